@@ -162,3 +162,23 @@ TEST(SmallUtilities, SystemCallRunsThroughTheShell) {
     EXPECT_NE(s_lines[0].find("debug  tid:"), std::string::npos);
     EXPECT_NE(s_lines[0].find("systemcall command:exit 3\n"), std::string::npos);
 }
+
+TEST(SmallUtilities, RunProgramPassesArgumentsVerbatimWithoutAShell) {
+    // A shell would expand "$0" and split on the blank; the program must see
+    // both arguments exactly as given.
+    char program[] = "test";
+    char left[] = "a b$0";
+    char op[] = "=";
+    char right[] = "a b$0";
+    char* same[] = {program, left, op, right, nullptr};
+    EXPECT_EQ(Infra::runProgram(same), 0);
+
+    char other[] = "a";
+    char* differ[] = {program, left, op, other, nullptr};
+    EXPECT_EQ(Infra::runProgram(differ), 1);
+
+    char missing[] = "no-such-program-here";
+    char* absent[] = {missing, nullptr};
+    EXPECT_EQ(Infra::runProgram(absent), -1);
+    EXPECT_EQ(Infra::runProgram(nullptr), -1);
+}

@@ -41,6 +41,11 @@ int log2i(unsigned long value);
 // Runs a command through the system's command interpreter; 1 for null.
 int systemCall(const char* command);
 
+// Runs a program found on the search path with the given null-terminated
+// argument list, without a command interpreter, and waits for it. Returns its
+// exit status, or -1 when it could not be started or did not exit normally.
+int runProgram(char* const argv[]);
+
 }  // namespace Infra
 }  // namespace Velkor
 

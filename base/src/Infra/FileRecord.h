@@ -246,10 +246,15 @@ uint8_t* loadRecord(File& file, FileRecord<Position>& record, const char* path, 
     const long long got = file.read(record.m_buffer.get(), length);
     if (got != static_cast<long long>(length)) {
         shortLoad = {true, static_cast<long long>(length), got, errno};
-        char command[64];
-        std::snprintf(command, sizeof command, "%s%d%s%d", "ls -lh /proc/", CThread::getCurrentThreadID(),
-                      "/fd/", ::fileno(static_cast<FILE*>(record.m_stream)));
-        systemCall(command);
+        // Show what the descriptor really is; the path is made of two numbers
+        // and the program runs without a shell.
+        char program[] = "ls";
+        char option[] = "-lh";
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/fd/%d", CThread::getCurrentThreadID(),
+                      ::fileno(static_cast<FILE*>(record.m_stream)));
+        char* argv[] = {program, option, path, nullptr};
+        runProgram(argv);
         return nullptr;
     }
     return record.m_buffer.get();

@@ -1,9 +1,7 @@
 // The clocks (monotonic, wall, cached print time) and setting the system
 // clock through replaceable hooks.
 
-#include <spawn.h>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include <atomic>
@@ -15,8 +13,8 @@
 #include "Infra/PrintLog.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
+#include "Infra/Version.h"
 
-extern char** environ;
 
 namespace Velkor {
 namespace Infra {
@@ -42,15 +40,7 @@ int writeHardwareClockBySystem() {
     char program[] = "hwclock";
     char option[] = "-w";
     char* argv[] = {program, option, nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return runProgram(argv);
 }
 
 Detail::SystemClockWriter s_clockWriter = {&setWallClockBySystem, &writeHardwareClockBySystem};

@@ -1,12 +1,18 @@
-// The version record, the integer logarithm and the shell command runner.
+// The version record, the integer logarithm and the command runners.
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "Infra/PrintLog.h"
 #include "Infra/Version.h"
+
+extern char** environ;
 
 namespace Velkor {
 namespace Infra {
@@ -98,6 +104,18 @@ int systemCall(const char* command) {
         return 1;
     logDebug("systemcall command:%s\n", command);
     return std::system(command);
+}
+
+int runProgram(char* const argv[]) {
+    pid_t pid;
+    if (!argv || !argv[0] || posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace Infra
