@@ -91,7 +91,8 @@ TEST(ThreadsLifecycle, StartLoopAndDestroyWaitsForTheBody) {
     EXPECT_TRUE(worker.looping());
     EXPECT_FALSE(worker.isThreadOver());
     ASSERT_TRUE(startedRunning(worker));
-    EXPECT_EQ(worker.getThreadID(), worker.bodyId);
+    // The body records its id after the running flag is up.
+    EXPECT_TRUE(eventually([&] { return worker.bodyId == worker.getThreadID(); }));
     EXPECT_NE(worker.getThreadID(), CThread::getCurrentThreadID());
 
     EXPECT_FALSE(worker.createThread());
@@ -230,6 +231,9 @@ TEST(ThreadsCreation, NegativeStackSizeFailsAndLeavesTheLoopFlagSet) {
 }
 
 TEST(ThreadsCreation, SmallStackSizeIsRaisedTo16KOnlyWhenEnabled) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer enlarges every thread's stack";
+#endif
     LogCapture log;
     Worker enabled("small stack", CThread::priorDefault, CThread::policyNormal, 8000);
     enabled.enableStackSize();
