@@ -1,0 +1,72 @@
+// Arbitrary bytes written to a file and scanned by a file handle; every index
+// entry is read back and its bytes are read.
+#include "StreamParser/StreamParserApi.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+volatile unsigned char g_sink;
+std::atomic<bool> g_done;
+
+void Touch(const unsigned char* p, uint32_t length)
+{
+    unsigned char x = 0;
+    for (uint32_t i = 0; p && i < length; ++i)
+        x ^= p[i];
+    g_sink = x;
+}
+
+int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void*)
+{
+    if (!frame && !index)
+        g_done = true;
+    else if (frame)
+        Touch(frame->frameData, frame->frameDataLen);
+    return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const int type = (data[0] & 1) ? 8 : 0;
+    const int fd = memfd_create("parser-fuzz", 0);
+    if (fd < 0)
+        return 0;
+    if (write(fd, data + 1, size - 1) != static_cast<ssize_t>(size - 1)) {
+        close(fd);
+        return 0;
+    }
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    g_done = false;
+    intptr_t handle = SP_CreateFileParserEx(type, path.c_str(), OnIndex, nullptr);
+    if (handle) {
+        while (!g_done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        int count = 0;
+        SP_GetIndexCount(handle, -1, &count);
+        for (int i = 0; i < count; ++i) {
+            SP_INDEX_INFO index;
+            SP_FRAME_INFO frame;
+            SP_FRAME_INFO_EX ext;
+            if (SP_GetOneIndexEx(handle, i, &index, &frame, &ext) == 0) {
+                Touch(frame.frameData, frame.frameDataLen);
+                Touch(frame.frameBody, frame.frameBodyLen);
+                Touch(frame.signData, frame.signLen);
+            }
+        }
+        SP_Destroy(handle);
+    }
+    close(fd);
+    return 0;
+}

@@ -1,0 +1,189 @@
+#include "FileAnalyzer.h"
+
+#include "ParserCreator.h"
+#include "SPLog.h"
+
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+CFileAnalyzer::CFileAnalyzer() : CSPThread("SPFileParser") {}
+
+CFileAnalyzer::~CFileAnalyzer()
+{
+    Uninit();
+}
+
+int CFileAnalyzer::SetSlice(long long start, long long length)
+{
+    if (start >= 0 && length >= 0) {
+        m_sliceStart = start;
+        m_sliceLength = length;
+    }
+    return SP_OK;
+}
+
+int CFileAnalyzer::Init(int streamType, const char* path, SPIndexCallback indexCallback,
+                        SPFileInfoCallback fileInfoCallback, SPIndexCallbackEx extIndexCallback, void* user)
+{
+    m_indexCallback = indexCallback;
+    m_fileInfoCallback = fileInfoCallback;
+    m_extIndexCallback = extIndexCallback;
+    m_user = user;
+    m_streamType = streamType;
+    if (m_detectWindow.Init(CFileParseBase::kChunkSize) != SP_OK)
+        return Fail(SP_ERR_NO_MEMORY);
+    m_file = CFileFactory::createFileManipObj(path, OPEN_READ);
+    if (!m_file || !m_file->IsOpen()) {
+        SP_LOG(SP_LOG_ERROR, "cannot open file %s", path ? path : "(null)");
+        return Fail(SP_ERR_FILE_OPEN);
+    }
+    if (!CreateFileAnalzyer() || !m_reader) {
+        SP_LOG(SP_LOG_ERROR, "no file reader for %s (stream type %d)", path, m_streamType);
+        return Fail(SP_ERR_STREAM_TYPE);
+    }
+    if (!BeginThread()) {
+        SP_LOG(SP_LOG_ERROR, "cannot start the scan thread of %s", path);
+        return Fail(SP_ERR_CREATE_THREAD);
+    }
+    return SP_OK;
+}
+
+bool CFileAnalyzer::CreateFileAnalzyer()
+{
+    m_reader.reset();
+    if (!m_file || !m_file->IsOpen())
+        return false;
+    if (m_streamType == 0) {
+        std::unique_ptr<unsigned char[]> chunk(new (std::nothrow) unsigned char[CFileParseBase::kChunkSize]);
+        if (!chunk) {
+            Fail(SP_ERR_NO_MEMORY);
+            return false;
+        }
+        CParserCreator creator;
+        int type = 0;
+        while (type == 0) {
+            const long long got = m_file->ReadFile(chunk.get(), CFileParseBase::kChunkSize);
+            if (got <= 0) {
+                Fail(SP_ERR_STREAM_TYPE);
+                return false;
+            }
+            if (m_detectWindow.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK) {
+                Fail(SP_ERR_NO_MEMORY);
+                return false;
+            }
+            type = creator.GetAnalyType(&m_detectWindow);
+        }
+        // The chunk dies here; the window must not point into it.
+        m_detectWindow.ClearBuffer();
+        m_streamType = type;
+        m_reader.reset(CParserCreator::CreateFileAnalyzer(type));
+        m_file->SetPos(0, MOVE_BEGIN);
+    } else {
+        m_reader.reset(CParserCreator::CreateFileAnalyzer(m_streamType));
+    }
+    if (m_reader && m_haveKey)
+        m_reader->SetExtInfo(m_keyKind, m_key.Data(), static_cast<int>(m_key.Length()));
+    return true;
+}
+
+void CFileAnalyzer::InsideThreadProc()
+{
+    int rc = SP_OK;
+    if (m_sliceStart < 0)
+        rc = m_reader->ParseFile(m_file, this);
+    else if (m_sliceLength >= 1)
+        rc = m_reader->ParseSlice(m_file, this, m_sliceStart, m_sliceLength);
+    if (m_indexCallback)
+        m_indexCallback(this, nullptr, nullptr, 100, m_user);
+    if (m_extIndexCallback)
+        m_extIndexCallback(this, nullptr, nullptr, nullptr, 100, m_user);
+    m_file->CloseFile();
+    m_error.Set(rc);
+}
+
+int CFileAnalyzer::Uninit()
+{
+    if (m_reader)
+        m_reader->StopParse();
+    CloseThread();
+    if (m_file)
+        m_file->CloseFile();
+    m_indexCallback = nullptr;
+    m_fileInfoCallback = nullptr;
+    m_extIndexCallback = nullptr;
+    m_user = nullptr;
+    m_reader.reset();
+    return SP_OK;
+}
+
+int CFileAnalyzer::OnIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    int progress = 100;
+    if (m_reader && m_error.Get() != SP_ERR_STREAM_TYPE)
+        m_reader->GetProcess(&progress);
+    if (m_indexCallback)
+        return m_indexCallback(this, frame, index, progress, m_user);
+    if (m_extIndexCallback)
+        return m_extIndexCallback(this, frame, ext, index, progress, m_user);
+    return 0;
+}
+
+int CFileAnalyzer::OnFileInfo(SP_FILE_INFO* info)
+{
+    if (m_fileInfoCallback)
+        return m_fileInfoCallback(this, info, m_user);
+    return 1;
+}
+
+int CFileAnalyzer::GetProcess(int* percent)
+{
+    if (!percent)
+        return SP_ERR_NULL_PARAM;
+    if (!m_reader || m_error.Get() == SP_ERR_STREAM_TYPE) {
+        *percent = 100;
+        return SP_OK;
+    }
+    return m_reader->GetProcess(percent);
+}
+
+int CFileAnalyzer::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (!m_reader)
+        return Fail(SP_ERR_NULL_PARAM);
+    return m_reader->GetOneIndex(number, index, frame, ext);
+}
+
+int CFileAnalyzer::GetIndexCount(int flags, int* count)
+{
+    if (!m_reader)
+        return Fail(SP_ERR_NULL_PARAM);
+    return m_reader->GetIndexCount(flags, count);
+}
+
+int CFileAnalyzer::GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count)
+{
+    if (!m_reader)
+        return Fail(SP_ERR_NULL_PARAM);
+    return m_reader->GetAllIndex(flags, indexes, frames, capacity, count);
+}
+
+int CFileAnalyzer::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (!m_reader)
+        return SP_ERR_NULL_PARAM;
+    return m_reader->GetFrameByIndex(index, frame, ext);
+}
+
+int CFileAnalyzer::SetExtInfo(unsigned int kind, const unsigned char* key, int length)
+{
+    m_keyKind = kind;
+    CESHead copy;
+    m_haveKey = key && length > 0 && copy.SetData(key, static_cast<unsigned int>(length)) == SP_OK;
+    m_key = copy;
+    return SP_OK;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,191 @@
+#include "FileParseBase.h"
+
+#include "SPErrors.h"
+
+#include <cstring>
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+CFileParseBase::CFileParseBase(IStreamAnalzyer* parser) : m_parser(parser)
+{
+    std::memset(&m_fileInfo, 0, sizeof(m_fileInfo));
+}
+
+CFileParseBase::~CFileParseBase() = default;
+
+int CFileParseBase::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
+{
+    return Scan(file, callback, 0, 0, true);
+}
+
+int CFileParseBase::ParseSlice(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
+                               long long length)
+{
+    return Scan(file, callback, start, length, false);
+}
+
+int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
+                         long long length, bool whole)
+{
+    if (!file)
+        return SP_ERR_NULL_PARAM;
+    std::unique_ptr<unsigned char[]> chunk(new (std::nothrow) unsigned char[kChunkSize]);
+    if (!chunk || !m_parser || m_window.Init(kChunkSize) != SP_OK || m_parser->Init() != 0)
+        return SP_ERR_NO_MEMORY;
+
+    m_callback = callback;
+    const long long size = file->GetSize();
+    if (whole) {
+        m_total = size;
+        m_fileInfo.fileLength = static_cast<uint32_t>(size);
+    } else {
+        m_sliceStart = start;
+        m_sliceLength = length;
+        m_total = length >= size ? size : length;
+        file->SetPos(start, MOVE_BEGIN);
+    }
+    m_read = 0;
+    m_progress = 0;
+    m_readBack = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+
+    int rc = SP_OK;
+    while (!m_stop) {
+        long long want = kChunkSize;
+        if (!whole) {
+            const long long left = m_total - m_read;
+            if (left <= 0)
+                break;
+            if (left < want)
+                want = left;
+        }
+        const long long got = file->ReadFile(chunk.get(), want);
+        if (got <= 0)
+            break;
+        if (m_window.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK)
+            return SP_ERR_NO_MEMORY;
+        rc = m_parser->ParseData(&m_window, this);
+        m_read += got;
+        if (m_read > 0 && m_total != 0)
+            m_progress = static_cast<int>((m_read - 1) * 100.0 / m_total);
+    }
+    m_parser->FlushBuffer(&m_window, this);
+    if (whole && callback) {
+        m_fileInfo.fileDuration = static_cast<uint32_t>(m_durationMs / 1000);
+        callback->OnFileInfo(&m_fileInfo);
+    }
+    m_read = m_total;
+    m_progress = 100;
+    // The chunk is about to be freed: frames of the last pass must not be
+    // read through the window any more.
+    m_window.ClearBuffer();
+    return rc;
+}
+
+int CFileParseBase::GetProcess(int* percent)
+{
+    if (!percent)
+        return SP_ERR_NULL_PARAM;
+    *percent = m_progress;
+    return SP_OK;
+}
+
+int CFileParseBase::StopParse()
+{
+    m_stop = true;
+    return SP_OK;
+}
+
+void CFileParseBase::ParseFileInfo(const SP_FRAME_INFO& frame)
+{
+    if (frame.frameDataLen > m_fileInfo.maxFrameSize)
+        m_fileInfo.maxFrameSize = frame.frameDataLen;
+    if (frame.frameStatus != 0)
+        return;
+    ++m_fileInfo.frameCount;
+    if (frame.frameType == SP_FRAME_TYPE_AUDIO)
+        ++m_fileInfo.audioCount;
+    if (frame.frameType != SP_FRAME_TYPE_VIDEO)
+        return;
+    ++m_fileInfo.videoCount;
+    if (frame.frameSubType == 0) {
+        ++m_fileInfo.keyFrameCount;
+        m_keyFrameRate = frame.frameRate;
+    }
+    if (m_keyFrameRate > 0)
+        m_durationMs += 1000 / m_keyFrameRate;
+}
+
+int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (!frame)
+        return SP_OK;
+    SP_INDEX_INFO index;
+    std::memset(&index, 0, sizeof(index));
+    int64_t body = 0;
+    int64_t start = 0;
+    m_window.GetKeyPos(body, start);
+    index.bodyOffset = body + m_sliceStart;
+    index.frameOffset = start + m_sliceStart;
+    ParseFileInfo(*frame);
+    const int rc = m_index.InputFrame(&index, frame, ext);
+    if (rc != SP_OK)
+        return rc;
+    if (m_callback)
+        m_callback->OnIndex(&index, frame, ext);
+    return SP_OK;
+}
+
+int CFileParseBase::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    const int rc = m_index.GetOneIndex(number, index, frame, ext);
+    if (rc != SP_OK)
+        return rc;
+    return GetFrameByIndex(index, frame, ext);
+}
+
+int CFileParseBase::GetIndexCount(int flags, int* count)
+{
+    return m_index.GetIndexCount(flags, count);
+}
+
+int CFileParseBase::GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count)
+{
+    return m_index.GetAllIndex(flags, indexes, frames, capacity, count);
+}
+
+int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    m_frameCopies.Clear();
+    if (!index || !frame)
+        return SP_ERR_NULL_PARAM;
+    int rc = m_index.GetOneIndex(static_cast<int>(index->index), index, frame, ext);
+    if (rc != SP_OK)
+        return rc;
+    if (frame->frameDataLen == 0 || static_cast<int32_t>(frame->frameDataLen) < 0)
+        return SP_ERR_NULL_PARAM;
+    if (!m_readBack)
+        return SP_ERR_FILE_READ;
+    std::unique_ptr<unsigned char[]> bytes(new (std::nothrow) unsigned char[frame->frameDataLen]());
+    if (!bytes)
+        return SP_ERR_NO_MEMORY;
+    m_readBack->SetPos(index->frameOffset, MOVE_BEGIN);
+    const long long got = m_readBack->ReadFile(bytes.get(), frame->frameDataLen);
+    // A short read (a file cut after the scan) leaves zeros, never stale bytes.
+    (void)got;
+    unsigned char* copy = m_frameCopies.InsertBuffer(bytes.get(), frame->frameDataLen);
+    if (!copy)
+        return SP_ERR_NO_MEMORY;
+    frame->frameData = copy;
+    int64_t bodyOffset = index->bodyOffset - index->frameOffset;
+    if (bodyOffset < 0 || bodyOffset > frame->frameDataLen)
+        bodyOffset = 0;
+    frame->frameBody = copy + bodyOffset;
+    if (frame->frameBodyLen > frame->frameDataLen - bodyOffset)
+        frame->frameBodyLen = static_cast<uint32_t>(frame->frameDataLen - bodyOffset);
+    return SP_OK;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,81 @@
+#pragma once
+// Base of the file readers: feeds the file in 1 MiB chunks through a stream
+// parser of the file's format, indexes every delivered frame, and reads
+// single frames back by their index entry.
+
+#include "FileManipulate.h"
+#include "IndexList.h"
+#include "LogicData.h"
+#include "ParserInterfaces.h"
+#include "SPBuffers.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace Velkor {
+namespace StreamParser {
+
+class IFileAnalzyer {
+public:
+    virtual ~IFileAnalzyer() = default;
+    virtual int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) = 0;
+    virtual int ParseSlice(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
+                           long long length) = 0;
+    virtual int GetProcess(int* percent) = 0;
+    virtual int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) = 0;
+    virtual int StopParse() = 0;
+    virtual int GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) = 0;
+    virtual int GetIndexCount(int flags, int* count) = 0;
+    virtual int GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count) = 0;
+    virtual int SetExtInfo(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
+};
+
+class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {
+public:
+    // Takes ownership of the stream parser of the file's format.
+    explicit CFileParseBase(IStreamAnalzyer* parser);
+    ~CFileParseBase() override;
+
+    int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
+    int ParseSlice(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start,
+                   long long length) override;
+    int GetProcess(int* percent) override;
+    int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    int StopParse() override;
+    int GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    int GetIndexCount(int flags, int* count) override;
+    int GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count) override;
+    int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+
+    CIndexList& Index() { return m_index; }
+
+    static const int kChunkSize = 1024 * 1024;
+
+protected:
+    IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
+    void ParseFileInfo(const SP_FRAME_INFO& frame);
+
+private:
+    int Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start, long long length,
+             bool whole);
+
+    CLogicData m_window;
+    std::unique_ptr<IStreamAnalzyer> m_parser;
+    IIndexCallBack* m_callback = nullptr;
+    long long m_total = 0;
+    long long m_read = 0;
+    std::atomic<int> m_progress{0};
+    long long m_sliceStart = 0;
+    long long m_sliceLength = 0;
+    int m_keyFrameRate = 0;
+    std::atomic<bool> m_stop{false};
+    CSPSmartPtr<IFileManipulate> m_readBack;
+    CLinkedBuffer m_frameCopies;
+    CIndexList m_index;
+    SP_FILE_INFO m_fileInfo;
+    uint64_t m_durationMs = 0;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,136 @@
+#include "HandleMgr.h"
+
+#include "FileAnalyzer.h"
+#include "SPErrors.h"
+#include "StreamAnalyzer.h"
+
+namespace Velkor {
+namespace StreamParser {
+
+CHandleMgr& CHandleMgr::instance()
+{
+    static CHandleMgr table;
+    return table;
+}
+
+CHandleMgr::CHandleMgr() = default;
+
+CHandleMgr::~CHandleMgr()
+{
+    for (int i = 1; i < kSlots; ++i) {
+        CSPAutoMutexLock guard(m_slots[i].lock);
+        if (m_slots[i].analyzer.load())
+            DeleteLocked(i);
+    }
+}
+
+int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
+{
+    for (int i = 1; i < kSlots; ++i) {
+        Slot& slot = m_slots[i];
+        if (slot.analyzer.load())
+            continue;
+        CSPAutoMutexLock guard(slot.lock);
+        if (slot.analyzer.load())
+            continue;
+        slot.kind = kind;
+        slot.refCount = 1;
+        slot.destroyed = false;
+        slot.analyzer.store(analyzer);
+        return i;
+    }
+    return -1;
+}
+
+void* CHandleMgr::Acquire(long long handle, AnalyzerKind kind)
+{
+    if (handle < 1 || handle >= kSlots || !m_slots[handle].analyzer.load())
+        return nullptr;
+    Slot& slot = m_slots[handle];
+    CSPAutoMutexLock guard(slot.lock);
+    void* analyzer = slot.analyzer.load();
+    if (!analyzer || slot.kind != kind)
+        return nullptr;
+    ++slot.refCount;
+    return analyzer;
+}
+
+CStreamAnalyzer* CHandleMgr::GetStreamAnalzyer(long long handle)
+{
+    return static_cast<CStreamAnalyzer*>(Acquire(handle, ANALYZER_STREAM));
+}
+
+CFileAnalyzer* CHandleMgr::GetFileAnalzyer(long long handle)
+{
+    return static_cast<CFileAnalyzer*>(Acquire(handle, ANALYZER_FILE));
+}
+
+bool CHandleMgr::ReleaseRefCount(long long handle)
+{
+    if (handle < 1 || handle >= kSlots || !m_slots[handle].analyzer.load())
+        return false;
+    Slot& slot = m_slots[handle];
+    CSPAutoMutexLock guard(slot.lock);
+    if (!slot.analyzer.load())
+        return false;
+    if (slot.refCount-- <= 1)
+        DeleteLocked(static_cast<int>(handle));
+    return true;
+}
+
+bool CHandleMgr::DestroyAnalyzer(long long handle)
+{
+    if (handle < 1 || handle >= kSlots || !m_slots[handle].analyzer.load())
+        return false;
+    Slot& slot = m_slots[handle];
+    {
+        // The creator's reference can be given up only once, even while
+        // other calls still hold the handle.
+        CSPAutoMutexLock guard(slot.lock);
+        if (!slot.analyzer.load() || slot.destroyed)
+            return false;
+        slot.destroyed = true;
+    }
+    return ReleaseRefCount(handle);
+}
+
+void CHandleMgr::DelHandle(long long handle)
+{
+    if (handle < 1 || handle >= kSlots)
+        return;
+    CSPAutoMutexLock guard(m_slots[handle].lock);
+    DeleteLocked(static_cast<int>(handle));
+}
+
+void CHandleMgr::DeleteLocked(int index)
+{
+    Slot& slot = m_slots[index];
+    void* analyzer = slot.analyzer.load();
+    if (slot.kind == ANALYZER_STREAM)
+        delete static_cast<CStreamAnalyzer*>(analyzer);
+    else if (slot.kind == ANALYZER_FILE)
+        delete static_cast<CFileAnalyzer*>(analyzer);
+    slot.analyzer.store(nullptr);
+    slot.kind = ANALYZER_FREE;
+    slot.refCount = -1;
+    slot.destroyed = false;
+}
+
+int CHandleMgr::GetLastError(long long handle)
+{
+    if (handle < 1 || handle >= kSlots)
+        return SP_ERR_INVALID_HANDLE;
+    Slot& slot = m_slots[handle];
+    CSPAutoMutexLock guard(slot.lock);
+    void* analyzer = slot.analyzer.load();
+    if (!analyzer)
+        return SP_ERR_INVALID_HANDLE;
+    if (slot.kind == ANALYZER_STREAM)
+        return static_cast<CStreamAnalyzer*>(analyzer)->GetLastError();
+    if (slot.kind == ANALYZER_FILE)
+        return static_cast<CFileAnalyzer*>(analyzer)->GetLastError();
+    return SP_ERR_INVALID_HANDLE;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,71 @@
+#pragma once
+// The process-wide table that maps handles 1..4095 to analyzers and keeps a
+// reference on an analyzer for every call in progress.
+
+#include "SPSync.h"
+
+#include <atomic>
+
+namespace Velkor {
+namespace StreamParser {
+
+class CStreamAnalyzer;
+class CFileAnalyzer;
+
+enum AnalyzerKind { ANALYZER_FREE = -1, ANALYZER_STREAM = 1, ANALYZER_FILE = 2 };
+
+class CHandleMgr {
+public:
+    static const int kSlots = 4096;
+
+    static CHandleMgr& instance();
+    ~CHandleMgr();
+
+    // The slot number, or -1 when the table is full.
+    int InsertParser(void* analyzer, AnalyzerKind kind);
+    CStreamAnalyzer* GetStreamAnalzyer(long long handle);
+    CFileAnalyzer* GetFileAnalzyer(long long handle);
+    bool ReleaseRefCount(long long handle);
+    // Gives up the creator's reference; false when it was given up already.
+    bool DestroyAnalyzer(long long handle);
+    void DelHandle(long long handle);
+    int GetLastError(long long handle);
+
+private:
+    CHandleMgr();
+    void* Acquire(long long handle, AnalyzerKind kind);
+    void DeleteLocked(int slot);
+
+    struct Slot {
+        CSPMutex lock;
+        std::atomic<void*> analyzer{nullptr};
+        int kind = ANALYZER_FREE;
+        int refCount = -1;
+        bool destroyed = false;
+    };
+    Slot m_slots[kSlots];
+};
+
+// Holds a reference on the analyzer behind a handle for one call.
+template <typename T>
+class CAnalyzerRef {
+public:
+    CAnalyzerRef(long long handle, T* analyzer) : m_handle(handle), m_analyzer(analyzer) {}
+    ~CAnalyzerRef()
+    {
+        if (m_analyzer)
+            CHandleMgr::instance().ReleaseRefCount(m_handle);
+    }
+    CAnalyzerRef(const CAnalyzerRef&) = delete;
+    CAnalyzerRef& operator=(const CAnalyzerRef&) = delete;
+
+    T* operator->() const { return m_analyzer; }
+    explicit operator bool() const { return m_analyzer != nullptr; }
+
+private:
+    long long m_handle;
+    T* m_analyzer;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,593 @@
+#include "ParserCreator.h"
+
+#include "FileParseBase.h"
+#include "SPConvert.h"
+#include "formats/HikHeaders.h"
+#include "formats/AVIStream.h"
+#include "formats/FLVFile.h"
+#include "formats/FlvStream.h"
+#include "formats/MKVFile.h"
+#include "formats/MP4File.h"
+#include "formats/WavStream.h"
+#include "formats/QXAVFile.h"
+#include "formats/QXAVStream.h"
+#include "es/RawFiles.h"
+#include "es/RawH264Stream.h"
+#include "es/RawStreams.h"
+#include "formats/PSStream.h"
+#include "formats/QXPSStream.h"
+#include "formats/RTPStream.h"
+#include "formats/TSStream.h"
+
+#include <cstring>
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+namespace {
+
+constexpr uint32_t Tag(char a, char b, char c, char d)
+{
+    return (static_cast<uint32_t>(static_cast<unsigned char>(a)) << 24) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(b)) << 16) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(c)) << 8) | static_cast<unsigned char>(d);
+}
+
+bool IsStartCodeOf(uint32_t v, unsigned low, unsigned high)
+{
+    return (v >> 8) == 0x000001 && (v & 0xFF) >= low && (v & 0xFF) <= high;
+}
+
+bool IsNewFrameCode(uint32_t v) { return v == 0x000001F0 || IsStartCodeOf(v, 0xFA, 0xFD); }
+
+uint32_t BE32At(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 4);
+    return d ? ReadBE32(d) : 0xFFFFFFFF;
+}
+
+bool Has4(CLogicData* w, int p) { return w->GetData(p, 4) != nullptr; }
+
+const int kRawWindowThreshold = 4095;
+const size_t kMaxStartCodes = 1u << 20;
+
+} // namespace
+
+int CParserCreator::GetAnalyType(CLogicData* window)
+{
+    if (!window)
+        return 0;
+    const int size = window->Size();
+    uint32_t value = 0xFFFFFFFF;
+    int answer = 0;
+    for (int i = 0; i < size && answer == 0; ++i) {
+        value = (value << 8) | window->GetByte(i);
+        answer = JudeType(window, value, i - 3);
+    }
+    if (size > kRawWindowThreshold)
+        m_raw = true;
+    if (answer != 0)
+        return answer;
+    if (m_raw) {
+        answer = AnalyzerNalType(m_startCodes);
+        if (size >= 3)
+            window->SetCurParseIndex(size - 3);
+    } else if (size > 0) {
+        window->SetCurParseIndex(0);
+    }
+    return answer;
+}
+
+int CParserCreator::JudeType(CLogicData* w, uint32_t value, int p)
+{
+    const int answer = ReJudgeType(w, value, p);
+    // The list only feeds the raw-stream statistics, which decide within far
+    // fewer codes; it is capped so endless undecided input cannot grow it.
+    if (answer == 0 && (value >> 8) == 0x000001 && m_startCodes.size() < kMaxStartCodes)
+        m_startCodes.push_back(static_cast<unsigned char>(value & 0xFF));
+    return answer;
+}
+
+int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
+{
+    // 1-3: RIFF containers, and QXAV headers
+    if (v == Tag('R', 'I', 'F', 'F')) {
+        int answer = 0;
+        checkRIFF(w, p, answer);
+        return answer;
+    }
+    if (v == Tag('V', 'A', 'V', 'U') && p == 0)
+        return SP_STREAM_TYPE_QXAV;
+    if (v == Tag('q', 'x', 'a', 'v') || v == Tag('Q', 'X', 'A', 'V')) {
+        if (CQXAVStream::CheckStdFrameHead(w->GetData(p, CQXAVStream::kHeaderSize)))
+            return SP_STREAM_TYPE_QXAV;
+        return TailRules(w, v, p);
+    }
+    // 4: the maker's older formats
+    if (checkNew(w, v, p) || checkNewEx(w, v, p) || checkNewEx1(w, v, p) || checkQXPT(w, v, p))
+        return SP_STREAM_TYPE_QXOLD;
+    if (v == 0x000001F0) {
+        if (!checkAudio(w, p))
+            return 0;
+        return m_oldAudio++ > 10 ? SP_STREAM_TYPE_QXOLD : 0;
+    }
+    if (v == Tag('S', 'S', 'A', 'V'))
+        return cheackSSAV(w, p) ? 149 : 0;
+    if (v == 0x000001F2)
+        return m_f2++ > 4 ? SP_STREAM_TYPE_QXOLD : 0;
+    if (v == 0x000001BA || v == 0x000001BB || IsStartCodeOf(v, 0xBC, 0xFF)) {
+        if (checkPS(w, p) == 7)
+            return 7;
+        return TailRules(w, v, p);
+    }
+    if (v == Tag('m', 'd', 'a', 't') || v == Tag('m', 'o', 'o', 'v') || v == Tag('f', 't', 'y', 'p')) {
+        if (m_mp4++ > 0)
+            return 15;
+        return TailRules(w, v, p);
+    }
+    if (v == 0xA1DCAB8C)
+        return checkASF(w, p) ? 9 : 0;
+    if (v == 0x1A45DFA3 && p == 0)
+        return 19;
+    if (v == Tag('4', 'H', 'K', 'H') && p == 0)
+        return 144;
+    if ((v >> 8) == 0x464C56 && p == 0)
+        return 18;
+    if (v == Tag('N', 'W', 'J', 'K')) {
+        const unsigned char* d = w->GetData(p, 16);
+        return (d && (d[11] == 0x10 || d[11] == 0x40 || d[11] == 0x62)) ? 147 : 0;
+    }
+    if ((v >> 24) == 0x47) {
+        if (checkTS(w, p))
+            return 12;
+        return TailRules(w, v, p);
+    }
+    if (v == 0x57130000)
+        return m_h3c++ > 4 ? 135 : 0;
+    if (v == Tag('z', 'l', 'a', 'v') || v == Tag('Z', 'I', 'R', 'U')) {
+        if (CQXAVStream::CheckStdFrameHead(w->GetData(p, CQXAVStream::kHeaderSize)))
+            return SP_STREAM_TYPE_ZIRU;
+        return TailRules(w, v, p);
+    }
+    if (v == Tag('H', 'H', 'D', 'V') && p == 0)
+        return 130;
+    if (v == Tag('L', 'V', 'F', 'F') || v == Tag('l', 'v', 'f', ' ')) {
+        if (m_lvff++ > 0)
+            return 134;
+        return TailRules(w, v, p);
+    }
+    if (v == Tag('S', 'T', 'A', 'R')) {
+        m_star += 5;
+        return m_star > 10 ? 146 : 0;
+    }
+    if (v == 0x55AAAA55)
+        return m_dali++ > 4 ? 133 : 0;
+    if (v == Tag('p', 'u', '8', '0')) {
+        m_pu8000 += 5;
+        return m_pu8000 > 10 ? 138 : 0;
+    }
+    if (v == 0x0000010B || v == 0x0000010E) {
+        const unsigned char* d = w->GetData(p, 44);
+        if (d && ReadLE32(d + 12) == 0x06070809 && ReadLE32(d + 40) == 0x0A0B0C0D)
+            return 130;
+        return TailRules(w, v, p);
+    }
+    if (v == Tag('D', 'A', 'L', 'I'))
+        return checkDali(w, p) ? 133 : 0;
+    if (v == Tag('F', 'G', 'G', 'F')) {
+        m_star += 5;
+        return m_star >= 10 ? 146 : 0;
+    }
+    if (v == 0x01000000)
+        return checkPU8000(w, p) ? 138 : HikGroupRule(w, p);
+    if ((v >> 8) == 0x4A5653) {
+        if (m_jvs++ > 4)
+            return 142;
+        return TailRules(w, v, p);
+    }
+    if (v == 0x000D5354)
+        return checkSANLI(w, p) ? 143 : 0;
+    if (v == 0x11D2D3AB)
+        return checkIFV(w, p) ? 140 : 0;
+    if (v == Tag('L', 'A', 'U', 'N'))
+        return checkLC(w, p) ? 131 : 0;
+    if (v == Tag('M', 'D', 'V', 'R'))
+        return checkMDVRX(w, p) ? 137 : 22;
+    if (checkRM(w, v, p))
+        return 30;
+    return TailRules(w, v, p);
+}
+
+int CParserCreator::TailRules(CLogicData* w, uint32_t v, int p)
+{
+    if (v == 0x10000902 || v == 0x90000902) {
+        if (m_dvr++ > 3)
+            return 139;
+    }
+    if (v == Tag('I', 'M', 'K', 'H')) {
+        const unsigned char* d = w->GetData(p, 40);
+        if (!d)
+            return 0;
+        switch (ReadLE16(d + 8)) {
+        case 1: return 144;
+        case 2: return 145;
+        case 5: return 15;
+        case 6: return 9;
+        case 0: {
+            const uint16_t sub = ReadLE16(d + 10);
+            return sub == 0x0100 ? 22 : sub == 3 ? 21 : 0;
+        }
+        default: return 0;
+        }
+    }
+    if (v == 0x01000000)
+        return HikGroupRule(w, p);
+    if (v == 0x00000002)
+        return checkTDWY(w, p) ? 132 : 0;
+    if (v == Tag('K', 'A', 'E', 'R') && p == 0)
+        return 148;
+    return 0;
+}
+
+int CParserCreator::HikGroupRule(CLogicData* w, int p)
+{
+    const unsigned char* group = w->GetData(p, 48);
+    const unsigned char* block = group ? w->GetData(p + 48, 20) : nullptr;
+    if (!group || !block)
+        return 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    if (!IsHikGroupHeader(group, width, height, 0))
+        return 0;
+    return IsHikBlockHeader(block, width, height) ? 144 : 0;
+}
+
+bool CParserCreator::checkRIFF(CLogicData* w, int p, int& answer)
+{
+    const uint32_t form = BE32At(w, p + 8);
+    answer = form == Tag('A', 'V', 'I', ' ') ? 14 : form == Tag('W', 'A', 'V', 'E') ? 17 : 0;
+    return answer != 0;
+}
+
+bool CParserCreator::checkASF(CLogicData* w, int p)
+{
+    static const unsigned char id[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                         0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    const unsigned char* d = w->GetData(p, 16);
+    return d && std::memcmp(d, id, 16) == 0;
+}
+
+bool CParserCreator::checkIFV(CLogicData* w, int p)
+{
+    static const unsigned char id[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
+                                         0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    const unsigned char* d = w->GetData(p, 16);
+    return d && std::memcmp(d, id, 16) == 0;
+}
+
+bool CParserCreator::checkRM(CLogicData* w, uint32_t v, int p)
+{
+    auto isChunk = [](uint32_t t) {
+        return t == Tag('.', 'R', 'M', 'F') || t == Tag('C', 'O', 'N', 'T') || t == Tag('D', 'A', 'T', 'A') ||
+               t == Tag('I', 'N', 'D', 'X') || t == Tag('P', 'R', 'O', 'P') || t == Tag('M', 'D', 'P', 'R');
+    };
+    if (p < 0 || !isChunk(v))
+        return false;
+    const unsigned char* d = w->GetData(p, 10);
+    if (!d)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + ReadBE32(d + 4);
+    if (next > 0x7FFFFFFF)
+        return false;
+    const unsigned char* n = w->GetData(static_cast<int>(next), 10);
+    return n && isChunk(ReadBE32(n));
+}
+
+bool CParserCreator::checkTS(CLogicData* w, int p)
+{
+    const int size = w->Size();
+    for (int64_t q = static_cast<int64_t>(p) + 188; q < size; q += 188) {
+        if (q < 0)
+            continue;
+        if (w->GetByte(static_cast<int>(q)) != 0x47) {
+            m_ts = 0;
+            return false;
+        }
+        if (m_ts++ > 8)
+            return true;
+    }
+    return false;
+}
+
+int CParserCreator::checkPS(CLogicData* w, int p)
+{
+    const int size = w->Size();
+    uint32_t v = 0xFFFFFFFF;
+    int64_t q = p < 0 ? 0 : p;
+    while (q < size) {
+        v = (v << 8) | w->GetByte(static_cast<int>(q));
+        int64_t next = -1;
+        if (v == 0x000001BA && size - q >= 11) {
+            next = q + 11 + (w->GetByte(static_cast<int>(q + 10)) & 0x07);
+        } else if (v == 0x000001BB && size - q >= 10) {
+            int64_t j = q + 9;
+            while (j < size && (w->GetByte(static_cast<int>(j)) & 0x80))
+                j += 3;
+            if (j >= size)
+                return 0;
+            next = j;
+        } else if (IsStartCodeOf(v, 0xBC, 0xFF) && size - q >= 3) {
+            next = q + 3 + ((w->GetByte(static_cast<int>(q + 1)) << 8) | w->GetByte(static_cast<int>(q + 2)));
+        } else {
+            ++q;
+            continue;
+        }
+        if (next + 4 > size)
+            return 0;
+        const uint32_t unit = BE32At(w, static_cast<int>(next));
+        if ((unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) && m_ps++ > 0)
+            return 7;
+        q = next;
+        v = 0xFFFFFFFF;
+    }
+    return 0;
+}
+
+bool CParserCreator::checkAudio(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 8);
+    if (!d)
+        return false;
+    const int length = ReadLE16(d + 6);
+    if (BE32At(w, p + 8 + length) == 0x000001F0)
+        return true;
+    return IsNewFrameCode(BE32At(w, p + 16 + length));
+}
+
+bool CParserCreator::checkNewVariant(CLogicData* w, uint32_t v, int p, int variant)
+{
+    if (!IsStartCodeOf(v, 0xFA, 0xFD)) {
+        // Any other value: the window's own first four bytes decide.
+        const uint32_t first = BE32At(w, 0);
+        return Has4(w, 0) && IsNewFrameCode(first);
+    }
+    const bool shortKind = (v == 0x000001FA || v == 0x000001FC);
+    int header = 0;
+    int lengthAt = 0;
+    switch (variant) {
+    case 0: header = shortKind ? 8 : 16; break;
+    case 1: header = shortKind ? 16 : 8; break;
+    default: header = shortKind ? 12 : 20; break;
+    }
+    lengthAt = (variant == 2) ? (shortKind ? 4 : 12) : (header == 8 ? 4 : 12);
+    const unsigned char* d = w->GetData(p, header);
+    if (!d)
+        return false;
+    const int payload = static_cast<int>(ReadLE32(d + lengthAt) & 0xFFFFFF);
+    const unsigned char* body = w->GetData(p + header, 4);
+    if (!body)
+        return false;
+    const uint32_t b = ReadBE32(body);
+    if (!((b >> 8) == 0x000001 || b == 0 || b == 1))
+        return false;
+    return IsNewFrameCode(BE32At(w, p + header + payload));
+}
+
+bool CParserCreator::checkQXPT(CLogicData* w, uint32_t v, int p)
+{
+    if (v != Tag('Q', 'X', 'P', 'T'))
+        return false;
+    if (m_qxpt++ > 1)
+        return true;
+    const unsigned char* d = w->GetData(p, 8);
+    if (!d)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + 8 + ReadLE32(d + 4);
+    return next <= 0x7FFFFFFF && BE32At(w, static_cast<int>(next)) == Tag('Q', 'X', 'P', 'T') &&
+           Has4(w, static_cast<int>(next));
+}
+
+bool CParserCreator::cheackSSAV(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 25);
+    if (!d)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + 25 + ReadLE32(d + 21);
+    return next <= 0x7FFFFFFF && Has4(w, static_cast<int>(next)) &&
+           BE32At(w, static_cast<int>(next)) == Tag('S', 'S', 'A', 'V');
+}
+
+bool CParserCreator::checkDali(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 7);
+    return d && (std::memcmp(d, "DALI264", 7) == 0 || std::memcmp(d, "DALIMP4", 7) == 0);
+}
+
+bool CParserCreator::checkSANLI(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p + 4, 4);
+    if (!d)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + 32 + ReadLE32(d);
+    return next <= 0x7FFFFFFF && Has4(w, static_cast<int>(next)) && BE32At(w, static_cast<int>(next)) == 0x000D5354;
+}
+
+bool CParserCreator::checkLC(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 60);
+    return d && std::memcmp(d, "LAUNCHDIGITAL", 13) == 0;
+}
+
+bool CParserCreator::checkTDWY(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 32);
+    if (!d)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + 32 + ReadLE32(d + 20);
+    if (next > 0x7FFFFFFF || !Has4(w, static_cast<int>(next)))
+        return false;
+    const uint32_t value = BE32At(w, static_cast<int>(next));
+    return value == 2 || value == 0x11600 || value == 0x1A000;
+}
+
+bool CParserCreator::checkMDVRX(CLogicData* w, int p)
+{
+    return w->IsIndexValid(p + 4) && w->GetByte(p + 4) == 'X';
+}
+
+bool CParserCreator::checkPU8000(CLogicData* w, int p)
+{
+    const unsigned char* d = w->GetData(p, 24);
+    if (!d || ReadLE32(d) != 1 || ReadLE32(d + 4) != 1)
+        return false;
+    const int64_t next = static_cast<int64_t>(p) + 24 + ReadLE32(d + 16);
+    if (next > 0x7FFFFFFF)
+        return false;
+    const unsigned char* n = w->GetData(static_cast<int>(next), 24);
+    return n && ReadLE32(n) == 1 && ReadLE32(n + 4) == 1;
+}
+
+bool CParserCreator::IsMpeg4Raw(const std::vector<unsigned char>& list)
+{
+    int count = 0;
+    for (unsigned char b : list)
+        if (b == 0xB6 && ++count >= 3)
+            return true;
+    return false;
+}
+
+bool CParserCreator::IsMpeg2Raw(const std::vector<unsigned char>& list)
+{
+    int pairs = 0;
+    unsigned char prev = 0;
+    for (unsigned char cur : list) {
+        if ((prev == 0x00 && (cur == 0x01 || cur == 0xB5)) || (prev == 0xB8 && (cur == 0xB5 || cur == 0x00)) ||
+            (prev == 0xB3 && (cur == 0xB5 || cur == 0xB8))) {
+            if (++pairs >= 10)
+                return true;
+        }
+        prev = cur;
+    }
+    return false;
+}
+
+namespace {
+
+// Counts slices and looks for a parameter-set pair (type 8 after type 7).
+template <typename TypeOf, typename IsSlice>
+bool ParameterSetsAndSlices(const std::vector<unsigned char>& list, TypeOf typeOf, IsSlice isSlice)
+{
+    int count = 0;
+    bool pairSeen = false;
+    int prev = 0;
+    for (unsigned char b : list) {
+        const int t = typeOf(b);
+        if (t == 8 && prev == 7) {
+            ++count;
+            pairSeen = true;
+        } else if (isSlice(t)) {
+            ++count;
+        }
+        if (pairSeen && count > 5)
+            return true;
+        prev = t;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CParserCreator::IsH264Raw(const std::vector<unsigned char>& list)
+{
+    return ParameterSetsAndSlices(
+        list, [](unsigned char b) { return b & 0x1F; }, [](int t) { return t == 1 || t == 5; });
+}
+
+bool CParserCreator::IsSVACRaw(const std::vector<unsigned char>& list)
+{
+    return ParameterSetsAndSlices(
+        list, [](unsigned char b) { return (b >> 2) & 0x0F; }, [](int t) { return t >= 1 && t <= 4; });
+}
+
+bool CParserCreator::IsH265Raw(const std::vector<unsigned char>& list)
+{
+    bool vps = false, sps = false, pps = false;
+    for (unsigned char b : list) {
+        const int t = (b >> 1) & 0x3F;
+        if (t == 32)
+            vps = true;
+        else if (t == 33)
+            sps = true;
+        else if (t == 34)
+            pps = true;
+        else
+            vps = sps = pps = false;
+        if (vps && sps && pps)
+            return true;
+    }
+    return false;
+}
+
+int CParserCreator::AnalyzerNalType(const std::vector<unsigned char>& list) const
+{
+    if (IsMpeg4Raw(list))
+        return 21;
+    if (IsMpeg2Raw(list))
+        return 25;
+    if (IsH264Raw(list))
+        return 22;
+    if (IsH265Raw(list))
+        return 23;
+    if (IsSVACRaw(list))
+        return 26;
+    return 0;
+}
+
+IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
+{
+    // Formats whose parsers are not part of this library yet answer as
+    // types without a stream parser.
+    switch (type) {
+    case SP_STREAM_TYPE_QXAV: return new (std::nothrow) CQXAVStream();
+    case SP_STREAM_TYPE_ZIRU: return new (std::nothrow) CZLAVStream();
+    case 14: return new (std::nothrow) CAVIStream();
+    case 17: return new (std::nothrow) CWavStream();
+    case 18: return new (std::nothrow) CFlvStream();
+    case 1:
+    case 21: return new (std::nothrow) CRawMPEG4Stream();
+    case 7:
+    case 31: return new (std::nothrow) CPSStream();
+    case 12: return new (std::nothrow) CTSStream();
+    case 20: return new (std::nothrow) CRTPStream();
+    case 22: return new (std::nothrow) CRawH264Stream();
+    case 23: return new (std::nothrow) CRawH265Stream();
+    case 25: return new (std::nothrow) CRawMPEG2Stream();
+    case 26: return new (std::nothrow) CRawSvacStream();
+    default: return nullptr;
+    }
+}
+
+CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
+{
+    switch (type) {
+    case SP_STREAM_TYPE_QXAV: return new (std::nothrow) CQXAVFile();
+    case SP_STREAM_TYPE_ZIRU: return new (std::nothrow) CZLAVFile();
+    case 14: return new (std::nothrow) CAVIFile();
+    case 15: return new (std::nothrow) CMP4File();
+    case 17: return new (std::nothrow) CWavFile();
+    case 18: return new (std::nothrow) CFLVFile();
+    case 19: return new (std::nothrow) CMKVFile();
+    case 1:
+    case 21: return new (std::nothrow) CRawMPEG4File();
+    case 22: return new (std::nothrow) CRawH264File();
+    case 23: return new (std::nothrow) CRawH265File();
+    case 25: return new (std::nothrow) CRawMPEG2File();
+    case 26: return new (std::nothrow) CRawSvacFile();
+    case 31: return new (std::nothrow) CQXPSFile();
+    default: return nullptr;
+    }
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,57 @@
+#pragma once
+// Conversions shared by the parsers: times, byte order, audio format tags,
+// file extensions and storage addresses.
+
+#include "StreamParser/FrameInfo.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Velkor {
+namespace StreamParser {
+
+struct URLInfo {
+    std::string host;
+    int port = 0;
+    std::string user;
+    std::string password;
+    std::string path;
+};
+
+class CSPConvert {
+public:
+    static void ToUpper(unsigned char* buffer, int length);
+    static SP_TIME Mp4TimeToSPTime(uint64_t seconds);
+    static SP_TIME UTCToSPTime(int64_t seconds);
+    static SP_TIME DateTimeToSPTime(uint32_t packed);
+    static int64_t SPTimeToTimeStamp(const SP_TIME& time);
+    static uint64_t Int64SwapBytes(uint64_t value);
+    static uint32_t IntSwapBytes(uint32_t value);
+    static uint16_t ShortSwapBytes(uint16_t value);
+    static int WaveFormatToEncodeType(int tag);
+    static int WaveFormatToEncodeType(const char* name, int length);
+    static std::string GetExt(const std::string& path);
+    static bool ParseUrl(const std::string& text, URLInfo& info);
+};
+
+class CSPMath {
+public:
+    static int Log2(int value);
+    static int Round(double x);
+};
+
+// Little-endian reads used by the frame parsers.
+inline uint16_t ReadLE16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint32_t ReadLE32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline uint32_t ReadBE32(const unsigned char* p)
+{
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+} // namespace StreamParser
+} // namespace Velkor

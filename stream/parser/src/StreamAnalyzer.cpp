@@ -1,0 +1,190 @@
+#include "StreamAnalyzer.h"
+
+#include "SPLog.h"
+
+#include <cstring>
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+namespace {
+const int kMaxUndetectedBytes = 4194304;
+}
+
+CStreamAnalyzer::CStreamAnalyzer(int bufferSize) : m_bufferSize(bufferSize) {}
+
+CStreamAnalyzer::~CStreamAnalyzer()
+{
+    Uninit();
+}
+
+int CStreamAnalyzer::Init()
+{
+    int rc = m_window.Init(m_bufferSize);
+    if (rc == SP_OK)
+        rc = m_detectWindow.Init(m_bufferSize);
+    return rc == SP_OK ? SP_OK : Fail(rc);
+}
+
+int CStreamAnalyzer::InitEx(int streamType)
+{
+    m_streamType = streamType;
+    return Init();
+}
+
+int CStreamAnalyzer::Uninit()
+{
+    ClearBuffer();
+    m_parser.reset();
+    return SP_OK;
+}
+
+void CStreamAnalyzer::ClearQueues()
+{
+    m_frames.clear();
+}
+
+int CStreamAnalyzer::AnalyzeStreamType()
+{
+    if (m_streamType == 0) {
+        m_streamType = m_creator.GetAnalyType(&m_detectWindow);
+        if (m_streamType == 0)
+            return Fail(SP_ERR_IVS_VERSION);
+    }
+    std::unique_ptr<IStreamAnalzyer> parser(CParserCreator::CreateStreamAnalyzer(m_streamType));
+    if (parser && parser->Init() != 0) {
+        SP_LOG(SP_LOG_ERROR, "stream parser of type %d refused to start", m_streamType);
+        return Fail(SP_ERR_NO_MEMORY);
+    }
+    m_parser = std::move(parser);
+    return SP_OK;
+}
+
+int CStreamAnalyzer::ParseData(const unsigned char* data, int length)
+{
+    ClearQueues();
+    int rc = m_window.JoinData(data, length);
+    if (rc != SP_OK)
+        return Fail(rc);
+    if (!m_ready) {
+        rc = m_detectWindow.JoinData(data, length);
+        if (rc != SP_OK)
+            return Fail(rc);
+        rc = AnalyzeStreamType();
+        if (rc != SP_OK) {
+            if (m_window.Size() <= kMaxUndetectedBytes) {
+                m_window.SetCurParseIndex(0);
+            } else {
+                SP_LOG(SP_LOG_WARN, "stream type not recognised in %d bytes; starting over", m_window.Size());
+                m_window.SetCurParseIndex(m_window.Size() - 4);
+                m_detectWindow.ClearBuffer();
+            }
+            return Fail(rc);
+        }
+        m_ready = true;
+        m_detectWindow.ClearBuffer();
+    }
+    if (!m_parser)
+        return SP_OK;
+    if (m_haveKey)
+        m_parser->SetExtInfo(m_keyKind, m_key.Data(), static_cast<int>(m_key.Length()));
+    rc = m_parser->ParseData(&m_window, this);
+    return rc != SP_OK ? Fail(rc) : SP_OK;
+}
+
+int CStreamAnalyzer::GetOneFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (m_frames.empty())
+        return SP_ERR_LIST_EMPTY;
+    const QueuedFrame& queued = m_frames.front();
+    if (frame)
+        *frame = queued.frame;
+    if (ext && queued.hasExt)
+        *ext = queued.ext;
+    m_frames.pop_front();
+    return SP_OK;
+}
+
+int CStreamAnalyzer::GetRemainData(unsigned char** data, int* length)
+{
+    int rc = m_window.GetRemainData(data, length);
+    return rc == SP_OK ? SP_OK : Fail(rc);
+}
+
+int CStreamAnalyzer::FlushBuffer()
+{
+    if (!m_parser)
+        return Fail(SP_ERR_IVS_VERSION);
+    int rc = m_parser->FlushBuffer(&m_window, this);
+    return rc == SP_OK ? SP_OK : Fail(rc);
+}
+
+int CStreamAnalyzer::ClearBuffer()
+{
+    ClearQueues();
+    m_window.ClearBuffer();
+    return SP_OK;
+}
+
+int CStreamAnalyzer::SetExtInfo(unsigned int kind, const unsigned char* data, int length)
+{
+    m_keyKind = kind;
+    if (!data || length <= 0) {
+        m_key = CESHead();
+        m_haveKey = false;
+        return SP_OK;
+    }
+    CESHead key;
+    if (key.SetData(data, static_cast<unsigned int>(length)) != SP_OK)
+        return Fail(SP_ERR_NO_MEMORY);
+    m_key = key;
+    m_haveKey = true;
+    return SP_OK;
+}
+
+bool CStreamAnalyzer::EnsureParser()
+{
+    if (m_ready)
+        return true;
+    if (AnalyzeStreamType() != SP_OK)
+        return false;
+    m_ready = true;
+    return true;
+}
+
+bool CStreamAnalyzer::SetParam(const char* name, long long value)
+{
+    if (!EnsureParser() || !m_parser)
+        return false;
+    return m_parser->SetParam(name, value);
+}
+
+bool CStreamAnalyzer::GetParam(const char* name, long long& value)
+{
+    if (!EnsureParser() || !m_parser)
+        return false;
+    return m_parser->GetParam(name, value);
+}
+
+int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (!frame)
+        return SP_OK;
+    try {
+        QueuedFrame queued;
+        queued.frame = *frame;
+        queued.hasExt = ext != nullptr;
+        if (ext)
+            queued.ext = *ext;
+        else
+            std::memset(&queued.ext, 0, sizeof(queued.ext));
+        m_frames.push_back(queued);
+    } catch (const std::bad_alloc&) {
+        return Fail(SP_ERR_NO_MEMORY);
+    }
+    return SP_OK;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,74 @@
+#pragma once
+// The object behind a stream handle: buffers pushed bytes, recognises the
+// stream type when none was given, runs the matching stream parser and
+// queues the frames it delivers until they are pulled.
+
+#include "LogicData.h"
+#include "ParserCreator.h"
+#include "ParserInterfaces.h"
+#include "SPBuffers.h"
+#include "SPErrors.h"
+
+#include <deque>
+#include <memory>
+
+namespace Velkor {
+namespace StreamParser {
+
+class CStreamAnalyzer : public IFrameCallBack, public IGetError {
+public:
+    explicit CStreamAnalyzer(int bufferSize);
+    ~CStreamAnalyzer() override;
+    CStreamAnalyzer(const CStreamAnalyzer&) = delete;
+    CStreamAnalyzer& operator=(const CStreamAnalyzer&) = delete;
+
+    int Init();
+    int InitEx(int streamType);
+    int Uninit();
+
+    int ParseData(const unsigned char* data, int length);
+    int GetOneFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext);
+    int GetRemainData(unsigned char** data, int* length);
+    int FlushBuffer();
+    int ClearBuffer();
+    int SetExtInfo(unsigned int kind, const unsigned char* data, int length);
+    bool SetParam(const char* name, long long value);
+    bool GetParam(const char* name, long long& value);
+
+    int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    int GetLastError() override { return m_error.Get(); }
+    int GetStreamType() const { return m_streamType; }
+
+private:
+    int Fail(int code)
+    {
+        m_error.Set(code);
+        return code;
+    }
+    int AnalyzeStreamType();
+    bool EnsureParser();
+    void ClearQueues();
+
+    int m_bufferSize;
+    bool m_ready = false;
+    CError m_error;
+    CLogicData m_window;
+    CLogicData m_detectWindow;
+    std::unique_ptr<IStreamAnalzyer> m_parser;
+    // Each queued frame keeps its own companion record, so a frame without
+    // one never takes another frame's.
+    struct QueuedFrame {
+        SP_FRAME_INFO frame;
+        SP_FRAME_INFO_EX ext;
+        bool hasExt;
+    };
+    std::deque<QueuedFrame> m_frames;
+    int m_streamType = 0;
+    unsigned int m_keyKind = 0;
+    CESHead m_key;
+    bool m_haveKey = false;
+    CParserCreator m_creator;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

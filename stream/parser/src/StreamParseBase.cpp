@@ -1,0 +1,106 @@
+#include "StreamParseBase.h"
+
+#include "SPErrors.h"
+
+#include <cstring>
+
+namespace Velkor {
+namespace StreamParser {
+
+void CStreamParseBase::DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
+{
+    if (m_callback)
+        m_callback->OnFrame(frame, ext);
+}
+
+void CStreamParseBase::SetActualFrameLength(int start, int /*window*/, int position, SP_FRAME_INFO& frame)
+{
+    frame.frameDataLen = static_cast<uint32_t>(position - start - 3);
+}
+
+bool CStreamParseBase::GetActualFrameLength(CLogicData* data, int start, SP_FRAME_INFO& frame)
+{
+    uint32_t value = 0xFFFFFFFF;
+    const int size = data->Size();
+    for (int p = start + 4; p < size; ++p) {
+        value = (value << 8) | data->GetByte(p);
+        if (IsBorderID(static_cast<int>(value))) {
+            SetActualFrameLength(start, static_cast<int>(value), p, frame);
+            return true;
+        }
+    }
+    return false;
+}
+
+int CStreamParseBase::ParseData(CLogicData* window, IFrameCallBack* callback)
+{
+    if (!window || !callback)
+        return SP_ERR_NULL_PARAM;
+    m_callback = callback;
+    DoInit();
+
+    const int size = window->Size();
+    if (size < 4) {
+        // Too little to hold a marker: keep it for the next push rather than
+        // dropping it, and tell the caller as before.
+        OnOneParseOver();
+        if (size > 0)
+            window->SetCurParseIndex(0);
+        return SP_ERR_NULL_PARAM;
+    }
+
+    uint32_t value = 0xFFFFFFFF;
+    int i = 0;
+    int consumedEnd = 0; // end of the last delivered frame
+    for (; i < size; ++i) {
+        value = (value << 8) | window->GetByte(i);
+        if (!CheckFrameID(static_cast<int>(value)))
+            continue;
+        const int start = i - 3;
+        if (start < 0)
+            continue;
+        SP_FRAME_INFO frame;
+        SP_FRAME_INFO_EX ext;
+        std::memset(&frame, 0, sizeof(frame));
+        std::memset(&ext, 0, sizeof(ext));
+        if (!BuildFrame(window, start, frame, ext)) {
+            OnOneParseOver();
+            return window->SetCurParseIndex(start);
+        }
+        if (frame.frameStatus == SP_FRAME_STATUS_OK)
+            FrameVerify(window, start, frame, ext);
+        if (frame.frameStatus == SP_FRAME_STATUS_BORDER) {
+            if (!GetActualFrameLength(window, start, frame)) {
+                OnOneParseOver();
+                return window->SetCurParseIndex(start);
+            }
+            unsigned char* p = window->GetData(start, static_cast<int>(frame.frameDataLen));
+            frame.frameData = p;
+            frame.frameBody = p;
+        }
+        // A frame always moves the scan forward by at least its marker.
+        if (frame.frameDataLen < 4 || static_cast<int64_t>(start) + frame.frameDataLen > size)
+            frame.frameDataLen = frame.frameDataLen < 4 ? 4 : static_cast<uint32_t>(size - start);
+        const int64_t bodyOffset = (frame.frameBody && frame.frameData) ? frame.frameBody - frame.frameData : 0;
+        window->SetKeyPos(start + bodyOffset, start);
+        DoCallBack(&frame, &ext);
+        i = start - 1 + static_cast<int>(frame.frameDataLen);
+        consumedEnd = i + 1;
+        value = 0xFFFFFFFF;
+    }
+    OnOneParseOver();
+    // The last four bytes are kept so that a marker cut by the push border is
+    // found next time, but never bytes of a frame already delivered: scanning
+    // them again would deliver them twice.
+    int keepFrom = size - 4;
+    if (keepFrom < consumedEnd)
+        keepFrom = consumedEnd;
+    if (keepFrom >= size) {
+        window->ConsumeAll();
+        return SP_OK;
+    }
+    return window->SetCurParseIndex(keepFrom);
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,33 @@
+#pragma once
+// Base of the stream parsers that find frame starts by a 32-bit marker: the
+// frame-cutting loop, with the format supplying the marker test and the
+// frame description.
+
+#include "LogicData.h"
+#include "ParserInterfaces.h"
+
+namespace Velkor {
+namespace StreamParser {
+
+class CStreamParseBase : public IStreamAnalzyer {
+public:
+    int ParseData(CLogicData* window, IFrameCallBack* callback) override;
+    int SetExtInfo(unsigned int, unsigned char*, int) override { return 0; }
+
+protected:
+    virtual bool CheckFrameID(int window) = 0;
+    virtual bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) = 0;
+    virtual void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) = 0;
+    virtual bool IsBorderID(int window) = 0;
+    virtual void DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext);
+    virtual void DoInit() {}
+    virtual void SetActualFrameLength(int start, int window, int position, SP_FRAME_INFO& frame);
+    virtual void OnOneParseOver() {}
+    virtual bool GetActualFrameLength(CLogicData* data, int start, SP_FRAME_INFO& frame);
+
+    IFrameCallBack* m_callback = nullptr;
+    int m_spare = 0;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

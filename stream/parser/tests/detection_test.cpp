@@ -1,0 +1,171 @@
+#include "LogicData.h"
+#include "ParserCreator.h"
+#include "QxavBuilder.h"
+#include "SPErrors.h"
+#include "StreamAnalyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Velkor::StreamParser;
+using namespace ParserTest;
+
+namespace {
+
+Bytes Text(const char* s)
+{
+    return Bytes(s, s + std::strlen(s));
+}
+
+Bytes Filler(size_t n)
+{
+    return Bytes(n, 0x11);
+}
+
+int Detect(CParserCreator& creator, CLogicData& window, const Bytes& bytes)
+{
+    EXPECT_EQ(window.JoinData(bytes.data(), static_cast<int>(bytes.size())), SP_OK);
+    return creator.GetAnalyType(&window);
+}
+
+int DetectOnce(const Bytes& bytes)
+{
+    CParserCreator creator;
+    CLogicData window;
+    window.Init(0);
+    return Detect(creator, window, bytes);
+}
+
+Bytes TsPackets(int count)
+{
+    Bytes out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back(0x47);
+        Bytes rest = Filler(187);
+        out.insert(out.end(), rest.begin(), rest.end());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Detection, MarkerRules)
+{
+    QxavFrame q;
+    q.type = 0xFD;
+    QxavFrame z = q;
+    z.ziru = true;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int type;
+    };
+    const Case cases[] = {
+        {"RIFF AVI", Concat({Text("RIFF"), Filler(4), Text("AVI "), Filler(40)}), 14},
+        {"RIFF WAVE", Concat({Text("RIFF"), Filler(4), Text("WAVE"), Filler(40)}), 17},
+        {"RIFF other", Concat({Text("RIFF"), Filler(4), Text("XXXX"), Filler(40)}), 0},
+        {"VAVU at 0", Concat({Text("VAVU"), Filler(40)}), 8},
+        {"VAVU later", Concat({Filler(3), Text("VAVU"), Filler(40)}), 0},
+        {"QXAV head", Concat({BuildFrame(q), Filler(40)}), 8},
+        {"QXAV bad checksum", [&] { Bytes b = Concat({BuildFrame(q), Filler(40)}); b[23] ^= 1; return b; }(), 0},
+        {"ZIRU head", Concat({BuildFrame(z), Filler(40)}), 150},
+        {"MDVR without X", Concat({Text("MDVRabcd"), Filler(40)}), 22},
+        {"MDVR with X", Concat({Text("MDVRXbcd"), Filler(40)}), 137},
+        {"older format start", Concat({{0, 0, 1, 0xFC}, Filler(40)}), 194},
+        {"Matroska", Concat({{0x1A, 0x45, 0xDF, 0xA3}, Filler(40)}), 19},
+        {"FLV", Concat({Text("FLV"), {1}, Filler(40)}), 18},
+        {"STAR x3", Concat({Text("STAR"), Filler(8), Text("STAR"), Filler(8), Text("STAR"), Filler(8)}), 146},
+        {"STAR x2", Concat({Text("STAR"), Filler(8), Text("STAR"), Filler(8)}), 0},
+        {"FGGF x2", Concat({Text("FGGF"), Filler(8), Text("FGGF"), Filler(8)}), 146},
+        {"KAER at 0", Concat({Text("KAER"), Filler(40)}), 148},
+        {"LAUNCHDIGITAL", Concat({Text("LAUNCHDIGITAL"), Filler(60)}), 131},
+        {"IMKH kind 2", Concat({Text("IMKH"), Filler(4), {2, 0}, Filler(40)}), 145},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DetectOnce(c.bytes), c.type) << c.name;
+}
+
+TEST(Detection, CountersCarryOverAttempts)
+{
+    // One "mdat": nothing at first and the window is kept whole; judged again,
+    // the same marker answers MP4.
+    CParserCreator creator;
+    CLogicData window;
+    window.Init(0);
+    Bytes mdat = Concat({Filler(10), Text("mdat"), Filler(10)});
+    EXPECT_EQ(Detect(creator, window, mdat), 0);
+    unsigned char* remain = nullptr;
+    int length = 0;
+    window.GetRemainData(&remain, &length);
+    EXPECT_EQ(length, static_cast<int>(mdat.size()));
+    Bytes more = Filler(5);
+    EXPECT_EQ(Detect(creator, window, more), 15);
+}
+
+TEST(Detection, TransportStreamRunCounter)
+{
+    CParserCreator four;
+    CLogicData w4;
+    w4.Init(0);
+    EXPECT_EQ(Detect(four, w4, TsPackets(4)), 0);
+    EXPECT_EQ(four.TsRunCounter(), 6);
+
+    CParserCreator five;
+    CLogicData w5;
+    w5.Init(0);
+    EXPECT_EQ(Detect(five, w5, TsPackets(5)), 12);
+}
+
+TEST(Detection, RawH264NeedsAFullWindow)
+{
+    Bytes codes = Concat({{0, 0, 1, 0x67}, Filler(8), {0, 0, 1, 0x68}, Filler(8)});
+    for (int i = 0; i < 5; ++i)
+        codes = Concat({codes, {0, 0, 1, static_cast<uint8_t>(i == 0 ? 0x65 : 0x41)}, Filler(8)});
+    Bytes first = Concat({codes, Filler(4000 - codes.size())});
+    CParserCreator creator;
+    CLogicData window;
+    window.Init(0);
+    EXPECT_EQ(Detect(creator, window, first), 0);
+    unsigned char* remain = nullptr;
+    int length = 0;
+    window.GetRemainData(&remain, &length);
+    EXPECT_EQ(length, 4000);
+    EXPECT_EQ(Detect(creator, window, Filler(200)), 22);
+}
+
+TEST(Detection, AnalyzerWithoutParserOrType)
+{
+    // A file-only type: pushes succeed and yield nothing; flushing has no parser.
+    CStreamAnalyzer mp4(0);
+    ASSERT_EQ(mp4.Init(), SP_OK);
+    Bytes box = Concat({Text("ftyp"), Filler(8), Text("moov"), Filler(8)});
+    EXPECT_EQ(mp4.ParseData(box.data(), static_cast<int>(box.size())), SP_OK);
+    EXPECT_EQ(mp4.GetStreamType(), 15);
+    SP_FRAME_INFO frame;
+    EXPECT_EQ(mp4.GetOneFrame(&frame, nullptr), SP_ERR_LIST_EMPTY);
+    EXPECT_EQ(mp4.FlushBuffer(), SP_ERR_IVS_VERSION);
+
+    CStreamAnalyzer unknown(0);
+    ASSERT_EQ(unknown.Init(), SP_OK);
+    long long value = 0;
+    EXPECT_FALSE(unknown.SetParam("rtp_payload_type", 96));
+    EXPECT_EQ(unknown.GetLastError(), SP_ERR_IVS_VERSION);
+    EXPECT_FALSE(unknown.GetParam("rtp_payload_type", value));
+    // Unrecognisable bytes pile up to 4 MiB; beyond that only 4 bytes stay.
+    Bytes junk = Filler(1 << 20);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(unknown.ParseData(junk.data(), static_cast<int>(junk.size())), SP_ERR_IVS_VERSION);
+    unsigned char* remain = nullptr;
+    int length = 0;
+    unknown.GetRemainData(&remain, &length);
+    EXPECT_EQ(length, 4 << 20);
+    EXPECT_EQ(unknown.ParseData(junk.data(), 1), SP_ERR_IVS_VERSION);
+    unknown.GetRemainData(&remain, &length);
+    EXPECT_EQ(length, 4);
+
+    CStreamAnalyzer fixed(0);
+    ASSERT_EQ(fixed.InitEx(8), SP_OK);
+    Bytes three = {'Q', 'X', 'A'};
+    EXPECT_EQ(fixed.ParseData(three.data(), 3), SP_ERR_NULL_PARAM);
+}

@@ -1,0 +1,232 @@
+#include "FileAnalyzer.h"
+#include "FileObjects.h"
+#include "ParserTestUtil.h"
+#include "QxavBuilder.h"
+#include "StreamParser/StreamParserApi.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+using namespace ParserTest;
+using namespace Velkor::StreamParser;
+
+namespace {
+
+const Bytes kKey = Pattern(16, 42);
+
+// About 3 MiB of frames: every chunk border of the scan cuts a frame, and
+// the index grows past its first 1,024 entries.
+const Bytes& RecordingBytes()
+{
+    static Bytes out;
+    if (!out.empty())
+        return out;
+    uint32_t videoSeq = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QxavFrame f;
+        const int kind = i % 10;
+        if (kind == 0) {
+            f.type = 0xFD;
+            f.seq = ++videoSeq;
+            f.heads = Concat({HeadSize(1, 640, 480), HeadVideo(8, 25), HeadSignature(7, {9, 8, 7})});
+            f.body = Pattern(1500 + i % 7, static_cast<uint8_t>(i));
+        } else if (kind < 7) {
+            f.type = 0xFC;
+            f.seq = ++videoSeq;
+            f.body = Pattern(900 + i % 13, static_cast<uint8_t>(i));
+            if (i % 100 == 3) { // enciphered body
+                Bytes plain = f.body;
+                Bytes cipher = OpensslEncrypt(kKey, Bytes(plain.begin(), plain.begin() + 64));
+                std::copy(cipher.begin(), cipher.end(), f.body.begin());
+                f.heads = HeadCipher(0, 0, 64);
+            }
+        } else if (kind == 7) {
+            f.type = 0xF1;
+            f.sub = 6;
+            f.body = Watermark("TEXT", Pattern(20, static_cast<uint8_t>(i)));
+        } else {
+            f.type = 0xF0;
+            f.heads = HeadAudio(1, 14, 0);
+            f.body = Pattern(320, static_cast<uint8_t>(i));
+        }
+        Bytes frame = BuildFrame(f);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+}
+
+std::string WriteTemp(const std::string& name, const Bytes& bytes)
+{
+    const std::string path = testing::TempDir() + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+struct ScanLog {
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    bool infoBeforeEnd = false;
+    SP_FILE_INFO info{};
+    std::vector<int> progress;
+    int indexed = 0;
+
+    void WaitDone()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ASSERT_TRUE(done.wait_for(guard, std::chrono::seconds(60), [this] { return finished; }));
+    }
+};
+
+int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int progress, void* user)
+{
+    ScanLog* log = static_cast<ScanLog*>(user);
+    std::lock_guard<std::mutex> guard(log->lock);
+    log->progress.push_back(progress);
+    if (!frame && !index) {
+        log->finished = true;
+        log->done.notify_all();
+    } else {
+        ++log->indexed;
+    }
+    return 0;
+}
+
+int OnFileInfo(void*, SP_FILE_INFO* info, void* user)
+{
+    ScanLog* log = static_cast<ScanLog*>(user);
+    std::lock_guard<std::mutex> guard(log->lock);
+    log->info = *info;
+    log->infoBeforeEnd = !log->finished;
+    return 0;
+}
+
+std::vector<PulledFrame> StreamPass(const Bytes& bytes)
+{
+    intptr_t h = SP_CreateStreamParser(0x100000);
+    SP_StreamEncryptKey(h, 1, const_cast<uint8_t*>(kKey.data()), 16);
+    Bytes copy = bytes;
+    SP_ParseData(h, copy.data(), static_cast<int>(copy.size()));
+    std::vector<PulledFrame> frames;
+    PullAll(h, frames);
+    SP_Destroy(h);
+    return frames;
+}
+
+} // namespace
+
+TEST(FileParser, ScanBuildsIndexAndFramesReadBackEqualTheStreamPass)
+{
+    const Bytes bytes = RecordingBytes();
+    const std::string path = WriteTemp("parser-recording.kav", bytes);
+    // The key must reach the reader before it is created, as the file
+    // component does; the flat interface creates it at once.
+    ScanLog log;
+    CFileAnalyzer analyzer;
+    analyzer.SetExtInfo(1, kKey.data(), 16);
+    ASSERT_EQ(analyzer.Init(0, path.c_str(), OnIndex, OnFileInfo, nullptr, &log), 0);
+    log.WaitDone();
+
+    EXPECT_TRUE(log.infoBeforeEnd);
+    EXPECT_EQ(log.progress.back(), 100);
+    for (size_t i = 1; i < log.progress.size(); ++i)
+        EXPECT_LE(log.progress[i - 1], log.progress[i]);
+    EXPECT_EQ(log.info.fileLength, bytes.size());
+    EXPECT_EQ(log.info.frameCount, 3000u);
+    EXPECT_EQ(log.info.videoCount, 2100u);
+    EXPECT_EQ(log.info.audioCount, 600u);
+    EXPECT_EQ(log.info.keyFrameCount, 300u);
+    EXPECT_EQ(log.info.fileDuration, 2100u * 40 / 1000);
+
+    const std::vector<PulledFrame> streamFrames = StreamPass(bytes);
+    ASSERT_EQ(streamFrames.size(), 3000u);
+    int count = 0;
+    EXPECT_EQ(analyzer.GetIndexCount(-1, &count), 0);
+    ASSERT_EQ(count, 3000);
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        SP_FRAME_INFO_EX ext;
+        ASSERT_EQ(analyzer.GetOneIndex(i, &index, &frame, &ext), 0);
+        EXPECT_EQ(index.index, static_cast<uint32_t>(i));
+        EXPECT_TRUE(SameFrame(Own(frame, ext), streamFrames[static_cast<size_t>(i)])) << "entry " << i;
+    }
+
+    SP_INDEX_INFO index;
+    SP_FRAME_INFO frame;
+    EXPECT_EQ(analyzer.GetOneIndex(0, &index, &frame, nullptr), SP_ERR_NULL_PARAM);
+    EXPECT_EQ(analyzer.GetOneIndex(3000, &index, &frame, nullptr), SP_ERR_IVS_PARSE_TYPE);
+
+    SP_INDEX_INFO audio[2];
+    int copied = 0;
+    EXPECT_EQ(analyzer.GetAllIndex(0x08, audio, nullptr, 2, &copied), 0);
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(audio[0].index, 8u);
+    EXPECT_EQ(audio[1].index, 9u);
+    EXPECT_EQ(analyzer.GetIndexCount(0x01 | 0x10, &count), 0);
+    EXPECT_EQ(count, 600);
+    std::remove(path.c_str());
+}
+
+TEST(FileParser, FlatInterfaceScanSliceAndFailures)
+{
+    const Bytes bytes = RecordingBytes();
+    const std::string path = WriteTemp("parser-flat.kav", bytes);
+
+    ScanLog log;
+    intptr_t h = SP_CreateFileParserEx1(8, path.c_str(), OnIndex, OnFileInfo, &log);
+    ASSERT_NE(h, 0);
+    log.WaitDone();
+    int percent = 0;
+    EXPECT_EQ(SP_GetProcess(h, &percent), 0);
+    EXPECT_EQ(percent, 100);
+    int count = 0;
+    EXPECT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    EXPECT_EQ(count, 3000);
+    SP_INDEX_INFO index;
+    SP_FRAME_INFO frame;
+    std::memset(&index, 0, sizeof(index));
+    index.index = 10;
+    ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+    EXPECT_EQ(Bytes(frame.frameData, frame.frameData + 4), (Bytes{'Q', 'X', 'A', 'V'}));
+    EXPECT_EQ(frame.frameSubType, 0);
+    EXPECT_EQ(SP_ParseData(h, nullptr, 0), 1) << "a stream call on a file handle";
+    EXPECT_EQ(SP_Destroy(h), 0);
+
+    ScanLog empty;
+    h = SP_CreateSliceParser(path.c_str(), OnIndex, &empty, 100, 0);
+    ASSERT_NE(h, 0);
+    empty.WaitDone();
+    EXPECT_EQ(empty.indexed, 0);
+    EXPECT_EQ(empty.progress.back(), 100);
+    SP_Destroy(h);
+
+    ScanLog slice;
+    h = SP_CreateSliceParser(path.c_str(), OnIndex, &slice, 0, 100000);
+    ASSERT_NE(h, 0);
+    slice.WaitDone();
+    EXPECT_GT(slice.indexed, 50);
+    EXPECT_LT(slice.indexed, 150);
+    SP_Destroy(h);
+
+    const std::string junk = WriteTemp("parser-junk.bin", Bytes(3 << 20, 0x11));
+    EXPECT_EQ(SP_CreateFileParser(junk.c_str(), OnIndex, nullptr), 0);
+    EXPECT_EQ(SP_CreateFileParser((testing::TempDir() + "does-not-exist.kav").c_str(), OnIndex, nullptr), 0);
+    std::remove(junk.c_str());
+    std::remove(path.c_str());
+}
+
+TEST(FileParser, FileObjects)
+{
+    CSPSmartPtr<IFileManipulate> efs = CFileFactory::createFileManipObj("efs://u:p@host:80/a/b.kav", OPEN_WRITE);
+    EXPECT_EQ(efs->GetSize(), 1);
+    EXPECT_EQ(efs->GetFileName(), "Null");
+    // Without the storage adapter library such files cannot be opened.
+    CSPSmartPtr<IFileManipulate> read = CFileFactory::createFileManipObj("efs://u:p@host:80/a/b.kav", OPEN_READ);
+    EXPECT_FALSE(read->IsOpen());
+}

@@ -1,0 +1,140 @@
+#include "QxavBuilder.h"
+#include "StreamParser/StreamParserApi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ParserTest;
+
+TEST(SpInterface, HandleTableLimitAndLowestFreeSlot)
+{
+    std::vector<intptr_t> handles;
+    for (int i = 0; i < 4095; ++i) {
+        intptr_t h = SP_CreateStreamParser(0x100000);
+        ASSERT_NE(h, 0) << "creation " << i;
+        handles.push_back(h);
+    }
+    EXPECT_EQ(handles.front(), 1);
+    EXPECT_EQ(handles.back(), 4095);
+    EXPECT_EQ(SP_CreateStreamParser(0x100000), 0);
+    EXPECT_EQ(SP_Destroy(100), 0);
+    EXPECT_EQ(SP_Destroy(7), 0);
+    EXPECT_EQ(SP_CreateStreamParserEx(8, 0), 7);
+    EXPECT_EQ(SP_CreateStreamParserEx(8, 0), 100);
+    for (intptr_t h : handles)
+        EXPECT_EQ(SP_Destroy(h), 0);
+    EXPECT_EQ(SP_Destroy(7), 1);
+}
+
+TEST(SpInterface, InvalidHandlesAndNullArguments)
+{
+    intptr_t h = SP_CreateStreamParser(0x100000);
+    ASSERT_NE(h, 0);
+    SP_FRAME_INFO frame;
+    EXPECT_EQ(SP_GetOneFrame(h, &frame), 14);
+    int type = -1;
+    EXPECT_EQ(SP_GetStreamType(h, &type), 0);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(SP_GetStreamType(0, nullptr), 6);
+    EXPECT_EQ(SP_GetStreamType(5000, &type), 1);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(SP_GetProcess(h, nullptr), 1) << "a file call on a stream handle";
+    EXPECT_EQ(SP_FlushBuffer(h), 15);
+    EXPECT_EQ(SP_ClearBuffer(h), 0);
+    EXPECT_EQ(SP_GetRemainData(h, nullptr, nullptr), 6);
+    EXPECT_EQ(SP_GetLastError(h), 6);
+    EXPECT_EQ(SP_GetLastError(0), 1);
+    EXPECT_EQ(SP_Destroy(h), 0);
+    EXPECT_EQ(SP_Destroy(h), 1);
+    EXPECT_EQ(SP_ParseData(h, nullptr, 0), 1);
+    EXPECT_EQ(SP_Destroy(-1), 1);
+}
+
+TEST(SpInterface, ResultTextsAndParseTypes)
+{
+    const char* const texts[] = {"Success!",
+                                 "Invalid handle!",
+                                 "File type no supported!",
+                                 "Stream type no supported!",
+                                 "Create thread failed!",
+                                 "Close thread failed!",
+                                 "Null parameters",
+                                 "Index out of range",
+                                 "File size is 0",
+                                 "File bad formatted!",
+                                 "File read error!",
+                                 "File open error!",
+                                 "Buffer inside dll is overflow!",
+                                 "System is out of memory!",
+                                 "list is empty",
+                                 "IVS version is wrong!",
+                                 "IVS object count out of range!",
+                                 "IVS parse type is not supported!"};
+    char* text = nullptr;
+    for (int code = 0; code < 18; ++code) {
+        ASSERT_EQ(SP_ErrorToString(code, &text), 0);
+        EXPECT_STREQ(text, texts[code]);
+    }
+    for (int code : {18, -1, 1000}) {
+        ASSERT_EQ(SP_ErrorToString(code, &text), 0);
+        EXPECT_STREQ(text, "Unknown error!");
+    }
+    EXPECT_EQ(SP_ErrorToString(0, nullptr), 6);
+
+    struct Case {
+        int streamType, parseType;
+    };
+    const Case cases[] = {{148, 0}, {194, 0}, {0, 0}, {9, 2}, {8, 3}, {150, 3}, {20, 1}, {136, 0}, {151, 1}};
+    for (const Case& c : cases) {
+        int parseType = -1;
+        EXPECT_EQ(SP_GetParseType(c.streamType, &parseType), 0);
+        EXPECT_EQ(parseType, c.parseType) << c.streamType;
+    }
+    EXPECT_EQ(SP_GetParseType(8, nullptr), 6);
+    SP_LOAD_PARAM load{};
+    EXPECT_EQ(SP_LoadLibrary(&load), 0);
+    EXPECT_EQ(SP_LoadLibrary(nullptr), 0);
+    EXPECT_EQ(SP_ReleaseLibrary(), 0);
+}
+
+TEST(SpInterface, RtpParameterRecords)
+{
+    // QXAV has no RTP parameters: values are passed on and read back as the
+    // last value read (nothing supplied, so 0).
+    intptr_t h = SP_CreateStreamParserEx(8, 0);
+    SP_RTP_PARAM param{};
+    param.payloadType = 96;
+    EXPECT_EQ(SP_SetParam(h, 0, nullptr, 48), 6);
+    EXPECT_EQ(SP_SetParam(h, 0, &param, 47), 6);
+    EXPECT_EQ(SP_SetParam(h, 0, &param, 48), 0);
+    EXPECT_EQ(SP_SetParam(h, 1, &param, 0), 0);
+    unsigned int size = 47;
+    EXPECT_EQ(SP_GetParam(h, 0, &param, &size), 6);
+    size = 48;
+    EXPECT_EQ(SP_GetParam(h, 0, &param, &size), 0);
+    EXPECT_EQ(size, 48u);
+    EXPECT_EQ(param.payloadType, 0);
+    EXPECT_EQ(SP_GetParam(h, 2, &param, &size), 0);
+    EXPECT_EQ(size, 0u);
+    SP_Destroy(h);
+}
+
+TEST(SpInterface, PushDiscardsFramesNotPulled)
+{
+    QxavFrame f;
+    f.type = 0xF0;
+    Bytes a = Concat({BuildFrame(f), Pattern(48, 1)});
+    f.seq = 0;
+    f.body = Pattern(10, 2);
+    Bytes b = Concat({BuildFrame(f), Pattern(48, 3)});
+    intptr_t h = SP_CreateStreamParser(0x100000);
+    ASSERT_EQ(SP_ParseData(h, a.data(), static_cast<int>(a.size())), 0);
+    ASSERT_EQ(SP_ParseData(h, b.data(), static_cast<int>(b.size())), 0);
+    SP_FRAME_INFO frame;
+    ASSERT_EQ(SP_GetOneFrame(h, &frame), 0);
+    EXPECT_EQ(frame.frameBodyLen, 10u);
+    EXPECT_EQ(SP_GetOneFrame(h, &frame), 14);
+    SP_Destroy(h);
+}
