@@ -1,0 +1,6 @@
+# Decoding overhead of the H.264 front end against a bare libavcodec loop.
+if(TARGET strovin_playengine)
+  strovin_add_bench(strovin_bench_video_decode
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/video_decode.cpp
+    LIBS strovin_playengine PkgConfig::FFMPEG)
+endif()

@@ -1,0 +1,190 @@
+#include "gl/GLViewContext.h"
+
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <mutex>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define STROVIN_GL_LSAN 1
+#endif
+
+namespace strovin {
+namespace gl {
+
+DriverAllocationScope::DriverAllocationScope()
+{
+#ifdef STROVIN_GL_LSAN
+    __lsan_disable();
+#endif
+}
+
+DriverAllocationScope::~DriverAllocationScope()
+{
+#ifdef STROVIN_GL_LSAN
+    __lsan_enable();
+#endif
+}
+
+struct GLViewContext::Impl {
+    Display* display = nullptr;
+    GLXContext context = nullptr;
+    GLXDrawable drawable = 0;
+    GLXPbuffer pbuffer = 0;
+    void* view = nullptr;
+    int offscreenWidth = 0;
+    int offscreenHeight = 0;
+
+    ~Impl()
+    {
+        if (display == nullptr) return;
+        DriverAllocationScope driver;
+        if (context) {
+            if (glXGetCurrentContext() == context) glXMakeContextCurrent(display, None, None, nullptr);
+            glXDestroyContext(display, context);
+        }
+        if (pbuffer) glXDestroyPbuffer(display, pbuffer);
+        XCloseDisplay(display);
+    }
+};
+
+namespace {
+
+// Threads other than the render thread may create and destroy contexts.
+void InitXlibThreads()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { XInitThreads(); });
+}
+
+// A double-buffered RGBA configuration; for a window, one of the window's visual.
+GLXFBConfig ChooseConfig(Display* display, VisualID visual, bool window)
+{
+    const int attributes[] = {GLX_DRAWABLE_TYPE, window ? GLX_WINDOW_BIT : GLX_PBUFFER_BIT,
+                              GLX_RENDER_TYPE, GLX_RGBA_BIT,
+                              GLX_DOUBLEBUFFER, True,
+                              GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
+                              None};
+    int count = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+    if (configs == nullptr) return nullptr;
+    GLXFBConfig chosen = count > 0 ? configs[0] : nullptr;
+    for (int i = 0; window && i < count; ++i) {
+        int id = 0;
+        glXGetFBConfigAttrib(display, configs[i], GLX_VISUAL_ID, &id);
+        if (VisualID(id) == visual) {
+            chosen = configs[i];
+            break;
+        }
+    }
+    XFree(configs);
+    return chosen;
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<GLViewContext> GLViewContext::Create(void* view, const char** error, int offscreenWidth,
+                                                     int offscreenHeight)
+{
+    const char* unused;
+    const char*& why = error ? *error : unused;
+    InitXlibThreads();
+    DriverAllocationScope driver;
+    std::unique_ptr<Impl> impl(new Impl);
+    impl->display = XOpenDisplay(nullptr);
+    if (impl->display == nullptr) {
+        why = "no X display";
+        return nullptr;
+    }
+    impl->view = view;
+    const Window window = Window(reinterpret_cast<uintptr_t>(view));
+    VisualID visual = 0;
+    if (window != 0) {
+        XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
+        XWindowAttributes attributes;
+        const Status ok = XGetWindowAttributes(impl->display, window, &attributes);
+        XSetErrorHandler(previous);
+        if (!ok) {
+            why = "not a window";
+            return nullptr;
+        }
+        visual = XVisualIDFromVisual(attributes.visual);
+    }
+    GLXFBConfig config = ChooseConfig(impl->display, visual, window != 0);
+    if (config == nullptr) {
+        why = "No valid OpenGL pixel format matching attributes specified.";
+        return nullptr;
+    }
+    impl->context = glXCreateNewContext(impl->display, config, GLX_RGBA_TYPE, nullptr, True);
+    if (impl->context == nullptr) {
+        why = "No valid OpenGL context can be created with that pixelformat";
+        return nullptr;
+    }
+    if (window != 0) {
+        impl->drawable = window;
+    } else {
+        const int size[] = {GLX_PBUFFER_WIDTH, offscreenWidth, GLX_PBUFFER_HEIGHT, offscreenHeight, None};
+        impl->pbuffer = glXCreatePbuffer(impl->display, config, size);
+        if (impl->pbuffer == 0) {
+            why = "no off-screen surface";
+            return nullptr;
+        }
+        impl->drawable = impl->pbuffer;
+        impl->offscreenWidth = offscreenWidth;
+        impl->offscreenHeight = offscreenHeight;
+    }
+    return std::unique_ptr<GLViewContext>(new GLViewContext(impl.release()));
+}
+
+GLViewContext::GLViewContext(Impl* impl) : m_impl(impl) {}
+GLViewContext::~GLViewContext() = default;
+
+void* GLViewContext::View() const
+{
+    return m_impl->view;
+}
+
+bool GLViewContext::MakeCurrent()
+{
+    DriverAllocationScope driver;
+    return glXMakeContextCurrent(m_impl->display, m_impl->drawable, m_impl->drawable, m_impl->context) == True;
+}
+
+void GLViewContext::ClearCurrent()
+{
+    DriverAllocationScope driver;
+    glXMakeContextCurrent(m_impl->display, None, None, nullptr);
+}
+
+void GLViewContext::SwapBuffers()
+{
+    DriverAllocationScope driver;
+    glXSwapBuffers(m_impl->display, m_impl->drawable);
+}
+
+bool GLViewContext::Bounds(int* width, int* height) const
+{
+    if (m_impl->pbuffer != 0) {
+        *width = m_impl->offscreenWidth;
+        *height = m_impl->offscreenHeight;
+        return true;
+    }
+    XWindowAttributes attributes;
+    XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
+    const Status ok = XGetWindowAttributes(m_impl->display, Window(m_impl->drawable), &attributes);
+    XSetErrorHandler(previous);
+    if (!ok) return false;
+    *width = attributes.width;
+    *height = attributes.height;
+    return true;
+}
+
+}  // namespace gl
+}  // namespace strovin

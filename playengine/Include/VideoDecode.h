@@ -1,0 +1,76 @@
+#pragma once
+// A port's video decode stage: chooses, creates and re-creates the decoder
+// adapter from what the frames say, and decodes each frame into a pool frame.
+#include "DecoderRecords.h"
+#include "SFPlatform.h"
+
+namespace qxplay {
+
+// Video encode types of the frame record.
+enum {
+    VIDEO_ENCODE_MPEG4 = 1,
+    VIDEO_ENCODE_H264 = 2,
+    VIDEO_ENCODE_MJPEG = 3,
+    VIDEO_ENCODE_H264_B = 4,
+    VIDEO_ENCODE_H264_C = 8,
+    VIDEO_ENCODE_SVAC = 11,
+    VIDEO_ENCODE_H265 = 12,
+    VIDEO_ENCODE_H26L = 129,
+};
+enum { DECODE_ENGINE_SW = 1, DECODE_ENGINE_HW = 2 };
+
+class CVideoDecode : public IDecodeRender, public Property {
+public:
+    CVideoDecode();
+    virtual ~CVideoDecode();
+    CVideoDecode(const CVideoDecode&) = delete;
+    CVideoDecode& operator=(const CVideoDecode&) = delete;
+
+    int FastRender(DEC_OUTPUT_PARAM* picture, __SF_RECT* area) override;
+    int SetInt32(int code, int value) override;
+
+    void SetInterface(IGetRefFrame* source) { m_pGetRefFrame = source; }
+    void SetInterface(ISFDecInfoCallback* callback) { m_pDecInfoCallback = callback; }
+
+    int DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int DecodeGetFrame(DEC_OUTPUT_PARAM* out, int reserved);
+    int CatchPicFromSurface(DEC_OUTPUT_PARAM* picture, unsigned char* buffer, int size);
+    void ReleaseBuffer(DEC_OUTPUT_PARAM* picture, bool flag);
+
+    int SetThreadNum(int n);
+    int SetDecodeStrategy(int s);
+    int ChooseFrame(int c);
+    int GetSvacFrame() const { return m_nSvacFrame; }
+    int SetDirection(int d);
+    int SetDecodeEngine(int e);
+    bool SetDecodeKey(const unsigned char* key, unsigned int length);
+    int Close();
+
+    // What the stage currently holds, for the play graph's diagnostics.
+    bool HasDecoder() const { return m_pDecode != nullptr; }
+    IVideoDecode* CurrentDecoder() const { return m_pDecode; }
+    int DecodeEngine() const { return m_nDecodeEngine; }
+
+private:
+    int CheckFrame(__SF_FRAME_INFO* frame);
+    int CheckIFrame(__SF_FRAME_INFO* frame);
+    int CreateDecode(__SF_FRAME_INFO* frame);
+
+    IGetRefFrame* m_pGetRefFrame = nullptr;
+    ISFDecInfoCallback* m_pDecInfoCallback = nullptr;
+    IVideoDecode* m_pDecode = nullptr;
+    DEC_OPEN_PARAM m_stOpenParam{};
+    int m_nSvacFrame = 0;
+    int m_nDecodeEngine = DECODE_ENGINE_SW;
+    int m_nKeyFrameType = 0;
+    int m_nThreadNum = 0;
+    int m_nDecodeStrategy = 0;
+    unsigned char* m_pDecodeKey = nullptr;
+    unsigned int m_nDecodeKeyLen = 0;
+    CSFMutex m_mutex;
+    int m_nDirection = 0;
+    int m_bReCreate = 0;
+};
+
+}  // namespace qxplay

@@ -1,0 +1,49 @@
+#pragma once
+// Makes libavcodec decode straight into frames of the play graph's
+// reference-frame pool. Each packet carries its pool frame through the codec
+// context's reordered_opaque, so the buffer request of a picture finds the pool
+// frame of the packet that started it, also on frame-threading workers.
+#include <deque>
+#include <mutex>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include "DecoderRecords.h"
+
+namespace qxplay {
+
+class PoolFrameBinding {
+public:
+    enum { MAX_IN_USE = 64 };
+
+    // Installs the buffer callbacks on a context that is not yet open.
+    void Attach(AVCodecContext* ctx, const char* failText);
+    // Names the pool frame for the pictures the next packet starts. The frame is
+    // marked held at once: a frame-threading worker may ask for it only later,
+    // and the pool must not hand it out again meanwhile.
+    void Submit(AVCodecContext* ctx, DEC_REF_FRAME* ref);
+    // Gives back submitted frames that no picture took (the packets held no new
+    // picture). Without frame threading this is known after each packet; with it,
+    // at the next picture's buffer request or at the end of the stream.
+    void ReleaseUntaken();
+    // Index of the pool frame that holds a picture whose plane 0 is `plane`, -1 if none.
+    int IndexOf(const uint8_t* plane);
+
+private:
+    static int GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags);
+    static void ReleaseBuffer(void* opaque, uint8_t* data);
+    int Take(AVCodecContext* ctx, AVFrame* frame);
+    void Release(const uint8_t* plane);
+
+    bool InUseLocked(const DEC_REF_FRAME* ref) const;
+
+    std::mutex m_lock;
+    std::deque<DEC_REF_FRAME*> m_submitted;
+    int m_nInUse = 0;
+    DEC_REF_FRAME* m_inUse[MAX_IN_USE] = {};
+    const char* m_failText = "";
+};
+
+}  // namespace qxplay

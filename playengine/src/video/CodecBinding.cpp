@@ -1,0 +1,49 @@
+#include "CodecBinding.h"
+
+#include <atomic>
+
+#include "SFPlatform.h"
+
+namespace qxplay {
+
+H264Functions g_h264 = {};
+H265Functions g_h265 = {};
+
+namespace {
+
+CSFMutex g_InitDecoder;
+std::atomic<int> s_h264Loaded{0};
+std::atomic<int> s_h265Loaded{0};
+
+}  // namespace
+
+int LoadH264Library()
+{
+    if (s_h264Loaded.load() == 1) return 1;
+    CSFAutoMutexLock lock(g_InitDecoder);
+    if (s_h264Loaded.load() == 1) return 1;
+    g_h264.s_fH264Init = &H264_Dec_Init;
+    g_h264.s_fH264Open = &H264_Dec_Open;
+    g_h264.s_fH264Decode = &H264_Dec_Decode;
+    g_h264.s_fH264Close = &H264_Dec_Close;
+    if (!g_h264.s_fH264Init || !g_h264.s_fH264Open || !g_h264.s_fH264Decode || !g_h264.s_fH264Close) return -1;
+    g_h264.s_fH264Init();
+    s_h264Loaded = 1;
+    return 1;
+}
+
+int LoadH265Library()
+{
+    const int loaded = s_h265Loaded.load();
+    if (loaded != 0) return loaded;
+    CSFAutoMutexLock lock(g_InitDecoder);
+    if (s_h265Loaded.load() != 0) return s_h265Loaded.load();
+    g_h265.s_fH265Open = &Hevc_Dec_Open;
+    g_h265.s_fH265Decode = &Hevc_Dec_Decode;
+    g_h265.s_fH265Close = &Hevc_Dec_Close;
+    // An empty entry is remembered: the codec then fails from now on.
+    s_h265Loaded = g_h265.s_fH265Open && g_h265.s_fH265Decode && g_h265.s_fH265Close ? 1 : -1;
+    return s_h265Loaded.load();
+}
+
+}  // namespace qxplay

@@ -1,0 +1,30 @@
+#pragma once
+// Static function tables through which the video adapters call their decoder
+// front ends, filled once by per-codec loaders.
+#include "decoders/H264Dec.h"
+#include "decoders/HevcDec.h"
+
+namespace qxplay {
+
+struct H264Functions {
+    int (*s_fH264Init)(void);
+    H264_DEC_HANDLE* (*s_fH264Open)(H264_DEC_OPEN_PARAM*);
+    int (*s_fH264Decode)(H264_DEC_HANDLE*, DEC_INPUT_PARAM*, DEC_OUTPUT_PARAM*);
+    void (*s_fH264Close)(H264_DEC_HANDLE*);
+};
+
+struct H265Functions {
+    int (*s_fH265Init)(void);  // stays empty: the HEVC front end needs no set-up
+    HEVC_DEC_HANDLE* (*s_fH265Open)(HEVC_DEC_OPEN_PARAM*);
+    int (*s_fH265Decode)(HEVC_DEC_HANDLE*, DEC_INPUT_PARAM*, DEC_OUTPUT_PARAM*);
+    void (*s_fH265Close)(HEVC_DEC_HANDLE*);
+};
+
+extern H264Functions g_h264;
+extern H265Functions g_h265;
+
+// 1 once bound; negative when an entry is empty.
+int LoadH264Library();
+int LoadH265Library();
+
+}  // namespace qxplay

@@ -1,0 +1,65 @@
+#pragma once
+// Draws decoded 4:2:0 pictures into a native view: converts them to packed RGB,
+// uploads them into one texture and draws one textured quad over the view with
+// fixed-function OpenGL, then calls the draw callback before showing the frame.
+#include <memory>
+
+#include "ColorConvert.h"
+#include "DecoderRecords.h"
+#include "gl/GLViewContext.h"
+
+namespace qxplay {
+
+// The leading part of DEC_OUTPUT_PARAM as the output reads it.
+typedef DEC_OUTPUT_PARAM DecOutputParam;
+typedef __SF_RECT RenderRect;
+
+struct RenderRectF {
+    double left, top, right, bottom;  // carried in the members of a rectangle, not origin and size
+};
+
+typedef void (*OpenGLDrawCallback)(void* view, void* user1, void* user2);
+
+class COpenGLContextRender {
+public:
+    COpenGLContextRender() = default;
+    ~COpenGLContextRender();
+    COpenGLContextRender(const COpenGLContextRender&) = delete;
+    COpenGLContextRender& operator=(const COpenGLContextRender&) = delete;
+
+    bool Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2);
+    bool Render(DecOutputParam* pOut, const RenderRectF& rect);
+    bool Close();
+
+private:
+    void CreateOpenGL();
+    bool ReadBounds(int* width, int* height) const;
+
+    std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
+    void* m_pView = nullptr;
+    unsigned int m_glTexture = 0;
+    uint8_t* m_pRGB = nullptr;
+    int m_nPicWidth = 0;
+    int m_nPicHeight = 0;
+    int m_rectBoundWidth = 0;
+    int m_rectBoundHeight = 0;
+    RenderRectF m_renderRect{};
+    OpenGLDrawCallback m_cb = nullptr;
+    void* m_pUserData1 = nullptr;
+    void* m_pUserData2 = nullptr;
+    CS_HANDLE* m_hConvert = nullptr;
+};
+
+// A thin owner of one context renderer.
+class CMacOpenGL {
+public:
+    virtual ~CMacOpenGL();
+    int Open(void* view, OpenGLDrawCallback cb, void* user1, void* user2);
+    int Render(DecOutputParam* pOut, RenderRect* pRect);
+    int Close();
+
+private:
+    std::unique_ptr<COpenGLContextRender> m_render;
+};
+
+}  // namespace qxplay

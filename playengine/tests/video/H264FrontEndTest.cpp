@@ -1,0 +1,192 @@
+// The H.264 front end against ffmpeg's own decoding of streams made by libx264.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "RefFramePool.h"
+#include "VideoTestSupport.h"
+#include "decoders/H264Dec.h"
+
+using namespace videotest;
+
+namespace {
+
+struct StreamCase {
+    const char* name;
+    const char* ffmpegArgs;
+    int threads;
+};
+
+const char* const kBaseline3Slices =
+    "-f lavfi -i testsrc=size=352x288:rate=25 -frames:v 24 -c:v libx264 -profile:v baseline "
+    "-x264-params slices=3 -pix_fmt yuv420p -f h264";
+const char* const kMainBFrames =
+    "-f lavfi -i testsrc2=size=320x240:rate=25 -frames:v 30 -c:v libx264 -profile:v main -bf 3 "
+    "-pix_fmt yuv420p -f h264";
+
+class H264Decoder {
+public:
+    explicit H264Decoder(int threads, int strategy = 0)
+    {
+        H264_DEC_OPEN_PARAM param{};
+        param.nThreadNum = threads;
+        param.nStrategy = strategy;
+        handle = H264_Dec_Open(&param);
+    }
+    ~H264Decoder() { H264_Dec_Close(handle); }
+    H264_DEC_HANDLE* handle;
+};
+
+// Feeds one access unit per call, as the engine does, with a fresh pool frame,
+// then drains; collects the digest of every picture handed out.
+std::vector<std::string> DecodeAll(H264_DEC_HANDLE* h, const std::vector<std::vector<uint8_t>>& units,
+                                   qxplay::CRefFramePool& pool)
+{
+    std::vector<std::string> digests;
+    for (const auto& unit : units) {
+        DEC_INPUT_PARAM in{};
+        in.pRef = pool.GetRefFrame(nullptr, 1);
+        EXPECT_NE(in.pRef, nullptr);
+        in.pData = const_cast<uint8_t*>(unit.data());
+        in.nLen = int(unit.size());
+        in.nStreamMode = 1;
+        in.nOutputFormat = 1;
+        DEC_OUTPUT_PARAM out{};
+        EXPECT_EQ(H264_Dec_Decode(h, &in, &out), int(unit.size()));
+        if (out.nIsUseful == 1) {
+            EXPECT_GE(out.index, 0);
+            digests.push_back(PictureMd5(out));
+        }
+    }
+    for (;;) {
+        DEC_OUTPUT_PARAM out{};
+        EXPECT_EQ(H264_Dec_Decode(h, nullptr, &out), 0);
+        if (out.nIsUseful != 1) break;
+        digests.push_back(PictureMd5(out));
+    }
+    return digests;
+}
+
+}  // namespace
+
+class H264FrontEndStreams : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(H264FrontEndStreams, PicturesMatchFfmpegFrameDigests)
+{
+    const StreamCase& c = GetParam();
+    const std::string path = MakeStream(std::string(c.name) + ".h264", c.ffmpegArgs);
+    const auto expected = FrameMd5(path);
+    ASSERT_FALSE(expected.empty()) << "ffmpeg could not make " << path;
+    const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_H264);
+    qxplay::CRefFramePool pool;
+    pool.Create();
+    pool.Reset(352, 288);
+    H264Decoder decoder(c.threads);
+    ASSERT_NE(decoder.handle, nullptr);
+    EXPECT_EQ(DecodeAll(decoder.handle, units, pool), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, H264FrontEndStreams,
+                         ::testing::Values(StreamCase{"baseline_3slices", kBaseline3Slices, 1},
+                                           StreamCase{"main_bframes", kMainBFrames, 1},
+                                           StreamCase{"main_bframes_threads", kMainBFrames, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An input holding two pictures hands out the first and keeps the second queued
+// for the next call, behind which that call's own picture waits in turn.
+TEST(H264FrontEnd, SecondPictureOfAnInputStaysQueued)
+{
+    const std::string path = MakeStream("intra_3slices.h264",
+                                        "-f lavfi -i testsrc=size=176x144:rate=25 -frames:v 3 -c:v libx264 "
+                                        "-profile:v baseline -g 1 -x264-params slices=3 -pix_fmt yuv420p -f h264");
+    const auto expected = FrameMd5(path);
+    const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_H264);
+    ASSERT_EQ(units.size(), 3u);
+    ASSERT_EQ(expected.size(), 3u);
+    qxplay::CRefFramePool pool;
+    pool.Reset(176, 144);
+    H264Decoder decoder(1);
+
+    std::vector<uint8_t> two(units[0]);
+    two.insert(two.end(), units[1].begin(), units[1].end());
+    DEC_INPUT_PARAM in{};
+    in.pRef = pool.GetRefFrame(nullptr, 1);
+    in.pData = two.data();
+    in.nLen = int(two.size());
+    DEC_OUTPUT_PARAM out{};
+    EXPECT_EQ(H264_Dec_Decode(decoder.handle, &in, &out), int(two.size()));
+    ASSERT_EQ(out.nIsUseful, 1);
+    EXPECT_EQ(PictureMd5(out), expected[0]);
+    EXPECT_EQ(out.index, in.pRef->index);
+
+    DEC_INPUT_PARAM third{};
+    third.pRef = pool.GetRefFrame(in.pRef->pY, 1);
+    third.pData = const_cast<uint8_t*>(units[2].data());
+    third.nLen = int(units[2].size());
+    out = DEC_OUTPUT_PARAM{};
+    EXPECT_EQ(H264_Dec_Decode(decoder.handle, &third, &out), third.nLen);
+    ASSERT_EQ(out.nIsUseful, 1);
+    EXPECT_EQ(PictureMd5(out), expected[1]);
+    EXPECT_EQ(out.index, in.pRef->index);  // the frame current when that picture started
+
+    out = DEC_OUTPUT_PARAM{};
+    EXPECT_EQ(H264_Dec_Decode(decoder.handle, nullptr, &out), 0);
+    ASSERT_EQ(out.nIsUseful, 1);
+    EXPECT_EQ(PictureMd5(out), expected[2]);
+    EXPECT_EQ(out.index, third.pRef->index);
+}
+
+// A stream whose parameter sets announce a larger picture than the pool frame
+// was made for must fail to decode, never write past the frame's buffers.
+TEST(H264FrontEnd, PictureLargerThanPoolFrameIsRefused)
+{
+    const std::string path = MakeStream("large_640x480.h264",
+                                        "-f lavfi -i testsrc=size=640x480:rate=25 -frames:v 2 -c:v libx264 "
+                                        "-pix_fmt yuv420p -f h264");
+    const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_H264);
+    ASSERT_FALSE(units.empty());
+    qxplay::CRefFramePool pool;
+    pool.Reset(176, 144);  // the container claimed a small picture
+    H264Decoder decoder(1);
+    testing::internal::CaptureStdout();
+    int failures = 0;
+    for (const auto& unit : units) {
+        DEC_INPUT_PARAM in{};
+        in.pRef = pool.GetRefFrame(nullptr, 1);
+        in.pData = const_cast<uint8_t*>(unit.data());
+        in.nLen = int(unit.size());
+        DEC_OUTPUT_PARAM out{};
+        if (H264_Dec_Decode(decoder.handle, &in, &out) < 0) ++failures;
+        EXPECT_EQ(out.nIsUseful, 0);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(failures, 0);
+}
+
+TEST(H264FrontEnd, InputWithoutStartCodeQueuesNothingAndReportsItsLength)
+{
+    H264Decoder decoder(1);
+    uint8_t junk[64];
+    std::memset(junk, 0x55, sizeof junk);
+    DEC_INPUT_PARAM in{};
+    in.pData = junk;
+    in.nLen = sizeof junk;
+    DEC_OUTPUT_PARAM out{};
+    out.nIsUseful = 77;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(H264_Dec_Decode(decoder.handle, &in, &out), int(sizeof junk));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("do not find any start prefix with 0x000001, check the stream file"), std::string::npos);
+    EXPECT_NE(printed.find("GetOneNalUnit failed!"), std::string::npos);
+    EXPECT_EQ(out.nIsUseful, 77);  // no decoder call was made
+}
+
+TEST(H264FrontEnd, NullArgumentsAndNullHandle)
+{
+    DEC_OUTPUT_PARAM out{};
+    EXPECT_EQ(H264_Dec_Decode(nullptr, nullptr, &out), -1);
+    H264Decoder decoder(1);
+    EXPECT_EQ(H264_Dec_Decode(decoder.handle, nullptr, nullptr), -1);
+    EXPECT_EQ(H264_Dec_Open(nullptr), nullptr);
+    H264_Dec_Close(nullptr);
+}

@@ -1,0 +1,158 @@
+// Tiled frames: two tiles coded as separate H.264 streams side by side, each
+// decoded on its own thread and joined into one picture.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "MultiDecode.h"
+#include "VideoTestSupport.h"
+
+using namespace videotest;
+
+namespace {
+
+constexpr int kTileWidth = 160;
+constexpr int kHeight = 96;
+constexpr int kFrames = 5;
+
+std::string TileStream(int tile)
+{
+    const std::string crop = "crop=" + std::to_string(kTileWidth) + ":" + std::to_string(kHeight) + ":" +
+                             std::to_string(tile * kTileWidth) + ":0";
+    return MakeStream("tile" + std::to_string(tile) + ".h264",
+                      "-f lavfi -i testsrc=size=320x96:rate=25 -frames:v " + std::to_string(kFrames) + " -vf " + crop +
+                          " -c:v libx264 -profile:v baseline -bf 0 -pix_fmt yuv420p -f h264");
+}
+
+// ffmpeg's own decoding of a tile stream, as raw 4:2:0 pictures.
+std::vector<uint8_t> RawPictures(const std::string& stream, int tile)
+{
+    const std::string raw = BinaryDir() + "/video_fixture_tile" + std::to_string(tile) + ".yuv";
+    RunCommand("ffmpeg -nostdin -loglevel error -y -i " + stream + " -f rawvideo -pix_fmt yuv420p " + raw);
+    return ReadFile(raw);
+}
+
+struct Joined : qxplay::IMultiVideoDecode {
+    std::vector<std::vector<uint8_t>> pictures;
+    int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION, __SF_AVINDEX_INFO*, DEC_OUTPUT_PARAM* p) override
+    {
+        std::vector<uint8_t> bytes;
+        const uint8_t* planes[] = {p->pY, p->pU, p->pV};
+        const int widths[] = {p->nWidthY, p->nWidthU, p->nWidthV};
+        const int heights[] = {p->nHeightY, p->nHeightU, p->nHeightV};
+        const int strides[] = {p->nStrideY, p->nStrideU, p->nStrideV};
+        for (int i = 0; i < 3; ++i)
+            for (int r = 0; r < heights[i]; ++r)
+                bytes.insert(bytes.end(), planes[i] + r * strides[i], planes[i] + r * strides[i] + widths[i]);
+        pictures.push_back(bytes);
+        return 42;
+    }
+};
+
+struct TiledFrame {
+    std::vector<uint8_t> bytes;  // tile table, then the body
+    __SF_AVINDEX_INFO index;
+};
+
+TiledFrame MakeTiledFrame(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, bool key)
+{
+    TiledFrame f{};
+    const int tableLen = 2 * 16;
+    f.bytes.resize(tableLen);
+    auto put16 = [&](int at, int v) { f.bytes[at] = uint8_t(v), f.bytes[at + 1] = uint8_t(v >> 8); };
+    auto put32 = [&](int at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) f.bytes[at + k] = uint8_t(v >> (8 * k));
+    };
+    put16(0, 0), put16(2, 0), put16(4, kTileWidth), put16(6, kHeight), put32(8, 0);
+    put16(16, kTileWidth), put16(18, 0), put16(20, 2 * kTileWidth), put16(22, kHeight), put32(24, uint32_t(a.size()));
+    f.bytes.insert(f.bytes.end(), a.begin(), a.end());
+    f.bytes.insert(f.bytes.end(), b.begin(), b.end());
+    __SF_FRAME_INFO& info = f.index.frameInfo;
+    info.nType = SF_FRAME_TYPE_VIDEO;
+    info.nSubType = key ? 0 : 1;
+    info.nEncodeType = 2;
+    info.nWidth = 2 * kTileWidth;
+    info.nHeight = kHeight;
+    info.pHeader = f.bytes.data();
+    info.pContent = f.bytes.data() + tableLen;
+    info.nLength = uint32_t(f.bytes.size() - tableLen);
+    info.nTileRows = 1;
+    info.nTileCols = 2;
+    info.nTileTableOffset = 0;
+    info.nTileTableLen = tableLen;
+    return f;
+}
+
+}  // namespace
+
+TEST(MultiDecode, TwoTilesAreJoinedRowByRow)
+{
+    const std::string s0 = TileStream(0), s1 = TileStream(1);
+    const auto units0 = SplitAccessUnits(ReadFile(s0), AV_CODEC_ID_H264);
+    const auto units1 = SplitAccessUnits(ReadFile(s1), AV_CODEC_ID_H264);
+    ASSERT_EQ(units0.size(), size_t(kFrames));
+    ASSERT_EQ(units1.size(), size_t(kFrames));
+    const auto raw0 = RawPictures(s0, 0), raw1 = RawPictures(s1, 1);
+    const size_t tileBytes = size_t(kTileWidth) * kHeight * 3 / 2;
+    ASSERT_EQ(raw0.size(), tileBytes * kFrames);
+
+    qxplay::CRefFramePool targets;
+    targets.Reset(2 * kTileWidth, kHeight);
+    Joined joined;
+    qxplay::CMultiDecode multi(&joined);
+    for (int k = 0; k < kFrames; ++k) {
+        TiledFrame f = MakeTiledFrame(units0[k], units1[k], k == 0);
+        DEC_REF_FRAME* target = targets.GetRefFrame(nullptr, 1);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(multi.Decode(SF_PLAY_FORWARD, &f.index, target), 42);
+    }
+    multi.Stop();
+    ASSERT_EQ(joined.pictures.size(), size_t(kFrames));
+    for (int k = 0; k < kFrames; ++k) {
+        // The expected picture: each plane's rows are the two tiles' rows side by side.
+        std::vector<uint8_t> expected;
+        const uint8_t* t0 = raw0.data() + k * tileBytes;
+        const uint8_t* t1 = raw1.data() + k * tileBytes;
+        const int widths[] = {kTileWidth, kTileWidth / 2, kTileWidth / 2};
+        const int heights[] = {kHeight, kHeight / 2, kHeight / 2};
+        size_t offset = 0;
+        for (int p = 0; p < 3; ++p) {
+            for (int r = 0; r < heights[p]; ++r) {
+                expected.insert(expected.end(), t0 + offset + r * widths[p], t0 + offset + (r + 1) * widths[p]);
+                expected.insert(expected.end(), t1 + offset + r * widths[p], t1 + offset + (r + 1) * widths[p]);
+            }
+            offset += size_t(widths[p]) * heights[p];
+        }
+        EXPECT_TRUE(joined.pictures[k] == expected) << "picture " << k;
+    }
+}
+
+TEST(MultiDecode, UnusableTileTablesAreRefused)
+{
+    std::vector<uint8_t> body(64, 0);
+    Joined joined;
+    qxplay::CMultiDecode multi(&joined);
+    qxplay::CRefFramePool targets;
+    targets.Reset(64, 64);
+    struct Case {
+        int rows, cols, tableLen, offset;
+    } cases[] = {
+        {2, 1, 32, 0},      // two tile rows
+        {1, 9, 144, 0},     // nine columns
+        {1, 2, 31, 0},      // length is not rows x 16 x columns
+        {1, 2, 32, 60000},  // table outside the frame
+    };
+    for (const Case& c : cases) {
+        TiledFrame f = MakeTiledFrame(body, body, true);
+        f.index.frameInfo.nTileRows = uint16_t(c.rows);
+        f.index.frameInfo.nTileCols = uint16_t(c.cols);
+        f.index.frameInfo.nTileTableLen = uint16_t(c.tableLen);
+        f.index.frameInfo.nTileTableOffset = uint16_t(c.offset);
+        EXPECT_EQ(multi.Decode(SF_PLAY_FORWARD, &f.index, targets.GetRefFrame(nullptr, 1)), 0);
+    }
+    // A tile whose data offset lies past the body.
+    TiledFrame f = MakeTiledFrame(body, body, true);
+    f.bytes[24] = 0xFF, f.bytes[25] = 0xFF;
+    EXPECT_EQ(multi.Decode(SF_PLAY_FORWARD, &f.index, targets.GetRefFrame(nullptr, 1)), 0);
+    EXPECT_TRUE(joined.pictures.empty());
+}
