@@ -1,0 +1,5 @@
+# The reactor against libevent on the same TCP echo load, and the bandwidth limiter's rate.
+if(TARGET PkgConfig::LIBEVENT)
+  strovin_add_bench(reactor_echo_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/reactor_echo.cpp
+    LIBS strovin_reactor PkgConfig::LIBEVENT)
+endif()

@@ -1,0 +1,25 @@
+#pragma once
+// The framework's log lines: module "DudEzevorovu", version "Unknown"; object
+// messages carry "[file:line] this:%p tid:%d, " in front of their text.
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "Infra/PrintLog.h"
+
+namespace Velkor {
+namespace DudEzevorovu {
+
+inline int netThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
+
+}  // namespace DudEzevorovu
+}  // namespace Velkor
+
+#define NET_LOG(level, ...)                                                                          \
+    ::Velkor::Infra::logFilter((level), "DudEzevorovu", __FILE__, __FUNCTION__, __LINE__, "Unknown", \
+                               __VA_ARGS__)
+
+// Object message: the prefix takes the source position, the object and the thread id.
+#define NET_OBJ_LOG(level, fmt, ...)                                                                \
+    NET_LOG((level), "[%s:%d] this:%p tid:%d, " fmt, __FILE__, __LINE__, static_cast<const void*>(this), \
+            ::Velkor::DudEzevorovu::netThreadId(), ##__VA_ARGS__)

@@ -1,0 +1,263 @@
+#include "DudEzevorovu/SslAcceptor.h"
+
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <string>
+
+#include "DudEzevorovu/SockAddr.h"
+#include "NetLog.h"
+#include "SslCommon.h"
+
+namespace Velkor {
+namespace DudEzevorovu {
+
+struct CSslAcceptor::Record {
+    CSockAcceptor inner;
+    bool has_pem = false;
+    std::string pem_dir;
+    std::string password;
+    SslPassword pw{nullptr, 0};
+    int verify_mode = 0;
+    SSL_CTX* ctx = nullptr;
+    int sess_mode = 0;
+    int cert_flags = 0;
+    CSslX509* cert = nullptr;
+    int ban = 3;
+    int cipher_flag = 0;
+    std::string cipher;
+    int timeout_flag = 0;
+    int timeout_ms = 0;
+};
+
+namespace {
+// Temporary Diffie-Hellman parameters: the library's standard 2048-bit group (RFC 7919 ffdhe2048).
+EVP_PKEY* standardDhGroup() {
+    EVP_PKEY_CTX* pctx = EVP_PKEY_CTX_new_from_name(nullptr, "DH", nullptr);
+    EVP_PKEY* pkey = nullptr;
+    if (pctx != nullptr && EVP_PKEY_paramgen_init(pctx) > 0) {
+        char group[] = "ffdhe2048";
+        OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_GROUP_NAME, group, 0), OSSL_PARAM_construct_end()};
+        if (EVP_PKEY_CTX_set_params(pctx, params) <= 0 || EVP_PKEY_paramgen(pctx, &pkey) <= 0) pkey = nullptr;
+    }
+    EVP_PKEY_CTX_free(pctx);
+    return pkey;
+}
+}  // namespace
+
+CSslAcceptor::CSslAcceptor() : CSock(-1, SOCK_TYPE_ACCEPTOR), m_record(new Record) {}
+
+CSslAcceptor::~CSslAcceptor() {
+    SSL_CTX_free(m_record->ctx);
+    delete m_record->cert;
+    m_record->inner.Detach();  // the descriptor is this object's, closed once by the base
+    delete m_record;
+}
+
+int CSslAcceptor::SetPemPath(const char* dir) {
+    m_record->has_pem = dir != nullptr;
+    m_record->pem_dir = dir ? dir : "";
+    return 0;
+}
+
+void CSslAcceptor::SetCertVerityPeer(bool verify) {
+    m_record->verify_mode = verify ? (SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT | SSL_VERIFY_CLIENT_ONCE) : 0;
+}
+
+int CSslAcceptor::SetOption(int option, int type, void* value) {
+    int len = (option == SSL_OPT_CIPHER_LIST || option == SSL_OPT_KEY_PASSWORD) && value
+                  ? static_cast<int>(std::strlen(static_cast<const char*>(value)))
+                  : 0;
+    return SetOption(option, type, value, len);
+}
+
+int CSslAcceptor::SetOption(int option, int type, void* value, int len) {
+    Record& r = *m_record;
+    switch (option) {
+    case SSL_OPT_SESSION:
+        r.sess_mode = type;
+        break;
+    case SSL_OPT_CERTIFICATE:
+        r.cert_flags = type;
+        delete r.cert;
+        r.cert = static_cast<CSslX509*>(value);
+        break;
+    case SSL_OPT_PROTOCOL_BAN:
+        r.ban |= type;
+        break;
+    case SSL_OPT_CIPHER_LIST:
+        r.cipher_flag = type == 1 && value != nullptr;
+        r.cipher = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        break;
+    case SSL_OPT_HANDSHAKE_TIMEOUT:
+        r.timeout_flag = type;
+        if (value) r.timeout_ms = *static_cast<int*>(value);
+        break;
+    case SSL_OPT_KEY_PASSWORD:
+        r.password = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        break;
+    default:
+        NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
+    }
+    return 0;
+}
+
+int CSslAcceptor::Open(const CSockAddr& local) {
+    if (sockAddrFamilyType(local) == 0) {
+        NET_OBJ_LOG(2, "%s : invalid local addresst type!\n", __FUNCTION__);
+        return -1;
+    }
+    if (m_fd >= 0) {
+        NET_OBJ_LOG(2, "%s : ssl open error!\n", __FUNCTION__);
+        m_record->inner.Detach();
+        Close();
+    }
+    m_record->inner.Detach();
+    if (m_record->inner.Open(local) != 0) {
+        NET_OBJ_LOG(2, "%s : ssl open error!\n", __FUNCTION__);
+        return -1;
+    }
+    m_fd = m_record->inner.GetHandle();
+    return 0;
+}
+
+int CSslAcceptor::buildContext() {
+    Record& r = *m_record;
+    r.ctx = SSL_CTX_new(TLS_server_method());
+    if (r.ctx == nullptr) {
+        NET_OBJ_LOG(2, "%s : SSL_CTX_new failed\n", __FUNCTION__);
+        ERR_print_errors_fp(stdout);
+        return -1;
+    }
+    bool ok = true;
+    if (r.cert_flags & SSL_CERT_FLAG_VERIFY)
+        SSL_CTX_set_verify(r.ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+    bool ownFromObject = r.cert != nullptr && (r.cert_flags & SSL_CERT_FLAG_PRESENT);
+    if (r.cert != nullptr && (r.cert_flags & (SSL_CERT_FLAG_VERIFY | SSL_CERT_FLAG_PRESENT)))
+        ok = useCertObject(r.ctx, r.cert, r.cert_flags) == 0;
+    if (ok && !ownFromObject) {
+        if (r.verify_mode != 0) SSL_CTX_set_verify(r.ctx, r.verify_mode, nullptr);
+        if (r.has_pem) {
+            std::string cert = (r.pem_dir + "/cacert.pem").substr(0, 127);
+            std::string key = (r.pem_dir + "/privkey.pem").substr(0, 127);
+            if (SSL_CTX_use_certificate_file(r.ctx, cert.c_str(), SSL_FILETYPE_PEM) != 1) {
+                NET_OBJ_LOG(2, "%s : SSL_CTX_use_certificate_file failed\n", __FUNCTION__);
+                ok = false;
+            } else {
+                if (!r.password.empty()) {
+                    r.pw = SslPassword{r.password.data(), static_cast<int>(r.password.size())};
+                    SSL_CTX_set_default_passwd_cb(r.ctx, pem_key_callback);
+                    SSL_CTX_set_default_passwd_cb_userdata(r.ctx, &r.pw);
+                }
+                if (SSL_CTX_use_PrivateKey_file(r.ctx, key.c_str(), SSL_FILETYPE_PEM) != 1) {
+                    NET_OBJ_LOG(2, "%s : SSL_CTX_use_PrivateKey_file failed\n", __FUNCTION__);
+                    ok = false;
+                } else if (SSL_CTX_check_private_key(r.ctx) != 1) {
+                    NET_OBJ_LOG(2, "%s : SSL_CTX_check_private_key failed\n", __FUNCTION__);
+                    ok = false;
+                }
+            }
+            if (!ok) ERR_print_errors_fp(stdout);
+        }
+    }
+    if (!ok) {
+        SSL_CTX_free(r.ctx);
+        r.ctx = nullptr;
+        return -1;
+    }
+    applyMinVersion(r.ctx, r.cipher_flag ? r.cipher : std::string(), false);
+    long ops = 0;
+    if (r.ban & 4) ops |= SSL_OP_NO_TLSv1;
+    if (r.ban & 8) ops |= SSL_OP_NO_TLSv1_1;
+    if (r.ban & 2) ops |= SSL_OP_NO_SSLv3;
+    SSL_CTX_set_options(r.ctx, ops);
+    SSL_CTX_set_mode(r.ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    SSL_CTX_set_session_cache_mode(r.ctx, r.sess_mode != 0 ? SSL_SESS_CACHE_SERVER : SSL_SESS_CACHE_OFF);
+    if (r.sess_mode != 0) {
+        static const unsigned char sid_ctx[] = "DudEzevorovu";
+        SSL_CTX_set_session_id_context(r.ctx, sid_ctx, sizeof sid_ctx - 1);
+    }
+    if (!(r.sess_mode & SSL_SESS_FLAG_TICKET)) SSL_CTX_set_options(r.ctx, SSL_OP_NO_TICKET);
+    if (EVP_PKEY* dh = standardDhGroup()) {
+        if (SSL_CTX_set0_tmp_dh_pkey(r.ctx, dh) != 1) EVP_PKEY_free(dh);
+    }
+    if (SSL_CTX_set1_groups_list(r.ctx, "P-256:X25519:P-384:ffdhe2048") != 1) {
+        NET_OBJ_LOG(2, "%s : Error EC CIPHER context!\n", __FUNCTION__);
+        ERR_clear_error();
+    }
+    return 0;
+}
+
+int CSslAcceptor::Accept(CSslStream& out, CSockAddr* peer) {
+    m_record->inner.SetBlockOpt(true);
+    CSockStream* stream = new CSockStream;
+    if (m_record->inner.Accept(*stream, peer) != 0) {
+        delete stream;
+        return -1;
+    }
+    return Accept(out, stream);
+}
+
+int CSslAcceptor::Accept(CSslStream& out, CSockStream* stream) {
+    Record& r = *m_record;
+    if (stream == nullptr) {
+        NET_OBJ_LOG(2, "%s stream is NULL\n", __FUNCTION__);
+        return -1;
+    }
+    if (!r.has_pem && r.cert == nullptr) {
+        NET_OBJ_LOG(2, "%s : server need the certificate compulsorily \n", __FUNCTION__);
+        delete stream;
+        return -1;
+    }
+    stream->SetBlockOpt(true);
+    ERR_clear_error();
+    if (r.ctx == nullptr && buildContext() != 0) {
+        delete stream;
+        return -1;
+    }
+    SSL* ssl = SSL_new(r.ctx);
+    if (ssl == nullptr || SSL_set_fd(ssl, stream->GetHandle()) != 1) {
+        ERR_print_errors_fp(stdout);
+        NET_OBJ_LOG(2, "%s SSL_new failed\n", __FUNCTION__);
+        SSL_free(ssl);
+        SSL_CTX_free(r.ctx);
+        r.ctx = nullptr;
+        delete stream;
+        return -1;
+    }
+    if (SSL_set_cipher_list(ssl, r.cipher_flag ? r.cipher.c_str() : kDefaultCipherList) != 1) {
+        NET_OBJ_LOG(3, "Cipher List Rule Set Wrong!\n");
+        ERR_clear_error();
+    }
+    bool timed = r.timeout_flag == 1 && r.timeout_ms != 0;
+    if (timed) setSocketTimeouts(stream->GetHandle(), r.timeout_ms, this);
+    int rc = SSL_accept(ssl);
+    if (timed) setSocketTimeouts(stream->GetHandle(), 0, this);
+    // Only a completed handshake counts.
+    if (rc == 1) {
+        out.SetSsl(ssl);
+        out.SetStream(stream);
+        out.SetBlockOpt(false);
+        return 0;
+    }
+    SSL_free(ssl);
+    SSL_CTX_free(r.ctx);
+    r.ctx = nullptr;
+    delete stream;
+    ERR_print_errors_fp(stdout);
+    NET_OBJ_LOG(2, "%s SSL_accept failed\n", __FUNCTION__);
+    return -1;
+}
+
+CSslStream* CSslAcceptor::Accept(CSockAddr* peer) {
+    CSslStream* out = new CSslStream;
+    if (Accept(*out, peer) != 0) {
+        delete out;
+        return nullptr;
+    }
+    return out;
+}
+
+}  // namespace DudEzevorovu
+}  // namespace Velkor

@@ -1,0 +1,419 @@
+#include "DudEzevorovu/SslStream.h"
+
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cstring>
+
+#include "DudEzevorovu/SockAddr.h"
+#include "Infra/Time.h"
+#include "NetLog.h"
+#include "SslCommon.h"
+
+namespace Velkor {
+namespace DudEzevorovu {
+
+CSessionCache CSslStream::s_session_cache_id;
+CSessionCache CSslStream::s_session_cache_ticket;
+
+struct CSslStream::Record {
+    SSL* ssl = nullptr;
+    SSL_CTX* ctx = nullptr;
+    bool has_pem = false;
+    std::string pem_dir;
+    std::string password;
+    int resumed = 0;
+    int sess_flags = 0;
+    uint32_t session_id = 0;
+    bool id_taken = false;
+    int cert_flags = 0;
+    CSslX509* cert = nullptr;
+    int cipher_flag = 0;
+    std::string cipher;
+    int timeout_flag = 0;
+    int timeout_ms = 5000;
+    std::string cache_key;
+    SslPassword pw{nullptr, 0};
+
+    CSessionCache& cache() { return (sess_flags & SSL_SESS_FLAG_ID_CACHE) ? s_session_cache_id : s_session_cache_ticket; }
+};
+
+namespace {
+int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
+
+// Stores each new client session (at the end of a full handshake, or when a
+// TLS 1.3 ticket arrives) in the stream's cache.
+int onNewSession(SSL* ssl, SSL_SESSION* session) {
+    CSslStream::Record* r = static_cast<CSslStream::Record*>(SSL_get_app_data(ssl));
+    if (r == nullptr || r->sess_flags == 0) return 0;
+    if (r->sess_flags & SSL_SESS_FLAG_NUMERIC_ID) {
+        if (!r->id_taken) {
+            r->session_id = r->cache().GetID();
+            r->id_taken = true;
+        }
+        char key[32];
+        std::snprintf(key, sizeof key, "#%u", r->session_id);
+        r->cache_key = key;
+    }
+    if (!r->cache_key.empty()) r->cache().Add(session, reinterpret_cast<const unsigned char*>(r->cache_key.c_str()));
+    return 0;  // the cache took its own reference
+}
+
+bool wantsIo(int err) { return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE; }
+}  // namespace
+
+CSslStream::CSslStream() : CSock(-1, SOCK_TYPE_SSL_STREAM), m_record(new Record) {}
+
+CSslStream::~CSslStream() {
+    Record& r = *m_record;
+    if (r.ssl) {
+        ERR_clear_error();
+        SSL_shutdown(r.ssl);
+        SSL_free(r.ssl);
+        ERR_clear_error();
+    }
+    SSL_CTX_free(r.ctx);
+    delete r.cert;
+    delete m_record;
+}
+
+int CSslStream::SetPemPath(const char* dir) {
+    m_record->has_pem = dir != nullptr;
+    m_record->pem_dir = dir ? dir : "";
+    return 0;
+}
+
+int CSslStream::SetOption(int option, int type, void* value) {
+    int len = (option == SSL_OPT_CIPHER_LIST || option == SSL_OPT_KEY_PASSWORD) && value
+                  ? static_cast<int>(std::strlen(static_cast<const char*>(value)))
+                  : 0;
+    return SetOption(option, type, value, len);
+}
+
+int CSslStream::SetOption(int option, int type, void* value, int len) {
+    Record& r = *m_record;
+    switch (option) {
+    case SSL_OPT_SESSION:
+        r.sess_flags = type;
+        if (type & SSL_SESS_FLAG_NUMERIC_ID) r.session_id = value ? *static_cast<unsigned*>(value) : 0;
+        break;
+    case SSL_OPT_CERTIFICATE:
+        r.cert_flags = type;
+        delete r.cert;
+        r.cert = static_cast<CSslX509*>(value);
+        break;
+    case SSL_OPT_CIPHER_LIST:
+        r.cipher_flag = type == 1 && value != nullptr;
+        r.cipher = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        break;
+    case SSL_OPT_HANDSHAKE_TIMEOUT:
+        r.timeout_flag = type;
+        if (type == 0 && value) r.timeout_ms = *static_cast<int*>(value);
+        break;
+    case SSL_OPT_KEY_PASSWORD:
+        r.password = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        break;
+    default:
+        NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
+    }
+    return 0;
+}
+
+int CSslStream::GetOption(int option, int& type, void* value, int& len) {
+    if (option != SSL_OPT_SESSION) {
+        NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
+        return 0;
+    }
+    type = m_record->sess_flags;
+    if ((type & SSL_SESS_FLAG_NUMERIC_ID) && value) {
+        *static_cast<unsigned*>(value) = m_record->session_id;
+        len = sizeof(unsigned);
+    }
+    return 0;
+}
+
+int CSslStream::Connect(const CSockAddr& remote, CSockAddr* local) {
+    int type = remote.GetType();
+    if (type != SOCKADDR_TYPE_IPV4 && type != SOCKADDR_TYPE_IPV6 && type != SOCKADDR_TYPE_STORAGE) {
+        NET_OBJ_LOG(2, "%s : connect error, address type error!\n", __FUNCTION__);
+        return -1;
+    }
+    CSockStream* stream = new CSockStream;
+    stream->SetBlockOpt(true);
+    if (stream->Connect(remote, local) != 0) {
+        NET_OBJ_LOG(3, "connect error!\n");
+        delete stream;
+        return -1;
+    }
+    char host[128] = {};
+    if (type == SOCKADDR_TYPE_IPV4)
+        static_cast<const CSockAddrIPv4&>(remote).GetIpStr(host, sizeof host);
+    else if (type == SOCKADDR_TYPE_IPV6)
+        static_cast<const CSockAddrIPv6&>(remote).GetIpStr(host, sizeof host);
+    else
+        static_cast<const CSockAddrStorage&>(remote).GetIpStr(host, sizeof host);
+    if (handshake(stream, host) != 0) {
+        delete stream;
+        return -1;
+    }
+    return 0;
+}
+
+int CSslStream::Connect(CSockStream* stream) {
+    if (stream == nullptr) return -1;
+    return handshake(stream, std::string());
+}
+
+int CSslStream::handshake(CSockStream* stream, const std::string& hostGiven) {
+    Record& r = *m_record;
+    if (r.ctx != nullptr || r.ssl != nullptr) {
+        assert(!"m_ctx == NULL && m_ssl == NULL");
+        return -1;
+    }
+    stream->SetBlockOpt(true);
+    ERR_clear_error();
+    std::string host = hostGiven;
+    CSockAddrStorage peer;
+    char peerText[128] = {};
+    bool havePeer = stream->GetRemoteAddr(&peer) == 0 && peer.GetIpStr(peerText, sizeof peerText) != nullptr;
+    if (host.empty() && havePeer) host = peerText;
+
+    r.ctx = SSL_CTX_new(TLS_client_method());
+    bool ok = r.ctx != nullptr;
+    if (ok) {
+        applyMinVersion(r.ctx, r.cipher_flag ? r.cipher : std::string(), false);
+        if (r.cert_flags & SSL_CERT_FLAG_VERIFY) SSL_CTX_set_verify(r.ctx, SSL_VERIFY_PEER, nullptr);
+        if (r.cert != nullptr && (r.cert_flags & (SSL_CERT_FLAG_VERIFY | SSL_CERT_FLAG_PRESENT))) {
+            ok = useCertObject(r.ctx, r.cert, r.cert_flags) == 0;
+        }
+        if (ok && !(r.cert != nullptr && (r.cert_flags & SSL_CERT_FLAG_PRESENT))) {
+            if (!r.has_pem) {
+                NET_OBJ_LOG(4, "set path:[NULL] at init_ssl_ctx() failed!\n");
+            } else {
+                std::string cert = (r.pem_dir + "/cacert.pem").substr(0, 127);
+                std::string key = (r.pem_dir + "/privkey.pem").substr(0, 127);
+                if (::access(cert.c_str(), F_OK) != 0 || ::access(key.c_str(), F_OK) != 0) {
+                    NET_OBJ_LOG(3, "cacert.pem or privkey.pem is inexistent!\n");
+                } else {
+                    if (!r.password.empty()) {
+                        r.pw = SslPassword{r.password.data(), static_cast<int>(r.password.size())};
+                        SSL_CTX_set_default_passwd_cb(r.ctx, pem_key_callback);
+                        SSL_CTX_set_default_passwd_cb_userdata(r.ctx, &r.pw);
+                    }
+                    ok = SSL_CTX_use_certificate_file(r.ctx, cert.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                         SSL_CTX_use_PrivateKey_file(r.ctx, key.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                         SSL_CTX_check_private_key(r.ctx) == 1;
+                    if (!ok) ERR_print_errors_fp(stdout);
+                }
+            }
+        }
+    }
+    if (ok) {
+        SSL_CTX_set_mode(r.ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+        if (r.sess_flags != 0) {
+            SSL_CTX_set_session_cache_mode(r.ctx, SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL);
+            SSL_CTX_sess_set_new_cb(r.ctx, onNewSession);
+        } else {
+            SSL_CTX_set_session_cache_mode(r.ctx, SSL_SESS_CACHE_OFF);
+        }
+        if (!(r.sess_flags & SSL_SESS_FLAG_TICKET)) SSL_CTX_set_options(r.ctx, SSL_OP_NO_TICKET);
+    }
+    if (!ok) {
+        NET_OBJ_LOG(3, "init ssl_ctx_st error!\n");
+        SSL_CTX_free(r.ctx);
+        r.ctx = nullptr;
+        return -1;
+    }
+    r.ssl = SSL_new(r.ctx);
+    if (r.ssl == nullptr || SSL_set_fd(r.ssl, stream->GetHandle()) != 1) {
+        NET_OBJ_LOG(3, "init ssl_st error!\n");
+        SSL_free(r.ssl);
+        r.ssl = nullptr;
+        SSL_CTX_free(r.ctx);
+        r.ctx = nullptr;
+        return -1;
+    }
+    SSL_set_app_data(r.ssl, &r);
+    SSL_set_mode(r.ssl, SSL_MODE_SEND_FALLBACK_SCSV);
+    if (SSL_set_cipher_list(r.ssl, r.cipher_flag ? r.cipher.c_str() : kDefaultCipherList) != 1) {
+        NET_OBJ_LOG(3, "Cipher List Rule Set Wrong!\n");
+        ERR_clear_error();
+    }
+    if (r.cert_flags & SSL_CERT_FLAG_VERIFY) setPeerName(r.ssl, host);
+
+    r.resumed = 0;
+    r.cache_key.clear();
+    if (r.sess_flags != 0) {
+        if (r.sess_flags & SSL_SESS_FLAG_NUMERIC_ID) {
+            if (r.session_id != 0) {
+                char key[32];
+                std::snprintf(key, sizeof key, "#%u", r.session_id);
+                r.cache_key = key;
+                r.id_taken = true;
+            }
+        } else if (havePeer && peerText[0]) {
+            char key[160];
+            std::snprintf(key, sizeof key, "%s:%d", peerText, peer.GetPort());
+            r.cache_key = key;
+        }
+        if (!r.cache_key.empty()) {
+            if (SSL_SESSION* cached = r.cache().Retrive(reinterpret_cast<const unsigned char*>(r.cache_key.c_str()))) {
+                SSL_set_session(r.ssl, cached);
+                SSL_SESSION_free(cached);
+                r.resumed = 1;
+            }
+        }
+    }
+    setSocketTimeouts(stream->GetHandle(), r.timeout_ms, this);
+    int rc = SSL_connect(r.ssl);
+    setSocketTimeouts(stream->GetHandle(), 0, this);
+    // Only a completed handshake counts: 0 is a refused one, below 0 an error.
+    if (rc == 1) {
+        stream->SetBlockOpt(false);
+        m_fd = stream->Detach();
+        delete stream;
+        return 0;
+    }
+    NET_OBJ_LOG(3, "SSL_connect error:%d\n", SSL_get_error(r.ssl, rc));
+    NET_OBJ_LOG(3, "%s\n", SSL_state_string_long(r.ssl));
+    NET_OBJ_LOG(3, "%s\n", firstSslError().c_str());
+    ERR_clear_error();
+    SSL_free(r.ssl);
+    r.ssl = nullptr;
+    SSL_CTX_free(r.ctx);
+    r.ctx = nullptr;
+    return -1;
+}
+
+bool CSslStream::IsResumed() const { return m_record->ssl != nullptr && SSL_session_reused(m_record->ssl) == 1; }
+
+int CSslStream::Send(const char* data, unsigned int len) {
+    if (data == nullptr || m_record->ssl == nullptr) return -1;
+    if (len == 0) return 0;
+    ERR_clear_error();
+    int n = SSL_write(m_record->ssl, data, static_cast<int>(len));
+    if (n > 0) return n;
+    int err = SSL_get_error(m_record->ssl, n);
+    if (wantsIo(err)) return 0;
+    NET_OBJ_LOG(3, "ssl send error! %d\n", err);
+    logSslErrorQueue(3);
+    return -1;
+}
+
+int CSslStream::WriteV(const iovec* vec, int count) {
+    if (vec == nullptr) return -1;
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        int n = Send(static_cast<const char*>(vec[i].iov_base), static_cast<unsigned>(vec[i].iov_len));
+        if (n < 0) return n;
+        total += n;
+        if (static_cast<size_t>(n) < vec[i].iov_len) break;
+    }
+    return total;
+}
+
+int CSslStream::Peek() {
+    if (m_record->ssl == nullptr) return -1;
+    ERR_clear_error();
+    char c;
+    int n = SSL_peek(m_record->ssl, &c, 1);
+    if (n > 0) return SSL_pending(m_record->ssl);
+    int err = SSL_get_error(m_record->ssl, n);
+    if (wantsIo(err)) return 0;
+    NET_OBJ_LOG(3, "ssl peek error! %d\n", err);
+    logSslErrorQueue(3);
+    return -1;
+}
+
+int CSslStream::Recv(char* buf, unsigned int size) {
+    if (buf == nullptr || m_record->ssl == nullptr) return -1;
+    int held = Peek();
+    if (held <= 0) return held;
+    unsigned want = size < static_cast<unsigned>(held) ? size : static_cast<unsigned>(held);
+    if (want == 0) return 0;
+    ERR_clear_error();
+    int n = SSL_read(m_record->ssl, buf, static_cast<int>(want));
+    if (n > 0) return n;
+    int err = SSL_get_error(m_record->ssl, n);
+    if (wantsIo(err)) return 0;
+    NET_OBJ_LOG(3, "ssl recv error! %d\n", err);
+    logSslErrorQueue(3);
+    return -1;
+}
+
+int CSslStream::Send_n(const char* data, unsigned int len, int timeout_us) {
+    int64_t start = nowUs();
+    int sent = Send(data, len);
+    if (sent < 0 || timeout_us == 0 || static_cast<unsigned>(sent) == len) return sent;
+    while (static_cast<unsigned>(sent) < len) {
+        int64_t left = timeout_us - (nowUs() - start);
+        if (left <= 0) break;
+        int rc = waitReady(m_fd, true, left);
+        if (rc == 0) break;
+        if (rc == -2) {
+            NET_OBJ_LOG(2, "%s : Send_n error, socket exception!\n", __FUNCTION__);
+            return -1;
+        }
+        if (rc < 0) {
+            if (errno == EINTR) continue;
+            NET_OBJ_LOG(2, "%s : Send_n failed, %s\n", __FUNCTION__, std::strerror(errno));
+            return -1;
+        }
+        int n = Send(data + sent, len - static_cast<unsigned>(sent));
+        if (n < 0) return -1;
+        sent += n;
+    }
+    return sent;
+}
+
+int CSslStream::Recv_n(char* buf, unsigned int size, int timeout_us) {
+    if (buf == nullptr) return -1;
+    if (timeout_us == 0) return 0;
+    // Decrypted bytes may already wait inside the library.
+    if (m_record->ssl && SSL_pending(m_record->ssl) > 0) return Recv(buf, size);
+    int64_t start = nowUs();
+    for (;;) {
+        int64_t left = timeout_us - (nowUs() - start);
+        if (left <= 0) return 0;
+        int rc = waitReady(m_fd, false, left);
+        if (rc < 0 && rc != -2 && errno == EINTR) continue;
+        if (rc == 0) return 0;
+        if (rc == -2) {
+            NET_OBJ_LOG(2, "%s : Recv_n error, socket exception!\n", __FUNCTION__);
+            return -1;
+        }
+        if (rc < 0) return -1;
+        int n = Recv(buf, size);
+        if (n != 0) return n < -1 ? -1 : n;
+    }
+}
+
+int CSslStream::SetSsl(SSL* ssl) {
+    if (m_record->ctx != nullptr || m_record->ssl != nullptr) {
+        assert(!"m_ctx == NULL && m_ssl == NULL");
+        return -1;
+    }
+    if (ssl == nullptr) return -1;
+    m_record->ssl = ssl;
+    return 0;
+}
+
+int CSslStream::SetStream(CSockStream* stream) {
+    if (stream == nullptr) return -1;
+    int rc = Attach(stream->Detach());
+    if (rc != 0) NET_OBJ_LOG(3, "%s:%d, Attach failed ret = %d !\n", __FILE__, __LINE__, rc);
+    delete stream;
+    return 0;
+}
+
+int CSslStream::GetPeerCert(CSslX509* out) {
+    if (out == nullptr || m_record->ssl == nullptr) return -1;
+    X509* peer = SSL_get1_peer_certificate(m_record->ssl);
+    if (peer == nullptr) return -2;
+    out->SetCert(peer);
+    return 0;
+}
+
+}  // namespace DudEzevorovu
+}  // namespace Velkor
