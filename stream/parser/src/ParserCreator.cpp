@@ -8,6 +8,8 @@
 #include "formats/FlvStream.h"
 #include "formats/MKVFile.h"
 #include "formats/MP4File.h"
+#include "formats/RMStream.h"
+#include "formats/VOBStream.h"
 #include "formats/WavStream.h"
 #include "formats/QXAVFile.h"
 #include "formats/QXAVStream.h"
@@ -554,6 +556,8 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 14: return new (std::nothrow) CAVIStream();
     case 17: return new (std::nothrow) CWavStream();
     case 18: return new (std::nothrow) CFlvStream();
+    case 28: return new (std::nothrow) CVOBStream();
+    case 30: return new (std::nothrow) CRMStream();
     case 1:
     case 21: return new (std::nothrow) CRawMPEG4Stream();
     case 7:

@@ -1,0 +1,178 @@
+// Demux throughput of a large transport stream and program stream: our
+// stream parser (64 KiB pushes, every frame pulled) against libavformat
+// reading the same bytes from memory (av_read_frame loop). The inputs are
+// made once with ffmpeg into the working directory. After the benchmarks
+// the ratio ours / libavformat is printed per format.
+#include "StreamParser/StreamParserApi.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/mem.h>
+}
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const char kSource[] = "-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
+                       "-t 60 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 50 -b:v 4M -c:a aac "
+                       "-pes_payload_size 0 -f mpegts";
+
+const Bytes& Input(const std::string& kind)
+{
+    static std::map<std::string, Bytes> cache;
+    auto found = cache.find(kind);
+    if (found != cache.end())
+        return found->second;
+    const std::string ts = "parser_demux_input.ts";
+    const std::string ps = "parser_demux_input.ps";
+    std::ifstream probe(ts, std::ios::binary);
+    if (!probe.good()) {
+        const std::string make = std::string("ffmpeg -nostdin -y -loglevel error ") + kSource + " " + ts;
+        if (std::system(make.c_str()) != 0)
+            std::fprintf(stderr, "ffmpeg failed\n");
+    }
+    std::ifstream probePs(ps, std::ios::binary);
+    if (!probePs.good()) {
+        const std::string make = std::string("/usr/bin/python3 ") + STROVIN_TS_TO_PS + " " + ts + " " + ps;
+        if (std::system(make.c_str()) != 0)
+            std::fprintf(stderr, "ts_to_ps failed\n");
+    }
+    std::ifstream in(kind == "ts" ? ts : ps, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return cache[kind] = std::move(bytes);
+}
+
+size_t OursOnce(const Bytes& bytes, int streamType)
+{
+    const intptr_t h = SP_CreateStreamParserEx(streamType, 0);
+    size_t frames = 0;
+    SP_FRAME_INFO frame;
+    SP_FRAME_INFO_EX ext;
+    const size_t block = 64 * 1024;
+    for (size_t off = 0; off < bytes.size(); off += block) {
+        const size_t n = std::min(block, bytes.size() - off);
+        SP_ParseData(h, const_cast<unsigned char*>(bytes.data() + off), static_cast<int>(n));
+        while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+            ++frames;
+    }
+    SP_FlushBuffer(h);
+    while (SP_GetOneFrameEx(h, &frame, &ext) == 0)
+        ++frames;
+    SP_Destroy(h);
+    return frames;
+}
+
+struct MemoryReader {
+    const Bytes* bytes;
+    size_t pos;
+};
+
+int ReadPacket(void* opaque, uint8_t* buf, int size)
+{
+    MemoryReader* r = static_cast<MemoryReader*>(opaque);
+    const size_t left = r->bytes->size() - r->pos;
+    if (left == 0)
+        return AVERROR_EOF;
+    const size_t n = std::min(left, static_cast<size_t>(size));
+    std::memcpy(buf, r->bytes->data() + r->pos, n);
+    r->pos += n;
+    return static_cast<int>(n);
+}
+
+size_t LavfOnce(const Bytes& bytes, const char* format)
+{
+    MemoryReader reader{&bytes, 0};
+    const int block = 64 * 1024;
+    unsigned char* buffer = static_cast<unsigned char*>(av_malloc(block));
+    AVIOContext* io = avio_alloc_context(buffer, block, 0, &reader, ReadPacket, nullptr, nullptr);
+    AVFormatContext* ctx = avformat_alloc_context();
+    ctx->pb = io;
+    size_t frames = 0;
+    if (avformat_open_input(&ctx, nullptr, av_find_input_format(format), nullptr) == 0) {
+        AVPacket* packet = av_packet_alloc();
+        while (av_read_frame(ctx, packet) >= 0) {
+            ++frames;
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+        avformat_close_input(&ctx);
+    }
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+    return frames;
+}
+
+void BM_Ours(benchmark::State& state, const std::string& kind, int streamType)
+{
+    const Bytes& bytes = Input(kind);
+    size_t frames = 0;
+    for (auto _ : state)
+        frames = OursOnce(bytes, streamType);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_Lavf(benchmark::State& state, const std::string& kind, const char* format)
+{
+    const Bytes& bytes = Input(kind);
+    size_t frames = 0;
+    for (auto _ : state)
+        frames = LavfOnce(bytes, format);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+BENCHMARK_CAPTURE(BM_Ours, ts, std::string("ts"), 12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lavf, ts, std::string("ts"), "mpegts")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ours, ps, std::string("ps"), 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lavf, ps, std::string("ps"), "mpeg")->Unit(benchmark::kMillisecond);
+
+// Best of three timed runs of each, as a ratio (above 1: we are faster).
+template <typename F>
+double BestSeconds(F run)
+{
+    double best = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+void PrintRatios()
+{
+    for (const auto& row : {std::make_pair(std::string("ts"), 12), std::make_pair(std::string("ps"), 7)}) {
+        const Bytes& bytes = Input(row.first);
+        const char* format = row.first == "ts" ? "mpegts" : "mpeg";
+        const double ours = BestSeconds([&] { OursOnce(bytes, row.second); });
+        const double lavf = BestSeconds([&] { LavfOnce(bytes, format); });
+        std::printf("%s: %.1f MiB, ours %.1f MiB/s, libavformat %.1f MiB/s, ratio ours/libavformat %.2f\n",
+                    row.first.c_str(), bytes.size() / 1048576.0, bytes.size() / 1048576.0 / ours,
+                    bytes.size() / 1048576.0 / lavf, lavf / ours);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    PrintRatios();
+    return 0;
+}

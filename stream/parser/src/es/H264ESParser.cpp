@@ -1,0 +1,337 @@
+#include "H264ESParser.h"
+
+#include "BitsStream.h"
+
+#include <climits>
+#include <cstring>
+
+namespace Velkor {
+namespace StreamParser {
+
+namespace {
+
+const unsigned int kCopySize = 256;
+
+// The first 256 bytes of a unit with its start code and NAL header removed
+// (when it has one) and without emulation-prevention bytes.
+struct UnitCopy {
+    unsigned char data[kCopySize];
+    unsigned int size = 0;
+
+    UnitCopy(const unsigned char* unit, unsigned int len)
+    {
+        std::memset(data, 0, sizeof(data));
+        unsigned int n = len < kCopySize ? len : kCopySize;
+        if (unit)
+            std::memcpy(data, unit, n);
+        else
+            n = 0;
+        unsigned int begin = 0;
+        for (unsigned int i = 0; i + 4 < n; ++i) {
+            if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+                begin = i + 4;
+                break;
+            }
+        }
+        unsigned int out = 0;
+        int zeros = 0;
+        for (unsigned int i = begin; i < n; ++i) {
+            const unsigned char b = data[i];
+            if (zeros >= 2 && b == 3) {
+                zeros = 0;
+                continue;
+            }
+            data[out++] = b;
+            zeros = b == 0 ? zeros + 1 : 0;
+        }
+        std::memset(data + out, 0, sizeof(data) - out);
+        size = out;
+    }
+};
+
+int SubTypeOfSliceType(uint32_t sliceType)
+{
+    static const int kTable[8] = {1, 2, 0, -1, -1, 1, 2, 0};
+    return sliceType < 8 ? kTable[sliceType] : -1;
+}
+
+bool IsStartCode(const unsigned char* d) { return d[0] == 0 && d[1] == 0 && d[2] == 1; }
+
+void SkipScalingList(CBitsStream& bits, int size)
+{
+    int last = 8;
+    int next = 8;
+    for (int j = 0; j < size && next != 0; ++j) {
+        const int delta = bits.GetSeGolomb();
+        next = ((last + delta) % 256 + 256) % 256;
+        if (next != 0)
+            last = next;
+    }
+}
+
+} // namespace
+
+void CH264ESParser::Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INFO& info)
+{
+    if (!data || len <= 3)
+        return;
+    const unsigned int limit = len - 3;
+    unsigned int p = 0;
+    while (p < limit && !IsStartCode(data + p))
+        ++p;
+    while (p < limit) {
+        const unsigned char type = data[p + 3] & 0x1F;
+        unsigned int q = p + 3;
+        while (q < limit && !IsStartCode(data + q))
+            ++q;
+        const unsigned int end = q < limit ? q : len;
+        ParseNal(data + p, end - p, type, info);
+        p = q;
+    }
+}
+
+int CH264ESParser::ParseNal(unsigned char* unit, unsigned int len, unsigned char nalType, ES_PARSER_INFO& info)
+{
+    if (!unit)
+        return -1;
+    if (nalType == 1 || nalType == 5) {
+        h264Slice slice{};
+        ParseSlice(unit, len, slice);
+        info.picStructure |= slice.picStructure;
+        if (slice.frameSubType == 0)
+            info.frameSubType = 0;
+        else if (info.frameSubType != 0 || slice.picStructure == 3)
+            info.frameSubType = slice.frameSubType;
+    } else if (nalType == 7) {
+        h264SPS sps{};
+        ParseSPS(unit, len, sps);
+        info.width = sps.width;
+        info.height = sps.height;
+        info.frameRate = sps.frameRate;
+    }
+    return 0;
+}
+
+int CH264ESParser::ParseSlice(unsigned char* unit, unsigned int len, h264Slice& slice)
+{
+    UnitCopy copy(unit, len);
+    CBitsStream bits;
+    bits.Init(copy.data, copy.size);
+    slice.firstMbInSlice = static_cast<int32_t>(bits.GetUeGolomb());
+    const uint32_t sliceType = bits.GetUeGolomb();
+    slice.sliceType = static_cast<int32_t>(sliceType > INT_MAX ? INT_MAX : sliceType);
+    slice.frameSubType = SubTypeOfSliceType(sliceType);
+    bits.GetUeGolomb(); // pic_parameter_set_id
+    slice.frameNum = static_cast<int32_t>(bits.GetBits(static_cast<unsigned int>(m_log2MaxFrameNumMinus4 + 4)));
+    slice.picStructure = 3;
+    if (m_frameMbsOnly == 0 && bits.GetOneBit()) {
+        slice.picStructure = bits.GetOneBit() ? 2 : 1;
+    }
+    return 0;
+}
+
+int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
+{
+    std::memset(&sps, 0, sizeof(sps));
+    UnitCopy copy(unit, len);
+    CBitsStream bits;
+    bits.Init(copy.data, copy.size);
+
+    const uint32_t profile = bits.GetBits(8);
+    uint32_t chromaFormat = 1;
+    bits.Skip(8); // constraint flags and reserved bits
+    bits.Skip(8); // level_idc
+    bits.GetUeGolomb();
+    // Every profile whose sequence set carries chroma and bit-depth fields
+    // (High 4:4:4 and the scalable and multiview profiles as well as High).
+    if (profile == 100 || profile == 110 || profile == 122 || profile == 144 || profile == 244 || profile == 44 ||
+        profile == 83 || profile == 86 || profile == 118 || profile == 128 || profile == 138 || profile == 139 ||
+        profile == 134 || profile == 135) {
+        chromaFormat = bits.GetUeGolomb();
+        if (chromaFormat == 3)
+            bits.Skip(1);
+        bits.GetUeGolomb();
+        bits.GetUeGolomb();
+        bits.Skip(1);
+        if (bits.GetOneBit()) {
+            const int lists = chromaFormat == 3 ? 12 : 8;
+            for (int i = 0; i < lists; ++i) {
+                if (bits.GetOneBit())
+                    SkipScalingList(bits, i < 6 ? 16 : 64);
+            }
+        }
+    }
+    const uint32_t log2MaxFrameNum = bits.GetUeGolomb();
+    // frame_num is at most 16 bits wide; a larger value is a broken set.
+    if (log2MaxFrameNum > 12)
+        return -1;
+    m_log2MaxFrameNumMinus4 = static_cast<int>(log2MaxFrameNum);
+    const uint32_t pocType = bits.GetUeGolomb();
+    if (pocType == 0) {
+        bits.GetUeGolomb();
+    } else if (pocType == 1) {
+        bits.Skip(1);
+        bits.GetSeGolomb();
+        bits.GetSeGolomb();
+        const uint32_t cycle = bits.GetUeGolomb();
+        if (cycle > 15)
+            return -1;
+        for (uint32_t i = 0; i < cycle; ++i)
+            bits.GetSeGolomb();
+    } else if (pocType != 2) {
+        return -1;
+    }
+    bits.GetUeGolomb(); // max_num_ref_frames
+    bits.Skip(1);
+    uint32_t width = (bits.GetUeGolomb() + 1u) * 16u;
+    const uint32_t mapUnits = bits.GetUeGolomb() + 1u;
+    const uint32_t frameMbsOnly = bits.GetOneBit();
+    m_frameMbsOnly = static_cast<int>(frameMbsOnly);
+    uint32_t height = (2u - frameMbsOnly) * mapUnits * 16u;
+    if (!frameMbsOnly) {
+        sps.interlaced = 1;
+        bits.Skip(1);
+    }
+    bits.Skip(1); // direct_8x8_inference_flag
+    if (bits.GetOneBit()) {
+        const uint32_t left = bits.GetUeGolomb();
+        const uint32_t right = bits.GetUeGolomb();
+        const uint32_t top = bits.GetUeGolomb();
+        const uint32_t bottom = bits.GetUeGolomb();
+        width -= 2u * (left + right);
+        height -= 2u * (2u - frameMbsOnly) * (top + bottom);
+    }
+    int32_t rate = 0;
+    if (bits.GetOneBit()) {
+        if (bits.GetOneBit() && bits.GetBits(8) == 255)
+            bits.Skip(32);
+        if (bits.GetOneBit())
+            bits.Skip(1);
+        if (bits.GetOneBit()) {
+            bits.Skip(4);
+            if (bits.GetOneBit())
+                bits.Skip(24);
+        }
+        if (bits.GetOneBit()) {
+            bits.GetUeGolomb();
+            bits.GetUeGolomb();
+        }
+        if (bits.GetOneBit()) {
+            const uint32_t units = bits.GetBits(32);
+            const uint32_t scale = bits.GetBits(32);
+            bits.Skip(1);
+            const int32_t divisor = static_cast<int32_t>(2u * units);
+            const int32_t dividend = static_cast<int32_t>(scale);
+            if (divisor != 0 && !(dividend == INT_MIN && divisor == -1))
+                rate = dividend / divisor;
+        }
+    }
+    if (rate == 0)
+        rate = 25;
+    sps.width = static_cast<int32_t>(width);
+    sps.height = static_cast<int32_t>(height);
+    sps.frameRate = rate;
+    m_seq.width = sps.width;
+    m_seq.height = sps.height;
+    m_seq.frameRate = rate;
+    return 0;
+}
+
+int CH264ESParser::Parse(unsigned char* data, unsigned int len, SP_FRAME_INFO& frame)
+{
+    ES_PARSER_INFO info{0, 0, 0, 0, 0};
+    Parse_SP(data, len, info);
+    if (info.frameSubType != 0) {
+        frame.frameSubType = info.frameSubType;
+        frame.frameRate = m_last.frameRate;
+        frame.width = m_last.width;
+        frame.height = m_last.height;
+        frame.pictureStructure = static_cast<uint32_t>(m_last.picStructure);
+        return 0;
+    }
+    frame.frameSubType = 0;
+    if (info.width != 0 && info.height != 0) {
+        frame.frameRate = info.frameRate;
+        frame.width = info.width;
+        frame.height = info.height;
+        m_last = info;
+    } else {
+        frame.frameRate = m_seq.frameRate;
+        frame.width = m_seq.width;
+        frame.height = m_seq.height;
+        m_last = m_seq;
+        m_last.frameSubType = 0;
+        m_last.picStructure = 0;
+    }
+    frame.pictureStructure = static_cast<uint32_t>(info.picStructure);
+    return 0;
+}
+
+int CH264ESParser::GetFrameSubType(unsigned char* data, unsigned int len)
+{
+    if (!data || len < 5)
+        return -1;
+    for (unsigned int i = 4; i < len; ++i) {
+        const unsigned char type = data[i - 1] & 0x1F;
+        if (IsStartCode(data + i - 4) && (type == 1 || type == 5)) {
+            CBitsStream bits;
+            bits.Init(data + i, len - i);
+            bits.GetUeGolomb();
+            return SubTypeOfSliceType(bits.GetUeGolomb());
+        }
+    }
+    return -1;
+}
+
+int CH264ESParser::GetPicStructure(unsigned char* data, unsigned int len)
+{
+    if (!data || len < 5)
+        return 0;
+    int structure = 0;
+    for (unsigned int i = 4; i < len; ++i) {
+        const unsigned char type = data[i - 1] & 0x1F;
+        if (!IsStartCode(data + i - 4) || (type != 1 && type != 5))
+            continue;
+        CBitsStream bits;
+        bits.Init(data + i, len - i);
+        bits.GetUeGolomb();
+        bits.GetUeGolomb();
+        bits.GetUeGolomb();
+        bits.Skip(static_cast<unsigned int>(m_log2MaxFrameNumMinus4 + 4));
+        structure = 3;
+        if (m_frameMbsOnly == 0 && bits.GetOneBit())
+            structure = bits.GetOneBit() ? 2 : 1;
+    }
+    return structure;
+}
+
+bool CH264ESParser::IsFullFrame(unsigned char* data, unsigned int len)
+{
+    if (!data)
+        return false;
+    for (unsigned int i = 0; i + 3 < len; ++i) {
+        const unsigned char type = data[i + 3] & 0x1F;
+        if (IsStartCode(data + i) && (type == 1 || type == 5))
+            return true;
+    }
+    return false;
+}
+
+bool CH264ESParser::IsNextFrame(const unsigned char* data, unsigned int len)
+{
+    if (!data || len == 0)
+        return false;
+    for (unsigned int i = 0; i + 3 < len; ++i) {
+        if (!IsStartCode(data + i))
+            continue;
+        const unsigned char type = data[i + 3] & 0x1F;
+        if (type >= 6 && type <= 9)
+            return true;
+        if ((type == 1 || type == 5) && i + 4 < len && (data[i + 4] & 0x80))
+            return true;
+    }
+    return false;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,50 @@
+#pragma once
+// H.264 Annex B payloads: reads sequence parameter sets (size, rate) and
+// slice headers (sub-type, picture structure) and carries the last key
+// frame's values over to the frames that depend on it.
+
+#include "ESParser.h"
+
+namespace Velkor {
+namespace StreamParser {
+
+struct h264SPS {
+    int32_t width;
+    int32_t height;
+    int32_t frameRate;
+    int32_t interlaced;
+};
+
+struct h264Slice {
+    int32_t frameSubType;
+    int32_t firstMbInSlice;
+    int32_t sliceType;
+    int32_t frameNum;
+    int32_t picStructure;
+};
+
+class CH264ESParser : public CESParser {
+public:
+    int Parse(unsigned char* data, unsigned int len, SP_FRAME_INFO& frame) override;
+    int GetFrameSubType(unsigned char* data, unsigned int len) override;
+    int GetEncodeType() const override { return ES_ENCODE_H264; }
+    bool IsFullFrame(unsigned char* data, unsigned int len) override;
+    bool IsNextFrame(const unsigned char* data, unsigned int len) override;
+
+    // unit starts at its start code.
+    virtual int ParseNal(unsigned char* unit, unsigned int len, unsigned char nalType, ES_PARSER_INFO& info);
+    virtual int ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps);
+    virtual int ParseSlice(unsigned char* unit, unsigned int len, h264Slice& slice);
+    virtual int GetPicStructure(unsigned char* data, unsigned int len);
+
+    void Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INFO& info);
+
+private:
+    ES_PARSER_INFO m_last{-1, 0, 0, 0, 0};
+    int m_frameMbsOnly = 1;
+    int m_log2MaxFrameNumMinus4 = 0;
+    ES_PARSER_INFO m_seq{0, 0, 0, 0, 0};
+};
+
+} // namespace StreamParser
+} // namespace Velkor

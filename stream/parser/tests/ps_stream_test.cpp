@@ -1,0 +1,95 @@
+// Program streams written the way cameras write them (one pack per frame,
+// a stream map in front of key frames) from transport streams made by
+// ffmpeg; the frames read back must be the packets ffprobe reads from the
+// transport stream, and the A-law frames the samples that were put in.
+#include "MediaFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ParserTest {
+namespace {
+
+const int kPS = 7;
+
+std::string Script()
+{
+    const char* source = std::getenv("STROVIN_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/stream/parser/tests/ts_to_ps.py";
+}
+
+struct PsCase {
+    const char* name;
+    std::string tsArgs;
+    int videoEncode;
+    int audioEncode;
+};
+
+class PsFromTs : public ::testing::TestWithParam<PsCase> {};
+
+TEST_P(PsFromTs, FramesMatchProbeOfSource)
+{
+    const PsCase& c = GetParam();
+    const std::string ts = MakeMedia(std::string(c.name) + ".ts", c.tsArgs);
+    const std::string alaw = MakeMedia("tone.alaw", "-f lavfi -i sine=frequency=300:sample_rate=8000 -t 2 -f alaw");
+    ASSERT_FALSE(ts.empty());
+    ASSERT_FALSE(alaw.empty());
+    const std::string ps = MakeFile(std::string(c.name) + ".ps", "/usr/bin/python3 '" + Script() + "' '" + ts +
+                                                                     "' {out} --alaw '" + alaw + "'");
+    ASSERT_FALSE(ps.empty());
+    const std::vector<ProbePacket> probe = Probe(ts);
+    const Bytes samples = ReadAll(alaw);
+    for (size_t chunk : {size_t(777), size_t(1 << 20)}) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        const std::vector<PulledFrame> frames = StreamPass(0, ReadAll(ps), chunk);
+        const std::vector<PulledFrame> video = OfFrameType(frames, 1);
+        const std::vector<ProbePacket> probeVideo = OfType(probe, "video");
+        ASSERT_EQ(video.size(), probeVideo.size());
+        for (size_t i = 0; i < video.size(); ++i) {
+            SCOPED_TRACE("video " + std::to_string(i));
+            // ffprobe's H.265 parser hands a zero byte that ends one PES to
+            // the next packet (as the first byte of a 4-byte start code);
+            // our frames are the PES payloads as written.
+            const double slack = c.videoEncode == 12 ? 1.0 : 0.0;
+            EXPECT_NEAR(static_cast<double>(video[i].data.size()), static_cast<double>(probeVideo[i].size), slack);
+            EXPECT_EQ(video[i].info.frameSubType == 0, probeVideo[i].key);
+            EXPECT_EQ(video[i].info.encodeType, c.videoEncode);
+            EXPECT_EQ(video[i].info.width, 320);
+            EXPECT_EQ(video[i].info.streamType, kPS);
+            EXPECT_NEAR(video[i].info.timeStamp, probeVideo[i].pts * 1000.0, 1.0);
+        }
+        std::vector<PulledFrame> audio, g711;
+        for (const PulledFrame& f : OfFrameType(frames, 2))
+            (f.info.encodeType == 14 ? g711 : audio).push_back(f);
+        const std::vector<ProbePacket> probeAudio = OfType(probe, "audio");
+        ASSERT_EQ(audio.size(), probeAudio.size());
+        for (size_t i = 0; i < audio.size(); ++i) {
+            SCOPED_TRACE("audio " + std::to_string(i));
+            EXPECT_EQ(audio[i].data.size(), probeAudio[i].size);
+            EXPECT_EQ(audio[i].info.encodeType, c.audioEncode);
+            EXPECT_NEAR(audio[i].info.timeStamp, probeAudio[i].pts * 1000.0, 1.0);
+            if (c.audioEncode == 26) {
+                EXPECT_EQ(audio[i].info.samplesPerSec, 48000);
+            }
+        }
+        ASSERT_EQ(g711.size(), samples.size() / 320);
+        for (size_t i = 0; i < g711.size(); ++i) {
+            EXPECT_TRUE(std::equal(g711[i].data.begin(), g711[i].data.end(), samples.begin() + 320 * i));
+            EXPECT_EQ(g711[i].info.samplesPerSec, 8000);
+        }
+    }
+}
+
+const std::string kBoth =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Codecs, PsFromTs,
+    ::testing::Values(
+        PsCase{"ps_h264_aac", kBoth + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a aac -pes_payload_size 0 -f mpegts", 4, 26},
+        PsCase{"ps_h265_mp2",
+               kBoth + "-c:v libx265 -x265-params log-level=none:keyint=25 -c:a mp2 -pes_payload_size 0 -f mpegts", 12, 31},
+        PsCase{"ps_mpeg2_mp2", kBoth + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -pes_payload_size 0 -f mpegts", 9, 31}),
+    [](const ::testing::TestParamInfo<PsCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ParserTest

@@ -1,0 +1,128 @@
+// Bare elementary streams made by ffmpeg: the frames of a stream pass
+// against ffprobe's packets, and the same files indexed and read back by
+// index against the stream pass.
+#include "MediaFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace ParserTest {
+namespace {
+
+struct RawCase {
+    const char* name;
+    std::string args;
+    int streamType;
+    int encodeType;
+    // The raw MPEG-2 stream delivers a frame when the next one begins and
+    // has no end marker: the last frame stays held.
+    size_t heldAtEnd;
+    // Raw MPEG-4 takes its rate from the 7th byte of user data (the maker's
+    // encoders write it there); ffmpeg writes its name there instead.
+    bool checkRate;
+    // MPEG-2 slice start codes 07 and 08 look like an H.264 parameter-set
+    // pair to the start-code statistics, which then answer raw H.264 before
+    // enough MPEG-2 pictures are seen; MPEG-2 is read with its type given.
+    bool recognisable;
+};
+
+class RawFfmpeg : public ::testing::TestWithParam<RawCase> {};
+
+const std::string kVideo = "-f lavfi -i testsrc=size=352x288:rate=25 -t 2 -pix_fmt yuv420p ";
+
+TEST_P(RawFfmpeg, FramesMatchProbe)
+{
+    const RawCase& c = GetParam();
+    const std::string path = MakeMedia(c.name, c.args);
+    ASSERT_FALSE(path.empty());
+    std::vector<ProbePacket> probe = OfType(Probe(path), "video");
+    for (size_t i = 0; i < c.heldAtEnd; ++i)
+        probe.pop_back();
+    for (int detect : {0, 1}) {
+        if (detect && !c.recognisable)
+            continue;
+        SCOPED_TRACE(detect ? "type recognised" : "type given");
+        const std::vector<PulledFrame> frames = StreamPass(detect ? 0 : c.streamType, ReadAll(path), 3001);
+        ASSERT_EQ(frames.size(), probe.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            // ffprobe's H.265 parser hands the zero byte in front of a
+            // 4-byte start code to the packet before it.
+            EXPECT_NEAR(static_cast<double>(frames[i].data.size()), static_cast<double>(probe[i].size),
+                        c.encodeType == 12 ? 1.0 : 0.0);
+            EXPECT_EQ(frames[i].info.frameSubType == 0, probe[i].key);
+            EXPECT_EQ(frames[i].info.encodeType, c.encodeType);
+            EXPECT_EQ(frames[i].info.streamType, c.streamType);
+            EXPECT_EQ(frames[i].info.width, 352);
+            EXPECT_EQ(frames[i].info.height, 288);
+            if (c.checkRate) {
+                EXPECT_EQ(frames[i].info.frameRate, 25);
+            }
+            EXPECT_EQ(frames[i].info.frameSeq, static_cast<int>(i + 1));
+        }
+    }
+}
+
+struct ScanDone {
+    std::mutex lock;
+    std::condition_variable cv;
+    bool finished = false;
+};
+
+int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
+{
+    ScanDone* done = static_cast<ScanDone*>(user);
+    if (!frame && !index) {
+        std::lock_guard<std::mutex> guard(done->lock);
+        done->finished = true;
+        done->cv.notify_all();
+    }
+    return 0;
+}
+
+TEST_P(RawFfmpeg, IndexedFramesReadBackAsStreamed)
+{
+    const RawCase& c = GetParam();
+    const std::string path = MakeMedia(c.name, c.args);
+    ASSERT_FALSE(path.empty());
+    const std::vector<PulledFrame> streamed = StreamPass(c.streamType, ReadAll(path), 1 << 20);
+    ScanDone done;
+    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), OnIndex, &done);
+    ASSERT_NE(h, 0);
+    {
+        std::unique_lock<std::mutex> guard(done.lock);
+        ASSERT_TRUE(done.cv.wait_for(guard, std::chrono::seconds(60), [&] { return done.finished; }));
+    }
+    int count = 0;
+    ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
+    ASSERT_EQ(static_cast<size_t>(count), streamed.size());
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        index.index = static_cast<uint32_t>(i);
+        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+        const Bytes bytes(frame.frameData, frame.frameData + frame.frameDataLen);
+        EXPECT_EQ(bytes, streamed[static_cast<size_t>(i)].data) << "frame " << i;
+        EXPECT_EQ(frame.frameSubType, streamed[static_cast<size_t>(i)].info.frameSubType);
+        EXPECT_EQ(frame.width, streamed[static_cast<size_t>(i)].info.width);
+    }
+    SP_Destroy(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codecs, RawFfmpeg,
+    ::testing::Values(RawCase{"raw.h264", kVideo + "-c:v libx264 -g 25 -bf 2 -f h264", 22, 4, 0, true, true},
+                      RawCase{"raw.h265", kVideo + "-c:v libx265 -x265-params log-level=none:keyint=25 -f hevc", 23, 12, 0, true, true},
+                      RawCase{"raw.m2v", kVideo + "-c:v mpeg2video -g 12 -bf 2 -f mpeg2video", 25, 9, 1, true, false},
+                      RawCase{"raw.m4v", kVideo + "-c:v mpeg4 -g 12 -bf 0 -f m4v", 21, 1, 0, false, true}),
+    [](const ::testing::TestParamInfo<RawCase>& info) {
+        std::string name = info.param.name;
+        return name.substr(name.find('.') + 1);
+    });
+
+} // namespace
+} // namespace ParserTest

@@ -1,0 +1,123 @@
+// Transport streams made by ffmpeg, read back through a stream handle and
+// compared with what ffprobe reads from the same file.
+#include "MediaFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ParserTest {
+namespace {
+
+const int kTS = 12;
+
+// Our frames of one kind against ffprobe's packets of that kind: count,
+// bytes, key flags and time stamps (ours are whole milliseconds of the
+// 90 kHz PTS, truncated).
+// ffprobe's H.265 parser hands a zero byte that ends one PES to the next
+// packet (as the first byte of a 4-byte start code); our frames are the PES
+// payloads as written, so H.265 sizes may differ by that byte.
+void ExpectSameFrames(const std::vector<PulledFrame>& ours, const std::vector<ProbePacket>& theirs, bool checkKey,
+                      double sizeSlack = 0)
+{
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (size_t i = 0; i < ours.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_NEAR(static_cast<double>(ours[i].data.size()), static_cast<double>(theirs[i].size), sizeSlack);
+        if (checkKey) {
+            EXPECT_EQ(ours[i].info.frameSubType == 0, theirs[i].key);
+        }
+        if (theirs[i].hasPts) {
+            EXPECT_NEAR(ours[i].info.timeStamp, theirs[i].pts * 1000.0, 1.0);
+        }
+    }
+}
+
+struct TsCase {
+    const char* name;
+    const char* args;
+    int videoEncode; // 0: no video
+    int audioEncode; // 0: no audio
+    int width;
+};
+
+class TsFfmpeg : public ::testing::TestWithParam<TsCase> {};
+
+// Video frames are the PES payloads ffmpeg wrote (one picture each); audio
+// PES packets are written one frame each (pes_payload_size 0), so every
+// audio PES is one ffprobe packet. The last frame of every stream but the
+// last one written stays held at the end of the stream (only the last PID
+// is flushed), so those streams come out one frame short.
+TEST_P(TsFfmpeg, FramesMatchProbe)
+{
+    const TsCase& c = GetParam();
+    const std::string path = MakeMedia(c.name, c.args);
+    ASSERT_FALSE(path.empty()) << "ffmpeg could not make " << c.name;
+    const Bytes bytes = ReadAll(path);
+    const std::vector<ProbePacket> probe = Probe(path);
+    for (size_t chunk : {size_t(1000), size_t(65536)}) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        const std::vector<PulledFrame> frames = StreamPass(kTS, bytes, chunk);
+        std::vector<PulledFrame> video = OfFrameType(frames, 1);
+        std::vector<PulledFrame> audio = OfFrameType(frames, 2);
+        std::vector<ProbePacket> probeVideo = OfType(probe, "video");
+        std::vector<ProbePacket> probeAudio = OfType(probe, "audio");
+        // Only the stream of the last packet is flushed at the end.
+        if (!video.empty() && !audio.empty()) {
+            const bool videoLast = frames.back().info.frameType == 1;
+            (videoLast ? probeAudio : probeVideo).pop_back();
+        }
+        if (c.videoEncode) {
+            ExpectSameFrames(video, probeVideo, true, c.videoEncode == 12 ? 1.0 : 0.0);
+            for (const PulledFrame& f : video) {
+                EXPECT_EQ(f.info.encodeType, c.videoEncode);
+                EXPECT_EQ(f.info.width, c.width);
+                EXPECT_EQ(f.info.streamType, kTS);
+            }
+        }
+        if (c.audioEncode) {
+            ExpectSameFrames(audio, probeAudio, false);
+            for (const PulledFrame& f : audio)
+                EXPECT_EQ(f.info.encodeType, c.audioEncode);
+        }
+    }
+}
+
+const char kVideo[] = "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 ";
+const char kBoth[] = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
+
+const std::string H264Aac = std::string(kBoth) + "-c:v libx264 -g 25 -sc_threshold 0 -bf 2 -c:a aac -pes_payload_size 0 -f mpegts";
+const std::string H265Mp2 = std::string(kBoth) + "-c:v libx265 -x265-params log-level=none:keyint=25:scenecut=0 -c:a mp2 -pes_payload_size 0 -f mpegts";
+const std::string Mpeg2 = std::string(kVideo) + "-c:v mpeg2video -g 12 -bf 2 -f mpegts";
+
+INSTANTIATE_TEST_SUITE_P(Codecs, TsFfmpeg,
+                         ::testing::Values(TsCase{"h264_aac.ts", H264Aac.c_str(), 4, 26, 320},
+                                           TsCase{"h265_mp2.ts", H265Mp2.c_str(), 12, 31, 320},
+                                           TsCase{"mpeg2.ts", Mpeg2.c_str(), 9, 0, 320}),
+                         [](const ::testing::TestParamInfo<TsCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '.')
+                                     ch = '_';
+                             return name;
+                         });
+
+// AAC frames keep their 7-byte ADTS header, whose rate and channels the
+// frame reports.
+TEST(TsStream, AacFramesCarryAdtsFormat)
+{
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const std::vector<PulledFrame> audio = OfFrameType(StreamPass(kTS, ReadAll(path), 4096), 2);
+    ASSERT_FALSE(audio.empty());
+    for (const PulledFrame& f : audio) {
+        ASSERT_GE(f.data.size(), 7u);
+        EXPECT_EQ(f.data[0], 0xFF);
+        EXPECT_EQ(f.data[1] & 0xF0, 0xF0);
+        EXPECT_EQ(f.info.samplesPerSec, 48000);
+        EXPECT_EQ(f.info.channels, 1);
+    }
+}
+
+} // namespace
+} // namespace ParserTest
