@@ -1,0 +1,74 @@
+#pragma once
+// Stream parser of FLV tags: audio tags (AAC rebuilt with an ADTS header)
+// and video tags (H.264 turned into start-code form with the stored
+// parameter sets in front of key frames that lack them) become frames with
+// the tag's time stamp; script tags and sequence headers are read past.
+
+#include "../DynamicBuffer.h"
+#include "../SPBuffers.h"
+#include "../StreamParseBase.h"
+#include "../es/ESParser.h"
+#include "../es/FrameHelper.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Velkor {
+namespace StreamParser {
+
+struct TAGHEADER {
+    uint8_t tagType;
+    uint32_t dataSize;
+    uint32_t streamId;
+};
+
+class CFlvStream : public CStreamParseBase {
+public:
+    CFlvStream();
+    int GetType() override { return 18; }
+    int ParseData(CLogicData* window, IFrameCallBack* callback) override;
+
+    bool CheckFrameIDEX(CLogicData* window, int position, TAGHEADER* header);
+
+    // What the scan recorded, for reading frames back from a file.
+    const CDynamicBuffer& SpsStore() const { return m_spsStore; }
+    const CDynamicBuffer& PpsStore() const { return m_ppsStore; }
+    uint16_t AacConfig() const { return m_aacConfig; }
+
+    // A 7-byte ADTS header for a raw AAC frame of rawLength bytes under the
+    // two AudioSpecificConfig bytes packed in config.
+    static void BuildAdts(uint16_t config, uint32_t rawLength, unsigned char* out);
+    // Start-code form of the length-prefixed NAL units of an AVC tag, with
+    // the stored parameter sets in front of a key frame that lacks them.
+    // False when a NAL length runs past the data.
+    static bool BuildAvcFrame(const unsigned char* nal, uint32_t length, bool key, const CDynamicBuffer& sps,
+                              const CDynamicBuffer& pps, CDynamicBuffer& out);
+
+protected:
+    bool CheckFrameID(int window) override;
+    bool IsBorderID(int window) override { return CheckFrameID(window); }
+    bool BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
+    void FrameVerify(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext) override;
+
+private:
+    void parseaudio(SP_FRAME_INFO& frame, unsigned char* data, uint32_t size);
+    void parsevideotag(SP_FRAME_INFO& frame, unsigned char* data, uint32_t size);
+    void parseAvcDecodeConfig(const unsigned char* record, uint32_t length);
+    void parseNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size);
+    void EnsureParser(int encodeType);
+
+    CFrameHelper m_helper;
+    CESHead m_spsHead;
+    CESHead m_ppsHead;
+    CDynamicBuffer m_spsStore;
+    CDynamicBuffer m_ppsStore;
+    CDynamicBuffer m_building;
+    CLinkedBuffer m_bodies;
+    std::unique_ptr<CESParser> m_parser;
+    uint8_t m_avcPacketType = 0;
+    uint16_t m_aacConfig = 0;
+    int m_frameId = 0;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,78 @@
+#pragma once
+// File reader of ISO base media files (MP4, MOV, 3GP): finds moov, indexes
+// the first video and the first audio track from their sample tables, and
+// reads frames back with their decoder configuration in front and NAL
+// lengths turned into start codes.
+
+#include "../FileParseBase.h"
+#include "../SPSync.h"
+#include "../es/ESParser.h"
+#include "MP4MoovBox.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace Velkor {
+namespace StreamParser {
+
+// Reads through a file object while keeping the position it reached.
+class CFileParseContext {
+public:
+    explicit CFileParseContext(IFileManipulate* file) : m_file(file) {}
+    long long Read(void* buffer, long long length);
+    bool SeekTo(long long position);
+    bool Skip(long long distance);
+    long long Position() const { return m_position; }
+    int ReadInt8();
+    int ReadInt16();
+
+private:
+    IFileManipulate* m_file;
+    long long m_position = 0;
+};
+
+class CMP4File : public CFileParseBase {
+public:
+    CMP4File();
+    ~CMP4File() override;
+
+    int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
+    int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
+    int GetProcess(int* percent) override;
+    int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    int StopParse() override;
+    int GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+    int GetIndexCount(int flags, int* count) override;
+    int GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count) override;
+
+private:
+    int LocateMoov(long long& moovStart);
+    int ReadMoov(long long moovStart);
+    int CallBackFrameList();
+    // Reads (or only measures) one frame; 0 or -1.
+    int GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffer* linked);
+    int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
+    int ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
+    bool EntryOf(uint32_t number, FILE_INDEX_INFO& info);
+    static bool IsAccordWithFlags(const SP_FRAME_INFO& frame, int flags);
+
+    CMoovBox m_moov;
+    CSPMutex m_lock;
+    CSPSmartPtr<IFileManipulate> m_frameFile;
+    std::unique_ptr<CFileParseContext> m_context;
+    long long m_fileSize = 0;
+    IIndexCallBack* m_indexCallback = nullptr;
+    uint32_t m_totalFrames = 0;
+    std::atomic<int> m_progress{0};
+    std::vector<unsigned char> m_frameBuffer;
+    unsigned char m_adts[7] = {};
+    CLinkedBuffer m_passCopies;
+    CLinkedBuffer m_fetchCopies;
+    bool m_readData = true;
+    std::atomic<bool> m_stopFlag{false};
+    std::unique_ptr<CESParser> m_esParser;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

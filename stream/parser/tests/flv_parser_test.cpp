@@ -1,0 +1,144 @@
+#include "MediaFixtures.h"
+#include "formats/FLVFile.h"
+#include "formats/FlvStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace MediaTest;
+using namespace Velkor::StreamParser;
+
+namespace {
+
+const std::string kSources =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 -t 2 ";
+
+struct FlvCase {
+    const char* name;
+    const char* args;
+    int videoEncode;
+    int audioEncode;
+    int adts;        // bytes our AAC frames carry in front of ffprobe's packet
+};
+
+class FlvCompare : public ::testing::TestWithParam<FlvCase> {};
+
+// The scan, a stream pass in small blocks and the read-back by index all
+// deliver the frames ffprobe sees. The rule where we differ: AVC sequence
+// headers are delivered as video records without data (ffprobe treats them
+// as extradata), and key frames carry the stored SPS/PPS in front.
+TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
+{
+    const FlvCase& c = GetParam();
+    const std::string path = Fixture(c.name, kSources + c.args);
+    ASSERT_FALSE(path.empty());
+    const std::vector<ProbePacket> probe = Probe(path);
+
+    CFLVFile reader;
+    ScanResult scan = ScanFile(&reader, path);
+    ASSERT_EQ(scan.rc, 0);
+    std::vector<OwnedFrame> withData;
+    for (const OwnedFrame& f : scan.frames) {
+        if (!f.data.empty())
+            withData.push_back(f);
+        else
+            EXPECT_EQ(f.info.frameType, SP_FRAME_TYPE_VIDEO); // sequence header
+    }
+    ASSERT_EQ(withData.size(), probe.size());
+    for (size_t i = 0; i < probe.size(); ++i) {
+        const OwnedFrame& f = withData[i];
+        const ProbePacket& p = probe[i];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(f.info.frameType, p.video ? SP_FRAME_TYPE_VIDEO : SP_FRAME_TYPE_AUDIO);
+        EXPECT_EQ(f.info.timeStamp, std::lround(p.dts * 1000));
+        if (p.video) {
+            EXPECT_EQ(f.info.encodeType, c.videoEncode);
+            EXPECT_EQ(f.info.frameSubType == 0, p.key);
+            if (c.videoEncode == 4) {
+                ASSERT_TRUE(StartsWith(f.data, {0, 0, 0, 1}));
+                if (p.key) {
+                    EXPECT_EQ(FindNal(f.data, 7, false), 1);
+                    EXPECT_GT(static_cast<long>(f.data.size()), p.size);
+                } else {
+                    EXPECT_EQ(static_cast<long>(f.data.size()), p.size);
+                }
+                EXPECT_EQ(f.info.width, 320);
+            } else {
+                EXPECT_EQ(static_cast<long>(f.data.size()), p.size);
+            }
+        } else {
+            EXPECT_EQ(f.info.encodeType, c.audioEncode);
+            EXPECT_EQ(static_cast<long>(f.data.size()), p.size + c.adts);
+            if (c.adts) {
+                EXPECT_TRUE(StartsWith(f.data, {0xFF, 0xF1, 0x50}));
+            }
+        }
+    }
+
+    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
+    ASSERT_EQ(back.size(), scan.frames.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back[i].data, scan.frames[i].data);
+        EXPECT_EQ(back[i].info.timeStamp, scan.frames[i].info.timeStamp);
+    }
+
+    const std::vector<OwnedFrame> streamed = StreamPass(18, ReadAll(path), 4093);
+    ASSERT_EQ(streamed.size(), scan.frames.size());
+    for (size_t i = 0; i < streamed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(streamed[i].data, scan.frames[i].data);
+        EXPECT_EQ(streamed[i].info.frameSeq, scan.frames[i].info.frameSeq);
+    }
+    // Detection picks FLV by itself.
+    EXPECT_EQ(StreamPass(0, ReadAll(path), 65536).size(), scan.frames.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codecs, FlvCompare,
+    ::testing::Values(FlvCase{"h264_aac.flv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", 4, 26, 7},
+                      FlvCase{"flv1_alaw.flv", "-c:v flv1 -g 12 -c:a pcm_alaw -ar 8000", 46, 14, 0},
+                      FlvCase{"flv1_mulaw.flv", "-c:v flv1 -g 12 -c:a pcm_mulaw -ar 8000", 46, 22, 0}),
+    [](const ::testing::TestParamInfo<FlvCase>& info) {
+        std::string n = info.param.name;
+        return n.substr(0, n.find('.'));
+    });
+
+Bytes Tag(uint8_t type, const Bytes& data, uint32_t ts, uint32_t streamId = 0, int prevDelta = 0)
+{
+    const uint32_t n = static_cast<uint32_t>(data.size());
+    Bytes t = {type, uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n), uint8_t(ts >> 16), uint8_t(ts >> 8), uint8_t(ts),
+               uint8_t(ts >> 24), uint8_t(streamId >> 16), uint8_t(streamId >> 8), uint8_t(streamId)};
+    t.insert(t.end(), data.begin(), data.end());
+    const uint32_t prev = n + 11 + static_cast<uint32_t>(prevDelta);
+    t.insert(t.end(), {uint8_t(prev >> 24), uint8_t(prev >> 16), uint8_t(prev >> 8), uint8_t(prev)});
+    return t;
+}
+
+// Hand-made tags: stream id, PreviousTagSize, NAL lengths past the tag, the
+// AAC sequence header and SoundRate 3.
+TEST(FlvStream, TagRules)
+{
+    Bytes s = {'F', 'L', 'V', 1, 5, 0, 0, 0, 9, 0, 0, 0, 0};
+    const Bytes aacConfig = {0xAF, 0, 0x12, 0x10};
+    s = Concat(s, Tag(8, aacConfig, 0));                                  // no frame
+    s = Concat(s, Tag(8, {0xAF, 1, 0x21, 0x22, 0x23}, 10));              // ADTS + 3 bytes
+    s = Concat(s, Tag(8, {0x3E, 1, 2, 3, 4}, 20, 5));                    // stream id 5: not a tag
+    s = Concat(s, Tag(8, {0x3E, 1, 2, 3, 4}, 30, 0, 1));                 // PreviousTagSize wrong
+    s = Concat(s, Tag(9, {0x27, 1, 0, 0, 0, 0, 0, 0, 0x40, 0x41}, 40)); // NAL length past the tag
+    const std::vector<OwnedFrame> frames = StreamPass(18, s, 7);
+    ASSERT_EQ(frames.size(), 3u); // the tag with stream id 5 is not taken
+    EXPECT_EQ(frames[0].data, (Bytes{0xFF, 0xF1, 0x50, 0x80, 0x01, 0x5F, 0xFC, 0x21, 0x22, 0x23}));
+    EXPECT_EQ(frames[0].info.samplesPerSec, 44100);
+    EXPECT_EQ(frames[0].info.channels, 2);
+    EXPECT_EQ(frames[0].info.frameSeq, 1);
+    EXPECT_EQ(frames[1].info.timeStamp, 30);
+    EXPECT_EQ(frames[1].info.frameStatus, 2u);
+    EXPECT_EQ(frames[1].info.samplesPerSec, 44000);
+    EXPECT_EQ(frames[1].info.encodeType, 16);
+    EXPECT_EQ(frames[2].info.frameType, SP_FRAME_TYPE_VIDEO);
+    EXPECT_TRUE(frames[2].data.empty());
+}
+
+} // namespace

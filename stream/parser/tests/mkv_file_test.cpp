@@ -1,0 +1,148 @@
+#include "MediaFixtures.h"
+#include "formats/MKVFile.h"
+#include "formats/MKVObjects.h"
+
+#include <gtest/gtest.h>
+
+using namespace MediaTest;
+using namespace Velkor::StreamParser;
+
+namespace {
+
+const std::string kSources =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 -t 2 ";
+
+struct MkvCase {
+    const char* name;
+    const char* args;
+    const char* remux; // mkvmerge options when the file is re-laced by mkvmerge
+    int videoEncode;
+    int audioEncode;
+    int adts;
+};
+
+class MkvCompare : public ::testing::TestWithParam<MkvCase> {};
+
+// Every block frame (laced ones too) is one entry, in file order, with the
+// sizes ffprobe reports plus the parameter sets before key frames and the
+// ADTS header before AAC. The rule where we differ: this reader sets no time
+// stamps, and audio entries carry their data only when read back.
+TEST_P(MkvCompare, MatchesFfprobeAndReadsBackByIndex)
+{
+    const MkvCase& c = GetParam();
+    std::string path = Fixture(std::string("src_") + c.name, kSources + c.args);
+    ASSERT_FALSE(path.empty());
+    if (c.remux) {
+        path = Fixture(c.name, std::string(c.remux) + " '" + path + "'", "mkvmerge");
+        ASSERT_FALSE(path.empty());
+    }
+    const std::vector<ProbePacket> probe = Probe(path);
+
+    CMKVFile reader;
+    ScanResult scan = ScanFile(&reader, path);
+    EXPECT_EQ(scan.rc, 0);
+    ASSERT_EQ(scan.frames.size(), probe.size());
+    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
+    ASSERT_EQ(back.size(), probe.size());
+    for (size_t i = 0; i < probe.size(); ++i) {
+        SCOPED_TRACE(i);
+        const OwnedFrame& f = scan.frames[i];
+        const ProbePacket& p = probe[i];
+        EXPECT_EQ(f.info.timeStamp, 0);
+        EXPECT_EQ(back[i].index.frameOffset, f.index.frameOffset);
+        if (p.video) {
+            ASSERT_EQ(f.info.frameType, SP_FRAME_TYPE_VIDEO);
+            EXPECT_EQ(f.info.encodeType, c.videoEncode);
+            EXPECT_EQ(f.info.frameSubType == 0, p.key);
+            EXPECT_EQ(f.info.width, 320);
+            if (!p.key) {
+                EXPECT_EQ(static_cast<long>(f.data.size()), p.size);
+            } else {
+                EXPECT_GT(static_cast<long>(f.data.size()), p.size);
+            }
+            if (c.videoEncode == 4) {
+                EXPECT_TRUE(StartsWith(f.data, {0, 0, 0, 1}));
+                if (p.key) {
+                    EXPECT_EQ(FindNal(f.data, 7, false), 1);
+                }
+            }
+            EXPECT_EQ(back[i].data, f.data);
+        } else {
+            ASSERT_EQ(f.info.frameType, SP_FRAME_TYPE_AUDIO);
+            EXPECT_EQ(f.info.encodeType, c.audioEncode);
+            EXPECT_TRUE(f.data.empty());
+            EXPECT_EQ(static_cast<long>(f.info.frameDataLen), p.size + c.adts);
+            EXPECT_EQ(static_cast<long>(back[i].data.size()), p.size + c.adts);
+            EXPECT_EQ(f.info.samplesPerSec, 44100);
+            if (c.adts) {
+                EXPECT_TRUE(StartsWith(back[i].data, {0xFF, 0xF1}));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codecs, MkvCompare,
+    ::testing::Values(
+        MkvCase{"h264_aac.mkv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", nullptr, 4, 26, 7},
+        MkvCase{"mpeg4_alaw.mkv", "-c:v mpeg4 -bf 0 -g 12 -c:a pcm_alaw", nullptr, 1, 14, 0},
+        // mkvmerge laces the audio (its own choice, then Xiph and EBML lacing forced).
+        MkvCase{"h264_aac_laced.mkv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", "", 4, 26, 7},
+        MkvCase{"h264_aac_xiph.mkv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", "--engage lacing_xiph ", 4, 26, 7},
+        MkvCase{"h264_aac_ebml.mkv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", "--engage lacing_ebml ", 4, 26,
+                7}),
+    [](const ::testing::TestParamInfo<MkvCase>& info) {
+        std::string n = info.param.name;
+        return n.substr(0, n.find('.'));
+    });
+
+TEST(MkvFile, CutFileAndBrokenElementsGiveFormatError)
+{
+    const std::string src = Fixture("src_h264_aac.mkv", kSources + "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac");
+    ASSERT_FALSE(src.empty());
+    Bytes bytes = ReadAll(src);
+    const std::string cut = FixtureDir() + "/cut.mkv";
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size() - 1));
+    CMKVFile reader;
+    ScanResult r = ScanFile(&reader, cut);
+    EXPECT_EQ(r.rc, 9);
+    EXPECT_FALSE(r.frames.empty());
+
+    // An element ID of 0 right after the Segment header ends the walk.
+    Bytes bad = {0x1A, 0x45, 0xDF, 0xA3, 0x80, 0x18, 0x53, 0x80, 0x67, 0x85, 0, 0, 0, 0, 0};
+    const std::string badPath = FixtureDir() + "/zero_id.mkv";
+    std::ofstream(badPath, std::ios::binary).write(reinterpret_cast<const char*>(bad.data()),
+                                                  static_cast<std::streamsize>(bad.size()));
+    CMKVFile reader2;
+    EXPECT_EQ(ScanFile(&reader2, badPath).rc, 9);
+    CMKVFile reader3;
+    const std::string none = FixtureDir() + "/no_ebml.mkv";
+    std::ofstream(none, std::ios::binary) << "not a matroska file";
+    EXPECT_EQ(ScanFile(&reader3, none).rc, 8);
+}
+
+TEST(MkvObjects, EbmlNumbersAndLacing)
+{
+    const unsigned char lace[] = {0x81, 0, 0, 0x06 /* EBML lacing */, 2, 0x83, 0xBF, 1, 1, 1, 2, 2, 3, 3, 3, 3};
+    // Sizes 3, 3 + (0xBF - 0x80 - 63) = 3, last = what is left (3).
+    CMKVClustersObject cluster;
+    Bytes block = {0xA3, 0x80 | static_cast<unsigned char>(sizeof(lace))};
+    block.insert(block.end(), lace, lace + sizeof(lace));
+    cluster.Parse(block.data(), static_cast<int>(block.size()));
+    ASSERT_EQ(cluster.Frames().size(), 3u);
+    EXPECT_EQ(cluster.Frames()[0].frameSize, 3u);
+    EXPECT_EQ(cluster.Frames()[1].frameSize, 3u);
+    EXPECT_EQ(cluster.Frames()[2].frameSize, 3u);
+    EXPECT_EQ(cluster.Frames()[1].offset, cluster.Frames()[0].offset + 3);
+
+    uint64_t v = 0;
+    const unsigned char zero[] = {0x00, 0x01};
+    EXPECT_EQ(CEBMLAnaly::Getvint(zero, 2, &v), 0);
+    int64_t s = 0;
+    const unsigned char minus[] = {0x5F, 0xFE}; // 2-byte signed: 0x1FFE - 8191 = -1
+    EXPECT_EQ(CEBMLAnaly::Getsvint(minus, 2, &s), 2);
+    EXPECT_EQ(s, -1);
+}
+
+} // namespace
