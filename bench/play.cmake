@@ -1,0 +1,8 @@
+# Sixteen ports playing live 1080p25 H.264 at real time, against as many
+# ffmpeg processes decoding the same stream.
+if(TARGET strovin_playengine AND TARGET strovin_parser)
+  strovin_add_bench(strovin_bench_play_ports
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/play_ports.cpp
+    LIBS strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG $<TARGET_NAME_IF_EXISTS:strovin_platform_gl>
+         $<TARGET_NAME_IF_EXISTS:strovin_platform_audio> $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
+endif()

@@ -1,0 +1,116 @@
+#pragma once
+// Holder of the functions registered on one port, and the one place that turns
+// the engine's frame records into the records those functions receive.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "VideoRender.h"
+#include "play/PlayApi.h"
+#include "play/PlayRecords.h"
+#include "play/RecordServices.h"
+
+namespace qxplay {
+
+enum {
+    CB_CODE_FIRST = 8321,
+    CB_AVI_CONVERT = 8321,
+    CB_DEC = 8322,
+    CB_DECODE = 8323,
+    CB_DISPLAY = 8324,
+    CB_SOURCE_BUF = 8325,
+    CB_FILE_REF = 8326,
+    CB_FILE_REF_EX = 8327,
+    CB_FILE_END = 8328,
+    CB_FILE_TIME = 8329,
+    CB_AUDIO = 8330,
+    CB_ENC_CHANGE = 8331,
+    CB_ENC_CHANGE_EX = 8332,
+    CB_DEMUX = 8333,
+    CB_OSD = 8334,
+    CB_WATERMARK = 8335,
+    CB_WATERMARK_EX = 8336,
+    CB_VISIBLE_DEC = 8337,
+    CB_VISIBLE_DECODE = 8338,
+    CB_IVS = 8339,
+    CB_DRAW = 8340,
+    CB_DRAW_EX = 8341,
+    CB_FISHEYE_INFO = 8344,
+    CB_MULTI_FRAME_DEC = 8346,
+    CB_DEC_INFO = 8347,
+    CB_FILE_INDEX_PROGRESS = 8348,
+    CB_DIGITAL_SIGN = 8349,
+    CB_DOUBLE_VISIBLE_DEC = 8350,
+    CB_SENSOR = 8353,
+    CB_DECODE_DATA_PROCESS = 8354,
+    CB_CODE_LAST = 8354,
+    CB_KEY_IVS_FRAME_ID = 8355,
+    CB_KEY_DEC_STREAM = 8356,
+};
+
+class CCallBackManager : public ISFVideoRenderCallback, public ISFDecInfoCallback, public Property {
+public:
+    explicit CCallBackManager(int port);
+    virtual ~CCallBackManager();
+    CCallBackManager(const CCallBackManager&) = delete;
+    CCallBackManager& operator=(const CCallBackManager&) = delete;
+
+    int SetCallBack(int code, void* function, void* user) override;
+    int SetInt32(int key, int value) override;
+    int SetDecCBStream(unsigned int stream);
+    int SetFileEndMsg(void* window, unsigned int message);
+    int SetEncChangeMsg(void* window, unsigned int message);
+    int RegisterDrawFunEx(int region, int enabled);
+    bool HasCallBack(int code) const;
+
+    int OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, int choice);
+    int OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio);
+    int OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, DEC_OUTPUT_PARAM* second,
+                               int delay);
+    int OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio);
+    int OnAudioDecodeDataProcessCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio,
+                                         DECODE_DATA_PROCESS_INFO* info);
+    int OnEncTypeChangeCallBack(__SF_FRAME_INFO* frame);
+    int OnDemuxCallBackFunc(__SF_FRAME_INFO* frame);
+    int OnDigitalSignCallBack(int frameId, int result);
+    int OnWaterMarkCallBack(__SF_FRAME_INFO* frame);
+    int OnOSDInfoCallBackFunc(__SF_FRAME_INFO* frame);
+    int OnFishEyeInfoCallback(__SF_FRAME_INFO* frame);
+    int OnSensorInfoCallBack(__SF_FRAME_INFO* frame);
+    int OnFileEndCBFunc(__SF_PLAY_DIRECTION direction);
+    int onVideoDraw(void* window, void* view, void* region) override;
+    int OnDecInfoCallBack(DEC_EXT_INFO* info) override;
+
+private:
+    struct Slot {
+        void* function;
+        void* user;
+    };
+    Slot Get(int code) const;
+    static void FillAudioInfo(const __SF_FRAME_INFO& frame, FRAME_INFO& info);
+    static void FillVideoInfoEx(const __SF_FRAME_INFO& frame, const DEC_OUTPUT_PARAM& picture, FRAME_INFO_EX& ex);
+    static void FillAudioDecode(const __SF_FRAME_INFO& frame, const __SF_AUDIO_DECODE& audio,
+                                FRAME_DECODE_INFO& decode, FRAME_INFO_EX& ex);
+    bool WantsVideo() const { return m_nDecCBStream == 1 || m_nDecCBStream == 3; }
+    bool WantsAudio() const { return m_nDecCBStream == 2 || m_nDecCBStream == 3; }
+
+    int m_nPort;
+    CYuvConvert m_decodeConvert;
+    CYuvConvert m_displayConvert;
+    CYuvConvert m_secondConvert;
+    std::atomic<int> m_nDecCBStream{3};
+    std::atomic<int> m_nIvsFrameID{-1};
+    std::atomic<Slot*> m_slots[CB_CODE_LAST - CB_CODE_FIRST + 1];
+    std::vector<std::unique_ptr<Slot>> m_allSlots;  // every pair ever published, freed with the manager
+    std::mutex m_slotsLock;
+    void* m_hFileEndWnd = nullptr;
+    unsigned int m_nFileEndMsg = 0;
+    void* m_hEncChangeWnd = nullptr;
+    unsigned int m_nEncChangeMsg = 0;
+    int m_nLastWidth = -1;
+    int m_nLastHeight = -1;
+    std::atomic<int> m_bRegionDraw[17];
+};
+
+}  // namespace qxplay

@@ -1,0 +1,172 @@
+#pragma once
+// The play engine's exported interface: ports, opening and feeding streams,
+// play control and per-port callbacks, with the records the callbacks get.
+#include <cstdint>
+
+#include "StrovinExport.h"
+
+extern "C" {
+
+typedef struct FRAME_INFO {
+    int32_t nWidth;
+    int32_t nHeight;
+    int32_t nTimeStamp;
+    int32_t nDataType;  // 3 packed YUV 4:2:0; audio: 100 8-bit, 101 16-bit samples
+    int32_t nFrameRate;
+} FRAME_INFO;
+
+typedef struct FRAME_DECODE_INFO {
+    int32_t nFrameType;  // 0 video, 1 audio
+    int32_t reserved0;
+    void* pPcm;
+    int32_t nPcmLen;
+    int32_t reserved1;
+    void* pPlane[3];
+    int32_t nStride[3];
+    int32_t nWidth[3];
+    int32_t nHeight[3];
+    uint8_t reserved[260];
+} FRAME_DECODE_INFO;
+
+typedef struct FRAME_INFO_EX {
+    int32_t nFrameType;
+    int32_t nFrameID;
+    int32_t nTimeStamp;
+    int32_t nWidth;
+    int32_t nHeight;
+    int32_t nFrameRate;
+    int32_t nChannels;
+    int32_t nBitsPerSample;
+    int32_t nSamplesPerSec;
+    int32_t nDelayTime;
+    uint16_t stFrameTime[8];  // year, month, 0, day, hour, minute, second, millisecond
+    int32_t bKeyFrame;
+    uint8_t reserved[232];
+} FRAME_INFO_EX;
+
+typedef struct DEMUX_INFO {
+    int32_t nFrameType, nFrameSubType, nEncodeType, nFrameID, nWidth, nHeight, nFrameRate;
+    int32_t nYear, nMonth, nDay, nHour, nMinute, nSecond, nTimeStamp;
+    int32_t nChannels, nBitsPerSample, nSamplesPerSec;
+} DEMUX_INFO;
+
+typedef struct DEMUX_FRAME_DATA {
+    void* pHeader;
+    int32_t nLength;
+    int32_t reserved0;
+    void* pContent;
+    int32_t nFrameBodyLength;
+    int32_t bDropFrame;
+    uint8_t reserved[128];
+} DEMUX_FRAME_DATA;
+
+typedef struct DECODE_DATA_PROCESS_INFO {
+    int32_t bProcessed;
+    int32_t reserved0;
+    unsigned char* pOutBuffer;
+    int32_t nOutLength;
+    int32_t nOutBufferSize;
+} DECODE_DATA_PROCESS_INFO;
+
+typedef void (*fDecCBFun)(int port, char* data, int size, FRAME_INFO* info, void* user, int frameID);
+typedef void (*fDecodeCBFun)(int port, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void* user);
+typedef void (*fDisplayCBFun)(int port, char* data, int size, int width, int height, int timeStamp, int type,
+                              void* user);
+typedef void (*fAudioCBFun)(int port, char* data, int length, int timeStamp, int type, void* user);
+typedef void (*fFileEndCBFun)(int port, void* user);
+typedef void (*fEncChangeCBFun)(int port, void* user);
+typedef void (*fEncChangeCBFunEx)(int port, void* user, int width, int height);
+typedef void (*fDemuxCBFun)(int port, char* header, int length, DEMUX_INFO* info, DEMUX_FRAME_DATA* data, void* user);
+typedef void (*fDigitalSignCBFun)(int port, int frameID, int result, void* user);
+typedef void (*fDrawCBFun)(int port, void* view, void* user);
+typedef void (*fDrawCBFunEx)(int port, int region, void* view, void* user);
+typedef void (*fDecodeDataProcessCBFun)(int port, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info,
+                                        DECODE_DATA_PROCESS_INFO* process, void* user);
+
+STROVIN_API int PLAY_GetFreePort(unsigned int* port);
+STROVIN_API int PLAY_ReleasePort(int port);
+STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
+STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
+STROVIN_API int PLAY_CloseStream(int port);
+STROVIN_API int PLAY_CloseStreamEx(int port);
+STROVIN_API int PLAY_CloseFile(int port);
+STROVIN_API int PLAY_InputData(int port, unsigned char* data, unsigned int size);
+STROVIN_API int PLAY_InputVideoData(int port, unsigned char* data, unsigned int size);
+STROVIN_API int PLAY_InputAudioData(int port, unsigned char* data, unsigned int size);
+STROVIN_API int PLAY_CreateStream(unsigned int poolSize);
+STROVIN_API int PLAY_DestroyStream(int port);
+STROVIN_API int PLAY_SetStreamOpenMode(int port, unsigned int mode);
+STROVIN_API int PLAY_GetStreamOpenMode(int port);
+STROVIN_API unsigned int PLAY_GetSourceBufferRemain(int port);
+STROVIN_API int PLAY_ResetSourceBuffer(int port);
+STROVIN_API int PLAY_SetSourceBufCallBack(int port, unsigned int threshold, void* callback, void* user,
+                                          void* reserved);
+STROVIN_API int PLAY_ResetBuffer(int port, unsigned int type);
+STROVIN_API unsigned int PLAY_GetBufferValue(int port, unsigned int type);
+STROVIN_API int PLAY_SetDelayTime(int port, int delay, int threshold);
+STROVIN_API int PLAY_Flush(int port);
+STROVIN_API int PLAY_SetEngine(int port, int decodeType, int renderType);
+STROVIN_API int PLAY_SetDecodeThreadNum(int port, int count);
+STROVIN_API int PLAY_SetDecodeStrategy(int port, int strategy);
+
+STROVIN_API int PLAY_Play(int port, void* window);
+STROVIN_API int PLAY_Stop(int port);
+STROVIN_API int PLAY_Pause(int port, unsigned int pause);
+STROVIN_API int PLAY_Fast(int port);
+STROVIN_API int PLAY_Slow(int port);
+STROVIN_API int PLAY_SetPlaySpeed(int port, float speed);
+STROVIN_API int PLAY_OneByOne(int port);
+STROVIN_API int PLAY_OneByOneBack(int port);
+STROVIN_API int PLAY_BackOne(int port);
+STROVIN_API int PLAY_Back(int port);
+STROVIN_API int PLAY_SetPlayDirection(int port, unsigned int direction);
+STROVIN_API int PLAY_RefreshPlay(int port);
+STROVIN_API int PLAY_RefreshPlayEx(int port, int region);
+STROVIN_API int PLAY_SetPlayMethod(int port, int startTime, int slowTime, int fastTime, int failedTime);
+STROVIN_API int PLAY_AdjustFluency(int port, int level);
+STROVIN_API int PLAY_ChangeRate(int port, int rate);
+STROVIN_API int PLAY_SetAVSyncType(int port, int type);
+
+STROVIN_API int PLAY_SetDecCallBack(int port, fDecCBFun callback);
+STROVIN_API int PLAY_SetDecCallBackEx(int port, fDecCBFun callback, void* user);
+STROVIN_API int PLAY_SetDecodeCallBack(int port, fDecodeCBFun callback, void* user);
+STROVIN_API int PLAY_SetVisibleDecCallBack(int port, fDecCBFun callback, void* user);
+STROVIN_API int PLAY_SetVisibleDecodeCallBack(int port, fDecodeCBFun callback, void* user);
+STROVIN_API int PLAY_SetDisplayCallBack(int port, fDisplayCBFun callback, void* user);
+STROVIN_API int PLAY_SetAudioCallBack(int port, fAudioCBFun callback, void* user);
+STROVIN_API int PLAY_SetDecCBStream(int port, int stream);
+STROVIN_API int PLAY_SetFileEndCallBack(int port, fFileEndCBFun callback, void* user);
+STROVIN_API int PLAY_SetFileEndMsg(int port, void* window, unsigned int message);
+STROVIN_API int PLAY_SetEncChangeMsg(int port, void* window, unsigned int message);
+STROVIN_API int PLAY_SetEncTypeChangeCallBack(int port, fEncChangeCBFun callback, void* user);
+STROVIN_API int PLAY_SetEncTypeChangeCallBackEx(int port, fEncChangeCBFunEx callback, void* user);
+STROVIN_API int PLAY_SetDemuxCallBack(int port, fDemuxCBFun callback, void* user);
+STROVIN_API int PLAY_SetDigitalSignCallBack(int port, fDigitalSignCBFun callback, void* user);
+STROVIN_API int PLAY_RigisterDrawFun(int port, fDrawCBFun callback, void* user);
+STROVIN_API int PLAY_RigisterDrawFunEx(int port, int region, fDrawCBFunEx callback, void* user);
+typedef void (*fWaterMarkCBFun)(char* content, int kind, int length, int length2, int verdict, void* user);
+typedef void (*fWaterMarkCBFunEx)(int port, char* content, unsigned int time, int kind, int length, int length2,
+                                  int verdict, void* user);
+typedef void (*fOSDInfoCBFun)(int port, void* osd, int length, void* user);
+typedef void (*fFishEyeInfoCBFun)(int port, unsigned char correctMode, unsigned short radius, unsigned short circleX,
+                                  unsigned short circleY, unsigned int ratioWidth, unsigned int ratioHeight,
+                                  unsigned char gain, unsigned char denoiseLevel, unsigned char installStyle,
+                                  void* user);
+typedef void (*fMultiSensorCBFun)(int port, unsigned char* sensor, int cols, int rows, int width, int height,
+                                  void* user);
+
+STROVIN_API int PLAY_SetWaterMarkCallBack(int port, fWaterMarkCBFun callback, void* user);
+STROVIN_API int PLAY_SetWaterMarkCallBackEx(int port, fWaterMarkCBFunEx callback, void* user);
+STROVIN_API int PLAY_SetOSDInfoCallBack(int port, fOSDInfoCBFun callback, void* user);
+STROVIN_API int PLAY_SetFishEyeInfoCallBack(int port, fFishEyeInfoCBFun callback, void* user);
+STROVIN_API int PLAY_SetMultiSensorCallBack(int port, fMultiSensorCBFun callback, void* user);
+STROVIN_API int PLAY_SetDecodeDataProcessCallBack(int port, int type, fDecodeDataProcessCBFun callback, void* user);
+
+}  // extern "C"
+
+static_assert(sizeof(FRAME_INFO) == 20, "FRAME_INFO layout");
+static_assert(sizeof(FRAME_DECODE_INFO) == 344, "FRAME_DECODE_INFO layout");
+static_assert(sizeof(FRAME_INFO_EX) == 292, "FRAME_INFO_EX layout");
+static_assert(sizeof(DEMUX_INFO) == 68, "DEMUX_INFO layout");
+static_assert(sizeof(DEMUX_FRAME_DATA) == 160, "DEMUX_FRAME_DATA layout");
+static_assert(sizeof(DECODE_DATA_PROCESS_INFO) == 24, "DECODE_DATA_PROCESS_INFO layout");

@@ -1,0 +1,194 @@
+#pragma once
+// The play engine of one port: owns every stage a frame passes through, from
+// the stream source through decoding and post-processing to the play method
+// and the renderers, and listens to each of them.
+#include <atomic>
+#include <memory>
+
+#include "MultiDecode.h"
+#include "VideoDecode.h"
+#include "VideoRender.h"
+#include "audio/AudioDecode.h"
+#include "audio/AudioRender.h"
+#include "play/Aes.h"
+#include "play/CallBackManager.h"
+#include "play/CheckFrame.h"
+#include "play/NetStreamSource.h"
+#include "play/PlayMethod.h"
+#include "play/RecordServices.h"
+#include "play/ThirdDecrypt.h"
+
+namespace qxplay {
+
+enum { STREAM_MODE_REALTIME = 0, STREAM_MODE_FILE_STREAM = 1, STREAM_MODE_FILE = 2 };
+
+class CPlayGraph : public INetFrame, public IPlayMethod, public IMultiVideoDecode, public Property {
+public:
+    explicit CPlayGraph(int port);
+    ~CPlayGraph() override;
+    CPlayGraph(const CPlayGraph&) = delete;
+    CPlayGraph& operator=(const CPlayGraph&) = delete;
+
+    // Opening, feeding, starting and stopping.
+    int OpenFile(char* path);
+    int CloseFile();
+    int OpenStream(unsigned int bufferSize);
+    int CloseStream();
+    int InputData(char* data, unsigned int len);
+    int Play(void* window);
+    int Pause(unsigned int pause);
+    int Stop();
+    int SetStreamOpenMode(unsigned int mode);
+    int GetStreamOpenMode() const;
+    unsigned int GetSourceBufferRemain() { return m_netSource.GetRemainDataSize(); }
+    int ResetSourceBuffer() { return m_netSource.ClearRemainData(); }
+    int ResetBuffer(unsigned int type);
+    unsigned int GetBufferValue(unsigned int type);
+    int GetLastError() const { return 0; }
+
+    // Play control.
+    int SetPlaySpeed(float speed);
+    float GetPlaySpeed() const { return m_fSpeed; }
+    int Fast() { return SetPlaySpeed(m_fSpeed * 2); }
+    int Slow() { return SetPlaySpeed(m_fSpeed / 2); }
+    int OneByOne();
+    int OneByOneBack();
+    int SetPlayDirection(unsigned int direction);
+    int SetPlayMethod(int start, int slow, int fast, int failed);
+    int AdjustFluency(int level);
+    int ChangeRate(int rate);
+    int SetAVSyncType(int type) { return m_playMethod.SetAVSyncType(type); }
+    int RefreshPlay();
+    void GetPlayMethodTimes(int* start, int* slow, int* fast, int* failed) const;
+
+    // Callbacks and settings.
+    int SetCallBack(int code, void* function, void* user) override;
+    int SetInt32(int key, int value) override;
+    int RegisterDrawFun(void* function, void* user);
+    int RegisterDrawFunEx(int region, void* function, void* user);
+    int SetDecodeDataProcessCallBack(int type, void* function, void* user);
+    int SetFileEndMsg(void* window, unsigned int message) { return m_callBackManager.SetFileEndMsg(window, message); }
+    int SetEncChangeMsg(void* window, unsigned int message)
+    {
+        return m_callBackManager.SetEncChangeMsg(window, message);
+    }
+
+    // Frame protection.
+    int SetSecurityKey(const unsigned char* key, unsigned int len);
+    int SetDecodeKey(const unsigned char* key, unsigned int len);
+    static int Register3rdDecryptHook(ThirdDecryptHook* hook)
+    {
+        return C3rdDecryptBase::Register3rdDecryptHook(hook);
+    }
+    static unsigned int GetCRC32(const unsigned char* data, unsigned int len);
+
+    // Post-processing settings.
+    void SetLargePicAdjustment(int value) { m_nLargePicAdjustment = value; }
+    void SetRotateAngle(int angle) { m_nRotateAngle = angle; }
+    void SetScale(int width, int height)
+    {
+        m_nScaleWidth = width;
+        m_nScaleHeight = height;
+    }
+
+    // Listener faces.
+    int onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame) override;
+    int onNetData(unsigned char* data, unsigned int len, int rawFlag) override;
+    int onThreadEnd() override;
+    int onFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index) override;
+    int OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow) override;
+    int OnPlayLastVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int flag) override;
+    int OnPlayAudio(__SF_AUDIO_DECODE* audio, __SF_FRAME_INFO* frame, int bThrow) override;
+    int OnPlayFinished(__SF_PLAY_DIRECTION direction) override;
+    int GetRenderBufTime(__SF_AUDIO_DECODE* audio) override { return m_audioRender.GetRenderBufTime(audio); }
+    int ReleaseBuffer(DEC_OUTPUT_PARAM* picture, bool flag) override;
+    int GetAudioFrameNum() override { return m_netSource.GetAudioFrameNum(); }
+    int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index,
+                                   DEC_OUTPUT_PARAM* picture) override;
+
+    CPlayMethod& PlayMethod() { return m_playMethod; }
+    CNetStreamSource& NetSource() { return m_netSource; }
+    CCheckFrame& FrameChecker() { return m_checkFrame; }
+    int GetPort() const { return m_nPort; }
+    int GetFailedTime() const { return m_nFailedTime; }
+
+    // Frame path steps, reachable for the tests of their rules.
+    int DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, int mode);
+    int ThrowFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame);
+    int GetFrameCostTime(__SF_FRAME_INFO* frame);
+    void ChangeRealStreamPlaySpeed();
+    int ProcessAes(__SF_FRAME_INFO* frame);
+    int ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame);
+    bool CheckSecurityKey(__SF_FRAME_INFO* frame);
+    int ProcessYuvData(int decodeResult, __SF_FRAME_INFO* frame, DEC_INPUT_PARAM& input, DEC_OUTPUT_PARAM& decoded,
+                       DEC_OUTPUT_PARAM& result);
+    void SetCurrentFrameRate(int rate, float exact)
+    {
+        m_nCurFrameRate = rate;
+        m_fCurFrameRate = exact;
+    }
+
+private:
+    int DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, int mode);
+    int DecodeAudio(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame, int mode);
+    int DecodeData(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame, int mode);
+    int DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out);
+    int ProcessMultiDecode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, DEC_REF_FRAME* ref);
+    int CheckFrame(__SF_FRAME_INFO* frame) { return m_checkFrame.CheckFrame(frame, 0); }
+    void FlushFrame(__SF_PLAY_DIRECTION direction);
+    int WaterMarkCheck(__SF_FRAME_INFO* frame);
+    void RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, bool callbacks);
+
+    // Post-processing steps.
+    int GetProcessFrame(DEC_OUTPUT_PARAM* picture);
+    int DoubleDecodeAndDeinterlace(int decodeResult, __SF_FRAME_INFO* frame, DEC_INPUT_PARAM& input,
+                                   DEC_OUTPUT_PARAM& decoded, DEC_OUTPUT_PARAM& out);
+    int Deinterlace(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int RotateAngle(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int LumaStretch(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int AdjustColor(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int Scale(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    void ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride);
+
+    CNetStreamSource m_netSource;
+    CVideoDecode m_videoDecode;
+    CAudioDecode m_audioDecode;
+    CPlayMethod m_playMethod;
+    CVideoRender m_videoRender;
+    CAudioRender m_audioRender;
+    CRecorder m_recorder;
+    int m_nPort;
+    CCallBackManager m_callBackManager;
+    CSFMutex m_graphLock;
+    CSFMutex m_keyLock;
+    CVideoAlgorithmProc m_videoAlgorithm;
+    CCheckFrame m_checkFrame;
+    std::unique_ptr<CMultiDecode> m_pMultiDecode;
+    std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;
+    std::unique_ptr<unsigned char[]> m_pDataProcessBuffer;
+
+    std::atomic<int> m_nStreamOpenMode{STREAM_MODE_REALTIME};
+    std::atomic<int> m_bStop{0};
+    void* m_hWnd = nullptr;
+    std::atomic<int> m_bPause{0};
+    std::atomic<int> m_nLargePicAdjustment{0};
+    std::atomic<int> m_nPicQuality{0};
+    std::atomic<int> m_nBrightness{0}, m_nContrast{128}, m_nSaturation{64}, m_nHue{0};
+    std::atomic<float> m_fSpeed{1.0f};
+    std::atomic<int> m_nCurFrameRate{0};
+    std::atomic<float> m_fCurFrameRate{0.0f};
+    std::atomic<int> m_nRotateAngle{-1};
+    std::atomic<int> m_bDehazeStopped{0};
+    std::atomic<int> m_nStartTime{120000}, m_nSlowTime{0}, m_nFastTime{240000}, m_nFailedTime{1920000};
+    int m_nLastWidth = 0, m_nLastHeight = 0, m_nLastStride = 0;
+    char m_szKeyCheck[64] = {};
+    int m_nKeyDigestLen = 0;
+    aes_ctx_t* m_pAesCtx = nullptr;
+    __SF_AVINDEX_INFO m_frameInfoTable[26];
+    std::atomic<int> m_nDecodeDataProcess{0};
+    std::atomic<int> m_nAudioChannels{0};
+    std::atomic<int> m_nScaleWidth{0}, m_nScaleHeight{0};
+};
+
+}  // namespace qxplay

@@ -1,0 +1,175 @@
+#pragma once
+// A port's stage between the decoders and the renderers: keeps decoded
+// pictures and sound in its queues and releases them on time (VA sync: each
+// picture for its own duration; time sync: against the audio clock).
+#include <atomic>
+#include <list>
+
+#include "RefFramePool.h"
+#include "SFPlatform.h"
+#include "play/FIFOMemPool.h"
+#include "play/PlaySync.h"
+#include "play/PlayTimer.h"
+
+namespace qxplay {
+
+// The play graph's face towards the play method.
+class IPlayMethod {
+public:
+    virtual ~IPlayMethod() = default;
+    virtual int OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow) = 0;
+    virtual int OnPlayLastVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int flag) = 0;
+    virtual int OnPlayAudio(__SF_AUDIO_DECODE* audio, __SF_FRAME_INFO* frame, int bThrow) = 0;
+    virtual int OnPlayFinished(__SF_PLAY_DIRECTION direction) = 0;
+    virtual int GetRenderBufTime(__SF_AUDIO_DECODE* audio) = 0;
+    virtual int ReleaseBuffer(DEC_OUTPUT_PARAM* picture, bool flag) = 0;
+    virtual int GetAudioFrameNum() = 0;
+};
+
+enum { AV_SYNC_VA = 0, AV_SYNC_TIME = 1 };
+
+class CPlayMethod : public IPlayTimer, public IGetRefFrame {
+public:
+    CPlayMethod(int port, IPlayMethod* graph);
+    ~CPlayMethod() override;
+    CPlayMethod(const CPlayMethod&) = delete;
+    CPlayMethod& operator=(const CPlayMethod&) = delete;
+
+    int Start();
+    int IsStarted() const { return m_bStop ? 0 : 1; }
+    int Stop();
+    int Clear();
+    void SetStreamOpenMode(int mode) { m_nStreamOpenMode = mode; }
+
+    int AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
+                      int costTime, int isEnd);
+    int AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio);
+
+    int OnTime() override;
+    int AudioOnTime() override;
+
+    int ResetRefResolution(int width, int height) override;
+    DEC_REF_FRAME* GetRefFrame(unsigned char* data, int flag) override;
+
+    int Pause(int pause);
+    int SetPlaySpeed(float speed);
+    int SetPlayDirection(__SF_PLAY_DIRECTION direction);
+    int SetThrowFrameFlag(int flag);
+    int SetAVSyncType(int type);
+    int GetAVSyncType() const { return m_nAVSyncType; }
+    void SetAudioPlayFlag(int on) { m_playSync.SetAudioPlayFlag(on); }
+    int PlayNextVideoFrames(int n);
+    bool StepGo();
+    bool RefreshPlay();
+    int NeedChangeSpeed();
+    int CheckSyncNeedResample(__SF_AUDIO_DECODE* audio);
+
+    int GetAudioCount() const { return m_nAudioCount; }
+    int GetVideoCount() const { return m_nVideoCount; }
+    int GetDelayTime() const { return m_nDelayTime; }
+    int GetPlayedFrames() const { return m_nPlayedFrames; }
+    void SetPlayedFrames(int n) { m_nPlayedFrames = n; }
+    long long GetPlayedTimes() const { return m_nPlayedTime / 1000; }
+    void SetPlayedTimes(long long ms)
+    {
+        m_nPlayedTime = ms * 1000;
+        m_bTimeReset = 1;
+    }
+    unsigned long long GetPlayedLength() const { return m_nPlayedLength; }
+    void SetPlayedLength(int n) { m_nPlayedLength = static_cast<unsigned long long>(n); }
+    unsigned int GetCurRenderNum() const { return m_nCurRenderNum; }
+    double GetRealFrameBitRate() const { return m_dLastBitRate; }
+    int FilePlayFinished();
+    int GetLastFrame(UNCOMPRESS_FRAME_INFO& out);
+    int GetLastFrameInfo(__SF_FRAME_INFO& out);
+    int GetLastIndexInfo(__SF_AVINDEX_INFO& out);
+    int GetLastRenderPictureSize(int* width, int* height);
+    int GetLastAudioInfo(__SF_AUDIO_DECODE& audio, unsigned int& frameID);
+    float GetPlaySpeed() const { return m_fSpeed; }
+    int IsPaused() const { return m_bPause; }
+
+    CRefFramePool& RefPool() { return m_refPool; }
+    CPlaySync& Sync() { return m_playSync; }
+    // The microsecond and millisecond ticks; tests may replace them.
+    void SetTickSource(CPlaySync::TickSource source)
+    {
+        m_tick = source;
+        m_playSync.SetTickSource(source);
+    }
+
+private:
+    int OnTimeTimeSync();
+    int OnTimeVASync();
+    int PlayVAFrame(int bThrow, int* wait);
+    int PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing);
+    void PlayVideo(UNCOMPRESS_FRAME_INFO& record, int bThrow, int* wait, int clearing);
+    void PlayAudio(UNCOMPRESS_FRAME_INFO& record, int bThrow);
+    int PlayLastFrame(int refresh);
+    int PlaySyncAudioFrame(int draining);
+    int CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& record) const;
+    void AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& record);
+    void IncCurIFrameNum(const __SF_FRAME_INFO& frame);
+    void DecCurIFrameNum(const __SF_FRAME_INFO& frame);
+    int PushGopFrame(UNCOMPRESS_FRAME_INFO& record);
+    int PopGopFrame(UNCOMPRESS_FRAME_INFO& record);
+    void ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& record);
+    void ReleasePicture(UNCOMPRESS_FRAME_INFO& record, bool shown);
+    bool IsBeginSyncAudio();
+    unsigned int AudioBlockMs(const __SF_AUDIO_DECODE& audio) const;
+    int GetAudioPcmTime();
+    void AutoClearAudioFrame();
+    void FreeAudioSamples(UNCOMPRESS_FRAME_INFO& record);
+    static bool IsGopPicture(const UNCOMPRESS_FRAME_INFO& r)
+    {
+        return r.nDirection == 1 && r.stIndex.frameInfo.nSubType != 8;
+    }
+    int64_t NowUs() const { return m_tick(); }
+    uint32_t NowMs() const { return static_cast<uint32_t>(m_tick() / 1000); }
+
+    std::atomic<int> m_nAVSyncType{0};
+    int m_nTimerID = -1;
+    std::atomic<int> m_bStop{1};
+    IPlayMethod* m_pGraph;
+    CRefFramePool m_refPool;
+    CFIFOMemPool m_audioPool;
+    CSFMutex m_queueLock;
+    std::atomic<int> m_nAudioCount{0};
+    std::atomic<int> m_nVideoCount{0};
+    std::atomic<int> m_nDelayTime{0};
+    std::atomic<int> m_nStepCount{0};
+    std::atomic<int> m_nDirection{0};
+    std::atomic<int> m_bThrowFrame{0};
+    std::atomic<int> m_bPause{0};
+    std::atomic<float> m_fSpeed{1.0f};
+    UNCOMPRESS_FRAME_INFO m_lastShown;
+    __SF_AUDIO_DECODE m_lastAudio;
+    unsigned int m_nLastAudioFrameID = 0;
+    UNCOMPRESS_FRAME_INFO m_lastHandled;
+    uint32_t m_nLastRenderTime = 0;
+    std::list<UNCOMPRESS_FRAME_INFO> m_playQueue;
+    CBlockVirtualMemory m_gopStore;
+    std::list<UNCOMPRESS_FRAME_INFO> m_gopList;
+    std::list<UNCOMPRESS_FRAME_INFO> m_audioQueue;
+    CSFMutex m_audioQueueLock;
+    double m_dBitRateDuration = 0;
+    int m_nBitRateBytes = 0;
+    double m_dLastBitRate = 0;
+    std::atomic<int> m_nPlayedFrames{0};
+    std::atomic<long long> m_nPlayedTime{0};
+    std::atomic<unsigned long long> m_nPlayedLength{0};
+    int m_nBackIFrameCount = 0;
+    std::atomic<int> m_bRefPermit{1};
+    int m_nPort;
+    std::atomic<int> m_nStreamOpenMode{0};
+    std::atomic<unsigned int> m_nCurRenderNum{0};
+    std::atomic<int> m_bTimeReset{0};
+    int64_t m_nNextTick = 0;
+    CPlaySync m_playSync;
+    std::atomic<unsigned int> m_nAudioBlockMs{0};
+    int m_bResample = 0;
+    // Bumped by Clear: a walk that called out and finds it changed stops.
+    unsigned int m_nGeneration = 0;
+    CPlaySync::TickSource m_tick;
+};
+
+}  // namespace qxplay

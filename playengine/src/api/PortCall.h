@@ -1,0 +1,67 @@
+#pragma once
+// The calling frame of the exported functions: port range check, the port's
+// lock for the whole call, the port's graph.
+#include "Logger.h"
+#include "play/EngineThread.h"
+#include "play/PlayGraph.h"
+#include "play/PortManager.h"
+
+namespace qxplay {
+
+inline bool ValidPort(int port) { return port >= 0 && port < PORT_COUNT; }
+
+// Holds a port's lock. On the engine's own threads (a callback calling back
+// in) the lock is only tried while the holder is a call that may wait for
+// those threads; then the call gives up rather than deadlock.
+class PortLock {
+public:
+    // mayWaitForEngine: this call may itself wait for the engine's threads.
+    PortLock(int port, bool mayWaitForEngine) : m_port(port), m_busy(mayWaitForEngine)
+    {
+        CSFMutex& mutex = g_PortMgr.GetMutex(port);
+        if (!IsEngineThread()) {
+            mutex.Lock();
+            m_locked = true;
+        } else {
+            for (;;) {
+                if (mutex.TryLock()) {
+                    m_locked = true;
+                    break;
+                }
+                if (g_PortMgr.IsBusy(port)) break;
+                CSFSystem::SFSleep(1);
+            }
+        }
+        if (m_locked && m_busy) {
+            m_previousBusy = g_PortMgr.IsBusy(port);
+            g_PortMgr.SetBusy(port, 1);
+        }
+    }
+    ~PortLock()
+    {
+        if (!m_locked) return;
+        if (m_busy) g_PortMgr.SetBusy(m_port, m_previousBusy ? 1 : 0);
+        g_PortMgr.GetMutex(m_port).Unlock();
+    }
+    PortLock(const PortLock&) = delete;
+    PortLock& operator=(const PortLock&) = delete;
+    bool Locked() const { return m_locked; }
+
+private:
+    int m_port;
+    bool m_busy;
+    bool m_locked = false;
+    bool m_previousBusy = false;
+};
+
+// A port's graph for the exported call; logs the null line when asked to.
+inline CPlayGraph* PortGraph(int port, bool logNull)
+{
+    CPlayGraph* graph = g_PortMgr.GetPlayGraph(port);
+    if (graph == nullptr && logNull) QXPLAY_LOG(2, "PlayGraph is null.port:%d", port);
+    return graph;
+}
+
+}  // namespace qxplay
+
+#define QXPLAY_ENTRY(...) QXPLAY_LOG(6, __VA_ARGS__)

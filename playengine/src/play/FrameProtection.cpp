@@ -1,0 +1,89 @@
+// The graph's frame protection: the watermark step, AES decryption with its
+// key check, decryption through outside hooks, and the keys that callers set.
+#include <zlib.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "Logger.h"
+#include "Utils/Md5.h"
+#include "play/PlayGraph.h"
+
+namespace qxplay {
+
+namespace {
+// Tag that the producer of protected streams appends to the key digest.
+const unsigned char kKeyCheckTag[4] = {'Q', 'X', 'K', 'C'};
+}  // namespace
+
+int CPlayGraph::WaterMarkCheck(__SF_FRAME_INFO* frame)
+{
+    // With a watermark function registered every frame serves it alone.
+    return m_callBackManager.OnWaterMarkCallBack(frame);
+}
+
+unsigned int CPlayGraph::GetCRC32(const unsigned char* data, unsigned int len)
+{
+    return static_cast<unsigned int>(crc32(0L, data, len));
+}
+
+bool CPlayGraph::CheckSecurityKey(__SF_FRAME_INFO* frame)
+{
+    std::memcpy(m_szKeyCheck + 32, kKeyCheckTag, 4);
+    m_szKeyCheck[36] = static_cast<char>(frame->byKeyCheckSalt[0]);
+    m_szKeyCheck[37] = static_cast<char>(frame->byKeyCheckSalt[1]);
+    return GetCRC32(reinterpret_cast<const unsigned char*>(m_szKeyCheck), 38) == frame->nKeyCheckCRC;
+}
+
+int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
+{
+    CSFAutoMutexLock lock(m_keyLock);
+    if (frame->nEncryptType != 1 || frame->nFrameValid != 0) return 0;
+    if (m_pAesCtx == nullptr) return -1;
+    if (frame->nKeyCheckCRC != 0 && !CheckSecurityKey(frame)) return -2;
+    // Only whole blocks inside the body are deciphered.
+    if (frame->pContent == nullptr || frame->nEncryptOffset > frame->nLength) return 1;
+    unsigned int len = frame->nEncryptLen;
+    if (len > frame->nLength - frame->nEncryptOffset) len = frame->nLength - frame->nEncryptOffset;
+    unsigned char* p = frame->pContent + frame->nEncryptOffset;
+    for (unsigned int i = 0; i + 16 <= len; i += 16) aes_decrypt(m_pAesCtx, p + i, p + i);
+    return 1;
+}
+
+int CPlayGraph::ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame)
+{
+    if (frame == nullptr || frame->nEncryptType < 4) return 1;
+    if (!m_pThirdDecrypt) {
+        m_pThirdDecrypt.reset(new (std::nothrow) C3rdDecryptBase);
+        if (!m_pThirdDecrypt) return 0;
+    }
+    unsigned int length = frame->nLength;
+    int ret = m_pThirdDecrypt->Decrypt(frame->nEncryptType, frame->pContent, length, frame->nEncryptOffset,
+                                       frame->nEncryptLen);
+    if (ret == 1) frame->nLength = length;
+    return ret;
+}
+
+int CPlayGraph::SetSecurityKey(const unsigned char* key, unsigned int len)
+{
+    if (key == nullptr || len == 0 || len >= 64 || (len & (len - 1)) != 0) return 0;
+    CSFAutoMutexLock lock(m_keyLock);
+    Velkor::Utils::CMd5 md5;
+    md5.update(key, len);
+    char hex[32];
+    md5.hex(hex);
+    for (int i = 0; i < 32; ++i) m_szKeyCheck[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(hex[i])));
+    m_nKeyDigestLen = 32;
+    aes_free_ctx(m_pAesCtx);
+    init_aes();
+    m_pAesCtx = aes_alloc_ctx(const_cast<unsigned char*>(key), len);
+    return m_pAesCtx ? 1 : 0;
+}
+
+int CPlayGraph::SetDecodeKey(const unsigned char* key, unsigned int len)
+{
+    m_videoDecode.SetDecodeKey(key, len);
+    return 1;
+}
+
+}  // namespace qxplay

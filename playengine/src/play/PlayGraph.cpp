@@ -1,0 +1,313 @@
+// The play graph's structure and lifecycle, and its play control.
+#include "play/PlayGraph.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Logger.h"
+
+namespace qxplay {
+
+CPlayGraph::CPlayGraph(int port)
+    : m_netSource(static_cast<unsigned int>(port), this),
+      m_playMethod(port, this),
+      m_nPort(port),
+      m_callBackManager(port)
+{
+    std::memset(m_frameInfoTable, 0, sizeof m_frameInfoTable);
+    m_videoRender.SetVideoRenderCallback(&m_callBackManager, 0);
+    m_videoRender.SetInterface(&m_videoDecode);
+    m_videoDecode.SetInterface(static_cast<IGetRefFrame*>(&m_playMethod));
+    m_videoDecode.SetInterface(static_cast<ISFDecInfoCallback*>(&m_callBackManager));
+}
+
+CPlayGraph::~CPlayGraph()
+{
+    // The frame thread and the play timer call into this graph: both stop
+    // before anything they use goes away.
+    if (m_playMethod.IsStarted()) m_playMethod.Stop();
+    m_netSource.CloseStream();
+    m_pThirdDecrypt.reset();
+    m_videoRender.Close();
+    m_audioRender.Close();
+    aes_free_ctx(m_pAesCtx);
+    m_pAesCtx = nullptr;
+    if (m_pMultiDecode) m_pMultiDecode->Stop();
+    m_pMultiDecode.reset();
+}
+
+int CPlayGraph::OpenFile(char*)
+{
+    // Playing a file by path needs the file source, which this engine does not have yet.
+    QXPLAY_LOG(2, "NotSupport OpenFile: no file source.");
+    return 0;
+}
+
+int CPlayGraph::CloseFile() { return 1; }
+
+int CPlayGraph::OpenStream(unsigned int bufferSize)
+{
+    if (bufferSize == 0 || !m_netSource.OpenStream(bufferSize)) return 0;
+    if (m_nStreamOpenMode == STREAM_MODE_REALTIME) {
+        m_nStartTime = 120000;
+        m_nSlowTime = 0;
+        m_nFastTime = 240000;
+        m_nFailedTime = 1920000;
+    }
+    m_hWnd = nullptr;
+    return 1;
+}
+
+int CPlayGraph::CloseStream()
+{
+    m_nStartTime = m_nSlowTime = m_nFastTime = m_nFailedTime = 0;
+    return m_netSource.CloseStream();
+}
+
+int CPlayGraph::InputData(char* data, unsigned int len)
+{
+    if (data == nullptr || len == 0 || m_bStop) {
+        QXPLAY_LOG(4, "inputdata failed. buf:%p, size:%d, bstop:%d", static_cast<void*>(data), static_cast<int>(len),
+                   m_bStop.load());
+        return 0;
+    }
+    if (len > 0x7FFFFFFFu) return 0;
+    const unsigned int maxSize = m_netSource.GetMaxBufferPoolSize();
+    if (m_nStreamOpenMode != STREAM_MODE_REALTIME) {
+        unsigned int remain = m_netSource.GetRemainDataSize();
+        m_netSource.SetEnoughFrameFlag(1);
+        if (remain >= maxSize) {
+            QXPLAY_LOG(4, "inputdata failed. buffersize:%d, maxbuffersize:%d", static_cast<int>(remain),
+                       static_cast<int>(maxSize));
+            return 0;
+        }
+    } else {
+        unsigned int remain = m_netSource.GetRemainDataSize();
+        int streamDelay = m_netSource.GetDelayTime(), playDelay = m_playMethod.GetDelayTime();
+        if ((m_nFailedTime > 0 && m_nFailedTime < streamDelay + playDelay) || remain >= maxSize) {
+            QXPLAY_LOG(4, "inputdata failed. nStreamDelayTime:%d, nPlayDelayTime:%d,\t\t\t\t\tm_nFailedTime:%d, "
+                       "nBufferSize:%d, nMaxBufferSize:%d", streamDelay, playDelay, m_nFailedTime.load(),
+                       static_cast<int>(remain), static_cast<int>(maxSize));
+            m_netSource.SetEnoughFrameFlag(1);
+            return 0;
+        }
+    }
+    int ret = m_netSource.InputData(data, static_cast<int>(len));
+    if (m_nStreamOpenMode == STREAM_MODE_REALTIME) {
+        int sum = m_netSource.GetDelayTime() + m_playMethod.GetDelayTime();
+        if (sum >= m_nStartTime) m_netSource.SetEnoughFrameFlag(1);
+        else if (sum < 1) m_netSource.SetEnoughFrameFlag(0);
+    }
+    return ret;
+}
+
+int CPlayGraph::Play(void* window)
+{
+    const bool noWindow = window == nullptr;
+    const bool windowless = window == reinterpret_cast<void*>(-1);
+    if (!noWindow && !windowless && !CSFSystem::SFIsWindow(window)) {
+        QXPLAY_LOG(2, "invalid handle.");
+        return 0;
+    }
+    if (m_playMethod.IsStarted()) {
+        Pause(0);
+        SetPlaySpeed(1.0f);
+        return 1;
+    }
+    if (m_playMethod.Start() != 1) {
+        QXPLAY_LOG(2, "play method start failed.");
+        return 0;
+    }
+    m_playMethod.SetStreamOpenMode(m_nStreamOpenMode);
+    if (noWindow) {
+        m_nLargePicAdjustment = 0;
+        SetPlaySpeed(60.0f);
+    }
+    if (windowless) window = nullptr;
+    m_videoRender.Open();
+    m_videoRender.AddWindow(window, 0, nullptr, nullptr);
+    m_audioRender.Open();
+    m_hWnd = window;
+    m_nCurFrameRate = 0;
+    m_fCurFrameRate = 0.0f;
+    m_nLastWidth = m_nLastHeight = m_nLastStride = 0;
+    m_bStop = 0;
+    m_checkFrame.Reset();
+    return 1;
+}
+
+int CPlayGraph::Pause(unsigned int pause)
+{
+    m_bPause = static_cast<int>(pause);
+    m_playMethod.Pause(static_cast<int>(pause));
+    m_audioRender.Pause(static_cast<int>(pause));
+    return 1;
+}
+
+int CPlayGraph::Stop()
+{
+    m_bStop = 1;
+    m_fSpeed = 1.0f;
+    m_playMethod.Stop();
+    m_netSource.ClearRemainData();
+    m_netSource.SetPlayDirection(SF_PLAY_FORWARD);
+    m_audioRender.Clean();
+    m_videoRender.Close();
+    if (m_pMultiDecode) m_pMultiDecode->Stop();
+    return 1;
+}
+
+int CPlayGraph::SetStreamOpenMode(unsigned int mode)
+{
+    if (mode > 1) return 0;
+    m_nStreamOpenMode = static_cast<int>(mode);
+    return 1;
+}
+
+int CPlayGraph::GetStreamOpenMode() const
+{
+    const int mode = m_nStreamOpenMode;
+    return mode == 0 || mode == 1 ? mode : -1;
+}
+
+int CPlayGraph::ResetBuffer(unsigned int type)
+{
+    switch (type) {
+    case 1: return m_netSource.ClearRemainData();
+    case 2: return 1;
+    case 3:
+        m_playMethod.Clear();
+        CSFSystem::SFSleep(40);
+        m_playMethod.Clear();
+        return 1;
+    case 4: return m_audioRender.Clean();
+    default: return 0;
+    }
+}
+
+unsigned int CPlayGraph::GetBufferValue(unsigned int type)
+{
+    switch (type) {
+    case 1:
+    case 2: return m_netSource.GetRemainDataSize();
+    case 3: return static_cast<unsigned int>(m_playMethod.GetVideoCount());
+    case 4: return static_cast<unsigned int>(m_playMethod.GetAudioCount());
+    default: return 0;
+    }
+}
+
+int CPlayGraph::SetPlaySpeed(float speed)
+{
+    if (!(speed >= 0.015625f && speed <= 64.0f)) return 0;
+    m_fSpeed = speed;
+    m_playMethod.SetPlaySpeed(speed);
+    if (std::fabs(speed - 1.0f) > 0.000001f && m_nStreamOpenMode != STREAM_MODE_REALTIME) m_audioRender.Clean();
+    QXPLAY_LOG(5, "SetPlaySpeed %f", static_cast<double>(speed));
+    return 1;
+}
+
+int CPlayGraph::OneByOne()
+{
+    Pause(1);
+    m_audioRender.Clean();
+    int calls = 0;
+    for (; calls < 6; ++calls) {
+        if (m_playMethod.StepGo()) break;
+        if (calls < 5) CSFSystem::SFSleep(10);
+    }
+    if (calls >= 5) m_playMethod.PlayNextVideoFrames(1);
+    return 1;
+}
+
+// Reverse stepping needs a file's index; streams refuse it.
+int CPlayGraph::OneByOneBack() { return 0; }
+
+int CPlayGraph::SetPlayDirection(unsigned int direction)
+{
+    if (m_nStreamOpenMode != STREAM_MODE_FILE_STREAM) return -1;
+    const auto d = static_cast<__SF_PLAY_DIRECTION>(direction);
+    if (m_netSource.SetPlayDirection(d) <= 0) return -1;
+    m_videoDecode.SetInt32(DEC_OPT_DIRECTION, static_cast<int>(direction));
+    m_playMethod.SetPlayDirection(d);
+    m_playMethod.Clear();
+    return 1;
+}
+
+int CPlayGraph::SetPlayMethod(int start, int slow, int fast, int failed)
+{
+    if (start > fast || start < 0 || start > 100000 || fast > 200000 || fast < 0 || (failed > 0 && failed <= fast) ||
+        slow >= fast || (failed > 0 && slow >= failed) || m_nStreamOpenMode != STREAM_MODE_REALTIME)
+        return 0;
+    if (static_cast<long long>(start) * 1000 > m_nStartTime) m_netSource.SetEnoughFrameFlag(0);
+    m_nStartTime = start * 1000;
+    m_nSlowTime = slow * 1000;
+    m_nFastTime = fast * 1000;
+    // A failed time beyond what microseconds can hold stays at the largest value.
+    m_nFailedTime = failed > 2147483 ? 2147483647 : failed * 1000;
+    return 1;
+}
+
+void CPlayGraph::GetPlayMethodTimes(int* start, int* slow, int* fast, int* failed) const
+{
+    if (start) *start = m_nStartTime;
+    if (slow) *slow = m_nSlowTime;
+    if (fast) *fast = m_nFastTime;
+    if (failed) *failed = m_nFailedTime;
+}
+
+int CPlayGraph::AdjustFluency(int level)
+{
+    if (level < 0 || level > 2500) return 0;
+    int t = level * 40;
+    if (t == 0) t = 1;
+    return SetPlayMethod(t, 0, t, 8 * t);
+}
+
+int CPlayGraph::ChangeRate(int rate)
+{
+    if (m_nCurFrameRate <= 0) return 0;
+    return SetPlaySpeed(static_cast<float>(rate) / static_cast<float>(m_nCurFrameRate.load()));
+}
+
+int CPlayGraph::RefreshPlay()
+{
+    m_videoRender.Refresh();
+    return m_playMethod.RefreshPlay() ? 1 : 0;
+}
+
+int CPlayGraph::SetCallBack(int code, void* function, void* user)
+{
+    if ((code & 0x2000) == 0) return 0;
+    return m_callBackManager.SetCallBack(code, function, user);
+}
+
+int CPlayGraph::SetInt32(int key, int value)
+{
+    if (key & 0x2000) return m_callBackManager.SetInt32(key, value);
+    if (key & 0x200) return m_netSource.SetInt32(key, value);
+    if (key & 0x400) return m_videoDecode.SetInt32(key, value);
+    if (key & 0x800) return m_videoRender.SetInt32(key, value);
+    return 0;
+}
+
+int CPlayGraph::RegisterDrawFun(void* function, void* user)
+{
+    m_callBackManager.SetCallBack(CB_DRAW, function, user);
+    return m_videoRender.SetVideoRenderCallback(function ? &m_callBackManager : nullptr, 0) == 0 ? 1 : 0;
+}
+
+int CPlayGraph::RegisterDrawFunEx(int region, void* function, void* user)
+{
+    if (region < 0 || region > 16) return 0;
+    m_callBackManager.SetCallBack(CB_DRAW_EX, function, user);
+    m_callBackManager.RegisterDrawFunEx(region, function ? 1 : 0);
+    return m_videoRender.SetVideoRenderCallback(function ? &m_callBackManager : nullptr, region) == 0 ? 1 : 0;
+}
+
+int CPlayGraph::SetDecodeDataProcessCallBack(int type, void* function, void* user)
+{
+    m_nDecodeDataProcess = type;
+    return m_callBackManager.SetCallBack(CB_DECODE_DATA_PROCESS, function, user);
+}
+
+}  // namespace qxplay

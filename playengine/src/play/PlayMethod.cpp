@@ -1,0 +1,734 @@
+#include "play/PlayMethod.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Logger.h"
+#include "play/EngineThread.h"
+
+namespace qxplay {
+
+namespace {
+constexpr int kDefaultWait = 8000;
+constexpr int64_t kTickJumpLimit = 80000000;
+
+bool SpeedIsOne(float s) { return std::fabs(s - 1.0f) <= 0.000001f; }
+}  // namespace
+
+CPlayMethod::CPlayMethod(int port, IPlayMethod* graph)
+    : m_pGraph(graph), m_audioPool(65536), m_nPort(port), m_playSync(port), m_tick(&CSFSystem::GetNalSecTickCount)
+{
+    std::memset(&m_lastShown, 0, sizeof m_lastShown);
+    std::memset(&m_lastHandled, 0, sizeof m_lastHandled);
+    std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
+    m_refPool.Create();
+}
+
+CPlayMethod::~CPlayMethod()
+{
+    if (m_nTimerID >= 0) Stop();
+    m_refPool.Destroy();
+}
+
+int CPlayMethod::Start()
+{
+    // Everything the timer's workers read is set before the slot is taken.
+    {
+        CSFAutoMutexLock lock(m_queueLock);
+        m_gopStore.Create(500);
+        m_playSync.Start();
+        m_nAudioCount = m_nVideoCount = m_nDelayTime = 0;
+        m_bThrowFrame = 0;
+        m_nStepCount = 0;
+        m_bPause = 0;
+        m_bTimeReset = 0;
+        m_nNextTick = 0;
+        m_nAudioBlockMs = 0;
+        m_bResample = 0;
+        m_nPlayedFrames = 0;
+        m_nPlayedTime = 0;
+        m_nPlayedLength = 0;
+        m_nBackIFrameCount = 0;
+        m_nCurRenderNum = 0;
+        m_fSpeed = 1.0f;
+        m_bRefPermit = 1;
+        std::memset(&m_lastShown, 0, sizeof m_lastShown);
+    }
+    CPlayTimer* timer = CPlayTimer::Instance();
+    m_nTimerID = timer ? timer->Create(this) : -1;
+    if (m_nTimerID < 0) {
+        QXPLAY_LOG(2, "m_nTimerID<0");
+        return -1;
+    }
+    m_bStop = 0;
+    return 1;
+}
+
+int CPlayMethod::Stop()
+{
+    if (m_nTimerID < 0) {
+        QXPLAY_LOG(2, "stop failed. invalid timeid:%d", m_nTimerID);
+        return -1;
+    }
+    m_bStop = 1;
+    CPlayTimer::Instance()->Destory(m_nTimerID);
+    m_nTimerID = -1;
+    CSFAutoMutexLock lock(m_queueLock);
+    Clear();
+    m_gopStore.Destroy();
+    m_gopList.clear();
+    m_nPlayedFrames = 0;
+    m_nPlayedTime = 0;
+    m_nPlayedLength = 0;
+    m_dBitRateDuration = 0;
+    m_nBitRateBytes = 0;
+    m_dLastBitRate = 0;
+    m_nStepCount = 0;
+    m_playSync.Stop();
+    std::memset(&m_lastHandled, 0, sizeof m_lastHandled);
+    std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
+    std::memset(&m_lastShown, 0, sizeof m_lastShown);
+    m_bTimeReset = 0;
+    m_nAudioBlockMs = 0;
+    m_bResample = 0;
+    return 1;
+}
+
+void CPlayMethod::FreeAudioSamples(UNCOMPRESS_FRAME_INFO& r)
+{
+    if (r.stAudio.pPCM) m_audioPool.Free(r.stAudio.pPCM, r.stAudio.nPCMLen);
+}
+
+int CPlayMethod::Clear()
+{
+    if (m_nAVSyncType == AV_SYNC_TIME) {
+        while (PlaySyncAudioFrame(1) > 0) {
+        }
+    }
+    CSFAutoMutexLock lock(m_queueLock);
+    ++m_nGeneration;
+    if (!m_gopList.empty()) {
+        m_gopList.reverse();
+        m_playQueue.splice(m_playQueue.end(), m_gopList);
+    }
+    UNCOMPRESS_FRAME_INFO saved = m_lastHandled;
+    while (PlayVSyncFrame(1, 1, nullptr, 1) > 0) {
+    }
+    {
+        CSFAutoMutexLock audio(m_audioQueueLock);
+        for (auto& r : m_audioQueue) FreeAudioSamples(r);
+        m_audioQueue.clear();
+        m_nAudioCount = 0;
+    }
+    m_lastHandled = saved;
+    if (m_lastShown.stPicture.nIsUseful) {
+        if (IsGopPicture(m_lastShown)) {
+            ReleaseGopFrame(m_lastShown);
+        } else {
+            m_pGraph->ReleaseBuffer(&m_lastShown.stPicture, false);
+            m_refPool.AddDisplayUse(m_lastShown.stPicture.index, -1);
+        }
+    }
+    std::memset(&m_lastShown, 0, sizeof m_lastShown);
+    std::memset(&m_lastAudio, 0, sizeof m_lastAudio);
+    m_nBackIFrameCount = 0;
+    m_bRefPermit = 1;
+    return 1;
+}
+
+void CPlayMethod::IncCurIFrameNum(const __SF_FRAME_INFO& f)
+{
+    if (m_nDirection != 1 || f.nType != SF_FRAME_TYPE_VIDEO || f.nSubType == 1) return;
+    int limit = f.nSubType == 8 ? 50 : 3;
+    if (f.nSubType != 0 && f.nSubType != 18 && f.nSubType != 19 && f.nSubType != 8) return;
+    if (++m_nBackIFrameCount > limit) m_bRefPermit = 0;
+}
+
+void CPlayMethod::DecCurIFrameNum(const __SF_FRAME_INFO& f)
+{
+    if (m_nDirection != 1 || f.nType != SF_FRAME_TYPE_VIDEO || f.nSubType == 1) return;
+    int limit = f.nSubType == 8 ? 50 : 3;
+    if (f.nSubType != 0 && f.nSubType != 18 && f.nSubType != 19 && f.nSubType != 8) return;
+    if (--m_nBackIFrameCount <= limit) m_bRefPermit = 1;
+}
+
+int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
+                               int costTime, int isEnd)
+{
+    if (m_bStop) {
+        QXPLAY_LOG(5, "m_bStop Is SF_TRUE");
+        return -1;
+    }
+    if (index == nullptr) return -1;
+    CSFAutoMutexLock lock(m_queueLock);
+    IncCurIFrameNum(index->frameInfo);
+    UNCOMPRESS_FRAME_INFO r;
+    std::memset(&r, 0, sizeof r);
+    r.nKind = isEnd ? UNCOMPRESS_END : UNCOMPRESS_VIDEO;
+    r.nCostTime = costTime;
+    r.fFrameRate = index->frameInfo.fFrameRate;
+    r.nThrowFlag = m_bThrowFrame;
+    r.fSpeed = m_fSpeed;
+    r.nDirection = direction;
+    r.stIndex = *index;
+    if (picture) r.stPicture = *picture;
+    if (!isEnd) {
+        ++m_nVideoCount;
+        m_nDelayTime += costTime;
+    }
+    try {
+        if (direction == SF_PLAY_FORWARD || index->frameInfo.nSubType == 8) {
+            m_playQueue.push_back(r);
+            if (r.stPicture.nIsUseful) m_refPool.AddDisplayUse(r.stPicture.index, 1);
+        } else if (direction == SF_PLAY_BACKWARD) {
+            if (index->frameInfo.nFrameValid != 0) {
+                DecCurIFrameNum(index->frameInfo);
+                --m_nVideoCount;
+                m_nDelayTime -= costTime;
+                return 1;
+            }
+            if (isEnd || CJudgeFrame::IsKeyFrame(&index->frameInfo) || index->frameInfo.nSubType == 19) {
+                m_gopList.reverse();
+                m_playQueue.splice(m_playQueue.end(), m_gopList);
+                if (isEnd) m_playQueue.push_back(r);
+            }
+            if (!isEnd) PushGopFrame(r);
+        }
+    } catch (...) {
+        QXPLAY_LOG(2, "not enough memory.");
+        return -1;
+    }
+    return 1;
+}
+
+int CPlayMethod::PushGopFrame(UNCOMPRESS_FRAME_INFO& r)
+{
+    DEC_OUTPUT_PARAM& p = r.stPicture;
+    const int64_t ySize = int64_t(p.nStrideY) * p.nHeightY;
+    if (ySize > 0 && p.pY) {
+        const int64_t uSize = int64_t(p.nStrideU) * p.nHeightU, vSize = int64_t(p.nStrideV) * p.nHeightV;
+        int block = m_gopStore.Alloc(static_cast<int>(ySize + uSize + vSize));
+        unsigned char* mem = block >= 0 ? static_cast<unsigned char*>(m_gopStore.GetAddress(block)) : nullptr;
+        if (mem == nullptr) {
+            if (block >= 0) m_gopStore.Free(block);
+            return -1;
+        }
+        std::memcpy(mem, p.pY, ySize);
+        if (uSize > 0 && p.pU) std::memcpy(mem + ySize, p.pU, uSize);
+        if (vSize > 0 && p.pV) std::memcpy(mem + ySize + uSize, p.pV, vSize);
+        m_pGraph->ReleaseBuffer(&p, false);
+        p.index = block;
+        p.pY = p.pU = p.pV = nullptr;
+        m_gopStore.Release(block, mem);
+    } else {
+        p.index = -1;
+    }
+    m_gopList.push_back(r);
+    return 1;
+}
+
+int CPlayMethod::PopGopFrame(UNCOMPRESS_FRAME_INFO& r)
+{
+    DEC_OUTPUT_PARAM& p = r.stPicture;
+    if (p.index < 0) {
+        p.pY = p.pU = p.pV = nullptr;
+        return 0;
+    }
+    unsigned char* mem = static_cast<unsigned char*>(m_gopStore.GetAddress(p.index));
+    if (mem == nullptr) {
+        p.pY = p.pU = p.pV = nullptr;
+        p.index = -1;
+        return -1;
+    }
+    const int64_t ySize = int64_t(p.nStrideY) * p.nHeightY, uSize = int64_t(p.nStrideU) * p.nHeightU;
+    p.pY = mem;
+    p.pU = mem + ySize;
+    p.pV = mem + ySize + uSize;
+    return 1;
+}
+
+void CPlayMethod::ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& r)
+{
+    if (r.stPicture.index >= 0) m_gopStore.Free(r.stPicture.index);
+    r.stPicture.index = -1;
+    r.stPicture.pY = r.stPicture.pU = r.stPicture.pV = nullptr;
+}
+
+int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio)
+{
+    if (frame == nullptr || audio == nullptr || direction == SF_PLAY_BACKWARD || m_bStop) return -1;
+    CSFAutoMutexLock lock(m_queueLock);
+    unsigned char* copy = audio->nPCMLen ? m_audioPool.Alloc(audio->nPCMLen) : nullptr;
+    if (copy == nullptr) return -1;
+    std::memcpy(copy, audio->pPCM, audio->nPCMLen);
+    UNCOMPRESS_FRAME_INFO r;
+    std::memset(&r, 0, sizeof r);
+    r.nKind = UNCOMPRESS_AUDIO;
+    r.stIndex.frameInfo = *frame;
+    r.stAudio = *audio;
+    r.stAudio.pPCM = copy;
+    r.stAudio.nAudioChannel = frame->nAudioTrackIndex;
+    r.nDirection = direction;
+    r.fSpeed = m_fSpeed;
+    try {
+        if (m_nAVSyncType == AV_SYNC_TIME) {
+            CSFAutoMutexLock audioLock(m_audioQueueLock);
+            m_audioQueue.push_back(r);
+        } else {
+            m_playQueue.push_back(r);
+        }
+    } catch (...) {
+        m_audioPool.Free(copy, audio->nPCMLen);
+        return -1;
+    }
+    ++m_nAudioCount;
+    return 1;
+}
+
+int CPlayMethod::OnTime()
+{
+    if (m_bStop) return 1;
+    EnginePortScope scope(m_nPort);
+    return m_nAVSyncType == AV_SYNC_TIME ? OnTimeTimeSync() : OnTimeVASync();
+}
+
+int CPlayMethod::OnTimeTimeSync()
+{
+    int64_t now = NowUs();
+    if (m_nNextTick == 0 || std::llabs(m_nNextTick - now) > kTickJumpLimit) m_nNextTick = now;
+    if (now >= m_nNextTick) {
+        int wait = kDefaultWait;
+        PlayVAFrame(0, &wait);
+        m_nNextTick = now + wait;
+        int64_t after = NowUs();
+        if (after - now > m_playSync.GetCostTime()) {
+            now = after;
+            wait = kDefaultWait;
+            PlayVAFrame(1, &wait);
+            m_nNextTick = now + wait;
+        }
+    }
+    return 1;
+}
+
+int CPlayMethod::OnTimeVASync()
+{
+    int64_t now = NowUs();
+    if (m_nNextTick == 0 || std::llabs(m_nNextTick - now) > kTickJumpLimit) m_nNextTick = now;
+    int bThrow = 0;
+    int wait = kDefaultWait;
+    while (now >= m_nNextTick) {
+        wait = kDefaultWait;
+        PlayVAFrame(bThrow, &wait);
+        now = NowUs();
+        if (wait < 1) break;
+        if (std::llabs(m_nNextTick - now) > kTickJumpLimit) break;
+        m_nNextTick += wait;
+        bThrow = 1;
+    }
+    return 1;
+}
+
+int CPlayMethod::PlayVAFrame(int bThrow, int* wait)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    if (m_playQueue.empty() || m_bPause) {
+        if (m_nStepCount != 0) {
+            PlayVSyncFrame(0, 1, wait, 0);
+        } else {
+            uint32_t since = NowMs() - m_nLastRenderTime;
+            if (since >= (m_bPause ? 100u : 500u)) PlayLastFrame(0);
+        }
+        return -1;
+    }
+    if (m_bTimeReset) {
+        if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.TimeReset();
+        m_bTimeReset = 0;
+    }
+    return PlayVSyncFrame(bThrow, bThrow, wait, 0);
+}
+
+int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int clearing)
+{
+    if (m_playQueue.empty()) return -1;
+    const bool timeSync = m_nAVSyncType == AV_SYNC_TIME;
+    const unsigned int generation = m_nGeneration;
+    bool handledPicture = false;
+    auto it = m_playQueue.begin();
+    while (it != m_playQueue.end()) {
+        UNCOMPRESS_FRAME_INFO& r = *it;
+        if (r.nKind == UNCOMPRESS_VIDEO) {
+            if (timeSync && !throwVideo && !clearing && wait && m_playSync.NeedWaitVideo(&r, wait)) return 1;
+            if (handledPicture) {
+                if (CJudgeFrame::IsKeyFrame(&r.stIndex.frameInfo)) break;
+                ++it;
+                continue;
+            }
+            const long long sign = r.nDirection == 1 ? -1 : 1;
+            m_nPlayedFrames += static_cast<int>(sign);
+            m_nPlayedTime += sign * r.nCostTime;
+            m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.frameInfo.nFrameLength);
+            UNCOMPRESS_FRAME_INFO record = r;
+            it = m_playQueue.erase(it);
+            PlayVideo(record, throwVideo, timeSync ? nullptr : wait, clearing);
+            AddRealFrameBitRate(record);
+            --m_nVideoCount;
+            m_nDelayTime -= record.nCostTime;
+            if (m_nStepCount > 0) --m_nStepCount;
+            if (m_nStreamOpenMode == 0 && wait && std::fabs(record.fFrameRate) > 0.000001f) *wait = 0;
+            if (generation != m_nGeneration) return 1;
+            if (timeSync) return 1;
+            handledPicture = true;
+            it = m_playQueue.begin();
+            continue;
+        }
+        if (r.nKind == UNCOMPRESS_AUDIO) {
+            UNCOMPRESS_FRAME_INFO record = r;
+            const bool atHead = it == m_playQueue.begin();
+            const size_t queued = m_playQueue.size();
+            it = m_playQueue.erase(it);
+            PlayAudio(record, throwAudio);
+            --m_nAudioCount;
+            m_lastAudio = record.stAudio;
+            m_nLastAudioFrameID = record.stIndex.frameInfo.nFrameSeq;
+            FreeAudioSamples(record);
+            m_lastAudio.pPCM = nullptr;
+            if (generation != m_nGeneration) return 1;
+            if (atHead && !m_lastShown.stPicture.nIsUseful && !clearing && !handledPicture) {
+                const __SF_AUDIO_DECODE& a = record.stAudio;
+                uint32_t product = a.nSampleRate * a.nBitsPerSample * a.nChannels;
+                uint32_t d = product ? uint32_t(a.nPCMLen * 8000u) / product * 1000u : 0;
+                if (record.stIndex.frameInfo.nAudioTrackCount) d /= record.stIndex.frameInfo.nAudioTrackCount;
+                if (wait) *wait = static_cast<int>(d);
+                if (uint64_t(d) * queued > 600000) AutoClearAudioFrame();
+                return 1;
+            }
+            continue;
+        }
+        // End marker.
+        if (it == m_playQueue.begin()) {
+            m_lastHandled.nKind = UNCOMPRESS_END;
+            const int direction = r.nDirection;
+            m_playQueue.erase(it);
+            if (!clearing) m_pGraph->OnPlayFinished(static_cast<__SF_PLAY_DIRECTION>(direction));
+        }
+        return 1;
+    }
+    return 1;
+}
+
+void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
+{
+    if (IsGopPicture(r)) {
+        ReleaseGopFrame(r);
+        return;
+    }
+    m_pGraph->ReleaseBuffer(&r.stPicture, shown);
+    m_refPool.AddDisplayUse(r.stPicture.index, -1);
+}
+
+void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int clearing)
+{
+    DecCurIFrameNum(r.stIndex.frameInfo);
+    m_nLastRenderTime = NowMs();
+    if (wait) *wait = CalcFrameCostTime(r);
+    m_lastHandled = r;
+    if (IsGopPicture(r)) PopGopFrame(r);
+    if (!r.stPicture.nIsUseful) return;
+    if (!clearing && r.nThrowFlag) bThrow = 0;
+    const bool shown = bThrow == 0;
+    if (shown) m_nCurRenderNum = r.stIndex.frameInfo.nFrameSeq;
+    const unsigned int generation = m_nGeneration;
+    m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.frameInfo, bThrow);
+    if (generation != m_nGeneration) {
+        // Cleared from inside the callback: this picture is no longer queued anywhere.
+        ReleasePicture(r, false);
+        return;
+    }
+    if (shown) {
+        UNCOMPRESS_FRAME_INFO previous = m_lastShown;
+        m_lastShown = r;
+        if (previous.stPicture.nIsUseful) {
+            if (IsGopPicture(previous)) {
+                ReleaseGopFrame(previous);
+            } else {
+                m_pGraph->ReleaseBuffer(&previous.stPicture, true);
+                m_refPool.AddDisplayUse(previous.stPicture.index, -1);
+            }
+        }
+    } else {
+        ReleasePicture(r, false);
+    }
+}
+
+int CPlayMethod::CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& r) const
+{
+    float speed = m_fSpeed;
+    const bool mine = m_bThrowFrame != 0, theirs = r.nThrowFlag != 0;
+    if (!(mine == theirs || (mine && !theirs && r.nDirection == 1))) speed = r.fSpeed;
+    if (speed <= 0.0f) return r.nCostTime;
+    return static_cast<int>(r.nCostTime / speed);
+}
+
+void CPlayMethod::PlayAudio(UNCOMPRESS_FRAME_INFO& r, int bThrow)
+{
+    m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.frameInfo, bThrow);
+}
+
+int CPlayMethod::PlayLastFrame(int refresh)
+{
+    if (!m_lastShown.stPicture.nIsUseful) return -1;
+    m_pGraph->OnPlayLastVideo(&m_lastShown.stPicture, &m_lastShown.stIndex.frameInfo, refresh);
+    m_nLastRenderTime = NowMs();
+    return 1;
+}
+
+unsigned int CPlayMethod::AudioBlockMs(const __SF_AUDIO_DECODE& a) const
+{
+    uint32_t product = a.nSampleRate * a.nBitsPerSample * a.nChannels;
+    return product ? uint32_t(a.nPCMLen * 8000u) / product : 0;
+}
+
+int CPlayMethod::GetAudioPcmTime()
+{
+    CSFAutoMutexLock lock(m_audioQueueLock);
+    if (m_nAudioBlockMs == 0 && !m_audioQueue.empty()) m_nAudioBlockMs = AudioBlockMs(m_audioQueue.front().stAudio);
+    return static_cast<int>(m_audioQueue.size() * m_nAudioBlockMs);
+}
+
+bool CPlayMethod::IsBeginSyncAudio()
+{
+    if (m_nStreamOpenMode == 2) return true;
+    if (m_playSync.IsAudioSyncBegin()) return true;
+    if (GetAudioPcmTime() >= 150) {
+        m_playSync.SetAudioSyncBegin(1);
+        return true;
+    }
+    return false;
+}
+
+int CPlayMethod::AudioOnTime()
+{
+    if (m_bStop) return -1;
+    EnginePortScope scope(m_nPort);
+    return PlaySyncAudioFrame(0);
+}
+
+int CPlayMethod::PlaySyncAudioFrame(int draining)
+{
+    CSFAutoMutexLock lock(m_audioQueueLock);
+    if (!draining && (m_bPause || !IsBeginSyncAudio())) return -1;
+    if (m_audioQueue.empty()) return -1;
+    while (!m_audioQueue.empty()) {
+        UNCOMPRESS_FRAME_INFO& r = m_audioQueue.front();
+        if (!draining) {
+            if (SpeedIsOne(m_fSpeed)) {
+                int buffered = m_pGraph->GetRenderBufTime(&r.stAudio);
+                int skip = 0;
+                if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.frameInfo.nTimeStamp), buffered,
+                                             skip))
+                    return 1;
+                if (!skip) PlayAudio(r, 0);
+            } else {
+                PlayAudio(r, 0);
+            }
+        }
+        if (m_audioQueue.empty()) return -1;
+        UNCOMPRESS_FRAME_INFO record = m_audioQueue.front();
+        m_audioQueue.pop_front();
+        --m_nAudioCount;
+        m_lastAudio = record.stAudio;
+        m_lastAudio.pPCM = nullptr;
+        m_nLastAudioFrameID = record.stIndex.frameInfo.nFrameSeq;
+        FreeAudioSamples(record);
+    }
+    return 1;
+}
+
+int CPlayMethod::CheckSyncNeedResample(__SF_AUDIO_DECODE* audio)
+{
+    if (m_nAVSyncType != AV_SYNC_TIME || m_nStreamOpenMode != 0) return 0;
+    int total = GetAudioPcmTime() + m_pGraph->GetAudioFrameNum() * static_cast<int>(m_nAudioBlockMs) +
+                m_pGraph->GetRenderBufTime(audio);
+    if (m_bResample) return total > 250 ? 1 : (m_bResample = 0);
+    if (total > 500) {
+        m_bResample = 1;
+        return 1;
+    }
+    return 0;
+}
+
+void CPlayMethod::AutoClearAudioFrame()
+{
+    if (m_nStreamOpenMode != 0 || (m_nPort != 99 && m_nPort != 100)) return;
+    QXPLAY_LOG(5, "Enter AutoClearAudioFrame.");
+    for (auto& r : m_playQueue) {
+        if (r.nKind == UNCOMPRESS_AUDIO) FreeAudioSamples(r);
+        else if (r.nKind == UNCOMPRESS_VIDEO && r.stPicture.nIsUseful) ReleasePicture(r, false);
+    }
+    m_playQueue.clear();
+    m_nAudioCount = 0;
+    m_nVideoCount = 0;
+    m_nDelayTime = 0;
+}
+
+void CPlayMethod::AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& r)
+{
+    if (r.nCostTime <= 0) return;
+    const float speed = r.fSpeed > 0 ? r.fSpeed : 1.0f;
+    const __SF_FRAME_INFO& f = r.stIndex.frameInfo;
+    if ((CJudgeFrame::IsKeyFrame(&f) || f.nSubType == 19) && m_nBitRateBytes > 0 && m_dBitRateDuration > 0) {
+        m_dLastBitRate = m_nBitRateBytes * 8000000.0 / m_dBitRateDuration / 1024;
+        m_nBitRateBytes = static_cast<int>(f.nFrameLength);
+        m_dBitRateDuration = r.nCostTime / speed;
+        return;
+    }
+    m_nBitRateBytes += static_cast<int>(f.nFrameLength);
+    m_dBitRateDuration += r.nCostTime / speed;
+}
+
+int CPlayMethod::ResetRefResolution(int width, int height) { return m_refPool.Reset(width, height); }
+
+DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
+{
+    if (m_refPool.PoolWidth() <= 0 || m_refPool.PoolHeight() <= 0) {
+        QXPLAY_LOG(2, "GetRefFrame fail, width or height is zero.");
+        return nullptr;
+    }
+    if (m_nDirection == 1 && m_gopStore.GetFreeCount() <= 0) return nullptr;
+    while (!m_bStop) {
+        if (m_nDirection == 0 || m_bRefPermit) {
+            DEC_REF_FRAME* frame = nullptr;
+            {
+                CSFAutoMutexLock lock(m_queueLock);
+                try {
+                    frame = m_refPool.GetRefFrame(data, flag);
+                } catch (...) {
+                    return nullptr;
+                }
+            }
+            if (frame) return frame;
+        }
+        CSFSystem::SFSleep(8);
+    }
+    return nullptr;
+}
+
+int CPlayMethod::Pause(int pause)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    if (pause != m_bPause) {
+        m_bPause = pause;
+        if (pause == 0) m_bTimeReset = 1;
+    }
+    return 1;
+}
+
+int CPlayMethod::SetPlaySpeed(float speed)
+{
+    if (std::fabs(speed - m_fSpeed) > 0.000001f) {
+        QXPLAY_LOG(6, "channel id %d CPlayMethod::SetPlaySpeed,old %f, new %f", m_nPort,
+                   static_cast<double>(m_fSpeed.load()), static_cast<double>(speed));
+        m_bTimeReset = 1;
+    }
+    m_fSpeed = speed;
+    if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.SetPlaySpeed(speed);
+    return 1;
+}
+
+int CPlayMethod::SetPlayDirection(__SF_PLAY_DIRECTION direction)
+{
+    if (direction != m_nDirection) m_bTimeReset = 1;
+    m_nDirection = direction;
+    m_playSync.SetPlayDirection(direction);
+    return 1;
+}
+
+int CPlayMethod::SetThrowFrameFlag(int flag)
+{
+    m_bThrowFrame = flag;
+    if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.SetThrowFrameFlag(flag);
+    return 1;
+}
+
+int CPlayMethod::SetAVSyncType(int type)
+{
+    if ((m_nPort == 99 || m_nPort == 100) && m_nStreamOpenMode == 0) return 0;
+    m_nAVSyncType = type;
+    return 1;
+}
+
+int CPlayMethod::PlayNextVideoFrames(int n)
+{
+    if (n <= 0) return 0;
+    m_nStepCount = n;
+    return 1;
+}
+
+bool CPlayMethod::StepGo()
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    return PlayVSyncFrame(0, 1, nullptr, 0) != -1;
+}
+
+bool CPlayMethod::RefreshPlay()
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    return PlayLastFrame(1) == 1;
+}
+
+int CPlayMethod::NeedChangeSpeed()
+{
+    if (m_nStreamOpenMode != 0) return 0;
+    if (m_nAVSyncType != AV_SYNC_TIME) return 1;
+    return m_playSync.IsAudioSyncBegin() ? 0 : 1;
+}
+
+int CPlayMethod::FilePlayFinished()
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    return m_lastHandled.nKind == UNCOMPRESS_END ? 1 : 0;
+}
+
+int CPlayMethod::GetLastFrame(UNCOMPRESS_FRAME_INFO& out)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    if (!m_lastShown.stPicture.nIsUseful) return 0;
+    out = m_lastShown;
+    return 1;
+}
+
+int CPlayMethod::GetLastFrameInfo(__SF_FRAME_INFO& out)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    if (!m_lastShown.stPicture.nIsUseful) return 0;
+    out = m_lastShown.stIndex.frameInfo;
+    return 1;
+}
+
+int CPlayMethod::GetLastIndexInfo(__SF_AVINDEX_INFO& out)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    out = m_lastHandled.stIndex;
+    return 1;
+}
+
+int CPlayMethod::GetLastRenderPictureSize(int* width, int* height)
+{
+    CSFAutoMutexLock lock(m_queueLock);
+    const DEC_OUTPUT_PARAM& p = m_lastShown.stPicture;
+    if (p.nWidthY == 0 || p.nHeightY == 0) return 0;
+    if (width) *width = p.nWidthY;
+    if (height) *height = p.nHeightY;
+    return 1;
+}
+
+int CPlayMethod::GetLastAudioInfo(__SF_AUDIO_DECODE& audio, unsigned int& frameID)
+{
+    if (m_lastAudio.nPCMLen == 0) return 0;
+    audio = m_lastAudio;
+    frameID = m_nLastAudioFrameID;
+    return 1;
+}
+
+}  // namespace qxplay

@@ -1,0 +1,156 @@
+#include "play/PlayTimer.h"
+
+#include <atomic>
+#include <new>
+
+#include "play/EngineThread.h"
+
+namespace qxplay {
+
+namespace {
+std::atomic<CPlayTimer*> s_playerTimer{nullptr};
+CSFMutex g_playTimerMutex;
+
+// Slot pointers are read by workers without the table lock.
+IPlayTimer* LoadTimer(TIMER_INFO& slot)
+{
+    return __atomic_load_n(&slot.timer, __ATOMIC_ACQUIRE);
+}
+void StoreTimer(TIMER_INFO& slot, IPlayTimer* timer)
+{
+    __atomic_store_n(&slot.timer, timer, __ATOMIC_RELEASE);
+}
+}  // namespace
+
+CPlayTimer* CPlayTimer::Instance()
+{
+    CPlayTimer* timer = s_playerTimer.load();
+    if (timer == nullptr) {
+        CSFAutoMutexLock lock(g_playTimerMutex);
+        timer = s_playerTimer.load();
+        if (timer == nullptr) {
+            timer = new (std::nothrow) CPlayTimer;
+            s_playerTimer = timer;
+        }
+    }
+    return timer;
+}
+
+CPlayTimer::~CPlayTimer() { Cleanup(); }
+
+int CPlayTimer::Create(IPlayTimer* timer)
+{
+    if (timer == nullptr) return -1;
+    CSFAutoMutexLock table(m_tableLock);
+    int slot = -1;
+    for (int i = 0; i < SLOT_COUNT; ++i) {
+        if (LoadTimer(m_slots[i]) == nullptr) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) return -1;
+    StoreTimer(m_slots[slot], timer);
+    CSFAutoMutexLock start(m_startupLock);
+    if (m_nRegistered == 0 && Startup() != 1) {
+        StoreTimer(m_slots[slot], nullptr);
+        return -1;
+    }
+    ++m_nRegistered;
+    return slot;
+}
+
+int CPlayTimer::Destory(int slot)
+{
+    if (slot < 0 || slot >= SLOT_COUNT) return -1;
+    CSFAutoMutexLock table(m_tableLock);
+    CSFAutoMutexLock render(m_slots[slot].renderLock);
+    CSFAutoMutexLock audio(m_slots[slot].audioLock);
+    if (LoadTimer(m_slots[slot]) == nullptr) return -1;
+    StoreTimer(m_slots[slot], nullptr);
+    audio.Unlock();
+    render.Unlock();
+    CSFAutoMutexLock start(m_startupLock);
+    // A worker cannot wait for itself: when the last port is stopped from one
+    // of its callbacks, the workers stay and idle until the next registration.
+    if (--m_nRegistered < 1) {
+        m_nRegistered = 0;
+        if (!IsTimerWorkerThread()) Cleanup();
+    }
+    return 1;
+}
+
+int CPlayTimer::Startup()
+{
+    if (m_nRenderWorkers > 0) return 1;
+    CSFSystem::SetTimerPrecision(4);
+    int workers = CSFSystem::GetCPUCount(MAX_RENDER_WORKERS);
+    m_exitEvent.SFCreateEvent(0, 1);
+    m_exitEvent.ResetEvent();
+    m_nRenderWorkers = workers;
+    for (int i = 0; i < workers; ++i) {
+        if (!m_renderThreads[i].CreateThread(0, &CPlayTimer::RenderRoutine, this, 0, "qxplay-render")) {
+            Cleanup();
+            return -1;
+        }
+    }
+    if (!m_audioThread.CreateThread(0, &CPlayTimer::AudioRoutine, this, 0, "qxplay-audio")) {
+        Cleanup();
+        return -1;
+    }
+    return 1;
+}
+
+int CPlayTimer::Cleanup()
+{
+    if (m_nRenderWorkers == 0) return -1;
+    m_exitEvent.SetEvent();
+    for (int i = 0; i < m_nRenderWorkers; ++i) m_renderThreads[i].WaitThreadExit(static_cast<unsigned int>(-1));
+    m_audioThread.WaitThreadExit(static_cast<unsigned int>(-1));
+    m_exitEvent.ResetEvent();
+    for (auto& slot : m_slots) StoreTimer(slot, nullptr);
+    m_nRenderWorkers = 0;
+    return 1;
+}
+
+void* CPlayTimer::RenderRoutine(void* self)
+{
+    EngineThreadScope scope(true);
+    static_cast<CPlayTimer*>(self)->RenderWorker();
+    return nullptr;
+}
+
+void* CPlayTimer::AudioRoutine(void* self)
+{
+    EngineThreadScope scope(true);
+    static_cast<CPlayTimer*>(self)->AudioWorker();
+    return nullptr;
+}
+
+void CPlayTimer::RenderWorker()
+{
+    int cursor = 0;
+    const int perPass = SLOT_COUNT / (m_nRenderWorkers > 0 ? m_nRenderWorkers : 1);
+    while (m_exitEvent.WaitForEvent(4) != 0) {
+        for (int n = 0; n < perPass; ++n) {
+            TIMER_INFO& slot = m_slots[cursor];
+            cursor = (cursor + 1) % SLOT_COUNT;
+            if (LoadTimer(slot) == nullptr || !slot.renderLock.TryLock()) continue;
+            if (IPlayTimer* timer = LoadTimer(slot)) timer->OnTime();
+            slot.renderLock.Unlock();
+        }
+    }
+}
+
+void CPlayTimer::AudioWorker()
+{
+    while (m_exitEvent.WaitForEvent(8) != 0) {
+        for (auto& slot : m_slots) {
+            if (LoadTimer(slot) == nullptr || !slot.audioLock.TryLock()) continue;
+            if (IPlayTimer* timer = LoadTimer(slot)) timer->AudioOnTime();
+            slot.audioLock.Unlock();
+        }
+    }
+}
+
+}  // namespace qxplay

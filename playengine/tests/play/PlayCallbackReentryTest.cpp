@@ -1,0 +1,85 @@
+// Callbacks that call back into the port while another thread stops and
+// closes it: nothing deadlocks or touches a deleted graph (also run under
+// the sanitizers).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "../video/VideoTestSupport.h"
+#include "PlayTestSupport.h"
+#include "QxavBuilder.h"
+
+using namespace playtest;
+
+namespace {
+
+std::atomic<int> g_reentries{0};
+
+void ReenterOnDecode(int port, char*, int, FRAME_INFO*, void*, int)
+{
+    PLAY_GetBufferValue(port, 3);
+    PLAY_Pause(port, 0);
+    PLAY_RefreshPlay(port);
+    EXPECT_EQ(PLAY_CloseStream(port), 0);  // a port is not closed from its own callback
+    ++g_reentries;
+}
+
+void ReenterOnDisplay(int port, char*, int, int, int, int, int, void*)
+{
+    PLAY_SetPlaySpeed(port, 1.0f);
+    PLAY_GetBufferValue(port, 1);
+    EXPECT_EQ(PLAY_Stop(port), 0);
+    ++g_reentries;
+}
+
+ParserTest::Bytes QxavStream()
+{
+    const std::string path = videotest::MakeStream(
+        "play_reentry.264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 2 -pix_fmt yuv420p -c:v libx264 "
+                            "-preset ultrafast -g 10 -bf 0 -f h264");
+    const auto units = videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
+    ParserTest::Bytes stream;
+    for (size_t i = 0; i < units.size(); ++i) {
+        ParserTest::QxavFrame f;
+        f.type = i % 10 == 0 ? 0xFD : 0xFC;
+        f.seq = static_cast<uint32_t>(i + 1);
+        f.timeStamp = static_cast<uint16_t>(i * 40);
+        if (i % 10 == 0) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 176, 144), ParserTest::HeadVideo(2, 25)});
+        f.body = units[i];
+        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    return stream;
+}
+
+TEST(PlayCallbacks, ReentryWhileAnotherThreadStopsAndCloses)
+{
+    const ParserTest::Bytes stream = QxavStream();
+    ASSERT_FALSE(stream.empty());
+    for (int round = 0; round < 6; ++round) {
+        unsigned int port = 0;
+        ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+        const int p = static_cast<int>(port);
+        ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 1 << 20), 1);
+        ASSERT_EQ(PLAY_SetDecCallBackEx(p, &ReenterOnDecode, nullptr), 1);
+        ASSERT_EQ(PLAY_SetDisplayCallBack(p, &ReenterOnDisplay, nullptr), 1);
+        ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+        std::thread feeder([&] {
+            for (size_t at = 0; at < stream.size(); at += 2000) {
+                const size_t n = std::min<size_t>(2000, stream.size() - at);
+                if (!PLAY_InputData(p, const_cast<uint8_t*>(stream.data() + at), static_cast<unsigned int>(n)))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 * (round + 1)));
+        if (round % 2 == 0) {
+            EXPECT_EQ(PLAY_Stop(p), 1);
+        }
+        EXPECT_EQ(PLAY_CloseStream(p), 1);
+        feeder.join();
+    }
+    EXPECT_GT(g_reentries.load(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// Rules of the play road's stages: the frame-byte ring pool, the sequence
+// checker, the A/V clock, the play timer's slots, AES and the key check.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "play/Aes.h"
+#include "play/CheckFrame.h"
+#include "play/FIFOMemPool.h"
+#include "play/PlayGraph.h"
+#include "play/PlaySync.h"
+#include "play/PlayTimer.h"
+
+using namespace qxplay;
+
+namespace {
+
+TEST(FifoMemPool, RingReleasesOldestOrNewestFirstAndWraps)
+{
+    CSignalFIFOMemPool ring;
+    ASSERT_EQ(ring.Create(100), 1);
+    unsigned char* a = ring.Alloc(40);
+    unsigned char* b = ring.Alloc(40);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(ring.Alloc(40), nullptr);  // 20 left at the end, head at the base
+    EXPECT_EQ(ring.Free(a, 40), 1);      // oldest first
+    unsigned char* c = ring.Alloc(30);   // wraps to the base (30 < 40 before the head)
+    EXPECT_EQ(c, a);
+    EXPECT_EQ(ring.Free(c, 30), 1);      // newest first, before the wrap
+    EXPECT_EQ(ring.Free(b, 40), 1);
+    EXPECT_TRUE(ring.IsEmpty());
+    unsigned char outside[8];
+    EXPECT_EQ(ring.Free(outside, 8), 0);
+}
+
+TEST(FifoMemPool, FrameLargerThanEveryRingAddsARingOfTwiceItsSize)
+{
+    CFIFOMemPool pool(1000);
+    ASSERT_NE(pool.Alloc(600), nullptr);
+    ASSERT_NE(pool.Alloc(5000), nullptr);
+    EXPECT_EQ(pool.RingCount(), 2u);
+    EXPECT_EQ(pool.PoolSize(), 10000u);
+    ASSERT_NE(pool.Alloc(200), nullptr);  // fits in the first ring again
+    EXPECT_EQ(pool.RingCount(), 2u);
+}
+
+__SF_FRAME_INFO Video(int seq, int sub, int ref = 0)
+{
+    __SF_FRAME_INFO f;
+    std::memset(&f, 0, sizeof f);
+    f.nType = SF_FRAME_TYPE_VIDEO;
+    f.nSubType = static_cast<uint8_t>(sub);
+    f.nFrameSeq = seq;
+    f.nRefFrameID = ref;
+    f.nFrameRate = 25;
+    return f;
+}
+
+TEST(CheckFrame, DependentFramesNeedTheirPredecessors)
+{
+    struct Step {
+        __SF_FRAME_INFO frame;
+        int expected;
+    };
+    const Step steps[] = {
+        {Video(1, 1), -1},      // P before any key frame
+        {Video(2, 0), 1},       // key frame
+        {Video(3, 1), 1},
+        {Video(5, 1), -1},      // gap: 4 lost
+        {Video(6, 1), -1},      // still rejected until the next key frame
+        {Video(7, 19, 2), 1},   // references the current key frame directly
+        {Video(8, 19, 99), -1}, // references another key frame
+        {Video(9, 8), 1},       // self-contained picture
+        {Video(10, 1), 1},
+    };
+    CCheckFrame check;
+    for (const Step& s : steps) {
+        __SF_FRAME_INFO f = s.frame;
+        EXPECT_EQ(check.CheckFrame(&f, 1), s.expected) << "frame " << f.nFrameSeq;
+    }
+    __SF_FRAME_INFO bad = Video(11, 1);
+    bad.nFrameValid = 3;
+    EXPECT_EQ(check.CheckFrame(&bad, 1), -1);
+    EXPECT_EQ(check.CheckFrame(nullptr, 1), -1);
+}
+
+TEST(CheckFrame, DeltaAfterAGapBetweenReferenceFrames)
+{
+    CCheckFrame check;
+    __SF_FRAME_INFO key = Video(10, 0);
+    check.SetLastFrameSeq(&key, false);
+    __SF_FRAME_INFO next = Video(14, 0);
+    EXPECT_EQ(check.CalcDeltaFrameSeq(&next), 4);
+    __SF_FRAME_INFO far = Video(10 + 8 * 25, 0);
+    EXPECT_EQ(check.CalcDeltaFrameSeq(&far), 1);
+}
+
+std::atomic<int64_t> g_fakeTick{0};
+int64_t FakeTick() { return g_fakeTick.load(); }
+
+UNCOMPRESS_FRAME_INFO Picture(int stamp, int cost)
+{
+    UNCOMPRESS_FRAME_INFO r;
+    std::memset(&r, 0, sizeof r);
+    r.stIndex.frameInfo.nTimeStamp = static_cast<uint32_t>(stamp);
+    r.nCostTime = cost;
+    r.fSpeed = 1.0f;
+    return r;
+}
+
+TEST(PlaySync, StampDistancesWrapAt65536)
+{
+    CPlaySync sync(101);
+    sync.SetTickSource(&FakeTick);
+    g_fakeTick = 1000000;
+    int wait = 8000;
+    UNCOMPRESS_FRAME_INFO first = Picture(65530, 40000);
+    EXPECT_EQ(sync.NeedWaitVideo(&first, &wait), 0);  // the first picture is shown at once
+    UNCOMPRESS_FRAME_INFO second = Picture(10, 40000);
+    EXPECT_EQ(sync.NeedWaitVideo(&second, &wait), 1);
+    EXPECT_EQ(sync.GetCostTime(), 16000);
+    EXPECT_EQ(wait, 8000);  // 16 ms left, the smaller wait stays
+    g_fakeTick += 16000;
+    EXPECT_EQ(sync.NeedWaitVideo(&second, &wait), 0);
+}
+
+TEST(PlaySync, VideoDelayFollowsTheAudioClock)
+{
+    CPlaySync sync(101);
+    sync.SetTickSource(&FakeTick);
+    g_fakeTick = 5000000;
+    sync.SetAudioPlayFlag(1);
+    // Audio clock at stamp 1000 ms, video clock set 150 ms ahead of it.
+    __SF_AUDIO_DECODE audio;
+    std::memset(&audio, 0, sizeof audio);
+    int skip = 0;
+    EXPECT_EQ(sync.NeedWaitAudio(audio, 1000, 0, skip), 0);
+    int wait = 8000;
+    UNCOMPRESS_FRAME_INFO p = Picture(1150, 40000);
+    EXPECT_EQ(sync.NeedWaitVideo(&p, &wait), 0);
+    struct Case {
+        int delay;
+        int expected;
+    };
+    for (const Case& c : {Case{40000, 80000}, Case{120000, 270000}}) EXPECT_EQ(sync.ComputeVideoDelay(c.delay), c.expected);
+}
+
+// Records when (on the fake clock) each picture was handed to be shown.
+struct FakeGraph : IPlayMethod {
+    std::mutex lock;
+    std::vector<std::pair<int64_t, int>> shown;  // tick, bThrow
+    int OnPlayVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO*, int bThrow) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        shown.emplace_back(g_fakeTick.load(), bThrow);
+        return 1;
+    }
+    int OnPlayLastVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO*, int) override { return 1; }
+    int OnPlayAudio(__SF_AUDIO_DECODE*, __SF_FRAME_INFO*, int) override { return 1; }
+    int OnPlayFinished(__SF_PLAY_DIRECTION) override { return 1; }
+    int GetRenderBufTime(__SF_AUDIO_DECODE*) override { return 0; }
+    int ReleaseBuffer(DEC_OUTPUT_PARAM*, bool) override { return 1; }
+    int GetAudioFrameNum() override { return 0; }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return shown.size();
+    }
+    bool WaitCount(size_t n)
+    {
+        for (int i = 0; i < 500 && Count() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Count() >= n;
+    }
+};
+
+// VA sync on a fake clock: each picture is held for its own duration, and a
+// late port handles every due picture in one tick, dropping all but the first.
+TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
+{
+    FakeGraph graph;
+    CPlayMethod method(300, &graph);
+    method.SetTickSource(&FakeTick);
+    g_fakeTick = 1000000;
+    method.SetStreamOpenMode(1);
+    ASSERT_EQ(method.Start(), 1);
+    DEC_OUTPUT_PARAM picture;
+    std::memset(&picture, 0, sizeof picture);
+    picture.nIsUseful = 2;  // shown as it is
+    for (int i = 0; i < 5; ++i) {
+        __SF_AVINDEX_INFO index;
+        std::memset(&index, 0, sizeof index);
+        index.frameInfo = Video(i + 1, i == 0 ? 0 : 1);
+        ASSERT_EQ(method.AddVideoFrame(SF_PLAY_FORWARD, &picture, &index, 40000, 0), 1);
+    }
+    EXPECT_EQ(method.GetDelayTime(), 200000);
+    ASSERT_TRUE(graph.WaitCount(1));
+    g_fakeTick = 1000000 + 39999;
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(graph.Count(), 1u);
+    g_fakeTick = 1000000 + 40000;
+    ASSERT_TRUE(graph.WaitCount(2));
+    g_fakeTick = 1000000 + 160000;  // three more pictures are due at once
+    ASSERT_TRUE(graph.WaitCount(5));
+    method.Stop();
+    std::lock_guard<std::mutex> guard(graph.lock);
+    ASSERT_EQ(graph.shown.size(), 5u);
+    EXPECT_EQ(graph.shown[1].first, 1040000);
+    EXPECT_EQ(graph.shown[2].second, 0);
+    EXPECT_EQ(graph.shown[3].second, 1);
+    EXPECT_EQ(graph.shown[4].second, 1);
+}
+
+// Real-time speed steering after each shown picture.
+TEST(PlayGraph, RealTimeSpeedFollowsTheBufferedDelay)
+{
+    CPlayGraph graph(453);
+    ASSERT_EQ(graph.OpenStream(1 << 20), 1);
+    ASSERT_EQ(graph.Play(reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(graph.Pause(1), 1);  // keeps the queued pictures where they are
+    for (int i = 0; i < 15; ++i) {
+        __SF_AVINDEX_INFO index;
+        std::memset(&index, 0, sizeof index);
+        index.frameInfo = Video(i + 1, 1);
+        graph.PlayMethod().AddVideoFrame(SF_PLAY_FORWARD, nullptr, &index, 20000, 0);
+    }
+    graph.SetCurrentFrameRate(25, 0.0f);
+    graph.ChangeRealStreamPlaySpeed();  // 300 ms buffered, above the fast time of 240 ms
+    EXPECT_FLOAT_EQ(graph.GetPlaySpeed(), 1.2f);
+    EXPECT_EQ(graph.GetFailedTime(), 1920000);
+    graph.PlayMethod().Clear();
+    ASSERT_EQ(graph.SetPlayMethod(120, 100, 240, 1920), 1);
+    graph.ChangeRealStreamPlaySpeed();  // nothing buffered, below the slow time
+    EXPECT_FLOAT_EQ(graph.GetPlaySpeed(), 0.8f);
+    graph.Stop();
+    graph.CloseStream();
+}
+
+struct CountingTimer : IPlayTimer {
+    int OnTime() override { return 1; }
+    int AudioOnTime() override { return 1; }
+};
+
+TEST(PlayTimer, SlotsAreHandedOutLowestFirstUpTo512)
+{
+    CPlayTimer* timer = CPlayTimer::Instance();
+    ASSERT_NE(timer, nullptr);
+    std::vector<CountingTimer> objects(513);
+    std::vector<int> slots;
+    for (int i = 0; i < 512; ++i) slots.push_back(timer->Create(&objects[i]));
+    for (int i = 0; i < 512; ++i) ASSERT_EQ(slots[i], i);
+    EXPECT_EQ(timer->Create(&objects[512]), -1);
+    EXPECT_EQ(timer->Destory(7), 1);
+    EXPECT_EQ(timer->Destory(7), -1);
+    EXPECT_EQ(timer->Create(&objects[512]), 7);
+    EXPECT_EQ(timer->Destory(512), -1);
+    EXPECT_EQ(timer->Destory(-1), -1);
+    EXPECT_EQ(timer->Create(nullptr), -1);
+    for (int i = 0; i < 512; ++i) EXPECT_EQ(timer->Destory(i), 1);
+    EXPECT_EQ(timer->RenderWorkerCount(), 0);  // workers end with the last registration
+}
+
+TEST(Aes, Fips197AppendixC1)
+{
+    unsigned char key[16], plain[16];
+    for (int i = 0; i < 16; ++i) {
+        key[i] = static_cast<unsigned char>(i);
+        plain[i] = static_cast<unsigned char>(i * 0x11);
+    }
+    const unsigned char cipher[16] = {0x69, 0xc4, 0xe0, 0xd8, 0x6a, 0x7b, 0x04, 0x30,
+                                      0xd8, 0xcd, 0xb7, 0x80, 0x70, 0xb4, 0xc5, 0x5a};
+    aes_ctx_t* ctx = aes_alloc_ctx(key, 16);
+    ASSERT_NE(ctx, nullptr);
+    EXPECT_EQ(aes_rounds(ctx), 10);
+    unsigned char block[16];
+    std::memcpy(block, cipher, 16);
+    aes_decrypt(ctx, block, block);  // in place
+    EXPECT_EQ(std::memcmp(block, plain, 16), 0);
+    aes_free_ctx(ctx);
+    for (unsigned int len : {0u, 8u, 15u, 17u, 64u}) EXPECT_EQ(aes_alloc_ctx(key, len), nullptr) << len;
+}
+
+TEST(FrameProtection, KeyLengthsAndWholeBlockDecryption)
+{
+    CPlayGraph graph(450);
+    unsigned char key[32];
+    for (int i = 0; i < 32; ++i) key[i] = static_cast<unsigned char>(0xA0 + i);
+    EXPECT_EQ(graph.SetSecurityKey(key, 24), 0);  // not a power of two
+    EXPECT_EQ(graph.SetSecurityKey(key, 8), 0);   // allowed length, but no AES key
+    __SF_FRAME_INFO frame = Video(1, 0);
+    frame.nEncryptType = 1;
+    frame.nEncryptLen = 40;
+    std::vector<unsigned char> body(48);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<unsigned char>(i);
+    frame.pContent = body.data();
+    frame.nLength = static_cast<uint32_t>(body.size());
+    EXPECT_EQ(graph.ProcessAes(&frame), -1);  // no usable key
+
+    ASSERT_EQ(graph.SetSecurityKey(key, 16), 1);
+    std::vector<unsigned char> expected = body;
+    aes_ctx_t* ctx = aes_alloc_ctx(key, 16);
+    for (int b = 0; b < 2; ++b) aes_decrypt(ctx, expected.data() + 16 * b, expected.data() + 16 * b);
+    aes_free_ctx(ctx);
+    EXPECT_EQ(graph.ProcessAes(&frame), 1);
+    EXPECT_EQ(body, expected);  // two blocks deciphered, the last 8 encrypted bytes left
+
+    frame.nKeyCheckCRC = 0x12345678;  // a check value that does not match the key
+    EXPECT_EQ(graph.ProcessAes(&frame), -2);
+}
+
+struct ThrowCase {
+    int width, height, subType, seq;
+    float speed;
+    int rate;
+    int expected;  // 1 thrown, -1 kept
+};
+
+TEST(FrameThrowing, LargePictureAdjustmentFollowsTheSpeedTable)
+{
+    const ThrowCase cases[] = {
+        {2560, 1440, 1, 5, 4.0f, 25, 1},    // 4 > 2.01 and 100 > 60
+        {2560, 1440, 0, 5, 4.0f, 25, -1},   // key frames survive
+        {2560, 1440, 1, 5, 2.0f, 25, -1},
+        {1920, 1080, 1, 5, 4.0f, 25, -1},   // middle band: 4 <= 4.01
+        {2560, 1440, 8, 10, 8.0f, 30, -1},  // multiple of 240 / 50 + 1 = 5
+        {2560, 1440, 8, 11, 8.0f, 30, 1},
+        {640, 480, 8, 11, 8.0f, 30, -1},    // 8 <= 8.01
+    };
+    for (const ThrowCase& c : cases) {
+        CPlayGraph graph(451);
+        ASSERT_EQ(graph.SetStreamOpenMode(1), 1);
+        graph.SetLargePicAdjustment(1);
+        ASSERT_EQ(graph.SetPlaySpeed(c.speed), 1);
+        graph.SetCurrentFrameRate(c.rate, 0.0f);
+        __SF_FRAME_INFO last = Video(9, 0);
+        graph.FrameChecker().SetLastFrameSeq(&last, false);
+        __SF_FRAME_INFO f = Video(c.seq, c.subType);
+        f.nWidth = static_cast<uint16_t>(c.width);
+        f.nHeight = static_cast<uint16_t>(c.height);
+        EXPECT_EQ(graph.ThrowFrame(SF_PLAY_FORWARD, &f), c.expected)
+            << c.width << "x" << c.height << " sub " << c.subType << " speed " << c.speed;
+    }
+}
+
+TEST(FramePath, FramesWithoutRateAreTimedAt25)
+{
+    CPlayGraph graph(452);
+    __SF_FRAME_INFO f = Video(1, 0);
+    f.nFrameRate = 0;
+    EXPECT_EQ(graph.GetFrameCostTime(&f), 40000);
+    EXPECT_EQ(f.nFrameRate, 25);
+    f.fFrameRate = 30000.0f / 1001.0f;
+    EXPECT_EQ(graph.GetFrameCostTime(&f), 33366);
+}
+
+}  // namespace
