@@ -55,6 +55,8 @@ public:
 private:
     int CheckFrame(__SF_FRAME_INFO* frame);
     int CheckIFrame(__SF_FRAME_INFO* frame);
+    // An SVAC key frame's own key becomes the decode key.
+    void TakeFrameKey(__SF_FRAME_INFO* frame);
     int CreateDecode(__SF_FRAME_INFO* frame);
 
     IGetRefFrame* m_pGetRefFrame = nullptr;

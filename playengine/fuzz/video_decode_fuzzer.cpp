@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the H.264 and HEVC front ends (the first byte picks
-// the decoder and the cut points) and to the hardware H.264 adapter's parser.
+// the decoder and its strategy) and to the hardware H.264 adapter's parser.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (mode % 3 == 0) {
         H264_DEC_OPEN_PARAM param{};
         param.nThreadNum = 1;
+        param.nStrategy = (mode / 3) % 2 ? 16 : 0;  // with or without frame_num gap dropping
         H264_DEC_HANDLE* h = H264_Dec_Open(&param);
         for (int i = 0; i < 2; ++i) {
             DEC_INPUT_PARAM in{};

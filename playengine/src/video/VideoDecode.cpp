@@ -6,6 +6,7 @@
 #include "H264MacHWDecode.h"
 #include "Logger.h"
 #include "SoftwareVideoDecoders.h"
+#include "svac/QXSvacDecode.h"
 
 namespace qxplay {
 
@@ -16,8 +17,8 @@ bool IsH264(int type)
     return type == VIDEO_ENCODE_H264 || type == VIDEO_ENCODE_H264_B || type == VIDEO_ENCODE_H264_C;
 }
 
-// The adapter of each encode type. The engine's own MPEG-4, MJPEG, H.26L and
-// SVAC decoders are not part of this build; their streams get no decoder.
+// The adapter of each encode type. The engine's own MPEG-4, MJPEG and H.26L
+// decoders are not part of this build; their streams get no decoder.
 IVideoDecode* CreateAdapter(int encodeType, int engine)
 {
     if (IsH264(encodeType)) {
@@ -26,6 +27,7 @@ IVideoDecode* CreateAdapter(int encodeType, int engine)
         return new (std::nothrow) H264VideoDecoder;
     }
     if (encodeType == VIDEO_ENCODE_H265) return new (std::nothrow) H265VideoDecoder;
+    if (encodeType == VIDEO_ENCODE_SVAC) return new (std::nothrow) CQXSvacDecode;
     return nullptr;
 }
 
@@ -153,11 +155,15 @@ int CVideoDecode::CheckFrame(__SF_FRAME_INFO* frame)
         frame->nHeight != m_stOpenParam.nHeight)
         return 0;
     if (!CJudgeFrame::IsKeyFrame(frame)) return 1;
-    if (CJudgeFrame::IsSVAC(frame) && frame->nKeyLen > 0) {
-        const unsigned int len = frame->nKeyLen > sizeof frame->key ? sizeof frame->key : frame->nKeyLen;
-        SetDecodeKey(frame->key, len);
-    }
+    TakeFrameKey(frame);
     return CheckIFrame(frame);
+}
+
+void CVideoDecode::TakeFrameKey(__SF_FRAME_INFO* frame)
+{
+    if (!CJudgeFrame::IsSVAC(frame) || frame->nKeyLen == 0) return;
+    const unsigned int len = frame->nKeyLen > sizeof frame->key ? sizeof frame->key : frame->nKeyLen;
+    SetDecodeKey(frame->key, len);
 }
 
 int CVideoDecode::CreateDecode(__SF_FRAME_INFO* frame)
@@ -189,6 +195,9 @@ int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_O
     if (m_pDecode != nullptr && CheckFrame(frame) == 0) Close();
     if (m_pDecode == nullptr) {
         if (!CJudgeFrame::IsKeyFrame(frame)) return -1;
+        // The key frame that opens a decoder brings its key along, or an
+        // encrypted stream whose keys come only in its frames never decodes.
+        TakeFrameKey(frame);
         int ret = CreateDecode(frame);
         if (ret < 0 && ret != -7 && m_nDecodeEngine != DECODE_ENGINE_SW) {
             QXPLAY_LOG(2, "Open HW Decoder Failed, DecodeType:%d. Switch to SW Decoder.", m_nDecodeEngine);

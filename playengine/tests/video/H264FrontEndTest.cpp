@@ -190,3 +190,53 @@ TEST(H264FrontEnd, NullArgumentsAndNullHandle)
     EXPECT_EQ(H264_Dec_Open(nullptr), nullptr);
     H264_Dec_Close(nullptr);
 }
+
+// Strategy bit 16: after a lost reference picture (frame_num jumps), the
+// pictures up to the next IDR are dropped rather than decoded against invented
+// frames; losing a non-reference picture is no gap.
+TEST(H264FrontEnd, FrameNumGapDropsPicturesUntilTheNextIdr)
+{
+    const std::string ipPath = MakeStream("gop10_ponly_2slices.h264",
+                                          "-f lavfi -i testsrc=size=176x144:rate=25 -frames:v 30 -c:v libx264 "
+                                          "-profile:v high -bf 0 -x264-params keyint=10:min-keyint=10:scenecut=0:"
+                                          "slices=2 -pix_fmt yuv420p -f h264");
+    const std::string bPath = MakeStream("gop10_bframes.h264",
+                                         "-f lavfi -i testsrc=size=176x144:rate=25 -frames:v 30 -c:v libx264 "
+                                         "-profile:v main -bf 1 -x264-params keyint=10:min-keyint=10:scenecut=0:"
+                                         "b-adapt=0:b-pyramid=none -pix_fmt yuv420p -f h264");
+    const auto expected = FrameMd5(ipPath);
+    ASSERT_EQ(expected.size(), 30u);
+    auto isReference = [](const std::vector<uint8_t>& au) {
+        for (size_t i = 0; i + 3 < au.size(); ++i)
+            if (au[i] == 0 && au[i + 1] == 0 && au[i + 2] == 1 && ((au[i + 3] & 0x1F) == 1 || (au[i + 3] & 0x1F) == 5))
+                return (au[i + 3] >> 5) != 0;
+        return false;
+    };
+    auto decode = [](std::vector<std::vector<uint8_t>> units, size_t lost, int strategy) {
+        units.erase(units.begin() + long(lost));
+        qxplay::CRefFramePool pool;
+        pool.Reset(176, 144);
+        H264Decoder decoder(1, strategy);
+        return DecodeAll(decoder.handle, units, pool);
+    };
+
+    const auto ip = SplitAccessUnits(ReadFile(ipPath), AV_CODEC_ID_H264);
+    ASSERT_EQ(ip.size(), 30u);
+    ASSERT_TRUE(isReference(ip[4]));
+    std::vector<std::string> survivors(expected.begin(), expected.begin() + 4);
+    survivors.insert(survivors.end(), expected.begin() + 10, expected.end());
+    EXPECT_EQ(decode(ip, 4, 16), survivors);
+    EXPECT_EQ(decode(ip, 4, 16 | 8), survivors);
+    const auto concealed = decode(ip, 4, 0);  // without the bit the decoder carries on
+    EXPECT_EQ(concealed.size(), 29u);
+
+    const auto withB = SplitAccessUnits(ReadFile(bPath), AV_CODEC_ID_H264);
+    ASSERT_EQ(withB.size(), 30u);
+    size_t nonReference = 0;
+    for (size_t i = 1; i < withB.size() && nonReference == 0; ++i)
+        if (!isReference(withB[i])) nonReference = i;
+    ASSERT_NE(nonReference, 0u);
+    const auto kept = decode(withB, nonReference, 16);
+    EXPECT_EQ(kept.size(), 29u);
+    EXPECT_EQ(kept, decode(withB, nonReference, 0));
+}

@@ -34,6 +34,16 @@ namespace {
 
 bool isAdtsSync(const unsigned char* p) { return p[0] == 0xFF && (p[1] & 0xF6) == 0xF0; }
 
+NeAACDecHandle openDecoder() {
+    NeAACDecHandle decoder = NeAACDecOpen();
+    if (!decoder) return nullptr;
+    NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(decoder);
+    config->outputFormat = FAAD_FMT_16BIT;
+    config->downMatrix = 0;
+    NeAACDecSetConfiguration(decoder, config);
+    return decoder;
+}
+
 int decodeBuffered(AACDecContext* c, AudioFullRecord* out) {
     int code = kNeedMore;
     bool full = false;
@@ -67,6 +77,15 @@ int decodeBuffered(AACDecContext* c, AudioFullRecord* out) {
             unsigned char channels = 0;
             if (NeAACDecInit(c->decoder, const_cast<unsigned char*>(p), static_cast<unsigned long>(frameLen), &rate,
                              &channels) < 0) {
+                // A refused header may leave part of the set-up behind, which a
+                // second initialisation of the same decoder would leak: start
+                // from a fresh decoder.
+                NeAACDecClose(c->decoder);
+                c->decoder = openDecoder();
+                if (!c->decoder) {
+                    code = kNoMemory;
+                    break;
+                }
                 off += 7;
                 code = kSkipped;
                 continue;
@@ -107,21 +126,18 @@ int AAC_DEC_Init(AACDecContext** ctx) {
     if (!ctx) return kNullPointer;
     auto* c = new (std::nothrow) AACDecContext;
     if (!c) return kNoMemory;
-    c->decoder = NeAACDecOpen();
+    c->decoder = openDecoder();
     if (!c->decoder) {
         delete c;
         return kNoMemory;
     }
-    NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(c->decoder);
-    config->outputFormat = FAAD_FMT_16BIT;
-    config->downMatrix = 0;
-    NeAACDecSetConfiguration(c->decoder, config);
     *ctx = c;
     return 0;
 }
 
 int AAC_DEC_Decode(AACDecContext* c, void* in, int len, AudioFullRecord* out) {
     if (!c || !in || !out || !out->pcm) return kNullPointer;
+    if (!c->decoder) return kNoMemory;
     if (len <= 0) return kSkipped;
     out->bytes = 0;
     const auto* src = static_cast<const unsigned char*>(in);
@@ -141,7 +157,7 @@ int AAC_DEC_Decode(AACDecContext* c, void* in, int len, AudioFullRecord* out) {
 
 int AAC_DEC_Cleanup(AACDecContext** ctx) {
     if (!ctx || !*ctx) return kNullPointer;
-    NeAACDecClose((*ctx)->decoder);
+    if ((*ctx)->decoder) NeAACDecClose((*ctx)->decoder);
     delete *ctx;
     *ctx = nullptr;
     return 0;

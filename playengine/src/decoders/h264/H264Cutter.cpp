@@ -9,14 +9,9 @@ namespace {
 constexpr int kLargeUnitBytes = 36864000;
 constexpr int kProbeBytes = 48;  // enough for first_mb_in_slice and slice_type
 
-struct NalUnit {
-    int start;      // where the unit begins (its start code, or stray bytes before it)
-    int length;
-    int headerPos;  // header byte, -1 when the unit ends right after its start code
-};
+}  // namespace
 
-// A start code is a 0x01 after at least two zero bytes; the unit runs to the
-// first zero of the next start code.
+// A start code is a 0x01 after at least two zero bytes.
 bool GetOneNalUnit(const uint8_t* d, int n, int cur, NalUnit* unit)
 {
     int zeros = 0;
@@ -52,7 +47,20 @@ bool GetOneNalUnit(const uint8_t* d, int n, int cur, NalUnit* unit)
     return true;
 }
 
-}  // namespace
+int UnescapeRbsp(const uint8_t* nal, int length, uint8_t* out, int capacity)
+{
+    int size = 0;
+    int zeros = 0;
+    for (int i = 0; i < length && size < capacity; ++i) {
+        if (nal[i] == 3 && zeros >= 2) {
+            zeros = 0;
+            continue;
+        }
+        zeros = nal[i] == 0 ? zeros + 1 : 0;
+        out[size++] = nal[i];
+    }
+    return size;
+}
 
 uint32_t GolombReader::ReadBit()
 {
@@ -83,16 +91,7 @@ uint32_t ProbeFirstMbInSlice(const uint8_t* nal, int length)
 {
     // Undo emulation prevention on the first bytes only.
     uint8_t rbsp[kProbeBytes];
-    int size = 0;
-    int zeros = 0;
-    for (int i = 0; i < length && size < kProbeBytes; ++i) {
-        if (nal[i] == 3 && zeros >= 2) {
-            zeros = 0;
-            continue;
-        }
-        zeros = nal[i] == 0 ? zeros + 1 : 0;
-        rbsp[size++] = nal[i];
-    }
+    const int size = UnescapeRbsp(nal, length, rbsp, kProbeBytes);
     if (size < 1) return UINT32_MAX;
     GolombReader reader(rbsp + 1, size - 1);
     const uint32_t firstMb = reader.ReadUE();

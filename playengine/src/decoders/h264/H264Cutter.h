@@ -23,6 +23,20 @@ private:
     int m_bit = 0;
 };
 
+// One NAL unit of an Annex B stream, found from `cur`: it begins there (with
+// its start code, or stray bytes before it) and runs to the first zero of the
+// next start code. `headerPos` is -1 when it ends right after its start code.
+struct NalUnit {
+    int start;
+    int length;
+    int headerPos;
+};
+bool GetOneNalUnit(const uint8_t* data, int length, int cur, NalUnit* unit);
+
+// Copies at most `capacity` bytes of a NAL unit with emulation prevention
+// removed; answers the count written.
+int UnescapeRbsp(const uint8_t* nal, int length, uint8_t* out, int capacity);
+
 // first_mb_in_slice of a slice NAL unit (`nal` points at its header byte).
 uint32_t ProbeFirstMbInSlice(const uint8_t* nal, int length);
 

@@ -1,9 +1,12 @@
 #include "decoders/H264Dec.h"
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <new>
+#include <vector>
 
+#include "FrameNumGap.h"
 #include "H264Cutter.h"
 #include "PicQueue.h"
 #include "decoders/common/PoolFrameBinding.h"
@@ -21,6 +24,9 @@ struct H264_DEC_HANDLE {
     qxplay::ReadyPictures ready;
     H264_PIC_QUEUE queue{};
     bool draining = false;
+    bool dropFrameGaps = false;
+    qxplay::FrameNumGapFilter gapFilter;
+    std::vector<uint8_t> gapKept;
 };
 
 namespace {
@@ -53,6 +59,32 @@ void ApplyStreamMode(H264_DEC_HANDLE* h, int mode)
         h->ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
     else
         h->ctx->flags &= ~AV_CODEC_FLAG_LOW_DELAY;
+}
+
+// Points the packet at the picture's bytes; with gap dropping on, a picture
+// after a frame_num gap keeps only its non-slice units. False when nothing is
+// left to give the decoder (the picture counts as consumed, without output).
+bool PreparePacket(H264_DEC_HANDLE* h, H264_PIC_NODE* node, const H264_PIC_ELEM& elem)
+{
+    if (h->dropFrameGaps) {
+        bool dropped = false;
+        int length = 0;
+        const uint8_t* bytes = h->gapFilter.Filter(elem.pData, elem.nLen, h->gapKept, &length, &dropped);
+        if (dropped) {
+            if (length == 0) return false;
+            h->packet->buf = av_buffer_alloc(length + AV_INPUT_BUFFER_PADDING_SIZE);
+            if (h->packet->buf == nullptr) return true;
+            std::memcpy(h->packet->buf->data, bytes, length);
+            std::memset(h->packet->buf->data + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+            h->packet->data = h->packet->buf->data;
+            h->packet->size = length;
+            return true;
+        }
+    }
+    h->packet->buf = av_buffer_ref(node->copy);
+    h->packet->data = elem.pData;
+    h->packet->size = elem.nLen;
+    return true;
 }
 
 }  // namespace
@@ -108,6 +140,7 @@ H264_DEC_HANDLE* H264_Dec_Open(H264_DEC_OPEN_PARAM* param)
             if (param->nStrategy & kStrategyExplode) recognition = kStrategyExplode;
             if (param->nStrategy & kStrategyFrameGap) recognition |= kStrategyFrameGap;
             h->ctx->err_recognition = recognition;
+            h->dropFrameGaps = (param->nStrategy & kStrategyFrameGap) != 0;
             h->ctx->workaround_bugs = 0;
             if (avcodec_open2(h->ctx, h->codec, nullptr) < 0) {
                 std::fprintf(stderr, "Could not open codec\n");
@@ -140,6 +173,7 @@ int H264_Dec_Decode(H264_DEC_HANDLE* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* o
             // The decoder was drained at an earlier end of input: start it afresh.
             avcodec_flush_buffers(h->ctx);
             h->binding.ReleaseUntaken();
+            h->gapFilter.Reset();
             h->draining = false;
         }
     }
@@ -153,11 +187,11 @@ int H264_Dec_Decode(H264_DEC_HANDLE* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* o
         h->binding.Submit(h->ctx, elem.pRef);
         ApplyStreamMode(h, elem.nStreamMode);
         av_packet_unref(h->packet);
-        h->packet->buf = av_buffer_ref(node->copy);
-        h->packet->data = elem.pData;
-        h->packet->size = elem.nLen;
         out->nIsUseful = 0;
-        const int ret = h->packet->buf ? avcodec_send_packet(h->ctx, h->packet) : AVERROR(ENOMEM);
+        int ret = 0;
+        if (PreparePacket(h, node, elem)) {
+            ret = h->packet->buf ? avcodec_send_packet(h->ctx, h->packet) : AVERROR(ENOMEM);
+        }
         av_packet_unref(h->packet);
         DeQueue(&h->queue, &elem);
         if (h->ctx->active_thread_type != FF_THREAD_FRAME) h->binding.ReleaseUntaken();
