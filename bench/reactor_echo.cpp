@@ -1,9 +1,13 @@
 // One load client (64 connections, 1 KiB ping-pong) drives a TCP echo server
-// built on our reactor and the same server on libevent, one after the other
-// in one run; prints requests per second, p99 latency and their ratios. Then
-// measures the rate the bandwidth-limited stream actually holds.
+// built on our reactor and the same server on libevent, with one event loop
+// and with as many loops as the reactor pool has threads. The servers run in
+// turn, alternated over several rounds, each after a warm-up on its own
+// connections; prints the best and median requests per second, the best p99
+// latency, the server CPU time per request and the ratios. Then measures the
+// rate the bandwidth-limited stream actually holds.
 //
-// Usage: reactor_echo_bench [seconds per server, default 3]
+// Usage: reactor_echo_bench [seconds per run, default 2] [rounds, default 3] [only this server]
+//   servers: reactor, libevent, libevent-mt
 
 #include <event2/buffer.h>
 #include <event2/bufferevent.h>
@@ -12,6 +16,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,9 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <ctime>
 #include <memory>
-#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,39 +46,56 @@ namespace {
 
 const int kConnections = 64;
 const size_t kMessage = 1024;
+// Both servers read at most this much per readiness call: libevent's own
+// read limit per bufferevent callback.
+const unsigned kReadChunk = 4096;
+const int kMaxFd = 65536;
+
+double cpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // ---- echo server on the reactor ----
 
+// One read per readiness call, like libevent's: the reactor calls again while
+// the socket stays readable. Connections are found by descriptor without a lock.
 class ReactorEcho : public CNetHandler {
 public:
-    CSockAcceptor acceptor;
-    bool Open() { return acceptor.Open(CSockAddrIPv4("127.0.0.1", 0)) == 0 && RegisterSock(acceptor, NET_READ_MASK, 0) == 0; }
+    ReactorEcho() : m_conns(new std::atomic<CSockStream*>[kMaxFd]) {
+        for (int i = 0; i < kMaxFd; ++i) m_conns[i] = nullptr;
+    }
+    ~ReactorEcho() override {
+        for (int i = 0; i < kMaxFd; ++i) delete m_conns[i].load();
+    }
+    bool Open() { return m_acceptor.Open(CSockAddrIPv4("127.0.0.1", 0)) == 0 && RegisterSock(m_acceptor, NET_READ_MASK, 0) == 0; }
     unsigned short Port() {
         CSockAddrIPv4 a;
-        acceptor.GetLocalAddr(&a);
+        m_acceptor.GetLocalAddr(&a);
         return a.GetPort();
     }
     int32_t handle_input(int fd) override {
-        if (fd == acceptor.GetHandle()) {
-            while (CSockStream* s = acceptor.Accept(static_cast<CSockAddr*>(nullptr))) {
+        if (fd == m_acceptor.GetHandle()) {
+            while (CSockStream* s = m_acceptor.Accept(static_cast<CSockAddr*>(nullptr))) {
+                if (s->GetHandle() >= kMaxFd) {
+                    delete s;
+                    continue;
+                }
                 s->SetSockNoDelay(true);
-                std::lock_guard<std::mutex> g(m_mutex);
-                m_conns[s->GetHandle()].reset(s);
+                m_conns[s->GetHandle()] = s;
                 RegisterSock(*s, NET_READ_MASK, 0);
             }
             return 0;
         }
-        CSockStream* s;
-        {
-            std::lock_guard<std::mutex> g(m_mutex);
-            auto it = m_conns.find(fd);
-            if (it == m_conns.end()) return -1;
-            s = it->second.get();
-        }
-        char buf[16384];
-        int n;
-        while ((n = s->Recv(buf, sizeof buf)) > 0) s->Send_n(buf, static_cast<unsigned>(n), 1000000);
-        if (n < 0) RemoveSock(*s);
+        CSockStream* s = fd >= 0 && fd < kMaxFd ? m_conns[fd].load() : nullptr;
+        if (s == nullptr) return -1;
+        char buf[kReadChunk];
+        int n = s->Recv(buf, sizeof buf);
+        if (n > 0)
+            s->Send_n(buf, static_cast<unsigned>(n), 1000000);
+        else if (n < 0)
+            RemoveSock(*s);
         return 0;
     }
     int32_t handle_close(CNetHandler*) override {
@@ -81,26 +103,69 @@ public:
         return 0;
     }
     void Stop() {
-        RemoveSock(acceptor);
-        std::lock_guard<std::mutex> g(m_mutex);
-        for (auto& c : m_conns) RemoveSock(*c.second);
+        RemoveSock(m_acceptor);
+        for (int i = 0; i < kMaxFd; ++i)
+            if (CSockStream* s = m_conns[i].load()) RemoveSock(*s);
         Close();
     }
     std::atomic<bool> closed{false};
 
 private:
-    std::mutex m_mutex;
-    std::map<int, std::unique_ptr<CSockStream>> m_conns;
+    CSockAcceptor m_acceptor;
+    std::unique_ptr<std::atomic<CSockStream*>[]> m_conns;
 };
 
-// ---- the same server on libevent ----
+// ---- the same server on libevent, with one or more event loops ----
 
-struct LibeventEcho {
-    event_base* base = nullptr;
-    evconnlistener* listener = nullptr;
-    std::thread loop;
+// Each loop has its own listener on the shared port (SO_REUSEPORT spreads
+// the connections) and stops itself when it sees the stop flag.
+class LibeventEcho {
+public:
+    explicit LibeventEcho(int loops) : m_loops(static_cast<size_t>(loops)) {}
+    ~LibeventEcho() {
+        for (Loop& l : m_loops) {
+            if (l.thread.joinable()) l.thread.join();
+            if (l.tick) event_free(l.tick);
+            if (l.listener) evconnlistener_free(l.listener);
+            if (l.base) event_base_free(l.base);
+        }
+    }
+    bool Start() {
+        for (Loop& l : m_loops) {
+            l.owner = this;
+            l.base = event_base_new();
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a.sin_port = htons(port);
+            l.listener = evconnlistener_new_bind(l.base, onAccept, nullptr,
+                                                 LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE | LEV_OPT_REUSEABLE_PORT, 1024,
+                                                 reinterpret_cast<sockaddr*>(&a), sizeof a);
+            if (l.listener == nullptr) return false;
+            socklen_t len = sizeof a;
+            getsockname(evconnlistener_get_fd(l.listener), reinterpret_cast<sockaddr*>(&a), &len);
+            port = ntohs(a.sin_port);
+            l.tick = event_new(l.base, -1, EV_PERSIST, onTick, &l);
+            timeval period{0, 50000};
+            event_add(l.tick, &period);
+        }
+        for (Loop& l : m_loops) l.thread = std::thread([&l] { event_base_dispatch(l.base); });
+        return true;
+    }
+    void Stop() {
+        m_stop = true;
+        for (Loop& l : m_loops) l.thread.join();
+    }
     unsigned short port = 0;
 
+private:
+    struct Loop {
+        LibeventEcho* owner = nullptr;
+        event_base* base = nullptr;
+        evconnlistener* listener = nullptr;
+        event* tick = nullptr;
+        std::thread thread;
+    };
     static void onRead(bufferevent* bev, void*) { evbuffer_add_buffer(bufferevent_get_output(bev), bufferevent_get_input(bev)); }
     static void onEvent(bufferevent* bev, short what, void*) {
         if (what & (BEV_EVENT_EOF | BEV_EVENT_ERROR)) bufferevent_free(bev);
@@ -112,26 +177,12 @@ struct LibeventEcho {
         bufferevent_setcb(bev, onRead, nullptr, onEvent, nullptr);
         bufferevent_enable(bev, EV_READ | EV_WRITE);
     }
-    bool Start() {
-        base = event_base_new();
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        listener = evconnlistener_new_bind(base, onAccept, nullptr, LEV_OPT_CLOSE_ON_FREE | LEV_OPT_REUSEABLE, 1024,
-                                           reinterpret_cast<sockaddr*>(&a), sizeof a);
-        if (listener == nullptr) return false;
-        socklen_t len = sizeof a;
-        getsockname(evconnlistener_get_fd(listener), reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-        loop = std::thread([this] { event_base_dispatch(base); });
-        return true;
+    static void onTick(evutil_socket_t, short, void* arg) {
+        Loop* l = static_cast<Loop*>(arg);
+        if (l->owner->m_stop) event_base_loopbreak(l->base);
     }
-    void Stop() {
-        event_base_loopbreak(base);
-        loop.join();
-        evconnlistener_free(listener);
-        event_base_free(base);
-    }
+    std::vector<Loop> m_loops;
+    std::atomic<bool> m_stop{false};
 };
 
 // ---- the load client ----
@@ -139,9 +190,11 @@ struct LibeventEcho {
 struct LoadResult {
     double requestsPerSecond = 0;
     double p99us = 0;
+    double serverCpuUsPerRequest = 0;
 };
 
-LoadResult drive(unsigned short port, double seconds) {
+// Connects, runs warmup seconds unmeasured, then measures for seconds.
+LoadResult drive(unsigned short port, double warmup, double seconds) {
     int ep = epoll_create1(0);
     struct Conn {
         int fd;
@@ -171,12 +224,24 @@ LoadResult drive(unsigned short port, double seconds) {
     }
     std::vector<double> latencies;
     latencies.reserve(1 << 20);
+    auto toDuration = [](double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
     auto start = Clock::now();
-    auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto measureFrom = start + toDuration(warmup);
+    auto end = measureFrom + toDuration(seconds);
+    bool measuring = false;
+    double processCpu0 = 0, clientCpu0 = 0;
     size_t done = 0;
     epoll_event events[kConnections];
     char buf[8192];
-    while (Clock::now() < end) {
+    for (;;) {
+        auto now = Clock::now();
+        if (now >= end) break;
+        if (!measuring && now >= measureFrom) {
+            measuring = true;
+            start = now;
+            processCpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            clientCpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        }
         int n = epoll_wait(ep, events, kConnections, 100);
         for (int k = 0; k < n; ++k) {
             Conn& c = conns[events[k].data.u32];
@@ -184,24 +249,47 @@ LoadResult drive(unsigned short port, double seconds) {
             if (r <= 0) continue;
             c.got += static_cast<size_t>(r);
             if (c.got < kMessage) continue;
-            auto now = Clock::now();
-            latencies.push_back(std::chrono::duration<double, std::micro>(now - c.sent).count());
-            ++done;
+            auto t = Clock::now();
+            if (measuring) {
+                latencies.push_back(std::chrono::duration<double, std::micro>(t - c.sent).count());
+                ++done;
+            }
             c.got -= kMessage;
-            c.sent = now;
+            c.sent = t;
             (void)!write(c.fd, msg.data(), msg.size());
         }
     }
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    double serverCpu = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu0) - (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - clientCpu0);
     for (Conn& c : conns) close(c.fd);
     close(ep);
     LoadResult r;
+    if (done == 0) return r;
     r.requestsPerSecond = static_cast<double>(done) / elapsed;
-    if (!latencies.empty()) {
-        size_t idx = static_cast<size_t>(0.99 * static_cast<double>(latencies.size() - 1));
-        std::nth_element(latencies.begin(), latencies.begin() + static_cast<long>(idx), latencies.end());
-        r.p99us = latencies[idx];
-    }
+    r.serverCpuUsPerRequest = serverCpu * 1e6 / static_cast<double>(done);
+    size_t idx = static_cast<size_t>(0.99 * static_cast<double>(latencies.size() - 1));
+    std::nth_element(latencies.begin(), latencies.begin() + static_cast<long>(idx), latencies.end());
+    r.p99us = latencies[idx];
+    return r;
+}
+
+LoadResult runReactor(double warmup, double seconds) {
+    if (CreateThreadPool(4, 0) != 0) std::exit(1);
+    ReactorEcho* echo = new ReactorEcho;
+    if (!echo->Open()) std::exit(1);
+    LoadResult r = drive(echo->Port(), warmup, seconds);
+    echo->Stop();
+    while (!echo->closed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    delete echo;
+    DestroyThreadPool();
+    return r;
+}
+
+LoadResult runLibevent(int loops, double warmup, double seconds) {
+    LibeventEcho lev(loops);
+    if (!lev.Start()) std::exit(1);
+    LoadResult r = drive(lev.port, warmup, seconds);
+    lev.Stop();
     return r;
 }
 
@@ -239,33 +327,70 @@ double limiterRate(unsigned mbps, double seconds) {
     return static_cast<double>(received) / elapsed;
 }
 
+struct Series {
+    std::string name;
+    std::vector<LoadResult> runs;
+    double best(double LoadResult::*field, bool lowest) const {
+        double v = runs.front().*field;
+        for (const LoadResult& r : runs) v = lowest ? std::min(v, r.*field) : std::max(v, r.*field);
+        return v;
+    }
+    double median(double LoadResult::*field) const {
+        std::vector<double> v;
+        for (const LoadResult& r : runs) v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return v[(v.size() - 1) / 2];  // the lower middle of an even count
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    if (seconds <= 0) seconds = 3.0;
+    double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+    if (seconds <= 0) seconds = 2.0;
+    int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    if (rounds <= 0) rounds = 3;
+    std::string only = argc > 3 ? argv[3] : "";
+    const double warmup = std::min(0.5, seconds / 4);
     Velkor::Infra::setPrintLogLevel(2);
 
-    if (CreateThreadPool(4, 0) != 0) return 1;
-    ReactorEcho* echo = new ReactorEcho;
-    if (!echo->Open()) return 1;
-    LoadResult ours = drive(echo->Port(), seconds);
-    echo->Stop();
-    while (!echo->closed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    delete echo;
+    // The reactor's thread count, which the multi-loop libevent server matches.
+    CreateThreadPool(4, 0);
+    const int poolThreads = static_cast<int>(CNetThread::GetThreadNum());
     DestroyThreadPool();
 
-    LibeventEcho lev;
-    if (!lev.Start()) return 1;
-    LoadResult theirs = drive(lev.port, seconds);
-    lev.Stop();
+    std::vector<Series> series = {{"reactor", {}}, {"libevent", {}}, {"libevent-mt", {}}};
+    for (int round = 0; round < rounds; ++round)
+        for (size_t k = 0; k < series.size(); ++k) {
+            Series& s = series[(k + static_cast<size_t>(round)) % series.size()];  // a different server leads each round
+            if (!only.empty() && s.name != only) continue;
+            if (s.name == "reactor")
+                s.runs.push_back(runReactor(warmup, seconds));
+            else
+                s.runs.push_back(runLibevent(s.name == "libevent" ? 1 : poolThreads, warmup, seconds));
+        }
 
-    std::printf("TCP echo, %d connections, %zu-byte ping-pong, %.1f s each\n", kConnections, kMessage, seconds);
-    std::printf("%-10s %14s %12s\n", "server", "requests/s", "p99 (us)");
-    std::printf("%-10s %14.0f %12.1f\n", "reactor", ours.requestsPerSecond, ours.p99us);
-    std::printf("%-10s %14.0f %12.1f\n", "libevent", theirs.requestsPerSecond, theirs.p99us);
-    std::printf("ratio reactor/libevent: requests/s %.3f, p99 latency %.3f\n", ours.requestsPerSecond / theirs.requestsPerSecond,
-                theirs.p99us > 0 ? ours.p99us / theirs.p99us : 0.0);
+    std::printf("TCP echo, %d connections, %zu-byte ping-pong; %d rounds of %.1f s (+%.1f s warm-up), alternated\n", kConnections,
+                kMessage, rounds, seconds, warmup);
+    std::printf("reactor pool: %d threads; libevent: 1 loop, libevent-mt: %d loops\n", poolThreads, poolThreads);
+    std::printf("%-12s %14s %14s %14s %16s\n", "server", "best req/s", "median req/s", "best p99 (us)", "server CPU us/req");
+    for (const Series& s : series) {
+        if (s.runs.empty()) continue;
+        std::printf("%-12s %14.0f %14.0f %14.1f %16.2f\n", s.name.c_str(), s.best(&LoadResult::requestsPerSecond, false),
+                    s.median(&LoadResult::requestsPerSecond), s.best(&LoadResult::p99us, true),
+                    s.median(&LoadResult::serverCpuUsPerRequest));
+    }
+    const Series& ours = series[0];
+    for (size_t k = 1; k < series.size() && !ours.runs.empty(); ++k) {
+        const Series& ref = series[k];
+        if (ref.runs.empty()) continue;
+        std::printf("ratio reactor/%s: best req/s %.3f, median req/s %.3f, best p99 latency %.3f, CPU per request %.3f\n",
+                    ref.name.c_str(), ours.best(&LoadResult::requestsPerSecond, false) / ref.best(&LoadResult::requestsPerSecond, false),
+                    ours.median(&LoadResult::requestsPerSecond) / ref.median(&LoadResult::requestsPerSecond),
+                    ours.best(&LoadResult::p99us, true) / ref.best(&LoadResult::p99us, true),
+                    ours.median(&LoadResult::serverCpuUsPerRequest) / ref.median(&LoadResult::serverCpuUsPerRequest));
+    }
+    if (!only.empty()) return 0;
 
     const unsigned mbps = 8;
     double expected = static_cast<double>(mbps * 1048576u / 8u);

@@ -136,13 +136,11 @@ uint32_t epollMask(uint32_t events) {
 void CNList::AddFDs(net_event* ev) {
     int fd = ev->fd;
     if (fd < 0 || m_epoll < 0) return;
-    CGuard guard(m_set_lock);
     uint32_t mask = epollMask(ev->events);
-    if (static_cast<size_t>(fd) >= m_in_kernel.size()) m_in_kernel.resize(static_cast<size_t>(fd) + 64, 0);
     if (mask == 0) {
         // Nothing to watch: keep the descriptor out, or hang-ups would still be reported.
-        if (m_in_kernel[fd]) epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
-        m_in_kernel[fd] = 0;
+        if (ev->in_kernel) epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+        ev->in_kernel = 0;
         ev->in_sets = 1;
         return;
     }
@@ -150,23 +148,23 @@ void CNList::AddFDs(net_event* ev) {
     // Handler descriptors are one-shot: a reported descriptor stays out until its call returned.
     e.events = mask | (ev->handler ? EPOLLONESHOT : 0u);
     e.data.fd = fd;
-    int op = m_in_kernel[fd] ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+    // The flag is the node's; a descriptor number reused by a new node, or one
+    // the kernel dropped when it was closed, is put right by the other operation.
+    int op = ev->in_kernel ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
     if (epoll_ctl(m_epoll, op, fd, &e) != 0) {
         op = op == EPOLL_CTL_MOD ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
         if (epoll_ctl(m_epoll, op, fd, &e) != 0)
             NET_LOG(2, "epoll_ctl failed for fd %d, %s\n", fd, std::strerror(errno));
     }
-    m_in_kernel[fd] = 1;
+    ev->in_kernel = 1;
     ev->in_sets = 1;
 }
 
 void CNList::DelFDs(net_event* ev, bool alreadyDisarmed) {
     if (ev->in_sets != 1) return;
-    int fd = ev->fd;
-    CGuard guard(m_set_lock);
-    if (!alreadyDisarmed && fd >= 0 && static_cast<size_t>(fd) < m_in_kernel.size() && m_in_kernel[fd]) {
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
-        m_in_kernel[fd] = 0;
+    if (!alreadyDisarmed && ev->fd >= 0 && ev->in_kernel) {
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, ev->fd, nullptr);
+        ev->in_kernel = 0;
     }
     ev->in_sets = 0;
 }
@@ -180,37 +178,57 @@ int CNList::Wait(epoll_event* out, int max, int timeout_ms) {
     return epoll_wait(m_epoll, out, max, timeout_ms);
 }
 
-void CNList::PushEvent(list_node* node) {
+void CNList::append(list_node* node) {
+    node->queue_next = nullptr;
+    node->queue_prev = m_queue_tail;
+    if (m_queue_tail)
+        m_queue_tail->queue_next = node;
+    else
+        m_queue_head = node;
+    m_queue_tail = node;
+}
+
+bool CNList::take_wake() {
+    if (m_queue_head == nullptr || m_queue_idle == 0 || m_queue_waking != 0) return false;
+    ++m_queue_waking;
+    return true;
+}
+
+void CNList::PushEvent(list_node* node) { PushEvents(&node, 1); }
+
+void CNList::PushEvents(list_node* const* nodes, size_t count) {
+    bool wake;
     {
         CGuard guard(m_queue_lock);
-        node->queue_next = nullptr;
-        node->queue_prev = m_queue_tail;
-        if (m_queue_tail)
-            m_queue_tail->queue_next = node;
-        else
-            m_queue_head = node;
-        m_queue_tail = node;
+        for (size_t i = 0; i < count; ++i) append(nodes[i]);
+        wake = take_wake();
     }
-    m_queue_sem.push();
+    if (wake) m_queue_sem.push();
 }
 
 list_node* CNList::PopEvent() {
-    m_queue_sem.wait();
     list_node* node;
+    bool wake;
     {
         CGuard guard(m_queue_lock);
-        node = m_queue_head;
-        if (node == nullptr) {
-            NET_OBJ_LOG(2, "%s : sem_wait error unexpected!!\n", __FUNCTION__);
-            return nullptr;
+        while (m_queue_head == nullptr) {
+            ++m_queue_idle;
+            m_queue_lock.leave();
+            m_queue_sem.wait();
+            m_queue_lock.enter();
+            --m_queue_idle;
+            if (m_queue_waking > 0) --m_queue_waking;
         }
+        node = m_queue_head;
         m_queue_head = node->queue_next;
         if (m_queue_head)
             m_queue_head->queue_prev = nullptr;
         else
             m_queue_tail = nullptr;
         node->queue_next = node->queue_prev = nullptr;
+        wake = take_wake();  // more is queued: pass the wake-up on
     }
+    if (wake) m_queue_sem.push();
     // Locked only after the queue lock is released: a node is never on the
     // queue twice and its pending event keeps it from being reclaimed, so
     // nobody else can take it meanwhile, and the lock order stays node, queue.
@@ -321,8 +339,6 @@ void CNList::Clear() {
     }
     for (list_node* n : all)
         if (n != m_token) delete n;
-    CGuard guard(m_set_lock);
-    m_in_kernel.clear();
 }
 
 // ---- message ring ----

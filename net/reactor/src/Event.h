@@ -32,6 +32,7 @@ enum : uint32_t {
 struct net_event {
     int32_t fd = 0;
     uint8_t in_sets = 0;
+    uint8_t in_kernel = 0;  // registered with the epoll instance, armed or not
     int16_t revents = 0;
     uint32_t events = 0;
     uint32_t wanted = 0;
@@ -86,6 +87,7 @@ public:
 
     // The watch set. Add/Mod arm the descriptor for the events bits 1, 2, 4;
     // Del disarms it (alreadyDisarmed: the kernel did so when it reported it).
+    // The node of ev is locked by the caller; the kernel calls need no other lock.
     void AddFDs(net_event* ev);
     void DelFDs(net_event* ev, bool alreadyDisarmed = false);
     void ModFDs(net_event* ev);
@@ -93,6 +95,10 @@ public:
     int Wait(epoll_event* out, int max, int timeout_ms);
 
     void PushEvent(list_node* node);
+    // Appends count nodes in order, under one lock.
+    void PushEvents(list_node* const* nodes, size_t count);
+    // Waits until a node is queued; takes the first and returns it locked, or
+    // null when it was dead.
     list_node* PopEvent();
     void PushDelNode(list_node* node);
     list_node* PopDelNode();
@@ -111,13 +117,20 @@ private:
     };
     void delete_node(Bucket& bucket, list_node* node);
     void unlink(Bucket& bucket, list_node* node);
+    void append(list_node* node);
+    // With the queue lock held: whether one more idle thread is to be woken.
+    bool take_wake();
 
     int m_epoll;
-    std::vector<uint8_t> m_in_kernel;  // per descriptor: registered with the epoll instance
-    Infra::CMutex m_set_lock;
     Bucket m_buckets[kBuckets];
+    // Idle threads are woken one at a time: a woken thread that finds more
+    // queued wakes the next. A burst of ready nodes thus costs one wake-up
+    // per thread actually needed, not one per node, and threads that come
+    // back from a call take the next node without sleeping.
     list_node* m_queue_head = nullptr;
     list_node* m_queue_tail = nullptr;
+    uint32_t m_queue_idle = 0;    // threads asleep in PopEvent
+    uint32_t m_queue_waking = 0;  // wake-ups posted and not yet taken
     Infra::CMutex m_queue_lock;
     CEventSemaphore m_queue_sem;
     list_node* m_del_head = nullptr;

@@ -60,6 +60,8 @@ struct PoolState {
     CMsgList msg_queue;
     CMsgList msg_io_queue;
     std::atomic<bool> msg_running{false};
+    // A close request waits for a running call: its end wakes the leader.
+    std::atomic<bool> close_waiting{false};
     std::map<int32_t, CNetHandler*> objects;
     CMutex object_mutex;
     int64_t timer_check = kDefaultCheckUs;
@@ -71,9 +73,11 @@ struct PoolState {
     CMutex id_mutex;
     int32_t ref_r3 = 0;
     std::atomic<bool> started{false};
-    // Leader-only scratch: the last wait's results and the readiness per descriptor.
+    // Leader-only scratch: the last wait's results, the readiness per descriptor
+    // and the nodes marked in this pass, queued together with the poll token.
     std::vector<epoll_event> waited = std::vector<epoll_event>(kWaitBatch);
     std::vector<uint32_t> ready;
+    std::vector<list_node*> marked;
 };
 
 PoolState& S() {
@@ -184,6 +188,9 @@ void note_deadline(int64_t start, int64_t timeout, bool* nearest = nullptr) {
 
 // ---- marking (leader) ----
 
+// Marked nodes are queued at the end of the pass, in marking order, before the token.
+void queue_marked(list_node* node) { S().marked.push_back(node); }
+
 int16_t readiness(uint32_t raw, uint32_t mask) {
     int16_t rev = 0;
     if ((raw & EPOLLPRI) && (mask & MASK_EXCEPT)) return EV_EXCEPT;
@@ -203,7 +210,7 @@ void mark_ready(list_node* node, uint32_t raw, int& count) {
         if (n > 0 && buf[0] == 'M' && !s.msg_running.load()) {
             ev.revents = EV_READ;
             s.msg_running.store(true);
-            s.queue->PushEvent(node);
+            queue_marked(node);
             --count;
         }
         return;
@@ -217,7 +224,7 @@ void mark_ready(list_node* node, uint32_t raw, int& count) {
     ev.revents = rev;
     ev.events = (ev.events & ~(MASK_TIMEOUT | MASK_INFLIGHT)) | MASK_INFLIGHT;
     s.queue->DelFDs(&ev, true);
-    s.queue->PushEvent(node);
+    queue_marked(node);
     --count;
 }
 
@@ -237,7 +244,7 @@ void mark_timeout(list_node* node, int64_t now, bool scan, bool clockJump) {
             if (node->key >= 0) s.queue->DelFDs(&ev);
             ev.events |= MASK_INFLIGHT;
             ev.revents = EV_TIMEOUT;
-            s.queue->PushEvent(node);
+            queue_marked(node);
         }
         ev.events &= ~MASK_TIMEOUT;
         ev.wanted = ev.events & ~(MASK_TIMEOUT | MASK_INFLIGHT);
@@ -285,20 +292,33 @@ void mark_netevent(int count, int waited) {
 void mark_delete_obj() {
     PoolState& s = S();
     uint32_t n = s.queue->DelNodeSize();
+    bool deferred = false;
     for (uint32_t i = 0; i < n; ++i) {
         list_node* node = s.queue->PopDelNode();
         if (node == nullptr) break;
+        // Raised before the look: a call that ends after it sees the flag.
+        s.close_waiting.store(true);
         if (node->ev.handler->IsProcessing()) {
             s.queue->PushDelNode(node);
+            deferred = true;
             continue;
         }
         CGuard guard(node->lock);
         node->ev.revents = EV_TIMEOUT;
-        s.queue->PushEvent(node);
+        queue_marked(node);
     }
+    if (n != 0 && !deferred) s.close_waiting.store(false);
 }
 
 // ---- dispatch ----
+
+// Ends a handler call; the handler may be gone right after it. When a close
+// request waits for calls to end, the leader looks at it again now rather
+// than at its next wake-up.
+void end_call(CNetHandler* h) {
+    h->SetProcessState(false);
+    if (S().close_waiting.load() && S().close_waiting.exchange(false)) wake_leader();
+}
 
 const char* className(CNetHandler* h) { return typeid(*h).name(); }
 
@@ -329,13 +349,13 @@ void deliver_message(list_node* node) {
     }
     node->lock.leave();
     if (target == nullptr) return;
-    int tid = netThreadId();
+    const int tid = r3_thread ? netThreadId() : 0;
     if (r3_thread) R3Printf("thread:%d, object:%p,class:%s, handle message begin,msg:%d,attach:%d\n", tid,
                             static_cast<void*>(target), className(target), m.msg, static_cast<int>(m.param));
     target->handle_message(m.from_id, m.msg, m.param);
     if (r3_thread) R3Printf("thread:%d, object:%p,class:%s, handle message end,msg:%d,attach:%d\n", tid,
                             static_cast<void*>(target), className(target), m.msg, static_cast<int>(m.param));
-    target->SetProcessState(false);
+    end_call(target);
 }
 
 void deliver_close(list_node* node) {
@@ -347,7 +367,7 @@ void deliver_close(list_node* node) {
     node->lock.leave();
     s.queue->ReclaimNode(node);
     release_id(requestId);
-    int tid = netThreadId();
+    const int tid = r3_thread ? netThreadId() : 0;
     if (r3_thread) R3Printf("thread:%d, object:%p, obj id:%jd, class:%s, handle_close begin\n", tid,
                             static_cast<void*>(h), static_cast<intmax_t>(handlerId), className(h));
     h->handle_close(h);
@@ -357,7 +377,8 @@ void deliver_close(list_node* node) {
 
 void handle_netevent(list_node* node) {
     PoolState& s = S();
-    int tid = netThreadId();
+    // The thread id costs a system call: only the trace wants it.
+    const int tid = r3_thread ? netThreadId() : 0;
     int64_t begin = r3_thread ? nowUs() : 0;
     if (r3_thread) R3Printf("thread:%d handle_netevent begin at time %jd \n", tid, static_cast<intmax_t>(begin));
     CNetHandler* h = node->ev.handler;
@@ -406,7 +427,7 @@ void handle_netevent(list_node* node) {
                  tid, static_cast<intmax_t>(end), static_cast<intmax_t>(end - begin), static_cast<void*>(h), className(h), key,
                  events);
     }
-    h->SetProcessState(false);
+    end_call(h);
 
     list_node* again = s.queue->Find(key);
     if (again == nullptr) return;
@@ -451,13 +472,8 @@ void handle_netevent(list_node* node) {
 
 void lead(CThreadLite& self, list_node* token) {
     PoolState& s = S();
-    int64_t t = update_timer_check(nowUs(), 1, 1000, 3);
-    if (t == -1) {
-        correct_timer();
-        t = 1000;
-    } else if (t > 2000) {
-        t -= 1000;
-    }
+    // Drained before the deadline is read: a wake-up for a nearer deadline
+    // that comes after this stays in the pipe and ends the wait at once.
     {
         bool pending;
         {
@@ -465,6 +481,13 @@ void lead(CThreadLite& self, list_node* token) {
             pending = s.inter_count > 0;
         }
         if (pending) drain_wake();
+    }
+    int64_t t = update_timer_check(nowUs(), 1, 1000, 3);
+    if (t == -1) {
+        correct_timer();
+        t = 1000;
+    } else if (t > 2000) {
+        t -= 1000;
     }
     if (self.looping()) {
         int n = s.queue->Wait(s.waited.data(), static_cast<int>(s.waited.size()), static_cast<int>((t + 999) / 1000));
@@ -482,7 +505,13 @@ void lead(CThreadLite& self, list_node* token) {
         }
     }
     token->lock.leave();
-    s.queue->PushEvent(token);
+    // The next leader may start as soon as the token is queued: the shared
+    // scratch is handed over empty before that.
+    static thread_local std::vector<list_node*> batch;
+    batch.swap(s.marked);
+    batch.push_back(token);
+    s.queue->PushEvents(batch.data(), batch.size());
+    batch.clear();
 }
 
 void ThreadProc(CThreadLite& self) {
@@ -612,6 +641,7 @@ int32_t CNetThread::CreateThreadPool(uint32_t threads, bool use_aio) {
     s.policy = 0;
     s.stack_size = 0;
     s.msg_running.store(false);
+    s.close_waiting.store(false);
     CTsMemory::InitStaticVal();
 
     struct sigaction ignore {};
@@ -739,8 +769,11 @@ int32_t CNetThread::RegisterSock(CNetHandler* handler, CSock& sock, uint32_t mas
         fresh->ev.handler_id = handler ? handler->GetID() : 0;
         s.queue->Insert(key, fresh);
     }
-    if (timeout_us > 0) note_deadline(now, timeout_us);
-    wake_leader();
+    // The watch set is the kernel's, so the leader sees the registration in its
+    // wait already; it is woken only when its wait would end too late.
+    bool nearest = false;
+    if (timeout_us > 0) note_deadline(now, timeout_us, &nearest);
+    if (nearest) wake_leader();
     return 0;
 }
 
@@ -760,7 +793,6 @@ int32_t CNetThread::UnregisterSock(CSock& sock, uint32_t mask) {
         }
         node->lock.leave();
     }
-    wake_leader();
     return 0;
 }
 
@@ -776,7 +808,6 @@ int32_t CNetThread::RemoveSock(CNetHandler* handler, CSock& sock) {
         }
         node->lock.leave();
     }
-    wake_leader();
     return rc;
 }
 
@@ -794,8 +825,9 @@ int64_t CNetThread::SetTimer(CNetHandler* handler, int64_t period_us) {
     node->ev.handler = handler;
     node->ev.handler_id = handler ? handler->GetID() : 0;
     s.queue->Insert(static_cast<int32_t>(id), node);
-    if (period_us > 0) note_deadline(now, period_us);
-    wake_leader();
+    bool nearest = false;
+    if (period_us > 0) note_deadline(now, period_us, &nearest);
+    if (nearest) wake_leader();
     return id;
 }
 
@@ -815,7 +847,6 @@ int64_t CNetThread::DestroyTimer(CNetHandler* handler, int64_t id) {
         node->lock.leave();
     }
     if (release) release_id(id);
-    wake_leader();
     return 0;
 }
 
@@ -902,7 +933,7 @@ void CNetThread::handle_notify_IO() {
         target->SetProcessState(true);
     }
     target->handle_message(m.from_id, m.msg, m.param);
-    target->SetProcessState(false);
+    end_call(target);
 }
 
 // ---- console ----

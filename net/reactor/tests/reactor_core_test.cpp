@@ -182,17 +182,18 @@ TEST_F(ReactorHandler, WritableSocketGivesOutputAndWriteTimeoutFires) {
     Recorder* r = new Recorder;
     ASSERT_EQ(r->RegisterSock(sp.mine, NET_WRITE_MASK, 0), 0);
     ASSERT_TRUE(waitFor([&] { return r->outputs >= 1; }));
-    // A writable socket is reported again and again; quiet it, then fill it so
-    // it stops being writable: the output time-out follows.
-    r->UnregisterSock(sp.mine, NET_WRITE_MASK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    r->RemoveSock(sp.mine);
+    // A socket that is full never turns writable: the output time-out follows.
+    // It is a second socket, so the -1 of an output call still finishing on the
+    // first one cannot cancel this registration.
+    SocketPair full;
     int fill = 0;
     char block[4096] = {};
-    while (::send(sp.mine.GetHandle(), block, sizeof block, MSG_DONTWAIT) > 0) ++fill;
+    while (::send(full.mine.GetHandle(), block, sizeof block, MSG_DONTWAIT) > 0) ++fill;
     ASSERT_GT(fill, 0);
-    ASSERT_EQ(r->RegisterSock(sp.mine, NET_WRITE_MASK, 20000), 0);
+    ASSERT_EQ(r->RegisterSock(full.mine, NET_WRITE_MASK, 20000), 0);
     EXPECT_TRUE(waitFor([&] { return r->outputTimeouts >= 1; }));
-    r->RemoveSock(sp.mine);
+    r->RemoveSock(full.mine);
     closeAndReap(r);
 }
 
