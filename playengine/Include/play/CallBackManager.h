@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "StreamParser/IVSParser.h"
 #include "VideoRender.h"
 #include "play/PlayApi.h"
 #include "play/PlayRecords.h"
@@ -36,12 +37,15 @@ enum {
     CB_IVS = 8339,
     CB_DRAW = 8340,
     CB_DRAW_EX = 8341,
+    CB_ANALYZE_POSITION = 8343,
     CB_FISHEYE_INFO = 8344,
     CB_MULTI_FRAME_DEC = 8346,
     CB_DEC_INFO = 8347,
     CB_FILE_INDEX_PROGRESS = 8348,
     CB_DIGITAL_SIGN = 8349,
     CB_DOUBLE_VISIBLE_DEC = 8350,
+    CB_DATA_SUBTYPE10 = 8351,
+    CB_PERCENT = 8352,
     CB_SENSOR = 8353,
     CB_DECODE_DATA_PROCESS = 8354,
     CB_CODE_LAST = 8354,
@@ -79,6 +83,9 @@ public:
     int OnFishEyeInfoCallback(__SF_FRAME_INFO* frame);
     int OnSensorInfoCallBack(__SF_FRAME_INFO* frame);
     int OnFileEndCBFunc(__SF_PLAY_DIRECTION direction);
+    int OnDataCallBackFunc(__SF_FRAME_INFO* frame);
+    int OnIVS(int parseType, void* data, int length);
+    static int cbIVS(SP_IVS_PARSE_TYPE parseType, void* data, int length, void* user);
     int onVideoDraw(void* window, void* view, void* region) override;
     int OnDecInfoCallBack(DEC_EXT_INFO* info) override;
 
@@ -92,6 +99,7 @@ private:
     static void FillVideoInfoEx(const __SF_FRAME_INFO& frame, const DEC_OUTPUT_PARAM& picture, FRAME_INFO_EX& ex);
     static void FillAudioDecode(const __SF_FRAME_INFO& frame, const __SF_AUDIO_DECODE& audio,
                                 FRAME_DECODE_INFO& decode, FRAME_INFO_EX& ex);
+    void CallIvs(const Slot& ivs, void* data, int type, int length, void* extra) const;
     bool WantsVideo() const { return m_nDecCBStream == 1 || m_nDecCBStream == 3; }
     bool WantsAudio() const { return m_nDecCBStream == 2 || m_nDecCBStream == 3; }
 

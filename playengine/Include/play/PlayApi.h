@@ -161,6 +161,42 @@ STROVIN_API int PLAY_SetOSDInfoCallBack(int port, fOSDInfoCBFun callback, void* 
 STROVIN_API int PLAY_SetFishEyeInfoCallBack(int port, fFishEyeInfoCBFun callback, void* user);
 STROVIN_API int PLAY_SetMultiSensorCallBack(int port, fMultiSensorCBFun callback, void* user);
 STROVIN_API int PLAY_SetDecodeDataProcessCallBack(int port, int type, fDecodeDataProcessCBFun callback, void* user);
+typedef void (*fFileRefCBFun)(int port, void* user);
+typedef void (*fFileRefCBFunEx)(int port, int result, void* user);
+typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, void* user);
+typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
+typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
+typedef void (*fMultiFrameDecCBFun)(int port, int choice, char* data, int size, FRAME_INFO* info, void* user,
+                                    int reserved);
+typedef struct DEC_EXT_INFO_DATA {
+    int32_t nInfoType;
+    int32_t nInfoLength;
+    unsigned char* pInfoData;
+    uint8_t reserved[8];
+} DEC_EXT_INFO_DATA;
+typedef void (*fDecInfoCBFun)(int port, DEC_EXT_INFO_DATA* info, void* user, int reserved);
+typedef void (*fIndexProgressCBFun)(int port, float progress, void* user);
+typedef void (*fDoubleVisibleDecCBFun)(int port, char* first, int firstSize, int firstWidth, int firstHeight,
+                                       char* second, int secondSize, int secondWidth, int secondHeight, void* user);
+typedef void (*fPercentCBFun)(int port, int percent, void* user);
+STROVIN_API int PLAY_SetFileRefCallBack(int port, fFileRefCBFun callback, void* user);
+STROVIN_API int PLAY_SetFileRefCallBackEx(int port, fFileRefCBFunEx callback, void* user);
+STROVIN_API int PLAY_SetIVSCallBack(int port, fIVSCBFun callback, void* user);
+STROVIN_API int PLAY_SetFileTimeDoneCallBack(int port, fFileTimeCBFun callback, void* user);
+STROVIN_API int PLAY_SetAnalyzePositionCallback(int port, fAnalyzePositionCBFun callback, void* user);
+STROVIN_API int PLAY_ChooseFrame(int port, int frameID);
+STROVIN_API int PLAY_SetMultiFrameDecCallBack(int port, fMultiFrameDecCBFun callback, void* user);
+STROVIN_API int PLAY_SetDecInfoCallBack(int port, fDecInfoCBFun callback, void* user);
+STROVIN_API int PLAY_RenderPrivateData(int port, int render, int reserved);
+STROVIN_API int PLAY_SetFileIndexProgressCallBack(int port, fIndexProgressCBFun callback, void* user);
+STROVIN_API int PLAY_SetDoubleVisibleDecCallBack(int port, fDoubleVisibleDecCBFun callback, void* user);
+STROVIN_API int PLAY_SetPercentCallBack(int port, unsigned int begin, unsigned int end, fPercentCBFun callback,
+                                        void* user);
+// Kept for callers written against older engines: they store nothing and answer 0.
+STROVIN_API int PLAY_SetVerifyCallBack(int port, void* callback, void* user);
+STROVIN_API int PLAY_SetMultiFrameCallBack(int port, void* callback, void* user);
+STROVIN_API int PLAY_SetGPSCallBack(int port, void* callback, void* user);
+STROVIN_API int PLAY_SetSorrelWaterMarkCallBack(int port, void* callback, void* user);
 
 }  // extern "C"
 
@@ -169,4 +205,5 @@ static_assert(sizeof(FRAME_DECODE_INFO) == 344, "FRAME_DECODE_INFO layout");
 static_assert(sizeof(FRAME_INFO_EX) == 292, "FRAME_INFO_EX layout");
 static_assert(sizeof(DEMUX_INFO) == 68, "DEMUX_INFO layout");
 static_assert(sizeof(DEMUX_FRAME_DATA) == 160, "DEMUX_FRAME_DATA layout");
+static_assert(sizeof(DEC_EXT_INFO_DATA) == 24, "DEC_EXT_INFO_DATA layout");
 static_assert(sizeof(DECODE_DATA_PROCESS_INFO) == 24, "DECODE_DATA_PROCESS_INFO layout");

@@ -67,6 +67,8 @@ public:
     int RegisterDrawFun(void* function, void* user);
     int RegisterDrawFunEx(int region, void* function, void* user);
     int SetDecodeDataProcessCallBack(int type, void* function, void* user);
+    int RenderPrivateData(int flag);
+    int SetReordPosition(unsigned int begin, unsigned int end);
     int SetFileEndMsg(void* window, unsigned int message) { return m_callBackManager.SetFileEndMsg(window, message); }
     int SetEncChangeMsg(void* window, unsigned int message)
     {

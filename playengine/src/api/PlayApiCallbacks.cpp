@@ -184,4 +184,110 @@ int PLAY_SetMultiSensorCallBack(int port, fMultiSensorCBFun callback, void* user
     return StoreCallBack(port, CB_SENSOR, Fn(callback), user, false);
 }
 
+int PLAY_SetFileRefCallBack(int port, fFileRefCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetFileRefCallBack.port:%d,filerefcb:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_FILE_REF, Fn(callback), user, true);
+}
+
+int PLAY_SetFileRefCallBackEx(int port, fFileRefCBFunEx callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetFileRefCallBackEx.port:%d,filerefcbex:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_FILE_REF_EX, Fn(callback), user, true);
+}
+
+int PLAY_SetIVSCallBack(int port, fIVSCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetIVSCallBack.port:%d, pFunc:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_IVS, Fn(callback), user, false);
+}
+
+int PLAY_SetFileTimeDoneCallBack(int port, fFileTimeCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetFileTimeDoneCallBack.nPort:%d, FileTimeCBFun:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_FILE_TIME, Fn(callback), user, false);
+}
+
+int PLAY_SetAnalyzePositionCallback(int port, fAnalyzePositionCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetAnalyzePositionCallback.nPort:%d, fAnalyzePosition:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_ANALYZE_POSITION, Fn(callback), user, false);
+}
+
+int PLAY_ChooseFrame(int port, int frameID)
+{
+    QXPLAY_ENTRY("Enter PLAY_ChooseFrame.nPort:%d, nFrameID:%d", port, frameID);
+    if (!ValidPort(port)) return 0;
+    PortLock lock(port, false);
+    if (!lock.Locked()) return 0;
+    CPlayGraph* graph = PortGraph(port, false);
+    return graph ? graph->SetInt32(DEC_OPT_FRAME_CHOICE, frameID) : 0;
+}
+
+int PLAY_SetMultiFrameDecCallBack(int port, fMultiFrameDecCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetMultiFrameDecCallBack.nPort:%d, MultiFrameDecCallBack:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_MULTI_FRAME_DEC, Fn(callback), user, false);
+}
+
+int PLAY_SetDecInfoCallBack(int port, fDecInfoCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetDecInfoCallBack.nPort:%d, DecInfoCallBack:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_DEC_INFO, Fn(callback), user, false);
+}
+
+int PLAY_RenderPrivateData(int port, int render, int)
+{
+    QXPLAY_ENTRY("Enter PLAY_RenderPrivateData.nPort:%d, bTrue:%d", port, render);
+    if (!ValidPort(port)) return 0;
+    PortLock lock(port, false);
+    if (!lock.Locked()) return 0;
+    CPlayGraph* graph = PortGraph(port, false);
+    return graph ? graph->RenderPrivateData(render) : 0;
+}
+
+int PLAY_SetFileIndexProgressCallBack(int port, fIndexProgressCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetFileIndexProgressCallBack.nPort:%d, IndexProgressCB:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_FILE_INDEX_PROGRESS, Fn(callback), user, false);
+}
+
+int PLAY_SetDoubleVisibleDecCallBack(int port, fDoubleVisibleDecCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetDoubleVisibleDecCallBack.nPort:%d, DataCBFun:%p", port, Fn(callback));
+    return StoreCallBack(port, CB_DOUBLE_VISIBLE_DEC, Fn(callback), user, false);
+}
+
+int PLAY_SetPercentCallBack(int port, unsigned int begin, unsigned int end, fPercentCBFun callback, void* user)
+{
+    QXPLAY_ENTRY("Enter PLAY_SetPercentCallBack %d, %d, %d", port, static_cast<int>(begin), static_cast<int>(end));
+    if (!ValidPort(port)) return 0;
+    PortLock lock(port, false);
+    if (!lock.Locked()) return 0;
+    CPlayGraph* graph = PortGraph(port, false);
+    if (graph == nullptr) return 0;
+    graph->SetCallBack(CB_PERCENT, Fn(callback), user);
+    return graph->SetReordPosition(begin, end);
+}
+
+int PLAY_SetVerifyCallBack(int, void*, void*)
+{
+    QXPLAY_LOG(6, "PLAY_SetVerifyCallBack not Support.!");
+    return 0;
+}
+
+int PLAY_SetMultiFrameCallBack(int, void*, void*)
+{
+    QXPLAY_LOG(4, "NotSupport PLAY_SetMultiFrameCallBack.");
+    return 0;
+}
+
+int PLAY_SetGPSCallBack(int, void*, void*)
+{
+    QXPLAY_LOG(6, "Enter PLAY_SetGPSCallBack");
+    return 0;
+}
+
+int PLAY_SetSorrelWaterMarkCallBack(int, void*, void*) { return 0; }
+
 }  // extern "C"

@@ -466,14 +466,83 @@ int CCallBackManager::OnDecInfoCallBack(DEC_EXT_INFO* info)
 {
     Slot slot = Get(CB_DEC_INFO);
     if (!slot.function || info == nullptr) return 0;
-    struct {
-        int32_t nInfoType;
-        int32_t nInfoLength;
-        void* pInfoData;
-        int32_t reserved[2];
-    } data{info->nEncodeType, info->nLen, info->data, {0, 0}};
-    reinterpret_cast<void (*)(int, void*, void*, int)>(slot.function)(m_nPort, &data, slot.user, 0);
+    DEC_EXT_INFO_DATA data;
+    std::memset(&data, 0, sizeof data);
+    data.nInfoType = info->nEncodeType;
+    data.nInfoLength = info->nLen;
+    data.pInfoData = info->data;
+    reinterpret_cast<fDecInfoCBFun>(slot.function)(m_nPort, &data, slot.user, 0);
     return 1;
+}
+
+void CCallBackManager::CallIvs(const Slot& ivs, void* data, int type, int length, void* extra) const
+{
+    if (ivs.function)
+        reinterpret_cast<fIVSCBFun>(ivs.function)(static_cast<char*>(data), type, length, m_nIvsFrameID, extra,
+                                                  ivs.user);
+}
+
+int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
+{
+    if (frame == nullptr || frame->nFrameValid != 0) return 1;
+    Slot ivs = Get(CB_IVS);
+    void* content = frame->pContent;
+    const int length = static_cast<int>(frame->nLength);
+    // Unless said otherwise the IVS function's extra argument is the IVS type.
+    auto typed = [&](int type) { CallIvs(ivs, content, type, length, reinterpret_cast<void*>(intptr_t{type})); };
+    switch (frame->nSubType) {
+    case 12: typed(9); break;
+    case 15: typed(5); break;
+    case 14: typed(4); break;
+    case 7:
+        if (content != nullptr && length > 0) SP_ParseIVS(frame->pContent, length, 1, &cbIVS, this);
+        break;
+    case 11:
+        m_nIvsFrameID = frame->nFrameSeq;
+        if (content != nullptr && length > 0) {
+            SP_ParseIVS(frame->pContent, length, 2, &cbIVS, this);
+            if (frame->pContent[0] == 0xA1) typed(10);
+        }
+        break;
+    case 10: {
+        Slot raw = Get(CB_DATA_SUBTYPE10);
+        if (raw.function) reinterpret_cast<void (*)(char*, int, void*)>(raw.function)(
+            static_cast<char*>(content), length, raw.user);
+        typed(13);
+        break;
+    }
+    case 21: CallIvs(ivs, content, 11, length, frame->byParserTail); break;
+    case 22: {
+        unsigned char extra[6];
+        std::memcpy(extra, &frame->nExtValue1, 2);
+        std::memcpy(extra + 2, &frame->nExtValue2, 2);
+        extra[4] = frame->nExtByte1;
+        extra[5] = frame->nExtByte2;
+        CallIvs(ivs, content, 12, length, extra);
+        break;
+    }
+    default: break;
+    }
+    return 1;
+}
+
+int CCallBackManager::OnIVS(int parseType, void* data, int length)
+{
+    int type = 0;
+    if (parseType == SP_IVS_TRACK_EX)
+        type = 6;
+    else if (parseType == SP_IVS_COMMON_OBJ)
+        type = 7;
+    else
+        return 1;
+    CallIvs(Get(CB_IVS), data, type, length, reinterpret_cast<void*>(intptr_t{type}));
+    return 1;
+}
+
+int CCallBackManager::cbIVS(SP_IVS_PARSE_TYPE parseType, void* data, int length, void* user)
+{
+    if (user == nullptr) return 1;
+    return static_cast<CCallBackManager*>(user)->OnIVS(static_cast<int>(parseType), data, length);
 }
 
 }  // namespace qxplay

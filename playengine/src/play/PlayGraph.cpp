@@ -304,6 +304,21 @@ int CPlayGraph::RegisterDrawFunEx(int region, void* function, void* user)
     return m_videoRender.SetVideoRenderCallback(function ? &m_callBackManager : nullptr, region) == 0 ? 1 : 0;
 }
 
+int CPlayGraph::RenderPrivateData(int flag)
+{
+    // The IVS overlay drawer is not part of this engine: IVS data still goes to
+    // the IVS function, and the switch is accepted.
+    (void)flag;
+    return 1;
+}
+
+int CPlayGraph::SetReordPosition(unsigned int begin, unsigned int end)
+{
+    // A cut range is read from an indexed file; pushed data has no index, so
+    // only the whole-stream range (0, 0) is accepted.
+    return begin == 0 && end == 0 ? 1 : 0;
+}
+
 int CPlayGraph::SetDecodeDataProcessCallBack(int type, void* function, void* user)
 {
     m_nDecodeDataProcess = type;

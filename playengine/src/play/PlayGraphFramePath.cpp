@@ -205,8 +205,9 @@ int CPlayGraph::DecodeAudio(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* fram
 
 int CPlayGraph::DecodeData(__SF_PLAY_DIRECTION, __SF_FRAME_INFO* frame, int)
 {
-    // Data frames serve the IVS overlay, which this engine does not draw yet.
-    return frame->nFrameValid != 0 ? -1 : 1;
+    if (frame->nFrameValid != 0) return -1;
+    m_callBackManager.OnDataCallBackFunc(frame);
+    return 1;
 }
 
 int CPlayGraph::GetFrameCostTime(__SF_FRAME_INFO* frame)

@@ -72,19 +72,8 @@ TEST(PlayRoad, TransportStreamPicturesAndSoundReachTheDecodeCallback)
     EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
     {
         std::lock_guard<std::mutex> guard(run.received.lock);
-        // The stream parser keeps the last video PES of this stream even when
-        // flushed (it flushes only the audio PID's pending frame), so the
-        // picture of that last coded frame (a B picture, inside the last
-        // group in display order) may be missing: every other picture must
-        // arrive, in order.
-        std::vector<std::string> all = expected;
-        const std::vector<std::string>& got = run.received.pictureMd5;
-        if (got.size() + 1 == all.size()) {
-            size_t i = 0;
-            while (i < got.size() && got[i] == all[i]) ++i;
-            all.erase(all.begin() + static_cast<long>(i));
-        }
-        EXPECT_EQ(got, all);
+        // Every picture arrives, in order, the last one included.
+        EXPECT_EQ(run.received.pictureMd5, expected);
         // ffmpeg writes about 2 s of 48 kHz sound; the last AAC frame may stay
         // in the muxer's queue.
         EXPECT_EQ(run.received.audioType, 101);

@@ -104,10 +104,8 @@ TEST(PlayWindow, WindowlessPortDecodesAtFullSpeed)
     EXPECT_LT(seconds, 8.0);
     {
         std::lock_guard<std::mutex> guard(received.lock);
-        // The stream parser may keep the stream's very last (43-byte) frame
-        // even when flushed; every other picture is decoded.
-        EXPECT_GE(received.pictureMd5.size() + 1, pictures);
-        EXPECT_LE(received.pictureMd5.size(), pictures);
+        // Every picture is decoded, the stream's short last frame included.
+        EXPECT_EQ(received.pictureMd5.size(), pictures);
     }
     EXPECT_EQ(PLAY_CloseStream(p), 1);
 }

@@ -116,6 +116,9 @@ int CStreamAnalyzer::FlushBuffer()
 {
     if (!m_parser)
         return Fail(SP_ERR_IVS_VERSION);
+    // As with a push, frames not pulled by now point into bytes the flush
+    // moves; they are dropped rather than handed out dangling.
+    ClearQueues();
     int rc = m_parser->FlushBuffer(&m_window, this);
     return rc == SP_OK ? SP_OK : Fail(rc);
 }

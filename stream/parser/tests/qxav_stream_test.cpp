@@ -282,6 +282,37 @@ TEST(QxavStream, IncompleteFrameIsKeptForTheNextPush)
     SP_Destroy(h);
 }
 
+// A whole frame under 48 bytes at the end of the stream waits for more bytes
+// while streaming; flushing delivers it, but never a frame still cut short.
+TEST(QxavStream, FlushDeliversAShortLastFrameButNoCutOne)
+{
+    const Bytes key = Frame(0xFD, 0, 1, HeadVideo(8, 25), Pattern(100, 1));
+    const Bytes shortLast = Frame(0xFC, 0, 2, {}, Pattern(8, 2));
+    ASSERT_LT(shortLast.size(), 48u);
+    for (bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        Bytes stream = Concat({key, shortLast});
+        if (cut)
+            stream.pop_back();
+        intptr_t h = SP_CreateStreamParserEx(8, 0);
+        EXPECT_EQ(SP_ParseData(h, stream.data(), static_cast<int>(stream.size())), 0);
+        std::vector<PulledFrame> frames;
+        PullAll(h, frames);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(SP_FlushBuffer(h), 0);
+        PullAll(h, frames);
+        if (cut) {
+            EXPECT_EQ(frames.size(), 1u);
+        } else {
+            ASSERT_EQ(frames.size(), 2u);
+            EXPECT_EQ(frames[1].info.frameSeq, 2);
+            EXPECT_EQ(frames[1].info.frameStatus, 0u);
+            EXPECT_EQ(frames[1].body, Pattern(8, 2));
+        }
+        SP_Destroy(h);
+    }
+}
+
 TEST(QxavStream, LossNoticesFollowVideoSequenceGapsOnly)
 {
     struct Case {

@@ -45,9 +45,8 @@ class TsFfmpeg : public ::testing::TestWithParam<TsCase> {};
 
 // Video frames are the PES payloads ffmpeg wrote (one picture each); audio
 // PES packets are written one frame each (pes_payload_size 0), so every
-// audio PES is one ffprobe packet. The last frame of every stream but the
-// last one written stays held at the end of the stream (only the last PID
-// is flushed), so those streams come out one frame short.
+// audio PES is one ffprobe packet. Flushing at the end delivers the last
+// frame of every stream, so no stream comes out short.
 TEST_P(TsFfmpeg, FramesMatchProbe)
 {
     const TsCase& c = GetParam();
@@ -62,11 +61,6 @@ TEST_P(TsFfmpeg, FramesMatchProbe)
         std::vector<PulledFrame> audio = OfFrameType(frames, 2);
         std::vector<ProbePacket> probeVideo = OfType(probe, "video");
         std::vector<ProbePacket> probeAudio = OfType(probe, "audio");
-        // Only the stream of the last packet is flushed at the end.
-        if (!video.empty() && !audio.empty()) {
-            const bool videoLast = frames.back().info.frameType == 1;
-            (videoLast ? probeAudio : probeVideo).pop_back();
-        }
         if (c.videoEncode) {
             ExpectSameFrames(video, probeVideo, true, c.videoEncode == 12 ? 1.0 : 0.0);
             for (const PulledFrame& f : video) {

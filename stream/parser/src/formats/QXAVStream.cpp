@@ -434,6 +434,19 @@ int CQXAVStream::ParseAESData(SP_FRAME_INFO& frame)
     return SP_OK;
 }
 
+int CQXAVStream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
+{
+    // Joining nothing drops the bytes already passed, so only the held-back
+    // rest is parsed again.
+    static const unsigned char kNothing = 0;
+    if (!window || window->JoinData(&kNothing, 0) != SP_OK)
+        return SP_OK;
+    m_flushing = true;
+    CStreamParseBase::ParseData(window, callback);
+    m_flushing = false;
+    return SP_OK;
+}
+
 bool CQXAVStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext)
 {
     auto damaged = [&frame](uint32_t status) {
@@ -443,8 +456,10 @@ bool CQXAVStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, 
     };
     if (m_lastId == m_variant.tailMagic)
         return damaged(SP_FRAME_STATUS_STRAY_TRAILER);
+    // While streaming, a frame is looked at only once 48 bytes stand; at the
+    // end of the stream no more come, so a shorter whole frame is read then.
     const int available = data->Size() - start;
-    if (available < 48)
+    if (available < (m_flushing ? kHeaderSize : 48))
         return false;
     const unsigned char* header = data->GetData(start, kHeaderSize);
     if (!header || CSPVerify::GetSum8(header, 23) != header[23])

@@ -20,6 +20,9 @@ public:
     using CStreamParseBase::ParseData;
     int GetType() override { return m_variant.streamType; }
     int SetExtInfo(unsigned int kind, unsigned char* key, int length) override;
+    // Delivers a complete last frame that the pass keeps back while waiting
+    // for more bytes.
+    int FlushBuffer(CLogicData* window, IFrameCallBack* callback) override;
 
     // Re-describes a frame whose data pointer and length are already set
     // (a frame read back from a file).
@@ -84,6 +87,7 @@ private:
     SP_FRAME_INFO m_keyFrame;
     HeadFlags m_heads;
     CSPAes m_aes;
+    bool m_flushing = false;
     // Copies made during one parse pass (deciphered frames, signature and
     // B0/B1 data); they stay valid until the next pass, as frames do.
     CLinkedBuffer m_passCopies;

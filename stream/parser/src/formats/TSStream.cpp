@@ -213,15 +213,12 @@ int CTSStream::GetEncodeType(int streamType, int& kind, int& encodeType)
     return SP_ERR_NULL_PARAM;
 }
 
-void CTSStream::Accept(CLogicData* window, int position, bool updateLastPid)
+void CTSStream::Accept(CLogicData* window, int position)
 {
     unsigned char* packet = window->GetData(position, kPacket);
     if (!packet)
         return;
-    const uint16_t pid = PidOf(packet);
-    if (updateLastPid)
-        m_lastPid = pid;
-    m_continuity[pid] = packet[3] & 0x0F;
+    m_continuity[PidOf(packet)] = packet[3] & 0x0F;
     SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
     frame.streamType = 12;
@@ -249,7 +246,7 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             continue;
         }
         if (window->GetByte(i + kPacket) == 0x47) {
-            Accept(window, i, true);
+            Accept(window, i);
             i += kPacket;
             continue;
         }
@@ -268,7 +265,7 @@ int CTSStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             ES_LOG(3, kSource, "[%s:%d] tid:%d, Ts Packet Unknown PID\n");
             ++i;
         } else if ((window->GetByte(i + 3) & 0x0F) == ((found->second + 1) & 0x0F)) {
-            Accept(window, i, false);
+            Accept(window, i);
             i += kPacket;
         } else {
             ES_LOG(3, kSource, "[%s:%d] tid:%d, Ts Packet Not continue\n");
@@ -407,11 +404,12 @@ int CTSStream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
         return SP_OK;
     if (window->JoinData(kEndPacket, kPacket) == SP_OK)
         ParseData(window, callback);
-    auto channel = m_channels.find(m_lastPid);
-    if (channel != m_channels.end()) {
-        m_callback = callback;
-        channel->second->FlushBuffer(m_date);
-    }
+    // No more packets will come: every elementary stream's pending frame is
+    // complete now, not only that of the last PID, or the other streams' last
+    // frames would be lost.
+    m_callback = callback;
+    for (auto& channel : m_channels)
+        channel.second->FlushBuffer(m_date);
     return SP_OK;
 }
 

@@ -80,7 +80,7 @@ private:
         uint32_t audioCount;
     };
 
-    void Accept(CLogicData* window, int position, bool updateLastPid);
+    void Accept(CLogicData* window, int position);
     void OnTsFrame(const unsigned char* packet);
     void ParsePAT(const unsigned char* packet);
     void ParsePMT(uint16_t pid, const unsigned char* packet);
@@ -95,7 +95,6 @@ private:
     SP_TIME m_date{0, 0, 0, 0, 0, 0, 0};
     CLinkedBuffer m_copies;
     std::map<uint16_t, uint8_t> m_continuity;
-    uint16_t m_lastPid = 0;
 };
 
 } // namespace StreamParser
