@@ -1,5 +1,8 @@
 // Arbitrary bytes written to a file and scanned by a file handle; every index
-// entry is read back and its bytes are read.
+// entry is read back and its bytes are read. The first byte picks the reader:
+// an index into kTypes (0 auto-detects, then every type that has a file
+// reader); the rest is the file.
+#include "QuietLog.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <atomic>
@@ -12,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+
+const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31};
 
 volatile unsigned char g_sink;
 std::atomic<bool> g_done;
@@ -39,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const int type = (data[0] & 1) ? 8 : 0;
+    const int type = kTypes[data[0] % (sizeof(kTypes) / sizeof(kTypes[0]))];
     const int fd = memfd_create("parser-fuzz", 0);
     if (fd < 0)
         return 0;

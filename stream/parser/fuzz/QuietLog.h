@@ -1,0 +1,22 @@
+#pragma once
+// The parsers log every damaged unit they meet; fuzz input is nearly all
+// damage, so the lines are still formatted (their arguments are part of what
+// is tested) but dropped instead of written, which keeps the fuzzers fast.
+#include "Infra/PrintLog.h"
+
+namespace FuzzSupport {
+
+inline void DropLine(const char*) {}
+
+inline bool Quiet()
+{
+    Velkor::Infra::PrintOptions options{};
+    options.noColor = true;
+    Velkor::Infra::setPrintOptions(options);
+    Velkor::Infra::setLogPrinter(Velkor::Infra::LogPrinterProc(&DropLine));
+    return true;
+}
+
+inline const bool g_quietLog = Quiet();
+
+} // namespace FuzzSupport
