@@ -252,17 +252,17 @@ namespace {
 int setIntOpt(int fd, int level, int name, int value) { return ::setsockopt(fd, level, name, &value, sizeof value); }
 }  // namespace
 
-int CSockStream::SetSockRecvBuf(unsigned int size) {
+int CSock::SetSockRecvBuf(unsigned int size) {
     int rc = setIntOpt(m_fd, SOL_SOCKET, SO_RCVBUF, static_cast<int>(size));
     if (rc != 0) NET_OBJ_LOG(2, "%s : setsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
     return rc;
 }
-int CSockStream::SetSockSendBuf(unsigned int size) {
+int CSock::SetSockSendBuf(unsigned int size) {
     int rc = setIntOpt(m_fd, SOL_SOCKET, SO_SNDBUF, static_cast<int>(size));
     if (rc != 0) NET_OBJ_LOG(2, "%s : setsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
     return rc;
 }
-int CSockStream::GetSockRecvBuf() {
+int CSock::GetSockRecvBuf() {
     int v = 0;
     socklen_t len = sizeof v;
     if (::getsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &v, &len) != 0) {
@@ -271,7 +271,7 @@ int CSockStream::GetSockRecvBuf() {
     }
     return v;
 }
-int CSockStream::GetSockSendBuf() {
+int CSock::GetSockSendBuf() {
     int v = 0;
     socklen_t len = sizeof v;
     if (::getsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &v, &len) != 0) {

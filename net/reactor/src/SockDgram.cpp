@@ -305,34 +305,5 @@ int CSockDgram::SetMulticastLoop(bool loop) {
     return 0;
 }
 
-int CSockDgram::SetSockRecvBuf(unsigned int size) {
-    int rc = setInt(m_fd, SOL_SOCKET, SO_RCVBUF, static_cast<int>(size));
-    if (rc != 0) NET_OBJ_LOG(2, "%s : setsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
-    return rc;
-}
-int CSockDgram::SetSockSendBuf(unsigned int size) {
-    int rc = setInt(m_fd, SOL_SOCKET, SO_SNDBUF, static_cast<int>(size));
-    if (rc != 0) NET_OBJ_LOG(2, "%s : setsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
-    return rc;
-}
-int CSockDgram::GetSockRecvBuf() {
-    int v = 0;
-    socklen_t len = sizeof v;
-    if (::getsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &v, &len) != 0) {
-        NET_OBJ_LOG(2, "%s : getsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
-        return -1;
-    }
-    return v;
-}
-int CSockDgram::GetSockSendBuf() {
-    int v = 0;
-    socklen_t len = sizeof v;
-    if (::getsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &v, &len) != 0) {
-        NET_OBJ_LOG(2, "%s : getsockopt failed! %s\n", __FUNCTION__, std::strerror(errno));
-        return -1;
-    }
-    return v;
-}
-
 }  // namespace DudEzevorovu
 }  // namespace Velkor

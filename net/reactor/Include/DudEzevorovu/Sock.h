@@ -40,6 +40,10 @@ public:
     int Detach();
     int GetLocalAddr(CSockAddr* out);
     int GetRemoteAddr(CSockAddr* out);
+    int SetSockRecvBuf(unsigned int size);
+    int SetSockSendBuf(unsigned int size);
+    int GetSockRecvBuf();
+    int GetSockSendBuf();
 
 protected:
     // Puts the descriptor into the stored blocking mode.
@@ -59,10 +63,6 @@ public:
     int Recv(char* buf, unsigned int size);
     int Send_n(const char* data, unsigned int len, int timeout_us);
     int Recv_n(char* buf, unsigned int size, int timeout_us);
-    int SetSockRecvBuf(unsigned int size);
-    int SetSockSendBuf(unsigned int size);
-    int GetSockRecvBuf();
-    int GetSockSendBuf();
     int SetSockKeepAlive(bool on);
     int SetSockNoDelay(bool on);
 };

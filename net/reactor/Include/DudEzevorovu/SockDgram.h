@@ -26,10 +26,6 @@ public:
     int SetMulticastIF(const char* iface);
     int SetMulticastTTL(unsigned char ttl);
     int SetMulticastLoop(bool loop);
-    int SetSockRecvBuf(unsigned int size);
-    int GetSockRecvBuf();
-    int SetSockSendBuf(unsigned int size);
-    int GetSockSendBuf();
 
     bool IsMulticastJoined() const;
     bool IsIPv4() const;
