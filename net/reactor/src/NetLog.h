@@ -20,6 +20,7 @@ inline int netThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
                                __VA_ARGS__)
 
 // Object message: the prefix takes the source position, the object and the thread id.
-#define NET_OBJ_LOG(level, fmt, ...)                                                                \
-    NET_LOG((level), "[%s:%d] this:%p tid:%d, " fmt, __FILE__, __LINE__, static_cast<const void*>(this), \
+#define NET_PTR_LOG(level, object, fmt, ...)                                                          \
+    NET_LOG((level), "[%s:%d] this:%p tid:%d, " fmt, __FILE__, __LINE__, static_cast<const void*>(object), \
             ::Velkor::DudEzevorovu::netThreadId(), ##__VA_ARGS__)
+#define NET_OBJ_LOG(level, fmt, ...) NET_PTR_LOG(level, this, fmt, ##__VA_ARGS__)

@@ -9,6 +9,7 @@
 #include "DudEzevorovu/SockAddr.h"
 #include "Infra/Time.h"
 #include "NetLog.h"
+#include "TimedSend.h"
 #include "SslCommon.h"
 
 namespace Velkor {
@@ -343,28 +344,7 @@ int CSslStream::Recv(char* buf, unsigned int size) {
 }
 
 int CSslStream::Send_n(const char* data, unsigned int len, int timeout_us) {
-    int64_t start = nowUs();
-    int sent = Send(data, len);
-    if (sent < 0 || timeout_us == 0 || static_cast<unsigned>(sent) == len) return sent;
-    while (static_cast<unsigned>(sent) < len) {
-        int64_t left = timeout_us - (nowUs() - start);
-        if (left <= 0) break;
-        int rc = waitReady(m_fd, true, left);
-        if (rc == 0) break;
-        if (rc == -2) {
-            NET_OBJ_LOG(2, "%s : Send_n error, socket exception!\n", __FUNCTION__);
-            return -1;
-        }
-        if (rc < 0) {
-            if (errno == EINTR) continue;
-            NET_OBJ_LOG(2, "%s : Send_n failed, %s\n", __FUNCTION__, std::strerror(errno));
-            return -1;
-        }
-        int n = Send(data + sent, len - static_cast<unsigned>(sent));
-        if (n < 0) return -1;
-        sent += n;
-    }
-    return sent;
+    return sendWithin(*this, data, len, timeout_us);
 }
 
 int CSslStream::Recv_n(char* buf, unsigned int size, int timeout_us) {
