@@ -5,6 +5,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <cstring>
 #include <string>
 
 #include "DudEzevorovu/SslStream.h"
@@ -33,8 +34,15 @@ int useCertObject(SSL_CTX* ctx, CSslX509* cert, int flags);
 void applyMinVersion(SSL_CTX* ctx, const std::string& cipherList, bool dtls);
 // Checks the peer's name (a host name or an IP literal) during verification; sets SNI for names.
 void setPeerName(SSL* ssl, const std::string& host);
+// Length of an option's text value (cipher list, key password); 0 for other options.
+int optionTextLength(int option, const void* value);
 // Sets or clears the descriptor's send and receive time-outs.
 void setSocketTimeouts(int fd, int ms, const void* who);
+
+inline int optionTextLength(int option, const void* value) {
+    const bool text = option == SSL_OPT_CIPHER_LIST || option == SSL_OPT_KEY_PASSWORD;
+    return text && value ? static_cast<int>(std::strlen(static_cast<const char*>(value))) : 0;
+}
 
 }  // namespace DudEzevorovu
 }  // namespace Velkor

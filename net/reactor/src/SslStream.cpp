@@ -86,10 +86,7 @@ int CSslStream::SetPemPath(const char* dir) {
 }
 
 int CSslStream::SetOption(int option, int type, void* value) {
-    int len = (option == SSL_OPT_CIPHER_LIST || option == SSL_OPT_KEY_PASSWORD) && value
-                  ? static_cast<int>(std::strlen(static_cast<const char*>(value)))
-                  : 0;
-    return SetOption(option, type, value, len);
+    return SetOption(option, type, value, optionTextLength(option, value));
 }
 
 int CSslStream::SetOption(int option, int type, void* value, int len) {
