@@ -91,6 +91,18 @@ int CDynamicBuffer::StaticAppendBuffer(const unsigned char* source, int length)
     return SP_OK;
 }
 
+void CDynamicBuffer::DiscardFront(int count)
+{
+    if (count <= 0)
+        return;
+    if (count >= m_used) {
+        m_used = 0;
+        return;
+    }
+    std::memmove(m_data.get(), m_data.get() + count, static_cast<size_t>(m_used - count));
+    m_used -= count;
+}
+
 void CDynamicBuffer::Clear()
 {
     m_used = 0;

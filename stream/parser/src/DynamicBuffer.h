@@ -21,6 +21,8 @@ public:
     int StaticAppendBuffer(const unsigned char* source, int length);
     int ReAlloc(bool keepOld);
     void Clear();
+    // Drops the first `count` bytes and moves the rest to the front.
+    void DiscardFront(int count);
 
     unsigned char* Data() const { return m_data.get(); }
     int Used() const { return m_used; }

@@ -1,6 +1,7 @@
 #include "FileAnalyzer.h"
 
 #include "ParserCreator.h"
+#include "SPConvert.h"
 #include "SPLog.h"
 
 #include <new>
@@ -35,16 +36,18 @@ int CFileAnalyzer::Init(int streamType, const char* path, SPIndexCallback indexC
     if (m_detectWindow.Init(CFileParseBase::kChunkSize) != SP_OK)
         return Fail(SP_ERR_NO_MEMORY);
     m_file = CFileFactory::createFileManipObj(path, OPEN_READ);
+    // Storage addresses carry a password, which never reaches the log.
+    const std::string shown = path ? CSPConvert::MaskPassword(path) : std::string("(null)");
     if (!m_file || !m_file->IsOpen()) {
-        SP_LOG(SP_LOG_ERROR, "cannot open file %s", path ? path : "(null)");
+        SP_LOG(SP_LOG_ERROR, "cannot open file %s", shown.c_str());
         return Fail(SP_ERR_FILE_OPEN);
     }
     if (!CreateFileAnalzyer() || !m_reader) {
-        SP_LOG(SP_LOG_ERROR, "no file reader for %s (stream type %d)", path, m_streamType);
+        SP_LOG(SP_LOG_ERROR, "no file reader for %s (stream type %d)", shown.c_str(), m_streamType);
         return Fail(SP_ERR_STREAM_TYPE);
     }
     if (!BeginThread()) {
-        SP_LOG(SP_LOG_ERROR, "cannot start the scan thread of %s", path);
+        SP_LOG(SP_LOG_ERROR, "cannot start the scan thread of %s", shown.c_str());
         return Fail(SP_ERR_CREATE_THREAD);
     }
     return SP_OK;

@@ -32,6 +32,9 @@ public:
     static int WaveFormatToEncodeType(const char* name, int length);
     static std::string GetExt(const std::string& path);
     static bool ParseUrl(const std::string& text, URLInfo& info);
+    // The text with the password of a "scheme://user:password@..." address
+    // replaced by "***", for log lines; other texts come back unchanged.
+    static std::string MaskPassword(const std::string& text);
 };
 
 class CSPMath {

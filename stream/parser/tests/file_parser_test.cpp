@@ -2,7 +2,10 @@
 #include "FileObjects.h"
 #include "ParserTestUtil.h"
 #include "QxavBuilder.h"
+#include "SPConvert.h"
 #include "StreamParser/StreamParserApi.h"
+
+#include "Infra/PrintLog.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,40 @@ TEST(FileParser, FlatInterfaceScanSliceAndFailures)
     EXPECT_EQ(SP_CreateFileParser((testing::TempDir() + "does-not-exist.kav").c_str(), OnIndex, nullptr), 0);
     std::remove(junk.c_str());
     std::remove(path.c_str());
+}
+
+std::string g_log;
+
+bool CollectLog(const char* line)
+{
+    g_log += line;
+    return true;
+}
+
+// Storage addresses carry the store's password; log lines show the address
+// with the password masked.
+TEST(FileParser, LogLinesMaskStoragePasswords)
+{
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"efs://user:s3cret@host:8080/rec/a.kav", "efs://user:***@host:8080/rec/a.kav"},
+        {"efs://user:p@ss:w/rd@host:1/a", "efs://user:***@host:1/a"},
+        {"efs://user@host:1/a", "efs://user@host:1/a"},
+        {"/var/rec/user:x@y.kav", "/var/rec/user:x@y.kav"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSPConvert::MaskPassword(c.path), c.shown) << c.path;
+
+    g_log.clear();
+    Velkor::Infra::attachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
+    // Without the storage adapter the file cannot be opened, which is logged.
+    EXPECT_EQ(SP_CreateFileParser("efs://user:s3cret@host:8080/rec/a.kav", OnIndex, nullptr), 0);
+    Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
+    EXPECT_NE(g_log.find("efs://user:***@host:8080/rec/a.kav"), std::string::npos) << g_log;
+    EXPECT_EQ(g_log.find("s3cret"), std::string::npos) << g_log;
 }
 
 TEST(FileParser, FileObjects)

@@ -113,6 +113,50 @@ TEST(CutFrames, DetectsH264FromSmallParameterSetPackets)
     EXPECT_EQ(out.info[0].frameSubType, 0);
 }
 
+// Pictures are cut inside payloads (several small ones share a PES packet,
+// a start code may be split between two), a slice that does not start at
+// macroblock 0 stays with its picture, and a packet's time stamp goes to the
+// first picture that begins inside it.
+TEST(CutFrames, CutsPicturesInsideAndAcrossPayloads)
+{
+    CCutFrames cutter;
+    struct Stamped : Frames {
+        CCutFrames* cutter = nullptr;
+        std::vector<long long> pts;
+        int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override
+        {
+            unsigned long long value = 0;
+            pts.push_back(cutter->GetFramePts(value) ? static_cast<long long>(value) : -1);
+            return Frames::OnFrame(frame, ext);
+        }
+    } out;
+    out.cutter = &cutter;
+    cutter.SetFrameListener(&out);
+    const Bytes sps = {0, 0, 0, 1, 0x67, 0xF4, 0x00, 0x0D, 0x91, 0x9B, 0x28, 0x28, 0x3F, 0x60, 0x22, 0x00,
+                       0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x03, 0x00, 0x64, 0x1E, 0x28, 0x53, 0x2C};
+    const Bytes pps = {0, 0, 0, 1, 0x68, 0xCE, 0x3C, 0x80};
+    const Bytes idr = {0, 0, 0, 1, 0x65, 0x88, 0x84, 0x21};
+    const Bytes twoSlices = {0, 0, 0, 1, 0x41, 0x9A, 0x10, 0x20, 0, 0, 1, 0x41, 0x1A, 0x55};
+    const Bytes straddling = {0, 0, 0, 1, 0x41, 0x9A, 0x11, 0x22};
+    const Bytes last = {0, 0, 0, 1, 0x41, 0x9A, 0x30, 0x40};
+    Bytes first = sps + pps + idr + twoSlices + Bytes(straddling.begin(), straddling.begin() + 2);
+    Bytes second = Bytes(straddling.begin() + 2, straddling.end()) + last;
+    const unsigned long long pts1 = 9000;
+    const unsigned long long pts2 = 12600;
+    SP_PES_PAYLOAD_INFO info = Payload(first);
+    EXPECT_EQ(cutter.InsertVideoPayload(info, &pts1), 0);
+    info = Payload(second);
+    EXPECT_EQ(cutter.InsertVideoPayload(info, &pts2), 0);
+    cutter.FlushBuffer();
+    ASSERT_EQ(out.data.size(), 4u);
+    EXPECT_EQ(out.data[0], sps + pps + idr);
+    EXPECT_EQ(out.data[1], twoSlices);
+    EXPECT_EQ(out.data[2], straddling);
+    EXPECT_EQ(out.data[3], last);
+    EXPECT_EQ(out.pts, (std::vector<long long>{9000, -1, -1, 12600}));
+    EXPECT_EQ(out.info[0].frameSubType, 0);
+}
+
 // A long payload that completes nothing clears what detection collected.
 TEST(CutFrames, LongUnknownPayloadClearsDetection)
 {

@@ -2,6 +2,9 @@
 // a stream map in front of key frames) from transport streams made by
 // ffmpeg; the frames read back must be the packets ffprobe reads from the
 // transport stream, and the A-law frames the samples that were put in.
+// Program streams that ffmpeg writes itself (2048-byte packs, several small
+// pictures in one PES packet, large ones split over several with audio
+// packs between the pieces) must give the pictures ffprobe reads from them.
 #include "MediaFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,66 @@ INSTANTIATE_TEST_SUITE_P(
                kBoth + "-c:v libx265 -x265-params log-level=none:keyint=25 -c:a mp2 -pes_payload_size 0 -f mpegts", 12, 31},
         PsCase{"ps_mpeg2_mp2", kBoth + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -pes_payload_size 0 -f mpegts", 9, 31}),
     [](const ::testing::TestParamInfo<PsCase>& info) { return std::string(info.param.name); });
+
+struct StandardPsCase {
+    const char* name;
+    std::string args;
+    int videoEncode;
+};
+
+class StandardPs : public ::testing::TestWithParam<StandardPsCase> {};
+
+TEST_P(StandardPs, PicturesMatchProbe)
+{
+    const StandardPsCase& c = GetParam();
+    const std::string ps = MakeMedia(std::string(c.name) + ".vob", c.args);
+    ASSERT_FALSE(ps.empty());
+    const std::string mp2 = MakeFile(std::string(c.name) + "_audio.mp2",
+                                     "ffmpeg -nostdin -y -loglevel error -i '" + ps + "' -map 0:a -c copy -f mp2 {out}");
+    ASSERT_FALSE(mp2.empty());
+    // Without fill-in ffprobe shows only the stamps written in PES headers.
+    const std::vector<ProbePacket> probe = Probe(ps, "-fflags +nofillin -select_streams v");
+    ASSERT_GT(probe.size(), 40u);
+    const Bytes audioStream = ReadAll(mp2);
+    for (size_t chunk : {size_t(100), size_t(1 << 20)}) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        const std::vector<PulledFrame> frames = StreamPass(0, ReadAll(ps), chunk);
+        const std::vector<PulledFrame> video = OfFrameType(frames, 1);
+        ASSERT_EQ(video.size(), probe.size());
+        for (size_t i = 0; i < video.size(); ++i) {
+            SCOPED_TRACE("video " + std::to_string(i));
+            EXPECT_EQ(video[i].data.size(), probe[i].size);
+            EXPECT_EQ(video[i].info.frameSubType == 0, probe[i].key);
+            EXPECT_EQ(video[i].info.encodeType, c.videoEncode);
+            EXPECT_EQ(video[i].info.width, 320);
+            EXPECT_EQ(video[i].info.streamType, kPS);
+            // A picture that shares its packet with an earlier one has no
+            // stamp of its own and keeps the one before.
+            if (probe[i].hasPts) {
+                EXPECT_NEAR(video[i].info.timeStamp, probe[i].pts * 1000.0, 1.0);
+            } else if (i > 0) {
+                EXPECT_EQ(video[i].info.timeStamp, video[i - 1].info.timeStamp);
+            }
+        }
+        // One audio frame per PES packet: together they are the audio
+        // stream. (Without a stream map the audio coding stays unknown.)
+        Bytes audio;
+        for (const PulledFrame& f : OfFrameType(frames, 2))
+            audio.insert(audio.end(), f.data.begin(), f.data.end());
+        EXPECT_TRUE(audio == audioStream) << audio.size() << " audio bytes, expected " << audioStream.size();
+    }
+}
+
+const std::string kSource =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Muxers, StandardPs,
+    ::testing::Values(
+        StandardPsCase{"std_ps_h264_mp2", kSource + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 0 -c:a mp2 -f vob", 4},
+        StandardPsCase{"std_ps_h264_bframes_dvd", kSource + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a mp2 -f dvd", 4},
+        StandardPsCase{"std_ps_mpeg2_mp2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f vob", 9}),
+    [](const ::testing::TestParamInfo<StandardPsCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ParserTest

@@ -28,6 +28,50 @@ int FindUnit(const unsigned char* data, int len, Pred pred)
     return -1;
 }
 
+// What a unit (the bytes after 00 00 01) means for cutting: whether it can
+// open a new picture, and whether it carries coded picture data.
+struct UnitRole {
+    bool opensPicture;
+    bool isPicture;
+};
+
+// Header bytes after the start code needed to tell a unit's role; 0 for
+// codings cut only at payload starts.
+int RoleHeaderBytes(int encodeType)
+{
+    switch (encodeType) {
+    case ES_ENCODE_H264: return 2;  // NAL header, first_mb_in_slice
+    case ES_ENCODE_H265: return 3;  // two-byte NAL header, first_slice_segment_in_pic_flag
+    case ES_ENCODE_MPEG2:
+    case ES_ENCODE_MPEG4: return 1; // start code value
+    default: return 0;
+    }
+}
+
+UnitRole RoleOfUnit(int encodeType, const unsigned char* h)
+{
+    switch (encodeType) {
+    case ES_ENCODE_H264: {
+        const int t = h[0] & 0x1F;
+        const bool slice = t == 1 || t == 5;
+        // SEI, parameter sets and delimiters come before a picture's slices;
+        // a slice opens one only when it starts at macroblock 0.
+        return {(t >= 6 && t <= 9) || (slice && (h[1] & 0x80)), slice};
+    }
+    case ES_ENCODE_H265: {
+        const int t = (h[0] >> 1) & 0x3F;
+        const bool slice = t <= 9 || (t >= 16 && t <= 21);
+        const bool prefix = (t >= 32 && t <= 35) || t == 39 || (t >= 41 && t <= 44) || (t >= 48 && t <= 55);
+        return {prefix || (slice && (h[2] & 0x80)), slice};
+    }
+    case ES_ENCODE_MPEG2: // sequence header, group of pictures, picture header; slices 01-AF
+        return {h[0] == 0xB3 || h[0] == 0xB8 || h[0] == 0x00, h[0] >= 0x01 && h[0] <= 0xAF};
+    case ES_ENCODE_MPEG4: // sequence, group of VOPs, visual object, object and layer headers; the VOP
+        return {h[0] == 0xB0 || h[0] == 0xB3 || h[0] == 0xB5 || h[0] == 0xB6 || h[0] <= 0x2F, h[0] == 0xB6};
+    default: return {false, false};
+    }
+}
+
 } // namespace
 
 CCutFrames::CCutFrames()
@@ -72,7 +116,7 @@ bool CCutFrames::IsNextFrameStart(const unsigned char* data, int len)
     return m_parser->IsNextFrame(data, static_cast<unsigned int>(len));
 }
 
-SP_FRAME_INFO CCutFrames::MakeRecord()
+SP_FRAME_INFO CCutFrames::MakeRecord(int length)
 {
     SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
@@ -81,14 +125,14 @@ SP_FRAME_INFO CCutFrames::MakeRecord()
     frame.encodeType = GetEncodeType();
     frame.frameData = m_frame.Data();
     frame.frameBody = m_frame.Data();
-    frame.frameDataLen = static_cast<uint32_t>(m_frame.Used());
+    frame.frameDataLen = static_cast<uint32_t>(length);
     frame.frameBodyLen = frame.frameDataLen;
     return frame;
 }
 
-bool CCutFrames::CompleteFrame(bool skipParse)
+bool CCutFrames::CompleteFrame(int length, bool skipParse)
 {
-    SP_FRAME_INFO frame = MakeRecord();
+    SP_FRAME_INFO frame = MakeRecord(length);
     if (!skipParse && m_parser) {
         m_parser->Parse(frame.frameData, frame.frameDataLen, frame);
         frame.frameSubType = m_parser->GetFrameSubType(frame.frameData, frame.frameDataLen);
@@ -100,23 +144,96 @@ bool CCutFrames::CompleteFrame(bool skipParse)
     if (m_listener)
         m_listener->OnFrame(&frame, nullptr);
     m_whole = false;
-    m_frame.Clear();
     m_fieldBits = 0;
     return true;
 }
 
-int CCutFrames::InsertVideoPayload(SP_PES_PAYLOAD_INFO& info)
+void CCutFrames::SetPayloadPts(const unsigned long long* pts, int offset)
+{
+    m_pendingPtsValid = pts != nullptr;
+    m_pendingPts = pts ? *pts : 0;
+    m_pendingPtsOffset = offset;
+}
+
+void CCutFrames::BeginFrame(int at)
+{
+    m_framePtsValid = m_pendingPtsValid && m_pendingPtsOffset <= at;
+    if (!m_framePtsValid)
+        return;
+    m_framePts = m_pendingPts;
+    m_pendingPtsValid = false;
+}
+
+void CCutFrames::ResetHeld()
+{
+    m_frame.Clear();
+    m_whole = false;
+    m_fieldBits = 0;
+    m_scanFrom = 0;
+}
+
+void CCutFrames::CutHeldFrames(bool skipParse)
+{
+    const int type = GetEncodeType();
+    const int need = RoleHeaderBytes(type);
+    if (need == 0)
+        return;
+    int i = m_scanFrom;
+    while (i + 3 + need <= m_frame.Used()) {
+        const unsigned char* buf = m_frame.Data();
+        if (!IsStartCode(buf + i)) {
+            ++i;
+            continue;
+        }
+        const UnitRole role = RoleOfUnit(type, buf + i + 3);
+        if (role.opensPicture && m_whole) {
+            // H.264 and H.265 write four-byte start codes in front of a
+            // picture's first unit; in MPEG video a zero there is stuffing
+            // that ends the picture before.
+            const bool fourByte = type == ES_ENCODE_H264 || type == ES_ENCODE_H265;
+            const int cut = (fourByte && i > 0 && buf[i - 1] == 0) ? i - 1 : i;
+            if (CompleteFrame(cut, skipParse)) {
+                m_frame.DiscardFront(cut);
+                i -= cut;
+                m_pendingPtsOffset -= cut;
+                BeginFrame(0);
+            } else if (m_pendingPtsValid && m_pendingPtsOffset <= cut) {
+                // A second field waits with the first: its packet's stamp
+                // must not pass on to the picture after it.
+                m_pendingPtsValid = false;
+            }
+        }
+        if (role.isPicture)
+            m_whole = true;
+        i += 3;
+    }
+    m_scanFrom = i;
+}
+
+int CCutFrames::InsertVideoPayload(SP_PES_PAYLOAD_INFO& info, const unsigned long long* pts)
 {
     const unsigned char* data = info.data;
     const int len = static_cast<int>(info.length);
     if (!data || len <= 0)
         return SP_OK;
+    const bool skipParse = info.skipParse != 0;
     if (m_parser && m_encodeType <= 36) {
-        if (!m_whole)
-            m_whole = IsTotalFrame();
-        if (m_whole && IsNextFrameStart(data, len) && m_frame.Used() > 0)
-            CompleteFrame(info.skipParse != 0);
-        return Append(m_frame, data, len) ? SP_OK : SP_ERR_NO_MEMORY;
+        if (RoleHeaderBytes(GetEncodeType()) == 0) {
+            // Codings without a cut table: a picture starts only with a payload.
+            if (!m_whole)
+                m_whole = IsTotalFrame();
+            if (m_whole && IsNextFrameStart(data, len) && m_frame.Used() > 0 &&
+                CompleteFrame(m_frame.Used(), skipParse))
+                ResetHeld();
+        }
+        const int at = m_frame.Used();
+        if (!Append(m_frame, data, len))
+            return SP_ERR_NO_MEMORY;
+        SetPayloadPts(pts, at);
+        if (at == 0)
+            BeginFrame(0);
+        CutHeldFrames(skipParse);
+        return SP_OK;
     }
     if (m_encodeType >= 37) {
         if (!(info.flags & 0x80))
@@ -124,11 +241,13 @@ int CCutFrames::InsertVideoPayload(SP_PES_PAYLOAD_INFO& info)
         if (!(info.flags & 2)) {
             m_frame.Clear();
             m_whole = false;
+            SetPayloadPts(pts, 0);
+            BeginFrame(0);
         }
         if (!Append(m_frame, data, len))
             return SP_ERR_NO_MEMORY;
         if (!(info.flags & 1) && m_frame.Used() > 0) {
-            SP_FRAME_INFO frame = MakeRecord();
+            SP_FRAME_INFO frame = MakeRecord(m_frame.Used());
             frame.encodeType = m_encodeType;
             frame.frameSubType = 0;
             frame.deinterlace = 0;
@@ -140,10 +259,18 @@ int CCutFrames::InsertVideoPayload(SP_PES_PAYLOAD_INFO& info)
     if (m_encodeType >= 1) {
         if (!CreateESParser())
             return SP_ERR_NO_MEMORY;
-        return Append(m_frame, data, len) ? SP_OK : SP_ERR_NO_MEMORY;
+        if (!Append(m_frame, data, len))
+            return SP_ERR_NO_MEMORY;
+    } else {
+        if (!DetectEncodeType(data, len))
+            return SP_OK;
+        if (!CreateESParser())
+            return SP_ERR_NO_MEMORY;
     }
-    if (DetectEncodeType(data, len) && !CreateESParser())
-        return SP_ERR_NO_MEMORY;
+    // The first frame: what detection kept, then this payload.
+    SetPayloadPts(pts, 0);
+    BeginFrame(0);
+    CutHeldFrames(skipParse);
     return SP_OK;
 }
 
@@ -288,21 +415,11 @@ bool CCutFrames::SVAC_IsStartWithNewFrame(const unsigned char* data, int len)
     return (t >= 1 && t <= 5) || t == 7 || t == 8;
 }
 
-void CCutFrames::RapidCallBack()
-{
-    if (m_frame.Used() <= 0)
-        return;
-    if (m_parser && m_encodeType <= 36 && IsTotalFrame())
-        CompleteFrame(false);
-    m_frame.Clear();
-    m_whole = false;
-}
-
 int CCutFrames::FlushBuffer()
 {
     if (m_frame.Used() <= 0)
         return SP_OK;
-    SP_FRAME_INFO frame = MakeRecord();
+    SP_FRAME_INFO frame = MakeRecord(m_frame.Used());
     frame.deinterlace = 2;
     if (m_parser) {
         m_parser->Parse(frame.frameData, frame.frameDataLen, frame);
@@ -310,9 +427,8 @@ int CCutFrames::FlushBuffer()
     }
     if (m_listener)
         m_listener->OnFrame(&frame, nullptr);
-    m_frame.Clear();
-    m_whole = false;
-    m_fieldBits = 0;
+    ResetHeld();
+    m_pendingPtsValid = false;
     return SP_OK;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Turns the video PES payloads of one stream into whole video frames:
-// detects the coding when it is not given, asks the elementary-stream
-// parser where pictures begin, joins the two fields of an interlaced
-// picture, and hands each frame to its listener.
+// detects the coding when it is not given, finds where pictures begin
+// (anywhere inside a payload: an ordinary program stream packs several small
+// pictures into one PES packet and splits large ones over several), joins
+// the two fields of an interlaced picture, and hands each frame to its
+// listener.
 
 #include "DynamicBuffer.h"
 #include "ParserInterfaces.h"
@@ -22,11 +24,18 @@ public:
     CCutFrames& operator=(const CCutFrames&) = delete;
 
     void SetFrameListener(IFrameCallBack* listener) { m_listener = listener; }
-    int InsertVideoPayload(SP_PES_PAYLOAD_INFO& info);
-    // Another stream's packet arrived: a whole frame is delivered, a partial
-    // one discarded.
-    void RapidCallBack();
+    // `pts` is the time stamp of the PES packet the payload came from, or
+    // null when its header carried none; it belongs to the first picture
+    // that begins inside this payload.
+    int InsertVideoPayload(SP_PES_PAYLOAD_INFO& info, const unsigned long long* pts = nullptr);
     int FlushBuffer();
+    // Inside the listener: the time stamp of the frame being delivered,
+    // false when no PES time stamp belongs to it.
+    bool GetFramePts(unsigned long long& pts) const
+    {
+        pts = m_framePts;
+        return m_framePtsValid;
+    }
     int GetEncodeType() const { return m_parser ? m_parser->GetEncodeType() : 0; }
     bool HasParser() const { return m_parser != nullptr; }
 
@@ -45,11 +54,18 @@ private:
     int DetectValidTag(const unsigned char* data, int len, uint8_t& svac, uint8_t& h264, uint8_t& h265);
     bool IsTotalFrame();
     bool IsNextFrameStart(const unsigned char* data, int len);
-    SP_FRAME_INFO MakeRecord();
-    // Parses the held frame and delivers it once both fields (or a frame
-    // picture) are collected; true when delivered.
-    bool CompleteFrame(bool skipParse);
+    SP_FRAME_INFO MakeRecord(int length);
+    // Parses the first `length` held bytes and delivers them once both
+    // fields (or a frame picture) are collected; true when delivered.
+    bool CompleteFrame(int length, bool skipParse);
     bool Append(CDynamicBuffer& buffer, const unsigned char* data, int len);
+    // Cuts the held bytes at every picture start found since the last scan.
+    void CutHeldFrames(bool skipParse);
+    void SetPayloadPts(const unsigned long long* pts, int offset);
+    // A frame begins at held offset `at`: it takes the pending PES time
+    // stamp when that packet began at or before it.
+    void BeginFrame(int at);
+    void ResetHeld();
 
     std::unique_ptr<CESParser> m_parser;
     IFrameCallBack* m_listener = nullptr;
@@ -60,6 +76,15 @@ private:
     uint8_t m_h264Set = 0;
     uint8_t m_h265Set = 0;
     bool m_whole = false;
+    // Where the next start-code scan of the held bytes resumes.
+    int m_scanFrom = 0;
+    // The time stamp of the latest payload, until a frame takes it, and the
+    // held offset at which that payload began.
+    bool m_pendingPtsValid = false;
+    unsigned long long m_pendingPts = 0;
+    int m_pendingPtsOffset = 0;
+    bool m_framePtsValid = false;
+    unsigned long long m_framePts = 0;
 };
 
 } // namespace StreamParser

@@ -158,14 +158,14 @@ void CPSStream::WalkPack(const SP_FRAME_INFO& pack)
             step = ParsePSMapTable(data + q, n - q);
             m_nextSubType = 0;
         } else if (IsAudioStartCode(value)) {
+            // Other streams' packets interleave with the pieces of one
+            // picture, so they never end the video frame being collected.
             m_prevPts = m_curPts;
-            m_cutter.RapidCallBack();
             step = BuildAndCallBackAudioFrame(data + q, n - q);
         } else if (IsVideoStartCode(value)) {
             step = BuildAndCallBackVideoFrame(data + q, n - q);
         } else if (value == 0x1BD) {
             m_prevPts = m_curPts;
-            m_cutter.RapidCallBack();
             step = BuildAndCallBackDataFrame(data + q, n - q);
         } else if (value >= 0x1BE && value <= 0x1FF) {
             const int length = CPESParser::GetPESLength(data + q, n - q);
@@ -382,8 +382,10 @@ int CPSStream::BuildAndCallBackVideoFrame(unsigned char* packet, int len)
         return used;
     m_prevPts = m_curPts;
     unsigned long long pts = 0;
-    if (CPESParser::GetPTS(packet, len, pts)) {
-        m_curPts = pts ? pts : m_prevPts;
+    const bool hasPts = CPESParser::GetPTS(packet, len, pts);
+    if (hasPts) {
+        pts = pts ? pts : m_prevPts;
+        m_curPts = pts;
         if (m_curPts > m_prevPts)
             m_ptsRate = static_cast<uint32_t>(90000 / (m_curPts - m_prevPts));
     }
@@ -392,7 +394,7 @@ int CPSStream::BuildAndCallBackVideoFrame(unsigned char* packet, int len)
     if (!m_cutter.HasParser())
         m_cutter.m_encodeType = m_videoEncode;
     if (m_videoEncode < 37 || m_videoEncode == 129)
-        m_cutter.InsertVideoPayload(info);
+        m_cutter.InsertVideoPayload(info, hasPts ? &pts : nullptr);
     return used;
 }
 
@@ -506,7 +508,12 @@ void CPSStream::OnVideoFrame(SP_FRAME_INFO& frame)
         frame.frameBody = copy;
         frame.streamType = static_cast<int32_t>(m_streamType);
         frame.frameTime = m_date;
-        frame.timeStamp = static_cast<int32_t>(m_prevPts / 90);
+        // A picture takes the stamp of the packet it began in; one that
+        // shares its packet with an earlier picture keeps the last stamp.
+        unsigned long long pts = 0;
+        if (m_cutter.GetFramePts(pts))
+            m_videoPts = pts;
+        frame.timeStamp = static_cast<int32_t>(m_videoPts / 90);
         frame.frameSeq = static_cast<int32_t>(m_videoSeq++);
         if (frame.frameSubType != 0) {
             frame.encodeType = m_lastI.encodeType;

@@ -86,6 +86,8 @@ private:
     bool m_iSeen = false;
     uint64_t m_prevPts = 0;
     uint64_t m_curPts = 0;
+    // The stamp of the last delivered video frame that had one.
+    uint64_t m_videoPts = 0;
     std::unique_ptr<QXAudioInfo> m_qxAudio;
     bool m_qxVideoSeen = false;
     std::unique_ptr<uint8_t> m_hikStream;
