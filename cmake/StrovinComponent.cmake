@@ -28,7 +28,10 @@ function(strovin_add_tests target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "STROVIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};STROVIN_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    # One variable per property: a list in ENVIRONMENT would be split on its
+    # way through the discovery script and lose all but the first entry.
+    PROPERTIES ENVIRONMENT "STROVIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "STROVIN_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 function(strovin_add_fuzzer target)
