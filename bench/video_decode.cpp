@@ -100,6 +100,7 @@ class FrontEnd {
 public:
     explicit FrontEnd(int threads)
     {
+        m_pool.Create();
         m_pool.Reset(1920, 1080);
         H264_DEC_OPEN_PARAM param{};
         param.nThreadNum = threads;

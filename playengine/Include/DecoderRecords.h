@@ -68,16 +68,20 @@ struct DEC_EXT_INFO {
     uint8_t data[DEC_EXT_INFO_BYTES];
 };
 
-// The middle of the play graph's decoded-audio record: the part the audio decode
-// stage and its adapters use.
+// A decoded audio block. The decode stage and its adapters fill the fields up to
+// nAudioChannel; the play graph sets the ones after it when it queues and plays
+// the block.
 struct __SF_AUDIO_DECODE {
     uint8_t* pPCM;
-    uint32_t nBufSize;
+    uint32_t nBufSize;        // 65,536
     uint32_t nPCMLen;
     uint32_t nSampleRate;
     uint32_t nBitsPerSample;
     uint32_t nChannels;
-    uint16_t nAudioChannel;
+    uint16_t nAudioChannel;   // output channel 0..9
+    uint16_t nTotalChannels;  // audio channels multiplexed in the stream, 0 until queued
+    int32_t bRealTime;        // a real-time stream at more than 9 frames per second
+    int32_t bNeedResample;    // the output should shorten the block to catch up
 };
 
 struct __SF_RECT {

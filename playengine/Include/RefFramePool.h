@@ -1,46 +1,58 @@
 #pragma once
-// A port's reference-frame pool: 26 frames that the decoders decode into. The
-// state word of each frame tells who may reuse it (see DEC_REF_FRAME).
+// The picture buffers the video decoders write into. A buffer is lent only
+// while no decoder holds it (its state word, shared with the decoder, is not 1)
+// and no queued picture points into it (its use count is 0). The pool starts
+// with 3 lendable buffers and adds one at a time, up to 25, only while fewer
+// buffers than the owner's sync mode needs are out of the decoder's hands, so a
+// stream that needs few references keeps its memory small.
 #include "DecoderRecords.h"
 
 namespace qxplay {
 
 class CRefFramePool : public IGetRefFrame {
 public:
-    enum { FRAME_COUNT = 26, INITIAL_ENABLED = 4 };
+    enum { FRAME_COUNT = 26, INITIAL_IN_USE = 4, SIZED_FAILURE_IN_USE = 16 };
 
     CRefFramePool();
-    ~CRefFramePool();
+    virtual ~CRefFramePool();
     CRefFramePool(const CRefFramePool&) = delete;
     CRefFramePool& operator=(const CRefFramePool&) = delete;
 
-    int Create();                          // 1, or -1 when already set up
-    int Reset(int width, int height);      // -1 for a size of 0 or less, else 1
-    DEC_REF_FRAME* GetRefFrame(unsigned char* data, int resize) override;
-    int ResetRefResolution(int width, int height) override { return Reset(width, height); }
+    int Create();                      // 1, or -1 when already set up
     void Destroy();
+    int Reset(int width, int height);  // -1 for a size below 1, else 1
+    int IsRightWidthHeight() const { return m_nFrameWidth > 0 && m_nFrameHeight > 0 ? 1 : 0; }
+    // The owner's A/V sync type; time sync (1) keeps more buffers out of the
+    // decoder's hands for the longer picture queue it plays from.
+    void SetSyncType(int type) { m_nSyncType = type; }
 
-    // Display use count of a frame, kept by the play graph while a picture is shown.
-    void AddDisplayUse(int index, int delta);
+    // A free buffer other than the one whose Y plane is `avoid`, or null; with
+    // `sized` 0 the buffer's memory is not looked at (the decoder brings its own).
+    DEC_REF_FRAME* GetRefFrame(unsigned char* avoid, int sized) override;
+    int ResetRefResolution(int width, int height) override { return Reset(width, height); }
+    // A non-zero mark counts one more queued picture in the buffer, 0 one less;
+    // 1, or -1 for an index that is not lendable.
+    int MarkBuffer(int index, int mark);
 
-    int PoolWidth() const { return m_nWidth; }
-    int PoolHeight() const { return m_nHeight; }
-    const DEC_REF_FRAME& Frame(int index) const { return m_frames[index]; }
+    int PoolWidth() const { return m_nFrameWidth; }
+    int PoolHeight() const { return m_nFrameHeight; }
+    int RecordsInUse() const { return m_nRecordsInUse; }
+    const DEC_REF_FRAME& Frame(int index) const { return m_records[index]; }
 
 private:
-    bool Allocate(int slot);
-    void FreeBuffers(int slot);
-    DEC_REF_FRAME* FindFree(unsigned char* data);
+    DEC_REF_FRAME* TakeFree(unsigned char* avoid);
+    bool Grow(unsigned char* avoid);
+    bool MakeBuffer(DEC_REF_FRAME& record);
+    void FreeBuffer(DEC_REF_FRAME& record);
 
-    bool m_bCreated = false;
-    int m_nEnabled = 0;
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    DEC_REF_FRAME m_frames[FRAME_COUNT];
+    DEC_REF_FRAME m_records[FRAME_COUNT];
     int32_t m_states[FRAME_COUNT];
-    int32_t m_useCounts[FRAME_COUNT];
-    int m_allocWidth[FRAME_COUNT];
-    int m_allocHeight[FRAME_COUNT];
+    int32_t m_nUsed[FRAME_COUNT];
+    int m_nRecordsInUse = 0;
+    int m_nRecordLimit = FRAME_COUNT;
+    int m_nFrameWidth = 0;
+    int m_nFrameHeight = 0;
+    int m_nSyncType = 0;
 };
 
 }  // namespace qxplay

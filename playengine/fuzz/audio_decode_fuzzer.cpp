@@ -33,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> body(data + 1, data + size);
 
     __SF_FRAME_INFO frame{};
-    frame.nType = SF_FRAME_TYPE_AUDIO;
+    frame.nFrameType = SF_FRAME_TYPE_AUDIO;
     frame.nEncodeType = type.encodeType;
     frame.pContent = frame.pHeader = body.data();
-    frame.nLength = uint32_t(body.size());
+    frame.nFrameBodyLength = uint32_t(body.size());
     frame.nSamplesPerSec = kRates[variant % 4];
     frame.nBitsPerSample = type.bitsPerSample;
     frame.nChannels = uint8_t(1 + (variant / 4) % 2);
     if (variant >= 8) {  // a frame of the second of two interleaved tracks
-        frame.nAudioTrackCount = 2;
-        frame.nAudioTrackIndex = 1;
+        frame.nMultiAudioTotalChannels = 2;
+        frame.nMultiAudioCurChannel = 1;
     }
 
     qxplay::CAudioDecode stage;

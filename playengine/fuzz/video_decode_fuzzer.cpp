@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0];
     std::vector<uint8_t> stream(data + 1, data + size);
     qxplay::CRefFramePool pool;
+    pool.Create();
     pool.Reset(32, 32);
     const size_t half = stream.size() / 2;
     const size_t cuts[] = {0, half, stream.size()};

@@ -19,7 +19,7 @@ constexpr uint32_t kAudioStageBufferBytes = 524288;
 
 // A frame of the second of two interleaved audio tracks.
 inline bool IsSecondAudioTrack(const __SF_FRAME_INFO* frame) {
-    return frame->nAudioTrackCount == 2 && frame->nAudioTrackIndex != 0;
+    return frame->nMultiAudioTotalChannels == 2 && frame->nMultiAudioCurChannel != 0;
 }
 
 // Creates the adapter for an audio encode type (not opened); null for a type

@@ -8,6 +8,7 @@
 
 #include "StreamParser/IVSParser.h"
 #include "VideoRender.h"
+#include "play/IvsDrawer.h"
 #include "play/PlayApi.h"
 #include "play/PlayRecords.h"
 #include "play/RecordServices.h"
@@ -67,6 +68,7 @@ public:
     int SetEncChangeMsg(void* window, unsigned int message);
     int RegisterDrawFunEx(int region, int enabled);
     bool HasCallBack(int code) const;
+    void SetIvsDrawer(CIvsDrawer* drawer) { m_pIvsDrawer = drawer; }
 
     int OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, int choice);
     int OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio);
@@ -83,6 +85,12 @@ public:
     int OnFishEyeInfoCallback(__SF_FRAME_INFO* frame);
     int OnSensorInfoCallBack(__SF_FRAME_INFO* frame);
     int OnFileEndCBFunc(__SF_PLAY_DIRECTION direction);
+    // File stage: the file source's, file parser's and index-traverse threads.
+    int OnFileRefCallBackFunc(int result);
+    int OnFileIndexProgressCallBack(float progress);
+    int OnFileTimeDoneCallBack(unsigned int begin, unsigned int end);
+    int OnAnalyzePositionCallback(__DATETIME_INFO* datetime);
+    int OnCutRecordProgress(int percent);
     int OnDataCallBackFunc(__SF_FRAME_INFO* frame);
     int OnIVS(int parseType, void* data, int length);
     static int cbIVS(SP_IVS_PARSE_TYPE parseType, void* data, int length, void* user);
@@ -109,6 +117,7 @@ private:
     CYuvConvert m_secondConvert;
     std::atomic<int> m_nDecCBStream{3};
     std::atomic<int> m_nIvsFrameID{-1};
+    std::atomic<CIvsDrawer*> m_pIvsDrawer{nullptr};  // the graph's, not owned
     std::atomic<Slot*> m_slots[CB_CODE_LAST - CB_CODE_FIRST + 1];
     std::vector<std::unique_ptr<Slot>> m_allSlots;  // every pair ever published, freed with the manager
     std::mutex m_slotsLock;

@@ -89,7 +89,10 @@ STROVIN_API int PLAY_OpenStream(int port, unsigned char* head, unsigned int head
 STROVIN_API int PLAY_OpenStreamEx(int port, unsigned char* head, unsigned int headSize, unsigned int poolSize);
 STROVIN_API int PLAY_CloseStream(int port);
 STROVIN_API int PLAY_CloseStreamEx(int port);
+STROVIN_API int PLAY_OpenFile(int port, char* path);
 STROVIN_API int PLAY_CloseFile(int port);
+STROVIN_API int PLAY_CreateFile(char* path);
+STROVIN_API int PLAY_DestroyFile(int port);
 STROVIN_API int PLAY_InputData(int port, unsigned char* data, unsigned int size);
 STROVIN_API int PLAY_InputVideoData(int port, unsigned char* data, unsigned int size);
 STROVIN_API int PLAY_InputAudioData(int port, unsigned char* data, unsigned int size);
@@ -188,6 +191,9 @@ STROVIN_API int PLAY_ChooseFrame(int port, int frameID);
 STROVIN_API int PLAY_SetMultiFrameDecCallBack(int port, fMultiFrameDecCBFun callback, void* user);
 STROVIN_API int PLAY_SetDecInfoCallBack(int port, fDecInfoCBFun callback, void* user);
 STROVIN_API int PLAY_RenderPrivateData(int port, int render, int reserved);
+// Small queries about the last shown frame: 1 frame time, 2 frame rate, 3 media
+// information, 4 frame number, 5 render time, 6 source time, 7 current render number.
+STROVIN_API int PLAY_QueryInfo(int port, int type, char* buffer, int length, int* answerLength);
 STROVIN_API int PLAY_SetFileIndexProgressCallBack(int port, fIndexProgressCBFun callback, void* user);
 STROVIN_API int PLAY_SetDoubleVisibleDecCallBack(int port, fDoubleVisibleDecCBFun callback, void* user);
 STROVIN_API int PLAY_SetPercentCallBack(int port, unsigned int begin, unsigned int end, fPercentCBFun callback,
@@ -198,6 +204,22 @@ STROVIN_API int PLAY_SetMultiFrameCallBack(int port, void* callback, void* user)
 STROVIN_API int PLAY_SetGPSCallBack(int port, void* callback, void* user);
 STROVIN_API int PLAY_SetSorrelWaterMarkCallBack(int port, void* callback, void* user);
 
+// An outside decryption routine for frames of one encryption type (4 and up).
+// Any function may be null; the engine never calls pfnDeInit.
+typedef struct ThirdDecryptHook {
+    int nType;
+    int (*pfnInit)();  // once per process, before the first decryption
+    int (*pfnDeInit)();
+    void* (*pfnOpen)();  // a decryption handle, null for failure
+    // *outLen holds the room behind out on entry and the bytes written on
+    // return; an answer below 1 is a failure.
+    int (*pfnDecrypt)(void* handle, unsigned char* in, unsigned int inLen, unsigned char* out, unsigned int* outLen);
+    int (*pfnClose)(void* handle);
+} ThirdDecryptHook;
+
+STROVIN_API int PLAY_Register3rdDecryptHook(ThirdDecryptHook* hook);
+STROVIN_API int PLAY_InitThirdPartyLibrary(int port, const char* kmcRuvIP, int kmcRuvPort, const char* macAddr);
+
 }  // extern "C"
 
 static_assert(sizeof(FRAME_INFO) == 20, "FRAME_INFO layout");
@@ -207,3 +229,4 @@ static_assert(sizeof(DEMUX_INFO) == 68, "DEMUX_INFO layout");
 static_assert(sizeof(DEMUX_FRAME_DATA) == 160, "DEMUX_FRAME_DATA layout");
 static_assert(sizeof(DEC_EXT_INFO_DATA) == 24, "DEC_EXT_INFO_DATA layout");
 static_assert(sizeof(DECODE_DATA_PROCESS_INFO) == 24, "DECODE_DATA_PROCESS_INFO layout");
+static_assert(sizeof(ThirdDecryptHook) == 48, "ThirdDecryptHook layout");

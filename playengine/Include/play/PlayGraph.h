@@ -13,6 +13,9 @@
 #include "play/Aes.h"
 #include "play/CallBackManager.h"
 #include "play/CheckFrame.h"
+#include "play/FileStreamSource.h"
+#include "play/IvsDrawer.h"
+#include "play/KtKMCAdapater.h"
 #include "play/NetStreamSource.h"
 #include "play/PlayMethod.h"
 #include "play/RecordServices.h"
@@ -22,7 +25,12 @@ namespace qxplay {
 
 enum { STREAM_MODE_REALTIME = 0, STREAM_MODE_FILE_STREAM = 1, STREAM_MODE_FILE = 2 };
 
-class CPlayGraph : public INetFrame, public IPlayMethod, public IMultiVideoDecode, public Property {
+class CPlayGraph : public INetFrame,
+                   public ISFDataCallback,
+                   public ISFFileSourceListener,
+                   public IPlayMethod,
+                   public IMultiVideoDecode,
+                   public Property {
 public:
     explicit CPlayGraph(int port);
     ~CPlayGraph() override;
@@ -68,6 +76,7 @@ public:
     int RegisterDrawFunEx(int region, void* function, void* user);
     int SetDecodeDataProcessCallBack(int type, void* function, void* user);
     int RenderPrivateData(int flag);
+    int QueryInfo(int type, char* buffer, int length, int* answerLength);
     int SetReordPosition(unsigned int begin, unsigned int end);
     int SetFileEndMsg(void* window, unsigned int message) { return m_callBackManager.SetFileEndMsg(window, message); }
     int SetEncChangeMsg(void* window, unsigned int message)
@@ -81,6 +90,10 @@ public:
     static int Register3rdDecryptHook(ThirdDecryptHook* hook)
     {
         return C3rdDecryptBase::Register3rdDecryptHook(hook);
+    }
+    static int InitThirdPartyLibrary(const char* kmcRuvIP, int kmcRuvPort, const char* macAddr)
+    {
+        return CKtKMCAdapater::Initial(kmcRuvIP, kmcRuvPort, macAddr);
     }
     static unsigned int GetCRC32(const unsigned char* data, unsigned int len);
 
@@ -98,6 +111,14 @@ public:
     int onNetData(unsigned char* data, unsigned int len, int rawFlag) override;
     int onThreadEnd() override;
     int onFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index) override;
+    int onFileFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* entry, int mode) override;
+    int onFileData(unsigned char* data, unsigned int len) override;
+    int OnCutRecordProgress(int percent) override;
+    int OnIndexFinished(int result) override;
+    int OnFileTime(unsigned int begin, unsigned int end) override;
+    int OnIndexInfo(__SF_AVINDEX_INFO* entry, int last) override;
+    int OnFileSeek() override;
+    int OnFileIndexProgress(float progress) override;
     int OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow) override;
     int OnPlayLastVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int flag) override;
     int OnPlayAudio(__SF_AUDIO_DECODE* audio, __SF_FRAME_INFO* frame, int bThrow) override;
@@ -110,6 +131,7 @@ public:
 
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
+    CFileStreamSource& FileSource() { return m_fileSource; }
     CCheckFrame& FrameChecker() { return m_checkFrame; }
     int GetPort() const { return m_nPort; }
     int GetFailedTime() const { return m_nFailedTime; }
@@ -138,6 +160,9 @@ private:
     int ProcessMultiDecode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, DEC_REF_FRAME* ref);
     int CheckFrame(__SF_FRAME_INFO* frame) { return m_checkFrame.CheckFrame(frame, 0); }
     void FlushFrame(__SF_PLAY_DIRECTION direction);
+    // After a turn of a file's direction: up to 2 s for the play method to
+    // handle the seek's target.
+    bool WaitForHandledFrame(int frameNum);
     int WaterMarkCheck(__SF_FRAME_INFO* frame);
     void RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, bool callbacks);
 
@@ -153,6 +178,7 @@ private:
     int ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
     void ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride);
 
+    CFileStreamSource m_fileSource;
     CNetStreamSource m_netSource;
     CVideoDecode m_videoDecode;
     CAudioDecode m_audioDecode;
@@ -164,6 +190,7 @@ private:
     CCallBackManager m_callBackManager;
     CSFMutex m_graphLock;
     CSFMutex m_keyLock;
+    CIvsDrawer m_ivsDrawer;
     CVideoAlgorithmProc m_videoAlgorithm;
     CCheckFrame m_checkFrame;
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
@@ -191,6 +218,10 @@ private:
     std::atomic<int> m_nDecodeDataProcess{0};
     std::atomic<int> m_nAudioChannels{0};
     std::atomic<int> m_nScaleWidth{0}, m_nScaleHeight{0};
+    __DATETIME_INFO m_lastIndexTime{};
+    // The direction the play method plays a file in; frames the file source
+    // read in the other one before it turned are dropped.
+    std::atomic<int> m_nFileDirection{SF_PLAY_FORWARD};
 };
 
 }  // namespace qxplay

@@ -121,7 +121,7 @@ private:
     void FreeAudioSamples(UNCOMPRESS_FRAME_INFO& record);
     static bool IsGopPicture(const UNCOMPRESS_FRAME_INFO& r)
     {
-        return r.nDirection == 1 && r.stIndex.frameInfo.nSubType != 8;
+        return r.nDirection == 1 && r.stIndex.stFrameInfo.nFrameSubType != 8;
     }
     int64_t NowUs() const { return m_tick(); }
     uint32_t NowMs() const { return static_cast<uint32_t>(m_tick() / 1000); }

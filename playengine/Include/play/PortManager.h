@@ -1,6 +1,8 @@
 #pragma once
 // The 512 ports of the play engine: a lock, a state and a play graph each,
 // plus the engine-wide choice of which ports are heard.
+#include <pthread.h>
+
 #include <atomic>
 #include <vector>
 
@@ -39,11 +41,21 @@ public:
     void SetBusy(int port, int busy) { m_busy[port].store(busy); }
     bool IsBusy(int port) const { return m_busy[port].load() != 0; }
 
+    // Calls that reach a graph without the port's lock hold this for reading,
+    // so that taking the graph away waits until they are done with it.
+    void BeginLightCall(int port) { pthread_rwlock_rdlock(&m_graphUsers[port]); }
+    void EndLightCall(int port) { pthread_rwlock_unlock(&m_graphUsers[port]); }
+
 private:
     CSFMutex m_mutexes[PORT_COUNT];
     std::atomic<CPlayGraph*> m_graphs[PORT_COUNT];
     std::atomic<int> m_states[PORT_COUNT];
     std::atomic<int> m_busy[PORT_COUNT];
+    // Writers first, so that steady polling cannot hold off a close.
+    pthread_rwlock_t m_graphUsers[PORT_COUNT];
+    // Serialises graph creation per port: callers without the port's lock
+    // may ask for a missing graph at the same time.
+    CSFMutex m_createMutexes[PORT_COUNT];
     CSFMutex m_soundPortMutex;
     unsigned int m_nSoundPort = 0xFFFFFFFFu;
     std::vector<unsigned int> m_shareSoundPorts;

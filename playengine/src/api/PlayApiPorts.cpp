@@ -11,6 +11,25 @@ namespace {
 // G.726 at 16 kbit/s, 8000 Hz; the last two bytes carry the block size.
 unsigned char g_talkHeader[8] = {0x00, 0x00, 0x01, 0xF0, 0x1E, 0x02, 0x00, 0x00};
 
+int OpenFileOn(int port, char* path)
+{
+    PortLock lock(port, true);
+    if (!lock.Locked()) return 0;
+    if (g_PortMgr.GetState(port) >= PORT_STATE_OPENED) {
+        QXPLAY_LOG(2, "already in used.port:%d", port);
+        return 0;
+    }
+    CPlayGraph* graph = PortGraph(port, true);
+    if (graph == nullptr) return 0;
+    if (!graph->OpenFile(path)) {
+        QXPLAY_LOG(2, "open file failed. port:%d", port);
+        g_PortMgr.SetState(port, PORT_STATE_FREE);
+        return 0;
+    }
+    g_PortMgr.SetState(port, PORT_STATE_OPENED);
+    return 1;
+}
+
 int OpenStreamOn(int port, unsigned int poolSize)
 {
     PortLock lock(port, true);
@@ -100,6 +119,38 @@ int PLAY_CloseStreamEx(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_CloseStreamEx.port:%d", port);
     return PLAY_CloseStream(port);
+}
+
+int PLAY_OpenFile(int port, char* path)
+{
+    QXPLAY_ENTRY("Enter PLAY_OpenFile.port:%d,file:%s", port, CFileStreamSource::PathForLog(path).c_str());
+    if (!ValidPort(port)) return 0;
+    return OpenFileOn(port, path);
+}
+
+int PLAY_CreateFile(char* path)
+{
+    QXPLAY_ENTRY("Enter PLAY_CreateFile.filename:%s", CFileStreamSource::PathForLog(path).c_str());
+    unsigned int port = 0;
+    if (!PLAY_GetFreePort(&port)) {
+        QXPLAY_LOG(2, "no free port.");
+        return 0;
+    }
+    if (!PLAY_OpenFile(static_cast<int>(port), path)) {
+        QXPLAY_LOG(2, "open file failed.");
+        return 0;
+    }
+    return static_cast<int>(port);
+}
+
+int PLAY_DestroyFile(int port)
+{
+    QXPLAY_ENTRY("Enter PLAY_DestroyFile.port:%d", port);
+    if (!PLAY_CloseFile(port)) {
+        QXPLAY_LOG(2, "close file failed.");
+        return 0;
+    }
+    return 1;
 }
 
 int PLAY_CloseFile(int port)

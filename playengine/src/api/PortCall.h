@@ -54,6 +54,29 @@ private:
     bool m_previousBusy = false;
 };
 
+// The light frame: the port's graph without its lock, for frequently polled
+// functions. The graph stays alive until this object is gone.
+class LightPortCall {
+public:
+    explicit LightPortCall(int port) : m_port(port)
+    {
+        if (!ValidPort(port)) return;
+        g_PortMgr.BeginLightCall(port);
+        m_graph = g_PortMgr.GetPlayGraph(port);
+    }
+    ~LightPortCall()
+    {
+        if (ValidPort(m_port)) g_PortMgr.EndLightCall(m_port);
+    }
+    LightPortCall(const LightPortCall&) = delete;
+    LightPortCall& operator=(const LightPortCall&) = delete;
+    CPlayGraph* Graph() const { return m_graph; }
+
+private:
+    int m_port;
+    CPlayGraph* m_graph = nullptr;
+};
+
 // A port's graph for the exported call; logs the null line when asked to.
 inline CPlayGraph* PortGraph(int port, bool logNull)
 {

@@ -16,6 +16,11 @@ CPortMgr::CPortMgr()
         m_graphs[i].store(nullptr);
         m_states[i].store(PORT_STATE_FREE);
         m_busy[i].store(0);
+        pthread_rwlockattr_t attributes;
+        pthread_rwlockattr_init(&attributes);
+        pthread_rwlockattr_setkind_np(&attributes, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
+        pthread_rwlock_init(&m_graphUsers[i], &attributes);
+        pthread_rwlockattr_destroy(&attributes);
     }
     CLogger::GetInstance()->Init();
     QXPLAY_LOG(5, "ModuleVersion is %s", "1.0.0.1");
@@ -31,7 +36,15 @@ CPortMgr::~CPortMgr()
 int CPortMgr::SetState(int port, int state)
 {
     int previous = m_states[port].load();
-    if (state == PORT_STATE_FREE) delete m_graphs[port].exchange(nullptr);
+    if (state == PORT_STATE_FREE) {
+        // Taken away once the lock-free calls using it are done; later ones
+        // see no graph. The lock is not held while deleting, since that waits
+        // for the graph's threads, which may be in such a call themselves.
+        pthread_rwlock_wrlock(&m_graphUsers[port]);
+        CPlayGraph* graph = m_graphs[port].exchange(nullptr);
+        pthread_rwlock_unlock(&m_graphUsers[port]);
+        delete graph;
+    }
     m_states[port] = state;
     return previous;
 }
@@ -39,6 +52,9 @@ int CPortMgr::SetState(int port, int state)
 CPlayGraph* CPortMgr::GetPlayGraph(int port)
 {
     CPlayGraph* graph = m_graphs[port].load();
+    if (graph) return graph;
+    CSFAutoMutexLock lock(m_createMutexes[port]);
+    graph = m_graphs[port].load();
     if (graph) return graph;
     QXPLAY_LOG(5, "new one port %d", port);
     graph = new (std::nothrow) CPlayGraph(port);

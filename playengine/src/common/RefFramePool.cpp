@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "Logger.h"
 
@@ -14,25 +15,41 @@ int RoundUp16(int v)
     return (v + 15) & ~15;
 }
 
-// Frame buffers are aligned for the decoders' vector loads and stores.
-uint8_t* AllocPlane(size_t bytes)
+// Buffers are 64-byte aligned for the decoders' vector loads and stores. The
+// heap address is kept in the 8 bytes before the returned address and the
+// requested size in the 4 bytes before those.
+enum { ALIGNMENT = 64, HEADER = 12 };
+
+uint8_t* AlignedAlloc(size_t bytes)
 {
-    void* p = nullptr;
-    if (posix_memalign(&p, 64, bytes) != 0) return nullptr;
-    return static_cast<uint8_t*>(p);
+    uint8_t* raw = static_cast<uint8_t*>(std::malloc(bytes + ALIGNMENT - 1 + HEADER));
+    if (raw == nullptr) return nullptr;
+    uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + HEADER + ALIGNMENT - 1) & ~uintptr_t(ALIGNMENT - 1);
+    uint8_t* aligned = reinterpret_cast<uint8_t*>(at);
+    const uint32_t size32 = static_cast<uint32_t>(bytes);
+    std::memcpy(aligned - 8, &raw, sizeof raw);
+    std::memcpy(aligned - 12, &size32, sizeof size32);
+    return aligned;
+}
+
+void AlignedFree(uint8_t* aligned)
+{
+    if (aligned == nullptr) return;
+    uint8_t* raw = nullptr;
+    std::memcpy(&raw, aligned - 8, sizeof raw);
+    std::free(raw);
 }
 
 }  // namespace
 
 CRefFramePool::CRefFramePool()
 {
-    std::memset(m_frames, 0, sizeof m_frames);
+    std::memset(m_records, 0, sizeof m_records);
     for (int i = 0; i < FRAME_COUNT; ++i) {
         m_states[i] = DEC_STATE_FREE;
-        m_useCounts[i] = 0;
-        m_allocWidth[i] = m_allocHeight[i] = 0;
-        m_frames[i].pState = &m_states[i];
-        m_frames[i].index = i;
+        m_nUsed[i] = 0;
+        m_records[i].pState = &m_states[i];
+        m_records[i].index = i;
     }
 }
 
@@ -43,110 +60,137 @@ CRefFramePool::~CRefFramePool()
 
 int CRefFramePool::Create()
 {
-    if (m_bCreated) return -1;
+    if (m_nRecordsInUse != 0) return -1;
+    m_nRecordsInUse = INITIAL_IN_USE;
+    m_nRecordLimit = FRAME_COUNT;
+    m_nFrameWidth = m_nFrameHeight = 0;
     for (int i = 0; i < FRAME_COUNT; ++i) {
+        FreeBuffer(m_records[i]);
         m_states[i] = DEC_STATE_FREE;
-        m_useCounts[i] = 0;
+        m_records[i].pState = &m_states[i];
+        m_records[i].index = i;
+        m_nUsed[i] = 0;
     }
-    m_nEnabled = INITIAL_ENABLED;
-    m_bCreated = true;
     return 1;
 }
 
 int CRefFramePool::Reset(int width, int height)
 {
-    if (width <= 0 || height <= 0) return -1;
+    if (width < 1 || height < 1) return -1;
     const int w = RoundUp16(width);
     const int h = RoundUp16(height + 32);
-    if (w != m_nWidth || h != m_nHeight) {
-        m_nWidth = w;
-        m_nHeight = h;
-        for (int i = 0; i < FRAME_COUNT; ++i) __atomic_store_n(&m_states[i], DEC_STATE_FREE, __ATOMIC_RELEASE);
+    if (w != m_nFrameWidth || h != m_nFrameHeight) {
+        for (int i = 0; i < m_nRecordsInUse; ++i) __atomic_store_n(&m_states[i], DEC_STATE_FREE, __ATOMIC_RELEASE);
+    }
+    m_nFrameWidth = w;
+    m_nFrameHeight = h;
+    return 1;
+}
+
+int CRefFramePool::MarkBuffer(int index, int mark)
+{
+    if (index < 1 || index >= m_nRecordsInUse) return -1;
+    if (mark != 0) {
+        ++m_nUsed[index];
+    } else {
+        // A count that is already 0 means an unbalanced release by the caller;
+        // going negative would lend the buffer while a picture still shows it.
+        if (m_nUsed[index] == 0) return -1;
+        --m_nUsed[index];
     }
     return 1;
 }
 
-void CRefFramePool::AddDisplayUse(int index, int delta)
+DEC_REF_FRAME* CRefFramePool::TakeFree(unsigned char* avoid)
 {
-    if (index < 0 || index >= FRAME_COUNT) return;
-    m_useCounts[index] += delta;
-    if (m_useCounts[index] < 0) m_useCounts[index] = 0;
-}
-
-DEC_REF_FRAME* CRefFramePool::FindFree(unsigned char* data)
-{
-    for (int i = 1; i < m_nEnabled; ++i) {
+    for (int i = 1; i < m_nRecordsInUse; ++i) {
         int32_t state = __atomic_load_n(&m_states[i], __ATOMIC_ACQUIRE);
         if (state == DEC_STATE_RELEASED) {
             state = DEC_STATE_FREE;
             __atomic_store_n(&m_states[i], state, __ATOMIC_RELEASE);
         }
-        if (state != DEC_STATE_FREE || m_useCounts[i] != 0) continue;
-        if (data != nullptr && m_frames[i].pY == data) continue;
-        return &m_frames[i];
+        if (state != DEC_STATE_FREE || m_nUsed[i] != 0) continue;
+        if (m_records[i].pY != nullptr && m_records[i].pY == avoid) continue;
+        return &m_records[i];
     }
     return nullptr;
 }
 
-DEC_REF_FRAME* CRefFramePool::GetRefFrame(unsigned char* data, int resize)
+DEC_REF_FRAME* CRefFramePool::GetRefFrame(unsigned char* avoid, int sized)
 {
-    if (!m_bCreated) Create();
-    DEC_REF_FRAME* frame = FindFree(data);
-    // Too few frames that no decoder holds: enable more slots, up to all 26.
-    while (frame == nullptr && m_nEnabled < FRAME_COUNT) {
-        ++m_nEnabled;
-        frame = FindFree(data);
-    }
-    if (frame == nullptr) return nullptr;
-    if (resize == 1 && (m_allocWidth[frame->index] != m_nWidth || m_allocHeight[frame->index] != m_nHeight)) {
-        if (!Allocate(frame->index)) {
-            QXPLAY_LOG(4, "No enough memory for Decode");
+    if (m_nRecordsInUse == 0) return nullptr;  // not set up, or destroyed
+    DEC_REF_FRAME* record = TakeFree(avoid);
+    if (record == nullptr) {
+        if (sized == 0) {
+            // Records beyond the count may own memory; lowering the count
+            // would leave it behind, so it is only ever raised.
+            if (m_nRecordsInUse < SIZED_FAILURE_IN_USE) m_nRecordsInUse = SIZED_FAILURE_IN_USE;
             return nullptr;
         }
+        if (!Grow(avoid)) return nullptr;
+        // The record just added is lent at once: a caller that asks only once
+        // (the tile decoder) would otherwise drop its frame, and one that asks
+        // again would find this very record.
+        record = TakeFree(avoid);
+        if (record == nullptr) return nullptr;
     }
-    return frame;
+    if (sized == 0) return record;
+    if (record->pY != nullptr && record->nWidthY == m_nFrameWidth + 32 && record->nHeightY == m_nFrameHeight + 32)
+        return record;
+    if (!MakeBuffer(*record)) {
+        QXPLAY_LOG(4, "No enough memory for Decode");
+        return nullptr;
+    }
+    return record;
 }
 
-bool CRefFramePool::Allocate(int slot)
+// One more record is taken into service only while fewer records than the
+// sync mode needs are out of the decoder's hands: queued pictures then wait
+// for the renderer instead of costing another buffer.
+bool CRefFramePool::Grow(unsigned char* avoid)
 {
-    FreeBuffers(slot);
-    if (m_nWidth <= 0 || m_nHeight <= 0) return false;
-    const int w = m_nWidth;
-    const int h = m_nHeight;
-    DEC_REF_FRAME& f = m_frames[slot];
-    f.pY = AllocPlane(size_t(w + 160) * size_t(h + 160));
-    f.pU = AllocPlane(size_t(w / 2 + 80) * size_t(h / 2 + 80));
-    f.pV = AllocPlane(size_t(w / 2 + 80) * size_t(h / 2 + 80));
-    if (!f.pY || !f.pU || !f.pV) {
-        FreeBuffers(slot);
-        return false;
-    }
-    f.nWidthY = w + 32;
-    f.nWidthU = f.nWidthV = w / 2 + 32;
-    f.nHeightY = h + 32;
-    f.nHeightU = f.nHeightV = h / 2 + 32;
-    m_allocWidth[slot] = w;
-    m_allocHeight[slot] = h;
+    int notHeld = 0;
+    for (int i = 1; i < m_nRecordsInUse; ++i)
+        if (__atomic_load_n(&m_states[i], __ATOMIC_ACQUIRE) != DEC_STATE_HELD) ++notHeld;
+    const int need = (m_nSyncType == 1 ? 12 : 2) + (avoid != nullptr ? 1 : 0);
+    if (notHeld >= need || m_nRecordsInUse >= m_nRecordLimit) return false;
+    ++m_nRecordsInUse;
     return true;
 }
 
-void CRefFramePool::FreeBuffers(int slot)
+bool CRefFramePool::MakeBuffer(DEC_REF_FRAME& record)
 {
-    DEC_REF_FRAME& f = m_frames[slot];
-    std::free(f.pY);
-    std::free(f.pU);
-    std::free(f.pV);
-    f.pY = f.pU = f.pV = nullptr;
-    f.nWidthY = f.nWidthU = f.nWidthV = 0;
-    f.nHeightY = f.nHeightU = f.nHeightV = 0;
-    m_allocWidth[slot] = m_allocHeight[slot] = 0;
+    FreeBuffer(record);
+    const size_t w = static_cast<size_t>(m_nFrameWidth), h = static_cast<size_t>(m_nFrameHeight);
+    const size_t luma = (w + 160) * (h + 160);
+    const size_t chroma = (w / 2 + 80) * (h / 2 + 80);
+    uint8_t* block = AlignedAlloc(luma + 2 * chroma + 128);
+    if (block == nullptr) return false;
+    record.pY = block;
+    record.pU = block + luma;
+    record.pV = block + luma + chroma;
+    record.nWidthY = m_nFrameWidth + 32;
+    record.nWidthU = record.nWidthV = m_nFrameWidth / 2 + 32;
+    record.nHeightY = m_nFrameHeight + 32;
+    record.nHeightU = record.nHeightV = m_nFrameHeight / 2 + 32;
+    return true;
 }
 
+void CRefFramePool::FreeBuffer(DEC_REF_FRAME& record)
+{
+    AlignedFree(record.pY);
+    record.pY = record.pU = record.pV = nullptr;
+    record.nWidthY = record.nWidthU = record.nWidthV = 0;
+    record.nHeightY = record.nHeightU = record.nHeightV = 0;
+}
+
+// Every record is freed, not only those counted in use: none may keep memory
+// after the pool is torn down.
 void CRefFramePool::Destroy()
 {
-    for (int i = 0; i < FRAME_COUNT; ++i) FreeBuffers(i);
-    m_nWidth = m_nHeight = 0;
-    m_bCreated = false;
+    for (int i = 0; i < FRAME_COUNT; ++i) FreeBuffer(m_records[i]);
+    m_nRecordsInUse = 0;
+    m_nFrameWidth = m_nFrameHeight = 0;
 }
 
 }  // namespace qxplay

@@ -134,7 +134,7 @@ void CCallBackManager::FillVideoInfoEx(const __SF_FRAME_INFO& f, const DEC_OUTPU
 {
     std::memset(&ex, 0, sizeof ex);
     ex.nFrameType = 0;
-    ex.nFrameID = f.nFrameSeq;
+    ex.nFrameID = f.nFrameID;
     ex.nTimeStamp = static_cast<int32_t>(f.nTimeStamp);
     ex.nWidth = p.nWidthY;
     ex.nHeight = p.nHeightY;
@@ -151,7 +151,7 @@ void CCallBackManager::FillAudioDecode(const __SF_FRAME_INFO& f, const __SF_AUDI
     d.pPcm = a.pPCM;
     d.nPcmLen = static_cast<int32_t>(a.nPCMLen);
     ex.nFrameType = 1;
-    ex.nFrameID = f.nFrameSeq;
+    ex.nFrameID = f.nFrameID;
     ex.nTimeStamp = static_cast<int32_t>(f.nTimeStamp);
     ex.nChannels = f.nChannels;
     ex.nBitsPerSample = f.nBitsPerSample;
@@ -160,7 +160,7 @@ void CCallBackManager::FillAudioDecode(const __SF_FRAME_INFO& f, const __SF_AUDI
 
 int CCallBackManager::OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* picture, int choice)
 {
-    if (frame == nullptr || picture == nullptr || frame->nType != SF_FRAME_TYPE_VIDEO || !WantsVideo()) return 0;
+    if (frame == nullptr || picture == nullptr || frame->nFrameType != SF_FRAME_TYPE_VIDEO || !WantsVideo()) return 0;
     FRAME_INFO info;
     Slot multi = Get(CB_MULTI_FRAME_DEC);
     if (multi.function) {
@@ -184,14 +184,14 @@ int CCallBackManager::OnVideoDecodeCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_P
         FillVideoInfo(*frame, *picture, info);
         if (!m_decodeConvert.Convert(picture)) return 0;
         reinterpret_cast<fDecCBFun>(dec.function)(m_nPort, reinterpret_cast<char*>(m_decodeConvert.GetData()),
-                                                  m_decodeConvert.GetSize(), &info, dec.user, frame->nFrameSeq);
+                                                  m_decodeConvert.GetSize(), &info, dec.user, frame->nFrameID);
     }
     return 1;
 }
 
 int CCallBackManager::OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio)
 {
-    if (frame == nullptr || audio == nullptr || frame->nType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
+    if (frame == nullptr || audio == nullptr || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
     Slot decode = Get(CB_DECODE);
     if (decode.function) {
         FRAME_DECODE_INFO d;
@@ -204,7 +204,7 @@ int CCallBackManager::OnAudioDecodeCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_D
         FRAME_INFO info;
         FillAudioInfo(*frame, info);
         reinterpret_cast<fDecCBFun>(dec.function)(m_nPort, reinterpret_cast<char*>(audio->pPCM),
-                                                  static_cast<int>(audio->nPCMLen), &info, dec.user, frame->nFrameSeq);
+                                                  static_cast<int>(audio->nPCMLen), &info, dec.user, frame->nFrameID);
     }
     return 1;
 }
@@ -213,7 +213,7 @@ int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_
                                              DEC_OUTPUT_PARAM* second, int delay)
 {
     if (frame == nullptr || picture == nullptr || picture->nWidthY <= 0 || picture->nHeightY <= 0 ||
-        frame->nType != SF_FRAME_TYPE_VIDEO || !WantsVideo())
+        frame->nFrameType != SF_FRAME_TYPE_VIDEO || !WantsVideo())
         return 0;
     Slot visibleDecode = Get(CB_VISIBLE_DECODE);
     if (visibleDecode.function) {
@@ -232,7 +232,7 @@ int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_
     char* data = reinterpret_cast<char*>(m_displayConvert.GetData());
     const int size = m_displayConvert.GetSize();
     if (visible.function)
-        reinterpret_cast<fDecCBFun>(visible.function)(m_nPort, data, size, &info, visible.user, frame->nFrameSeq);
+        reinterpret_cast<fDecCBFun>(visible.function)(m_nPort, data, size, &info, visible.user, frame->nFrameID);
     if (display.function)
         reinterpret_cast<fDisplayCBFun>(display.function)(m_nPort, data, size, info.nWidth, info.nHeight,
                                                           info.nTimeStamp, 3, display.user);
@@ -251,7 +251,7 @@ int CCallBackManager::OnDisplayVideoCallBack(__SF_FRAME_INFO* frame, DEC_OUTPUT_
 
 int CCallBackManager::OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio)
 {
-    if (frame == nullptr || audio == nullptr || frame->nType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
+    if (frame == nullptr || audio == nullptr || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio()) return 0;
     Slot visibleDecode = Get(CB_VISIBLE_DECODE);
     if (visibleDecode.function) {
         FRAME_DECODE_INFO d;
@@ -265,7 +265,7 @@ int CCallBackManager::OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_
         FillAudioInfo(*frame, info);
         reinterpret_cast<fDecCBFun>(visible.function)(m_nPort, reinterpret_cast<char*>(audio->pPCM),
                                                       static_cast<int>(audio->nPCMLen), &info, visible.user,
-                                                      frame->nFrameSeq);
+                                                      frame->nFrameID);
     }
     Slot sound = Get(CB_AUDIO);
     if (sound.function)
@@ -279,7 +279,7 @@ int CCallBackManager::OnDisplayAudioCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_
 int CCallBackManager::OnAudioDecodeDataProcessCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio,
                                                        DECODE_DATA_PROCESS_INFO* info)
 {
-    if (!frame || !audio || !info || frame->nType != SF_FRAME_TYPE_AUDIO || !WantsAudio() || !info->pOutBuffer ||
+    if (!frame || !audio || !info || frame->nFrameType != SF_FRAME_TYPE_AUDIO || !WantsAudio() || !info->pOutBuffer ||
         info->nOutBufferSize == 0)
         return 0;
     Slot process = Get(CB_DECODE_DATA_PROCESS);
@@ -314,10 +314,10 @@ int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
     if (!demux.function) return 1;
     DEMUX_INFO info;
     std::memset(&info, 0, sizeof info);
-    info.nFrameType = frame->nType;
-    info.nFrameSubType = frame->nSubType == 8 ? 1 : frame->nSubType + 1;
+    info.nFrameType = frame->nFrameType;
+    info.nFrameSubType = frame->nFrameSubType == 8 ? 1 : frame->nFrameSubType + 1;
     info.nEncodeType = frame->nEncodeType;
-    info.nFrameID = frame->nFrameSeq;
+    info.nFrameID = frame->nFrameID;
     info.nWidth = frame->nWidth;
     info.nHeight = frame->nHeight;
     info.nFrameRate = frame->nFrameRate;
@@ -334,11 +334,11 @@ int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
     DEMUX_FRAME_DATA data;
     std::memset(&data, 0, sizeof data);
     data.pHeader = frame->pHeader;
-    data.nLength = static_cast<int32_t>(frame->nFrameLength);
+    data.nLength = static_cast<int32_t>(frame->nLength);
     data.pContent = frame->pContent;
-    data.nFrameBodyLength = static_cast<int32_t>(frame->nLength);
+    data.nFrameBodyLength = static_cast<int32_t>(frame->nFrameBodyLength);
     reinterpret_cast<fDemuxCBFun>(demux.function)(m_nPort, reinterpret_cast<char*>(frame->pHeader),
-                                                  static_cast<int>(frame->nFrameLength), &info, &data, demux.user);
+                                                  static_cast<int>(frame->nLength), &info, &data, demux.user);
     return data.bDropFrame == 1 ? 0 : 1;
 }
 
@@ -364,11 +364,11 @@ int CCallBackManager::OnWaterMarkCallBack(__SF_FRAME_INFO* frame)
     default: verdict = 0; break;
     }
     int kind = -1;
-    if (frame->nType == 3 && frame->nFrameValid == 0) {
-        if (frame->nSubType == 4) kind = 0;
-        else if (frame->nSubType == 5 || frame->nSubType == 6) kind = 1;
+    if (frame->nFrameType == 3 && frame->nFrameValid == 0) {
+        if (frame->nFrameSubType == 4) kind = 0;
+        else if (frame->nFrameSubType == 5 || frame->nFrameSubType == 6) kind = 1;
     }
-    const int length = static_cast<int>(frame->nLength);
+    const int length = static_cast<int>(frame->nFrameBodyLength);
     char* content = reinterpret_cast<char*>(frame->pContent);
     Slot ex = Get(CB_WATERMARK_EX);
     if (ex.function) {
@@ -412,7 +412,7 @@ int CCallBackManager::OnSensorInfoCallBack(__SF_FRAME_INFO* f)
     Slot sensor = Get(CB_SENSOR);
     if (f == nullptr || !sensor.function || f->nSensorCols * f->nSensorRows == 0 || f->pHeader == nullptr) return 0;
     // The block must lie inside the frame as it was parsed.
-    if (static_cast<uint32_t>(f->nSensorInfoOffset) + f->nSensorInfoLength > f->nFrameLength) return 0;
+    if (static_cast<uint32_t>(f->nSensorInfoOffset) + f->nSensorInfoLength > f->nLength) return 0;
     reinterpret_cast<void (*)(int, unsigned char*, int, int, int, int, void*)>(sensor.function)(
         m_nPort, f->pHeader + f->nSensorInfoOffset, f->nSensorCols, f->nSensorRows, f->nWidth, f->nHeight,
         sensor.user);
@@ -444,7 +444,7 @@ int CCallBackManager::OnFileEndCBFunc(__SF_PLAY_DIRECTION)
                                                        m_nPort};
     if (call == nullptr) return 1;
     CSFThread thread;
-    if (!thread.CreateThread(0, &FileEndThreadRoutine, call, 0, "qxplay-fileend")) {
+    if (!thread.CreateThread(0, &FileEndThreadRoutine, call, 0, nullptr, "qxplay-fileend")) {
         delete call;
         return 1;
     }
@@ -452,9 +452,48 @@ int CCallBackManager::OnFileEndCBFunc(__SF_PLAY_DIRECTION)
     return 1;
 }
 
+int CCallBackManager::OnFileRefCallBackFunc(int result)
+{
+    Slot ref = Get(CB_FILE_REF);
+    if (ref.function) reinterpret_cast<fFileRefCBFun>(ref.function)(m_nPort, ref.user);
+    Slot refEx = Get(CB_FILE_REF_EX);
+    if (refEx.function) reinterpret_cast<fFileRefCBFunEx>(refEx.function)(m_nPort, result, refEx.user);
+    return 1;
+}
+
+int CCallBackManager::OnFileIndexProgressCallBack(float progress)
+{
+    Slot slot = Get(CB_FILE_INDEX_PROGRESS);
+    if (slot.function) reinterpret_cast<fIndexProgressCBFun>(slot.function)(m_nPort, progress, slot.user);
+    return 1;
+}
+
+int CCallBackManager::OnFileTimeDoneCallBack(unsigned int begin, unsigned int end)
+{
+    Slot slot = Get(CB_FILE_TIME);
+    if (slot.function) reinterpret_cast<fFileTimeCBFun>(slot.function)(m_nPort, begin, end, slot.user);
+    return 1;
+}
+
+int CCallBackManager::OnAnalyzePositionCallback(__DATETIME_INFO* datetime)
+{
+    Slot slot = Get(CB_ANALYZE_POSITION);
+    if (slot.function) reinterpret_cast<fAnalyzePositionCBFun>(slot.function)(m_nPort, datetime, slot.user);
+    return 1;
+}
+
+int CCallBackManager::OnCutRecordProgress(int percent)
+{
+    Slot slot = Get(CB_PERCENT);
+    if (slot.function) reinterpret_cast<fPercentCBFun>(slot.function)(m_nPort, percent, slot.user);
+    return 1;
+}
+
 int CCallBackManager::onVideoDraw(void*, void* view, void* region)
 {
     Slot draw = Get(CB_DRAW), drawEx = Get(CB_DRAW_EX);
+    // The overlays go under the user's drawing, in every region drawn.
+    if (CIvsDrawer* drawer = m_pIvsDrawer.load()) drawer->DrawIvs(view);
     const intptr_t index = reinterpret_cast<intptr_t>(region);
     if (index == 0 && draw.function) reinterpret_cast<fDrawCBFun>(draw.function)(m_nPort, view, draw.user);
     if (index >= 0 && index <= 16 && m_bRegionDraw[index] && drawEx.function)
@@ -487,18 +526,25 @@ int CCallBackManager::OnDataCallBackFunc(__SF_FRAME_INFO* frame)
     if (frame == nullptr || frame->nFrameValid != 0) return 1;
     Slot ivs = Get(CB_IVS);
     void* content = frame->pContent;
-    const int length = static_cast<int>(frame->nLength);
+    const int length = static_cast<int>(frame->nFrameBodyLength);
     // Unless said otherwise the IVS function's extra argument is the IVS type.
     auto typed = [&](int type) { CallIvs(ivs, content, type, length, reinterpret_cast<void*>(intptr_t{type})); };
-    switch (frame->nSubType) {
-    case 12: typed(9); break;
-    case 15: typed(5); break;
-    case 14: typed(4); break;
+    // These kinds also go to the overlay drawer, after the IVS function.
+    auto typedAndDrawn = [&](int type) {
+        typed(type);
+        if (CIvsDrawer* drawer = m_pIvsDrawer.load())
+            drawer->InputIVSInfo(static_cast<char*>(content), type, length, m_nIvsFrameID,
+                                 reinterpret_cast<void*>(intptr_t{type}));
+    };
+    switch (frame->nFrameSubType) {
+    case 12: typedAndDrawn(9); break;
+    case 15: typedAndDrawn(5); break;
+    case 14: typedAndDrawn(4); break;
     case 7:
         if (content != nullptr && length > 0) SP_ParseIVS(frame->pContent, length, 1, &cbIVS, this);
         break;
     case 11:
-        m_nIvsFrameID = frame->nFrameSeq;
+        m_nIvsFrameID = frame->nFrameID;
         if (content != nullptr && length > 0) {
             SP_ParseIVS(frame->pContent, length, 2, &cbIVS, this);
             if (frame->pContent[0] == 0xA1) typed(10);
@@ -535,6 +581,9 @@ int CCallBackManager::OnIVS(int parseType, void* data, int length)
         type = 7;
     else
         return 1;
+    if (CIvsDrawer* drawer = m_pIvsDrawer.load())
+        drawer->InputIVSInfo(static_cast<char*>(data), type, length, m_nIvsFrameID,
+                             reinterpret_cast<void*>(intptr_t{type}));
     CallIvs(Get(CB_IVS), data, type, length, reinterpret_cast<void*>(intptr_t{type}));
     return 1;
 }

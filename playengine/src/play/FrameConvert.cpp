@@ -8,16 +8,17 @@ namespace qxplay {
 void ConvertToSFFrameInfo(SP_FRAME_INFO* src, SP_FRAME_INFO_EX* ext, __SF_FRAME_INFO* dst)
 {
     if (src == nullptr || dst == nullptr) return;
-    dst->nFrameSeq = src->frameSeq;
+    dst->nStructSize = SF_FRAME_INFO_SIZE;
+    dst->nFrameID = src->frameSeq;
     dst->nRefFrameID = src->referenceSeq;
     dst->nTimeStamp = static_cast<uint32_t>(src->timeStamp);
     dst->pHeader = src->frameData;
-    dst->nFrameLength = src->frameDataLen;
+    dst->nLength = src->frameDataLen;
     dst->pContent = src->frameBody;
-    dst->nLength = src->frameBodyLen;
+    dst->nFrameBodyLength = src->frameBodyLen;
     dst->nStreamType = static_cast<uint8_t>(src->streamType);
-    dst->nType = static_cast<uint8_t>(src->frameType);
-    dst->nSubType = static_cast<uint8_t>(src->frameSubType);
+    dst->nFrameType = static_cast<uint8_t>(src->frameType);
+    dst->nFrameSubType = static_cast<uint8_t>(src->frameSubType);
     dst->nEncodeType = static_cast<uint8_t>(src->encodeType);
     dst->nWidth = static_cast<uint16_t>(src->width);
     dst->nHeight = static_cast<uint16_t>(src->height);
@@ -44,8 +45,8 @@ void ConvertToSFFrameInfo(SP_FRAME_INFO* src, SP_FRAME_INFO_EX* ext, __SF_FRAME_
     dst->nSvcAllLevels = src->svcAllLevels;
     dst->nSvcLevelOrder = src->svcLevelOrder;
     if (audio && src->totalChannels == 0) src->totalChannels = 1;
-    dst->nAudioTrackCount = src->totalChannels;
-    dst->nAudioTrackIndex = src->curChannel;
+    dst->nMultiAudioTotalChannels = src->totalChannels;
+    dst->nMultiAudioCurChannel = src->curChannel;
     dst->nEncryptType = static_cast<uint8_t>(src->encryptType);
     dst->nEncryptLen = src->encryptLen;
     dst->nEncryptOffset = src->encryptOffset;
@@ -57,10 +58,10 @@ void ConvertToSFFrameInfo(SP_FRAME_INFO* src, SP_FRAME_INFO_EX* ext, __SF_FRAME_
     dst->fFrameRate = src->rateValue != 0 && src->rateDenominator != 0
                           ? static_cast<float>(src->rateValue * 1.0 / src->rateDenominator)
                           : 0.0f;
-    dst->nTileRows = src->sliceRows;
-    dst->nTileCols = src->sliceColumns;
-    dst->nTileTableOffset = src->blockTableOffset;
-    dst->nTileTableLen = src->blockTableLen;
+    dst->nMSlice = src->sliceRows;
+    dst->nNSlice = src->sliceColumns;
+    dst->nSliceInfoOffset = src->blockTableOffset;
+    dst->nSliceInfoLength = src->blockTableLen;
     dst->nFishEyeGain = src->fisheyeGain;
     dst->nFishEyeDenoiseLevel = src->fisheyeDenoiseLevel;
     dst->nFishInstallStyle = src->fisheyeInstallStyle;
@@ -82,11 +83,11 @@ void ConvertToSFFrameInfo(SP_FRAME_INFO* src, SP_FRAME_INFO_EX* ext, __SF_FRAME_
     }
     dst->nRotationAngle = src->rotationAngle;
     if (src->b0Data != nullptr && src->b0DataLen >= 1 && src->b0DataLen <= 32) {
-        std::memcpy(dst->key, src->b0Data, src->b0DataLen);
-        dst->nKeyLen = src->b0DataLen;
+        std::memcpy(dst->bySvacKey, src->b0Data, src->b0DataLen);
+        dst->nSvacKeyLen = src->b0DataLen;
         dst->nSvacKeyParam = src->b0Value;
     }
-    dst->nBitRate = static_cast<int32_t>(src->bitsPerSec);
+    dst->nBitsPerSec = static_cast<int32_t>(src->bitsPerSec);
     dst->nParserValue = src->externalValue ? *src->externalValue : 0;
     dst->nParserFlag = src->externalByte;
     dst->nOSDInfoLen = src->b1DataLen;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <new>
 
 #include "Logger.h"
 #include "Utils/Md5.h"
@@ -42,9 +43,9 @@ int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
     if (m_pAesCtx == nullptr) return -1;
     if (frame->nKeyCheckCRC != 0 && !CheckSecurityKey(frame)) return -2;
     // Only whole blocks inside the body are deciphered.
-    if (frame->pContent == nullptr || frame->nEncryptOffset > frame->nLength) return 1;
+    if (frame->pContent == nullptr || frame->nEncryptOffset > frame->nFrameBodyLength) return 1;
     unsigned int len = frame->nEncryptLen;
-    if (len > frame->nLength - frame->nEncryptOffset) len = frame->nLength - frame->nEncryptOffset;
+    if (len > frame->nFrameBodyLength - frame->nEncryptOffset) len = frame->nFrameBodyLength - frame->nEncryptOffset;
     unsigned char* p = frame->pContent + frame->nEncryptOffset;
     for (unsigned int i = 0; i + 16 <= len; i += 16) aes_decrypt(m_pAesCtx, p + i, p + i);
     return 1;
@@ -54,13 +55,18 @@ int CPlayGraph::ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame)
 {
     if (frame == nullptr || frame->nEncryptType < 4) return 1;
     if (!m_pThirdDecrypt) {
-        m_pThirdDecrypt.reset(new (std::nothrow) C3rdDecryptBase);
-        if (!m_pThirdDecrypt) return 0;
+        // Without its work buffer there is no decryptor; the frame fails and
+        // the next one tries again.
+        try {
+            m_pThirdDecrypt.reset(new C3rdDecryptBase);
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
     }
-    unsigned int length = frame->nLength;
+    unsigned int length = frame->nFrameBodyLength;
     int ret = m_pThirdDecrypt->Decrypt(frame->nEncryptType, frame->pContent, length, frame->nEncryptOffset,
                                        frame->nEncryptLen);
-    if (ret == 1) frame->nLength = length;
+    if (ret == 1) frame->nFrameBodyLength = length;
     return ret;
 }
 

@@ -198,7 +198,7 @@ int CNetStreamSource::OpenStream(unsigned int bufferSize)
     m_bWaitKeyFrame = 1;
     m_nMaxBufferSize = bufferSize;
     m_bExit = 0;
-    if (!m_threadFrame.CreateThread(0, &CNetStreamSource::FrameThreadRoutine, this, 0, "qxplay-frame")) {
+    if (!m_threadFrame.CreateThread(0, &CNetStreamSource::FrameThreadRoutine, this, 0, nullptr, "qxplay-frame")) {
         m_streamParser.Close();
         QXPLAY_LOG(2, "m_threadFrame.CreateThread failed.");
         return 0;
@@ -247,7 +247,7 @@ unsigned int CNetStreamSource::GetRemainDataSize()
 
 void CNetStreamSource::ReleaseFrame(NET_FRAME_INFO& f)
 {
-    if (f.stFrame.pHeader) m_dataPool.Free(f.stFrame.pHeader, f.stFrame.nFrameLength);
+    if (f.stFrame.pHeader) m_dataPool.Free(f.stFrame.pHeader, f.stFrame.nLength);
     f.stFrame.pHeader = f.stFrame.pContent = nullptr;
 }
 
@@ -301,12 +301,12 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
     CSFAutoMutexLock lock(m_listLock);
     if (f.nFrameValid != 0) {
         f.pHeader = f.pContent = nullptr;
-        f.nFrameLength = 0;
+        f.nLength = 0;
     } else {
         // Bodies outside the whole frame (bad parser record) are not copied.
         const bool bodyOnly = KeepsBodyOnly(f.nStreamType) || f.pHeader == nullptr || f.pContent < f.pHeader ||
-                              f.pContent + f.nLength > f.pHeader + f.nFrameLength;
-        unsigned int need = bodyOnly ? f.nLength : f.nFrameLength;
+                              f.pContent + f.nFrameBodyLength > f.pHeader + f.nLength;
+        unsigned int need = bodyOnly ? f.nFrameBodyLength : f.nLength;
         unsigned char* block = need ? m_dataPool.Alloc(need) : nullptr;
         if (need && block == nullptr) {
             m_bAllocFailed = 1;
@@ -318,7 +318,7 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
             if (need) std::memcpy(block, f.pContent, need);
             f.pContent = block;
             f.pHeader = block;
-            f.nFrameLength = need;
+            f.nLength = need;
         } else {
             std::memcpy(block, f.pHeader, need);
             f.pContent = block + (f.pContent - f.pHeader);
@@ -333,13 +333,13 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
         ReleaseFrame(item);
         return -1;
     }
-    if (f.nType == SF_FRAME_TYPE_VIDEO) {
+    if (f.nFrameType == SF_FRAME_TYPE_VIDEO) {
         m_nDelayTime += item.nFrameCostTime;
         ++m_nVideoCount;
-    } else if (f.nType == SF_FRAME_TYPE_AUDIO) {
+    } else if (f.nFrameType == SF_FRAME_TYPE_AUDIO) {
         ++m_nAudioCount;
     }
-    m_nDataSize += f.nFrameLength;
+    m_nDataSize += f.nLength;
     return 0;
 }
 
@@ -377,13 +377,13 @@ void CNetStreamSource::FrameThread()
                 item = m_listFrames.front();
                 m_listFrames.pop_front();
                 popped = true;
-                if (item.stFrame.nType == SF_FRAME_TYPE_VIDEO) {
+                if (item.stFrame.nFrameType == SF_FRAME_TYPE_VIDEO) {
                     m_nDelayTime -= item.nFrameCostTime;
                     --m_nVideoCount;
-                } else if (item.stFrame.nType == SF_FRAME_TYPE_AUDIO) {
+                } else if (item.stFrame.nFrameType == SF_FRAME_TYPE_AUDIO) {
                     --m_nAudioCount;
                 }
-                m_nDataSize -= item.stFrame.nFrameLength;
+                m_nDataSize -= item.stFrame.nLength;
             }
         }
         if (!popped) continue;

@@ -1,6 +1,7 @@
 // The play graph's structure and lifecycle, and its play control.
 #include "play/PlayGraph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,12 +10,15 @@
 namespace qxplay {
 
 CPlayGraph::CPlayGraph(int port)
-    : m_netSource(static_cast<unsigned int>(port), this),
+    : m_fileSource(this, this),
+      m_netSource(static_cast<unsigned int>(port), this),
       m_playMethod(port, this),
       m_nPort(port),
-      m_callBackManager(port)
+      m_callBackManager(port),
+      m_ivsDrawer(port)
 {
     std::memset(m_frameInfoTable, 0, sizeof m_frameInfoTable);
+    m_callBackManager.SetIvsDrawer(&m_ivsDrawer);
     m_videoRender.SetVideoRenderCallback(&m_callBackManager, 0);
     m_videoRender.SetInterface(&m_videoDecode);
     m_videoDecode.SetInterface(static_cast<IGetRefFrame*>(&m_playMethod));
@@ -26,6 +30,7 @@ CPlayGraph::~CPlayGraph()
     // The frame thread and the play timer call into this graph: both stop
     // before anything they use goes away.
     if (m_playMethod.IsStarted()) m_playMethod.Stop();
+    m_fileSource.CloseStream();
     m_netSource.CloseStream();
     m_pThirdDecrypt.reset();
     m_videoRender.Close();
@@ -36,14 +41,21 @@ CPlayGraph::~CPlayGraph()
     m_pMultiDecode.reset();
 }
 
-int CPlayGraph::OpenFile(char*)
+int CPlayGraph::OpenFile(char* path)
 {
-    // Playing a file by path needs the file source, which this engine does not have yet.
-    QXPLAY_LOG(2, "NotSupport OpenFile: no file source.");
-    return 0;
+    if (!m_fileSource.SetSourcePath(path)) return 0;
+    CFileStreamSource::Startup();
+    if (m_fileSource.PrepareStream() != 1) return 0;
+    m_hWnd = nullptr;
+    m_nStreamOpenMode = STREAM_MODE_FILE;
+    return 1;
 }
 
-int CPlayGraph::CloseFile() { return 1; }
+int CPlayGraph::CloseFile()
+{
+    m_fileSource.CloseStream();
+    return 1;
+}
 
 int CPlayGraph::OpenStream(unsigned int bufferSize)
 {
@@ -112,6 +124,7 @@ int CPlayGraph::Play(void* window)
     if (m_playMethod.IsStarted()) {
         Pause(0);
         SetPlaySpeed(1.0f);
+        if (m_nStreamOpenMode == STREAM_MODE_FILE) m_fileSource.Start();
         return 1;
     }
     if (m_playMethod.Start() != 1) {
@@ -126,6 +139,7 @@ int CPlayGraph::Play(void* window)
     if (windowless) window = nullptr;
     m_videoRender.Open();
     m_videoRender.AddWindow(window, 0, nullptr, nullptr);
+    m_ivsDrawer.SetHWnd(window);
     m_audioRender.Open();
     m_hWnd = window;
     m_nCurFrameRate = 0;
@@ -133,6 +147,7 @@ int CPlayGraph::Play(void* window)
     m_nLastWidth = m_nLastHeight = m_nLastStride = 0;
     m_bStop = 0;
     m_checkFrame.Reset();
+    if (m_nStreamOpenMode == STREAM_MODE_FILE) m_fileSource.Start();
     return 1;
 }
 
@@ -149,10 +164,16 @@ int CPlayGraph::Stop()
     m_bStop = 1;
     m_fSpeed = 1.0f;
     m_playMethod.Stop();
-    m_netSource.ClearRemainData();
-    m_netSource.SetPlayDirection(SF_PLAY_FORWARD);
+    if (m_nStreamOpenMode == STREAM_MODE_FILE) {
+        m_fileSource.Stop();
+        m_nFileDirection = SF_PLAY_FORWARD;
+    } else {
+        m_netSource.ClearRemainData();
+        m_netSource.SetPlayDirection(SF_PLAY_FORWARD);
+    }
     m_audioRender.Clean();
     m_videoRender.Close();
+    m_ivsDrawer.Close();
     if (m_pMultiDecode) m_pMultiDecode->Stop();
     return 1;
 }
@@ -209,6 +230,30 @@ int CPlayGraph::SetPlaySpeed(float speed)
 int CPlayGraph::OneByOne()
 {
     Pause(1);
+    if (m_nStreamOpenMode == STREAM_MODE_FILE) {
+        __SF_AVINDEX_INFO last;
+        m_playMethod.GetLastIndexInfo(last);
+        if (last.nVideoFrameNum < 0) {
+            // The picture did not come from the index: a plain step.
+            m_audioRender.Clean();
+            return m_playMethod.StepGo() ? 1 : 0;
+        }
+        // Without a complete index the total is -1, which posts no seek.
+        const int next = std::min(last.nVideoFrameNum + 1, m_fileSource.GetTotalFrames());
+        // The play method turns first: a frame read after the turn must find
+        // it turned.
+        m_nFileDirection = SF_PLAY_FORWARD;
+        m_playMethod.SetPlayDirection(SF_PLAY_FORWARD);
+        if (m_fileSource.SetPlayDirection(SF_PLAY_FORWARD, next) == 1) {
+            // What is queued, and what the decoder still hands out, belongs to
+            // the other direction: the step is the seek's target, shown when
+            // it arrives.
+            m_playMethod.Clear();
+            m_audioRender.Clean();
+            WaitForHandledFrame(next);
+            return 1;
+        }
+    }
     m_audioRender.Clean();
     int calls = 0;
     for (; calls < 6; ++calls) {
@@ -219,13 +264,56 @@ int CPlayGraph::OneByOne()
     return 1;
 }
 
-// Reverse stepping needs a file's index; streams refuse it.
-int CPlayGraph::OneByOneBack() { return 0; }
+bool CPlayGraph::WaitForHandledFrame(int frameNum)
+{
+    for (int calls = 0; calls < 100; ++calls) {
+        __SF_AVINDEX_INFO last;
+        m_playMethod.GetLastIndexInfo(last);
+        if (last.nVideoFrameNum == frameNum) return true;
+        CSFSystem::SFSleep(20);
+    }
+    return false;
+}
+
+// Reverse stepping reads a file's index backwards; streams refuse it.
+int CPlayGraph::OneByOneBack()
+{
+    if (m_nStreamOpenMode != STREAM_MODE_FILE) return 0;
+    __SF_AVINDEX_INFO last;
+    m_playMethod.GetLastIndexInfo(last);
+    if (last.nVideoFrameNum < 0) return 0;
+    Pause(1);
+    m_nFileDirection = SF_PLAY_BACKWARD;
+    m_playMethod.SetPlayDirection(SF_PLAY_BACKWARD);
+    const int target = std::max(last.nVideoFrameNum - 1, 0);
+    if (m_fileSource.SetPlayDirection(SF_PLAY_BACKWARD, target) == 1) {
+        // As forwards: after a turn the step is the seek's target.
+        m_playMethod.Clear();
+        m_audioRender.Clean();
+        return WaitForHandledFrame(target) ? 1 : 0;
+    }
+    m_audioRender.Clean();
+    for (int calls = 0; calls < 100; ++calls) {
+        if (m_playMethod.StepGo()) return 1;
+        CSFSystem::SFSleep(20);
+    }
+    m_playMethod.StepGo();
+    return 0;
+}
 
 int CPlayGraph::SetPlayDirection(unsigned int direction)
 {
-    if (m_nStreamOpenMode != STREAM_MODE_FILE_STREAM) return -1;
     const auto d = static_cast<__SF_PLAY_DIRECTION>(direction);
+    if (m_nStreamOpenMode == STREAM_MODE_FILE) {
+        __SF_AVINDEX_INFO last;
+        m_playMethod.GetLastIndexInfo(last);
+        if (!m_fileSource.IsIndexDone() || last.nVideoFrameNum < 0) return -1;
+        m_videoDecode.SetInt32(DEC_OPT_DIRECTION, static_cast<int>(direction));
+        m_nFileDirection = d;
+        m_playMethod.SetPlayDirection(d);
+        return m_fileSource.SetPlayDirection(d, last.nVideoFrameNum);
+    }
+    if (m_nStreamOpenMode != STREAM_MODE_FILE_STREAM) return -1;
     if (m_netSource.SetPlayDirection(d) <= 0) return -1;
     m_videoDecode.SetInt32(DEC_OPT_DIRECTION, static_cast<int>(direction));
     m_playMethod.SetPlayDirection(d);
@@ -306,14 +394,17 @@ int CPlayGraph::RegisterDrawFunEx(int region, void* function, void* user)
 
 int CPlayGraph::RenderPrivateData(int flag)
 {
-    // The IVS overlay drawer is not part of this engine: IVS data still goes to
-    // the IVS function, and the switch is accepted.
-    (void)flag;
+    // Without the drawing library the drawer stays closed; the switch is accepted all the same.
+    if (flag)
+        m_ivsDrawer.Open();
+    else
+        m_ivsDrawer.Close();
     return 1;
 }
 
 int CPlayGraph::SetReordPosition(unsigned int begin, unsigned int end)
 {
+    if (m_nStreamOpenMode == STREAM_MODE_FILE) return m_fileSource.SetReordPosition(begin, end);
     // A cut range is read from an indexed file; pushed data has no index, so
     // only the whole-stream range (0, 0) is accepted.
     return begin == 0 && end == 0 ? 1 : 0;

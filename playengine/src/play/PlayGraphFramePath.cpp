@@ -19,10 +19,10 @@ int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame
     if (frame == nullptr) return 0;
     EnginePortScope scope(m_nPort);
     if (m_recorder.GetOpenType() == 0 && !IsRawStream(frame->nStreamType))
-        m_recorder.Write(frame->pHeader, static_cast<int>(frame->nFrameLength));
+        m_recorder.Write(frame->pHeader, static_cast<int>(frame->nLength));
     __SF_AVINDEX_INFO record;
     std::memset(&record, 0, sizeof record);
-    record.frameInfo = *frame;
+    record.stFrameInfo = *frame;
     record.nVideoFrameNum = -1;
     record.nFrameTime = -1;
     record.nTime = FrameDateSeconds(*frame);
@@ -38,22 +38,25 @@ int CPlayGraph::onNetData(unsigned char* data, unsigned int len, int rawFlag)
 
 int CPlayGraph::DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, int mode)
 {
-    __SF_FRAME_INFO* frame = &record->frameInfo;
+    __SF_FRAME_INFO* frame = &record->stFrameInfo;
     if (!WaterMarkCheck(frame)) return 0;
     if (mode == 2) {
+        // Pictures the decoder still holds back from before the seek are
+        // references at most: none of them is shown after it.
+        for (auto& held : m_frameInfoTable) held.nFrameMode = 1;
         m_playMethod.Clear();
         m_audioRender.Clean();
         m_playMethod.PlayNextVideoFrames(1);
     }
     if (!m_callBackManager.OnDemuxCallBackFunc(frame)) return 0;
     if (CJudgeFrame::IsKeyFrame(frame)) m_callBackManager.OnOSDInfoCallBackFunc(frame);
-    if (frame->nType == SF_FRAME_TYPE_VIDEO) m_callBackManager.SetInt32(CB_KEY_IVS_FRAME_ID, frame->nFrameSeq);
+    if (frame->nFrameType == SF_FRAME_TYPE_VIDEO) m_callBackManager.SetInt32(CB_KEY_IVS_FRAME_ID, frame->nFrameID);
     if (ProcessAes(frame) < 0) {
-        m_callBackManager.OnDigitalSignCallBack(frame->nFrameSeq, 0);
+        m_callBackManager.OnDigitalSignCallBack(frame->nFrameID, 0);
         return -1;
     }
     if (ProcessThirdPartyDecrypt(frame) < 1) return -1;
-    switch (frame->nType) {
+    switch (frame->nFrameType) {
     case SF_FRAME_TYPE_VIDEO: DecodeVideo(direction, record, mode); break;
     case SF_FRAME_TYPE_AUDIO: DecodeAudio(direction, frame, mode); break;
     case 3: DecodeData(direction, frame, mode); break;
@@ -64,10 +67,10 @@ int CPlayGraph::DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* reco
 
 int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, int mode)
 {
-    QXPLAY_LOG(6, "nFrameID:%d", record->frameInfo.nFrameSeq);
+    QXPLAY_LOG(6, "nFrameID:%d", record->stFrameInfo.nFrameID);
     __SF_AVINDEX_INFO copy = *record;
     copy.nFrameMode = mode;
-    __SF_FRAME_INFO* frame = &copy.frameInfo;
+    __SF_FRAME_INFO* frame = &copy.stFrameInfo;
     if (m_recorder.GetOpenType() == 1 || m_recorder.GetOpenType() == 2) return 1;
     if (ThrowFrame(direction, frame) == 1 && mode == 0) return -1;
     if (CheckFrame(frame) < 0) {
@@ -100,7 +103,9 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     __SF_FRAME_INFO fed = *frame;
     frame = &fed;
     int ret = DecodeFrame(&copy, &picture);
-    if (mode == 1) {
+    // A decoder that holds pictures back hands out an earlier frame's
+    // picture: whether it is only a reference is that frame's own mode.
+    if (mode == 1 || copy.nFrameMode == 1) {
         if (picture.nIsUseful) {
             m_videoDecode.ReleaseBuffer(&picture, false);
             m_checkFrame.SetLastFrameSeq(frame, true);
@@ -109,27 +114,27 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     }
     if (ret > 0) {
         if (picture.nIsUseful == 0) return 1;
-        if (copy.frameInfo.nSubType == 20) {
+        if (copy.stFrameInfo.nFrameSubType == 20) {
             m_videoDecode.ReleaseBuffer(&picture, false);
         } else {
-            m_playMethod.AddVideoFrame(direction, &picture, &copy, GetFrameCostTime(&copy.frameInfo), 0);
+            m_playMethod.AddVideoFrame(direction, &picture, &copy, GetFrameCostTime(&copy.stFrameInfo), 0);
         }
         m_checkFrame.SetLastFrameSeq(frame, false);
         return 1;
     }
     if (ret == 0) return 1;
-    QXPLAY_LOG(2, "video decode failed. ret:%d, FrameID:%d", ret, frame->nFrameSeq);
+    QXPLAY_LOG(2, "video decode failed. ret:%d, FrameID:%d", ret, frame->nFrameID);
     m_playMethod.AddVideoFrame(direction, nullptr, &copy, 0, 0);
     return -1;
 }
 
 int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
 {
-    __SF_FRAME_INFO* frame = &record->frameInfo;
+    __SF_FRAME_INFO* frame = &record->stFrameInfo;
     DEC_INPUT_PARAM input;
     std::memset(&input, 0, sizeof input);
     input.pData = frame->pContent;
-    input.nLen = static_cast<int32_t>(frame->nLength);
+    input.nLen = static_cast<int32_t>(frame->nFrameBodyLength);
     input.nStreamMode = 1;
     input.nOutputFormat = 1;
     if (std::fabs(m_fSpeed - 1.0f) <= 0.000001f) input.nDecodeMode = static_cast<int32_t>(0x80000000u);
@@ -141,7 +146,7 @@ int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
     if (slot >= 0 && slot < 26) m_frameInfoTable[slot] = *record;
     ret = m_videoDecode.Decode(frame, &input, &decoded);
     if (ret > 0 && decoded.nIsUseful == 0) {
-        QXPLAY_LOG(5, "decode video nIsUseful==0, seq:%d", frame->nFrameSeq);
+        QXPLAY_LOG(5, "decode video nIsUseful==0, seq:%d", frame->nFrameID);
         ResetVideoAlgorithm(frame, frame->nWidth);
         m_checkFrame.SetLastFrameSeq(frame, false);
         return 0;
@@ -149,13 +154,13 @@ int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
     if (ret <= 0) return ret;
     if (decoded.index != slot && decoded.index >= 0 && decoded.index < 26) *record = m_frameInfoTable[decoded.index];
     if (decoded.nIsUseful == 1) {
-        if (ProcessYuvData(ret, &record->frameInfo, input, decoded, *out) < 0) {
-            QXPLAY_LOG(2, "process yuv failed. FrameID:%d", record->frameInfo.nFrameSeq);
-            m_checkFrame.SetLastFrameSeq(&record->frameInfo, false);
+        if (ProcessYuvData(ret, &record->stFrameInfo, input, decoded, *out) < 0) {
+            QXPLAY_LOG(2, "process yuv failed. FrameID:%d", record->stFrameInfo.nFrameID);
+            m_checkFrame.SetLastFrameSeq(&record->stFrameInfo, false);
             return -2;
         }
         if (decoded.nWidthY > 0 && decoded.nHeightY > 0)
-            m_callBackManager.OnVideoDecodeCallBack(&record->frameInfo, out, m_videoDecode.GetSvacFrame());
+            m_callBackManager.OnVideoDecodeCallBack(&record->stFrameInfo, out, m_videoDecode.GetSvacFrame());
     } else {
         *out = decoded;
     }
@@ -164,7 +169,7 @@ int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
 
 int CPlayGraph::ProcessMultiDecode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* record, DEC_REF_FRAME* ref)
 {
-    if (record->frameInfo.nTileRows * record->frameInfo.nTileCols == 0) return 0;
+    if (record->stFrameInfo.nMSlice * record->stFrameInfo.nNSlice == 0) return 0;
     if (!m_pMultiDecode) {
         m_pMultiDecode.reset(new (std::nothrow) CMultiDecode(this));
         if (!m_pMultiDecode) return 0;
@@ -178,14 +183,14 @@ int CPlayGraph::OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_A
 {
     if (index == nullptr || picture == nullptr) return 0;
     DEC_OUTPUT_PARAM copy = *picture;
-    m_playMethod.AddVideoFrame(direction, &copy, index, GetFrameCostTime(&index->frameInfo), 0);
-    m_callBackManager.OnVideoDecodeCallBack(&index->frameInfo, &copy, 1);
+    m_playMethod.AddVideoFrame(direction, &copy, index, GetFrameCostTime(&index->stFrameInfo), 0);
+    m_callBackManager.OnVideoDecodeCallBack(&index->stFrameInfo, &copy, 1);
     return 1;
 }
 
 int CPlayGraph::DecodeAudio(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame, int mode)
 {
-    QXPLAY_LOG(6, "nFrameID:%d", frame->nFrameSeq);
+    QXPLAY_LOG(6, "nFrameID:%d", frame->nFrameID);
     if (frame->nFrameValid != 0) {
         QXPLAY_LOG(4, "DecodeAudio failed. Error nFrameValid:%d", frame->nFrameValid);
         return -1;
@@ -194,7 +199,7 @@ int CPlayGraph::DecodeAudio(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* fram
         QXPLAY_LOG(4, "DecodeAudio failed. encode param is invalid.");
         return -1;
     }
-    m_nAudioChannels = frame->nAudioTrackCount;
+    m_nAudioChannels = frame->nMultiAudioTotalChannels;
     __SF_AUDIO_DECODE audio;
     std::memset(&audio, 0, sizeof audio);
     if (m_audioDecode.Decode(frame, &audio) < 0) return -1;
@@ -224,7 +229,7 @@ int CPlayGraph::GetFrameCostTime(__SF_FRAME_INFO* frame)
 
 int CPlayGraph::ThrowFrame(__SF_PLAY_DIRECTION, __SF_FRAME_INFO* frame)
 {
-    if (m_nStreamOpenMode == STREAM_MODE_REALTIME || frame->nType != SF_FRAME_TYPE_VIDEO) return -1;
+    if (m_nStreamOpenMode == STREAM_MODE_REALTIME || frame->nFrameType != SF_FRAME_TYPE_VIDEO) return -1;
     const int adjust = m_nLargePicAdjustment;
     if (adjust == 0) {
         m_playMethod.SetThrowFrameFlag(0);
@@ -244,10 +249,10 @@ int CPlayGraph::ThrowFrame(__SF_PLAY_DIRECTION, __SF_FRAME_INFO* frame)
         }
     }
     m_playMethod.SetThrowFrameFlag(1);
-    switch (frame->nSubType) {
+    switch (frame->nFrameSubType) {
     case 8: {
         const int step = static_cast<int>(rateSpeed) / 50 + 1;
-        if (frame->nFrameSeq % step == 0 || frame->nFrameSeq - m_checkFrame.getLastFrameSeq() > step) return -1;
+        if (frame->nFrameID % step == 0 || frame->nFrameID - m_checkFrame.getLastFrameSeq() > step) return -1;
         return 1;
     }
     case 0:
@@ -267,16 +272,20 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
         if (m_videoDecode.DecodeGetFrame(&picture, 0) < 0 || !picture.nIsUseful) break;
         if (picture.index < 0 || picture.index > 25) continue;
         __SF_AVINDEX_INFO record = m_frameInfoTable[picture.index];
-        m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.frameInfo), 0);
+        m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
         if (picture.nIsUseful == 1 && picture.nWidthY > 0 && picture.nHeightY > 0)
-            m_callBackManager.OnVideoDecodeCallBack(&record.frameInfo, &picture, m_videoDecode.GetSvacFrame());
+            m_callBackManager.OnVideoDecodeCallBack(&record.stFrameInfo, &picture, m_videoDecode.GetSvacFrame());
     }
 }
 
 int CPlayGraph::onFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index)
 {
+    // The end of a file read in the direction the play method has left.
+    if (m_nStreamOpenMode == STREAM_MODE_FILE && direction != m_nFileDirection) return 0;
     EnginePortScope scope(m_nPort);
     FlushFrame(direction);
+    // Turned while the decoder was drained: its pictures stay out of play.
+    if (m_nStreamOpenMode == STREAM_MODE_FILE && direction != m_nFileDirection) return 0;
     m_playMethod.AddVideoFrame(direction, nullptr, index, 0, 1);
     return 0;
 }
@@ -307,7 +316,7 @@ void CPlayGraph::RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame
 
 int CPlayGraph::OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow)
 {
-    QXPLAY_LOG(6, "bThrow:%d, nFrameID:%d", bThrow, frame ? frame->nFrameSeq : -1);
+    QXPLAY_LOG(6, "bThrow:%d, nFrameID:%d", bThrow, frame ? frame->nFrameID : -1);
     m_callBackManager.OnEncTypeChangeCallBack(frame);
     if (bThrow == 0 && picture) RenderPicture(picture, frame, true);
     ChangeRealStreamPlaySpeed();
@@ -348,6 +357,8 @@ int CPlayGraph::OnPlayAudio(__SF_AUDIO_DECODE* audio, __SF_FRAME_INFO* frame, in
     if (bThrow == 0 && audio &&
         (std::fabs(m_fSpeed - 1.0f) <= 0.000001f || m_nStreamOpenMode == STREAM_MODE_REALTIME)) {
         __SF_AUDIO_DECODE block = *audio;
+        if (m_nStreamOpenMode == STREAM_MODE_REALTIME && m_nCurFrameRate > 9) block.bRealTime = 1;
+        if (m_playMethod.CheckSyncNeedResample(audio)) block.bNeedResample = 1;
         if (m_nDecodeDataProcess == 1) {
             if (!m_pDataProcessBuffer) m_pDataProcessBuffer.reset(new (std::nothrow) unsigned char[131072]);
             if (m_pDataProcessBuffer) {

@@ -37,6 +37,7 @@ int CPlayMethod::Start()
         CSFAutoMutexLock lock(m_queueLock);
         m_gopStore.Create(500);
         m_playSync.Start();
+        m_refPool.SetSyncType(m_nAVSyncType);
         m_nAudioCount = m_nVideoCount = m_nDelayTime = 0;
         m_bThrowFrame = 0;
         m_nStepCount = 0;
@@ -126,7 +127,7 @@ int CPlayMethod::Clear()
             ReleaseGopFrame(m_lastShown);
         } else {
             m_pGraph->ReleaseBuffer(&m_lastShown.stPicture, false);
-            m_refPool.AddDisplayUse(m_lastShown.stPicture.index, -1);
+            m_refPool.MarkBuffer(m_lastShown.stPicture.index, 0);
         }
     }
     std::memset(&m_lastShown, 0, sizeof m_lastShown);
@@ -138,17 +139,17 @@ int CPlayMethod::Clear()
 
 void CPlayMethod::IncCurIFrameNum(const __SF_FRAME_INFO& f)
 {
-    if (m_nDirection != 1 || f.nType != SF_FRAME_TYPE_VIDEO || f.nSubType == 1) return;
-    int limit = f.nSubType == 8 ? 50 : 3;
-    if (f.nSubType != 0 && f.nSubType != 18 && f.nSubType != 19 && f.nSubType != 8) return;
+    if (m_nDirection != 1 || f.nFrameType != SF_FRAME_TYPE_VIDEO || f.nFrameSubType == 1) return;
+    int limit = f.nFrameSubType == 8 ? 50 : 3;
+    if (f.nFrameSubType != 0 && f.nFrameSubType != 18 && f.nFrameSubType != 19 && f.nFrameSubType != 8) return;
     if (++m_nBackIFrameCount > limit) m_bRefPermit = 0;
 }
 
 void CPlayMethod::DecCurIFrameNum(const __SF_FRAME_INFO& f)
 {
-    if (m_nDirection != 1 || f.nType != SF_FRAME_TYPE_VIDEO || f.nSubType == 1) return;
-    int limit = f.nSubType == 8 ? 50 : 3;
-    if (f.nSubType != 0 && f.nSubType != 18 && f.nSubType != 19 && f.nSubType != 8) return;
+    if (m_nDirection != 1 || f.nFrameType != SF_FRAME_TYPE_VIDEO || f.nFrameSubType == 1) return;
+    int limit = f.nFrameSubType == 8 ? 50 : 3;
+    if (f.nFrameSubType != 0 && f.nFrameSubType != 18 && f.nFrameSubType != 19 && f.nFrameSubType != 8) return;
     if (--m_nBackIFrameCount <= limit) m_bRefPermit = 1;
 }
 
@@ -161,12 +162,12 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
     }
     if (index == nullptr) return -1;
     CSFAutoMutexLock lock(m_queueLock);
-    IncCurIFrameNum(index->frameInfo);
+    IncCurIFrameNum(index->stFrameInfo);
     UNCOMPRESS_FRAME_INFO r;
     std::memset(&r, 0, sizeof r);
     r.nKind = isEnd ? UNCOMPRESS_END : UNCOMPRESS_VIDEO;
     r.nCostTime = costTime;
-    r.fFrameRate = index->frameInfo.fFrameRate;
+    r.fFrameRate = index->stFrameInfo.fFrameRate;
     r.nThrowFlag = m_bThrowFrame;
     r.fSpeed = m_fSpeed;
     r.nDirection = direction;
@@ -177,17 +178,17 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
         m_nDelayTime += costTime;
     }
     try {
-        if (direction == SF_PLAY_FORWARD || index->frameInfo.nSubType == 8) {
+        if (direction == SF_PLAY_FORWARD || index->stFrameInfo.nFrameSubType == 8) {
             m_playQueue.push_back(r);
-            if (r.stPicture.nIsUseful) m_refPool.AddDisplayUse(r.stPicture.index, 1);
+            if (r.stPicture.nIsUseful) m_refPool.MarkBuffer(r.stPicture.index, 1);
         } else if (direction == SF_PLAY_BACKWARD) {
-            if (index->frameInfo.nFrameValid != 0) {
-                DecCurIFrameNum(index->frameInfo);
+            if (index->stFrameInfo.nFrameValid != 0) {
+                DecCurIFrameNum(index->stFrameInfo);
                 --m_nVideoCount;
                 m_nDelayTime -= costTime;
                 return 1;
             }
-            if (isEnd || CJudgeFrame::IsKeyFrame(&index->frameInfo) || index->frameInfo.nSubType == 19) {
+            if (isEnd || CJudgeFrame::IsKeyFrame(&index->stFrameInfo) || index->stFrameInfo.nFrameSubType == 19) {
                 m_gopList.reverse();
                 m_playQueue.splice(m_playQueue.end(), m_gopList);
                 if (isEnd) m_playQueue.push_back(r);
@@ -264,10 +265,11 @@ int CPlayMethod::AddAudioFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* f
     UNCOMPRESS_FRAME_INFO r;
     std::memset(&r, 0, sizeof r);
     r.nKind = UNCOMPRESS_AUDIO;
-    r.stIndex.frameInfo = *frame;
+    r.stIndex.stFrameInfo = *frame;
     r.stAudio = *audio;
     r.stAudio.pPCM = copy;
-    r.stAudio.nAudioChannel = frame->nAudioTrackIndex;
+    r.stAudio.nAudioChannel = frame->nMultiAudioCurChannel;
+    r.stAudio.nTotalChannels = frame->nMultiAudioTotalChannels;
     r.nDirection = direction;
     r.fSpeed = m_fSpeed;
     try {
@@ -360,14 +362,14 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
         if (r.nKind == UNCOMPRESS_VIDEO) {
             if (timeSync && !throwVideo && !clearing && wait && m_playSync.NeedWaitVideo(&r, wait)) return 1;
             if (handledPicture) {
-                if (CJudgeFrame::IsKeyFrame(&r.stIndex.frameInfo)) break;
+                if (CJudgeFrame::IsKeyFrame(&r.stIndex.stFrameInfo)) break;
                 ++it;
                 continue;
             }
             const long long sign = r.nDirection == 1 ? -1 : 1;
             m_nPlayedFrames += static_cast<int>(sign);
             m_nPlayedTime += sign * r.nCostTime;
-            m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.frameInfo.nFrameLength);
+            m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.stFrameInfo.nLength);
             UNCOMPRESS_FRAME_INFO record = r;
             it = m_playQueue.erase(it);
             PlayVideo(record, throwVideo, timeSync ? nullptr : wait, clearing);
@@ -390,7 +392,7 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
             PlayAudio(record, throwAudio);
             --m_nAudioCount;
             m_lastAudio = record.stAudio;
-            m_nLastAudioFrameID = record.stIndex.frameInfo.nFrameSeq;
+            m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
             FreeAudioSamples(record);
             m_lastAudio.pPCM = nullptr;
             if (generation != m_nGeneration) return 1;
@@ -398,7 +400,7 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
                 const __SF_AUDIO_DECODE& a = record.stAudio;
                 uint32_t product = a.nSampleRate * a.nBitsPerSample * a.nChannels;
                 uint32_t d = product ? uint32_t(a.nPCMLen * 8000u) / product * 1000u : 0;
-                if (record.stIndex.frameInfo.nAudioTrackCount) d /= record.stIndex.frameInfo.nAudioTrackCount;
+                if (record.stIndex.stFrameInfo.nMultiAudioTotalChannels) d /= record.stIndex.stFrameInfo.nMultiAudioTotalChannels;
                 if (wait) *wait = static_cast<int>(d);
                 if (uint64_t(d) * queued > 600000) AutoClearAudioFrame();
                 return 1;
@@ -424,12 +426,12 @@ void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
         return;
     }
     m_pGraph->ReleaseBuffer(&r.stPicture, shown);
-    m_refPool.AddDisplayUse(r.stPicture.index, -1);
+    m_refPool.MarkBuffer(r.stPicture.index, 0);
 }
 
 void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int clearing)
 {
-    DecCurIFrameNum(r.stIndex.frameInfo);
+    DecCurIFrameNum(r.stIndex.stFrameInfo);
     m_nLastRenderTime = NowMs();
     if (wait) *wait = CalcFrameCostTime(r);
     m_lastHandled = r;
@@ -437,9 +439,9 @@ void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int
     if (!r.stPicture.nIsUseful) return;
     if (!clearing && r.nThrowFlag) bThrow = 0;
     const bool shown = bThrow == 0;
-    if (shown) m_nCurRenderNum = r.stIndex.frameInfo.nFrameSeq;
+    if (shown) m_nCurRenderNum = r.stIndex.stFrameInfo.nFrameID;
     const unsigned int generation = m_nGeneration;
-    m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.frameInfo, bThrow);
+    m_pGraph->OnPlayVideo(&r.stPicture, &r.stIndex.stFrameInfo, bThrow);
     if (generation != m_nGeneration) {
         // Cleared from inside the callback: this picture is no longer queued anywhere.
         ReleasePicture(r, false);
@@ -453,7 +455,7 @@ void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int
                 ReleaseGopFrame(previous);
             } else {
                 m_pGraph->ReleaseBuffer(&previous.stPicture, true);
-                m_refPool.AddDisplayUse(previous.stPicture.index, -1);
+                m_refPool.MarkBuffer(previous.stPicture.index, 0);
             }
         }
     } else {
@@ -472,13 +474,13 @@ int CPlayMethod::CalcFrameCostTime(const UNCOMPRESS_FRAME_INFO& r) const
 
 void CPlayMethod::PlayAudio(UNCOMPRESS_FRAME_INFO& r, int bThrow)
 {
-    m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.frameInfo, bThrow);
+    m_pGraph->OnPlayAudio(&r.stAudio, &r.stIndex.stFrameInfo, bThrow);
 }
 
 int CPlayMethod::PlayLastFrame(int refresh)
 {
     if (!m_lastShown.stPicture.nIsUseful) return -1;
-    m_pGraph->OnPlayLastVideo(&m_lastShown.stPicture, &m_lastShown.stIndex.frameInfo, refresh);
+    m_pGraph->OnPlayLastVideo(&m_lastShown.stPicture, &m_lastShown.stIndex.stFrameInfo, refresh);
     m_nLastRenderTime = NowMs();
     return 1;
 }
@@ -525,7 +527,7 @@ int CPlayMethod::PlaySyncAudioFrame(int draining)
             if (SpeedIsOne(m_fSpeed)) {
                 int buffered = m_pGraph->GetRenderBufTime(&r.stAudio);
                 int skip = 0;
-                if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.frameInfo.nTimeStamp), buffered,
+                if (m_playSync.NeedWaitAudio(r.stAudio, static_cast<int>(r.stIndex.stFrameInfo.nTimeStamp), buffered,
                                              skip))
                     return 1;
                 if (!skip) PlayAudio(r, 0);
@@ -539,7 +541,7 @@ int CPlayMethod::PlaySyncAudioFrame(int draining)
         --m_nAudioCount;
         m_lastAudio = record.stAudio;
         m_lastAudio.pPCM = nullptr;
-        m_nLastAudioFrameID = record.stIndex.frameInfo.nFrameSeq;
+        m_nLastAudioFrameID = record.stIndex.stFrameInfo.nFrameID;
         FreeAudioSamples(record);
     }
     return 1;
@@ -576,14 +578,14 @@ void CPlayMethod::AddRealFrameBitRate(const UNCOMPRESS_FRAME_INFO& r)
 {
     if (r.nCostTime <= 0) return;
     const float speed = r.fSpeed > 0 ? r.fSpeed : 1.0f;
-    const __SF_FRAME_INFO& f = r.stIndex.frameInfo;
-    if ((CJudgeFrame::IsKeyFrame(&f) || f.nSubType == 19) && m_nBitRateBytes > 0 && m_dBitRateDuration > 0) {
+    const __SF_FRAME_INFO& f = r.stIndex.stFrameInfo;
+    if ((CJudgeFrame::IsKeyFrame(&f) || f.nFrameSubType == 19) && m_nBitRateBytes > 0 && m_dBitRateDuration > 0) {
         m_dLastBitRate = m_nBitRateBytes * 8000000.0 / m_dBitRateDuration / 1024;
-        m_nBitRateBytes = static_cast<int>(f.nFrameLength);
+        m_nBitRateBytes = static_cast<int>(f.nLength);
         m_dBitRateDuration = r.nCostTime / speed;
         return;
     }
-    m_nBitRateBytes += static_cast<int>(f.nFrameLength);
+    m_nBitRateBytes += static_cast<int>(f.nLength);
     m_dBitRateDuration += r.nCostTime / speed;
 }
 
@@ -591,7 +593,7 @@ int CPlayMethod::ResetRefResolution(int width, int height) { return m_refPool.Re
 
 DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
 {
-    if (m_refPool.PoolWidth() <= 0 || m_refPool.PoolHeight() <= 0) {
+    if (!m_refPool.IsRightWidthHeight()) {
         QXPLAY_LOG(2, "GetRefFrame fail, width or height is zero.");
         return nullptr;
     }
@@ -702,7 +704,7 @@ int CPlayMethod::GetLastFrameInfo(__SF_FRAME_INFO& out)
 {
     CSFAutoMutexLock lock(m_queueLock);
     if (!m_lastShown.stPicture.nIsUseful) return 0;
-    out = m_lastShown.stIndex.frameInfo;
+    out = m_lastShown.stIndex.stFrameInfo;
     return 1;
 }
 

@@ -96,7 +96,7 @@ int CPlaySync::ComputeVideoDelay(int delay)
 int CPlaySync::NeedWaitVideo(UNCOMPRESS_FRAME_INFO* record, int* wait)
 {
     if (record == nullptr || wait == nullptr) return 0;
-    int stamp = static_cast<int>(record->stIndex.frameInfo.nTimeStamp);
+    int stamp = static_cast<int>(record->stIndex.stFrameInfo.nTimeStamp);
     if (stamp != 0) m_bVideoStampsZero = 0;
     int64_t now = Now();
     if (!m_bVideoStarted) m_nFrameTimer = now;

@@ -89,12 +89,12 @@ int CPlayTimer::Startup()
     m_exitEvent.ResetEvent();
     m_nRenderWorkers = workers;
     for (int i = 0; i < workers; ++i) {
-        if (!m_renderThreads[i].CreateThread(0, &CPlayTimer::RenderRoutine, this, 0, "qxplay-render")) {
+        if (!m_renderThreads[i].CreateThread(0, &CPlayTimer::RenderRoutine, this, 0, nullptr, "qxplay-render")) {
             Cleanup();
             return -1;
         }
     }
-    if (!m_audioThread.CreateThread(0, &CPlayTimer::AudioRoutine, this, 0, "qxplay-audio")) {
+    if (!m_audioThread.CreateThread(0, &CPlayTimer::AudioRoutine, this, 0, nullptr, "qxplay-audio")) {
         Cleanup();
         return -1;
     }

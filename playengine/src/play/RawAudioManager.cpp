@@ -9,7 +9,7 @@ namespace qxplay {
 
 bool CRawAudioManager::IsAudioFrame(const __SF_AVINDEX_INFO* entry)
 {
-    return entry != nullptr && entry->frameInfo.nType == SF_FRAME_TYPE_AUDIO;
+    return entry != nullptr && entry->stFrameInfo.nFrameType == SF_FRAME_TYPE_AUDIO;
 }
 
 bool CRawAudioManager::IsValid(unsigned char frameType)
@@ -26,7 +26,7 @@ unsigned int CRawAudioManager::FrameElapseTime(const __SF_AUDIO_DECODE& audio)
 
 bool CRawAudioManager::CalcIndexTime(RawAudioFrameInfo& frame)
 {
-    __SF_FRAME_INFO copy = frame.index.frameInfo;
+    __SF_FRAME_INFO copy = frame.index.stFrameInfo;
     __SF_AUDIO_DECODE audio;
     std::memset(&audio, 0, sizeof audio);
     if (m_audioDecode.Decode(&copy, &audio) < 0) return false;
@@ -91,7 +91,7 @@ unsigned int CRawAudioManager::GetPlayedTime(unsigned int frameID)
     CSFAutoMutexLock lock(m_lock);
     if (!m_bRawAudio) return 0;
     for (const RawAudioFrameInfo& frame : m_frames)
-        if (static_cast<unsigned int>(frame.index.frameInfo.nFrameSeq) == frameID)
+        if (static_cast<unsigned int>(frame.index.stFrameInfo.nFrameID) == frameID)
             return static_cast<unsigned int>(frame.index.nFrameTime);
     return 0;
 }

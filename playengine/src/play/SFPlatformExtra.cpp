@@ -11,15 +11,9 @@
 #include <new>
 
 #include "SFPlatform.h"
+#include "play/file/SFFile.h"
 
 namespace qxplay {
-
-int CSFThread::SetThreadDetachAttr()
-{
-    if (!m_thread.joinable()) return 0;
-    m_thread.detach();
-    return 1;
-}
 
 uint32_t CSFSystem::GetTickCount()
 {
@@ -36,11 +30,14 @@ int CSFSystem::GetCPUCount(int maximum)
     return n > 0 && n < maximum ? static_cast<int>(n) : maximum;
 }
 
-uint64_t CSFSystem::GetFILETIME()
+void CSFSystem::GetFILETIME(__SF_FILE_TIME* time)
 {
+    if (time == nullptr) return;
     timeval tv;
     gettimeofday(&tv, nullptr);
-    return (uint64_t(tv.tv_sec) * 1000 + tv.tv_usec / 1000) * 10000;
+    const uint64_t units = (uint64_t(tv.tv_sec) * 1000 + tv.tv_usec / 1000) * 10000;
+    time->nLowDateTime = static_cast<uint32_t>(units);
+    time->nHighDateTime = static_cast<uint32_t>(units >> 32);
 }
 
 void* CSFSystem::SFLoadLibrary(const char* path)
@@ -146,14 +143,15 @@ int CDirectoryHelper::CreateAllDirectory(const char* path)
 {
     if (path == nullptr) return 0;
     char work[1024];
-    // A longer path cannot be held; it is refused rather than cut.
+    // A longer path cannot be held; it is refused rather than cut, since a
+    // cut path would create directories nobody asked for.
     if (std::strlen(path) >= sizeof work) return 1;
     std::strcpy(work, path);
     for (size_t i = 0; work[i] != '\0'; ++i) {
         if ((work[i] != '/' && work[i] != '\\') || (i == 0 && work[i] == '/')) continue;
         char keep = work[i];
         work[i] = '\0';
-        if (work[0] != '\0' && access(work, F_OK) != 0) mkdir(work, 0755);
+        if (work[0] != '\0' && !CSFFile::SFAccess(work, F_OK)) CSFFile::SFCreateDirectory(work);
         work[i] = keep;
     }
     return 1;
@@ -178,7 +176,9 @@ int CBlockVirtualMemory::Alloc(int size)
     for (int i = 0; i < m_nBlockCount; ++i) {
         if (m_inUse[i]) continue;
         if (m_sizes[i] != size) {
-            std::vector<unsigned char>().swap(m_blocks[i]);
+            m_blocks[i].DestroyMapping();
+            m_sizes[i] = 0;
+            if (!m_blocks[i].CreateMapping(static_cast<unsigned>(size), nullptr, 1)) return -1;
             m_sizes[i] = size;
         }
         m_inUse[i] = 1;
@@ -191,21 +191,18 @@ int CBlockVirtualMemory::Alloc(int size)
 void* CBlockVirtualMemory::GetAddress(int index)
 {
     if (index < 0 || index >= m_nBlockCount || !m_inUse[index]) return nullptr;
-    if (m_blocks[index].size() != static_cast<size_t>(m_sizes[index])) {
-        try {
-            m_blocks[index].resize(m_sizes[index]);
-        } catch (...) {
-            return nullptr;
-        }
-    }
-    return m_blocks[index].data();
+    return m_blocks[index].MapViewOfFile(0, static_cast<unsigned>(m_sizes[index]));
 }
 
 int CBlockVirtualMemory::Release(int index, void* address)
 {
-    return index < 0 || index >= m_nBlockCount || address == nullptr ? -1 : 1;
+    if (index < 0 || index >= m_nBlockCount || address == nullptr) return -1;
+    m_blocks[index].UnmapViewOfFile(static_cast<unsigned char*>(address), static_cast<unsigned>(m_sizes[index]));
+    return 1;
 }
 
+// Freeing a block twice must not count it free twice, or Alloc and the free
+// count would disagree.
 int CBlockVirtualMemory::Free(int index)
 {
     if (index < 0 || index >= m_nBlockCount) return -1;
@@ -217,7 +214,7 @@ int CBlockVirtualMemory::Free(int index)
 int CBlockVirtualMemory::Destroy()
 {
     for (int i = 0; i < m_nBlockCount; ++i) {
-        std::vector<unsigned char>().swap(m_blocks[i]);
+        m_blocks[i].DestroyMapping();
         m_inUse[i] = 0;
     }
     m_nFreeCount = m_nBlockCount;

@@ -59,7 +59,7 @@ int CMultiDecode::Start()
         char name[24];
         std::snprintf(name, sizeof name, "qxplay-tile%d", i);
         if (thread == nullptr || args == nullptr ||
-            !thread->CreateThread(0, &CMultiDecode::fMultiDecodeRoutine, args, 0, name)) {
+            !thread->CreateThread(0, &CMultiDecode::fMultiDecodeRoutine, args, 0, nullptr, name)) {
             delete thread;
             delete args;
             return 0;
@@ -95,26 +95,26 @@ int CMultiDecode::Stop()
 // inside the frame.
 int CMultiDecode::Parse(const __SF_FRAME_INFO* frame)
 {
-    const int rows = frame->nTileRows;
-    const int cols = frame->nTileCols;
+    const int rows = frame->nMSlice;
+    const int cols = frame->nNSlice;
     if (rows >= 2 || cols >= 9 || rows * cols == 0) return 0;
-    if (frame->nTileTableLen != rows * TILE_ENTRY_BYTES * cols) return 0;
+    if (frame->nSliceInfoLength != rows * TILE_ENTRY_BYTES * cols) return 0;
     if (frame->pHeader == nullptr || frame->pContent == nullptr || frame->pContent < frame->pHeader) return 0;
-    const size_t frameBytes = size_t(frame->pContent - frame->pHeader) + frame->nLength;
-    if (size_t(frame->nTileTableOffset) + frame->nTileTableLen > frameBytes) return 0;
-    const uint8_t* table = frame->pHeader + frame->nTileTableOffset;
+    const size_t frameBytes = size_t(frame->pContent - frame->pHeader) + frame->nFrameBodyLength;
+    if (size_t(frame->nSliceInfoOffset) + frame->nSliceInfoLength > frameBytes) return 0;
+    const uint8_t* table = frame->pHeader + frame->nSliceInfoOffset;
     const int count = rows * cols;
     for (int i = 0; i < count; ++i) {
         const uint8_t* entry = table + i * TILE_ENTRY_BYTES;
         const int left = Le16(entry), top = Le16(entry + 2), right = Le16(entry + 4), bottom = Le16(entry + 6);
         const uint32_t offset = Le32(entry + 8);
-        if (right <= left || bottom <= top || offset > frame->nLength) return 0;
+        if (right <= left || bottom <= top || offset > frame->nFrameBodyLength) return 0;
         m_tiles[i].nWidth = uint16_t(right - left);
         m_tiles[i].nHeight = uint16_t(bottom - top);
         m_tiles[i].nOffset = int32_t(offset);
     }
     for (int i = 0; i < count; ++i) {
-        const uint32_t end = i + 1 < count ? uint32_t(m_tiles[i + 1].nOffset) : frame->nLength;
+        const uint32_t end = i + 1 < count ? uint32_t(m_tiles[i + 1].nOffset) : frame->nFrameBodyLength;
         if (end < uint32_t(m_tiles[i].nOffset)) return 0;
         m_tiles[i].nLen = int32_t(end - m_tiles[i].nOffset);
     }
@@ -151,9 +151,9 @@ void CMultiDecode::DropUnfinishedRound()
 int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index, DEC_REF_FRAME* target)
 {
     if (index == nullptr || target == nullptr) return 0;
-    const __SF_FRAME_INFO* frame = &index->frameInfo;
+    const __SF_FRAME_INFO* frame = &index->stFrameInfo;
     if (!m_bStarted) {
-        m_nTileCount = frame->nTileRows * frame->nTileCols;
+        m_nTileCount = frame->nMSlice * frame->nNSlice;
         if (m_nTileCount <= 0 || m_nTileCount > MAX_TILES) return 0;
         if (!Start()) {
             Stop();
@@ -162,16 +162,16 @@ int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index
     }
     if (!Parse(frame)) return 0;
     if (m_nTileRows == 0 || m_nTileCols == 0) {
-        m_nTileRows = frame->nTileRows;
-        m_nTileCols = frame->nTileCols;
+        m_nTileRows = frame->nMSlice;
+        m_nTileCols = frame->nNSlice;
     }
-    if (m_nTileRows != frame->nTileRows || m_nTileCols != frame->nTileCols) {
+    if (m_nTileRows != frame->nMSlice || m_nTileCols != frame->nNSlice) {
         DECODE_TILE tiles[MAX_TILES];
         std::memcpy(tiles, m_tiles, sizeof tiles);  // Stop forgets the parsed table
         Stop();
         std::memcpy(m_tiles, tiles, sizeof tiles);
-        m_nTileRows = frame->nTileRows;
-        m_nTileCols = frame->nTileCols;
+        m_nTileRows = frame->nMSlice;
+        m_nTileCols = frame->nNSlice;
         m_nTileCount = m_nTileRows * m_nTileCols;
         if (!Start()) {
             Stop();
@@ -184,8 +184,8 @@ int CMultiDecode::Decode(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index
     m_event.ResetEvent();
     for (int i = 0; i < m_nTileCount; ++i) {
         m_tiles[i].pData = frame->pContent + m_tiles[i].nOffset;
-        m_tiles[i].nType = frame->nType;
-        m_tiles[i].nSubType = frame->nSubType;
+        m_tiles[i].nType = frame->nFrameType;
+        m_tiles[i].nSubType = frame->nFrameSubType;
         m_tiles[i].nEncodeType = frame->nEncodeType;
         CSFAutoMutexLock lock(m_inputMutex[i]);
         m_inputReady[i] = 1;
@@ -286,13 +286,13 @@ void CMultiDecode::MultiDecodeRoutine(int i)
         in.nOutputFormat = 1;
         in.nDecodeMode = int32_t(0x80000000u);
         __SF_FRAME_INFO info{};
-        info.nType = tile.nType;
-        info.nSubType = tile.nSubType;
+        info.nFrameType = tile.nType;
+        info.nFrameSubType = tile.nSubType;
         info.nEncodeType = uint8_t(tile.nEncodeType);
         info.nWidth = tile.nWidth;
         info.nHeight = tile.nHeight;
         info.pContent = info.pHeader = tile.pData;
-        info.nLength = uint32_t(tile.nLen);
+        info.nFrameBodyLength = uint32_t(tile.nLen);
         m_decoders[i].SetInt32(DEC_OPT_THREAD_NUM, 1);
         DEC_OUTPUT_PARAM out{};
         if (m_decoders[i].DecodeBegin(&info, &in, &out) > 0) m_decoders[i].Decode(&info, &in, &out);

@@ -144,7 +144,7 @@ int CVideoDecode::Close()
 
 int CVideoDecode::CheckIFrame(__SF_FRAME_INFO* frame)
 {
-    const bool decodeOrderKey = IsDecodeOrderKeyFrame(frame->nSubType);
+    const bool decodeOrderKey = IsDecodeOrderKeyFrame(frame->nFrameSubType);
     const bool openedOnNormal = m_nKeyFrameType == 0 || m_nKeyFrameType == 8;
     return decodeOrderKey ? (openedOnNormal ? 0 : 1) : (openedOnNormal ? 1 : 0);
 }
@@ -161,9 +161,9 @@ int CVideoDecode::CheckFrame(__SF_FRAME_INFO* frame)
 
 void CVideoDecode::TakeFrameKey(__SF_FRAME_INFO* frame)
 {
-    if (!CJudgeFrame::IsSVAC(frame) || frame->nKeyLen == 0) return;
-    const unsigned int len = frame->nKeyLen > sizeof frame->key ? sizeof frame->key : frame->nKeyLen;
-    SetDecodeKey(frame->key, len);
+    if (!CJudgeFrame::IsSVAC(frame) || frame->nSvacKeyLen == 0) return;
+    const unsigned int len = frame->nSvacKeyLen > sizeof frame->bySvacKey ? sizeof frame->bySvacKey : frame->nSvacKeyLen;
+    SetDecodeKey(frame->bySvacKey, len);
 }
 
 int CVideoDecode::CreateDecode(__SF_FRAME_INFO* frame)
@@ -183,7 +183,7 @@ int CVideoDecode::CreateDecode(__SF_FRAME_INFO* frame)
         return ret;
     }
     m_stOpenParam = param;
-    m_nKeyFrameType = frame->nSubType;
+    m_nKeyFrameType = frame->nFrameSubType;
     if (m_pDecodeKey) m_pDecode->SetBuffer(DEC_OPT_DECODE_KEY, m_pDecodeKey, int(m_nDecodeKeyLen));
     return 1;
 }

@@ -44,10 +44,10 @@ struct StageRun {
 
 __SF_FRAME_INFO audioFrame(int type, std::vector<uint8_t>& body, int rate, int bits, int channels) {
     __SF_FRAME_INFO f{};
-    f.nType = SF_FRAME_TYPE_AUDIO;
+    f.nFrameType = SF_FRAME_TYPE_AUDIO;
     f.nEncodeType = static_cast<uint8_t>(type);
     f.pContent = body.data();
-    f.nLength = static_cast<uint32_t>(body.size());
+    f.nFrameBodyLength = static_cast<uint32_t>(body.size());
     f.nSamplesPerSec = rate;
     f.nBitsPerSample = static_cast<uint8_t>(bits);
     f.nChannels = static_cast<uint8_t>(channels);
@@ -257,7 +257,7 @@ TEST(AudioDecodeStage, G7221FramesDecodeToTheirDuration) {
     CAudioDecode stage;
     std::vector<uint8_t> body(80 * 3, 0x5A);  // three 32 kbit/s frames
     __SF_FRAME_INFO f = audioFrame(34, body, 16000, 16, 1);
-    f.nBitRate = 32000;
+    f.nBitsPerSec = 32000;
     __SF_AUDIO_DECODE out{};
     ASSERT_EQ(0, stage.Decode(&f, &out));
     EXPECT_EQ(out.nPCMLen, 3u * 640);
@@ -298,8 +298,8 @@ TEST(AudioDecodeStage, SecondTrackKeepsItsOwnState) {
             for (int track = 0; track < 2; ++track) {
                 auto& body = track == 0 ? ta[i] : tb[i];
                 __SF_FRAME_INFO f = audioFrame(type, body, 8000, 16, 1);
-                f.nAudioTrackCount = 2;
-                f.nAudioTrackIndex = static_cast<uint8_t>(track);
+                f.nMultiAudioTotalChannels = 2;
+                f.nMultiAudioCurChannel = static_cast<uint8_t>(track);
                 __SF_AUDIO_DECODE out{};
                 if (both.Decode(&f, &out) != 0) continue;  // e.g. a decoder's first frame gives nothing
                 auto& dst = track == 0 ? gotA : gotB;

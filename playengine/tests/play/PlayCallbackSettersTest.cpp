@@ -40,11 +40,11 @@ __SF_FRAME_INFO DataFrame(uint8_t subType, std::vector<uint8_t>& body)
 {
     __SF_FRAME_INFO f;
     std::memset(&f, 0, sizeof f);
-    f.nType = 3;
-    f.nSubType = subType;
+    f.nFrameType = 3;
+    f.nFrameSubType = subType;
     f.pContent = body.data();
     f.pHeader = body.data();
-    f.nLength = static_cast<uint32_t>(body.size());
+    f.nFrameBodyLength = static_cast<uint32_t>(body.size());
     return f;
 }
 
@@ -109,7 +109,7 @@ TEST(IvsDispatch, TrackFrameStartingWithA1IsHandedOnWhole)
     for (uint8_t first : {uint8_t{0xA1}, uint8_t{0x07}}) {
         std::vector<uint8_t> body = {first, 0, 0, 0, 0, 0};
         __SF_FRAME_INFO f = DataFrame(11, body);
-        f.nFrameSeq = 9;
+        f.nFrameID = 9;
         manager.OnDataCallBackFunc(&f);
     }
     ASSERT_EQ(got.calls.size(), 1u);

@@ -14,20 +14,6 @@ using namespace playtest;
 
 namespace {
 
-// Digests of the decoded pictures of the file's video stream, by ffmpeg.
-std::vector<std::string> VideoFrameMd5(const std::string& path)
-{
-    std::vector<std::string> digests;
-    std::istringstream lines(videotest::RunCommand("ffmpeg -nostdin -loglevel error -i " + path +
-                                                   " -map 0:v -pix_fmt yuv420p -f framemd5 -"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        digests.push_back(line.substr(line.find_last_of(", ") + 1));
-    }
-    return digests;
-}
-
 struct PortRun {
     int port = -1;
     Received received;
@@ -61,7 +47,7 @@ TEST(PlayRoad, TransportStreamPicturesAndSoundReachTheDecodeCallback)
         "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mpegts");
     const std::vector<uint8_t> bytes = videotest::ReadFile(path);
     ASSERT_FALSE(bytes.empty());
-    const std::vector<std::string> expected = VideoFrameMd5(path);
+    const std::vector<std::string> expected = videotest::FrameMd5(path);
     ASSERT_EQ(expected.size(), 50u);
 
     PortRun run;

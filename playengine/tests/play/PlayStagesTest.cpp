@@ -53,9 +53,9 @@ __SF_FRAME_INFO Video(int seq, int sub, int ref = 0)
 {
     __SF_FRAME_INFO f;
     std::memset(&f, 0, sizeof f);
-    f.nType = SF_FRAME_TYPE_VIDEO;
-    f.nSubType = static_cast<uint8_t>(sub);
-    f.nFrameSeq = seq;
+    f.nFrameType = SF_FRAME_TYPE_VIDEO;
+    f.nFrameSubType = static_cast<uint8_t>(sub);
+    f.nFrameID = seq;
     f.nRefFrameID = ref;
     f.nFrameRate = 25;
     return f;
@@ -81,7 +81,7 @@ TEST(CheckFrame, DependentFramesNeedTheirPredecessors)
     CCheckFrame check;
     for (const Step& s : steps) {
         __SF_FRAME_INFO f = s.frame;
-        EXPECT_EQ(check.CheckFrame(&f, 1), s.expected) << "frame " << f.nFrameSeq;
+        EXPECT_EQ(check.CheckFrame(&f, 1), s.expected) << "frame " << f.nFrameID;
     }
     __SF_FRAME_INFO bad = Video(11, 1);
     bad.nFrameValid = 3;
@@ -107,7 +107,7 @@ UNCOMPRESS_FRAME_INFO Picture(int stamp, int cost)
 {
     UNCOMPRESS_FRAME_INFO r;
     std::memset(&r, 0, sizeof r);
-    r.stIndex.frameInfo.nTimeStamp = static_cast<uint32_t>(stamp);
+    r.stIndex.stFrameInfo.nTimeStamp = static_cast<uint32_t>(stamp);
     r.nCostTime = cost;
     r.fSpeed = 1.0f;
     return r;
@@ -194,7 +194,7 @@ TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
     for (int i = 0; i < 5; ++i) {
         __SF_AVINDEX_INFO index;
         std::memset(&index, 0, sizeof index);
-        index.frameInfo = Video(i + 1, i == 0 ? 0 : 1);
+        index.stFrameInfo = Video(i + 1, i == 0 ? 0 : 1);
         ASSERT_EQ(method.AddVideoFrame(SF_PLAY_FORWARD, &picture, &index, 40000, 0), 1);
     }
     EXPECT_EQ(method.GetDelayTime(), 200000);
@@ -225,7 +225,7 @@ TEST(PlayGraph, RealTimeSpeedFollowsTheBufferedDelay)
     for (int i = 0; i < 15; ++i) {
         __SF_AVINDEX_INFO index;
         std::memset(&index, 0, sizeof index);
-        index.frameInfo = Video(i + 1, 1);
+        index.stFrameInfo = Video(i + 1, 1);
         graph.PlayMethod().AddVideoFrame(SF_PLAY_FORWARD, nullptr, &index, 20000, 0);
     }
     graph.SetCurrentFrameRate(25, 0.0f);
@@ -297,7 +297,7 @@ TEST(FrameProtection, KeyLengthsAndWholeBlockDecryption)
     std::vector<unsigned char> body(48);
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<unsigned char>(i);
     frame.pContent = body.data();
-    frame.nLength = static_cast<uint32_t>(body.size());
+    frame.nFrameBodyLength = static_cast<uint32_t>(body.size());
     EXPECT_EQ(graph.ProcessAes(&frame), -1);  // no usable key
 
     ASSERT_EQ(graph.SetSecurityKey(key, 16), 1);

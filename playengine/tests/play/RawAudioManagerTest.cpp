@@ -24,16 +24,16 @@ struct Entry {
     Entry(int seq, int64_t offset, uint8_t type = SF_FRAME_TYPE_AUDIO, uint8_t encode = 14)
     {
         std::memset(&index, 0, sizeof index);
-        __SF_FRAME_INFO& f = index.frameInfo;
-        f.nType = type;
+        __SF_FRAME_INFO& f = index.stFrameInfo;
+        f.nFrameType = type;
         f.nEncodeType = encode;
         f.nSamplesPerSec = 8000;
         f.nBitsPerSample = 16;
         f.nChannels = 1;
-        f.nFrameSeq = seq;
+        f.nFrameID = seq;
         f.pHeader = body.data();
         f.pContent = body.data();
-        f.nLength = static_cast<uint32_t>(body.size());
+        f.nFrameBodyLength = static_cast<uint32_t>(body.size());
         index.nFileOffset = offset;
         index.nFrameTime = -1;
     }
@@ -62,18 +62,18 @@ TEST(RawAudioManager, AudioFramesMakeATimeLine)
     EXPECT_TRUE(manager.SetPlayedTime(50, &seek));
     EXPECT_EQ(seek.seeks, 1);
     ASSERT_TRUE(manager.ReadOneFrame(read));
-    EXPECT_EQ(read.frameInfo.nFrameSeq, 2);
+    EXPECT_EQ(read.stFrameInfo.nFrameID, 2);
     EXPECT_FALSE(manager.SetPlayedTime(500, &seek));  // the cursor stays
     EXPECT_EQ(seek.seeks, 1);
     ASSERT_TRUE(manager.ReadOneFrame(read));
-    EXPECT_EQ(read.frameInfo.nFrameSeq, 4);
+    EXPECT_EQ(read.stFrameInfo.nFrameID, 4);
 
     EXPECT_TRUE(manager.SetPositionByFilePos(300));
     ASSERT_TRUE(manager.ReadOneFrame(read));
-    EXPECT_EQ(read.frameInfo.nFrameSeq, 2);
+    EXPECT_EQ(read.stFrameInfo.nFrameID, 2);
     EXPECT_TRUE(manager.SetPositionByFilePos(5000));  // past the end: the last frame
     ASSERT_TRUE(manager.ReadOneFrame(read));
-    EXPECT_EQ(read.frameInfo.nFrameSeq, 4);
+    EXPECT_EQ(read.stFrameInfo.nFrameID, 4);
     EXPECT_FALSE(manager.ReadOneFrame(read));
 }
 

@@ -104,6 +104,7 @@ TEST(H264FrontEnd, SecondPictureOfAnInputStaysQueued)
     ASSERT_EQ(units.size(), 3u);
     ASSERT_EQ(expected.size(), 3u);
     qxplay::CRefFramePool pool;
+    pool.Create();
     pool.Reset(176, 144);
     H264Decoder decoder(1);
 
@@ -146,6 +147,7 @@ TEST(H264FrontEnd, PictureLargerThanPoolFrameIsRefused)
     const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_H264);
     ASSERT_FALSE(units.empty());
     qxplay::CRefFramePool pool;
+    pool.Create();
     pool.Reset(176, 144);  // the container claimed a small picture
     H264Decoder decoder(1);
     testing::internal::CaptureStdout();
@@ -215,6 +217,7 @@ TEST(H264FrontEnd, FrameNumGapDropsPicturesUntilTheNextIdr)
     auto decode = [](std::vector<std::vector<uint8_t>> units, size_t lost, int strategy) {
         units.erase(units.begin() + long(lost));
         qxplay::CRefFramePool pool;
+        pool.Create();
         pool.Reset(176, 144);
         H264Decoder decoder(1, strategy);
         return DecodeAll(decoder.handle, units, pool);

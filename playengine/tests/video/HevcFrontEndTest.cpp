@@ -30,6 +30,7 @@ TEST_P(HevcFrontEnd, PicturesMatchFfmpegFrameDigestsAndDrainEndsWithMinus5)
     ASSERT_FALSE(expected.empty());
     const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_HEVC);
     qxplay::CRefFramePool pool;
+    pool.Create();
     pool.Reset(320, 240);
     HEVC_DEC_OPEN_PARAM param{GetParam().threads, GetParam().threadType, 0, 7};
     HEVC_DEC_HANDLE* h = Hevc_Dec_Open(&param);
@@ -89,6 +90,7 @@ TEST(HevcFrontEndArgs, PictureLargerThanPoolFrameIsRefused)
     const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_HEVC);
     ASSERT_FALSE(units.empty());
     qxplay::CRefFramePool pool;
+    pool.Create();
     pool.Reset(176, 144);
     HEVC_DEC_OPEN_PARAM param{1, 1, 0, 7};
     HEVC_DEC_HANDLE* h = Hevc_Dec_Open(&param);

@@ -67,19 +67,19 @@ TiledFrame MakeTiledFrame(const std::vector<uint8_t>& a, const std::vector<uint8
     put16(16, kTileWidth), put16(18, 0), put16(20, 2 * kTileWidth), put16(22, kHeight), put32(24, uint32_t(a.size()));
     f.bytes.insert(f.bytes.end(), a.begin(), a.end());
     f.bytes.insert(f.bytes.end(), b.begin(), b.end());
-    __SF_FRAME_INFO& info = f.index.frameInfo;
-    info.nType = SF_FRAME_TYPE_VIDEO;
-    info.nSubType = key ? 0 : 1;
+    __SF_FRAME_INFO& info = f.index.stFrameInfo;
+    info.nFrameType = SF_FRAME_TYPE_VIDEO;
+    info.nFrameSubType = key ? 0 : 1;
     info.nEncodeType = 2;
     info.nWidth = 2 * kTileWidth;
     info.nHeight = kHeight;
     info.pHeader = f.bytes.data();
     info.pContent = f.bytes.data() + tableLen;
-    info.nLength = uint32_t(f.bytes.size() - tableLen);
-    info.nTileRows = 1;
-    info.nTileCols = 2;
-    info.nTileTableOffset = 0;
-    info.nTileTableLen = tableLen;
+    info.nFrameBodyLength = uint32_t(f.bytes.size() - tableLen);
+    info.nMSlice = 1;
+    info.nNSlice = 2;
+    info.nSliceInfoOffset = 0;
+    info.nSliceInfoLength = tableLen;
     return f;
 }
 
@@ -97,6 +97,7 @@ TEST(MultiDecode, TwoTilesAreJoinedRowByRow)
     ASSERT_EQ(raw0.size(), tileBytes * kFrames);
 
     qxplay::CRefFramePool targets;
+    targets.Create();
     targets.Reset(2 * kTileWidth, kHeight);
     Joined joined;
     qxplay::CMultiDecode multi(&joined);
@@ -133,6 +134,7 @@ TEST(MultiDecode, UnusableTileTablesAreRefused)
     Joined joined;
     qxplay::CMultiDecode multi(&joined);
     qxplay::CRefFramePool targets;
+    targets.Create();
     targets.Reset(64, 64);
     struct Case {
         int rows, cols, tableLen, offset;
@@ -144,10 +146,10 @@ TEST(MultiDecode, UnusableTileTablesAreRefused)
     };
     for (const Case& c : cases) {
         TiledFrame f = MakeTiledFrame(body, body, true);
-        f.index.frameInfo.nTileRows = uint16_t(c.rows);
-        f.index.frameInfo.nTileCols = uint16_t(c.cols);
-        f.index.frameInfo.nTileTableLen = uint16_t(c.tableLen);
-        f.index.frameInfo.nTileTableOffset = uint16_t(c.offset);
+        f.index.stFrameInfo.nMSlice = uint16_t(c.rows);
+        f.index.stFrameInfo.nNSlice = uint16_t(c.cols);
+        f.index.stFrameInfo.nSliceInfoLength = uint16_t(c.tableLen);
+        f.index.stFrameInfo.nSliceInfoOffset = uint16_t(c.offset);
         EXPECT_EQ(multi.Decode(SF_PLAY_FORWARD, &f.index, targets.GetRefFrame(nullptr, 1)), 0);
     }
     // A tile whose data offset lies past the body.

@@ -73,6 +73,7 @@ protected:
                                             "-pix_fmt yuv420p -f h264");
         m_stream = ReadFile(path);
         ASSERT_FALSE(m_stream.empty());
+        m_pool.Create();
         m_pool.Reset(kWidth, kHeight);
         H264_DEC_OPEN_PARAM param{};
         param.nThreadNum = 1;

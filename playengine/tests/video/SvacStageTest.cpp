@@ -98,15 +98,15 @@ struct SvacFrame {
     SvacFrame(const char* kinds, int subType, const std::string& key = "")
     {
         for (const char* k = kinds; *k; ++k) bytes.insert(bytes.end(), {0, 0, 1, uint8_t(*k), 9, 9, 9});
-        info.nType = SF_FRAME_TYPE_VIDEO;
-        info.nSubType = uint8_t(subType);
+        info.nFrameType = SF_FRAME_TYPE_VIDEO;
+        info.nFrameSubType = uint8_t(subType);
         info.nEncodeType = qxplay::VIDEO_ENCODE_SVAC;
         info.nWidth = 32;
         info.nHeight = 24;
         info.pContent = info.pHeader = bytes.data();
-        info.nLength = uint32_t(bytes.size());
-        info.nKeyLen = uint8_t(key.size());
-        key.copy(reinterpret_cast<char*>(info.key), sizeof info.key);
+        info.nFrameBodyLength = uint32_t(bytes.size());
+        info.nSvacKeyLen = uint8_t(key.size());
+        key.copy(reinterpret_cast<char*>(info.bySvacKey), sizeof info.bySvacKey);
     }
 };
 
@@ -126,7 +126,7 @@ protected:
     {
         DEC_INPUT_PARAM in{};
         in.pData = frame.info.pContent;
-        in.nLen = int(frame.info.nLength);
+        in.nLen = int(frame.info.nFrameBodyLength);
         const int begin = m_stage.DecodeBegin(&frame.info, &in, out);
         return begin < 0 ? begin : m_stage.Decode(&frame.info, &in, out);
     }

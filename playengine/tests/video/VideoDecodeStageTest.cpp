@@ -65,8 +65,8 @@ std::vector<Frame> MakeFrames(const std::string& path, int encodeType, int width
     std::vector<Frame> frames;
     for (auto& au : SplitAccessUnits(ReadFile(path), hevc ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264)) {
         Frame f{std::move(au), {}};
-        f.info.nType = SF_FRAME_TYPE_VIDEO;
-        f.info.nSubType = HasNalType(f.bytes, hevc, hevc ? 19 : 5) ? 0 : 1;
+        f.info.nFrameType = SF_FRAME_TYPE_VIDEO;
+        f.info.nFrameSubType = HasNalType(f.bytes, hevc, hevc ? 19 : 5) ? 0 : 1;
         f.info.nEncodeType = uint8_t(encodeType);
         f.info.nWidth = uint16_t(width);
         f.info.nHeight = uint16_t(height);
@@ -75,7 +75,7 @@ std::vector<Frame> MakeFrames(const std::string& path, int encodeType, int width
     for (auto& f : frames) {
         f.info.pContent = f.bytes.data();
         f.info.pHeader = f.bytes.data();
-        f.info.nLength = uint32_t(f.bytes.size());
+        f.info.nFrameBodyLength = uint32_t(f.bytes.size());
     }
     return frames;
 }
@@ -89,7 +89,7 @@ std::vector<std::string> RunStage(qxplay::CVideoDecode& stage, std::vector<Frame
     for (auto& f : frames) {
         DEC_INPUT_PARAM in{};
         in.pData = f.info.pContent;
-        in.nLen = int(f.info.nLength);
+        in.nLen = int(f.info.nFrameBodyLength);
         in.nStreamMode = 1;
         in.nOutputFormat = 1;
         DEC_OUTPUT_PARAM out{};
@@ -183,7 +183,7 @@ TEST_F(VideoDecodeStage, OptionChangesAndKeyFrameKinds)
     // A key frame of sub type 20 needs a decoder of its own kind; its inputs are
     // marked for decoding order.
     Frame kind20 = frames[0];
-    kind20.info.nSubType = 20;
+    kind20.info.nFrameSubType = 20;
     DEC_INPUT_PARAM in20{};
     ASSERT_EQ(m_stage.DecodeBegin(&kind20.info, &in20, &out), 1);
     EXPECT_NE(m_stage.CurrentDecoder(), nullptr);
@@ -254,7 +254,7 @@ TEST_F(VideoDecodeStage, HardwareEngineDeliversPixelBuffers)
     for (auto& f : frames) {
         DEC_INPUT_PARAM in{};
         in.pData = f.info.pContent;
-        in.nLen = int(f.info.nLength);
+        in.nLen = int(f.info.nFrameBodyLength);
         DEC_OUTPUT_PARAM out{};
         ASSERT_EQ(m_stage.DecodeBegin(&f.info, &in, &out), 1);
         ASSERT_EQ(m_stage.Decode(&f.info, &in, &out), 1);
@@ -320,7 +320,7 @@ TEST_F(VideoDecodeStage, DamagedStreamsAreSurvived)
                 if (seed % 2 == 0 && f.bytes.size() > 8) f.bytes.resize(8 + rng() % (f.bytes.size() - 8));
                 for (int k = 0; k < 6; ++k) f.bytes[rng() % f.bytes.size()] ^= uint8_t(1 + rng() % 255);
                 f.info.pContent = f.info.pHeader = f.bytes.data();
-                f.info.nLength = uint32_t(f.bytes.size());
+                f.info.nFrameBodyLength = uint32_t(f.bytes.size());
             }
             qxplay::CVideoDecode stage;
             stage.SetInterface(static_cast<qxplay::IGetRefFrame*>(&m_pool));

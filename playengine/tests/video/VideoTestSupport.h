@@ -64,7 +64,7 @@ inline std::vector<std::string> FrameMd5(const std::string& path)
 {
     std::vector<std::string> digests;
     std::istringstream lines(RunCommand("ffmpeg -nostdin -loglevel error -i " + path +
-                                        " -pix_fmt yuv420p -f framemd5 -"));
+                                        " -map 0:v -pix_fmt yuv420p -f framemd5 -"));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;

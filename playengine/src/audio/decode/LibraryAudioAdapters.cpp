@@ -77,7 +77,7 @@ int CIMA::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     if (!ensureBuffer(m_pWork[0])) return -1;
     if (channels == 2 && !(ensureBuffer(m_pSplit[0]) && ensureBuffer(m_pSplit[1]) && ensureBuffer(m_pWork[1])))
         return -1;
-    const int len = static_cast<int>(frame->nLength);
+    const int len = static_cast<int>(frame->nFrameBodyLength);
     if (channels == 1) {
         // The block must decode within the work buffer and the output buffer.
         if (len < 4 || imaDecodedBytes(len) > kWorkBytes || static_cast<uint32_t>(imaDecodedBytes(len)) > out->nBufSize)
@@ -131,7 +131,7 @@ int CAAC::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     AACDecContext* h = trackHandle(*this, frame, [](AACDecContext** p) { return AACLibrary::s_fDecInit(p) == 0; });
     if (!h) return -1;
     AudioFullRecord rec = fullRecord(out);
-    AACLibrary::s_fDec(h, frame->pContent, static_cast<int>(frame->nLength), &rec);
+    AACLibrary::s_fDec(h, frame->pContent, static_cast<int>(frame->nFrameBodyLength), &rec);
     return answer(out, rec.bytes);
 }
 
@@ -166,7 +166,7 @@ int CAMR::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     });
     if (!h) return -1;
     const unsigned char* body = frame->pContent;
-    int remaining = static_cast<int>(frame->nLength);
+    int remaining = static_cast<int>(frame->nFrameBodyLength);
     int total = 0;
     while (remaining > 0) {
         if (static_cast<uint32_t>(total + 320) > kAudioStageBufferBytes) return -1;  // more frames than the buffer holds
@@ -214,17 +214,17 @@ int CG722_1::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     G7221DecContext* h = second ? m_hDecoder2 : m_hDecoder;
     int& rate = second ? m_nSampleRate2 : m_nSampleRate;
     int& bitRate = second ? m_nBitRate2 : m_nBitRate;
-    if (rate != frame->nSamplesPerSec || bitRate != frame->nBitRate) {
-        G7221Format fmt{frame->nBitRate == 16000 ? 16000 : 32000, frame->nSamplesPerSec == 32000 ? 14000 : 7000, 0};
+    if (rate != frame->nSamplesPerSec || bitRate != frame->nBitsPerSec) {
+        G7221Format fmt{frame->nBitsPerSec == 16000 ? 16000 : 32000, frame->nSamplesPerSec == 32000 ? 14000 : 7000, 0};
         if (G7221Library::s_fG7221SetFormat(&fmt, &h) != 0) {
             QXPLAY_LOG(2, "G7221 SetFormat failed.");
             return -1;
         }
         rate = frame->nSamplesPerSec;
-        bitRate = frame->nBitRate;
+        bitRate = frame->nBitsPerSec;
     }
     AudioShortRecord rec{reinterpret_cast<short*>(out->pPCM), 0, 0, static_cast<int32_t>(kAudioStageBufferBytes)};
-    G7221Library::s_fG7221Dec(h, reinterpret_cast<char*>(frame->pContent), static_cast<int>(frame->nLength), &rec);
+    G7221Library::s_fG7221Dec(h, reinterpret_cast<char*>(frame->pContent), static_cast<int>(frame->nFrameBodyLength), &rec);
     return answer(out, rec.bytes);
 }
 
@@ -242,12 +242,12 @@ int CG722_1::Close() {
 int CG723_1::Open() { return g723dec_init(&m_hDecoder) == 0 && m_hDecoder ? 1 : -1; }
 
 int CG723_1::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
-    if (!m_hDecoder || !hasBody(frame, out) || frame->nLength >= out->nBufSize / 2) return -1;
+    if (!m_hDecoder || !hasBody(frame, out) || frame->nFrameBodyLength >= out->nBufSize / 2) return -1;
     G7231DecContext* h = trackHandle(*this, frame, [](G7231DecContext** p) { return g723dec_init(p) == 0; });
     if (!h) return -1;
     // 24 coded bytes give 480: the output is bounded by the stage's buffer.
     AudioShortRecord rec{reinterpret_cast<short*>(out->pPCM), 0, 0, static_cast<int32_t>(kAudioStageBufferBytes)};
-    if (g723dec(h, reinterpret_cast<const char*>(frame->pContent), static_cast<int>(frame->nLength), &rec) != 0)
+    if (g723dec(h, reinterpret_cast<const char*>(frame->pContent), static_cast<int>(frame->nFrameBodyLength), &rec) != 0)
         return -1;
     return answer(out, rec.bytes);
 }
@@ -293,7 +293,7 @@ int CG726::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     frame->nBitsPerSample = 16;
     if (frame->nEncodeType != m_nEncodeType) {
         m_nEncodeType = frame->nEncodeType;
-        if (frame->nAudioTrackCount == 2 && !m_hDecoder2 && g726_dec_init(&m_hDecoder2) != 0) m_hDecoder2 = nullptr;
+        if (frame->nMultiAudioTotalChannels == 2 && !m_hDecoder2 && g726_dec_init(&m_hDecoder2) != 0) m_hDecoder2 = nullptr;
         m_nCodeSize = codeSizeFor(m_nEncodeType);
         resetContext(m_hDecoder, m_nCodeSize);
         resetContext(m_hDecoder2, m_nCodeSize);
@@ -301,10 +301,10 @@ int CG726::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     G726Context* h = IsSecondAudioTrack(frame) && m_hDecoder2 ? m_hDecoder2 : m_hDecoder;
     if (!h) return -1;
     // The samples of the body, plus one finished by bits kept from before.
-    const uint64_t samples = uint64_t{frame->nLength} * 8 / static_cast<unsigned>(m_nCodeSize) + 1;
+    const uint64_t samples = uint64_t{frame->nFrameBodyLength} * 8 / static_cast<unsigned>(m_nCodeSize) + 1;
     if (samples * 2 > out->nBufSize) return -1;
     G726Output rec{reinterpret_cast<short*>(out->pPCM), 0, 0};
-    if (g726_dec(h, frame->pContent, static_cast<int>(frame->nLength), &rec) != 0 || rec.samples <= 0) return -1;
+    if (g726_dec(h, frame->pContent, static_cast<int>(frame->nFrameBodyLength), &rec) != 0 || rec.samples <= 0) return -1;
     return answer(out, 2 * rec.samples);
 }
 
@@ -331,9 +331,9 @@ int CG729::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
         trackHandle(*this, frame, [](G729DecContext** p) { return G729Library::s_fpG729ab_Decode_Init(p) == 0; });
     if (!h) return -1;
     int total = 0;
-    for (uint32_t pos = 0; pos < frame->nLength; pos += 10) {
+    for (uint32_t pos = 0; pos < frame->nFrameBodyLength; pos += 10) {
         if (static_cast<uint32_t>(total + 160) > kAudioStageBufferBytes) return -1;
-        const unsigned piece = std::min<uint32_t>(10, frame->nLength - pos);
+        const unsigned piece = std::min<uint32_t>(10, frame->nFrameBodyLength - pos);
         AudioFullRecord rec{reinterpret_cast<short*>(out->pPCM + total), 0, 0, 0, 0, 0, 160};
         if (G729Library::s_fpG729ab_Decode_Decode(h, frame->pContent + pos, piece, &rec) == 0) total += rec.bytes;
     }
@@ -367,7 +367,7 @@ int CMP2::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     MP2DecContext* h = trackHandle(*this, frame, [](MP2DecContext** p) { return MP2Library::s_fMp2Init(p) >= 0; });
     if (!h) return -1;
     MP2DecOutput rec{reinterpret_cast<short*>(out->pPCM), 0, 0, 0, static_cast<int32_t>(kAudioStageBufferBytes)};
-    MP2Library::s_fMp2Dec(h, frame->pContent, static_cast<int>(frame->nLength), &rec);
+    MP2Library::s_fMp2Dec(h, frame->pContent, static_cast<int>(frame->nFrameBodyLength), &rec);
     return answer(out, rec.bytes);
 }
 
@@ -395,7 +395,7 @@ int CMP3::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     MP3DecContext* h = trackHandle(*this, frame, [](MP3DecContext** p) { return MP3Library::s_fMP3decInit(p) == 0; });
     if (!h) return -1;
     AudioFullRecord rec = fullRecord(out);
-    MP3Library::s_fMP3dec(h, frame->pContent, static_cast<int>(frame->nLength), &rec);
+    MP3Library::s_fMP3dec(h, frame->pContent, static_cast<int>(frame->nFrameBodyLength), &rec);
     return answer(out, rec.bytes);
 }
 
@@ -427,7 +427,7 @@ int COGG::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     AudioFullRecord rec = fullRecord(out);
     rec.bitsPerSample = frame->nBitsPerSample;
     OGGLibrary::s_fpOgg_Decode_Decode(h, reinterpret_cast<const char*>(frame->pContent),
-                                      static_cast<int>(frame->nLength), &rec);
+                                      static_cast<int>(frame->nFrameBodyLength), &rec);
     return answer(out, rec.bytes);
 }
 

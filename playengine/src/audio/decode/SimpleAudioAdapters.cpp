@@ -23,16 +23,16 @@ int answer(__SF_AUDIO_DECODE* out, uint32_t bytes, int result) {
 }  // namespace
 
 int CPCM8::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
-    if (!hasBody(frame, out) || out->nBufSize < frame->nLength) return -1;
+    if (!hasBody(frame, out) || out->nBufSize < frame->nFrameBodyLength) return -1;
     // Unsigned 8-bit samples become the signed bytes the engine plays.
-    for (uint32_t i = 0; i < frame->nLength; ++i) out->pPCM[i] = static_cast<uint8_t>(frame->pContent[i] - 128);
-    return answer(out, frame->nLength, static_cast<int>(out->nBufSize));
+    for (uint32_t i = 0; i < frame->nFrameBodyLength; ++i) out->pPCM[i] = static_cast<uint8_t>(frame->pContent[i] - 128);
+    return answer(out, frame->nFrameBodyLength, static_cast<int>(out->nBufSize));
 }
 
 int CPCM16::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
-    if (!hasBody(frame, out) || frame->nLength >= out->nBufSize) return -1;
-    std::memcpy(out->pPCM, frame->pContent, frame->nLength);
-    return answer(out, frame->nLength, static_cast<int>(out->nBufSize));
+    if (!hasBody(frame, out) || frame->nFrameBodyLength >= out->nBufSize) return -1;
+    std::memcpy(out->pPCM, frame->pContent, frame->nFrameBodyLength);
+    return answer(out, frame->nFrameBodyLength, static_cast<int>(out->nBufSize));
 }
 
 int CTalkAudio::Open() {
@@ -44,9 +44,9 @@ int CTalkAudio::Open() {
 int CTalkAudio::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     FunctionEntry trace(__FUNCTION__, LogBaseName(__FILE__), __LINE__);
     trace.out("%s", "");
-    if (!hasBody(frame, out) || frame->nLength >= out->nBufSize) return -1;
-    std::memcpy(out->pPCM, frame->pContent, frame->nLength);
-    return answer(out, frame->nLength, static_cast<int>(out->nBufSize));
+    if (!hasBody(frame, out) || frame->nFrameBodyLength >= out->nBufSize) return -1;
+    std::memcpy(out->pPCM, frame->pContent, frame->nFrameBodyLength);
+    return answer(out, frame->nFrameBodyLength, static_cast<int>(out->nBufSize));
 }
 
 int CTalkAudio::Close() {
@@ -58,9 +58,9 @@ int CTalkAudio::Close() {
 namespace {
 
 int decodeG711(int (*decode)(unsigned char*, short*, int, int*), __SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
-    if (!hasBody(frame, out) || frame->nLength >= out->nBufSize / 2) return -1;
+    if (!hasBody(frame, out) || frame->nFrameBodyLength >= out->nBufSize / 2) return -1;
     int bytes = 0;
-    if (decode(frame->pContent, reinterpret_cast<short*>(out->pPCM), static_cast<int>(frame->nLength), &bytes) != 1)
+    if (decode(frame->pContent, reinterpret_cast<short*>(out->pPCM), static_cast<int>(frame->nFrameBodyLength), &bytes) != 1)
         return -1;
     if (out->nBitsPerSample == 8) out->nBitsPerSample = 16;
     return answer(out, static_cast<uint32_t>(bytes), bytes);
@@ -73,9 +73,9 @@ int CG711u::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) { return deco
 
 int CMSAdpcm::Decode(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* out) {
     // 4 x length output bytes: within the stage's buffer for any body below nBufSize.
-    if (!hasBody(frame, out) || frame->nLength >= out->nBufSize) return -1;
+    if (!hasBody(frame, out) || frame->nFrameBodyLength >= out->nBufSize) return -1;
     int produced = 0;
-    ms_adpcm_dec(frame->pContent, reinterpret_cast<short*>(out->pPCM), static_cast<int>(frame->nLength), &produced);
+    ms_adpcm_dec(frame->pContent, reinterpret_cast<short*>(out->pPCM), static_cast<int>(frame->nFrameBodyLength), &produced);
     out->nBitsPerSample = 16;
     return answer(out, static_cast<uint32_t>(produced), produced);
 }

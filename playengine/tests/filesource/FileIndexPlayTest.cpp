@@ -1,0 +1,207 @@
+// Reading a file by its index: reverse play by key-frame groups, stepping
+// backwards and forwards, and a seek by frame number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "FileSourceTestSupport.h"
+#include "play/PlayGraph.h"
+#include "play/PortManager.h"
+
+using namespace filetest;
+
+namespace {
+
+// A 30-frame file with a key frame every 10 frames, opened, indexed and played
+// through once at full speed; `expected` holds ffmpeg's digests.
+struct PlayedFile {
+    FileEvents events;
+    std::vector<std::string> expected;
+    int port = -1;
+
+    void Open(const std::string& name)
+    {
+        const std::string path = MakeKav(name, 30, 10);
+        expected = videotest::FrameMd5(path);
+        ASSERT_EQ(expected.size(), 30u);
+        port = OpenFilePort(path, events);
+        ASSERT_GE(port, 101);
+        ASSERT_EQ(PLAY_SetDisplayCallBack(port, &OnDisplay, &events), 1);
+        ASSERT_TRUE(WaitForIndex(events));
+        ASSERT_EQ(events.indexResult, 1);
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+        ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 120));
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        ASSERT_EQ(events.received.pictureMd5, expected);
+        events.received.pictureMd5.clear();
+    }
+    void ClearDisplayed()
+    {
+        std::lock_guard<std::mutex> guard(events.displayLock);
+        events.displayed.clear();
+    }
+    // The pictures shown since the last clear, without a leading repeat of
+    // the picture that was on screen before.
+    std::vector<std::string> Displayed(const std::string& before)
+    {
+        std::lock_guard<std::mutex> guard(events.displayLock);
+        std::vector<std::string> shown = events.displayed;
+        if (!shown.empty() && shown.front() == before) shown.erase(shown.begin());
+        return shown;
+    }
+    ~PlayedFile()
+    {
+        if (port < 0) return;
+        PLAY_Stop(port);
+        EXPECT_EQ(PLAY_CloseFile(port), 1);
+    }
+};
+
+TEST(FileIndexPlay, BackwardDirectionPlaysTheKeyFrameGroupsInReverse)
+{
+    PlayedFile file;
+    file.Open("reverse");
+    EXPECT_EQ(PLAY_SetPlayDirection(file.port, 1), 1);
+    EXPECT_EQ(PLAY_SetPlayDirection(file.port, 1), 0);  // already backwards
+    ASSERT_TRUE(file.events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 2; }, 120));
+    // Each group is decoded from its key frame on; the groups come last first.
+    std::vector<std::string> expected;
+    for (int group = 20; group >= 0; group -= 10)
+        expected.insert(expected.end(), file.expected.begin() + group, file.expected.begin() + group + 10);
+    std::lock_guard<std::mutex> guard(file.events.received.lock);
+    EXPECT_EQ(file.events.received.pictureMd5, expected);
+}
+
+TEST(FileIndexPlay, SteppingBackShowsThePicturesLastFirstAcrossGroups)
+{
+    PlayedFile file;
+    file.Open("stepback");
+    file.ClearDisplayed();
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(PLAY_OneByOneBack(file.port), 1) << "step " << i;
+    std::vector<std::string> shown = file.Displayed(file.expected[29]);
+    ASSERT_GE(shown.size(), 12u);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], file.expected[28 - i]) << "picture " << i;
+    const size_t lastBack = 28 - (shown.size() - 1);
+
+    // Stepping forwards turns the file round: from the picture on screen on,
+    // the pictures come in file order, none of the reverse queue among them.
+    file.ClearDisplayed();
+    ASSERT_EQ(PLAY_OneByOne(file.port), 1);
+    ASSERT_EQ(PLAY_OneByOne(file.port), 1);
+    SleepMs(200);
+    std::vector<int> order;
+    for (const std::string& md5 : file.Displayed(""))
+        order.push_back(static_cast<int>(std::find(file.expected.begin(), file.expected.end(), md5) -
+                                         file.expected.begin()));
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_GE(order.front(), static_cast<int>(lastBack) - 1);
+    EXPECT_GE(order.back(), static_cast<int>(lastBack) + 1);
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], order[i - 1] + 1) << "picture " << i;
+}
+
+TEST(FileIndexPlay, AnIndexTraversalReportsTheDateOfEveryPicture)
+{
+    PlayedFile file;
+    file.Open("traverse");
+    qxplay::CPlayGraph* graph = qxplay::g_PortMgr.GetPlayGraph(file.port);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->FileSource().StartIndexTraverse(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (file.events.positions < 30 && std::chrono::steady_clock::now() < deadline) SleepMs(10);
+    EXPECT_EQ(graph->FileSource().StopIndexTraverse(), 1);
+    EXPECT_EQ(file.events.positions, 30);
+    EXPECT_EQ(file.events.lastPositionSecond, 1u);  // frame 29 is dated 12:00:01
+}
+
+TEST(FileIndexPlay, AnExportedIndexPlaysTheSameFileWithoutIndexingIt)
+{
+    const std::string path = MakeKav("export", 30, 10);
+    const std::vector<std::string> expected = videotest::FrameMd5(path);
+    std::vector<unsigned char> index;
+    {
+        FileEvents events;
+        const int port = OpenFilePort(path, events);
+        ASSERT_GE(port, 101);
+        ASSERT_TRUE(WaitForIndex(events));
+        qxplay::CFileStreamSource& source = qxplay::g_PortMgr.GetPlayGraph(port)->FileSource();
+        unsigned int length = 0;
+        ASSERT_EQ(source.GetRefValue(nullptr, &length), 1);
+        EXPECT_EQ(length, 30u * 556 + 40);
+        index.resize(length);
+        unsigned int wrong = length + 1;
+        EXPECT_EQ(source.GetRefValue(index.data(), &wrong), 0);
+        ASSERT_EQ(source.GetRefValue(index.data(), &length), 1);
+        // Three key frames of sub-type 0.
+        int keyLength = 0;
+        ASSERT_EQ(source.GetIRefValue(nullptr, &keyLength), 1);
+        EXPECT_EQ(keyLength, 120);
+        std::vector<unsigned char> keys(static_cast<size_t>(keyLength));
+        ASSERT_EQ(source.GetIRefValue(keys.data(), &keyLength), 1);
+        int32_t frameNum = -1;
+        std::memcpy(&frameNum, keys.data() + 40 + 12, 4);
+        EXPECT_EQ(frameNum, 10);
+        // An index is taken only while none is there.
+        EXPECT_EQ(source.SetRefValue(index.data(), length), 0);
+        EXPECT_EQ(PLAY_CloseFile(port), 1);
+    }
+    FileEvents events;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_SetDecCallBackEx(p, &playtest::OnDecode, &events.received), 1);
+    ASSERT_EQ(PLAY_SetFileEndCallBack(p, &OnFileEnd, &events), 1);
+    ASSERT_EQ(PLAY_SetFileRefCallBackEx(p, &OnFileRef, &events), 1);
+    qxplay::CPlayGraph* graph = qxplay::g_PortMgr.GetPlayGraph(p);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->FileSource().SetRefValue(index.data(), static_cast<unsigned int>(index.size())), 1);
+    ASSERT_EQ(PLAY_OpenFile(p, const_cast<char*>(path.c_str())), 1);
+    // The import makes the index complete at once.
+    EXPECT_EQ(events.indexResult, 1);
+    EXPECT_EQ(graph->FileSource().GetTotalFrames(), 30);
+    ASSERT_EQ(PLAY_Play(p, nullptr), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 120));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_EQ(events.received.pictureMd5, expected);
+    }
+    PLAY_Stop(p);
+    EXPECT_EQ(PLAY_CloseFile(p), 1);
+}
+
+TEST(FileIndexPlay, SteppingBackIsRefusedOnStreams)
+{
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    ASSERT_EQ(PLAY_OpenStream(static_cast<int>(port), nullptr, 0, 1 << 20), 1);
+    EXPECT_EQ(PLAY_OneByOneBack(static_cast<int>(port)), 0);
+    EXPECT_EQ(PLAY_CloseStream(static_cast<int>(port)), 1);
+}
+
+TEST(FileIndexPlay, ASeekByFrameNumberLandsOnThatFrame)
+{
+    PlayedFile file;
+    file.Open("seek");
+    ASSERT_EQ(PLAY_Pause(file.port, 1), 1);
+    file.ClearDisplayed();
+    qxplay::CPlayGraph* graph = qxplay::g_PortMgr.GetPlayGraph(file.port);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->FileSource().SeekByIndex(15), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (file.Displayed(file.expected[29]).empty() && std::chrono::steady_clock::now() < deadline) SleepMs(10);
+    SleepMs(300);
+    // Paused: the target is shown, and nothing after it.
+    const std::vector<std::string> shown = file.Displayed(file.expected[29]);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], file.expected[15]);
+    // The frames from the group's key frame up to the target are decoded
+    // (decode only) so that the target is whole.
+    std::lock_guard<std::mutex> guard(file.events.received.lock);
+    ASSERT_GE(file.events.received.pictureMd5.size(), 6u);
+    EXPECT_EQ(file.events.received.pictureMd5[0], file.expected[10]);
+    EXPECT_EQ(file.events.received.pictureMd5[5], file.expected[15]);
+}
+
+}  // namespace

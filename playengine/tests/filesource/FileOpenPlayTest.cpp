@@ -1,0 +1,203 @@
+// Files opened by path on a port: every picture reaches the decode callback in
+// order with ffmpeg's digests, whether play starts while the file is still
+// being indexed or after its index is complete; the file-stage callbacks fire;
+// the end of the file is reported once; bad files fail cleanly.
+#include <gtest/gtest.h>
+
+
+#include "SFPlatform.h"
+
+#include "FileSourceTestSupport.h"
+
+using namespace filetest;
+
+namespace {
+
+struct FileCase {
+    const char* name;
+    const char* ffmpegArgs;  // empty: a QXAV file built here
+    bool waitForIndex;
+    int indexResult;  // the stream library indexes no transport stream: played in sequence only
+};
+
+std::string MakeFixture(const FileCase& c)
+{
+    // QXAV files: a short one, and one long enough for play to begin well
+    // before the index is complete.
+    if (c.ffmpegArgs[0] == '\0')
+        return std::string(c.name) == "file_kav_long" ? MakeKav("long", 750, 25) : MakeKav("open", 30, 10);
+    return videotest::MakeStream(c.name, c.ffmpegArgs);
+}
+
+class FileOpenPlay : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(FileOpenPlay, EveryPictureReachesTheDecodeCallbackInOrder)
+{
+    const FileCase& c = GetParam();
+    const std::string path = MakeFixture(c);
+    const std::vector<std::string> expected = videotest::FrameMd5(path);
+    ASSERT_FALSE(expected.empty());
+
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    // Cut progress over the whole file, also across the turn from reading
+    // in sequence to reading by the index.
+    ASSERT_EQ(PLAY_SetPercentCallBack(port, 0, 0, &OnPercent, &events), 1);
+    if (c.waitForIndex) {
+        ASSERT_TRUE(WaitForIndex(events));
+    }
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    EXPECT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds >= 1; }, 120));
+    ASSERT_TRUE(WaitForIndex(events));
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_EQ(events.received.pictureMd5, expected);
+    }
+    EXPECT_EQ(events.indexResult, c.indexResult);
+    EXPECT_FLOAT_EQ(events.lastProgress, 1.0f);
+    EXPECT_GE(events.fileTimeCalls, 1);
+    EXPECT_EQ(events.lastPercent, 100);
+    // The end is reported once; later read steps signal nothing more.
+    SleepMs(300);
+    {
+        std::lock_guard<std::mutex> guard(events.received.lock);
+        EXPECT_EQ(events.received.fileEnds, 1);
+    }
+    EXPECT_EQ(PLAY_Stop(port), 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 0);
+}
+
+const char* kTs =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
+    "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mpegts";
+const char* kMp4 =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
+    "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mp4";
+
+INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
+                         ::testing::Values(FileCase{"file_h264_aac.ts", kTs, false, 0},
+                                           FileCase{"file_h264_aac.ts", kTs, true, 0},
+                                           FileCase{"file_h264_aac.mp4", kMp4, false, 1},
+                                           FileCase{"file_h264_aac.mp4", kMp4, true, 1},
+                                           FileCase{"file_kav", "", false, 1},
+                                           FileCase{"file_kav", "", true, 1},
+                                           FileCase{"file_kav_long", "", false, 1}),
+                         [](const ::testing::TestParamInfo<FileCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name + (info.param.waitForIndex ? "_indexed" : "_while_indexing");
+                         });
+
+TEST(FileOpen, QxavFileTimesAreTheFramesDates)
+{
+    const std::string path = MakeKav("times", 60, 10);
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    ASSERT_TRUE(WaitForIndex(events));
+    EXPECT_EQ(events.indexResult, 1);
+    ASSERT_GE(events.fileTimeCalls, 1);
+    const unsigned int begin = qxplay::CDateTime::ToSecond(2024, 3, 1, 12, 0, 0);
+    EXPECT_EQ(events.fileBegin, begin);
+    // The last key frame (frame 50) is dated 12:00:02.
+    EXPECT_EQ(events.fileEnd, begin + 2);
+    EXPECT_EQ(PLAY_CloseFile(port), 1);
+}
+
+TEST(FileOpen, TheFileEndCallbackMayCloseThePort)
+{
+    const std::string path = MakeKav("close_on_end", 20, 10);
+    FileEvents events;
+    events.closeOnEnd = 1;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds >= 1; }, 120));
+    EXPECT_EQ(events.closeAnswer, 1);
+    EXPECT_EQ(PLAY_CloseFile(port), 0);  // already free
+    EXPECT_EQ(events.received.fileEnds, 1);
+}
+
+TEST(FileOpen, ClosingWhileTheReadThreadRunsReturns)
+{
+    const std::string path = MakeKav("long", 750, 25);
+    // Played at its own pace, paused with the queues full, and at full speed.
+    for (void* window : {reinterpret_cast<void*>(-1), static_cast<void*>(nullptr)}) {
+        for (int pause : {0, 1}) {
+            FileEvents events;
+            const int port = OpenFilePort(path, events);
+            ASSERT_GE(port, 101);
+            ASSERT_EQ(PLAY_Play(port, window), 1);
+            if (pause) {
+                EXPECT_EQ(PLAY_Pause(port, 1), 1);
+            }
+            events.received.WaitFor([](playtest::Received& r) { return r.pictureMd5.size() >= 2; }, 30);
+            EXPECT_EQ(PLAY_CloseFile(port), 1);
+        }
+    }
+    // Closed before play, while the index is still being built.
+    FileEvents events;
+    const int port = OpenFilePort(path, events);
+    ASSERT_GE(port, 101);
+    EXPECT_EQ(PLAY_DestroyFile(port), 1);
+    EXPECT_EQ(PLAY_DestroyFile(port), 0);
+}
+
+TEST(FileOpen, MissingAndGarbageFilesFailCleanly)
+{
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    const std::string missing = videotest::BinaryDir() + "/filesource_no_such_file.ts";
+    EXPECT_EQ(PLAY_OpenFile(p, const_cast<char*>(missing.c_str())), 0);
+    EXPECT_EQ(PLAY_OpenFile(p, nullptr), 0);
+    EXPECT_EQ(PLAY_CloseFile(p), 0);  // the failed open freed the port
+    EXPECT_EQ(PLAY_CreateFile(const_cast<char*>(missing.c_str())), 0);
+
+    // Bytes that hold no frame: the open succeeds, the index is unusable and
+    // play shows nothing; the port closes normally.
+    const std::string garbage = videotest::BinaryDir() + "/filesource_garbage.bin";
+    {
+        std::ofstream out(garbage, std::ios::binary | std::ios::trunc);
+        uint32_t x = 12345;
+        for (int i = 0; i < 300000; ++i) {
+            x = x * 1103515245u + 12345u;
+            out.put(static_cast<char>(x >> 24));
+        }
+    }
+    FileEvents events;
+    const int g = OpenFilePort(garbage, events);
+    ASSERT_GE(g, 101);
+    ASSERT_TRUE(WaitForIndex(events));
+    EXPECT_EQ(events.indexResult, 0);
+    ASSERT_EQ(PLAY_Play(g, nullptr), 1);
+    SleepMs(300);
+    EXPECT_TRUE(events.received.pictureMd5.empty());
+    EXPECT_EQ(events.received.fileEnds, 0);
+    EXPECT_EQ(PLAY_CloseFile(g), 1);
+
+    // An empty file.
+    const std::string empty = videotest::BinaryDir() + "/filesource_empty.bin";
+    { std::ofstream out(empty, std::ios::binary | std::ios::trunc); }
+    const int e = PLAY_CreateFile(const_cast<char*>(empty.c_str()));
+    if (e != 0) {
+        EXPECT_EQ(PLAY_Play(e, nullptr), 1);
+        EXPECT_EQ(PLAY_DestroyFile(e), 1);
+    }
+}
+
+TEST(FileOpen, CreateAndDestroyTakeAndFreeAPort)
+{
+    const std::string path = MakeKav("create", 10, 10);
+    const int port = PLAY_CreateFile(const_cast<char*>(path.c_str()));
+    ASSERT_GE(port, 101);
+    ASSERT_LE(port, 511);
+    EXPECT_EQ(PLAY_GetStreamOpenMode(port), -1);  // a file port
+    EXPECT_EQ(PLAY_DestroyFile(port), 1);
+    EXPECT_EQ(PLAY_DestroyFile(port), 0);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The file source on its own, with a recording listener in place of the play
+// graph: its refusals, its file times and totals, and an index a file
+// implementation brings along.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "FileSourceTestSupport.h"
+#include "play/FileStreamSource.h"
+
+using namespace qxplay;
+
+namespace {
+
+struct RecordingGraph : ISFDataCallback, ISFFileSourceListener {
+    std::atomic<int> frames{0}, finished{0}, threadEnds{0}, indexFinished{-1}, seeks{0};
+    std::atomic<int> lastPercent{-1};
+    std::atomic<unsigned int> begin{0}, end{0};
+
+    int onFileFrame(__SF_PLAY_DIRECTION, __SF_AVINDEX_INFO*, int) override { return ++frames, 0; }
+    int onFileData(unsigned char*, unsigned int) override { return 0; }
+    int onFinished(__SF_PLAY_DIRECTION, __SF_AVINDEX_INFO*) override { return ++finished, 0; }
+    int OnCutRecordProgress(int percent) override { return lastPercent = percent, 0; }
+    int onThreadEnd() override { return ++threadEnds, 0; }
+    int OnIndexFinished(int result) override { return indexFinished = result, 0; }
+    int OnFileTime(unsigned int b, unsigned int e) override
+    {
+        begin = b;
+        end = e;
+        return 0;
+    }
+    int OnIndexInfo(__SF_AVINDEX_INFO*, int) override { return 0; }
+    int OnFileSeek() override { return ++seeks, 0; }
+    int OnFileIndexProgress(float) override { return 0; }
+};
+
+std::string WriteBytes(const std::string& name, size_t size)
+{
+    const std::string path = videotest::BinaryDir() + "/filesource_" + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string zeros(size, '\0');
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    return path;
+}
+
+TEST(FileStreamSource, RefusalsBeforeAFileIsThere)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    EXPECT_EQ(source.Stop(), -1);           // never started
+    EXPECT_EQ(source.PrepareStream(), 0);   // no path
+    EXPECT_EQ(source.Start(), -1);          // nothing to open
+    EXPECT_EQ(source.SetSourcePath(nullptr), 0);
+    const std::string missing = videotest::BinaryDir() + "/filesource_missing.kav";
+    EXPECT_EQ(source.SetSourcePath(missing.c_str()), 0);
+    EXPECT_EQ(source.GetSourcePath(), nullptr);
+    int64_t size = 0;
+    EXPECT_EQ(source.GetFileSize(&size), 0);
+    EXPECT_EQ(source.GetTotalFrames(), -1);
+    EXPECT_EQ(source.SetPlayPos(0.5f), -1);  // no size known
+    EXPECT_EQ(source.SetPlayPosByFileOffset(0), 0);
+    EXPECT_EQ(source.SetReordPosition(100, 200), 0);  // no index
+    EXPECT_EQ(source.GetStreamType(), 2);
+}
+
+TEST(FileStreamSource, FileTimesAndTotalsBeforeTheIndex)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    const std::string path = WriteBytes("plain.bin", 4096);
+    ASSERT_EQ(source.SetSourcePath(path.c_str()), 1);
+    EXPECT_STREQ(source.GetSourcePath(), path.c_str());
+    int64_t size = 0;
+    ASSERT_EQ(source.GetFileSize(&size), 1);
+    EXPECT_EQ(size, 4096);
+
+    struct TimeCase {
+        unsigned int begin, end;
+        int known;
+        unsigned int totalMs;
+    };
+    // A file without real time stamps reports 0 and its duration.
+    const TimeCase cases[] = {{0, 120, 1, 120000}, {0, 0, 0, 0}, {200, 100, 0, 0},
+                              {1700000000, 1700000060, 1, 60000}, {0xFFFFFFFFu, 5, 0, 0}};
+    for (const TimeCase& c : cases) {
+        source.OnFileTime(c.begin, c.end);
+        EXPECT_EQ(graph.begin, c.begin);  // passed on as it came
+        unsigned int b = 1, e = 1;
+        EXPECT_EQ(source.GetFileTime(b, e), c.known) << c.begin << " " << c.end;
+        if (c.known) {
+            EXPECT_EQ(b, c.begin);
+            EXPECT_EQ(e, c.end);
+        }
+        EXPECT_EQ(source.GetTotalTimes(), c.totalMs);
+    }
+    EXPECT_EQ(source.GetTotalFrames(), -1);
+    // A cut over the whole file reports against its size.
+    EXPECT_EQ(source.SetReordPosition(0, 0), 1);
+    // Seeking by a byte offset beyond the file is refused.
+    EXPECT_EQ(source.SetPlayPosByFileOffset(4097), 0);
+    EXPECT_EQ(source.SetPlayPosByFileOffset(4096), 1);
+    EXPECT_EQ(source.SetPlayPos(1.5f), -1);
+    EXPECT_EQ(source.SetPlayPos(0.5f), 1);
+    EXPECT_EQ(graph.seeks, 2);
+}
+
+TEST(FileStreamSource, DirectionTurnsOnlyOnce)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    EXPECT_EQ(source.SetPlayDirection(SF_PLAY_FORWARD, 3), -1);  // already forwards
+    EXPECT_EQ(source.SetPlayDirection(SF_PLAY_BACKWARD, 3), 1);
+    EXPECT_EQ(source.SetPlayDirection(SF_PLAY_BACKWARD, 2), -1);
+}
+
+void PutRecord(std::vector<unsigned char>& records, uint32_t offset, int second)
+{
+    unsigned char record[84] = {};
+    std::memcpy(record, &offset, 4);
+    // Packed date: 2024-03-01 12:00:<second>.
+    const uint32_t packed = (24u << 26) | (3u << 22) | (1u << 17) | (12u << 12) | static_cast<uint32_t>(second);
+    std::memcpy(record + 8, &packed, 4);
+    records.insert(records.end(), record, record + 84);
+}
+
+TEST(FileStreamSource, SuppliedIndexStopsAtAnOffsetThatDoesNotGrow)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    std::vector<unsigned char> records;
+    PutRecord(records, 1000, 0);
+    PutRecord(records, 1000, 1);  // not beyond the first: the index ends before it
+    PutRecord(records, 5000, 2);
+    records.push_back(7);         // a partial record is ignored
+    ASSERT_EQ(source.OnIndexDataInfo(records.data(), static_cast<unsigned int>(records.size()), 9000), 1);
+    EXPECT_EQ(source.IsIndexDone(), 1);
+    ASSERT_EQ(source.FrameQueue().GetSize(), 1u);
+    const __SF_AVINDEX_INFO* entry = source.GetIndexInfo(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->nFileOffset, 1000);
+    EXPECT_EQ(entry->stFrameInfo.nLength, 8000u);
+    const unsigned int begin = CDateTime::ToSecond(2024, 3, 1, 12, 0, 0);
+    unsigned int b = 0, e = 0;
+    ASSERT_EQ(source.GetFileTime(b, e), 1);
+    EXPECT_EQ(b, begin);
+    EXPECT_EQ(e, begin);
+    EXPECT_EQ(source.GetTotalFrames(), 1);
+}
+
+TEST(FileStreamSource, SuppliedIndexWithAFrameBeyondTheLimitIsDropped)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    std::vector<unsigned char> records;
+    PutRecord(records, 0, 0);
+    PutRecord(records, 209715201, 1);
+    EXPECT_EQ(source.OnIndexDataInfo(records.data(), static_cast<unsigned int>(records.size()), 300000000), 0);
+    EXPECT_EQ(source.IsIndexDone(), 0);
+    EXPECT_EQ(source.FrameQueue().GetSize(), 0u);
+    EXPECT_EQ(source.OnIndexDataInfo(nullptr, 84, 10), 0);
+}
+
+TEST(FileStreamSource, ASequentialFileWithoutFramesNeverSignalsItsEnd)
+{
+    RecordingGraph graph;
+    CFileStreamSource source(&graph, &graph);
+    ASSERT_TRUE(CFileStreamSource::Startup());
+    const std::string path = WriteBytes("zeros.bin", 3 * 1048576 + 17);
+    ASSERT_EQ(source.SetSourcePath(path.c_str()), 1);
+    ASSERT_EQ(source.PrepareStream(), 1);
+    ASSERT_EQ(source.Start(), 1);
+    EXPECT_EQ(source.Start(), -1);  // already reading
+    filetest::SleepMs(300);
+    EXPECT_EQ(graph.frames, 0);
+    EXPECT_EQ(graph.finished, 0);
+    EXPECT_EQ(source.Stop(), 0);
+    EXPECT_EQ(graph.threadEnds, 1);
+    // Started again after a stop: a new read thread runs.
+    ASSERT_EQ(source.Start(), 1);
+    EXPECT_EQ(source.CloseStream(), 0);
+    EXPECT_EQ(graph.threadEnds, 2);
+    EXPECT_EQ(source.GetSourcePath(), nullptr);
+}
+
+}  // namespace
