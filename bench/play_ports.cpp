@@ -62,7 +62,8 @@ int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int ports = argc > 2 ? std::atoi(argv[2]) : 16;
-    const std::string clip = "/tmp/strovin_bench_play_1080p25.ts";
+    // Named by its length, so a clip made for another run length is not reused.
+    const std::string clip = "/tmp/strovin_bench_play_1080p25_" + std::to_string(seconds) + "s.ts";
     if (access(clip.c_str(), R_OK) != 0) {
         const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=25 -t " +
                                  std::to_string(seconds) +
