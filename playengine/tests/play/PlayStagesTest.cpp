@@ -197,7 +197,10 @@ TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
         index.stFrameInfo = Video(i + 1, i == 0 ? 0 : 1);
         ASSERT_EQ(method.AddVideoFrame(SF_PLAY_FORWARD, &picture, &index, 40000, 0), 1);
     }
-    EXPECT_EQ(method.GetDelayTime(), 200000);
+    // Five pictures of 40 ms are queued; the first is due at once and may
+    // already be out.
+    const auto delay = method.GetDelayTime();
+    EXPECT_TRUE(delay == 200000 || delay == 160000) << delay;
     ASSERT_TRUE(graph.WaitCount(1));
     g_fakeTick = 1000000 + 39999;
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
