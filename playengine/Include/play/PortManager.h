@@ -28,6 +28,8 @@ public:
     int SetState(int port, int state);
     CSFMutex& GetMutex(int port) { return m_mutexes[port]; }
     CPlayGraph* GetPlayGraph(int port);
+    // The port's graph as it is now, never creating one.
+    CPlayGraph* FindPlayGraph(int port) const { return m_graphs[port].load(); }
     unsigned int GetSoundPort();
     void SetSoundPort(unsigned int port);
     bool HasSoundPort();

@@ -4,6 +4,7 @@
 // seeking by time and frame-by-frame reading work without video. The first
 // non-audio entry shows the file is not raw audio, and the manager gives up.
 #include <cstdint>
+#include <atomic>
 #include <vector>
 
 #include "FrameInfo.h"
@@ -33,7 +34,7 @@ public:
     unsigned int GetTotalTime();
     unsigned int GetPlayedTime(unsigned int frameID);
     bool SetPlayedTime(unsigned int ms, IFileSeek* seek);
-    bool IsValid() const { return m_bRawAudio; }
+    bool IsValid() const { return m_bRawAudio.load(); }
     bool IsValid(unsigned char frameType);
     static unsigned int FrameElapseTime(const __SF_AUDIO_DECODE& audio);
 
@@ -43,7 +44,8 @@ private:
     std::vector<RawAudioFrameInfo> m_frames;
     CSFMutex m_lock;
     CAudioDecode m_audioDecode;
-    bool m_bRawAudio = true;
+    // Cleared by the read thread, read by the graph's time queries.
+    std::atomic<bool> m_bRawAudio{true};
     int32_t m_nReadPos = 0;
 };
 

@@ -62,7 +62,14 @@ public:
     {
         if (!ValidPort(port)) return;
         g_PortMgr.BeginLightCall(port);
-        m_graph = g_PortMgr.GetPlayGraph(port);
+        m_graph = g_PortMgr.FindPlayGraph(port);
+        if (m_graph != nullptr) return;
+        // A graph is made outside the read side: its construction takes locks
+        // that threads waiting for the read side may hold.
+        g_PortMgr.EndLightCall(port);
+        g_PortMgr.GetPlayGraph(port);
+        g_PortMgr.BeginLightCall(port);
+        m_graph = g_PortMgr.FindPlayGraph(port);
     }
     ~LightPortCall()
     {
