@@ -1,6 +1,8 @@
 #pragma once
 // A port's video decode stage: chooses, creates and re-creates the decoder
 // adapter from what the frames say, and decodes each frame into a pool frame.
+#include <atomic>
+
 #include "DecoderRecords.h"
 #include "SFPlatform.h"
 
@@ -46,6 +48,10 @@ public:
     int SetDecodeEngine(int e);
     bool SetDecodeKey(const unsigned char* key, unsigned int length);
     int Close();
+    // True when decoding this frame first closes the running decoder for a
+    // changed setting (thread count, engine): the caller drains the pictures
+    // it still holds so none is lost with it.
+    bool ReopensAt(const __SF_FRAME_INFO* frame) const;
 
     // What the stage currently holds, for the play graph's diagnostics.
     bool HasDecoder() const { return m_pDecode != nullptr; }
@@ -73,6 +79,9 @@ private:
     CSFMutex m_mutex;
     int m_nDirection = 0;
     int m_bReCreate = 0;
+    // A setting that needs a new decoder changed; it is opened anew at the next
+    // key frame, since one opened on another frame has nothing to decode from.
+    std::atomic<int> m_bReopenAtKeyFrame{0};
 };
 
 }  // namespace qxplay

@@ -102,6 +102,9 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     // that frame's record); the sequence check goes on from the frame fed in.
     __SF_FRAME_INFO fed = *frame;
     frame = &fed;
+    // A decoder closed for a changed setting would take the pictures it still
+    // holds back with it: they are queued first, ahead of this key frame's.
+    if (m_videoDecode.ReopensAt(frame)) FlushFrame(direction);
     int ret = DecodeFrame(&copy, &picture);
     // A decoder that holds pictures back hands out an earlier frame's
     // picture: whether it is only a reference is that frame's own mode.
@@ -272,6 +275,7 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
         if (m_videoDecode.DecodeGetFrame(&picture, 0) < 0 || !picture.nIsUseful) break;
         if (picture.index < 0 || picture.index > 25) continue;
         __SF_AVINDEX_INFO record = m_frameInfoTable[picture.index];
+        if (record.nFrameMode == 1) continue;  // a reference only, from before a seek
         m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
         if (picture.nIsUseful == 1 && picture.nWidthY > 0 && picture.nHeightY > 0)
             m_callBackManager.OnVideoDecodeCallBack(&record.stFrameInfo, &picture, m_videoDecode.GetSvacFrame());

@@ -75,7 +75,7 @@ int CVideoDecode::SetThreadNum(int n)
     const int type = m_stOpenParam.nEncodeType;
     if (m_pDecode != nullptr && n != m_nThreadNum && m_nKeyFrameType != 18 && m_nDecodeEngine == DECODE_ENGINE_SW &&
         (IsH264(type) || type == VIDEO_ENCODE_H265))
-        m_bReCreate = 1;
+        m_bReopenAtKeyFrame = 1;
     m_nThreadNum = n;
     return 1;
 }
@@ -110,7 +110,7 @@ int CVideoDecode::SetDirection(int d)
 int CVideoDecode::SetDecodeEngine(int e)
 {
     if (e != DECODE_ENGINE_SW && !(e == DECODE_ENGINE_HW && CH264MACHWDecode::IsSupportMACHW())) return 0;
-    if (e != m_nDecodeEngine) m_bReCreate = 1;
+    if (e != m_nDecodeEngine) m_bReopenAtKeyFrame = 1;
     m_nDecodeEngine = e;
     return 1;
 }
@@ -138,6 +138,7 @@ int CVideoDecode::Close()
         m_pDecode = nullptr;
     }
     m_bReCreate = 0;
+    m_bReopenAtKeyFrame = 0;
     m_stOpenParam = DEC_OPEN_PARAM{};
     return 1;
 }
@@ -188,10 +189,15 @@ int CVideoDecode::CreateDecode(__SF_FRAME_INFO* frame)
     return 1;
 }
 
+bool CVideoDecode::ReopensAt(const __SF_FRAME_INFO* frame) const
+{
+    return m_pDecode != nullptr && m_bReopenAtKeyFrame && frame != nullptr && CJudgeFrame::IsKeyFrame(frame);
+}
+
 int CVideoDecode::DecodeBegin(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM*)
 {
     if (frame == nullptr || in == nullptr) return -1;
-    if (m_bReCreate) Close();
+    if (m_bReCreate || (m_bReopenAtKeyFrame && CJudgeFrame::IsKeyFrame(frame))) Close();
     if (m_pDecode != nullptr && CheckFrame(frame) == 0) Close();
     if (m_pDecode == nullptr) {
         if (!CJudgeFrame::IsKeyFrame(frame)) return -1;

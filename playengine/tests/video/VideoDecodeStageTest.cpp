@@ -173,7 +173,11 @@ TEST_F(VideoDecodeStage, OptionChangesAndKeyFrameKinds)
     // A new thread count re-creates the H.264 decoder on the next key frame.
     EXPECT_EQ(m_stage.SetThreadNum(3), 1);
     DEC_INPUT_PARAM p{};
-    EXPECT_EQ(m_stage.DecodeBegin(&frames[1].info, &p, &out), -1);  // closed; a P frame cannot open one
+    // Until then the running decoder goes on: closed at a P frame, nothing
+    // could decode the frames up to the next key frame.
+    EXPECT_EQ(m_stage.DecodeBegin(&frames[1].info, &p, &out), 1);
+    EXPECT_FALSE(m_stage.ReopensAt(&frames[1].info));
+    EXPECT_TRUE(m_stage.ReopensAt(&frames[0].info));
     DEC_INPUT_PARAM key{};
     ASSERT_EQ(m_stage.DecodeBegin(&frames[0].info, &key, &out), 1);
     auto* h264 = dynamic_cast<qxplay::H264VideoDecoder*>(m_stage.CurrentDecoder());
