@@ -446,24 +446,34 @@ void CPSStream::FillAudioFormat(SP_FRAME_INFO& frame)
         CAudioParser::ParseAAC(frame.frameBody, static_cast<int>(frame.frameBodyLen), &frame);
 }
 
-int CPSStream::BuildAndCallBackAudioFrame(unsigned char* packet, int len)
+// One PES packet is one audio or data frame: its stamp, the stream's date and
+// the payload. False when the frame is not to be delivered.
+bool CPSStream::BuildPacketFrame(unsigned char* packet, int len, int frameType, SP_FRAME_INFO& frame, int& used)
 {
-    SP_FRAME_INFO frame;
     std::memset(&frame, 0, sizeof(frame));
-    frame.frameType = SP_FRAME_TYPE_AUDIO;
+    frame.frameType = frameType;
     frame.streamType = static_cast<int32_t>(m_streamType);
     unsigned long long pts = 0;
     if (CPESParser::GetPTS(packet, len, pts))
         frame.timeStamp = static_cast<int32_t>(pts / 90);
     frame.frameTime = m_date;
     SP_PES_PAYLOAD_INFO info{};
-    const int used = CPESParser::GetPayloadWithParse(packet, len, info);
+    used = CPESParser::GetPayloadWithParse(packet, len, info);
     if ((m_dropBeforeI && !m_iSeen) || !info.data)
-        return used;
+        return false;
     frame.frameData = info.data;
     frame.frameBody = info.data;
     frame.frameDataLen = info.length;
     frame.frameBodyLen = info.length;
+    return true;
+}
+
+int CPSStream::BuildAndCallBackAudioFrame(unsigned char* packet, int len)
+{
+    SP_FRAME_INFO frame;
+    int used = 0;
+    if (!BuildPacketFrame(packet, len, SP_FRAME_TYPE_AUDIO, frame, used))
+        return used;
     frame.encodeType = m_audioEncode;
     FillAudioFormat(frame);
     frame.frameSeq = static_cast<int32_t>(m_audioSeq++);
@@ -475,21 +485,9 @@ int CPSStream::BuildAndCallBackAudioFrame(unsigned char* packet, int len)
 int CPSStream::BuildAndCallBackDataFrame(unsigned char* packet, int len)
 {
     SP_FRAME_INFO frame;
-    std::memset(&frame, 0, sizeof(frame));
-    frame.frameType = SP_FRAME_TYPE_DATA;
-    frame.streamType = static_cast<int32_t>(m_streamType);
-    unsigned long long pts = 0;
-    if (CPESParser::GetPTS(packet, len, pts))
-        frame.timeStamp = static_cast<int32_t>(pts / 90);
-    frame.frameTime = m_date;
-    SP_PES_PAYLOAD_INFO info{};
-    const int used = CPESParser::GetPayloadWithParse(packet, len, info);
-    if ((m_dropBeforeI && !m_iSeen) || !info.data)
+    int used = 0;
+    if (!BuildPacketFrame(packet, len, SP_FRAME_TYPE_DATA, frame, used))
         return used;
-    frame.frameData = info.data;
-    frame.frameBody = info.data;
-    frame.frameDataLen = info.length;
-    frame.frameBodyLen = info.length;
     frame.frameSeq = static_cast<int32_t>(m_dataSeq++);
     if (m_callback)
         m_callback->OnFrame(&frame, nullptr);

@@ -74,6 +74,7 @@ private:
     bool IsAudioStartCode(uint32_t code);
     bool IsVideoStartCode(uint32_t code);
     int BuildAndCallBackVideoFrame(unsigned char* packet, int len);
+    bool BuildPacketFrame(unsigned char* packet, int len, int frameType, SP_FRAME_INFO& frame, int& used);
     int BuildAndCallBackAudioFrame(unsigned char* packet, int len);
     int BuildAndCallBackDataFrame(unsigned char* packet, int len);
     void OnVideoFrame(SP_FRAME_INFO& frame);
