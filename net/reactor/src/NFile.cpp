@@ -391,20 +391,67 @@ int32_t CNFile::SetBufferSize(uint32_t size, uint32_t count) {
 }
 
 namespace {
+// Gives up a locked buffer: a dirty one goes to the file thread to be written
+// (setting post; the write releases it), a clean one is emptied and unlocked.
+void giveUp(CNFileBuf* b, bool& post) {
+    if (b->dirty) {
+        b->Submit(SUBMIT_WRITE_RELEASE);
+        post = true;
+        return;
+    }
+    b->Reset();
+    b->UnLock();
+}
+
 // Submits (dirty) or resets (clean) every buffer the window [pos, pos + size) runs into.
 void cleanOverlap(CNFile::State& s, int64_t pos, bool& post) {
     for (CNFileBuf* b : s.bufs) {
         if (!b->TryLock()) continue;
-        if (b->offset > pos && b->offset < pos + static_cast<int64_t>(s.buffer_size)) {
-            if (b->dirty) {
-                b->Submit(SUBMIT_WRITE_RELEASE);
-                post = true;
-                continue;
-            }
+        if (b->offset > pos && b->offset < pos + static_cast<int64_t>(s.buffer_size))
+            giveUp(b, post);
+        else
+            b->UnLock();
+    }
+}
+
+// Locks and returns the buffer holding pos that `usable` accepts. A buffer that
+// holds pos but is not usable is given up.
+template <class Usable>
+CNFileBuf* lockHolder(CNFile::State& s, int64_t pos, bool& post, Usable usable) {
+    for (CNFileBuf* b : s.bufs) {
+        if (!b->TryLock()) continue;
+        if (!b->Contains(pos)) {
+            b->UnLock();
+            continue;
+        }
+        if (usable(b)) return b;
+        giveUp(b, post);
+    }
+    return nullptr;
+}
+
+// Locks and returns a buffer that holds no file position yet.
+CNFileBuf* lockUnplaced(CNFile::State& s) {
+    for (CNFileBuf* b : s.bufs) {
+        if (!b->TryLock()) continue;
+        if (b->offset == -1) return b;
+        b->UnLock();
+    }
+    return nullptr;
+}
+
+// Locks, resets and returns the first clean buffer, looking from index `first` round.
+CNFileBuf* lockClean(CNFile::State& s, uint32_t first) {
+    for (uint32_t i = 0; i < s.count; ++i) {
+        CNFileBuf* b = s.bufs[(first + i) % s.count];
+        if (!b->TryLock()) continue;
+        if (!b->dirty) {
             b->Reset();
+            return b;
         }
         b->UnLock();
     }
+    return nullptr;
 }
 }  // namespace
 
@@ -434,43 +481,13 @@ int32_t CNFile::Write(const char* data, uint32_t len) {
         if (cur == nullptr) {
             // Finding a write buffer.
             bool post = false;
-            for (CNFileBuf* b : s.bufs) {
-                if (!b->TryLock()) continue;
-                if (b->Contains(s.position)) {
-                    if (b->offset + b->length >= s.position) {
-                        cur = b;
-                        break;
-                    }
-                    if (b->dirty) {
-                        b->Submit(SUBMIT_WRITE_RELEASE);
-                        post = true;
-                        continue;
-                    }
-                    b->Reset();
-                }
-                b->UnLock();
-            }
+            const int64_t pos = s.position;
+            cur = lockHolder(s, pos, post, [pos](CNFileBuf* b) { return b->offset + b->length >= pos; });
             if (cur == nullptr) {
                 cleanOverlap(s, s.position, post);
-                for (CNFileBuf* b : s.bufs) {
-                    if (!b->TryLock()) continue;
-                    if (b->offset == -1) {
-                        cur = b;
-                        break;
-                    }
-                    b->UnLock();
-                }
+                cur = lockUnplaced(s);
             }
-            if (cur == nullptr)
-                for (CNFileBuf* b : s.bufs) {
-                    if (!b->TryLock()) continue;
-                    if (!b->dirty) {
-                        b->Reset();
-                        cur = b;
-                        break;
-                    }
-                    b->UnLock();
-                }
+            if (cur == nullptr) cur = lockClean(s, 0);
             if (cur == nullptr) {
                 s.setFlag(s.msg_lock, s.need_write_message, true);
                 CFileThread::RegisterEvent(this, FILE_EVENT_WRITE, 1);
@@ -529,44 +546,16 @@ int32_t CNFile::Read(char* buf, uint32_t len, bool& eof) {
         if (b == nullptr) {
             s.cur_read = nullptr;
             bool post = false;
-            for (CNFileBuf* c : s.bufs) {
-                if (!c->TryLock()) continue;
-                if (c->Contains(s.position)) {
-                    if (s.position == c->offset || s.position < c->offset + c->length) {
-                        b = c;
-                        break;
-                    }
-                    if (c->dirty) {
-                        c->Submit(SUBMIT_WRITE_RELEASE);
-                        post = true;
-                        continue;
-                    }
-                    c->Reset();
-                }
-                c->UnLock();
-            }
+            const int64_t pos = s.position;
+            b = lockHolder(s, pos, post,
+                           [pos](CNFileBuf* c) { return pos == c->offset || pos < c->offset + c->length; });
             if (b == nullptr) {
                 cleanOverlap(s, s.position, post);
                 if (post) CFileThread::RegisterEvent(this, FILE_EVENT_WRITE, 1);
-                CNFileBuf* ahead = nullptr;
-                for (CNFileBuf* c : s.bufs) {
-                    if (!c->TryLock()) continue;
-                    if (c->offset == -1) {
-                        ahead = c;
-                        break;
-                    }
-                    c->UnLock();
-                }
-                for (uint32_t i = 0; ahead == nullptr && i < s.count; ++i) {
-                    CNFileBuf* c = s.bufs[(s.next_read_buffer + i) % s.count];
-                    if (!c->TryLock()) continue;
-                    if (!c->dirty) {
-                        c->Reset();
-                        ahead = c;
-                        s.next_read_buffer = (s.next_read_buffer + 1) % s.count;
-                        break;
-                    }
-                    c->UnLock();
+                CNFileBuf* ahead = lockUnplaced(s);
+                if (ahead == nullptr) {
+                    ahead = lockClean(s, s.next_read_buffer);
+                    if (ahead) s.next_read_buffer = (s.next_read_buffer + 1) % s.count;
                 }
                 if (ahead == nullptr) {
                     // Nothing free to read into: the caller simply tries again.

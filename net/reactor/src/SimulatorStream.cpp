@@ -1,6 +1,7 @@
 #include "DudEzevorovu/SimulatorStream.h"
 
 #include "Infra/Time.h"
+#include "SockIo.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -56,17 +57,7 @@ int CSimulatorStream::Send(const char* data, unsigned int len) {
     return result;
 }
 
-int CSimulatorStream::WriteV(const iovec* vec, int count) {
-    if (vec == nullptr) return -1;
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
-        int n = Send(static_cast<const char*>(vec[i].iov_base), static_cast<unsigned>(vec[i].iov_len));
-        if (n < 0) return n;
-        total += n;
-        if (static_cast<size_t>(n) < vec[i].iov_len) break;
-    }
-    return total;
-}
+int CSimulatorStream::WriteV(const iovec* vec, int count) { return writeEach(*this, vec, count); }
 
 }  // namespace DudEzevorovu
 }  // namespace Velkor

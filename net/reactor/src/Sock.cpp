@@ -9,17 +9,11 @@
 #include <cstring>
 
 #include "DudEzevorovu/SockAddr.h"
-#include "Infra/Time.h"
 #include "NetLog.h"
-#include "TimedSend.h"
+#include "SockIo.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
-
-namespace {
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
-bool wouldBlock(int e) { return e == EAGAIN || e == EWOULDBLOCK || e == EINTR; }
-}  // namespace
 
 int waitReady(int fd, bool forWrite, int64_t timeout_us) {
     pollfd p{fd, static_cast<short>(forWrite ? POLLOUT : POLLIN), 0};
@@ -180,14 +174,7 @@ int CSockStream::Send(const char* data, unsigned int len) {
 
 int CSockStream::WriteV(const iovec* vec, int count) {
     if (vec == nullptr) return -1;
-    msghdr msg{};
-    msg.msg_iov = const_cast<iovec*>(vec);
-    msg.msg_iovlen = static_cast<size_t>(count);
-    ssize_t n = ::sendmsg(m_fd, &msg, MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int>(n);
-    if (wouldBlock(errno)) return 0;
-    if (errno != EPIPE) NET_OBJ_LOG(2, "%s : send failed! %s\n", __FUNCTION__, std::strerror(errno));
-    return -1;
+    return sendVector(m_fd, vec, count, this);
 }
 
 int CSockStream::Recv(char* buf, unsigned int size) {
@@ -211,21 +198,7 @@ int CSockStream::Send_n(const char* data, unsigned int len, int timeout_us) {
 int CSockStream::Recv_n(char* buf, unsigned int size, int timeout_us) {
     if (buf == nullptr) return -1;
     if (timeout_us == 0) return 0;
-    int64_t start = nowUs();
-    for (;;) {
-        int64_t left = timeout_us - (nowUs() - start);
-        if (left <= 0) return 0;
-        int rc = waitReady(m_fd, false, left);
-        if (rc < 0 && rc != -2 && errno == EINTR) continue;
-        if (rc == 0) return 0;
-        if (rc == -2) {
-            NET_OBJ_LOG(2, "%s : Recv_n error, socket exception!\n", __FUNCTION__);
-            return -1;
-        }
-        if (rc < 0) return -1;
-        int n = Recv(buf, size);
-        return n < -1 ? -1 : n;
-    }
+    return recvWithin(*this, buf, size, timeout_us, false);
 }
 
 namespace {

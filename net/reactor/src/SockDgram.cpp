@@ -8,6 +8,7 @@
 
 #include "DudEzevorovu/SockAddr.h"
 #include "NetLog.h"
+#include "SockIo.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -24,7 +25,6 @@ struct CSockDgram::Record {
 };
 
 namespace {
-bool wouldBlock(int e) { return e == EAGAIN || e == EWOULDBLOCK || e == EINTR; }
 
 // A copy of the binary address as an IPv4 or IPv6 object.
 CSockAddr* copyOf(const sockaddr_storage& ss) {
@@ -189,14 +189,7 @@ int CSockDgram::WriteV(const iovec* vec, int count) {
                     static_cast<const void*>(vec), static_cast<void*>(m_record->remote));
         return -1;
     }
-    msghdr msg{};
-    msg.msg_iov = const_cast<iovec*>(vec);
-    msg.msg_iovlen = static_cast<size_t>(count);
-    ssize_t n = ::sendmsg(m_fd, &msg, MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int>(n);
-    if (wouldBlock(errno)) return 0;
-    if (errno != EPIPE) NET_OBJ_LOG(2, "%s : send failed! %s\n", __FUNCTION__, std::strerror(errno));
-    return -1;
+    return sendVector(m_fd, vec, count, this);
 }
 
 int CSockDgram::Recv(char* buf, unsigned int size, CSockAddr* from) {

@@ -13,7 +13,7 @@
 namespace Velkor {
 namespace DudEzevorovu {
 
-struct CSslAcceptor::Record {
+struct CSslAcceptor::Record : SslSharedOptions {
     CSockAcceptor inner;
     bool has_pem = false;
     std::string pem_dir;
@@ -22,11 +22,7 @@ struct CSslAcceptor::Record {
     int verify_mode = 0;
     SSL_CTX* ctx = nullptr;
     int sess_mode = 0;
-    int cert_flags = 0;
-    CSslX509* cert = nullptr;
     int ban = 3;
-    int cipher_flag = 0;
-    std::string cipher;
     int timeout_flag = 0;
     int timeout_ms = 0;
 };
@@ -71,28 +67,20 @@ int CSslAcceptor::SetOption(int option, int type, void* value) {
 
 int CSslAcceptor::SetOption(int option, int type, void* value, int len) {
     Record& r = *m_record;
+    if (r.takeOption(option, type, value, len)) return 0;
     switch (option) {
     case SSL_OPT_SESSION:
         r.sess_mode = type;
         break;
-    case SSL_OPT_CERTIFICATE:
-        r.cert_flags = type;
-        delete r.cert;
-        r.cert = static_cast<CSslX509*>(value);
-        break;
     case SSL_OPT_PROTOCOL_BAN:
         r.ban |= type;
-        break;
-    case SSL_OPT_CIPHER_LIST:
-        r.cipher_flag = type == 1 && value != nullptr;
-        r.cipher = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
         break;
     case SSL_OPT_HANDSHAKE_TIMEOUT:
         r.timeout_flag = type;
         if (value) r.timeout_ms = *static_cast<int*>(value);
         break;
     case SSL_OPT_KEY_PASSWORD:
-        r.password = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        r.password = optionText(value, len);
         break;
     default:
         NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
@@ -142,11 +130,7 @@ int CSslAcceptor::buildContext() {
                 NET_OBJ_LOG(2, "%s : SSL_CTX_use_certificate_file failed\n", __FUNCTION__);
                 ok = false;
             } else {
-                if (!r.password.empty()) {
-                    r.pw = SslPassword{r.password.data(), static_cast<int>(r.password.size())};
-                    SSL_CTX_set_default_passwd_cb(r.ctx, pem_key_callback);
-                    SSL_CTX_set_default_passwd_cb_userdata(r.ctx, &r.pw);
-                }
+                usePemPassword(r.ctx, r.password, r.pw);
                 if (SSL_CTX_use_PrivateKey_file(r.ctx, key.c_str(), SSL_FILETYPE_PEM) != 1) {
                     NET_OBJ_LOG(2, "%s : SSL_CTX_use_PrivateKey_file failed\n", __FUNCTION__);
                     ok = false;

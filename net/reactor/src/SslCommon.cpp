@@ -11,6 +11,22 @@
 namespace Velkor {
 namespace DudEzevorovu {
 
+bool SslSharedOptions::takeOption(int option, int type, void* value, int len) {
+    switch (option) {
+    case SSL_OPT_CERTIFICATE:
+        cert_flags = type;
+        delete cert;
+        cert = static_cast<CSslX509*>(value);
+        return true;
+    case SSL_OPT_CIPHER_LIST:
+        cipher_flag = type == 1 && value != nullptr;
+        cipher = optionText(value, len);
+        return true;
+    default:
+        return false;
+    }
+}
+
 const char* const kDefaultCipherList = "ALL:!EXPORT:!LOW:!aNULL:!eNULL:!SSLv2:!DES:!RC4";
 
 void logSslErrorQueue(int level) {
@@ -22,12 +38,33 @@ void logSslErrorQueue(int level) {
     }
 }
 
+int sslIoFailure(SSL* ssl, int n, const char* what, const void* who) {
+    int err = SSL_get_error(ssl, n);
+    if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) return 0;
+    NET_PTR_LOG(3, who, "ssl %s error! %d\n", what, err);
+    logSslErrorQueue(3);
+    return -1;
+}
+
 std::string firstSslError() {
     unsigned long e = ERR_peek_error();
     if (e == 0) return std::string();
     char text[256];
     ERR_error_string_n(e, text, sizeof text);
     return text;
+}
+
+void logHandshakeFailure(SSL* ssl, int rc, const char* call, const void* who) {
+    NET_PTR_LOG(3, who, "%s error:%d\n", call, SSL_get_error(ssl, rc));
+    NET_PTR_LOG(3, who, "%s\n", SSL_state_string_long(ssl));
+    NET_PTR_LOG(3, who, "%s\n", firstSslError().c_str());
+}
+
+void usePemPassword(SSL_CTX* ctx, const std::string& password, SslPassword& pw) {
+    if (password.empty()) return;
+    pw = SslPassword{password.data(), static_cast<int>(password.size())};
+    SSL_CTX_set_default_passwd_cb(ctx, pem_key_callback);
+    SSL_CTX_set_default_passwd_cb_userdata(ctx, &pw);
 }
 
 int useCertObject(SSL_CTX* ctx, CSslX509* cert, int flags) {

@@ -20,11 +20,35 @@ struct CSslX509::Record {
     STACK_OF(X509)* trust = nullptr;
 };
 
+// The options the TLS stream, the TLS acceptor and the DTLS socket take alike.
+struct SslSharedOptions {
+    int cert_flags = 0;
+    CSslX509* cert = nullptr;  // owned from the moment it is handed over
+    int cipher_flag = 0;
+    std::string cipher;
+
+    // Takes SSL_OPT_CERTIFICATE and SSL_OPT_CIPHER_LIST; false for any other option.
+    bool takeOption(int option, int type, void* value, int len);
+};
+
+// An option's text value of len bytes ("" when there is none).
+inline std::string optionText(const void* value, int len) {
+    return value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+}
+
 // The cipher list used when the caller gave none.
 extern const char* const kDefaultCipherList;
 
 // Logs every queued library error as one "%s\n" line at the given level.
 void logSslErrorQueue(int level);
+// Result of a failed SSL_write/SSL_read/SSL_peek (n <= 0): 0 when the record layer only
+// waits for the socket, otherwise logs "ssl <what> error!" with the error queue and gives -1.
+int sslIoFailure(SSL* ssl, int n, const char* what, const void* who);
+// Logs a failed handshake call (SSL_connect, SSL_accept): its error, the state it stopped in
+// and the first queued library error.
+void logHandshakeFailure(SSL* ssl, int rc, const char* call, const void* who);
+// Lets the context decrypt PEM keys with the password (none when it is empty); pw keeps it.
+void usePemPassword(SSL_CTX* ctx, const std::string& password, SslPassword& pw);
 // The first queued library error as text ("" when none).
 std::string firstSslError();
 // Applies the certificate object: flag 1 trusts its trust list, flag 2 presents its

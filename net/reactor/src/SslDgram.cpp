@@ -62,20 +62,15 @@ SSL_SESSION* serverGetSession(SSL*, const unsigned char* id, int len, int* copy)
     return s_ruv_sess_cache.Retrive(reinterpret_cast<const unsigned char*>(key.c_str()));
 }
 
-bool wantsIo(int err) { return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE; }
 }  // namespace
 
-struct CSslDgram::Record {
+struct CSslDgram::Record : SslSharedOptions {
     SSL* ssl = nullptr;
     SSL_CTX* ctx = nullptr;
     CSockDgram* inner = nullptr;
     int resumed = 0;
     int sess_mode = 0;
     int key_option = 0;
-    int cert_flags = 0;
-    CSslX509* cert = nullptr;
-    int cipher_flag = 0;
-    std::string cipher;
 
     void freeSession() {
         if (ssl) SSL_free(ssl);
@@ -125,19 +120,11 @@ void CSslDgram::dropInner() {
 
 int CSslDgram::SetOption(int option, int type, void* value) {
     Record& r = *m_record;
+    if (r.takeOption(option, type, value, optionTextLength(option, value))) return 0;
     switch (option) {
     case SSL_OPT_SESSION:
         r.sess_mode = type;
         r.key_option = value ? *static_cast<int*>(value) : 0;
-        break;
-    case SSL_OPT_CERTIFICATE:
-        r.cert_flags = type;
-        delete r.cert;
-        r.cert = static_cast<CSslX509*>(value);
-        break;
-    case SSL_OPT_CIPHER_LIST:
-        r.cipher_flag = type == 1 && value != nullptr;
-        r.cipher = value ? static_cast<const char*>(value) : "";
         break;
     default:
         NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
@@ -258,9 +245,7 @@ int CSslDgram::Connect(const CSockAddr* remote, const CSockAddr* local) {
         }
         return 0;
     }
-    NET_OBJ_LOG(3, "SSL_connect error:%d\n", SSL_get_error(r.ssl, rc));
-    NET_OBJ_LOG(3, "%s\n", SSL_state_string_long(r.ssl));
-    NET_OBJ_LOG(3, "%s\n", firstSslError().c_str());
+    logHandshakeFailure(r.ssl, rc, "SSL_connect", this);
     return fail();
 }
 
@@ -335,9 +320,7 @@ int CSslDgram::serverHandshake(const CSockAddr* remote) {
     }
     int rc = SSL_accept(r.ssl);
     if (rc == 1) return 0;
-    NET_OBJ_LOG(3, "SSL_accept error:%d\n", SSL_get_error(r.ssl, rc));
-    NET_OBJ_LOG(3, "%s\n", SSL_state_string_long(r.ssl));
-    NET_OBJ_LOG(3, "%s\n", firstSslError().c_str());
+    logHandshakeFailure(r.ssl, rc, "SSL_accept", this);
     r.freeSession();
     return -1;
 }
@@ -347,11 +330,7 @@ int CSslDgram::Send(const char* data, unsigned int len) {
     ERR_clear_error();
     int n = SSL_write(m_record->ssl, data, static_cast<int>(len));
     if (n > 0) return n;
-    int err = SSL_get_error(m_record->ssl, n);
-    if (wantsIo(err)) return 0;
-    NET_OBJ_LOG(3, "ssl send error! %d\n", err);
-    logSslErrorQueue(3);
-    return -1;
+    return sslIoFailure(m_record->ssl, n, "send", this);
 }
 
 int CSslDgram::Recv(char* buf, unsigned int size) {
@@ -359,23 +338,13 @@ int CSslDgram::Recv(char* buf, unsigned int size) {
     ERR_clear_error();
     char c;
     int n = SSL_peek(m_record->ssl, &c, 1);
-    if (n <= 0) {
-        int err = SSL_get_error(m_record->ssl, n);
-        if (wantsIo(err)) return 0;
-        NET_OBJ_LOG(3, "ssl peek error! %d\n", err);
-        logSslErrorQueue(3);
-        return -1;
-    }
+    if (n <= 0) return sslIoFailure(m_record->ssl, n, "peek", this);
     int held = SSL_pending(m_record->ssl);
     if (held <= 0) return 0;
     unsigned want = size < static_cast<unsigned>(held) ? size : static_cast<unsigned>(held);
     n = SSL_read(m_record->ssl, buf, static_cast<int>(want));
     if (n > 0) return n;
-    int err = SSL_get_error(m_record->ssl, n);
-    if (wantsIo(err)) return 0;
-    NET_OBJ_LOG(3, "ssl recv error! %d\n", err);
-    logSslErrorQueue(3);
-    return -1;
+    return sslIoFailure(m_record->ssl, n, "recv", this);
 }
 
 }  // namespace DudEzevorovu

@@ -7,10 +7,9 @@
 #include <cstring>
 
 #include "DudEzevorovu/SockAddr.h"
-#include "Infra/Time.h"
 #include "NetLog.h"
-#include "TimedSend.h"
 #include "SslCommon.h"
+#include "SockIo.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -18,7 +17,7 @@ namespace DudEzevorovu {
 CSessionCache CSslStream::s_session_cache_id;
 CSessionCache CSslStream::s_session_cache_ticket;
 
-struct CSslStream::Record {
+struct CSslStream::Record : SslSharedOptions {
     SSL* ssl = nullptr;
     SSL_CTX* ctx = nullptr;
     bool has_pem = false;
@@ -28,10 +27,6 @@ struct CSslStream::Record {
     int sess_flags = 0;
     uint32_t session_id = 0;
     bool id_taken = false;
-    int cert_flags = 0;
-    CSslX509* cert = nullptr;
-    int cipher_flag = 0;
-    std::string cipher;
     int timeout_flag = 0;
     int timeout_ms = 5000;
     std::string cache_key;
@@ -41,8 +36,6 @@ struct CSslStream::Record {
 };
 
 namespace {
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
-
 // Stores each new client session (at the end of a full handshake, or when a
 // TLS 1.3 ticket arrives) in the stream's cache.
 int onNewSession(SSL* ssl, SSL_SESSION* session) {
@@ -61,7 +54,6 @@ int onNewSession(SSL* ssl, SSL_SESSION* session) {
     return 0;  // the cache took its own reference
 }
 
-bool wantsIo(int err) { return err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE; }
 }  // namespace
 
 CSslStream::CSslStream() : CSock(-1, SOCK_TYPE_SSL_STREAM), m_record(new Record) {}
@@ -91,26 +83,18 @@ int CSslStream::SetOption(int option, int type, void* value) {
 
 int CSslStream::SetOption(int option, int type, void* value, int len) {
     Record& r = *m_record;
+    if (r.takeOption(option, type, value, len)) return 0;
     switch (option) {
     case SSL_OPT_SESSION:
         r.sess_flags = type;
         if (type & SSL_SESS_FLAG_NUMERIC_ID) r.session_id = value ? *static_cast<unsigned*>(value) : 0;
-        break;
-    case SSL_OPT_CERTIFICATE:
-        r.cert_flags = type;
-        delete r.cert;
-        r.cert = static_cast<CSslX509*>(value);
-        break;
-    case SSL_OPT_CIPHER_LIST:
-        r.cipher_flag = type == 1 && value != nullptr;
-        r.cipher = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
         break;
     case SSL_OPT_HANDSHAKE_TIMEOUT:
         r.timeout_flag = type;
         if (type == 0 && value) r.timeout_ms = *static_cast<int*>(value);
         break;
     case SSL_OPT_KEY_PASSWORD:
-        r.password = value ? std::string(static_cast<const char*>(value), static_cast<size_t>(len < 0 ? 0 : len)) : "";
+        r.password = optionText(value, len);
         break;
     default:
         NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
@@ -194,11 +178,7 @@ int CSslStream::handshake(CSockStream* stream, const std::string& hostGiven) {
                 if (::access(cert.c_str(), F_OK) != 0 || ::access(key.c_str(), F_OK) != 0) {
                     NET_OBJ_LOG(3, "cacert.pem or privkey.pem is inexistent!\n");
                 } else {
-                    if (!r.password.empty()) {
-                        r.pw = SslPassword{r.password.data(), static_cast<int>(r.password.size())};
-                        SSL_CTX_set_default_passwd_cb(r.ctx, pem_key_callback);
-                        SSL_CTX_set_default_passwd_cb_userdata(r.ctx, &r.pw);
-                    }
+                    usePemPassword(r.ctx, r.password, r.pw);
                     ok = SSL_CTX_use_certificate_file(r.ctx, cert.c_str(), SSL_FILETYPE_PEM) == 1 &&
                          SSL_CTX_use_PrivateKey_file(r.ctx, key.c_str(), SSL_FILETYPE_PEM) == 1 &&
                          SSL_CTX_check_private_key(r.ctx) == 1;
@@ -273,9 +253,7 @@ int CSslStream::handshake(CSockStream* stream, const std::string& hostGiven) {
         delete stream;
         return 0;
     }
-    NET_OBJ_LOG(3, "SSL_connect error:%d\n", SSL_get_error(r.ssl, rc));
-    NET_OBJ_LOG(3, "%s\n", SSL_state_string_long(r.ssl));
-    NET_OBJ_LOG(3, "%s\n", firstSslError().c_str());
+    logHandshakeFailure(r.ssl, rc, "SSL_connect", this);
     ERR_clear_error();
     SSL_free(r.ssl);
     r.ssl = nullptr;
@@ -292,24 +270,10 @@ int CSslStream::Send(const char* data, unsigned int len) {
     ERR_clear_error();
     int n = SSL_write(m_record->ssl, data, static_cast<int>(len));
     if (n > 0) return n;
-    int err = SSL_get_error(m_record->ssl, n);
-    if (wantsIo(err)) return 0;
-    NET_OBJ_LOG(3, "ssl send error! %d\n", err);
-    logSslErrorQueue(3);
-    return -1;
+    return sslIoFailure(m_record->ssl, n, "send", this);
 }
 
-int CSslStream::WriteV(const iovec* vec, int count) {
-    if (vec == nullptr) return -1;
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
-        int n = Send(static_cast<const char*>(vec[i].iov_base), static_cast<unsigned>(vec[i].iov_len));
-        if (n < 0) return n;
-        total += n;
-        if (static_cast<size_t>(n) < vec[i].iov_len) break;
-    }
-    return total;
-}
+int CSslStream::WriteV(const iovec* vec, int count) { return writeEach(*this, vec, count); }
 
 int CSslStream::Peek() {
     if (m_record->ssl == nullptr) return -1;
@@ -317,11 +281,7 @@ int CSslStream::Peek() {
     char c;
     int n = SSL_peek(m_record->ssl, &c, 1);
     if (n > 0) return SSL_pending(m_record->ssl);
-    int err = SSL_get_error(m_record->ssl, n);
-    if (wantsIo(err)) return 0;
-    NET_OBJ_LOG(3, "ssl peek error! %d\n", err);
-    logSslErrorQueue(3);
-    return -1;
+    return sslIoFailure(m_record->ssl, n, "peek", this);
 }
 
 int CSslStream::Recv(char* buf, unsigned int size) {
@@ -333,11 +293,7 @@ int CSslStream::Recv(char* buf, unsigned int size) {
     ERR_clear_error();
     int n = SSL_read(m_record->ssl, buf, static_cast<int>(want));
     if (n > 0) return n;
-    int err = SSL_get_error(m_record->ssl, n);
-    if (wantsIo(err)) return 0;
-    NET_OBJ_LOG(3, "ssl recv error! %d\n", err);
-    logSslErrorQueue(3);
-    return -1;
+    return sslIoFailure(m_record->ssl, n, "recv", this);
 }
 
 int CSslStream::Send_n(const char* data, unsigned int len, int timeout_us) {
@@ -349,21 +305,7 @@ int CSslStream::Recv_n(char* buf, unsigned int size, int timeout_us) {
     if (timeout_us == 0) return 0;
     // Decrypted bytes may already wait inside the library.
     if (m_record->ssl && SSL_pending(m_record->ssl) > 0) return Recv(buf, size);
-    int64_t start = nowUs();
-    for (;;) {
-        int64_t left = timeout_us - (nowUs() - start);
-        if (left <= 0) return 0;
-        int rc = waitReady(m_fd, false, left);
-        if (rc < 0 && rc != -2 && errno == EINTR) continue;
-        if (rc == 0) return 0;
-        if (rc == -2) {
-            NET_OBJ_LOG(2, "%s : Recv_n error, socket exception!\n", __FUNCTION__);
-            return -1;
-        }
-        if (rc < 0) return -1;
-        int n = Recv(buf, size);
-        if (n != 0) return n < -1 ? -1 : n;
-    }
+    return recvWithin(*this, buf, size, timeout_us, true);
 }
 
 int CSslStream::SetSsl(SSL* ssl) {
