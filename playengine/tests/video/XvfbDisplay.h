@@ -1,15 +1,14 @@
 #pragma once
 // Starts a private Xvfb server on a free display number for the tests that
 // draw, and stops it again. Tests skip when Xvfb is not installed.
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace videotest {
 
@@ -19,33 +18,37 @@ public:
 
     static bool Available() { return access(kXvfb, X_OK) == 0; }
 
+    // Xvfb chooses a free display number itself and writes it to a pipe once
+    // it accepts clients: picking a number here raced with parallel tests.
     bool Start()
     {
-        for (int n = 90 + getpid() % 200; n < 400; ++n) {
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-            const std::string display = ":" + std::to_string(n);
-            m_pid = fork();
-            if (m_pid == 0) {
-                execl(kXvfb, kXvfb, display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                      static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            if (m_pid < 0) return false;
-            for (int i = 0; i < 200; ++i) {  // up to 20 s on a loaded machine
-                if (access(socket.c_str(), F_OK) == 0) {
-                    setenv("DISPLAY", display.c_str(), 1);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return true;
-                }
-                int status;
-                if (waitpid(m_pid, &status, WNOHANG) == m_pid) break;  // lost the race for this number
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            Stop();
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
         }
-        return false;
+        close(fds[1]);
+        if (m_pid < 0) {
+            close(fds[0]);
+            return false;
+        }
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        // Up to 20 s on a loaded machine.
+        while (poll(&ready, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (c != '\n' || number.empty()) {
+            Stop();
+            return false;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        return true;
     }
 
     void Stop()
