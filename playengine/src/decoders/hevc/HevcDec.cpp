@@ -5,8 +5,7 @@
 #include <mutex>
 #include <new>
 
-#include "decoders/common/PoolFrameBinding.h"
-#include "decoders/common/ReadyPictures.h"
+#include "decoders/common/LavcDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,12 +13,7 @@ extern "C" {
 }
 
 struct HEVC_DEC_HANDLE {
-    const AVCodec* codec = nullptr;
-    AVCodecContext* ctx = nullptr;
-    AVPacket* packet = nullptr;
-    qxplay::PoolFrameBinding binding;
-    qxplay::ReadyPictures ready;
-    bool draining = false;
+    qxplay::LavcDecoder dec;
     int temporalLayer = 0;
 };
 
@@ -30,13 +24,7 @@ constexpr int kEmptyDrain = -5;
 
 void FreeHandle(HEVC_DEC_HANDLE* h)
 {
-    {
-        std::lock_guard<std::mutex> guard(HEVCDecoder_mutex);
-        h->ready.Clear();
-        avcodec_free_context(&h->ctx);
-        h->binding.ReleaseUntaken();
-    }
-    av_packet_free(&h->packet);
+    h->dec.Free(HEVCDecoder_mutex);
     delete h;
 }
 
@@ -68,36 +56,23 @@ HEVC_DEC_HANDLE* Hevc_Dec_Open(HEVC_DEC_OPEN_PARAM* param)
         std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(HEVC_DEC_HANDLE)));
         return nullptr;
     }
-    h->packet = av_packet_alloc();
-    if (h->packet == nullptr) {
+    h->dec.packet = av_packet_alloc();
+    if (h->dec.packet == nullptr) {
         std::printf("%s:%d: malloc fail(%d)\n", __FILE__, __LINE__, int(sizeof(AVPacket)));
         FreeHandle(h);
         return nullptr;
     }
-    {
-        std::lock_guard<std::mutex> guard(HEVCDecoder_mutex);
-        h->codec = avcodec_find_decoder(AV_CODEC_ID_HEVC);
-        if (h->codec == nullptr) {
-            std::fprintf(stderr, "Codec not found decoder\n");
-        } else if ((h->ctx = avcodec_alloc_context3(h->codec)) == nullptr) {
-            std::fprintf(stderr, "Could not allocate video codec context\n");
-        }
-        if (h->ctx != nullptr) {
-            h->binding.Attach(h->ctx, "hevc_get_buffer fail");
-            h->ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+    const bool opened =
+        h->dec.OpenCodec(HEVCDecoder_mutex, AV_CODEC_ID_HEVC, "hevc_get_buffer fail", [&](AVCodecContext* ctx) {
+            ctx->pix_fmt = AV_PIX_FMT_YUV420P;
             const char* type = param->nThreadType == 2 ? "slice" : param->nThreadType == 1 ? "frame" : "frame+slice";
-            av_opt_set(h->ctx, "thread_type", type, 0);
-            av_opt_set_int(h->ctx, "threads", param->nThreadNum, 0);
+            av_opt_set(ctx, "thread_type", type, 0);
+            av_opt_set_int(ctx, "threads", param->nThreadNum, 0);
             // Checksum SEI verification is the decoder's CRC check.
-            h->ctx->err_recognition = param->nDecodeChecksum ? AV_EF_CRCCHECK : 0;
+            ctx->err_recognition = param->nDecodeChecksum ? AV_EF_CRCCHECK : 0;
             h->temporalLayer = param->nTemporalLayer + 1;
-            if (avcodec_open2(h->ctx, h->codec, nullptr) < 0) {
-                std::fprintf(stderr, "Could not open codec\n");
-                avcodec_free_context(&h->ctx);
-            }
-        }
-    }
-    if (h->ctx == nullptr) {
+        });
+    if (!opened) {
         FreeHandle(h);
         return nullptr;
     }
@@ -107,37 +82,26 @@ HEVC_DEC_HANDLE* Hevc_Dec_Open(HEVC_DEC_OPEN_PARAM* param)
 int Hevc_Dec_Decode(HEVC_DEC_HANDLE* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
 {
     if (h == nullptr || in == nullptr || out == nullptr) return -1;
-    h->ready.ReleaseHandedOut();
+    qxplay::LavcDecoder& dec = h->dec;
+    dec.ready.ReleaseHandedOut();
     int result = 0;
     if (in->nLen > 0 && in->pData != nullptr) {
-        if (h->draining) {
-            // Input after a drain starts the decoder afresh.
-            avcodec_flush_buffers(h->ctx);
-            h->binding.ReleaseUntaken();
-            h->draining = false;
-        }
+        // Input after a drain starts the decoder afresh.
+        if (dec.draining) dec.Restart();
         // The decoder reads a little past the end of a packet: give it a padded copy.
-        av_packet_unref(h->packet);
-        if (av_new_packet(h->packet, in->nLen) < 0) return AVERROR(ENOMEM);
-        std::memcpy(h->packet->data, in->pData, in->nLen);
-        h->binding.Submit(h->ctx, in->pRef);
-        const int ret = avcodec_send_packet(h->ctx, h->packet);
-        av_packet_unref(h->packet);
-        if (h->ctx->active_thread_type != FF_THREAD_FRAME) h->binding.ReleaseUntaken();
-        result = ret < 0 ? ret : in->nLen;
-        const int pumped = h->ready.Pump(h->ctx);
-        if (ret >= 0 && pumped < 0) result = pumped;
+        av_packet_unref(dec.packet);
+        if (av_new_packet(dec.packet, in->nLen) < 0) return AVERROR(ENOMEM);
+        std::memcpy(dec.packet->data, in->pData, in->nLen);
+        dec.binding.Submit(dec.ctx, in->pRef);
+        const int ret = avcodec_send_packet(dec.ctx, dec.packet);
+        av_packet_unref(dec.packet);
+        result = dec.AfterSend(ret, in->nLen);
     } else {
-        h->binding.Submit(h->ctx, nullptr);
-        if (!h->draining) {
-            avcodec_send_packet(h->ctx, nullptr);
-            h->draining = true;
-            h->binding.ReleaseUntaken();
-        }
-        const int pumped = h->ready.Pump(h->ctx);
+        dec.SendEndOfStream();  // the end is told once; only collecting can fail here
+        const int pumped = dec.ready.Pump(dec.ctx);
         if (pumped < 0) return pumped;
     }
-    const bool got = h->ready.Handout(h->binding, out);
+    const bool got = dec.ready.Handout(dec.binding, out);
     out->nIsUseful = got ? 1 : 0;
     if (!got && in->nLen == 0) return kEmptyDrain;
     return result;

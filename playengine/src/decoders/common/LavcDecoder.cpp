@@ -1,0 +1,66 @@
+#include "LavcDecoder.h"
+
+#include <cstdio>
+
+namespace qxplay {
+
+bool LavcDecoder::OpenCodec(std::mutex& lock, AVCodecID id, const char* bufferFailText,
+                            const std::function<void(AVCodecContext*)>& configure)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    codec = avcodec_find_decoder(id);
+    if (codec == nullptr) {
+        std::fprintf(stderr, "Codec not found decoder\n");
+    } else if ((ctx = avcodec_alloc_context3(codec)) == nullptr) {
+        std::fprintf(stderr, "Could not allocate video codec context\n");
+    }
+    if (ctx != nullptr) {
+        binding.Attach(ctx, bufferFailText);
+        configure(ctx);
+        if (avcodec_open2(ctx, codec, nullptr) < 0) {
+            std::fprintf(stderr, "Could not open codec\n");
+            avcodec_free_context(&ctx);
+        }
+    }
+    return ctx != nullptr;
+}
+
+void LavcDecoder::Free(std::mutex& lock)
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ready.Clear();
+        avcodec_free_context(&ctx);
+        binding.ReleaseUntaken();  // lets the decoder's pool frames go
+    }
+    av_packet_free(&packet);
+}
+
+void LavcDecoder::Restart()
+{
+    avcodec_flush_buffers(ctx);
+    binding.ReleaseUntaken();
+    draining = false;
+}
+
+int LavcDecoder::AfterSend(int sent, int consumed)
+{
+    // Without frame threading a packet that started no picture is known at once.
+    if (ctx->active_thread_type != FF_THREAD_FRAME) binding.ReleaseUntaken();
+    int result = sent < 0 ? sent : consumed;
+    const int pumped = ready.Pump(ctx);
+    if (sent >= 0 && pumped < 0) result = pumped;
+    return result;
+}
+
+int LavcDecoder::SendEndOfStream()
+{
+    binding.Submit(ctx, nullptr);
+    if (draining) return 0;
+    const int ret = avcodec_send_packet(ctx, nullptr);
+    draining = true;
+    binding.ReleaseUntaken();
+    return ret;
+}
+
+}  // namespace qxplay
