@@ -56,6 +56,11 @@ protected:
     IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
     void ParseFileInfo(const SP_FRAME_INFO& frame);
 
+    // Readers that scan a file their own way keep these up to date, so that
+    // GetProcess and StopParse serve them too.
+    std::atomic<int> m_progress{0};
+    std::atomic<bool> m_stop{false};
+
 private:
     int Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback, long long start, long long length,
              bool whole);
@@ -65,11 +70,9 @@ private:
     IIndexCallBack* m_callback = nullptr;
     long long m_total = 0;
     long long m_read = 0;
-    std::atomic<int> m_progress{0};
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
-    std::atomic<bool> m_stop{false};
     CSPSmartPtr<IFileManipulate> m_readBack;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;

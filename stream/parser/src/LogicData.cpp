@@ -98,6 +98,15 @@ void CLogicData::ConsumeAll()
     m_remainPos = Size();
 }
 
+int CLogicData::KeepFrom(int position)
+{
+    if (position >= Size()) {
+        ConsumeAll();
+        return SP_OK;
+    }
+    return SetCurParseIndex(position < 0 ? 0 : position);
+}
+
 int CLogicData::ClearBuffer()
 {
     m_fixed.Clear();

@@ -44,6 +44,9 @@ public:
     int SaveRemainData(int position) { return SetCurParseIndex(position); }
     // Keeps nothing for the next push: every byte of this pass was consumed.
     void ConsumeAll();
+    // Keeps the bytes from position for the next push (all of them for a
+    // negative position, none at or past the end).
+    int KeepFrom(int position);
     int ClearBuffer();
     int GetRemainData(unsigned char** data, int* length);
 

@@ -18,6 +18,23 @@ void CStreamParseBase::SetActualFrameLength(int start, int /*window*/, int posit
     frame.frameDataLen = static_cast<uint32_t>(position - start - 3);
 }
 
+void CStreamParseBase::DeliverRange(CLogicData* window, int start, int end, uint32_t status)
+{
+    if (end <= start)
+        return;
+    SP_FRAME_INFO frame;
+    SP_FRAME_INFO_EX ext;
+    std::memset(&frame, 0, sizeof(frame));
+    std::memset(&ext, 0, sizeof(ext));
+    frame.frameDataLen = static_cast<uint32_t>(end - start);
+    frame.frameBodyLen = frame.frameDataLen;
+    if (!BuildFrame(window, start, frame, ext))
+        return;
+    frame.frameStatus = status;
+    window->SetKeyPos(start, start);
+    DoCallBack(&frame, nullptr);
+}
+
 bool CStreamParseBase::GetActualFrameLength(CLogicData* data, int start, SP_FRAME_INFO& frame)
 {
     uint32_t value = 0xFFFFFFFF;

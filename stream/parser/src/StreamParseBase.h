@@ -24,6 +24,9 @@ protected:
     virtual void SetActualFrameLength(int start, int window, int position, SP_FRAME_INFO& frame);
     virtual void OnOneParseOver() {}
     virtual bool GetActualFrameLength(CLogicData* data, int start, SP_FRAME_INFO& frame);
+    // For parsers that find picture borders in their own pass: describes the
+    // bytes [start, end) of the window with BuildFrame and hands them on.
+    void DeliverRange(CLogicData* window, int start, int end, uint32_t status);
 
     IFrameCallBack* m_callback = nullptr;
     int m_spare = 0;

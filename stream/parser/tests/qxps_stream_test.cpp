@@ -1,14 +1,12 @@
 // The maker's program-stream flavour: map entries, clocks, and the file
 // reader that re-extracts payloads by index.
+#include "IndexScan.h"
 #include "StreamParser/StreamParserApi.h"
 #include "formats/QXPSStream.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 namespace Velkor {
@@ -95,23 +93,6 @@ TEST(QxpsStream, MapEntriesDescribeFrames)
     EXPECT_EQ(out.info[1].width, 64);
 }
 
-struct ScanDone {
-    std::mutex lock;
-    std::condition_variable cv;
-    bool finished = false;
-};
-
-int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
-{
-    ScanDone* done = static_cast<ScanDone*>(user);
-    if (!frame && !index) {
-        std::lock_guard<std::mutex> guard(done->lock);
-        done->finished = true;
-        done->cv.notify_all();
-    }
-    return 0;
-}
-
 // Frames are indexed at their packs and read back as the payload of the
 // PES packets of their kind.
 TEST(QxpsFile, ReadsPayloadsBackByIndex)
@@ -122,13 +103,10 @@ TEST(QxpsFile, ReadsPayloadsBackByIndex)
     ASSERT_NE(f, nullptr);
     std::fwrite(stream.data(), 1, stream.size(), f);
     std::fclose(f);
-    ScanDone done;
-    const intptr_t h = SP_CreateFileParserEx(31, path.c_str(), OnIndex, &done);
+    ParserTest::ScanDone done;
+    const intptr_t h = SP_CreateFileParserEx(31, path.c_str(), ParserTest::ScanDone::OnIndex, &done);
     ASSERT_NE(h, 0);
-    {
-        std::unique_lock<std::mutex> guard(done.lock);
-        ASSERT_TRUE(done.cv.wait_for(guard, std::chrono::seconds(60), [&] { return done.finished; }));
-    }
+    ASSERT_TRUE(done.Wait());
     int count = 0;
     ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
     // The closing pack holds no PES: it is a frame of type 0.

@@ -1,13 +1,10 @@
 // Bare elementary streams made by ffmpeg: the frames of a stream pass
 // against ffprobe's packets, and the same files indexed and read back by
 // index against the stream pass.
+#include "IndexScan.h"
 #include "MediaFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 namespace ParserTest {
 namespace {
@@ -66,23 +63,6 @@ TEST_P(RawFfmpeg, FramesMatchProbe)
     }
 }
 
-struct ScanDone {
-    std::mutex lock;
-    std::condition_variable cv;
-    bool finished = false;
-};
-
-int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
-{
-    ScanDone* done = static_cast<ScanDone*>(user);
-    if (!frame && !index) {
-        std::lock_guard<std::mutex> guard(done->lock);
-        done->finished = true;
-        done->cv.notify_all();
-    }
-    return 0;
-}
-
 TEST_P(RawFfmpeg, IndexedFramesReadBackAsStreamed)
 {
     const RawCase& c = GetParam();
@@ -90,12 +70,9 @@ TEST_P(RawFfmpeg, IndexedFramesReadBackAsStreamed)
     ASSERT_FALSE(path.empty());
     const std::vector<PulledFrame> streamed = StreamPass(c.streamType, ReadAll(path), 1 << 20);
     ScanDone done;
-    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), OnIndex, &done);
+    const intptr_t h = SP_CreateFileParserEx(c.streamType, path.c_str(), ScanDone::OnIndex, &done);
     ASSERT_NE(h, 0);
-    {
-        std::unique_lock<std::mutex> guard(done.lock);
-        ASSERT_TRUE(done.cv.wait_for(guard, std::chrono::seconds(60), [&] { return done.finished; }));
-    }
+    ASSERT_TRUE(done.Wait());
     int count = 0;
     ASSERT_EQ(SP_GetIndexCount(h, -1, &count), 0);
     ASSERT_EQ(static_cast<size_t>(count), streamed.size());

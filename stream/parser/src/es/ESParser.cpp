@@ -1,5 +1,6 @@
 #include "ESParser.h"
 
+#include "BitsStream.h"
 #include "FLV1ESParser.h"
 #include "H264ESParser.h"
 #include "H265ESParser.h"
@@ -84,6 +85,23 @@ bool CESParser::IsMPEG4IFrameID(const unsigned char* data, unsigned int len)
 bool CESParser::IsMPEG4PFrameID(const unsigned char* data, unsigned int len)
 {
     return data && len >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 1 && data[3] == 0xB6;
+}
+
+void CESParser::SkipVuiDescription(CBitsStream& bits)
+{
+    if (bits.GetOneBit() && bits.GetBits(8) == 255)
+        bits.Skip(32);
+    if (bits.GetOneBit())
+        bits.Skip(1);
+    if (bits.GetOneBit()) {
+        bits.Skip(4);
+        if (bits.GetOneBit())
+            bits.Skip(24);
+    }
+    if (bits.GetOneBit()) {
+        bits.GetUeGolomb();
+        bits.GetUeGolomb();
+    }
 }
 
 std::unique_ptr<CESParser> CreateESParser(int encodeType)

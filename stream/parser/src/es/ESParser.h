@@ -11,6 +11,7 @@
 namespace Velkor {
 namespace StreamParser {
 
+class CBitsStream;
 class CLogicData;
 
 // Result of one payload parse.
@@ -52,6 +53,12 @@ public:
     static bool IsH264PFrameID(const unsigned char* data, unsigned int len);
     static bool IsMPEG4IFrameID(const unsigned char* data, unsigned int len);
     static bool IsMPEG4PFrameID(const unsigned char* data, unsigned int len);
+
+protected:
+    // Steps over the start of H.264 and H.265 video usability information,
+    // which the two codings share: aspect ratio, overscan, video signal
+    // type and chroma location.
+    static void SkipVuiDescription(CBitsStream& bits);
 };
 
 // The parser of an encode type (1, 4, 9, 11, 12, 46); null for any other.

@@ -203,19 +203,7 @@ int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
     }
     int32_t rate = 0;
     if (bits.GetOneBit()) {
-        if (bits.GetOneBit() && bits.GetBits(8) == 255)
-            bits.Skip(32);
-        if (bits.GetOneBit())
-            bits.Skip(1);
-        if (bits.GetOneBit()) {
-            bits.Skip(4);
-            if (bits.GetOneBit())
-                bits.Skip(24);
-        }
-        if (bits.GetOneBit()) {
-            bits.GetUeGolomb();
-            bits.GetUeGolomb();
-        }
+        SkipVuiDescription(bits);
         if (bits.GetOneBit()) {
             const uint32_t units = bits.GetBits(32);
             const uint32_t scale = bits.GetBits(32);

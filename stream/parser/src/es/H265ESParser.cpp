@@ -257,19 +257,7 @@ int CH265ESParser::ParseSPS(unsigned char* payload, unsigned int len, ES_PARSER_
     bits.Skip(2); // temporal mvp, strong intra smoothing
     if (!bits.GetOneBit())
         return 0;
-    if (bits.GetOneBit() && bits.GetBits(8) == 255)
-        bits.Skip(32);
-    if (bits.GetOneBit())
-        bits.Skip(1);
-    if (bits.GetOneBit()) {
-        bits.Skip(4);
-        if (bits.GetOneBit())
-            bits.Skip(24);
-    }
-    if (bits.GetOneBit()) {
-        bits.GetUeGolomb();
-        bits.GetUeGolomb();
-    }
+    SkipVuiDescription(bits);
     bits.Skip(2); // neutral chroma, field_seq
     m_frameFieldInfoPresent = static_cast<int32_t>(bits.GetOneBit());
     if (bits.GetOneBit()) {
@@ -355,16 +343,17 @@ int CH265ESParser::ParseSEI(unsigned char* payload, unsigned int len, unsigned c
     Payload p(payload, len);
     CBitsStream& bits = p.bits;
     const uint32_t totalBits = bits.Length() * 8;
-    while (bits.Pos() + 16 <= totalBits) {
-        uint32_t type = 0;
-        uint32_t size = 0;
+    // Message type and size are each coded as bytes of 255 plus a last byte.
+    const auto readCoded = [&bits, totalBits]() {
+        uint32_t value = 0;
         uint32_t byte;
         while ((byte = bits.GetBits(8)) == 255 && bits.Pos() < totalBits)
-            type += 255;
-        type += byte;
-        while ((byte = bits.GetBits(8)) == 255 && bits.Pos() < totalBits)
-            size += 255;
-        size += byte;
+            value += 255;
+        return value + byte;
+    };
+    while (bits.Pos() + 16 <= totalBits) {
+        const uint32_t type = readCoded();
+        const uint32_t size = readCoded();
         const uint32_t end = bits.Pos() + size * 8;
         if (type == 1 && nalType == 39 && m_frameFieldInfoPresent) {
             const uint32_t picStruct = bits.GetBits(4);

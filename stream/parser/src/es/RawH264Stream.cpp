@@ -3,8 +3,6 @@
 #include "ESLog.h"
 #include "SPErrors.h"
 
-#include <cstring>
-
 namespace Velkor {
 namespace StreamParser {
 
@@ -15,23 +13,6 @@ const char kSource[] = "Src/StreamAnalzyer/RawStream/RawH264Stream";
 const int kUnitReadLimit = 260;
 
 } // namespace
-
-void CRawH264Stream::Deliver(CLogicData* window, int start, int end, uint32_t status)
-{
-    if (end <= start)
-        return;
-    SP_FRAME_INFO frame;
-    SP_FRAME_INFO_EX ext;
-    std::memset(&frame, 0, sizeof(frame));
-    std::memset(&ext, 0, sizeof(ext));
-    frame.frameDataLen = static_cast<uint32_t>(end - start);
-    frame.frameBodyLen = frame.frameDataLen;
-    if (!BuildFrame(window, start, frame, ext))
-        return;
-    frame.frameStatus = status;
-    window->SetKeyPos(start, start);
-    DoCallBack(&frame, nullptr);
-}
 
 bool CRawH264Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& /*ext*/)
 {
@@ -88,7 +69,7 @@ void CRawH264Stream::OnSliceUnit(CLogicData* window, int pos, int t, int header)
     m_latestFrameNum = slice.frameNum;
 
     if (t >= 6 && t <= 9) {
-        Deliver(window, m_frameStart, pos, SP_FRAME_STATUS_OK);
+        DeliverRange(window, m_frameStart, pos, SP_FRAME_STATUS_OK);
         ResetPicture(pos);
         return;
     }
@@ -98,14 +79,14 @@ void CRawH264Stream::OnSliceUnit(CLogicData* window, int pos, int t, int header)
         return;
     }
     if ((m_accStructure | m_latestStructure) == 3 && !m_frameNumChanged) {
-        Deliver(window, m_frameStart, pos, SP_FRAME_STATUS_OK);
+        DeliverRange(window, m_frameStart, pos, SP_FRAME_STATUS_OK);
         ResetPicture(pos);
     } else if (m_accStructure == 0) {
         m_accStructure = m_latestStructure;
         m_prevStart = pos;
     } else if ((m_repeat || m_frameNumChanged) && m_frameStart < m_prevStart) {
         // A field without its partner: delivered alone and marked.
-        Deliver(window, m_frameStart, m_prevStart, SP_FRAME_STATUS_TRAILER_LENGTH);
+        DeliverRange(window, m_frameStart, m_prevStart, SP_FRAME_STATUS_TRAILER_LENGTH);
         m_accStructure = m_latestStructure;
         m_frameStart = m_prevStart;
         m_prevStart = pos;

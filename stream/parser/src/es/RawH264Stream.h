@@ -24,7 +24,6 @@ protected:
     void FrameVerify(CLogicData*, int, SP_FRAME_INFO&, SP_FRAME_INFO_EX&) override {}
 
 private:
-    void Deliver(CLogicData* window, int start, int end, uint32_t status);
     void ResetPicture(int position);
     void OnSliceUnit(CLogicData* window, int position, int type, int header);
 

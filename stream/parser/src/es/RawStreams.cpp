@@ -3,19 +3,10 @@
 #include "SPConvert.h"
 #include "SPErrors.h"
 
-#include <cstring>
-
 namespace Velkor {
 namespace StreamParser {
 
 namespace {
-
-SP_FRAME_INFO ZeroFrame()
-{
-    SP_FRAME_INFO frame;
-    std::memset(&frame, 0, sizeof(frame));
-    return frame;
-}
 
 // Keeps the bytes from `from` for the next pass; with no frame start the
 // last four bytes (a start code may be cut by the push border).
@@ -24,11 +15,7 @@ int KeepFrom(CLogicData* window, int from)
     const int size = window->Size();
     if (from < 0)
         from = size > 4 ? size - 4 : 0;
-    if (from >= size) {
-        window->ConsumeAll();
-        return SP_OK;
-    }
-    return window->SetCurParseIndex(from);
+    return window->KeepFrom(from);
 }
 
 // Runs a pass over the held data followed by `tail`, which starts a unit
@@ -72,21 +59,6 @@ bool CRawH265Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fram
     return true;
 }
 
-void CRawH265Stream::Deliver(CLogicData* window, int start, int end)
-{
-    if (end <= start)
-        return;
-    SP_FRAME_INFO frame = ZeroFrame();
-    SP_FRAME_INFO_EX ext;
-    std::memset(&ext, 0, sizeof(ext));
-    frame.frameDataLen = static_cast<uint32_t>(end - start);
-    frame.frameBodyLen = frame.frameDataLen;
-    if (!BuildFrame(window, start, frame, ext))
-        return;
-    window->SetKeyPos(start, start);
-    DoCallBack(&frame, nullptr);
-}
-
 int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
 {
     if (!window || !callback)
@@ -117,12 +89,12 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         const unsigned char type = (window->GetByte(header) >> 1) & 0x3F;
         if (CH265ESParser::IsH265VlcSlice(type)) {
             if (sliceSeen && (window->GetByte(header + 2) & 0x80)) {
-                Deliver(window, frameStart, code);
+                DeliverRange(window, frameStart, code, SP_FRAME_STATUS_OK);
                 frameStart = code;
             }
             sliceSeen = true;
         } else if (type >= 32 && type <= 34 && sliceSeen) {
-            Deliver(window, frameStart, code);
+            DeliverRange(window, frameStart, code, SP_FRAME_STATUS_OK);
             frameStart = code;
             sliceSeen = false;
         }
@@ -172,28 +144,12 @@ bool CRawSvacStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fram
     return true;
 }
 
-void CRawSvacStream::Deliver(CLogicData* window, int start, int end, uint32_t status)
-{
-    if (end <= start)
-        return;
-    SP_FRAME_INFO frame = ZeroFrame();
-    SP_FRAME_INFO_EX ext;
-    std::memset(&ext, 0, sizeof(ext));
-    frame.frameDataLen = static_cast<uint32_t>(end - start);
-    frame.frameBodyLen = frame.frameDataLen;
-    if (!BuildFrame(window, start, frame, ext))
-        return;
-    frame.frameStatus = status;
-    window->SetKeyPos(start, start);
-    DoCallBack(&frame, nullptr);
-}
-
 void CRawSvacStream::DeliverPending(CLogicData* window, int end)
 {
     // Units between pictures (sequence headers and the like) stay in front
     // of the next picture.
     if (m_count > 0) {
-        Deliver(window, m_frameStart, end, SP_FRAME_STATUS_OK);
+        DeliverRange(window, m_frameStart, end, SP_FRAME_STATUS_OK);
         m_frameStart = end;
     }
     m_count = 0;
@@ -217,7 +173,8 @@ void CRawSvacStream::OnSlice(CLogicData* window, int end)
         m_structure |= slice.picStructure;
         m_subType = slice.frameSubType;
     } else if (m_structure == 3 || m_structure == 2 || m_structure == slice.picStructure) {
-        Deliver(window, m_frameStart, m_prevStart, m_structure == 3 ? SP_FRAME_STATUS_OK : SP_FRAME_STATUS_TRAILER_LENGTH);
+        DeliverRange(window, m_frameStart, m_prevStart,
+                     m_structure == 3 ? SP_FRAME_STATUS_OK : SP_FRAME_STATUS_TRAILER_LENGTH);
         m_count = 1;
         m_structure = slice.picStructure;
         m_subType = slice.frameSubType;

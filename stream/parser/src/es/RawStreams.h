@@ -26,8 +26,6 @@ protected:
     void FrameVerify(CLogicData*, int, SP_FRAME_INFO&, SP_FRAME_INFO_EX&) override {}
 
 private:
-    void Deliver(CLogicData* window, int start, int end);
-
     CH265ESParser m_es;
     CFrameHelper m_helper;
 };
@@ -48,7 +46,6 @@ protected:
     void FrameVerify(CLogicData*, int, SP_FRAME_INFO&, SP_FRAME_INFO_EX&) override {}
 
 private:
-    void Deliver(CLogicData* window, int start, int end, uint32_t status);
     void DeliverPending(CLogicData* window, int end);
     void OnSlice(CLogicData* window, int end);
 

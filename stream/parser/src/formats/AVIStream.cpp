@@ -48,15 +48,6 @@ const struct {
     int encodeType;
 } AviCodecIDMap[] = {{1, 16}, {2, 13}, {6, 14}, {7, 22}, {0x14, 25}, {0x55, 33}, {0x40, 11}, {0x44, 8}, {0xFF, 26}, {0x50, 31}};
 
-int KeepFrom(CLogicData* window, int position)
-{
-    if (position >= window->Size()) {
-        window->ConsumeAll();
-        return SP_OK;
-    }
-    return window->SetCurParseIndex(position < 0 ? 0 : position);
-}
-
 } // namespace
 
 // ---- audio durations ----
@@ -400,18 +391,18 @@ int CAVIStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             continue;
         }
         if (size - start < 8)
-            return KeepFrom(window, start);
+            return window->KeepFrom(start);
         SP_FRAME_INFO frame;
         SP_FRAME_INFO_EX ext;
         std::memset(&frame, 0, sizeof(frame));
         std::memset(&ext, 0, sizeof(ext));
         if (!BuildFrame(window, start, frame, ext))
-            return KeepFrom(window, start);
+            return window->KeepFrom(start);
         if (frame.frameStatus == SP_FRAME_STATUS_OK)
             FrameVerify(window, start, frame, ext);
         if (frame.frameStatus == SP_FRAME_STATUS_BORDER) {
             if (!GetActualFrameLength(window, start, frame))
-                return KeepFrom(window, start);
+                return window->KeepFrom(start);
             // The chunk header (8 bytes, held) is the least a frame spans.
             if (frame.frameDataLen < 8)
                 frame.frameDataLen = 8;
@@ -429,7 +420,7 @@ int CAVIStream::ParseData(CLogicData* window, IFrameCallBack* callback)
     int keep = size - 3;
     if (keep < consumed)
         keep = consumed;
-    return KeepFrom(window, keep);
+    return window->KeepFrom(keep);
 }
 
 bool CAVIStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)

@@ -75,11 +75,7 @@ int CFlvStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             DoCallBack(&frame, nullptr);
         i += static_cast<int>(header.dataSize) + 15;
     }
-    if (i >= size) {
-        window->ConsumeAll();
-        return SP_OK;
-    }
-    return window->SetCurParseIndex(i);
+    return window->KeepFrom(i);
 }
 
 bool CFlvStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)

@@ -64,20 +64,6 @@ CMKVFile::~CMKVFile()
         m_frameFile->CloseFile();
 }
 
-int CMKVFile::GetProcess(int* percent)
-{
-    if (!percent)
-        return SP_ERR_NULL_PARAM;
-    *percent = m_progress;
-    return SP_OK;
-}
-
-int CMKVFile::StopParse()
-{
-    m_stopFlag = true;
-    return SP_OK;
-}
-
 long long CMKVFile::ReadAt(long long position, unsigned char* buffer, long long length, IFileManipulate* file)
 {
     if (!file || position < 0 || !file->SetPos(position, MOVE_BEGIN))
@@ -89,7 +75,7 @@ long long CMKVFile::ReadAt(long long position, unsigned char* buffer, long long 
 bool CMKVFile::FindEbmlHeader(long long& offset)
 {
     long long position = 0;
-    while (!m_stopFlag && position < m_fileSize) {
+    while (!m_stop && position < m_fileSize) {
         const long long got = ReadAt(position, m_readBuffer.data(), kWindow, m_scanFile.get());
         if (got <= 0)
             return false;
@@ -175,7 +161,7 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
         end = m_fileSize;
     }
     long long pos = m_segmentDataStart;
-    while (pos < end && !m_stopFlag) {
+    while (pos < end && !m_stop) {
         unsigned char e[20] = {};
         const long long n = ReadAt(pos, e, sizeof(e), m_scanFile.get());
         uint32_t childId = 0;

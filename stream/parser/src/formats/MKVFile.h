@@ -10,7 +10,6 @@
 #include "MKVObjects.h"
 #include "MP4File.h"
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,9 +24,7 @@ public:
 
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
     int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
-    int GetProcess(int* percent) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
-    int StopParse() override;
 
 private:
     struct OffsetEntry {
@@ -50,8 +47,6 @@ private:
     CSPSmartPtr<IFileManipulate> m_frameFile;
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
-    std::atomic<int> m_progress{0};
-    std::atomic<bool> m_stopFlag{false};
     std::vector<unsigned char> m_readBuffer;
     std::vector<unsigned char> m_frameBuffer;
     std::vector<unsigned char> m_codecHeader;

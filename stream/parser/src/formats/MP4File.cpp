@@ -96,20 +96,6 @@ CMP4File::~CMP4File()
         m_frameFile->CloseFile();
 }
 
-int CMP4File::GetProcess(int* percent)
-{
-    if (!percent)
-        return SP_ERR_NULL_PARAM;
-    *percent = m_progress;
-    return SP_OK;
-}
-
-int CMP4File::StopParse()
-{
-    m_stopFlag = true;
-    return SP_OK;
-}
-
 int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
 {
     m_progress = 0;
@@ -144,7 +130,7 @@ int CMP4File::LocateMoov(long long& moovStart)
 {
     unsigned char window[1024];
     CFileParseContext& ctx = *m_context;
-    while (!m_stopFlag) {
+    while (!m_stop) {
         const long long windowStart = ctx.Position();
         const long long got = ctx.Read(window, sizeof(window));
         if (got <= 0)
@@ -229,7 +215,7 @@ int CMP4File::ReadMoov(long long moovStart)
 
 int CMP4File::CallBackFrameList()
 {
-    for (uint32_t i = 1; i <= m_totalFrames && !m_stopFlag; ++i) {
+    for (uint32_t i = 1; i <= m_totalFrames && !m_stop; ++i) {
         FILE_INDEX_INFO info;
         std::memset(&info, 0, sizeof(info));
         if (m_moov.GetCurFrame(info) != 0) {

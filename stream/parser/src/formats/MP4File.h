@@ -9,7 +9,6 @@
 #include "../es/ESParser.h"
 #include "MP4MoovBox.h"
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,9 +38,7 @@ public:
 
     int ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback) override;
     int ParseSlice(CSPSmartPtr<IFileManipulate>&, IIndexCallBack*, long long, long long) override { return 0; }
-    int GetProcess(int* percent) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
-    int StopParse() override;
     int GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     int GetIndexCount(int flags, int* count) override;
     int GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count) override;
@@ -64,13 +61,11 @@ private:
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
     uint32_t m_totalFrames = 0;
-    std::atomic<int> m_progress{0};
     std::vector<unsigned char> m_frameBuffer;
     unsigned char m_adts[7] = {};
     CLinkedBuffer m_passCopies;
     CLinkedBuffer m_fetchCopies;
     bool m_readData = true;
-    std::atomic<bool> m_stopFlag{false};
     std::unique_ptr<CESParser> m_esParser;
 };
 

@@ -13,6 +13,10 @@ namespace {
 
 uint16_t BE16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
+// How far a chunk of the declared size reaches: at least its own header,
+// at most what an int position can step over.
+int ChunkStep(uint32_t size) { return size < 10 ? 10 : static_cast<int>(size > 0x7FFFFFF0u ? 0x7FFFFFF0u : size); }
+
 // A video frame larger than this is dropped rather than gathered further.
 const int kMaxVideoFrame = 16 * 1024 * 1024;
 
@@ -120,8 +124,7 @@ int CRMStream::ParseFileHeader(CLogicData* window, int position)
     const unsigned char* p = window->GetData(position, 10);
     if (!p)
         return 0;
-    const uint32_t size = ReadBE32(p + 4);
-    return BE16(p + 8) == 1 && size >= 10 ? static_cast<int>(size > 0x7FFFFFF0u ? 0x7FFFFFF0u : size) : 10;
+    return BE16(p + 8) == 1 ? ChunkStep(ReadBE32(p + 4)) : 10;
 }
 
 int CRMStream::ParseFileProperty(CLogicData* window, int position)
@@ -129,8 +132,7 @@ int CRMStream::ParseFileProperty(CLogicData* window, int position)
     const unsigned char* p = window->GetData(position, 10);
     if (!p)
         return 0;
-    const uint32_t size = ReadBE32(p + 4);
-    return BE16(p + 8) == 0 && size >= 10 ? static_cast<int>(size > 0x7FFFFFF0u ? 0x7FFFFFF0u : size) : 10;
+    return BE16(p + 8) == 0 ? ChunkStep(ReadBE32(p + 4)) : 10;
 }
 
 int CRMStream::ParseMediaProperty(CLogicData* window, int position)
@@ -210,8 +212,7 @@ bool CRMStream::PreParse(CLogicData* window)
             else if (tag == Mp4Tag('M', 'D', 'P', 'R'))
                 step = ParseMediaProperty(window, a);
             else {
-                const uint32_t chunk = ReadBE32(window->GetData(a + 4, 4));
-                step = chunk < 10 ? 10 : static_cast<int>(chunk > 0x7FFFFFF0u ? 0x7FFFFFF0u : chunk);
+                step = ChunkStep(ReadBE32(window->GetData(a + 4, 4)));
             }
             if (step == 0)
                 break; // an MDPR chunk not yet held whole

@@ -66,12 +66,29 @@ bool CRTPMediaContainer::Append(const unsigned char* data, int length)
     return m_frame->AppendBuffer(data, length, false) == SP_OK;
 }
 
+bool CRTPMediaContainer::TakeHeader(const unsigned char* packet, unsigned int length)
+{
+    if (ExtractHeader(packet, length))
+        return true;
+    Clear();
+    return false;
+}
+
+bool CRTPMediaContainer::PushWholePayload(const unsigned char* packet, unsigned int length)
+{
+    if (!TakeHeader(packet, length))
+        return false;
+    if (!m_frame)
+        m_newFrame = true;
+    BeginFrameIfNew();
+    Append(Payload(packet), static_cast<int>(m_payloadLength));
+    return true;
+}
+
 bool CRTPMediaContainer::Push(const unsigned char* packet, unsigned int length)
 {
-    if (!ExtractHeader(packet, length)) {
-        Clear();
+    if (!TakeHeader(packet, length))
         return false;
-    }
     if (m_frame)
         Append(Payload(packet), static_cast<int>(m_payloadLength));
     return true;
@@ -103,6 +120,17 @@ SP_FRAME_INFO CRTPMediaContainer::FrameRecord(int frameType) const
     return frame;
 }
 
+SP_FRAME_INFO CRTPMediaContainer::VideoRecord(CESParser& es) const
+{
+    SP_FRAME_INFO frame = FrameRecord(SP_FRAME_TYPE_VIDEO);
+    es.Parse(frame.frameData, frame.frameDataLen, frame);
+    frame.frameSubType = es.GetFrameSubType(frame.frameData, frame.frameDataLen);
+    frame.encodeType = es.GetEncodeType();
+    frame.frameSeq = static_cast<int32_t>(m_frameCounter);
+    frame.deinterlace = static_cast<uint32_t>(m_deinterlace);
+    return frame;
+}
+
 void CRTPMediaContainer::Deliver(SP_FRAME_INFO& frame)
 {
     if (m_listener)
@@ -113,10 +141,8 @@ void CRTPMediaContainer::Deliver(SP_FRAME_INFO& frame)
 
 bool CRTPVideoH264Container::Push(const unsigned char* packet, unsigned int length)
 {
-    if (!ExtractHeader(packet, length)) {
-        Clear();
+    if (!TakeHeader(packet, length))
         return false;
-    }
     BeginFrameIfNew();
     const unsigned char* payload = Payload(packet);
     const int size = static_cast<int>(m_payloadLength);
@@ -155,48 +181,23 @@ bool CRTPVideoH264Container::Decode()
     if (CountAndCheckLoss()) {
         if (m_firstTimeStamp == 0)
             m_firstTimeStamp = m_timeStamp;
-        SP_FRAME_INFO frame = FrameRecord(SP_FRAME_TYPE_VIDEO);
-        m_es.Parse(frame.frameData, frame.frameDataLen, frame);
-        frame.frameSubType = m_es.GetFrameSubType(frame.frameData, frame.frameDataLen);
-        frame.encodeType = m_es.GetEncodeType();
-        frame.frameSeq = static_cast<int32_t>(m_frameCounter);
+        SP_FRAME_INFO frame = VideoRecord(m_es);
         frame.timeStamp = static_cast<int32_t>(static_cast<uint32_t>((m_timeStamp - m_firstTimeStamp) / 90.0));
-        frame.deinterlace = static_cast<uint32_t>(m_deinterlace);
         Deliver(frame);
-        m_sliceSeen = false;
-    } else {
-        m_sliceSeen = false;
     }
+    m_sliceSeen = false;
     m_newFrame = true;
     return true;
 }
 
 // ---- MPEG-4 part 2 ----
 
-bool CRTPVideoMpeg4Container::Push(const unsigned char* packet, unsigned int length)
-{
-    if (!ExtractHeader(packet, length)) {
-        Clear();
-        return false;
-    }
-    if (!m_frame)
-        m_newFrame = true;
-    BeginFrameIfNew();
-    Append(Payload(packet), static_cast<int>(m_payloadLength));
-    return true;
-}
-
 bool CRTPVideoMpeg4Container::Decode()
 {
     if (!m_frame)
         return false;
     if (CountAndCheckLoss()) {
-        SP_FRAME_INFO frame = FrameRecord(SP_FRAME_TYPE_VIDEO);
-        m_es.Parse(frame.frameData, frame.frameDataLen, frame);
-        frame.frameSubType = m_es.GetFrameSubType(frame.frameData, frame.frameDataLen);
-        frame.encodeType = m_es.GetEncodeType();
-        frame.frameSeq = static_cast<int32_t>(m_frameCounter);
-        frame.deinterlace = static_cast<uint32_t>(m_deinterlace);
+        SP_FRAME_INFO frame = VideoRecord(m_es);
         Deliver(frame);
     }
     m_newFrame = true;
@@ -204,19 +205,6 @@ bool CRTPVideoMpeg4Container::Decode()
 }
 
 // ---- JPEG ----
-
-bool CRTPVideoJpegContainer::Push(const unsigned char* packet, unsigned int length)
-{
-    if (!ExtractHeader(packet, length)) {
-        Clear();
-        return false;
-    }
-    if (!m_frame)
-        m_newFrame = true;
-    BeginFrameIfNew();
-    Append(Payload(packet), static_cast<int>(m_payloadLength));
-    return true;
-}
 
 bool CRTPVideoJpegContainer::DecodeJpeg(SP_FRAME_INFO& frame)
 {
@@ -283,10 +271,8 @@ int CRTPAudioContainer::GetAudioSampleType(int samplesPerSecond)
 
 bool CRTPAudioContainer::Push(const unsigned char* packet, unsigned int length)
 {
-    if (!ExtractHeader(packet, length)) {
-        Clear();
+    if (!TakeHeader(packet, length))
         return false;
-    }
     BeginFrameIfNew();
     const unsigned char* payload = Payload(packet);
     const int size = static_cast<int>(m_payloadLength);
@@ -337,10 +323,8 @@ bool CRTPAudioContainer::Decode(int samplesPerSecond, int channels)
 
 bool CRTPOthersContainer::Push(const unsigned char* packet, unsigned int length)
 {
-    if (!ExtractHeader(packet, length)) {
-        Clear();
+    if (!TakeHeader(packet, length))
         return false;
-    }
     BeginFrameIfNew();
     if (m_frame)
         Append(Payload(packet), static_cast<int>(m_payloadLength));

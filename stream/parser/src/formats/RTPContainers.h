@@ -48,6 +48,13 @@ protected:
     bool CountAndCheckLoss();
     void Deliver(SP_FRAME_INFO& frame);
     SP_FRAME_INFO FrameRecord(int frameType) const;
+    // ExtractHeader; a packet that fails it also drops the frame in progress.
+    bool TakeHeader(const unsigned char* packet, unsigned int length);
+    // Push for payloads that are the frame's bytes as they are: a frame is
+    // opened when none is held or the last one was delivered.
+    bool PushWholePayload(const unsigned char* packet, unsigned int length);
+    // The record of a video frame described by its elementary stream parser.
+    SP_FRAME_INFO VideoRecord(CESParser& es) const;
 
     bool m_decodeEveryPacket = false;
     std::unique_ptr<CDynamicBuffer> m_frame;
@@ -84,7 +91,7 @@ private:
 
 class CRTPVideoMpeg4Container : public CRTPMediaContainer {
 public:
-    bool Push(const unsigned char* packet, unsigned int length) override;
+    bool Push(const unsigned char* packet, unsigned int length) override { return PushWholePayload(packet, length); }
     bool Decode() override;
 
 private:
@@ -94,7 +101,7 @@ private:
 class CRTPVideoJpegContainer : public CRTPMediaContainer {
 public:
     CRTPVideoJpegContainer() { m_newFrame = false; }
-    bool Push(const unsigned char* packet, unsigned int length) override;
+    bool Push(const unsigned char* packet, unsigned int length) override { return PushWholePayload(packet, length); }
     bool Decode() override;
     bool DecodeJpeg(SP_FRAME_INFO& frame);
 };

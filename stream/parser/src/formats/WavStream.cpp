@@ -8,19 +8,6 @@
 namespace Velkor {
 namespace StreamParser {
 
-namespace {
-
-int KeepFrom(CLogicData* window, int position)
-{
-    if (position >= window->Size()) {
-        window->ConsumeAll();
-        return SP_OK;
-    }
-    return window->SetCurParseIndex(position < 0 ? 0 : position);
-}
-
-} // namespace
-
 bool CWavStream::PrevParse(CLogicData* window)
 {
     const unsigned char* p = window->GetData(16, 20);
@@ -57,17 +44,17 @@ int CWavStream::ParseData(CLogicData* window, IFrameCallBack* callback)
         return SP_ERR_NULL_PARAM;
     if (!m_headerRead) {
         if (!PrevParse(window))
-            return KeepFrom(window, 0);
+            return window->KeepFrom(0);
         m_headerRead = true;
     }
     if (!m_dataFound) {
         const int tag = SearchToDataBlock(window);
         if (tag < 0)
-            return KeepFrom(window, 0);
+            return window->KeepFrom(0);
         const unsigned char* head = window->GetData(tag, 8);
         if (!head) {
             // The chunk header is cut by the push border: keep it.
-            KeepFrom(window, 0);
+            window->KeepFrom(0);
             return SP_ERR_INDEX_RANGE;
         }
         m_dataStart = tag + 8;
@@ -92,7 +79,7 @@ int CWavStream::NormalParse(CLogicData* window, IFrameCallBack* callback)
             // Bytes after the end of the data chunk are dropped.
             if (m_cut >= m_dataSize)
                 break;
-            return KeepFrom(window, position);
+            return window->KeepFrom(position);
         }
         window->SetKeyPos(position, position);
         callback->OnFrame(&frame, nullptr);
