@@ -171,9 +171,9 @@ struct FakeGraph : IPlayMethod {
         std::lock_guard<std::mutex> guard(lock);
         return shown.size();
     }
-    bool WaitCount(size_t n)
+    bool WaitCount(size_t n, int tries = 500)
     {
-        for (int i = 0; i < 500 && Count() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < tries && Count() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return Count() >= n;
     }
 };
@@ -201,18 +201,25 @@ TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
     // already be out.
     const auto delay = method.GetDelayTime();
     EXPECT_TRUE(delay == 200000 || delay == 160000) << delay;
-    ASSERT_TRUE(graph.WaitCount(1));
-    g_fakeTick = 1000000 + 39999;
+    // A worker tick that found the queue still empty moved the next check one
+    // idle step (8 ms) on; the clock stands still until the test moves it.
+    int64_t start = 1000000;
+    if (!graph.WaitCount(1, 50)) {
+        start += 8000;
+        g_fakeTick = start;
+        ASSERT_TRUE(graph.WaitCount(1));
+    }
+    g_fakeTick = start + 39999;
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(graph.Count(), 1u);
-    g_fakeTick = 1000000 + 40000;
+    g_fakeTick = start + 40000;
     ASSERT_TRUE(graph.WaitCount(2));
-    g_fakeTick = 1000000 + 160000;  // three more pictures are due at once
+    g_fakeTick = start + 160000;  // three more pictures are due at once
     ASSERT_TRUE(graph.WaitCount(5));
     method.Stop();
     std::lock_guard<std::mutex> guard(graph.lock);
     ASSERT_EQ(graph.shown.size(), 5u);
-    EXPECT_EQ(graph.shown[1].first, 1040000);
+    EXPECT_EQ(graph.shown[1].first, start + 40000);
     EXPECT_EQ(graph.shown[2].second, 0);
     EXPECT_EQ(graph.shown[3].second, 1);
     EXPECT_EQ(graph.shown[4].second, 1);
