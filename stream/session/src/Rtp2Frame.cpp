@@ -140,6 +140,40 @@ bool CRtp2Frame::append(const unsigned char* buf, int len)
     return true;
 }
 
+// Gives the payload's transport packets from `from` on to the TS reader.
+// Returns the number of packets, the index of a packet that starts the next
+// frame while the previous one is complete (not taken), or -1.
+int CRtp2Frame::putTransportPackets(const unsigned char* payload, int len, bool endOfFrame, int from)
+{
+    const int packets = len / 188;
+    for (int k = from; k < packets; ++k) {
+        const int r = m_ts->PutPacket(payload + 188 * k, 188, endOfFrame && k == packets - 1);
+        if (r < 0) {
+            m_ts->Clean();
+            return -1;
+        }
+        if (r == 2)
+            return k;
+        if (r == 1)
+            return packets;
+    }
+    return packets;
+}
+
+int CRtp2Frame::transportResult(int fed, int payloadLen, uint16_t seq, bool marker)
+{
+    if (fed < 0) {
+        logMakeError("make frame err for ret(%d)\n", fed);
+        return putError;
+    }
+    if (fed < payloadLen / 188) {
+        m_ts_resume = fed;
+        m_ts_resume_seq = seq;
+        return putFrameBefore;
+    }
+    return marker && m_ts->GetFrameLen() > 0 ? putFrame : putTaken;
+}
+
 int CRtp2Frame::makeFrame()
 {
     switch (m_enc_type) {
@@ -150,23 +184,8 @@ int CRtp2Frame::makeFrame()
         return velkor_stmp_RtpMakeMpeg4(&m_list, m_count, &m_frame_param);
     case encJpeg:
         return velkor_stmp_RtpMakeJpeg(&m_list, m_count, &m_frame_param);
-    case encMp2t: {
-        // Each payload holds whole 188-byte transport packets; the last one
-        // of the last payload ends the frame.
-        RtpPackNode* node = &m_list;
-        for (int i = 0; i < m_count && node != nullptr; ++i, node = node->next) {
-            const int packets = node->data_len / 188;
-            for (int k = 0; k < packets; ++k) {
-                const bool last = i == m_count - 1 && k == packets - 1;
-                const int r = m_ts->PutPacket(node->data + 188 * k, 188, last);
-                if (r > 0)
-                    return r;
-                if (r < 0)
-                    return r;
-            }
-        }
-        return 0;
-    }
+    case encMp2t:
+        return m_ts != nullptr && m_ts->GetFrameLen() > 0 ? 1 : 0;
     case encAssist:
         return velkor_stmp_RtpMakeAssistFrame(&m_list, m_count, &m_assist_sub_type);
     case encAssistM: {
@@ -215,6 +234,16 @@ int CRtp2Frame::PutPacket(unsigned char* buf, int len)
     }
     const unsigned char pt = buf[1] & 0x7F;
     const uint16_t seq = be16(buf + 2);
+    if (m_ts_resume >= 0) {
+        const int from = m_ts_resume;
+        m_ts_resume = -1;
+        if (seq == m_ts_resume_seq && append(buf, len)) {
+            m_count = 0;
+            m_cur = &m_list;
+            const int r = putTransportPackets(m_list.data, m_list.data_len, (buf[1] & 0x80) != 0, from);
+            return transportResult(r, m_list.data_len, seq, (buf[1] & 0x80) != 0);
+        }
+    }
     const uint32_t ts = be32(buf + 4);
     const uint32_t ssrc = be32(buf + 8);
     const bool marker = (buf[1] & 0x80) != 0;
@@ -275,7 +304,19 @@ int CRtp2Frame::PutPacket(unsigned char* buf, int len)
         if (r != 2 && r != 3)
             return putFrameBefore;
     }
-    append(buf, len);
+    const bool appended = append(buf, len);
+    int tsResult = 0;
+    const unsigned char* tsPayload = m_list.data;
+    const int tsLen = m_list.data_len;
+    if (m_enc_type == encMp2t) {
+        // The reader copies what it keeps; the node is not needed any more.
+        m_count = 0;
+        m_cur = &m_list;
+        if (m_lost)
+            m_ts->Clean();
+        else if (appended)
+            tsResult = putTransportPackets(tsPayload, tsLen, marker, 0);
+    }
     const uint32_t rate = isAudio() ? m_sample_rate : m_clock;
     if (rate != 0)
         m_frame_pts += uint64_t(uint32_t(ts - m_last_ts)) * 1000 / rate;
@@ -287,6 +328,8 @@ int CRtp2Frame::PutPacket(unsigned char* buf, int len)
     m_last_ssrc = ssrc;
     m_last_seq = seq;
     ++m_rtp_count;
+    if (m_enc_type == encMp2t)
+        return transportResult(tsResult, tsLen, seq, marker);
     if (m_lost && drop_on_loss) {
         discardPartial();
         return putTaken;
@@ -305,7 +348,7 @@ int CRtp2Frame::PutPacket(unsigned char* buf, int len)
 
 int CRtp2Frame::GetFrameLen() const
 {
-    if (m_enc_type == encMp2t && m_ts != nullptr)
+    if (m_enc_type == encMp2t)
         return m_ts->GetFrameLen();
     int total = 0;
     const RtpPackNode* node = &m_list;
@@ -316,7 +359,7 @@ int CRtp2Frame::GetFrameLen() const
 
 int CRtp2Frame::GetFrame(unsigned char* dst) const
 {
-    if (m_enc_type == encMp2t && m_ts != nullptr)
+    if (m_enc_type == encMp2t)
         return m_ts->GetFrame(dst);
     const int total = GetFrameLen();
     if (dst == nullptr || total == 0) {
@@ -341,13 +384,20 @@ int CRtp2Frame::GetFrame(unsigned char* dst) const
     return total;
 }
 
+unsigned long long CRtp2Frame::GetFramePts() const
+{
+    if (m_enc_type == encMp2t)
+        return m_ts->GetFramePts();
+    return m_frame_pts;
+}
+
 int CRtp2Frame::GetFrameType() const
 {
     if (m_enc_type == encAssist || m_enc_type == encAssistM)
         return 'W';
     if (isAudio())
         return 'A';
-    if (m_enc_type == encMp2t && m_ts != nullptr)
+    if (m_enc_type == encMp2t)
         return m_ts->GetFrameType();
     switch (m_frame_param.frame_type) {
     case kindI: return 'I';

@@ -69,7 +69,11 @@ void writeHeader(RtpFrameParam* param, int type, int width, int height, const un
     w.bytes(sof, 5);
     w.u16(height);
     w.u16(width);
-    const unsigned char components[] = {3, 1, uint8_t((type & 1) ? 0x22 : 0x21), 0, 2, 0x11, 1, 3, 0x11, 1};
+    // With a single table the chroma components use it too: a reference to
+    // a table that is not in the header would make the picture undecodable.
+    const unsigned char chromaTable = chroma != nullptr ? 1 : 0;
+    const unsigned char components[] = {3, 1, uint8_t((type & 1) ? 0x22 : 0x21), 0, 2, 0x11, chromaTable,
+                                        3, 0x11, chromaTable};
     w.bytes(components, 10);
     w.bytes(jpeg_std_huffman_tables, sizeof(jpeg_std_huffman_tables));
     if (hasRestart) {

@@ -46,6 +46,9 @@ int velkor_stmp_TsDemux(TsDemuxState* state, const unsigned char* p, int len)
     const bool start = (p[1] & 0x40) != 0;
     int at = payloadOffset(p);
     if (pid == 0 || (state->programs > 0 && pid == state->pmt_pid)) {
+        // Tables repeated inside the stream belong to no frame.
+        state->collect = false;
+        state->stream_index = -1;
         if (at >= 188 || !start)
             return 0;
         at += 1 + p[at];  // pointer field
@@ -101,12 +104,10 @@ int velkor_stmp_TsDemux(TsDemuxState* state, const unsigned char* p, int len)
         if (type == 3) {
             newFrame = true;
         } else if (type == 2) {
-            const int es = at + 9 + p[at + 8];
-            for (int i = es; i + 3 < 188 && !newFrame; ++i)
-                if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
-                    const int t = p[i + 3] & 0x1F;
-                    newFrame = t >= 1 && t <= 5;
-                }
+            // A PES start ends the frame once that frame holds a slice: an
+            // access unit may begin with parameter sets and SEI longer than
+            // one transport packet, or be split over several PES packets.
+            newFrame = !state->frame_started || state->frame_has_slice;
         }
         if (newFrame) {
             state->new_frame = state->frame_started;
@@ -157,6 +158,7 @@ void CTs2Frame::Clean()
 {
     m_frame.bytes = 0;
     m_frame.packets = 0;
+    m_demux.frame_has_slice = false;
 }
 
 int CTs2Frame::GetFrame(unsigned char* dst) const
@@ -241,12 +243,26 @@ int CTs2Frame::PutPacket(const unsigned char* packet, int len, bool last)
         return 2;
     }
     m_frame_pts = m_demux.last_pcr_ms;
+    const int before = m_frame.bytes;
     const int r = velkor_stmp_TsDec(&m_frame, packet, len);
     if (r != 0) {
         SRLOG(SRLOG_ERR, "_ts_stream.dec ret:%d \n", r);
         return -1;
     }
+    noteSlices(before);
     return 0;
+}
+
+void CTs2Frame::noteSlices(int from)
+{
+    if (m_demux.frame_has_slice || m_demux.stream_index < 0 || m_demux.stream[m_demux.stream_index].type != 2)
+        return;
+    const unsigned char* p = m_frame.buffer;
+    for (int i = from > 3 ? from - 3 : 0; i + 3 < m_frame.bytes; ++i)
+        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1 && (p[i + 3] & 0x1F) >= 1 && (p[i + 3] & 0x1F) <= 5) {
+            m_demux.frame_has_slice = true;
+            return;
+        }
 }
 
 } // namespace StreamRuv

@@ -41,7 +41,8 @@ public:
 
     int GetFrameLen() const;
     int GetFrame(unsigned char* dst) const;
-    unsigned long long GetFramePts() const { return m_frame_pts; }
+    unsigned long long GetFramePts() const;
+
     unsigned long long GetFrameUtc() const { return m_frame_utc; }
     int GetFrameType() const;
     int GetVideoWidth() const;
@@ -63,6 +64,15 @@ private:
     void discardPartial();
     void countLoss(uint16_t seq);
     void logMakeError(const char* text, int ret);
+    int putTransportPackets(const unsigned char* payload, int len, bool endOfFrame, int from);
+    int transportResult(int fed, int payloadLen, uint16_t seq, bool marker);
+
+    // A payload may end one transport-stream frame and start the next: the
+    // packet is then reported as not taken (result 2), and when it is given
+    // again the TS reader goes on from the transport packet that starts the
+    // next frame.
+    int m_ts_resume = -1;
+    uint16_t m_ts_resume_seq = 0;
 
     int m_enc_type = 0;
     unsigned char m_pt = 0;

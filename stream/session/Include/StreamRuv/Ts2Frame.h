@@ -21,6 +21,9 @@ struct TsDemuxState {
     int32_t program_index = 0;
     int32_t stream_index = -1;
     uint64_t last_pcr_ms = 0;
+    // The H.264 frame being collected already holds a slice, so the next PES
+    // start begins a new frame (kept up to date by the frame reader).
+    bool frame_has_slice = false;
 };
 
 struct TsFrameState {
@@ -56,6 +59,7 @@ public:
 
 private:
     int parseFrameInfo();
+    void noteSlices(int from);
 
     TsDemuxState m_demux;
     TsFrameState m_frame;
