@@ -211,6 +211,8 @@ int CSdpHelper::getSample(int index) const
             return aacRate;
     }
     SRLOG(SRLOG_ERR, "getSample error \n");
+    if (kind < 0 && m_parser != nullptr)
+        kind = m_parser->getMediaTypeByIndex(index);
     return kind == 1 || kind == 3 ? 90000 : 8000;
 }
 
