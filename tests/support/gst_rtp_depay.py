@@ -2,7 +2,8 @@
 # Runs with Debian's /usr/bin/python3 (GStreamer bindings).
 # Feeds recorded H.264 RTP packets (RFC 4571 file) to GStreamer's rtph264depay.
 #   md5 PACKETS   decodes the pictures and prints the MD5 of each I420 frame
-#   bench PACKETS depacketises only, in memory, and prints
+#   bench PACKETS depacketises only (file source, rtpstreamdepay for the
+#                 framing, rtph264depay) and prints
 #                 "bytes=<payload bytes> frames=<access units> seconds=<time>"
 import hashlib
 import struct
@@ -31,16 +32,21 @@ def run(pipeline_text, packets, on_buffer):
     src = pipeline.get_by_name('src')
     sink = pipeline.get_by_name('sink')
     sink.connect('new-sample', lambda s: (on_buffer(s.emit('pull-sample').get_buffer()), Gst.FlowReturn.OK)[1])
-    pipeline.set_state(Gst.State.PLAYING)
     buffers = []
     for i, p in enumerate(packets):
         buf = Gst.Buffer.new_wrapped(p)
         buf.pts = i * 1000
         buffers.append(buf)
+    if not packets:
+        # A file source prerolls first, so that only the data flow is timed.
+        pipeline.set_state(Gst.State.PAUSED)
+        pipeline.get_state(Gst.CLOCK_TIME_NONE)
     start = time.perf_counter()
+    pipeline.set_state(Gst.State.PLAYING)
     for buf in buffers:
         src.emit('push-buffer', buf)
-    src.emit('end-of-stream')
+    if packets:
+        src.emit('end-of-stream')
     msg = pipeline.get_bus().timed_pop_filtered(120 * Gst.SECOND, Gst.MessageType.EOS | Gst.MessageType.ERROR)
     seconds = time.perf_counter() - start
     pipeline.set_state(Gst.State.NULL)
@@ -67,8 +73,9 @@ def main():
         def count(buf):
             counts['frames'] += 1
             counts['bytes'] += buf.get_size()
-        seconds = run(f'{source} ! video/x-h264,stream-format=byte-stream,alignment=au ! '
-                      'appsink name=sink emit-signals=true sync=false', packets, count)
+        seconds = run(f'filesrc name=src location="{path}" ! application/x-rtp-stream ! rtpstreamdepay ! '
+                      f'{CAPS} ! rtph264depay ! video/x-h264,stream-format=byte-stream,alignment=au ! '
+                      'appsink name=sink emit-signals=true sync=false', [], count)
         payload = sum(len(p) - 12 for p in packets)
         print(f'bytes={payload} frames={counts["frames"]} seconds={seconds:.6f}')
 
