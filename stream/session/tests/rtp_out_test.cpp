@@ -110,6 +110,8 @@ const RtpOutCase kOut[] = {
              "-x265-params log-level=none:aud=1:keyint=10:bframes=0 -f hevc {out}", 7, true, "96 H265/90000", nullptr},
 };
 
+void PrintTo(const RtpOutCase& c, std::ostream* os) { *os << c.name; }
+
 class RtpOut : public ::testing::TestWithParam<RtpOutCase> {
 protected:
     void SetUp() override
@@ -157,7 +159,7 @@ TEST_P(RtpOut, PlaysInFfmpegFromOurSdp)
     const std::string command =
         "/usr/bin/python3 " + Quote(MediaTools::SourceDir() + "/tests/support/rtp_udp_replay.py") + " " +
         Quote(packetFile) + " " + std::to_string(port) + " -- ffmpeg -nostdin -hide_banner -loglevel error " +
-        "-threads 1 -protocol_whitelist file,udp,rtp -i " + Quote(sdpPath) + " -frames:v " +
+        "-threads 1 -analyzeduration 200000 -protocol_whitelist file,udp,rtp -i " + Quote(sdpPath) + " -frames:v " +
         std::to_string(expected.size()) + " -f framemd5 -y " + Quote(md5Path);
     ASSERT_EQ(std::system(command.c_str()), 0) << sdp;
     const Bytes text = MediaTools::ReadFile(md5Path);
