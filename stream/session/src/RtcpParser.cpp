@@ -189,25 +189,27 @@ int CRtcpParser::reset()
 
 unsigned char* CRtcpParser::getSRPacket(unsigned char* out, unsigned int& len)
 {
-    if (out == nullptr || len <= 31)
-        return nullptr;
-    m_impl->writeSR(out);
-    const unsigned sdes = m_impl->writeSDES(out + 28, len - 28);
-    if (sdes == 0)
-        return nullptr;
-    len = 28 + sdes;
-    return out;
+    return reportWithSdes(out, len, true);
 }
 
 unsigned char* CRtcpParser::getRRPacket(unsigned char* out, unsigned int& len)
 {
-    if (out == nullptr || len <= 35)
+    return reportWithSdes(out, len, false);
+}
+
+unsigned char* CRtcpParser::reportWithSdes(unsigned char* out, unsigned int& len, bool sender)
+{
+    const unsigned report = sender ? 28 : 32;
+    if (out == nullptr || len < report + 4)
         return nullptr;
-    m_impl->writeRR(out);
-    const unsigned sdes = m_impl->writeSDES(out + 32, len - 32);
+    if (sender)
+        m_impl->writeSR(out);
+    else
+        m_impl->writeRR(out);
+    const unsigned sdes = m_impl->writeSDES(out + report, len - report);
     if (sdes == 0)
         return nullptr;
-    len = 32 + sdes;
+    len = report + sdes;
     return out;
 }
 

@@ -37,6 +37,13 @@ int cutPlain(RtpPackNode*& node, const unsigned char* data, int len, int max)
     return count;
 }
 
+// A unit that fits one payload goes whole; returns the packets made or -1.
+int cutWhole(RtpPackNode*& node, const unsigned char* unit, int n)
+{
+    node = emit(node, nullptr, 0, unit, n);
+    return node ? 1 : -1;
+}
+
 int clampMax(int max)
 {
     if (max > kMaxPayload) {
@@ -99,10 +106,8 @@ int velkor_stmp_RtpCutH264(RtpPackNode* list, const unsigned char* frame, int le
     auto cut = [&node](const unsigned char* unit, int n) -> int {
         if (n <= 0)
             return 0;
-        if (n <= kMaxPayload) {
-            node = emit(node, nullptr, 0, unit, n);
-            return node ? 1 : -1;
-        }
+        if (n <= kMaxPayload)
+            return cutWhole(node, unit, n);
         const int pieces = (n - 1 + 1437) / 1438;
         for (int i = 0; i < pieces; ++i) {
             const int off = 1 + 1438 * i;
@@ -133,10 +138,8 @@ int velkor_stmp_RtpCutH265(RtpPackNode* list, const unsigned char* frame, int le
     auto cut = [&node](const unsigned char* unit, int n) -> int {
         if (n <= 0)
             return 0;
-        if (n <= kMaxPayload) {
-            node = emit(node, nullptr, 0, unit, n);
-            return node ? 1 : -1;
-        }
+        if (n <= kMaxPayload)
+            return cutWhole(node, unit, n);
         if (n < 3)
             return 0;
         const int type = (unit[0] >> 1) & 0x3F;

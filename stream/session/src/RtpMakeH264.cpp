@@ -1,6 +1,7 @@
 // H.264 RTP payloads (RFC 6184 single NAL unit and non-interleaved modes,
 // plus a private FU-A form carrying Annex B data) back into an access unit.
 
+#include "AnnexB.h"
 #include "PayloadNodes.h"
 #include "StreamRuv/RtpPayload.h"
 #include "StreamRuv/StreamAnalyse.h"
@@ -46,34 +47,7 @@ int searchAnnexB(const unsigned char* p, int len)
     return kindUndecided;
 }
 
-// Calls f(unit, len) for each Annex B unit between start codes.
-template <class F>
-void forEachAnnexB(const unsigned char* p, int len, F f)
-{
-    int start = -1;
-    for (int i = 0; i + 2 < len; ++i) {
-        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
-            if (start >= 0)
-                f(p + start, i - start);
-            start = i + 3;
-            i += 2;
-        }
-    }
-    if (start >= 0 && start < len)
-        f(p + start, len - start);
-}
 
-template <class F>
-void forEachStapUnit(const unsigned char* p, int len, int from, F f)
-{
-    for (int off = from; off + 2 <= len;) {
-        const int size = p[off] << 8 | p[off + 1];
-        if (size == 0 || off + 2 + size > len)
-            break;
-        f(p + off + 2, size);
-        off += 2 + size;
-    }
-}
 
 } // namespace
 
@@ -131,7 +105,7 @@ int velkor_stmp_RtpMakeH264(RtpPackNode* list, int count, RtpFrameParam* param, 
             form = formStapA;
             int firstSlice = -1, last = -1;
             bool ok = true;
-            forEachStapUnit(p, len, 1, [&](const unsigned char* u, int n) {
+            forEachAggregated(p, len, 1, 1, [&](const unsigned char* u, int n) {
                 if (!ok)
                     return;
                 ok = addExt(node, h264_cut_mark, 4) && addExt(node, u, uint32_t(n));
@@ -193,7 +167,7 @@ int velkor_stmp_RtpMakeH264(RtpPackNode* list, int count, RtpFrameParam* param, 
                     if (t == 7 || t == 8 || (svc && t == 15))
                         take(p, len);
                 } else if (t == 24) {
-                    forEachStapUnit(p, len, 1, [&](const unsigned char* u, int n) {
+                    forEachAggregated(p, len, 1, 1, [&](const unsigned char* u, int n) {
                         if ((u[0] & 0x1F) == 15)
                             std::printf("naltype = %d for svc is not supported \n", 15);
                         take(u, n);

@@ -1,6 +1,7 @@
 // H.265 RTP payloads (RFC 7798 single NAL units, aggregation packets and
 // fragmentation units, plus a private FU form) back into an access unit.
 
+#include "AnnexB.h"
 #include "PayloadNodes.h"
 #include "StreamRuv/RtpPayload.h"
 #include "StreamRuv/StreamAnalyse.h"
@@ -42,33 +43,7 @@ int judgeSlice(const unsigned char* slice, int len, int type, const H265PpsInfo&
     }
 }
 
-template <class F>
-void forEachAggregated(const unsigned char* p, int len, F f)
-{
-    for (int off = 2; off + 2 <= len;) {
-        const int size = p[off] << 8 | p[off + 1];
-        if (size < 2 || off + 2 + size > len)
-            break;
-        f(p + off + 2, size);
-        off += 2 + size;
-    }
-}
 
-template <class F>
-void forEachAnnexB(const unsigned char* p, int len, F f)
-{
-    int start = -1;
-    for (int i = 0; i + 2 < len; ++i) {
-        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
-            if (start >= 0)
-                f(p + start, i - start);
-            start = i + 3;
-            i += 2;
-        }
-    }
-    if (start >= 0 && start < len)
-        f(p + start, len - start);
-}
 
 } // namespace
 
@@ -133,7 +108,7 @@ int velkor_stmp_RtpMakeH265(RtpPackNode* list, int count, RtpFrameParam* param)
             }
         } else if (t == 48) {
             bool ok = true;
-            forEachAggregated(p, len, [&](const unsigned char* u, int n) {
+            forEachAggregated(p, len, 2, 2, [&](const unsigned char* u, int n) {
                 ok = ok && addExt(node, h265_cut_mark, 4) && addExt(node, u, uint32_t(n));
             });
             seen = 255;
@@ -182,7 +157,7 @@ int velkor_stmp_RtpMakeH265(RtpPackNode* list, int count, RtpFrameParam* param)
                 if (t <= 40)
                     take(p, len);
                 else if (t == 48)
-                    forEachAggregated(p, len, take);
+                    forEachAggregated(p, len, 2, 2, take);
                 else
                     forEachAnnexB(p, len, take);
             }

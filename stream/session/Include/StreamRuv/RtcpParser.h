@@ -54,6 +54,8 @@ public:
     const std::list<RtcpPacketRecord>& getPacketList() const;
 
 private:
+    unsigned char* reportWithSdes(unsigned char* out, unsigned int& len, bool sender);
+
     struct Impl;
     Impl* m_impl;
 };
