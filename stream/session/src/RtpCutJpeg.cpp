@@ -93,6 +93,12 @@ int velkor_stmp_RtpCutJpeg(RtpPackNode* list, const unsigned char* frame, int le
         dumpFailure(frame, len);
         return -1;
     }
+    // RFC 2435 receivers read a luminance and a chrominance table; a picture
+    // whose components all share one table sends it as both.
+    if (luma == nullptr)
+        luma = chroma;
+    if (chroma == nullptr)
+        chroma = luma;
     const bool large = width > 2040 || height > 2040;
     const int type = restart ? 65 : 1;
     unsigned char head[64];

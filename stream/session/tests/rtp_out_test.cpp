@@ -35,15 +35,53 @@ std::vector<Bytes> SplitAtDelimiters(const Bytes& stream, bool hevc)
     return units;
 }
 
-std::vector<Bytes> Packetise(const std::vector<Bytes>& frames, int encType, unsigned char pt)
+// JPEG pictures of an MJPEG stream, each from its SOI marker.
+std::vector<Bytes> SplitJpeg(const Bytes& stream)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + 2 < stream.size(); ++i)
+        if (stream[i] == 0xFF && stream[i + 1] == 0xD8 && stream[i + 2] == 0xFF)
+            starts.push_back(i);
+    std::vector<Bytes> pictures;
+    for (size_t k = 0; k < starts.size(); ++k)
+        pictures.emplace_back(stream.begin() + long(starts[k]),
+                              k + 1 < starts.size() ? stream.begin() + long(starts[k + 1]) : stream.end());
+    return pictures;
+}
+
+// ADTS frames by the length in their headers.
+std::vector<Bytes> SplitAdts(const Bytes& stream)
+{
+    std::vector<Bytes> frames;
+    for (size_t at = 0; at + 7 <= stream.size();) {
+        const size_t n = size_t((stream[at + 3] & 3) << 11 | stream[at + 4] << 3 | stream[at + 5] >> 5);
+        if (n < 7 || at + n > stream.size())
+            break;
+        frames.emplace_back(stream.begin() + long(at), stream.begin() + long(at + n));
+        at += n;
+    }
+    return frames;
+}
+
+// The AudioSpecificConfig an ADTS header stands for, in hexadecimal.
+std::string AacConfig(const Bytes& adts)
+{
+    const int object = (adts[2] >> 6) + 1, rate = (adts[2] >> 2) & 0x0F, channels = (adts[2] & 1) << 2 | adts[3] >> 6;
+    char hex[8];
+    std::snprintf(hex, sizeof(hex), "%04x", object << 11 | rate << 7 | channels << 3);
+    return hex;
+}
+
+std::vector<Bytes> Packetise(const std::vector<Bytes>& frames, int encType, unsigned char pt, unsigned clock = 90000,
+                             double frameMs = 40)
 {
     CFrame2Rtp cutter;
-    cutter.SetRtpParams(0x1234abcd, pt, 1000, 90000 * 7, 90000);
+    cutter.SetRtpParams(0x1234abcd, pt, 1000, 90000 * 7, clock);
     std::vector<Bytes> packets;
     for (size_t i = 0; i < frames.size(); ++i) {
         Bytes frame = frames[i];
-        const int kind = velkor_stmp_H264_GetFrameType(frame.data(), int(frame.size()));
-        if (cutter.PutFrame(frame.data(), int(frame.size()), encType, 40 * i, kind) != 0)
+        const int kind = encType > 10 ? 'A' : velkor_stmp_H264_GetFrameType(frame.data(), int(frame.size()));
+        if (cutter.PutFrame(frame.data(), int(frame.size()), encType, uint64_t(frameMs * double(i)), kind) != 0)
             return {};
         for (int n = 0; n < cutter.GetPackCount(); ++n) {
             Bytes packet(size_t(cutter.GetPackLen() + 20));
@@ -82,32 +120,46 @@ int FreePortPair()
     return -1;
 }
 
-std::string OurSdp(int port, const char* rtpmap, const char* fmtp)
+std::string OurSdp(int port, const char* media, int pt, const char* rtpmap, const std::string& fmtp)
 {
     CSdpParser sdp;
     sdp.addOrigin("-", 1, 1, "IN", "IP4", "127.0.0.1");
     sdp.addName("strovin");
     sdp.addConnectionToSession("127.0.0.1", 0, 0, nullptr, nullptr);
-    sdp.addMedia("video", unsigned(port), 1, "RTP/AVP", "96", 0);
+    sdp.addMedia(media, unsigned(port), 1, "RTP/AVP", std::to_string(pt).c_str(), 0);
     sdp.addAttributeToMedia(0, "rtpmap", rtpmap);
-    sdp.addAttributeToMedia(0, "fmtp", fmtp);
+    sdp.addAttributeToMedia(0, "fmtp", fmtp.empty() ? nullptr : fmtp.c_str());
     return sdp.getStream();
 }
+
+enum Split { splitH264, splitH265, splitJpeg, splitAdts };
 
 struct RtpOutCase {
     const char* name;
     const char* makeSource;
+    const char* sourceExt;
+    Split split;
     int encType;
-    bool hevc;
+    const char* media;
+    int pt;
+    unsigned clock;
+    double frameMs;
     const char* rtpmap;
-    const char* fmtp;
+    const char* fmtp;        // for AAC made from the stream's own header
+    const char* readSource;  // ffmpeg input arguments for the source ({in})
 };
 
 const RtpOutCase kOut[] = {
     {"h264", "-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 -pix_fmt yuv420p -c:v libx264 -bf 0 -g 10 "
-             "-x264-params aud=1 -f h264 {out}", 1, false, "96 H264/90000", "96 packetization-mode=1"},
+             "-x264-params aud=1 -f h264 {out}", ".h264", splitH264, 1, "video", 96, 90000, 40, "96 H264/90000",
+     "96 packetization-mode=1", "-i {in}"},
     {"h265", "-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 20 -pix_fmt yuv420p -c:v libx265 "
-             "-x265-params log-level=none:aud=1:keyint=10:bframes=0 -f hevc {out}", 7, true, "96 H265/90000", nullptr},
+             "-x265-params log-level=none:aud=1:keyint=10:bframes=0 -f hevc {out}", ".hevc", splitH265, 7, "video", 96,
+     90000, 40, "96 H265/90000", nullptr, "-i {in}"},
+    {"jpeg", "-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 8 -c:v mjpeg -huffman default -pix_fmt yuvj420p "
+             "-f mjpeg {out}", ".mjpeg", splitJpeg, 3, "video", 26, 90000, 40, nullptr, nullptr, "-f mjpeg -i {in}"},
+    {"aac", "-f lavfi -i sine=frequency=440:sample_rate=48000:duration=1 -ac 2 -c:a aac -f adts {out}", ".aac",
+     splitAdts, 14, "audio", 97, 48000, 1024.0 / 48, "97 MPEG4-GENERIC/48000/2", nullptr, "-f aac -i {in}"},
 };
 
 void PrintTo(const RtpOutCase& c, std::ostream* os) { *os << c.name; }
@@ -117,11 +169,18 @@ protected:
     void SetUp() override
     {
         const RtpOutCase& c = GetParam();
-        source = MediaTools::MakeOnce(Dir() + "/rtpout_" + c.name + (c.hevc ? ".hevc" : ".h264"), Ffmpeg(c.makeSource));
+        source = MediaTools::MakeOnce(Dir() + "/rtpout_" + c.name + c.sourceExt, Ffmpeg(c.makeSource));
         ASSERT_FALSE(source.empty()) << "ffmpeg could not make the source";
-        const std::vector<Bytes> frames = SplitAtDelimiters(MediaTools::ReadFile(source), c.hevc);
-        ASSERT_GT(frames.size(), 10u);
-        packets = Packetise(frames, c.encType, 96);
+        const Bytes stream = MediaTools::ReadFile(source);
+        frames = c.split == splitJpeg   ? SplitJpeg(stream)
+                 : c.split == splitAdts ? SplitAdts(stream)
+                                        : SplitAtDelimiters(stream, c.split == splitH265);
+        ASSERT_GT(frames.size(), 5u);
+        fmtp = c.fmtp ? c.fmtp : "";
+        if (c.split == splitAdts)
+            fmtp = "97 streamtype=5;profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;"
+                   "indexdeltalength=3;config=" + AacConfig(frames[0]);
+        packets = Packetise(frames, c.encType, uint8_t(c.pt), c.clock, c.frameMs);
         ASSERT_FALSE(packets.empty());
         packetFile = Dir() + "/rtpout_" + c.name + "_" + std::to_string(::getpid()) + ".rtp";
         // ffmpeg hands a picture on when the next timestamp arrives: the first
@@ -138,13 +197,15 @@ protected:
                 break;
         }
         MediaTools::WriteFramed(packetFile, sent);
-        expected = MediaTools::FrameMd5("-i " + Quote(source));
+        std::string read = c.readSource;
+        read.replace(read.find("{in}"), 4, Quote(source));
+        expected = MediaTools::FrameMd5(read);
         ASSERT_FALSE(expected.empty());
     }
     void TearDown() override { ::unlink(packetFile.c_str()); }
 
-    std::string source, packetFile;
-    std::vector<Bytes> packets;
+    std::string source, packetFile, fmtp;
+    std::vector<Bytes> frames, packets;
     std::vector<std::string> expected;
 };
 
@@ -154,12 +215,13 @@ TEST_P(RtpOut, PlaysInFfmpegFromOurSdp)
     const int port = FreePortPair();
     ASSERT_GT(port, 0);
     const std::string sdpPath = packetFile + ".sdp", md5Path = packetFile + ".md5";
-    const std::string sdp = OurSdp(port, c.rtpmap, c.fmtp);
+    const std::string sdp = OurSdp(port, c.media, c.pt, c.rtpmap, fmtp);
+    const std::string stop = std::string(c.media) == "audio" ? " -frames:a " : " -frames:v ";
     MediaTools::WriteFile(sdpPath, sdp.data(), sdp.size());
     const std::string command =
         "/usr/bin/python3 " + Quote(MediaTools::SourceDir() + "/tests/support/rtp_udp_replay.py") + " " +
         Quote(packetFile) + " " + std::to_string(port) + " -- ffmpeg -nostdin -hide_banner -loglevel error " +
-        "-threads 1 -analyzeduration 200000 -protocol_whitelist file,udp,rtp -i " + Quote(sdpPath) + " -frames:v " +
+        "-threads 1 -analyzeduration 200000 -protocol_whitelist file,udp,rtp -i " + Quote(sdpPath) + stop +
         std::to_string(expected.size()) + " -f framemd5 -y " + Quote(md5Path);
     ASSERT_EQ(std::system(command.c_str()), 0) << sdp;
     const Bytes text = MediaTools::ReadFile(md5Path);
@@ -176,7 +238,7 @@ TEST_P(RtpOut, PlaysInFfmpegFromOurSdp)
 TEST(RtpOutGStreamer, H264PlaysThroughRtph264depay)
 {
     const RtpOutCase& c = kOut[0];
-    const std::string source = MediaTools::MakeOnce(Dir() + "/rtpout_h264.h264", Ffmpeg(c.makeSource));
+    const std::string source = MediaTools::MakeOnce(Dir() + "/rtpout_h264" + c.sourceExt, Ffmpeg(c.makeSource));
     ASSERT_FALSE(source.empty());
     const std::vector<Bytes> packets = Packetise(SplitAtDelimiters(MediaTools::ReadFile(source), false), 1, 96);
     const std::string packetFile = Dir() + "/rtpout_gst_" + std::to_string(::getpid()) + ".rtp";
