@@ -122,6 +122,27 @@ TEST(Packetiser, AudioAndPrivateExtension)
     EXPECT_EQ(cutter.PutFrame(odd.data(), 3, 16, 0, 'A'), -1);
 }
 
+TEST(Packetiser, PrivateTimeExtensionReachesTheReassembler)
+{
+    CFrame2Rtp cutter;
+    cutter.SetRtpParams(9, 96, 0, 0, 90000);
+    const unsigned char ext[16] = {0xAB, 0xAC, 0x00, 0x03, 0xE8, 0x00, 0x00, 0x01};  // 1900-based seconds
+    cutter.SetRtpParamsEx(1, ext);
+    Bytes frame = AnnexB({Nal(0x67, 8), Nal(0x65, 3000)});
+    std::vector<Bytes> packets = Cut(cutter, frame, 1, 1);
+    ASSERT_GT(packets.size(), 2u);
+    for (const Bytes& p : packets)
+        EXPECT_EQ(p[27], 1);  // frame kind in the last two bytes
+    CRtp2Frame rtp;
+    rtp.SetRtpParams(1, 96, 0, 1, 0);
+    const SessionTest::Reassembled out = SessionTest::Reassemble(rtp, packets, false);
+    ASSERT_EQ(out.frames.size(), 1u);
+    EXPECT_EQ(rtp.GetFrameUtc(), 0xE8000001u);
+    Bytes expected = frame;
+    expected.insert(expected.begin() + 4 + 8, 0);  // the SPS unit kept the 00 of the next start code
+    EXPECT_EQ(out.frames[0], expected);
+}
+
 TEST(Packetiser, FirstFrameStampedZeroKeepsItsOwnTimestamp)
 {
     CFrame2Rtp cutter;
