@@ -433,8 +433,8 @@ TEST(H26LFrameStores, SizesAndBorders)
     EXPECT_EQ(img->chroma_stride, 24);
     // Planes follow each other in the pool: a 48 x 48 luma and 24 x 24 chroma planes.
     const H26LFrameStore* s = img->fb->picbuf_short[0];
-    EXPECT_EQ((s->chroma[0] - 8 * 24 - 8) - (s->luma - 16 * 48 - 16), 48 * 48);
-    EXPECT_EQ(s->chroma[1] - s->chroma[0], 24 * 24);
+    EXPECT_EQ((s->chroma[0] - 8 * 24 - 8) - (s->luma - 16 * 48 - 16), 48 * 48 + H26L_POOL_REDZONE);
+    EXPECT_EQ(s->chroma[1] - s->chroma[0], 24 * 24 + H26L_POOL_REDZONE);
     ASSERT_EQ(dec.Decode(frame, 0, 0), 2);
     const H26LFrameStore* ref = img->fb->picbuf_short[0];
     EXPECT_EQ(ref->luma[-16 * 48 - 16], pic.y[0]);

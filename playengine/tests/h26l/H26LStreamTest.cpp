@@ -192,6 +192,30 @@ TEST(H26LStream, FieldPairsDecodeAndComeOutStacked)
     EXPECT_TRUE(out[1] == field);
 }
 
+TEST(H26LStream, EveryMacroblockKindParsesToTheLastMacroblock)
+{
+    // Random well-formed macroblocks of every type, sub-partition, scan and
+    // residual layout: the decoder must read exactly what the writer wrote.
+    std::mt19937 rng(31);
+    for (int round = 0; round < 6; ++round) {
+        const int flags = round % 2 ? FLAG_BICUBIC : 0;
+        const int qp = round < 3 ? 0 : 28;
+        BitWriter bits[4];
+        const int kinds[] = {0, 1, 2, 1}, types[] = {2, 0, 3, 0};
+        std::vector<uint8_t> frames[4];
+        for (int i = 0; i < 4; ++i) {
+            WriteRandomPicture(bits[i], types[i], MBS, qp, rng);
+            frames[i] = MakeFrame(flags, qp, bits[i]);
+        }
+        TestDecoder dec(W, H);
+        ASSERT_NE(dec.Open(frames[0]), nullptr);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(dec.Decode(frames[i], kinds[i], 1), 2) << round << " " << i;
+            EXPECT_EQ(size_t(dec.Context()->bs.bit_pos), 160 + bits[i].BitCount()) << "every bit read, no more";
+        }
+    }
+}
+
 // The list of frame stores, newest first.
 std::vector<H26LFrameStore*> StoreOrder(const H26LImageContext* img)
 {

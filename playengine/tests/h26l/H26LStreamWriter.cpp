@@ -313,6 +313,144 @@ void WriteAllSkipped(BitWriter& bits, int mbCount)
     bits.Ue(uint32_t(mbCount));
 }
 
+namespace {
+
+// Random level/run pairs of one scan: runs keep the position within `span`
+// positions and fewer than `maxPairs` pairs are written, then end of block.
+void RandomScan(BitWriter& bits, Mapping m, int span, int maxPairs, std::mt19937& rng)
+{
+    int used = 0;
+    const int pairs = int(rng() % 4);
+    for (int i = 0; i < pairs && i + 1 < maxPairs; ++i) {
+        const int run = int(rng() % 3);
+        if (used + run + 1 > span) break;
+        used += run + 1;
+        int level = int(rng() % 6) + 1;
+        if (rng() % 8 == 0) level += 40;  // an escape code now and then
+        bits.LevRun(m, rng() % 2 ? level : -level, run);
+    }
+    bits.Eob();
+}
+
+// Coefficients of a macroblock: luma by coded-block pattern and scan, chroma.
+void RandomResidual(BitWriter& bits, int cbp, bool intra16, const int subMode[4], int qp, std::mt19937& rng)
+{
+    for (int b8 = 0; b8 < 4; ++b8) {
+        if (!(cbp & (1 << b8))) continue;
+        const bool dbl = subMode[b8] == 11 && qp <= 23;
+        for (int b4 = 0; b4 < 4; ++b4) {
+            if (dbl) {
+                RandomScan(bits, Mapping::Intra, 8, 8, rng);
+                RandomScan(bits, Mapping::Intra, 8, 8, rng);
+            } else {
+                RandomScan(bits, Mapping::Inter, intra16 ? 15 : 16, intra16 ? 15 : 16, rng);
+            }
+        }
+    }
+    for (int c = 0; c < 2 && cbp >= 16; ++c) RandomScan(bits, Mapping::ChromaDc, 4, 4, rng);
+    for (int c = 0; c < 8 && cbp >= 32; ++c) RandomScan(bits, Mapping::Inter, 15, 15, rng);
+}
+
+constexpr int kBlockStep[8][2] = {{0, 0}, {4, 4}, {4, 2}, {2, 4}, {2, 2}, {2, 1}, {1, 2}, {1, 1}};
+constexpr int kPdir16x8[22][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 1}, {1, 0},
+                                  {1, 0}, {0, 2}, {0, 2}, {1, 2}, {1, 2}, {2, 0}, {2, 0}, {2, 1}, {2, 1}, {2, 2}, {2, 2}};
+constexpr int kPV2b8[5] = {4, 5, 6, 7, 11};
+constexpr int kBV2b8[14] = {0, 4, 4, 4, 5, 6, 5, 6, 5, 6, 7, 7, 7, 11};
+constexpr int kBV2pd[14] = {2, 0, 1, 2, 0, 0, 1, 1, 2, 2, 0, 1, 2, -1};
+
+}  // namespace
+
+void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng)
+{
+    const bool isB = pictureType == 3, isI = pictureType == 2;
+    int mb = 0;
+    while (mb < mbCount) {
+        if (!isI) {
+            const int run = std::min(int(rng() % 3), mbCount - mb - 1);
+            bits.Ue(uint32_t(run));
+            mb += run;
+        }
+        // Kind: 0 intra 4x4, 1 intra 16x16, 2 16x16, 3 16x8, 4 8x16, 5 8x8, 6 direct (B).
+        const int kind = isI ? int(rng() % 2) : int(rng() % (isB ? 7 : 6));
+        int subMode[4] = {0, 0, 0, 0}, pdir[4] = {0, 0, 0, 0};
+        int type = 0, mbType;
+        if (kind == 0) {
+            type = isI ? 0 : isB ? 23 : 6 - 1;
+            mbType = 9;
+            std::fill(subMode, subMode + 4, 11);
+        } else if (kind == 1) {
+            const int offset = int(rng() % 24);
+            type = isI ? 1 + offset : isB ? 24 + offset : 7 + offset - 1;
+            mbType = 10;
+        } else if (kind == 6) {
+            type = 0;
+            mbType = 0;
+            std::fill(pdir, pdir + 4, 2);
+        } else if (kind == 2) {
+            const int d = isB ? int(rng() % 3) : 0;
+            type = isB ? 1 + d : 0;
+            mbType = 1;
+            std::fill(subMode, subMode + 4, 1);
+            std::fill(pdir, pdir + 4, d);
+        } else if (kind == 3 || kind == 4) {
+            const int v = isB ? 4 + 2 * int(rng() % 9) + (kind == 4) : 0;
+            type = isB ? v : kind - 2;
+            mbType = kind == 3 ? 2 : 3;
+            std::fill(subMode, subMode + 4, mbType);
+            for (int b8 = 0; b8 < 4; ++b8) {
+                const int second = kind == 3 ? b8 >= 2 : (b8 & 1);
+                pdir[b8] = isB ? kPdir16x8[v][second] : 0;
+            }
+        } else {
+            type = isB ? 22 : 3;
+            mbType = 8;
+        }
+        bits.Ue(uint32_t(type));
+        if (mbType == 8)
+            for (int b8 = 0; b8 < 4; ++b8) {
+                const int v = int(rng() % (isB ? 14 : 5));
+                bits.Ue(uint32_t(v));
+                subMode[b8] = isB ? kBV2b8[v] : kPV2b8[v];
+                pdir[b8] = isB ? kBV2pd[v] : (v == 4 ? -1 : 0);
+            }
+        if (mbType == 9 || mbType == 8)
+            for (int pair = 0; pair < 8; ++pair) {
+                static const int kPairBlock[8] = {0, 0, 1, 1, 2, 2, 3, 3};
+                if (subMode[kPairBlock[pair]] == 11) bits.Ue(rng() % 36);
+            }
+        if (mbType != 0 && mbType != 9 && mbType != 10) {
+            const int step = mbType == 8 ? 2 : 0;
+            for (int dir = 0; dir < (isB ? 2 : 1); ++dir) {
+                const int sx = step ? 2 : kBlockStep[mbType][0], sy = step ? 2 : kBlockStep[mbType][1];
+                for (int py = 0; py < 4; py += sy)
+                    for (int px = 0; px < 4; px += sx) {
+                        const int b8 = 2 * (py / 2) + px / 2;
+                        if (!(pdir[b8] == dir || pdir[b8] == 2) || subMode[b8] == 0) continue;
+                        const int ssx = kBlockStep[subMode[b8]][0], ssy = kBlockStep[subMode[b8]][1];
+                        for (int n = 0; n < (sx / ssx) * (sy / ssy); ++n) {
+                            bits.Se(int(rng() % 5) - 2);
+                            bits.Se(int(rng() % 5) - 2);
+                        }
+                    }
+            }
+        }
+        if (mbType == 10) {
+            bits.Se(0);
+            RandomScan(bits, Mapping::Inter, 16, 16, rng);
+            static const int kIcbp[6] = {0, 16, 32, 15, 31, 47};
+            const int offset = (type - (isI ? 1 : isB ? 24 : 6)) / 4;
+            RandomResidual(bits, kIcbp[offset], true, subMode, qp, rng);
+        } else {
+            const int code = int(rng() % 48);
+            bits.Ue(uint32_t(code));
+            const int cbp = kNcbp[code][mbType == 9 ? 0 : 1];
+            if (cbp) bits.Se(0);
+            RandomResidual(bits, cbp, false, subMode, qp, rng);
+        }
+        ++mb;
+    }
+}
+
 Planes Shifted(const Planes& ref, int dx, int dy)
 {
     Planes out(ref.w, ref.h);

@@ -60,6 +60,12 @@ void WriteUniformMotionP(BitWriter& bits, int mbCount, int vx, int vy);
 // A P (or B) picture of skipped (direct) macroblocks only.
 void WriteAllSkipped(BitWriter& bits, int mbCount);
 
+// A picture of random but well-formed macroblocks of every type the picture
+// kind allows (picture type 0 P, 2 I, 3 B), with residuals, sub-partitions
+// and small vector differences, at quantiser `qp` (0..23 gives intra blocks
+// the double scan). What it decodes to is not modelled.
+void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng);
+
 // The reference moved by an integer vector of (dx, dy) samples.
 Planes Shifted(const Planes& ref, int dx, int dy);
 // Sample-wise (a + b + 1) >> 1.

@@ -161,6 +161,27 @@ struct H26LImageContext {
     H26LBitstream bs;
 };
 
+// Under AddressSanitizer every pool block is followed by a poisoned zone, so
+// that a read or write past one of the decoder's buffers is caught even
+// though all of them live in the caller's single pool.
+#if defined(__SANITIZE_ADDRESS__)
+#define H26L_POOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define H26L_POOL_SANITIZED 1
+#endif
+#endif
+#ifdef H26L_POOL_SANITIZED
+#include <sanitizer/asan_interface.h>
+#define H26L_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, size_t(n))
+#define H26L_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, size_t(n))
+enum { H26L_POOL_REDZONE = 64 };
+#else
+#define H26L_POISON(p, n) ((void)(p), (void)(n))
+#define H26L_UNPOISON(p, n) ((void)(p), (void)(n))
+enum { H26L_POOL_REDZONE = 0 };
+#endif
+
 // Pool allocation: 16-byte aligned, zeroed; null when the pool is exhausted.
 void* H26L_ID_GetMem(H26LMemSlot* slot, int64_t bytes, int alignment);
 

@@ -222,15 +222,18 @@ void* H26L_ID_GetMem(H26LMemSlot* slot, int64_t bytes, int alignment)
 {
     if (slot->address == nullptr || bytes < 0) return nullptr;
     const int64_t padding = alignment ? int64_t((-reinterpret_cast<uintptr_t>(slot->address)) & uintptr_t(alignment - 1)) : 0;
-    if (padding + bytes > slot->size) {
+    const int64_t taken = padding + bytes + H26L_POOL_REDZONE;
+    if (taken > slot->size) {
         // Nothing is given back; the slot is left exhausted.
         slot->address += slot->size > 0 ? slot->size : 0;
         slot->size = -1;
         return nullptr;
     }
     uint8_t* p = slot->address + padding;
-    slot->address += padding + bytes;
-    slot->size -= int32_t(padding + bytes);
+    slot->address += taken;
+    slot->size -= int32_t(taken);
+    H26L_UNPOISON(p, bytes);
+    H26L_POISON(p + bytes, H26L_POOL_REDZONE);
     std::memset(p, 0, size_t(bytes));
     return p;
 }
