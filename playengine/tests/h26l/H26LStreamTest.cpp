@@ -17,14 +17,21 @@ namespace {
 constexpr int W = 64, H = 48, MBS = W * H / 256;
 constexpr int HF = 64, FIELD_MBS = W * HF / 2 / 256;  // field-coded pictures
 
-struct Stream {
-    std::mt19937 rng{1234};
-    std::vector<uint8_t> IFrame(Planes* intended, int flags = 0)
+// A decoder that has decoded the intra frame that starts a stream.
+struct Started {
+    explicit Started(int flags = 0, int bFrames = 0)
     {
+        std::mt19937 rng(1234);
         BitWriter bits;
-        *intended = WriteFlatIntraPicture(bits, W, H, rng);
-        return MakeFrame(flags, 0, bits);
+        i0 = WriteFlatIntraPicture(bits, W, H, rng);
+        first = MakeFrame(flags, 0, bits);
+        opened = dec.Open(first) != nullptr && dec.Decode(first, 0, bFrames, &out) == 2;
     }
+    Planes i0;
+    std::vector<uint8_t> first;
+    TestDecoder dec{W, H};
+    std::vector<Planes> out;
+    bool opened = false;
 };
 
 std::vector<uint8_t> UniformP(int vx, int vy, int flags = 0)
@@ -52,14 +59,12 @@ TEST(H26LStream, IntraDcPatternsAndCopiedMotionReconstructExactly)
 {
     for (int flags : {0, int(FLAG_BICUBIC)}) {
         SCOPED_TRACE(flags);
-        Stream s;
-        Planes i0;
-        std::vector<uint8_t> first = s.IFrame(&i0, flags);
-        TestDecoder dec(W, H);
-        ASSERT_NE(dec.Open(first), nullptr);
-        std::vector<Planes> out;
-        ASSERT_EQ(dec.Decode(first, 0, 0, &out), 2);
-        EXPECT_TRUE(out.empty()) << "the first reference picture waits for the next";
+        Started s(flags);
+        ASSERT_TRUE(s.opened);
+        EXPECT_TRUE(s.out.empty()) << "the first reference picture waits for the next";
+        TestDecoder& dec = s.dec;
+        std::vector<Planes>& out = s.out;
+        const Planes& i0 = s.i0;
         // Vectors of whole samples, inside and far beyond the 16-sample border
         // (the parse-time range lets a block start 32 samples outside).
         const int vectors[][2] = {{8, -16}, {-128, -128}, {192, 192}, {0, 0}};
@@ -83,12 +88,10 @@ TEST(H26LStream, HalfSampleMotionStaysWithinBoundsOfTheTwoTapAverage)
 {
     for (int flags : {0, int(FLAG_BICUBIC)}) {
         SCOPED_TRACE(flags);
-        Stream s;
-        Planes i0;
-        std::vector<uint8_t> first = s.IFrame(&i0, flags);
-        TestDecoder dec(W, H);
-        ASSERT_NE(dec.Open(first), nullptr);
-        ASSERT_EQ(dec.Decode(first, 0, 0), 2);
+        Started s(flags);
+        ASSERT_TRUE(s.opened);
+        TestDecoder& dec = s.dec;
+        const Planes& i0 = s.i0;
         std::vector<uint8_t> p = UniformP(2, 0, flags), skip = Skipped(flags);
         ASSERT_EQ(dec.Decode(p, 1, 0), 2);
         std::vector<Planes> out;
@@ -112,13 +115,11 @@ TEST(H26LStream, OneBFrameHandsOutI0P2B1P4InDisplayOrder)
 {
     for (int flags : {0, int(FLAG_BICUBIC)}) {
         SCOPED_TRACE(flags);
-        Stream s;
-        Planes i0;
-        std::vector<uint8_t> first = s.IFrame(&i0, flags);
-        TestDecoder dec(W, H);
-        ASSERT_NE(dec.Open(first), nullptr);
-        std::vector<Planes> out;
-        ASSERT_EQ(dec.Decode(first, 0, 1, &out), 2);
+        Started s(flags, 1);
+        ASSERT_TRUE(s.opened);
+        TestDecoder& dec = s.dec;
+        std::vector<Planes>& out = s.out;
+        const Planes& i0 = s.i0;
         EXPECT_TRUE(out.empty());
         EXPECT_EQ(dec.Context()->tr, 96);
 
@@ -147,19 +148,16 @@ TEST(H26LStream, OneBFrameHandsOutI0P2B1P4InDisplayOrder)
 
 TEST(H26LStream, TemporalReferencesWithTwoBFrames)
 {
-    Stream s;
-    Planes i0;
-    std::vector<uint8_t> first = s.IFrame(&i0);
-    TestDecoder dec(W, H);
-    ASSERT_NE(dec.Open(first), nullptr);
+    Started s(0, 2);
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(s.dec.Context()->tr, 96);
     std::vector<uint8_t> skip = Skipped();
     const struct {
-        std::vector<uint8_t>* frame;
         int kind, tr;
-    } order[] = {{&first, 0, 96}, {&skip, 1, 99}, {&skip, 2, 97}, {&skip, 2, 98}, {&skip, 1, 102}};
+    } order[] = {{1, 99}, {2, 97}, {2, 98}, {1, 102}};
     for (const auto& f : order) {
-        ASSERT_EQ(dec.Decode(*f.frame, f.kind, 2), 2);
-        EXPECT_EQ(dec.Context()->tr, f.tr);
+        ASSERT_EQ(s.dec.Decode(skip, f.kind, 2), 2);
+        EXPECT_EQ(s.dec.Context()->tr, f.tr);
     }
 }
 
@@ -224,12 +222,9 @@ std::vector<H26LFrameStore*> StoreOrder(const H26LImageContext* img)
 
 TEST(H26LStream, FailedPictureRollsTheStoreListBack)
 {
-    Stream s;
-    Planes i0;
-    std::vector<uint8_t> first = s.IFrame(&i0);
-    TestDecoder dec(W, H);
-    ASSERT_NE(dec.Open(first), nullptr);
-    ASSERT_EQ(dec.Decode(first, 0, 0), 2);
+    Started s;
+    ASSERT_TRUE(s.opened);
+    TestDecoder& dec = s.dec;
     const auto before = StoreOrder(dec.Context());
 
     BitWriter broken;
@@ -257,7 +252,7 @@ TEST(H26LStream, FailedPictureRollsTheStoreListBack)
     std::vector<Planes> out;
     ASSERT_EQ(dec.Decode(skip, 1, 0, &out), 2);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_TRUE(out[0] == i0);
+    EXPECT_TRUE(out[0] == s.i0);
 }
 
 TEST(H26LStream, FailedSecondFieldReturnsBothStores)
@@ -312,16 +307,12 @@ TEST(H26LStream, OpenRefusesWhatItCannotDecode)
 
 TEST(H26LStream, DamagedFramesFailWithoutTouchingMemoryOutsideTheDecoder)
 {
-    Stream s;
-    Planes i0;
-    std::vector<uint8_t> first = s.IFrame(&i0);
-    TestDecoder dec(W, H);
-    ASSERT_NE(dec.Open(first), nullptr);
-    ASSERT_EQ(dec.Decode(first, 0, 0), 2);
-
+    Started s;
+    ASSERT_TRUE(s.opened);
+    TestDecoder& dec = s.dec;
     std::vector<uint8_t> tooLong(H26L_MAX_FRAME_BYTES + 1, 0);
     EXPECT_EQ(dec.Decode(tooLong, 1, 0), -1);
-    std::vector<uint8_t> headerOnly(first.begin(), first.begin() + 10);
+    std::vector<uint8_t> headerOnly(s.first.begin(), s.first.begin() + 10);
     EXPECT_EQ(dec.Decode(headerOnly, 1, 0), -1);
     // Quantiser outside the tables.
     std::vector<uint8_t> badQp = Skipped();

@@ -68,45 +68,48 @@ inline int Place8x8FromRaster(int raster)
     return (raster % 8) * 8 + raster / 8;
 }
 
-bool Fail15(int counter)
-{
-    std::printf("ERROR: %s:%d:coef_ctr (%d) > 15\n", "macroblock", __LINE__, counter);
-    return false;
-}
-
 typedef void (*LevRunReader)(H26LBitstream*, int*, int*);
 
-// Single scan of one 4x4 block; true unless a counter passes 15.
-bool ReadSingle4x4(H26LImageContext* img, int16_t* block, int start, int max_pairs, const int16_t* scale, bool* placed)
+// Reads level/run pairs from position `counter` on: each pair moves the
+// position by run + 1 and is handed to place(position, level). Stops at end
+// of block or after max_pairs; false when the position passes `limit`, with
+// the counter message when `report` is set.
+template <class Place>
+bool ReadPairs(H26LImageContext* img, LevRunReader read, int counter, int max_pairs, int limit, bool report, Place place)
 {
-    int counter = start;
     for (int n = 0; n < max_pairs; ++n) {
         int level, run = 0;
-        H26L_get_levrun_inter(&img->bs, &level, &run);
+        read(&img->bs, &level, &run);
         if (level == 0) break;
         counter += run + 1;
-        if (counter > 15) return Fail15(counter);
-        const int place = SNGL_SCAN_PLACE[counter];
-        block[place] = int16_t(level * scale[Class4x4(place)]);
-        *placed = true;
+        if (counter > limit) {
+            if (report) std::printf("ERROR: %s:%d:coef_ctr (%d) > %d\n", "macroblock", __LINE__, counter, limit);
+            return false;
+        }
+        place(counter, level);
     }
     return true;
+}
+
+// Single scan of one 4x4 block.
+bool ReadSingle4x4(H26LImageContext* img, int16_t* block, int start, int max_pairs, const int16_t* scale, bool* placed)
+{
+    return ReadPairs(img, H26L_get_levrun_inter, start, max_pairs, 15, true, [&](int pos, int level) {
+        const int place = SNGL_SCAN_PLACE[pos];
+        block[place] = int16_t(level * scale[Class4x4(place)]);
+        *placed = true;
+    });
 }
 
 bool ReadDouble4x4(H26LImageContext* img, int16_t* block, const int16_t* scale, bool* placed)
 {
     for (int pass = 0; pass < 2; ++pass) {
-        int counter = -1;
-        for (int n = 0; n < 8; ++n) {
-            int level, run = 0;
-            H26L_get_levrun_intra(&img->bs, &level, &run);
-            if (level == 0) break;
-            counter += run + 1;
-            if (counter > 7) return false;
-            const int place = DBL_SCAN_PLACE[pass][counter];
+        const bool ok = ReadPairs(img, H26L_get_levrun_intra, -1, 8, 7, false, [&](int pos, int level) {
+            const int place = DBL_SCAN_PLACE[pass][pos];
             block[place] = int16_t(level * scale[Class4x4(place)]);
             *placed = true;
-        }
+        });
+        if (!ok) return false;
     }
     return true;
 }
@@ -115,23 +118,17 @@ bool ReadDouble4x4(H26LImageContext* img, int16_t* block, const int16_t* scale, 
 bool Read8x8(H26LImageContext* img, int16_t* block, int q, bool double_scan, bool intra8x8, int start)
 {
     const int16_t* scale = hk_dequant_coef.eight[q];
-    for (int g = 0; g < 4; ++g) {
-        const int passes = double_scan ? 2 : 1;
-        for (int pass = 0; pass < passes; ++pass) {
-            int counter = double_scan ? (pass == 1 && intra8x8 ? 7 : -1) : start;
-            const int max_pairs = double_scan ? 9 : 16;
-            for (int n = 0; n < max_pairs; ++n) {
-                int level, run = 0;
-                (double_scan ? H26L_get_levrun_intra : H26L_get_levrun_inter)(&img->bs, &level, &run);
-                if (level == 0) break;
-                counter += run + 1;
-                if (counter > 15) return Fail15(counter);
-                const int place = double_scan ? POS_Q_INTRA_INDEX8x8[16 * g + counter]
-                                              : Place8x8FromRaster(ZIGZAG8x8[4 * counter + g]);
-                block[place] = int16_t(level * scale[place % 32]);
-            }
+    for (int g = 0; g < 4; ++g)
+        for (int pass = 0; pass < (double_scan ? 2 : 1); ++pass) {
+            const int from = double_scan ? (pass == 1 && intra8x8 ? 7 : -1) : start;
+            const bool ok = ReadPairs(img, double_scan ? H26L_get_levrun_intra : H26L_get_levrun_inter, from,
+                                      double_scan ? 9 : 16, 15, true, [&](int pos, int level) {
+                                          const int place = double_scan ? POS_Q_INTRA_INDEX8x8[16 * g + pos]
+                                                                        : Place8x8FromRaster(ZIGZAG8x8[4 * pos + g]);
+                                          block[place] = int16_t(level * scale[place % 32]);
+                                      });
+            if (!ok) return false;
         }
-    }
     return true;
 }
 
@@ -151,18 +148,12 @@ bool UpdateQp(H26LImageContext* img, H26LMacroblock* mb)
 bool ReadIntra16x16Dc(H26LImageContext* img)
 {
     static const int offset[16] = {0, 16, 64, 80, 32, 48, 96, 112, 128, 144, 192, 208, 160, 176, 224, 240};
-    int counter = -1;
-    for (int n = 0; n < 16; ++n) {
-        int level, run = 0;
-        H26L_get_levrun_inter(&img->bs, &level, &run);
-        if (level == 0) break;
-        counter += run + 1;
-        if (counter > 15) return Fail15(counter);
-        const int place = SNGL_SCAN_PLACE[counter];  // x * 4 + y of the 4x4 block
+    const bool ok = ReadPairs(img, H26L_get_levrun_inter, -1, 16, 15, true, [&](int pos, int level) {
+        const int place = SNGL_SCAN_PLACE[pos];  // x * 4 + y of the 4x4 block
         img->coef_block[offset[4 * (place % 4) + place / 4]] = int16_t(level);
-    }
-    H26L_itrans_2(img);
-    return true;
+    });
+    if (ok) H26L_itrans_2(img);
+    return ok;
 }
 
 bool ReadChroma(H26LImageContext* img, int cbp, int qc)
@@ -170,18 +161,8 @@ bool ReadChroma(H26LImageContext* img, int cbp, int qc)
     const int16_t* scale = hk_dequant_coef.four[qc];
     for (int uv = 0; uv < 2 && cbp >= 16; ++uv) {
         int c[4] = {0, 0, 0, 0};
-        int counter = -1;
-        for (int n = 0; n < 4; ++n) {
-            int level, run = 0;
-            H26L_get_levrun_c2x2(&img->bs, &level, &run);
-            if (level == 0) break;
-            counter += run + 1;
-            if (counter > 3) {
-                std::printf("ERROR: %s:%d:coef_ctr (%d) > 3\n", "macroblock", __LINE__, counter);
-                return false;
-            }
-            c[counter] = level * scale[0];
-        }
+        if (!ReadPairs(img, H26L_get_levrun_c2x2, -1, 4, 3, true, [&](int pos, int level) { c[pos] = level * scale[0]; }))
+            return false;
         int16_t* dc = img->coef_block + 256 + 64 * uv;
         dc[0] = int16_t((c[0] + c[1] + c[2] + c[3]) >> 1);
         dc[16] = int16_t((c[0] - c[1] + c[2] - c[3]) >> 1);

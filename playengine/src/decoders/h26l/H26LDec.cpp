@@ -339,7 +339,7 @@ H26LImageContext* H26L_Dec_Open(H26LOpenParam* param)
 int H26L_Dec_Start(H26LImageContext* img, H26LInputParam* in, H26LOutputParam* out)
 {
     if (img == nullptr || in == nullptr || out == nullptr) {
-        std::printf("%s:%d: NULL pointer\n", "h26ldec", __LINE__);
+        std::printf("%s:%d: NULL pointer\n", __FILE__, __LINE__);
         return -2;
     }
     out->picture_ready = 0;

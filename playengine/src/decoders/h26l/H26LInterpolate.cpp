@@ -209,23 +209,15 @@ void H26L_ChromaBlockInterpolate(uint8_t* dst, const uint8_t* src, int stride, i
         }
 }
 
-void H26L_ChromaBlockInterpolate4x4(uint8_t* d, const uint8_t* s, int st, int a, int b, int c, int e)
-{
-    const int w[4] = {a, b, c, e};
-    H26L_ChromaBlockInterpolate(d, s, st, 4, w, false);
-}
-void H26L_ChromaBlockInterpolate8x8(uint8_t* d, const uint8_t* s, int st, int a, int b, int c, int e)
-{
-    const int w[4] = {a, b, c, e};
-    H26L_ChromaBlockInterpolate(d, s, st, 8, w, false);
-}
-void H26L_ChromaBlockInterpolate4x4_add_ave(uint8_t* d, const uint8_t* s, int st, int a, int b, int c, int e)
-{
-    const int w[4] = {a, b, c, e};
-    H26L_ChromaBlockInterpolate(d, s, st, 4, w, true);
-}
-void H26L_ChromaBlockInterpolate8x8_add_ave(uint8_t* d, const uint8_t* s, int st, int a, int b, int c, int e)
-{
-    const int w[4] = {a, b, c, e};
-    H26L_ChromaBlockInterpolate(d, s, st, 8, w, true);
-}
+// The fixed-size forms with the weights as separate arguments.
+#define H26L_CHROMA_FORM(Name, Size, Ave)                                                   \
+    void Name(uint8_t* d, const uint8_t* s, int st, int a, int b, int c, int e)           \
+    {                                                                                     \
+        const int w[4] = {a, b, c, e};                                                    \
+        H26L_ChromaBlockInterpolate(d, s, st, Size, w, Ave);                              \
+    }
+H26L_CHROMA_FORM(H26L_ChromaBlockInterpolate4x4, 4, false)
+H26L_CHROMA_FORM(H26L_ChromaBlockInterpolate8x8, 8, false)
+H26L_CHROMA_FORM(H26L_ChromaBlockInterpolate4x4_add_ave, 4, true)
+H26L_CHROMA_FORM(H26L_ChromaBlockInterpolate8x8_add_ave, 8, true)
+#undef H26L_CHROMA_FORM

@@ -50,11 +50,24 @@ void SetAll(H26LMacroblock* mb, int sub_mode, int pdir)
     std::memset(mb->sub_pdir, pdir, 4);
 }
 
+void Intra4x4(H26LMacroblock* mb)
+{
+    mb->mb_type = MB_I4x4;
+    SetAll(mb, SUB_INTRA, -1);
+}
+
 void Intra16x16(H26LMacroblock* mb, int offset)
 {
+    SetAll(mb, 0, -1);
     mb->mb_type = MB_I16x16;
     mb->cbp = ICBPTAB[offset / 4];
     mb->intra16_mode = offset % 4;
+}
+
+int TypeOutOfRange(const char* picture, uint32_t v, int max)
+{
+    std::printf("ERROR: %s mb_type (%d) > %d\n", picture, int(v), max);
+    return -1;
 }
 
 H26LMacroblock* Current(H26LImageContext* img)
@@ -147,7 +160,8 @@ int H26L_get_ipredmode(H26LImageContext* img)
 
 }  // namespace
 
-void H26L_start_macroblock(H26LImageContext* img)
+// Macroblock position and the block and sample coordinates derived from it.
+void SetPosition(H26LImageContext* img)
 {
     const int per_row = img->width / 16;
     img->mb_x = img->current_mb_nr % per_row;
@@ -158,6 +172,11 @@ void H26L_start_macroblock(H26LImageContext* img)
     img->pix_y = 16 * img->mb_y;
     img->pix_c_x = 8 * img->mb_x;
     img->pix_c_y = 8 * img->mb_y;
+}
+
+void H26L_start_macroblock(H26LImageContext* img)
+{
+    SetPosition(img);
     H26LMacroblock* mb = Current(img);
     mb->slice_nr = img->slice_nr;
     mb->qp = img->qp;
@@ -177,14 +196,11 @@ int H26L_interpret_mb_mode_P(H26LImageContext* img)
         mb->mb_type = MB_P8x8;
         img->ref8x8_zero = v == 5;
     } else if (v == 6) {
-        mb->mb_type = MB_I4x4;
-        SetAll(mb, SUB_INTRA, -1);
+        Intra4x4(mb);
     } else if (v <= 30) {
-        SetAll(mb, 0, -1);
         Intra16x16(mb, int(v) - 7);
     } else {
-        std::printf("ERROR: P mb_type (%d) > 30\n", int(v));
-        return -1;
+        return TypeOutOfRange("P", v, 30);
     }
     return 0;
 }
@@ -194,14 +210,11 @@ int H26L_interpret_mb_mode_I(H26LImageContext* img)
     H26LMacroblock* mb = Current(img);
     const uint32_t v = mb->mb_type;
     if (v == 0) {
-        mb->mb_type = MB_I4x4;
-        SetAll(mb, SUB_INTRA, -1);
+        Intra4x4(mb);
     } else if (v <= 24) {
-        SetAll(mb, 0, -1);
         Intra16x16(mb, int(v) - 1);
     } else {
-        std::printf("ERROR: I mb_type (%d) > 24\n", int(v));
-        return -1;
+        return TypeOutOfRange("I", v, 24);
     }
     return 0;
 }
@@ -211,12 +224,10 @@ int H26L_interpret_mb_mode_B(H26LImageContext* img)
     H26LMacroblock* mb = Current(img);
     const uint32_t v = mb->mb_type;
     if (v == 23) {
-        mb->mb_type = MB_I4x4;
-        SetAll(mb, SUB_INTRA, -1);
+        Intra4x4(mb);
     } else if (v == 0) {
         SetAll(mb, 0, 2);
     } else if (v >= 24 && v <= 47) {
-        SetAll(mb, 0, -1);
         Intra16x16(mb, int(v) - 24);
     } else if (v == 22) {
         mb->mb_type = MB_P8x8;
@@ -232,8 +243,7 @@ int H26L_interpret_mb_mode_B(H26LImageContext* img)
             mb->sub_pdir[1] = mb->sub_pdir[3] = int8_t(second);
         }
     } else if (v > 47) {
-        std::printf("ERROR: B mb_type (%d) > 47\n", int(v));
-        return -1;
+        return TypeOutOfRange("B", v, 47);
     } else {
         mb->mb_type = MB_16x16;
         SetAll(mb, 1, offset2pdir16x16[v]);
@@ -308,16 +318,7 @@ int H26L_exit_macroblock(H26LImageContext* img)
         img->ipred_top[img->block_x + i] = keeps_modes ? img->ipred[4][i + 1] : 0;
     }
     ++img->current_mb_nr;
-    if (++img->mb_x == img->width / 16) {
-        img->mb_x = 0;
-        ++img->mb_y;
-    }
-    img->block_x = 4 * img->mb_x;
-    img->block_y = 4 * img->mb_y;
-    img->pix_x = 16 * img->mb_x;
-    img->pix_y = 16 * img->mb_y;
-    img->pix_c_x = 8 * img->mb_x;
-    img->pix_c_y = 8 * img->mb_y;
+    SetPosition(img);
     if (img->current_mb_nr == img->mb_count) {
         if (img->slice->slice_state != 1)
             img->first_field_flag = img->field_coding && img->first_field_flag == 1 ? 0 : 1;
