@@ -48,6 +48,18 @@ std::vector<uint8_t> Skipped(int flags = 0)
     return MakeFrame(flags, 0, bits);
 }
 
+// An I frame of two fields: the first intra, the second a P field that
+// copies the first. `field` receives the intended field picture.
+std::vector<uint8_t> IntraFieldFrame(uint32_t seed, Planes* field = nullptr)
+{
+    std::mt19937 rng(seed);
+    BitWriter top, bottom;
+    const Planes first = WriteFlatIntraPicture(top, W, HF / 2, rng);
+    if (field) *field = first;
+    WriteAllSkipped(bottom, FIELD_MBS);
+    return MakeFrame(FLAG_FIELDS, 0, top, &bottom);
+}
+
 int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     int m = 0;
@@ -163,13 +175,8 @@ TEST(H26LStream, TemporalReferencesWithTwoBFrames)
 
 TEST(H26LStream, FieldPairsDecodeAndComeOutStacked)
 {
-    std::mt19937 rng(99);
-    // An I frame of two fields: the first intra, the second a P field that
-    // copies the first.
-    BitWriter top, bottom;
-    const Planes field = WriteFlatIntraPicture(top, W, HF / 2, rng);
-    WriteAllSkipped(bottom, FIELD_MBS);
-    std::vector<uint8_t> iframe = MakeFrame(FLAG_FIELDS, 0, top, &bottom);
+    Planes field;
+    std::vector<uint8_t> iframe = IntraFieldFrame(99, &field);
     TestDecoder dec(W, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     std::vector<Planes> out;
@@ -257,11 +264,7 @@ TEST(H26LStream, FailedPictureRollsTheStoreListBack)
 
 TEST(H26LStream, FailedSecondFieldReturnsBothStores)
 {
-    std::mt19937 rng(7);
-    BitWriter top, bottom;
-    WriteFlatIntraPicture(top, W, HF / 2, rng);
-    WriteAllSkipped(bottom, FIELD_MBS);
-    std::vector<uint8_t> iframe = MakeFrame(FLAG_FIELDS, 0, top, &bottom);
+    std::vector<uint8_t> iframe = IntraFieldFrame(7);
     TestDecoder dec(W, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     ASSERT_EQ(dec.Decode(iframe, 0, 0), 2);
@@ -344,11 +347,7 @@ TEST(H26LStream, DamagedFramesFailWithoutTouchingMemoryOutsideTheDecoder)
 
 TEST(H26LStream, FieldLengthsBeyondTheFrameAreRefused)
 {
-    std::mt19937 rng(3);
-    BitWriter top, bottom;
-    WriteFlatIntraPicture(top, W, HF / 2, rng);
-    WriteAllSkipped(bottom, FIELD_MBS);
-    std::vector<uint8_t> iframe = MakeFrame(FLAG_FIELDS, 0, top, &bottom);
+    std::vector<uint8_t> iframe = IntraFieldFrame(3);
     TestDecoder dec(W, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     std::vector<uint8_t> lying = iframe;

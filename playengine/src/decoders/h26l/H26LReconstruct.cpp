@@ -97,25 +97,20 @@ constexpr Partition k16x16[1] = {{0, 0, 16, 16}};
 constexpr Partition k16x8[2] = {{0, 0, 16, 8}, {0, 2, 16, 8}};
 constexpr Partition k8x16[2] = {{0, 0, 8, 16}, {2, 0, 8, 16}};
 
-template <size_t N>
-int PLuma(H26LImageContext* img, const Partition (&parts)[N])
+template <const Partition* Parts, int N>
+int PLuma(H26LImageContext* img)
 {
-    for (const Partition& p : parts) PredictLuma(img, 0, MvAt(img, PMvs(img), p.bx, p.by), p.bx, p.by, p.w, p.h, false);
+    for (int i = 0; i < N; ++i) {
+        const Partition& p = Parts[i];
+        PredictLuma(img, 0, MvAt(img, PMvs(img), p.bx, p.by), p.bx, p.by, p.w, p.h, false);
+    }
     return LumaResidual(img);
 }
 
-int H26L_decode_luma_PMB_16x16(H26LImageContext* img)
-{
-    return PLuma(img, k16x16);
-}
-int H26L_decode_luma_PMB_16x8(H26LImageContext* img)
-{
-    return PLuma(img, k16x8);
-}
-int H26L_decode_luma_PMB_8x16(H26LImageContext* img)
-{
-    return PLuma(img, k8x16);
-}
+constexpr H26LMbDecoder H26L_decode_luma_PMB_16x16 = PLuma<k16x16, 1>;
+constexpr H26LMbDecoder H26L_decode_luma_PMB_16x8 = PLuma<k16x8, 2>;
+constexpr H26LMbDecoder H26L_decode_luma_PMB_8x16 = PLuma<k8x16, 2>;
+
 int H26L_decode_luma_PMB_8x8(H26LImageContext* img)
 {
     for (int i = 0; i < 16; ++i) PredictLuma(img, 0, MvAt(img, PMvs(img), i % 4, i / 4), i % 4, i / 4, 4, 4, false);
@@ -160,28 +155,21 @@ void PredictB(H26LImageContext* img, int pdir, const int16_t* fw, const int16_t*
     if (pdir == 2) PredictLuma(img, 0, bw, bx, by, w, h, true);
 }
 
-template <size_t N>
-int BLuma(H26LImageContext* img, const Partition (&parts)[N])
+template <const Partition* Parts, int N>
+int BLuma(H26LImageContext* img)
 {
     const H26LMacroblock* mb = Current(img);
-    for (const Partition& p : parts)
+    for (int i = 0; i < N; ++i) {
+        const Partition& p = Parts[i];
         PredictB(img, mb->sub_pdir[2 * (p.by / 2) + p.bx / 2], MvAt(img, img->b_fw_mv, p.bx, p.by),
                  MvAt(img, img->b_bw_mv, p.bx, p.by), p.bx, p.by, p.w, p.h);
+    }
     return LumaResidual(img);
 }
 
-int H26L_decode_luma_BMB_16x16(H26LImageContext* img)
-{
-    return BLuma(img, k16x16);
-}
-int H26L_decode_luma_BMB_16x8(H26LImageContext* img)
-{
-    return BLuma(img, k16x8);
-}
-int H26L_decode_luma_BMB_8x16(H26LImageContext* img)
-{
-    return BLuma(img, k8x16);
-}
+constexpr H26LMbDecoder H26L_decode_luma_BMB_16x16 = BLuma<k16x16, 1>;
+constexpr H26LMbDecoder H26L_decode_luma_BMB_16x8 = BLuma<k16x8, 2>;
+constexpr H26LMbDecoder H26L_decode_luma_BMB_8x16 = BLuma<k8x16, 2>;
 
 int H26L_decode_luma_BMB_8x8(H26LImageContext* img)
 {
