@@ -261,19 +261,25 @@ TEST_F(H26LTools, BlocksFarOutsideThePictureReadOnlyReplicatedEdges)
 
 TEST_F(H26LTools, NormalAndStrongEdgeFilters)
 {
-    // One row across a vertical edge at qp 28: alpha 80, beta 13, tC0(bS 2) 5.
-    uint8_t row[8] = {100, 100, 100, 100, 110, 110, 110, 110};
+    // Rows across a vertical edge at qp 28: alpha 80, beta 13, tC0(bS 2) 5;
+    // one strength covers four rows, and a strength of 0 leaves its rows.
+    auto rows = [](uint8_t (&b)[16][8], int left, int right) {
+        for (auto& r : b)
+            for (int i = 0; i < 8; ++i) r[i] = uint8_t(i < 4 ? left : right);
+    };
+    uint8_t edge[16][8];
+    rows(edge, 100, 110);
     const uint8_t strength[4] = {2, 0, 0, 0};
     const uint8_t tc0[5] = {255, 4, 5, 7, 7};
-    H26L_H264_EdgeLoop_jm61e_C(row + 4, strength, 80, 13, tc0, 8, 0, 0);
+    H26L_H264_EdgeLoop_jm61e_C(&edge[0][4], strength, 80, 13, tc0, 8, 0, 0);
     const uint8_t filtered[8] = {100, 100, 102, 104, 106, 107, 110, 110};
-    EXPECT_EQ(0, std::memcmp(row, filtered, 8));
+    EXPECT_EQ(0, std::memcmp(edge[3], filtered, 8));
+    EXPECT_EQ(edge[4][3], 100);
     // Past alpha nothing changes.
-    uint8_t step[8] = {0, 0, 0, 0, 200, 200, 200, 200};
-    uint8_t copy[8];
-    std::memcpy(copy, step, 8);
-    H26L_H264_EdgeLoop_jm61e_C(step + 4, strength, 80, 13, tc0, 8, 0, 0);
-    EXPECT_EQ(0, std::memcmp(step, copy, 8));
+    rows(edge, 0, 200);
+    H26L_H264_EdgeLoop_jm61e_C(&edge[0][4], strength, 80, 13, tc0, 8, 0, 0);
+    EXPECT_EQ(edge[0][3], 0);
+    EXPECT_EQ(edge[0][4], 200);
     // Strong filter on a gentle step smooths three samples each side.
     uint8_t strong[16 * 8];
     for (int r = 0; r < 16; ++r)
