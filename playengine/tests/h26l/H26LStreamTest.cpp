@@ -153,6 +153,13 @@ TEST(H26LStream, OneBFrameHandsOutI0P2B1P4InDisplayOrder)
         std::vector<uint8_t> p4 = Skipped(flags);
         ASSERT_EQ(dec.Decode(p4, 1, 1, &out), 2);
         EXPECT_EQ(dec.Context()->tr, 100);
+        // Direct-mode bookkeeping: the gap between the first two references
+        // is measured once; the last references' tr values are kept newest first.
+        EXPECT_EQ(dec.Context()->tr_first, 96);
+        EXPECT_EQ(dec.Context()->tr_ref_gap, 2);
+        EXPECT_EQ(dec.Context()->tr_last_ref, 100);
+        EXPECT_EQ(dec.Context()->last_P_no[0], 98);
+        EXPECT_EQ(dec.Context()->last_P_no[1], 96);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_TRUE(out[0] == p2Picture);
     }
