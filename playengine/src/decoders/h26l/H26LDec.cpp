@@ -174,8 +174,9 @@ int H26L_set_decoder(H26LImageContext* img, H26LFrameParam* f)
     img->frame_kind = f->frame_kind;
     img->header_flags = f->header_flags;
     ++img->pic_counter;
-    img->first_field_len = first_len;
-    img->second_field_len = coded_len - first_len;
+    // The field lengths mean something only with field coding (checked above).
+    img->first_field_len = img->field_coding ? first_len : 0;
+    img->second_field_len = img->field_coding ? coded_len - first_len : 0;
     img->first_field_flag = 1;
     return H26L_start_slice(img);
 }
