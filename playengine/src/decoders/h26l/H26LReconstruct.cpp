@@ -280,7 +280,8 @@ void PredictChromaB(H26LImageContext* img, int uv, int pdir, const int16_t* fw, 
 
 // Chroma of P blocks: units of `size` chroma samples, each with the vector
 // of the luma 4x4 block at twice its position.
-int PChroma(H26LImageContext* img, int size)
+template <int size>
+int PChroma(H26LImageContext* img)
 {
     for (int uv = 0; uv < 2; ++uv) {
         for (int y = 0; y < 8; y += size)
@@ -291,16 +292,12 @@ int PChroma(H26LImageContext* img, int size)
     return 0;
 }
 
-int H26L_decode_chroma_PMB_8xn(H26LImageContext* img)
-{
-    return PChroma(img, 4);
-}
-int H26L_decode_chroma_PMB_4x4(H26LImageContext* img)
-{
-    return PChroma(img, 2);
-}
+constexpr H26LMbDecoder H26L_decode_chroma_PMB_8xn = PChroma<4>;
+constexpr H26LMbDecoder H26L_decode_chroma_PMB_4x4 = PChroma<2>;
 
-int BChroma(H26LImageContext* img, int size)
+// Chroma of B blocks, each unit by the direction of its 8x8 block.
+template <int size>
+int BChroma(H26LImageContext* img)
 {
     const H26LMacroblock* mb = Current(img);
     const bool direct = mb->sub_mode[0] == SUB_DIRECT;
@@ -318,14 +315,9 @@ int BChroma(H26LImageContext* img, int size)
     return 0;
 }
 
-int H26L_decode_chroma_BMB_8xn(H26LImageContext* img)
-{
-    return BChroma(img, 4);
-}
-int H26L_decode_chroma_BMB_4x4(H26LImageContext* img)
-{
-    return BChroma(img, 2);
-}
+constexpr H26LMbDecoder H26L_decode_chroma_BMB_8xn = BChroma<4>;
+constexpr H26LMbDecoder H26L_decode_chroma_BMB_4x4 = BChroma<2>;
+
 int H26L_decode_chroma_BMB_DIRECT(H26LImageContext* img)
 {
     for (int uv = 0; uv < 2; ++uv) {
