@@ -209,14 +209,15 @@ TEST(H26LStream, EveryMacroblockKindParsesToTheLastMacroblock)
     // Random well-formed macroblocks of every type, sub-partition, scan and
     // residual layout: the decoder must read exactly what the writer wrote.
     std::mt19937 rng(31);
-    for (int round = 0; round < 6; ++round) {
-        const int flags = round % 2 ? FLAG_BICUBIC : 0;
-        const int qp = round < 3 ? 0 : 28;
+    for (int round = 0; round < 8; ++round) {
+        const bool hk = round >= 4;
+        const int flags = (round % 2 ? FLAG_BICUBIC : 0) | (hk ? FLAG_HK : 0);
+        const int qp = round % 4 < 2 ? 0 : 28;
         BitWriter bits[4];
         const int kinds[] = {0, 1, 2, 1}, types[] = {2, 0, 3, 0};
         std::vector<uint8_t> frames[4];
         for (int i = 0; i < 4; ++i) {
-            WriteRandomPicture(bits[i], types[i], MBS, qp, rng);
+            WriteRandomPicture(bits[i], types[i], MBS, qp, rng, hk);
             frames[i] = MakeFrame(flags, qp, bits[i]);
         }
         TestDecoder dec(W, H);

@@ -333,17 +333,24 @@ void RandomScan(BitWriter& bits, Mapping m, int span, int maxPairs, std::mt19937
 }
 
 // Coefficients of a macroblock: luma by coded-block pattern and scan, chroma.
-void RandomResidual(BitWriter& bits, int cbp, bool intra16, const int subMode[4], int qp, std::mt19937& rng)
+// With the alternative tool set an 8x8 block is four groups of 16 positions;
+// the second double-scan pass of an intra 8x8 macroblock starts at position 8.
+void RandomResidual(BitWriter& bits, int cbp, bool intra16, const int subMode[4], int qp, bool hk, bool intra8x8,
+                    std::mt19937& rng)
 {
+    const int span = intra16 ? 15 : 16;
     for (int b8 = 0; b8 < 4; ++b8) {
         if (!(cbp & (1 << b8))) continue;
         const bool dbl = subMode[b8] == 11 && qp <= 23;
-        for (int b4 = 0; b4 < 4; ++b4) {
-            if (dbl) {
+        for (int part = 0; part < 4; ++part) {
+            if (hk && dbl) {
+                RandomScan(bits, Mapping::Intra, 16, 9, rng);
+                RandomScan(bits, Mapping::Intra, intra8x8 ? 8 : 16, 9, rng);
+            } else if (dbl) {
                 RandomScan(bits, Mapping::Intra, 8, 8, rng);
                 RandomScan(bits, Mapping::Intra, 8, 8, rng);
             } else {
-                RandomScan(bits, Mapping::Inter, intra16 ? 15 : 16, intra16 ? 15 : 16, rng);
+                RandomScan(bits, Mapping::Inter, span, span, rng);
             }
         }
     }
@@ -360,7 +367,7 @@ constexpr int kBV2pd[14] = {2, 0, 1, 2, 0, 0, 1, 1, 2, 2, 0, 1, 2, -1};
 
 }  // namespace
 
-void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng)
+void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng, bool hk)
 {
     const bool isB = pictureType == 3, isI = pictureType == 2;
     int mb = 0;
@@ -413,7 +420,10 @@ void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, s
                 subMode[b8] = isB ? kBV2b8[v] : kPV2b8[v];
                 pdir[b8] = isB ? kBV2pd[v] : (v == 4 ? -1 : 0);
             }
-        if (mbType == 9 || mbType == 8)
+        const bool intra8x8 = hk && mbType == 9;
+        if (intra8x8)
+            for (int pair = 0; pair < 2; ++pair) bits.Ue(rng() % 36);
+        else if (mbType == 9 || mbType == 8)
             for (int pair = 0; pair < 8; ++pair) {
                 static const int kPairBlock[8] = {0, 0, 1, 1, 2, 2, 3, 3};
                 if (subMode[kPairBlock[pair]] == 11) bits.Ue(rng() % 36);
@@ -439,13 +449,13 @@ void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, s
             RandomScan(bits, Mapping::Inter, 16, 16, rng);
             static const int kIcbp[6] = {0, 16, 32, 15, 31, 47};
             const int offset = (type - (isI ? 1 : isB ? 24 : 6)) / 4;
-            RandomResidual(bits, kIcbp[offset], true, subMode, qp, rng);
+            RandomResidual(bits, kIcbp[offset], true, subMode, qp, hk, false, rng);
         } else {
             const int code = int(rng() % 48);
             bits.Ue(uint32_t(code));
             const int cbp = kNcbp[code][mbType == 9 ? 0 : 1];
             if (cbp) bits.Se(0);
-            RandomResidual(bits, cbp, false, subMode, qp, rng);
+            RandomResidual(bits, cbp, false, subMode, qp, hk, intra8x8, rng);
         }
         ++mb;
     }

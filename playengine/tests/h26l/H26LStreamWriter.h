@@ -63,8 +63,9 @@ void WriteAllSkipped(BitWriter& bits, int mbCount);
 // A picture of random but well-formed macroblocks of every type the picture
 // kind allows (picture type 0 P, 2 I, 3 B), with residuals, sub-partitions
 // and small vector differences, at quantiser `qp` (0..23 gives intra blocks
-// the double scan). What it decodes to is not modelled.
-void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng);
+// the double scan), for the alternative tool set (8x8 blocks) when `hk` is
+// set. What it decodes to is not modelled.
+void WriteRandomPicture(BitWriter& bits, int pictureType, int mbCount, int qp, std::mt19937& rng, bool hk = false);
 
 // The reference moved by an integer vector of (dx, dy) samples.
 Planes Shifted(const Planes& ref, int dx, int dy);
