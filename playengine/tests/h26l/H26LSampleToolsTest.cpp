@@ -404,6 +404,14 @@ TEST(H26LQuantiser, WrapsFrom39ToMinus8AndDirectVectorsRound)
     ASSERT_EQ(dec.Decode(frame, 0, 0), 2);
     EXPECT_EQ(img->mb_data[0].qp, -8);
 
+    // A delta far below: the quantiser would leave the tables; the picture fails.
+    BitWriter low;
+    low.Ue(1);
+    low.Se(-60);
+    low.Eob();
+    std::vector<uint8_t> lowFrame = MakeFrame(0, 0, low);
+    EXPECT_EQ(dec.Decode(lowFrame, 0, 0), -1);
+
     // Direct vectors from a co-located (-3, 5) at ratios 1/2 and -1/2.
     for (int flags : {int(FLAG_BICUBIC), 0}) {
         std::mt19937 rng(4);
@@ -424,6 +432,28 @@ TEST(H26LQuantiser, WrapsFrom39ToMinus8AndDirectVectorsRound)
         EXPECT_EQ(c->direct_bw_mv[0][0], bw[0]);
         EXPECT_EQ(c->direct_bw_mv[0][1], bw[1]);
     }
+}
+
+TEST(H26LIntra16x16, DcOnlyBlocksCarryTheirResidual)
+{
+    // One intra 16x16 DC macroblock with a single DC level and no AC: every
+    // block gets ((16 * 5 << 6) >> 2) / 64 = 20 on top of the 128 prediction.
+    BitWriter bits;
+    bits.Ue(3);  // I type 3: intra 16x16, DC prediction, no coded blocks
+    bits.Se(0);
+    bits.LevRun(Mapping::Inter, 5, 0);
+    bits.Eob();
+    std::vector<uint8_t> frame = MakeFrame(0, 28, bits), skip;
+    BitWriter skipped;
+    WriteAllSkipped(skipped, 1);
+    skip = MakeFrame(0, 28, skipped);
+    TestDecoder dec(16, 16);
+    ASSERT_NE(dec.Open(frame), nullptr);
+    ASSERT_EQ(dec.Decode(frame, 0, 0), 2);
+    std::vector<Planes> out;
+    ASSERT_EQ(dec.Decode(skip, 1, 0, &out), 2);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].y, std::vector<uint8_t>(256, 148));
 }
 
 TEST(H26LFrameStores, SizesAndBorders)

@@ -241,12 +241,19 @@ TEST(H26LStream, FailedPictureRollsTheStoreListBack)
     ASSERT_TRUE(s.opened);
     TestDecoder& dec = s.dec;
     const auto before = StoreOrder(dec.Context());
+    const int filled = dec.Context()->fb->short_filled;
 
     BitWriter broken;
     broken.Ue(0);
     broken.Ue(60);  // beyond the P and the B type tables
     std::vector<uint8_t> badP = MakeFrame(0, 0, broken);
     EXPECT_EQ(dec.Decode(badP, 1, 0), -1);
+    EXPECT_EQ(StoreOrder(dec.Context()), before);
+    EXPECT_EQ(dec.Context()->fb->short_filled, filled);
+
+    // A B picture needs two references; with one it fails and changes nothing.
+    std::vector<uint8_t> direct = Skipped();
+    EXPECT_EQ(dec.Decode(direct, 2, 1), -1);
     EXPECT_EQ(StoreOrder(dec.Context()), before);
 
     // A P picture that runs out of data half way fails the same way.

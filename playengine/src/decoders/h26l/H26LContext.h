@@ -149,6 +149,7 @@ struct H26LImageContext {
     uint8_t* ref_luma[H26L_MAX_FRAME_STORES];
     uint8_t* const* ref_chroma[H26L_MAX_FRAME_STORES];
     int32_t ref_count;  // entries in the reference list
+    int32_t filled_before_frame;  // short_filled before the frame's first store was taken
 
     H26LInterpretMbMode interpret_mb_mode;
     const H26LMbDecoder* decode_luma;    // by mb_type, bound per picture class

@@ -31,6 +31,7 @@ void H26L_set_dpb(H26LImageContext* img)
     if (IsB(img->picture_type)) {
         target = list[img->first_field_flag == 1 ? n - 1 : n - 2];
     } else {
+        if (img->first_field_flag == 1) img->filled_before_frame = fb->short_filled;
         std::rotate(list, list + n - 1, list + n);
         target = list[0];
         target->used = 1;
@@ -49,6 +50,9 @@ void H26L_reset_dpb(H26LImageContext* img)
     const int n = img->frame_store_count;
     const int moved = img->first_field_flag == 1 ? 1 : 2;
     std::rotate(list, list + moved, list + n);
+    // The stores went back unused: they must not count as holding pictures,
+    // or a later B picture would predict from a store that never held one.
+    img->fb->short_filled = img->filled_before_frame;
 }
 
 int H26L_init_frame(H26LImageContext* img)
