@@ -770,14 +770,16 @@ int CPhonyTcp::pop() {
     return result;
 }
 
+// The peer learns of the room only from a datagram: announce a window that
+// opened by a segment or half the buffer at once, or a sender facing a window
+// too small for its next packet waits for a retransmission time-out.
 void CPhonyTcp::updateReceiveWindow() {
     unsigned int free = 0;
     m_rbuf.getWriteRemaining(&free);
     if (free >= m_rcv_wnd && free - m_rcv_wnd >= std::min(m_rbuf_len / 2, m_mss)) {
-        const bool wasClosed = m_rcv_wnd == 0;
         m_rcv_wnd = free;
-        if (wasClosed)
-            attemptSend(2);
+        if (m_state == TCP_ESTABLISHED)
+            packet(m_snd_nxt, 0, 0, 0, now(), false);
     }
 }
 
