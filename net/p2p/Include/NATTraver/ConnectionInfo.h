@@ -6,10 +6,10 @@ namespace NATTraver {
 
 struct ConnectionInfo {
     int sockfd;
-    char localIp[64];
-    unsigned short localPort;
-    char remoteIp[64];
-    unsigned short remotePort;
+    char localIp[128];
+    int localPort;
+    char remoteIp[128];
+    int remotePort;
 };
 
 }  // namespace NATTraver

@@ -48,7 +48,7 @@ public:
     void setChannelId(unsigned int id);
     void setChannelHandler(ChannelHandler& handler);
     LinkThroughType getLinkType() const { return m_linkType; }
-    unsigned short getLocalPort() const { return m_connection.localPort; }
+    unsigned short getLocalPort() const { return static_cast<unsigned short>(m_connection.localPort); }
     void query(MapPortStat& stat);
     void query(MapPortRate& rate);
     void getTravelsalInfo(P2PTraversalInfo& info);

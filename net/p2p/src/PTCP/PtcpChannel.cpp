@@ -35,7 +35,12 @@ unsigned int s_lastId = 0;
 
 unsigned long long nowMs() { return Infra::CTime::getCurrentMilliSecond(); }
 
-void copyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
+// Cut to the record's width less one, always terminated.
+void copyText(char* out, size_t size, const char* text) {
+    const size_t n = strnlen(text, size - 1);
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+}
 }  // namespace
 
 CPtcpChannel::CPtcpChannel(int tag, int sendBuffer, int recvBuffer, ChannelHandler handler,
@@ -170,7 +175,7 @@ void CPtcpChannel::setChannelHandler(ChannelHandler& handler) {
 void CPtcpChannel::query(MapPortStat& stat) {
     copyText(stat.deviceId, sizeof stat.deviceId, m_peerId.c_str());
     copyText(stat.remoteAddress, sizeof stat.remoteAddress, m_connection.remoteIp);
-    stat.remotePort = m_connection.remotePort;
+    stat.remotePort = static_cast<uint16_t>(m_connection.remotePort);
 }
 
 void CPtcpChannel::query(MapPortRate& rate) {
