@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <functional>
@@ -194,4 +199,134 @@ TEST(ICEAgent, NoPlanFailsAtOnceAndTheComponentIsRegistered) {
     EXPECT_FALSE(agent->startConnectCheck()) << "no handler";
     unsigned char small[4];
     EXPECT_FALSE(IICEAgent::generateID(small, sizeof small));
+}
+
+namespace {
+
+int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+// A UDP socket made inside a network namespace: a socket keeps the namespace
+// it was created in, whichever thread uses it afterwards.
+int socketInNamespace(const std::string& ns, Address& bound) {
+    int fd = -1;
+    std::thread inside([&] {
+        const int nsFd = open(("/run/netns/" + ns).c_str(), O_RDONLY);
+        if (nsFd < 0 || setns(nsFd, CLONE_NEWNET) != 0)
+            return;
+        ::close(nsFd);
+        Socket* socket = new Socket(SOCKET_TYPE_UDP);
+        bound = Address("0.0.0.0", 0);
+        if (socket->bind(bound) == 0) {
+            socket->setAutoClose(false);
+            fd = socket->getFd();
+        }
+        delete socket;
+    });
+    inside.join();
+    return fd;
+}
+
+// Two hosts, each behind its own masquerading NAT, the NATs joined by one
+// public link: host-a (10.1.0.2) - nat-a (203.0.113.1) = nat-b (203.0.113.2) - host-b (10.2.0.2).
+struct NattedHosts {
+    explicit NattedHosts(const std::string& tag) : prefix("strovin-ice-" + tag + "-") {}
+    ~NattedHosts() {
+        for (const char* name : {"ha", "na", "nb", "hb"})
+            run("ip netns del " + prefix + name);
+    }
+    std::string ns(const char* name) const { return prefix + name; }
+    bool build() {
+        const char* script[] = {
+            "ip netns add {ha}", "ip netns add {na}", "ip netns add {nb}", "ip netns add {hb}",
+            "ip link add a0 netns {ha} type veth peer name a1 netns {na}",
+            "ip link add b0 netns {hb} type veth peer name b1 netns {nb}",
+            "ip link add p0 netns {na} type veth peer name p1 netns {nb}",
+            "ip -n {ha} addr add 10.1.0.2/24 dev a0", "ip -n {na} addr add 10.1.0.1/24 dev a1",
+            "ip -n {hb} addr add 10.2.0.2/24 dev b0", "ip -n {nb} addr add 10.2.0.1/24 dev b1",
+            "ip -n {na} addr add 203.0.113.1/24 dev p0", "ip -n {nb} addr add 203.0.113.2/24 dev p1",
+            "ip -n {ha} link set a0 up", "ip -n {na} link set a1 up", "ip -n {na} link set p0 up",
+            "ip -n {hb} link set b0 up", "ip -n {nb} link set b1 up", "ip -n {nb} link set p1 up",
+            "ip -n {ha} route add default via 10.1.0.1", "ip -n {hb} route add default via 10.2.0.1",
+            "ip netns exec {na} sysctl -qw net.ipv4.ip_forward=1", "ip netns exec {nb} sysctl -qw net.ipv4.ip_forward=1",
+            "ip netns exec {na} nft add table ip nat",
+            "ip netns exec {na} nft add chain ip nat post '{ type nat hook postrouting priority 100 ; }'",
+            "ip netns exec {na} nft add rule ip nat post oifname p0 masquerade",
+            "ip netns exec {nb} nft add table ip nat",
+            "ip netns exec {nb} nft add chain ip nat post '{ type nat hook postrouting priority 100 ; }'",
+            "ip netns exec {nb} nft add rule ip nat post oifname p1 masquerade",
+            // Like a home router, drop what nobody inside asked for rather than
+            // take it in: an accepted stray datagram would hold the port the
+            // masquerade wants to keep.
+            "ip netns exec {na} nft add table ip filter",
+            "ip netns exec {na} nft add chain ip filter input '{ type filter hook input priority 0 ; }'",
+            "ip netns exec {na} nft add rule ip filter input iifname p0 meta l4proto udp drop",
+            "ip netns exec {nb} nft add table ip filter",
+            "ip netns exec {nb} nft add chain ip filter input '{ type filter hook input priority 0 ; }'",
+            "ip netns exec {nb} nft add rule ip filter input iifname p1 meta l4proto udp drop",
+        };
+        for (std::string step : script) {
+            for (const char* name : {"ha", "na", "nb", "hb"}) {
+                const std::string key = std::string("{") + name + "}";
+                for (size_t at; (at = step.find(key)) != std::string::npos;)
+                    step.replace(at, key.size(), ns(name));
+            }
+            if (run(step) != 0) {
+                failed = step;
+                return false;
+            }
+        }
+        return true;
+    }
+    std::string prefix, failed;
+};
+
+}  // namespace
+
+// Hole punching through two port-preserving NATs: each side knows only the
+// other's public address, as the P2P server would tell it.
+TEST(ICEAgent, PeersBehindTwoMasqueradingNatsConnect) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "network namespaces need root";
+    if (run("ip netns add strovin-ice-probe-" + std::to_string(getpid())) != 0)
+        GTEST_SKIP() << "network namespaces cannot be made here";
+    run("ip netns del strovin-ice-probe-" + std::to_string(getpid()));
+    NattedHosts hosts(std::to_string(getpid()));
+    ASSERT_TRUE(hosts.build()) << "set-up step failed: " << hosts.failed;
+
+    Address boundA, boundB;
+    const int fdA = socketInNamespace(hosts.ns("ha"), boundA);
+    const int fdB = socketInNamespace(hosts.ns("hb"), boundB);
+    ASSERT_GE(fdA, 0);
+    ASSERT_GE(fdB, 0);
+    Socket ownerA(fdA, true), ownerB(fdB, true);
+    // Masquerade keeps the source port when it is free: public port = local port.
+    Address publicA("203.0.113.1", boundA.getPort()), publicB("203.0.113.2", boundB.getPort());
+    unsigned char idA[8], idB[8];
+    ASSERT_TRUE(IICEAgent::generateID(idA, 8));
+    ASSERT_TRUE(IICEAgent::generateID(idB, 8));
+    Outcome outcomeA, outcomeB;
+    CICEAgent agentA, agentB;
+    ASSERT_TRUE(agentA.setConfig(candidateInfo(fdA, idA, idB, publicB, 0, 0)));
+    ASSERT_TRUE(agentB.setConfig(candidateInfo(fdB, idB, idA, publicA, 0, 0)));
+    ASSERT_TRUE(agentA.setConnInfoHandler(ConnInfoProc(&onConnection), &outcomeA));
+    ASSERT_TRUE(agentB.setConnInfoHandler(ConnInfoProc(&onConnection), &outcomeB));
+    ASSERT_TRUE(agentA.startConnectCheck());
+    ASSERT_TRUE(agentB.startConnectCheck());
+    ASSERT_TRUE(waitFor([&] { return outcomeA.calls == 1 && outcomeB.calls == 1; }, 20000));
+    EXPECT_TRUE(outcomeA.ok);
+    EXPECT_TRUE(outcomeB.ok);
+    EXPECT_STREQ(outcomeA.info.remoteIp, "203.0.113.2");
+    EXPECT_STREQ(outcomeB.info.remoteIp, "203.0.113.1");
+    EXPECT_STREQ(outcomeA.info.localIp, "203.0.113.1") << "the peer reports our public address";
+
+    // The punched path carries datagrams both ways.
+    Address towardsB(outcomeA.info.remoteIp, static_cast<unsigned short>(outcomeA.info.remotePort));
+    ASSERT_EQ(ownerA.sendTo("punched", 7, towardsB), 7);
+    char buffer[64];
+    Address from;
+    int n = -1;
+    for (int i = 0; i < 100 && n <= 0; ++i)
+        n = ownerB.recvFrom(buffer, sizeof buffer, from, 50);
+    ASSERT_EQ(n, 7);
+    EXPECT_EQ(std::string(buffer, 7), "punched");
 }
