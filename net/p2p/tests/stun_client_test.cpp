@@ -14,6 +14,7 @@
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
 #include "NATTraver/StunClient.h"
+#include "coturn_server.h"
 
 using namespace Velkor;
 using namespace Velkor::NATTraver;
@@ -198,32 +199,14 @@ TEST(StunClient, ComponentAndCoturn) {
     ASSERT_TRUE(client);
     EXPECT_STREQ(client->getVersion().name, "StunClient");
 
-    Socket probe(SOCKET_TYPE_UDP);
-    Address serverAddress("127.0.0.1", 0);
-    ASSERT_EQ(probe.bind(serverAddress), 0);
-    const unsigned short serverPort = serverAddress.getPort();
-    probe.close();
-    char dir[] = "/tmp/stunclient_coturnXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const pid_t server = fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        execlp("turnserver", "turnserver", "-n", "--listening-ip=127.0.0.1",
-               ("--listening-port=" + std::to_string(serverPort)).c_str(), "--no-tls", "--no-dtls", "--no-tcp",
-               "--stun-only", "--no-cli", "--simple-log", ("--log-file=" + std::string(dir) + "/turn.log").c_str(),
-               "--pidfile", (std::string(dir) + "/turn.pid").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    CoturnServer server;
+    ASSERT_TRUE(server.started());
     Socket socket(SOCKET_TYPE_UDP);
     Address local("127.0.0.1", 0);
     ASSERT_EQ(socket.bind(local), 0);
     Result result;
-    ASSERT_TRUE(client->setConfig(configFor(socket.getFd(), serverPort, 10000, false, result)));
-    const bool answered = client->sendBindingRequest();
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    std::system(("rm -rf " + std::string(dir)).c_str());
-    ASSERT_TRUE(answered) << "coturn answered with a MAPPED-ADDRESS";
+    ASSERT_TRUE(client->setConfig(configFor(socket.getFd(), server.port(), 10000, false, result)));
+    ASSERT_TRUE(client->sendBindingRequest()) << "coturn answered with a MAPPED-ADDRESS";
     EXPECT_STREQ(result.info.ip, "127.0.0.1");
     EXPECT_EQ(result.info.port, local.getPort());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "NATTraver/Socket.h"
+#include "coturn_server.h"
 #include "NATTraver/StunMsg.h"
 
 using namespace Velkor::NATTraver;
@@ -281,25 +282,9 @@ TEST(StunMsg, TsharkReadsOurMessages) {
 // A real STUN server (coturn) on loopback answers our binding request with
 // the address our socket sends from.
 TEST(StunMsg, CoturnAnswersOurBindingRequest) {
-    Socket probe(SOCKET_TYPE_UDP);
-    Address serverAddress("127.0.0.1", 0);
-    ASSERT_EQ(probe.bind(serverAddress), 0);
-    const unsigned short serverPort = serverAddress.getPort();
-    probe.close();
-
-    char dir[] = "/tmp/stun_coturnXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const pid_t server = fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        const std::string port = std::to_string(serverPort);
-        const std::string log = std::string(dir) + "/turn.log";
-        execlp("turnserver", "turnserver", "-n", "--listening-ip=127.0.0.1", ("--listening-port=" + port).c_str(),
-               "--no-tls", "--no-dtls", "--no-tcp", "--stun-only", "--no-cli", "--simple-log",
-               ("--log-file=" + log).c_str(), "--pidfile", (std::string(dir) + "/turn.pid").c_str(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    CoturnServer server;
+    ASSERT_TRUE(server.started());
+    const unsigned short serverPort = server.port();
 
     Socket client(SOCKET_TYPE_UDP);
     Address local("127.0.0.1", 0);
@@ -317,9 +302,6 @@ TEST(StunMsg, CoturnAnswersOurBindingRequest) {
                   static_cast<int>(bytes.size()));
         n = client.recvFrom(answer, sizeof answer, from, 100);
     }
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    std::system(("rm -rf " + std::string(dir)).c_str());
     ASSERT_GT(n, 0) << "turnserver never answered";
 
     CStunMSG response;

@@ -106,43 +106,45 @@ int getMulticastLoop(int fd, int& value, bool ipv6) {
     return ipv6 ? getInt(fd, IPPROTO_IPV6, IPV6_MULTICAST_LOOP, value) : -1;
 }
 
-int addMulticastMembership(int fd, const char* group, bool ipv6, const char* interfaceName, int interfaceIndex) {
-    if (ipv6 || group == nullptr)
-        return -1;
-    ip_mreq request;
+namespace {
+// The membership request for an IPv4 group on any interface.
+bool groupRequest(const char* group, ip_mreq& request) {
     std::memset(&request, 0, sizeof request);
-    if (inet_pton(AF_INET, group, &request.imr_multiaddr) != 1)
-        return -1;
     request.imr_interface.s_addr = htonl(INADDR_ANY);
+    return group != nullptr && inet_pton(AF_INET, group, &request.imr_multiaddr) == 1;
+}
+
+// The IPv4 address of a named interface, when it has one.
+void interfaceAddress(int fd, const char* name, in_addr& out) {
+    ifreq entry;
+    std::memset(&entry, 0, sizeof entry);
+    std::snprintf(entry.ifr_name, sizeof entry.ifr_name, "%.15s", name);
+    if (::ioctl(fd, SIOCGIFADDR, &entry) == 0)
+        out = reinterpret_cast<sockaddr_in*>(&entry.ifr_addr)->sin_addr;
+}
+}  // namespace
+
+int addMulticastMembership(int fd, const char* group, bool ipv6, const char* interfaceName, int interfaceIndex) {
+    ip_mreq request;
+    if (ipv6 || !groupRequest(group, request))
+        return -1;
     if (interfaceIndex > 0) {
         char name[IF_NAMESIZE] = {0};
         if (if_indextoname(static_cast<unsigned>(interfaceIndex), name) == nullptr) {
             errno = ENXIO;
             return -1;
         }
-        ifreq entry;
-        std::memset(&entry, 0, sizeof entry);
-        std::memcpy(entry.ifr_name, name, IFNAMSIZ - 1);
-        if (::ioctl(fd, SIOCGIFADDR, &entry) == 0)
-            request.imr_interface = reinterpret_cast<sockaddr_in*>(&entry.ifr_addr)->sin_addr;
+        interfaceAddress(fd, name, request.imr_interface);
     } else if (interfaceName != nullptr && *interfaceName != '\0') {
-        ifreq entry;
-        std::memset(&entry, 0, sizeof entry);
-        std::snprintf(entry.ifr_name, sizeof entry.ifr_name, "%.15s", interfaceName);
-        if (::ioctl(fd, SIOCGIFADDR, &entry) == 0)
-            request.imr_interface = reinterpret_cast<sockaddr_in*>(&entry.ifr_addr)->sin_addr;
+        interfaceAddress(fd, interfaceName, request.imr_interface);
     }
     return setSockOpt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request);
 }
 
 int dropMulticastMembership(int fd, const char* group, bool ipv6) {
-    if (ipv6 || group == nullptr)
-        return -1;
     ip_mreq request;
-    std::memset(&request, 0, sizeof request);
-    if (inet_pton(AF_INET, group, &request.imr_multiaddr) != 1)
+    if (ipv6 || !groupRequest(group, request))
         return -1;
-    request.imr_interface.s_addr = htonl(INADDR_ANY);
     return setSockOpt(fd, IPPROTO_IP, IP_DROP_MEMBERSHIP, &request, sizeof request);
 }
 
