@@ -165,4 +165,23 @@ inline RtpCapture CaptureFfmpegRtp(const std::string& dir, const std::string& na
     return capture;
 }
 
+// An H.264 Annex B stream cut before each access unit delimiter
+// (00 00 00 01 09), as libx264 writes them with aud=1.
+inline std::vector<Bytes> SplitAccessUnits(const Bytes& stream)
+{
+    std::vector<Bytes> units;
+    size_t start = 0;
+    for (size_t i = 1; i + 5 <= stream.size(); ++i) {
+        if (stream[i] == 0 && stream[i + 1] == 0 && stream[i + 2] == 0 && stream[i + 3] == 1 &&
+            (stream[i + 4] & 0x1F) == 9) {
+            units.emplace_back(stream.begin() + long(start), stream.begin() + long(i));
+            start = i;
+        }
+    }
+    if (start < stream.size())
+        units.emplace_back(stream.begin() + long(start), stream.end());
+    return units;
+}
+
+
 } // namespace MediaTools
