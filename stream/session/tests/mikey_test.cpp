@@ -331,3 +331,18 @@ TEST(MikeyWire, WiresharkReadsOurMessagesWithoutMalformedMarks)
         }
     }
 }
+
+TEST(Mikey, AuthenticOfferWithoutKeyIsNoAgreement)
+{
+    // A correctly signed offer whose key data is empty leaves no TGK to
+    // derive from: the responder must not report an agreement.
+    CKeyAgreementPSK ka(reinterpret_cast<const unsigned char*>(kKey), 16);
+    ka.SetTgk(nullptr, 0);
+    ka.AddSrtpStream(0x1111, 0, ka.SetDefaultPolicy(MIKEY_PROTO_SRTP), 0);
+    std::unique_ptr<CMikeyMessage> message(ka.CreateMikeyMessage());
+    const Bytes raw(message->rawMessageData(), message->rawMessageData() + message->rawMessageLength());
+    const std::string text = Encode(raw);
+    Side responder;
+    EXPECT_FALSE(responder.mikey.responderAuthenticate(text.c_str(), int(text.size())));
+    EXPECT_EQ(responder.tek(0x1111), "");
+}
