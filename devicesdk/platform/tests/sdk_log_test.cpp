@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -60,7 +59,24 @@ protected:
     std::string m_dir;
 };
 
-const std::string kTime = R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6})";
+// The shape of a record's time: '#' stands for one digit.
+const std::string kTime = "####-##-## ##:##:##.######";
+
+// True when text has the shape: '#' in the shape matches one digit, every
+// other character itself.
+bool hasShape(const std::string& text, const std::string& shape)
+{
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '#' ? !isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+    }
+    return true;
+}
+
+bool startsWithShape(const std::string& text, const std::string& shape)
+{
+    return hasShape(text.substr(0, shape.size()), shape);
+}
 
 TEST_F(SdkLog, RecordLineHasTheExactFormat)
 {
@@ -74,12 +90,10 @@ TEST_F(SdkLog, RecordLineHasTheExactFormat)
     ASSERT_EQ(all.size(), 2u);
     const std::string pid = std::to_string(getpid());
     const std::string tid = std::to_string(static_cast<unsigned long>(pthread_self()));
-    EXPECT_TRUE(std::regex_match(all[0], std::regex("\\[" + kTime + "\\]\\[P:" + pid + "/T:" + tid +
-                                                    "\\]\\[dvrdevice.cpp:321\\]\\[Info\\]\\[90000003\\] login failed")))
+    EXPECT_TRUE(hasShape(all[0], "[" + kTime + "][P:" + pid + "/T:" + tid + "][dvrdevice.cpp:321][Info][90000003] login failed"))
         << all[0];
     // A message with its own line break still gets the record's "\r\n".
-    EXPECT_TRUE(std::regex_match(all[1], std::regex("\\[" + kTime + "\\]\\[P:" + pid + "/T:" + tid +
-                                                    "\\]\\[TcpSocket.cpp:7\\]\\[Error\\]\\[0\\] line two\n")))
+    EXPECT_TRUE(hasShape(all[1], "[" + kTime + "][P:" + pid + "/T:" + tid + "][TcpSocket.cpp:7][Error][0] line two\n"))
         << all[1];
 }
 
@@ -134,9 +148,9 @@ TEST_F(SdkLog, RotationWritesNumberedBackupsInTurn)
     EXPECT_EQ(read("2_rot.log").find("phase 3"), std::string::npos);
     for (const char* name : {"1_rot.log", "2_rot.log"}) {
         EXPECT_GE(fs::file_size(m_dir + "/" + name), 1024u) << name;
-        EXPECT_TRUE(std::regex_search(read(name), std::regex("^Begin Time:" + kTime + "\r\n"))) << name;
+        EXPECT_TRUE(startsWithShape(read(name), "Begin Time:" + kTime + "\r\n")) << name;
     }
-    EXPECT_TRUE(std::regex_search(read("rot.log"), std::regex("^Begin Time:" + kTime + "\r\n")));
+    EXPECT_TRUE(startsWithShape(read("rot.log"), "Begin Time:" + kTime + "\r\n"));
 }
 
 TEST_F(SdkLog, OpeningChecksItsArgumentAndFallsBack)
@@ -171,8 +185,8 @@ TEST_F(SdkLog, StandardOutputStrategyWritesNoFile)
     SetBasicInfo("/x/out.cpp", 12, LOG_LEVEL_INFO);
     SDKLogTraceOut(0x1f, "to stdout");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(std::regex_match(out, std::regex("\\[" + kTime + "\\]\\[P:\\d+/T:\\d+\\]\\[out.cpp:12\\]\\[Info\\]\\[1f\\]to stdout\n")))
-        << out;
+    const std::string ids = "[P:" + std::to_string(getpid()) + "/T:" + std::to_string(static_cast<unsigned long>(pthread_self())) + "]";
+    EXPECT_TRUE(hasShape(out, "[" + kTime + "]" + ids + "[out.cpp:12][Info][1f]to stdout\n")) << out;
     EXPECT_FALSE(fs::exists(m_dir + "/none.log"));
 }
 

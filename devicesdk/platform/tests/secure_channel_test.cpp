@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,9 @@ void makeDeviceKey(DeviceKey& made)
         made.modulus = modulus.substr(modulus.find('=') + 1);
         made.modulus.erase(made.modulus.find_last_not_of("\r\n") + 1);
         const std::string text = runCommand("openssl rsa -in " + made.pemPath + " -noout -text", ok);
-        std::smatch match;
-        if (std::regex_search(text, match, std::regex(R"(publicExponent: \d+ \(0x([0-9a-f]+)\))")))
-            made.exponent = match[1];
+        const size_t exponentAt = text.find("(0x", text.find("publicExponent:"));
+        if (exponentAt != std::string::npos)
+            made.exponent = text.substr(exponentAt + 3, text.find(')', exponentAt) - exponentAt - 3);
         // The private exponent is printed as colon-separated bytes over several lines.
         const size_t start = text.find("privateExponent:");
         const size_t end = text.find("prime1:");
