@@ -200,6 +200,15 @@ TEST(DevSdkJson, SubscriptWritesArraysAndReadsLeniently)
     EXPECT_TRUE(constMembers.subscript(0).isNull());
     (void)obj;
 
+    // A peer's unexpected shape never throws: reads give null, writes reshape.
+    DuzADE::Json::Value number(5);
+    const DuzADE::Json::Value& constNumber = number;
+    EXPECT_TRUE(constNumber["result"].isNull());
+    EXPECT_TRUE(constNumber[0u].isNull());
+    number["result"] = true;
+    EXPECT_TRUE(number.isObject());
+    EXPECT_TRUE(number["result"].asBool());
+
     DuzADE::Json::Value parsed;
     EXPECT_TRUE(DuzADE::Json::ReadText("{\"a\":[1,{\"b\":2}]} trailing", 26, parsed));
     EXPECT_EQ(parsed["a"].subscript(1)["b"].asInt(), 2);

@@ -46,17 +46,22 @@ public:
     static const Value& from(const ::Json::Value& value) { return static_cast<const Value&>(value); }
 
     // Write access: a value that is neither null nor an array becomes an empty
-    // array first; a missing element is inserted as null.
+    // array first; a missing element is inserted as null (a negative index
+    // writes element 0).
     Value& subscript(int index);
     // Read access: the element, or the shared null value for anything else.
     const Value& subscript(int index) const;
 
-    Value& operator[](const char* key) { return from(::Json::Value::operator[](key)); }
-    const Value& operator[](const char* key) const { return from(::Json::Value::operator[](key)); }
-    Value& operator[](const std::string& key) { return from(::Json::Value::operator[](key)); }
-    const Value& operator[](const std::string& key) const { return from(::Json::Value::operator[](key)); }
-    Value& operator[](ArrayIndex index) { return from(::Json::Value::operator[](index)); }
-    const Value& operator[](ArrayIndex index) const { return from(::Json::Value::operator[](index)); }
+    // Member and element access never throws on a peer's unexpected shape:
+    // reading a member of a non-object, or an element of a non-array, gives
+    // the shared null value; writing turns the value into an object (or an
+    // array) first, as subscript does.
+    Value& operator[](const char* key);
+    const Value& operator[](const char* key) const;
+    Value& operator[](const std::string& key) { return (*this)[key.c_str()]; }
+    const Value& operator[](const std::string& key) const { return (*this)[key.c_str()]; }
+    Value& operator[](ArrayIndex index) { return subscript(static_cast<int>(index)); }
+    const Value& operator[](ArrayIndex index) const { return subscript(static_cast<int>(index)); }
     Value& append(const ::Json::Value& value) { return from(::Json::Value::append(value)); }
 };
 

@@ -1,5 +1,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 
+#include <cstring>
 #include <memory>
 
 namespace DuzADE {
@@ -9,9 +10,21 @@ const Value Value::null;
 
 Value& Value::subscript(int index)
 {
-    if (!isNull() && !isArray()) *this = Value(::Json::arrayValue);
-    if (isNull()) *this = Value(::Json::arrayValue);
-    return from(::Json::Value::operator[](static_cast<ArrayIndex>(index)));
+    if (!isArray()) *this = Value(::Json::arrayValue);
+    return from(::Json::Value::operator[](static_cast<ArrayIndex>(index < 0 ? 0 : index)));
+}
+
+Value& Value::operator[](const char* key)
+{
+    if (!isObject()) *this = Value(::Json::objectValue);
+    return from(::Json::Value::operator[](key));
+}
+
+const Value& Value::operator[](const char* key) const
+{
+    if (!isObject()) return null;
+    const ::Json::Value* found = find(key, key + strlen(key));
+    return found ? from(*found) : null;
 }
 
 const Value& Value::subscript(int index) const
