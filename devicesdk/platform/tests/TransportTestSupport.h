@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "FakeDevice.h"
 #include "Platform/AutoBuffer.h"
+#include "TPLayer_Select/TPTCPClient.h"
 #include "TPLayer_Select/TPObject.h"
 
 namespace devsdktest {
@@ -79,6 +81,18 @@ struct Pool {
     explicit Pool(int threads) : handle(NET_TOOL::TPObject::Startup(threads)) {}
     ~Pool() { NET_TOOL::TPObject::Cleanup(handle); }
     long handle;
+};
+
+// A TCP client of the device SDK and the stand-in device it links to, on a
+// pool of its own.
+struct LinkedTcpClient {
+    explicit LinkedTcpClient(int threads) : pool(threads), client(pool.handle, 102400, &listener) {}
+    bool link() { return client.Connect("127.0.0.1", device.port(), 5000) == 0 && device.acceptClient(); }
+
+    Pool pool;
+    FakeDevice device;
+    RecordingListener listener;
+    NET_TOOL::TPTCPClient client;
 };
 
 } // namespace devsdktest

@@ -20,6 +20,7 @@
 
 using devsdktest::bytes;
 using devsdktest::FakeDevice;
+using devsdktest::LinkedTcpClient;
 using devsdktest::Pool;
 using devsdktest::RecordingListener;
 using devsdktest::waitFor;
@@ -64,161 +65,137 @@ TEST(DevSdkTcp, RefusedConnectIsNotTakenForConnected)
 
 TEST(DevSdkTcp, DataFlowsBothWaysAndEverySendIsAcknowledged)
 {
-    Pool pool(2);
-    FakeDevice device;
-    RecordingListener listener;
-    TPTCPClient client(pool.handle, 102400, &listener);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
-    for (int id = 1; id <= 3; ++id) EXPECT_EQ(client.Send(id, bytes("frame" + std::to_string(id))), 0);
-    EXPECT_EQ(device.readExactly(18), "frame1frame2frame3");
-    EXPECT_TRUE(waitFor([&] { return listener.ackIds().size() == 3; }));
-    EXPECT_EQ(listener.ackIds(), (std::vector<int>{1, 2, 3}));
-    ASSERT_TRUE(device.sendBytes("reply"));
-    EXPECT_TRUE(waitFor([&] { return listener.receivedText() == "reply"; }));
+    LinkedTcpClient t(2);
+    ASSERT_TRUE(t.link());
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(t.client.Send(id, bytes("frame" + std::to_string(id))), 0);
+    EXPECT_EQ(t.device.readExactly(18), "frame1frame2frame3");
+    EXPECT_TRUE(waitFor([&] { return t.listener.ackIds().size() == 3; }));
+    EXPECT_EQ(t.listener.ackIds(), (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(t.device.sendBytes("reply"));
+    EXPECT_TRUE(waitFor([&] { return t.listener.receivedText() == "reply"; }));
 }
 
 TEST(DevSdkTcp, KeepAliveGoesAheadOfQueuedDataAndIsNotAcknowledged)
 {
     FakeClock clock;
-    Pool pool(1);
-    FakeDevice device;
-    RecordingListener listener;
-    listener.holdAcks = true;
-    TPTCPClient client(pool.handle, 102400, &listener);
+    LinkedTcpClient t(1);
+    t.listener.holdAcks = true;
     unsigned char keepAlive[] = {'K', 'A'};
-    ASSERT_EQ(client.SetKeepLifePacket(keepAlive, 2, 10, 60), 0);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
+    ASSERT_EQ(t.client.SetKeepLifePacket(keepAlive, 2, 10, 60), 0);
+    ASSERT_TRUE(t.link());
 
-    ASSERT_EQ(client.Send(1, bytes("d1")), 0);
+    ASSERT_EQ(t.client.Send(1, bytes("d1")), 0);
     // The pool thread now waits in the first acknowledgement: the rest queues up.
-    ASSERT_TRUE(waitFor([&] { return listener.ackIds().size() == 1; }));
-    ASSERT_EQ(client.Send(2, bytes("d2")), 0);
-    ASSERT_EQ(client.Send(3, bytes("d3")), 0);
+    ASSERT_TRUE(waitFor([&] { return t.listener.ackIds().size() == 1; }));
+    ASSERT_EQ(t.client.Send(2, bytes("d2")), 0);
+    ASSERT_EQ(t.client.Send(3, bytes("d3")), 0);
     clock.advanceMs(10001);
-    client.Heartbeat();
-    EXPECT_EQ(client.queuedRows(), 3u);
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.queuedRows(), 3u);
     // Within the interval no second keep-alive is queued.
     clock.advanceMs(5000);
-    client.Heartbeat();
-    EXPECT_EQ(client.queuedRows(), 3u);
-    listener.releaseAcks();
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.queuedRows(), 3u);
+    t.listener.releaseAcks();
 
-    EXPECT_EQ(device.readExactly(8), "d1KAd2d3");
-    EXPECT_TRUE(waitFor([&] { return listener.ackIds().size() == 3; }));
-    EXPECT_EQ(listener.ackIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(t.device.readExactly(8), "d1KAd2d3");
+    EXPECT_TRUE(waitFor([&] { return t.listener.ackIds().size() == 3; }));
+    EXPECT_EQ(t.listener.ackIds(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(DevSdkTcp, FullQueueRefusesDataButNotTheKeepAlive)
 {
-    Pool pool(1);
-    FakeDevice device;
-    RecordingListener listener;
-    listener.holdAcks = true;
-    TPTCPClient client(pool.handle, 102400, &listener);
-    ASSERT_EQ(client.SetMaxSendQueue(3), 0);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
-    ASSERT_EQ(client.Send(1, bytes("a")), 0);
-    ASSERT_TRUE(waitFor([&] { return listener.ackIds().size() == 1; }));
-    for (int id = 2; id <= 5; ++id) EXPECT_EQ(client.Send(id, bytes("b")), 0);
-    EXPECT_EQ(client.Send(6, bytes("c")), -3);
-    EXPECT_EQ(client.Send(-1, bytes("K")), 0);
-    EXPECT_EQ(device.readExactly(1), "a");
-    listener.releaseAcks();
-    EXPECT_EQ(device.readExactly(5), "Kbbbb");
+    LinkedTcpClient t(1);
+    t.listener.holdAcks = true;
+    ASSERT_EQ(t.client.SetMaxSendQueue(3), 0);
+    ASSERT_TRUE(t.link());
+    ASSERT_EQ(t.client.Send(1, bytes("a")), 0);
+    ASSERT_TRUE(waitFor([&] { return t.listener.ackIds().size() == 1; }));
+    for (int id = 2; id <= 5; ++id) EXPECT_EQ(t.client.Send(id, bytes("b")), 0);
+    EXPECT_EQ(t.client.Send(6, bytes("c")), -3);
+    EXPECT_EQ(t.client.Send(-1, bytes("K")), 0);
+    EXPECT_EQ(t.device.readExactly(1), "a");
+    t.listener.releaseAcks();
+    EXPECT_EQ(t.device.readExactly(5), "Kbbbb");
 }
 
 TEST(DevSdkTcp, SilentPeerIsDroppedOnceOnTheFakeClock)
 {
     FakeClock clock;
-    Pool pool(1);
-    FakeDevice device;
-    RecordingListener listener;
-    TPTCPClient client(pool.handle, 102400, &listener);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
-    client.SetKeepLifePacket(nullptr, 0, 10, 60);
+    LinkedTcpClient t(1);
+    ASSERT_TRUE(t.link());
+    t.client.SetKeepLifePacket(nullptr, 0, 10, 60);
 
     clock.advanceMs(59000);
-    client.Heartbeat();
-    EXPECT_EQ(client.online(), 1);
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.online(), 1);
     clock.advanceMs(2000);
-    client.Heartbeat();
-    EXPECT_EQ(client.online(), 0);
-    EXPECT_EQ(listener.disconnects.load(), 1);
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.online(), 0);
+    EXPECT_EQ(t.listener.disconnects.load(), 1);
     // The peer closing afterwards and later heartbeats make no second report.
-    device.dropClient();
+    t.device.dropClient();
     clock.advanceMs(61000);
-    client.Heartbeat();
+    t.client.Heartbeat();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(listener.disconnects.load(), 1);
-    EXPECT_EQ(client.Send(1, bytes("x")), -2);
+    EXPECT_EQ(t.listener.disconnects.load(), 1);
+    EXPECT_EQ(t.client.Send(1, bytes("x")), -2);
 }
 
 TEST(DevSdkTcp, LostLinkReconnectsThroughItsStates)
 {
     FakeClock clock;
-    Pool pool(2);
-    FakeDevice device;
-    RecordingListener listener;
-    TPTCPClient client(pool.handle, 102400, &listener);
-    client.SetIsReconnect(1);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
+    LinkedTcpClient t(2);
+    t.client.SetIsReconnect(1);
+    ASSERT_TRUE(t.link());
 
-    device.dropClient();
-    ASSERT_TRUE(waitFor([&] { return listener.disconnects.load() == 1; }));
-    EXPECT_EQ(client.reconnectState(), 1);
+    t.device.dropClient();
+    ASSERT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 1; }));
+    EXPECT_EQ(t.client.reconnectState(), 1);
 
     // While the device refuses, each heartbeat runs close, create and connect and
     // never reports a connection.
-    device.stopListening();
+    t.device.stopListening();
     for (int i = 0; i < 3; ++i) {
         clock.advanceMs(3000);
-        client.Heartbeat();
-        EXPECT_NE(client.reconnectState(), 0);
-        EXPECT_EQ(listener.reconnects.load(), 0);
+        t.client.Heartbeat();
+        EXPECT_NE(t.client.reconnectState(), 0);
+        EXPECT_EQ(t.listener.reconnects.load(), 0);
     }
-    ASSERT_TRUE(device.listenAgain());
+    ASSERT_TRUE(t.device.listenAgain());
     ASSERT_TRUE(waitFor([&] {
         clock.advanceMs(3000);
-        client.Heartbeat();
-        return listener.reconnects.load() == 1;
+        t.client.Heartbeat();
+        return t.listener.reconnects.load() == 1;
     }));
-    EXPECT_EQ(client.reconnectState(), 0);
-    EXPECT_EQ(client.online(), 1);
-    ASSERT_TRUE(device.acceptClient());
-    EXPECT_EQ(client.Send(7, bytes("again")), 0);
-    EXPECT_EQ(device.readExactly(5), "again");
+    EXPECT_EQ(t.client.reconnectState(), 0);
+    EXPECT_EQ(t.client.online(), 1);
+    ASSERT_TRUE(t.device.acceptClient());
+    EXPECT_EQ(t.client.Send(7, bytes("again")), 0);
+    EXPECT_EQ(t.device.readExactly(5), "again");
     // A loss after the reconnection is reported again.
-    device.dropClient();
-    EXPECT_TRUE(waitFor([&] { return listener.disconnects.load() == 2; }));
+    t.device.dropClient();
+    EXPECT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 2; }));
 }
 
 TEST(DevSdkTcp, SlowConnectGetsThreeSecondsBeforeItIsRestarted)
 {
     FakeClock clock;
-    Pool pool(1);
-    FakeDevice device;
-    RecordingListener listener;
-    TPTCPClient client(pool.handle, 102400, &listener);
-    client.SetIsReconnect(1);
-    ASSERT_EQ(client.Connect("127.0.0.1", device.port(), 5000), 0);
-    ASSERT_TRUE(device.acceptClient());
-    device.dropClient();
-    ASSERT_TRUE(waitFor([&] { return listener.disconnects.load() == 1; }));
+    LinkedTcpClient t(1);
+    t.client.SetIsReconnect(1);
+    ASSERT_TRUE(t.link());
+    t.device.dropClient();
+    ASSERT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 1; }));
     // An unroutable peer never answers: the attempt waits in state 4.
-    client.SetIPPort("10.255.255.1", 9);
-    client.Heartbeat();
-    ASSERT_EQ(client.reconnectState(), 4);
+    t.client.SetIPPort("10.255.255.1", 9);
+    t.client.Heartbeat();
+    ASSERT_EQ(t.client.reconnectState(), 4);
     clock.advanceMs(2990);
-    client.Heartbeat();
-    EXPECT_EQ(client.reconnectState(), 4);
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.reconnectState(), 4);
     clock.advanceMs(10);
-    client.Heartbeat();
-    EXPECT_EQ(client.reconnectState(), 1);
+    t.client.Heartbeat();
+    EXPECT_EQ(t.client.reconnectState(), 1);
 }
 
 TEST(DevSdkTcp, ServerAcceptsAndRejectsThroughItsListener)

@@ -44,6 +44,9 @@ public:
 
 protected:
     void closeSocketHandle();
+    // Host and service texts of the peer; a null ip keeps the remote address
+    // unless `clearForNull` is set.
+    void storePeer(const char* ip, int port, bool clearForNull);
     // From the socket's own pool thread (which holds its list lock): rebuild the poll set.
     void MarkDirtyInThread();
 

@@ -3,15 +3,6 @@
 #include "LogMutex.h"
 #include "Platform/LogOne.h"
 
-Mutex4Log::Mutex4Log()
-{
-    pthread_mutexattr_t attributes;
-    pthread_mutexattr_init(&attributes);
-    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutex_init(&m_mutex, &attributes);
-    pthread_mutexattr_destroy(&attributes);
-}
-
 // Defined in this order in one file so they exist before the registry.
 Mutex4Log* g_log_mutex = new Mutex4Log;
 Mutex4Log* g_mutexhdl = new Mutex4Log;

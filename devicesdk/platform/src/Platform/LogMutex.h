@@ -2,16 +2,15 @@
 // before g_log_mutex.
 #pragma once
 
-#include <pthread.h>
+#include "Platform/qxmutex.h"
 
 class Mutex4Log {
 public:
-    Mutex4Log();
-    void Lock() { pthread_mutex_lock(&m_mutex); }
-    void Unlock() { pthread_mutex_unlock(&m_mutex); }
+    void Lock() { m_mutex.Lock(); }
+    void Unlock() { m_mutex.UnLock(); }
 
 private:
-    pthread_mutex_t m_mutex;
+    QXMutex m_mutex;
 };
 
 class Locker {

@@ -255,6 +255,16 @@ void TPObject::MarkDirtyInThread()
     wakeThread(m_pool->threads[m_threadIndex]);
 }
 
+void TPObject::storePeer(const char* ip, int port, bool clearForNull)
+{
+    m_host[0] = '\0';
+    m_service[0] = '\0';
+    if (ip) snprintf(m_host, sizeof m_host, "%s", ip);
+    if (ip || clearForNull) m_remoteAddress = ip ? inet_addr(ip) : 0;
+    m_remotePort = htons(static_cast<uint16_t>(port));
+    snprintf(m_service, sizeof m_service, "%d", port);
+}
+
 void TPObject::closeSocketHandle()
 {
     if (m_socket != -1) close(m_socket);

@@ -52,14 +52,7 @@ TPTCPClient::~TPTCPClient()
 
 int TPTCPClient::SetIPPort(const char* ip, int port)
 {
-    m_host[0] = '\0';
-    m_service[0] = '\0';
-    if (ip) {
-        snprintf(m_host, sizeof m_host, "%s", ip);
-        m_remoteAddress = inet_addr(ip);
-    }
-    m_remotePort = htons(static_cast<uint16_t>(port));
-    snprintf(m_service, sizeof m_service, "%d", port);
+    storePeer(ip, port, false);
     return 0;
 }
 

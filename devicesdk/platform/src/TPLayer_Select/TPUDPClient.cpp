@@ -58,12 +58,7 @@ TPUDPClient::~TPUDPClient()
 
 int TPUDPClient::SetIPPort(const char* ip, int port)
 {
-    m_host[0] = '\0';
-    m_service[0] = '\0';
-    if (ip) snprintf(m_host, sizeof m_host, "%s", ip);
-    m_remoteAddress = ip ? inet_addr(ip) : 0;
-    m_remotePort = htons(static_cast<uint16_t>(port));
-    snprintf(m_service, sizeof m_service, "%d", port);
+    storePeer(ip, port, true);
     return 0;
 }
 

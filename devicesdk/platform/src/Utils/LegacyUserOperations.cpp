@@ -157,6 +157,18 @@ int BulidUserInfoBuf(int type, void* record, void* old, char* out, int* length, 
 
 namespace {
 
+// The 16-character groups (100 or 1024 rights) into the current record.
+template <class Group16>
+void translateGroup(const Group16* group, _USER_GROUP_INFO_EX2* target)
+{
+    target->dwID = group->dwID;
+    memcpy(target->name, group->name, 16);
+    target->dwRightNum = group->dwRightNum;
+    memcpy(target->rights, group->rights, sizeof group->rights);
+    memcpy(target->memo, group->memo, sizeof target->memo);
+    target->dwSize = sizeof *target;
+}
+
 // A group in the current layout, from any of the three layouts.
 bool loadGroup(void* record, int layout, _USER_GROUP_INFO_EX2& group, size_t& nameWidth)
 {
@@ -168,21 +180,13 @@ bool loadGroup(void* record, int layout, _USER_GROUP_INFO_EX2& group, size_t& na
         return true;
     }
     nameWidth = 16;
-    if (layout == 1) {
-        const auto* from = static_cast<_USER_GROUP_INFO_NEW*>(record);
-        group.dwID = from->dwID;
-        memcpy(group.name, from->name, 16);
-        group.dwRightNum = from->dwRightNum < 1024 ? from->dwRightNum : 1024;
-        memcpy(group.rights, from->rights, sizeof from->rights);
-        memcpy(group.memo, from->memo, sizeof group.memo);
-        return true;
-    }
-    const auto* from = static_cast<_USER_GROUP_INFO_EX*>(record);
-    group.dwID = from->dwID;
-    memcpy(group.name, from->name, 16);
-    group.dwRightNum = from->dwRightNum < 100 ? from->dwRightNum : 100;
-    memcpy(group.rights, from->rights, sizeof from->rights);
-    memcpy(group.memo, from->memo, sizeof group.memo);
+    if (layout == 1)
+        translateGroup(static_cast<_USER_GROUP_INFO_NEW*>(record), &group);
+    else
+        translateGroup(static_cast<_USER_GROUP_INFO_EX*>(record), &group);
+    // A right count beyond what the record holds is cut to it.
+    const uint32_t capacity = layout == 1 ? 1024 : 100;
+    if (group.dwRightNum > capacity) group.dwRightNum = capacity;
     return true;
 }
 
@@ -363,17 +367,9 @@ void TranslateOldToNewStruct(int type, void* to, void* from)
 {
     if (!to || !from) return;
     switch (type) {
-    case 1: {
-        const auto* group = static_cast<_USER_GROUP_INFO_EX*>(from);
-        auto* target = static_cast<_USER_GROUP_INFO_EX2*>(to);
-        target->dwID = group->dwID;
-        memcpy(target->name, group->name, 16);
-        target->dwRightNum = group->dwRightNum;
-        memcpy(target->rights, group->rights, sizeof group->rights);
-        memcpy(target->memo, group->memo, sizeof target->memo);
-        target->dwSize = sizeof *target;
+    case 1:
+        translateGroup(static_cast<_USER_GROUP_INFO_EX*>(from), static_cast<_USER_GROUP_INFO_EX2*>(to));
         break;
-    }
     case 2: {
         const auto* user = static_cast<_USER_INFO_EX*>(from);
         auto* target = static_cast<_USER_INFO_NEW*>(to);
@@ -388,17 +384,9 @@ void TranslateOldToNewStruct(int type, void* to, void* from)
         target->dwSize = sizeof *target;
         break;
     }
-    case 3: {
-        const auto* group = static_cast<_USER_GROUP_INFO_NEW*>(from);
-        auto* target = static_cast<_USER_GROUP_INFO_EX2*>(to);
-        target->dwID = group->dwID;
-        memcpy(target->name, group->name, 16);
-        target->dwRightNum = group->dwRightNum;
-        memcpy(target->rights, group->rights, sizeof group->rights);
-        memcpy(target->memo, group->memo, sizeof target->memo);
-        target->dwSize = sizeof *target;
+    case 3:
+        translateGroup(static_cast<_USER_GROUP_INFO_NEW*>(from), static_cast<_USER_GROUP_INFO_EX2*>(to));
         break;
-    }
     default:
         break;
     }

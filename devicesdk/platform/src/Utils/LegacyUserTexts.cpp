@@ -290,24 +290,38 @@ int ParseRightItemEx(char* text, int length, _OPR_RIGHT_NEW* rights, unsigned in
 
 namespace {
 
+// Splits an extended list at "&&" after the shared argument checks; false
+// (with `result` set) when the reading ends here.
+bool splitExtendedList(char* text, int length, bool pointersValid, CStrParse& entries, int& result,
+                       const char* emptyMessage, const char* nullMessage, const char* splitMessage)
+{
+    result = 0;
+    if (length == 0) {
+        USER_LOG(0x90000001, "%s", emptyMessage);
+        return false;
+    }
+    result = -1;
+    if (!text || !pointersValid) {
+        USER_LOG(0x90000001, "%s", nullMessage);
+        return false;
+    }
+    entries.setSpliter("&&");
+    if (length < 0 || !entries.Parse(std::string(text, static_cast<size_t>(length)))) {
+        USER_LOG(0x90000000, "%s", splitMessage);
+        return false;
+    }
+    return true;
+}
+
 template <class Group, size_t Rights>
 int parseGroupsEx(char* text, int length, Group* groups, unsigned int* count, int maxNameLength, int maxRights,
                   const char* nameMessage)
 {
-    if (length == 0) {
-        USER_LOG(0x90000001, "bufLen 0 invalid");
-        return 0;
-    }
-    if (!text || !groups || !count) {
-        USER_LOG(0x90000001, "gpIterm or buf is null");
-        return -1;
-    }
     CStrParse entries;
-    entries.setSpliter("&&");
-    if (length < 0 || !entries.Parse(std::string(text, static_cast<size_t>(length)))) {
-        USER_LOG(0x90000000, "parse buf failed");
-        return -1;
-    }
+    int result = 0;
+    if (!splitExtendedList(text, length, groups && count, entries, result, "bufLen 0 invalid", "gpIterm or buf is null",
+                           "parse buf failed"))
+        return result;
     const size_t n = entries.Size() < 20 ? entries.Size() : 20;
     *count = static_cast<unsigned int>(n);
     const int nameLimit = clampLimit(maxNameLength, 127);
@@ -360,20 +374,11 @@ template <class User>
 int parseUsersEx(char* text, int length, User* users, unsigned int* count, void* special, int maxNameLength,
                  int maxPasswordLength, int maxRights, const UserMessages& messages)
 {
-    if (length == 0) {
-        USER_LOG(0x90000001, "bufLen 0");
-        return 0;
-    }
-    if (!text || !users || !count || !special) {
-        USER_LOG(0x90000001, "buf or urItem or dwListLength or special is null!");
-        return -1;
-    }
     CStrParse entries;
-    entries.setSpliter("&&");
-    if (length < 0 || !entries.Parse(std::string(text, static_cast<size_t>(length)))) {
-        USER_LOG(0x90000000, "parse buf failed ");
-        return -1;
-    }
+    int result = 0;
+    if (!splitExtendedList(text, length, users && count && special, entries, result, "bufLen 0",
+                           "buf or urItem or dwListLength or special is null!", "parse buf failed "))
+        return result;
     const size_t n = entries.Size() < 200 ? entries.Size() : 200;
     *count = static_cast<unsigned int>(n);
     const int nameLimit = clampLimit(maxNameLength, 127);
