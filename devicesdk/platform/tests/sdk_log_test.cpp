@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SdkLog : public ::testing::Test {
+class DevSdkLog : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -78,7 +78,7 @@ bool startsWithShape(const std::string& text, const std::string& shape)
     return hasShape(text.substr(0, shape.size()), shape);
 }
 
-TEST_F(SdkLog, RecordLineHasTheExactFormat)
+TEST_F(DevSdkLog, RecordLineHasTheExactFormat)
 {
     ASSERT_EQ(open("sdk.log"), 0);
     SetBasicInfo("/src/devicesdk/dvrdevice.cpp", 321, LOG_LEVEL_INFO);
@@ -97,7 +97,7 @@ TEST_F(SdkLog, RecordLineHasTheExactFormat)
         << all[1];
 }
 
-TEST_F(SdkLog, DebugRecordsNeedAHigherPrintLevelAndThreadsWithoutBasicInfoWriteNothing)
+TEST_F(DevSdkLog, DebugRecordsNeedAHigherPrintLevelAndThreadsWithoutBasicInfoWriteNothing)
 {
     ASSERT_EQ(open("levels.log"), 0);
     SetBasicInfo("a.cpp", 1, LOG_LEVEL_DEBUG);
@@ -113,7 +113,7 @@ TEST_F(SdkLog, DebugRecordsNeedAHigherPrintLevelAndThreadsWithoutBasicInfoWriteN
     EXPECT_EQ(text.find("no basic info"), std::string::npos);
 }
 
-TEST_F(SdkLog, LongMessagesAreCutAndHexDumpsShowTheFirst256Bytes)
+TEST_F(DevSdkLog, LongMessagesAreCutAndHexDumpsShowTheFirst256Bytes)
 {
     ASSERT_EQ(open("cut.log"), 0);
     SetBasicInfo("cut.cpp", 5, LOG_LEVEL_WARNING);
@@ -129,7 +129,7 @@ TEST_F(SdkLog, LongMessagesAreCutAndHexDumpsShowTheFirst256Bytes)
     EXPECT_EQ(all[1].substr(all[1].find("[Warning][0] ") + 13), dump);
 }
 
-TEST_F(SdkLog, RotationWritesNumberedBackupsInTurn)
+TEST_F(DevSdkLog, RotationWritesNumberedBackupsInTurn)
 {
     ASSERT_EQ(open("rot.log", 1, 2), 0);
     SetBasicInfo("rot.cpp", 9, LOG_LEVEL_INFO);
@@ -153,7 +153,7 @@ TEST_F(SdkLog, RotationWritesNumberedBackupsInTurn)
     EXPECT_TRUE(startsWithShape(read("rot.log"), "Begin Time:" + kTime + "\r\n"));
 }
 
-TEST_F(SdkLog, OpeningChecksItsArgumentAndFallsBack)
+TEST_F(DevSdkLog, OpeningChecksItsArgumentAndFallsBack)
 {
     ASSERT_EQ(open("keep.log"), 0);
     EXPECT_EQ(Log_OpenFn(nullptr), -1);
@@ -178,7 +178,7 @@ TEST_F(SdkLog, OpeningChecksItsArgumentAndFallsBack)
     fs::remove(fallback);
 }
 
-TEST_F(SdkLog, StandardOutputStrategyWritesNoFile)
+TEST_F(DevSdkLog, StandardOutputStrategyWritesNoFile)
 {
     ASSERT_EQ(open("none.log", 0, 0, 2), 0);
     testing::internal::CaptureStdout();
@@ -190,7 +190,27 @@ TEST_F(SdkLog, StandardOutputStrategyWritesNoFile)
     EXPECT_FALSE(fs::exists(m_dir + "/none.log"));
 }
 
-TEST_F(SdkLog, RecordsBeforeOpeningAreDropped)
+TEST_F(DevSdkLog, FunctionTracesAndWideRecordsAtDebugLevel)
+{
+    ASSERT_EQ(open("trace.log"), 0);
+    {
+        FunctionTrace hidden(LogOne_Current(), "Quiet", 1);
+    }
+    LogOne_SetPrintLevel(3);
+    {
+        FunctionTrace trace(LogOne_Current(), "CLIENT_Login", 42);
+        SetBasicInfo("wide.cpp", 3, LOG_LEVEL_INFO);
+        LogOne_Current()->TraceOut(7, L"wide %ls %d", L"text", 5);
+    }
+    const auto all = lines("trace.log");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_NE(all[0].find("[CLIENT_Login:42][Enter][0]"), std::string::npos) << all[0];
+    EXPECT_NE(all[1].find("[wide.cpp:3][Info][7] wide text 5"), std::string::npos) << all[1];
+    EXPECT_NE(all[2].find("[CLIENT_Login:42][Leave][0]"), std::string::npos) << all[2];
+    EXPECT_EQ(read("trace.log").find("Quiet"), std::string::npos);
+}
+
+TEST_F(DevSdkLog, RecordsBeforeOpeningAreDropped)
 {
     SetBasicInfo("early.cpp", 1, LOG_LEVEL_ERROR);
     SDKLogTraceOut(0, "before open");

@@ -198,6 +198,23 @@ TEST(DevSdkTcp, SlowConnectGetsThreeSecondsBeforeItIsRestarted)
     EXPECT_EQ(t.client.reconnectState(), 1);
 }
 
+TEST(DevSdkTcp, SubConnectionStepsUntilConnected)
+{
+    FakeClock clock;
+    LinkedTcpClient t(1);
+    t.client.SetIPPort("127.0.0.1", t.device.port());
+    EXPECT_EQ(t.client.ConnectSubConn(), 1); // the first attempt started
+    ASSERT_TRUE(waitFor([&] { return t.client.ConnectSubConn() == 0 && t.client.online() == 1; }));
+    EXPECT_EQ(t.listener.reconnects.load(), 1);
+    ASSERT_TRUE(t.device.acceptClient());
+    char ip[16] = {};
+    int port = 0;
+    EXPECT_EQ(t.client.GetSocketBindInfo(ip, port), 0);
+    EXPECT_STREQ(t.client.GetSockIP(), "127.0.0.1");
+    EXPECT_EQ(t.client.Send(1, bytes("sub")), 0);
+    EXPECT_EQ(t.device.readExactly(3), "sub");
+}
+
 TEST(DevSdkTcp, ServerAcceptsAndRejectsThroughItsListener)
 {
     Pool pool(1);
