@@ -119,6 +119,26 @@ TEST(DevSdkTcp, FullQueueRefusesDataButNotTheKeepAlive)
     EXPECT_EQ(t.device.readExactly(5), "Kbbbb");
 }
 
+TEST(DevSdkTcp, PeerThatStopsReadingDoesNotStallItsPoolThread)
+{
+    Pool pool(1);
+    FakeDevice stalled, healthy;
+    RecordingListener stalledListener, healthyListener;
+    TPTCPClient stuck(pool.handle, 1024, &stalledListener);
+    TPTCPClient other(pool.handle, 1024, &healthyListener);
+    ASSERT_EQ(stuck.Connect("127.0.0.1", stalled.port(), 5000), 0);
+    ASSERT_TRUE(stalled.acceptClient());
+    ASSERT_EQ(other.Connect("127.0.0.1", healthy.port(), 5000), 0);
+    ASSERT_TRUE(healthy.acceptClient());
+    // Far more than the socket buffers hold; the stalled device never reads.
+    const std::string block(1 << 20, 'B');
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(stuck.Send(i, bytes(block)), 0);
+    // The same pool thread still serves the other link, and closing returns.
+    ASSERT_EQ(other.Send(1, bytes("alive")), 0);
+    EXPECT_EQ(healthy.readExactly(5), "alive");
+    EXPECT_EQ(stuck.Close(), 0);
+}
+
 TEST(DevSdkTcp, SilentPeerIsDroppedOnceOnTheFakeClock)
 {
     FakeClock clock;
