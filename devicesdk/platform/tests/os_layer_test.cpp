@@ -38,6 +38,8 @@ TEST(DevSdkEvent, ManualResetStaysSignalledUntilReset)
     ASSERT_EQ(CreateEventEx(event, 1, 1), 0);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(WaitForSingleObjectEx(event, 0), 0);
     EXPECT_EQ(WaitForSingleObjectEx(event, 15), 0);
+    EXPECT_EQ(WaitForSingleObjectEx(event, 0xFFFFFFFFu), 0);
+    EXPECT_EQ(WaitForSingleObjectEx(event, 0), 0);
     ResetEventEx(event);
     EXPECT_EQ(WaitForSingleObjectEx(event, 0), -1);
 }

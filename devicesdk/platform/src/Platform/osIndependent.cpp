@@ -112,7 +112,10 @@ int WaitForSingleObjectEx(COSEvent& event, unsigned int timeoutMs)
         int rc;
         while ((rc = sem_wait(event.semaphore)) != 0 && errno == EINTR) {
         }
-        if (rc == 0) addPending(event, -1);
+        if (rc == 0) {
+            addPending(event, -1);
+            if (event.manualReset && sem_post(event.semaphore) == 0) addPending(event, 1);
+        }
         return 0;
     }
     bool taken = false;
