@@ -8,12 +8,16 @@ namespace qxplay {
 
 H264Functions g_h264 = {};
 H265Functions g_h265 = {};
+MjpegFunctions g_mjpeg = {};
+Mpeg4Functions g_mpeg4 = {};
 
 namespace {
 
 CSFMutex g_InitDecoder;
 std::atomic<int> s_h264Loaded{0};
 std::atomic<int> s_h265Loaded{0};
+std::atomic<int> s_mjpegLoaded{0};
+std::atomic<int> s_mpeg4Loaded{0};
 
 }  // namespace
 
@@ -44,6 +48,36 @@ int LoadH265Library()
     // An empty entry is remembered: the codec then fails from now on.
     s_h265Loaded = g_h265.s_fH265Open && g_h265.s_fH265Decode && g_h265.s_fH265Close ? 1 : -1;
     return s_h265Loaded.load();
+}
+
+int LoadMjpegLibrary()
+{
+    if (s_mjpegLoaded.load() == 1) return 1;
+    CSFAutoMutexLock lock(g_InitDecoder);
+    if (s_mjpegLoaded.load() == 1) return 1;
+    g_mjpeg.s_fMjpegInit = &MJPEG_Dec_Init;
+    g_mjpeg.s_fMjpegOpen = &MJPEG_Dec_Open;
+    g_mjpeg.s_fMjpegDecode = &MJPEG_Dec_Decode;
+    g_mjpeg.s_fMjpegClose = &MJPEG_Dec_Close;
+    if (!g_mjpeg.s_fMjpegInit || !g_mjpeg.s_fMjpegOpen || !g_mjpeg.s_fMjpegDecode || !g_mjpeg.s_fMjpegClose) return -1;
+    g_mjpeg.s_fMjpegInit();
+    s_mjpegLoaded = 1;
+    return 1;
+}
+
+int LoadMpeg4Library()
+{
+    if (s_mpeg4Loaded.load() == 1) return 1;
+    CSFAutoMutexLock lock(g_InitDecoder);
+    if (s_mpeg4Loaded.load() == 1) return 1;
+    g_mpeg4.s_fMpeg4Init = &MP4_Dec_Init;
+    g_mpeg4.s_fMpeg4Open = &MP4_Dec_Open;
+    g_mpeg4.s_fMpeg4Decode = &MP4_Dec_Decode;
+    g_mpeg4.s_fMpeg4Close = &MP4_Dec_Close;
+    if (!g_mpeg4.s_fMpeg4Init || !g_mpeg4.s_fMpeg4Open || !g_mpeg4.s_fMpeg4Decode || !g_mpeg4.s_fMpeg4Close) return -1;
+    g_mpeg4.s_fMpeg4Init(0);
+    s_mpeg4Loaded = 1;
+    return 1;
 }
 
 }  // namespace qxplay
