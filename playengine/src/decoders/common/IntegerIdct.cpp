@@ -1,5 +1,9 @@
 #include "IntegerIdct.h"
 
+#include <emmintrin.h>
+
+#include <algorithm>
+
 namespace qxplay {
 
 namespace {
@@ -14,30 +18,32 @@ const int32_t kRowTables[4][7] = {
 const int kRowTableOf[8] = {0, 1, 2, 3, 0, 3, 2, 1};
 const int32_t kRowRounders[8] = {65536, 3597, 2260, 1203, 0, 120, 512, 512};
 
-const int32_t kT1 = 13036;  // tan(pi/16)
-const int32_t kT2 = 27146;  // tan(pi/8)
-const int32_t kT3 = 43790;  // tan(3pi/16)
-const int32_t kC4 = 23170;  // cos(pi/4), 15-bit
+const uint32_t kT1 = 13036;  // tan(pi/16)
+const uint32_t kT2 = 27146;  // tan(pi/8)
+const uint32_t kT3 = 43790;  // tan(3pi/16)
+const uint32_t kC4 = 23170;  // cos(pi/4), 15-bit
 
-inline int32_t Mul16(int32_t v, int32_t t)
+// The transform works in 32-bit arithmetic that wraps, as the processor's
+// does: coefficients of a broken stream may overflow, but never undefinedly.
+inline int32_t Sar(uint32_t v, int n)
 {
-    return int32_t((int64_t(v) * t) >> 16);
+    return int32_t(v) >> n;
 }
 
-// One row; answers false when the row stays as it was (empty).
-bool IdctRow(int16_t* x, const int32_t* c, int32_t rounder)
+void IdctRow(int16_t* x, const int32_t* c, int32_t rounder)
 {
-    // 64-bit sums: coefficients from a broken stream may reach the int16 limits.
-    const int64_t C1 = c[0], C2 = c[1], C3 = c[2], C4 = c[3], C5 = c[4], C6 = c[5], C7 = c[6];
-    const int64_t x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5], x6 = x[6], x7 = x[7];
-    const int64_t k = C4 * x0 + rounder;
+    const uint32_t C1 = uint32_t(c[0]), C2 = uint32_t(c[1]), C3 = uint32_t(c[2]), C4 = uint32_t(c[3]),
+                   C5 = uint32_t(c[4]), C6 = uint32_t(c[5]), C7 = uint32_t(c[6]);
+    const uint32_t x0 = uint32_t(x[0]), x1 = uint32_t(x[1]), x2 = uint32_t(x[2]), x3 = uint32_t(x[3]);
+    const uint32_t x4 = uint32_t(x[4]), x5 = uint32_t(x[5]), x6 = uint32_t(x[6]), x7 = uint32_t(x[7]);
+    const uint32_t k = C4 * x0 + uint32_t(rounder);
     if ((x4 | x5 | x6 | x7) == 0 && (x1 | x2 | x3) == 0) {
-        const int64_t v = k >> 11;
-        if (v == 0) return false;
-        for (int i = 0; i < 8; ++i) x[i] = int16_t(v);
-        return true;
+        const int32_t v = Sar(k, 11);
+        if (v == 0) return;  // the row stays as it is
+        std::fill(x, x + 8, int16_t(v));
+        return;
     }
-    int64_t a0, a1, a2, a3, b0, b1, b2, b3;
+    uint32_t a0, a1, a2, a3, b0, b1, b2, b3;
     if ((x4 | x5 | x6 | x7) == 0) {
         a0 = k + C2 * x2;
         a1 = k + C6 * x2;
@@ -48,11 +54,11 @@ bool IdctRow(int16_t* x, const int32_t* c, int32_t rounder)
         b2 = C5 * x1 - C1 * x3;
         b3 = C7 * x1 - C5 * x3;
     } else if ((x1 | x2 | x3 | x5 | x6 | x7) == 0) {
-        const int16_t even = int16_t((rounder + C4 * (x0 + x4)) >> 11);
-        const int16_t odd = int16_t((rounder + C4 * (x0 - x4)) >> 11);
+        const int16_t even = int16_t(Sar(uint32_t(rounder) + C4 * (x0 + x4), 11));
+        const int16_t odd = int16_t(Sar(uint32_t(rounder) + C4 * (x0 - x4), 11));
         x[0] = x[3] = x[4] = x[7] = even;
         x[1] = x[2] = x[5] = x[6] = odd;
-        return true;
+        return;
     } else {
         a0 = k + C4 * x4 + C2 * x2 + C6 * x6;
         a1 = k - C4 * x4 + C6 * x2 - C2 * x6;
@@ -63,40 +69,50 @@ bool IdctRow(int16_t* x, const int32_t* c, int32_t rounder)
         b2 = C5 * x1 - C1 * x3 + C7 * x5 + C3 * x7;
         b3 = C7 * x1 - C5 * x3 + C3 * x5 - C1 * x7;
     }
-    x[0] = int16_t((a0 + b0) >> 11);
-    x[1] = int16_t((a1 + b1) >> 11);
-    x[2] = int16_t((a2 + b2) >> 11);
-    x[3] = int16_t((a3 + b3) >> 11);
-    x[4] = int16_t((a3 - b3) >> 11);
-    x[5] = int16_t((a2 - b2) >> 11);
-    x[6] = int16_t((a1 - b1) >> 11);
-    x[7] = int16_t((a0 - b0) >> 11);
-    return true;
+    x[0] = int16_t(Sar(a0 + b0, 11));
+    x[1] = int16_t(Sar(a1 + b1, 11));
+    x[2] = int16_t(Sar(a2 + b2, 11));
+    x[3] = int16_t(Sar(a3 + b3, 11));
+    x[4] = int16_t(Sar(a3 - b3, 11));
+    x[5] = int16_t(Sar(a2 - b2, 11));
+    x[6] = int16_t(Sar(a1 - b1, 11));
+    x[7] = int16_t(Sar(a0 - b0, 11));
 }
 
-void IdctColumn(int16_t* col)
+// The column pass on all eight columns at once in 16-bit lanes: high-half
+// multiplies (t3 = 43790 as 43790 - 65536 with the input added back) and
+// saturating sums. It equals the 32-bit form unless a sum leaves 16 bits,
+// where it saturates instead of wrapping.
+void IdctColumns(int16_t* block)
 {
-    const int32_t r0 = col[0], r1 = col[8], r2 = col[16], r3 = col[24];
-    const int32_t r4 = col[32], r5 = col[40], r6 = col[48], r7 = col[56];
-    const int32_t u1 = r1 + Mul16(r7, kT1);
-    const int32_t u3 = r3 + Mul16(r5, kT3);
-    const int32_t s = u1 + u3;
-    const int32_t u2 = r2 + Mul16(r6, kT2);
-    const int32_t e = r0 + r4 + u2;
-    col[0] = int16_t((s + e) >> 6);
-    col[56] = int16_t((e - s) >> 6);
-    const int32_t w1 = Mul16(r1, kT1) - r7;
-    const int32_t w3 = Mul16(r3, kT3) - r5;
-    col[24] = int16_t((w1 - w3 + r0 + r4 - u2) >> 6);
-    col[32] = int16_t((r0 + r4 + w3 - u2 - w1) >> 6);
-    const int32_t w2 = Mul16(r2, kT2) - r6;
-    const int32_t h = r0 - r4 + w2;
-    const int32_t p = int16_t(Mul16(u1 - u3 + w3 + w1, kC4));
-    col[8] = int16_t((h + 2 * p) >> 6);
-    col[48] = int16_t((h - 2 * p) >> 6);
-    const int32_t q = Mul16(u1 - u3 - w3 - w1, kC4);
-    col[16] = int16_t((r0 - r4 + 2 * q - w2) >> 6);
-    col[40] = int16_t((r0 - r4 - w2 - 2 * q) >> 6);
+    __m128i* rows = reinterpret_cast<__m128i*>(block);
+    const __m128i r0 = _mm_loadu_si128(rows + 0), r1 = _mm_loadu_si128(rows + 1), r2 = _mm_loadu_si128(rows + 2),
+                  r3 = _mm_loadu_si128(rows + 3), r4 = _mm_loadu_si128(rows + 4), r5 = _mm_loadu_si128(rows + 5),
+                  r6 = _mm_loadu_si128(rows + 6), r7 = _mm_loadu_si128(rows + 7);
+    const __m128i t1 = _mm_set1_epi16(int16_t(kT1)), t2 = _mm_set1_epi16(int16_t(kT2));
+    const __m128i t3 = _mm_set1_epi16(int16_t(int32_t(kT3) - 65536)), c4 = _mm_set1_epi16(int16_t(kC4));
+    const __m128i u1 = _mm_adds_epi16(r1, _mm_mulhi_epi16(r7, t1));
+    const __m128i u3 = _mm_adds_epi16(r3, _mm_adds_epi16(_mm_mulhi_epi16(r5, t3), r5));
+    const __m128i s = _mm_adds_epi16(u1, u3);
+    const __m128i u2 = _mm_adds_epi16(r2, _mm_mulhi_epi16(r6, t2));
+    const __m128i sum04 = _mm_adds_epi16(r0, r4), diff04 = _mm_subs_epi16(r0, r4);
+    const __m128i e = _mm_adds_epi16(sum04, u2);
+    const __m128i w1 = _mm_subs_epi16(_mm_mulhi_epi16(r1, t1), r7);
+    const __m128i w3 = _mm_subs_epi16(_mm_adds_epi16(_mm_mulhi_epi16(r3, t3), r3), r5);
+    const __m128i w2 = _mm_subs_epi16(_mm_mulhi_epi16(r2, t2), r6);
+    const __m128i h = _mm_adds_epi16(diff04, w2);
+    const __m128i d = _mm_subs_epi16(u1, u3);
+    const __m128i p = _mm_mulhi_epi16(_mm_adds_epi16(_mm_adds_epi16(d, w3), w1), c4);
+    const __m128i q = _mm_mulhi_epi16(_mm_subs_epi16(_mm_subs_epi16(d, w3), w1), c4);
+    const __m128i p2 = _mm_adds_epi16(p, p), q2 = _mm_adds_epi16(q, q), g = _mm_subs_epi16(diff04, w2);
+    _mm_storeu_si128(rows + 0, _mm_srai_epi16(_mm_adds_epi16(s, e), 6));
+    _mm_storeu_si128(rows + 7, _mm_srai_epi16(_mm_subs_epi16(e, s), 6));
+    _mm_storeu_si128(rows + 3, _mm_srai_epi16(_mm_adds_epi16(_mm_subs_epi16(w1, w3), _mm_subs_epi16(sum04, u2)), 6));
+    _mm_storeu_si128(rows + 4, _mm_srai_epi16(_mm_subs_epi16(_mm_adds_epi16(sum04, w3), _mm_adds_epi16(u2, w1)), 6));
+    _mm_storeu_si128(rows + 1, _mm_srai_epi16(_mm_adds_epi16(h, p2), 6));
+    _mm_storeu_si128(rows + 6, _mm_srai_epi16(_mm_subs_epi16(h, p2), 6));
+    _mm_storeu_si128(rows + 2, _mm_srai_epi16(_mm_adds_epi16(g, q2), 6));
+    _mm_storeu_si128(rows + 5, _mm_srai_epi16(_mm_subs_epi16(g, q2), 6));
 }
 
 }  // namespace
@@ -104,19 +120,25 @@ void IdctColumn(int16_t* col)
 void IntegerIdct(int16_t* block)
 {
     for (int r = 0; r < 8; ++r) IdctRow(block + 8 * r, kRowTables[kRowTableOf[r]], kRowRounders[r]);
-    for (int c = 0; c < 8; ++c) IdctColumn(block + c);
+    IdctColumns(block);
 }
 
 void Transfer16to8Copy(uint8_t* dst, const int16_t* block, int stride)
 {
-    for (int r = 0; r < 8; ++r, dst += stride, block += 8)
-        for (int c = 0; c < 8; ++c) dst[c] = ClampByte(block[c]);
+    for (int r = 0; r < 8; ++r, dst += stride, block += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(v, v));
+    }
 }
 
 void Transfer16to8Add(uint8_t* dst, const int16_t* block, int stride)
 {
-    for (int r = 0; r < 8; ++r, dst += stride, block += 8)
-        for (int c = 0; c < 8; ++c) dst[c] = ClampByte(dst[c] + block[c]);
+    const __m128i zero = _mm_setzero_si128();
+    for (int r = 0; r < 8; ++r, dst += stride, block += 8) {
+        const __m128i pixels = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst)), zero);
+        const __m128i sum = _mm_adds_epi16(pixels, _mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(sum, sum));
+    }
 }
 
 }  // namespace qxplay

@@ -43,8 +43,8 @@ struct BitReader {
         const int64_t byte = pos >> 3;
         uint32_t v;
         if (byte + 4 <= padEnd - start) {
-            const uint8_t* p = start + byte;
-            v = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            std::memcpy(&v, start + byte, 4);
+            v = __builtin_bswap32(v);
         } else {
             v = 0;
             for (int i = 0; i < 4; ++i)

@@ -2,6 +2,7 @@
 // Records and routines shared by the parts of the MPEG-4 part 2 decoder.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "decoders/Mpeg4Dec.h"
 
@@ -28,8 +29,8 @@ struct Bitstream {
         const uint32_t byte = pos >> 3;
         uint64_t v = 0;
         if (uint64_t(byte) + 8 <= length) {
-            const uint8_t* p = start + byte;
-            for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
+            std::memcpy(&v, start + byte, 8);
+            v = __builtin_bswap64(v);
         } else {
             for (uint32_t i = 0; i < 8; ++i) v = v << 8 | (uint64_t(byte) + i < length ? start[byte + i] : 0);
         }
