@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qxplay {
 
@@ -23,60 +24,64 @@ const uint32_t kT2 = 27146;  // tan(pi/8)
 const uint32_t kT3 = 43790;  // tan(3pi/16)
 const uint32_t kC4 = 23170;  // cos(pi/4), 15-bit
 
-// The transform works in 32-bit arithmetic that wraps, as the processor's
-// does: coefficients of a broken stream may overflow, but never undefinedly.
+// The row pass sums in 32 bits that wrap, as the processor's adds do, and packs
+// its results to 16 bits with saturation.
 inline int32_t Sar(uint32_t v, int n)
 {
     return int32_t(v) >> n;
 }
 
-void IdctRow(int16_t* x, const int32_t* c, int32_t rounder)
+// The multipliers of one row table arranged for paired multiply-adds: each
+// 32-bit lane of a product sums two terms of one of a0..a3 or b0..b3.
+struct RowMultipliers {
+    __m128i even04, even26, odd13, odd57;
+};
+
+RowMultipliers MakeMultipliers(const int32_t* c)
 {
-    const uint32_t C1 = uint32_t(c[0]), C2 = uint32_t(c[1]), C3 = uint32_t(c[2]), C4 = uint32_t(c[3]),
-                   C5 = uint32_t(c[4]), C6 = uint32_t(c[5]), C7 = uint32_t(c[6]);
-    const uint32_t x0 = uint32_t(x[0]), x1 = uint32_t(x[1]), x2 = uint32_t(x[2]), x3 = uint32_t(x[3]);
-    const uint32_t x4 = uint32_t(x[4]), x5 = uint32_t(x[5]), x6 = uint32_t(x[6]), x7 = uint32_t(x[7]);
-    const uint32_t k = C4 * x0 + uint32_t(rounder);
-    if ((x4 | x5 | x6 | x7) == 0 && (x1 | x2 | x3) == 0) {
-        const int32_t v = Sar(k, 11);
-        if (v == 0) return;  // the row stays as it is
-        std::fill(x, x + 8, int16_t(v));
+    const int16_t C1 = int16_t(c[0]), C2 = int16_t(c[1]), C3 = int16_t(c[2]), C4 = int16_t(c[3]), C5 = int16_t(c[4]),
+                  C6 = int16_t(c[5]), C7 = int16_t(c[6]);
+    // _mm_setr_epi16 lists lanes from the lowest.
+    return {_mm_setr_epi16(C4, C4, C4, int16_t(-C4), C4, int16_t(-C4), C4, C4),
+            _mm_setr_epi16(C2, C6, C6, int16_t(-C2), int16_t(-C6), C2, int16_t(-C2), int16_t(-C6)),
+            _mm_setr_epi16(C1, C3, C3, int16_t(-C7), C5, int16_t(-C1), C7, int16_t(-C5)),
+            _mm_setr_epi16(C5, C7, int16_t(-C1), int16_t(-C5), C7, C3, C3, int16_t(-C1))};
+}
+
+struct RowTables {
+    RowMultipliers rows[8];
+    RowTables()
+    {
+        for (int r = 0; r < 8; ++r) rows[r] = MakeMultipliers(kRowTables[kRowTableOf[r]]);
+    }
+};
+const RowTables kRowMultipliers;
+
+inline __m128i PairOf(int16_t a, int16_t b)
+{
+    return _mm_set1_epi32(int32_t(uint32_t(uint16_t(a)) | uint32_t(uint16_t(b)) << 16));
+}
+
+void IdctRow(int16_t* x, int row)
+{
+    uint64_t low, high;
+    std::memcpy(&low, x, 8);
+    std::memcpy(&high, x + 4, 8);
+    const int32_t rounder = kRowRounders[row];
+    if (high == 0 && (low >> 16) == 0) {
+        // Only the DC term: a row that comes out as zeros is left as it is.
+        const int32_t v = Sar(uint32_t(kRowTables[kRowTableOf[row]][3]) * uint32_t(x[0]) + uint32_t(rounder), 11);
+        if (v != 0) std::fill(x, x + 8, int16_t(v));
         return;
     }
-    uint32_t a0, a1, a2, a3, b0, b1, b2, b3;
-    if ((x4 | x5 | x6 | x7) == 0) {
-        a0 = k + C2 * x2;
-        a1 = k + C6 * x2;
-        a2 = k - C6 * x2;
-        a3 = k - C2 * x2;
-        b0 = C1 * x1 + C3 * x3;
-        b1 = C3 * x1 - C7 * x3;
-        b2 = C5 * x1 - C1 * x3;
-        b3 = C7 * x1 - C5 * x3;
-    } else if ((x1 | x2 | x3 | x5 | x6 | x7) == 0) {
-        const int16_t even = int16_t(Sar(uint32_t(rounder) + C4 * (x0 + x4), 11));
-        const int16_t odd = int16_t(Sar(uint32_t(rounder) + C4 * (x0 - x4), 11));
-        x[0] = x[3] = x[4] = x[7] = even;
-        x[1] = x[2] = x[5] = x[6] = odd;
-        return;
-    } else {
-        a0 = k + C4 * x4 + C2 * x2 + C6 * x6;
-        a1 = k - C4 * x4 + C6 * x2 - C2 * x6;
-        a2 = k - C4 * x4 - C6 * x2 + C2 * x6;
-        a3 = k + C4 * x4 - C2 * x2 - C6 * x6;
-        b0 = C1 * x1 + C3 * x3 + C5 * x5 + C7 * x7;
-        b1 = C3 * x1 - C7 * x3 - C1 * x5 - C5 * x7;
-        b2 = C5 * x1 - C1 * x3 + C7 * x5 + C3 * x7;
-        b3 = C7 * x1 - C5 * x3 + C3 * x5 - C1 * x7;
-    }
-    x[0] = int16_t(Sar(a0 + b0, 11));
-    x[1] = int16_t(Sar(a1 + b1, 11));
-    x[2] = int16_t(Sar(a2 + b2, 11));
-    x[3] = int16_t(Sar(a3 + b3, 11));
-    x[4] = int16_t(Sar(a3 - b3, 11));
-    x[5] = int16_t(Sar(a2 - b2, 11));
-    x[6] = int16_t(Sar(a1 - b1, 11));
-    x[7] = int16_t(Sar(a0 - b0, 11));
+    const RowMultipliers& m = kRowMultipliers.rows[row];
+    const __m128i a = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(PairOf(x[0], x[4]), m.even04),
+                                                  _mm_madd_epi16(PairOf(x[2], x[6]), m.even26)),
+                                    _mm_set1_epi32(rounder));
+    const __m128i b = _mm_add_epi32(_mm_madd_epi16(PairOf(x[1], x[3]), m.odd13), _mm_madd_epi16(PairOf(x[5], x[7]), m.odd57));
+    const __m128i first = _mm_srai_epi32(_mm_add_epi32(a, b), 11);                              // y0..y3
+    const __m128i second = _mm_shuffle_epi32(_mm_srai_epi32(_mm_sub_epi32(a, b), 11), 0x1B);  // y4..y7
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(x), _mm_packs_epi32(first, second));
 }
 
 // The column pass on all eight columns at once in 16-bit lanes: high-half
@@ -119,7 +124,7 @@ void IdctColumns(int16_t* block)
 
 void IntegerIdct(int16_t* block)
 {
-    for (int r = 0; r < 8; ++r) IdctRow(block + 8 * r, kRowTables[kRowTableOf[r]], kRowRounders[r]);
+    for (int r = 0; r < 8; ++r) IdctRow(block + 8 * r, r);
     IdctColumns(block);
 }
 

@@ -16,14 +16,17 @@ int CeilDiv(int a, int b)
 
 int GetVlc(BitReader& r, const Vlc& vlc)
 {
-    unsigned idx = r.Show(9);
+    // One look at the stream serves both table levels (codes are at most 16 bits).
+    const uint32_t bits = r.Peek32();
+    unsigned idx = bits >> 23;
     int code = vlc.table[idx][0];
     int n = vlc.table[idx][1];
     if (n < 0) {
-        r.Skip(9);
-        idx = unsigned(code) + r.Show(-n);
+        idx = unsigned(code) + ((bits << 9) >> (32 + n));
         code = vlc.table[idx][0];
-        n = vlc.table[idx][1];
+        const int subLength = vlc.table[idx][1];
+        r.Skip(9 + subLength);
+        return subLength > 0 ? code : -1;
     }
     r.Skip(n);
     return n > 0 ? code : -1;

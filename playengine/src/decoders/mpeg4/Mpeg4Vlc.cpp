@@ -264,16 +264,18 @@ namespace {
 // One coefficient event; run -1 for a bad code.
 inline int GetCoeff(Bitstream& bs, int* run, int* last, int intra)
 {
-    if (bs.Show(7) != 3) {
-        const Event& e = DCT3D[intra][bs.Show(12)];
+    const uint32_t bits = bs.Show(32);
+    if ((bits >> 25) != 3) {
+        // One look at the stream serves the code and its sign bit (codes are at most 12 bits).
+        const Event& e = DCT3D[intra][bits >> 20];
         if (e.level == 0) {
             *run = -1;
             return 0;
         }
         *last = e.last;
         *run = e.run;
-        bs.Skip(e.len);
-        return bs.Get1() ? -e.level : e.level;
+        bs.Skip(e.len + 1);
+        return (bits << e.len) & 0x80000000u ? -e.level : e.level;
     }
     bs.Skip(7);
     const uint32_t form = bs.Show(2);
