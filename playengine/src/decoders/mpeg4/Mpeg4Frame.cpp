@@ -54,12 +54,13 @@ bool AllocateArrays(DECODER* dec)
     return true;
 }
 
-// Whether the pool frame holds the bordered planes of a picture of the
-// decoder's size (plus the 15 bytes the alignment may cost).
-bool FrameHolds(const DECODER* dec, const DEC_REF_FRAME* pic)
+// Whether the pool frame holds the bordered planes of a picture of the given
+// size (plus the 15 bytes the alignment may cost).
+bool FrameHolds(const DEC_REF_FRAME* pic, int width, int height)
 {
-    const int64_t luma = int64_t(dec->padded_width) * dec->padded_height + 15;
-    const int64_t chroma = int64_t(dec->padded_width / 2) * (dec->padded_height / 2) + 15;
+    const int64_t pw = Padded(width), ph = Padded(height);
+    const int64_t luma = pw * ph + 15;
+    const int64_t chroma = (pw / 2) * (ph / 2) + 15;
     return pic->pY && pic->pU && pic->pV && luma <= RefFrameLumaBytes(*pic) && chroma <= RefFrameChromaBytes(*pic);
 }
 
@@ -192,8 +193,15 @@ int MPEG4_DEC_decoder_decode(DECODER* dec, FRAME* frame, DEC_OUTPUT_PARAM* out)
             frame->height = dec->height;
         } else {
             const uint32_t code = uint32_t(type);
-            frame->width = int((code >> 15) & 0x1FFF);
-            frame->height = int(code & 0x1FFF);
+            const int width = int((code >> 15) & 0x1FFF), height = int(code & 0x1FFF);
+            // A size the pool frame cannot hold is refused before anything is laid out for it.
+            if (!FrameHolds(frame->picture, width, height)) {
+                std::printf("mpeg4: pool frame too small for %dx%d\n", width, height);
+                type = -1;
+                break;
+            }
+            frame->width = width;
+            frame->height = height;
             out->nWidthY = frame->width;
             out->nWidthU = out->nWidthV = frame->width / 2;
             out->nHeightY = frame->height;
@@ -213,7 +221,7 @@ int MPEG4_DEC_decoder_decode(DECODER* dec, FRAME* frame, DEC_OUTPUT_PARAM* out)
     // The picture is written into this call's pool frame: it must hold it,
     // whatever size the stream declares.
     const bool writes = type == VOP_I || type == VOP_P || type == VOP_S || type == VOP_NOT_CODED;
-    if (writes && !FrameHolds(dec, frame->picture)) {
+    if (writes && !FrameHolds(frame->picture, dec->width, dec->height)) {
         std::printf("mpeg4: pool frame too small for %dx%d\n", dec->width, dec->height);
         type = -1;
     }
