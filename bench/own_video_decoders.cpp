@@ -16,20 +16,16 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include "BenchClips.h"
 #include "RefFramePool.h"
 #include "decoders/MjpegDec.h"
 #include "decoders/Mpeg4Dec.h"
 
 namespace {
 
-using Units = std::vector<std::vector<uint8_t>>;
+using benchclips::ReadFile;
+using benchclips::Units;
 const int kWidth = 720, kHeight = 576;
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::vector<uint8_t> Clip(const std::string& name, const std::string& codecArgs)
 {
@@ -39,26 +35,6 @@ std::vector<uint8_t> Clip(const std::string& name, const std::string& codecArgs)
         if (std::system(make.c_str()) != 0) return {};
     }
     return ReadFile(name);
-}
-
-Units Mpeg4Units(const std::vector<uint8_t>& stream)
-{
-    Units units;
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_MPEG4);
-    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
-    size_t pos = 0;
-    for (;;) {
-        uint8_t* out = nullptr;
-        int outSize = 0;
-        const int remaining = int(stream.size() - pos);
-        pos += av_parser_parse2(parser, ctx, &out, &outSize, remaining ? stream.data() + pos : nullptr, remaining,
-                                AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        if (outSize > 0) units.emplace_back(out, out + outSize);
-        if (remaining == 0 && outSize == 0) break;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
-    return units;
 }
 
 // A motion-JPEG stream cut at each start-of-image marker.
@@ -106,27 +82,10 @@ int Libavcodec(AVCodecID id, const Units& units)
     return pictures;
 }
 
-int OwnMpeg4(qxplay::CRefFramePool& pool, const Units& units)
+// Feeds every unit in a fresh pool frame to `decode`; the pictures delivered.
+template <typename Decode>
+int FeedUnits(qxplay::CRefFramePool& pool, const Units& units, Decode decode)
 {
-    DEC_OPEN_PARAM open{kWidth, kHeight, 1};
-    void* handle = MP4_Dec_Open(&open);
-    int pictures = 0;
-    for (const auto& unit : units) {
-        DEC_INPUT_PARAM in{};
-        in.pRef = pool.GetRefFrame(nullptr, 1);
-        in.pData = const_cast<uint8_t*>(unit.data());
-        in.nLen = int(unit.size());
-        DEC_OUTPUT_PARAM out{};
-        MP4_Dec_Decode(handle, &in, &out);
-        pictures += out.nIsUseful == 1;
-    }
-    MP4_Dec_Close(handle);
-    return pictures;
-}
-
-int OwnMjpeg(qxplay::CRefFramePool& pool, const Units& units)
-{
-    MJPEG_DEC_STATE* state = MJPEG_Dec_Open(nullptr);
     int pictures = 0;
     for (const auto& unit : units) {
         DEC_INPUT_PARAM in{};
@@ -135,9 +94,27 @@ int OwnMjpeg(qxplay::CRefFramePool& pool, const Units& units)
         in.nLen = int(unit.size());
         in.nOutputFormat = 1;
         DEC_OUTPUT_PARAM out{};
-        MJPEG_Dec_Decode(state, &in, &out);
+        decode(&in, &out);
         pictures += out.nIsUseful == 1;
     }
+    return pictures;
+}
+
+int OwnMpeg4(qxplay::CRefFramePool& pool, const Units& units)
+{
+    DEC_OPEN_PARAM open{kWidth, kHeight, 1};
+    void* handle = MP4_Dec_Open(&open);
+    const int pictures =
+        FeedUnits(pool, units, [&](DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out) { MP4_Dec_Decode(handle, in, out); });
+    MP4_Dec_Close(handle);
+    return pictures;
+}
+
+int OwnMjpeg(qxplay::CRefFramePool& pool, const Units& units)
+{
+    MJPEG_DEC_STATE* state = MJPEG_Dec_Open(nullptr);
+    const int pictures =
+        FeedUnits(pool, units, [&](DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out) { MJPEG_Dec_Decode(state, in, out); });
     MJPEG_Dec_Close(state);
     return pictures;
 }
@@ -172,7 +149,8 @@ void Compare(const char* name, AVCodecID id, const Units& units, int (*own)(qxpl
 int main()
 {
     MP4_Dec_Init(0);
-    const Units mpeg4 = Mpeg4Units(Clip("own_bench_d1.m4v", "-c:v mpeg4 -q:v 4 -bf 0 -g 50 -flags +mv4 -f m4v"));
+    const Units mpeg4 = benchclips::SplitAccessUnits(Clip("own_bench_d1.m4v", "-c:v mpeg4 -q:v 4 -bf 0 -g 50 -flags +mv4 -f m4v"),
+                                                     AV_CODEC_ID_MPEG4);
     const Units mjpeg = JpegUnits(Clip("own_bench_d1.mjpeg", "-c:v mjpeg -q:v 4 -pix_fmt yuvj420p -f mjpeg"));
     if (mpeg4.empty() || mjpeg.size() < 2) {
         std::fprintf(stderr, "could not make the clips with ffmpeg\n");
