@@ -373,3 +373,32 @@ TEST(Mpeg4Core, SetUpFlagsAndDispatch)
     MP4_Dec_Close(handle);
     MP4_Dec_Close(nullptr);
 }
+
+TEST(Mpeg4Pictures, EdgesRepeatTheLastWholeMacroblockAndAllocationsAlign)
+{
+    // A 170x130 picture is extended from its 176x144 macroblock area.
+    uint8_t* planes[3] = {};
+    const int pw = 176 + 64, ph = 144 + 64;
+    ASSERT_EQ(mpeg4::MPEG4_DEC_image_create(planes, pw, ph), 0);
+    mpeg4::IMAGE img{};
+    img.y = planes[0];
+    img.u = planes[1];
+    img.v = planes[2];
+    for (int r = 0; r < 144; ++r)
+        for (int c = 0; c < 176; ++c) planes[0][r * pw + c] = uint8_t(r + c);
+    ASSERT_EQ(mpeg4::MPEG4_DEC_image_setedges(&img, pw, ph, 170, 130), 0);
+    EXPECT_EQ(planes[0][-32 * pw - 32], planes[0][0]);
+    EXPECT_EQ(planes[0][10 * pw + 175 + 32], planes[0][10 * pw + 175]);
+    EXPECT_EQ(planes[0][(143 + 32) * pw + 175 + 32], planes[0][143 * pw + 175]);
+    mpeg4::MPEG4_DEC_image_destroy(planes, pw, ph);
+    mpeg4::IMAGE none{};
+    EXPECT_EQ(mpeg4::MPEG4_DEC_image_setedges(&none, pw, ph, 170, 130), -1);
+
+    auto* p = static_cast<uint8_t*>(mpeg4::MPEG4_DEC_xvid_malloc(100, 32));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 32, 0u);
+    EXPECT_GE(p[-1], 1);
+    EXPECT_LE(p[-1], 32);
+    mpeg4::MPEG4_DEC_xvid_free(p);
+    mpeg4::MPEG4_DEC_xvid_free(mpeg4::MPEG4_DEC_xvid_malloc(10, 0));
+}

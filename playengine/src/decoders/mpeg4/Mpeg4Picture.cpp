@@ -56,6 +56,32 @@ void HalfHV(uint8_t* dst, const uint8_t* src, int stride, int rounding)
 
 }  // namespace
 
+int MPEG4_DEC_image_create(uint8_t* planes[3], int padded_width, int padded_height)
+{
+    const size_t lumaBytes = size_t(padded_width) * size_t(padded_height + 1) + 64;
+    const size_t chromaBytes = size_t(padded_width / 2) * size_t(padded_height / 2) + 64;
+    planes[0] = static_cast<uint8_t*>(MPEG4_DEC_xvid_malloc(lumaBytes, 32));
+    planes[1] = static_cast<uint8_t*>(MPEG4_DEC_xvid_malloc(chromaBytes, 32));
+    planes[2] = static_cast<uint8_t*>(MPEG4_DEC_xvid_malloc(chromaBytes, 32));
+    if (!planes[0] || !planes[1] || !planes[2]) {
+        for (int i = 0; i < 3; ++i) MPEG4_DEC_xvid_free(planes[i]);
+        planes[0] = planes[1] = planes[2] = nullptr;
+        return -1;
+    }
+    std::memset(planes[0], 0, size_t(padded_width) * size_t(padded_height) + 64);
+    planes[0] += int64_t(EDGE) * padded_width + EDGE;
+    planes[1] += int64_t(EDGE / 2) * (padded_width / 2) + EDGE / 2;
+    planes[2] += int64_t(EDGE / 2) * (padded_width / 2) + EDGE / 2;
+    return 0;
+}
+
+void MPEG4_DEC_image_destroy(uint8_t* planes[3], int padded_width, int)
+{
+    if (planes[0]) MPEG4_DEC_xvid_free(planes[0] - (int64_t(EDGE) * padded_width + EDGE));
+    for (int i = 1; i < 3; ++i)
+        if (planes[i]) MPEG4_DEC_xvid_free(planes[i] - (int64_t(EDGE / 2) * (padded_width / 2) + EDGE / 2));
+}
+
 int MPEG4_DEC_image_setedges(IMAGE* image, int padded_width, int, int width, int height)
 {
     if (image->y == nullptr) {

@@ -213,6 +213,9 @@ const uint8_t* MPEG4_DEC_get_default_inter_matrix();
 void InstallPlainDequant(Routines& r);
 
 // Pictures, transfers, interpolation and allocation.
+// A bordered picture of its own (plane pointers at the first visible sample); 0, or -1.
+int MPEG4_DEC_image_create(uint8_t* planes[3], int padded_width, int padded_height);
+void MPEG4_DEC_image_destroy(uint8_t* planes[3], int padded_width, int padded_height);
 int MPEG4_DEC_image_setedges(IMAGE* image, int padded_width, int padded_height, int width, int height);
 void MPEG4_DEC_image_swap(IMAGE* a, IMAGE* b);
 void MPEG4_DEC_image_copy(IMAGE* dst, const IMAGE* src);
