@@ -19,21 +19,33 @@ std::atomic<int> s_h265Loaded{0};
 std::atomic<int> s_mjpegLoaded{0};
 std::atomic<int> s_mpeg4Loaded{0};
 
+// Binds a front end once, under the decoder-initialisation lock: `bind` fills
+// its table, runs its set-up and answers whether every entry was there. An
+// empty entry leaves the codec unbound, to be tried again.
+template <typename Bind>
+int BindOnce(std::atomic<int>& loaded, Bind bind)
+{
+    if (loaded.load() == 1) return 1;
+    CSFAutoMutexLock lock(g_InitDecoder);
+    if (loaded.load() == 1) return 1;
+    if (!bind()) return -1;
+    loaded = 1;
+    return 1;
+}
+
 }  // namespace
 
 int LoadH264Library()
 {
-    if (s_h264Loaded.load() == 1) return 1;
-    CSFAutoMutexLock lock(g_InitDecoder);
-    if (s_h264Loaded.load() == 1) return 1;
-    g_h264.s_fH264Init = &H264_Dec_Init;
-    g_h264.s_fH264Open = &H264_Dec_Open;
-    g_h264.s_fH264Decode = &H264_Dec_Decode;
-    g_h264.s_fH264Close = &H264_Dec_Close;
-    if (!g_h264.s_fH264Init || !g_h264.s_fH264Open || !g_h264.s_fH264Decode || !g_h264.s_fH264Close) return -1;
-    g_h264.s_fH264Init();
-    s_h264Loaded = 1;
-    return 1;
+    return BindOnce(s_h264Loaded, [] {
+        g_h264.s_fH264Init = &H264_Dec_Init;
+        g_h264.s_fH264Open = &H264_Dec_Open;
+        g_h264.s_fH264Decode = &H264_Dec_Decode;
+        g_h264.s_fH264Close = &H264_Dec_Close;
+        if (!g_h264.s_fH264Init || !g_h264.s_fH264Open || !g_h264.s_fH264Decode || !g_h264.s_fH264Close) return false;
+        g_h264.s_fH264Init();
+        return true;
+    });
 }
 
 int LoadH265Library()
@@ -52,32 +64,30 @@ int LoadH265Library()
 
 int LoadMjpegLibrary()
 {
-    if (s_mjpegLoaded.load() == 1) return 1;
-    CSFAutoMutexLock lock(g_InitDecoder);
-    if (s_mjpegLoaded.load() == 1) return 1;
-    g_mjpeg.s_fMjpegInit = &MJPEG_Dec_Init;
-    g_mjpeg.s_fMjpegOpen = &MJPEG_Dec_Open;
-    g_mjpeg.s_fMjpegDecode = &MJPEG_Dec_Decode;
-    g_mjpeg.s_fMjpegClose = &MJPEG_Dec_Close;
-    if (!g_mjpeg.s_fMjpegInit || !g_mjpeg.s_fMjpegOpen || !g_mjpeg.s_fMjpegDecode || !g_mjpeg.s_fMjpegClose) return -1;
-    g_mjpeg.s_fMjpegInit();
-    s_mjpegLoaded = 1;
-    return 1;
+    return BindOnce(s_mjpegLoaded, [] {
+        g_mjpeg.s_fMjpegInit = &MJPEG_Dec_Init;
+        g_mjpeg.s_fMjpegOpen = &MJPEG_Dec_Open;
+        g_mjpeg.s_fMjpegDecode = &MJPEG_Dec_Decode;
+        g_mjpeg.s_fMjpegClose = &MJPEG_Dec_Close;
+        if (!g_mjpeg.s_fMjpegInit || !g_mjpeg.s_fMjpegOpen || !g_mjpeg.s_fMjpegDecode || !g_mjpeg.s_fMjpegClose)
+            return false;
+        g_mjpeg.s_fMjpegInit();
+        return true;
+    });
 }
 
 int LoadMpeg4Library()
 {
-    if (s_mpeg4Loaded.load() == 1) return 1;
-    CSFAutoMutexLock lock(g_InitDecoder);
-    if (s_mpeg4Loaded.load() == 1) return 1;
-    g_mpeg4.s_fMpeg4Init = &MP4_Dec_Init;
-    g_mpeg4.s_fMpeg4Open = &MP4_Dec_Open;
-    g_mpeg4.s_fMpeg4Decode = &MP4_Dec_Decode;
-    g_mpeg4.s_fMpeg4Close = &MP4_Dec_Close;
-    if (!g_mpeg4.s_fMpeg4Init || !g_mpeg4.s_fMpeg4Open || !g_mpeg4.s_fMpeg4Decode || !g_mpeg4.s_fMpeg4Close) return -1;
-    g_mpeg4.s_fMpeg4Init(0);
-    s_mpeg4Loaded = 1;
-    return 1;
+    return BindOnce(s_mpeg4Loaded, [] {
+        g_mpeg4.s_fMpeg4Init = &MP4_Dec_Init;
+        g_mpeg4.s_fMpeg4Open = &MP4_Dec_Open;
+        g_mpeg4.s_fMpeg4Decode = &MP4_Dec_Decode;
+        g_mpeg4.s_fMpeg4Close = &MP4_Dec_Close;
+        if (!g_mpeg4.s_fMpeg4Init || !g_mpeg4.s_fMpeg4Open || !g_mpeg4.s_fMpeg4Decode || !g_mpeg4.s_fMpeg4Close)
+            return false;
+        g_mpeg4.s_fMpeg4Init(0);
+        return true;
+    });
 }
 
 }  // namespace qxplay
