@@ -109,3 +109,19 @@ TEST(OwnDecodersStage, FailedMjpegDecodeStillNamesThePoolFrame)
     EXPECT_EQ(face, reinterpret_cast<void*>(0x1));
     EXPECT_EQ(mpeg4.SetInt32(qxplay::DEC_OPT_THREAD_NUM, 4), 0);
 }
+
+// The decoders bound their writes by the capacity the pool frame's size fields
+// give: the last byte of each plane by that measure lies inside the buffer.
+TEST(OwnDecodersStage, PoolFrameCapacityMatchesItsBuffers)
+{
+    qxplay::CRefFramePool pool;
+    pool.Create();
+    pool.Reset(64, 64);
+    DEC_REF_FRAME* frame = pool.GetRefFrame(nullptr, 1);
+    ASSERT_NE(frame, nullptr);
+    frame->pY[RefFrameLumaBytes(*frame) - 1] = 1;
+    frame->pU[RefFrameChromaBytes(*frame) - 1] = 2;
+    frame->pV[RefFrameChromaBytes(*frame) - 1] = 3;
+    EXPECT_EQ(frame->pY + RefFrameLumaBytes(*frame), frame->pU);
+    EXPECT_EQ(frame->pU + RefFrameChromaBytes(*frame), frame->pV);
+}
