@@ -10,6 +10,7 @@ H264Functions g_h264 = {};
 H265Functions g_h265 = {};
 MjpegFunctions g_mjpeg = {};
 Mpeg4Functions g_mpeg4 = {};
+H26LFunctions g_h26l = {};
 
 namespace {
 
@@ -18,6 +19,7 @@ std::atomic<int> s_h264Loaded{0};
 std::atomic<int> s_h265Loaded{0};
 std::atomic<int> s_mjpegLoaded{0};
 std::atomic<int> s_mpeg4Loaded{0};
+std::atomic<int> s_h26lLoaded{0};
 
 // Binds a front end once, under the decoder-initialisation lock: `bind` fills
 // its table, runs its set-up and answers whether every entry was there. An
@@ -88,6 +90,19 @@ int LoadMpeg4Library()
         g_mpeg4.s_fMpeg4Init(0);
         return true;
     });
+}
+
+// Bound without the process-wide lock: the entries are constant addresses, so
+// threads racing here store the same values.
+int LoadH26LLibrary()
+{
+    if (s_h26lLoaded.load() == 1) return 1;
+    g_h26l.s_fH26LDecOpen = &H26L_Dec_Open;
+    g_h26l.s_fH26LDecStart = &H26L_Dec_Start;
+    g_h26l.s_fH26LDecClose = &H26L_Dec_Close;
+    if (!g_h26l.s_fH26LDecOpen || !g_h26l.s_fH26LDecStart || !g_h26l.s_fH26LDecClose) return -1;
+    s_h26lLoaded = 1;
+    return 1;
 }
 
 }  // namespace qxplay

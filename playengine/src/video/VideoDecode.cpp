@@ -4,6 +4,7 @@
 #include <new>
 
 #include "H264MacHWDecode.h"
+#include "H26LDecoder.h"
 #include "Logger.h"
 #include "OwnVideoDecoders.h"
 #include "SoftwareVideoDecoders.h"
@@ -30,6 +31,7 @@ IVideoDecode* CreateAdapter(int encodeType, int engine)
     }
     if (encodeType == VIDEO_ENCODE_H265) return new (std::nothrow) H265VideoDecoder;
     if (encodeType == VIDEO_ENCODE_SVAC) return new (std::nothrow) CQXSvacDecode;
+    if (encodeType == VIDEO_ENCODE_H26L) return new (std::nothrow) H26LDecoder;
     return nullptr;
 }
 
