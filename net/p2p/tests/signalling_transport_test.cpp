@@ -23,7 +23,7 @@ namespace {
 // clock until a request is signed with that clock, then 200 (or never answers).
 class SignallingServer {
 public:
-    enum Mode { silent, challengeThenAccept, alwaysChallenge };
+    enum Mode { silent, challengeThenAccept, alwaysChallenge, wrongSequence, fromElsewhere };
     explicit SignallingServer(Mode mode) : m_mode(mode) {
         m_address = Address("127.0.0.1", 0);
         m_socket.bind(m_address);
@@ -54,7 +54,7 @@ private:
             HTTP_REC reply;
             std::memset(&reply, 0, sizeof reply);
             reply.kind = HTTP_KIND_RESPONSE;
-            reply.cseq = request.cseq;
+            reply.cseq = m_mode == wrongSequence ? request.cseq + 1 : request.cseq;
             const bool signedWithOurClock = std::strcmp(request.wsse.created, serverDate) == 0;
             if (m_mode == challengeThenAccept && signedWithOurClock) {
                 reply.status = 200;
@@ -65,8 +65,12 @@ private:
                 std::strcpy(reply.date, serverDate);
             }
             char text[8192];
+            if (m_mode == wrongSequence || m_mode == fromElsewhere)
+                reply.status = 200;
             const int length = phttp_generate(&reply, text, sizeof text);
-            m_socket.sendTo(text, static_cast<unsigned>(length), from);
+            // A third party answering in the server's place.
+            Socket other(NATTraver::SOCKET_TYPE_UDP);
+            (m_mode == fromElsewhere ? other : m_socket).sendTo(text, static_cast<unsigned>(length), from);
         }
     }
     Mode m_mode;
@@ -139,6 +143,16 @@ struct Owner : IUdpClientNotify {
     std::atomic<int> packets{0}, closed{0}, timers{0};
 };
 }  // namespace
+
+TEST(SignallingTransport, OnlyTheAskedPeersAnswerToThisRequestCounts) {
+    for (auto mode : {SignallingServer::wrongSequence, SignallingServer::fromElsewhere}) {
+        SignallingServer server(mode);
+        HttpReqPars request = probe();
+        HttpRespPars response;
+        EXPECT_FALSE(HttpQuery(Memory::TSharedPtr<Socket>(), request, "127.0.0.1", server.port(), response, 500))
+            << (mode == SignallingServer::wrongSequence ? "another sequence number" : "another sender");
+    }
+}
 
 TEST(SignallingTransport, PolledEndpointAndOneShotTimer) {
     Owner owner;

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 #include "Tou/TouDefs.h"
 #include "Tou/TouUtil.h"
@@ -29,12 +30,25 @@ Memory::TSharedPtr<NATTraver::Socket> socketFor(Memory::TSharedPtr<NATTraver::So
     return sock.get() != nullptr ? sock : Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
 }
 
-int receiveOne(NATTraver::Socket& socket, char* reply, int replySize, int waitMs) {
-    NATTraver::Address from;
-    const int n = socket.recvFrom(reply, static_cast<unsigned>(replySize - 1), from, static_cast<unsigned>(waitMs));
-    if (n > 0)
-        reply[n] = '\0';
-    return n;
+// One datagram from the peer asked, waiting up to waitMs; datagrams from
+// anyone else are read and dropped, since anyone can send to this port.
+int receiveOne(NATTraver::Socket& socket, const NATTraver::Address& peer, char* reply, int replySize, int waitMs) {
+    const uint64_t deadline = Infra::CTime::getCurrentMilliSecond() + static_cast<uint64_t>(waitMs);
+    for (;;) {
+        const uint64_t now = Infra::CTime::getCurrentMilliSecond();
+        const unsigned left = now < deadline ? static_cast<unsigned>(deadline - now) : 0;
+        NATTraver::Address from;
+        const int n = socket.recvFrom(reply, static_cast<unsigned>(replySize - 1), from, left == 0 ? 1 : left);
+        if (n <= 0)
+            return n;
+        if (from == peer) {
+            reply[n] = '\0';
+            return n;
+        }
+        PROXY_LOG(kSource, 2, "reply from %s:%d dropped: not the peer asked\n", from.getIP(), from.getPort());
+        if (left == 0)
+            return -1;
+    }
 }
 }  // namespace
 
@@ -179,7 +193,7 @@ int UdpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, char* request, int leng
     for (bool first = true;; first = false) {
         if (socket->sendTo(request, static_cast<unsigned>(length), to) < 0)
             return first ? -1 : last;
-        last = receiveOne(*socket, reply, replySize, wait);
+        last = receiveOne(*socket, to, reply, replySize, wait);
         if (last > 0)
             return last;
         wait += kWaitStepMs;
@@ -194,9 +208,10 @@ int UdpQueryNoRt(Memory::TSharedPtr<NATTraver::Socket> sock, char* request, int 
     if (request == nullptr || reply == nullptr || replySize < 2)
         return -1;
     Memory::TSharedPtr<NATTraver::Socket> socket = socketFor(sock);
-    if (socket->sendTo(request, static_cast<unsigned>(length), NATTraver::Address(host, static_cast<unsigned short>(port))) < 0)
+    const NATTraver::Address to(host, static_cast<unsigned short>(port));
+    if (socket->sendTo(request, static_cast<unsigned>(length), to) < 0)
         return -1;
-    const int n = receiveOne(*socket, reply, replySize, timeoutMs);
+    const int n = receiveOne(*socket, to, reply, replySize, timeoutMs);
     return n > 0 ? n : -1;
 }
 
@@ -216,7 +231,8 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
         return false;
     int got = UdpQuery(sock, text.data(), length, host, port, reply.data(), kMessageBuffer, timeoutMs);
     HTTP_REC answer;
-    if (got <= 0 || phttp_parse(&answer, reply.data(), got) <= 0)
+    // Only the answer to this request counts: same sequence number.
+    if (got <= 0 || phttp_parse(&answer, reply.data(), got) <= 0 || answer.cseq != request.cseq)
         return false;
     if (answer.status == 401) {
         PROXY_LOG(kSource, 4, "Response 401 with ServerTime[%s]\n", answer.date);
@@ -231,7 +247,7 @@ bool HttpQuery(Memory::TSharedPtr<NATTraver::Socket> sock, HttpReqPars& request,
             if (got <= 0)
                 continue;
             HTTP_REC retried;
-            if (phttp_parse(&retried, reply.data(), got) <= 0)
+            if (phttp_parse(&retried, reply.data(), got) <= 0 || retried.cseq != request.cseq)
                 return false;
             answer = retried;
         }
