@@ -203,7 +203,7 @@ int32_t TelnetFilter::feed(unsigned byte) {
             wellFormed = false;
             state = 0;
         }
-        if (!wellFormed) ++malformed;
+        if (!wellFormed && malformed < 1000000) ++malformed;  // counted, not without bound
         return 0;
     }
     if (state == 1) {

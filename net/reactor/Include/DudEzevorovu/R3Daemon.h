@@ -94,7 +94,7 @@ struct TelnetFilter {
     bool seen_iac = false;
     int state = 0;  // 0 data, 1 expecting an option byte, 2 inside a subnegotiation
     int count_after_sb = 0;
-    int malformed = 0;
+    int malformed = 0;  // saturates
     int32_t feed(unsigned byte);
 };
 
