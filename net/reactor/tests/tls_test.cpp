@@ -62,6 +62,16 @@ protected:
         return child;
     }
 
+    // A DTLS server on a free loopback port, presenting the server certificate.
+    bool openDtlsServer(CSslDgram& server, CSockAddrStorage& bound) {
+        CSockAddrIPv4 local("127.0.0.1", 0);
+        if (server.Open(&local, false) != 0) return false;
+        server.GetLocalAddr(&bound);
+        CSslX509* own = new CSslX509;
+        server.SetOption(SSL_OPT_CERTIFICATE, SSL_CERT_FLAG_PRESENT, own);
+        return own->SetCert(certs->server.c_str(), certs->serverKey.c_str()) == 0;
+    }
+
     CSslX509* trusting(const std::string& ca) {
         CSslX509* x = new CSslX509;
         EXPECT_EQ(x->SetTrustCA(ca.c_str()), 0);
@@ -342,12 +352,8 @@ TEST_F(TlsPeers, DtlsServerAgainstOpensslClient) {
         CSslDgram server;
         CSockAddrIPv4 local("127.0.0.1", 0);
         EXPECT_EQ(server.AcceptX(&local), -1) << "AcceptX needs Open first";
-        ASSERT_EQ(server.Open(&local, false), 0);
         CSockAddrStorage bound;
-        server.GetLocalAddr(&bound);
-        CSslX509* own = new CSslX509;
-        ASSERT_EQ(own->SetCert(certs->server.c_str(), certs->serverKey.c_str()), 0);
-        server.SetOption(SSL_OPT_CERTIFICATE, SSL_CERT_FLAG_PRESENT, own);
+        ASSERT_TRUE(openDtlsServer(server, bound));
         if (c.cookie >= 0) server.SetOption(SSL_OPT_DTLS_COOKIE, c.cookie, nullptr);
         std::string log = *dir + "/dtls_client.log";
         Child client({"openssl", "s_client", "-dtls1_2", "-msg", "-connect", "127.0.0.1:" + std::to_string(bound.GetPort()), "-CAfile",
@@ -385,13 +391,8 @@ TEST_F(TlsPeers, DtlsServerAnswersSpoofedHellosWithSmallVerifyRequestsOnly) {
     getsockname(victim, reinterpret_cast<sockaddr*>(&va), &vlen);
 
     CSslDgram server;
-    CSockAddrIPv4 local("127.0.0.1", 0);
-    ASSERT_EQ(server.Open(&local, false), 0);
     CSockAddrStorage bound;
-    server.GetLocalAddr(&bound);
-    CSslX509* own = new CSslX509;
-    ASSERT_EQ(own->SetCert(certs->server.c_str(), certs->serverKey.c_str()), 0);
-    server.SetOption(SSL_OPT_CERTIFICATE, SSL_CERT_FLAG_PRESENT, own);
+    ASSERT_TRUE(openDtlsServer(server, bound));
     std::atomic<int> accepted{1};
     std::thread serving([&] { accepted = server.AcceptX(nullptr); });
 
