@@ -332,10 +332,10 @@ bool sendSpoofed(const std::string& payload, unsigned short fromPort, unsigned s
     udp->source = htons(fromPort);
     udp->dest = htons(toPort);
     udp->len = htons(static_cast<uint16_t>(sizeof(udphdr) + payload.size()));  // checksum 0: none (IPv4)
-    packet += payload;
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = ip->daddr;
+    packet += payload;  // may move the headers: ip and udp are not used after this
     bool ok = sendto(raw, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
               static_cast<ssize_t>(packet.size());
     close(raw);
