@@ -6,9 +6,10 @@
 //    transfer, as the client sees it;
 //  - UDP datagrams per second: one sender blasts 64-byte datagrams at a socket
 //    read by our reactor and by a libevent loop; what each receives per second.
-// Prints each figure and the ratio ours/peer.
+// Ours and the peer run in turn over several rounds; prints the medians and the
+// median ratio ours/peer with its range.
 //
-// Usage: reactor_tls_udp_bench [seconds per run, default 3] [bulk MiB, default 256]
+// Usage: reactor_tls_udp_bench [seconds per run, default 3] [bulk MiB, default 256] [rounds, default 5]
 
 #include <event2/event.h>
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -266,8 +268,31 @@ double libeventDatagramsPerSecond(double seconds) {
     return rate;
 }
 
-void printRatio(const char* what, const char* unit, double ours, double peer) {
-    std::printf("%-28s ours %12.1f %s   peer %12.1f %s   ratio %.2f\n", what, ours, unit, peer, unit, peer > 0 ? ours / peer : 0.0);
+// Runs ours and the peer in turn for the given rounds (the one that leads
+// alternates) and prints the medians and the median of the per-round ratios.
+template <typename Ours, typename Peer>
+void compare(const char* what, const char* unit, int rounds, Ours ours, Peer peer) {
+    std::vector<double> o, p, r;
+    for (int i = 0; i < rounds; ++i) {
+        double a, b;
+        if (i % 2 == 0) {
+            a = ours();
+            b = peer();
+        } else {
+            b = peer();
+            a = ours();
+        }
+        o.push_back(a);
+        p.push_back(b);
+        r.push_back(b > 0 ? a / b : 0);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("%-28s ours %12.1f %s   peer %12.1f %s   ratio %.2f (median of %d rounds, range %.2f-%.2f)\n", what, median(o), unit,
+                median(p), unit, median(r), rounds, *std::min_element(r.begin(), r.end()), *std::max_element(r.begin(), r.end()));
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -275,6 +300,7 @@ void printRatio(const char* what, const char* unit, double ours, double peer) {
 int main(int argc, char** argv) {
     const int seconds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
     const int mib = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 256;
+    const int rounds = argc > 3 && std::atoi(argv[3]) > 0 ? std::atoi(argv[3]) : 5;
     signal(SIGPIPE, SIG_IGN);
     Velkor::Infra::setPrintLogLevel(1);
     char tmpl[] = "/tmp/reactor-tls-bench-XXXXXX";
@@ -284,27 +310,24 @@ int main(int argc, char** argv) {
        "/cert.pem 2>/dev/null");
     sh("head -c " + std::to_string(mib) + "M /dev/urandom > " + g_dir + "/bulk.bin");
 
-    {
+    compare("TLS handshakes (s_time)", "/s", rounds, [&] {
         OurServer ours;
-        const double o = handshakesPerSecond(ours.port, seconds);
+        return handshakesPerSecond(ours.port, seconds);
+    }, [&] {
         const unsigned short port = freePort();
         OpensslServer peer(port);
-        const double p = handshakesPerSecond(port, seconds);
-        printRatio("TLS handshakes (s_time)", "/s", o, p);
-    }
-    {
+        return handshakesPerSecond(port, seconds);
+    });
+    compare("TLS bulk receive (s_client)", "MiB/s", rounds, [&] {
         OurServer ours;
-        const double o = bulkMiBPerSecond(ours.port, mib);
+        return bulkMiBPerSecond(ours.port, mib);
+    }, [&] {
         const unsigned short port = freePort();
         OpensslServer peer(port);
-        const double p = bulkMiBPerSecond(port, mib);
-        printRatio("TLS bulk receive (s_client)", "MiB/s", o, p);
-    }
-    {
-        const double o = reactorDatagramsPerSecond(seconds);
-        const double p = libeventDatagramsPerSecond(seconds);
-        printRatio("UDP 64-byte datagrams", "/s", o, p);
-    }
+        return bulkMiBPerSecond(port, mib);
+    });
+    compare("UDP 64-byte datagrams", "/s", rounds, [&] { return reactorDatagramsPerSecond(seconds); },
+            [&] { return libeventDatagramsPerSecond(seconds); });
     sh("rm -rf " + g_dir);
     return 0;
 }
