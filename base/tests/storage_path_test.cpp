@@ -23,8 +23,9 @@ TEST(StoragePath, PasswordNeverShows) {
         {"efs://admin:@host:8000/f", true, "efs://admin:***@host:8000/f", nullptr},
         {"efs://admin:s3cret", true, "efs://admin:***", "s3cret"},
         {"efs://admin:s3cret/host:8000/f", true, "efs://admin:***", "s3cret"},
-        {"efs://admin@host:8000/f", true, "efs://admin@host:***", nullptr},  // no password end after the first ':'
+        {"efs://admin@host:8000/f", true, "efs://admin@host:8000/f", nullptr},
         {"efs://admin", true, "efs://admin", nullptr},
+        {"/var/rec/user:x@y.kav", false, "/var/rec/user:x@y.kav", nullptr},
         {"efs://", true, "efs://", nullptr},
         {"efs://a:b@c:1/efs://d:e@f:2/g", true, "efs://a:***@f:2/g", "b@c"},
         {"EFS://admin:visible@host:1/f", false, "EFS://admin:visible@host:1/f", nullptr},

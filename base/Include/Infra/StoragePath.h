@@ -14,9 +14,10 @@ namespace Infra {
 bool isStoragePath(const char* path);
 
 // The path with a storage address's password replaced by "***". A storage
-// address with no '@' after the user's ':' has no visible end of its
-// password, so all after that ':' is masked. Other paths come back unchanged;
-// null gives "".
+// address with no '@' at all has no visible end of its password, so all after
+// the user's ':' is masked; one whose only '@' comes before that ':'
+// (user@host:port) has no password. Other paths come back unchanged; null
+// gives "".
 std::string maskStoragePassword(const char* path);
 inline std::string maskStoragePassword(const std::string& path) { return maskStoragePassword(path.c_str()); }
 

@@ -19,8 +19,10 @@ std::string maskStoragePassword(const char* path) {
     const size_t colon = text.find(':', scheme + sizeof kScheme - 1);
     if (colon == std::string::npos) return text;  // a user alone: no password
     const size_t at = text.rfind('@');
-    const size_t end = at != std::string::npos && at > colon ? at : text.size();
-    return text.substr(0, colon + 1) + "***" + text.substr(end);
+    if (at != std::string::npos && at > colon)
+        return text.substr(0, colon + 1) + "***" + text.substr(at);
+    if (at != std::string::npos) return text;  // user@host:port: no password
+    return text.substr(0, colon + 1) + "***";  // a password without its end: hide all after it
 }
 
 }  // namespace Infra
