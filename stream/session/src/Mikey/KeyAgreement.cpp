@@ -136,7 +136,7 @@ void CKeyAgreement::SetTgk(const unsigned char* tgk, unsigned int length)
 {
     OPENSSL_cleanse(m_tgk.data(), m_tgk.size());
     m_tgk.assign(length, 0);
-    if (tgk)
+    if (tgk && length > 0)
         std::memcpy(m_tgk.data(), tgk, length);
     else
         MikeyRandom(m_tgk.data(), int(length));

@@ -16,6 +16,13 @@ namespace {
 
 uint32_t Get32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
+// memcpy that accepts an empty source (an empty vector has no data pointer).
+void Copy(unsigned char* out, const unsigned char* in, size_t length)
+{
+    if (length > 0)
+        std::memcpy(out, in, length);
+}
+
 void Put32(unsigned char* p, uint32_t v)
 {
     p[0] = uint8_t(v >> 24);
@@ -261,7 +268,7 @@ void CMikeyPayloadKEMAC::WriteData(unsigned char* out, int expectLength)
     out[1] = uint8_t(m_encr_alg);
     out[2] = uint8_t(n >> 8);
     out[3] = uint8_t(n);
-    std::memcpy(out + 4, m_encr_data.data(), size_t(n));
+    Copy(out + 4, m_encr_data.data(), size_t(n));
     out[4 + n] = uint8_t(m_mac_alg);
     if (m_mac_alg == MIKEY_MAC_HMAC_SHA1_160)
         std::memcpy(out + 5 + n, m_mac, 20);
@@ -312,7 +319,7 @@ void CMikeyPayloadKeyData::WriteData(unsigned char* out, int expectLength)
     out[1] = uint8_t(m_key_type << 4 | KV_DATA_VALUE_NULL);
     out[2] = uint8_t(n >> 8);
     out[3] = uint8_t(n);
-    std::memcpy(out + 4, m_key.data(), size_t(n));
+    Copy(out + 4, m_key.data(), size_t(n));
 }
 
 std::string CMikeyPayloadKeyData::DebugDump()
@@ -360,7 +367,7 @@ void CMikeyPayloadRAND::WriteData(unsigned char* out, int expectLength)
     CheckLength(expectLength, Length());
     out[0] = uint8_t(m_next_type);
     out[1] = uint8_t(m_rand.size());
-    std::memcpy(out + 2, m_rand.data(), m_rand.size());
+    Copy(out + 2, m_rand.data(), m_rand.size());
 }
 
 std::string CMikeyPayloadRAND::DebugDump()
@@ -444,7 +451,7 @@ void CMikeyPayloadSP::WriteData(unsigned char* out, int expectLength)
     for (const CMikeyPolicyParam& param : m_params) {
         out[0] = param.type;
         out[1] = param.length;
-        std::memcpy(out + 2, param.value.data(), param.length);
+        Copy(out + 2, param.value.data(), param.length);
         out += 2 + param.length;
     }
 }
