@@ -14,6 +14,7 @@
 #include <string>
 
 #include "LinkTestSupport.h"
+#include "qxdvr/Net/TcpSockServer.h"
 
 using devsdktest::ConnectedLink;
 using devsdktest::makePacket;
@@ -172,6 +173,48 @@ TEST(DevSdkTcpSocket, ListeningLinkReportsAcceptedDevicesAndTheirRegistration)
     EXPECT_EQ((std::vector<int>{0, 3, 2, -1}), log.kinds);
     server.StopListen();
     for (CTcpSocket* link : log.accepted) delete link;
+}
+
+struct AcceptLog {
+    std::mutex mutex;
+    std::vector<int> sockets;
+    static int onAccept(long, int connId, char* ip, unsigned short, int kind, void* data, unsigned int len,
+                        long user)
+    {
+        auto* self = reinterpret_cast<AcceptLog*>(user);
+        EXPECT_STREQ("127.0.0.1", ip);
+        EXPECT_EQ(1, kind);
+        EXPECT_EQ(nullptr, data);
+        EXPECT_EQ(0u, len);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->sockets.push_back(connId);
+        return 0;
+    }
+};
+
+TEST(DevSdkTcpSockServer, HandsEachAcceptedSocketToItsCallback)
+{
+    devsdktest::Engine engine;
+    AcceptLog log;
+    CTcpSockServer server(engine.handle);
+    ASSERT_EQ(1, server.StartListen("127.0.0.1", 0, &AcceptLog::onAccept, reinterpret_cast<long>(&log)));
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.listeningPort()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        return log.sockets.size() == 1;
+    }));
+    // The accepted socket is the callback's: it works as the server end.
+    ASSERT_EQ(4, send(log.sockets[0], "ping", 4, 0));
+    char got[4] = {};
+    ASSERT_EQ(4, recv(fd, got, 4, MSG_WAITALL));
+    close(log.sockets[0]);
+    close(fd);
+    server.StopListen();
 }
 
 // microsocks on a free loopback port, stopped with the test.
