@@ -22,6 +22,19 @@ using devsdktest::waitFor;
 
 namespace {
 
+// A plain client socket connected to a loopback port; -1 on failure.
+int connectLoopback(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
 TEST(DevSdkTcpSocket, DeliversPacketsWholeAcrossSplitReads)
 {
     ConnectedLink t;
@@ -158,12 +171,8 @@ TEST(DevSdkTcpSocket, ListeningLinkReportsAcceptedDevicesAndTheirRegistration)
     ListenLog log;
     CTcpSocket server(engine.handle);
     ASSERT_EQ(1, server.StartListen("127.0.0.1", 0, &ListenLog::onListen, &log));
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server.listeningPort()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    const int fd = connectLoopback(server.listeningPort());
+    ASSERT_NE(-1, fd);
     ASSERT_TRUE(waitFor([&] { return log.count() == 1; }));
     const std::string registration = makePacket(0xB4, "serial", {{8, 7}, {17, 2}}) + makePacket(0xB4, "text", {{8, 100}});
     ASSERT_EQ(static_cast<ssize_t>(registration.size()), send(fd, registration.data(), registration.size(), 0));
@@ -198,12 +207,8 @@ TEST(DevSdkTcpSockServer, HandsEachAcceptedSocketToItsCallback)
     AcceptLog log;
     CTcpSockServer server(engine.handle);
     ASSERT_EQ(1, server.StartListen("127.0.0.1", 0, &AcceptLog::onAccept, reinterpret_cast<long>(&log)));
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server.listeningPort()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    const int fd = connectLoopback(server.listeningPort());
+    ASSERT_NE(-1, fd);
     ASSERT_TRUE(waitFor([&] {
         std::lock_guard<std::mutex> lock(log.mutex);
         return log.sockets.size() == 1;

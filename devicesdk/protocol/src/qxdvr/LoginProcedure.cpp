@@ -97,11 +97,17 @@ std::string digestOf(const std::string& text, bool lowerCase)
     return hex;
 }
 
-bool badArguments(CTcpSocket* socket, afk_parse_logpacket_info* info, const char* user, const char* password)
+// Checks the arguments and starts the result record: the random value is now.
+bool startLogin(CTcpSocket* socket, afk_parse_logpacket_info* info, const char* user, const char* password,
+                int* error)
 {
-    if (socket && info && user && password) return false;
-    DVR_LOG(LOG_LEVEL_ERROR, kInvalidParam, "Invalid param, param1:%p, param2:%p", static_cast<void*>(socket),
-            static_cast<void*>(info));
+    if (!socket || !info || !user || !password || !error) {
+        DVR_LOG(LOG_LEVEL_ERROR, kInvalidParam, "Invalid param, param1:%p, param2:%p", static_cast<void*>(socket),
+                static_cast<void*>(info));
+        return false;
+    }
+    info->nRandom = static_cast<int>(static_cast<uint32_t>(std::time(nullptr)));
+    info->bEncrypted = 0;
     return true;
 }
 
@@ -130,9 +136,7 @@ int sendlogpacket(CTcpSocket* socket, int, const char* user, const char* passwor
 int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* password, int mode, void* extra,
                              int* error, int waitMs, unsigned char byte29, int byte24, afk_parse_logpacket_info* info)
 {
-    if (badArguments(socket, info, user, password) || !error) return 0;
-    info->nRandom = static_cast<int>(static_cast<uint32_t>(std::time(nullptr)));
-    info->bEncrypted = 0;
+    if (!startLogin(socket, info, user, password, error)) return 0;
     Exchange exchange{socket, waitMs, {}};
     unsigned int extLen = 0;
     {
@@ -206,9 +210,7 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
 int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* password, int mode, void* extra,
                         int* error, int waitMs, unsigned char byte29, int byte24, afk_parse_logpacket_info* info)
 {
-    if (badArguments(socket, info, user, password) || !error) return 0;
-    info->nRandom = static_cast<int>(static_cast<uint32_t>(std::time(nullptr)));
-    info->bEncrypted = 0;
+    if (!startLogin(socket, info, user, password, error)) return 0;
     Exchange exchange{socket, waitMs, {}};
     unsigned int extLen = 0;
     build_login_packet(exchange.packet, user, "", mode, extra, &extLen, info->nRandom, byte29, byte24, 0, 1, -1, -1);
