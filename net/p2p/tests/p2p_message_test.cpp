@@ -49,7 +49,12 @@ TEST(P2PMessage, RequestLinesForEachKindAndBody) {
         HTTP_REC rec;
         std::string body;
         GenerateRequest(pars, rec, body, 0);
-        EXPECT_EQ(write(rec), c.expected);
+        // The "QX" method words are a process-wide switch that other tests
+        // in this program may already have turned on.
+        std::string text = write(rec);
+        if (text.rfind("QX", 0) == 0)
+            text.erase(0, 2);
+        EXPECT_EQ(text, c.expected);
     }
     HttpReqPars pars;
     pars.path = std::string(300, 'p');
@@ -183,4 +188,26 @@ TEST(P2PMessage, BodyReaders) {
     EXPECT_EQ(flat["b"], "x");
     EXPECT_EQ(flat["c"], "y");
     EXPECT_EQ(flat["a"], "<b>x</b><c>y</c>");
+}
+
+TEST(P2PMessage, PeerTextCannotAddLinesOrElements) {
+    HttpReqPars pars;
+    pars.path = "/device/abc\r\nX-Evil: 1/p2p-channel";
+    HTTP_REC rec;
+    std::string body;
+    GenerateRequest(pars, rec, body, 0);
+    EXPECT_EQ(write(rec), "<refused>") << "a line break in the path";
+    HttpRespPars response;
+    response.status = 200;
+    response.reason = "OK\nX: y";
+    GenerateResponse(response, rec, body);
+    EXPECT_EQ(write(rec), "<refused>");
+
+    BodyMap map{{"Token", "a</Token><US>evil:1</US><Token>b & c"}};
+    GenerateContent(map, body);
+    EXPECT_EQ(body, "<body><Token>a&lt;/Token&gt;&lt;US&gt;evil:1&lt;/US&gt;&lt;Token&gt;b &amp; c</Token></body>");
+    BodyMap back;
+    ParseKVM(&body[0], back);
+    EXPECT_EQ(back["Token"], map["Token"]) << "the value comes back whole";
+    EXPECT_EQ(back.count("US"), 0u) << "and adds no element";
 }

@@ -123,9 +123,22 @@ void GenerateContent(BodyMap& map, std::string& body) {
         body = raw->second;
         return;
     }
+    // Values are peers' and users' text: escaped, so none can add elements.
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+            }
+        }
+        return out;
+    };
     body = "<body>";
     for (const auto& entry : map)
-        body += "<" + entry.first + ">" + entry.second + "</" + entry.first + ">";
+        body += "<" + entry.first + ">" + escaped(entry.second) + "</" + entry.first + ">";
     body += "</body>";
 }
 
@@ -150,9 +163,17 @@ void GenerateResponse(HttpRespPars& pars, HTTP_REC& rec, std::string& body) {
     attachBody(pars.body, rec, body);
 }
 
+// A CR or LF in a field would end its line early and let the text of a
+// device id, token or reason add header lines of its own.
+bool hasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
+
 int phttp_generate(HTTP_REC* rec, char* buffer, int size) {
     if (rec == nullptr || buffer == nullptr || size <= 0)
         return -1;
+    for (const char* field : {rec->path, rec->reason, rec->host, rec->date, rec->platformVersion, rec->contentType,
+                              rec->wsse.username, rec->wsse.digest, rec->wsse.nonce, rec->wsse.created})
+        if (hasLineBreak(field))
+            return -1;
     std::memset(buffer, 0, static_cast<size_t>(size));
     int used = 0;
     bool ok;
