@@ -59,6 +59,9 @@ TEST(DevSdkLoginPacket, ModesSelectTheExtensionAndHeaderBytes)
     EXPECT_EQ("YWRtaW4=&&c2VjcmV0", extensionOf(buildLogin("admin", "secret", 12)));
     EXPECT_EQ(std::string("admin&&\0Random:77\r\n\r\n", 21), extensionOf(buildLogin("admin", "", 16, nullptr, 77)));
     EXPECT_EQ("admin&&pw&&box-extra", extensionOf(buildLogin("admin", "pw", 9, "box-extra")));
+    // More than the 512-byte request holds: the header goes alone, nothing overruns.
+    const std::string huge(600, 'e');
+    EXPECT_EQ(32u, buildLogin("admin", "pw", 9, huge.c_str()).size());
 
     struct Case {
         int mode;
