@@ -1,0 +1,93 @@
+#include "StreamApp/InterDefs.h"
+
+#include "Component/ClassID.h"
+#include "Component/ComponentRegistry.h"
+#include "Infra/Error.h"
+#include "StreamApp/IConfigManager.h"
+#include "StreamAppLog.h"
+
+#include <json/json.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace Velkor {
+namespace StreamApp {
+
+namespace {
+const char* const kLogPath = "Src/Rtsp/InterDefs";
+
+int setTos(int fd, int dscp)
+{
+    int tos = dscp << 2;
+    return setsockopt(fd, IPPROTO_IP, IP_TOS, &tos, sizeof(tos));
+}
+} // namespace
+
+const std::pair<StreamRuv::RtspMethod, const char*> g_rtsp_method_str[11] = {
+    {StreamRuv::RTSP_METHOD_OPTIONS, "OPTIONS"},
+    {StreamRuv::RTSP_METHOD_DESCRIBE, "DESCRIBE"},
+    {StreamRuv::RTSP_METHOD_ANNOUNCE, "ANNOUNCE"},
+    {StreamRuv::RTSP_METHOD_SETUP, "SETUP"},
+    {StreamRuv::RTSP_METHOD_PLAY, "PLAY"},
+    {StreamRuv::RTSP_METHOD_RECORD, "RECORD"},
+    {StreamRuv::RTSP_METHOD_PAUSE, "PAUSE"},
+    {StreamRuv::RTSP_METHOD_TEARDOWN, "TEARDOWN"},
+    {StreamRuv::RTSP_METHOD_SET_PARAMETER, "SET_PARAMETER"},
+    {StreamRuv::RTSP_METHOD_GET_PARAMETER, "GET_PARAMETER"},
+    {StreamRuv::RTSP_METHOD_UNKNOWN, "UNKNOWN"},
+};
+
+int socket_set_dscp_value(int fd, int dscp)
+{
+    return setTos(fd, dscp);
+}
+
+int socket_set_Qos_LiveVideo(int fd)
+{
+    Component::IUnknown* object = Component::getComponentInstance("ConfigManager", &Component::ServerInfo::none);
+    Manager::IConfigManager* manager = dynamic_cast<Manager::IConfigManager*>(object);
+    if (manager == nullptr) {
+        if (object != nullptr)
+            object->release();
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get config manager fail, errno=%d \n", Infra::getLastError());
+        return -1;
+    }
+    Json::Value config;
+    bool read = manager->getConfig(sm_Qos, config);
+    manager->release();
+    if (!read) {
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
+        return -1;
+    }
+    if (!config.isObject() || !config.isMember("LiveVideo") || !config["LiveVideo"].isInt()) {
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed. config LiveVideo error \n");
+        return -1;
+    }
+    if (setTos(fd, config["LiveVideo"].asInt()) != 0) {
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed.\n");
+        return -1;
+    }
+    return 0;
+}
+
+int close_socket(int fd)
+{
+    return close(fd);
+}
+
+std::string format(const char* fmt, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    int written = vsnprintf(text, sizeof(text), fmt, args);
+    va_end(args);
+    return written < 0 ? std::string() : std::string(text);
+}
+
+} // namespace StreamApp
+} // namespace Velkor
