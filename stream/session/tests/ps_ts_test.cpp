@@ -159,6 +159,23 @@ TEST(TransportStream, SmallAudioFrameFitsOnePacketAfterTheTables)
     EXPECT_EQ(ts.PutFrame(adts.data(), 100, 14, 0, 'A'), -1);
 }
 
+TEST(TransportStream, AudioOnlyWriterRepeatsItsTables)
+{
+    CFrame2Ts ts;
+    ts.SetPackParams(-1, 8, 7);
+    Bytes adts(50, 0x22);
+    adts[0] = 0xFF;
+    adts[1] = 0xF1;
+    std::vector<size_t> sizes;
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_EQ(ts.PutFrame(adts.data(), 50, 14, unsigned(i) * 20, 'A'), 0);
+        sizes.push_back(Drain(ts).size());
+    }
+    EXPECT_EQ(sizes.front(), 3u * 188);  // PAT, PMT, audio on PID 0x100
+    EXPECT_EQ(sizes[1], 188u);
+    EXPECT_EQ(sizes.back(), 3u * 188);
+}
+
 TEST(TransportStream, AccessUnitDelimiterIsAddedOnlyWhenMissing)
 {
     for (uint8_t nal : {uint8_t(0x65), uint8_t(0x09)}) {
