@@ -247,7 +247,7 @@ int PLAY_GetStreamOpenMode(int port)
     if (!ValidPort(port)) return 0;
     PortLock lock(port, false);
     if (!lock.Locked()) return 0;
-    CPlayGraph* graph = PortGraph(port, false);
+    CPlayGraph* graph = QueryGraph(port);
     return graph ? graph->GetStreamOpenMode() : 0;
 }
 
