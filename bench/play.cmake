@@ -6,3 +6,11 @@ if(TARGET strovin_playengine AND TARGET strovin_parser)
     LIBS strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG $<TARGET_NAME_IF_EXISTS:strovin_platform_gl>
          $<TARGET_NAME_IF_EXISTS:strovin_platform_audio> $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
 endif()
+
+# Top decode rate of window-less fast file playback against ffmpeg -f null.
+if(TARGET strovin_playengine AND TARGET strovin_parser)
+  strovin_add_bench(strovin_bench_play_fast
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/play_fast.cpp
+    LIBS strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG $<TARGET_NAME_IF_EXISTS:strovin_platform_gl>
+         $<TARGET_NAME_IF_EXISTS:strovin_platform_audio> $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
+endif()
