@@ -116,6 +116,8 @@ private:
     int PopGopFrame(UNCOMPRESS_FRAME_INFO& record);
     void ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& record);
     void ReleasePicture(UNCOMPRESS_FRAME_INFO& record, bool shown);
+    // Whether the end marker is the next record from `it` on, sound aside.
+    bool EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it) const;
     // A queued picture's buffer given back to the pool: wakes a decoder
     // waiting in GetRefFrame for a free buffer.
     void GiveBackBuffer(int index);

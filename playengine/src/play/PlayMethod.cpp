@@ -379,7 +379,10 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
             m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.stFrameInfo.nLength);
             UNCOMPRESS_FRAME_INFO record = r;
             it = m_playQueue.erase(it);
-            PlayVideo(record, throwVideo, timeSync ? nullptr : wait, clearing);
+            // A late picture is thrown to catch up; the last picture before
+            // the end of the data is shown all the same: nothing replaces it.
+            const int throwThis = throwVideo && (clearing != 0 || !EndFollows(it)) ? 1 : 0;
+            PlayVideo(record, throwThis, timeSync ? nullptr : wait, clearing);
             AddRealFrameBitRate(record);
             --m_nVideoCount;
             m_nDelayTime -= record.nCostTime;
@@ -424,6 +427,12 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
         return 1;
     }
     return 1;
+}
+
+bool CPlayMethod::EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it) const
+{
+    while (it != m_playQueue.end() && it->nKind == UNCOMPRESS_AUDIO) ++it;
+    return it != m_playQueue.end() && it->nKind == UNCOMPRESS_END;
 }
 
 void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
