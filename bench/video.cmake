@@ -1,4 +1,4 @@
-# Decoding overhead of the H.264 front end against a bare libavcodec loop.
+# Decoding overhead of the H.264 and HEVC front ends against a bare libavcodec loop.
 if(TARGET strovin_playengine)
   strovin_add_bench(strovin_bench_video_decode
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/video_decode.cpp
