@@ -14,3 +14,11 @@ if(TARGET strovin_playengine AND TARGET strovin_parser)
     LIBS strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG $<TARGET_NAME_IF_EXISTS:strovin_platform_gl>
          $<TARGET_NAME_IF_EXISTS:strovin_platform_audio> $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
 endif()
+
+# AES decryption of protected frames against bulk EVP.
+if(TARGET strovin_playengine AND TARGET strovin_parser)
+  strovin_add_bench(strovin_bench_play_aes
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/play_aes.cpp
+    LIBS strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG $<TARGET_NAME_IF_EXISTS:strovin_platform_gl>
+         $<TARGET_NAME_IF_EXISTS:strovin_platform_audio> $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
+endif()
