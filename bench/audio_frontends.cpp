@@ -11,9 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@ extern "C" {
 #include <opencore-amrnb/interf_enc.h>
 }
 
+#include "BenchMedia.h"
 #include "audio/AacEncoder.h"
 #include "audio/AudioDecoderFrontEnds.h"
 #include "audio/G711.h"
@@ -31,15 +30,10 @@ extern "C" {
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Packets = std::vector<Bytes>;
+using bench::Bytes;
+using bench::Packets;
+using bench::ReadFile;
 constexpr int kSeconds = 30, kRounds = 3;
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A stream of the test signal made by the ffmpeg tool (once per machine).
 Bytes MakeStream(const std::string& name, int rate, int channels, const std::string& encodeArgs)
@@ -53,26 +47,6 @@ Bytes MakeStream(const std::string& name, int rate, int channels, const std::str
                                 " " + path;
     if (std::system(command.c_str()) != 0) return {};
     return ReadFile(path);
-}
-
-Packets SplitWithParser(const Bytes& stream, AVCodecID id)
-{
-    Packets packets;
-    AVCodecParserContext* parser = av_parser_init(id);
-    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
-    if (parser == nullptr) return packets;
-    for (size_t pos = 0;;) {
-        uint8_t* out = nullptr;
-        int outSize = 0;
-        const int remaining = int(stream.size() - pos);
-        pos += av_parser_parse2(parser, ctx, &out, &outSize, remaining ? stream.data() + pos : nullptr, remaining,
-                                AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        if (outSize > 0) packets.emplace_back(out, out + outSize);
-        if (remaining == 0 && outSize == 0) break;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
-    return packets;
 }
 
 Packets SplitFixed(const Bytes& stream, size_t skip, size_t size)
@@ -153,15 +127,21 @@ struct DecoderCase {
     std::function<long(const Bytes&)> ours;
 };
 
+// Front ends with the full output record.
+long DecodeFull(const Bytes& s, const std::function<int(uint8_t*, int, AudioFullRecord*)>& decode)
+{
+    return DecodeInPieces(s, [&](const uint8_t* p, int len, short* pcm, int cap) {
+        AudioFullRecord r{pcm, 0, 0, 0, 0, 0, cap};
+        decode(const_cast<uint8_t*>(p), len, &r);
+        return r.bytes;
+    });
+}
+
 long OursAac(const Bytes& s)
 {
     AACDecContext* ctx = nullptr;
     AAC_DEC_Init(&ctx);
-    const long n = DecodeInPieces(s, [&](const uint8_t* p, int len, short* pcm, int cap) {
-        AudioFullRecord r{pcm, 0, 0, 0, 0, 0, cap};
-        AAC_DEC_Decode(ctx, const_cast<uint8_t*>(p), len, &r);
-        return r.bytes;
-    });
+    const long n = DecodeFull(s, [&](uint8_t* p, int len, AudioFullRecord* r) { return AAC_DEC_Decode(ctx, p, len, r); });
     AAC_DEC_Cleanup(&ctx);
     return n;
 }
@@ -170,11 +150,7 @@ long OursMp3(const Bytes& s)
 {
     MP3DecContext* ctx = nullptr;
     MP3_dec_init(&ctx);
-    const long n = DecodeInPieces(s, [&](const uint8_t* p, int len, short* pcm, int cap) {
-        AudioFullRecord r{pcm, 0, 0, 0, 0, 0, cap};
-        MP3_dec(ctx, const_cast<uint8_t*>(p), len, &r);
-        return r.bytes;
-    });
+    const long n = DecodeFull(s, [&](uint8_t* p, int len, AudioFullRecord* r) { return MP3_dec(ctx, p, len, r); });
     MP3_dec_deInit(ctx);
     return n;
 }
@@ -249,11 +225,11 @@ void RunDecoders()
 {
     const DecoderCase cases[] = {
         {"AAC (FAAD2)", AV_CODEC_ID_AAC, 48000, 2, "aac.adts", "-c:a aac -b:a 128k -f adts",
-         [](const Bytes& s) { return SplitWithParser(s, AV_CODEC_ID_AAC); }, OursAac},
+         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_AAC); }, OursAac},
         {"MP3 (libmad)", AV_CODEC_ID_MP3, 44100, 2, "lame.mp3", "-c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3",
-         [](const Bytes& s) { return SplitWithParser(s, AV_CODEC_ID_MP3); }, OursMp3},
+         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_MP3); }, OursMp3},
         {"MP2", AV_CODEC_ID_MP2, 48000, 2, "layer2.mp2", "-c:a mp2 -b:a 192k -f mp2",
-         [](const Bytes& s) { return SplitWithParser(s, AV_CODEC_ID_MP2); }, OursMp2},
+         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_MP2); }, OursMp2},
         {"G.723.1", AV_CODEC_ID_G723_1, 8000, 1, "g723.tco", "-c:a g723_1 -b:a 6300 -f g723_1",
          [](const Bytes& s) { return SplitFixed(s, 0, 24); }, OursG723},
         {"AMR-NB", AV_CODEC_ID_AMR_NB, 8000, 1, "nb.amr", "",

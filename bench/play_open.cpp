@@ -14,15 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
+#include "BenchMedia.h"
 #include "QxavBuilder.h"
 #include "play/PlayApi.h"
 
@@ -34,44 +30,24 @@ constexpr int kMinutes = 20, kRate = 25, kGroup = 50;
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A QXAV file of the same pictures: one frame per access unit, dated one
 // second per 25 frames.
 bool MakeQxav(const std::string& h264, const std::string& path)
 {
-    const std::vector<uint8_t> stream = ReadFile(h264);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
-    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     uint32_t index = 0;
-    for (size_t pos = 0;;) {
-        uint8_t* unit = nullptr;
-        int size = 0;
-        const int remaining = int(stream.size() - pos);
-        pos += av_parser_parse2(parser, ctx, &unit, &size, remaining ? stream.data() + pos : nullptr, remaining,
-                                AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        if (size > 0) {
-            ParserTest::QxavFrame f;
-            const bool key = parser->key_frame == 1;
-            f.type = key ? 0xFD : 0xFC;
-            f.seq = ++index;
-            f.timeStamp = static_cast<uint16_t>(index * 40);
-            const int second = static_cast<int>(index / kRate);
-            f.packedTime = ParserTest::PackTime(2024, 3, 1, 12 + second / 3600, second / 60 % 60, second % 60);
-            if (key) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, kRate)});
-            f.body.assign(unit, unit + size);
-            const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
-            out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
-        }
-        if (remaining == 0 && size == 0) break;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
+    bench::ForEachPacket(bench::ReadFile(h264), AV_CODEC_ID_H264, [&](const uint8_t* unit, int size, bool key) {
+        ParserTest::QxavFrame f;
+        f.type = key ? 0xFD : 0xFC;
+        f.seq = ++index;
+        f.timeStamp = static_cast<uint16_t>(index * 40);
+        const int second = static_cast<int>(index / kRate);
+        f.packedTime = ParserTest::PackTime(2024, 3, 1, 12 + second / 3600, second / 60 % 60, second % 60);
+        if (key) f.heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, kRate)});
+        f.body.assign(unit, unit + size);
+        const ParserTest::Bytes frame = ParserTest::BuildFrame(f);
+        out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    });
     return index > 0;
 }
 

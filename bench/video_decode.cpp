@@ -8,9 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,39 +16,15 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include "BenchMedia.h"
 #include "RefFramePool.h"
 #include "decoders/H264Dec.h"
 #include "decoders/HevcDec.h"
 
 namespace {
 
-using Units = std::vector<std::vector<uint8_t>>;
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-Units SplitAccessUnits(const std::vector<uint8_t>& stream, AVCodecID codecId)
-{
-    Units units;
-    AVCodecParserContext* parser = av_parser_init(codecId);
-    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
-    size_t pos = 0;
-    for (;;) {
-        uint8_t* out = nullptr;
-        int outSize = 0;
-        const int remaining = int(stream.size() - pos);
-        pos += av_parser_parse2(parser, ctx, &out, &outSize, remaining ? stream.data() + pos : nullptr, remaining,
-                                AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        if (outSize > 0) units.emplace_back(out, out + outSize);
-        if (remaining == 0 && outSize == 0) break;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
-    return units;
-}
+using Units = bench::Packets;
+using bench::ReadFile;
 
 // Both decoders live across the timed runs, as a port's decoder lives across a
 // stream: the runs measure decoding, not the first touch of picture memory.
@@ -201,7 +175,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        const Units units = SplitAccessUnits(ReadFile(clip), calls.codecId);
+        const Units units = bench::SplitPackets(ReadFile(clip), calls.codecId);
         if (units.empty()) {
             std::fprintf(stderr, "no access units in %s\n", clip.c_str());
             return 1;
