@@ -22,7 +22,7 @@ extern "C" {
 #include <opencore-amrnb/interf_enc.h>
 }
 
-#include "BenchMedia.h"
+#include "BenchClips.h"
 #include "audio/AacEncoder.h"
 #include "audio/AudioDecoderFrontEnds.h"
 #include "audio/G711.h"
@@ -30,9 +30,9 @@ extern "C" {
 
 namespace {
 
-using bench::Bytes;
-using bench::Packets;
-using bench::ReadFile;
+using Bytes = std::vector<uint8_t>;
+using Packets = benchclips::Units;
+using benchclips::ReadFile;
 constexpr int kSeconds = 30, kRounds = 3;
 
 // A stream of the test signal made by the ffmpeg tool (once per machine).
@@ -225,11 +225,11 @@ void RunDecoders()
 {
     const DecoderCase cases[] = {
         {"AAC (FAAD2)", AV_CODEC_ID_AAC, 48000, 2, "aac.adts", "-c:a aac -b:a 128k -f adts",
-         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_AAC); }, OursAac},
+         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_AAC); }, OursAac},
         {"MP3 (libmad)", AV_CODEC_ID_MP3, 44100, 2, "lame.mp3", "-c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3",
-         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_MP3); }, OursMp3},
+         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_MP3); }, OursMp3},
         {"MP2", AV_CODEC_ID_MP2, 48000, 2, "layer2.mp2", "-c:a mp2 -b:a 192k -f mp2",
-         [](const Bytes& s) { return bench::SplitPackets(s, AV_CODEC_ID_MP2); }, OursMp2},
+         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_MP2); }, OursMp2},
         {"G.723.1", AV_CODEC_ID_G723_1, 8000, 1, "g723.tco", "-c:a g723_1 -b:a 6300 -f g723_1",
          [](const Bytes& s) { return SplitFixed(s, 0, 24); }, OursG723},
         {"AMR-NB", AV_CODEC_ID_AMR_NB, 8000, 1, "nb.amr", "",

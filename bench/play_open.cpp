@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchMedia.h"
+#include "BenchClips.h"
 #include "QxavBuilder.h"
 #include "play/PlayApi.h"
 
@@ -36,7 +36,7 @@ bool MakeQxav(const std::string& h264, const std::string& path)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     uint32_t index = 0;
-    bench::ForEachPacket(bench::ReadFile(h264), AV_CODEC_ID_H264, [&](const uint8_t* unit, int size, bool key) {
+    benchclips::ForEachPacket(benchclips::ReadFile(h264), AV_CODEC_ID_H264, [&](const uint8_t* unit, int size, bool key) {
         ParserTest::QxavFrame f;
         f.type = key ? 0xFD : 0xFC;
         f.seq = ++index;

@@ -16,15 +16,15 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "BenchMedia.h"
+#include "BenchClips.h"
 #include "RefFramePool.h"
 #include "decoders/H264Dec.h"
 #include "decoders/HevcDec.h"
 
 namespace {
 
-using Units = bench::Packets;
-using bench::ReadFile;
+using benchclips::ReadFile;
+using benchclips::Units;
 
 // Both decoders live across the timed runs, as a port's decoder lives across a
 // stream: the runs measure decoding, not the first touch of picture memory.
@@ -175,7 +175,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        const Units units = bench::SplitPackets(ReadFile(clip), calls.codecId);
+        const Units units = benchclips::SplitAccessUnits(ReadFile(clip), calls.codecId);
         if (units.empty()) {
             std::fprintf(stderr, "no access units in %s\n", clip.c_str());
             return 1;

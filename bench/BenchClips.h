@@ -1,7 +1,6 @@
 #pragma once
-// Helpers shared by the media benchmarks: whole-file reads and cutting an
-// elementary stream into packets with libavcodec's parser.
-#include <cstdint>
+// Helpers of the media benchmarks: reading a clip and cutting an elementary
+// stream into access units (packets) with libavcodec's own parser.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,25 +10,25 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-namespace bench {
+namespace benchclips {
 
-using Bytes = std::vector<uint8_t>;
-using Packets = std::vector<Bytes>;
+using Units = std::vector<std::vector<uint8_t>>;
 
-inline Bytes ReadFile(const std::string& path)
+inline std::vector<uint8_t> ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Calls `each(packet, size, keyFrame)` for every packet the parser cuts.
 template <typename Each>
-void ForEachPacket(const Bytes& stream, AVCodecID codecId, Each each)
+void ForEachPacket(const std::vector<uint8_t>& stream, AVCodecID codec, Each each)
 {
-    AVCodecParserContext* parser = av_parser_init(codecId);
+    AVCodecParserContext* parser = av_parser_init(codec);
     if (parser == nullptr) return;
     AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
-    for (size_t pos = 0;;) {
+    size_t pos = 0;
+    for (;;) {
         uint8_t* out = nullptr;
         int outSize = 0;
         const int remaining = int(stream.size() - pos);
@@ -42,11 +41,11 @@ void ForEachPacket(const Bytes& stream, AVCodecID codecId, Each each)
     avcodec_free_context(&ctx);
 }
 
-inline Packets SplitPackets(const Bytes& stream, AVCodecID codecId)
+inline Units SplitAccessUnits(const std::vector<uint8_t>& stream, AVCodecID codec)
 {
-    Packets packets;
-    ForEachPacket(stream, codecId, [&](const uint8_t* p, int size, bool) { packets.emplace_back(p, p + size); });
-    return packets;
+    Units units;
+    ForEachPacket(stream, codec, [&](const uint8_t* p, int size, bool) { units.emplace_back(p, p + size); });
+    return units;
 }
 
-}  // namespace bench
+}  // namespace benchclips
