@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the decoder benchmarks: reading a clip and cutting an elementary
-// stream into access units with libavcodec's own parser.
+// Helpers of the media benchmarks: reading a clip and cutting an elementary
+// stream into access units (packets) with libavcodec's own parser.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,10 +20,12 @@ inline std::vector<uint8_t> ReadFile(const std::string& path)
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline Units SplitAccessUnits(const std::vector<uint8_t>& stream, AVCodecID codec)
+// Calls `each(packet, size, keyFrame)` for every packet the parser cuts.
+template <typename Each>
+void ForEachPacket(const std::vector<uint8_t>& stream, AVCodecID codec, Each each)
 {
-    Units units;
     AVCodecParserContext* parser = av_parser_init(codec);
+    if (parser == nullptr) return;
     AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
     size_t pos = 0;
     for (;;) {
@@ -32,11 +34,17 @@ inline Units SplitAccessUnits(const std::vector<uint8_t>& stream, AVCodecID code
         const int remaining = int(stream.size() - pos);
         pos += size_t(av_parser_parse2(parser, ctx, &out, &outSize, remaining ? stream.data() + pos : nullptr,
                                        remaining, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0));
-        if (outSize > 0) units.emplace_back(out, out + outSize);
+        if (outSize > 0) each(out, outSize, parser->key_frame == 1);
         if (remaining == 0 && outSize == 0) break;
     }
     av_parser_close(parser);
     avcodec_free_context(&ctx);
+}
+
+inline Units SplitAccessUnits(const std::vector<uint8_t>& stream, AVCodecID codec)
+{
+    Units units;
+    ForEachPacket(stream, codec, [&](const uint8_t* p, int size, bool) { units.emplace_back(p, p + size); });
     return units;
 }
 

@@ -1,14 +1,14 @@
-// Decodes one 1080p H.264 clip through the front end (cutting, queue, pool
-// frames) and through a bare libavcodec send/receive loop, single-threaded and
-// with 4 threads, and prints the front end's overhead ratio for each.
+// Decodes one 1080p H.264 clip and one 1080p HEVC clip through their front
+// ends (cutting, queue, pool frames) and through a bare libavcodec
+// send/receive loop, single-threaded and with 4 threads, and prints the front
+// end's overhead ratio for each.
 //
-// Usage: strovin_bench_video_decode [clip.h264]  (made with ffmpeg when absent)
+// Usage: strovin_bench_video_decode [clip.h264 [clip.hevc]]  (made with ffmpeg when absent)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,27 +16,23 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "RefFramePool.h"
 #include "BenchClips.h"
+#include "RefFramePool.h"
 #include "decoders/H264Dec.h"
+#include "decoders/HevcDec.h"
 
 namespace {
 
 using benchclips::ReadFile;
 using benchclips::Units;
 
-Units SplitAccessUnits(const std::vector<uint8_t>& stream)
-{
-    return benchclips::SplitAccessUnits(stream, AV_CODEC_ID_H264);
-}
-
 // Both decoders live across the timed runs, as a port's decoder lives across a
 // stream: the runs measure decoding, not the first touch of picture memory.
 class BareLoop {
 public:
-    explicit BareLoop(int threads)
+    BareLoop(AVCodecID codecId, int threads)
     {
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        const AVCodec* codec = avcodec_find_decoder(codecId);
         m_ctx = avcodec_alloc_context3(codec);
         m_ctx->thread_count = threads;
         avcodec_open2(m_ctx, codec, nullptr);
@@ -77,17 +73,53 @@ private:
     AVFrame* m_frame;
 };
 
+// One front end's exported calls; `drain` asks for a held-back picture.
+struct FrontEndCalls {
+    const char* name;
+    AVCodecID codecId;
+    const char* encoder;  // ffmpeg arguments that make the clip
+    std::function<void*(int threads)> open;
+    std::function<int(void*, DEC_INPUT_PARAM*, DEC_OUTPUT_PARAM*)> decode;
+    std::function<int(void*, DEC_OUTPUT_PARAM*)> drain;
+    std::function<void(void*)> close;
+};
+
+const FrontEndCalls kFrontEnds[] = {
+    {"H.264", AV_CODEC_ID_H264, "-c:v libx264 -preset veryfast -profile:v main -bf 3 -f h264",
+     [](int threads) -> void* {
+         H264_DEC_OPEN_PARAM param{};
+         param.nThreadNum = threads;
+         return H264_Dec_Open(&param);
+     },
+     [](void* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out) {
+         return H264_Dec_Decode(static_cast<H264_DEC_HANDLE*>(h), in, out);
+     },
+     [](void* h, DEC_OUTPUT_PARAM* out) { return H264_Dec_Decode(static_cast<H264_DEC_HANDLE*>(h), nullptr, out); },
+     [](void* h) { H264_Dec_Close(static_cast<H264_DEC_HANDLE*>(h)); }},
+    {"HEVC", AV_CODEC_ID_HEVC, "-c:v libx265 -preset veryfast -x265-params log-level=error -f hevc",
+     [](int threads) -> void* {
+         HEVC_DEC_OPEN_PARAM param{threads, 0, 0, 7};
+         return Hevc_Dec_Open(&param);
+     },
+     [](void* h, DEC_INPUT_PARAM* in, DEC_OUTPUT_PARAM* out) {
+         return Hevc_Dec_Decode(static_cast<HEVC_DEC_HANDLE*>(h), in, out);
+     },
+     [](void* h, DEC_OUTPUT_PARAM* out) {
+         DEC_INPUT_PARAM drain{};
+         return Hevc_Dec_Decode(static_cast<HEVC_DEC_HANDLE*>(h), &drain, out);
+     },
+     [](void* h) { Hevc_Dec_Close(static_cast<HEVC_DEC_HANDLE*>(h)); }},
+};
+
 class FrontEnd {
 public:
-    explicit FrontEnd(int threads)
+    FrontEnd(const FrontEndCalls& calls, int threads) : m_calls(calls)
     {
         m_pool.Create();
         m_pool.Reset(1920, 1080);
-        H264_DEC_OPEN_PARAM param{};
-        param.nThreadNum = threads;
-        m_handle = H264_Dec_Open(&param);
+        m_handle = m_calls.open(threads);
     }
-    ~FrontEnd() { H264_Dec_Close(m_handle); }
+    ~FrontEnd() { m_calls.close(m_handle); }
     int Run(const Units& units)
     {
         int pictures = 0;
@@ -98,12 +130,12 @@ public:
             in.nLen = int(unit.size());
             in.nStreamMode = 1;
             DEC_OUTPUT_PARAM out{};
-            H264_Dec_Decode(m_handle, &in, &out);
+            m_calls.decode(m_handle, &in, &out);
             pictures += out.nIsUseful == 1;
         }
         for (;;) {
             DEC_OUTPUT_PARAM out{};
-            H264_Dec_Decode(m_handle, nullptr, &out);
+            m_calls.drain(m_handle, &out);
             if (out.nIsUseful != 1) break;
             ++pictures;
         }
@@ -111,8 +143,9 @@ public:
     }
 
 private:
+    const FrontEndCalls& m_calls;
     qxplay::CRefFramePool m_pool;
-    H264_DEC_HANDLE* m_handle;
+    void* m_handle;
 };
 
 template <typename Run>
@@ -131,34 +164,37 @@ double BestSeconds(Run run, int repeats, int* pictures)
 
 int main(int argc, char** argv)
 {
-    std::string clip = argc > 1 ? argv[1] : "video_bench_1080p.h264";
-    if (argc <= 1 && ReadFile(clip).empty()) {
-        const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=25 "
-                                 "-frames:v 120 -c:v libx264 -preset veryfast -profile:v main -bf 3 -pix_fmt yuv420p "
-                                 "-f h264 " + clip;
-        if (std::system(make.c_str()) != 0) {
-            std::fprintf(stderr, "could not make %s with ffmpeg\n", clip.c_str());
+    for (size_t f = 0; f < sizeof kFrontEnds / sizeof kFrontEnds[0]; ++f) {
+        const FrontEndCalls& calls = kFrontEnds[f];
+        std::string clip = argc > 1 + int(f) ? argv[1 + f] : std::string("video_bench_1080p.") + (f ? "hevc" : "h264");
+        if (argc <= 1 + int(f) && ReadFile(clip).empty()) {
+            const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=25 "
+                                     "-frames:v 120 -pix_fmt yuv420p " + std::string(calls.encoder) + " " + clip;
+            if (std::system(make.c_str()) != 0) {
+                std::fprintf(stderr, "could not make %s with ffmpeg\n", clip.c_str());
+                return 1;
+            }
+        }
+        const Units units = benchclips::SplitAccessUnits(ReadFile(clip), calls.codecId);
+        if (units.empty()) {
+            std::fprintf(stderr, "no access units in %s\n", clip.c_str());
             return 1;
         }
-    }
-    const Units units = SplitAccessUnits(ReadFile(clip));
-    if (units.empty()) {
-        std::fprintf(stderr, "no access units in %s\n", clip.c_str());
-        return 1;
-    }
-    std::printf("%s: %zu access units\n", clip.c_str(), units.size());
-    for (int threads : {1, 4}) {
-        int barePictures = 0, ourPictures = 0;
-        BareLoop bareLoop(threads);
-        FrontEnd frontEnd(threads);
-        // Alternate the two so that a busy machine weighs on both alike.
-        double bare = 1e30, ours = 1e30;
-        for (int round = 0; round < 5; ++round) {
-            bare = std::min(bare, BestSeconds([&] { return bareLoop.Run(units); }, 1, &barePictures));
-            ours = std::min(ours, BestSeconds([&] { return frontEnd.Run(units); }, 1, &ourPictures));
+        std::printf("%s %s: %zu access units\n", calls.name, clip.c_str(), units.size());
+        for (int threads : {1, 4}) {
+            int barePictures = 0, ourPictures = 0;
+            BareLoop bareLoop(calls.codecId, threads);
+            FrontEnd frontEnd(calls, threads);
+            // Alternate the two so that a busy machine weighs on both alike.
+            double bare = 1e30, ours = 1e30;
+            for (int round = 0; round < 5; ++round) {
+                bare = std::min(bare, BestSeconds([&] { return bareLoop.Run(units); }, 1, &barePictures));
+                ours = std::min(ours, BestSeconds([&] { return frontEnd.Run(units); }, 1, &ourPictures));
+            }
+            std::printf("%s threads %d: bare libavcodec %.3f s (%d pictures), front end %.3f s (%d pictures), "
+                        "overhead %.3f\n",
+                        calls.name, threads, bare, barePictures, ours, ourPictures, ours / bare);
         }
-        std::printf("threads %d: bare libavcodec %.3f s (%d pictures), front end %.3f s (%d pictures), overhead %.3f\n",
-                    threads, bare, barePictures, ours, ourPictures, ours / bare);
     }
     return 0;
 }

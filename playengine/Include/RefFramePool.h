@@ -5,6 +5,8 @@
 // with 3 lendable buffers and adds one at a time, up to 25, only while fewer
 // buffers than the owner's sync mode needs are out of the decoder's hands, so a
 // stream that needs few references keeps its memory small.
+#include <atomic>
+
 #include "DecoderRecords.h"
 
 namespace qxplay {
@@ -25,6 +27,10 @@ public:
     // The owner's A/V sync type; time sync (1) keeps more buffers out of the
     // decoder's hands for the longer picture queue it plays from.
     void SetSyncType(int type) { m_nSyncType = type; }
+    // Fast play shows many pictures per tick of the play timer: as with time
+    // sync, more buffers may be out of the decoder's hands, so that the
+    // decoder is not held up between ticks.
+    void SetFastPlay(bool fast) { m_bFastPlay.store(fast); }
 
     // A free buffer other than the one whose Y plane is `avoid`, or null; with
     // `sized` 0 the buffer's memory is not looked at (the decoder brings its own).
@@ -53,6 +59,7 @@ private:
     int m_nFrameWidth = 0;
     int m_nFrameHeight = 0;
     int m_nSyncType = 0;
+    std::atomic<bool> m_bFastPlay{false};
 };
 
 }  // namespace qxplay

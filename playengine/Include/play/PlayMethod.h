@@ -3,7 +3,9 @@
 // pictures and sound in its queues and releases them on time (VA sync: each
 // picture for its own duration; time sync: against the audio clock).
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 
 #include "RefFramePool.h"
 #include "SFPlatform.h"
@@ -114,6 +116,12 @@ private:
     int PopGopFrame(UNCOMPRESS_FRAME_INFO& record);
     void ReleaseGopFrame(UNCOMPRESS_FRAME_INFO& record);
     void ReleasePicture(UNCOMPRESS_FRAME_INFO& record, bool shown);
+    // Whether the end marker is the next record from `it` on, sound aside.
+    bool EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it) const;
+    // A queued picture's buffer given back to the pool: wakes a decoder
+    // waiting in GetRefFrame for a free buffer.
+    void GiveBackBuffer(int index);
+    void WakeRefWaiter();
     bool IsBeginSyncAudio();
     unsigned int AudioBlockMs(const __SF_AUDIO_DECODE& audio) const;
     int GetAudioPcmTime();
@@ -133,6 +141,11 @@ private:
     CRefFramePool m_refPool;
     CFIFOMemPool m_audioPool;
     CSFMutex m_queueLock;
+    // GetRefFrame waits here while every buffer is taken; each give-back
+    // counts one more return.
+    std::mutex m_refWaitLock;
+    std::condition_variable m_refReturned;
+    unsigned int m_nRefReturns = 0;
     std::atomic<int> m_nAudioCount{0};
     std::atomic<int> m_nVideoCount{0};
     std::atomic<int> m_nDelayTime{0};

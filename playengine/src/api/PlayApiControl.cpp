@@ -5,13 +5,21 @@
 using namespace qxplay;
 
 namespace {
-// Runs one graph operation in the full calling frame.
+enum FreePort { FREE_PORT_TAKES_GRAPH, FREE_PORT_REFUSED };
+
+// Runs one graph operation in the full calling frame. Controls of what a port
+// plays refuse a free (closed or never taken) port: there is nothing to pause,
+// speed up or step there, and a graph made for it would stay until exit.
 template <typename Op>
-int WithGraph(int port, bool mayWaitForEngine, Op op)
+int WithGraph(int port, bool mayWaitForEngine, Op op, FreePort freePort = FREE_PORT_TAKES_GRAPH)
 {
     if (!ValidPort(port)) return 0;
     PortLock lock(port, mayWaitForEngine);
     if (!lock.Locked()) return 0;
+    if (freePort == FREE_PORT_REFUSED && g_PortMgr.GetState(port) == PORT_STATE_FREE) {
+        QXPLAY_LOG(2, "closed state.port:%d", port);
+        return 0;
+    }
     CPlayGraph* graph = PortGraph(port, true);
     return graph ? op(graph) : 0;
 }
@@ -54,37 +62,37 @@ int PLAY_Stop(int port)
 int PLAY_Pause(int port, unsigned int pause)
 {
     QXPLAY_ENTRY("Enter PLAY_Pause.port:%d, pause:%d", port, static_cast<int>(pause));
-    return WithGraph(port, true, [&](CPlayGraph* g) { return g->Pause(pause); });
+    return WithGraph(port, true, [&](CPlayGraph* g) { return g->Pause(pause); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_Fast(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_Fast.port:%d", port);
-    return WithGraph(port, false, [](CPlayGraph* g) { return g->Fast(); });
+    return WithGraph(port, false, [](CPlayGraph* g) { return g->Fast(); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_Slow(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_Slow.port:%d", port);
-    return WithGraph(port, false, [](CPlayGraph* g) { return g->Slow(); });
+    return WithGraph(port, false, [](CPlayGraph* g) { return g->Slow(); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_SetPlaySpeed(int port, float speed)
 {
     QXPLAY_ENTRY("Enter PLAY_SetPlaySpeed.port:%d, speed:%f", port, static_cast<double>(speed));
-    return WithGraph(port, false, [&](CPlayGraph* g) { return g->SetPlaySpeed(speed); });
+    return WithGraph(port, false, [&](CPlayGraph* g) { return g->SetPlaySpeed(speed); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_OneByOne(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_OneByOne.port:%d", port);
-    return WithGraph(port, true, [](CPlayGraph* g) { return g->OneByOne(); });
+    return WithGraph(port, true, [](CPlayGraph* g) { return g->OneByOne(); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_OneByOneBack(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_OneByOneBack.port:%d", port);
-    return WithGraph(port, true, [](CPlayGraph* g) { return g->OneByOneBack(); });
+    return WithGraph(port, true, [](CPlayGraph* g) { return g->OneByOneBack(); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_BackOne(int port)
@@ -106,13 +114,14 @@ int PLAY_SetPlayDirection(int port, unsigned int direction)
         QXPLAY_LOG(2, "invalid direction param.port:%d", port);
         return 0;
     }
-    return WithGraph(port, true, [&](CPlayGraph* g) { return g->SetPlayDirection(direction) > 0 ? 1 : 0; });
+    return WithGraph(
+        port, true, [&](CPlayGraph* g) { return g->SetPlayDirection(direction) > 0 ? 1 : 0; }, FREE_PORT_REFUSED);
 }
 
 int PLAY_RefreshPlay(int port)
 {
     QXPLAY_ENTRY("Enter PLAY_RefreshPlay.port:%d", port);
-    return WithGraph(port, true, [](CPlayGraph* g) { return g->RefreshPlay(); });
+    return WithGraph(port, true, [](CPlayGraph* g) { return g->RefreshPlay(); }, FREE_PORT_REFUSED);
 }
 
 int PLAY_RefreshPlayEx(int port, int region)

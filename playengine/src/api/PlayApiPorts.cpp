@@ -79,10 +79,14 @@ int PLAY_GetFreePort(unsigned int* port)
     QXPLAY_ENTRY("Enter PLAY_GetFreePort.");
     if (port == nullptr) return 0;
     for (int p = FIRST_FREE_PORT; p < PORT_COUNT; ++p) {
-        PortLock lock(p, false);
-        if (!lock.Locked()) continue;
-        if (g_PortMgr.GetState(p) == PORT_STATE_FREE) {
-            g_PortMgr.SetState(p, PORT_STATE_ALLOCATED);
+        // A port whose lock is held is being worked on (a close may wait long
+        // for the port's threads): it is passed over, never waited for.
+        CSFMutex& mutex = g_PortMgr.GetMutex(p);
+        if (!mutex.TryLock()) continue;
+        const bool free = g_PortMgr.GetState(p) == PORT_STATE_FREE;
+        if (free) g_PortMgr.SetState(p, PORT_STATE_ALLOCATED);
+        mutex.Unlock();
+        if (free) {
             *port = static_cast<unsigned int>(p);
             return 1;
         }
@@ -247,7 +251,7 @@ int PLAY_GetStreamOpenMode(int port)
     if (!ValidPort(port)) return 0;
     PortLock lock(port, false);
     if (!lock.Locked()) return 0;
-    CPlayGraph* graph = PortGraph(port, false);
+    CPlayGraph* graph = QueryGraph(port);
     return graph ? graph->GetStreamOpenMode() : 0;
 }
 

@@ -63,7 +63,9 @@ public:
         if (!ValidPort(port)) return;
         g_PortMgr.BeginLightCall(port);
         m_graph = g_PortMgr.FindPlayGraph(port);
-        if (m_graph != nullptr) return;
+        // A free port keeps a graph until it is next opened and closed: a
+        // query there must not leave one behind.
+        if (m_graph != nullptr || g_PortMgr.GetState(port) == PORT_STATE_FREE) return;
         // A graph is made outside the read side: its construction takes locks
         // that threads waiting for the read side may hold.
         g_PortMgr.EndLightCall(port);
@@ -90,6 +92,13 @@ inline CPlayGraph* PortGraph(int port, bool logNull)
     CPlayGraph* graph = g_PortMgr.GetPlayGraph(port);
     if (graph == nullptr && logNull) QXPLAY_LOG(2, "PlayGraph is null.port:%d", port);
     return graph;
+}
+
+// The graph a query reads under the port's lock: on a free port only one
+// that is already there, since a graph made there would stay until exit.
+inline CPlayGraph* QueryGraph(int port)
+{
+    return g_PortMgr.GetState(port) == PORT_STATE_FREE ? g_PortMgr.FindPlayGraph(port) : PortGraph(port, false);
 }
 
 }  // namespace qxplay

@@ -152,7 +152,7 @@ bool CRefFramePool::Grow(unsigned char* avoid)
     int notHeld = 0;
     for (int i = 1; i < m_nRecordsInUse; ++i)
         if (__atomic_load_n(&m_states[i], __ATOMIC_ACQUIRE) != DEC_STATE_HELD) ++notHeld;
-    const int need = (m_nSyncType == 1 ? 12 : 2) + (avoid != nullptr ? 1 : 0);
+    const int need = (m_nSyncType == 1 || m_bFastPlay.load() ? 12 : 2) + (avoid != nullptr ? 1 : 0);
     if (notHeld >= need || m_nRecordsInUse >= m_nRecordLimit) return false;
     ++m_nRecordsInUse;
     return true;

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -62,6 +63,19 @@ aes_ctx_t* aes_alloc_ctx(unsigned char* key, unsigned int keyLen)
 
 void aes_decrypt(aes_ctx_t* ctx, unsigned char* in, unsigned char* out) { RunBlock(ctx->decrypt, in, out); }
 void aes_encrypt(aes_ctx_t* ctx, unsigned char* in, unsigned char* out) { RunBlock(ctx->encrypt, in, out); }
+
+void aes_decrypt_blocks(aes_ctx_t* ctx, unsigned char* data, unsigned int len)
+{
+    // At most INT_MAX bytes per update, in whole blocks.
+    constexpr unsigned int kStep = 1u << 30;
+    len -= len % 16;
+    for (unsigned int done = 0; done < len;) {
+        const unsigned int n = std::min(kStep, len - done);
+        int produced = 0;
+        EVP_CipherUpdate(ctx->decrypt, data + done, &produced, data + done, static_cast<int>(n));
+        done += n;
+    }
+}
 
 void aes_free_ctx(aes_ctx_t* ctx)
 {

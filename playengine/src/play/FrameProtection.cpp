@@ -47,7 +47,7 @@ int CPlayGraph::ProcessAes(__SF_FRAME_INFO* frame)
     unsigned int len = frame->nEncryptLen;
     if (len > frame->nFrameBodyLength - frame->nEncryptOffset) len = frame->nFrameBodyLength - frame->nEncryptOffset;
     unsigned char* p = frame->pContent + frame->nEncryptOffset;
-    for (unsigned int i = 0; i + 16 <= len; i += 16) aes_decrypt(m_pAesCtx, p + i, p + i);
+    aes_decrypt_blocks(m_pAesCtx, p, len);
     return 1;
 }
 

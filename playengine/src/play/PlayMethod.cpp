@@ -1,5 +1,6 @@
 #include "play/PlayMethod.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,8 @@ namespace qxplay {
 
 namespace {
 constexpr int kDefaultWait = 8000;
+// From this speed on, pictures are due faster than the play timer ticks.
+constexpr float kFastPlaySpeed = 8.0f;
 constexpr int64_t kTickJumpLimit = 80000000;
 
 bool SpeedIsOne(float s) { return std::fabs(s - 1.0f) <= 0.000001f; }
@@ -72,6 +75,7 @@ int CPlayMethod::Stop()
         return -1;
     }
     m_bStop = 1;
+    WakeRefWaiter();
     CPlayTimer::Instance()->Destory(m_nTimerID);
     m_nTimerID = -1;
     CSFAutoMutexLock lock(m_queueLock);
@@ -127,7 +131,7 @@ int CPlayMethod::Clear()
             ReleaseGopFrame(m_lastShown);
         } else {
             m_pGraph->ReleaseBuffer(&m_lastShown.stPicture, false);
-            m_refPool.MarkBuffer(m_lastShown.stPicture.index, 0);
+            GiveBackBuffer(m_lastShown.stPicture.index);
         }
     }
     std::memset(&m_lastShown, 0, sizeof m_lastShown);
@@ -150,7 +154,10 @@ void CPlayMethod::DecCurIFrameNum(const __SF_FRAME_INFO& f)
     if (m_nDirection != 1 || f.nFrameType != SF_FRAME_TYPE_VIDEO || f.nFrameSubType == 1) return;
     int limit = f.nFrameSubType == 8 ? 50 : 3;
     if (f.nFrameSubType != 0 && f.nFrameSubType != 18 && f.nFrameSubType != 19 && f.nFrameSubType != 8) return;
-    if (--m_nBackIFrameCount <= limit) m_bRefPermit = 1;
+    if (--m_nBackIFrameCount <= limit && !m_bRefPermit) {
+        m_bRefPermit = 1;
+        WakeRefWaiter();
+    }
 }
 
 int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* picture, __SF_AVINDEX_INFO* index,
@@ -372,7 +379,10 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
             m_nPlayedLength += static_cast<unsigned long long>(sign * r.stIndex.stFrameInfo.nLength);
             UNCOMPRESS_FRAME_INFO record = r;
             it = m_playQueue.erase(it);
-            PlayVideo(record, throwVideo, timeSync ? nullptr : wait, clearing);
+            // A late picture is thrown to catch up; the last picture before
+            // the end of the data is shown all the same: nothing replaces it.
+            const int throwThis = throwVideo && (clearing != 0 || !EndFollows(it)) ? 1 : 0;
+            PlayVideo(record, throwThis, timeSync ? nullptr : wait, clearing);
             AddRealFrameBitRate(record);
             --m_nVideoCount;
             m_nDelayTime -= record.nCostTime;
@@ -419,6 +429,12 @@ int CPlayMethod::PlayVSyncFrame(int throwVideo, int throwAudio, int* wait, int c
     return 1;
 }
 
+bool CPlayMethod::EndFollows(std::list<UNCOMPRESS_FRAME_INFO>::const_iterator it) const
+{
+    while (it != m_playQueue.end() && it->nKind == UNCOMPRESS_AUDIO) ++it;
+    return it != m_playQueue.end() && it->nKind == UNCOMPRESS_END;
+}
+
 void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
 {
     if (IsGopPicture(r)) {
@@ -426,7 +442,22 @@ void CPlayMethod::ReleasePicture(UNCOMPRESS_FRAME_INFO& r, bool shown)
         return;
     }
     m_pGraph->ReleaseBuffer(&r.stPicture, shown);
-    m_refPool.MarkBuffer(r.stPicture.index, 0);
+    GiveBackBuffer(r.stPicture.index);
+}
+
+void CPlayMethod::GiveBackBuffer(int index)
+{
+    m_refPool.MarkBuffer(index, 0);
+    WakeRefWaiter();
+}
+
+void CPlayMethod::WakeRefWaiter()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_refWaitLock);
+        ++m_nRefReturns;
+    }
+    m_refReturned.notify_all();
 }
 
 void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int clearing)
@@ -455,7 +486,7 @@ void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int
                 ReleaseGopFrame(previous);
             } else {
                 m_pGraph->ReleaseBuffer(&previous.stPicture, true);
-                m_refPool.MarkBuffer(previous.stPicture.index, 0);
+                GiveBackBuffer(previous.stPicture.index);
             }
         }
     } else {
@@ -599,6 +630,11 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
     }
     if (m_nDirection == 1 && m_gopStore.GetFreeCount() <= 0) return nullptr;
     while (!m_bStop) {
+        unsigned int returns;
+        {
+            std::lock_guard<std::mutex> guard(m_refWaitLock);
+            returns = m_nRefReturns;
+        }
         if (m_nDirection == 0 || m_bRefPermit) {
             DEC_REF_FRAME* frame = nullptr;
             {
@@ -611,7 +647,12 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
             }
             if (frame) return frame;
         }
-        CSFSystem::SFSleep(8);
+        // Woken as soon as play gives a buffer back. Buffers the decoder
+        // itself lets go of, and a turn of direction, send no signal: the
+        // wait stays bounded for them.
+        std::unique_lock<std::mutex> guard(m_refWaitLock);
+        m_refReturned.wait_for(guard, std::chrono::milliseconds(8),
+                               [&] { return m_nRefReturns != returns || m_bStop; });
     }
     return nullptr;
 }
@@ -634,6 +675,7 @@ int CPlayMethod::SetPlaySpeed(float speed)
         m_bTimeReset = 1;
     }
     m_fSpeed = speed;
+    m_refPool.SetFastPlay(speed >= kFastPlaySpeed);
     if (m_nAVSyncType == AV_SYNC_TIME) m_playSync.SetPlaySpeed(speed);
     return 1;
 }

@@ -78,26 +78,37 @@ TEST(G7231Front, DecodesFfmpegStreamLikeFfmpeg) {
     EXPECT_EQ(-2, g723dec_deInit(&ctx));
 }
 
+// Stereo and mono: each frame gives 1024 samples per channel of the stream,
+// labelled with the stream's own channel count.
 TEST(AacFront, DecodesFfmpegAdtsInPieces) {
-    const auto f = makeFixture("fe.aac", "-c:a aac -b:a 96k -f adts", 48000, 2);
-    ASSERT_FALSE(f.coded.empty());
-    for (size_t piece : {size_t(4096), size_t(333)}) {
-        AACDecContext* ctx = nullptr;
-        ASSERT_EQ(0, AAC_DEC_Init(&ctx));
-        int channels = 0, rate = 0;
-        const auto got = decodeInPieces(f.coded, piece, [&](const uint8_t* p, int n, short* pcm, int cap, int* bytes) {
-            AudioFullRecord r{pcm, 0, 0, 0, 0, 0, cap};
-            const int rc = AAC_DEC_Decode(ctx, const_cast<uint8_t*>(p), n, &r);
-            if (r.bytes) channels = r.channels, rate = r.sampleRate;
-            *bytes = r.bytes;
-            return rc == 0 || rc == 6 ? 0 : -rc;
-        });
-        EXPECT_EQ(channels, 2);
-        EXPECT_EQ(rate, 48000);
-        // FAAD2 and ffmpeg are different decoders of the same frames.
-        EXPECT_NEAR(double(got.size()), double(f.reference.size()), 2048);
-        EXPECT_GT(bestSnrDb(f.reference, got, delayRange(-4096, 4096, 2048)), 40) << "piece " << piece << " sizes " << got.size() << " " << f.reference.size();
-        EXPECT_EQ(0, AAC_DEC_Cleanup(&ctx));
+    struct Case {
+        const char* name;
+        int rate, channels;
+    };
+    for (const Case c : {Case{"fe.aac", 48000, 2}, Case{"fe_mono.aac", 16000, 1}}) {
+        SCOPED_TRACE(c.name);
+        const auto f = makeFixture(c.name, "-c:a aac -b:a 96k -f adts", c.rate, c.channels);
+        ASSERT_FALSE(f.coded.empty());
+        const long frame = 1024 * c.channels;  // samples of one AAC frame
+        for (size_t piece : {size_t(4096), size_t(333)}) {
+            AACDecContext* ctx = nullptr;
+            ASSERT_EQ(0, AAC_DEC_Init(&ctx));
+            int channels = 0, rate = 0;
+            const auto got = decodeInPieces(f.coded, piece, [&](const uint8_t* p, int n, short* pcm, int cap, int* bytes) {
+                AudioFullRecord r{pcm, 0, 0, 0, 0, 0, cap};
+                const int rc = AAC_DEC_Decode(ctx, const_cast<uint8_t*>(p), n, &r);
+                if (r.bytes) channels = r.channels, rate = r.sampleRate;
+                *bytes = r.bytes;
+                return rc == 0 || rc == 6 ? 0 : -rc;
+            });
+            EXPECT_EQ(channels, c.channels);
+            EXPECT_EQ(rate, c.rate);
+            // FAAD2 and ffmpeg are different decoders of the same frames.
+            EXPECT_NEAR(double(got.size()), double(f.reference.size()), frame);
+            EXPECT_GT(bestSnrDb(f.reference, got, delayRange(-2 * frame, 2 * frame, frame)), 40)
+                << "piece " << piece << " sizes " << got.size() << " " << f.reference.size();
+            EXPECT_EQ(0, AAC_DEC_Cleanup(&ctx));
+        }
     }
 }
 

@@ -2,7 +2,11 @@
 // order with ffmpeg's digests, whether play starts while the file is still
 // being indexed or after its index is complete; the file-stage callbacks fire;
 // the end of the file is reported once; bad files fail cleanly.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <future>
 
 
 #include "SFPlatform.h"
@@ -187,6 +191,33 @@ TEST(FileOpen, MissingAndGarbageFilesFailCleanly)
         EXPECT_EQ(PLAY_Play(e, nullptr), 1);
         EXPECT_EQ(PLAY_DestroyFile(e), 1);
     }
+}
+
+// Only regular files are opened: a FIFO without a writer blocked the open for
+// ever, a device such as /dev/zero was read without end (and its close waited
+// for that read). Both now fail at once and free the port.
+TEST(FileOpen, WhatIsNotARegularFileIsRefused)
+{
+    const std::string fifo = videotest::BinaryDir() + "/filesource_fifo." + std::to_string(getpid());
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), videotest::BinaryDir()}) {
+        SCOPED_TRACE(path);
+        unsigned int port = 0;
+        ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+        auto open = std::async(std::launch::async, [&] {
+            return PLAY_OpenFile(static_cast<int>(port), const_cast<char*>(path.c_str()));
+        });
+        if (open.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "PLAY_OpenFile blocked";
+            // A writer lets a blocked open of the FIFO go on; its end ends the reads.
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_EQ(open.get(), 0);
+        EXPECT_EQ(PLAY_CloseFile(static_cast<int>(port)), 0);  // the failed open freed the port
+    }
+    ::unlink(fifo.c_str());
 }
 
 TEST(FileOpen, CreateAndDestroyTakeAndFreeAPort)

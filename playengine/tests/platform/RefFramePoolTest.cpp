@@ -141,20 +141,24 @@ TEST(RefFramePool, HeldBuffersMakeThePoolGrowOneAtATime)
 
 // Pictures waiting in the play queue keep their buffers without the decoder
 // holding them. Growth stops once enough buffers are out of the decoder's
-// hands: 2 in VA sync, 12 in time sync, one more when a picture is avoided.
+// hands: 2 in VA sync, 12 in time sync or fast play (many pictures are shown
+// per tick of the play timer), one more when a picture is avoided.
 TEST(RefFramePool, SyncTypeSetsHowManyQueuedPicturesAddBuffers)
 {
     struct Case {
         int syncType;
+        bool fast;
         bool avoid;
         int lent;  // loans before the pool answers null
     };
-    for (const Case& c : {Case{0, false, 3}, Case{1, false, 12}, Case{1, true, 13}, Case{0, true, 3}}) {
-        SCOPED_TRACE(testing::Message() << "sync " << c.syncType << " avoid " << c.avoid);
+    for (const Case& c : {Case{0, false, false, 3}, Case{1, false, false, 12}, Case{1, false, true, 13},
+                          Case{0, false, true, 3}, Case{0, true, false, 12}}) {
+        SCOPED_TRACE(testing::Message() << "sync " << c.syncType << " fast " << c.fast << " avoid " << c.avoid);
         CRefFramePool pool;
         ASSERT_EQ(pool.Create(), 1);
         ASSERT_EQ(pool.Reset(64, 64), 1);
         pool.SetSyncType(c.syncType);
+        pool.SetFastPlay(c.fast);
         unsigned char unrelated = 0;
         unsigned char* avoid = c.avoid ? &unrelated : nullptr;
         int lent = 0;

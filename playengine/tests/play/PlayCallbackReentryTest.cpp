@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "../video/VideoTestSupport.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
+#include "play/PortManager.h"
 
 using namespace playtest;
 
@@ -80,6 +84,66 @@ TEST(PlayCallbacks, ReentryWhileAnotherThreadStopsAndCloses)
         feeder.join();
     }
     EXPECT_GT(g_reentries.load(), 0);
+}
+
+// A close waits for the port's threads, here for a decode callback that
+// blocks: meanwhile other callers still get free ports at once (the search
+// for a free port waited on the closing port's lock).
+struct BlockedCallback {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+
+void BlockOnDecode(int, char*, int, FRAME_INFO*, void* user, int)
+{
+    auto* b = static_cast<BlockedCallback*>(user);
+    std::unique_lock<std::mutex> guard(b->lock);
+    b->entered = true;
+    b->changed.notify_all();
+    b->changed.wait(guard, [&] { return b->released; });
+}
+
+TEST(PlayCallbacks, FreePortsAreFoundWhileACloseWaits)
+{
+    const ParserTest::Bytes stream = QxavStream();
+    ASSERT_FALSE(stream.empty());
+    BlockedCallback blocked;
+    unsigned int port = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&port), 1);
+    const int p = static_cast<int>(port);
+    ASSERT_EQ(PLAY_OpenStream(p, nullptr, 0, 1 << 20), 1);
+    ASSERT_EQ(PLAY_SetDecCallBackEx(p, &BlockOnDecode, &blocked), 1);
+    ASSERT_EQ(PLAY_Play(p, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_InputData(p, const_cast<uint8_t*>(stream.data()), static_cast<unsigned int>(stream.size())), 1);
+    auto release = [&] {
+        std::lock_guard<std::mutex> guard(blocked.lock);
+        blocked.released = true;
+        blocked.changed.notify_all();
+    };
+    {
+        std::unique_lock<std::mutex> guard(blocked.lock);
+        if (!blocked.changed.wait_for(guard, std::chrono::seconds(60), [&] { return blocked.entered; })) {
+            guard.unlock();
+            release();
+            FAIL() << "no picture reached the callback";
+        }
+    }
+    std::thread closer([&] { EXPECT_EQ(PLAY_CloseStream(p), 1); });
+    while (!qxplay::g_PortMgr.IsBusy(p)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto search = std::async(std::launch::async, [] {
+        unsigned int other = 0;
+        return PLAY_GetFreePort(&other) ? static_cast<int>(other) : -1;
+    });
+    const bool answered = search.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    release();
+    closer.join();
+    EXPECT_TRUE(answered) << "PLAY_GetFreePort waited for the close";
+    const int other = search.get();
+    EXPECT_GT(other, 0);
+    EXPECT_NE(other, p);
+    EXPECT_EQ(PLAY_CloseStream(other), 1);
 }
 
 }  // namespace

@@ -71,6 +71,40 @@ TEST(PlayPorts, PortsOutsideTheRangeAreRefused)
     EXPECT_EQ(PLAY_SetPlayDirection(9999, 2), 0);
 }
 
+// A free port, closed or never taken, has nothing to control: the controls
+// fail, and neither they nor the queries leave a graph behind on it.
+TEST(PlayPorts, FreePortsRefuseControlsAndKeepNoGraph)
+{
+    const int closed = TakePort();
+    ASSERT_EQ(PLAY_OpenStream(closed, nullptr, 0, 1 << 20), 1);
+    ASSERT_EQ(PLAY_Play(closed, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_CloseStream(closed), 1);
+    for (int port : {closed, 42}) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(PLAY_Pause(port, 1), 0);
+        EXPECT_EQ(PLAY_Pause(port, 0), 0);
+        EXPECT_EQ(PLAY_Fast(port), 0);
+        EXPECT_EQ(PLAY_Slow(port), 0);
+        EXPECT_EQ(PLAY_SetPlaySpeed(port, 2.0f), 0);
+        EXPECT_EQ(PLAY_OneByOne(port), 0);
+        EXPECT_EQ(PLAY_OneByOneBack(port), 0);
+        EXPECT_EQ(PLAY_SetPlayDirection(port, 1), 0);
+        EXPECT_EQ(PLAY_RefreshPlay(port), 0);
+        char buffer[64] = {};
+        int length = 0;
+        EXPECT_EQ(PLAY_QueryInfo(port, 2, buffer, sizeof buffer, &length), 0);
+        EXPECT_EQ(PLAY_GetStreamOpenMode(port), 0);
+        EXPECT_EQ(g_PortMgr.FindPlayGraph(port), nullptr);
+        EXPECT_EQ(g_PortMgr.GetState(port), PORT_STATE_FREE);
+    }
+    // A setting on a free port still reaches the graph its next open uses.
+    EXPECT_EQ(PLAY_SetStreamOpenMode(42, 1), 1);
+    ASSERT_EQ(PLAY_OpenStream(42, nullptr, 0, 1 << 20), 1);
+    EXPECT_EQ(PLAY_GetStreamOpenMode(42), 1);
+    EXPECT_EQ(PLAY_CloseStream(42), 1);
+    EXPECT_EQ(g_PortMgr.FindPlayGraph(42), nullptr);
+}
+
 TEST(PlayPorts, StreamSettingsAndBufferTypes)
 {
     const int port = TakePort();

@@ -162,7 +162,12 @@ struct FakeGraph : IPlayMethod {
     }
     int OnPlayLastVideo(DEC_OUTPUT_PARAM*, __SF_FRAME_INFO*, int) override { return 1; }
     int OnPlayAudio(__SF_AUDIO_DECODE*, __SF_FRAME_INFO*, int) override { return 1; }
-    int OnPlayFinished(__SF_PLAY_DIRECTION) override { return 1; }
+    int OnPlayFinished(__SF_PLAY_DIRECTION) override
+    {
+        ++finished;
+        return 1;
+    }
+    std::atomic<int> finished{0};
     int GetRenderBufTime(__SF_AUDIO_DECODE*) override { return 0; }
     int ReleaseBuffer(DEC_OUTPUT_PARAM*, bool) override { return 1; }
     int GetAudioFrameNum() override { return 0; }
@@ -179,7 +184,8 @@ struct FakeGraph : IPlayMethod {
 };
 
 // VA sync on a fake clock: each picture is held for its own duration, and a
-// late port handles every due picture in one tick, dropping all but the first.
+// late port handles every due picture in one tick, dropping all but the first
+// and the last before the end of the data, which nothing would replace.
 TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
 {
     FakeGraph graph;
@@ -216,13 +222,27 @@ TEST(PlayMethod, VaSyncHoldsEachPictureForItsDuration)
     ASSERT_TRUE(graph.WaitCount(2));
     g_fakeTick = start + 160000;  // three more pictures are due at once
     ASSERT_TRUE(graph.WaitCount(5));
+    // Three more pictures and the end of the data, all due at once.
+    for (int i = 5; i < 9; ++i) {
+        __SF_AVINDEX_INFO index;
+        std::memset(&index, 0, sizeof index);
+        index.stFrameInfo = Video(i + 1, 1);
+        ASSERT_EQ(method.AddVideoFrame(SF_PLAY_FORWARD, i < 8 ? &picture : nullptr, &index, 40000, i == 8), 1);
+    }
+    g_fakeTick = start + 400000;
+    ASSERT_TRUE(graph.WaitCount(8));
+    for (int i = 0; i < 500 && graph.finished == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     method.Stop();
+    EXPECT_EQ(graph.finished.load(), 1);
     std::lock_guard<std::mutex> guard(graph.lock);
-    ASSERT_EQ(graph.shown.size(), 5u);
+    ASSERT_EQ(graph.shown.size(), 8u);
     EXPECT_EQ(graph.shown[1].first, start + 40000);
     EXPECT_EQ(graph.shown[2].second, 0);
     EXPECT_EQ(graph.shown[3].second, 1);
     EXPECT_EQ(graph.shown[4].second, 1);
+    EXPECT_EQ(graph.shown[5].second, 0);
+    EXPECT_EQ(graph.shown[6].second, 1);
+    EXPECT_EQ(graph.shown[7].second, 0) << "the last picture is shown";
 }
 
 // Real-time speed steering after each shown picture.

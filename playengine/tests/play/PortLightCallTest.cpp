@@ -33,6 +33,8 @@ int QueryFrameRate(int port)
 TEST(PortLightCalls, ConcurrentFirstCallsCreateOneGraph)
 {
     const int port = 509;
+    // A port that is taken: on a free one the queries make no graph at all.
+    g_PortMgr.SetState(port, PORT_STATE_ALLOCATED);
     CLogger::GetInstance()->SetLogFunction(&CountCreations);
     g_graphsCreated = 0;
     std::atomic<bool> go{false};

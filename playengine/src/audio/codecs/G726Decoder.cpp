@@ -47,23 +47,8 @@ const TableSet kTables[4] = {
     {kQuant40, kIquant40, kW40, kF40},
 };
 
-// Position of the highest set bit of a byte, plus one (0 for 0).
-struct Log2Table {
-    uint8_t v[256];
-    constexpr Log2Table() : v() {
-        for (int i = 1; i < 256; ++i) v[i] = static_cast<uint8_t>(v[i / 2] + 1);
-    }
-};
-constexpr Log2Table kLog2;
-
-int bitLength(unsigned v) {
-    int n = 0;
-    while (v > 255) {
-        v >>= 8;
-        n += 8;
-    }
-    return n + kLog2.v[v];
-}
+// Position of the highest set bit, plus one; `v` is never 0 here.
+int bitLength(unsigned v) { return 32 - __builtin_clz(v); }
 
 int clip(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 int sgn(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }

@@ -40,8 +40,16 @@ NeAACDecHandle openDecoder() {
     NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(decoder);
     config->outputFormat = FAAD_FMT_16BIT;
     config->downMatrix = 0;
+    // Without SBR data in the stream the samples stay at the stream's rate
+    // (FAAD2 otherwise assumes implicit SBR below 24 kHz and doubles it).
+    config->dontUpSampleImplicitSBR = 1;
     NeAACDecSetConfiguration(decoder, config);
     return decoder;
+}
+
+// Keeps the left sample of each interleaved pair, in place.
+void keepFirstOfPairs(short* samples, unsigned long count) {
+    for (unsigned long i = 0; i < count / 2; ++i) samples[i] = samples[2 * i];
 }
 
 int decodeBuffered(AACDecContext* c, AudioFullRecord* out) {
@@ -100,7 +108,17 @@ int decodeBuffered(AACDecContext* c, AudioFullRecord* out) {
             continue;
         }
         off += frameLen;
-        const int bytes = static_cast<int>(info.samples) * 2;
+        // FAAD2 widens every mono stream to two equal channels in case
+        // parametric stereo turns up; without it the stream stays mono.
+        const int adtsChannels = (p[2] & 1) << 2 | p[3] >> 6;
+        int channels = info.channels;
+        unsigned long count = info.samples;
+        if (adtsChannels == 1 && channels == 2 && info.ps == 0) {
+            keepFirstOfPairs(static_cast<short*>(samples), count);
+            channels = 1;
+            count /= 2;
+        }
+        const int bytes = static_cast<int>(count) * 2;
         if (out->capacity > 0 && out->bytes + bytes > out->capacity) {
             full = true;  // the frame is dropped, not written past the buffer
             continue;
@@ -109,8 +127,8 @@ int decodeBuffered(AACDecContext* c, AudioFullRecord* out) {
         out->bytes += bytes;
         out->sampleRate = static_cast<int32_t>(info.samplerate);
         out->bitsPerSample = 16;
-        out->blockAlign = 2 * info.channels;
-        out->channels = info.channels;
+        out->blockAlign = 2 * channels;
+        out->channels = channels;
         code = kDecoded;
     }
     std::memmove(c->buffer, c->buffer + off, static_cast<size_t>(c->buffered - off));

@@ -2,6 +2,7 @@
 // file-system calls; none of them passes through a command interpreter.
 #include "play/file/SFFile.h"
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -16,6 +17,24 @@ namespace {
 const unsigned kGenericRead = 0x80000000u;
 const unsigned kGenericWrite = 0x40000000u;
 const unsigned kCreateAlways = 2;
+
+// Only a regular file is read: a FIFO's open waits for a writer and its reads
+// (like a device's) may block or never end, and a directory holds no bytes.
+// The open does not block, so that the type is known before anything waits.
+FILE* OpenRegularForReading(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* stream = fdopen(fd, "rb");
+    if (stream == nullptr) ::close(fd);
+    return stream;
+}
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -35,17 +54,20 @@ CSFFile::~CSFFile()
 int CSFFile::SFCreateFile(const char* path, unsigned access, unsigned, unsigned creation, unsigned)
 {
     if (m_pHolder == nullptr || path == nullptr) return 0;
-    const char* mode = "a+b";
-    if (access == kGenericRead) mode = "rb";
-    else if (access == kGenericWrite || creation == kCreateAlways) mode = "wb";
-    FILE* stream = std::fopen(path, mode);
-    if (stream == nullptr) return 0;
-    // stdio opens a directory for reading without complaint; it is no file.
-    struct stat info;
-    if (fstat(fileno(stream), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(stream);
-        return 0;
+    FILE* stream = nullptr;
+    if (access == kGenericRead) {
+        stream = OpenRegularForReading(path);
+    } else {
+        const char* mode = access == kGenericWrite || creation == kCreateAlways ? "wb" : "a+b";
+        stream = std::fopen(path, mode);
+        // stdio opens a directory without complaint; it is no file.
+        struct stat info;
+        if (stream != nullptr && (fstat(fileno(stream), &info) != 0 || S_ISDIR(info.st_mode))) {
+            std::fclose(stream);
+            stream = nullptr;
+        }
     }
+    if (stream == nullptr) return 0;
     // A stream left open by an earlier call would otherwise be lost.
     if (m_pHolder->stream) std::fclose(m_pHolder->stream);
     m_pHolder->stream = stream;

@@ -318,7 +318,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
             frame.bitsPerSample = static_cast<int32_t>(track.bitsPerSample);
             if (track.encodeType == 26)
                 frame.frameDataLen = frame.frameBodyLen = raw.frameSize + 7;
-            else if (track.encodeType == 14)
+            else if (track.encodeType == 14 || track.encodeType == 33)  // G.711 and MP3 frames go as stored
                 frame.frameDataLen = frame.frameBodyLen = raw.frameSize;
         } else if (track.trackType == 1) {
             frame.frameRate = 25;
@@ -371,7 +371,7 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     if (track.encodeType == 1 || track.encodeType == 4) {
         if (!BuildVideo(track, raw.data(), static_cast<uint32_t>(raw.size()), entryFrame, out))
             out.clear();
-    } else if (track.encodeType == 14) {
+    } else if (track.encodeType == 14 || track.encodeType == 33) {
         out = raw;
     } else if (track.encodeType == 26) {
         out.resize(7);

@@ -1,0 +1,112 @@
+// Colour conversion of 1080p pictures by the engine's converter against
+// libswscale (its unscaled converters, same size in and out), for each
+// conversion both offer. Prints pictures per second of both and their ratio.
+//
+// Usage: strovin_bench_video_colour
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "ColorConvert.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080, kRounds = 5, kPictures = 20;
+
+// A picture in one of the converter's formats, with its planes' geometry as
+// both libraries want it.
+struct Picture {
+    std::vector<uint8_t> bytes[3];
+    CS_FRAME frame{};
+    uint8_t* data[4] = {};
+    int linesize[4] = {};
+};
+
+Picture MakePicture(int format)
+{
+    Picture p;
+    auto plane = [&](int i, int width, int height, int bytesPerPixel) {
+        p.bytes[i].resize(static_cast<size_t>(width) * height * bytesPerPixel);
+        for (size_t k = 0; k < p.bytes[i].size(); ++k) p.bytes[i][k] = static_cast<uint8_t>(k * 7 + i * 31);
+        p.frame.pPlane[i] = p.data[i] = p.bytes[i].data();
+        p.frame.nWidth[i] = width;
+        p.frame.nHeight[i] = height;
+        p.frame.nPitch[i] = width;  // in pixels of the plane's format
+        p.linesize[i] = width * bytesPerPixel;
+    };
+    switch (format) {
+    case CS_FORMAT_YV12:
+        plane(0, kWidth, kHeight, 1);
+        plane(1, kWidth / 2, kHeight / 2, 1);
+        plane(2, kWidth / 2, kHeight / 2, 1);
+        break;
+    case CS_FORMAT_YUYV: plane(0, kWidth, kHeight, 2); break;
+    case CS_FORMAT_RGB: plane(0, kWidth, kHeight, 3); break;
+    default: plane(0, kWidth, kHeight, 4); break;
+    }
+    return p;
+}
+
+AVPixelFormat SwsFormat(int format)
+{
+    switch (format) {
+    case CS_FORMAT_YV12: return AV_PIX_FMT_YUV420P;
+    case CS_FORMAT_YUYV: return AV_PIX_FMT_YUYV422;
+    case CS_FORMAT_RGB: return AV_PIX_FMT_RGB24;
+    case CS_FORMAT_ARGB: return AV_PIX_FMT_ARGB;
+    default: return AV_PIX_FMT_BGRA;
+    }
+}
+
+template <typename Run>
+double PicturesPerSecond(Run run)
+{
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPictures; ++i) run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return kPictures / best;
+}
+
+}  // namespace
+
+int main()
+{
+    struct Pair {
+        const char* name;
+        int from, to;
+    };
+    const Pair pairs[] = {{"YV12 -> BGRA", CS_FORMAT_YV12, CS_FORMAT_BGRA}, {"YV12 -> ARGB", CS_FORMAT_YV12, CS_FORMAT_ARGB},
+                          {"YV12 -> RGB", CS_FORMAT_YV12, CS_FORMAT_RGB},   {"YV12 -> YUYV", CS_FORMAT_YV12, CS_FORMAT_YUYV},
+                          {"YUYV -> YV12", CS_FORMAT_YUYV, CS_FORMAT_YV12}, {"RGB -> YV12", CS_FORMAT_RGB, CS_FORMAT_YV12},
+                          {"ARGB -> YV12", CS_FORMAT_ARGB, CS_FORMAT_YV12}};
+    for (const Pair& pair : pairs) {
+        Picture src = MakePicture(pair.from), dst = MakePicture(pair.to);
+        CS_HANDLE* handle = nullptr;
+        CS_CONVERT_PARAM param{kWidth, kHeight, pair.from, pair.to};
+        if (CS_Convert_Open(&handle, &param) != 0 || handle == nullptr) {
+            std::printf("%-14s not offered by the converter\n", pair.name);
+            continue;
+        }
+        SwsContext* sws = sws_getContext(kWidth, kHeight, SwsFormat(pair.from), kWidth, kHeight, SwsFormat(pair.to),
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
+        const double ours = PicturesPerSecond([&] { CS_Convert_Start(handle, &src.frame, &dst.frame); });
+        const double theirs = sws ? PicturesPerSecond([&] {
+            sws_scale(sws, src.data, src.linesize, 0, kHeight, dst.data, dst.linesize);
+        })
+                                  : 0.0;
+        std::printf("%-14s 1080p: ours %.0f/s, libswscale %.0f/s, ours / libswscale = %.2f\n", pair.name, ours, theirs,
+                    theirs > 0 ? ours / theirs : 0.0);
+        sws_freeContext(sws);
+        CS_Convert_Close(handle);
+    }
+    return 0;
+}
