@@ -1,6 +1,7 @@
 #include "StreamPackage/StreamPackageApi.h"
 
 #include "KavPacket.h"
+#include "Mp4Packet.h"
 
 #include "Infra/PrintLog.h"
 #include "Infra/Thread.h"
@@ -25,6 +26,8 @@ extern "C" {
 void* SG_CreateHandle(unsigned int type, SGCreateParam* param)
 {
     switch (type) {
+    case 0: case 6: case 12: case 14: case 15:
+        return static_cast<CPackage*>(new (std::nothrow) CMp4Packet(type, param));
     case 3:
         return static_cast<CPackage*>(new (std::nothrow) CKavPacket(type, param));
     default:
