@@ -255,3 +255,61 @@ TEST(Mp4Packet, DroppedAndRefusedFrames)
     EXPECT_EQ(jpegFile.bytes.size(), 40u);
     SG_DestroyHandle(handle);
 }
+
+namespace {
+void* NoMemory(int)
+{
+    return nullptr;
+}
+} // namespace
+
+TEST(Mp4Packet, WithoutWorkBufferEverythingIsRefused)
+{
+    SGCreateParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.pfnMalloc = &NoMemory;
+    void* handle = SG_CreateHandle(0, &param);
+    ASSERT_NE(handle, nullptr);
+    Bytes p = {0, 0, 0, 1, 0x65, 1};
+    SGFrameInfo key = Video(0, p, 320, 240, 25, 4);
+    EXPECT_EQ(SG_CreateHeader(handle, nullptr), 3);
+    EXPECT_EQ(SG_InputFrame(handle, &key), 3);
+    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 3);
+    SG_DestroyHandle(handle);
+}
+
+// 32-bit offsets end at 4 GiB: the sample that would pass it is refused
+// (the 64-bit form takes it), so no offset in stco ever wraps.
+TEST(Mp4Packet, ThirtyTwoBitOffsetsStopAtFourGiB)
+{
+    Bytes picture(0x300000 - 8, 0xD8);
+    const uint64_t head = 32 + 8 + 8;
+    const uint64_t fitting = (0xFFFFFFFFull - head) / picture.size();
+    for (unsigned type : {0u, 14u}) {
+        void* handle = SG_CreateHandle(type, nullptr);
+        ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+        SGFrameInfo frame = Video(0, picture, 320, 240, 25, 3);
+        for (uint64_t i = 0; i < fitting; ++i)
+            ASSERT_EQ(SG_InputFrame(handle, &frame), 0) << i;
+        EXPECT_EQ(SG_InputFrame(handle, &frame), type == 0 ? 3 : 0) << type;
+        EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
+        SG_DestroyHandle(handle);
+    }
+}
+
+// Track durations pass through signed 32-bit header fields (about 6.6 hours
+// of 90 kHz units): samples that would carry them past it are refused.
+TEST(Mp4Packet, DurationsStopBeforeTheyWrap)
+{
+    void* handle = SG_CreateHandle(0, nullptr);
+    ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    Bytes picture(4, 0xD8);
+    SGFrameInfo frame = Video(0, picture, 320, 240, 25, 3);
+    const uint64_t wrapAt = 0x80000000ull / 3600;
+    uint64_t accepted = 0;
+    while (accepted <= wrapAt && SG_InputFrame(handle, &frame) == 0)
+        ++accepted;
+    EXPECT_LT(accepted, wrapAt);
+    EXPECT_GT(accepted, wrapAt - 200); // a few seconds short of the limit
+    SG_DestroyHandle(handle);
+}
