@@ -37,6 +37,17 @@ size_t Find(const Bytes& b, const char* code)
     return at + 4;
 }
 
+const Bytes kKeyFrame = {0, 0, 0, 1, 0x65, 1};
+
+// A 25 fps H.264 track and a 48 kHz mono AAC track.
+void SetUpVideoAndAac(CBox_moov& moov)
+{
+    BoxVideoInfo video = {kKeyFrame.data(), 6, 320, 240, 25, 4};
+    BoxAudioInfo audio = {26, 1, 16, 48000};
+    moov.Init(TRACK_VIDEO, &video);
+    moov.Init(TRACK_AUDIO, &audio);
+}
+
 } // namespace
 
 TEST(AvcConvert, StartCodesToLengthPrefixes)
@@ -127,13 +138,9 @@ TEST(Mp4Boxes, Mpeg4HeadersMoveIntoTheEsds)
 TEST(Mp4Boxes, DurationsOfVideoAndAacTracks)
 {
     CBox_moov moov(0);
-    const Bytes key = {0, 0, 0, 1, 0x65, 1};
-    BoxVideoInfo video = {key.data(), 6, 320, 240, 25, 4};
-    BoxAudioInfo audio = {26, 1, 16, 48000};
-    moov.Init(TRACK_VIDEO, &video);
-    moov.Init(TRACK_AUDIO, &audio);
+    SetUpVideoAndAac(moov);
     for (int i = 0; i < 10; ++i) {
-        BoxSampleInfo s = {key.data(), 6, static_cast<uint32_t>(i == 0 ? 0 : 1), uint64_t(100 + i)};
+        BoxSampleInfo s = {kKeyFrame.data(), 6, static_cast<uint32_t>(i == 0 ? 0 : 1), uint64_t(100 + i)};
         moov.InputData(TRACK_VIDEO, &s);
     }
     const Bytes adts = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 1, 2}; // frame length 9
@@ -165,11 +172,7 @@ TEST(Mp4Boxes, DurationsOfVideoAndAacTracks)
 TEST(Mp4Boxes, AdtsLengthBeyondTheSampleIsNotUsed)
 {
     CBox_moov moov(0);
-    const Bytes key = {0, 0, 0, 1, 0x65, 1};
-    BoxVideoInfo video = {key.data(), 6, 320, 240, 25, 4};
-    BoxAudioInfo audio = {26, 1, 16, 48000};
-    moov.Init(TRACK_VIDEO, &video);
-    moov.Init(TRACK_AUDIO, &audio);
+    SetUpVideoAndAac(moov);
     const Bytes longer = {0xFF, 0xF1, 0x50, 0x80, 0x20, 0x1F, 0xFC, 1, 2}; // announces 256 bytes
     BoxSampleInfo s = {longer.data(), 9, 0, 0};
     moov.InputData(TRACK_AUDIO, &s);
