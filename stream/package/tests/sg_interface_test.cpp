@@ -95,7 +95,8 @@ TEST(SGInterface, ParametersOfNonRtpHandlesAreIgnored)
     SGOutputData backup;
     std::memset(&backup, 0xFF, sizeof(backup));
     EXPECT_EQ(SG_GetBackup(handle, &backup), 0); // QXAV has no header: empty backup
-    EXPECT_EQ(backup.pData, nullptr);
+    const unsigned char* data = backup.pData; // a packed field: compared by value
+    EXPECT_EQ(data, nullptr);
     EXPECT_EQ(backup.nDataLen, 0u);
     SG_DestroyHandle(handle);
 }
