@@ -263,6 +263,27 @@ void* NoMemory(int)
 }
 } // namespace
 
+// The reserve is written from the 3 MiB work buffer: one that cannot fit there is refused.
+TEST(Mp4Packet, ReserveBeyondTheWorkBufferIsRefused)
+{
+    SGHeaderInfo header;
+    std::memset(&header, 0, sizeof(header));
+    header.dwSize = sizeof(header);
+    for (uint32_t reserve : {0x300000u - 8, 0x300000u - 7}) {
+        PositionedFile file;
+        SGCreateParam param;
+        std::memset(&param, 0, sizeof(param));
+        param.pUserData = &file;
+        param.pfnDataCallback = &PositionedFile::OnData;
+        void* handle = SG_CreateHandle(0, &param);
+        header.nReserveSize = reserve;
+        const bool fits = reserve == 0x300000u - 8;
+        EXPECT_EQ(SG_CreateHeader(handle, &header), fits ? 0 : 3);
+        EXPECT_EQ(file.bytes.size(), fits ? 32u + 8 + reserve + 8 : 0u);
+        SG_DestroyHandle(handle);
+    }
+}
+
 TEST(Mp4Packet, WithoutWorkBufferEverythingIsRefused)
 {
     SGCreateParam param;
