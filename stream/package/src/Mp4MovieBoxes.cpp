@@ -187,9 +187,10 @@ uint32_t CBox_mdat::WriteAtom(unsigned char* buf)
 
 // --- mvhd, tkhd, mdhd ---------------------------------------------------
 
-CBox_mvhd::CBox_mvhd(int variant) : CBox(BOX_MVHD, variant), m_created(get_current_mp4_time())
+CTimedHeaderBox::CTimedHeaderBox(eBoxType type, int variant, uint32_t payload)
+    : CBox(type, variant), m_created(get_current_mp4_time())
 {
-    m_payload = 100;
+    m_payload = payload;
     Update();
 }
 
@@ -205,12 +206,6 @@ uint32_t CBox_mvhd::WriteData(unsigned char* buf)
     out.u32(0).u32(m_created).u32(m_created).u32(kMovieTimeScale).u32(m_duration);
     out.u32(0x00010000).u16(0x0100).zeros(10).matrix().zeros(24).u32(m_nextTrack);
     return Checked(out.written(), "CBox_mvhd");
-}
-
-CBox_tkhd::CBox_tkhd(unsigned kind, int variant) : CBox(BOX_TKHD, variant), m_kind(kind)
-{
-    m_payload = 84;
-    Update();
 }
 
 int CBox_tkhd::Init(unsigned kind, void* info)
@@ -230,12 +225,6 @@ uint32_t CBox_tkhd::WriteData(unsigned char* buf)
     out.u32(m_duration).zeros(8).u16(0).u16(0).u16(m_kind == TRACK_AUDIO ? 0x0100 : 0).u16(0).matrix();
     out.u32(m_width << 16).u32(m_height << 16);
     return Checked(out.written(), "CBox_tkhd");
-}
-
-CBox_mdhd::CBox_mdhd(int variant) : CBox(BOX_MDHD, variant), m_created(get_current_mp4_time())
-{
-    m_payload = 24;
-    Update();
 }
 
 int CBox_mdhd::Init(unsigned kind, void* info)

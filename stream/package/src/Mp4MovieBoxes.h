@@ -37,44 +37,46 @@ private:
     uint64_t m_size;
 };
 
-class CBox_mvhd : public CBox {
+// mvhd, tkhd and mdhd: a fixed-size header with creation time and duration.
+class CTimedHeaderBox : public CBox {
 public:
-    explicit CBox_mvhd(int variant);
-    int Init(unsigned kind, void* info) override; // kind: track count
-    uint32_t WriteData(unsigned char* buf) override;
+    CTimedHeaderBox(eBoxType type, int variant, uint32_t payload);
     void setDuration(uint32_t duration) { m_duration = duration; }
 
-private:
+protected:
     uint32_t m_created;
     uint32_t m_duration = 0;
+};
+
+class CBox_mvhd : public CTimedHeaderBox {
+public:
+    explicit CBox_mvhd(int variant) : CTimedHeaderBox(BOX_MVHD, variant, 100) {}
+    int Init(unsigned kind, void* info) override; // kind: track count
+    uint32_t WriteData(unsigned char* buf) override;
+
+private:
     uint32_t m_nextTrack = 1;
 };
 
-class CBox_tkhd : public CBox {
+class CBox_tkhd : public CTimedHeaderBox {
 public:
-    CBox_tkhd(unsigned kind, int variant);
+    CBox_tkhd(unsigned kind, int variant) : CTimedHeaderBox(BOX_TKHD, variant, 84), m_kind(kind) {}
     int Init(unsigned kind, void* info) override;
     uint32_t WriteData(unsigned char* buf) override;
-    void setDuration(uint32_t duration) { m_duration = duration; }
 
 private:
     unsigned m_kind;
-    uint32_t m_created = 0;
-    uint32_t m_duration = 0;
     uint32_t m_width = 0, m_height = 0;
 };
 
-class CBox_mdhd : public CBox {
+class CBox_mdhd : public CTimedHeaderBox {
 public:
-    explicit CBox_mdhd(int variant);
+    explicit CBox_mdhd(int variant) : CTimedHeaderBox(BOX_MDHD, variant, 24) {}
     int Init(unsigned kind, void* info) override;
     uint32_t WriteData(unsigned char* buf) override;
-    void setDuration(uint32_t duration) { m_duration = duration; }
 
 private:
-    uint32_t m_created;
     uint32_t m_timeScale = 0;
-    uint32_t m_duration = 0;
 };
 
 class CBox_stbl;
