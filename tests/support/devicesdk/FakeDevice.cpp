@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace devsdktest {
 
@@ -118,3 +119,26 @@ int FakeDevice::refusingPort()
 }
 
 } // namespace devsdktest
+
+std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
+{
+    std::string header = readExactly(32, timeoutMs);
+    if (header.size() != 32) return std::string();
+    const auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
+    const uint32_t extension = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+    if (extension == 0) return header;
+    std::string rest = readExactly(extension, timeoutMs);
+    if (rest.size() != extension) return std::string();
+    return header + rest;
+}
+
+std::string devsdktest::makePacket(unsigned char command, const std::string& extension,
+                                   std::initializer_list<std::pair<int, unsigned char>> headerBytes)
+{
+    std::string packet(32, '\0');
+    packet[0] = static_cast<char>(command);
+    for (const auto& set : headerBytes) packet[static_cast<size_t>(set.first)] = static_cast<char>(set.second);
+    const uint32_t length = static_cast<uint32_t>(extension.size());
+    for (int i = 0; i < 4; ++i) packet[static_cast<size_t>(4 + i)] = static_cast<char>(length >> (8 * i));
+    return packet + extension;
+}

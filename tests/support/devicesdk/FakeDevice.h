@@ -4,7 +4,9 @@
 // writing another.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace devsdktest {
 
@@ -21,6 +23,9 @@ public:
     // Reads until `size` bytes came or the time ran out; returns what came.
     std::string readExactly(size_t size, int timeoutMs = 10000);
     bool sendBytes(const std::string& bytes);
+    // One packet of the private protocol: a 32-byte header, then as many
+    // bytes as its offset 4 announces. Empty when it did not come whole.
+    std::string readPacket(int timeoutMs = 10000);
     void dropClient();
     // Stops listening: connects to the port are refused from now on.
     void stopListening();
@@ -37,6 +42,11 @@ private:
     int m_client = -1;
     int m_port = 0;
 };
+
+// A packet of the private protocol: the header's bytes as given (the rest 0),
+// the extension length at offset 4, then the extension.
+std::string makePacket(unsigned char command, const std::string& extension = std::string(),
+                       std::initializer_list<std::pair<int, unsigned char>> headerBytes = {});
 
 // Polls `condition` every 5 ms until it holds or `timeoutMs` passed.
 template <class Condition>

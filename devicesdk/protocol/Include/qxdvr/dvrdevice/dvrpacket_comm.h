@@ -1,0 +1,103 @@
+// The devices' private binary protocol, common to every request: the 32-byte
+// header (little-endian fields, extension length at offset 4), the request
+// command codes, the device-type routing of the request builders and the
+// send path onto a link.
+#pragma once
+
+#include <cstdint>
+
+namespace dvrproto {
+
+const int kHeaderLength = 32;
+
+// Request command codes (header byte 0).
+enum Command : unsigned char {
+    kLogout = 0x0A,
+    kChannelBitmap = 0x11,
+    kPtz = 0x12,
+    kAlarmOutputSet = 0x1A,
+    kAlarmInputSet = 0x1B,
+    kTalk = 0x1D,
+    kTransSerial = 0x20,
+    kAlarmPorts = 0x23,
+    kDeviceTime = 0x24,
+    kDeviceControl = 0x60,
+    kBurnControl = 0x61,
+    kTestFunction = 0x62,
+    kAlarmSubscribe = 0x68,
+    kForceIFrame = 0x80,
+    kLimitFlux = 0x81,
+    kDeviceState = 0x82,
+    kConfigQuery210 = 0x83,
+    kKeyboardControl = 0x98,
+    kKeyboardControl2 = 0x99,
+    kLogin = 0xA0,
+    kHeartbeat = 0xA1,
+    kLogQuery = 0xA2,
+    kConfigQuery = 0xA3,
+    kSystemInfo = 0xA4,
+    kRecordQuery = 0xA5,
+    kUserOperate = 0xA6,
+    kChannelName = 0xA8,
+    kTalkControl = 0xC0,
+    kConfigSetup = 0xC1,
+    kPlaybackByFile = 0xC2,
+    kRecordState = 0xC5,
+    kConfigSetup10 = 0xC6,
+    kUpgrade = 0xC7,
+    kPlaybackStop = 0xC9,
+    kPlaybackSeek = 0xCA,
+    kDownloadByFile = 0xCB,
+    kPlaybackPause = 0xCC,
+    kProtocolQuery = 0xCD,
+    kPlaybackSpeed = 0xCE,
+    kCameraUpgrade = 0xD1,
+    kListExport = 0xD2,
+    kJsonKind65 = 0xDA,
+    kConfigFile = 0xF3,
+    kTextRequest = 0xF4,
+    kNewConfig = 0xF5,
+    kJsonRpc = 0xF6,
+};
+
+inline void putLe32(unsigned char* at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+inline uint32_t getLe32(const unsigned char* at)
+{
+    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
+           static_cast<uint32_t>(at[3]) << 24;
+}
+
+inline void setExtensionLength(unsigned char* header, uint32_t length)
+{
+    putLe32(header + 4, length);
+}
+
+// A one-based channel number: low byte at offset 8, high byte at offset 2.
+inline void setWideChannel(unsigned char* header, int oneBasedChannel)
+{
+    header[8] = static_cast<unsigned char>(oneBasedChannel & 0xFF);
+    header[2] = static_cast<unsigned char>((oneBasedChannel >> 8) & 0xFF);
+}
+
+// Which device type codes a routing function hands to its builder.
+enum class Route {
+    General,             // most requests
+    MultiRecordDownload, // sendMultiRecordDownload_comm
+    CameraUpgrade,       // sendTransIPCUpgradeFile_comm, sendIPCUpgradeData_comm
+    NameLookup,          // sendQueryIPByName_comm: the name-server device only
+    AnyDevice,           // GPS, text, JSON-RPC and new-configuration packets
+};
+bool routeAccepts(Route route, int deviceType);
+
+} // namespace dvrproto
+
+// Frames per second for a device's frame-rate code; 0 for unknown codes.
+int getframerate_comm(void* device, int code);
+
+// Hands a finished packet to a link; the link's WriteData result unchanged
+// (0 queued, -1 failure, -2 not online, -3 queue full); -1 for no link.
+int sendSocketData_dvr2(void* link, void* packet, int length);
