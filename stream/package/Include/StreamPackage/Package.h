@@ -1,0 +1,51 @@
+#pragma once
+// Base of every packer: the creator's allocation, release and data callbacks
+// and the operations the writer interface drives.
+
+#include "StreamPackage/SGDefine.h"
+
+namespace Velkor {
+namespace Memory {
+class CPacket;
+}
+namespace StreamPackage {
+
+void* SGMalloc(int size);
+void SGFree(void* buffer, int size);
+void SGDataCB(SGOutputData* output, void* user);
+
+class CPackage {
+public:
+    CPackage(unsigned int type, const SGCreateParam* param);
+    virtual ~CPackage();
+    CPackage(const CPackage&) = delete;
+    CPackage& operator=(const CPackage&) = delete;
+
+    virtual int SetDataCallBack(SGDataCallbackProc callback, void* user);
+    virtual int Init() = 0;
+    virtual int Deinit() = 0;
+    virtual int CreateHeader(SGHeaderInfo* info, unsigned int reserved) = 0;
+    virtual int InputData(SGFrameInfo* frame, unsigned int reserved) = 0;
+    virtual int InputData(SGFrameInfo* frame, Memory::CPacket& packet);
+    virtual int CreateTailer(SGTailerInfo* info, unsigned int reserved) = 0;
+    virtual int SetParam(const void* data, int length);
+    virtual int GetParam(void*& data, int& length);
+    virtual int GetFileHeader(SGOutputData* out);
+
+    unsigned int GetType() const { return m_nType; }
+
+protected:
+    // Hands one chunk to the data callback.
+    void Output(const unsigned char* data, unsigned int length, unsigned int seekMode, int64_t offset);
+    void* Alloc(int size) { return m_pfnMalloc(size); }
+    void Release(void* buffer, int size) { m_pfnFree(buffer, size); }
+
+    unsigned int m_nType;
+    void* m_pUserData = nullptr;
+    SGMallocProc m_pfnMalloc = SGMalloc;
+    SGFreeProc m_pfnFree = SGFree;
+    SGDataCallbackProc m_pfnDataCB = SGDataCB;
+};
+
+} // namespace StreamPackage
+} // namespace Velkor

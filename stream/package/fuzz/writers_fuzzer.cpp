@@ -1,0 +1,66 @@
+// Every writer type fed arbitrary payloads and frame fields.
+
+#include "StreamPackage/StreamPackageApi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void Discard(SGOutputData* out, void*)
+{
+    // Touch the chunk so an overread of the packer shows.
+    volatile unsigned char sink = 0;
+    for (uint32_t i = 0; i < out->nDataLen; ++i)
+        sink ^= out->pData[i];
+    (void)sink;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    SGCreateParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.pfnDataCallback = &Discard;
+    void* handle = SG_CreateHandle(data[0] % 20, &param);
+    if (!handle)
+        return 0;
+    SGHeaderInfo header;
+    std::memset(&header, 0, sizeof(header));
+    header.dwSize = sizeof(header);
+    SG_CreateHeader(handle, &header);
+    size_t at = 1;
+    // Each frame: a field record (frame fields taken from the input) then a payload.
+    const size_t fieldBytes = 84;
+    while (at + fieldBytes + 2 <= size) {
+        SGFrameInfo frame;
+        std::memset(&frame, 0, sizeof(frame));
+        std::memcpy(reinterpret_cast<unsigned char*>(&frame) + 12, data + at, 68); // nDataLen .. reserved
+        std::memcpy(&frame.nSliceFlag, data + at + 68, 12);                        // slice flag, rows, cols
+        std::memcpy(&frame.nRotation, data + at + 80, 4);
+        frame.nSliceRows %= 5;
+        frame.nSliceCols %= 5;
+        std::vector<SGSliceBlock> blocks(frame.nSliceRows * frame.nSliceCols + 1);
+        frame.pSliceBlocks = blocks.data();
+        at += fieldBytes;
+        const size_t payload = (data[at] | data[at + 1] << 8) % (size - at - 1);
+        at += 2;
+        std::vector<unsigned char> bytes(data + at, data + at + payload);
+        at += payload;
+        frame.dwSize = sizeof(frame);
+        frame.nFrameType = frame.nFrameType % 5;
+        frame.nDataLen = static_cast<uint32_t>(bytes.size());
+        frame.pData = bytes.empty() ? nullptr : bytes.data();
+        SG_InputFrame(handle, &frame);
+        SGOutputData backup;
+        SG_GetBackup(handle, &backup);
+    }
+    SG_CreateTailer(handle, nullptr);
+    SG_DestroyHandle(handle);
+    return 0;
+}
