@@ -66,12 +66,25 @@ bool CFileAnalyzer::CreateFileAnalzyer()
         }
         CParserCreator creator;
         int type = 0;
+        long long scanned = 0;
         while (type == 0) {
-            const long long got = m_file->ReadFile(chunk.get(), CFileParseBase::kChunkSize);
-            if (got <= 0) {
+            // Bytes that say nothing within the budget are not media this
+            // library reads; a large file of them must not be read whole.
+            if (scanned >= kDetectBudget) {
                 Fail(SP_ERR_STREAM_TYPE);
                 return false;
             }
+            const long long got = m_file->ReadFile(chunk.get(), CFileParseBase::kChunkSize);
+            if (got <= 0) {
+                // The last block is reused: the window keeps only its copy.
+                m_detectWindow.JoinData(chunk.get(), 0);
+                type = creator.GetAnalyType(&m_detectWindow, true);
+                if (type != 0)
+                    break;
+                Fail(SP_ERR_STREAM_TYPE);
+                return false;
+            }
+            scanned += got;
             if (m_detectWindow.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK) {
                 Fail(SP_ERR_NO_MEMORY);
                 return false;

@@ -23,6 +23,9 @@ typedef int (*SPFileInfoCallback)(void* parser, SP_FILE_INFO* info, void* user);
 
 class CFileAnalyzer : public IIndexCallBack, public CSPThread, public IGetError {
 public:
+    // Bytes read at most to recognise a file's type.
+    static const long long kDetectBudget = 16LL << 20;
+
     CFileAnalyzer();
     ~CFileAnalyzer() override;
 

@@ -19,9 +19,12 @@ namespace {
 typedef CAnalyzerRef<CStreamAnalyzer> StreamRef;
 typedef CAnalyzerRef<CFileAnalyzer> FileRef;
 
+// Calls on one stream handle run one at a time: a push empties the frame
+// queue and moves the window that frames being pulled point into.
 StreamRef LookupStream(intptr_t handle)
 {
-    return StreamRef(handle, CHandleMgr::instance().GetStreamAnalzyer(handle));
+    CStreamAnalyzer* analyzer = CHandleMgr::instance().GetStreamAnalzyer(handle);
+    return StreamRef(handle, analyzer, analyzer ? &analyzer->CallLock() : nullptr);
 }
 
 FileRef LookupFile(intptr_t handle)
