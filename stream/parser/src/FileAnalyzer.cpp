@@ -168,6 +168,7 @@ int CFileAnalyzer::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* 
 {
     if (!m_reader)
         return Fail(SP_ERR_NULL_PARAM);
+    std::lock_guard<std::mutex> guard(m_readBackLock);
     return m_reader->GetOneIndex(number, index, frame, ext);
 }
 
@@ -189,6 +190,7 @@ int CFileAnalyzer::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, S
 {
     if (!m_reader)
         return SP_ERR_NULL_PARAM;
+    std::lock_guard<std::mutex> guard(m_readBackLock);
     return m_reader->GetFrameByIndex(index, frame, ext);
 }
 
@@ -198,6 +200,13 @@ int CFileAnalyzer::SetExtInfo(unsigned int kind, const unsigned char* key, int l
     CESHead copy;
     m_haveKey = key && length > 0 && copy.SetData(key, static_cast<unsigned int>(length)) == SP_OK;
     m_key = copy;
+    // The reader made at creation gets it too (its scan may be running:
+    // frames read back from now on are deciphered with it).
+    if (m_reader && m_haveKey) {
+        std::lock_guard<std::mutex> guard(m_readBackLock);
+        if (m_reader->SetReadBackKey(kind, m_key.Data(), static_cast<int>(m_key.Length())) != SP_OK)
+            return Fail(SP_ERR_NULL_PARAM);
+    }
     return SP_OK;
 }
 

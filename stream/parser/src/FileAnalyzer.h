@@ -12,6 +12,7 @@
 #include "SPSync.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -69,6 +70,7 @@ private:
     CError m_error;
     std::unique_ptr<CFileParseBase> m_reader;
     CLogicData m_detectWindow;
+    std::mutex m_readBackLock; // frames read back and keys given meanwhile
     unsigned int m_keyKind = 0;
     int m_streamType = 0;
 };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <random>
 
 namespace ParserTest {
@@ -162,6 +164,50 @@ TEST(TsStream, JunkInFrontDetectedTheSameForEveryPushSize)
             EXPECT_EQ(OfFrameType(frames, 1).size(), pictures);
         }
     }
+}
+
+// One thread pushes a transport stream into a handle while another pulls
+// frames and reads their bytes: calls on one handle run one at a time, so no
+// frame is read from a window a push is moving or freeing (run under the
+// address and thread sanitizers).
+TEST(TsStream, CallsOnOneHandleFromTwoThreads)
+{
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const Bytes bytes = ReadAll(path);
+    const intptr_t handle = SP_CreateStreamParserEx(kTS, 0);
+    ASSERT_NE(handle, 0);
+    std::atomic<bool> done{false};
+    std::atomic<long> pulled{0};
+    std::thread puller([&] {
+        SP_FRAME_INFO frame;
+        SP_FRAME_INFO_EX ext;
+        unsigned sum = 0;
+        while (!done) {
+            if (SP_GetOneFrameEx(handle, &frame, &ext) != 0)
+                continue;
+            for (uint32_t i = 0; frame.frameData && i < frame.frameDataLen; ++i)
+                sum += frame.frameData[i];
+            ++pulled;
+        }
+        EXPECT_GE(sum, 0u);
+    });
+    for (int round = 0; round < 3; ++round) {
+        for (size_t off = 0; off < bytes.size(); off += 4096) {
+            Bytes block(bytes.begin() + static_cast<long>(off),
+                        bytes.begin() + static_cast<long>(std::min(bytes.size(), off + 4096)));
+            const long before = pulled;
+            SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            // Give the puller a chance at this push's frames while the next
+            // push may already come.
+            for (int spin = 0; spin < 200 && pulled == before; ++spin)
+                std::this_thread::yield();
+        }
+    }
+    done = true;
+    puller.join();
+    SP_Destroy(handle);
+    EXPECT_GT(pulled.load(), 0);
 }
 
 std::mutex g_logLock;
