@@ -367,7 +367,8 @@ int CParserCreator::checkPS(CLogicData* w, int p)
         v = (v << 8) | byteAt(q);
         int64_t next = -1;
         if (v == 0x000001BA && Within(q + 10)) {
-            next = q + 11 + (byteAt(q + 10) & 0x07);
+            // An MPEG-1 pack ('0010' after the code) is 12 bytes long.
+            next = (byteAt(q + 1) & 0xF0) == 0x20 ? q + 9 : q + 11 + (byteAt(q + 10) & 0x07);
         } else if (v == 0x000001BB && Within(q + 9)) {
             int64_t j = q + 9;
             while (Within(j) && (byteAt(j) & 0x80))
