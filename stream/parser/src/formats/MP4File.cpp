@@ -354,8 +354,10 @@ long long CMP4File::ReadAt(long long offset, unsigned char* out, long long lengt
             m_window.resize(static_cast<size_t>(kWindow));
         m_windowStart = offset;
         m_windowLength = 0;
-        if (m_frameFile->SetPos(offset, MOVE_BEGIN)) {
-            const long long got = m_frameFile->ReadFile(m_window.data(), kWindow);
+        // Never asked past the end of the file (a short read is reported).
+        const long long want = m_fileSize - offset < kWindow ? m_fileSize - offset : kWindow;
+        if (want > 0 && m_frameFile->SetPos(offset, MOVE_BEGIN)) {
+            const long long got = m_frameFile->ReadFile(m_window.data(), want);
             m_windowLength = got > 0 ? got : 0;
         }
     }
