@@ -3,6 +3,7 @@
 // reading the same bytes from memory (av_read_frame loop). The inputs are
 // made once with ffmpeg into the working directory. After the benchmarks
 // the ratio ours / libavformat is printed per format.
+#include "BestSeconds.h"
 #include "StreamParser/StreamParserApi.h"
 
 extern "C" {
@@ -150,19 +151,6 @@ BENCHMARK_CAPTURE(BM_Ours, ts, std::string("ts"), 12)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_Lavf, ts, std::string("ts"), "mpegts")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Ours, ps, std::string("ps"), 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lavf, ps, std::string("ps"), "mpeg")->Unit(benchmark::kMillisecond);
-
-// Best of three timed runs of each, as a ratio (above 1: we are faster).
-template <typename F>
-double BestSeconds(F run)
-{
-    double best = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 void PrintRatios()
 {

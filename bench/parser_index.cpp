@@ -4,6 +4,7 @@
 // made once into the working directory. Printed per format: both times and
 // the ratio ffprobe / ours (above 1: we are faster). The maker's own formats
 // (QXAV, ZIRU, QXPS) and SVAC have no outside writer and are not measured.
+#include "BestSeconds.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <algorithm>
@@ -100,18 +101,6 @@ size_t ProbeOnce(const Format& f)
         lines = 0;
     ::pclose(pipe);
     return lines;
-}
-
-template <typename F>
-double BestSeconds(F run)
-{
-    double best = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
 }
 
 } // namespace
