@@ -3,6 +3,7 @@
 // reading the same bytes from memory (av_read_frame loop). The inputs are
 // made once with ffmpeg into the working directory. After the benchmarks
 // the ratio ours / libavformat is printed per format.
+#include "BestSeconds.h"
 #include "StreamParser/StreamParserApi.h"
 
 extern "C" {
@@ -28,8 +29,23 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 const char kSource[] = "-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
-                       "-t 60 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 50 -b:v 4M -c:a aac "
-                       "-pes_payload_size 0 -f mpegts";
+                       "-t 60 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 50 -b:v 4M -pes_payload_size 0 "
+                       "-f mpegts";
+
+// libavformat's program stream reader takes audio packets (id 0xC0) for
+// MPEG audio whatever the stream map says, so the program stream is made
+// from a transport stream with MP2 sound: both readers then see the same
+// packets. The transport stream itself carries AAC.
+std::string MakeTs(const std::string& path, const char* audio)
+{
+    std::ifstream probe(path, std::ios::binary);
+    if (!probe.good()) {
+        const std::string make = std::string("ffmpeg -nostdin -y -loglevel error ") + kSource + " -c:a " + audio + " " + path;
+        if (std::system(make.c_str()) != 0)
+            std::fprintf(stderr, "ffmpeg failed\n");
+    }
+    return path;
+}
 
 const Bytes& Input(const std::string& kind)
 {
@@ -37,17 +53,12 @@ const Bytes& Input(const std::string& kind)
     auto found = cache.find(kind);
     if (found != cache.end())
         return found->second;
-    const std::string ts = "parser_demux_input.ts";
-    const std::string ps = "parser_demux_input.ps";
-    std::ifstream probe(ts, std::ios::binary);
-    if (!probe.good()) {
-        const std::string make = std::string("ffmpeg -nostdin -y -loglevel error ") + kSource + " " + ts;
-        if (std::system(make.c_str()) != 0)
-            std::fprintf(stderr, "ffmpeg failed\n");
-    }
+    const std::string ts = MakeTs("parser_demux_input_aac.ts", "aac");
+    const std::string ps = "parser_demux_input_mp2.ps";
     std::ifstream probePs(ps, std::ios::binary);
     if (!probePs.good()) {
-        const std::string make = std::string("/usr/bin/python3 ") + STROVIN_TS_TO_PS + " " + ts + " " + ps;
+        const std::string source = MakeTs("parser_demux_input_mp2.ts", "mp2");
+        const std::string make = std::string("/usr/bin/python3 ") + STROVIN_TS_TO_PS + " " + source + " " + ps;
         if (std::system(make.c_str()) != 0)
             std::fprintf(stderr, "ts_to_ps failed\n");
     }
@@ -140,19 +151,6 @@ BENCHMARK_CAPTURE(BM_Ours, ts, std::string("ts"), 12)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_Lavf, ts, std::string("ts"), "mpegts")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Ours, ps, std::string("ps"), 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lavf, ps, std::string("ps"), "mpeg")->Unit(benchmark::kMillisecond);
-
-// Best of three timed runs of each, as a ratio (above 1: we are faster).
-template <typename F>
-double BestSeconds(F run)
-{
-    double best = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 void PrintRatios()
 {

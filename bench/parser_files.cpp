@@ -3,6 +3,7 @@
 // lengths) against libavformat reading the same file (av_read_frame loop).
 // The input is made once with ffmpeg into the working directory. After the
 // benchmarks the ratio ours / libavformat is printed.
+#include "BestSeconds.h"
 #include "StreamParser/StreamParserApi.h"
 
 extern "C" {
@@ -108,18 +109,6 @@ void BM_LavfMp4(benchmark::State& state)
 
 BENCHMARK(BM_OursMp4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LavfMp4)->Unit(benchmark::kMillisecond);
-
-template <typename F>
-double BestSeconds(F run)
-{
-    double best = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 void PrintRatio()
 {

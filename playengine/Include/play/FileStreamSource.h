@@ -206,6 +206,7 @@ private:
     std::atomic<long long> m_nConsumedBytes{0};
     std::atomic<unsigned int> m_nLastFrameTime{0};
     std::atomic<int> m_bFrameDelivered{0};
+    std::atomic<int> m_bParseEnded{0};  // the index scan is over, usable or not
     int m_bFlushPending = 1;
     CRawAudioManager m_rawAudio;
     int m_nLastProgress = 0;

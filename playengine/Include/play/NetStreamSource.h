@@ -53,6 +53,7 @@ private:
     int InputFrameData(intptr_t handle, unsigned char* data, int len);
     int DrainFrames(intptr_t handle);
     int CompleteFrame(SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext);
+    bool IsPlayedProgram(const SP_FRAME_INFO& frame);
 
     intptr_t m_hParser = 0;
     intptr_t m_hParserSecond = 0;
@@ -60,6 +61,7 @@ private:
     __SF_PLAY_DIRECTION m_nDirection = SF_PLAY_FORWARD;
     int m_bRawDataFlag = 0;
     int m_nWrappedCount = 0;
+    int m_nProgram = -1;  // the program played when the stream carries several
 };
 
 struct NET_FRAME_INFO {

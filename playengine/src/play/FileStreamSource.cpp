@@ -65,6 +65,7 @@ void CFileStreamSource::ResetState()
     m_bStarted = 0;
     m_bIndexSwitchDone = 0;
     m_bFrameDelivered = 0;
+    m_bParseEnded = 0;
     m_bFlushPending = 1;
     m_nConsumedBytes = 0;
     m_nLastFrameTime = 0;
@@ -430,6 +431,7 @@ void CFileStreamSource::OnIndexInfo(__SF_AVINDEX_INFO* entry)
 
 void CFileStreamSource::OnParseFinished()
 {
+    m_bParseEnded = 1;
     if (IsRawAudio()) {
         m_bIndexComplete = 1;
         return;
@@ -442,7 +444,11 @@ void CFileStreamSource::OnParseFinished()
     m_pListener->OnIndexFinished(m_frameQueue.GetVideoFrames() > 0 ? 1 : 0);
 }
 
-void CFileStreamSource::OnCreateParserFailed() { m_pListener->OnIndexFinished(0); }
+void CFileStreamSource::OnCreateParserFailed()
+{
+    m_bParseEnded = 1;
+    m_pListener->OnIndexFinished(0);
+}
 
 void CFileStreamSource::OnParseCanceled() { m_bIndexComplete = 0; }
 

@@ -127,8 +127,11 @@ int CFileStreamSource::InputDataFromFile()
         int64_t size = 0;
         GetFileSize(&size);
         entry.nFileOffset = size;
-        // A file in which no frame was found has no end to report.
-        if (m_bFrameDelivered) {
+        // A file read to its end has ended, also when no frame was found in
+        // it once its index scan found none either (a format read only by
+        // index that the scan could not index, or bytes that are no media);
+        // until then a growing file may still bring frames.
+        if (m_bFrameDelivered || m_bParseEnded) {
             m_bFinished = 1;
             m_pDataCallback->OnCutRecordProgress(100);
             m_pDataCallback->onFinished(direction, &entry);

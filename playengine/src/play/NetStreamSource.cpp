@@ -45,6 +45,7 @@ int CSFStreamParser::Open(__SF_PLAY_DIRECTION direction, ISFParserCallback* call
     }
     m_pCallback = callback;
     m_nDirection = direction;
+    m_nProgram = -1;
     return 0;
 }
 
@@ -100,8 +101,23 @@ int CSFStreamParser::InputFrameData(intptr_t handle, unsigned char* data, int le
     }
 }
 
+// A transport stream may carry several programs, each frame labelled with
+// its own: as a player does, the first program that shows a picture is
+// played, with its sound, and the others are left out (mixed into one
+// decoder they would play as none).
+bool CSFStreamParser::IsPlayedProgram(const SP_FRAME_INFO& frame)
+{
+    if (frame.programCount <= 1) return true;
+    if (m_nProgram < 0 && frame.frameType == 1) m_nProgram = frame.programNumber;
+    return frame.programNumber == m_nProgram;
+}
+
 int CSFStreamParser::CompleteFrame(SP_FRAME_INFO& frame, SP_FRAME_INFO_EX& ext)
 {
+    if (!IsPlayedProgram(frame)) {
+        std::memset(&frame, 0, sizeof frame);
+        return 0;
+    }
     QXPLAY_LOG(6, "Enter FrameComplete, frameType:%d, frameSubType:%d, frameSeq:%d, frameLen:%d, frameRate:%d, "
                "width:%d, height:%d", frame.frameType, frame.frameSubType, frame.frameSeq,
                static_cast<int>(frame.frameDataLen), frame.frameRate, frame.width, frame.height);

@@ -76,6 +76,10 @@ TEST_P(FileOpenPlay, EveryPictureReachesTheDecodeCallbackInOrder)
 const char* kTs =
     "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
     "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mpegts";
+// ffmpeg ends an FLV file with an end-of-sequence tag.
+const char* kFlv =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 -t 2 "
+    "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f flv";
 const char* kMp4 =
     "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 "
     "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 -c:a aac -b:a 64k -f mp4";
@@ -85,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
                                            FileCase{"file_h264_aac.ts", kTs, true, 0},
                                            FileCase{"file_h264_aac.mp4", kMp4, false, 1},
                                            FileCase{"file_h264_aac.mp4", kMp4, true, 1},
+                                           FileCase{"file_h264_aac.flv", kFlv, false, 1},
+                                           FileCase{"file_h264_aac.flv", kFlv, true, 1},
                                            FileCase{"file_kav", "", false, 1},
                                            FileCase{"file_kav", "", true, 1},
                                            FileCase{"file_kav_long", "", false, 1}),
@@ -161,8 +167,9 @@ TEST(FileOpen, MissingAndGarbageFilesFailCleanly)
     EXPECT_EQ(PLAY_CloseFile(p), 0);  // the failed open freed the port
     EXPECT_EQ(PLAY_CreateFile(const_cast<char*>(missing.c_str())), 0);
 
-    // Bytes that hold no frame: the open succeeds, the index is unusable and
-    // play shows nothing; the port closes normally.
+    // Bytes that hold no frame: the open succeeds, the index is unusable,
+    // play shows nothing and, once the whole file is read, ends; the port
+    // closes normally.
     const std::string garbage = videotest::BinaryDir() + "/filesource_garbage.bin";
     {
         std::ofstream out(garbage, std::ios::binary | std::ios::trunc);
@@ -178,10 +185,23 @@ TEST(FileOpen, MissingAndGarbageFilesFailCleanly)
     ASSERT_TRUE(WaitForIndex(events));
     EXPECT_EQ(events.indexResult, 0);
     ASSERT_EQ(PLAY_Play(g, nullptr), 1);
-    SleepMs(300);
+    EXPECT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 60));
     EXPECT_TRUE(events.received.pictureMd5.empty());
-    EXPECT_EQ(events.received.fileEnds, 0);
     EXPECT_EQ(PLAY_CloseFile(g), 1);
+
+    // A fragmented MP4 (no samples in its movie box) is not indexed: it
+    // reports an unusable index and ends instead of waiting for ever.
+    const std::string fragmented = videotest::MakeStream(
+        "file_fragmented.mp4", "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 -pix_fmt yuv420p -c:v libx264 "
+                               "-preset ultrafast -movflags frag_keyframe+empty_moov -f mp4");
+    FileEvents fragmentedEvents;
+    const int f = OpenFilePort(fragmented, fragmentedEvents);
+    ASSERT_GE(f, 101);
+    ASSERT_TRUE(WaitForIndex(fragmentedEvents));
+    EXPECT_EQ(fragmentedEvents.indexResult, 0);
+    ASSERT_EQ(PLAY_Play(f, nullptr), 1);
+    EXPECT_TRUE(fragmentedEvents.received.WaitFor([](playtest::Received& r) { return r.fileEnds == 1; }, 60));
+    EXPECT_EQ(PLAY_CloseFile(f), 1);
 
     // An empty file.
     const std::string empty = videotest::BinaryDir() + "/filesource_empty.bin";

@@ -68,6 +68,40 @@ TEST(PlayRoad, TransportStreamPicturesAndSoundReachTheDecodeCallback)
     ClosePort(run);
 }
 
+// Two programs in one transport stream, each with its own pictures: the
+// first program is played, every picture of it, with its sound.
+TEST(PlayRoad, TransportStreamWithTwoProgramsPlaysTheFirst)
+{
+    const std::string path = videotest::MakeStream(
+        "play_two_programs.ts",
+        "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
+        "-f lavfi -i testsrc2=size=160x120:rate=25 -f lavfi -i sine=frequency=880:sample_rate=48000 -t 2 "
+        "-map 0:v -map 1:a -map 2:v -map 3:a -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 2 "
+        "-c:a aac -b:a 64k -program program_num=1:st=0:st=1 -program program_num=2:st=2:st=3 -f mpegts");
+    const std::vector<uint8_t> bytes = videotest::ReadFile(path);
+    ASSERT_FALSE(bytes.empty());
+    std::vector<std::string> expected;
+    std::istringstream lines(videotest::RunCommand("ffmpeg -nostdin -loglevel error -i " + path +
+                                                   " -map 0:v:0 -pix_fmt yuv420p -f framemd5 -"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') expected.push_back(line.substr(line.find_last_of(", ") + 1));
+    ASSERT_EQ(expected.size(), 50u);
+
+    PortRun run;
+    OpenPort(run, 1);
+    ASSERT_EQ(PLAY_Play(run.port, nullptr), 1);
+    ASSERT_TRUE(PushAll(run.port, bytes, 65536));
+    ASSERT_EQ(PLAY_Flush(run.port), 1);
+    EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
+    {
+        std::lock_guard<std::mutex> guard(run.received.lock);
+        EXPECT_EQ(run.received.pictureMd5, expected);
+        EXPECT_EQ(run.received.audioType, 101);
+        EXPECT_GT(run.received.audioBytes, 2u * 48000 * 2 * 9 / 10);
+    }
+    ClosePort(run);
+}
+
 // The same pictures carried in the engine's private stream format.
 TEST(PlayRoad, QxavStreamPicturesReachTheDecodeCallback)
 {

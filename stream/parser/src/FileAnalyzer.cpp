@@ -66,12 +66,25 @@ bool CFileAnalyzer::CreateFileAnalzyer()
         }
         CParserCreator creator;
         int type = 0;
+        long long scanned = 0;
         while (type == 0) {
-            const long long got = m_file->ReadFile(chunk.get(), CFileParseBase::kChunkSize);
-            if (got <= 0) {
+            // Bytes that say nothing within the budget are not media this
+            // library reads; a large file of them must not be read whole.
+            if (scanned >= kDetectBudget) {
                 Fail(SP_ERR_STREAM_TYPE);
                 return false;
             }
+            const long long got = m_file->ReadFile(chunk.get(), CFileParseBase::kChunkSize);
+            if (got <= 0) {
+                // The last block is reused: the window keeps only its copy.
+                m_detectWindow.JoinData(chunk.get(), 0);
+                type = creator.GetAnalyType(&m_detectWindow, true);
+                if (type != 0)
+                    break;
+                Fail(SP_ERR_STREAM_TYPE);
+                return false;
+            }
+            scanned += got;
             if (m_detectWindow.JoinData(chunk.get(), static_cast<int>(got)) != SP_OK) {
                 Fail(SP_ERR_NO_MEMORY);
                 return false;
@@ -155,6 +168,7 @@ int CFileAnalyzer::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* 
 {
     if (!m_reader)
         return Fail(SP_ERR_NULL_PARAM);
+    std::lock_guard<std::mutex> guard(m_readBackLock);
     return m_reader->GetOneIndex(number, index, frame, ext);
 }
 
@@ -176,6 +190,7 @@ int CFileAnalyzer::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, S
 {
     if (!m_reader)
         return SP_ERR_NULL_PARAM;
+    std::lock_guard<std::mutex> guard(m_readBackLock);
     return m_reader->GetFrameByIndex(index, frame, ext);
 }
 
@@ -185,6 +200,13 @@ int CFileAnalyzer::SetExtInfo(unsigned int kind, const unsigned char* key, int l
     CESHead copy;
     m_haveKey = key && length > 0 && copy.SetData(key, static_cast<unsigned int>(length)) == SP_OK;
     m_key = copy;
+    // The reader made at creation gets it too (its scan may be running:
+    // frames read back from now on are deciphered with it).
+    if (m_reader && m_haveKey) {
+        std::lock_guard<std::mutex> guard(m_readBackLock);
+        if (m_reader->SetReadBackKey(kind, m_key.Data(), static_cast<int>(m_key.Length())) != SP_OK)
+            return Fail(SP_ERR_NULL_PARAM);
+    }
     return SP_OK;
 }
 

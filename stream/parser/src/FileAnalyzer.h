@@ -12,6 +12,7 @@
 #include "SPSync.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -23,6 +24,9 @@ typedef int (*SPFileInfoCallback)(void* parser, SP_FILE_INFO* info, void* user);
 
 class CFileAnalyzer : public IIndexCallBack, public CSPThread, public IGetError {
 public:
+    // Bytes read at most to recognise a file's type.
+    static const long long kDetectBudget = 16LL << 20;
+
     CFileAnalyzer();
     ~CFileAnalyzer() override;
 
@@ -66,6 +70,7 @@ private:
     CError m_error;
     std::unique_ptr<CFileParseBase> m_reader;
     CLogicData m_detectWindow;
+    std::mutex m_readBackLock; // frames read back and keys given meanwhile
     unsigned int m_keyKind = 0;
     int m_streamType = 0;
 };

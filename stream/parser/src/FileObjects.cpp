@@ -6,6 +6,7 @@
 #include "Infra/File.h"
 
 #include <cstring>
+#include <sys/stat.h>
 #include <map>
 
 namespace Velkor {
@@ -77,6 +78,11 @@ bool CSPFile::OpenFile(const char* path, OPEN_MODE mode)
     if (m_file->file.isOpen())
         m_file->file.close();
     if (!path || static_cast<unsigned>(mode) > OPEN_WRITE_CREATE)
+        return false;
+    // A FIFO or a device blocks the open or reads for ever: only regular
+    // files are read.
+    struct stat st;
+    if (mode == OPEN_READ && (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)))
         return false;
     m_file->file.open(path, flags[mode]);
     return m_file->file.isOpen();

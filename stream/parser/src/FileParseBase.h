@@ -29,6 +29,8 @@ public:
     virtual int GetIndexCount(int flags, int* count) = 0;
     virtual int GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* frames, int capacity, int* count) = 0;
     virtual int SetExtInfo(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
+    // A key given while the scan may run: it reaches the frames read back.
+    virtual int SetReadBackKey(unsigned int /*kind*/, unsigned char* /*data*/, int /*length*/) { return 0; }
 };
 
 class CFileParseBase : public IFileAnalzyer, public IFrameCallBack {

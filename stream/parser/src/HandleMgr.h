@@ -5,6 +5,7 @@
 #include "SPSync.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -46,13 +47,22 @@ private:
     Slot m_slots[kSlots];
 };
 
-// Holds a reference on the analyzer behind a handle for one call.
+// Holds a reference on the analyzer behind a handle for one call and, when
+// given the analyzer's call lock, keeps other calls on the handle out meanwhile.
 template <typename T>
 class CAnalyzerRef {
 public:
-    CAnalyzerRef(long long handle, T* analyzer) : m_handle(handle), m_analyzer(analyzer) {}
+    CAnalyzerRef(long long handle, T* analyzer, std::mutex* callLock = nullptr)
+        : m_handle(handle), m_analyzer(analyzer)
+    {
+        if (m_analyzer && callLock)
+            m_guard = std::unique_lock<std::mutex>(*callLock);
+    }
     ~CAnalyzerRef()
     {
+        // The last reference may free the analyzer and its lock with it.
+        if (m_guard.owns_lock())
+            m_guard.unlock();
         if (m_analyzer)
             CHandleMgr::instance().ReleaseRefCount(m_handle);
     }
@@ -65,6 +75,7 @@ public:
 private:
     long long m_handle;
     T* m_analyzer;
+    std::unique_lock<std::mutex> m_guard;
 };
 
 } // namespace StreamParser

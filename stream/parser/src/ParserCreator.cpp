@@ -43,42 +43,98 @@ bool IsStartCodeOf(uint32_t v, unsigned low, unsigned high)
 
 bool IsNewFrameCode(uint32_t v) { return v == 0x000001F0 || IsStartCodeOf(v, 0xFA, 0xFD); }
 
-uint32_t BE32At(CLogicData* w, int p)
-{
-    const unsigned char* d = w->GetData(p, 4);
-    return d ? ReadBE32(d) : 0xFFFFFFFF;
-}
-
-bool Has4(CLogicData* w, int p) { return w->GetData(p, 4) != nullptr; }
-
 const int kRawWindowThreshold = 4095;
-const size_t kMaxStartCodes = 1u << 20;
+const size_t kMaxStartCodes = 1u << 16;
+// How far past a position its checks may ask for bytes. A check that needs
+// bytes not yet pushed within this reach waits for them; beyond it, the
+// check fails, so a length field that points far away never stalls the scan.
+const int64_t kMaxLookahead = 256 * 1024;
 
 } // namespace
 
-int CParserCreator::GetAnalyType(CLogicData* window)
+const unsigned char* CParserCreator::Peek(CLogicData* w, int64_t p, int length)
+{
+    if (p >= 0 && p + length <= m_size)
+        return w->GetData(static_cast<int>(p), length);
+    Within(p + length - 1);
+    return nullptr;
+}
+
+bool CParserCreator::Within(int64_t q)
+{
+    if (q >= 0 && q < m_size)
+        return true;
+    if (q >= m_size && !m_atEnd && q < m_judged + kMaxLookahead)
+        m_short = true;
+    return false;
+}
+
+uint32_t CParserCreator::BE32At(CLogicData* w, int64_t p)
+{
+    const unsigned char* d = Peek(w, p, 4);
+    return d ? ReadBE32(d) : 0xFFFFFFFF;
+}
+
+bool CParserCreator::Has4(CLogicData* w, int64_t p) { return Peek(w, p, 4) != nullptr; }
+
+void CParserCreator::Restart()
+{
+    *this = CParserCreator();
+}
+
+int CParserCreator::GetAnalyType(CLogicData* window, bool atEnd)
 {
     if (!window)
         return 0;
-    const int size = window->Size();
-    uint32_t value = 0xFFFFFFFF;
-    int answer = 0;
-    for (int i = 0; i < size && answer == 0; ++i) {
-        value = (value << 8) | window->GetByte(i);
-        answer = JudeType(window, value, i - 3);
+    m_size = window->Size();
+    m_atEnd = atEnd;
+    if (!m_headKnown && m_judged <= 0 && m_size >= 4) {
+        m_head = ReadBE32(window->GetData(0, 4));
+        m_headKnown = true;
     }
-    if (size > kRawWindowThreshold)
-        m_raw = true;
-    if (answer != 0)
-        return answer;
-    if (m_raw) {
-        answer = AnalyzerNalType(m_startCodes);
-        if (size >= 3)
-            window->SetCurParseIndex(size - 3);
-    } else if (size > 0) {
+    const int answer = JudgeNewPositions(window);
+    if (answer == 0 && m_judged > 0) {
+        // Positions before the next one to judge are never looked at again.
+        window->SetCurParseIndex(static_cast<int>(m_judged));
+        m_judged = 0;
+    } else if (answer == 0 && m_size > 0) {
         window->SetCurParseIndex(0);
     }
     return answer;
+}
+
+int CParserCreator::JudgeNewPositions(CLogicData* window)
+{
+    // Each position is judged once, in stream order, and only when every
+    // byte its checks look at has arrived (or the stream has ended), so the
+    // answer and the counters depend on the bytes alone, never on how they
+    // were split into pushes.
+    while (m_judged + 3 < m_size) {
+        const int64_t p = m_judged;
+        uint32_t value = 0;
+        for (int64_t k = p; k < p + 4; ++k)
+            value = (value << 8) | (k < 0 ? 0xFF : window->GetByte(static_cast<int>(k)));
+        const Counters saved = m_counts;
+        const size_t codes = m_startCodes.size();
+        m_short = false;
+        const int answer = JudeType(window, value, static_cast<int>(p));
+        if (answer != 0)
+            return answer;
+        if (m_short) {
+            m_counts = saved;
+            m_startCodes.resize(codes);
+            return 0;
+        }
+        ++m_judged;
+        ++m_position;
+        // The start-code statistics decide at fixed points of the stream.
+        if (m_position > 0 && m_position % (kRawWindowThreshold + 1) == 0) {
+            m_raw = true;
+            if (const int raw = AnalyzerNalType(m_startCodes))
+                return raw;
+        }
+    }
+    return m_atEnd && m_raw ? AnalyzerNalType(m_startCodes) : 0;
 }
 
 int CParserCreator::JudeType(CLogicData* w, uint32_t value, int p)
@@ -102,7 +158,7 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
     if (v == Tag('V', 'A', 'V', 'U') && p == 0)
         return SP_STREAM_TYPE_QXAV;
     if (v == Tag('q', 'x', 'a', 'v') || v == Tag('Q', 'X', 'A', 'V')) {
-        if (CQXAVStream::CheckStdFrameHead(w->GetData(p, CQXAVStream::kHeaderSize)))
+        if (CQXAVStream::CheckStdFrameHead(Peek(w, p, CQXAVStream::kHeaderSize)))
             return SP_STREAM_TYPE_QXAV;
         return TailRules(w, v, p);
     }
@@ -112,19 +168,19 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
     if (v == 0x000001F0) {
         if (!checkAudio(w, p))
             return 0;
-        return m_oldAudio++ > 10 ? SP_STREAM_TYPE_QXOLD : 0;
+        return m_counts.oldAudio++ > 10 ? SP_STREAM_TYPE_QXOLD : 0;
     }
     if (v == Tag('S', 'S', 'A', 'V'))
         return cheackSSAV(w, p) ? 149 : 0;
     if (v == 0x000001F2)
-        return m_f2++ > 4 ? SP_STREAM_TYPE_QXOLD : 0;
+        return m_counts.f2++ > 4 ? SP_STREAM_TYPE_QXOLD : 0;
     if (v == 0x000001BA || v == 0x000001BB || IsStartCodeOf(v, 0xBC, 0xFF)) {
         if (checkPS(w, p) == 7)
             return 7;
         return TailRules(w, v, p);
     }
     if (v == Tag('m', 'd', 'a', 't') || v == Tag('m', 'o', 'o', 'v') || v == Tag('f', 't', 'y', 'p')) {
-        if (m_mp4++ > 0)
+        if (m_counts.mp4++ > 0)
             return 15;
         return TailRules(w, v, p);
     }
@@ -137,7 +193,7 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
     if ((v >> 8) == 0x464C56 && p == 0)
         return 18;
     if (v == Tag('N', 'W', 'J', 'K')) {
-        const unsigned char* d = w->GetData(p, 16);
+        const unsigned char* d = Peek(w, p, 16);
         return (d && (d[11] == 0x10 || d[11] == 0x40 || d[11] == 0x62)) ? 147 : 0;
     }
     if ((v >> 24) == 0x47) {
@@ -146,31 +202,31 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
         return TailRules(w, v, p);
     }
     if (v == 0x57130000)
-        return m_h3c++ > 4 ? 135 : 0;
+        return m_counts.h3c++ > 4 ? 135 : 0;
     if (v == Tag('z', 'l', 'a', 'v') || v == Tag('Z', 'I', 'R', 'U')) {
-        if (CQXAVStream::CheckStdFrameHead(w->GetData(p, CQXAVStream::kHeaderSize)))
+        if (CQXAVStream::CheckStdFrameHead(Peek(w, p, CQXAVStream::kHeaderSize)))
             return SP_STREAM_TYPE_ZIRU;
         return TailRules(w, v, p);
     }
     if (v == Tag('H', 'H', 'D', 'V') && p == 0)
         return 130;
     if (v == Tag('L', 'V', 'F', 'F') || v == Tag('l', 'v', 'f', ' ')) {
-        if (m_lvff++ > 0)
+        if (m_counts.lvff++ > 0)
             return 134;
         return TailRules(w, v, p);
     }
     if (v == Tag('S', 'T', 'A', 'R')) {
-        m_star += 5;
-        return m_star > 10 ? 146 : 0;
+        m_counts.star += 5;
+        return m_counts.star > 10 ? 146 : 0;
     }
     if (v == 0x55AAAA55)
-        return m_dali++ > 4 ? 133 : 0;
+        return m_counts.dali++ > 4 ? 133 : 0;
     if (v == Tag('p', 'u', '8', '0')) {
-        m_pu8000 += 5;
-        return m_pu8000 > 10 ? 138 : 0;
+        m_counts.pu8000 += 5;
+        return m_counts.pu8000 > 10 ? 138 : 0;
     }
     if (v == 0x0000010B || v == 0x0000010E) {
-        const unsigned char* d = w->GetData(p, 44);
+        const unsigned char* d = Peek(w, p, 44);
         if (d && ReadLE32(d + 12) == 0x06070809 && ReadLE32(d + 40) == 0x0A0B0C0D)
             return 130;
         return TailRules(w, v, p);
@@ -178,13 +234,13 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
     if (v == Tag('D', 'A', 'L', 'I'))
         return checkDali(w, p) ? 133 : 0;
     if (v == Tag('F', 'G', 'G', 'F')) {
-        m_star += 5;
-        return m_star >= 10 ? 146 : 0;
+        m_counts.star += 5;
+        return m_counts.star >= 10 ? 146 : 0;
     }
     if (v == 0x01000000)
         return checkPU8000(w, p) ? 138 : HikGroupRule(w, p);
     if ((v >> 8) == 0x4A5653) {
-        if (m_jvs++ > 4)
+        if (m_counts.jvs++ > 4)
             return 142;
         return TailRules(w, v, p);
     }
@@ -204,11 +260,11 @@ int CParserCreator::ReJudgeType(CLogicData* w, uint32_t v, int p)
 int CParserCreator::TailRules(CLogicData* w, uint32_t v, int p)
 {
     if (v == 0x10000902 || v == 0x90000902) {
-        if (m_dvr++ > 3)
+        if (m_counts.dvr++ > 3)
             return 139;
     }
     if (v == Tag('I', 'M', 'K', 'H')) {
-        const unsigned char* d = w->GetData(p, 40);
+        const unsigned char* d = Peek(w, p, 40);
         if (!d)
             return 0;
         switch (ReadLE16(d + 8)) {
@@ -234,8 +290,8 @@ int CParserCreator::TailRules(CLogicData* w, uint32_t v, int p)
 
 int CParserCreator::HikGroupRule(CLogicData* w, int p)
 {
-    const unsigned char* group = w->GetData(p, 48);
-    const unsigned char* block = group ? w->GetData(p + 48, 20) : nullptr;
+    const unsigned char* group = Peek(w, p, 48);
+    const unsigned char* block = group ? Peek(w, p + 48, 20) : nullptr;
     if (!group || !block)
         return 0;
     unsigned int width = 0;
@@ -256,7 +312,7 @@ bool CParserCreator::checkASF(CLogicData* w, int p)
 {
     static const unsigned char id[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
                                          0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-    const unsigned char* d = w->GetData(p, 16);
+    const unsigned char* d = Peek(w, p, 16);
     return d && std::memcmp(d, id, 16) == 0;
 }
 
@@ -264,7 +320,7 @@ bool CParserCreator::checkIFV(CLogicData* w, int p)
 {
     static const unsigned char id[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
                                          0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-    const unsigned char* d = w->GetData(p, 16);
+    const unsigned char* d = Peek(w, p, 16);
     return d && std::memcmp(d, id, 16) == 0;
 }
 
@@ -276,27 +332,26 @@ bool CParserCreator::checkRM(CLogicData* w, uint32_t v, int p)
     };
     if (p < 0 || !isChunk(v))
         return false;
-    const unsigned char* d = w->GetData(p, 10);
+    const unsigned char* d = Peek(w, p, 10);
     if (!d)
         return false;
     const int64_t next = static_cast<int64_t>(p) + ReadBE32(d + 4);
     if (next > 0x7FFFFFFF)
         return false;
-    const unsigned char* n = w->GetData(static_cast<int>(next), 10);
+    const unsigned char* n = Peek(w, next, 10);
     return n && isChunk(ReadBE32(n));
 }
 
 bool CParserCreator::checkTS(CLogicData* w, int p)
 {
-    const int size = w->Size();
-    for (int64_t q = static_cast<int64_t>(p) + 188; q < size; q += 188) {
+    for (int64_t q = static_cast<int64_t>(p) + 188; Within(q) && q < m_judged + kMaxLookahead; q += 188) {
         if (q < 0)
             continue;
         if (w->GetByte(static_cast<int>(q)) != 0x47) {
-            m_ts = 0;
+            m_counts.ts = 0;
             return false;
         }
-        if (m_ts++ > 8)
+        if (m_counts.ts++ > 8)
             return true;
     }
     return false;
@@ -304,31 +359,33 @@ bool CParserCreator::checkTS(CLogicData* w, int p)
 
 int CParserCreator::checkPS(CLogicData* w, int p)
 {
-    const int size = w->Size();
+    auto byteAt = [w](int64_t q) { return w->GetByte(static_cast<int>(q)); };
+    const int64_t reach = m_judged + kMaxLookahead;
     uint32_t v = 0xFFFFFFFF;
     int64_t q = p < 0 ? 0 : p;
-    while (q < size) {
-        v = (v << 8) | w->GetByte(static_cast<int>(q));
+    while (q < reach && Within(q)) {
+        v = (v << 8) | byteAt(q);
         int64_t next = -1;
-        if (v == 0x000001BA && size - q >= 11) {
-            next = q + 11 + (w->GetByte(static_cast<int>(q + 10)) & 0x07);
-        } else if (v == 0x000001BB && size - q >= 10) {
+        if (v == 0x000001BA && Within(q + 10)) {
+            // An MPEG-1 pack ('0010' after the code) is 12 bytes long.
+            next = (byteAt(q + 1) & 0xF0) == 0x20 ? q + 9 : q + 11 + (byteAt(q + 10) & 0x07);
+        } else if (v == 0x000001BB && Within(q + 9)) {
             int64_t j = q + 9;
-            while (j < size && (w->GetByte(static_cast<int>(j)) & 0x80))
+            while (Within(j) && (byteAt(j) & 0x80))
                 j += 3;
-            if (j >= size)
+            if (!Within(j))
                 return 0;
             next = j;
-        } else if (IsStartCodeOf(v, 0xBC, 0xFF) && size - q >= 3) {
-            next = q + 3 + ((w->GetByte(static_cast<int>(q + 1)) << 8) | w->GetByte(static_cast<int>(q + 2)));
+        } else if (IsStartCodeOf(v, 0xBC, 0xFF) && Within(q + 2)) {
+            next = q + 3 + ((byteAt(q + 1) << 8) | byteAt(q + 2));
         } else {
             ++q;
             continue;
         }
-        if (next + 4 > size)
+        if (!Has4(w, next))
             return 0;
-        const uint32_t unit = BE32At(w, static_cast<int>(next));
-        if ((unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) && m_ps++ > 0)
+        const uint32_t unit = BE32At(w, next);
+        if ((unit == 0x000001BA || unit == 0x000001BB || IsStartCodeOf(unit, 0xBC, 0xFF)) && m_counts.ps++ > 0)
             return 7;
         q = next;
         v = 0xFFFFFFFF;
@@ -338,7 +395,7 @@ int CParserCreator::checkPS(CLogicData* w, int p)
 
 bool CParserCreator::checkAudio(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 8);
+    const unsigned char* d = Peek(w, p, 8);
     if (!d)
         return false;
     const int length = ReadLE16(d + 6);
@@ -350,9 +407,10 @@ bool CParserCreator::checkAudio(CLogicData* w, int p)
 bool CParserCreator::checkNewVariant(CLogicData* w, uint32_t v, int p, int variant)
 {
     if (!IsStartCodeOf(v, 0xFA, 0xFD)) {
-        // Any other value: the window's own first four bytes decide.
-        const uint32_t first = BE32At(w, 0);
-        return Has4(w, 0) && IsNewFrameCode(first);
+        // Any other value: the stream's own first four bytes decide.
+        if (!m_headKnown)
+            m_short = !m_atEnd;
+        return m_headKnown && IsNewFrameCode(m_head);
     }
     const bool shortKind = (v == 0x000001FA || v == 0x000001FC);
     int header = 0;
@@ -363,11 +421,11 @@ bool CParserCreator::checkNewVariant(CLogicData* w, uint32_t v, int p, int varia
     default: header = shortKind ? 12 : 20; break;
     }
     lengthAt = (variant == 2) ? (shortKind ? 4 : 12) : (header == 8 ? 4 : 12);
-    const unsigned char* d = w->GetData(p, header);
+    const unsigned char* d = Peek(w, p, header);
     if (!d)
         return false;
     const int payload = static_cast<int>(ReadLE32(d + lengthAt) & 0xFFFFFF);
-    const unsigned char* body = w->GetData(p + header, 4);
+    const unsigned char* body = Peek(w, p + header, 4);
     if (!body)
         return false;
     const uint32_t b = ReadBE32(body);
@@ -380,73 +438,74 @@ bool CParserCreator::checkQXPT(CLogicData* w, uint32_t v, int p)
 {
     if (v != Tag('Q', 'X', 'P', 'T'))
         return false;
-    if (m_qxpt++ > 1)
+    if (m_counts.qxpt++ > 1)
         return true;
-    const unsigned char* d = w->GetData(p, 8);
+    const unsigned char* d = Peek(w, p, 8);
     if (!d)
         return false;
     const int64_t next = static_cast<int64_t>(p) + 8 + ReadLE32(d + 4);
-    return next <= 0x7FFFFFFF && BE32At(w, static_cast<int>(next)) == Tag('Q', 'X', 'P', 'T') &&
-           Has4(w, static_cast<int>(next));
+    return next <= 0x7FFFFFFF && BE32At(w, next) == Tag('Q', 'X', 'P', 'T') &&
+           Has4(w, next);
 }
 
 bool CParserCreator::cheackSSAV(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 25);
+    const unsigned char* d = Peek(w, p, 25);
     if (!d)
         return false;
     const int64_t next = static_cast<int64_t>(p) + 25 + ReadLE32(d + 21);
-    return next <= 0x7FFFFFFF && Has4(w, static_cast<int>(next)) &&
-           BE32At(w, static_cast<int>(next)) == Tag('S', 'S', 'A', 'V');
+    return next <= 0x7FFFFFFF && Has4(w, next) &&
+           BE32At(w, next) == Tag('S', 'S', 'A', 'V');
 }
 
 bool CParserCreator::checkDali(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 7);
+    const unsigned char* d = Peek(w, p, 7);
     return d && (std::memcmp(d, "DALI264", 7) == 0 || std::memcmp(d, "DALIMP4", 7) == 0);
 }
 
 bool CParserCreator::checkSANLI(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p + 4, 4);
+    const unsigned char* d = Peek(w, p + 4, 4);
     if (!d)
         return false;
     const int64_t next = static_cast<int64_t>(p) + 32 + ReadLE32(d);
-    return next <= 0x7FFFFFFF && Has4(w, static_cast<int>(next)) && BE32At(w, static_cast<int>(next)) == 0x000D5354;
+    return next <= 0x7FFFFFFF && Has4(w, next) && BE32At(w, next) == 0x000D5354;
 }
 
 bool CParserCreator::checkLC(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 60);
+    const unsigned char* d = Peek(w, p, 60);
     return d && std::memcmp(d, "LAUNCHDIGITAL", 13) == 0;
 }
 
 bool CParserCreator::checkTDWY(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 32);
+    const unsigned char* d = Peek(w, p, 32);
     if (!d)
         return false;
     const int64_t next = static_cast<int64_t>(p) + 32 + ReadLE32(d + 20);
-    if (next > 0x7FFFFFFF || !Has4(w, static_cast<int>(next)))
+    if (next > 0x7FFFFFFF || !Has4(w, next))
         return false;
-    const uint32_t value = BE32At(w, static_cast<int>(next));
+    const uint32_t value = BE32At(w, next);
     return value == 2 || value == 0x11600 || value == 0x1A000;
 }
 
 bool CParserCreator::checkMDVRX(CLogicData* w, int p)
 {
-    return w->IsIndexValid(p + 4) && w->GetByte(p + 4) == 'X';
+    const unsigned char* d = Peek(w, p + 4, 1);
+    return d && *d == 'X';
 }
 
 bool CParserCreator::checkPU8000(CLogicData* w, int p)
 {
-    const unsigned char* d = w->GetData(p, 24);
+    const unsigned char* d = Peek(w, p, 24);
     if (!d || ReadLE32(d) != 1 || ReadLE32(d + 4) != 1)
         return false;
     const int64_t next = static_cast<int64_t>(p) + 24 + ReadLE32(d + 16);
     if (next > 0x7FFFFFFF)
         return false;
-    const unsigned char* n = w->GetData(static_cast<int>(next), 24);
+    const unsigned char* n = Peek(w, next, 24);
     return n && ReadLE32(n) == 1 && ReadLE32(n + 4) == 1;
 }
 

@@ -16,7 +16,10 @@ class CFileParseBase;
 
 class CParserCreator {
 public:
-    int GetAnalyType(CLogicData* window);
+    // atEnd: no more bytes will come, so checks that wait for bytes fail.
+    int GetAnalyType(CLogicData* window, bool atEnd = false);
+    // Forgets every byte judged so far: the caller starts a new window.
+    void Restart();
 
     static IStreamAnalzyer* CreateStreamAnalyzer(int type);
     static CFileParseBase* CreateFileAnalyzer(int type);
@@ -32,9 +35,17 @@ public:
     static bool IsSVACRaw(const std::vector<unsigned char>& list);
 
     const std::vector<unsigned char>& StartCodes() const { return m_startCodes; }
-    int TsRunCounter() const { return m_ts; }
+    int TsRunCounter() const { return m_counts.ts; }
 
 private:
+    // Bounded reads for the checks: a read past the bytes pushed so far
+    // marks the position as waiting for more (see GetAnalyType).
+    const unsigned char* Peek(CLogicData* w, int64_t p, int length);
+    bool Within(int64_t q);
+    uint32_t BE32At(CLogicData* w, int64_t p);
+    bool Has4(CLogicData* w, int64_t p);
+
+    int JudgeNewPositions(CLogicData* window);
     int TailRules(CLogicData* w, uint32_t value, int p);
     int HikGroupRule(CLogicData* w, int p);
 
@@ -58,21 +69,31 @@ private:
     bool checkMDVRX(CLogicData* w, int p);
     bool checkPU8000(CLogicData* w, int p);
 
+    struct Counters {
+        int qxpt = 0;
+        int oldAudio = 0;
+        int f2 = 0;
+        int h3c = 0;
+        int dali = 0;
+        int lvff = 0;
+        int star = 0;
+        int pu8000 = 0;
+        int mp4 = 0;
+        int ps = 0;
+        int ts = 0;
+        int jvs = 0;
+        int dvr = 0;
+    };
     std::vector<unsigned char> m_startCodes;
-    int m_qxpt = 0;
-    int m_oldAudio = 0;
-    int m_f2 = 0;
-    int m_h3c = 0;
-    int m_dali = 0;
-    int m_lvff = 0;
-    int m_star = 0;
-    int m_pu8000 = 0;
-    int m_mp4 = 0;
-    int m_ps = 0;
-    int m_ts = 0;
-    int m_jvs = 0;
-    int m_dvr = 0;
+    Counters m_counts;
     bool m_raw = false;
+    int64_t m_judged = -3;   // next position of the window to judge; the first values start before it
+    int64_t m_position = -3; // the same position counted from the start of the stream
+    uint32_t m_head = 0;     // the stream's first four bytes
+    bool m_headKnown = false;
+    int64_t m_size = 0;
+    bool m_atEnd = false;
+    bool m_short = false; // the position being judged needs bytes not pushed yet
 };
 
 } // namespace StreamParser

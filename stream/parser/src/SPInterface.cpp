@@ -19,9 +19,12 @@ namespace {
 typedef CAnalyzerRef<CStreamAnalyzer> StreamRef;
 typedef CAnalyzerRef<CFileAnalyzer> FileRef;
 
+// Calls on one stream handle run one at a time: a push empties the frame
+// queue and moves the window that frames being pulled point into.
 StreamRef LookupStream(intptr_t handle)
 {
-    return StreamRef(handle, CHandleMgr::instance().GetStreamAnalzyer(handle));
+    CStreamAnalyzer* analyzer = CHandleMgr::instance().GetStreamAnalzyer(handle);
+    return StreamRef(handle, analyzer, analyzer ? &analyzer->CallLock() : nullptr);
 }
 
 FileRef LookupFile(intptr_t handle)
@@ -184,8 +187,9 @@ int SP_StreamEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* ke
     StreamRef analyzer = LookupStream(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
-    analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
-    return SP_OK;
+    // A key the reader refuses (wrong kind or length) is reported, not
+    // accepted in silence.
+    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
 }
 
 int SP_GetRemainData(intptr_t handle, unsigned char** data, int* length)
@@ -281,8 +285,9 @@ int SP_FileEncryptKey(intptr_t handle, unsigned int keyType, unsigned char* key,
     FileRef analyzer = LookupFile(handle);
     if (!analyzer)
         return SP_ERR_INVALID_HANDLE;
-    analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
-    return SP_OK;
+    // A key the reader refuses (wrong kind or length) is reported, not
+    // accepted in silence.
+    return analyzer->SetExtInfo(keyType, key, static_cast<int>(keyLength > 0x7FFFFFFF ? 0 : keyLength));
 }
 
 int SP_GetProcess(intptr_t handle, int* percent)

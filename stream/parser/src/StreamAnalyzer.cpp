@@ -45,10 +45,10 @@ void CStreamAnalyzer::ClearQueues()
     m_frames.clear();
 }
 
-int CStreamAnalyzer::AnalyzeStreamType()
+int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
 {
     if (m_streamType == 0) {
-        m_streamType = m_creator.GetAnalyType(&m_detectWindow);
+        m_streamType = m_creator.GetAnalyType(&m_detectWindow, atEnd);
         if (m_streamType == 0)
             return Fail(SP_ERR_IVS_VERSION);
     }
@@ -79,6 +79,7 @@ int CStreamAnalyzer::ParseData(const unsigned char* data, int length)
                 SP_LOG(SP_LOG_WARN, "stream type not recognised in %d bytes; starting over", m_window.Size());
                 m_window.SetCurParseIndex(m_window.Size() - 4);
                 m_detectWindow.ClearBuffer();
+                m_creator.Restart();
             }
             return Fail(rc);
         }
@@ -114,11 +115,31 @@ int CStreamAnalyzer::GetRemainData(unsigned char** data, int* length)
 
 int CStreamAnalyzer::FlushBuffer()
 {
-    if (!m_parser)
-        return Fail(SP_ERR_IVS_VERSION);
     // As with a push, frames not pulled by now point into bytes the flush
     // moves; they are dropped rather than handed out dangling.
     ClearQueues();
+    // The end of the stream settles a type that waited for more bytes. The
+    // caller's last block is gone: both windows keep only their copies.
+    if (!m_ready) {
+        static const unsigned char kNothing = 0;
+        m_detectWindow.JoinData(&kNothing, 0);
+        m_window.JoinData(&kNothing, 0);
+        if (AnalyzeStreamType(true) != SP_OK) {
+            m_window.KeepFrom(0);
+            return Fail(SP_ERR_IVS_VERSION);
+        }
+        m_ready = true;
+        m_detectWindow.ClearBuffer();
+        if (m_parser) {
+            if (m_haveKey)
+                m_parser->SetExtInfo(m_keyKind, m_key.Data(), static_cast<int>(m_key.Length()));
+            const int rc = m_parser->ParseData(&m_window, this);
+            if (rc != SP_OK)
+                return Fail(rc);
+        }
+    }
+    if (!m_parser)
+        return Fail(SP_ERR_IVS_VERSION);
     int rc = m_parser->FlushBuffer(&m_window, this);
     return rc == SP_OK ? SP_OK : Fail(rc);
 }

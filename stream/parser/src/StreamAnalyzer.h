@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace Velkor {
 namespace StreamParser {
@@ -21,6 +22,9 @@ public:
     ~CStreamAnalyzer() override;
     CStreamAnalyzer(const CStreamAnalyzer&) = delete;
     CStreamAnalyzer& operator=(const CStreamAnalyzer&) = delete;
+
+    // Held by every call through the handle (see the function interface).
+    std::mutex& CallLock() { return m_callLock; }
 
     int Init();
     int InitEx(int streamType);
@@ -45,7 +49,7 @@ private:
         m_error.Set(code);
         return code;
     }
-    int AnalyzeStreamType();
+    int AnalyzeStreamType(bool atEnd = false);
     bool EnsureParser();
     void ClearQueues();
 
@@ -68,6 +72,7 @@ private:
     CESHead m_key;
     bool m_haveKey = false;
     CParserCreator m_creator;
+    std::mutex m_callLock;
 };
 
 } // namespace StreamParser

@@ -50,7 +50,9 @@ TEST_P(AviCompare, MatchesFfprobeStreamPassAndReadBack)
         // Video time stamps are the chunk count times 1000 / rate. ffprobe
         // agrees except where it adds the H.264 decoder delay after frame 0.
         EXPECT_EQ(video[i].info.timeStamp, static_cast<int>(i * 40));
-        if (c.videoEncode == 1) {
+        // (With MP3 sound ffmpeg leaves one empty video chunk after the first
+        // picture, which ffprobe's clock counts.)
+        if (c.videoEncode == 1 && c.audioEncode != 33) {
             EXPECT_LE(std::abs(video[i].info.timeStamp - std::lround((pv[i].dts - pv[0].dts) * 1000)), 1);
         }
     }
@@ -92,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AviCase{"mpeg4_mp2.avi", "-c:v mpeg4 -bf 0 -g 12 -c:a mp2", 1, 31, 0},
                       AviCase{"mpeg4_pcm.avi", "-c:v mpeg4 -bf 0 -g 12 -c:a pcm_s16le", 1, 16, 0},
                       AviCase{"mpeg4_alaw.avi", "-c:v mpeg4 -bf 0 -g 12 -c:a pcm_alaw", 1, 14, 0},
+                      // MP3 frames are timed by their own headers.
+                      AviCase{"mpeg4_mp3.avi", "-c:v mpeg4 -bf 0 -g 12 -c:a libmp3lame", 1, 33, 0},
                       AviCase{"h264_aac.avi", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", 2, 26, 7}),
     [](const ::testing::TestParamInfo<AviCase>& info) {
         std::string n = info.param.name;

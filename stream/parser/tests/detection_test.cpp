@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace Velkor::StreamParser;
 using namespace ParserTest;
@@ -23,18 +25,37 @@ Bytes Filler(size_t n)
     return Bytes(n, 0x11);
 }
 
-int Detect(CParserCreator& creator, CLogicData& window, const Bytes& bytes)
+int Detect(CParserCreator& creator, CLogicData& window, const Bytes& bytes, bool atEnd = false)
 {
     EXPECT_EQ(window.JoinData(bytes.data(), static_cast<int>(bytes.size())), SP_OK);
-    return creator.GetAnalyType(&window);
+    return creator.GetAnalyType(&window, atEnd);
 }
 
+// The bytes are the whole stream.
 int DetectOnce(const Bytes& bytes)
 {
     CParserCreator creator;
     CLogicData window;
     window.Init(0);
-    return Detect(creator, window, bytes);
+    return Detect(creator, window, bytes, true);
+}
+
+// The same bytes pushed in blocks of the given size.
+int DetectInBlocks(const Bytes& bytes, size_t block, bool atEnd)
+{
+    CParserCreator creator;
+    CLogicData window;
+    window.Init(0);
+    std::vector<Bytes> blocks;
+    for (size_t off = 0; off < bytes.size(); off += block) {
+        blocks.emplace_back(bytes.begin() + static_cast<long>(off),
+                            bytes.begin() + static_cast<long>(std::min(bytes.size(), off + block)));
+        if (const int type = Detect(creator, window, blocks.back()))
+            return type;
+    }
+    static const unsigned char nothing = 0;
+    window.JoinData(&nothing, 0);
+    return atEnd ? creator.GetAnalyType(&window, true) : 0;
 }
 
 Bytes TsPackets(int count)
@@ -86,35 +107,31 @@ TEST(Detection, MarkerRules)
         EXPECT_EQ(DetectOnce(c.bytes), c.type) << c.name;
 }
 
-TEST(Detection, CountersCarryOverAttempts)
+TEST(Detection, AnswerWaitsForTheBytesItsChecksNeed)
 {
-    // One "mdat": nothing at first and the window is kept whole; judged again,
-    // the same marker answers MP4.
-    CParserCreator creator;
-    CLogicData window;
-    window.Init(0);
-    Bytes mdat = Concat({Filler(10), Text("mdat"), Filler(10)});
-    EXPECT_EQ(Detect(creator, window, mdat), 0);
-    unsigned char* remain = nullptr;
-    int length = 0;
-    window.GetRemainData(&remain, &length);
-    EXPECT_EQ(length, static_cast<int>(mdat.size()));
-    Bytes more = Filler(5);
-    EXPECT_EQ(Detect(creator, window, more), 15);
-}
+    // One "mdat" answers nothing; a second one answers MP4, in one push or
+    // split anywhere.
+    const Bytes mdat = Concat({Filler(10), Text("mdat"), Filler(10)});
+    EXPECT_EQ(DetectOnce(mdat), 0);
+    const Bytes two = Concat({mdat, mdat});
+    for (size_t block : {1, 3, 7, 24, 48})
+        EXPECT_EQ(DetectInBlocks(two, block, false), 15) << block;
 
-TEST(Detection, TransportStreamRunCounter)
-{
+    // A sync byte waits for the packets after it: four packets are not
+    // enough while more may come, and judged at the end of the stream the
+    // run counter has counted 3 + 2 + 1 sync bytes.
     CParserCreator four;
     CLogicData w4;
     w4.Init(0);
     EXPECT_EQ(Detect(four, w4, TsPackets(4)), 0);
+    EXPECT_EQ(four.TsRunCounter(), 0);
+    static const unsigned char nothing = 0;
+    w4.JoinData(&nothing, 0);
+    EXPECT_EQ(four.GetAnalyType(&w4, true), 0);
     EXPECT_EQ(four.TsRunCounter(), 6);
-
-    CParserCreator five;
-    CLogicData w5;
-    w5.Init(0);
-    EXPECT_EQ(Detect(five, w5, TsPackets(5)), 12);
+    EXPECT_EQ(DetectOnce(TsPackets(5)), 12);
+    for (size_t block : {1, 100, 188, 1000})
+        EXPECT_EQ(DetectInBlocks(TsPackets(11), block, false), 12) << block;
 }
 
 TEST(Detection, RawH264NeedsAFullWindow)
@@ -127,11 +144,14 @@ TEST(Detection, RawH264NeedsAFullWindow)
     CLogicData window;
     window.Init(0);
     EXPECT_EQ(Detect(creator, window, first), 0);
+    // Judged bytes are not kept: only the last three, which may begin a marker.
     unsigned char* remain = nullptr;
     int length = 0;
     window.GetRemainData(&remain, &length);
-    EXPECT_EQ(length, 4000);
+    EXPECT_EQ(length, 3);
     EXPECT_EQ(Detect(creator, window, Filler(200)), 22);
+    for (size_t block : {1, 188, 4096})
+        EXPECT_EQ(DetectInBlocks(Concat({first, Filler(200)}), block, false), 22) << block;
 }
 
 TEST(Detection, AnalyzerWithoutParserOrType)

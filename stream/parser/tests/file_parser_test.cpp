@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -222,6 +224,70 @@ TEST(FileParser, FlatInterfaceScanSliceAndFailures)
     EXPECT_EQ(SP_CreateFileParser((testing::TempDir() + "does-not-exist.kav").c_str(), OnIndex, nullptr), 0);
     std::remove(junk.c_str());
     std::remove(path.c_str());
+}
+
+// A key given through the flat interface after the handle exists reaches
+// the frames read back; a key the reader cannot use is refused.
+TEST(FileParser, FlatInterfaceKeyReachesTheCreatedReader)
+{
+    const Bytes bytes = RecordingBytes();
+    const std::string path = WriteTemp("parser-key.kav", bytes);
+    const std::vector<PulledFrame> plain = StreamPass(bytes);
+    ASSERT_EQ(plain.size(), 3000u);
+    ScanLog log;
+    const intptr_t h = SP_CreateFileParserEx1(0, path.c_str(), OnIndex, OnFileInfo, &log);
+    ASSERT_NE(h, 0);
+    Bytes wrong(5, 1);
+    EXPECT_NE(SP_FileEncryptKey(h, 1, wrong.data(), static_cast<unsigned>(wrong.size())), 0);
+    Bytes key = kKey;
+    EXPECT_EQ(SP_FileEncryptKey(h, 1, key.data(), static_cast<unsigned>(key.size())), 0);
+    log.WaitDone();
+    int checked = 0;
+    for (int i = 3; i < 3000; i += 100) { // the enciphered frames
+        SP_INDEX_INFO index;
+        SP_FRAME_INFO frame;
+        std::memset(&index, 0, sizeof(index));
+        index.index = static_cast<uint32_t>(i);
+        ASSERT_EQ(SP_GetFrameByIndex(h, &index, &frame), 0);
+        const PulledFrame& want = plain[static_cast<size_t>(i)];
+        EXPECT_EQ(Bytes(frame.frameBody, frame.frameBody + frame.frameBodyLen), want.body) << "frame " << i;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 30);
+    SP_Destroy(h);
+    std::remove(path.c_str());
+}
+
+// What is not a regular file is refused at once (a FIFO would block the
+// open, a device read for ever); a large file of bytes that say nothing is
+// given up after the detection budget instead of being read whole.
+TEST(FileParser, OnlyRegularFilesAndABoundedDetection)
+{
+    const std::string fifo = testing::TempDir() + "parser-fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(SP_CreateFileParser(fifo.c_str(), OnIndex, nullptr), 0);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(SP_CreateFileParser("/dev/zero", OnIndex, nullptr), 0);
+    EXPECT_EQ(SP_CreateFileParser(testing::TempDir().c_str(), OnIndex, nullptr), 0);
+
+    // Recordings found only after 20 MiB of zeros are past the 16 MiB
+    // budget: detection gives up there (it used to read on to the end).
+    const std::string late = testing::TempDir() + "parser-late.kav";
+    {
+        std::ofstream out(late, std::ios::binary | std::ios::trunc);
+    }
+    ASSERT_EQ(::truncate(late.c_str(), 20LL << 20), 0);
+    {
+        std::ofstream out(late, std::ios::binary | std::ios::app);
+        const Bytes& bytes = RecordingBytes();
+        out.write(reinterpret_cast<const char*>(bytes.data()), 1 << 20);
+    }
+    EXPECT_EQ(SP_CreateFileParser(late.c_str(), OnIndex, nullptr), 0);
+    std::remove(late.c_str());
+
+    // A named type is checked the same way.
+    EXPECT_EQ(SP_CreateFileParserEx(8, "/dev/zero", OnIndex, nullptr), 0);
 }
 
 std::string g_log;

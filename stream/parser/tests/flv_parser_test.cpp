@@ -25,9 +25,10 @@ struct FlvCase {
 class FlvCompare : public ::testing::TestWithParam<FlvCase> {};
 
 // The scan, a stream pass in small blocks and the read-back by index all
-// deliver the frames ffprobe sees. The rule where we differ: AVC sequence
-// headers are delivered as video records without data (ffprobe treats them
-// as extradata), and key frames carry the stored SPS/PPS in front.
+// deliver the frames ffprobe sees, each picture stamped with its own
+// presentation time. AVC sequence headers and the end-of-sequence tag
+// ffmpeg writes last carry no picture and are not delivered; key frames
+// carry the stored SPS/PPS in front.
 TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
 {
     const FlvCase& c = GetParam();
@@ -38,20 +39,16 @@ TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
     CFLVFile reader;
     ScanResult scan = ScanFile(&reader, path);
     ASSERT_EQ(scan.rc, 0);
-    std::vector<OwnedFrame> withData;
-    for (const OwnedFrame& f : scan.frames) {
-        if (!f.data.empty())
-            withData.push_back(f);
-        else
-            EXPECT_EQ(f.info.frameType, SP_FRAME_TYPE_VIDEO); // sequence header
-    }
+    const std::vector<OwnedFrame>& withData = scan.frames;
+    for (const OwnedFrame& f : scan.frames)
+        EXPECT_FALSE(f.data.empty());
     ASSERT_EQ(withData.size(), probe.size());
     for (size_t i = 0; i < probe.size(); ++i) {
         const OwnedFrame& f = withData[i];
         const ProbePacket& p = probe[i];
         SCOPED_TRACE(i);
         ASSERT_EQ(f.info.frameType, p.video ? SP_FRAME_TYPE_VIDEO : SP_FRAME_TYPE_AUDIO);
-        EXPECT_EQ(f.info.timeStamp, std::lround(p.dts * 1000));
+        EXPECT_EQ(f.info.timeStamp, std::lround(p.pts * 1000));
         if (p.video) {
             EXPECT_EQ(f.info.encodeType, c.videoEncode);
             EXPECT_EQ(f.info.frameSubType == 0, p.key);
@@ -70,6 +67,10 @@ TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
         } else {
             EXPECT_EQ(f.info.encodeType, c.audioEncode);
             EXPECT_EQ(static_cast<long>(f.data.size()), p.size + c.adts);
+            if (c.audioEncode == 33) {
+                EXPECT_EQ(f.info.samplesPerSec, 44100);
+                EXPECT_EQ(f.info.channels, 1);
+            }
             if (c.adts) {
                 EXPECT_TRUE(StartsWith(f.data, {0xFF, 0xF1, 0x50}));
             }
@@ -98,6 +99,8 @@ TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
 INSTANTIATE_TEST_SUITE_P(
     Codecs, FlvCompare,
     ::testing::Values(FlvCase{"h264_aac.flv", "-c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac", 4, 26, 7},
+                      FlvCase{"h264_bframes_mp3.flv", "-c:v libx264 -bf 2 -g 12 -pix_fmt yuv420p -c:a libmp3lame", 4,
+                              33, 0},
                       FlvCase{"flv1_alaw.flv", "-c:v flv1 -g 12 -c:a pcm_alaw -ar 8000", 46, 14, 0},
                       FlvCase{"flv1_mulaw.flv", "-c:v flv1 -g 12 -c:a pcm_mulaw -ar 8000", 46, 22, 0}),
     [](const ::testing::TestParamInfo<FlvCase>& info) {

@@ -19,13 +19,15 @@ struct Mp4Case {
     const char* name;
     const char* args;
     bool hevc;
+    int audioEncode; // 26 AAC (with ADTS header added), 33 MP3
 };
 
 class Mp4Compare : public ::testing::TestWithParam<Mp4Case> {};
 
 // Frames delivered during the index pass and read back by index agree with
 // ffprobe: count, key flags, sizes once parameter sets and ADTS headers are
-// added, and decode times (counted from each track's first sample).
+// added, and times: each picture's presentation time (B frames included) and
+// each audio frame's decode time, counted from each track's start.
 TEST_P(Mp4Compare, MatchesFfprobeAndReadsBackByIndex)
 {
     const Mp4Case& c = GetParam();
@@ -57,7 +59,7 @@ TEST_P(Mp4Compare, MatchesFfprobeAndReadsBackByIndex)
         EXPECT_EQ(f.info.width, 320);
         EXPECT_EQ(f.info.height, 240);
         EXPECT_EQ(f.info.frameStatus, 0u);
-        EXPECT_LE(std::abs(f.info.timeStamp - std::lround((pv[i].dts - pv[0].dts) * 1000)), 1);
+        EXPECT_LE(std::abs(f.info.timeStamp - std::lround((pv[i].pts - pv[0].pts) * 1000)), 1);
         ASSERT_TRUE(StartsWith(f.data, {0, 0, 0, 1}));
         if (pv[i].key) {
             // The decoder configuration (SPS/PPS, or VPS/SPS/PPS) comes first.
@@ -71,18 +73,24 @@ TEST_P(Mp4Compare, MatchesFfprobeAndReadsBackByIndex)
     for (size_t i = 0; i < audio.size(); ++i) {
         const OwnedFrame& f = audio[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(f.info.encodeType, 26);
-        EXPECT_EQ(static_cast<long>(f.data.size()), pa[i].size + 7);
-        ASSERT_TRUE(StartsWith(f.data, {0xFF, 0xF1, 0x50}));
-        // frame_length of the ADTS header covers the header itself.
-        const unsigned len = ((f.data[3] & 3u) << 11) | (f.data[4] << 3) | (f.data[5] >> 5);
-        EXPECT_EQ(len, f.data.size());
+        EXPECT_EQ(f.info.encodeType, c.audioEncode);
+        if (c.audioEncode == 26) {
+            EXPECT_EQ(static_cast<long>(f.data.size()), pa[i].size + 7);
+            ASSERT_TRUE(StartsWith(f.data, {0xFF, 0xF1, 0x50}));
+            // frame_length of the ADTS header covers the header itself.
+            const unsigned len = ((f.data[3] & 3u) << 11) | (f.data[4] << 3) | (f.data[5] >> 5);
+            EXPECT_EQ(len, f.data.size());
+        } else {
+            EXPECT_EQ(static_cast<long>(f.data.size()), pa[i].size);
+            ASSERT_TRUE(StartsWith(f.data, {0xFF}));
+        }
         EXPECT_EQ(f.info.samplesPerSec, 44100);
         EXPECT_LE(std::abs(f.info.timeStamp - std::lround((pa[i].dts - pa[0].dts) * 1000)), 1);
     }
-    // Equal time stamps: video first. Interleaving keeps decode order.
+    // Equal time stamps: video first. Interleaving keeps decode order (a
+    // picture may be shown up to its reorder delay later).
     for (size_t i = 1; i < scan.frames.size(); ++i)
-        EXPECT_LE(scan.frames[i - 1].info.timeStamp, scan.frames[i].info.timeStamp + 40);
+        EXPECT_LE(scan.frames[i - 1].info.timeStamp, scan.frames[i].info.timeStamp + 160);
 
     const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
     ASSERT_EQ(back.size(), scan.frames.size());
@@ -113,13 +121,19 @@ TEST_P(Mp4Compare, MatchesFfprobeAndReadsBackByIndex)
 INSTANTIATE_TEST_SUITE_P(
     Codecs, Mp4Compare,
     ::testing::Values(
-        Mp4Case{"h264_aac.mp4", "-t 2 -c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac -shortest", false},
+        Mp4Case{"h264_aac.mp4", "-t 2 -c:v libx264 -bf 0 -g 12 -pix_fmt yuv420p -c:a aac -shortest", false, 26},
+        // B frames (composition offsets) and MP3 sound in an "mp4a" entry.
+        Mp4Case{"h264_bframes_mp3.mp4", "-t 2 -c:v libx264 -bf 2 -g 12 -pix_fmt yuv420p -c:a libmp3lame -shortest",
+                false, 33},
         // moov at the front and an H.265 track (hvcC parameter sets before I frames).
         Mp4Case{"h265_aac_faststart.mp4",
                 "-t 2 -c:v libx265 -x265-params log-level=none:bframes=0:keyint=12 -pix_fmt yuv420p -c:a aac "
                 "-movflags +faststart -tag:v hvc1 -shortest",
-                true}),
-    [](const ::testing::TestParamInfo<Mp4Case>& info) { return std::string(info.param.hevc ? "H265" : "H264"); });
+                true, 26}),
+    [](const ::testing::TestParamInfo<Mp4Case>& info) {
+        std::string n = info.param.name;
+        return n.substr(0, n.find('.'));
+    });
 
 Bytes Box(const char* type, const Bytes& body)
 {
@@ -266,7 +280,8 @@ TEST(Mp4File, DamagedBoxesEndTheScan)
     const Damage cases[] = {
         {"zero_box.mp4", Concat(Box("ftyp", Bytes(8, 0)), Concat(U32({0}), Bytes{'f', 'r', 'e', 'e'})), 9},
         {"cut_moov.mp4", Concat(Box("ftyp", Bytes(8, 0)), Bytes(moov.begin(), moov.begin() + 100)), 9},
-        {"zero_stbl.mp4", Concat(Box("ftyp", Bytes(8, 0)), zeroStts), 0},
+        // No samples in the movie box (as in fragmented files): an error.
+        {"zero_stbl.mp4", Concat(Box("ftyp", Bytes(8, 0)), zeroStts), 9},
     };
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.name);

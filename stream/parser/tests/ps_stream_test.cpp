@@ -151,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StandardPsCase{"std_ps_h264_mp2", kSource + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 0 -c:a mp2 -f vob", 4},
         StandardPsCase{"std_ps_h264_bframes_dvd", kSource + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a mp2 -f dvd", 4},
-        StandardPsCase{"std_ps_mpeg2_mp2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f vob", 9}),
+        StandardPsCase{"std_ps_mpeg2_mp2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f vob", 9},
+        // MPEG-1 system streams: MPEG-1 pack and PES headers.
+        StandardPsCase{"std_mpeg1_system", kSource + "-c:v mpeg1video -g 12 -bf 2 -c:a mp2 -f mpeg", 9},
+        StandardPsCase{"std_mpeg1_system_mpeg2", kSource + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -f mpeg", 9}),
     [](const ::testing::TestParamInfo<StandardPsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -101,5 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(name.find('.') + 1);
     });
 
+// Bytes without a further start code after the first one: raw H.265 and
+// SVAC keep a pending picture of at most 8 MiB (they used to keep every
+// byte, and scan them all again at each push), and a real stream pushed
+// after them still comes out whole.
+TEST(RawStream, PendingPictureIsBounded)
+{
+    const std::string h265 = MakeMedia("raw.h265", kVideo + "-c:v libx265 -x265-params log-level=none:keyint=25 -f hevc");
+    ASSERT_FALSE(h265.empty());
+    const Bytes stream = ReadAll(h265);
+    const size_t pictures = OfType(Probe(h265), "video").size();
+    struct Case {
+        int type;
+        Bytes first;
+    };
+    for (const Case& c : {Case{23, {0, 0, 0, 1, 0x40, 0x01}}, Case{26, {0, 0, 0, 1, 0x1C, 0x00}}}) {
+        SCOPED_TRACE(c.type);
+        const intptr_t handle = SP_CreateStreamParserEx(c.type, 0);
+        ASSERT_NE(handle, 0);
+        Bytes first = c.first;
+        SP_ParseData(handle, first.data(), static_cast<int>(first.size()));
+        Bytes filler(1 << 20, 0x55);
+        for (int i = 0; i < 20; ++i)
+            SP_ParseData(handle, filler.data(), static_cast<int>(filler.size()));
+        unsigned char* remain = nullptr;
+        int length = 0;
+        SP_GetRemainData(handle, &remain, &length);
+        EXPECT_LE(length, (8 << 20) + (1 << 20));
+        if (c.type == 23) {
+            std::vector<PulledFrame> frames = PushInChunks(handle, stream, {1000});
+            SP_FlushBuffer(handle);
+            PullAll(handle, frames);
+            EXPECT_GE(frames.size(), pictures);
+        }
+        SP_Destroy(handle);
+    }
+}
+
 } // namespace
 } // namespace ParserTest

@@ -2,9 +2,15 @@
 // compared with what ffprobe reads from the same file.
 #include "MediaFixture.h"
 
+#include "Infra/PrintLog.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <random>
 
 namespace ParserTest {
 namespace {
@@ -111,6 +117,144 @@ TEST(TsStream, AacFramesCarryAdtsFormat)
         EXPECT_EQ(f.info.samplesPerSec, 48000);
         EXPECT_EQ(f.info.channels, 1);
     }
+}
+
+// MPEG audio frames report the rate and channels of their own header.
+TEST(TsStream, MpegAudioFramesCarryTheirFormat)
+{
+    const std::string path = MakeMedia("h265_mp2.ts", H265Mp2);
+    ASSERT_FALSE(path.empty());
+    const std::vector<PulledFrame> audio = OfFrameType(StreamPass(kTS, ReadAll(path), 4096), 2);
+    ASSERT_FALSE(audio.empty());
+    for (const PulledFrame& f : audio) {
+        EXPECT_EQ(f.info.encodeType, 31);
+        EXPECT_EQ(f.info.samplesPerSec, 48000);
+        EXPECT_EQ(f.info.channels, 1);
+    }
+}
+
+// Bytes that are no transport stream in front of one: whatever the push
+// size, the stream is recognised as a transport stream and every picture
+// comes out (raw H.264/H.265 statistics gathered again at each push used to
+// win when the pushes were small).
+TEST(TsStream, JunkInFrontDetectedTheSameForEveryPushSize)
+{
+    std::mt19937 rng(7);
+    Bytes junk(3000);
+    for (unsigned char& b : junk)
+        b = static_cast<unsigned char>(rng() % 0x47); // no sync byte, no start code run
+    for (const std::string& args : {H264Aac, H265Mp2}) {
+        const std::string name = args == H264Aac ? "h264_aac.ts" : "h265_mp2.ts";
+        const std::string path = MakeMedia(name, args);
+        ASSERT_FALSE(path.empty());
+        Bytes bytes = junk;
+        const Bytes ts = ReadAll(path);
+        bytes.insert(bytes.end(), ts.begin(), ts.end());
+        const size_t pictures = OfType(Probe(path), "video").size();
+        for (size_t block : {size_t(1), size_t(188), size_t(1000), size_t(4096), bytes.size()}) {
+            SCOPED_TRACE(name + " in blocks of " + std::to_string(block));
+            const intptr_t handle = SP_CreateStreamParser(0);
+            std::vector<PulledFrame> frames = PushInChunks(handle, bytes, {block});
+            SP_FlushBuffer(handle);
+            PullAll(handle, frames);
+            int type = 0;
+            SP_GetStreamType(handle, &type);
+            SP_Destroy(handle);
+            EXPECT_EQ(type, kTS);
+            EXPECT_EQ(OfFrameType(frames, 1).size(), pictures);
+        }
+    }
+}
+
+// One thread pushes a transport stream into a handle while another pulls
+// frames and reads their bytes: calls on one handle run one at a time, so no
+// frame is read from a window a push is moving or freeing (run under the
+// address and thread sanitizers).
+TEST(TsStream, CallsOnOneHandleFromTwoThreads)
+{
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    const Bytes bytes = ReadAll(path);
+    const intptr_t handle = SP_CreateStreamParserEx(kTS, 0);
+    ASSERT_NE(handle, 0);
+    std::atomic<bool> done{false};
+    std::atomic<long> pulled{0};
+    std::thread puller([&] {
+        SP_FRAME_INFO frame;
+        SP_FRAME_INFO_EX ext;
+        unsigned sum = 0;
+        while (!done) {
+            if (SP_GetOneFrameEx(handle, &frame, &ext) != 0)
+                continue;
+            for (uint32_t i = 0; frame.frameData && i < frame.frameDataLen; ++i)
+                sum += frame.frameData[i];
+            ++pulled;
+        }
+        EXPECT_GE(sum, 0u);
+    });
+    for (int round = 0; round < 3; ++round) {
+        for (size_t off = 0; off < bytes.size(); off += 4096) {
+            Bytes block(bytes.begin() + static_cast<long>(off),
+                        bytes.begin() + static_cast<long>(std::min(bytes.size(), off + 4096)));
+            const long before = pulled;
+            SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            // Give the puller a chance at this push's frames while the next
+            // push may already come.
+            for (int spin = 0; spin < 200 && pulled == before; ++spin)
+                std::this_thread::yield();
+        }
+    }
+    done = true;
+    puller.join();
+    SP_Destroy(handle);
+    EXPECT_GT(pulled.load(), 0);
+}
+
+std::mutex g_logLock;
+std::string g_log;
+bool CollectLog(const char* line)
+{
+    std::lock_guard<std::mutex> guard(g_logLock);
+    g_log += line;
+    return true;
+}
+
+// Video PES packets of unbounded length (0) are legal in a transport
+// stream and are not reported; a stated length the payload misses is.
+TEST(TsStream, ZeroVideoPesLengthIsNotAnError)
+{
+    const std::string path = MakeMedia("h264_aac.ts", H264Aac);
+    ASSERT_FALSE(path.empty());
+    Bytes bytes = ReadAll(path);
+    {
+        std::lock_guard<std::mutex> guard(g_logLock);
+        g_log.clear();
+    }
+    Velkor::Infra::attachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
+    StreamPass(kTS, bytes, 4096);
+    // The audio PES lengths are stated: shorten the first one's payload by
+    // making its length one byte larger than written.
+    for (size_t i = 0; i + 188 <= bytes.size(); i += 188) {
+        const unsigned char* p = &bytes[i];
+        const int pid = ((p[1] & 0x1F) << 8) | p[2];
+        const size_t payload = i + 4 + ((p[3] & 0x20) ? 1 + p[4] : 0);
+        if ((p[1] & 0x40) && pid == 0x101 && payload + 6 <= i + 188 && bytes[payload] == 0 &&
+            bytes[payload + 1] == 0 && bytes[payload + 2] == 1) {
+            bytes[payload + 5] = static_cast<unsigned char>(bytes[payload + 5] + 1);
+            break;
+        }
+    }
+    std::string clean;
+    {
+        std::lock_guard<std::mutex> guard(g_logLock);
+        clean = g_log;
+        g_log.clear();
+    }
+    StreamPass(kTS, bytes, 4096);
+    Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&CollectLog));
+    EXPECT_EQ(clean.find("TS PES error len"), std::string::npos) << clean.substr(0, 400);
+    std::lock_guard<std::mutex> guard(g_logLock);
+    EXPECT_NE(g_log.find("TS PES error len"), std::string::npos);
 }
 
 } // namespace

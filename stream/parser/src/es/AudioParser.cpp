@@ -20,5 +20,61 @@ int CAudioParser::ParseAAC(const unsigned char* header, int len, SP_FRAME_INFO* 
     return SP_OK;
 }
 
+bool CAudioParser::ReadMpegAudioHeader(const unsigned char* h, int len, MpegAudioHeader& out)
+{
+    // Bit rates in kbit/s by bit-rate index: MPEG-1 layers I, II, III, then
+    // MPEG-2/2.5 layer I and layers II/III.
+    static const int kBitRates[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+    };
+    static const int kRates[3] = {44100, 48000, 32000};
+    if (!h || len < 4 || h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+        return false;
+    const int version = (h[1] >> 3) & 3; // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    const int layer = 4 - ((h[1] >> 1) & 3); // 1..3; 4 is reserved
+    const int bitRateIndex = h[2] >> 4;
+    const int rateIndex = (h[2] >> 2) & 3;
+    if (version == 1 || layer == 4 || bitRateIndex == 15 || rateIndex == 3)
+        return false;
+    const bool mpeg1 = version == 3;
+    out.sampleRate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    out.channels = (h[3] >> 6) == 3 ? 1 : 2;
+    out.samplesPerFrame = layer == 1 ? 384 : (layer == 3 && !mpeg1) ? 576 : 1152;
+    const int table = mpeg1 ? layer - 1 : layer == 1 ? 3 : 4;
+    const int bitRate = kBitRates[table][bitRateIndex] * 1000;
+    const int padding = (h[2] >> 1) & 1;
+    if (layer == 1)
+        out.frameLength = (12 * bitRate / out.sampleRate + padding) * 4;
+    else
+        out.frameLength = out.samplesPerFrame / 8 * bitRate / out.sampleRate + padding;
+    return true;
+}
+
+int CAudioParser::ParseMpegAudio(const unsigned char* header, int len, SP_FRAME_INFO* frame)
+{
+    MpegAudioHeader h;
+    if (!frame || !ReadMpegAudioHeader(header, len, h))
+        return SP_ERR_NULL_PARAM;
+    frame->samplesPerSec = h.sampleRate;
+    frame->channels = h.channels;
+    return SP_OK;
+}
+
+long long CAudioParser::MpegAudioSamples(const unsigned char* data, uint32_t length)
+{
+    long long samples = 0;
+    MpegAudioHeader h;
+    for (uint32_t pos = 0; pos + 4 <= length; pos += static_cast<uint32_t>(h.frameLength)) {
+        if (!ReadMpegAudioHeader(data + pos, 4, h) || h.frameLength <= 0)
+            break;
+        samples += h.samplesPerFrame;
+    }
+    return samples;
+}
+
 } // namespace StreamParser
 } // namespace Velkor

@@ -1,5 +1,7 @@
 #include "RawStreams.h"
 
+#include "ESLog.h"
+
 #include "SPConvert.h"
 #include "SPErrors.h"
 
@@ -10,13 +12,9 @@ namespace {
 
 // Keeps the bytes from `from` for the next pass; with no frame start the
 // last four bytes (a start code may be cut by the push border).
-int KeepFrom(CLogicData* window, int from)
-{
-    const int size = window->Size();
-    if (from < 0)
-        from = size > 4 ? size - 4 : 0;
-    return window->KeepFrom(from);
-}
+// A pending picture larger than this is dropped, so a stream that never
+// ends its picture cannot grow the window without bound.
+const int kMaxPendingPicture = 8 << 20;
 
 // Runs a pass over the held data followed by `tail`, which starts a unit
 // that ends the pending picture.
@@ -59,6 +57,37 @@ bool CRawH265Stream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& fram
     return true;
 }
 
+int CRawStartCodeScan::Begin(int size)
+{
+    return resume < size ? resume : size;
+}
+
+int CRawStartCodeScan::End(CLogicData* window, int stop, int& frameStart, std::initializer_list<int*> positions)
+{
+    const int size = window->Size();
+    if (frameStart >= 0 && size - frameStart > kMaxPendingPicture) {
+        ES_LOG(2, "Src/StreamAnalzyer/RawStream", "[%s:%d] tid:%d, picture over %d bytes dropped\n",
+               kMaxPendingPicture);
+        frameStart = -1;
+        dropped = true;
+    }
+    // Bytes from here on are scanned again at the next push: the last three
+    // may begin a start code, and a code found without its unit header
+    // waits for it. Codes already handled are not found again.
+    int next = stop - 3 > lastEnd + 1 ? stop - 3 : lastEnd + 1;
+    const int from = frameStart >= 0 ? frameStart : (size > 4 ? size - 4 : 0);
+    if (next < from)
+        next = from;
+    const int rc = window->KeepFrom(from);
+    resume = next - from;
+    lastEnd -= from;
+    for (int* position : positions)
+        *position -= from;
+    if (frameStart >= 0)
+        frameStart -= from;
+    return rc;
+}
+
 int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
 {
     if (!window || !callback)
@@ -67,9 +96,10 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
     DoInit();
     const int size = window->Size();
     uint32_t value = 0xFFFFFFFF;
-    int frameStart = -1;
-    bool sliceSeen = false;
-    for (int i = 0; i < size; ++i) {
+    int i = m_scan.Begin(size);
+    if (m_scan.TakeDropped())
+        m_sliceSeen = false;
+    for (; i < size; ++i) {
         value = (value << 8) | window->GetByte(i);
         int header;
         if (value == 1)
@@ -79,28 +109,29 @@ int CRawH265Stream::ParseData(CLogicData* window, IFrameCallBack* callback)
         else
             continue;
         const int code = i - 3;
-        value = 0xFFFFFFFF;
-        if (frameStart < 0)
-            frameStart = code;
         // The unit header and the first slice header byte decide; wait
         // for them when the push ends before.
         if (header + 2 >= size)
             break;
+        value = 0xFFFFFFFF;
+        m_scan.lastEnd = i;
+        if (m_frameStart < 0)
+            m_frameStart = code;
         const unsigned char type = (window->GetByte(header) >> 1) & 0x3F;
         if (CH265ESParser::IsH265VlcSlice(type)) {
-            if (sliceSeen && (window->GetByte(header + 2) & 0x80)) {
-                DeliverRange(window, frameStart, code, SP_FRAME_STATUS_OK);
-                frameStart = code;
+            if (m_sliceSeen && (window->GetByte(header + 2) & 0x80)) {
+                DeliverRange(window, m_frameStart, code, SP_FRAME_STATUS_OK);
+                m_frameStart = code;
             }
-            sliceSeen = true;
-        } else if (type >= 32 && type <= 34 && sliceSeen) {
-            DeliverRange(window, frameStart, code, SP_FRAME_STATUS_OK);
-            frameStart = code;
-            sliceSeen = false;
+            m_sliceSeen = true;
+        } else if (type >= 32 && type <= 34 && m_sliceSeen) {
+            DeliverRange(window, m_frameStart, code, SP_FRAME_STATUS_OK);
+            m_frameStart = code;
+            m_sliceSeen = false;
         }
     }
     OnOneParseOver();
-    return KeepFrom(window, frameStart);
+    return m_scan.End(window, i, m_frameStart, {});
 }
 
 int CRawH265Stream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)
@@ -189,15 +220,16 @@ int CRawSvacStream::ParseData(CLogicData* window, IFrameCallBack* callback)
 {
     if (!window || !callback)
         return SP_ERR_NULL_PARAM;
-    m_count = 0;
-    m_structure = 0;
-    m_frameStart = -1;
     m_callback = callback;
     DoInit();
     const int size = window->Size();
     uint32_t value = 0xFFFFFFFF;
-    int prevType = 0;
-    for (int i = 0; i < size; ++i) {
+    int i = m_scan.Begin(size);
+    if (m_scan.TakeDropped()) {
+        m_count = 0;
+        m_structure = 0;
+    }
+    for (; i < size; ++i) {
         value = (value << 8) | window->GetByte(i);
         int code;
         if (value == 1)
@@ -210,15 +242,16 @@ int CRawSvacStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             break;
         const int type = (window->GetByte(i + 1) >> 2) & 0x0F;
         value = 0xFFFFFFFF;
+        m_scan.lastEnd = i;
         if (m_frameStart < 0) {
             m_frameStart = code;
             m_prevStart = code;
-            prevType = type;
+            m_prevType = type;
             continue;
         }
-        if (prevType >= 1 && prevType <= 4) {
+        if (m_prevType >= 1 && m_prevType <= 4) {
             OnSlice(window, code);
-        } else if (prevType == 7) {
+        } else if (m_prevType == 7) {
             DeliverPending(window, m_prevStart);
             const int length = code - m_prevStart;
             const int fetch = length < 260 ? length : 260;
@@ -232,10 +265,10 @@ int CRawSvacStream::ParseData(CLogicData* window, IFrameCallBack* callback)
             DeliverPending(window, m_prevStart);
         }
         m_prevStart = code;
-        prevType = type;
+        m_prevType = type;
     }
     OnOneParseOver();
-    return KeepFrom(window, m_frameStart);
+    return m_scan.End(window, i, m_frameStart, {&m_prevStart});
 }
 
 int CRawSvacStream::FlushBuffer(CLogicData* window, IFrameCallBack* callback)

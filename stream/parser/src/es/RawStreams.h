@@ -10,8 +10,29 @@
 #include "StreamParseBase.h"
 #include "SvacESParser.h"
 
+#include <initializer_list>
+
 namespace Velkor {
 namespace StreamParser {
+
+// Where the start-code scan of a raw stream goes on at the next push, so
+// each byte is scanned once, and the bound on a picture still pending.
+struct CRawStartCodeScan {
+    int resume = 0;   // next byte to scan
+    int lastEnd = -1; // last byte of the last start code handled
+    bool dropped = false;
+
+    int Begin(int size);
+    // Keeps the bytes from the pending picture (or the last four) and moves
+    // every kept position, frameStart and the given ones, to the new start.
+    int End(CLogicData* window, int stop, int& frameStart, std::initializer_list<int*> positions);
+    bool TakeDropped()
+    {
+        const bool was = dropped;
+        dropped = false;
+        return was;
+    }
+};
 
 class CRawH265Stream : public CStreamParseBase {
 public:
@@ -28,6 +49,9 @@ protected:
 private:
     CH265ESParser m_es;
     CFrameHelper m_helper;
+    CRawStartCodeScan m_scan;
+    int m_frameStart = -1;
+    bool m_sliceSeen = false;
 };
 
 class CRawSvacStream : public CStreamParseBase {
@@ -51,7 +75,9 @@ private:
 
     CSvacESParser m_es;
     CFrameHelper m_helper;
-    int m_frameStart = 0;
+    CRawStartCodeScan m_scan;
+    int m_prevType = 0;
+    int m_frameStart = -1;
     int m_prevStart = 0;
     int m_count = 0;
     int m_structure = 0;

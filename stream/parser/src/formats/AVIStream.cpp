@@ -1,5 +1,7 @@
 #include "AVIStream.h"
 
+#include "es/AudioParser.h"
+
 #include "../SPConvert.h"
 #include "../SPErrors.h"
 #include "../SPLog.h"
@@ -138,6 +140,7 @@ double CCalculateTime::GetAudioDuration(const SP_FRAME_INFO* frame)
         return CalMPEGSampleBit((b >> 3) & 3, (b >> 1) & 3) *
                GetMP2FrameNum(frame->frameBody, frame->frameBodyLen, frame->samplesPerSec) * 1000.0 / sps;
     }
+    case 33: return CAudioParser::MpegAudioSamples(frame->frameBody, frame->frameBodyLen) * 1000.0 / sps;
     default: return 0;
     }
 }

@@ -1,5 +1,7 @@
 #include "FlvStream.h"
 
+#include "es/AudioParser.h"
+
 #include "../SPConvert.h"
 #include "../SPErrors.h"
 
@@ -148,8 +150,13 @@ void CFlvStream::parseaudio(SP_FRAME_INFO& frame, unsigned char* data, uint32_t 
     case 7: frame.encodeType = 14; break;
     case 8: frame.encodeType = 22; break;
     case 10: frame.encodeType = 26; break;
+    case 2:
+    case 14: frame.encodeType = 33; break; // MP3 (14: MP3 at 8 kHz)
     default: frame.encodeType = 0; break;
     }
+    // The tag's rate field has no 48 kHz; the MP3 frame header says.
+    if (frame.encodeType == 33 && size > 1)
+        CAudioParser::ParseMpegAudio(data + 1, static_cast<int>(size - 1), &frame);
     if (format != 10) {
         frame.frameBody = frame.frameData = data + 1;
         frame.frameBodyLen = frame.frameDataLen = size - 1;
@@ -213,13 +220,18 @@ void CFlvStream::parsevideotag(SP_FRAME_INFO& frame, unsigned char* data, uint32
         return;
     m_avcPacketType = data[1];
     EnsureParser(ES_ENCODE_H264);
-    if (m_avcPacketType == 0) {
-        if (size > 5)
-            parseAvcDecodeConfig(data + 5, size - 5);
+    if (m_avcPacketType == 0 && size > 5)
+        parseAvcDecodeConfig(data + 5, size - 5);
+    if (m_avcPacketType != 1 || size < 5) {
+        // The decoder configuration and the end-of-sequence mark carry no
+        // picture: handed on as an empty picture, the end mark made the
+        // decoder start over and lose the pictures it still held.
+        frame.frameType = SP_FRAME_TYPE_NONE;
         return;
     }
-    if (m_avcPacketType != 1 || size < 5)
-        return;
+    // A picture is shown at its decoding time plus its composition offset.
+    const int32_t composition = static_cast<int32_t>(static_cast<uint32_t>(ReadBE24(data + 2)) << 8) >> 8;
+    frame.timeStamp += composition;
     frame.encodeType = 4;
     frame.frameSeq = static_cast<int32_t>(m_helper.NextVideoSeq());
     parseNalu(frame, data + 5, size);

@@ -196,8 +196,12 @@ int CMP4File::ReadMoov(long long moovStart)
         return SP_ERR_FILE_FORMAT;
     SP_FILE_INFO info;
     m_moov.GetFileInfo(info, static_cast<uint64_t>(m_fileSize));
-    if (info.frameCount == 0)
-        return SP_OK;
+    if (info.frameCount == 0) {
+        // A fragmented file keeps its samples in movie fragments, which this
+        // reader does not index: say so rather than index nothing in silence.
+        SP_LOG(SP_LOG_ERROR, "no samples in the movie box (fragmented MP4 is not indexed)");
+        return SP_ERR_FILE_FORMAT;
+    }
     m_totalFrames = info.frameCount;
     // Sample sizes are only claims of the file; no frame is larger than it.
     uint64_t bufferSize = info.maxFrameSize;
@@ -245,8 +249,7 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
     if (encode == 1 || encode == 4) {
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
-        m_frameFile->SetPos(info.index.frameOffset, MOVE_BEGIN);
-        const long long got = m_frameFile->ReadFile(first, want);
+        const long long got = ReadAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -313,8 +316,7 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
     unsigned char* out = m_frameBuffer.data();
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
-    m_frameFile->SetPos(info.index.frameOffset, MOVE_BEGIN);
-    long long got = sampleSize ? m_frameFile->ReadFile(out + headerLen, sampleSize) : 0;
+    long long got = sampleSize ? ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
     if (got < 0)
         got = 0;
     // A sample cut by the end of the file is delivered as far as it goes.
@@ -334,6 +336,36 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
         frame.frameStatus = SP_FRAME_STATUS_OK;
     }
     return 0;
+}
+
+long long CMP4File::ReadAt(long long offset, unsigned char* out, long long length)
+{
+    static const long long kWindow = 1 << 20;
+    if (offset < 0 || length <= 0)
+        return 0;
+    const bool inside = offset >= m_windowStart && offset + length <= m_windowStart + m_windowLength;
+    if (!inside && length >= kWindow / 2) {
+        // Large samples are read straight into place.
+        m_frameFile->SetPos(offset, MOVE_BEGIN);
+        return m_frameFile->ReadFile(out, length);
+    }
+    if (!inside) {
+        if (m_window.size() < static_cast<size_t>(kWindow))
+            m_window.resize(static_cast<size_t>(kWindow));
+        m_windowStart = offset;
+        m_windowLength = 0;
+        // Never asked past the end of the file (a short read is reported).
+        const long long want = m_fileSize - offset < kWindow ? m_fileSize - offset : kWindow;
+        if (want > 0 && m_frameFile->SetPos(offset, MOVE_BEGIN)) {
+            const long long got = m_frameFile->ReadFile(m_window.data(), want);
+            m_windowLength = got > 0 ? got : 0;
+        }
+    }
+    const long long available = m_windowStart + m_windowLength - offset;
+    const long long n = available < length ? (available > 0 ? available : 0) : length;
+    if (n > 0)
+        std::memcpy(out, m_window.data() + (offset - m_windowStart), static_cast<size_t>(n));
+    return n;
 }
 
 bool CMP4File::EntryOf(uint32_t number, FILE_INDEX_INFO& info)

@@ -116,6 +116,9 @@ void CTrackBox::ParseStbl(const unsigned char* stbl, int stblLength, int availab
         } else if (type == Mp4Tag('s', 't', 't', 's')) {
             m_stts.reset(new CSttsBox());
             step = m_stts->Parse(child, rest);
+        } else if (type == Mp4Tag('c', 't', 't', 's')) {
+            m_ctts.reset(new CSttsBox());
+            step = m_ctts->Parse(child, rest);
         } else if (type == Mp4Tag('s', 't', 's', 'z')) {
             m_stsz.reset(new CStszBox());
             step = m_stsz->Parse(child, rest);
@@ -211,9 +214,21 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
         m_stsz.reset();
         m_stco.reset();
         m_stss.reset();
+        m_ctts.reset();
         return false;
     }
-    const int64_t timeStamp = CurrentTimeStamp();
+    int64_t timeStamp = CurrentTimeStamp();
+    if (m_ctts && !m_ctts->Empty() && m_timeScale && m_encodeType != 9) {
+        const int64_t item = m_ctts->GetCurItem();
+        // Version 1 offsets are signed; version 0 writers use them so too.
+        const int64_t offset = item < 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(item));
+        if (!m_cttsShiftKnown) {
+            m_cttsShift = offset;
+            m_cttsShiftKnown = true;
+        }
+        const int64_t shown = static_cast<int64_t>(m_decodeTime) + offset - m_cttsShift;
+        timeStamp = shown > 0 ? shown * 1000 / static_cast<int64_t>(m_timeScale) : 0;
+    }
     uint64_t size = static_cast<uint64_t>(firstSize);
     uint64_t offset = 0;
     if (m_encodeType == 9) {

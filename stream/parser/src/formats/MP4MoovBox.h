@@ -73,6 +73,12 @@ private:
     uint32_t m_maxChunkSize = 0;
     uint64_t m_fileSize = 0;
     std::unique_ptr<CSttsBox> m_stts;
+    // Composition offsets ("ctts", laid out as "stts"): a picture is shown
+    // at its decoding time plus its offset, less the first picture's offset,
+    // so that the first picture is shown at the start of the track.
+    std::unique_ptr<CSttsBox> m_ctts;
+    bool m_cttsShiftKnown = false;
+    int64_t m_cttsShift = 0;
     std::unique_ptr<CStscBox> m_stsc;
     std::unique_ptr<CStszBox> m_stsz;
     std::unique_ptr<CStcoBox> m_stco;

@@ -161,6 +161,9 @@ void CStsdBox::GetHideInfo(const unsigned char* ext, int length)
         int objectType = 0;
         if (at >= 0 && GetESDSInfo(ext + at, length - at, &objectType) && m_codec.Used() >= 2)
             m_channels = (m_codec.Data()[1] >> 3) & 0x0F;
+        // "mp4a" also carries MPEG-1/2 audio (MP3), told by its object type.
+        if (objectType == 0x69 || objectType == 0x6B)
+            m_encodeType = 33;
         break;
     }
     default: break;
@@ -252,13 +255,17 @@ bool CStsdBox::GetESDSInfo(const unsigned char* box, int length, int* objectType
     if (pos + 2 > span || box[pos] != 4)
         return false;
     const int usedDc = ReadDescriptorSize(box + pos + 1, span - pos - 1, size);
-    if (usedDc == 0 || size <= 14)
+    if (usedDc == 0)
         return false;
     const int dcBody = pos + 1 + usedDc;
     if (dcBody >= span)
         return false;
+    // The object type is there also without decoder-specific information
+    // (MPEG audio has none).
     if (objectType)
         *objectType = box[dcBody];
+    if (size <= 14)
+        return false;
     const int dsi = dcBody + 13;
     if (dsi + 2 > span || box[dsi] != 5)
         return false;

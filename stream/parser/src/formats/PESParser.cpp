@@ -43,11 +43,51 @@ int CPESParser::GetPESLength(const unsigned char* buf, int len)
     return total > len ? 4 : total;
 }
 
+bool CPESParser::IsMpeg1Header(const unsigned char* buf, int len)
+{
+    return buf && len >= 7 && (buf[6] & 0xC0) != 0x80;
+}
+
+// MPEG-1 headers hold no length of their own: stuffing bytes, then maybe
+// the buffer size, then the stamps (or a 0x0F byte when there are none).
+int CPESParser::Mpeg1StampAt(const unsigned char* buf, int len)
+{
+    int pos = 6;
+    while (pos < len && pos < 6 + 16 && buf[pos] == 0xFF)
+        ++pos;
+    if (pos < len && (buf[pos] & 0xC0) == 0x40)
+        pos += 2;
+    return pos < len ? pos : -1;
+}
+
+int CPESParser::PayloadOffset(const unsigned char* buf, int len)
+{
+    if (!buf || len < 9)
+        return 0;
+    if (!IsMpeg1Header(buf, len))
+        return 9 + buf[8];
+    const int at = Mpeg1StampAt(buf, len);
+    if (at < 0)
+        return 0;
+    switch (buf[at] & 0xF0) {
+    case 0x20: return at + 5;
+    case 0x30: return at + 10;
+    default: return buf[at] == 0x0F ? at + 1 : 0;
+    }
+}
+
 bool CPESParser::GetPTS(const unsigned char* buf, int len, unsigned long long& pts)
 {
     if (!buf || len < 9) {
         ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
         return false;
+    }
+    if (IsMpeg1Header(buf, len)) {
+        const int at = Mpeg1StampAt(buf, len);
+        if (at < 0 || ((buf[at] & 0xE0) != 0x20) || at + 5 > len)
+            return false;
+        pts = Pts33(buf + at);
+        return true;
     }
     const int flags = buf[7] >> 6;
     if (flags != 2 && flags != 3)
@@ -68,10 +108,12 @@ int CPESParser::GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_
         ES_LOG(2, kSource, "[%s:%d] tid:%d, PES header must more than %d bytes, actual:%d.\n", 9, len);
         return 4;
     }
-    const int hdl = buf[8];
-    if (hdl + 9 >= len) {
+    const bool mpeg1 = IsMpeg1Header(buf, len);
+    const int hdl = mpeg1 ? 0 : buf[8];
+    const int at = PayloadOffset(buf, len);
+    if (at == 0 || at >= len) {
         ES_LOG(2, kSource, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
-               hdl);
+               at - 9);
         return 4;
     }
     const int pesLength = BE16(buf + 4);
@@ -91,19 +133,21 @@ int CPESParser::GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_
             }
         }
     }
-    info.dataAlignment = (buf[6] >> 3) & 1;
-    const int ptsFlags = buf[7] >> 6;
-    const bool extraHeader = (ptsFlags == 0 && hdl > 0) || (ptsFlags == 2 && hdl > 5) || (ptsFlags == 3 && hdl >= 11);
+    // MPEG-1 headers have no alignment flag: a payload is taken as aligned.
+    info.dataAlignment = mpeg1 ? 1 : (buf[6] >> 3) & 1;
+    const int ptsFlags = mpeg1 ? 0 : buf[7] >> 6;
+    const bool extraHeader =
+        !mpeg1 && ((ptsFlags == 0 && hdl > 0) || (ptsFlags == 2 && hdl > 5) || (ptsFlags == 3 && hdl >= 11));
     info.flags = extraHeader ? static_cast<uint8_t>(0x80 | (buf[8 + hdl] & 3)) : 0;
-    if (packet < hdl + 9) {
+    if (packet < at) {
         ES_LOG(2, kSource, "[%s:%d] tid:%d, Get PayLoad from PES fail, pes_len: %d, pes_header_data_len: %d.\n", len,
-               hdl);
-        info.data = buf + 9 + hdl;
-        info.length = static_cast<uint32_t>(len - 9 - hdl);
+               at - 9);
+        info.data = buf + at;
+        info.length = static_cast<uint32_t>(len - at);
         return len;
     }
-    info.data = buf + 9 + hdl;
-    info.length = static_cast<uint32_t>(packet - 9 - hdl);
+    info.data = buf + at;
+    info.length = static_cast<uint32_t>(packet - at);
     return packet;
 }
 
@@ -147,16 +191,18 @@ int CPESPacket::GetPayloadDataForPS(unsigned char* buf, int len, SP_MPEG2_PAYLOA
     if (!buf || len < 9)
         return len < 6 || !buf ? 4 : BE16(buf + 4) + 6;
     const int pesLength = BE16(buf + 4);
-    const int hdl = buf[8];
-    uint32_t length = static_cast<uint32_t>(pesLength - hdl - 3);
+    const int at = CPESParser::PayloadOffset(buf, len);
+    if (at == 0)
+        return pesLength + 6;
+    uint32_t length = static_cast<uint32_t>(pesLength + 6 - at);
     if (length > static_cast<uint32_t>(len))
-        length = static_cast<uint32_t>(len - hdl - 9);
+        length = static_cast<uint32_t>(len - at);
     if (length > 65536)
         length = 0;
     // Never past the bytes given.
-    if (9 + hdl > len || static_cast<int64_t>(9 + hdl) + length > len)
-        length = 9 + hdl > len ? 0 : static_cast<uint32_t>(len - 9 - hdl);
-    info.data = buf + 9 + hdl;
+    if (at > len || static_cast<int64_t>(at) + length > len)
+        length = at > len ? 0 : static_cast<uint32_t>(len - at);
+    info.data = buf + at;
     info.length = length;
     return pesLength + 6;
 }

@@ -43,10 +43,17 @@ public:
     // PES_packet_length + 6; 4 when the packet is not wholly available.
     static int GetPESLength(const unsigned char* buf, int len);
     static bool GetPTS(const unsigned char* buf, int len, unsigned long long& pts);
+    // MPEG-1 system streams write PES headers of their own layout.
+    static bool IsMpeg1Header(const unsigned char* buf, int len);
+    // Bytes in front of the payload (either layout); 0 when unreadable.
+    static int PayloadOffset(const unsigned char* buf, int len);
     // Bytes the packet occupies; 4 on error.
     static int GetPayloadWithParse(unsigned char* buf, int len, SP_PES_PAYLOAD_INFO& info);
     static bool GetPayloadForOnePES(unsigned char* buf, int len, SP_PES_PAYLOAD_INFO& info);
     static int FindNextValidID(const unsigned char* data, int end, int start);
+
+private:
+    static int Mpeg1StampAt(const unsigned char* buf, int len);
 };
 
 class CPESPacket {

@@ -23,6 +23,13 @@ bool IsValidID(uint32_t v) { return v == kPack || v == kSystemHeader || CPESPars
 
 int BE16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
+// A pack header's length from its fifth and fourteenth bytes: MPEG-1 packs
+// ('0010' after the code) are 12 bytes without stuffing.
+int PackHeaderLength(unsigned char fifth, unsigned char fourteenth)
+{
+    return (fifth & 0xF0) == 0x20 ? 12 : 14 + (fourteenth & 7);
+}
+
 } // namespace
 
 CPSStream::CPSStream() { m_cutter.SetFrameListener(this); }
@@ -76,7 +83,7 @@ bool CPSStream::BuildFrame(CLogicData* data, int start, SP_FRAME_INFO& frame, SP
     const int size = data->Size();
     if (!data->IsIndexValid(start + 13))
         return false;
-    const int header = 14 + (data->GetByte(start + 13) & 7);
+    const int header = PackHeaderLength(data->GetByte(start + 4), data->GetByte(start + 13));
     if (start + header > size)
         return false;
     if (const unsigned char* next = data->GetData(start + header, 4)) {
@@ -146,7 +153,7 @@ void CPSStream::WalkPack(const SP_FRAME_INFO& pack)
     const int n = static_cast<int>(pack.frameDataLen);
     if (!data || n < 14)
         return;
-    const int header = 14 + (data[13] & 7);
+    const int header = PackHeaderLength(data[4], data[13]);
     uint32_t value = 0xFFFFFFFF;
     for (int p = header; p < n; ++p) {
         value = (value << 8) | data[p];

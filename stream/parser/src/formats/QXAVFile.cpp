@@ -20,6 +20,11 @@ int CQXAVFile::SetExtInfo(unsigned int kind, unsigned char* data, int length)
     return StreamParser()->SetExtInfo(kind, data, length);
 }
 
+int CQXAVFile::SetReadBackKey(unsigned int kind, unsigned char* data, int length)
+{
+    return m_readBackParser->SetExtInfo(kind, data, length);
+}
+
 int CQXAVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
     const int rc = CFileParseBase::GetFrameByIndex(index, frame, ext);

@@ -14,6 +14,7 @@ class CQXAVFile : public CFileParseBase {
 public:
     CQXAVFile();
     int SetExtInfo(unsigned int kind, unsigned char* data, int length) override;
+    int SetReadBackKey(unsigned int kind, unsigned char* data, int length) override;
     int GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "SPConvert.h"
 #include "SPErrors.h"
+#include "es/AudioParser.h"
 #include "es/ESLog.h"
 
 #include <cstring>
@@ -152,6 +153,8 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
         frame.bitsPerSample = 16;
         frame.samplesPerSec = (m_encodeType == 14 || m_encodeType == 22) ? 8000 : 16000;
         frame.bitsPerSec = 16000;
+        if (m_encodeType == 31)
+            CAudioParser::ParseMpegAudio(data, static_cast<int>(size), &frame);
         if (m_encodeType == 26 && size >= 4) {
             frame.channels = ((data[2] & 1) << 2) | (data[3] >> 6);
             const int index = (data[2] >> 2) & 0x0F;
@@ -159,7 +162,10 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
                 frame.samplesPerSec = kRates[index];
         }
     }
-    if (size != m_collected.payloadLength)
+    // Video PES packets may leave their length 0 (unbounded); only a stated
+    // length that the payload does not match is wrong.
+    const bool unbounded = m_kind == 1 && m_collected.payloadLength == 0;
+    if (size != m_collected.payloadLength && !unbounded)
         ES_LOG(3, kSource, "[%s:%d] tid:%d, TS PES error len, payload %d, frame %d\n",
                static_cast<int>(m_collected.payloadLength), static_cast<int>(size));
     frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
