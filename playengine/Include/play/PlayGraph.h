@@ -18,6 +18,8 @@
 #include "play/KtKMCAdapater.h"
 #include "play/NetStreamSource.h"
 #include "play/PlayMethod.h"
+#include "play/PlayApi.h"
+#include "play/PlayPositionRecords.h"
 #include "play/RecordServices.h"
 #include "play/ThirdDecrypt.h"
 
@@ -129,6 +131,53 @@ public:
     int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index,
                                    DEC_OUTPUT_PARAM* picture) override;
 
+    // Position, time and queries of a file's play.
+    int SetPlayPos(float position);
+    float GetPlayPos();
+    unsigned int GetFileTime();
+    int GetFileTotalFrames() { return m_fileSource.GetTotalFrames(); }
+    unsigned int GetPlayedTime();
+    unsigned int GetPlayedTimeEx();
+    int SetPlayedTimeEx(unsigned int ms);
+    int GetPlayedFrames();
+    int GetCurrentFrameNum() { return GetPlayedFrames(); }
+    int SetCurrentFrameNum(unsigned int frameNum);
+    int GetCurrentFrameRate() const { return m_nCurFrameRate; }
+    float GetCurrentFrameRateEx() const;
+    int GetKeyFramePos(unsigned int value, unsigned int kind, FRAME_POS* pos);
+    int GetNextKeyFramePos(unsigned int value, unsigned int kind, FRAME_POS* pos);
+    int GetKeyFramePosByAbsTime(_SYSTEMTIME* time, FRAME_POS* pos);
+    int GetNextKeyFramePosByAbsTime(_SYSTEMTIME* time, FRAME_POS* pos);
+    int SetPlayedAbsTime(__DATETIME_INFO* time);
+    int SetPlayPosByFileOffset(unsigned int offset);
+    int GetRealFrameBitRate(double* bitRate);
+    int GetPictureSize(int* width, int* height);
+    int GetRefValue(unsigned char* buffer, unsigned int* length);
+    int SetRefValue(unsigned char* buffer, unsigned int length);
+    int GetIRefValue(unsigned char* buffer, int* length);
+    int GetPlayState(__SF_PLAY_STATE* state);
+    int Seek(__SF_DATETIME_INFO* time);
+    int IsPaused() const { return m_bPause; }
+    bool PlaysFile() const { return m_nStreamOpenMode == STREAM_MODE_FILE; }
+
+    // Snapshots of the last shown picture, and encoding a caller's picture.
+    int CatchPic(const char* file);
+    int CatchPicEx(const char* file, int format);
+    int CatchResizePic(const char* file, int width, int height, int format);
+    int GetPicBMP(unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+    int GetPicBMPEx(unsigned char* buffer, unsigned int size, unsigned int* pictureSize, int width, int height,
+                    int bmpType);
+    int GetPicJPEG(unsigned char* buffer, unsigned int size, unsigned int* pictureSize, int quality);
+    int GetPicTIFF(unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+    int GetLastYUVFrame(FRAME_DECODE_INFO* info);
+    static int ConvertToBmpFile(unsigned char* data, int size, int width, int height, int yuvType, const char* file);
+    static int ConvertToBmpFileEx(unsigned char* data, int size, int width, int height, int yuvType,
+                                  const char* file, int bmpType);
+    static int ConvertToJpegFile(unsigned char* data, int width, int height, int yuvType, int quality,
+                                 const char* file);
+    static int ConvertToTiffFile(unsigned char* data, int size, int width, int height, int yuvType,
+                                 const char* file);
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }
@@ -222,6 +271,11 @@ private:
     // The direction the play method plays a file in; frames the file source
     // read in the other one before it turned are dropped.
     std::atomic<int> m_nFileDirection{SF_PLAY_FORWARD};
+    // The frame time shown when SetPlayedTimeEx last sought, and the time it
+    // asked for: until another picture is handled the played time reads back
+    // as the time asked for.
+    std::atomic<long long> m_nSeekFrameTime{-1};
+    std::atomic<unsigned int> m_nSeekRequestedMs{0};
 };
 
 }  // namespace qxplay
