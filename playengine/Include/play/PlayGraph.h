@@ -178,6 +178,19 @@ public:
     static int ConvertToTiffFile(unsigned char* data, int size, int width, int height, int yuvType,
                                  const char* file);
 
+    // Sound of the port: on and off, volume, scaling, channels and sides.
+    int PlaySound();
+    int StopSound();
+    int SetVolume(unsigned short volume);
+    unsigned short GetVolume();
+    int ChooseAudio(int channel, int flag) { return m_audioRender.ChooseAudio(channel, flag); }
+    int GetAudioChooseState(int channel, int* state) { return m_audioRender.GetAudioChooseState(channel, state); }
+    int GetAudioChannels(int* count);
+    int EnableAudioChannel(int side, int enable) { return m_audioRender.EnableAudioChannel(side, enable); }
+    int SetSEnhanceMode(int mode) { return m_audioRender.SetSEnhanceMode(mode); }
+    int SetDouble(int key, double value) override;
+    int GetDouble(int key, double* value) override;
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }

@@ -140,7 +140,6 @@ int CPlayGraph::Play(void* window)
     m_videoRender.Open();
     m_videoRender.AddWindow(window, 0, nullptr, nullptr);
     m_ivsDrawer.SetHWnd(window);
-    m_audioRender.Open();
     m_hWnd = window;
     m_nCurFrameRate = 0;
     m_fCurFrameRate = 0.0f;
