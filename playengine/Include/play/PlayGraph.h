@@ -191,6 +191,27 @@ public:
     int SetDouble(int key, double value) override;
     int GetDouble(int key, double* value) override;
 
+    // Display regions and picture adjustment.
+    int SetDisplayRegion(unsigned int region, __SF_RECT* source, __SF_RECT* destination, void* window, int enable);
+    int SetColor(int brightness, int contrast, int saturation, int hue);
+    int GetColor(int* brightness, int* contrast, int* saturation, int* hue) const;
+    int SetPicQuality(int highQuality)
+    {
+        m_nPicQuality = highQuality;
+        return 1;
+    }
+    int GetPictureQuality(int* quality) const;
+    int VerticalSyncEnable(int enable) { return m_videoRender.VerticalSyncEnable(enable); }
+    int Scale(float scale, int region);
+    int Translate(float x, float y, int region);
+    int SetIdentity(int region);
+    float GetScale(int region) { return m_videoRender.GetScale(region); }
+    float GetTranslateX(int region) { return m_videoRender.GetTranslateX(region); }
+    float GetTranslateY(int region) { return m_videoRender.GetTranslateY(region); }
+    int CleanScreen(float red, float green, float blue, float alpha, int region);
+    int SetDisplayScale(float scale, int region) { return m_videoRender.SetDisplayScale(scale, region); }
+    int OutsideRender(unsigned int region, int x, int y, int width, int height);
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }
