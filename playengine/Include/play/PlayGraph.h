@@ -212,6 +212,14 @@ public:
     int SetDisplayScale(float scale, int region) { return m_videoRender.SetDisplayScale(scale, region); }
     int OutsideRender(unsigned int region, int x, int y, int width, int height);
 
+    // Engine settings beyond the integer keys: reads, per-region 3-D values,
+    // stereo views and split processing.
+    int GetInt32(int key, int* value) override;
+    int GetDoubleRegion(unsigned int region, int key, double* value);
+    CVideoRender& VideoRender() { return m_videoRender; }
+    int SplitProc(int mode);
+    int SplitProcUpdate(void* areas);
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }
