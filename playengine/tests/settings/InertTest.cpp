@@ -70,7 +70,9 @@ TEST(InertFunctions, FixedAnswersForAnyPortAndNoChange)
     ASSERT_EQ(PLAY_GetFreePort(&free), 1);
     const int port = static_cast<int>(free);
     for (int opened = 0; opened < 2; ++opened) {
-        if (opened) ASSERT_EQ(PLAY_OpenStream(port, nullptr, 0, 1 << 20), 1);
+        if (opened) {
+            ASSERT_EQ(PLAY_OpenStream(port, nullptr, 0, 1 << 20), 1);
+        }
         const int state = qxplay::g_PortMgr.GetState(port);
         for (int p : {-1, 512, 300, port}) {
             for (const Inert& f : Table()) {
