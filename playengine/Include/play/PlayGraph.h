@@ -16,6 +16,7 @@
 #include "play/FileStreamSource.h"
 #include "play/IvsDrawer.h"
 #include "play/KtKMCAdapater.h"
+#include "play/MotionDetect.h"
 #include "play/NetStreamSource.h"
 #include "play/PlayMethod.h"
 #include "play/PlayApi.h"
@@ -32,6 +33,7 @@ class CPlayGraph : public INetFrame,
                    public ISFFileSourceListener,
                    public IPlayMethod,
                    public IMultiVideoDecode,
+                   public ISFFileFrameInfoListener,
                    public Property {
 public:
     explicit CPlayGraph(int port);
@@ -220,6 +222,13 @@ public:
     int SplitProc(int mode);
     int SplitProcUpdate(void* areas);
 
+    // Motion search over the file's index.
+    int SetFileInfoFrameCallback(void* function, int picFormat, void* user);
+    int StartFileFrameDetect(const __FILE_INFO_FRAME_SEARCH* search);
+    int StopFileFrameDetect();
+    int OnFileInfoFrame(__FILE_INFO_FRAME* frame) override;
+    void FeedMotionDetect(const __SF_AVINDEX_INFO& entry, bool last, bool video);
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }
@@ -316,6 +325,14 @@ private:
     // The frame time shown when SetPlayedTimeEx last sought, and the time it
     // asked for: until another picture is handled the played time reads back
     // as the time asked for.
+    // Motion search: the condition, the detector, and a decoder with its own
+    // picture buffers for the events' pictures (the port's pool stays with
+    // the port's own play).
+    std::unique_ptr<__FILE_INFO_FRAME_SEARCH> m_pSearch;
+    std::unique_ptr<CMotionDetect> m_pMotionDetect;
+    std::unique_ptr<CVideoDecode> m_pFileFrameDecode;
+    std::unique_ptr<CRefFramePool> m_pFileFramePool;
+    std::atomic<int> m_nFileFramePicFormat{0};
     std::atomic<long long> m_nSeekFrameTime{-1};
     std::atomic<unsigned int> m_nSeekRequestedMs{0};
 };

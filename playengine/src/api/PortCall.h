@@ -101,12 +101,13 @@ inline CPlayGraph* PortGraph(int port, bool logNull)
 namespace qxplay {
 
 // Runs one graph operation in the full calling frame; 0 when the port is out
-// of range, its lock cannot be had or it has no graph.
+// of range, its lock cannot be had or it has no graph. mayWaitForEngine: the
+// operation waits for the engine's threads (which then give up on the port).
 template <typename Op>
-int WithPortGraph(int port, bool logNull, Op op)
+int WithPortGraph(int port, bool logNull, Op op, bool mayWaitForEngine = false)
 {
     if (!ValidPort(port)) return 0;
-    PortLock lock(port, false);
+    PortLock lock(port, mayWaitForEngine);
     if (!lock.Locked()) return 0;
     CPlayGraph* graph = PortGraph(port, logNull);
     return graph ? op(graph) : 0;
