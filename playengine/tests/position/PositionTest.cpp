@@ -6,6 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <chrono>
+#include <cstdio>
+
+#include <sys/stat.h>
 #include <cstring>
 
 #include "../filesource/FileSourceTestSupport.h"
@@ -85,6 +89,16 @@ struct IndexedPort {
         std::lock_guard<std::mutex> guard(events.received.lock);
         return events.received.fileEnds > 0;
     }
+    // A port taken but not opened.
+    struct Unopened {
+        int p = -1;
+        Unopened()
+        {
+            unsigned int port = 0;
+            if (PLAY_GetFreePort(&port)) p = static_cast<int>(port);
+        }
+        ~Unopened() { PLAY_ReleasePort(p); }
+    };
     // The first picture shown after the port started playing.
     std::string FirstShown(int seconds = 20)
     {
@@ -321,6 +335,113 @@ TEST(PositionCalls, OutOfRangePortsAndStatesAreRefused)
     EXPECT_EQ(PLAY_GetRealFrameBitRate(static_cast<int>(port), &rate), 1);
     EXPECT_EQ(rate, 0.0);
     PLAY_ReleasePort(static_cast<int>(port));
+}
+
+}  // namespace
+
+namespace {
+
+// The recording twice, the second copy past 4 GiB (a sparse file), opened
+// with an index made from the first copy's export (indexing the 4 GiB hole
+// would take the parser most of a minute): offsets, sizes and frames there
+// must not be cut to 32 bits.
+TEST(LargeFile, FramesPastFourGiBAreFoundAndShown)
+{
+    const std::string small = MakeKav("position", 75, 10);
+    const std::vector<std::string> expected = videotest::FrameMd5(videotest::BinaryDir() + "/video_fixture_position.264");
+    ASSERT_EQ(expected.size(), 75u);
+    std::vector<unsigned char> index;
+    {
+        IndexedPort p(small);
+        ASSERT_GE(p.port, 0);
+        unsigned int length = 0;
+        ASSERT_EQ(PLAY_GetRefValue(p.port, nullptr, &length), 1);
+        index.resize(length);
+        ASSERT_EQ(PLAY_GetRefValue(p.port, index.data(), &length), 1);
+    }
+    const std::string path = videotest::BinaryDir() + "/position_large.kav";
+    const long long secondCopy = (4LL << 30) + 4096;
+    const std::vector<uint8_t> bytes = videotest::ReadFile(small);
+    {
+        FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+        ASSERT_EQ(fseeko(out, secondCopy, SEEK_SET), 0);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+        ASSERT_EQ(std::fclose(out), 0);
+    }
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    // The large file's index: its own header, the entries twice, the second
+    // time 4 GiB further on.
+    const size_t entries = (index.size() - 40) / 556;
+    std::vector<unsigned char> large(index.begin(), index.begin() + 40);
+    const int64_t size = info.st_size, modified = info.st_mtime, changed = info.st_ctime;
+    std::memcpy(&large[0], &size, 8);
+    std::memcpy(&large[16], &modified, 8);
+    std::memcpy(&large[24], &changed, 8);
+    large.insert(large.end(), index.begin() + 40, index.end());
+    for (size_t i = 0; i < entries; ++i) {
+        std::vector<unsigned char> entry(index.begin() + 40 + 556 * i, index.begin() + 40 + 556 * (i + 1));
+        int64_t offset = 0;
+        std::memcpy(&offset, &entry[0], 8);
+        offset += secondCopy;
+        std::memcpy(&entry[0], &offset, 8);
+        if (entry[36] == 1) {  // video: numbered and timed after the first copy
+            int32_t number = 0, ms = 0;
+            std::memcpy(&number, &entry[24], 4);
+            std::memcpy(&ms, &entry[28], 4);
+            number += 75;
+            ms += 75 * 40;
+            std::memcpy(&entry[24], &number, 4);
+            std::memcpy(&entry[28], &ms, 4);
+        }
+        large.insert(large.end(), entry.begin(), entry.end());
+    }
+
+    IndexedPort::Unopened port;
+    ASSERT_GE(port.p, 0);
+    ASSERT_EQ(PLAY_SetRefValue(port.p, large.data(), static_cast<unsigned int>(large.size())), 1);
+    ASSERT_EQ(PLAY_OpenFile(port.p, const_cast<char*>(path.c_str())), 1);
+    EXPECT_EQ(PLAY_GetFileTotalFrames(port.p), 150u);
+    FRAME_POS pos;
+    ASSERT_EQ(PLAY_GetKeyFramePos(port.p, 100, 1, &pos), 1);
+    EXPECT_EQ(pos.nFrameNum, 95);  // key frames every 10 from 75 on
+    EXPECT_GE(pos.nFilePos, secondCopy);
+    // The export keeps the offsets whole.
+    unsigned int length = 0;
+    ASSERT_EQ(PLAY_GetRefValue(port.p, nullptr, &length), 1);
+    std::vector<unsigned char> again(length);
+    ASSERT_EQ(PLAY_GetRefValue(port.p, again.data(), &length), 1);
+    int64_t exportedSize = 0, lastOffset = 0;
+    std::memcpy(&exportedSize, &again[0], 8);
+    std::memcpy(&lastOffset, &again[again.size() - 556], 8);
+    EXPECT_EQ(exportedSize, size);
+    EXPECT_GT(lastOffset, secondCopy);
+
+    // Frame 100 is frame 25 of the second copy, read from past 4 GiB.
+    FileEvents events;
+    ASSERT_EQ(PLAY_SetDisplayCallBack(port.p, &OnDisplay, &events), 1);
+    ASSERT_EQ(PLAY_Play(port.p, reinterpret_cast<void*>(-1)), 1);
+    ASSERT_EQ(PLAY_Pause(port.p, 1), 1);
+    {
+        std::lock_guard<std::mutex> guard(events.displayLock);
+        events.displayed.clear();
+    }
+    ASSERT_EQ(PLAY_SetCurrentFrameNum(port.p, 100), 1);
+    ASSERT_EQ(PLAY_Pause(port.p, 0), 1);
+    std::string shown;
+    for (int i = 0; i < 2000 && shown.empty(); ++i) {
+        SleepMs(10);
+        std::lock_guard<std::mutex> guard(events.displayLock);
+        if (!events.displayed.empty()) shown = events.displayed.front();
+    }
+    EXPECT_EQ(shown, expected[25]);
+    EXPECT_EQ(PLAY_GetCurrentFrameNum(port.p), 100u);
+    EXPECT_NEAR(PLAY_GetPlayPos(port.p), 100.0 / 150.0, 0.02);
+    PLAY_Stop(port.p);
+    PLAY_CloseFile(port.p);
+    std::remove(path.c_str());
 }
 
 }  // namespace
