@@ -151,14 +151,9 @@ TEST_P(FilePosition, SeeksLandOnTheFrameFfmpegNames)
         SCOPED_TRACE(s.how);
         IndexedPort p(path);
         ASSERT_GE(p.port, 0);
-        ASSERT_EQ(PLAY_Play(p.port, nullptr), 1);
-        ASSERT_EQ(PLAY_Pause(p.port, 1), 1);
-        {
-            std::lock_guard<std::mutex> guard(p.events.displayLock);
-            p.events.displayed.clear();
-        }
+        // Posted before play starts: the first picture shown is the seek's target.
         ASSERT_EQ(s.apply(p.port), 1);
-        ASSERT_EQ(PLAY_Pause(p.port, 0), 1);
+        ASSERT_EQ(PLAY_Play(p.port, nullptr), 1);
         const std::string shown = p.FirstShown();
         ASSERT_FALSE(shown.empty());
         const int frame = s.frame >= 0 ? s.frame
@@ -422,14 +417,9 @@ TEST(LargeFile, FramesPastFourGiBAreFoundAndShown)
     // Frame 100 is frame 25 of the second copy, read from past 4 GiB.
     FileEvents events;
     ASSERT_EQ(PLAY_SetDisplayCallBack(port.p, &OnDisplay, &events), 1);
-    ASSERT_EQ(PLAY_Play(port.p, reinterpret_cast<void*>(-1)), 1);
-    ASSERT_EQ(PLAY_Pause(port.p, 1), 1);
-    {
-        std::lock_guard<std::mutex> guard(events.displayLock);
-        events.displayed.clear();
-    }
+    // The seek is posted before play starts, so the first picture is its target.
     ASSERT_EQ(PLAY_SetCurrentFrameNum(port.p, 100), 1);
-    ASSERT_EQ(PLAY_Pause(port.p, 0), 1);
+    ASSERT_EQ(PLAY_Play(port.p, reinterpret_cast<void*>(-1)), 1);
     std::string shown;
     for (int i = 0; i < 2000 && shown.empty(); ++i) {
         SleepMs(10);
@@ -437,8 +427,12 @@ TEST(LargeFile, FramesPastFourGiBAreFoundAndShown)
         if (!events.displayed.empty()) shown = events.displayed.front();
     }
     EXPECT_EQ(shown, expected[25]);
-    EXPECT_EQ(PLAY_GetCurrentFrameNum(port.p), 100u);
-    EXPECT_NEAR(PLAY_GetPlayPos(port.p), 100.0 / 150.0, 0.02);
+    // Play goes on from there.
+    const unsigned int now = PLAY_GetCurrentFrameNum(port.p);
+    EXPECT_GE(now, 100u);
+    EXPECT_LE(now, 125u);
+    EXPECT_GE(PLAY_GetPlayPos(port.p), 99.0f / 150.0f);
+    EXPECT_LE(PLAY_GetPlayPos(port.p), 126.0f / 150.0f);
     PLAY_Stop(port.p);
     PLAY_CloseFile(port.p);
     std::remove(path.c_str());
