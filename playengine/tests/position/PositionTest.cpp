@@ -89,16 +89,6 @@ struct IndexedPort {
         std::lock_guard<std::mutex> guard(events.received.lock);
         return events.received.fileEnds > 0;
     }
-    // A port taken but not opened.
-    struct Unopened {
-        int p = -1;
-        Unopened()
-        {
-            unsigned int port = 0;
-            if (PLAY_GetFreePort(&port)) p = static_cast<int>(port);
-        }
-        ~Unopened() { PLAY_ReleasePort(p); }
-    };
     // The first picture shown after the port started playing.
     std::string FirstShown(int seconds = 20)
     {
@@ -394,7 +384,7 @@ TEST(LargeFile, FramesPastFourGiBAreFoundAndShown)
         large.insert(large.end(), entry.begin(), entry.end());
     }
 
-    IndexedPort::Unopened port;
+    playtest::TakenPort port;
     ASSERT_GE(port.p, 0);
     ASSERT_EQ(PLAY_SetRefValue(port.p, large.data(), static_cast<unsigned int>(large.size())), 1);
     ASSERT_EQ(PLAY_OpenFile(port.p, const_cast<char*>(path.c_str())), 1);

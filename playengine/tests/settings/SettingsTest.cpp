@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PlayTestSupport.h"
 #include "play/Aes.h"
 #include "play/PlayApi.h"
 #include "play/PlayGraph.h"
@@ -14,15 +15,7 @@ using namespace qxplay;
 
 namespace {
 
-struct Port {
-    int p = -1;
-    Port()
-    {
-        unsigned int port = 0;
-        if (PLAY_GetFreePort(&port)) p = static_cast<int>(port);
-    }
-    ~Port() { PLAY_ReleasePort(p); }
-};
+using Port = playtest::TakenPort;
 
 TEST(Settings, KeysGoToTheStageThatOwnsThem)
 {

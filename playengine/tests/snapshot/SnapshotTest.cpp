@@ -295,29 +295,30 @@ TEST(PictureAtTime, DeliversTheFirstPictureOfTheSecond)
         g->width = info->nWidth;
         g->md5 = playtest::Md5Hex(data, static_cast<size_t>(size));
     };
-    tm when{};
-    when.tm_year = 2024;
-    when.tm_mon = 3;
-    when.tm_mday = 1;
-    when.tm_hour = 12;
-    when.tm_sec = 1;
+    // The time as callers pass it: the year in full, the month from 1.
+    auto at = [](int hour, int second) {
+        tm t{};
+        t.tm_year = 2024;
+        t.tm_mon = 3;
+        t.tm_mday = 1;
+        t.tm_hour = hour;
+        t.tm_sec = second;
+        return t;
+    };
+    tm when = at(12, 1);
     ASSERT_EQ(PLAY_GetTimePicture(path.c_str(), &when, callback, &got), 1);
     EXPECT_EQ(got.calls, 1);
     EXPECT_EQ(got.port, 600);
     EXPECT_EQ(got.reserved, 0);
     EXPECT_EQ(got.width, 352);
     // A picture of the second asked for: the seek lands on a key frame of it.
-    const auto at = std::find(expected.begin(), expected.end(), got.md5) - expected.begin();
-    EXPECT_GE(at, 25);
-    EXPECT_LT(at, 50);
+    const auto frame = std::find(expected.begin(), expected.end(), got.md5) - expected.begin();
+    EXPECT_GE(frame, 25);
+    EXPECT_LT(frame, 50);
     EXPECT_EQ(when.tm_year, 124);  // the caller's record now in the C library's form
     EXPECT_EQ(when.tm_mon, 2);
 
-    tm later{};
-    later.tm_year = 2024;
-    later.tm_mon = 3;
-    later.tm_mday = 1;
-    later.tm_hour = 13;
+    tm later = at(13, 0);
     EXPECT_EQ(PLAY_GetTimePicture(path.c_str(), &later, callback, &got), 0);
     EXPECT_EQ(got.calls, 1);
     EXPECT_EQ(PLAY_GetTimePicture((Dir() + "/missing.kav").c_str(), &later, callback, &got), 0);
