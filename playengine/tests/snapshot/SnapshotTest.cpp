@@ -53,10 +53,12 @@ double Psnr(std::string a, std::string b, bool luminance = false)
 }
 
 // The last picture of the QXAV file as ffmpeg renders it.
-std::string ReferencePicture(const std::string& es, int frame, const std::string& name, const std::string& size = "")
+std::string ReferencePicture(const std::string& es, int frame, const std::string& name, const std::string& size = "",
+                             const std::string& format = "")
 {
     const std::string png = Dir() + "/" + name + ".png";
-    const std::string scale = size.empty() ? "" : ",scale=" + size + ":flags=bicubic";
+    const std::string scale = (size.empty() ? "" : ",scale=" + size + ":flags=bicubic") +
+                              (format.empty() ? "" : ",format=" + format);
     videotest::RunCommand("ffmpeg -nostdin -loglevel error -y -f h264 -i '" + es + "' -vf 'select=eq(n\\," +
                           std::to_string(frame) + ")" + scale + "' -frames:v 1 '" + png + "'");
     return png;
@@ -140,8 +142,13 @@ TEST_F(PlayedPort, FilesOfEveryFormatMatchFfmpegsPicture)
     }
     ASSERT_EQ(PLAY_CatchPic(port, (Dir() + "/plain.bmp").c_str()), 1);
     EXPECT_EQ(FileSize(Dir() + "/plain.bmp"), 352 * 288 * 4 + 54);
-    // No TIFF library beside the engine: TIFF requests fail.
-    EXPECT_EQ(PLAY_CatchPicEx(port, (Dir() + "/picture.tif").c_str(), 7), 0);
+    // TIFF through the stand-in TIFF library beside the test program (it
+    // writes the luma plane).
+    const std::string tiff = Dir() + "/picture.tif";
+    ASSERT_EQ(PLAY_CatchPicEx(port, tiff.c_str(), 7), 1);
+    EXPECT_EQ(Identify(tiff), "352x288 TIFF");
+    const std::string luma = ReferencePicture(es, shownFrame, "luma" + std::to_string(shownFrame), "", "gray");
+    EXPECT_GE(Psnr(tiff, luma), 35);
 }
 
 TEST_F(PlayedPort, ResizedCaptureHasTheTargetSize)
@@ -174,7 +181,9 @@ TEST_F(PlayedPort, BufferCapturesNeedRoomForTheWholePicture)
     const std::string jpeg = Dir() + "/buffer.jpg";
     std::ofstream(jpeg, std::ios::binary).write(reinterpret_cast<char*>(buffer.data()), out);
     EXPECT_GE(Psnr(jpeg, reference, true), 31);
-    EXPECT_EQ(PLAY_GetPicTIFF(port, buffer.data(), bmpSize, &out), 0);
+    ASSERT_EQ(PLAY_GetPicTIFF(port, buffer.data(), bmpSize, &out), 1);
+    EXPECT_EQ(std::memcmp(buffer.data(), "II*", 3), 0);
+    EXPECT_EQ(PLAY_GetPicTIFF(port, buffer.data(), 100, &out), 0);  // no room
 
     FRAME_DECODE_INFO planes;
     std::memset(&planes, 0xCD, sizeof planes);
