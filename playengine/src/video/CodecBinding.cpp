@@ -8,12 +8,14 @@ namespace qxplay {
 
 H264Functions g_h264 = {};
 H265Functions g_h265 = {};
+H26LFunctions g_h26l = {};
 
 namespace {
 
 CSFMutex g_InitDecoder;
 std::atomic<int> s_h264Loaded{0};
 std::atomic<int> s_h265Loaded{0};
+std::atomic<int> s_h26lLoaded{0};
 
 }  // namespace
 
@@ -44,6 +46,19 @@ int LoadH265Library()
     // An empty entry is remembered: the codec then fails from now on.
     s_h265Loaded = g_h265.s_fH265Open && g_h265.s_fH265Decode && g_h265.s_fH265Close ? 1 : -1;
     return s_h265Loaded.load();
+}
+
+// Bound without the process-wide lock: the entries are constant addresses, so
+// threads racing here store the same values.
+int LoadH26LLibrary()
+{
+    if (s_h26lLoaded.load() == 1) return 1;
+    g_h26l.s_fH26LDecOpen = &H26L_Dec_Open;
+    g_h26l.s_fH26LDecStart = &H26L_Dec_Start;
+    g_h26l.s_fH26LDecClose = &H26L_Dec_Close;
+    if (!g_h26l.s_fH26LDecOpen || !g_h26l.s_fH26LDecStart || !g_h26l.s_fH26LDecClose) return -1;
+    s_h26lLoaded = 1;
+    return 1;
 }
 
 }  // namespace qxplay

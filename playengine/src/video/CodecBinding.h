@@ -2,6 +2,7 @@
 // Static function tables through which the video adapters call their decoder
 // front ends, filled once by per-codec loaders.
 #include "decoders/H264Dec.h"
+#include "decoders/H26LDec.h"
 #include "decoders/HevcDec.h"
 
 namespace qxplay {
@@ -20,11 +21,19 @@ struct H265Functions {
     void (*s_fH265Close)(HEVC_DEC_HANDLE*);
 };
 
+struct H26LFunctions {
+    H26LImageContext* (*s_fH26LDecOpen)(H26LOpenParam*);
+    int (*s_fH26LDecStart)(H26LImageContext*, H26LInputParam*, H26LOutputParam*);
+    void (*s_fH26LDecClose)(H26LImageContext*);
+};
+
 extern H264Functions g_h264;
 extern H265Functions g_h265;
+extern H26LFunctions g_h26l;
 
 // 1 once bound; negative when an entry is empty.
 int LoadH264Library();
 int LoadH265Library();
+int LoadH26LLibrary();
 
 }  // namespace qxplay

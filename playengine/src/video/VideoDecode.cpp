@@ -4,6 +4,7 @@
 #include <new>
 
 #include "H264MacHWDecode.h"
+#include "H26LDecoder.h"
 #include "Logger.h"
 #include "SoftwareVideoDecoders.h"
 #include "svac/QXSvacDecode.h"
@@ -17,7 +18,7 @@ bool IsH264(int type)
     return type == VIDEO_ENCODE_H264 || type == VIDEO_ENCODE_H264_B || type == VIDEO_ENCODE_H264_C;
 }
 
-// The adapter of each encode type. The engine's own MPEG-4, MJPEG and H.26L
+// The adapter of each encode type. The engine's own MPEG-4 and MJPEG
 // decoders are not part of this build; their streams get no decoder.
 IVideoDecode* CreateAdapter(int encodeType, int engine)
 {
@@ -28,6 +29,7 @@ IVideoDecode* CreateAdapter(int encodeType, int engine)
     }
     if (encodeType == VIDEO_ENCODE_H265) return new (std::nothrow) H265VideoDecoder;
     if (encodeType == VIDEO_ENCODE_SVAC) return new (std::nothrow) CQXSvacDecode;
+    if (encodeType == VIDEO_ENCODE_H26L) return new (std::nothrow) H26LDecoder;
     return nullptr;
 }
 

@@ -1,0 +1,212 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Component/ComPtr.h"
+#include "Infra/Thread.h"
+#include "Infra/Time.h"
+#include "NATTraver/StunClient.h"
+#include "coturn_server.h"
+
+using namespace Velkor;
+using namespace Velkor::NATTraver;
+
+namespace {
+
+struct Result {
+    std::atomic<int> calls{0};
+    bool ok = false;
+    NATInfo info{};
+};
+
+void onResult(bool ok, const NATInfo& info, void* user) {
+    Result* result = static_cast<Result*>(user);
+    result->ok = ok;
+    result->info = info;
+    ++result->calls;
+}
+
+StunConfigInfo configFor(int fd, unsigned short serverPort, int timeout, bool async, Result& result) {
+    StunConfigInfo config{};
+    config.fd = fd;
+    std::snprintf(config.serverIp, sizeof config.serverIp, "127.0.0.1");
+    config.serverPort = serverPort;
+    config.async = async ? 1 : 0;
+    config.timeout = timeout;
+    config.handler = StunResultProc(&onResult);
+    config.user = &result;
+    return config;
+}
+
+// A scripted STUN server on loopback: answers each request as `reply` says.
+class ScriptedServer {
+public:
+    typedef std::vector<uint8_t> (*Reply)(const CStunMSG& request, const sockaddr_storage& from);
+    explicit ScriptedServer(Reply reply) : m_reply(reply) {
+        m_address = Address("127.0.0.1", 0);
+        EXPECT_EQ(m_socket.bind(m_address), 0);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ScriptedServer() {
+        m_stop = true;
+        m_thread.join();
+    }
+    unsigned short port() { return m_address.getPort(); }
+    int requests() const { return m_requests; }
+
+private:
+    void run() {
+        uint8_t buffer[2048];
+        while (!m_stop) {
+            Address from;
+            const int n = m_socket.recvFrom(buffer, sizeof buffer, from, 20);
+            if (n <= 0)
+                continue;
+            ++m_requests;
+            CStunMSG request;
+            if (request.parseMessage(buffer, static_cast<unsigned>(n)) != 0 || m_reply == nullptr)
+                continue;
+            sockaddr_storage peer{};
+            std::memcpy(&peer, from.sockAddr(), from.length());
+            const std::vector<uint8_t> answer = m_reply(request, peer);
+            if (!answer.empty())
+                m_socket.sendTo(answer.data(), static_cast<unsigned>(answer.size()), from);
+        }
+    }
+    Reply m_reply;
+    Socket m_socket{SOCKET_TYPE_UDP};
+    Address m_address;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
+};
+
+std::vector<uint8_t> bytesOf(CStunMSG& message) {
+    std::vector<uint8_t> out(message.getLen());
+    message.copyTo(out.data(), static_cast<unsigned>(out.size()));
+    return out;
+}
+
+std::vector<uint8_t> mappedAnswer(const CStunMSG& request, const sockaddr_storage& from, uint16_t type,
+                                  bool foreignId) {
+    uint8_t id[12];
+    request.getMessageId(id);
+    if (foreignId)
+        id[0] ^= 0xFF;
+    CStunMSG answer;
+    answer.createBindingResponse(id);
+    answer.addMappedAddress(reinterpret_cast<const sockaddr*>(&from));
+    std::vector<uint8_t> bytes = bytesOf(answer);
+    bytes[0] = static_cast<uint8_t>(type >> 8);
+    bytes[1] = static_cast<uint8_t>(type);
+    return bytes;
+}
+
+std::vector<uint8_t> goodAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0101, false); }
+std::vector<uint8_t> errorAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0111, false); }
+std::vector<uint8_t> foreignAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0101, true); }
+
+}  // namespace
+
+TEST(StunClient, BlockingRequestLearnsTheMappedAddress) {
+    ScriptedServer server(&goodAnswer);
+    Socket socket(SOCKET_TYPE_UDP);
+    Address local("127.0.0.1", 0);
+    ASSERT_EQ(socket.bind(local), 0);
+    Result result;
+    CStunClient client;
+    ASSERT_TRUE(client.setConfig(configFor(socket.getFd(), server.port(), 3000, false, result)));
+    EXPECT_TRUE(client.sendBindingRequest());
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_TRUE(result.ok);
+    EXPECT_STREQ(result.info.ip, "127.0.0.1");
+    EXPECT_EQ(result.info.port, local.getPort());
+    EXPECT_EQ(result.info.fd, socket.getFd());
+    EXPECT_EQ(client.state(), stunClientIdle);
+}
+
+TEST(StunClient, IgnoredAnswersEndInATimeOutWithRetries) {
+    struct Case {
+        ScriptedServer::Reply reply;
+        bool invert;
+        const char* what;
+    } cases[] = {
+        {&errorAnswer, false, "an error response"},
+        {&foreignAnswer, false, "an answer to a request we never sent"},
+        {&goodAnswer, true, "an answer that is not inverted while inversion is on"},
+        {nullptr, false, "silence"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server(c.reply);
+        Socket socket(SOCKET_TYPE_UDP);
+        Address local("127.0.0.1", 0);
+        ASSERT_EQ(socket.bind(local), 0);
+        Result result;
+        CStunClient client;
+        StunConfigInfo config = configFor(socket.getFd(), server.port(), 1000, false, result);
+        config.invert = c.invert;
+        ASSERT_TRUE(client.setConfig(config));
+        const uint64_t start = Infra::CTime::getCurrentMilliSecond();
+        EXPECT_FALSE(client.sendBindingRequest()) << c.what;
+        const uint64_t took = Infra::CTime::getCurrentMilliSecond() - start;
+        EXPECT_EQ(result.calls, 1) << c.what;
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_STREQ(result.info.ip, "0.0.0.0") << c.what;
+        EXPECT_GE(took, 1000u) << c.what;
+        // A request at once, then one every tenth of the time-out.
+        if (!c.invert) {
+            EXPECT_GE(server.requests(), 8) << c.what;
+            EXPECT_LE(server.requests(), 12) << c.what;
+        }
+    }
+}
+
+TEST(StunClient, AsynchronousRequestRefusesASecondUntilDone) {
+    ScriptedServer server(&goodAnswer);
+    Socket socket(SOCKET_TYPE_UDP);
+    Address local("127.0.0.1", 0);
+    ASSERT_EQ(socket.bind(local), 0);
+    Result result;
+    CStunClient client;
+    EXPECT_FALSE(client.sendBindingRequest()) << "no handler yet";
+    StunConfigInfo bad = configFor(0, server.port(), 3000, true, result);
+    EXPECT_FALSE(client.setConfig(bad)) << "descriptor 0";
+    ASSERT_TRUE(client.setConfig(configFor(socket.getFd(), server.port(), 3000, true, result)));
+    ASSERT_TRUE(client.sendBindingRequest());
+    EXPECT_FALSE(client.sendBindingRequest()) << "one request at a time";
+    EXPECT_FALSE(client.setConfig(configFor(socket.getFd(), server.port(), 3000, true, result)));
+    for (int i = 0; i < 500 && (result.calls == 0 || client.state() != stunClientIdle); ++i)
+        Infra::CThread::sleep(10);
+    ASSERT_EQ(result.calls, 1);
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(client.sendBindingRequest()) << "accepted again after the result";
+    for (int i = 0; i < 500 && result.calls < 2; ++i)
+        Infra::CThread::sleep(10);
+    EXPECT_EQ(result.calls, 2);
+}
+
+TEST(StunClient, ComponentAndCoturn) {
+    initStunClientComponentLibrary();
+    Component::TComPtr<IStunClient> client = Component::createComponentObject<IStunClient>("StunClient");
+    ASSERT_TRUE(client);
+    EXPECT_STREQ(client->getVersion().name, "StunClient");
+
+    CoturnServer server;
+    ASSERT_TRUE(server.started());
+    Socket socket(SOCKET_TYPE_UDP);
+    Address local("127.0.0.1", 0);
+    ASSERT_EQ(socket.bind(local), 0);
+    Result result;
+    ASSERT_TRUE(client->setConfig(configFor(socket.getFd(), server.port(), 10000, false, result)));
+    ASSERT_TRUE(client->sendBindingRequest()) << "coturn answered with a MAPPED-ADDRESS";
+    EXPECT_STREQ(result.info.ip, "127.0.0.1");
+    EXPECT_EQ(result.info.port, local.getPort());
+}
