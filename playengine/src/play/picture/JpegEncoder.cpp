@@ -370,8 +370,9 @@ void ForwardDct(int* b)
             const long t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
             auto odd = [&](long x) { return static_cast<int>((x + (1L << (oddShift - 1))) >> oddShift); };
             if (pass == 0) {
-                p[0] = static_cast<int>((t10 + t11) << 2);
-                p[4 * step] = static_cast<int>((t10 - t11) << 2);
+                // Times 4 rather than a shift: the sums may be negative.
+                p[0] = static_cast<int>((t10 + t11) * 4);
+                p[4 * step] = static_cast<int>((t10 - t11) * 4);
             } else {
                 p[0] = static_cast<int>((t10 + t11 + 16) >> evenShift);
                 p[4 * step] = static_cast<int>((t10 - t11 + 16) >> evenShift);
