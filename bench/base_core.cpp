@@ -1,8 +1,9 @@
 // The runtime's waiting and calling paths: how long a 1 ms and a 10 ms sleep
 // really take, how late a timed semaphore wait notices a post, and what a
-// bound call and a signal emission cost.
+// bound call, a signal emission and a log call below the level threshold cost.
 
 #include "Infra/Function.h"
+#include "Infra/PrintLog.h"
 #include "Infra/Semaphore.h"
 #include "Infra/Signal.h"
 #include "Infra/Thread.h"
@@ -58,6 +59,20 @@ void signalEmission(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(signalEmission)->Arg(1)->Arg(8)->Arg(128);
+
+// A debug line at the default threshold (warnings): it prints nothing, and
+// should cost no more than the level check.
+void filteredLogCall(benchmark::State& state) {
+    for (auto _ : state)
+        INFRA_LOG(6, "[%s:%d] tid:%d, %s\n", __FILE__, __LINE__, CThread::getCurrentThreadID(), "filtered");
+}
+BENCHMARK(filteredLogCall);
+
+void currentThreadId(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CThread::getCurrentThreadID());
+}
+BENCHMARK(currentThreadId);
 
 } // namespace
 

@@ -38,6 +38,7 @@
 #include "DudEzevorovu/Sock.h"
 #include "DudEzevorovu/SockAddr.h"
 #include "Infra/PrintLog.h"
+#include "reactor_support.h"
 
 using namespace Velkor::DudEzevorovu;
 using Clock = std::chrono::steady_clock;
@@ -281,7 +282,7 @@ LoadResult runReactor(double warmup, double seconds) {
     echo->Stop();
     while (!echo->closed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     delete echo;
-    DestroyThreadPool();
+    reactorbench::stopPoolQuietly();
     return r;
 }
 
@@ -357,7 +358,7 @@ int main(int argc, char** argv) {
     // The reactor's thread count, which the multi-loop libevent server matches.
     CreateThreadPool(4, 0);
     const int poolThreads = static_cast<int>(CNetThread::GetThreadNum());
-    DestroyThreadPool();
+    reactorbench::stopPoolQuietly();
 
     std::vector<Series> series = {{"reactor", {}}, {"libevent", {}}, {"libevent-mt", {}}};
     for (int round = 0; round < rounds; ++round)

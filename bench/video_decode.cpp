@@ -17,36 +17,17 @@ extern "C" {
 }
 
 #include "RefFramePool.h"
+#include "BenchClips.h"
 #include "decoders/H264Dec.h"
 
 namespace {
 
-using Units = std::vector<std::vector<uint8_t>>;
-
-std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using benchclips::ReadFile;
+using benchclips::Units;
 
 Units SplitAccessUnits(const std::vector<uint8_t>& stream)
 {
-    Units units;
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
-    AVCodecContext* ctx = avcodec_alloc_context3(nullptr);
-    size_t pos = 0;
-    for (;;) {
-        uint8_t* out = nullptr;
-        int outSize = 0;
-        const int remaining = int(stream.size() - pos);
-        pos += av_parser_parse2(parser, ctx, &out, &outSize, remaining ? stream.data() + pos : nullptr, remaining,
-                                AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        if (outSize > 0) units.emplace_back(out, out + outSize);
-        if (remaining == 0 && outSize == 0) break;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
-    return units;
+    return benchclips::SplitAccessUnits(stream, AV_CODEC_ID_H264);
 }
 
 // Both decoders live across the timed runs, as a port's decoder lives across a

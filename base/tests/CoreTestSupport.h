@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <mutex>
 #include <string>
@@ -107,6 +109,22 @@ inline bool eventually(std::function<bool()> condition, int ms = 10000) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// True once the thread with system id tid has been asleep in the kernel (as a
+// thread blocked on a lock is) for several polls in a row, within ms.
+inline bool staysBlocked(int tid, int ms = 10000) {
+    int asleep = 0;
+    return eventually([&] {
+        std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t close = all.rfind(')');
+        const bool sleeping = close != std::string::npos && close + 2 < all.size() && all[close + 2] == 'S';
+        asleep = sleeping ? asleep + 1 : 0;
+        if (asleep < 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return asleep >= 5;
+    }, ms);
 }
 
 } // namespace core_test

@@ -2,6 +2,7 @@
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/RecursiveMutex.h"
 #include "Infra/Semaphore.h"
+#include "Infra/Thread.h"
 
 #include "CoreTestSupport.h"
 
@@ -92,19 +93,27 @@ TEST(LocksReadWriteMutex, WritersFirstKeepsNewReadersBehindAWaitingWriter) {
     ASSERT_TRUE(lock.enterReading());
     std::mutex orderMutex;
     std::vector<char> order;
+    std::atomic<int> writerId{0}, readerId{0};
     std::thread writer([&] {
+        writerId = CThread::getCurrentThreadID();
         CGuardWriting guard(lock);
         std::lock_guard<std::mutex> g(orderMutex);
         order.push_back('W');
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the writer queues up
+    ASSERT_TRUE(core_test::eventually([&] { return writerId != 0; }));
+    ASSERT_TRUE(core_test::staysBlocked(writerId)) << "the writer never queued up";
     std::thread reader([&] {
+        readerId = CThread::getCurrentThreadID();
         CGuardReading guard(lock);
         std::lock_guard<std::mutex> g(orderMutex);
         order.push_back('R');
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(order.empty()) << "a new reader passed the waiting writer";
+    ASSERT_TRUE(core_test::eventually([&] { return readerId != 0; }));
+    EXPECT_TRUE(core_test::staysBlocked(readerId)) << "a new reader passed the waiting writer";
+    {
+        std::lock_guard<std::mutex> g(orderMutex);
+        EXPECT_TRUE(order.empty()) << "a new reader passed the waiting writer";
+    }
     EXPECT_TRUE(lock.leave());
     writer.join();
     reader.join();

@@ -111,6 +111,17 @@ TEST_F(PrintLog, DefaultLevelFiltersBeforeFormatting) {
     EXPECT_NE(s_printed.back().find("[ver:v] f.c fn 1 "), std::string::npos) << s_printed.back();
 }
 
+TEST_F(PrintLog, MacroEvaluatesItsArgumentsOnlyWhenTheLevelPasses) {
+    int evaluated = 0;
+    auto argument = [&] { return ++evaluated; };
+    EXPECT_EQ(INFRA_LOG(6, "debug %d\n", argument()), 0);  // the default threshold shows warnings
+    EXPECT_EQ(evaluated, 0);
+    EXPECT_GT(INFRA_LOG(3, "warning %d\n", argument()), 0);
+    EXPECT_EQ(evaluated, 1);
+    ASSERT_EQ(s_printed.size(), 1u);
+    EXPECT_NE(s_printed[0].find("warning 1"), std::string::npos);
+}
+
 TEST_F(PrintLog, PrefixOfPlainAndFullWriters) {
     setPrintLogLevel(6);
     const int n = logDebug("hello %s\n", "world");

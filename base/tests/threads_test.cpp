@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -421,6 +422,21 @@ TEST(ThreadsSleep, NonPositiveReturnsAtOnceAndSignalsDoNotShortenAWait) {
     sleeper.join();
     sigaction(SIGUSR1, &old, nullptr);
     EXPECT_GE(slept, 250);
+}
+
+TEST(ThreadsIds, CurrentIdIsTheSystemIdAlsoInAForkedChild) {
+    const int mine = CThread::getCurrentThreadID();
+    EXPECT_EQ(mine, static_cast<int>(gettid()));
+    int other = 0;
+    std::thread([&] { other = CThread::getCurrentThreadID(); }).join();
+    EXPECT_NE(other, mine);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(CThread::getCurrentThreadID() == static_cast<int>(gettid()) && CThread::getCurrentThreadID() != mine ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child kept its parent thread's id";
+    EXPECT_EQ(CThread::getCurrentThreadID(), mine);
 }
 
 TEST(ThreadsSpecific, ValuesArePerThread) {

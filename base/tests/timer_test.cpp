@@ -145,12 +145,15 @@ TEST(Timer, PeriodicCallsNeverOverlapAndAreDroppedWhileOneRuns) {
     Probe probe;
     probe.busyMs = 250;
     CTimer timer("slow periodic");
+    const uint64_t start = CTime::getCurrentMilliSecond();
     ASSERT_TRUE(timer.start(probe.proc(), 50, 100));
-    CThread::sleep(1300);
+    ASSERT_TRUE(waitUntil([&] { return probe.calls >= 3; }, 30000));
     timer.stopAndWait();
+    const uint64_t elapsed = CTime::getCurrentMilliSecond() - start;
     EXPECT_EQ(probe.maxInCall, 1);
-    EXPECT_GE(probe.calls, 2);
-    EXPECT_LE(probe.calls, 5);  // about every 300 ms: 100 and 200 are dropped
+    // Each call takes 250 ms and the periods that fall inside one are dropped, not
+    // made up afterwards: never more calls than fit end to end, however slow the machine.
+    EXPECT_LE(probe.calls, static_cast<int>(elapsed / 250) + 1) << elapsed << " ms";
     EXPECT_FALSE(timer.isRunning());
 }
 

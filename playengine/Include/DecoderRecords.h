@@ -33,7 +33,7 @@ inline int64_t RefFrameLumaBytes(const DEC_REF_FRAME& f)
 }
 inline int64_t RefFrameChromaBytes(const DEC_REF_FRAME& f)
 {
-    return int64_t(f.nWidthU + 64) * int64_t(f.nHeightU + 64);
+    return int64_t(f.nWidthU + 48) * int64_t(f.nHeightU + 48);
 }
 
 enum { DEC_STATE_RELEASED = 0, DEC_STATE_HELD = 1, DEC_STATE_FREE = 2 };

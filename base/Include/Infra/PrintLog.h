@@ -43,6 +43,9 @@ int logTrace(const char* fmt, ...) STROVIN_PRINTF_LIKE(1, 2);
 int logDebug(const char* fmt, ...) STROVIN_PRINTF_LIKE(1, 2);
 
 void setPrintLogLevel(int level);
+// True when a line of this level passes the level threshold. The log macros
+// ask first, so a filtered call does not evaluate its arguments.
+bool logLevelShown(int level);
 // An empty printer sends the lines back to standard output. Returns 0.
 int setLogPrinter(const LogPrinterProc& printer);
 // false (and nothing added) when an equal hook is already attached.
@@ -81,7 +84,10 @@ void DumpHex(const unsigned char* data, unsigned long length);
 
 // A runtime diagnostic: library "duvUvuri", the runtime's revision text and
 // the caller's source position. The format's own "[%s:%d]" (where present)
-// still takes __FILE__ and __LINE__ as arguments.
-#define INFRA_LOG(level, ...)                                                                      \
-    ::Velkor::Infra::logFilter((level), "duvUvuri", __FILE__, __FUNCTION__, __LINE__,             \
-                               ::Velkor::Infra::infraRevisionText(), __VA_ARGS__)
+// still takes __FILE__ and __LINE__ as arguments. Arguments are evaluated only
+// when the level passes.
+#define INFRA_LOG(level, ...)                                                                          \
+    (::Velkor::Infra::logLevelShown(level)                                                             \
+         ? ::Velkor::Infra::logFilter((level), "duvUvuri", __FILE__, __FUNCTION__, __LINE__,           \
+                                      ::Velkor::Infra::infraRevisionText(), __VA_ARGS__)               \
+         : 0)

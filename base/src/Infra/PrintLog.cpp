@@ -196,6 +196,8 @@ int logPlain(int level, const char* fmt, va_list ap) {
 
 }  // namespace
 
+bool logLevelShown(int level) { return levelShown(level); }
+
 int logFilter(int level, const char* libName, const char* file, const char* function, int line,
               const char* version, const char* fmt, ...) {
     State& s = state();

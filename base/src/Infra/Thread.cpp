@@ -6,6 +6,7 @@
 #include "ThreadInternal.h"
 
 #include <errno.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -275,7 +276,21 @@ bool CThread::isThreadOver() const { return !m_internal->running && !m_internal-
 
 int CThread::getThreadID() const { return static_cast<int>(m_internal->threadId.load()); }
 
-int CThread::getCurrentThreadID() { return static_cast<int>(gettid()); }
+namespace {
+// The system id of the calling thread, asked once per thread. A forked child's
+// only thread is a copy of the forking one and has a new id: the child forgets
+// that thread's cached value.
+thread_local int t_cachedThreadId = 0;
+void forgetCachedThreadId() { t_cachedThreadId = 0; }
+const int s_forkHandlerInstalled = pthread_atfork(nullptr, nullptr, forgetCachedThreadId);
+}  // namespace
+
+int CThread::getCurrentThreadID() {
+    (void)s_forkHandlerInstalled;
+    if (t_cachedThreadId == 0)
+        t_cachedThreadId = static_cast<int>(gettid());
+    return t_cachedThreadId;
+}
 
 void CThread::sleep(int ms) {
     if (ms <= 0) {

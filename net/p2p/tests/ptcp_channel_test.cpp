@@ -18,6 +18,7 @@
 #include "Infra/Time.h"
 #include "NATTraver/Socket.h"
 #include "Tou/PtcpChannel.h"
+#include "lossy_relay.h"
 
 using namespace Velkor;
 using Memory::TSharedPtr;
@@ -58,21 +59,17 @@ std::atomic<int> s_arrivals{0};
 void onData(unsigned long long, unsigned int) { ++s_arrivals; }
 
 // Two channels joined over loopback UDP: a connects, b listens.
-class LossyRelay;
-Address& relayEntry(LossyRelay* relay, int side);
-void relayTarget(LossyRelay* relay, int side, const Address& target);
-
 struct ChannelPair {
     explicit ChannelPair(LossyRelay* relay = nullptr) {
         Address addressA, addressB;
         socketA = udpSocket(addressA);
         socketB = udpSocket(addressB);
         // Through a relay each side talks to its own entry of the relay.
-        Address towardsB = relay != nullptr ? relayEntry(relay, 0) : addressB;
-        Address towardsA = relay != nullptr ? relayEntry(relay, 1) : addressA;
+        Address towardsB = relay != nullptr ? relay->entry(0) : addressB;
+        Address towardsA = relay != nullptr ? relay->entry(1) : addressA;
         if (relay != nullptr) {
-            relayTarget(relay, 0, addressB);  // what a sends to entry 0 goes on to b
-            relayTarget(relay, 1, addressA);
+            relay->setTarget(0, addressB);  // what a sends to entry 0 goes on to b
+            relay->setTarget(1, addressA);
         }
         NATTraver::ConnectionInfo infoA = connectionTo(addressA, towardsB, socketA->getFd());
         NATTraver::ConnectionInfo infoB = connectionTo(addressB, towardsA, socketB->getFd());
@@ -136,69 +133,6 @@ void transferIntact(ChannelPair& pair, size_t total) {
     SHA256(received.data(), total, gotHash);
     EXPECT_EQ(std::memcmp(sentHash, gotHash, sizeof sentHash), 0);
 }
-
-// A UDP relay on loopback standing in for a lossy, slow network: what one
-// side sends reaches the other after `delayMs`, unless it is dropped.
-class LossyRelay {
-public:
-    LossyRelay(unsigned lossPercent, unsigned delayMs) : m_loss(lossPercent), m_delay(delayMs) {
-        for (auto& side : m_sides) {
-            side.address = Address("127.0.0.1", 0);
-            EXPECT_EQ(side.socket.bind(side.address), 0);
-        }
-        m_thread = std::thread([this] { run(); });
-    }
-    ~LossyRelay() {
-        m_stop = true;
-        m_thread.join();
-    }
-    // Where side i must send to reach the other side.
-    Address& entry(int i) { return m_sides[i].address; }
-    // Where the relay forwards what comes in at entry i (sent from the other
-    // entry, the one that side is connected to).
-    void setTarget(int i, const Address& target) { m_sides[i].target = target; }
-
-private:
-    struct Side {
-        Socket socket{NATTraver::SOCKET_TYPE_UDP};
-        Address address, target;
-    };
-    struct Held {
-        uint64_t at;
-        int out;
-        std::string bytes;
-    };
-    void run() {
-        std::mt19937 random(11);
-        std::deque<Held> held;
-        std::vector<char> buffer(65536);
-        while (!m_stop) {
-            for (int i = 0; i < 2; ++i) {
-                Address from;
-                int n;
-                while ((n = m_sides[i].socket.recvFrom(buffer.data(), static_cast<unsigned>(buffer.size()), from, 0)) > 0) {
-                    if (random() % 100 >= m_loss)
-                        held.push_back({Infra::CTime::getCurrentMilliSecond() + m_delay, i, std::string(buffer.data(), n)});
-                }
-            }
-            const uint64_t now = Infra::CTime::getCurrentMilliSecond();
-            while (!held.empty() && held.front().at <= now) {
-                const Held& h = held.front();
-                // What came in at entry i leaves from the other entry.
-                m_sides[1 - h.out].socket.sendTo(h.bytes.data(), static_cast<unsigned>(h.bytes.size()), m_sides[h.out].target);
-                held.pop_front();
-            }
-            usleep(200);
-        }
-    }
-    Side m_sides[2];
-    unsigned m_loss, m_delay;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
-Address& relayEntry(LossyRelay* relay, int side) { return relay->entry(side); }
-void relayTarget(LossyRelay* relay, int side, const Address& target) { relay->setTarget(side, target); }
 
 }  // namespace
 

@@ -2,22 +2,23 @@
 // The framework's log lines: module "DudEzevorovu", version "Unknown"; object
 // messages carry "[file:line] this:%p tid:%d, " in front of their text.
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include "Infra/PrintLog.h"
+#include "Infra/Thread.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
 
-inline int netThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
+inline int netThreadId() { return ::Velkor::Infra::CThread::getCurrentThreadID(); }
 
 }  // namespace DudEzevorovu
 }  // namespace Velkor
 
-#define NET_LOG(level, ...)                                                                          \
-    ::Velkor::Infra::logFilter((level), "DudEzevorovu", __FILE__, __FUNCTION__, __LINE__, "Unknown", \
-                               __VA_ARGS__)
+// Arguments (the thread id among them) are evaluated only when the level passes.
+#define NET_LOG(level, ...)                                                                                   \
+    (::Velkor::Infra::logLevelShown(level)                                                                    \
+         ? ::Velkor::Infra::logFilter((level), "DudEzevorovu", __FILE__, __FUNCTION__, __LINE__, "Unknown", \
+                                      __VA_ARGS__)                                                            \
+         : 0)
 
 // Object message: the prefix takes the source position, the object and the thread id.
 #define NET_PTR_LOG(level, object, fmt, ...)                                                          \

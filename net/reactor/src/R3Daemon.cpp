@@ -52,13 +52,27 @@ struct FrameworkCommands {
 };
 FrameworkCommands g_frameworkCommands;
 
-// Process-wide state of the telnet filter (one connection at a time).
-struct IacState {
-    bool seen_iac = false;
-    int state = 0;
-    int count_after_sb = 0;
+// The filter state behind the exported remove_iac, for callers outside the console.
+CMutex g_sharedFilterLock;
+TelnetFilter g_sharedFilter;
+
+// Set while this thread holds a console session's output lock. Trace lines
+// raised on that path (the console's own stream sender tracing its sends)
+// are dropped: printing them would take the same lock again and would feed
+// themselves.
+thread_local bool t_inConsoleOutput = false;
+
+class OutputLock {
+public:
+    explicit OutputLock(CMutex& lock) : m_guard(lock), m_outer(t_inConsoleOutput) { t_inConsoleOutput = true; }
+    ~OutputLock() { t_inConsoleOutput = m_outer; }
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+private:
+    CGuard m_guard;
+    bool m_outer;
 };
-IacState g_iac;
 }  // namespace
 
 // ---- command box ----
@@ -96,14 +110,24 @@ uint16_t R3GetPort() {
 }
 
 int32_t R3ServerStart(uint16_t port, const char* name, bool) {
-    CGuard guard(consoleMutex());
-    if (g_daemon != nullptr) return 0;
-    g_daemon = new CR3Daemon;
-    if (g_box == nullptr) g_box = new TFuncBox;
-    g_daemon->SetBox(g_box);
-    if (g_daemon->Init(port, name) != 0) return -1;
-    g_box->Register(reinterpret_cast<void*>(&r3help), "help", "\xcf\xd4\xca\xbe\xb1\xbe\xb0\xef\xd6\xfa\xd0\xc5\xcf\xa2");
-    return 0;
+    CR3Daemon* failed = nullptr;
+    {
+        CGuard guard(consoleMutex());
+        if (g_daemon != nullptr) return 0;
+        g_daemon = new CR3Daemon;
+        if (g_box == nullptr) g_box = new TFuncBox;
+        g_daemon->SetBox(g_box);
+        if (g_daemon->Init(port, name) == 0) {
+            g_box->Register(reinterpret_cast<void*>(&r3help), "help", "\xcf\xd4\xca\xbe\xb1\xbe\xb0\xef\xd6\xfa\xd0\xc5\xcf\xa2");
+            return 0;
+        }
+        // Nothing listens: forget the daemon, so that the next start tries again
+        // instead of reporting success with no console.
+        failed = g_daemon;
+        g_daemon = nullptr;
+    }
+    failed->Close();  // outside the console lock, as in R3ServerExit: closing may print traces
+    return -1;
 }
 
 int32_t R3ServerExit() {
@@ -128,6 +152,7 @@ int32_t R3Register(void* function, const char* name, const char* help) {
 }
 
 void R3Printf(const char* format, ...) {
+    if (t_inConsoleOutput) return;
     CGuard guard(consoleMutex());
     if (g_daemon == nullptr || format == nullptr) return;
     char text[4096];
@@ -153,42 +178,48 @@ int r3help(int, int, int, int, int, int, int, int, int, int) {
     return 0;
 }
 
-int32_t remove_iac(unsigned byte) {
-    IacState& s = g_iac;
+int32_t TelnetFilter::feed(unsigned byte) {
     byte &= 0xFF;
-    if (!s.seen_iac && byte == 255) {
-        s.seen_iac = true;
+    if (!seen_iac && byte == 255) {
+        seen_iac = true;
         return 0;
     }
-    if (s.seen_iac) {
-        s.seen_iac = false;
-        if (byte >= 251 && byte <= 254) {
-            if (s.state != 0) std::printf(" illegal negotiation.");
-            s.state = 1;
-        } else if (byte == 240) {
-            if (s.state != 2) std::printf(" illegal sub end.");
-            s.state = 0;
-        } else if (byte == 250) {
-            if (s.state != 0) std::printf(" illegal sub negotiation.");
-            s.state = 2;
-            s.count_after_sb = 0;
-        } else if (byte >= 241 && byte <= 249 && s.state == 0) {
-            s.state = 0;
+    if (seen_iac) {
+        seen_iac = false;
+        bool wellFormed = true;
+        if (byte >= 251 && byte <= 254) {  // WILL, WONT, DO, DONT
+            wellFormed = state == 0;
+            state = 1;
+        } else if (byte == 240) {  // SE
+            wellFormed = state == 2;
+            state = 0;
+        } else if (byte == 250) {  // SB
+            wellFormed = state == 0;
+            state = 2;
+            count_after_sb = 0;
+        } else if (byte >= 241 && byte <= 249 && state == 0) {
+            state = 0;
         } else {
-            std::printf("illegal command.");
-            s.state = 0;
+            wellFormed = false;
+            state = 0;
         }
+        if (!wellFormed && malformed < 1000000) ++malformed;  // counted, not without bound
         return 0;
     }
-    if (s.state == 1) {
-        s.state = 0;
+    if (state == 1) {
+        state = 0;
         return 0;
     }
-    if (s.state == 2) {
-        if (++s.count_after_sb >= 100) s.state = 0;
+    if (state == 2) {
+        if (++count_after_sb >= 100) state = 0;
         return 0;
     }
     return static_cast<int8_t>(byte);
+}
+
+int32_t remove_iac(unsigned byte) {
+    CGuard guard(g_sharedFilterLock);
+    return g_sharedFilter.feed(byte);
 }
 
 bool parse_cmd(const char* line, char* name, unsigned nameSize, int args[10]) {
@@ -291,6 +322,7 @@ struct CR3TelnetSession::State {
     int esc_count = 0;
     char line[kMaxLine + 1] = {};
     int line_len = 0;
+    TelnetFilter filter;  // per connection: one client's half sequence must not eat the next one's bytes
 };
 
 CR3TelnetSession::CR3TelnetSession() : m_tstate(new State) {}
@@ -299,11 +331,12 @@ CR3TelnetSession::~CR3TelnetSession() { delete m_tstate; }
 int32_t CR3TelnetSession::Init(CSockStream* conn, CR3Daemon* daemon) {
     State& s = *m_tstate;
     {
-        CGuard guard(s.lock);
+        OutputLock guard(s.lock);
         s.conn = conn;
         s.daemon = daemon;
         s.recv_count = s.esc_flag = s.esc_count = s.line_len = 0;
         s.line[0] = '\0';
+        s.filter = TelnetFilter();
         conn->SetSockSendBuf(204800);
         s.sender = CStreamSender::Create();
         s.sender->WaitException(static_cast<long>(GetID()));
@@ -316,7 +349,7 @@ int32_t CR3TelnetSession::Init(CSockStream* conn, CR3Daemon* daemon) {
 
 void CR3TelnetSession::Uninit() {
     State& s = *m_tstate;
-    CGuard guard(s.lock);
+    OutputLock guard(s.lock);
     if (s.sender) {
         s.sender->Detach();
         s.sender->Clear();
@@ -339,7 +372,7 @@ int32_t CR3TelnetSession::send_str(const char* text) {
     std::string piece;
     auto flush = [&]() -> bool {
         if (piece.empty()) return true;
-        CGuard guard(s.lock);
+        OutputLock guard(s.lock);
         bool ok = s.sender != nullptr && s.sender->Put(piece.data(), static_cast<unsigned>(piece.size())) == 0;
         piece.clear();
         return ok;
@@ -365,7 +398,7 @@ void CR3TelnetSession::send_prompt() {
 void CR3TelnetSession::init_and_welcome() {
     static const unsigned char commands[] = {255, 253, 1, 255, 253, 34, 255, 253, 33, 255, 251, 1, 255, 251, 3};
     {
-        CGuard guard(m_tstate->lock);
+        OutputLock guard(m_tstate->lock);
         if (m_tstate->sender) m_tstate->sender->Put(reinterpret_cast<const char*>(commands), sizeof commands);
     }
     std::string rule(64, '=');
@@ -413,7 +446,10 @@ void CR3TelnetSession::lookup_and_run() {
 void CR3TelnetSession::process_data(const char* data, int len) {
     State& s = *m_tstate;
     for (int i = 0; i < len; ++i) {
-        int b = remove_iac(static_cast<unsigned char>(data[i]));
+        const int malformedBefore = s.filter.malformed;
+        int b = s.filter.feed(static_cast<unsigned char>(data[i]));
+        if (malformedBefore == 0 && s.filter.malformed != 0)  // once per connection: a client cannot flood the log
+            NET_OBJ_LOG(3, "malformed telnet command from the console client (not reported again on this connection)\n");
         if (b == 0) continue;
         int c = parse_control_char(static_cast<unsigned char>(b));
         if (c == 0) continue;
@@ -447,7 +483,7 @@ int32_t CR3TelnetSession::handle_input(int) {
     char chunk[kReceiveBuffer];
     int n;
     {
-        CGuard guard(s.lock);
+        OutputLock guard(s.lock);
         if (s.conn == nullptr) return -1;
         n = s.conn->Recv(chunk, static_cast<unsigned>(kReceiveBuffer - s.recv_count));
     }
@@ -460,7 +496,7 @@ int32_t CR3TelnetSession::handle_input(int) {
 }
 
 int32_t CR3TelnetSession::handle_output(int fd) {
-    CGuard guard(m_tstate->lock);
+    OutputLock guard(m_tstate->lock);
     return m_tstate->sender ? m_tstate->sender->handle_output(fd) : 0;
 }
 

@@ -3,12 +3,21 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "DudEzevorovu/SockAddr.h"
 #include "NetLog.h"
 #include "SslCommon.h"
+#include "SslServerHandshake.h"
 
 namespace Velkor {
 namespace DudEzevorovu {
@@ -25,6 +34,18 @@ struct CSslAcceptor::Record : SslSharedOptions {
     int ban = 3;
     int timeout_flag = 0;
     int timeout_ms = 0;
+
+    // Built once and kept for the acceptor's life: several threads may be
+    // accepting, and a failed handshake says nothing about the context.
+    std::mutex ctx_lock;
+    // One thread at a time waits on the listening socket and the handshakes
+    // in progress; those not finished by one Accept go on in the next.
+    std::mutex accept_lock;
+    std::vector<std::unique_ptr<SslServerHandshake>> pending;
+
+    int64_t deadlineFromNow() const {
+        return timeout_flag == 1 && timeout_ms > 0 ? SslServerHandshake::nowMs() + timeout_ms : 0;
+    }
 };
 
 namespace {
@@ -45,6 +66,7 @@ EVP_PKEY* standardDhGroup() {
 CSslAcceptor::CSslAcceptor() : CSock(-1, SOCK_TYPE_ACCEPTOR), m_record(new Record) {}
 
 CSslAcceptor::~CSslAcceptor() {
+    m_record->pending.clear();
     SSL_CTX_free(m_record->ctx);
     delete m_record->cert;
     m_record->inner.Detach();  // the descriptor is this object's, closed once by the base
@@ -170,65 +192,141 @@ int CSslAcceptor::buildContext() {
     return 0;
 }
 
-int CSslAcceptor::Accept(CSslStream& out, CSockAddr* peer) {
-    m_record->inner.SetBlockOpt(true);
-    CSockStream* stream = new CSockStream;
-    if (m_record->inner.Accept(*stream, peer) != 0) {
-        delete stream;
-        return -1;
-    }
-    return Accept(out, stream);
-}
-
-int CSslAcceptor::Accept(CSslStream& out, CSockStream* stream) {
+int CSslAcceptor::prepare() {
     Record& r = *m_record;
-    if (stream == nullptr) {
-        NET_OBJ_LOG(2, "%s stream is NULL\n", __FUNCTION__);
-        return -1;
-    }
     if (!r.has_pem && r.cert == nullptr) {
         NET_OBJ_LOG(2, "%s : server need the certificate compulsorily \n", __FUNCTION__);
-        delete stream;
         return -1;
     }
-    stream->SetBlockOpt(true);
+    std::lock_guard<std::mutex> guard(r.ctx_lock);
     ERR_clear_error();
-    if (r.ctx == nullptr && buildContext() != 0) {
-        delete stream;
-        return -1;
-    }
+    return r.ctx != nullptr || buildContext() == 0 ? 0 : -1;
+}
+
+SslServerHandshake* CSslAcceptor::startHandshake(CSockStream* stream, const sockaddr_storage& peer) {
+    Record& r = *m_record;
     SSL* ssl = SSL_new(r.ctx);
     if (ssl == nullptr || SSL_set_fd(ssl, stream->GetHandle()) != 1) {
         ERR_print_errors_fp(stdout);
         NET_OBJ_LOG(2, "%s SSL_new failed\n", __FUNCTION__);
         SSL_free(ssl);
-        SSL_CTX_free(r.ctx);
-        r.ctx = nullptr;
         delete stream;
-        return -1;
+        return nullptr;
     }
     if (SSL_set_cipher_list(ssl, r.cipher_flag ? r.cipher.c_str() : kDefaultCipherList) != 1) {
         NET_OBJ_LOG(3, "Cipher List Rule Set Wrong!\n");
         ERR_clear_error();
     }
-    bool timed = r.timeout_flag == 1 && r.timeout_ms != 0;
-    if (timed) setSocketTimeouts(stream->GetHandle(), r.timeout_ms, this);
-    int rc = SSL_accept(ssl);
-    if (timed) setSocketTimeouts(stream->GetHandle(), 0, this);
-    // Only a completed handshake counts.
-    if (rc == 1) {
-        out.SetSsl(ssl);
-        out.SetStream(stream);
-        out.SetBlockOpt(false);
-        return 0;
-    }
-    SSL_free(ssl);
-    SSL_CTX_free(r.ctx);
-    r.ctx = nullptr;
-    delete stream;
+    return new SslServerHandshake(stream, ssl, r.deadlineFromNow(), peer);
+}
+
+int CSslAcceptor::handshakeFailed(bool timedOut) {
+    if (timedOut) NET_OBJ_LOG(3, "TLS handshake not finished within %d ms\n", m_record->timeout_ms);
     ERR_print_errors_fp(stdout);
-    NET_OBJ_LOG(2, "%s SSL_accept failed\n", __FUNCTION__);
+    NET_OBJ_LOG(2, "%s SSL_accept failed\n", "Accept");
     return -1;
+}
+
+int CSslAcceptor::Accept(CSslStream& out, CSockAddr* peer) {
+    if (prepare() != 0) return -1;
+    Record& r = *m_record;
+    std::lock_guard<std::mutex> guard(r.accept_lock);
+    const int listener = m_fd;
+    if (listener < 0) return -1;
+    std::vector<pollfd> fds;
+    for (;;) {
+        // Handshakes past their deadline end first: each fails one call.
+        const int64_t now = SslServerHandshake::nowMs();
+        auto late = std::find_if(r.pending.begin(), r.pending.end(), [&](const auto& h) { return h->expired(now); });
+        if (late != r.pending.end()) {
+            r.pending.erase(late);
+            return handshakeFailed(true);
+        }
+        int64_t nearest = 0;
+        fds.assign(1, pollfd{listener, POLLIN, 0});
+        for (const auto& h : r.pending) {
+            fds.push_back(h->waitFor());
+            if (h->deadlineMs() != 0 && (nearest == 0 || h->deadlineMs() < nearest)) nearest = h->deadlineMs();
+        }
+        const int wait = nearest == 0 ? -1 : static_cast<int>(std::max<int64_t>(0, nearest - now));
+        const int n = ::poll(fds.data(), fds.size(), wait);
+        if (n < 0 && errno != EINTR) return -1;
+        if (n <= 0) continue;
+        // Handshakes in progress first: one that finishes is the answer.
+        for (size_t i = fds.size() - 1; i >= 1; --i) {
+            if (fds[i].revents == 0) continue;
+            auto it = r.pending.begin() + static_cast<long>(i - 1);
+            SslServerHandshake::Result result = (*it)->step();
+            if (result == SslServerHandshake::kDone) {
+                (*it)->adoptInto(out, peer);
+                r.pending.erase(it);
+                return 0;
+            }
+            if (result == SslServerHandshake::kFailed) {
+                r.pending.erase(it);
+                return handshakeFailed(false);
+            }
+        }
+        if (fds[0].revents != 0) {
+            sockaddr_storage ss{};
+            socklen_t len = sizeof ss;
+            const int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&ss), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) continue;
+                NET_OBJ_LOG(2, "%s : accept failed, %s\n", __FUNCTION__, std::strerror(errno));
+                return -1;
+            }
+            CSockStream* stream = new CSockStream;
+            if (stream->Attach(fd) != 0) {
+                ::close(fd);
+                delete stream;
+                continue;
+            }
+            SslServerHandshake* h = startHandshake(stream, ss);
+            if (h == nullptr) return -1;
+            r.pending.emplace_back(h);
+            // The client's hello is often there already.
+            SslServerHandshake::Result result = h->step();
+            if (result == SslServerHandshake::kDone) {
+                h->adoptInto(out, peer);
+                r.pending.pop_back();
+                return 0;
+            }
+            if (result == SslServerHandshake::kFailed) {
+                r.pending.pop_back();
+                return handshakeFailed(false);
+            }
+        }
+    }
+}
+
+int CSslAcceptor::Accept(CSslStream& out, CSockStream* stream) {
+    if (stream == nullptr) {
+        NET_OBJ_LOG(2, "%s stream is NULL\n", __FUNCTION__);
+        return -1;
+    }
+    if (prepare() != 0) {
+        delete stream;
+        return -1;
+    }
+    sockaddr_storage ss{};
+    socklen_t len = sizeof ss;
+    getpeername(stream->GetHandle(), reinterpret_cast<sockaddr*>(&ss), &len);
+    std::unique_ptr<SslServerHandshake> h(startHandshake(stream, ss));
+    if (!h) return -1;
+    for (;;) {
+        SslServerHandshake::Result result = h->step();
+        if (result == SslServerHandshake::kDone) {
+            h->adoptInto(out, nullptr);
+            return 0;
+        }
+        if (result == SslServerHandshake::kFailed) return handshakeFailed(false);
+        const int64_t now = SslServerHandshake::nowMs();
+        if (h->expired(now)) return handshakeFailed(true);
+        pollfd fd = h->waitFor();
+        const int wait = h->deadlineMs() == 0 ? -1 : static_cast<int>(h->deadlineMs() - now);
+        if (::poll(&fd, 1, wait) < 0 && errno != EINTR) return handshakeFailed(false);
+    }
 }
 
 CSslStream* CSslAcceptor::Accept(CSockAddr* peer) {

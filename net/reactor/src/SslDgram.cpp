@@ -9,6 +9,7 @@
 #include "DudEzevorovu/SockAddr.h"
 #include "DudEzevorovu/SockDgram.h"
 #include "Infra/Mutex.h"
+#include "DtlsCookie.h"
 #include "NetLog.h"
 #include "SslCommon.h"
 
@@ -71,6 +72,7 @@ struct CSslDgram::Record : SslSharedOptions {
     int resumed = 0;
     int sess_mode = 0;
     int key_option = 0;
+    int cookie_exchange = 1;  // the server answers first hellos statelessly unless turned off
 
     void freeSession() {
         if (ssl) SSL_free(ssl);
@@ -125,6 +127,9 @@ int CSslDgram::SetOption(int option, int type, void* value) {
     case SSL_OPT_SESSION:
         r.sess_mode = type;
         r.key_option = value ? *static_cast<int*>(value) : 0;
+        break;
+    case SSL_OPT_DTLS_COOKIE:
+        r.cookie_exchange = type != 0 ? 1 : 0;
         break;
     default:
         NET_OBJ_LOG(2, "%s : Unknown Option %d Type %d !\n", __FUNCTION__, option, type);
@@ -304,6 +309,7 @@ int CSslDgram::serverHandshake(const CSockAddr* remote) {
         SSL_CTX_set_options(r.ctx, SSL_OP_NO_TICKET);
     }
     SSL_CTX_set_options(r.ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);
+    if (r.cookie_exchange) useDtlsCookies(r.ctx);
     r.inner->SetBlockOpt(true);
     r.ssl = SSL_new(r.ctx);
     BIO* bio = r.ssl ? datagramBio(r.inner->GetHandle()) : nullptr;
@@ -317,6 +323,11 @@ int CSslDgram::serverHandshake(const CSockAddr* remote) {
     if (r.cipher_flag && SSL_set_cipher_list(r.ssl, r.cipher.c_str()) != 1) {
         NET_OBJ_LOG(3, "Cipher List Rule Set Wrong!\n");
         ERR_clear_error();
+    }
+    if (r.cookie_exchange && awaitDtlsCookie(r.ssl, r.inner->GetHandle()) != 0) {
+        NET_OBJ_LOG(3, "DTLS cookie exchange failed!\n");
+        r.freeSession();
+        return -1;
     }
     int rc = SSL_accept(r.ssl);
     if (rc == 1) return 0;

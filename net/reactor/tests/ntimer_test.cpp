@@ -67,14 +67,20 @@ TEST(NTimer, OnlyRunningEventsAreCalledAndClosedOnesEndOnce) {
     EXPECT_LE(closedCalls, 1);
     EXPECT_EQ(idle.calls, 0) << "pushed but never started";
     running.Stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // let a tick under way finish
+    // Ticks counted by an event started after the stop: once it saw two, a tick
+    // under way at the stop has finished; two more ticks must leave the stopped one alone.
+    CountingEvent marker;
+    timer->PushTimerEvent(&marker);
+    marker.Start();
+    ASSERT_TRUE(waitFor([&] { return marker.calls >= 2; }));
     int seen = running.calls;
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    ASSERT_TRUE(waitFor([&] { return marker.calls >= 4; }));
     EXPECT_EQ(running.calls, seen);
     EXPECT_EQ(closing.calls, closedCalls);
+    marker.Close();
     running.Close();
     idle.Close();
-    ASSERT_TRUE(waitFor([&] { return running.closes == 1 && idle.closes == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return running.closes == 1 && idle.closes == 1 && marker.closes == 1; }, 5000));
     timer->Close();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(closing.closes, 1);

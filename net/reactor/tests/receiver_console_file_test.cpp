@@ -4,9 +4,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "DudEzevorovu/R3Daemon.h"
 #include "DudEzevorovu/Sock.h"
 #include "DudEzevorovu/SockAddr.h"
+#include "DudEzevorovu/StreamSender.h"
 #include "ReactorTestSupport.h"
 
 using namespace Velkor::DudEzevorovu;
@@ -103,7 +107,7 @@ int testCommand(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
 struct ConsoleClient {
     CSockStream s;
     std::string seen;
-    explicit ConsoleClient(unsigned short port) { EXPECT_EQ(s.Connect(CSockAddrIPv4("127.0.0.1", port)), 0); }
+    explicit ConsoleClient(unsigned short port, const char* ip = "127.0.0.1") { EXPECT_EQ(s.Connect(CSockAddrIPv4(ip, port)), 0); }
     void send(const std::string& text) { EXPECT_EQ(s.Send_n(text.data(), static_cast<unsigned>(text.size()), 1000000), static_cast<int>(text.size())); }
     bool waitText(const std::string& text) {
         return waitFor([&] {
@@ -190,6 +194,114 @@ TEST(DebugConsole, TelnetFilterAndCommandLines) {
     EXPECT_STREQ(name, "threadpool");
     EXPECT_EQ(args[0], 1);
     EXPECT_EQ(args[9], 0);
+}
+
+namespace {
+// Runs R3Printf on a thread of its own; false when it did not return in time
+// (the thread is then left behind, blocked).
+bool printReturns(const char* text) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([done, text] {
+        R3Printf("%s", text);
+        *done = true;
+    }).detach();
+    return waitFor([&] { return done->load(); });
+}
+
+// Standard output of the process, caught in a file while it lives.
+class StdoutCapture {
+public:
+    explicit StdoutCapture(const std::string& path) : m_path(path) {
+        std::fflush(stdout);
+        m_saved = dup(1);
+        FILE* f = std::fopen(path.c_str(), "w");
+        dup2(fileno(f), 1);
+        std::fclose(f);
+    }
+    ~StdoutCapture() { restore(); }
+    std::string text() {
+        restore();
+        std::ifstream in(m_path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stdout);
+        dup2(m_saved, 1);
+        close(m_saved);
+        m_saved = -1;
+    }
+    std::string m_path;
+    int m_saved = -1;
+};
+}  // namespace
+
+TEST(DebugConsole, StreamSenderTraceDoesNotLockTheConsole) {
+    PoolGuard pool;
+    ASSERT_TRUE(pool.ok);
+    // An earlier console's exit emptied the command box; this one is the framework's own.
+    R3Register(reinterpret_cast<void*>(&CStreamSender::_r3_cmd_streamsender), "streamsender", "trace");
+    ASSERT_EQ(R3ServerStart(reactortest::freePort(), "TEST", true), 0);
+    {
+        ConsoleClient c(R3GetPort());
+        ASSERT_TRUE(c.waitText("TEST>"));
+        c.send("streamsender 1\r");  // traces every send, also the console's own
+        EXPECT_TRUE(c.waitText("streamsender 1\r\nTEST>")) << c.seen;
+        EXPECT_TRUE(printReturns("after the trace switch\n")) << "R3Printf blocked";
+        EXPECT_TRUE(c.waitText("after the trace switch"));
+        c.send("streamsender 0\r");
+        EXPECT_TRUE(c.waitText("streamsender 0\r\nTEST>")) << c.seen;
+    }
+    EXPECT_EQ(R3ServerExit(), 0);
+}
+
+TEST(DebugConsole, TelnetStateBelongsToOneConnectionAndNeverReachesStdout) {
+    PoolGuard pool;
+    ASSERT_TRUE(pool.ok);
+    ASSERT_EQ(R3ServerStart(reactortest::freePort(), "TEST", true), 0);
+    {
+        ConsoleClient first(R3GetPort());
+        ASSERT_TRUE(first.waitText("TEST>"));
+        first.send("\xff\xfa\x18");  // IAC SB, never ended
+    }
+    ConsoleClient second(R3GetPort());  // ends the first connection
+    ASSERT_TRUE(second.waitText("TEST>"));
+    second.send("nosuch\r");
+    EXPECT_TRUE(second.waitText(":: command not found")) << "the new client's first bytes were swallowed";
+
+    // Broken sequences by the thousand: one log line for the connection, no raw prints.
+    StdoutCapture out(reactortest::scratchDir("console") + "/stdout.txt");
+    std::string junk;
+    for (int i = 0; i < 2000; ++i) junk += "\xff\xff\xff\xf0\xff\xfa\xff\xfa";
+    second.send(junk + "\xff\xf0nosuch2\r");
+    EXPECT_TRUE(second.waitText("nosuch2"));
+    const std::string printed = out.text();
+    EXPECT_EQ(printed.find("illegal"), std::string::npos) << printed.substr(0, 200);
+    EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 1) << printed.substr(0, 400);
+    EXPECT_EQ(R3ServerExit(), 0);
+}
+
+TEST(DebugConsole, FailedStartLeavesNothingBehindAndTheAddressIsHonoured) {
+    PoolGuard pool;
+    ASSERT_TRUE(pool.ok);
+    unsigned short port = reactortest::freePort();
+    R3SetListenAddress("192.0.2.1");  // an address of no interface here: nothing can listen
+    EXPECT_EQ(R3ServerStart(port, "TEST", true), -1);
+    EXPECT_EQ(R3GetPort(), 0);
+    EXPECT_EQ(R3ServerStart(port, "TEST", true), -1) << "a failed start must not count as a running console";
+
+    R3SetListenAddress("127.0.0.2");
+    ASSERT_EQ(R3ServerStart(port, "TEST", true), 0);
+    ASSERT_NE(R3GetPort(), 0);
+    {
+        ConsoleClient c(R3GetPort(), "127.0.0.2");
+        EXPECT_TRUE(c.waitText("TEST>"));
+    }
+    EXPECT_FALSE(reactortest::tcpReady(R3GetPort())) << "listens on the set address only, not on 127.0.0.1";
+    EXPECT_EQ(R3ServerExit(), 0);
+    R3SetListenAddress(nullptr);
 }
 
 TEST(AsyncFile, BufferedWritesAndReadsWithFileThreads) {

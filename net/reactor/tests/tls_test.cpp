@@ -4,8 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/ip.h>
+#include <netinet/udp.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,6 +60,16 @@ protected:
         std::unique_ptr<Child> child(new Child(argv, *dir + "/s_server.log"));
         EXPECT_TRUE(waitFor([&] { return reactortest::tcpReady(port); })) << "s_server did not start";
         return child;
+    }
+
+    // A DTLS server on a free loopback port, presenting the server certificate.
+    bool openDtlsServer(CSslDgram& server, CSockAddrStorage& bound) {
+        CSockAddrIPv4 local("127.0.0.1", 0);
+        if (server.Open(&local, false) != 0) return false;
+        server.GetLocalAddr(&bound);
+        CSslX509* own = new CSslX509;
+        server.SetOption(SSL_OPT_CERTIFICATE, SSL_CERT_FLAG_PRESENT, own);
+        return own->SetCert(certs->server.c_str(), certs->serverKey.c_str()) == 0;
     }
 
     CSslX509* trusting(const std::string& ca) {
@@ -249,38 +269,169 @@ TEST_F(TlsPeers, DtlsClientAgainstOpensslServer) {
     EXPECT_TRUE(waitFor([&] { return slurp(log).find("over dtls") != std::string::npos; }));
 }
 
+namespace {
+// Types of the handshake messages an `openssl s_client -msg` received, from its dump:
+// each received handshake record is followed by a line whose first byte is the type.
+std::multiset<int> receivedHandshakeTypes(const std::string& logPath) {
+    std::istringstream in(slurp(logPath));
+    std::multiset<int> types;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("<<<", 0) != 0 || line.find("content_type=22") == std::string::npos || !std::getline(in, line)) continue;
+        unsigned type = 0;
+        if (std::sscanf(line.c_str(), " %2x", &type) == 1) types.insert(static_cast<int>(type));
+    }
+    return types;
+}
+
+// The first flight of a real DTLS 1.2 client: what it sends to an address that never answers.
+std::string dtlsClientHello() {
+    int sink = socket(AF_INET, SOCK_DGRAM, 0), src = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(sink, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    getsockname(sink, reinterpret_cast<sockaddr*>(&a), &len);
+    connect(src, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    SSL_CTX* ctx = SSL_CTX_new(DTLS_client_method());
+    SSL* ssl = SSL_new(ctx);
+    BIO* bio = BIO_new_dgram(src, BIO_NOCLOSE);
+    BIO_ADDR* peer = BIO_ADDR_new();
+    BIO_ADDR_rawmake(peer, AF_INET, &a.sin_addr, sizeof a.sin_addr, a.sin_port);
+    BIO_ctrl(bio, BIO_CTRL_DGRAM_SET_CONNECTED, 0, peer);
+    BIO_ADDR_free(peer);
+    SSL_set_bio(ssl, bio, bio);
+    fcntl(src, F_SETFL, O_NONBLOCK);
+    SSL_connect(ssl);  // sends the hello, then would wait
+    char buf[2048];
+    timeval tv{5, 0};
+    setsockopt(sink, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ssize_t n = recv(sink, buf, sizeof buf, 0);
+    SSL_free(ssl);
+    SSL_CTX_free(ctx);
+    close(src);
+    close(sink);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// Sends payload over raw IPv4 as if from 127.0.0.5:fromPort. False when raw sockets are not allowed.
+bool sendSpoofed(const std::string& payload, unsigned short fromPort, unsigned short toPort) {
+    int raw = socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
+    if (raw < 0) return false;
+    std::string packet(sizeof(iphdr) + sizeof(udphdr), '\0');
+    iphdr* ip = reinterpret_cast<iphdr*>(&packet[0]);
+    ip->version = 4;
+    ip->ihl = 5;
+    ip->ttl = 64;
+    ip->protocol = IPPROTO_UDP;
+    ip->tot_len = htons(static_cast<uint16_t>(packet.size() + payload.size()));
+    ip->saddr = inet_addr("127.0.0.5");
+    ip->daddr = inet_addr("127.0.0.1");
+    udphdr* udp = reinterpret_cast<udphdr*>(&packet[sizeof(iphdr)]);
+    udp->source = htons(fromPort);
+    udp->dest = htons(toPort);
+    udp->len = htons(static_cast<uint16_t>(sizeof(udphdr) + payload.size()));  // checksum 0: none (IPv4)
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = ip->daddr;
+    packet += payload;  // may move the headers: ip and udp are not used after this
+    bool ok = sendto(raw, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+              static_cast<ssize_t>(packet.size());
+    close(raw);
+    return ok;
+}
+}  // namespace
+
 TEST_F(TlsPeers, DtlsServerAgainstOpensslClient) {
+    struct Case {
+        int cookie;  // -1: as built
+        bool helloVerified;
+    } cases[] = {{-1, true}, {0, false}};
+    for (const Case& c : cases) {
+        CSslDgram server;
+        CSockAddrIPv4 local("127.0.0.1", 0);
+        EXPECT_EQ(server.AcceptX(&local), -1) << "AcceptX needs Open first";
+        CSockAddrStorage bound;
+        ASSERT_TRUE(openDtlsServer(server, bound));
+        if (c.cookie >= 0) server.SetOption(SSL_OPT_DTLS_COOKIE, c.cookie, nullptr);
+        std::string log = *dir + "/dtls_client.log";
+        Child client({"openssl", "s_client", "-dtls1_2", "-msg", "-connect", "127.0.0.1:" + std::to_string(bound.GetPort()), "-CAfile",
+                      certs->ca, "-verify_return_error", "-ign_eof"},
+                     log, true);
+        ASSERT_EQ(server.AcceptX(nullptr), 0);
+        client.write("from openssl\n");
+        std::string got;
+        char buf[64];
+        EXPECT_TRUE(waitFor([&] {
+            int n = server.Recv(buf, sizeof buf);
+            if (n > 0) got.append(buf, static_cast<size_t>(n));
+            return got.find('\n') != std::string::npos;
+        }));
+        EXPECT_EQ(got, "from openssl\n");
+        EXPECT_GT(server.Send("back\n", 5), 0);
+        EXPECT_TRUE(waitFor([&] { return slurp(log).find("back") != std::string::npos; }));
+        EXPECT_EQ(receivedHandshakeTypes(log).count(3), c.helloVerified ? 1u : 0u) << "HelloVerifyRequest (type 3)";
+    }
+}
+
+TEST_F(TlsPeers, DtlsServerAnswersSpoofedHellosWithSmallVerifyRequestsOnly) {
+    int probe = socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
+    if (probe < 0) GTEST_SKIP() << "raw sockets need root";
+    close(probe);
+    const std::string hello = dtlsClientHello();
+    ASSERT_GT(hello.size(), 100u) << "no hello from the library's client";
+    // The victim: the address the hellos claim to come from.
+    int victim = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in va{};
+    va.sin_family = AF_INET;
+    va.sin_addr.s_addr = inet_addr("127.0.0.5");
+    socklen_t vlen = sizeof va;
+    ASSERT_EQ(bind(victim, reinterpret_cast<sockaddr*>(&va), sizeof va), 0);
+    getsockname(victim, reinterpret_cast<sockaddr*>(&va), &vlen);
+
     CSslDgram server;
-    CSockAddrIPv4 local("127.0.0.1", 0);
-    EXPECT_EQ(server.AcceptX(&local), -1) << "AcceptX needs Open first";
-    ASSERT_EQ(server.Open(&local, false), 0);
     CSockAddrStorage bound;
-    server.GetLocalAddr(&bound);
-    CSslX509* own = new CSslX509;
-    ASSERT_EQ(own->SetCert(certs->server.c_str(), certs->serverKey.c_str()), 0);
-    server.SetOption(SSL_OPT_CERTIFICATE, SSL_CERT_FLAG_PRESENT, own);
-    std::string log = *dir + "/dtls_client.log";
+    ASSERT_TRUE(openDtlsServer(server, bound));
+    std::atomic<int> accepted{1};
+    std::thread serving([&] { accepted = server.AcceptX(nullptr); });
+
+    const int kHellos = 5;
+    int sent = 0;
+    for (int i = 0; i < kHellos; ++i) sent += sendSpoofed(hello, ntohs(va.sin_port), bound.GetPort()) ? 1 : 0;
+    timeval tv{1, 0};
+    setsockopt(victim, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    int answers = 0;
+    size_t answered = 0;
+    char buf[4096];
+    for (ssize_t n; (n = recv(victim, buf, sizeof buf, 0)) > 0;) {
+        ++answers;
+        answered += static_cast<size_t>(n);
+        if (n < 14) continue;
+        EXPECT_EQ(static_cast<unsigned char>(buf[0]), 22u) << "a handshake record";
+        EXPECT_EQ(static_cast<unsigned char>(buf[13]), 3u) << "HelloVerifyRequest, nothing else";
+        EXPECT_LT(static_cast<size_t>(n), hello.size()) << "the answer is smaller than the hello";
+    }
+    close(victim);
+    EXPECT_EQ(sent, kHellos);
+    EXPECT_EQ(answers, kHellos);
+    EXPECT_LE(answered, static_cast<size_t>(kHellos) * 80);
+    EXPECT_EQ(accepted, 1) << "no handshake began for a spoofed peer";
+
+    // A real client still gets through (and ends the server's wait in any case).
+    std::string log = *dir + "/dtls_after_spoof.log";
     Child client({"openssl", "s_client", "-dtls1_2", "-connect", "127.0.0.1:" + std::to_string(bound.GetPort()), "-CAfile", certs->ca,
                   "-verify_return_error", "-ign_eof"},
                  log, true);
-    ASSERT_EQ(server.AcceptX(nullptr), 0);
-    client.write("from openssl\n");
-    std::string got;
-    char buf[64];
-    EXPECT_TRUE(waitFor([&] {
-        int n = server.Recv(buf, sizeof buf);
-        if (n > 0) got.append(buf, static_cast<size_t>(n));
-        return got.find('\n') != std::string::npos;
-    }));
-    EXPECT_EQ(got, "from openssl\n");
-    EXPECT_GT(server.Send("back\n", 5), 0);
-    EXPECT_TRUE(waitFor([&] { return slurp(log).find("back") != std::string::npos; }));
+    EXPECT_TRUE(waitFor([&] { return accepted != 1; }, 20000));
+    serving.join();
+    EXPECT_EQ(accepted, 0);
 }
 
 TEST_F(TlsPeers, DtlsSessionResumesForTheSameHost) {
     unsigned short port = reactortest::freePort(SOCK_DGRAM);
     std::string log = *dir + "/dtls_resume.log";
-    Child server({"openssl", "s_server", "-dtls1_2", "-accept", "127.0.0.1:" + std::to_string(port), "-cert", certs->server, "-key",
+    Child server({"stdbuf", "-oL", "openssl", "s_server", "-dtls1_2", "-accept", "127.0.0.1:" + std::to_string(port), "-cert", certs->server, "-key",
                   certs->serverKey},
                  log, true);  // a DTLS s_server ends when its input ends
     ASSERT_TRUE(waitFor([&] { return reactortest::udpBound(port); }));
@@ -293,7 +444,8 @@ TEST_F(TlsPeers, DtlsSessionResumesForTheSameHost) {
         EXPECT_FALSE(first.IsResumed());
         first.Send("one\n", 4);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // s_server serves one DTLS client at a time (its output line-buffered to tell when one is gone).
+    ASSERT_TRUE(waitFor([&] { return slurp(log).find("CONNECTION CLOSED") != std::string::npos; }));
     CSslDgram second;
     second.SetOption(SSL_OPT_SESSION, SSL_SESS_FLAG_ID_CACHE, &keyOption);
     ASSERT_EQ(second.Connect(&remote), 0);

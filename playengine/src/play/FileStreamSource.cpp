@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Logger.h"
+#include "Infra/StoragePath.h"
 
 namespace qxplay {
 
@@ -24,13 +25,7 @@ void ClearInfo(__SF_FRAME_INFO& info)
 // log lines show it masked.
 std::string CFileStreamSource::PathForLog(const char* path)
 {
-    std::string text(path ? path : "");
-    static const char kPrefix[] = "efs://";
-    if (text.compare(0, sizeof kPrefix - 1, kPrefix) != 0) return text;
-    const size_t colon = text.find(':', sizeof kPrefix - 1);
-    const size_t at = text.rfind('@');
-    if (colon == std::string::npos || at == std::string::npos || at <= colon) return text;
-    return text.substr(0, colon + 1) + "***" + text.substr(at);
+    return Velkor::Infra::maskStoragePassword(path);
 }
 
 CFileStreamSource::CFileStreamSource(ISFDataCallback* dataCallback, ISFFileSourceListener* listener)

@@ -6,6 +6,7 @@
 #include "H264MacHWDecode.h"
 #include "H26LDecoder.h"
 #include "Logger.h"
+#include "OwnVideoDecoders.h"
 #include "SoftwareVideoDecoders.h"
 #include "svac/QXSvacDecode.h"
 
@@ -18,10 +19,11 @@ bool IsH264(int type)
     return type == VIDEO_ENCODE_H264 || type == VIDEO_ENCODE_H264_B || type == VIDEO_ENCODE_H264_C;
 }
 
-// The adapter of each encode type. The engine's own MPEG-4 and MJPEG
-// decoders are not part of this build; their streams get no decoder.
+// The adapter of each encode type.
 IVideoDecode* CreateAdapter(int encodeType, int engine)
 {
+    if (encodeType == VIDEO_ENCODE_MPEG4) return new (std::nothrow) Mpeg4Decoder;
+    if (encodeType == VIDEO_ENCODE_MJPEG) return new (std::nothrow) MjpegDecode;
     if (IsH264(encodeType)) {
         if (engine == DECODE_ENGINE_HW) return new (std::nothrow) CH264MACHWDecode;
         QXPLAY_LOG(5, "Create h264Decoder DECODE_SW");

@@ -196,11 +196,11 @@ TEST_F(VideoDecodeStage, OptionChangesAndKeyFrameKinds)
     ASSERT_EQ(m_stage.DecodeBegin(&frames[0].info, &again, &out), 1);
     EXPECT_EQ(again.nStreamMode, 0);
 
-    // Encode types without a decoder in this build are skipped.
-    Frame mpeg4 = frames[0];
-    mpeg4.info.nEncodeType = qxplay::VIDEO_ENCODE_MPEG4;
+    // Encode types without a decoder are skipped.
+    Frame unknown = frames[0];
+    unknown.info.nEncodeType = 99;
     DEC_INPUT_PARAM none{};
-    EXPECT_EQ(m_stage.DecodeBegin(&mpeg4.info, &none, &out), -1);
+    EXPECT_EQ(m_stage.DecodeBegin(&unknown.info, &none, &out), -1);
     EXPECT_FALSE(m_stage.HasDecoder());
 
     // Pictures without a surface are left alone; unknown options answer 0.

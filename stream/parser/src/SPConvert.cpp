@@ -1,4 +1,5 @@
 #include "SPConvert.h"
+#include "Infra/StoragePath.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -132,17 +133,7 @@ bool CSPConvert::ParseUrl(const std::string& text, URLInfo& info)
 
 std::string CSPConvert::MaskPassword(const std::string& text)
 {
-    const size_t scheme = text.find("://");
-    if (scheme == std::string::npos)
-        return text;
-    const size_t userStart = scheme + 3;
-    // The password runs to the last '@', as ParseUrl reads it; masking that
-    // far also hides a password that holds '@' or '/'.
-    const size_t at = text.rfind('@');
-    const size_t colon = text.find(':', userStart);
-    if (at == std::string::npos || at < userStart || colon == std::string::npos || colon > at)
-        return text;
-    return text.substr(0, colon + 1) + "***" + text.substr(at);
+    return Velkor::Infra::maskStoragePassword(text);
 }
 
 int CSPMath::Log2(int value)

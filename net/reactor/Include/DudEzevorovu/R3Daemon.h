@@ -88,7 +88,17 @@ private:
     State* m_tstate;
 };
 
-// The telnet filter: the byte when it is data (as a signed 8-bit value), else 0.
+// Telnet command filter of one connection. feed gives the byte when it is data
+// (as a signed 8-bit value), else 0; malformed counts broken command sequences.
+struct TelnetFilter {
+    bool seen_iac = false;
+    int state = 0;  // 0 data, 1 expecting an option byte, 2 inside a subnegotiation
+    int count_after_sb = 0;
+    int malformed = 0;  // saturates
+    int32_t feed(unsigned byte);
+};
+
+// The telnet filter over one process-wide state, for callers outside the console.
 int32_t remove_iac(unsigned byte);
 // Splits a command line into its name and ten integer arguments; false without a token.
 bool parse_cmd(const char* line, char* name, unsigned nameSize, int args[10]);

@@ -1,6 +1,11 @@
 #pragma once
 // TLS listening socket: accepts TCP connections and runs the server side of
-// the handshake in blocking mode, handing each result to a CSslStream.
+// the handshake, handing each result to a CSslStream. Accept blocks until
+// one handshake completes; handshakes in progress wait side by side, so a
+// slow or silent client holds up no other, and the handshake time-out
+// bounds each whole handshake. Accept may be called from several threads.
+
+#include <sys/socket.h>
 
 #include <cstdint>
 
@@ -9,6 +14,8 @@
 
 namespace Velkor {
 namespace DudEzevorovu {
+
+class SslServerHandshake;
 
 class CSslAcceptor : public CSock {
 public:
@@ -28,6 +35,10 @@ public:
 
 private:
     int buildContext();
+    // Certificate check and the context (built once); 0 when handshakes can run.
+    int prepare();
+    SslServerHandshake* startHandshake(CSockStream* stream, const sockaddr_storage& peer);
+    int handshakeFailed(bool timedOut);
     Record* m_record;
 };
 

@@ -32,6 +32,8 @@ enum SSL_OPTION {
     SSL_OPT_CIPHER_LIST = 3,
     SSL_OPT_HANDSHAKE_TIMEOUT = 4,
     SSL_OPT_KEY_PASSWORD = 5,
+    // DTLS server: type 0 turns the stateless cookie exchange off (on by default).
+    SSL_OPT_DTLS_COOKIE = 6,
 };
 
 // Session flags (option 0): 1 session-id cache (else ticket cache), 2 tickets allowed,

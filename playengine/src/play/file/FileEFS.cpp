@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Logger.h"
+#include "Infra/StoragePath.h"
 #include "SFPlatform.h"
 
 namespace qxplay {
@@ -74,15 +75,7 @@ bool CFileEFS::ParseUrl(const char* text, URLInfo& info)
 
 std::string CFileEFS::MaskPassword(const char* path)
 {
-    if (path == nullptr) return std::string();
-    std::string text(path);
-    const size_t scheme = text.find(kScheme);
-    if (scheme == std::string::npos) return text;
-    const size_t colon = text.find(':', scheme + kSchemeLength);
-    const size_t at = text.rfind('@');
-    if (colon != std::string::npos && at != std::string::npos && colon < at)
-        text.replace(colon + 1, at - colon - 1, "***");
-    return text;
+    return Velkor::Infra::maskStoragePassword(path);
 }
 
 int CFileEFS::Open(const char* path, __FileMode mode)

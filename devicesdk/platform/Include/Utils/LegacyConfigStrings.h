@@ -1,0 +1,72 @@
+// Readers and writers of the short configuration texts older devices
+// exchange: DDNS servers, URL configuration, transfer and download strategy,
+// the version text and the channel-name list.
+#pragma once
+
+#include <cstdint>
+
+struct QX_DDNS_SERVER_CFG {
+    int32_t dwId;
+    int32_t bEnable;
+    char szServerType[32];
+    char szServerIp[256];
+    int32_t dwServerPort;
+    char szDomainName[256];
+    char szUserName[64];
+    char szUserPsw[32];
+    char szAlias[32];
+    int32_t dwAlivePeriod;
+    uint8_t bDefaultHostName;
+    char szDefaultHostName[60];
+    char szEmail[64];
+    char reserved[128];
+};
+
+struct QXDEV_MULTI_DDNS_CFG {
+    uint32_t dwSize;
+    uint32_t dwDdnsServerNum;
+    QX_DDNS_SERVER_CFG struDdnsServer[10];
+};
+static_assert(sizeof(QXDEV_MULTI_DDNS_CFG) == 9448, "the size the devices' configuration carries");
+
+struct QXDEV_URL_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    int32_t nField1;
+    char szField2[16];
+    uint16_t wField3;
+    int32_t nField4;
+    char szField5[128];
+    char szField6[128];
+    char szField9[48];
+};
+
+struct QXDEV_TRANSFER_STRATEGY_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    int32_t iStrategy; // 0 image quality first, 1 fluency first, 2 automatic
+};
+
+struct QXDEV_DOWNLOAD_STRATEGY_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+};
+
+// DDNS field flags: optional groups of an entry.
+enum { DDNS_FLAG_ALIVE_PERIOD = 0x08, DDNS_FLAG_EMAIL = 0x10, DDNS_FLAG_DEFAULT_HOST = 0x20 };
+
+int ParseDdnsItem(char* text, int length, QX_DDNS_SERVER_CFG* entry, unsigned int* flags);
+int ParseMultiDdnsString(char* text, int length, QXDEV_MULTI_DDNS_CFG* config, unsigned int* flags);
+int ParseUrlCfgString(char* text, int length, QXDEV_URL_CFG* config);
+int ParseTransStrategyCfgString(char* text, int length, QXDEV_TRANSFER_STRATEGY_CFG* config);
+int ParseDownloadStrategyCfgString(char* text, int length, QXDEV_DOWNLOAD_STRATEGY_CFG* config);
+int ParseVersionString(char* text, int length, unsigned int* version);
+int ParseChannelNameBuf(char* text, int length, char* names, int size, int slot);
+
+// length: in, the capacity of out (an entry longer than that fails with -1);
+// out, the text length.
+int BuildDdnsItem(QX_DDNS_SERVER_CFG* entry, char* out, int* length, unsigned int flags);
+int BuildMultiDdnsString(QXDEV_MULTI_DDNS_CFG* config, char* out, int* length, unsigned int flags);
+int BuildUrlCfgString(QXDEV_URL_CFG* config, char* out, int* length);
+int BuildTransStrategyCfgString(QXDEV_TRANSFER_STRATEGY_CFG* config, char* out, int* length);
+int BuildDownloadStrategyCfgString(QXDEV_DOWNLOAD_STRATEGY_CFG* config, char* out, int* length);

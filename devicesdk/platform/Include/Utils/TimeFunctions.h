@@ -1,0 +1,100 @@
+// Date and time arithmetic on NET_TIME, the devices' packed time, record-file
+// conversion and sorting, resolution and response words, UTF-8 tail cutting.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+struct NET_TIME {
+    uint32_t dwYear;
+    uint32_t dwMonth;
+    uint32_t dwDay;
+    uint32_t dwHour;
+    uint32_t dwMinute;
+    uint32_t dwSecond;
+};
+
+// The devices' packed date and time (year counted from 2000).
+struct _QXDEVTIME {
+    uint32_t second : 6;
+    uint32_t minute : 6;
+    uint32_t hour : 5;
+    uint32_t day : 5;
+    uint32_t month : 4;
+    uint32_t year : 6;
+};
+typedef _QXDEVTIME qxtime;
+static_assert(sizeof(_QXDEVTIME) == 4, "one packed word");
+
+struct QX_3G_TIMESECT {
+    uint8_t enable;
+    uint8_t beginHour, beginMinute, beginSecond;
+    uint8_t endHour, endMinute, endSecond;
+    uint8_t reserved;
+};
+
+struct NET_RECORDFILE_INFO {
+    uint32_t ch;
+    char filename[124];
+    uint32_t framenum;
+    uint32_t size;
+    NET_TIME starttime;
+    NET_TIME endtime;
+    uint32_t driveno;
+    uint32_t startcluster;
+    uint8_t nRecordFileType;
+    uint8_t bImportantRecID;
+    uint8_t bHint;
+    uint8_t bRecType;
+};
+
+// One media-file search result, as far as the record conversion reads it.
+struct NET_OUT_MEDIA_QUERY_FILE {
+    int nChannelID;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    uint32_t nFileSize;
+    uint8_t byFileType;   // 1 "jpg", 2 "kav", 0 other
+    uint8_t byPartition;
+    uint8_t byVideoStream; // 0 unknown, 1 main, 2-4 the extra streams
+    uint32_t nCluster;
+    char szFilePath[260];
+    uint32_t nEventLists[256];
+    int nEventCount;
+    uint32_t nFlagLists[128];
+    int nFlagCount;
+    uint32_t nDriveNo;
+};
+
+struct NET_RECORD {
+    NET_RECORDFILE_INFO* info;
+};
+
+typedef int _CAPTURE_SIZE;
+
+bool operator>=(const NET_TIME& a, const NET_TIME& b);
+bool operator>(const NET_TIME& a, const NET_TIME& b);
+bool operator<(const NET_TIME& a, const NET_TIME& b);
+bool operator<=(const NET_TIME& a, const NET_TIME& b);
+bool IsTimeValid(NET_TIME first, NET_TIME second);
+unsigned GetMonthDays(const unsigned& year, const unsigned& month);
+int GetOffsetTime(NET_TIME from, NET_TIME to);
+NET_TIME GetSeekTimeByOffsetTime(const NET_TIME& time, unsigned seconds);
+long GetUTCByTime(int year, int month, int day, int hour, int minute, int second);
+void ConvertNetTimeToQXDEVTIME(const NET_TIME& time, _QXDEVTIME& packed);
+int ConvertTimeType(char* text, int length, _QXDEVTIME* out);
+bool operator>=(const qxtime& a, const qxtime& b);
+int Convert3GDateType(char* text, int length, QX_3G_TIMESECT* out);
+
+int GetRecordType(const NET_OUT_MEDIA_QUERY_FILE* file);
+int IsMarkedRecord(const NET_OUT_MEDIA_QUERY_FILE* file);
+int MediaFileToRecordInfo(const NET_OUT_MEDIA_QUERY_FILE* file, NET_RECORDFILE_INFO* out, const NET_TIME& start,
+                          const NET_TIME& end, unsigned clip, int type);
+bool operator<(const NET_RECORD& a, const NET_RECORD& b);
+void SortRecordFileList(std::list<NET_RECORDFILE_INFO*>& list);
+
+int UtilParseResolution(const char* word);
+const char* UtilPacketResolution(_CAPTURE_SIZE code);
+int ParseDynamicResponseCode(const char* word);
+
+int Cut_UTF8_Tail(unsigned char* text, int limit);

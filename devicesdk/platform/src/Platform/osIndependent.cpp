@@ -1,0 +1,229 @@
+#include "Platform/osIndependent.h"
+
+#include <sys/prctl.h>
+#include <sys/times.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <new>
+
+namespace {
+
+bool takeNow(sem_t* semaphore)
+{
+    return sem_trywait(semaphore) == 0;
+}
+
+std::atomic<unsigned int (*)()> tickSource{nullptr};
+
+// The pending count is touched by the signalling and the waiting thread.
+void addPending(COSEvent& event, int delta)
+{
+    __atomic_add_fetch(&event.pending, delta, __ATOMIC_RELAXED);
+}
+
+int pendingOf(const COSEvent& event)
+{
+    return __atomic_load_n(&event.pending, __ATOMIC_RELAXED);
+}
+
+struct ThreadStart {
+    unsigned int (*routine)(void*);
+    void* argument;
+};
+
+void* threadTrampoline(void* raw)
+{
+    ThreadStart start = *static_cast<ThreadStart*>(raw);
+    delete static_cast<ThreadStart*>(raw);
+    start.routine(start.argument);
+    return nullptr;
+}
+
+} // namespace
+
+COSEvent::COSEvent() = default;
+
+COSEvent::~COSEvent()
+{
+    CloseEventEx(*this);
+}
+
+COSThread::COSThread() = default;
+
+COSThread::~COSThread()
+{
+    started = 0;
+}
+
+int CreateEventEx(COSEvent& event, unsigned int manualReset, unsigned int initialState)
+{
+    CloseEventEx(event);
+    auto* semaphore = new (std::nothrow) sem_t;
+    if (!semaphore) return -1;
+    const unsigned initial = initialState ? 1 : 0;
+    if (sem_init(semaphore, 0, initial) != 0) {
+        delete semaphore;
+        return -1;
+    }
+    event.semaphore = semaphore;
+    event.pending = static_cast<int>(initial);
+    event.created = 1;
+    event.manualReset = static_cast<int>(manualReset);
+    return 0;
+}
+
+void CloseEventEx(COSEvent& event)
+{
+    if (event.created && event.semaphore) {
+        sem_destroy(event.semaphore);
+        delete event.semaphore;
+    }
+    event.semaphore = nullptr;
+    event.pending = -1;
+    event.created = 0;
+}
+
+int SetEventEx(COSEvent& event)
+{
+    if (!event.created) return 0;
+    if (sem_post(event.semaphore) != 0) return 0;
+    addPending(event, 1);
+    return 1;
+}
+
+int ResetEventEx(COSEvent& event)
+{
+    if (!event.created) return 0;
+    for (;;) {
+        const int before = pendingOf(event);
+        if (!takeNow(event.semaphore)) break;
+        addPending(event, -1);
+        if (before <= 1) break;
+    }
+    return 1;
+}
+
+int WaitForSingleObjectEx(COSEvent& event, unsigned int timeoutMs)
+{
+    if (!event.created) return -1;
+    if (timeoutMs == 0xFFFFFFFFu) {
+        int rc;
+        while ((rc = sem_wait(event.semaphore)) != 0 && errno == EINTR) {
+        }
+        if (rc == 0) {
+            addPending(event, -1);
+            if (event.manualReset && sem_post(event.semaphore) == 0) addPending(event, 1);
+        }
+        return 0;
+    }
+    bool taken = false;
+    if (timeoutMs == 0) {
+        taken = takeNow(event.semaphore);
+    } else {
+        unsigned tries = timeoutMs / 10;
+        if (tries == 0) tries = 1;
+        for (unsigned i = 0; i < tries && !taken; ++i) {
+            usleep(10000);
+            taken = takeNow(event.semaphore);
+        }
+    }
+    if (!taken) return -1;
+    addPending(event, -1);
+    if (event.manualReset && sem_post(event.semaphore) == 0) addPending(event, 1);
+    return 0;
+}
+
+int CreateThreadEx(COSThread& thread, unsigned int, unsigned int (*routine)(void*), void* argument, unsigned int,
+                   unsigned int*)
+{
+    auto* start = new (std::nothrow) ThreadStart{routine, argument};
+    if (!start) return -1;
+    if (pthread_create(&thread.handle, nullptr, threadTrampoline, start) != 0) {
+        delete start;
+        return -1;
+    }
+    thread.started = 1;
+    return 0;
+}
+
+int WaitForSingleObjectEx(COSThread& thread, unsigned int)
+{
+    if (!thread.started) return -1;
+    pthread_join(thread.handle, nullptr);
+    thread.started = 0;
+    return 0;
+}
+
+void CloseThreadEx(COSThread& thread)
+{
+    thread.started = 0;
+}
+
+int TerminateThreadEx(COSThread& thread, unsigned int)
+{
+    if (!thread.started) return 0;
+    return pthread_cancel(thread.handle) == 0 ? 1 : 0;
+}
+
+unsigned long GetCurrentThreadIdEx()
+{
+    return static_cast<unsigned long>(pthread_self());
+}
+
+void SetCurrentThreadNameEx(const char* name)
+{
+    prctl(PR_SET_NAME, name, 0, 0, 0);
+}
+
+unsigned int GetTickCountEx()
+{
+    if (auto source = tickSource.load()) return source();
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    struct tms unused;
+    const clock_t ticks = times(&unused);
+    return static_cast<unsigned int>(static_cast<unsigned long long>(ticks) * 1000ULL /
+                                     static_cast<unsigned long long>(ticksPerSecond > 0 ? ticksPerSecond : 100));
+}
+
+void SetTickCountSourceEx(unsigned int (*source)())
+{
+    tickSource.store(source);
+}
+
+int InterlockedIncrementEx(atomic_t* counter)
+{
+    pthread_mutex_lock(&counter->mutex);
+    const int value = ++counter->value;
+    pthread_mutex_unlock(&counter->mutex);
+    return value;
+}
+
+int InterlockedDecrementEx(atomic_t* counter)
+{
+    pthread_mutex_lock(&counter->mutex);
+    const int value = --counter->value;
+    pthread_mutex_unlock(&counter->mutex);
+    return value;
+}
+
+void InterlockedSetEx(atomic_t* counter, int value)
+{
+    counter->value = value;
+}
+
+void* LoadLibraryEx(char*)
+{
+    return nullptr;
+}
+
+void* GetProcAddressEx(void*, char*)
+{
+    return nullptr;
+}
+
+int FreeLibraryEx(void*)
+{
+    return 0;
+}

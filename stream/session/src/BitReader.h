@@ -1,0 +1,78 @@
+#pragma once
+// MSB-first bit reader with Exp-Golomb codes that never reads past its
+// buffer: a read past the end gives 0 and sets `over`.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Velkor {
+namespace StreamRuv {
+
+class BitReader {
+public:
+    BitReader(const unsigned char* data, int len) : m_data(data), m_bits(len > 0 && data ? size_t(len) * 8 : 0) {}
+
+    uint32_t read(int n)
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < n; ++i) {
+            if (m_pos >= m_bits) {
+                over = true;
+                return 0;
+            }
+            value = value << 1 | ((m_data[m_pos >> 3] >> (7 - (m_pos & 7))) & 1);
+            ++m_pos;
+        }
+        return value;
+    }
+
+    void skip(size_t n)
+    {
+        if (m_bits - m_pos < n) {
+            m_pos = m_bits;
+            over = true;
+        } else {
+            m_pos += n;
+        }
+    }
+
+    uint32_t ue()
+    {
+        int zeros = 0;
+        while (read(1) == 0) {
+            if (over || ++zeros > 31) {
+                over = true;
+                return 0;
+            }
+        }
+        return ((uint32_t(1) << zeros) - 1) + read(zeros);
+    }
+
+    int32_t se()
+    {
+        const uint32_t k = ue();
+        return (k & 1) ? int32_t((k + 1) / 2) : -int32_t(k / 2);
+    }
+
+    size_t left() const { return m_bits - m_pos; }
+    size_t position() const { return m_pos; }
+
+    bool over = false;
+
+private:
+    const unsigned char* m_data;
+    size_t m_bits;
+    size_t m_pos = 0;
+};
+
+// Offset of the first 00 00 01 at or after `from`, or -1.
+inline int findStartCode(const unsigned char* buf, int len, int from)
+{
+    for (int i = from < 0 ? 0 : from; i + 2 < len; ++i)
+        if (buf[i] == 0 && buf[i + 1] == 0 && buf[i + 2] == 1)
+            return i;
+    return -1;
+}
+
+} // namespace StreamRuv
+} // namespace Velkor

@@ -1,0 +1,315 @@
+#include "StreamRuv/PrintLog.h"
+
+#include "Infra/Mutex.h"
+#include "Infra/Thread.h"
+#include "Infra/Version.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <syslog.h>
+#include <unistd.h>
+
+namespace Velkor {
+namespace StreamRuv {
+
+namespace {
+
+const char* const kLevelNames[8] = {"CIRCUIT", "[]", "DEBUG", "NOTE", "INFO", "WARN", "ERR", "[]"};
+const int kModuleSlots = 64;
+const int kLineSize = 4093;
+
+struct ModuleEntry {
+    char tag[32];
+    int level;
+};
+
+Infra::CTime localNow() { return Infra::CTime::getCurrentTime(); }
+
+const char* baseName(const char* path)
+{
+    if (path == nullptr)
+        return "";
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\')
+            name = p + 1;
+    return name;
+}
+
+} // namespace
+
+int logThreadId() { return Infra::CThread::getCurrentThreadID(); }
+
+struct CPrintLog::CPrintLogImpl {
+    bool console = true;
+    bool syslogOn = false;
+    int maxSize = 0;
+    Infra::CMutex mutex;
+    int year = 0, month = 0, day = 0;
+    char prefix[1000] = {0};
+    int fd = -1;
+    int level = 4;
+    ModuleEntry modules[kModuleSlots] = {};
+    bool procOn = false;
+    LogProc proc;
+    ClockProc clock = ClockProc(&localNow);
+
+    bool passes(const char* module, int lineLevel) const
+    {
+        if (module != nullptr && *module) {
+            for (int i = 0; i < kModuleSlots && modules[i].tag[0]; ++i)
+                if (std::strcmp(modules[i].tag, module) == 0)
+                    return modules[i].level <= lineLevel;
+        }
+        return lineLevel == 0 || level <= lineLevel;
+    }
+
+    void fileName(char* out, size_t size, int y, int m, int d) const
+    {
+        std::snprintf(out, size, "%s-%04d-%02d-%02d.log", prefix, y, m, d);
+    }
+
+    // Closes and deletes the current log file (only with a size limit in force).
+    void removeFile()
+    {
+        mutex.enter();
+        if (fd >= 0 || year != 0) {
+            char name[1100];
+            fileName(name, sizeof(name), year, month, day);
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+            ::unlink(name);
+        }
+        mutex.leave();
+    }
+
+    void openToday(const Infra::CTime& now)
+    {
+        mutex.enter();
+        if (!(fd >= 0 && year == now.year && month == now.month && day == now.day)) {
+            char name[1100];
+            fileName(name, sizeof(name), now.year, now.month, now.day);
+            const int opened = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
+            if (fd >= 0)
+                ::close(fd);
+            fd = opened;
+            if (opened >= 0) {
+                year = now.year;
+                month = now.month;
+                day = now.day;
+            }
+        }
+        mutex.leave();
+    }
+
+    int write(const void* object, int threadId, const char* file, int line, const char* module, int lineLevel,
+              const char* fmt, va_list args)
+    {
+        if (!passes(module, lineLevel))
+            return 0;
+        const Infra::CTime now = clock();
+        if (prefix[0] && (fd < 0 || year != now.year || month != now.month || day != now.day)) {
+            if (maxSize > 0)
+                removeFile();
+            openToday(now);
+        }
+        if (!console && !syslogOn && fd < 0 && !procOn)
+            return 0;
+
+        char text[kLineSize];
+        int used = std::snprintf(text, sizeof(text), "|%02d:%02d:%02d|[%s][%s:%d]|%s ", now.hour, now.minute,
+                                 now.second, module ? module : "", baseName(file), line,
+                                 kLevelNames[lineLevel & 7]);
+        if (used < 0)
+            used = 0;
+        if (object != nullptr && threadId > 0 && used < kLineSize - 1)
+            used += std::snprintf(text + used, sizeof(text) - used, "[%p], tid:%d, ", object, threadId);
+        if (used < kLineSize - 1)
+            std::vsnprintf(text + used, sizeof(text) - used, fmt, args);
+        text[kLineSize - 1] = '\0';
+
+        if (console) {
+            std::fputs(text, stdout);
+            std::fflush(stdout);
+        }
+        if (syslogOn)
+            ::syslog(LOG_LOCAL1 | LOG_INFO, "%s", text);
+        if (fd >= 0) {
+            struct stat st;
+            if (maxSize > 0 && ::fstat(fd, &st) == 0 && st.st_size > maxSize) {
+                removeFile();
+                openToday(now);
+            }
+            if (fd >= 0) {
+                const ssize_t written = ::write(fd, text, std::strlen(text));
+                (void)written;
+            }
+        }
+        if (procOn && !proc.empty())
+            proc(text);
+        return 0;
+    }
+};
+
+CPrintLog* CPrintLog::instance()
+{
+    static CPrintLog logger;
+    return &logger;
+}
+
+CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl) {}
+
+CPrintLog::~CPrintLog()
+{
+    if (m_impl->fd >= 0)
+        ::close(m_impl->fd);
+    delete m_impl;
+}
+
+int CPrintLog::setFile(const char* prefix, int sizeKB)
+{
+    CPrintLogImpl& d = *m_impl;
+    d.mutex.enter();
+    if (d.fd >= 0)
+        ::close(d.fd);
+    d.fd = -1;
+    d.prefix[0] = '\0';
+    int result = 0;
+    if (prefix != nullptr && *prefix) {
+        char path[1000];
+        std::snprintf(path, sizeof(path), "%s", prefix);
+        for (char* p = path + 1; *p; ++p) {
+            if (*p != '/' && *p != '\\')
+                continue;
+            const char keep = *p;
+            *p = '\0';
+            struct stat st;
+            const bool ok = ::stat(path, &st) == 0 || ::mkdir(path, 0775) == 0 || errno == EEXIST;
+            *p = keep;
+            if (!ok) {
+                result = -1;
+                break;
+            }
+        }
+        if (result == 0) {
+            std::snprintf(d.prefix, sizeof(d.prefix), "%s", prefix);
+            if (sizeKB >= 0)
+                d.maxSize = sizeKB * 1024;
+        }
+    }
+    d.mutex.leave();
+    return result;
+}
+
+int CPrintLog::setLogSize(int sizeKB)
+{
+    if (sizeKB < 0)
+        return -1;
+    m_impl->maxSize = sizeKB * 1024;
+    return 0;
+}
+
+int CPrintLog::setConsoleLog(bool on)
+{
+    m_impl->console = on;
+    return 0;
+}
+
+int CPrintLog::setSyslog(bool on)
+{
+    m_impl->syslogOn = on;
+    return 0;
+}
+
+int CPrintLog::setLevel(int level)
+{
+    m_impl->level = level;
+    return 0;
+}
+
+int CPrintLog::setModuleLevel(const char* module, int level)
+{
+    ModuleEntry* table = m_impl->modules;
+    if (module == nullptr) {
+        std::memset(table, 0, sizeof(m_impl->modules));
+        return 0;
+    }
+    if (*module == '\0')
+        return 0;
+    int used = 0;
+    while (used < kModuleSlots && table[used].tag[0])
+        ++used;
+    for (int i = 0; i < used; ++i) {
+        if (std::strncmp(table[i].tag, module, sizeof(table[i].tag) - 1) != 0)
+            continue;
+        if (level >= 0) {
+            table[i].level = level;
+        } else {
+            // Keep the table packed: the last entry fills the hole.
+            table[i] = table[used - 1];
+            std::memset(&table[used - 1], 0, sizeof(ModuleEntry));
+        }
+        return 0;
+    }
+    if (level >= 0 && used < kModuleSlots) {
+        std::snprintf(table[used].tag, sizeof(table[used].tag), "%s", module);
+        table[used].level = level;
+    }
+    return 0;
+}
+
+int CPrintLog::attachLogproc(LogProc proc)
+{
+    m_impl->proc = proc;
+    m_impl->procOn = true;
+    return 0;
+}
+
+int CPrintLog::detachLogproc(LogProc proc)
+{
+    m_impl->procOn = false;
+    if (m_impl->proc == proc)
+        m_impl->proc = LogProc();
+    return 0;
+}
+
+int CPrintLog::setClock(ClockProc clock)
+{
+    m_impl->clock = clock.empty() ? ClockProc(&localNow) : clock;
+    return 0;
+}
+
+int CPrintLog::log(const char* file, int line, const char* module, int level, const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const int result = m_impl->write(nullptr, 0, file, line, module, level, fmt, args);
+    va_end(args);
+    return result;
+}
+
+int CPrintLog::log2(const void* object, int threadId, const char* file, int line, const char* module, int level,
+                    const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const int result = m_impl->write(object, threadId, file, line, module, level, fmt, args);
+    va_end(args);
+    return result;
+}
+
+int RegisterStreamRuvVersion()
+{
+    SRLOG(SRLOG_INFO, "RegisterStreamRuvVersion, svnversion:%s \n", "413072");
+    Infra::CVersion version("StreamRuv", 3, 7, 0, "413072", "Jan  6 2017");
+    version.print();
+    return 0;
+}
+
+} // namespace StreamRuv
+} // namespace Velkor

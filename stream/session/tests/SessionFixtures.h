@@ -1,0 +1,109 @@
+#pragma once
+// Fixtures of the session library's tests: the build-tree folder, and RTP
+// reassembly of a captured stream as the SDP describes it.
+
+#include "MediaTools.h"
+#include "StreamRuv/Rtp2Frame.h"
+#include "StreamRuv/SdpHelper.h"
+#include "StreamRuv/SdpParser.h"
+
+#include <string>
+#include <vector>
+
+namespace SessionTest {
+
+using MediaTools::Bytes;
+
+inline std::string Dir() { return MediaTools::FixtureDir("session"); }
+
+struct StreamSetup {
+    int encType = -1;
+    int payloadType = -1;
+    int sampleRate = 0;
+    int channels = 1;
+};
+
+// What the SDP's first media says about the stream, through our parser and helper.
+inline StreamSetup SetupFromSdp(const std::string& sdp, Velkor::StreamRuv::CRtp2Frame& rtp)
+{
+    using namespace Velkor::StreamRuv;
+    CSdpParser parser;
+    parser.attach(sdp.c_str());
+    CSdpHelper helper(&parser);
+    StreamSetup setup;
+    int kind = -1;
+    unsigned char code = 0;
+    setup.encType = helper.getEncSubType(0, kind, &code);
+    setup.payloadType = helper.getPayloadType(0);
+    setup.sampleRate = helper.getSample(0);
+    setup.channels = helper.getRtpmapAudioToneNum(0);
+    rtp.SetRtpParams(setup.encType, uint8_t(setup.payloadType), setup.sampleRate, setup.channels, 0);
+    unsigned char config[2048];
+    if (setup.encType == 1 || setup.encType == 8) {
+        TH264SpsInfo sets = {};
+        if (helper.parseH264Sdp(config, sizeof(config), sets) > 0 && sets.sps && sets.pps)
+            rtp.SetH264SpsPps(sets.sps, sets.spsLen, sets.pps, sets.ppsLen);
+    } else if (setup.encType == 2) {
+        TMpeg4VosInfo vos = {};
+        if (helper.parseMpeg4Sdp(config, sizeof(config), vos) > 0)
+            rtp.SetMpeg4Vos(vos.config, vos.configLen);
+    }
+    return setup;
+}
+
+struct Reassembled {
+    std::vector<Bytes> frames;
+    std::vector<int> types;
+    std::vector<unsigned long long> pts;
+    int errors = 0;
+};
+
+inline void TakeFrame(Velkor::StreamRuv::CRtp2Frame& rtp, Reassembled& out)
+{
+    Bytes frame(size_t(rtp.GetFrameLen()));
+    if (!frame.empty())
+        rtp.GetFrame(frame.data());
+    out.frames.push_back(frame);
+    out.types.push_back(rtp.GetFrameType());
+    out.pts.push_back(rtp.GetFramePts());
+    rtp.Clean();
+}
+
+// Feeds packets in order; a final packet with a new timestamp closes a frame
+// left open by a stream that ends without a marker bit.
+inline Reassembled Reassemble(Velkor::StreamRuv::CRtp2Frame& rtp, std::vector<Bytes> packets, bool flush = true)
+{
+    Reassembled out;
+    if (flush && !packets.empty() && packets.back().size() > 12) {
+        Bytes closing = packets.back();
+        const uint16_t seq = uint16_t((closing[2] << 8 | closing[3]) + 1);
+        closing[2] = uint8_t(seq >> 8);
+        closing[3] = uint8_t(seq);
+        closing[7] ^= 0x55;  // another timestamp
+        closing[1] &= 0x7F;
+        packets.push_back(closing);
+    }
+    for (Bytes& packet : packets) {
+        int r = rtp.PutPacket(packet.data(), int(packet.size()));
+        // 2: a frame ended before this packet, which must be given again.
+        for (int round = 0; r == Velkor::StreamRuv::CRtp2Frame::putFrameBefore && round < 64; ++round) {
+            TakeFrame(rtp, out);
+            r = rtp.PutPacket(packet.data(), int(packet.size()));
+        }
+        if (r == Velkor::StreamRuv::CRtp2Frame::putFrame)
+            TakeFrame(rtp, out);
+        else if (r < 0)
+            ++out.errors;
+    }
+    return out;
+}
+
+inline void WriteFrames(const std::string& path, const std::vector<Bytes>& frames)
+{
+    Bytes all;
+    for (const Bytes& f : frames)
+        all.insert(all.end(), f.begin(), f.end());
+    MediaTools::WriteFile(path, all.data(), all.size());
+}
+
+} // namespace SessionTest

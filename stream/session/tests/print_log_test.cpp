@@ -1,0 +1,93 @@
+// The streaming log: level and module filters, line format, daily file with
+// its size limit, and the host procedure.
+
+#include "SessionFixtures.h"
+#include "StreamRuv/PrintLog.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace Velkor::StreamRuv;
+
+namespace {
+
+std::vector<std::string> g_lines;
+int Collect(const char* line)
+{
+    g_lines.push_back(line);
+    return 0;
+}
+int Other(const char*) { return 0; }
+
+Velkor::Infra::CTime g_now(2024, 3, 9, 23, 59, 58);
+Velkor::Infra::CTime Now() { return g_now; }
+
+class PrintLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        log.setConsoleLog(false);
+        log.attachLogproc(CPrintLog::LogProc(&Collect));
+        log.setClock(CPrintLog::ClockProc(&Now));
+        g_lines.clear();
+    }
+    CPrintLog log;
+};
+
+TEST_F(PrintLogTest, LevelsAndModuleTable)
+{
+    log.log("a/b/file.cpp", 7, nullptr, 2, "dropped\n");
+    log.log("a/b/file.cpp", 7, nullptr, 0, "circuit\n");
+    ASSERT_EQ(g_lines.size(), 1u);
+    EXPECT_EQ(g_lines[0], "|23:59:58|[][file.cpp:7]|CIRCUIT circuit\n");
+
+    log.setModuleLevel("modA", 5);
+    log.setModuleLevel("modB", 2);
+    log.setModuleLevel("modC", 3);
+    log.log("f", 1, "modA", 4, "x\n");
+    log.log("f", 1, "modB", 2, "b2\n");
+    log.log("f", 1, "modC", 0, "c0\n");
+    ASSERT_EQ(g_lines.size(), 2u);
+    EXPECT_NE(g_lines[1].find("[modB][f:1]|DEBUG b2"), std::string::npos);
+    log.setModuleLevel("modA", -1);  // modC moves into its place
+    log.log("f", 1, "modA", 4, "a4\n");
+    log.log("f", 1, "modC", 0, "c0\n");
+    EXPECT_EQ(g_lines.size(), 3u);
+
+    int object = 0;
+    log.log2(&object, 42, "f", 2, "m", 6, "obj\n");
+    log.log2(nullptr, 42, "f", 2, "m", 6, "none\n");
+    EXPECT_NE(g_lines[3].find("|ERR [" ), std::string::npos);
+    EXPECT_NE(g_lines[3].find("], tid:42, obj"), std::string::npos);
+    EXPECT_EQ(g_lines[4].find("tid:"), std::string::npos);
+
+    log.detachLogproc(CPrintLog::LogProc(&Other));  // still stops the attached one
+    log.log("f", 1, nullptr, 6, "after detach\n");
+    EXPECT_EQ(g_lines.size(), 5u);
+    EXPECT_EQ(log.setLogSize(-1), -1);
+}
+
+TEST_F(PrintLogTest, DailyFileWithSizeLimit)
+{
+    const std::string base = SessionTest::Dir() + "/log_" + std::to_string(::getpid());
+    const std::string prefix = base + "/a/b/log";
+    ASSERT_EQ(log.setFile(prefix.c_str(), 1), 0);
+    struct stat st;
+    EXPECT_EQ(::stat((base + "/a/b").c_str(), &st), 0);
+    const std::string day1 = prefix + "-2024-03-09.log", day2 = prefix + "-2024-03-10.log";
+    EXPECT_FALSE(MediaTools::FileExists(day1));
+    const std::string big(300, 'x');
+    for (int i = 0; i < 4; ++i)
+        log.log("f", 1, nullptr, 6, "%s\n", big.c_str());
+    ASSERT_TRUE(MediaTools::FileExists(day1));
+    log.log("f", 1, nullptr, 6, "%s\n", big.c_str());  // the file passed 1 KB: it starts again
+    EXPECT_LT(MediaTools::ReadFile(day1).size(), 400u);
+    g_now = Velkor::Infra::CTime(2024, 3, 10, 0, 0, 1);
+    log.log("f", 1, nullptr, 6, "next day\n");
+    EXPECT_TRUE(MediaTools::FileExists(day2));
+    EXPECT_FALSE(MediaTools::FileExists(day1));  // with a size limit only the current file stays
+    log.setFile(nullptr, 0);
+    std::system(("rm -rf " + MediaTools::Quote(base)).c_str());
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#pragma once
+// Test-time media tools shared by component tests: fixtures made once per
+// build with ffmpeg into the build tree, RTP captured from real senders on
+// loopback (rtp_loopback_capture.py), RFC 4571 packet files, and the
+// per-frame digests of `ffmpeg -f framemd5`.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace MediaTools {
+
+using Bytes = std::vector<uint8_t>;
+
+inline std::string SourceDir()
+{
+    const char* dir = std::getenv("STROVIN_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+inline std::string FixtureDir(const std::string& component)
+{
+    const char* binary = std::getenv("STROVIN_BINARY_DIR");
+    const std::string dir = std::string(binary ? binary : ".") + "/" + component + "-fixtures";
+    ::mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+inline bool FileExists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
+inline Bytes ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const void* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+}
+
+inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// Makes `path` once per build: the command gets {out} replaced by a private
+// temporary name that is renamed into place, so parallel tests never see half
+// a file. Empty when the command fails.
+inline std::string MakeOnce(const std::string& path, const std::string& command)
+{
+    if (FileExists(path))
+        return path;
+    const std::string dot = path.substr(path.rfind('.'));
+    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + dot;
+    std::string line = command;
+    for (size_t at = line.find("{out}"); at != std::string::npos; at = line.find("{out}"))
+        line.replace(at, 5, Quote(temp));
+    if (std::system(line.c_str()) != 0 || !FileExists(temp))
+        return std::string();
+    std::rename(temp.c_str(), path.c_str());
+    return path;
+}
+
+inline std::string Ffmpeg(const std::string& args)
+{
+    return "ffmpeg -nostdin -hide_banner -loglevel error -y " + args;
+}
+
+// Packets of an RFC 4571 file (2-byte length, then the packet).
+inline std::vector<Bytes> ReadFramed(const std::string& path)
+{
+    const Bytes all = ReadFile(path);
+    std::vector<Bytes> packets;
+    for (size_t at = 0; at + 2 <= all.size();) {
+        const size_t n = size_t(all[at] << 8 | all[at + 1]);
+        if (at + 2 + n > all.size())
+            break;
+        packets.emplace_back(all.begin() + long(at + 2), all.begin() + long(at + 2 + n));
+        at += 2 + n;
+    }
+    return packets;
+}
+
+inline void WriteFramed(const std::string& path, const std::vector<Bytes>& packets)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const Bytes& p : packets) {
+        const char len[2] = {char(p.size() >> 8), char(p.size())};
+        out.write(len, 2);
+        out.write(reinterpret_cast<const char*>(p.data()), std::streamsize(p.size()));
+    }
+}
+
+inline std::string RunOutput(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof(buf), pipe)) > 0)
+        out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+}
+
+// The digest column of `ffmpeg -f framemd5` for one stream of the input.
+inline std::vector<std::string> FrameMd5(const std::string& inputArgs, const std::string& streamMap = "0")
+{
+    const std::string text =
+        RunOutput(Ffmpeg(inputArgs + " -map " + streamMap + " -f framemd5 - 2>/dev/null"));
+    std::vector<std::string> digests;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t comma = line.rfind(',');
+        if (comma != std::string::npos)
+            digests.push_back(line.substr(line.find_first_not_of(' ', comma + 1)));
+    }
+    return digests;
+}
+
+struct RtpCapture {
+    std::vector<Bytes> rtp;
+    std::vector<Bytes> rtcp;
+    std::string sdp;
+    bool ok = false;
+};
+
+// What ffmpeg sends as RTP for `args` (input and codec options), captured once
+// per build under `name`.
+inline RtpCapture CaptureFfmpegRtp(const std::string& dir, const std::string& name, const std::string& args,
+                                   const std::string& muxer = "rtp")
+{
+    RtpCapture capture;
+    const std::string base = dir + "/" + name;
+    if (!FileExists(base + ".sdp")) {
+        const std::string tag = ".tmp" + std::to_string(::getpid());
+        const std::string command = "/usr/bin/python3 " + Quote(SourceDir() + "/tests/support/rtp_loopback_capture.py") +
+                                    " " + Quote(base + tag + ".rtp") + " " + Quote(base + tag + ".rtcp") + " " +
+                                    Quote(base + tag + ".sdp") + " " + muxer + " -- " + args;
+        if (std::system(command.c_str()) != 0)
+            return capture;
+        for (const char* ext : {".rtp", ".rtcp", ".sdp"})
+            std::rename((base + tag + ext).c_str(), (base + ext).c_str());
+    }
+    capture.rtp = ReadFramed(base + ".rtp");
+    capture.rtcp = ReadFramed(base + ".rtcp");
+    const Bytes sdp = ReadFile(base + ".sdp");
+    capture.sdp.assign(sdp.begin(), sdp.end());
+    capture.ok = !capture.rtp.empty() && !capture.sdp.empty();
+    return capture;
+}
+
+} // namespace MediaTools

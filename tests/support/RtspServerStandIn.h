@@ -1,0 +1,89 @@
+#pragma once
+// The GStreamer RTSP server stand-in (rtsp_server.py) run for one test: it
+// serves the given launch lines at /test, /test1, ... on loopback and stops
+// when this object goes. Describe() fetches a mount's SDP.
+
+#include "MediaTools.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
+
+namespace MediaTools {
+
+class RtspServerStandIn {
+public:
+    explicit RtspServerStandIn(const std::vector<std::string>& launches)
+    {
+        m_portFile = FixtureDir("rtsp") + "/port_" + std::to_string(::getpid()) + "_" +
+                     std::to_string(reinterpret_cast<uintptr_t>(this));
+        std::string command = "/usr/bin/python3 " + Quote(SourceDir() + "/tests/support/rtsp_server.py");
+        for (const std::string& l : launches)
+            command += " " + Quote(l);
+        command += " > " + Quote(m_portFile);
+        m_stdin = ::popen(command.c_str(), "w");
+        for (int i = 0; i < 600 && m_stdin && m_port == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const Bytes text = ReadFile(m_portFile);
+            std::sscanf(std::string(text.begin(), text.end()).c_str(), "PORT %d", &m_port);
+        }
+    }
+    ~RtspServerStandIn()
+    {
+        if (m_stdin)
+            ::pclose(m_stdin);
+        ::unlink(m_portFile.c_str());
+    }
+    RtspServerStandIn(const RtspServerStandIn&) = delete;
+    RtspServerStandIn& operator=(const RtspServerStandIn&) = delete;
+
+    int port() const { return m_port; }
+    std::string url(const std::string& mount = "/test") const
+    {
+        return "rtsp://127.0.0.1:" + std::to_string(m_port) + mount;
+    }
+
+    // The SDP body of a DESCRIBE answer, empty on failure.
+    std::string Describe(const std::string& mount = "/test") const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(m_port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval tv = {20, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+        std::string answer;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0) {
+            const std::string request =
+                "DESCRIBE " + url(mount) + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n";
+            if (::send(fd, request.data(), request.size(), 0) == ssize_t(request.size())) {
+                char buf[4096];
+                for (ssize_t n; (n = ::recv(fd, buf, sizeof(buf), 0)) > 0;) {
+                    answer.append(buf, size_t(n));
+                    const size_t end = answer.find("\r\n\r\n");
+                    const size_t at = answer.find("Content-Length:");
+                    if (end != std::string::npos && at != std::string::npos &&
+                        answer.size() >= end + 4 + size_t(std::atoi(answer.c_str() + at + 15)))
+                        break;
+                }
+            }
+        }
+        ::close(fd);
+        const size_t end = answer.find("\r\n\r\n");
+        return answer.compare(0, 12, "RTSP/1.0 200") == 0 && end != std::string::npos ? answer.substr(end + 4)
+                                                                                    : std::string();
+    }
+
+private:
+    FILE* m_stdin = nullptr;
+    std::string m_portFile;
+    int m_port = 0;
+};
+
+} // namespace MediaTools
