@@ -172,7 +172,8 @@ TEST_P(FilePosition, PlayedTimeAndFramesAdvanceWithPlay)
         frames.push_back(PLAY_GetPlayedFrames(p.port));
         times.push_back(PLAY_GetPlayedTimeEx(p.port));
         positions.push_back(PLAY_GetPlayPos(p.port));
-        EXPECT_EQ(PLAY_GetCurrentFrameNum(p.port), frames.back());
+        // The same count, read a moment later.
+        EXPECT_GE(PLAY_GetCurrentFrameNum(p.port), frames.back());
         SleepMs(2);
         ASSERT_LT(frames.size(), 30000u);
     }
