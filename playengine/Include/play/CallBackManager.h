@@ -38,6 +38,7 @@ enum {
     CB_IVS = 8339,
     CB_DRAW = 8340,
     CB_DRAW_EX = 8341,
+    CB_FILE_INFO_FRAME = 8342,
     CB_ANALYZE_POSITION = 8343,
     CB_FISHEYE_INFO = 8344,
     CB_MULTI_FRAME_DEC = 8346,
@@ -89,6 +90,8 @@ public:
     int OnFileRefCallBackFunc(int result);
     int OnFileIndexProgressCallBack(float progress);
     int OnFileTimeDoneCallBack(unsigned int begin, unsigned int end);
+    // A motion event found by the file search, with its picture.
+    int OnFileInfoFrameCallback(void* image, void* frame);
     int OnAnalyzePositionCallback(__DATETIME_INFO* datetime);
     int OnCutRecordProgress(int percent);
     int OnDataCallBackFunc(__SF_FRAME_INFO* frame);

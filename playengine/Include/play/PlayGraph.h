@@ -16,8 +16,11 @@
 #include "play/FileStreamSource.h"
 #include "play/IvsDrawer.h"
 #include "play/KtKMCAdapater.h"
+#include "play/MotionDetect.h"
 #include "play/NetStreamSource.h"
 #include "play/PlayMethod.h"
+#include "play/PlayApi.h"
+#include "play/PlayPositionRecords.h"
 #include "play/RecordServices.h"
 #include "play/ThirdDecrypt.h"
 
@@ -30,6 +33,7 @@ class CPlayGraph : public INetFrame,
                    public ISFFileSourceListener,
                    public IPlayMethod,
                    public IMultiVideoDecode,
+                   public ISFFileFrameInfoListener,
                    public Property {
 public:
     explicit CPlayGraph(int port);
@@ -129,6 +133,102 @@ public:
     int OnMultiVideoDecodeFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index,
                                    DEC_OUTPUT_PARAM* picture) override;
 
+    // Position, time and queries of a file's play.
+    int SetPlayPos(float position);
+    float GetPlayPos();
+    unsigned int GetFileTime();
+    int GetFileTotalFrames() { return m_fileSource.GetTotalFrames(); }
+    unsigned int GetPlayedTime();
+    unsigned int GetPlayedTimeEx();
+    int SetPlayedTimeEx(unsigned int ms);
+    int GetPlayedFrames();
+    int GetCurrentFrameNum() { return GetPlayedFrames(); }
+    int SetCurrentFrameNum(unsigned int frameNum);
+    int GetCurrentFrameRate() const { return m_nCurFrameRate; }
+    float GetCurrentFrameRateEx() const;
+    int GetKeyFramePos(unsigned int value, unsigned int kind, FRAME_POS* pos);
+    int GetNextKeyFramePos(unsigned int value, unsigned int kind, FRAME_POS* pos);
+    int GetKeyFramePosByAbsTime(_SYSTEMTIME* time, FRAME_POS* pos);
+    int GetNextKeyFramePosByAbsTime(_SYSTEMTIME* time, FRAME_POS* pos);
+    int SetPlayedAbsTime(__DATETIME_INFO* time);
+    int SetPlayPosByFileOffset(unsigned int offset);
+    int GetRealFrameBitRate(double* bitRate);
+    int GetPictureSize(int* width, int* height);
+    int GetRefValue(unsigned char* buffer, unsigned int* length);
+    int SetRefValue(unsigned char* buffer, unsigned int length);
+    int GetIRefValue(unsigned char* buffer, int* length);
+    int GetPlayState(__SF_PLAY_STATE* state);
+    int Seek(__SF_DATETIME_INFO* time);
+    int IsPaused() const { return m_bPause; }
+    bool PlaysFile() const { return m_nStreamOpenMode == STREAM_MODE_FILE; }
+
+    // Snapshots of the last shown picture, and encoding a caller's picture.
+    int CatchPic(const char* file);
+    int CatchPicEx(const char* file, int format);
+    int CatchResizePic(const char* file, int width, int height, int format);
+    int GetPicBMP(unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+    int GetPicBMPEx(unsigned char* buffer, unsigned int size, unsigned int* pictureSize, int width, int height,
+                    int bmpType);
+    int GetPicJPEG(unsigned char* buffer, unsigned int size, unsigned int* pictureSize, int quality);
+    int GetPicTIFF(unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+    int GetLastYUVFrame(FRAME_DECODE_INFO* info);
+    static int ConvertToBmpFile(unsigned char* data, int size, int width, int height, int yuvType, const char* file);
+    static int ConvertToBmpFileEx(unsigned char* data, int size, int width, int height, int yuvType,
+                                  const char* file, int bmpType);
+    static int ConvertToJpegFile(unsigned char* data, int width, int height, int yuvType, int quality,
+                                 const char* file);
+    static int ConvertToTiffFile(unsigned char* data, int size, int width, int height, int yuvType,
+                                 const char* file);
+
+    // Sound of the port: on and off, volume, scaling, channels and sides.
+    int PlaySound();
+    int StopSound();
+    int SetVolume(unsigned short volume);
+    unsigned short GetVolume();
+    int ChooseAudio(int channel, int flag) { return m_audioRender.ChooseAudio(channel, flag); }
+    int GetAudioChooseState(int channel, int* state) { return m_audioRender.GetAudioChooseState(channel, state); }
+    int GetAudioChannels(int* count);
+    int EnableAudioChannel(int side, int enable) { return m_audioRender.EnableAudioChannel(side, enable); }
+    int SetSEnhanceMode(int mode) { return m_audioRender.SetSEnhanceMode(mode); }
+    int SetDouble(int key, double value) override;
+    int GetDouble(int key, double* value) override;
+
+    // Display regions and picture adjustment.
+    int SetDisplayRegion(unsigned int region, __SF_RECT* source, __SF_RECT* destination, void* window, int enable);
+    int SetColor(int brightness, int contrast, int saturation, int hue);
+    int GetColor(int* brightness, int* contrast, int* saturation, int* hue) const;
+    int SetPicQuality(int highQuality)
+    {
+        m_nPicQuality = highQuality;
+        return 1;
+    }
+    int GetPictureQuality(int* quality) const;
+    int VerticalSyncEnable(int enable) { return m_videoRender.VerticalSyncEnable(enable); }
+    int Scale(float scale, int region);
+    int Translate(float x, float y, int region);
+    int SetIdentity(int region);
+    float GetScale(int region) { return m_videoRender.GetScale(region); }
+    float GetTranslateX(int region) { return m_videoRender.GetTranslateX(region); }
+    float GetTranslateY(int region) { return m_videoRender.GetTranslateY(region); }
+    int CleanScreen(float red, float green, float blue, float alpha, int region);
+    int SetDisplayScale(float scale, int region) { return m_videoRender.SetDisplayScale(scale, region); }
+    int OutsideRender(unsigned int region, int x, int y, int width, int height);
+
+    // Engine settings beyond the integer keys: reads, per-region 3-D values,
+    // stereo views and split processing.
+    int GetInt32(int key, int* value) override;
+    int GetDoubleRegion(unsigned int region, int key, double* value);
+    CVideoRender& VideoRender() { return m_videoRender; }
+    int SplitProc(int mode);
+    int SplitProcUpdate(void* areas);
+
+    // Motion search over the file's index.
+    int SetFileInfoFrameCallback(void* function, int picFormat, void* user);
+    int StartFileFrameDetect(const __FILE_INFO_FRAME_SEARCH* search);
+    int StopFileFrameDetect();
+    int OnFileInfoFrame(__FILE_INFO_FRAME* frame) override;
+    void FeedMotionDetect(const __SF_AVINDEX_INFO& entry, bool last, bool video);
+
     CPlayMethod& PlayMethod() { return m_playMethod; }
     CNetStreamSource& NetSource() { return m_netSource; }
     CFileStreamSource& FileSource() { return m_fileSource; }
@@ -222,6 +322,19 @@ private:
     // The direction the play method plays a file in; frames the file source
     // read in the other one before it turned are dropped.
     std::atomic<int> m_nFileDirection{SF_PLAY_FORWARD};
+    // The frame time shown when SetPlayedTimeEx last sought, and the time it
+    // asked for: until another picture is handled the played time reads back
+    // as the time asked for.
+    // Motion search: the condition, the detector, and a decoder with its own
+    // picture buffers for the events' pictures (the port's pool stays with
+    // the port's own play).
+    std::unique_ptr<__FILE_INFO_FRAME_SEARCH> m_pSearch;
+    std::unique_ptr<CMotionDetect> m_pMotionDetect;
+    std::unique_ptr<CVideoDecode> m_pFileFrameDecode;
+    std::unique_ptr<CRefFramePool> m_pFileFramePool;
+    std::atomic<int> m_nFileFramePicFormat{0};
+    std::atomic<long long> m_nSeekFrameTime{-1};
+    std::atomic<unsigned int> m_nSeekRequestedMs{0};
 };
 
 }  // namespace qxplay

@@ -3,6 +3,7 @@
 
 #include "PortCall.h"
 #include "play/PlayApi.h"
+#include "play/PlaySoundApi.h"
 
 using namespace qxplay;
 
@@ -65,6 +66,8 @@ int ClosePort(int port, bool file)
     CPlayGraph* graph = PortGraph(port, true);
     if (graph == nullptr) return 0;
     if (state == PORT_STATE_PLAYING) graph->Stop();
+    // A port heard among others leaves the shared sound with its source.
+    if (!g_PortMgr.HasSoundPort() && g_PortMgr.HasShareSoundPort()) PLAY_StopSoundShare(port);
     if (file) graph->CloseFile();
     else graph->CloseStream();
     g_PortMgr.SetState(port, PORT_STATE_FREE);

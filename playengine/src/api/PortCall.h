@@ -1,6 +1,8 @@
 #pragma once
 // The calling frame of the exported functions: port range check, the port's
 // lock for the whole call, the port's graph.
+#include <utility>
+
 #include "Logger.h"
 #include "play/EngineThread.h"
 #include "play/PlayGraph.h"
@@ -104,3 +106,28 @@ inline CPlayGraph* QueryGraph(int port)
 }  // namespace qxplay
 
 #define QXPLAY_ENTRY(...) QXPLAY_LOG(6, __VA_ARGS__)
+
+namespace qxplay {
+
+// Runs one graph operation in the full calling frame; 0 when the port is out
+// of range, its lock cannot be had or it has no graph. mayWaitForEngine: the
+// operation waits for the engine's threads (which then give up on the port).
+template <typename Op>
+int WithPortGraph(int port, bool logNull, Op op, bool mayWaitForEngine = false)
+{
+    if (!ValidPort(port)) return 0;
+    PortLock lock(port, mayWaitForEngine);
+    if (!lock.Locked()) return 0;
+    CPlayGraph* graph = PortGraph(port, logNull);
+    return graph ? op(graph) : 0;
+}
+
+// Runs one graph operation in the light frame; the fallback without a graph.
+template <typename Op, typename Result = decltype(std::declval<Op>()(nullptr))>
+Result WithLightGraph(int port, Op op, Result fallback = Result())
+{
+    LightPortCall call(port);
+    return call.Graph() ? op(call.Graph()) : fallback;
+}
+
+}  // namespace qxplay

@@ -482,6 +482,14 @@ int CCallBackManager::OnAnalyzePositionCallback(__DATETIME_INFO* datetime)
     return 1;
 }
 
+int CCallBackManager::OnFileInfoFrameCallback(void* image, void* frame)
+{
+    using fFileInfoFrameCBFun = int (*)(int port, void* image, void* frame, void* user);
+    Slot slot = Get(CB_FILE_INFO_FRAME);
+    if (slot.function) reinterpret_cast<fFileInfoFrameCBFun>(slot.function)(m_nPort, image, frame, slot.user);
+    return 1;
+}
+
 int CCallBackManager::OnCutRecordProgress(int percent)
 {
     Slot slot = Get(CB_PERCENT);

@@ -73,6 +73,11 @@ int CPlayGraph::ProcessThirdPartyDecrypt(__SF_FRAME_INFO* frame)
 int CPlayGraph::SetSecurityKey(const unsigned char* key, unsigned int len)
 {
     if (key == nullptr || len == 0 || len >= 64 || (len & (len - 1)) != 0) return 0;
+    // A key that gives no AES schedule (1, 2, 4 or 8 bytes) is refused whole:
+    // the port keeps its previous key and key check.
+    init_aes();
+    aes_ctx_t* ctx = aes_alloc_ctx(const_cast<unsigned char*>(key), len);
+    if (ctx == nullptr) return 0;
     CSFAutoMutexLock lock(m_keyLock);
     Velkor::Utils::CMd5 md5;
     md5.update(key, len);
@@ -81,9 +86,8 @@ int CPlayGraph::SetSecurityKey(const unsigned char* key, unsigned int len)
     for (int i = 0; i < 32; ++i) m_szKeyCheck[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(hex[i])));
     m_nKeyDigestLen = 32;
     aes_free_ctx(m_pAesCtx);
-    init_aes();
-    m_pAesCtx = aes_alloc_ctx(const_cast<unsigned char*>(key), len);
-    return m_pAesCtx ? 1 : 0;
+    m_pAesCtx = ctx;
+    return 1;
 }
 
 int CPlayGraph::SetDecodeKey(const unsigned char* key, unsigned int len)

@@ -30,6 +30,8 @@ CPlayGraph::~CPlayGraph()
     // The frame thread and the play timer call into this graph: both stop
     // before anything they use goes away.
     if (m_playMethod.IsStarted()) m_playMethod.Stop();
+    // A motion search's walk uses the search's decoder, which goes first.
+    m_fileSource.StopIndexTraverse();
     m_fileSource.CloseStream();
     m_netSource.CloseStream();
     m_pThirdDecrypt.reset();
@@ -140,7 +142,6 @@ int CPlayGraph::Play(void* window)
     m_videoRender.Open();
     m_videoRender.AddWindow(window, 0, nullptr, nullptr);
     m_ivsDrawer.SetHWnd(window);
-    m_audioRender.Open();
     m_hWnd = window;
     m_nCurFrameRate = 0;
     m_fCurFrameRate = 0.0f;

@@ -54,19 +54,24 @@ int CPlayGraph::OnFileIndexProgress(float progress)
     return m_callBackManager.OnFileIndexProgressCallBack(progress);
 }
 
-int CPlayGraph::OnIndexInfo(__SF_AVINDEX_INFO* entry, int)
+int CPlayGraph::OnIndexInfo(__SF_AVINDEX_INFO* entry, int last)
 {
-    if (entry == nullptr || entry->stFrameInfo.nFrameType != SF_FRAME_TYPE_VIDEO) return 0;
+    if (entry == nullptr) return 0;
     EnginePortScope scope(m_nPort);
     const __SF_FRAME_INFO& f = entry->stFrameInfo;
-    m_lastIndexTime.nYear = f.nYear;
-    m_lastIndexTime.nMonth = f.nMonth;
-    m_lastIndexTime.nDay = f.nDay;
-    m_lastIndexTime.nHour = f.nHour;
-    m_lastIndexTime.nMinute = f.nMinute;
-    m_lastIndexTime.nSecond = f.nSecond;
-    m_lastIndexTime.nMilliSecond = f.nMilliSecond;
-    return m_callBackManager.OnAnalyzePositionCallback(&m_lastIndexTime);
+    const bool video = f.nFrameType == SF_FRAME_TYPE_VIDEO;
+    if (video) {
+        m_lastIndexTime.nYear = f.nYear;
+        m_lastIndexTime.nMonth = f.nMonth;
+        m_lastIndexTime.nDay = f.nDay;
+        m_lastIndexTime.nHour = f.nHour;
+        m_lastIndexTime.nMinute = f.nMinute;
+        m_lastIndexTime.nSecond = f.nSecond;
+        m_lastIndexTime.nMilliSecond = f.nMilliSecond;
+        m_callBackManager.OnAnalyzePositionCallback(&m_lastIndexTime);
+    }
+    FeedMotionDetect(*entry, last != 0, video);
+    return video ? 1 : 0;
 }
 
 }  // namespace qxplay

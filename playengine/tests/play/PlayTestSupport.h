@@ -87,4 +87,17 @@ inline bool PushAll(int port, const std::vector<uint8_t>& bytes, size_t block, i
     return true;
 }
 
+// A port taken for the test and given back when it ends.
+struct TakenPort {
+    int p = -1;
+    TakenPort()
+    {
+        unsigned int port = 0;
+        if (PLAY_GetFreePort(&port)) p = static_cast<int>(port);
+    }
+    ~TakenPort() { PLAY_ReleasePort(p); }
+    TakenPort(const TakenPort&) = delete;
+    TakenPort& operator=(const TakenPort&) = delete;
+};
+
 }  // namespace playtest

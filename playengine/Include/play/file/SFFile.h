@@ -19,6 +19,8 @@ public:
     void CloseFile();
     unsigned ReadFile(void* buffer, unsigned length);
     unsigned WriteFile(const void* data, unsigned length);
+    // 1 when every byte written so far has reached the file.
+    int Flush();
     // origin 0 start, 1 current, 2 end (offset counts back from the end).
     int SeekFile(unsigned long long offset, int origin);
     // Leaves the position at the end; writes the low 32 bits of the length

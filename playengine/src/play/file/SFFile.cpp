@@ -94,6 +94,12 @@ unsigned CSFFile::WriteFile(const void* data, unsigned length)
     return static_cast<unsigned>(std::fwrite(data, 1, length, m_pHolder->stream));
 }
 
+int CSFFile::Flush()
+{
+    if (m_pHolder == nullptr || m_pHolder->stream == nullptr) return 0;
+    return std::fflush(m_pHolder->stream) == 0 && !std::ferror(m_pHolder->stream) ? 1 : 0;
+}
+
 int CSFFile::SeekFile(unsigned long long offset, int origin)
 {
     if (m_pHolder == nullptr) return 0;

@@ -1,0 +1,34 @@
+#pragma once
+// Exported snapshots: the last shown picture of a port as a picture file or
+// buffer, a caller's YUV picture as a BMP or JPEG file, and the picture of a
+// given second of a recording.
+#include <ctime>
+
+#include "StrovinExport.h"
+#include "play/PlayApi.h"
+
+extern "C" {
+
+// Picture formats: 0 BMP 32 bits, 1..5 JPEG of quality 100, 70, 50, 30, 10,
+// 6 BMP 24 bits, 7 TIFF; others BMP 32 bits.
+STROVIN_API int PLAY_CatchPic(int port, const char* fileName);
+STROVIN_API int PLAY_CatchPicEx(int port, const char* fileName, int picFormat);
+STROVIN_API int PLAY_CatchResizePic(int port, const char* fileName, int targetWidth, int targetHeight,
+                                    int picFormat);
+STROVIN_API int PLAY_GetPicBMP(int port, unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+STROVIN_API int PLAY_GetPicBMPEx(int port, unsigned char* buffer, unsigned int size, unsigned int* pictureSize,
+                                 int width, int height, int bmpType);
+STROVIN_API int PLAY_GetPicJPEG(int port, unsigned char* buffer, unsigned int size, unsigned int* pictureSize,
+                                int quality);
+STROVIN_API int PLAY_GetPicTIFF(int port, unsigned char* buffer, unsigned int size, unsigned int* pictureSize);
+STROVIN_API int PLAY_GetLastYUVFrame(int port, FRAME_DECODE_INFO* info);
+STROVIN_API int PLAY_ConvertToBmpFile(char* buffer, int size, int width, int height, int type, const char* fileName);
+STROVIN_API int PLAY_ConvertToBmpFileEx(char* buffer, int size, int width, int height, int type,
+                                        const char* fileName, int bmpType);
+STROVIN_API int PLAY_ConvertToJpegFile(char* yuvBuffer, int width, int height, int yuvType, int quality,
+                                       const char* fileName);
+typedef void (*fTimePictureCBFun)(int port, char* data, int size, FRAME_INFO* info, void* user, int reserved);
+// time: calendar year in full, month from 1, local time.
+STROVIN_API int PLAY_GetTimePicture(const char* fileName, struct tm* time, fTimePictureCBFun callback, void* user);
+
+}  // extern "C"

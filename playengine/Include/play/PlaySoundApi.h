@@ -1,0 +1,27 @@
+#pragma once
+// Exported sound control: one port heard alone or several heard together,
+// and each port's volume, scaling, channel choice, stereo sides and speech
+// enhancement.
+#include "StrovinExport.h"
+
+extern "C" {
+
+STROVIN_API int PLAY_PlaySound(int port);
+STROVIN_API int PLAY_StopSound();
+STROVIN_API int PLAY_PlaySoundShare(int port);
+STROVIN_API int PLAY_StopSoundShare(int port);
+// The low 16 bits count; 32768 is unity gain.
+STROVIN_API int PLAY_SetVolume(int port, int volume);
+STROVIN_API unsigned short PLAY_GetVolume(int port);
+// Scaling factor (coefficient + 100) / 100.
+STROVIN_API int PLAY_AdjustWaveAudio(int port, int coefficient);
+STROVIN_API int PLAY_SetAudioRenderScaling(int port, float ratio);
+STROVIN_API int PLAY_GetAudioRenderScaling(int port, float* ratio);
+STROVIN_API int PLAY_ChooseAudio(int port, int channelID, int flag);
+STROVIN_API int PLAY_GetAudioChooseState(int port, int channelID, int* state);
+STROVIN_API int PLAY_GetAudioChannels(int port, int* count);
+// side 0 left, 1 right.
+STROVIN_API int PLAY_EnableAudioChannel(int port, int side, int enable);
+STROVIN_API int PLAY_SetSEnhanceMode(int port, int mode);
+
+}  // extern "C"
