@@ -327,7 +327,7 @@ TEST(OlderRegistry, DynamicCreatorsLoadOnlyFromTheLibrarysDirectory)
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string cwd = std::string(tmpl) + "/";
     if (!buildLibrary(own, "OwnDirProbe") || !buildLibrary(cwd, "CwdProbe"))
-        GTEST_SKIP() << "no C compiler to build the probe libraries";
+        FAIL() << "no C compiler to build the probe libraries (tools/install-deps provides it)";
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
     ASSERT_EQ(chdir(cwd.c_str()), 0);

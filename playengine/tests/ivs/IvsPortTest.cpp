@@ -128,7 +128,7 @@ void OnShown(int, FRAME_DECODE_INFO*, FRAME_INFO_EX* info, void* user)
 
 TEST(IvsPort, OverlayDrawnAfterEachPictureInAWindow)
 {
-    if (!videotest::XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!videotest::XvfbDisplay::Available()) FAIL() << "Xvfb is not installed (tools/install-deps provides it)";
     FakeDrawLibrary fake;
     ASSERT_TRUE(fake.Loaded());
     fake.SetResults(0, 1);

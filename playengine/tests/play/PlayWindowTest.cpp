@@ -43,7 +43,7 @@ ParserTest::Bytes BarsStream(int seconds, int rate, size_t* pictures = nullptr)
 
 TEST(PlayWindow, StreamPlaysIntoAnX11Window)
 {
-    if (!videotest::XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!videotest::XvfbDisplay::Available()) FAIL() << "Xvfb is not installed (tools/install-deps provides it)";
     videotest::XvfbDisplay xvfb;
     ASSERT_TRUE(xvfb.Start());
     Display* display = XOpenDisplay(nullptr);

@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override
     {
-        if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+        if (!XvfbDisplay::Available()) FAIL() << "Xvfb is not installed (tools/install-deps provides it)";
         ASSERT_NE(s_xvfb, nullptr) << "Xvfb did not start";
         m_display = XOpenDisplay(nullptr);
         ASSERT_NE(m_display, nullptr);

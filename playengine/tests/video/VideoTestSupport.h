@@ -2,6 +2,7 @@
 // Helpers of the video tests: streams made by ffmpeg at test time, reference
 // digests from ffmpeg's framemd5 muxer, access-unit splitting by libavcodec's
 // own parser, and picture digests.
+#include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -50,6 +51,11 @@ inline std::string MakeStream(const std::string& name, const std::string& ffmpeg
         const std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
         RunCommand("ffmpeg -nostdin -loglevel error -y " + ffmpegArgs + " " + tmp + " && mv " + tmp + " " + path);
     }
+    // A fixture that could not be made fails the test: an empty comparison
+    // would otherwise pass with nothing checked.
+    std::ifstream made(path, std::ios::binary | std::ios::ate);
+    if (!made.good() || made.tellg() <= 0)
+        ADD_FAILURE() << "ffmpeg could not make the fixture " << path;
     return path;
 }
 
@@ -70,6 +76,8 @@ inline std::vector<std::string> FrameMd5(const std::string& path)
         if (line.empty() || line[0] == '#') continue;
         digests.push_back(line.substr(line.find_last_of(", ") + 1));
     }
+    if (digests.empty())
+        ADD_FAILURE() << "ffmpeg gave no frame digests for " << path;
     return digests;
 }
 
