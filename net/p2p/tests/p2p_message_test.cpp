@@ -16,9 +16,11 @@ std::string write(HTTP_REC& rec, int size = 8192) {
     return n < 0 ? std::string("<refused>") : buffer.substr(0, static_cast<size_t>(n));
 }
 
+// The record points into the parsed text: it is kept until the next parse.
 HTTP_REC parse(const std::string& text, int* result = nullptr) {
     HTTP_REC rec;
-    std::string copy = text;
+    static std::string copy;
+    copy = text;
     const int r = phttp_parse(&rec, &copy[0], static_cast<int>(copy.size()));
     if (result != nullptr)
         *result = r;

@@ -217,7 +217,8 @@ int phttp_generate(HTTP_REC* rec, char* buffer, int size) {
     const int bodyLength = rec->contentLength > 0 && rec->body != nullptr ? rec->contentLength : 0;
     if (!ok || used + bodyLength > size)
         return -1;
-    std::memcpy(buffer + used, rec->body, static_cast<size_t>(bodyLength));
+    if (bodyLength > 0)
+        std::memcpy(buffer + used, rec->body, static_cast<size_t>(bodyLength));
     return used + bodyLength;
 }
 
