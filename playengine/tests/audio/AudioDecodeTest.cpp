@@ -87,16 +87,22 @@ struct Case {
 bool viaFfmpeg(const std::string& name, const std::string& encodeArgs, int rate, int channels,
                std::vector<uint8_t>& coded, std::vector<int16_t>& reference, const std::string& decodeArgs = "") {
     const std::string file = scratchPath("stage_" + name);
-    if (!ffmpeg(signalInput(rate, 1, channels) + " " + encodeArgs + " " + file)) return false;
-    if (!ffmpeg(decodeArgs + " -i " + file + " -f s16le " + file + ".s16")) return false;
+    if (!makeOnce(file, [&](const std::string& out) {
+            return ffmpeg(signalInput(rate, 1, channels) + " " + encodeArgs + " " + out);
+        }))
+        return false;
+    if (!makeOnce(file + ".s16", [&](const std::string& out) {
+            return ffmpeg(decodeArgs + " -i " + file + " -f s16le " + out);
+        }))
+        return false;
     coded = readFile(file);
     reference = toSamples(readFile(file + ".s16"));
     return !coded.empty();
 }
 
 std::vector<int16_t> sourcePcm(int rate, double seconds) {
-    const std::string path = scratchPath("stage_src_" + std::to_string(rate) + ".s16");
-    ffmpeg(signalInput(rate, seconds) + " -f s16le " + path);
+    const std::string path = scratchPath("stage_src_" + std::to_string(rate) + "_" + std::to_string(seconds) + ".s16");
+    makeOnce(path, [&](const std::string& out) { return ffmpeg(signalInput(rate, seconds) + " -f s16le " + out); });
     return toSamples(readFile(path));
 }
 

@@ -2,6 +2,7 @@
 // Fixture helpers for the audio tests: files made by the ffmpeg tool at test
 // time in a scratch folder of the build tree, and small signal helpers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,6 +26,21 @@ inline std::string scratchDir() {
 }
 
 inline std::string scratchPath(const std::string& name) { return scratchDir() + "/" + name; }
+
+// Makes `path` once per build: `make` writes a temporary of the same
+// extension (tests run in parallel processes), which is then renamed.
+inline bool makeOnce(const std::string& path, const std::function<bool(const std::string&)>& make) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > 0 && !ec)
+        return true;
+    const std::filesystem::path target(path);
+    const std::string tmp =
+        (target.parent_path() / ("tmp-" + std::to_string(getpid()) + "-" + target.filename().string())).string();
+    if (!make(tmp))
+        return false;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
 
 // Runs ffmpeg quietly; true on success.
 inline bool ffmpeg(const std::string& args) {
