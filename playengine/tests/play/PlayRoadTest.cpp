@@ -39,6 +39,26 @@ void ClosePort(PortRun& run)
     EXPECT_EQ(PLAY_CloseStream(run.port), 0);  // already free
 }
 
+// Pushes a stream with 2 s of 48 kHz AAC through a port: every picture must
+// arrive in order, the last one included, with the sound (the last AAC frame
+// may stay in ffmpeg's muxer queue).
+void PlaysEveryPictureWithAacSound(const std::vector<uint8_t>& bytes, const std::vector<std::string>& expected)
+{
+    PortRun run;
+    OpenPort(run, 1);
+    ASSERT_EQ(PLAY_Play(run.port, nullptr), 1);
+    ASSERT_TRUE(PushAll(run.port, bytes, 65536));
+    ASSERT_EQ(PLAY_Flush(run.port), 1);
+    EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
+    {
+        std::lock_guard<std::mutex> guard(run.received.lock);
+        EXPECT_EQ(run.received.pictureMd5, expected);
+        EXPECT_EQ(run.received.audioType, 101);
+        EXPECT_GT(run.received.audioBytes, 2u * 48000 * 2 * 9 / 10);
+    }
+    ClosePort(run);
+}
+
 TEST(PlayRoad, TransportStreamPicturesAndSoundReachTheDecodeCallback)
 {
     const std::string path = videotest::MakeStream(
@@ -50,22 +70,7 @@ TEST(PlayRoad, TransportStreamPicturesAndSoundReachTheDecodeCallback)
     const std::vector<std::string> expected = videotest::FrameMd5(path);
     ASSERT_EQ(expected.size(), 50u);
 
-    PortRun run;
-    OpenPort(run, 1);
-    ASSERT_EQ(PLAY_Play(run.port, nullptr), 1);
-    ASSERT_TRUE(PushAll(run.port, bytes, 65536));
-    ASSERT_EQ(PLAY_Flush(run.port), 1);
-    EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
-    {
-        std::lock_guard<std::mutex> guard(run.received.lock);
-        // Every picture arrives, in order, the last one included.
-        EXPECT_EQ(run.received.pictureMd5, expected);
-        // ffmpeg writes about 2 s of 48 kHz sound; the last AAC frame may stay
-        // in the muxer's queue.
-        EXPECT_EQ(run.received.audioType, 101);
-        EXPECT_GT(run.received.audioBytes, 2u * 48000 * 2 * 9 / 10);
-    }
-    ClosePort(run);
+    PlaysEveryPictureWithAacSound(bytes, expected);
 }
 
 // Two programs in one transport stream, each with its own pictures: the
@@ -80,26 +85,9 @@ TEST(PlayRoad, TransportStreamWithTwoProgramsPlaysTheFirst)
         "-c:a aac -b:a 64k -program program_num=1:st=0:st=1 -program program_num=2:st=2:st=3 -f mpegts");
     const std::vector<uint8_t> bytes = videotest::ReadFile(path);
     ASSERT_FALSE(bytes.empty());
-    std::vector<std::string> expected;
-    std::istringstream lines(videotest::RunCommand("ffmpeg -nostdin -loglevel error -i " + path +
-                                                   " -map 0:v:0 -pix_fmt yuv420p -f framemd5 -"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '#') expected.push_back(line.substr(line.find_last_of(", ") + 1));
+    const std::vector<std::string> expected = videotest::FrameMd5(path, "0:v:0");
     ASSERT_EQ(expected.size(), 50u);
-
-    PortRun run;
-    OpenPort(run, 1);
-    ASSERT_EQ(PLAY_Play(run.port, nullptr), 1);
-    ASSERT_TRUE(PushAll(run.port, bytes, 65536));
-    ASSERT_EQ(PLAY_Flush(run.port), 1);
-    EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
-    {
-        std::lock_guard<std::mutex> guard(run.received.lock);
-        EXPECT_EQ(run.received.pictureMd5, expected);
-        EXPECT_EQ(run.received.audioType, 101);
-        EXPECT_GT(run.received.audioBytes, 2u * 48000 * 2 * 9 / 10);
-    }
-    ClosePort(run);
+    PlaysEveryPictureWithAacSound(bytes, expected);
 }
 
 // The same pictures carried in the engine's private stream format.

@@ -66,11 +66,12 @@ inline std::vector<uint8_t> ReadFile(const std::string& path)
 }
 
 // Per-frame MD5 digests of the decoded pictures, as ffmpeg computes them.
-inline std::vector<std::string> FrameMd5(const std::string& path)
+// `streams` picks which video ffmpeg decodes (an ffmpeg -map value).
+inline std::vector<std::string> FrameMd5(const std::string& path, const std::string& streams = "0:v")
 {
     std::vector<std::string> digests;
-    std::istringstream lines(RunCommand("ffmpeg -nostdin -loglevel error -i " + path +
-                                        " -map 0:v -pix_fmt yuv420p -f framemd5 -"));
+    std::istringstream lines(RunCommand("ffmpeg -nostdin -loglevel error -i " + path + " -map " + streams +
+                                        " -pix_fmt yuv420p -f framemd5 -"));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
