@@ -322,10 +322,11 @@ TEST(ICEAgent, PeersBehindTwoMasqueradingNatsConnect) {
     // The punched path carries datagrams both ways.
     Address towardsB(outcomeA.info.remoteIp, static_cast<unsigned short>(outcomeA.info.remotePort));
     ASSERT_EQ(ownerA.sendTo("punched", 7, towardsB), 7);
+    // Handshake ACKs may still be on their way: skip them.
     char buffer[64];
     Address from;
     int n = -1;
-    for (int i = 0; i < 100 && n <= 0; ++i)
+    for (int i = 0; i < 100 && n != 7; ++i)
         n = ownerB.recvFrom(buffer, sizeof buffer, from, 50);
     ASSERT_EQ(n, 7);
     EXPECT_EQ(std::string(buffer, 7), "punched");
