@@ -17,6 +17,7 @@
 #include "es/RawH264Stream.h"
 #include "es/RawStreams.h"
 #include "formats/PSStream.h"
+#include "formats/QXOldStream.h"
 #include "formats/QXPSStream.h"
 #include "formats/RTPStream.h"
 #include "formats/TSStream.h"
@@ -627,6 +628,7 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 23: return new (std::nothrow) CRawH265Stream();
     case 25: return new (std::nothrow) CRawMPEG2Stream();
     case 26: return new (std::nothrow) CRawSvacStream();
+    case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
 }
@@ -648,6 +650,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 25: return new (std::nothrow) CRawMPEG2File();
     case 26: return new (std::nothrow) CRawSvacFile();
     case 31: return new (std::nothrow) CQXPSFile();
+    case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
 }
