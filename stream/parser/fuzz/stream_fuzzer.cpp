@@ -34,7 +34,7 @@ void Touch(const unsigned char* p, uint32_t length)
     g_sink = x;
 }
 
-const int kTypes[] = {0, 8, 150, 14, 17, 18, 28, 30, 1, 21, 7, 31, 12, 20, 22, 23, 25, 26};
+const int kTypes[] = {0, 8, 150, 14, 17, 18, 28, 30, 1, 21, 7, 31, 12, 20, 22, 23, 25, 26, 194};
 const int kRtpType = 20;
 
 void PullAll(intptr_t handle)

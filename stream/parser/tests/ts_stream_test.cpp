@@ -83,6 +83,26 @@ TEST_P(TsFfmpeg, FramesMatchProbe)
     }
 }
 
+// MPEG-4 part 2 at 30 pictures a second: the layer header states no fixed
+// rate, so the rate comes from the stamps, as ffprobe's does.
+TEST(TsStream, Mpeg4RateComesFromTheStamps)
+{
+    const std::string path = MakeMedia("mpeg4_30fps.ts", "-f lavfi -i testsrc=size=320x240:rate=30 -t 2 "
+                                                       "-c:v mpeg4 -r 30 -f mpegts");
+    ASSERT_FALSE(path.empty());
+    FILE* pipe = ::popen(("ffprobe -v error -select_streams v -show_entries stream=r_frame_rate -of csv=p=0 '" + path +
+                          "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof(line), pipe), nullptr);
+    ::pclose(pipe);
+    ASSERT_EQ(std::string(line).substr(0, 4), "30/1");
+    const std::vector<PulledFrame> video = OfFrameType(StreamPass(kTS, ReadAll(path), 4096), 1);
+    ASSERT_GE(video.size(), 59u);
+    for (const PulledFrame& f : video)
+        EXPECT_EQ(f.info.frameRate, 30);
+}
+
 const char kVideo[] = "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 ";
 const char kBoth[] = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
 
