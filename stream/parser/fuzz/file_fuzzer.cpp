@@ -16,7 +16,8 @@
 
 namespace {
 
-const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31, 194};
+const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31, 194,
+                      129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143};
 
 volatile unsigned char g_sink;
 std::atomic<bool> g_done;

@@ -18,6 +18,7 @@
 #include "es/RawStreams.h"
 #include "formats/PSStream.h"
 #include "formats/QXOldStream.h"
+#include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
 #include "formats/RTPStream.h"
 #include "formats/TSStream.h"
@@ -628,6 +629,17 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 23: return new (std::nothrow) CRawH265Stream();
     case 25: return new (std::nothrow) CRawMPEG2Stream();
     case 26: return new (std::nothrow) CRawSvacStream();
+    case 129: return new (std::nothrow) CHengYiStream();
+    case 130: return new (std::nothrow) CHuangHeStream();
+    case 131: return new (std::nothrow) CLangChiStream();
+    case 132: return new (std::nothrow) CTdwyStream();
+    case 133: return new (std::nothrow) CDaliStream();
+    case 134: return new (std::nothrow) CLvffStream();
+    case 137: return new (std::nothrow) CMdvrxStream();
+    case 138: return new (std::nothrow) CPu8000Stream();
+    case 139: return new (std::nothrow) CDvrStream();
+    case 142: return new (std::nothrow) CZwsjStream();
+    case 143: return new (std::nothrow) CSanliStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
@@ -650,6 +662,17 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 25: return new (std::nothrow) CRawMPEG2File();
     case 26: return new (std::nothrow) CRawSvacFile();
     case 31: return new (std::nothrow) CQXPSFile();
+    case 129: return new (std::nothrow) CHengYiFile();
+    case 130: return new (std::nothrow) CHuangHeFile();
+    case 131: return new (std::nothrow) CLangChiFile();
+    case 132: return new (std::nothrow) CTdwyFile();
+    case 133: return new (std::nothrow) CDaliFile();
+    case 134: return new (std::nothrow) CLvffFile();
+    case 137: return new (std::nothrow) CMdvrxFile();
+    case 138: return new (std::nothrow) CPu8000File();
+    case 139: return new (std::nothrow) CDvrFile();
+    case 142: return new (std::nothrow) CZwsjFile();
+    case 143: return new (std::nothrow) CSanliFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
