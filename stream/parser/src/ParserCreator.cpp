@@ -17,6 +17,7 @@
 #include "es/RawH264Stream.h"
 #include "es/RawStreams.h"
 #include "formats/PSStream.h"
+#include "formats/HikPrivateStream.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -640,6 +641,7 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 139: return new (std::nothrow) CDvrStream();
     case 142: return new (std::nothrow) CZwsjStream();
     case 143: return new (std::nothrow) CSanliStream();
+    case 144: return new (std::nothrow) CHikPrivateStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
@@ -673,6 +675,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 139: return new (std::nothrow) CDvrFile();
     case 142: return new (std::nothrow) CZwsjFile();
     case 143: return new (std::nothrow) CSanliFile();
+    case 144: return new (std::nothrow) CHikPrivateFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
