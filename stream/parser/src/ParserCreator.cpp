@@ -18,6 +18,7 @@
 #include "es/RawStreams.h"
 #include "formats/PSStream.h"
 #include "formats/HikPrivateStream.h"
+#include "formats/HikPsStream.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -642,6 +643,7 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 142: return new (std::nothrow) CZwsjStream();
     case 143: return new (std::nothrow) CSanliStream();
     case 144: return new (std::nothrow) CHikPrivateStream();
+    case 145: return new (std::nothrow) CHikPsStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
