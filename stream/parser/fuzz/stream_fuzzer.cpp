@@ -35,7 +35,7 @@ void Touch(const unsigned char* p, uint32_t length)
 }
 
 const int kTypes[] = {0, 8, 150, 14, 17, 18, 28, 30, 1, 21, 7, 31, 12, 20, 22, 23, 25, 26, 194,
-                      129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143, 144, 145};
+                      129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143, 144, 145, 135, 147, 148};
 const int kRtpType = 20;
 
 void PullAll(intptr_t handle)

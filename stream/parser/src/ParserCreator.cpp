@@ -19,6 +19,7 @@
 #include "formats/PSStream.h"
 #include "formats/HikPrivateStream.h"
 #include "formats/HikPsStream.h"
+#include "formats/PacketStreams.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -644,6 +645,9 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 143: return new (std::nothrow) CSanliStream();
     case 144: return new (std::nothrow) CHikPrivateStream();
     case 145: return new (std::nothrow) CHikPsStream();
+    case 135: return new (std::nothrow) CH3cStream();
+    case 147: return new (std::nothrow) CLiyuanStream();
+    case 148: return new (std::nothrow) CKaerStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
@@ -678,6 +682,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 142: return new (std::nothrow) CZwsjFile();
     case 143: return new (std::nothrow) CSanliFile();
     case 144: return new (std::nothrow) CHikPrivateFile();
+    case 148: return new (std::nothrow) CKaerFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
