@@ -20,6 +20,7 @@
 #include "formats/HikPrivateStream.h"
 #include "formats/HikPsStream.h"
 #include "formats/PacketStreams.h"
+#include "formats/WrapStreams.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -648,6 +649,8 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 135: return new (std::nothrow) CH3cStream();
     case 147: return new (std::nothrow) CLiyuanStream();
     case 148: return new (std::nothrow) CKaerStream();
+    case 146: return new (std::nothrow) CStarStream();
+    case 149: return new (std::nothrow) CSsavStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
@@ -683,6 +686,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 143: return new (std::nothrow) CSanliFile();
     case 144: return new (std::nothrow) CHikPrivateFile();
     case 148: return new (std::nothrow) CKaerFile();
+    case 146: return new (std::nothrow) CStarFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }

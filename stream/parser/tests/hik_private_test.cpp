@@ -1,5 +1,6 @@
 // HIK private streams built here from the header layouts, carrying ffmpeg's
 // H.264 pictures.
+#include "H264Pictures.h"
 #include "MediaFixtures.h"
 #include "formats/HikPrivateStream.h"
 
@@ -14,13 +15,6 @@ using namespace Velkor::StreamParser;
 
 namespace {
 
-void Le(Bytes& b, size_t at, uint32_t v, int n = 4)
-{
-    if (b.size() < at + n)
-        b.resize(at + n, 0);
-    for (int i = 0; i < n; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
-}
 
 uint32_t Date(int y, int mo, int d, int h, int mi, int s)
 {
@@ -31,11 +25,11 @@ uint32_t Date(int y, int mo, int d, int h, int mi, int s)
 Bytes OldHeader(uint16_t audioCodec = 0x7111, uint16_t standard = 0x1001)
 {
     Bytes h = {'4', 'H', 'K', 'H'};
-    Le(h, 18, standard, 2);
-    Le(h, 20, 0x1001, 2);
-    Le(h, 22, 16, 2);
-    Le(h, 24, 8000);
-    Le(h, 32, audioCodec, 2);
+    PutLE(h, 18, standard, 2);
+    PutLE(h, 20, 0x1001, 2);
+    PutLE(h, 22, 16, 2);
+    PutLE(h, 24, 8000);
+    PutLE(h, 32, audioCodec, 2);
     h.resize(40, 0);
     return h;
 }
@@ -43,73 +37,45 @@ Bytes OldHeader(uint16_t audioCodec = 0x7111, uint16_t standard = 0x1001)
 Bytes NewHeader(uint16_t audioCodec, uint32_t bitsPerSecond)
 {
     Bytes h = {'I', 'M', 'K', 'H'};
-    Le(h, 8, 1, 2);
-    Le(h, 10, 1, 2);
-    Le(h, 12, audioCodec, 2);
+    PutLE(h, 8, 1, 2);
+    PutLE(h, 10, 1, 2);
+    PutLE(h, 12, audioCodec, 2);
     h.resize(40, 0);
     h[14] = 1;
     h[15] = 16;
-    Le(h, 16, 8000);
-    Le(h, 20, bitsPerSecond);
+    PutLE(h, 16, 8000);
+    PutLE(h, 20, bitsPerSecond);
     return h;
 }
 
 Bytes Group(uint32_t kind, uint32_t blocks, uint32_t sizeCode, uint16_t width = 0, uint16_t height = 0)
 {
     Bytes g;
-    Le(g, 0, 1);
-    Le(g, 4, 0x1000);
-    Le(g, 12, kind);
-    Le(g, 16, 0x1000 + blocks);
+    PutLE(g, 0, 1);
+    PutLE(g, 4, 0x1000);
+    PutLE(g, 12, kind);
+    PutLE(g, 16, 0x1000 + blocks);
     if (sizeCode)
-        Le(g, 20, sizeCode);
+        PutLE(g, 20, sizeCode);
     else {
-        Le(g, 20, width, 2);
-        Le(g, 22, height, 2);
+        PutLE(g, 20, width, 2);
+        PutLE(g, 22, height, 2);
     }
-    Le(g, 24, 0x1001);
-    Le(g, 28, 0x1000 + 25);
-    Le(g, 44, Date(2006, 8, 21, 19, 49, 13));
+    PutLE(g, 24, 0x1001);
+    PutLE(g, 28, 0x1000 + 25);
+    PutLE(g, 44, Date(2006, 8, 21, 19, 49, 13));
     return g;
 }
 
 Bytes Block(uint16_t type, const Bytes& payload, bool progressive = false)
 {
     Bytes b;
-    Le(b, 0, type, 2);
-    Le(b, 8, progressive ? 0x20 : 0);
-    Le(b, 16, uint32_t(payload.size()));
+    PutLE(b, 0, type, 2);
+    PutLE(b, 8, progressive ? 0x20 : 0);
+    PutLE(b, 16, uint32_t(payload.size()));
     return Concat(b, payload);
 }
 
-struct Pictures {
-    std::vector<Bytes> units;
-    std::vector<bool> key;
-};
-
-const Pictures& FfmpegPictures()
-{
-    static const Pictures p = [] {
-        Pictures out;
-        const std::string path = Fixture("hik_src.h264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 0.48 "
-                                                         "-c:v libx264 -bf 0 -g 6 -pix_fmt yuv420p "
-                                                         "-x264-params aud=1 -f h264");
-        if (path.empty())
-            return out;
-        const Bytes all = ReadAll(path);
-        std::vector<size_t> starts;
-        for (size_t i = 0; i + 5 <= all.size(); ++i)
-            if (all[i] == 0 && all[i + 1] == 0 && all[i + 2] == 0 && all[i + 3] == 1 && all[i + 4] == 9)
-                starts.push_back(i);
-        starts.push_back(all.size());
-        for (size_t i = 0; i + 1 < starts.size(); ++i)
-            out.units.emplace_back(all.begin() + long(starts[i]), all.begin() + long(starts[i + 1]));
-        for (const ProbePacket& pk : Probe(path))
-            out.key.push_back(pk.key);
-        return out;
-    }();
-    return p;
-}
 
 // Old header, then per picture a video group (explicit size) and, every
 // third picture, a group of two sound blocks and a data block.

@@ -1,5 +1,6 @@
 // H3c, Kaer and Liyuan packet streams built here from their layouts around
 // ffmpeg's H.264 pictures: every picture must come back whole.
+#include "H264Pictures.h"
 #include "MediaFixtures.h"
 #include "formats/PacketStreams.h"
 
@@ -14,42 +15,7 @@ using namespace Velkor::StreamParser;
 
 namespace {
 
-void Le(Bytes& b, size_t at, uint32_t v, int n = 4)
-{
-    if (b.size() < at + n)
-        b.resize(at + n, 0);
-    for (int i = 0; i < n; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
-}
 
-struct Pictures {
-    std::vector<Bytes> units;
-    std::vector<bool> key;
-};
-
-const Pictures& FfmpegPictures()
-{
-    static const Pictures p = [] {
-        Pictures out;
-        const std::string path = Fixture("packet_src.h264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 0.48 "
-                                                            "-c:v libx264 -bf 0 -g 6 -pix_fmt yuv420p "
-                                                            "-x264-params aud=1 -f h264");
-        if (path.empty())
-            return out;
-        const Bytes all = ReadAll(path);
-        std::vector<size_t> starts;
-        for (size_t i = 0; i + 5 <= all.size(); ++i)
-            if (all[i] == 0 && all[i + 1] == 0 && all[i + 2] == 0 && all[i + 3] == 1 && all[i + 4] == 9)
-                starts.push_back(i);
-        starts.push_back(all.size());
-        for (size_t i = 0; i + 1 < starts.size(); ++i)
-            out.units.emplace_back(all.begin() + long(starts[i]), all.begin() + long(starts[i + 1]));
-        for (const ProbePacket& pk : Probe(path))
-            out.key.push_back(pk.key);
-        return out;
-    }();
-    return p;
-}
 
 std::vector<Bytes> Split(const Bytes& b, size_t piece)
 {
@@ -73,7 +39,7 @@ Bytes H3cPacket(const Bytes& payload, int kind, bool last)
     h.resize(24, 0);
     h[12] = last ? 0x80 : 0;
     h[17] = uint8_t(kind);
-    Le(h, 18, uint32_t(payload.size()), 2);
+    PutLE(h, 18, uint32_t(payload.size()), 2);
     return Concat(h, payload);
 }
 
@@ -115,14 +81,14 @@ TEST(PacketStreams, H3cJoinsPacketsIntoPictures)
 Bytes KaerPacket(uint16_t frameNumber, uint8_t time, bool audio, bool continuation, const Bytes& payload)
 {
     Bytes h(12, 0);
-    Le(h, 0, frameNumber, 2);
+    PutLE(h, 0, frameNumber, 2);
     h[8] = time;
     h[9] = audio ? 0x50 : (continuation ? 0x80 : 0);
     if (audio || continuation) {
-        Le(h, 10, uint32_t(payload.size() + 4), 2);
+        PutLE(h, 10, uint32_t(payload.size() + 4), 2);
         h = Concat(h, Bytes{0, 0, 0, 1});
     } else {
-        Le(h, 10, uint32_t(payload.size()), 2); // the payload begins with 00 00 00 01
+        PutLE(h, 10, uint32_t(payload.size()), 2); // the payload begins with 00 00 00 01
     }
     return Concat(h, payload);
 }
@@ -178,7 +144,7 @@ TEST(PacketStreams, KaerJoinsPacketsAndCountsTheRate)
 TEST(PacketStreams, KaerBrokenLengths)
 {
     Bytes bad = KaerPacket(1, 0, false, true, {});
-    Le(bad, 10, 2, 2); // continuation payload of -2 bytes
+    PutLE(bad, 10, 2, 2); // continuation payload of -2 bytes
     Bytes s = Concat(bad, KaerPacket(2, 0, true, false, Bytes(20, 1)));
     s = Concat(s, KaerPacket(3, 0, true, false, Bytes(20, 2)));
     const std::vector<OwnedFrame> all = StreamPass(148, s, s.size());
@@ -193,7 +159,7 @@ TEST(PacketStreams, KaerBrokenLengths)
 Bytes LiyuanFrame(int kind, const Bytes& body, uint8_t rate = 25)
 {
     Bytes h = {'N', 'W', 'J', 'K'};
-    Le(h, 4, uint32_t(body.size()));
+    PutLE(h, 4, uint32_t(body.size()));
     h.resize(16, 0);
     h[9] = rate;
     h[11] = uint8_t(kind);

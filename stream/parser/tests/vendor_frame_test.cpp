@@ -1,5 +1,6 @@
 // Other makers' frame streams with fixed headers, built here from their
 // header layouts around ffmpeg's H.264 pictures.
+#include "H264Pictures.h"
 #include "MediaFixtures.h"
 #include "formats/VendorFrameStreams.h"
 
@@ -15,13 +16,6 @@ using namespace Velkor::StreamParser;
 
 namespace {
 
-void Le(Bytes& b, size_t at, uint32_t v, int n = 4)
-{
-    if (b.size() < at + n)
-        b.resize(at + n, 0);
-    for (int i = 0; i < n; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
-}
 void Be(Bytes& b, size_t at, uint32_t v, int n = 4)
 {
     if (b.size() < at + n)
@@ -43,36 +37,6 @@ Bytes Head(std::initializer_list<uint8_t> sync, size_t size)
     return b;
 }
 
-// ffmpeg's H.264 pictures (access units, each behind its delimiter) and
-// which of them ffprobe calls key pictures.
-struct Pictures {
-    std::vector<Bytes> units;
-    std::vector<bool> key;
-};
-
-const Pictures& FfmpegPictures()
-{
-    static const Pictures p = [] {
-        Pictures out;
-        const std::string path = Fixture("vendor_src.h264", "-f lavfi -i testsrc=size=176x144:rate=25 -t 0.48 "
-                                                            "-c:v libx264 -bf 0 -g 6 -pix_fmt yuv420p "
-                                                            "-x264-params aud=1 -f h264");
-        if (path.empty())
-            return out;
-        const Bytes all = ReadAll(path);
-        std::vector<size_t> starts;
-        for (size_t i = 0; i + 5 <= all.size(); ++i)
-            if (all[i] == 0 && all[i + 1] == 0 && all[i + 2] == 0 && all[i + 3] == 1 && all[i + 4] == 9)
-                starts.push_back(i);
-        starts.push_back(all.size());
-        for (size_t i = 0; i + 1 < starts.size(); ++i)
-            out.units.emplace_back(all.begin() + long(starts[i]), all.begin() + long(starts[i + 1]));
-        for (const ProbePacket& pk : Probe(path))
-            out.key.push_back(pk.key);
-        return out;
-    }();
-    return p;
-}
 
 struct Format {
     const char* name;
@@ -89,58 +53,58 @@ std::vector<Format> Formats()
     std::vector<Format> f;
     f.push_back({"HengYi", 129, [] {
                      Bytes h = Head({0, 0, 1, 0xC6}, 19);
-                     Le(h, 10, 25, 2);
-                     Le(h, 12, 8000, 2);
+                     PutLE(h, 10, 25, 2);
+                     PutLE(h, 12, 8000, 2);
                      return h;
                  }(),
                  [](const Bytes& body, size_t) {
                      Bytes h = Head({0, 0, 1, 0xC7}, 22);
                      h[4] = 1;
-                     Le(h, 14, uint32_t(body.size() + 4));
+                     PutLE(h, 14, uint32_t(body.size() + 4));
                      return Concat(h, body);
                  },
                  [] {
                      Bytes h = Head({0, 0, 1, 0xC7}, 22);
                      h[4] = 8;
-                     Le(h, 14, 164);
+                     PutLE(h, 14, 164);
                      return Concat(h, Bytes(160, 0x55));
                  },
                  {0, 0, 1, 0xC7}, 176});
     f.push_back({"HuangHe", 130, {},
                  [](const Bytes& body, size_t i) {
                      Bytes h = Head({0, 0, 1, 0x0B}, 44);
-                     Le(h, 4, uint32_t(body.size() + 32));
-                     Le(h, 22, 176, 2);
-                     Le(h, 24, 144, 2);
-                     Le(h, 28, 25, 2);
-                     Le(h, 36, uint32_t(i * 40));
+                     PutLE(h, 4, uint32_t(body.size() + 32));
+                     PutLE(h, 22, 176, 2);
+                     PutLE(h, 24, 144, 2);
+                     PutLE(h, 28, 25, 2);
+                     PutLE(h, 36, uint32_t(i * 40));
                      return Concat(h, body);
                  },
                  nullptr, {0, 0, 1, 0x0E}, 176});
     f.push_back({"LangChi", 131, {},
                  [](const Bytes& body, size_t i) {
                      Bytes h = Head({0, 0, 1, 0xB3}, 88);
-                     Le(h, 4, uint32_t(i * 40));
-                     Le(h, 20, uint32_t(body.size()));
+                     PutLE(h, 4, uint32_t(i * 40));
+                     PutLE(h, 20, uint32_t(body.size()));
                      Put(h, 28, "LAUNCHDIGITAL");
                      Put(h, 48, "H264");
-                     Le(h, 56, 176, 2);
-                     Le(h, 58, 144, 2);
+                     PutLE(h, 56, 176, 2);
+                     PutLE(h, 58, 144, 2);
                      return Concat(h, body);
                  },
                  [] {
                      Bytes h = Head({0, 0, 1, 0xB3}, 28);
-                     Le(h, 12, 16);
-                     Le(h, 24, 80);
+                     PutLE(h, 12, 16);
+                     PutLE(h, 24, 80);
                      return Concat(h, Bytes(80, 0x66));
                  },
                  Concat({0, 0, 1, 0xB3}, Bytes(84, 0)), 176});
     f.push_back({"Tdwy", 132, {},
                  [](const Bytes& body, size_t i) {
                      Bytes h = Head({0, 0, 0, 2}, 32);
-                     Le(h, 12, uint32_t(i + 1));
-                     Le(h, 16, uint32_t(i * 40));
-                     Le(h, 20, uint32_t(body.size()));
+                     PutLE(h, 12, uint32_t(i + 1));
+                     PutLE(h, 16, uint32_t(i * 40));
+                     PutLE(h, 20, uint32_t(body.size()));
                      return Concat(h, body);
                  },
                  [] { return Concat({0, 1, 0xA0, 0}, Bytes(320, 0x77)); }, Concat({0, 0, 0, 2}, Bytes(4, 0)), 176});
@@ -157,9 +121,9 @@ std::vector<Format> Formats()
     f.push_back({"Lvff", 134, {},
                  [](const Bytes& body, size_t i) {
                      Bytes h = Head({'0', '0', 'd', 'c'}, 16);
-                     Le(h, 4, uint32_t(body.size() + 8));
-                     Le(h, 8, uint32_t(i * 40));
-                     Le(h, 14, 25, 2);
+                     PutLE(h, 4, uint32_t(body.size() + 8));
+                     PutLE(h, 8, uint32_t(i * 40));
+                     PutLE(h, 14, 25, 2);
                      return Concat(h, body);
                  },
                  nullptr, {'0', '0', 'd', 'c'}, 176});
@@ -174,22 +138,22 @@ std::vector<Format> Formats()
     f.push_back({"Pu8000", 138, {},
                  [](const Bytes& body, size_t) {
                      Bytes h = Head({1, 0, 0, 0}, 24);
-                     Le(h, 4, 1);
-                     Le(h, 16, uint32_t(body.size()));
+                     PutLE(h, 4, 1);
+                     PutLE(h, 16, uint32_t(body.size()));
                      h[21] = 5;
                      return Concat(h, body);
                  },
                  [] {
                      Bytes h = Head({1, 0, 0, 0}, 24);
-                     Le(h, 4, 1);
-                     Le(h, 16, 100);
+                     PutLE(h, 4, 1);
+                     PutLE(h, 16, 100);
                      return Concat(h, Bytes(100, 0x44));
                  },
                  {}, 176});
     f.push_back({"Dvr", 139, {},
                  [](const Bytes& body, size_t i) {
                      Bytes h = Head({uint8_t(i % 2 ? 0x90 : 0x10), 0, 9, 2}, 16);
-                     Le(h, 4, uint32_t(body.size()));
+                     PutLE(h, 4, uint32_t(body.size()));
                      return Concat(h, body);
                  },
                  nullptr, {0x11, 0, 9, 2}, 176});
@@ -199,7 +163,7 @@ std::vector<Format> Formats()
     f.push_back({"Sanli", 143, {},
                  [](const Bytes& body, size_t) {
                      Bytes h = Head({0, 0x0D, 0x53, 0x54}, 32);
-                     Le(h, 4, uint32_t(body.size()));
+                     PutLE(h, 4, uint32_t(body.size()));
                      h[15] = 1;
                      return Concat(h, body);
                  },
