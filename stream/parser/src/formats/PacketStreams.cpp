@@ -320,9 +320,11 @@ void CKaerStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& fram
         return;
     const unsigned char* next = window->GetData(static_cast<int>(after), 16);
     if (next && ReadBE32(next + 12) != 1) {
+        // A damaged frame is cut down to its first header (and the start of
+        // its payload), never past the bytes it holds.
         frame.frameStatus = SP_FRAME_STATUS_BORDER;
-        frame.frameBodyLen = 4;
-        frame.frameDataLen = 16;
+        frame.frameBodyLen = frame.frameBodyLen < 4 ? frame.frameBodyLen : 4;
+        frame.frameDataLen = frame.frameDataLen < 16 ? frame.frameDataLen : 16;
     }
 }
 
