@@ -21,6 +21,7 @@
 #include "formats/HikPsStream.h"
 #include "formats/PacketStreams.h"
 #include "formats/WrapStreams.h"
+#include "formats/ASFFile.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -687,6 +688,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 144: return new (std::nothrow) CHikPrivateFile();
     case 148: return new (std::nothrow) CKaerFile();
     case 146: return new (std::nothrow) CStarFile();
+    case 9: return new (std::nothrow) CASFFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
