@@ -105,8 +105,9 @@ int CSsavStream::FlushBuffer(CLogicData*, IFrameCallBack* callback)
 {
     if (!m_innerParser || !callback)
         return SP_OK;
+    // Frames of a parse earlier in the same call may still be queued with
+    // their copies: those stay until the next push.
     m_callback = callback;
-    m_copies.Clear();
     return m_innerParser->FlushBuffer(&m_inner, this);
 }
 
