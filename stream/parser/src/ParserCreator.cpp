@@ -22,6 +22,7 @@
 #include "formats/PacketStreams.h"
 #include "formats/WrapStreams.h"
 #include "formats/ASFFile.h"
+#include "formats/IfvFile.h"
 #include "formats/QXOldStream.h"
 #include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
@@ -651,6 +652,7 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 147: return new (std::nothrow) CLiyuanStream();
     case 148: return new (std::nothrow) CKaerStream();
     case 146: return new (std::nothrow) CStarStream();
+    case 140: return new (std::nothrow) CIfvStream();
     case 149: return new (std::nothrow) CSsavStream();
     case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
@@ -689,6 +691,7 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 148: return new (std::nothrow) CKaerFile();
     case 146: return new (std::nothrow) CStarFile();
     case 9: return new (std::nothrow) CASFFile();
+    case 140: return new (std::nothrow) CIfvFile();
     case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
