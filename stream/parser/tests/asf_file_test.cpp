@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 
 #include <cmath>
 #include <cstdio>
@@ -43,8 +43,9 @@ std::vector<std::string> PacketMd5(const std::string& path, const char* stream)
 
 std::string Md5(const Bytes& b)
 {
-    unsigned char d[MD5_DIGEST_LENGTH];
-    MD5(b.data(), b.size(), d);
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(b.data(), b.size(), d, &n, EVP_md5(), nullptr);
     char hex[33];
     for (int i = 0; i < 16; ++i)
         std::snprintf(hex + 2 * i, 3, "%02x", d[i]);

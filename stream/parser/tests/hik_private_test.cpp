@@ -232,8 +232,9 @@ TEST(HikPrivate, DamageNeverYieldsForeignPictures)
                 broken[random() % broken.size()] ^= uint8_t(1 + random() % 255);
         for (const OwnedFrame& x : OfType(StreamPass(144, broken, 1 + random() % 3000), SP_FRAME_TYPE_VIDEO)) {
             EXPECT_LE(x.data.size(), broken.size());
-            if (round % 2)
+            if (round % 2) {
                 EXPECT_NE(std::find(p.units.begin(), p.units.end(), x.body), p.units.end()) << round;
+            }
         }
     }
 }

@@ -131,8 +131,9 @@ TEST_P(NewStreamLayouts, FramesOfEveryKind)
             // (Sound before the first picture is numbered by the dispatcher
             // when it is delivered before the format is known.)
             EXPECT_EQ(f[0].info.frameSeq, 1);
-            if (block == s.size())
+            if (block == s.size()) {
                 EXPECT_EQ(f[5].info.frameSeq, 2);
+            }
             EXPECT_EQ(f[1].info.frameSeq, 1);
             EXPECT_EQ(f[4].info.frameSeq, 3);
             EXPECT_EQ(f[3].info.frameSeq, 1);

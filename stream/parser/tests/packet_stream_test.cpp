@@ -293,8 +293,9 @@ TEST(PacketStreams, DamageNeverYieldsForeignPictures)
                 for (int k = 0; k < 4; ++k)
                     broken[random() % broken.size()] ^= uint8_t(1 + random() % 255);
             for (const OwnedFrame& f : OfType(StreamPass(st.type, broken, 1 + random() % 4000), SP_FRAME_TYPE_VIDEO))
-                if (round % 2 && f.info.frameStatus == 0)
+                if (round % 2 && f.info.frameStatus == 0) {
                     EXPECT_NE(std::find(p.units.begin(), p.units.end(), f.body), p.units.end()) << st.type;
+                }
         }
     }
 }

@@ -189,7 +189,8 @@ TEST(TsStream, JunkInFrontDetectedTheSameForEveryPushSize)
 // One thread pushes a transport stream into a handle while another pulls
 // frames and reads their bytes: calls on one handle run one at a time, so no
 // frame is read from a window a push is moving or freeing (run under the
-// address and thread sanitizers).
+// address and thread sanitizers). A pulled frame's bytes live until the
+// next push, so the puller reads them before the pusher may push again.
 TEST(TsStream, CallsOnOneHandleFromTwoThreads)
 {
     const std::string path = MakeMedia("h264_aac.ts", H264Aac);
@@ -199,11 +200,13 @@ TEST(TsStream, CallsOnOneHandleFromTwoThreads)
     ASSERT_NE(handle, 0);
     std::atomic<bool> done{false};
     std::atomic<long> pulled{0};
+    std::mutex frameLifetime;
     std::thread puller([&] {
         SP_FRAME_INFO frame;
         SP_FRAME_INFO_EX ext;
         unsigned sum = 0;
         while (!done) {
+            std::lock_guard<std::mutex> reading(frameLifetime);
             if (SP_GetOneFrameEx(handle, &frame, &ext) != 0)
                 continue;
             for (uint32_t i = 0; frame.frameData && i < frame.frameDataLen; ++i)
@@ -217,7 +220,10 @@ TEST(TsStream, CallsOnOneHandleFromTwoThreads)
             Bytes block(bytes.begin() + static_cast<long>(off),
                         bytes.begin() + static_cast<long>(std::min(bytes.size(), off + 4096)));
             const long before = pulled;
-            SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            {
+                std::lock_guard<std::mutex> pushing(frameLifetime);
+                SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            }
             // Give the puller a chance at this push's frames while the next
             // push may already come.
             for (int spin = 0; spin < 200 && pulled == before; ++spin)

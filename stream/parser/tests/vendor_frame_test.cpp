@@ -254,8 +254,9 @@ TEST_P(VendorFrames, DamageGivesDamagedRecordsOrFewerFrames)
                 broken[random() % broken.size()] ^= uint8_t(1 + random() % 255);
         }
         for (const OwnedFrame& x : OfType(Intact(StreamPass(f.type, broken, 1 + random() % 3000)), SP_FRAME_TYPE_VIDEO)) {
-            if (round % 2)
+            if (round % 2) {
                 EXPECT_NE(std::find(p.units.begin(), p.units.end(), x.body), p.units.end()) << round;
+            }
             EXPECT_LE(x.data.size(), broken.size());
         }
     }
