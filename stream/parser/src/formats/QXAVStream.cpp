@@ -108,11 +108,7 @@ bool CQXAVStream::IsBorderID(int window)
 
 void CQXAVStream::DoInit()
 {
-    // The end-of-stream pass can follow a parse in the same call (a type
-    // settled only at the flush) whose frames are still queued: their copies
-    // stay until the next push.
-    if (!m_flushing)
-        m_passCopies.Clear();
+    m_passCopies.Clear();
 }
 
 void CQXAVStream::FrameTypeFromHeader(const unsigned char* header, int maxDataSubByte, SP_FRAME_INFO& frame)
