@@ -7,6 +7,7 @@
 // the first byte of each record picks the reader (even: HIK program stream,
 // odd: HIK private re-typing).
 #include "QuietLog.h"
+#include "TouchBytes.h"
 #include "formats/HikPrivateStream.h"
 #include "formats/HikPsStream.h"
 
@@ -16,17 +17,9 @@
 
 namespace {
 
+using FuzzSupport::Touch;
+
 using namespace Velkor::StreamParser;
-
-volatile unsigned char g_sink;
-
-void Touch(const unsigned char* p, uint32_t length)
-{
-    unsigned char x = 0;
-    for (uint32_t i = 0; p && i < length; ++i)
-        x ^= p[i];
-    g_sink = x;
-}
 
 struct Reader : IFrameCallBack, IIndexCallBack {
     int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*) override

@@ -1,6 +1,7 @@
 // HIK private streams built here from the header layouts, carrying ffmpeg's
 // H.264 pictures.
 #include "H264Pictures.h"
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/HikPrivateStream.h"
 
@@ -130,18 +131,8 @@ TEST(HikPrivate, FramesOfFfmpegPicturesForEveryPushSize)
         EXPECT_EQ(audio[0].info.channels, 1);
         EXPECT_EQ(audio[1].body, Bytes(160, 0x33));
     }
-    const std::string path = FixtureDir() + "/hik_private.bin";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(s.data()), static_cast<long>(s.size()));
-    }
     CHikPrivateFile reader;
-    ScanResult scan = ScanFile(&reader, path);
-    ASSERT_EQ(scan.frames.size(), 20u);
-    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
-    ASSERT_EQ(back.size(), scan.frames.size());
-    for (size_t i = 0; i < back.size(); ++i)
-        EXPECT_EQ(back[i].body, scan.frames[i].body) << i;
+    EXPECT_EQ(ScanAndExpectReadBack(&reader, WriteFixture("hik_private.bin", s)).frames.size(), 20u);
 }
 
 TEST(HikPrivate, HeaderAndGroupRules)

@@ -1,6 +1,7 @@
 // IFV recorder files built here from the object layouts, holding ffmpeg's
 // H.264 pictures, and the live IFV stream (raw H.264).
 #include "H264Pictures.h"
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/IfvFile.h"
 
@@ -15,17 +16,6 @@ using namespace MediaTest;
 using namespace Velkor::StreamParser;
 
 namespace {
-
-const unsigned char kHeaderId[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
-                                     0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const unsigned char kVideoId[16] = {0x41, 0x52, 0xD1, 0x86, 0x1D, 0x31, 0xD0, 0x11,
-                                    0xA3, 0xA4, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
-const unsigned char kAudioId[16] = {0xE3, 0xCB, 0x1A, 0x4B, 0x0B, 0x10, 0xD0, 0x11,
-                                    0xA3, 0x9B, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
-const unsigned char kExtensionId[16] = {0x20, 0xDB, 0xFE, 0x4C, 0xF6, 0x75, 0xCF, 0x11,
-                                        0x9C, 0x0F, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB};
-const unsigned char kSegmentId[16] = {0x74, 0xD4, 0x06, 0x18, 0xDF, 0xCA, 0x09, 0x45,
-                                      0xA4, 0xBA, 0x9A, 0xAB, 0xCB, 0x96, 0xAA, 0xE8};
 
 Bytes Object(const unsigned char* id, size_t length)
 {
@@ -45,13 +35,13 @@ struct IfvOptions {
 // table first, then its frames.
 Bytes IfvFile(const Pictures& p, const IfvOptions& o = IfvOptions())
 {
-    Bytes head = Object(kHeaderId, 68);
-    Bytes video = Object(kVideoId, 56);
+    Bytes head = Object(kIfvHeaderId, 68);
+    Bytes video = Object(kIfvVideoId, 56);
     PutLE(video, 20, o.divisor);
     std::memcpy(video.data() + 36, o.fourcc, 4);
-    Bytes audio = Object(kAudioId, 48);
+    Bytes audio = Object(kIfvAudioId, 48);
     std::memcpy(audio.data() + 32, "PCMA", 4);
-    Bytes file = Concat(Concat(Concat(head, video), audio), Object(kExtensionId, 28));
+    Bytes file = Concat(Concat(Concat(head, video), audio), Object(kIfvExtensionId, 28));
     for (size_t first = 0; first < p.units.size(); first += o.perSegment) {
         const size_t n = std::min(o.perSegment, p.units.size() - first);
         size_t at = file.size() + 48 + n * 28;
@@ -67,7 +57,7 @@ Bytes IfvFile(const Pictures& p, const IfvOptions& o = IfvOptions())
             frames = Concat(frames, p.units[i]);
             at += p.units[i].size();
         }
-        Bytes segment = Object(kSegmentId, 48);
+        Bytes segment = Object(kIfvSegmentId, 48);
         PutLE(segment, 16, uint32_t(48 + table.size() + frames.size()));
         PutLE(segment, 28, uint32_t(n));
         file = Concat(file, Concat(Concat(segment, table), frames));
@@ -76,19 +66,11 @@ Bytes IfvFile(const Pictures& p, const IfvOptions& o = IfvOptions())
     return file;
 }
 
-std::string Write(const std::string& name, const Bytes& b)
-{
-    const std::string path = FixtureDir() + "/" + name;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<long>(b.size()));
-    return path;
-}
-
 TEST(IfvFile, IndexesEverySegmentAndReadsBack)
 {
     const Pictures& p = FfmpegPictures();
     ASSERT_EQ(p.units.size(), 12u);
-    const std::string path = Write("ifv_h264.ifv", IfvFile(p));
+    const std::string path = WriteFixture("ifv_h264.ifv", IfvFile(p));
     CIfvFile reader;
     ScanResult scan = ScanFile(&reader, path);
     // A file that ends with its last segment is complete, not short.
@@ -131,7 +113,7 @@ TEST(IfvFile, CodecsDivisorAndDamage)
     other.fourcc = "DIVX";
     other.divisor = 0;
     CIfvFile reader;
-    ScanResult scan = ScanFile(&reader, Write("ifv_divx.ifv", IfvFile(p, other)));
+    ScanResult scan = ScanFile(&reader, WriteFixture("ifv_divx.ifv", IfvFile(p, other)));
     ASSERT_EQ(scan.frames.size(), p.units.size());
     EXPECT_EQ(scan.frames[0].info.encodeType, 0);
     EXPECT_EQ(scan.frames[0].info.width, 0);
@@ -141,14 +123,14 @@ TEST(IfvFile, CodecsDivisorAndDamage)
     const Bytes whole = IfvFile(p);
     const Bytes cut(whole.begin(), whole.begin() + long(whole.size() * 2 / 3));
     CIfvFile cutReader;
-    ScanResult partial = ScanFile(&cutReader, Write("ifv_cut.ifv", cut));
+    ScanResult partial = ScanFile(&cutReader, WriteFixture("ifv_cut.ifv", cut));
     EXPECT_NE(partial.rc, 0);
     EXPECT_GE(partial.frames.size(), 5u);
     // A segment of size 0 does not hold the walk.
     Bytes zero = whole;
     PutLE(zero, 68 + 56 + 48 + 28 + 16, 0);
     CIfvFile zeroReader;
-    ScanResult stuck = ScanFile(&zeroReader, Write("ifv_zero.ifv", zero));
+    ScanResult stuck = ScanFile(&zeroReader, WriteFixture("ifv_zero.ifv", zero));
     EXPECT_NE(stuck.rc, 0);
     // Broken bytes anywhere: no crash, nothing read past the file.
     std::mt19937 random(140);
@@ -157,7 +139,7 @@ TEST(IfvFile, CodecsDivisorAndDamage)
         for (int k = 0; k < 8; ++k)
             broken[random() % 400] ^= uint8_t(1 + random() % 255);
         CIfvFile r;
-        ScanResult s = ScanFile(&r, Write("ifv_broken.ifv", broken));
+        ScanResult s = ScanFile(&r, WriteFixture("ifv_broken.ifv", broken));
         ReadBack(&r, s.frames.size());
     }
 }

@@ -1,5 +1,6 @@
 // The maker's older streams (QXPT, NEW, HB and audio-only), built here from
 // their header layouts; the HB and QXPT pictures are ffmpeg's MPEG-4 stream.
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/QXOldStream.h"
 
@@ -396,18 +397,8 @@ TEST(OldStreams, FileIndexAndTruncation)
         s = Concat(s, Audio(Bytes(160, 7)));
     }
     s = Concat(s, Id(0xFFFFFFFF));
-    const std::string path = FixtureDir() + "/legacy_new.bin";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(s.data()), static_cast<long>(s.size()));
-    }
     CQXOldFile reader;
-    ScanResult scan = ScanFile(&reader, path);
-    ASSERT_EQ(scan.frames.size(), 20u);
-    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
-    ASSERT_EQ(back.size(), scan.frames.size());
-    for (size_t i = 0; i < back.size(); ++i)
-        EXPECT_EQ(back[i].body, scan.frames[i].body) << i;
+    EXPECT_EQ(ScanAndExpectReadBack(&reader, WriteFixture("legacy_new.bin", s)).frames.size(), 20u);
     for (size_t cut : {size_t(3), size_t(530), s.size() / 2, s.size() - 5}) {
         const Bytes part(s.begin(), s.begin() + long(cut));
         const std::vector<OwnedFrame> f = Intact(StreamPass(kOld, part, 100));

@@ -1,6 +1,7 @@
 // H3c, Kaer and Liyuan packet streams built here from their layouts around
 // ffmpeg's H.264 pictures: every picture must come back whole.
 #include "H264Pictures.h"
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/PacketStreams.h"
 
@@ -23,12 +24,6 @@ std::vector<Bytes> Split(const Bytes& b, size_t piece)
     for (size_t at = 0; at < b.size(); at += piece)
         out.emplace_back(b.begin() + long(at), b.begin() + long(std::min(b.size(), at + piece)));
     return out;
-}
-
-void WriteFile(const std::string& path, const Bytes& s)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(s.data()), static_cast<long>(s.size()));
 }
 
 // ---- H3c ----
@@ -128,15 +123,8 @@ TEST(PacketStreams, KaerJoinsPacketsAndCountsTheRate)
             EXPECT_EQ(video[i].info.frameRate, i < 10 ? 25 : 10);
         }
     }
-    const std::string path = FixtureDir() + "/kaer.bin";
-    WriteFile(path, s);
     CKaerFile reader;
-    ScanResult scan = ScanFile(&reader, path);
-    ASSERT_EQ(scan.frames.size(), 14u);
-    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
-    ASSERT_EQ(back.size(), scan.frames.size());
-    for (size_t i = 0; i < back.size(); ++i)
-        EXPECT_EQ(back[i].body, scan.frames[i].body) << i;
+    EXPECT_EQ(ScanAndExpectReadBack(&reader, WriteFixture("kaer.bin", s)).frames.size(), 14u);
 }
 
 // Kaer: a packet shorter than its own payload start and a length past the

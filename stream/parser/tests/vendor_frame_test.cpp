@@ -1,6 +1,7 @@
 // Other makers' frame streams with fixed headers, built here from their
 // header layouts around ffmpeg's H.264 pictures.
 #include "H264Pictures.h"
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/VendorFrameStreams.h"
 
@@ -220,20 +221,10 @@ TEST_P(VendorFrames, PicturesComeBackWhole)
         }
         EXPECT_EQ(OfType(frames, SP_FRAME_TYPE_AUDIO).size(), f.audio ? 3u : 0u);
     }
-    const std::string path = FixtureDir() + "/vendor_" + f.name + ".bin";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(s.data()), static_cast<long>(s.size()));
-    }
     std::unique_ptr<CFileParseBase> reader(CParserCreator().CreateFileAnalyzer(f.type));
     ASSERT_TRUE(reader);
-    ScanResult scan = ScanFile(reader.get(), path);
-    const std::vector<OwnedFrame> indexed = OfType(scan.frames, SP_FRAME_TYPE_VIDEO);
-    ASSERT_EQ(indexed.size(), p.units.size());
-    const std::vector<OwnedFrame> back = ReadBack(reader.get(), scan.frames.size());
-    ASSERT_EQ(back.size(), scan.frames.size());
-    for (size_t i = 0; i < back.size(); ++i)
-        EXPECT_EQ(back[i].body, scan.frames[i].body) << i;
+    const ScanResult scan = ScanAndExpectReadBack(reader.get(), WriteFixture(std::string("vendor_") + f.name + ".bin", s));
+    EXPECT_EQ(OfType(scan.frames, SP_FRAME_TYPE_VIDEO).size(), p.units.size());
 }
 
 // Damage anywhere (a broken byte, a cut) never crashes, and whatever comes

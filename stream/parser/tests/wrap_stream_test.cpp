@@ -3,6 +3,7 @@
 // chunks and in the N264 layout.
 #include "H264Pictures.h"
 #include "HikPsBuilder.h"
+#include "FileReadBack.h"
 #include "MediaFixtures.h"
 #include "formats/WrapStreams.h"
 
@@ -215,13 +216,8 @@ TEST(WrapStreams, StarFileReadsBackUnwrapped)
     for (size_t i = 1; i < 4; ++i)
         frames.push_back({p.units[i], "H264", 2});
     const Bytes s = Concat(StarSegment(frames, 1000, 40), Bytes{'F', 'G', 'G', 'F'});
-    const std::string path = FixtureDir() + "/star.bin";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(s.data()), static_cast<long>(s.size()));
-    }
     CStarFile reader;
-    ScanResult scan = ScanFile(&reader, path);
+    ScanResult scan = ScanFile(&reader, WriteFixture("star.bin", s));
     ASSERT_EQ(scan.frames.size(), 4u);
     const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
     ASSERT_EQ(back.size(), 4u);

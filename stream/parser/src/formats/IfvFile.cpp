@@ -9,18 +9,18 @@
 namespace Velkor {
 namespace StreamParser {
 
+const unsigned char kIfvHeaderId[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
+                                     0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const unsigned char kIfvVideoId[16] = {0x41, 0x52, 0xD1, 0x86, 0x1D, 0x31, 0xD0, 0x11,
+                                    0xA3, 0xA4, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
+const unsigned char kIfvAudioId[16] = {0xE3, 0xCB, 0x1A, 0x4B, 0x0B, 0x10, 0xD0, 0x11,
+                                    0xA3, 0x9B, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
+const unsigned char kIfvExtensionId[16] = {0x20, 0xDB, 0xFE, 0x4C, 0xF6, 0x75, 0xCF, 0x11,
+                                        0x9C, 0x0F, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB};
+const unsigned char kIfvSegmentId[16] = {0x74, 0xD4, 0x06, 0x18, 0xDF, 0xCA, 0x09, 0x45,
+                                      0xA4, 0xBA, 0x9A, 0xAB, 0xCB, 0x96, 0xAA, 0xE8};
 namespace {
 
-const unsigned char kHeaderId[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
-                                     0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const unsigned char kVideoId[16] = {0x41, 0x52, 0xD1, 0x86, 0x1D, 0x31, 0xD0, 0x11,
-                                    0xA3, 0xA4, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
-const unsigned char kAudioId[16] = {0xE3, 0xCB, 0x1A, 0x4B, 0x0B, 0x10, 0xD0, 0x11,
-                                    0xA3, 0x9B, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
-const unsigned char kExtensionId[16] = {0x20, 0xDB, 0xFE, 0x4C, 0xF6, 0x75, 0xCF, 0x11,
-                                        0x9C, 0x0F, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB};
-const unsigned char kSegmentId[16] = {0x74, 0xD4, 0x06, 0x18, 0xDF, 0xCA, 0x09, 0x45,
-                                      0xA4, 0xBA, 0x9A, 0xAB, 0xCB, 0x96, 0xAA, 0xE8};
 // A frame larger than this is not read (its entry keeps no bytes).
 const uint32_t kMaxFrame = 64 * 1024 * 1024;
 
@@ -92,19 +92,19 @@ int CIfvFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
 
 int CIfvFile::ParseHeader()
 {
-    if (!ReadObject(m_header, sizeof(m_header), kHeaderId))
+    if (!ReadObject(m_header, sizeof(m_header), kIfvHeaderId))
         return SP_ERR_FILE_FORMAT;
     if (m_fileSize == 0)
         m_fileSize = ReadLE32(m_header + 60);
-    if (!ReadObject(m_video, sizeof(m_video), kVideoId))
+    if (!ReadObject(m_video, sizeof(m_video), kIfvVideoId))
         return SP_ERR_FILE_FORMAT;
     m_videoEncode = GetVideoEncodeType(m_video + 36);
     if (m_videoEncode == 4 || m_videoEncode == 1)
         m_es = CreateESParser(m_videoEncode == 4 ? ES_ENCODE_H264 : ES_ENCODE_MPEG4);
-    if (!ReadObject(m_audio, sizeof(m_audio), kAudioId))
+    if (!ReadObject(m_audio, sizeof(m_audio), kIfvAudioId))
         return SP_ERR_FILE_FORMAT;
     m_audioEncode = GetAudioEncodeType(m_audio + 32);
-    if (!ReadObject(m_extension, sizeof(m_extension), kExtensionId))
+    if (!ReadObject(m_extension, sizeof(m_extension), kIfvExtensionId))
         return SP_ERR_FILE_FORMAT;
     UpdateProgress();
     return SP_OK;
@@ -122,7 +122,7 @@ int CIfvFile::ParseDataSegment()
         m_reader->SetPos(static_cast<long long>(m_offset), MOVE_BEGIN);
         if (m_reader->ReadFile(segment, sizeof(segment)) != static_cast<long long>(sizeof(segment)))
             return SP_ERR_FILE_READ;
-        if (std::memcmp(segment, kSegmentId, 16) != 0)
+        if (std::memcmp(segment, kIfvSegmentId, 16) != 0)
             return SP_ERR_FILE_FORMAT;
         const uint64_t size = ReadLE32(segment + 16);
         const uint64_t count = ReadLE32(segment + 28);

@@ -14,6 +14,13 @@
 namespace Velkor {
 namespace StreamParser {
 
+// The identifiers that begin IFV's objects.
+extern const unsigned char kIfvHeaderId[16];
+extern const unsigned char kIfvVideoId[16];
+extern const unsigned char kIfvAudioId[16];
+extern const unsigned char kIfvExtensionId[16];
+extern const unsigned char kIfvSegmentId[16];
+
 struct IfvIndexItem {
     unsigned char bytes[28];
 };

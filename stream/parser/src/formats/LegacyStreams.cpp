@@ -2,6 +2,7 @@
 
 #include "../SPConvert.h"
 #include "../SPErrors.h"
+#include "WindowBytes.h"
 
 #include <cstring>
 
@@ -23,28 +24,12 @@ int OldSampleRate(unsigned index)
 
 uint32_t LE24(const unsigned char* p) { return p[0] | (p[1] << 8) | (static_cast<uint32_t>(p[2]) << 16); }
 
-int64_t Available(CLogicData* window, int start) { return static_cast<int64_t>(window->Size()) - start; }
+using WindowBytes::Available;
+using WindowBytes::WordAt;
 
-// The 32-bit id at position, or 0 when its bytes are not in the window.
-uint32_t IdAt(CLogicData* window, int64_t position)
-{
-    if (position < 0 || position + 4 > window->Size())
-        return 0;
-    const unsigned char* p = window->GetData(static_cast<int>(position), 4);
-    return p ? ReadBE32(p) : 0;
-}
-
-// The frame record covers [start, start + length) with its body after header.
 bool Cover(CLogicData* window, int start, int64_t length, int header, SP_FRAME_INFO& frame)
 {
-    unsigned char* p = window->GetData(start, static_cast<int>(length));
-    if (!p)
-        return false;
-    frame.frameData = p;
-    frame.frameDataLen = static_cast<uint32_t>(length);
-    frame.frameBody = p + header;
-    frame.frameBodyLen = static_cast<uint32_t>(length - header);
-    return true;
+    return WindowBytes::Cover(window, start, length, header, length - header, frame);
 }
 
 // The frame must be followed by one of the format's border ids; a frame
@@ -53,7 +38,7 @@ template <typename IsBorder>
 void VerifyBorder(CLogicData* window, int start, SP_FRAME_INFO& frame, IsBorder isBorder)
 {
     const int64_t after = static_cast<int64_t>(start) + frame.frameDataLen;
-    if (after + 4 > window->Size() || !isBorder(IdAt(window, after)))
+    if (after + 4 > window->Size() || !isBorder(WordAt(window, after)))
         frame.frameStatus = SP_FRAME_STATUS_BORDER;
 }
 

@@ -1,6 +1,7 @@
 #include "PacketStreams.h"
 
 #include "../LogicData.h"
+#include "WindowBytes.h"
 #include "../SPConvert.h"
 #include "../SPErrors.h"
 #include "Infra/PrintLog.h"
@@ -17,7 +18,7 @@ namespace {
 const int kMaxFrame = 16 * 1024 * 1024;
 const int kMaxPieces = 1024 * 1024;
 
-int64_t Available(CLogicData* window, int start) { return static_cast<int64_t>(window->Size()) - start; }
+using WindowBytes::Available;
 
 void MarkDamaged(SP_FRAME_INFO& frame)
 {

@@ -1,6 +1,7 @@
 #include "QXOldStream.h"
 
 #include "LegacyStreams.h"
+#include "WindowBytes.h"
 
 #include "../LogicData.h"
 #include "../SPConvert.h"
@@ -17,13 +18,7 @@ namespace {
 // How far ahead a QXPT id's length may point for detection to wait for it.
 const int64_t kMaxWait = 1 << 20;
 
-uint32_t IdAt(CLogicData* window, int64_t position)
-{
-    if (position < 0 || position + 4 > window->Size())
-        return 0;
-    const unsigned char* p = window->GetData(static_cast<int>(position), 4);
-    return p ? ReadBE32(p) : 0;
-}
+uint32_t IdAt(CLogicData* window, int64_t position) { return WindowBytes::WordAt(window, position); }
 
 // Bytes that may begin a frame body: a start code, or a run of zeros.
 bool LooksLikeStart(CLogicData* window, int64_t position)

@@ -8,30 +8,6 @@ namespace StreamParser {
 
 namespace VendorFrame {
 
-int64_t Available(CLogicData* window, int start) { return static_cast<int64_t>(window->Size()) - start; }
-
-uint32_t WordAt(CLogicData* window, int64_t position)
-{
-    if (position < 0 || position + 4 > window->Size())
-        return 0;
-    const unsigned char* p = window->GetData(static_cast<int>(position), 4);
-    return p ? ReadBE32(p) : 0;
-}
-
-bool Cover(CLogicData* window, int start, int64_t length, int64_t header, int64_t bodyLength, SP_FRAME_INFO& frame)
-{
-    if (length < header || length > kMaxFrame || bodyLength < 0 || header + bodyLength > length)
-        return false;
-    unsigned char* p = window->GetData(start, static_cast<int>(length));
-    if (!p)
-        return false;
-    frame.frameData = p;
-    frame.frameDataLen = static_cast<uint32_t>(length);
-    frame.frameBody = p + header;
-    frame.frameBodyLen = static_cast<uint32_t>(bodyLength);
-    return true;
-}
-
 void MarkDamaged(SP_FRAME_INFO& frame, uint32_t length)
 {
     frame.frameData = nullptr;
@@ -93,22 +69,6 @@ void CVendorFrameStream::ParseVideo(SP_FRAME_INFO& frame)
     }
     m_es->Parse(frame.frameBody, frame.frameBodyLen, frame);
     frame.encodeType = m_encodeMode;
-}
-
-void CVendorFrameStream::FillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame, bool rateFloor)
-{
-    if (frame.frameType == SP_FRAME_TYPE_VIDEO && frame.frameSubType == 0) {
-        if (rateFloor && frame.frameRate <= 0)
-            frame.frameRate = 25;
-        m_keyFrame = frame;
-        return;
-    }
-    frame.encodeType = m_keyFrame.encodeType;
-    frame.mediaFlag = m_keyFrame.mediaFlag;
-    frame.frameRate = m_keyFrame.frameRate;
-    frame.width = m_keyFrame.width;
-    frame.height = m_keyFrame.height;
-    frame.deinterlace = m_keyFrame.deinterlace;
 }
 
 } // namespace StreamParser

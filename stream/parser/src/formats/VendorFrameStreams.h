@@ -6,6 +6,8 @@
 #include "../FileParseBase.h"
 #include "../StreamParseBase.h"
 #include "../es/ESParser.h"
+#include "../es/FrameHelper.h"
+#include "WindowBytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,7 @@
 namespace Velkor {
 namespace StreamParser {
 
-class CVendorFrameStream : public CStreamParseBase {
+class CVendorFrameStream : public CStreamParseBase, public CFrameHelper {
 public:
     int GetType() override { return m_type; }
 
@@ -32,13 +34,13 @@ protected:
     void ChooseCodec(int encodeMode);
     // The key frame's values carried to the frames after it; rateFloor:
     // a key frame without a rate takes 25.
-    void FillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame, bool rateFloor = false);
+    void FillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame, bool rateFloor = false)
+    {
+        fillPFrameByKeyFrameInfo(frame, rateFloor);
+    }
 
     std::unique_ptr<CESParser> m_es;
     int m_encodeMode;
-    uint32_t m_videoSeq = 0;
-    uint32_t m_audioSeq = 0;
-    SP_FRAME_INFO m_keyFrame{};
 
 private:
     int m_type;
@@ -46,12 +48,7 @@ private:
 
 // Helpers for the header readers.
 namespace VendorFrame {
-// Frames longer than this are taken as a broken length field.
-const int64_t kMaxFrame = 16 * 1024 * 1024;
-int64_t Available(CLogicData* window, int start);
-uint32_t WordAt(CLogicData* window, int64_t position); // big-endian; 0 when absent
-// Points the record at [start, start + length) with its body from header.
-bool Cover(CLogicData* window, int start, int64_t length, int64_t header, int64_t bodyLength, SP_FRAME_INFO& frame);
+using namespace WindowBytes;
 void MarkDamaged(SP_FRAME_INFO& frame, uint32_t length = 4);
 } // namespace VendorFrame
 

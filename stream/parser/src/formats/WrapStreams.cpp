@@ -2,6 +2,7 @@
 
 #include "PacketStreams.h"
 #include "PSStream.h"
+#include "WindowBytes.h"
 
 #include "../SPConvert.h"
 #include "../SPErrors.h"
@@ -14,10 +15,8 @@ namespace StreamParser {
 
 namespace {
 
-// Frames and packets longer than this are taken as broken length fields.
-const int64_t kMaxFrame = 16 * 1024 * 1024;
-
-int64_t Available(CLogicData* window, int start) { return static_cast<int64_t>(window->Size()) - start; }
+using WindowBytes::Available;
+using WindowBytes::kMaxFrame;
 
 uint32_t FourCC(const unsigned char* p)
 {
@@ -207,7 +206,7 @@ bool CStarStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame
         frame.height = ReadLE16(e.bytes + 16);
         frame.frameRate = m_frameRate;
         frame.timeStamp = static_cast<int32_t>(ReadLE32(e.bytes + 4) + ReadLE32(m_segment + 8));
-        frame.frameSeq = static_cast<int32_t>(m_videoSeq++);
+        frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
         frame.deinterlace = 2;
         switch (FourCC(e.bytes + 8)) {
         case Tag("X264"): case Tag("H264"): frame.encodeType = 4; break;
@@ -272,20 +271,6 @@ int CStarStream::ParseData(CLogicData* window, IFrameCallBack* callback)
     return window->SetCurParseIndex(keep);
 }
 
-void CStarStream::FillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame)
-{
-    if (frame.frameType == SP_FRAME_TYPE_VIDEO && frame.frameSubType == 0) {
-        m_keyFrame = frame;
-        return;
-    }
-    frame.encodeType = m_keyFrame.encodeType;
-    frame.mediaFlag = m_keyFrame.mediaFlag;
-    frame.frameRate = m_keyFrame.frameRate;
-    frame.width = m_keyFrame.width;
-    frame.height = m_keyFrame.height;
-    frame.deinterlace = m_keyFrame.deinterlace;
-}
-
 void CStarStream::Deliver(SP_FRAME_INFO* frame)
 {
     if (m_callback)
@@ -304,7 +289,7 @@ void CStarStream::DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
         if (!m_qxav)
             m_qxav.reset(new CQXAVStream());
         m_qxav->ParseData(&index, frame);
-        FillPFrameByKeyFrameInfo(*frame);
+        fillPFrameByKeyFrameInfo(*frame, false);
         Deliver(frame);
         break;
     case 144:

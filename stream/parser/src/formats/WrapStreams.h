@@ -13,6 +13,7 @@
 #include "../LogicData.h"
 #include "../SPBuffers.h"
 #include "../StreamParseBase.h"
+#include "../es/FrameHelper.h"
 
 #include <cstdint>
 #include <deque>
@@ -52,7 +53,7 @@ struct STAR_ENTRY {
     unsigned char bytes[20];
 };
 
-class CStarStream : public CStreamParseBase, public IFrameCallBack {
+class CStarStream : public CStreamParseBase, public IFrameCallBack, public CFrameHelper {
 public:
     int GetType() override { return 146; }
     int ParseData(CLogicData* window, IFrameCallBack* callback) override;
@@ -67,7 +68,6 @@ protected:
     void FrameVerify(CLogicData*, int, SP_FRAME_INFO&, SP_FRAME_INFO_EX&) override {}
     void DoCallBack(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
     void DoInit() override { m_copies.Clear(); }
-    void FillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame);
 
 private:
     void Deliver(SP_FRAME_INFO* frame);
@@ -75,10 +75,8 @@ private:
     unsigned char m_segment[20] = {};
     std::deque<STAR_ENTRY> m_entries;
     int m_remaining = 0;
-    SP_FRAME_INFO m_keyFrame{};
     SP_FRAME_INFO m_delivering{};
     int m_frameRate = 0;
-    uint32_t m_videoSeq = 1;
     std::unique_ptr<CQXAVStream> m_qxav;
     std::unique_ptr<CHikPrivateStream> m_hik;
     std::unique_ptr<CHikPsStream> m_hikPs;
