@@ -50,16 +50,15 @@ class CloudHandler(RecordingHandler):
         mac = hmac.new(self.secret.encode(), canonical.encode(), hashlib.sha1).digest()
         return hmac.compare_digest(base64.b64encode(mac).decode(), h.get("x-zv-signature", ""))
 
-    def civil_reply(self, status, data, code=1000):
-        body = json.dumps({"code": code, "desc": "ok", "data": data}).encode()
-        self.answer(status, body, [("Content-Type", "application/json"), ("x-zv-date", self.server_date)])
-        return body
+    def civil_reply(self, request_body, status, data, code=1000):
+        reply = json.dumps({"code": code, "desc": "ok", "data": data}).encode()
+        self.respond(request_body, status, reply,
+                     [("Content-Type", "application/json"), ("x-zv-date", self.server_date)])
 
     def do_POST(self):
         body = self.body()
         if not self.civil_signature_ok(body):
-            self.answer(401)
-            return self.record(body, 401)
+            return self.respond(body, 401)
         api = self.path.rsplit("/", 1)[-1]
         request = json.loads(body)
         if api == "civil.misc.GetServerConfig":
@@ -67,21 +66,17 @@ class CloudHandler(RecordingHandler):
                 first = api not in self.stale_sent
                 self.stale_sent.add(api)
             if first:
-                self.civil_reply(412, {}, code=4120)
-                return self.record(body, 412)
+                return self.civil_reply(body, 412, {}, code=4120)
             if self.headers.get("x-zv-date") != self.server_date:
-                self.answer(401)
-                return self.record(body, 401)
-            self.civil_reply(200, {"servers": [{"host": "p2p.cloud.test", "type": "p2p", "port": 8800},
-                                               {"host": "pss.cloud.test", "type": "pss", "port": 443}]})
-            return self.record(body, 200)
+                return self.respond(body, 401)
+            return self.civil_reply(body, 200, {"servers": [
+                {"host": "p2p.cloud.test", "type": "p2p", "port": 8800},
+                {"host": "pss.cloud.test", "type": "pss", "port": 443}]})
         if api == "civil.storage.GenerateRecordUrlById":
             data = request.get("data", {})
             url = "https://record.cloud.test/%d?type=%s" % (data.get("recordId"), data.get("type"))
-            self.civil_reply(200, {"url": url})
-            return self.record(body, 200)
-        self.answer(404)
-        self.record(body, 404)
+            return self.civil_reply(body, 200, {"url": url})
+        self.respond(body, 404)
 
     def do_GET(self):
         authorization = self.raw_header("Authorization")
@@ -91,17 +86,14 @@ class CloudHandler(RecordingHandler):
               and token[0] == self.user and self.fresh_nonce(token[2], NONCE_DMS)
               and hmac.compare_digest(wsse_digest(token[2], token[3], self.secret), token[1]))
         if not ok:
-            self.answer(401)
-            return self.record(b"", 401)
+            return self.respond(b"", 401)
         match = re.match(r"^/device/([^/]+)/transfer-stream(?:/(.*))?$", self.path)
         if not match:
-            self.answer(404)
-            return self.record(b"", 404)
+            return self.respond(b"", 404)
         resource = "rtsp://relay.cloud.test:554/%s/%s?a=1&b=2" % (match.group(1), match.group(2) or "")
         reply = ('<?xml version="1.0" encoding="UTF-8"?>\r\n<body>\r\n<Resource>%s</Resource>\r\n</body>'
                  % resource.replace("&", "&amp;")).encode()
-        self.answer(200, reply, [("Content-Type", "application/xml")])
-        self.record(b"", 200)
+        self.respond(b"", 200, reply, [("Content-Type", "application/xml")])
 
 
 def main():

@@ -63,6 +63,12 @@ class RecordingHandler(BaseHTTPRequestHandler):
             with open(self.log_path, "a") as log:
                 log.write(json.dumps(entry) + "\n")
 
+    def respond(self, request_body, status, body=b"", headers=(), **extra):
+        """Logs the request first, so a client that has its answer always
+        finds its request in the log."""
+        self.record(request_body, status, **extra)
+        self.answer(status, body, headers)
+
     def answer(self, status, body=b"", headers=()):
         self.send_response(status)
         for name, value in headers:

@@ -57,18 +57,18 @@ class UpgradeHandler(RecordingHandler):
         body = self.body()
         wsse = self.check_wsse()
         if wsse == "bad":
-            self.answer(401)
-            return self.record(body, 401, wsse=wsse)
+            return self.respond(body, 401, wsse=wsse)
         routes = {"/upgrade-service/upgrade": (200, UPGRADE_REPLY), "/upgrade-service/progress": (200, PROGRESS_REPLY),
                   "/echo": (200, b"echo")}
         if self.path == "/redirect":
-            self.answer(302, b"", [("Location", "/upgrade-service/progress")])
-            return self.record(body, 302, wsse=wsse)
+            return self.respond(body, 302, b"", [("Location", "/upgrade-service/progress")], wsse=wsse)
         if self.path == "/silent":
             time.sleep(10)
         status, reply = routes.get(self.path, (404, b"not here"))
-        self.answer(status, reply)
-        self.record(body, status, wsse=wsse)
+        self.respond(body, status, reply, wsse=wsse)
+
+    # A followed redirect may arrive as GET.
+    do_GET = do_POST
 
 
 def main():
