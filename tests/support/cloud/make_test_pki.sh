@@ -3,7 +3,7 @@
 #   ca.pem                  the test root the clients are told to trust
 #   server.pem/.key         signed by it, for 127.0.0.1
 #   wronghost.pem/.key      signed by it, for 127.0.0.9 only
-#   other-ca.pem, other.pem/.key   another root, and a 127.0.0.1 certificate of it
+#   other-ca.pem, other.pem/.key   another root, and a 127.0.0.2 certificate of it
 set -eu
 out=$1
 mkdir -p "$out"
@@ -21,4 +21,4 @@ root ca "Strovin Test Root"
 root other-ca "Another Test Root"
 leaf server ca 127.0.0.1
 leaf wronghost ca 127.0.0.9
-leaf other other-ca 127.0.0.1
+leaf other other-ca 127.0.0.2
