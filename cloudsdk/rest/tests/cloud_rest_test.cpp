@@ -207,3 +207,42 @@ TEST(CloudRestStandIn, RejectedRequestsAndRetries) {
 TEST(CloudRestStandIn, CertificatesAreChecked) {
     IN_OWN_NAMESPACE(certificatesAreChecked();)
 }
+
+TEST(CloudRestPlainHttp, OtherPortsSpeakHttpAndUseTheProxy) {
+    const std::string dir = cloudtest::makeTempDir("plainhttp");
+    const std::string log = dir + "/requests.jsonl";
+    cloudtest::PythonStandIn peer("upgrade_standin.py",
+                                  {"--user", "u", "--password", "p", "--serial", "s", "--log", log});
+    ASSERT_TRUE(peer.ready()) << peer.error();
+    trelvi_client_set_logger(&quiet);
+    trelvi_client_set_client("pc", "mac");
+    client_t* client = trelvi_client_create("127.0.0.1", peer.port());
+    auto call = [&] {
+        GetServerConfigRequest* request = trelvi_api_init_GetServerConfigRequest();
+        GetServerConfigResponse* response = trelvi_api_init_GetServerConfigResponse();
+        EXPECT_EQ(trelvi_client_request(client, request, response, 5), 0);
+        EXPECT_EQ(response->http_code, 404);  // an error status is still a completed exchange
+        EXPECT_STREQ(response->reason.cstr, "Not Found");
+        EXPECT_EQ(response->code, 0);
+        request->destroy(request);
+        response->destroy(response);
+    };
+    call();
+
+    // Through a proxy the request line carries the whole URL. A proxy
+    // setting without address or with port -1 changes nothing.
+    trelvi_client_set_proxy("127.0.0.1", peer.port());
+    trelvi_client_set_proxy(nullptr, 1);
+    trelvi_client_set_proxy("10.0.0.1", -1);
+    trelvi_client_destroy(client);
+    client = trelvi_client_create("127.0.0.9", 8443);  // only the proxy can reach it
+    call();
+    trelvi_client_clear_proxy();
+    trelvi_client_destroy(client);
+    trelvi_client_set_logger(&default_logger);
+
+    const auto logged = cloudtest::readRequestLog(log);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].path, "/civil/api/civil.misc.GetServerConfig");
+    EXPECT_EQ(logged[1].path, "http://127.0.0.9:8443/civil/api/civil.misc.GetServerConfig");
+}
