@@ -91,11 +91,20 @@ const TestPki& testPki() {
 }
 
 PythonStandIn::PythonStandIn(const std::string& script, const std::vector<std::string>& args) {
-    int out[2];
+    int out[2], in[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
         m_error = "pipe failed";
         return;
     }
+    // The stand-in reads its standard input until the end: when this process
+    // ends in any way, the write end closes and the stand-in exits.
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        m_error = "pipe failed";
+        return;
+    }
+    m_lifeline = in[1];
     std::vector<std::string> words{"/usr/bin/python3", sourceDir() + "/tests/support/cloud/" + script};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -105,10 +114,12 @@ PythonStandIn::PythonStandIn(const std::string& script, const std::vector<std::s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);
     if (failed != 0) {
         close(out[0]);
         m_error = "python3 could not be started: " + std::string(std::strerror(failed));
@@ -134,6 +145,8 @@ PythonStandIn::PythonStandIn(const std::string& script, const std::vector<std::s
 }
 
 PythonStandIn::~PythonStandIn() {
+    if (m_lifeline >= 0)
+        close(m_lifeline);
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         int status = 0;

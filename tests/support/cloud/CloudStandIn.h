@@ -39,6 +39,7 @@ public:
 
 private:
     int m_pid = -1;
+    int m_lifeline = -1;  // write end of the stand-in's standard input
     int m_port = 0;
     std::string m_error;
 };

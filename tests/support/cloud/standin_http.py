@@ -4,6 +4,7 @@
 import base64
 import hashlib
 import json
+import os
 import re
 import sys
 import threading
@@ -94,8 +95,17 @@ def wsse_digest(nonce, created, secret):
     return base64.b64encode(hashlib.sha1(joined).digest()).decode("ascii")
 
 
+def _exit_with_parent():
+    # Standard input is a pipe from the test: end of file means the test is
+    # gone, whatever way it ended, and the stand-in must not outlive it.
+    sys.stdin.buffer.read()
+    os._exit(0)
+
+
 def serve(servers):
-    """Announces the first server's port, then serves all until killed."""
+    """Announces the first server's port, then serves all until killed or
+    until the test that started it is gone."""
+    threading.Thread(target=_exit_with_parent, daemon=True).start()
     for server in servers[1:]:
         threading.Thread(target=server.serve_forever, daemon=True).start()
     print("ready %d" % servers[0].server_address[1], flush=True)

@@ -11,8 +11,9 @@
 namespace Velkor {
 namespace KQCommon {
 
-enum _LogLevel { LOG_FATAL = 0, LOG_ERROR = 1, LOG_WARN = 2, LOG_INFO = 3, LOG_DEBUG = 4 };
-enum _LogFileMode { LOG_FILE_NEW = 0, LOG_FILE_ROLL = 1 };
+enum _LogLevel : int { LOG_FATAL = 0, LOG_ERROR = 1, LOG_WARN = 2, LOG_INFO = 3, LOG_DEBUG = 4 };
+// Fixed underlying type: any int may arrive from setMobileLogFile (others open no file).
+enum _LogFileMode : int { LOG_FILE_NEW = 0, LOG_FILE_ROLL = 1 };
 
 struct LogInfo {
     int level;
