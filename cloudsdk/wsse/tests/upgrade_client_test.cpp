@@ -201,13 +201,31 @@ TEST_F(UpgradeServiceTest, BufferSizeEdgeAndBadArguments) {
     EXPECT_EQ(text.find(kPassword), std::string::npos);  // never logged
 }
 
-TEST(UpgradeClient, HttpsUrlKeepsThePort) {
-    // Nothing listens on this port: the request fails at connecting, after
-    // the URL was formed with its scheme and port.
-    ClientInterface device("127.0.0.1", 1, true);
-    char buffer[16];
+TEST(UpgradeClient, HttpsWithTheConfiguredRoot) {
+    // The cloud stand-in speaks only TLS: a request that reaches its log came
+    // over https to the port given, under the root set for the clients.
+    const auto& pki = cloudtest::testPki();
+    ASSERT_TRUE(pki.error.empty()) << pki.error;
+    const std::string log = cloudtest::makeTempDir("upgradetls") + "/requests.jsonl";
+    cloudtest::PythonStandIn tls(
+        "cloud_rest_standin.py",
+        {"--listen", "127.0.0.1:0:" + pki.path("server.pem") + ":" + pki.path("server.key"), "--secret", "s",
+         "--user", "u", "--server-date", "2030-01-01T00:00:00Z", "--log", log});
+    ASSERT_TRUE(tls.ready()) << tls.error();
+    ClientInterface device("127.0.0.1", tls.port(), true);
+    char buffer[64];
     int length = sizeof buffer;
+    // Not trusted yet: the handshake fails and nothing arrives.
     EXPECT_FALSE(device.upgradeDevice(kSerial, kUser, kPassword, buffer, length));
+    EXPECT_TRUE(cloudtest::readRequestLog(log).empty());
+
+    CHttpClient::setTrustedRoots(cloudtest::readText(pki.path("ca.pem")));
+    EXPECT_FALSE(device.upgradeDevice(kSerial, kUser, kPassword, buffer, length));  // the cloud refuses: 401
+    CHttpClient::setTrustedRoots("");
+    const auto logged = cloudtest::readRequestLog(log);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].path, "/upgrade-service/upgrade");
+    EXPECT_EQ(logged[0].header("Host"), "Host: 127.0.0.1:" + std::to_string(tls.port()));
 }
 
 }  // namespace
