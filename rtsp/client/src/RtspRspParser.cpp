@@ -119,7 +119,8 @@ int CRtspRspParser::Internal::parse_setup_request(unsigned int cseq, const char*
     request.cseq = cseq;
     if (const char* keymgmt = strcasestr(text, "keymgmt: ")) {
         if (strstr(keymgmt, "prot=mikey; data=") == nullptr) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "can't find proto value,client invalid setup request:%s\n", text);
+            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "can't find proto value,client invalid setup request:%s\n",
+                  withoutCredentials(text).c_str());
             return 400;
         }
         request.key_mgmt = 1;

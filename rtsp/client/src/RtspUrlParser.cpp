@@ -1,6 +1,7 @@
 // The maker's RTSP URL forms taken apart.
 
 #include "StreamApp/RtspUrlParser.h"
+#include "RtspText.h"
 #include "StreamAppLog.h"
 
 #include <cerrno>
@@ -48,17 +49,6 @@ bool readTime(const char* text, Infra::CTime& out)
     return true;
 }
 
-// A URL for the log, with any user:password part masked.
-std::string urlForLog(const std::string& url)
-{
-    size_t scheme = url.find("://");
-    size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-    size_t pathStart = url.find('/', hostStart);
-    size_t at = url.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
-    if (at == std::string::npos || at < hostStart)
-        return url;
-    return url.substr(0, hostStart) + "***" + url.substr(at);
-}
 } // namespace
 
 const char* const CRtspUrlParser::sm_UrlType[3] = {"Live", "Vod", "Unknown"};
@@ -79,7 +69,7 @@ bool CRtspUrlParser::parseUrl(const std::string& url)
         return false;
     }
     if (strcasestr(url.c_str(), "rtsp://") == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "illegal rtsp format!url:%s\n", urlForLog(url).c_str());
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "illegal rtsp format!url:%s\n", RtspText::withoutCredentials(url.c_str()).c_str());
         return false;
     }
     size_t slash = url.size() > 7 ? url.find('/', 7) : std::string::npos;
