@@ -42,7 +42,9 @@ int CSessionAliveTimer::startAliveTimer(int seconds, Callback callback)
         m_callback = callback;
     }
     m_period = seconds == 0 ? 1 : (seconds + 9) / 10;
-    Start();
+    // A running event keeps running with the new period.
+    if (m_state != StateRunning)
+        Start();
     m_state = StateRunning;
     return 0;
 }

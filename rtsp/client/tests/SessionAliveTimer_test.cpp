@@ -50,6 +50,11 @@ struct Owner : Velkor::DudEzevorovu::CNetHandler {
         message = msg;
         return 0;
     }
+    int32_t handle_close(Velkor::DudEzevorovu::CNetHandler*) override
+    {
+        delete this;
+        return 0;
+    }
 };
 
 } // namespace

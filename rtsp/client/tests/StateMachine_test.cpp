@@ -132,6 +132,17 @@ struct RecordingServerSession : CRtspRuvSession_IF {
         std::lock_guard<std::mutex> lock(mutex);
         return dealt.size();
     }
+    std::vector<std::pair<unsigned, unsigned>> dealtCopy()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return dealt;
+    }
+    bool waitDealt(size_t count)
+    {
+        for (int i = 0; i < 10000 && dealtCount() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return dealtCount() >= count;
+    }
     std::vector<std::pair<unsigned, unsigned>> answered;
     std::atomic<bool> hold{false};
     std::atomic<bool> inside{false};
@@ -183,11 +194,11 @@ TEST(ServerStateMachine, RefusedRequestFinishesTheSession)
     ServerMachine server(&session);
     std::string play = "PLAY rtsp://h/a RTSP/1.0\r\nCSeq: 1\r\n\r\n";
     EXPECT_EQ(1, server.machine->CheckRequest(1, RTSP_METHOD_PLAY, text(play)));
-    EXPECT_EQ(Pairs({{1, 455}}), session.dealt);
+    EXPECT_EQ(Pairs({{1, 455}}), session.dealtCopy());
     server.machine->CheckResponse(1, RTSP_METHOD_PLAY, 455, false);
     std::string options = "OPTIONS * RTSP/1.0\r\nCSeq: 2\r\n\r\n";
     EXPECT_EQ(0, server.machine->CheckRequest(2, RTSP_METHOD_OPTIONS, text(options)));
-    EXPECT_EQ(1u, session.dealt.size());
+    EXPECT_EQ(1u, session.dealtCount());
 }
 
 TEST(ServerStateMachine, OneRequestAtATimeAndTrackTeardown)
@@ -202,22 +213,26 @@ TEST(ServerStateMachine, OneRequestAtATimeAndTrackTeardown)
     EXPECT_EQ(1, server.machine->CheckRequest(1, RTSP_METHOD_DESCRIBE, text(describe)));
     // The next request waits until the first is answered.
     EXPECT_EQ(0, server.machine->CheckRequest(2, RTSP_METHOD_SETUP, text(setup)));
-    EXPECT_EQ(1u, session.dealt.size());
+    EXPECT_EQ(1u, session.dealtCount());
     server.machine->CheckResponse(1, RTSP_METHOD_SETUP, 200, true);  // another method: ignored
     EXPECT_TRUE(session.answered.empty());
     server.machine->CheckResponse(1, RTSP_METHOD_DESCRIBE, 200, true);
     // The posted message serves the queue on a reactor thread.
-    for (int i = 0; i < 10000 && session.dealtCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(Pairs({{1, 200}, {2, 200}}), session.dealt);
+    ASSERT_TRUE(session.waitDealt(2));
+    ASSERT_EQ(Pairs({{1, 200}, {2, 200}}), session.dealtCopy());
     server.machine->CheckResponse(2, RTSP_METHOD_SETUP, 200, true);
-    EXPECT_EQ(3, server.machine->CheckRequest(3, RTSP_METHOD_PLAY, text(play)));
+    // From here a posted message may serve a new request on a reactor thread
+    // before the caller does, so the handled requests are checked, not results.
+    server.machine->CheckRequest(3, RTSP_METHOD_PLAY, text(play));
+    ASSERT_TRUE(session.waitDealt(3));
     server.machine->CheckResponse(3, RTSP_METHOD_PLAY, 200, true);
-    EXPECT_EQ(4, server.machine->CheckRequest(4, RTSP_METHOD_TEARDOWN, text(teardown)));
+    server.machine->CheckRequest(4, RTSP_METHOD_TEARDOWN, text(teardown));
+    ASSERT_TRUE(session.waitDealt(4));
     server.machine->CheckResponse(4, RTSP_METHOD_TEARDOWN, 200, true);
     // Still playing after the one-track TEARDOWN: PAUSE is allowed.
-    EXPECT_EQ(5, server.machine->CheckRequest(5, RTSP_METHOD_PAUSE, text(pause)));
-    EXPECT_EQ(200u, session.dealt.back().second);
+    server.machine->CheckRequest(5, RTSP_METHOD_PAUSE, text(pause));
+    ASSERT_TRUE(session.waitDealt(5));
+    EXPECT_EQ(Pairs({{1, 200}, {2, 200}, {3, 200}, {4, 200}, {5, 200}}), session.dealtCopy());
     // An error answer with finish_on_error ends the session.
     server.machine->CheckResponse(5, RTSP_METHOD_PAUSE, 500, true);
     EXPECT_EQ(0, server.machine->CheckRequest(6, RTSP_METHOD_PLAY, text(play)));
@@ -246,5 +261,5 @@ TEST(ServerStateMachine, StopWaitsForTheHandlerOnAnotherThread)
     // Stopped: later requests are queued but no longer handled.
     std::string again = "OPTIONS * RTSP/1.0\r\n\r\n";
     EXPECT_EQ(0, server.machine->CheckRequest(2, RTSP_METHOD_OPTIONS, text(again)));
-    EXPECT_EQ(1u, session.dealt.size());
+    EXPECT_EQ(1u, session.dealtCount());
 }
