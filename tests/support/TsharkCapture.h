@@ -4,17 +4,12 @@
 // show that what a client or server put on the wire is well formed.
 
 #include "MediaTools.h"
+#include "SpawnedProcess.h"
 
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace MediaTools {
 
@@ -26,21 +21,10 @@ public:
         m_file = base + ".pcapng";
         m_log = base + ".log";
         ::unlink(m_file.c_str());
-        std::vector<std::string> args = {"/usr/bin/tshark", "-i", "lo", "-f", "tcp port " + std::to_string(port), "-w",
-                                         m_file};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
+        m_tshark.reset(new SpawnedProcess(
+            {"/usr/bin/tshark", "-i", "lo", "-f", "tcp port " + std::to_string(port), "-w", m_file}, m_log));
         // Capturing starts once tshark says so on its error output.
-        for (int i = 0; i < 400 && m_pid != 0 && !m_started; ++i) {
+        for (int i = 0; i < 400 && m_tshark->running() && !m_started; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const Bytes log = ReadFile(m_log);
             m_started = std::string(log.begin(), log.end()).find("Capturing on") != std::string::npos;
@@ -58,13 +42,10 @@ public:
     // Ends the capture (its last packets are flushed first).
     void stop()
     {
-        if (m_pid == 0)
+        if (!m_tshark->running())
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ::kill(m_pid, SIGINT);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = 0;
+        m_tshark->stop(SIGINT);
     }
 
     // One line per packet matching the display filter, the port decoded as `protocol`.
@@ -89,7 +70,7 @@ private:
     }
 
     int m_port;
-    pid_t m_pid = 0;
+    std::unique_ptr<SpawnedProcess> m_tshark;
     bool m_started = false;
     std::string m_file;
     std::string m_log;
