@@ -1,6 +1,6 @@
 #include "StreamApp/RtspRspParser.h"
 
-#include "StreamRuv/PrintLog.h"
+#include "RtspClientTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -222,28 +222,14 @@ TEST_F(RtspServerSide, SetupReplyTransportForms)
     EXPECT_EQ("<null>", reply(1, RTSP_METHOD_SETUP, 200));
 }
 
-namespace {
-std::string* g_log = nullptr;
-int collect(const char* line)
-{
-    if (g_log != nullptr)
-        *g_log += line;
-    return 0;
-}
-} // namespace
-
 TEST_F(RtspServerSide, LoggedRequestsCarryNoCredentials)
 {
-    std::string log;
-    g_log = &log;
-    auto* printLog = CPrintLog::instance();
-    printLog->attachLogproc(CPrintLog::LogProc(&collect));
+    rtsptest::LogCapture capture;
     EXPECT_EQ(400, read(1, RTSP_METHOD_SETUP,
                         "SETUP rtsp://admin:hunter2@h/a RTSP/1.0\r\nCSeq: 1\r\n"
                         "Authorization: Basic YWRtaW46aHVudGVyMg==\r\n"
                         "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\nKeyMgmt: x\r\n\r\n"));
-    printLog->detachLogproc(CPrintLog::LogProc(&collect));
-    g_log = nullptr;
+    std::string log = capture.text();
     EXPECT_NE(std::string::npos, log.find("client invalid setup request"));
     EXPECT_NE(std::string::npos, log.find("rtsp://***@h/a"));
     EXPECT_EQ(std::string::npos, log.find("hunter2"));

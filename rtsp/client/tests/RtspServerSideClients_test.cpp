@@ -6,7 +6,7 @@
 #include "StreamApp/RtspRspParser.h"
 #include "StreamApp/StateMachine.h"
 
-#include "DudEzevorovu/NetThread.h"
+#include "RtspClientTestSupport.h"
 
 #include "MediaTools.h"
 #include "SpawnedProcess.h"
@@ -112,12 +112,6 @@ private:
     std::vector<std::string> m_answered;
 };
 
-struct Pool {
-    Pool() { ok = Velkor::DudEzevorovu::CNetThread::CreateThreadPool(2, false) == 0; }
-    ~Pool() { DestroyThreadPool(); }
-    bool ok;
-};
-
 int listenOnLoopback(int& port)
 {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -161,7 +155,7 @@ std::vector<std::string> ffprobe(const std::string& url)
 
 TEST(RtspServerSideAgainstClients, RealClientsReachPlayOnOurReplies)
 {
-    Pool pool;
+    rtsptest::ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     for (const Client& client : {Client{"gstreamer", &gstreamer}, Client{"ffprobe", &ffprobe}}) {
         SCOPED_TRACE(client.name);

@@ -1,11 +1,10 @@
 #include "StreamApp/RtspUrlParser.h"
 
-#include "StreamRuv/PrintLog.h"
+#include "RtspClientTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 using namespace Velkor::StreamApp;
 using Velkor::Component::ServerInfo;
@@ -13,29 +12,13 @@ using Velkor::Infra::CTime;
 
 namespace {
 
-std::vector<std::string>* g_lines = nullptr;
-int collect(const char* line)
-{
-    if (g_lines != nullptr)
-        g_lines->push_back(line);
-    return 0;
-}
-
 // Log lines written while `run` runs.
 template <class F>
 std::string loggedDuring(F run)
 {
-    std::vector<std::string> lines;
-    g_lines = &lines;
-    auto* log = Velkor::StreamRuv::CPrintLog::instance();
-    log->attachLogproc(Velkor::StreamRuv::CPrintLog::LogProc(&collect));
+    rtsptest::LogCapture log;
     run();
-    log->detachLogproc(Velkor::StreamRuv::CPrintLog::LogProc(&collect));
-    g_lines = nullptr;
-    std::string all;
-    for (const std::string& line : lines)
-        all += line;
-    return all;
+    return log.text();
 }
 
 ServerInfo server(const char* host, int port)

@@ -3,7 +3,7 @@
 
 #include "StreamApp/SessionAliveTimer.h"
 
-#include "DudEzevorovu/NetThread.h"
+#include "RtspClientTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,9 @@ void countCall()
     ++g_calls;
 }
 
-struct Pool {
-    Pool() { ok = Velkor::DudEzevorovu::CNetThread::CreateThreadPool(2, false) == 0; }
-    ~Pool()
-    {
-        CSessionAliveTimer::destroyNtimer();
-        DestroyThreadPool();
-    }
-    bool ok;
+// The shared alive timer goes before the pool that runs it.
+struct Pool : rtsptest::ReactorPool {
+    ~Pool() { CSessionAliveTimer::destroyNtimer(); }
 };
 
 // Ticks until the first callback.

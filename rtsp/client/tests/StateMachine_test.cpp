@@ -1,6 +1,6 @@
 #include "StreamApp/StateMachine.h"
 
-#include "DudEzevorovu/NetThread.h"
+#include "RtspClientTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -165,12 +165,6 @@ struct RecordingServerSession : CRtspRuvSession_IF {
     }
 };
 
-struct Pool {
-    Pool() { ok = Velkor::DudEzevorovu::CNetThread::CreateThreadPool(2, false) == 0; }
-    ~Pool() { DestroyThreadPool(); }
-    bool ok;
-};
-
 struct ServerMachine {
     explicit ServerMachine(CRtspRuvSession_IF* session) : machine(new CServerStateMachine(session)) {}
     ~ServerMachine() { machine->Close(); }
@@ -188,7 +182,7 @@ using Pairs = std::vector<std::pair<unsigned, unsigned>>;
 
 TEST(ServerStateMachine, RefusedRequestFinishesTheSession)
 {
-    Pool pool;
+    rtsptest::ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     RecordingServerSession session;
     ServerMachine server(&session);
@@ -203,7 +197,7 @@ TEST(ServerStateMachine, RefusedRequestFinishesTheSession)
 
 TEST(ServerStateMachine, OneRequestAtATimeAndTrackTeardown)
 {
-    Pool pool;
+    rtsptest::ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     RecordingServerSession session;
     ServerMachine server(&session);
@@ -240,7 +234,7 @@ TEST(ServerStateMachine, OneRequestAtATimeAndTrackTeardown)
 
 TEST(ServerStateMachine, StopWaitsForTheHandlerOnAnotherThread)
 {
-    Pool pool;
+    rtsptest::ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     RecordingServerSession session;
     ServerMachine server(&session);
