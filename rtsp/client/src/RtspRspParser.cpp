@@ -9,6 +9,8 @@
 #include "DudEzevorovu/StrParser.h"
 #include "Infra/Time.h"
 
+#include <openssl/rand.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -203,8 +205,13 @@ void CRtspRspParser::Internal::make_setup_reply(const CRtspInfo::setup_req& requ
     reply.transport = request.transport;
     reply.timeout = -1;
     reply.track_id = 0;
-    srand(static_cast<unsigned>(time(nullptr)) & 0xff);
-    reply.transport.ssrc = static_cast<uint32_t>(rand());
+    // Seeding the process-wide generator from the time's low byte gave 256
+    // possible sources (and reseeded everyone else's rand()); sources must
+    // not collide, so they are drawn from the cryptographic generator.
+    uint32_t ssrc = 0;
+    while (ssrc == 0 && RAND_bytes(reinterpret_cast<unsigned char*>(&ssrc), sizeof ssrc) == 1) {
+    }
+    reply.transport.ssrc = ssrc;
     info->setup_rsps.push_back(reply);
 }
 

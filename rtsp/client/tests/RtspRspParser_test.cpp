@@ -108,6 +108,24 @@ TEST_F(RtspServerSide, SetupReadsTransportTrackAndMakesSession)
     EXPECT_EQ("<null>", reply(9, RTSP_METHOD_SETUP, 200));  // no SETUP with that CSeq
 }
 
+TEST_F(RtspServerSide, SetupSourcesDifferAndLeaveTheProcessGeneratorAlone)
+{
+    srand(7);
+    const int expected = rand();
+    srand(7);
+    ASSERT_EQ(200, read(2, RTSP_METHOD_SETUP,
+                        "SETUP rtsp://h/live/trackID=1 RTSP/1.0\r\nCSeq: 2\r\n"
+                        "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n"));
+    const std::string second = "SETUP rtsp://h/live/trackID=2 RTSP/1.0\r\nCSeq: 3\r\nSession: " +
+                               info.common.session + "\r\nTransport: RTP/AVP/TCP;unicast;interleaved=2-3\r\n\r\n";
+    ASSERT_EQ(200, read(3, RTSP_METHOD_SETUP, second));
+    EXPECT_EQ(expected, rand());  // nobody else's sequence was reseeded
+    ASSERT_EQ(2u, info.setup_rsps.size());
+    // Two tracks set up within the same second still get distinct sources.
+    EXPECT_NE(0u, info.setup_rsps.front().transport.ssrc);
+    EXPECT_NE(info.setup_rsps.front().transport.ssrc, info.setup_rsps.back().transport.ssrc);
+}
+
 TEST_F(RtspServerSide, SetupErrors)
 {
     const char* transport = "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n";
