@@ -239,6 +239,16 @@ TEST(CloudRestPlainHttp, OtherPortsSpeakHttpAndUseTheProxy) {
     call();
     trelvi_client_clear_proxy();
     trelvi_client_destroy(client);
+
+    // A URL that would have to be cut is not sent at all.
+    client = trelvi_client_create("127.0.0.1", peer.port());
+    GetTransferStreamRequest* stream = trelvi_api_init_GetTransferStreamRequest();
+    GetTransferStreamResponse* relay = trelvi_api_init_GetTransferStreamResponse();
+    stream->data.devId = const_string_new(std::string(1100, 'D').c_str());
+    EXPECT_EQ(trelvi_client_request(client, stream, relay, 5), -1);
+    stream->destroy(stream);
+    relay->destroy(relay);
+    trelvi_client_destroy(client);
     trelvi_client_set_logger(&default_logger);
 
     const auto logged = cloudtest::readRequestLog(log);

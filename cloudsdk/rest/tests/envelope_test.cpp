@@ -182,6 +182,9 @@ TEST(DmsEnvelope, HeaderPairAndUnsignedWithoutCredentials) {
     const_string_clear(&request->headers);
     EXPECT_EQ(request->sign(request, nullptr, "k", nullptr), -1);
     EXPECT_EQ(request->headers.cstr, nullptr);
+    // An X-WSSE line that would have to be cut: no signature at all.
+    EXPECT_EQ(request->sign(request, std::string(1000, 'u').c_str(), "k", nullptr), -1);
+    EXPECT_EQ(request->headers.cstr, nullptr);
 
     // Empty optional drops the trailing segment.
     const_string_clear(&request->data.optional);

@@ -102,6 +102,10 @@ TEST_F(UpgradeServiceTest, WsseLinesAndFreshNonces) {
     // A wrong password is caught by the service.
     client.enableWsse(true, kUser, "wrong", kSerial, WSSE_ALGORITHM_PLAIN);
     EXPECT_EQ(client.sendPostRequest(url("/echo"), "", response), -22);
+    // A WSSE line that would have to be cut is not sent at all.
+    client.enableWsse(true, std::string(500, 'u'), kPassword, kSerial, WSSE_ALGORITHM_PLAIN);
+    EXPECT_EQ(client.sendPostRequest(url("/echo"), "", response), -1);
+    EXPECT_EQ(requests().size(), 3u);
 }
 
 TEST_F(UpgradeServiceTest, ErrorsRedirectsAndTimeOut) {
