@@ -45,6 +45,18 @@ std::string dateAt(int64_t seconds) {
     return text;
 }
 
+// A device token record with its nonce and created time filled in.
+HttpWsseInfo deviceToken(const std::string& nonce) {
+    HttpWsseInfo info;
+    info.user = "u";
+    info.password = "p";
+    info.deviceSerial = "SN";
+    info.nonce = nonce;
+    info.created = "2017-03-09T10:20:30Z";
+    info.algorithm = WSSE_ALGORITHM_DEVICE;
+    return info;
+}
+
 bool isAlphanumeric(const std::string& text) {
     for (char c : text)
         if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -88,13 +100,7 @@ TEST(WsseToken, DevicePasswordForms) {
         EXPECT_TRUE(isAlphanumeric(pwd8)) << pwd8;
     }
     // Algorithm 2: the two digests back to back.
-    HttpWsseInfo info;
-    info.user = "u";
-    info.password = "p";
-    info.deviceSerial = "SN";
-    info.nonce = "nonce";
-    info.created = "2017-03-09T10:20:30Z";
-    info.algorithm = WSSE_ALGORITHM_DEVICE;
+    HttpWsseInfo info = deviceToken("nonce");
     CHttpWsse wsse;
     const std::string token = wsse.genWsse(info);
     const std::string digest = opensslDigest("nonce", info.created, CHttpWsseImpl::getPwd8("p")) +
@@ -198,13 +204,7 @@ TEST(WsseToken, NoncesAreFreshAndTokensWhole) {
     }
     EXPECT_EQ(nonces.size(), 50u);
 
-    HttpWsseInfo info;
-    info.user = "u";
-    info.password = "p";
-    info.nonce = "n";
-    info.created = "2017-03-09T10:20:30Z";
-    info.deviceSerial = "SN";
-    info.algorithm = WSSE_ALGORITHM_DEVICE;
+    HttpWsseInfo info = deviceToken("n");
     HttpWsseInfo again = info;
     EXPECT_EQ(wsse.genWsse(info), wsse.genWsse(again));  // same inputs, same token
     info.clear();
