@@ -1,12 +1,15 @@
 // ASF/WMV files made by ffmpeg, indexed and read back, against ffprobe's
 // packets and the digests of ffmpeg's own packet copy.
 #include "MediaFixtures.h"
+#include "FileReadBack.h"
 #include "formats/ASFFile.h"
+#include "formats/PacketStreams.h"
 
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -123,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(Codecs, AsfFfmpeg,
                              std::string n = info.param.name;
                              return n.substr(0, n.find('.'));
                          });
+
+// The camera codes: the same H.264 file relabelled. "N264" frames are
+// unwrapped into H.264 behind the frame; "HKH4" frames that are neither HIK
+// private nor HIK program stream stay plain.
+TEST(AsfFile, CameraCodecCodes)
+{
+    const std::string path = Fixture("h264_wmav2.asf", "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                                                       "sine=frequency=440:sample_rate=44100 -t 2 -c:v libx264 -bf 0 "
+                                                       "-g 12 -pix_fmt yuv420p -c:a wmav2 -f asf");
+    ASSERT_FALSE(path.empty());
+    const Bytes whole = ReadAll(path);
+    CASFFile plainReader;
+    const std::vector<OwnedFrame> plain = OfType(ScanFile(&plainReader, path).frames, SP_FRAME_TYPE_VIDEO);
+    ASSERT_FALSE(plain.empty());
+    // The compression code in the picture format of the stream properties.
+    const unsigned char h264[4] = {'H', '2', '6', '4'};
+    const auto code = std::search(whole.begin(), whole.begin() + 4096, h264, h264 + 4);
+    ASSERT_NE(code, whole.begin() + 4096);
+    for (const char* relabel : {"N264", "HKH4"}) {
+        Bytes copy = whole;
+        std::copy(relabel, relabel + 4, copy.begin() + (code - whole.begin()));
+        CASFFile reader;
+        const ScanResult scan =
+            ScanAndExpectReadBack(&reader, WriteFixture(std::string("asf_") + relabel + ".asf", copy));
+        const std::vector<OwnedFrame> video = OfType(scan.frames, SP_FRAME_TYPE_VIDEO);
+        ASSERT_EQ(video.size(), plain.size()) << relabel;
+        for (size_t i = 0; i < video.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(video[i].info.streamType, 9);
+            EXPECT_EQ(video[i].data, plain[i].body);
+            if (relabel[0] == 'N') {
+                CDynamicBuffer unwrapped;
+                CLiyuanStream::ParseN264(plain[i].body.data(), static_cast<int>(plain[i].body.size()), &unwrapped);
+                EXPECT_EQ(video[i].info.encodeType, 4);
+                EXPECT_EQ(video[i].body, Bytes(unwrapped.Data(), unwrapped.Data() + unwrapped.Used()));
+            } else {
+                EXPECT_EQ(video[i].info.encodeType, 130);
+                EXPECT_EQ(video[i].body, plain[i].body);
+            }
+        }
+    }
+}
 
 // Cut and damaged copies: never a crash, never an entry past the file.
 TEST(AsfFile, DamagedCopiesStayInsideTheFile)
