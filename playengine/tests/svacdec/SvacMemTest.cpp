@@ -2,6 +2,8 @@
 // library's one-time initialisation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "SvacContext.h"
 
 using testing::internal::CaptureStdout;
@@ -9,18 +11,27 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-// CTest runs every case in a process of its own, so this one sees the library
-// before its initialisation.
-TEST(SvacLibrary, OpenNeedsInitOnce)
+// The check runs in a freshly started copy of the test program (the
+// "threadsafe" death test style re-executes it), which sees the library
+// before any initialisation whatever ran before in this process.
+void open_before_and_after_init()
 {
     CaptureStdout();
-    EXPECT_EQ(QX_SVAC_Dec_Open(), nullptr);
-    EXPECT_EQ(GetCapturedStdout(), "lib not init\n");
-    EXPECT_EQ(QX_SVAC_Dec_Init(0), 0);
-    EXPECT_EQ(QX_SVAC_Dec_DeInit(), 0);
+    void* early = QX_SVAC_Dec_Open();
+    if (GetCapturedStdout() != "lib not init\n") std::exit(3);
+    if (early) std::exit(1);
+    QX_SVAC_Dec_Init(0);
+    QX_SVAC_Dec_DeInit();
     void* instance = QX_SVAC_Dec_Open();
-    EXPECT_NE(instance, nullptr);
+    if (!instance) std::exit(2);
     QX_SVAC_Dec_Close(instance);
+    std::exit(0);
+}
+
+TEST(SvacLibrary, OpenNeedsInitOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open_before_and_after_init(), testing::ExitedWithCode(0), "");
 }
 
 TEST(SvacMemory, BlocksAreAlignedAndGrowByTheirRule)

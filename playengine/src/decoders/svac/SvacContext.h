@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "SvacBitReader.h"
+#include "SvacCabac.h"
 #include "SvacMem.h"
 #include "decoders/SvacDec.h"
 
@@ -57,12 +58,12 @@ struct SvacLineArrays {
     int32_t* intra_top;          // 6W
     int32_t* top_slice;          // W: slice counter that last touched each column
     int32_t* left_slice;         // W
-    uint8_t* mb_top_a;           // W, W, 4W bytes, W int32, W int32 twice: the macroblock layer's row above
-    uint8_t* mb_top_b;
-    uint8_t* mb_top_c;
-    int32_t* mb_top_d;
-    int32_t* mb_top_e;
-    int32_t* mb_top_f;
+    // The macroblock layer's values of the row above.
+    uint8_t* cabac_type_top;     // W
+    uint8_t* svc_mode_top;       // W
+    uint8_t* intra_modes_top;    // 4W
+    int32_t* cbp_top;            // W
+    int32_t* chroma_mode_top[2]; // W each, per chroma block
     uint8_t* unfiltered_y;       // 32W + 32
     uint8_t* unfiltered_cb;      // 20W
     uint8_t* unfiltered_cr;      // 20W
@@ -96,6 +97,16 @@ struct SvacLayer {
     int32_t intra_above[6];
     int32_t intra_left[6];
     int32_t left_carry[2];
+
+    // The macroblock layer's values of the previous macroblock, and the block
+    // being decoded, as the CABAC context rules read them.
+    int32_t cabac_type_left;
+    int32_t cbp_left;
+    int32_t chroma_mode_left[2];
+    int32_t svc_mode_left;
+    int8_t pred_dir_cache[12];  // prediction direction per list-0 cache position
+    int32_t cur_block;          // list-0 cache position of the current block
+    int32_t cur_list;
     int32_t saved_top_left_slice;
 
     SvacLineArrays lines;
@@ -117,8 +128,17 @@ struct SvacMacroblockLayer {
     int (*decode_mb_b)(SvacContext*, int type);
 };
 
+// Where decoded coefficient pairs (step, level) go: dequantisation and the
+// inverse transform add the residual block at dst. Until the decoder's own
+// transform is in place the residual is dropped.
+struct SvacResidualSink {
+    void (*add_block)(SvacContext*, const int16_t (*pairs)[2], int count, int qp, int ref_flag, uint8_t* dst,
+                      int stride, int luma, int size);
+};
+
 struct SvacContext {
     SvacBitReader br;
+    SvacCabac cabac;
 
     // Geometry of the layer being decoded.
     int32_t mb_width, mb_height, width, height, mb_count;
@@ -171,6 +191,10 @@ struct SvacContext {
 
     SvacLayer layers[2];
     SvacMacroblockLayer mb_layer;
+    SvacResidualSink residual;
+    // Debug switch: one line per CABAC B macroblock type on standard output.
+    int32_t trace_b_types;
+    int32_t trace_mb_y;
 };
 
 inline SvacLayer& svac_layer(SvacContext* s) { return s->layers[s->current_layer]; }

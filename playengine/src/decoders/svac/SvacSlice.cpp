@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "SvacCabacSyntax.h"
 #include "SvacContext.h"
 
 namespace {
@@ -77,27 +78,41 @@ void end_picture_early(SvacLayer& layer)
     layer.mbs_left = 0;
 }
 
-// Exp-Golomb slice data; CABAC slice data is read by the CABAC decoder.
+// One element of the slice data loop, read by CABAC or as an Exp-Golomb code
+// (-3 for a code too long for the reader).
+int read_skip_run(SvacContext* s) { return s->pps->cabac_flag ? QX_SVACDEC_cabac_decode_mb_skip_flag(s) : svac_get_ue(&s->br); }
+
+int read_mb_type(SvacContext* s)
+{
+    if (!s->pps->cabac_flag) return svac_get_ue(&s->br);
+    switch (s->picture_type) {
+    case kSvacPictureI: return QX_SVACDEC_cabac_decode_mb_type_i(s);
+    case kSvacPictureP: return QX_SVACDEC_cabac_decode_mb_type_p(s);
+    default: return QX_SVACDEC_cabac_decode_mb_type_b(s);
+    }
+}
+
 int decode_slice_data(SvacContext* s, SvacLayer& layer)
 {
     SvacBitReader* br = &s->br;
     const SvacMacroblockLayer& mb = s->mb_layer;
+    const bool cabac = s->pps->cabac_flag;
     int run = -1;
     for (;;) {
         int r;
         if (s->picture_type == kSvacPictureI) {
             if (!svac_bits_left(br)) return 0;
-            r = mb.decode_mb_i(s, svac_get_ue(br));
+            r = mb.decode_mb_i(s, read_mb_type(s));
         } else {
             const bool p = s->picture_type == kSvacPictureP;
             const bool forced = forced_skip(s, layer);
-            const int v = (run >= 0 || forced) ? run : svac_get_ue(br);
+            const int v = cabac ? read_skip_run(s) : (run >= 0 || forced) ? run : read_skip_run(s);
             run = v - 1;
             if (v > 0 || forced) {
                 r = p ? mb.decode_mb_p(s, 6) : mb.decode_mb_b(s, 30);
             } else {
                 if (!svac_bits_left(br)) return 0;
-                const int mb_type = svac_get_ue(br);
+                const int mb_type = read_mb_type(s);
                 if (p && mb_type < 0) {
                     end_picture_early(layer);
                     return 0;
@@ -111,6 +126,10 @@ int decode_slice_data(SvacContext* s, SvacLayer& layer)
         if (r < 0) {
             end_picture_early(layer);
             return r;
+        }
+        if (cabac && QX_SVACDEC_cabac_decode_end_of_slice_flag(s)) {
+            QX_SVACDEC_svac_next_mb(s);
+            return 0;
         }
         if (!QX_SVACDEC_svac_next_mb(s)) return 0;
     }
@@ -246,9 +265,10 @@ int svac_decode_slice(SvacContext* s, int* got_picture)
     layer.cur_poc = 2 * s->frame_num;
     picture_values(s, layer);
     if (s->pps->cabac_flag) {
-        // CABAC slice data comes with the decoder's CABAC layer.
-        end_picture_early(layer);
-        return -2;
+        SvacBitReader* br = &s->br;
+        br->pos = (br->pos + 7) & ~7;
+        const int bytes = br->pos < br->size_bits ? (br->size_bits - br->pos + 7) / 8 : 0;
+        QX_SVACDEC_cabac_init(&s->cabac, bytes ? br->data + br->pos / 8 : br->end, bytes);
     }
     r = decode_slice_data(s, layer);
     if (r < 0) return r;

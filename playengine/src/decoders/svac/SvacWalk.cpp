@@ -116,8 +116,9 @@ int QX_SVACDEC_svac_init_top_lines(SvacContext* s)
     const size_t W = s->mb_width, H = s->mb_height;
     const bool ok = allocate(&a.mv_top[0], 2 * W + 1) && allocate(&a.mv_top[1], 2 * W + 1) &&
                     allocate(&a.intra_top, 6 * W) && allocate(&a.top_slice, W) && allocate(&a.left_slice, W) &&
-                    allocate(&a.mb_top_a, W) && allocate(&a.mb_top_b, W) && allocate(&a.mb_top_c, 4 * W) &&
-                    allocate(&a.mb_top_d, W) && allocate(&a.mb_top_e, W) && allocate(&a.mb_top_f, W) &&
+                    allocate(&a.cabac_type_top, W) && allocate(&a.svc_mode_top, W) &&
+                    allocate(&a.intra_modes_top, 4 * W) && allocate(&a.cbp_top, W) &&
+                    allocate(&a.chroma_mode_top[0], W) && allocate(&a.chroma_mode_top[1], W) &&
                     allocate(&a.unfiltered_y, 32 * W + 32) && allocate(&a.unfiltered_cb, 20 * W) &&
                     allocate(&a.unfiltered_cr, 20 * W) && allocate(&a.col_types, W * H) &&
                     allocate(&a.col_motion, 4 * W * H);
@@ -141,12 +142,12 @@ void svac_free_top_lines(SvacLayer* layer)
     QX_SVACDEC_svac_freep(&a.intra_top);
     QX_SVACDEC_svac_freep(&a.top_slice);
     QX_SVACDEC_svac_freep(&a.left_slice);
-    QX_SVACDEC_svac_freep(&a.mb_top_a);
-    QX_SVACDEC_svac_freep(&a.mb_top_b);
-    QX_SVACDEC_svac_freep(&a.mb_top_c);
-    QX_SVACDEC_svac_freep(&a.mb_top_d);
-    QX_SVACDEC_svac_freep(&a.mb_top_e);
-    QX_SVACDEC_svac_freep(&a.mb_top_f);
+    QX_SVACDEC_svac_freep(&a.cabac_type_top);
+    QX_SVACDEC_svac_freep(&a.svc_mode_top);
+    QX_SVACDEC_svac_freep(&a.intra_modes_top);
+    QX_SVACDEC_svac_freep(&a.cbp_top);
+    QX_SVACDEC_svac_freep(&a.chroma_mode_top[0]);
+    QX_SVACDEC_svac_freep(&a.chroma_mode_top[1]);
     QX_SVACDEC_svac_freep(&a.unfiltered_y);
     QX_SVACDEC_svac_freep(&a.unfiltered_cb);
     QX_SVACDEC_svac_freep(&a.unfiltered_cr);
