@@ -156,6 +156,11 @@ struct SvacContext {
     int32_t picture_type;
     int32_t dist[2], dist_scale[2], sym_factor, direct_scale[2];
 
+    // Per-macroblock residual values.
+    int32_t cbp;         // bits 0-3 luma 8x8 blocks, 4 Cb, 5 Cr, 6 and 7 the lower chroma blocks of 4:2:2
+    uint8_t sub_cbp[4];  // 4x4 blocks coded in each luma 8x8 block of an intra 4x4 macroblock
+    bool reported_missing_row;
+
     // Saved layer geometry of a scalable stream (cleared by every PPS).
     int32_t bl_mb_width, bl_mb_height, bl_width, bl_height, bl_mb_count;
     int32_t el_mb_width, el_mb_height, el_width, el_height, el_mb_count;
