@@ -168,6 +168,22 @@ void sei_extension(BitWriter& w, int kind, const std::vector<uint8_t>& data, int
     for (int i = int(data.size()) + 13; i < payload_size; ++i) w.byte(0xEE);
 }
 
+std::vector<uint8_t> security_parameter_set(const SecurityParameterSet& f)
+{
+    BitWriter w;
+    w.u(1, f.encryption);
+    w.u(1, f.authentication);
+    if (f.encryption) w.u(4, f.encryption_type);
+    if (f.authentication) {
+        w.u(4, f.hash_type);
+        w.u(4, 0b1010);
+        w.u(4, f.signature_type);
+        if (f.signature_type) w.u(16, 0xBEEF);
+    }
+    w.trailing();
+    return w.bytes();
+}
+
 std::vector<uint8_t> concat(std::initializer_list<std::vector<uint8_t>> parts)
 {
     std::vector<uint8_t> out;

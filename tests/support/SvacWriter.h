@@ -82,6 +82,12 @@ void sei_time(BitWriter& w, const SeiTime& t);
 // Kind, four header bytes, two 16-bit values, data, and the payload size to claim.
 void sei_extension(BitWriter& w, int kind, const std::vector<uint8_t>& data, int claimed_count, int payload_size);
 
+struct SecurityParameterSet {
+    int encryption = 0, authentication = 0;
+    int encryption_type = 2, hash_type = 3, signature_type = 0;
+};
+std::vector<uint8_t> security_parameter_set(const SecurityParameterSet& fields);
+
 std::vector<uint8_t> concat(std::initializer_list<std::vector<uint8_t>> parts);
 
 }  // namespace svactest

@@ -118,6 +118,8 @@ enum : int32_t { kSvacPictureI = 1, kSvacPictureP = 2, kSvacPictureB = 3 };
 enum : int32_t { kSvacSliceP = 0, kSvacSliceB = 1, kSvacSliceI = 2 };
 
 struct SvacContext;
+struct SvacCipher;
+struct SvacHash;
 
 // The macroblock layer the picture loop calls for each macroblock; negative
 // results end the picture. Until the decoder's own macroblock layer is in
@@ -181,11 +183,12 @@ struct SvacContext {
     int32_t last_sps_id;
 
     // Security state.
-    int32_t sec_flags;
-    void* cipher;
-    void* hash[2];
-    void* signature;
-    int32_t cipher_type, hash_type, signature_type;
+    int32_t encryption_flag, authentication_flag;
+    int32_t encryption_type, hash_type_read, signature_type_read;
+    SvacCipher* cipher;
+    SvacHash* hash[2];
+    void* signature;  // no signature algorithm exists: always null
+    int32_t cipher_type, hash_type, signature_type;  // the types opened, -1 while none
     uint8_t key[kSvacKeyBytes];
     int32_t key_length;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "SvacContext.h"
+#include "SvacSecurity.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void QX_SVACDEC_svac_init(SvacContext* s)
         svac_reset_motion_cache(&layer);
     }
     s->cipher = nullptr;
+    s->encryption_type = -1;
     s->hash[0] = s->hash[1] = nullptr;
     s->signature = nullptr;
     s->cipher_type = s->hash_type = s->signature_type = -1;
@@ -77,8 +79,7 @@ void QX_SVACDEC_svac_end(SvacContext* s)
     QX_SVACDEC_svac_freep(&s->edge_emu);
     QX_SVACDEC_svac_freep(&s->payload);
     svac_release_pps_tables(s);
-    // The key is the user's secret: nothing of it outlives the instance.
-    explicit_bzero(s->key, sizeof(s->key));
+    svac_security_close(s);
     QX_SVACDEC_svac_free(s);
 }
 
@@ -92,6 +93,7 @@ const char* QX_SVACDEC_svac_dec_version()
 int QX_SVACDEC_svac_dec_init(int)
 {
     // The operation tables of the reconstruction tools are filled here once they exist.
+    QX_SVACDEC_security_init(0);
     lib_init = 1;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "SvacContext.h"
+#include "SvacSecurity.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ int dispatch(SvacContext* s, int type, int* got_picture)
     case kPps:
         return s->br.data ? svac_decode_pps(s) : -2;
     case kSecurity:
-        // Security parameter sets are read once the decoder's security layer
-        // is in place; until then they are passed over.
-        return s->br.data ? 0 : -2;
+        return s->br.data ? QX_SVACDEC_decode_secure_parameter_set(s) : -2;
     default:
         return 0;
     }
@@ -143,6 +142,14 @@ int svac_decode_frame(SvacContext* s, int* got_picture, const uint8_t* data, int
             payload = s->payload;
         }
         pos = at + consumed;
+        if (s->nal_encrypted && s->encryption_flag && s->cipher && len > 0) {
+            if (payload != s->payload) {
+                s->payload = static_cast<uint8_t*>(QX_SVACDEC_svac_fast_realloc(s->payload, &s->payload_capacity, len));
+                if (!s->payload) return -1;
+            }
+            QX_SVACDEC_crypto_decrypt(s->cipher, s->payload, payload, size_t(len));
+            payload = s->payload;
+        }
 
         const int64_t bits = payload_bits(payload, len);
         if (len <= 0 || bits <= 0) continue;
