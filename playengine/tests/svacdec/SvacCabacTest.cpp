@@ -361,3 +361,50 @@ TEST_F(CabacElements, BTypeTraceIsOffUnlessTheInstanceAsksForIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CabacElements, IntraTypesSvcModesAndNeighbourTerms)
+{
+    CabacWriter w;
+    for (int z : {1, 2, 0}) w.zeros_then_one(z, [](int i) { return kCtxMbTypeIP + std::min(i, 4); });
+    w.zeros_then_one(2, [](int i) { return kCtxSvcMode + (i ? 1 : 0); });
+    // Chroma mode: left mode non-zero and top block-0 mode non-zero -> model 28; a top
+    // marked scalable in the enhancement layer drops the top term -> model 27.
+    w.bin(kCtxChromaMode + 2, 0);
+    w.bin(kCtxChromaMode + 1, 1);
+    w.bin(kCtxChromaModeLater, 0);
+    // B-slice difference: the left block predicted the other way does not count (model base + 0).
+    w.bin(kCtxMvdX, 0);
+    w.bin(kCtxMvdX + 2, 0);  // same direction: |m| = 20 counts
+    start(w);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), 0);
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), 1);
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_mb_type_i(s), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "invalid mb_type\n");
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_svc_mode_flag(s), 2);
+    layer().neighbours = kSvacNeighbourLeft | kSvacNeighbourTop;
+    layer().chroma_mode_left[0] = 2;
+    layer().lines.chroma_mode_top[0][layer().mb_x] = 1;
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_intra_chroma_pred_mode(s, 0), 0);
+    const SvacLayer enhancement = s->layers[1];
+    s->current_layer = 1;
+    s->layers[1] = s->layers[0];  // the same neighbour state in the enhancement layer, for one call
+    s->layers[1].lines.svc_mode_top[s->layers[1].mb_x] = 1;
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_intra_chroma_pred_mode(s, 0), 1);
+    s->layers[1] = enhancement;  // the copy shares the base layer's pictures and arrays
+    s->current_layer = 0;
+    s->slice_type = kSvacSliceB;
+    layer().cur_list = 0;
+    layer().cur_block = 6;
+    layer().mv_cache[5].mvd_x = 20;
+    layer().pred_dir_cache[6] = 0;
+    layer().pred_dir_cache[5] = 1;
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_mv_diff(s, 0), 0);
+    layer().pred_dir_cache[5] = 2;
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_mv_diff(s, 0), 0);
+    EXPECT_EQ(QX_SVACDEC_cabac_decode_end_of_slice_flag(s), 1);
+}
+
+}  // namespace

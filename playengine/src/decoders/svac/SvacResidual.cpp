@@ -109,13 +109,19 @@ int read_pattern4(SvacContext* s, int column)
     return code >= 0 && code < 16 ? cbp_tab_4x4[code][column] : -1;
 }
 
-int chroma_block(SvacContext* s, int bit, uint8_t*& dst, int& stride)
+// Each coded chroma block in order: Cb, Cr, then the lower Cb and Cr of 4:2:2,
+// read by `read` with the chroma quantiser. The first failure ends the macroblock.
+template <typename Read>
+int for_each_chroma_block(SvacContext* s, Read read)
 {
     SvacLayer& l = svac_layer(s);
-    const int lower = bit >= 6 ? 8 : 0;
-    uint8_t* plane = (bit & 1) ? l.cr_addr : l.cb_addr;
-    dst = plane ? plane + ptrdiff_t(lower) * l.c_stride : nullptr;
-    stride = l.c_stride;
+    const int qp = QP2_table[s->qp & 63];
+    for (int bit = 4; bit < 8; ++bit) {
+        if (!((s->cbp >> bit) & 1)) continue;
+        uint8_t* plane = (bit & 1) ? l.cr_addr : l.cb_addr;
+        uint8_t* dst = plane ? plane + ptrdiff_t(bit >= 6 ? 8 : 0) * l.c_stride : nullptr;
+        if (read(qp, dst, l.c_stride) < 0) return -8;
+    }
     return 0;
 }
 
@@ -233,15 +239,9 @@ int decode_residual_block_4x4(SvacContext* s, SvacContext* reader, int qp, uint8
 
 int decode_residual_chroma(SvacContext* s)
 {
-    const int qp = QP2_table[s->qp & 63];
-    for (int bit = 4; bit < 8; ++bit) {
-        if (!((s->cbp >> bit) & 1)) continue;
-        uint8_t* dst;
-        int stride;
-        chroma_block(s, bit, dst, stride);
-        if (decode_residual_block(s, s, SvacTableSet::Chroma, 0, qp, dst, stride) < 0) return -8;
-    }
-    return 0;
+    return for_each_chroma_block(s, [s](int qp, uint8_t* dst, int stride) {
+        return decode_residual_block(s, s, SvacTableSet::Chroma, 0, qp, dst, stride);
+    });
 }
 
 int decode_residual_inter(SvacContext* s)
@@ -256,13 +256,7 @@ int decode_residual_inter(SvacContext* s)
         if (r < 0) return r;
     }
     if (!s->pps->cabac_flag) return decode_residual_chroma(s);
-    const int qp = QP2_table[s->qp & 63];
-    for (int bit = 4; bit < 8; ++bit) {
-        if (!((s->cbp >> bit) & 1)) continue;
-        uint8_t* dst;
-        int stride;
-        chroma_block(s, bit, dst, stride);
-        QX_SVACDEC_cabac_decode_trans_coefficient(s, qp, dst, stride, 0);
-    }
-    return 0;
+    return for_each_chroma_block(s, [s](int qp, uint8_t* dst, int stride) {
+        return QX_SVACDEC_cabac_decode_trans_coefficient(s, qp, dst, stride, 0);
+    });
 }
