@@ -385,3 +385,67 @@ TEST(SvacStream, PoolReferencesStayBalancedOverAStream)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SvacStream, RegionsOutsideThePictureOrTheTablesAreRefused)
+{
+    Sps s;
+    s.mb_width = 4;
+    s.mb_height = 2;
+    s.roi_flag = 1;
+    struct Case {
+        std::vector<std::pair<int, int>> regions;
+        int result;
+    };
+    const Case cases[] = {
+        {{{0, 5}}, 0},
+        {{{0, 8}}, -6},                                    // corner past the last macroblock
+        {{{0, 1}, {2, 3}, {4, 5}, {6, 7}}, 0},             // as many as the tables hold (8 / 2)
+        {{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 0}}, -6},    // one more
+    };
+    for (const Case& c : cases) {
+        TestDecoder d;
+        d.decode(nal(kSps, sps(s)));
+        Pps p;
+        p.sps_roi = true;
+        p.regions = c.regions;
+        const auto unit = nal(kPps, pps(p));
+        EXPECT_EQ(d.decode(unit), c.result < 0 ? c.result : int(unit.size())) << c.regions.size();
+    }
+    // A picture parameter set naming a sequence set never received has nothing to size its tables by.
+    TestDecoder d;
+    EXPECT_EQ(d.decode(nal(kPps, pps(Pps{}))), -6);
+}
+
+TEST(SvacStream, EdgeEmulationBufferGrowsWithAWiderStride)
+{
+    TestDecoder d;
+    d.decode(concat({headers(2, 2), intra_slice(0, 4, 1)}));
+    const size_t narrow = d.context()->edge_emu_size;
+    EXPECT_EQ(narrow, size_t((4 * 64 + 252) & ~0x7F) * 24);  // Y stride 64
+    // Another sequence set of the same size at 10 bits doubles the Y stride.
+    Sps ten;
+    ten.sps_id = 1;
+    ten.luma_minus8 = ten.chroma_minus8 = 2;
+    Pps p;
+    p.pps_id = 1;
+    p.sps_id = 1;
+    p.wide_qp = true;
+    d.decode(concat({nal(kSps, sps(ten)), nal(kPps, pps(p))}));
+    SliceHeader h;
+    h.pps_id = 1;
+    h.frame_num = 1;
+    d.decode(slice_unit(kSlice, h, [](BitWriter& w) {
+        for (int i = 0; i < 4; ++i) {
+            w.ue(0);
+            w.byte(0x80);
+        }
+    }));
+    ASSERT_EQ(d.picture.got_picture, 1);
+    EXPECT_EQ(d.picture.bit_depth, 10);
+    EXPECT_GT(d.context()->edge_emu_size, narrow);
+    EXPECT_EQ(d.context()->edge_emu_size, size_t((4 * d.picture.stride[0] + 252) & ~0x7F) * 24);
+}
+
+}  // namespace
