@@ -20,7 +20,7 @@ TEST(DocumentAlias, JsonReadsWritesAndThrowsOnMistypedReads)
     EXPECT_EQ(kesto::Json::FastWriter().write(value), "{\"channel\":3,\"list\":[-1],\"name\":\"cam\",\"on\":true}\n");
     kesto::Json::Value back;
     ASSERT_TRUE(kesto::Json::Reader().parse(value.toStyledString(), back, false));
-    EXPECT_EQ(back, value);
+    EXPECT_EQ(kesto::Json::FastWriter().write(back), kesto::Json::FastWriter().write(value));
     EXPECT_NE(value.toStyledString().find("\"name\" : \"cam\""), std::string::npos);
 
     kesto::Json::Value parsed;
