@@ -27,6 +27,7 @@ const double pi = 3.1415926;
 const double QSmartPlayMgr::s_Multiple1 = std::tan(pi / 8);      // 22.5 degrees
 const double QSmartPlayMgr::s_Multiple2 = std::tan(pi * 3 / 8);  // 67.5 degrees
 QPointer<QSelRegion> QSmartPlayMgr::m_stSelRegion;
+QSelRegion* QSmartPlayMgr::selectionRegion() { return m_stSelRegion; }
 
 namespace {
 constexpr int kBand = 35;
@@ -207,16 +208,20 @@ void QSmartPlayMgr::mousePressEvent(QMouseEvent* event)
 
 void QSmartPlayMgr::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_rangeSelect && m_stSelRegion) {
-        const QPoint start = m_range.topLeft();
-        const QPoint q = toSurface(event->pos());
-        if (!insideSurface(start) || q == start) return;
-        const QPoint end = clampToSurface(q);
-        m_range.setBottomRight(end);
-        const QPoint corner = m_surface->mapToGlobal(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())));
-        m_stSelRegion->setGeometry(corner.x(), corner.y(), std::abs(end.x() + 1 - start.x()),
-                                   std::abs(end.y() + 1 - start.y()));
-        if (m_stSelRegion->isHidden()) m_stSelRegion->show();
+    if (m_rangeSelect) {
+        // Without the shared frame (its owner is gone) range selection does nothing.
+        if (m_stSelRegion) {
+            const QPoint start = m_range.topLeft();
+            const QPoint q = toSurface(event->pos());
+            if (!insideSurface(start) || q == start) return;
+            const QPoint end = clampToSurface(q);
+            m_range.setBottomRight(end);
+            const QPoint corner =
+                m_surface->mapToGlobal(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())));
+            m_stSelRegion->setGeometry(corner.x(), corner.y(), std::abs(end.x() + 1 - start.x()),
+                                       std::abs(end.y() + 1 - start.y()));
+            if (m_stSelRegion->isHidden()) m_stSelRegion->show();
+        }
     } else if (event->buttons() & Qt::LeftButton) {
         const QPoint end = event->pos();
         m_range.setBottomRight(end);

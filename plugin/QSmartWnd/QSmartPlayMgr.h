@@ -96,7 +96,7 @@ public:
     qTopToolbar* topToolbar() const { return m_topToolbar; }
     qSuspendToolStrip* toolStrip() const { return m_toolStrip; }
     qSuspendCenterToast* centerToast() const { return m_centerToast; }
-    static QSelRegion* selectionRegion() { return m_stSelRegion; }
+    static QSelRegion* selectionRegion();
 
     // The eight directions of a PTZ press around the surface's centre:
     // 1 up, 2 down, 3 left, 4 right, 5 left-up, 6 left-down, 7 right-up, 8 right-down.

@@ -27,6 +27,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys do not close the view (a popup would close on Escape): it stays
+    // up until its timer ends.
+    void keyPressEvent(QKeyEvent*) override {}
 
 private slots:
     void slotCloseTimeout() { hideGuideView(); }
