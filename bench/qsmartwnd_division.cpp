@@ -45,7 +45,7 @@ int runGrid(int argc, char** argv)
     VWG::QSmartWnd grid;
     grid.setGeometry(0, 0, 1200, 800);
     grid.show();
-    QTest::qWaitForWindowExposed(&grid);
+    if (!QTest::qWaitForWindowExposed(&grid)) return 1;
     grid.SetWndDivision(VWG::SmartWnd_Division_1, true);
     settle();
     const int steps[] = {4, 9, 16, 25, 36, 64, 100, 64, 36, 25, 16, 9, 4, 1};
@@ -81,7 +81,7 @@ int runLayout(int argc, char** argv)
     }
     window.setGeometry(0, 0, 1200, 800);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
     settle();
     std::printf("QGridLayout of 100 native QWidgets: %.3f s; RSS +%ld KiB\n", secondsSince(t0),
                 residentKiB() - before);
@@ -101,7 +101,11 @@ int main(int argc, char** argv)
     for (auto side : {runGrid, runLayout}) {
         std::fflush(stdout);
         const pid_t child = fork();
-        if (child == 0) _exit(side(argc, argv));
+        if (child == 0) {
+            const int result = side(argc, argv);
+            std::fflush(stdout);
+            _exit(result);
+        }
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
