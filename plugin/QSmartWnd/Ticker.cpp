@@ -37,6 +37,17 @@ void Ticker::stopRunning()
     update();
 }
 
+void Ticker::fitInto(int room)
+{
+    if (sizeHint().width() > room) {
+        startRunning();
+        resize(room, 16);
+    } else {
+        stopRunning();
+        resize(sizeHint().width(), 16);
+    }
+}
+
 void Ticker::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_timerId) {

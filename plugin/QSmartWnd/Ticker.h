@@ -14,6 +14,9 @@ public:
     QSize sizeHint() const override;
     void startRunning();
     void stopRunning();
+    // Slides when the text is wider than room (and takes the room), rests at
+    // its own width otherwise; 16 pixels high either way.
+    void fitInto(int room);
 
     int offset() const { return m_offset; }
     bool isRunning() const { return m_timerId != 0; }

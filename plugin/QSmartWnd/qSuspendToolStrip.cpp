@@ -1,6 +1,7 @@
 #include "qSuspendToolStrip.h"
 
 #include <QContextMenuEvent>
+#include <array>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -68,8 +69,7 @@ qSuspendToolStrip::qSuspendToolStrip(QWidget* parent, int winIndex) : QWidget(pa
     m_ptzBtn = new qPtzControlBtn(m_buttonBox, winIndex);
     m_audioBtn = new qAudioBtn(m_buttonBox, winIndex);
     m_buttonRow = new QHBoxLayout(m_buttonBox);
-    for (QWidget* button : std::initializer_list<QWidget*>{m_snapshotBtn, m_recordBtn, m_talkBtn, m_streamSwitchBtn,
-                                                           m_ptzBtn, m_audioBtn})
+    for (QWidget* button : buttons())
         m_buttonRow->addWidget(button);
     m_buttonRow->setSpacing(10);
 
@@ -84,6 +84,12 @@ qSuspendToolStrip::qSuspendToolStrip(QWidget* parent, int winIndex) : QWidget(pa
     connect(m_talkBtn, &qTalkBtn::sgnOpenTalk, this, &qSuspendToolStrip::slotOpenTalk);
     connect(parent, SIGNAL(sgnRefreshTalkState(int)), this, SLOT(refreshTalkState(int)), Qt::QueuedConnection);
     connect(parent, SIGNAL(sgnChangeAudioState(bool)), this, SLOT(refreshAudioState(bool)));
+}
+
+// The six buttons in the order of the row.
+std::array<qBaseBtn*, 6> qSuspendToolStrip::buttons() const
+{
+    return {m_snapshotBtn, m_recordBtn, m_talkBtn, m_streamSwitchBtn, m_ptzBtn, m_audioBtn};
 }
 
 void qSuspendToolStrip::initSuspendToolStrip()
@@ -105,20 +111,13 @@ void qSuspendToolStrip::refreshlayout()
         return;
     }
     m_panel->setGeometry(0, 0, width(), height());
-    for (QWidget* button : std::initializer_list<QWidget*>{m_snapshotBtn, m_recordBtn, m_talkBtn, m_streamSwitchBtn,
-                                                           m_ptzBtn, m_audioBtn})
+    for (QWidget* button : buttons())
         button->setFixedHeight(25);
     m_streamTypeLbl->setGeometry(3, 3, 20, 15);
     m_bitRateLbl->setGeometry(26, 2, 55, 15);
     m_ticker->move(3, 17);
-    const int room = width() - (VWG::QSmartWnd::s_eWinMode != VWG::SmartWnd_WinMode_Normal ? 165 : 0);
-    if (m_ticker->sizeHint().width() > room) {
-        m_ticker->startRunning();
-        m_ticker->resize(room, 16);
-    } else {
-        m_ticker->stopRunning();
-        m_ticker->resize(m_ticker->sizeHint().width(), 16);
-    }
+    // Outside the normal mode the tool buttons take 165 pixels of the row.
+    m_ticker->fitInto(width() - (VWG::QSmartWnd::s_eWinMode != VWG::SmartWnd_WinMode_Normal ? 165 : 0));
     m_buttonBox->setGeometry(width() - 165, 0, 165, 30);
     refreshRightBottomStatus();
 }
@@ -133,8 +132,7 @@ void qSuspendToolStrip::refreshRightBottomStatus()
 
 void qSuspendToolStrip::setToolButtonsVisible(bool visible)
 {
-    for (QWidget* button : std::initializer_list<QWidget*>{m_snapshotBtn, m_recordBtn, m_talkBtn, m_streamSwitchBtn,
-                                                           m_ptzBtn, m_audioBtn})
+    for (QWidget* button : buttons())
         button->setVisible(visible);
 }
 
@@ -202,8 +200,7 @@ void qSuspendToolStrip::refreshAudioState(bool audioOpenFlag)
 void qSuspendToolStrip::setWinIndex(int index)
 {
     m_winIndex = index;
-    for (qBaseBtn* button : std::initializer_list<qBaseBtn*>{m_snapshotBtn, m_recordBtn, m_talkBtn,
-                                                             m_streamSwitchBtn, m_ptzBtn, m_audioBtn})
+    for (qBaseBtn* button : buttons())
         button->setWinIndex(index);
 }
 

@@ -3,6 +3,7 @@
 // bottom edge: snapshot, record, talk, stream switch, PTZ and audio buttons,
 // stream type, bit rate and device name. Its buttons only ask for actions.
 #include <QWidget>
+#include <array>
 
 #include "BitRateMeter.h"
 #include "SmartWndEnums.h"
@@ -11,6 +12,7 @@ class QHBoxLayout;
 class QTimer;
 class Ticker;
 class qAudioBtn;
+class qBaseBtn;
 class qBitRateLbl;
 class qPtzControlBtn;
 class qRecordBtn;
@@ -66,6 +68,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    std::array<qBaseBtn*, 6> buttons() const;
+
     qSnapshotBtn* m_snapshotBtn;
     qRecordBtn* m_recordBtn;
     qTalkBtn* m_talkBtn;

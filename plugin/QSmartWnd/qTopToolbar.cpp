@@ -179,14 +179,8 @@ void qTopToolbar::refreshlayout(QPoint)
     m_streamTypeLbl->setGeometry(3, 17, 20, 15);
     m_bitRateLbl->setGeometry(26, 17, 55, 15);
     m_ticker->move(3, 3);
-    const int room = width() - (VWG::QSmartWnd::s_eWinMode != VWG::SmartWnd_WinMode_Normal ? 165 : 0);
-    if (m_ticker->sizeHint().width() > room) {
-        m_ticker->startRunning();
-        m_ticker->resize(room, 16);
-    } else {
-        m_ticker->stopRunning();
-        m_ticker->resize(m_ticker->sizeHint().width(), 16);
-    }
+    // Outside the normal mode the tool buttons take 165 pixels of the row.
+    m_ticker->fitInto(width() - (VWG::QSmartWnd::s_eWinMode != VWG::SmartWnd_WinMode_Normal ? 165 : 0));
     placeShared();
 }
 

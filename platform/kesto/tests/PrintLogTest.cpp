@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -47,14 +48,22 @@ TEST(PrintLog, SwitchingTheFileWhileThreadsLog)
     const std::string first = scratchName("first"), second = scratchName("second");
     ASSERT_TRUE(kesto::DPrintLog::instance()->SetFile(first.c_str()));
     std::atomic<bool> stop{false};
+    std::atomic<long> logged{0};
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([&, t] {
-            while (!stop) kesto::DPrintLog::instance()->Log(__FILE__, __LINE__, "writer", "", 4, "thread %d", t);
+            while (!stop) {
+                kesto::DPrintLog::instance()->Log(__FILE__, __LINE__, "writer", "", 4, "thread %d", t);
+                ++logged;
+            }
         });
     for (int i = 0; i < 50; ++i) {
         kesto::DPrintLog::instance()->SetFile(nullptr);
         kesto::DPrintLog::instance()->SetFile(i % 2 ? first.c_str() : second.c_str());
+        // Let the writers reach each file, however slowly they run.
+        const long seen = logged;
+        for (int wait = 0; wait < 5000 && logged < seen + 4; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     stop = true;
     for (auto& w : writers) w.join();
