@@ -152,6 +152,13 @@ void showAt(QWidget* window, int width, int height)
 
 }  // namespace gridtest
 
+// Under the sanitizers: D-Bus, which Qt's desktop integration opens, keeps a
+// buffer until the process ends; it is not ours to free.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
