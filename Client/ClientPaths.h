@@ -1,0 +1,21 @@
+// Where the program keeps what it writes: the XDG folders of the user, with
+// writable files seeded from the copies installed beside the program.
+#pragma once
+
+#include <QString>
+
+namespace ClientPaths {
+
+// "$XDG_CONFIG_HOME/quentor" (default ~/.config/quentor), made on first use.
+QString configDir();
+// "$XDG_DATA_HOME/quentor" (default ~/.local/share/quentor), made on first use.
+QString dataDir();
+// "$XDG_RUNTIME_DIR" (private to the user); empty when unset.
+QString runtimeDir();
+
+// The writable copy of the installed file `name` in configDir(). When it is
+// missing it is copied from `installedDir`; the result names the writable
+// path either way (a missing installed copy leaves nothing to seed).
+QString writableFile(const QString& name, const QString& installedDir);
+
+}  // namespace ClientPaths
