@@ -1,0 +1,114 @@
+#include "HttpDownLoadManager.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QNetworkRequest requestFor(const QString& url) {
+    // Qt's defaults: the server's certificate is verified, secure protocols
+    // only, plus any roots the program was told to trust (ClientTls).
+    return QNetworkRequest(QUrl(url, QUrl::TolerantMode));
+}
+
+}  // namespace
+
+HttpDownLoadManager::HttpDownLoadManager(QObject* parent)
+    : QObject(parent), m_pNetworkManager(new QNetworkAccessManager(this)) {}
+
+void HttpDownLoadManager::SetSavePath(QString path) { m_strSavePath = std::move(path); }
+
+void HttpDownLoadManager::StartDownload(QString url) {
+    m_strUrl = std::move(url);
+    QNetworkReply* reply = m_pNetworkManager->get(requestFor(m_strUrl));
+    connect(reply, &QNetworkReply::finished, this, &HttpDownLoadManager::OnFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, &HttpDownLoadManager::OnError);
+}
+
+void HttpDownLoadManager::OnFinished() {
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply == nullptr)
+        return;
+    reply->deleteLater();
+    // A failed request was already reported by OnError; its error page is
+    // not the file and must not be announced as a success.
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    const QByteArray body = reply->readAll();
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile file(m_strSavePath);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    emit SignalDownloadFinished(m_strUrl, saved ? 0 : kSaveFailed);
+}
+
+void HttpDownLoadManager::OnError(QNetworkReply::NetworkError errorCode) {
+    emit SignalDownloadFinished(m_strUrl, errorCode);
+}
+
+HttpDownLoadThread::HttpDownLoadThread(QObject* parent) : QThread(parent) {}
+
+void HttpDownLoadThread::AddTask(QStringList task) {
+    QMutexLocker lock(&m_taskMutex);
+    m_vecTask.append(std::move(task));
+}
+
+void HttpDownLoadThread::Stop() {
+    QMutexLocker lock(&m_stopMutex);
+    m_bStop = true;
+}
+
+bool HttpDownLoadThread::stopped() {
+    QMutexLocker lock(&m_stopMutex);
+    return m_bStop;
+}
+
+void HttpDownLoadThread::run() {
+    setObjectName("HttpDownLoadThread");
+    if (stopped())
+        return;
+    for (;;) {
+        QStringList job;
+        bool taken = false;
+        {
+            QMutexLocker lock(&m_taskMutex);
+            if (!m_vecTask.isEmpty()) {
+                job = m_vecTask.takeFirst();
+                taken = true;
+            }
+        }
+        if (taken && !job.isEmpty())
+            fetch(job);
+        msleep(20);
+        if (stopped())
+            return;
+    }
+}
+
+void HttpDownLoadThread::fetch(const QStringList& job) {
+    QNetworkAccessManager manager;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    std::unique_ptr<QNetworkReply> reply(manager.get(requestFor(job.first())));
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(m_jobTimeLimitMs);
+    loop.exec();
+    timer.stop();
+    // A reply still running at the limit holds only part of the picture:
+    // that is a failure, not a picture.
+    if (!reply->isFinished()) {
+        reply->abort();
+        emit SignalDownloadCloudPicFinished(false, job, QString());
+    } else if (reply->error() != QNetworkReply::NoError) {
+        emit SignalDownloadCloudPicFinished(false, job, QString());
+    } else {
+        emit SignalDownloadCloudPicFinished(true, job, QString::fromLatin1(reply->readAll().toBase64()));
+    }
+}

@@ -1,0 +1,118 @@
+// Downloads against an HTTPS stand-in under the test root: a file saved
+// whole, a 404 and an unknown root failing once with no file, a stalled
+// picture failing at the job's limit.
+#include "ClientTls.h"
+#include "HttpDownload/HttpDownLoadManager.h"
+#include "cloud/CloudStandIn.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cloudtest;
+
+class DownloadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "quentor_core_tests";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            new QCoreApplication(argc, argv);
+    }
+    void SetUp() override {
+        const TestPki& pki = testPki();
+        ASSERT_TRUE(pki.error.empty()) << pki.error;
+        dir = makeTempDir("download");
+        ASSERT_FALSE(dir.empty());
+        runCommand("mkdir -p " + dir + "/served && head -c 300000 /dev/urandom > " + dir + "/served/pic.jpg");
+        server = std::make_unique<PythonStandIn>(
+            "file_standin.py", std::vector<std::string>{"--folder", dir + "/served", "--cert", pki.path("server.pem"),
+                                                        "--key", pki.path("server.key"), "--log", dir + "/log"});
+        ASSERT_TRUE(server->ready()) << server->error();
+        base = QString("https://127.0.0.1:%1/").arg(server->port());
+        static bool trusted = ClientTls::addTrustedRoots(QByteArray::fromStdString(readText(pki.path("ca.pem"))));
+        ASSERT_TRUE(trusted);
+    }
+    // Runs one download; the results it reported, in order.
+    QList<int> download(const QString& url, const QString& savePath) {
+        HttpDownLoadManager manager;
+        manager.SetSavePath(savePath);
+        QSignalSpy spy(&manager, &HttpDownLoadManager::SignalDownloadFinished);
+        manager.StartDownload(url);
+        spy.wait(30000);
+        spy.wait(300);  // nothing more may follow
+        QList<int> results;
+        for (const QList<QVariant>& args : spy) {
+            EXPECT_EQ(args.at(0).toString(), url);
+            results.append(args.at(1).toInt());
+        }
+        return results;
+    }
+    std::string dir;
+    std::unique_ptr<PythonStandIn> server;
+    QString base;
+};
+
+TEST_F(DownloadTest, FileIsSavedWholeAndFailuresLeaveNoFile) {
+    const QString save = QString::fromStdString(dir) + "/UserDefined.jpg";
+    EXPECT_EQ(download(base + "pic.jpg", save), QList<int>{0});
+    EXPECT_EQ(runCommand("cmp " + dir + "/served/pic.jpg " + save.toStdString() + " && echo same"), "same\n");
+
+    const QString missing = QString::fromStdString(dir) + "/missing.jpg";
+    EXPECT_EQ(download(base + "none.jpg", missing), QList<int>{QNetworkReply::ContentNotFoundError});
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // A server the trusted roots do not vouch for (127.0.0.2 under another root).
+    PythonStandIn other("file_standin.py",
+                        {"--folder", dir + "/served", "--cert", testPki().path("other.pem"), "--key",
+                         testPki().path("other.key"), "--log", dir + "/log2"});
+    ASSERT_TRUE(other.ready()) << other.error();
+    const QList<int> tls = download(QString("https://127.0.0.1:%1/pic.jpg").arg(other.port()), missing);
+    ASSERT_EQ(tls.size(), 1);
+    EXPECT_EQ(tls.first(), QNetworkReply::SslHandshakeFailedError);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // A path that does not open is no success either.
+    EXPECT_EQ(download(base + "pic.jpg", QString::fromStdString(dir) + "/no/such/folder/x.jpg"),
+              QList<int>{HttpDownLoadManager::kSaveFailed});
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QStringList{"*.jpg*"}, QDir::Files),
+              QStringList{"UserDefined.jpg"});
+}
+
+TEST_F(DownloadTest, WorkerAnswersEachJobInOrderAndAStalledOneFailsAtTheLimit) {
+    HttpDownLoadThread worker;
+    qRegisterMetaType<QStringList>();
+    QSignalSpy spy(&worker, &HttpDownLoadThread::SignalDownloadCloudPicFinished);
+    worker.start(QThread::InheritPriority);
+    worker.AddTask({base + "stall/pic.jpg", "class", "key", "SN1"});
+    worker.AddTask({});  // dropped without an answer
+    worker.AddTask({base + "pic.jpg", "class", "key", "SN2"});
+    worker.AddTask({base + "gone.jpg", "class", "key", "SN3"});
+    QElapsedTimer clock;
+    clock.start();
+    while (spy.size() < 3 && clock.elapsed() < 60000)
+        spy.wait(1000);
+    worker.Stop();
+    worker.quit();
+    worker.wait();
+    ASSERT_EQ(spy.size(), 3);
+    EXPECT_FALSE(spy.at(0).at(0).toBool());  // partial bytes at the limit are no picture
+    EXPECT_EQ(spy.at(0).at(1).toStringList().last(), "SN1");
+    EXPECT_EQ(spy.at(0).at(2).toString(), "");
+    EXPECT_TRUE(spy.at(1).at(0).toBool());
+    EXPECT_EQ(spy.at(1).at(1).toStringList().last(), "SN2");
+    const QByteArray expected = QByteArray::fromStdString(
+        runCommand("base64 -w0 " + dir + "/served/pic.jpg"));
+    EXPECT_EQ(spy.at(1).at(2).toString().toLatin1(), expected);
+    EXPECT_FALSE(spy.at(2).at(0).toBool());
+    EXPECT_EQ(spy.at(2).at(1).toStringList().last(), "SN3");
+}
+
+}  // namespace
