@@ -1,5 +1,6 @@
 #include "ClientPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,18 +25,44 @@ QString configDir() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 QString dataDir() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
+QString tempDir() {
+    const QString dir = xdgFolder("XDG_CACHE_HOME", ".cache") + "/Temp";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString languageDir() { return writableFolder("Language", QCoreApplication::applicationDirPath()); }
+
 QString runtimeDir() {
     const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return QDir::isAbsolutePath(dir) ? dir : QString();
 }
 
+namespace {
+
+void seedCopy(const QString& installed, const QString& target) {
+    if (QFileInfo::exists(target) || !QFileInfo(installed).isFile())
+        return;
+    QFile::copy(installed, target);
+    // The installed copy may be read-only; the user's copy is not.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+}  // namespace
+
 QString writableFile(const QString& name, const QString& installedDir) {
     const QString target = configDir() + "/" + name;
-    const QString installed = installedDir + "/" + name;
-    if (!QFileInfo::exists(target) && QFileInfo(installed).isFile()) {
-        QFile::copy(installed, target);
-        // The installed copy may be read-only; the user's copy is not.
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    seedCopy(installedDir + "/" + name, target);
+    return target;
+}
+
+QString writableFolder(const QString& name, const QString& installedDir) {
+    const QString target = dataDir() + "/" + name;
+    if (!QFileInfo::exists(target)) {
+        QDir().mkpath(target);
+        const QDir installed(installedDir + "/" + name);
+        for (const QString& file : installed.entryList(QDir::Files | QDir::NoSymLinks))
+            seedCopy(installed.filePath(file), target + "/" + file);
     }
     return target;
 }

@@ -10,6 +10,12 @@ namespace ClientPaths {
 QString configDir();
 // "$XDG_DATA_HOME/quentor" (default ~/.local/share/quentor), made on first use.
 QString dataDir();
+// "$XDG_CACHE_HOME/quentor/Temp" (default ~/.cache/quentor/Temp): downloads
+// and unpacking.
+QString tempDir();
+// The writable language folder "dataDir()/Language", seeded with the files
+// of the installed "Language" folder beside the program on first use.
+QString languageDir();
 // "$XDG_RUNTIME_DIR" (private to the user); empty when unset.
 QString runtimeDir();
 
@@ -17,5 +23,7 @@ QString runtimeDir();
 // missing it is copied from `installedDir`; the result names the writable
 // path either way (a missing installed copy leaves nothing to seed).
 QString writableFile(const QString& name, const QString& installedDir);
+// The same for a folder of files (regular files only, not below).
+QString writableFolder(const QString& name, const QString& installedDir);
 
 }  // namespace ClientPaths

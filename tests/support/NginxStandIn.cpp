@@ -1,0 +1,123 @@
+#include "NginxStandIn.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+sockaddr_in loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// nginx cannot listen on port 0: a port the system just handed out and
+// released is taken instead (retried when another process wins it).
+int freePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
+}
+
+bool accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(port);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+}  // namespace
+
+NginxStandIn::NginxStandIn(const std::string& root, const std::string& cert, const std::string& key,
+                           const std::string& workDir)
+    : m_root(root), m_cert(cert), m_key(key), m_workDir(workDir) {
+    for (int attempt = 0; attempt < 5 && m_port == 0; ++attempt)
+        startOn(freePort());
+}
+
+NginxStandIn::~NginxStandIn() { stop(); }
+
+void NginxStandIn::stop() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+}
+
+bool NginxStandIn::startOn(int port) {
+    if (port <= 0) {
+        m_error = "no free port";
+        return false;
+    }
+    const std::string conf = m_workDir + "/nginx.conf";
+    std::ofstream(conf) << "daemon off;\nmaster_process off;\npid " << m_workDir << "/nginx.pid;\n"
+                        << "error_log " << m_workDir << "/error.log;\nevents {}\nhttp {\n"
+                        << "  access_log " << m_workDir << "/access.log;\n"
+                        << "  client_body_temp_path " << m_workDir << "/body;\n"
+                        << "  proxy_temp_path " << m_workDir << "/proxy;\n"
+                        << "  fastcgi_temp_path " << m_workDir << "/fastcgi;\n"
+                        << "  uwsgi_temp_path " << m_workDir << "/uwsgi;\n"
+                        << "  scgi_temp_path " << m_workDir << "/scgi;\n"
+                        << "  server {\n    listen 127.0.0.1:" << port << " ssl;\n"
+                        << "    ssl_certificate " << m_cert << ";\n    ssl_certificate_key " << m_key << ";\n"
+                        << "    root " << m_root << ";\n  }\n}\n";
+    std::vector<std::string> words{"/usr/sbin/nginx", "-p", m_workDir, "-c", conf, "-e", m_workDir + "/error.log"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        m_error = "nginx could not be started (nginx-light, tools/install-deps)";
+        return false;
+    }
+    m_pid = pid;
+    // Generous bound: the suite runs in parallel under load.
+    for (int i = 0; i < 300; ++i) {
+        if (accepts(port)) {
+            m_port = port;
+            return true;
+        }
+        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            m_pid = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    stop();
+    std::ifstream log(m_workDir + "/error.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    m_error = "nginx did not come up: " + text.str();
+    return false;
+}
+
+std::string NginxStandIn::accessLog() const {
+    std::ifstream log(m_workDir + "/access.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    return text.str();
+}

@@ -1,0 +1,28 @@
+// nginx as an HTTPS file server for a test: serves a folder on 127.0.0.1
+// under a certificate the test names, with an access log the test can read.
+#pragma once
+
+#include <string>
+
+class NginxStandIn {
+public:
+    // `root` is served; `workDir` takes the configuration and logs.
+    NginxStandIn(const std::string& root, const std::string& cert, const std::string& key, const std::string& workDir);
+    ~NginxStandIn();
+    NginxStandIn(const NginxStandIn&) = delete;
+    NginxStandIn& operator=(const NginxStandIn&) = delete;
+
+    bool ready() const { return m_port > 0; }
+    int port() const { return m_port; }
+    const std::string& error() const { return m_error; }
+    // The request paths logged so far, one a line.
+    std::string accessLog() const;
+
+private:
+    bool startOn(int port);
+    void stop();
+
+    std::string m_root, m_cert, m_key, m_workDir, m_error;
+    int m_pid = -1;
+    int m_port = 0;
+};
