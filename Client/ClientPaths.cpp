@@ -7,12 +7,12 @@
 
 namespace {
 
-QString xdgFolder(const char* variable, const char* fallbackBelowHome) {
+QString xdgFolder(const char* variable, const char* fallbackBelowHome, const char* sub = "") {
     QString base = qEnvironmentVariable(variable);
     // The XDG rules ignore relative values.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + "/" + fallbackBelowHome;
-    const QString dir = base + "/quentor";
+    const QString dir = base + "/quentor" + sub;
     QDir().mkpath(dir);
     return dir;
 }
@@ -26,9 +26,11 @@ QString configDir() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 QString dataDir() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 QString tempDir() {
-    const QString dir = xdgFolder("XDG_CACHE_HOME", ".cache") + "/Temp";
-    QDir().mkpath(dir);
-    return dir;
+    return xdgFolder("XDG_CACHE_HOME", ".cache", "/Temp");
+}
+
+QString logDir() {
+    return xdgFolder("XDG_STATE_HOME", ".local/state", "/log");
 }
 
 QString languageDir() { return writableFolder("Language", QCoreApplication::applicationDirPath()); }

@@ -16,6 +16,8 @@ QString tempDir();
 // The writable language folder "dataDir()/Language", seeded with the files
 // of the installed "Language" folder beside the program on first use.
 QString languageDir();
+// "$XDG_STATE_HOME/quentor/log" (default ~/.local/state/quentor/log).
+QString logDir();
 // "$XDG_RUNTIME_DIR" (private to the user); empty when unset.
 QString runtimeDir();
 

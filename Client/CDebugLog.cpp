@@ -1,0 +1,111 @@
+#include "CDebugLog.h"
+
+#include "ClientPaths.h"
+#include "kesto/DBaseLib.h"
+#include "kesto/DPrintLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTime>
+
+namespace {
+
+class KestoTimer : public LogCheckTimer {
+public:
+    unsigned CreateTimer(kesto::DTimerHandler* handler) override { return m_mgr.CreateTimer(handler); }
+    bool StartTimer(unsigned id, int ms) override { return m_mgr.StartTimer(id, ms); }
+    bool PauseTimer(unsigned id) override { return m_mgr.PauseTimer(id); }
+    bool DestroyTimer(unsigned id) override { return m_mgr.DestroyTimer(id); }
+
+private:
+    kesto::DTimerMgr m_mgr;
+};
+
+// Built before main; the last reference goes at process exit.
+struct InstanceHolder {
+    CDebugLog* log = new CDebugLog(QString(), nullptr);
+    ~InstanceHolder() { log->destroy(); }
+};
+
+}  // namespace
+
+CDebugLog* CDebugLog::instance() {
+    static InstanceHolder holder;
+    return holder.log;
+}
+
+CDebugLog::CDebugLog(QString logDir, std::unique_ptr<LogCheckTimer> timer)
+    : m_logDir(std::move(logDir)), m_timerMgr(timer ? std::move(timer) : std::make_unique<KestoTimer>()) {}
+
+CDebugLog::~CDebugLog() = default;
+
+QString CDebugLog::logDir() const { return m_logDir.isEmpty() ? ClientPaths::logDir() : m_logDir; }
+
+QString CDebugLog::MakeLogFileName() const {
+    return logDir() + "/" + QString("quentor_%1").arg(QTime::currentTime().toString("hh_mm_ss"));
+}
+
+QString CDebugLog::currentLogFile() const {
+    QMutexLocker lock(&m_fileLock);
+    return m_strLogFile;
+}
+
+int CDebugLog::Start() {
+    {
+        QMutexLocker lock(&m_fileLock);
+        m_strLogFile = MakeLogFileName();
+        kesto::DBaseLib::Init(m_strLogFile.toUtf8().constData());
+    }
+    m_nTimerId = int(m_timerMgr->CreateTimer(this));
+    m_timerMgr->StartTimer(unsigned(m_nTimerId), kFirstCheckMs);
+    return 0;
+}
+
+int CDebugLog::Stop() {
+    kesto::DPrintLog::instance()->SetFile(nullptr);
+    m_timerMgr->DestroyTimer(unsigned(m_nTimerId));
+    m_nTimerId = -1;
+    return 0;
+}
+
+void CDebugLog::OnTimer(unsigned timerId) {
+    if (int(timerId) != m_nTimerId)
+        return;
+    if (m_bFirstCheck) {
+        m_bFirstCheck = false;
+        m_timerMgr->PauseTimer(timerId);
+        CheckLogFiles();
+        m_timerMgr->StartTimer(unsigned(m_nTimerId), kCheckMs);
+        return;
+    }
+    CheckLogFiles();
+}
+
+void CDebugLog::CheckLogFiles() {
+    QMutexLocker lock(&m_fileLock);
+    const QDir dir(logDir());
+    const QString base = QFileInfo(m_strLogFile).fileName();
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = file.fileName();
+        if (!name.endsWith(".log") || name.contains("KQSDK"))
+            continue;  // the cloud SDK keeps its own files here
+        if (!name.startsWith(base)) {
+            PackLogFile(name);
+        } else if (file.size() >= kPackSize) {
+            kesto::DPrintLog::instance()->SetFile(nullptr);
+            PackLogFile(name);
+            m_strLogFile = MakeLogFileName();
+            kesto::DPrintLog::instance()->SetFile(m_strLogFile.toUtf8().constData());
+        }
+    }
+}
+
+void CDebugLog::PackLogFile(QString fileName) {
+    const QString dir = logDir();
+    const QString archive = dir + "/" + QString(fileName).replace(".log", ".tar.gz");
+    // "--": a file named like an option ("--checkpoint-action=...") stays a file.
+    if (QProcess::execute("tar", {"-C", dir, "-czf", archive, "--", fileName}) == 0)
+        QFile::remove(dir + "/" + fileName);
+}

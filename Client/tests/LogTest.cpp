@@ -1,0 +1,81 @@
+// The client log's packing: archives listed by tar, the KQSDK and old.LOG
+// files untouched, the 50 MiB limit on files made by truncate, and the check
+// periods on a driven timer.
+#include "CDebugLog.h"
+#include "cloud/CloudStandIn.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using namespace cloudtest;
+
+// Records what the log asks of its timers; the test ticks them.
+class FakeTimer : public LogCheckTimer {
+public:
+    std::vector<std::pair<char, int>>* calls;
+    explicit FakeTimer(std::vector<std::pair<char, int>>* c) : calls(c) {}
+    unsigned CreateTimer(kesto::DTimerHandler*) override { return 7; }
+    bool StartTimer(unsigned, int ms) override { return calls->push_back({'S', ms}), true; }
+    bool PauseTimer(unsigned) override { return calls->push_back({'P', 0}), true; }
+    bool DestroyTimer(unsigned) override { return calls->push_back({'D', 0}), true; }
+};
+
+struct LogFixture {
+    std::string dir = makeTempDir("clientlog");
+    std::vector<std::pair<char, int>> calls;
+    CDebugLog* log = new CDebugLog(QString::fromStdString(dir), std::make_unique<FakeTimer>(&calls));
+    ~LogFixture() {
+        log->Stop();
+        log->destroy();
+    }
+    bool exists(const std::string& name) const { return QFileInfo::exists(QString::fromStdString(dir + "/" + name)); }
+    std::string current() const { return QFileInfo(log->currentLogFile()).fileName().toStdString() + ".log"; }
+};
+
+TEST(ClientLogTest, EarlierLogsArePackedAtTheFirstCheckAndOthersLeftAlone) {
+    LogFixture f;
+    for (const char* name : {"quentor_09_00_01.log", "KQSDK_cloud.log", "old.LOG", "--checkpoint-action=exec=touch pwned.log"})
+        runCommand("cd " + f.dir + " && echo line > '" + name + "'");
+    ASSERT_EQ(f.log->Start(), 0);
+    f.log->OnTimer(99);  // another timer: nothing
+    EXPECT_TRUE(f.exists("quentor_09_00_01.log"));
+    f.log->OnTimer(7);
+    f.log->OnTimer(7);
+    const std::vector<std::pair<char, int>> expected{{'S', 1000}, {'P', 0}, {'S', 600000}};
+    EXPECT_EQ(f.calls, expected);
+
+    EXPECT_FALSE(f.exists("quentor_09_00_01.log"));
+    EXPECT_EQ(runCommand("tar -tzf " + f.dir + "/quentor_09_00_01.tar.gz"), "quentor_09_00_01.log\n");
+    EXPECT_TRUE(f.exists("KQSDK_cloud.log"));
+    EXPECT_TRUE(f.exists("old.LOG"));
+    EXPECT_TRUE(f.exists(f.current())) << f.current();  // this run's file stays
+    // A name that looks like an option was packed as a file, not obeyed.
+    EXPECT_FALSE(f.exists("pwned"));
+    EXPECT_EQ(runCommand("tar -tzf '" + f.dir + "/--checkpoint-action=exec=touch pwned.tar.gz'"),
+              "--checkpoint-action=exec=touch pwned.log\n");
+}
+
+TEST(ClientLogTest, CurrentFileIsPackedAtFiftyMebibytes) {
+    LogFixture f;
+    ASSERT_EQ(f.log->Start(), 0);
+    f.log->OnTimer(7);
+    const std::string first = f.current();
+    runCommand("truncate -s 52428799 " + f.dir + "/" + first);
+    f.log->OnTimer(7);
+    EXPECT_TRUE(f.exists(first));
+    EXPECT_EQ(f.current(), first);
+    runCommand("truncate -s 52428800 " + f.dir + "/" + first);
+    f.log->OnTimer(7);
+    const std::string archive = first.substr(0, first.size() - 4) + ".tar.gz";
+    EXPECT_EQ(runCommand("tar -tzf " + f.dir + "/" + archive), first + "\n");
+    // Logging goes on in a file named after the time of the switch.
+    EXPECT_TRUE(QFileInfo(f.log->currentLogFile()).fileName().startsWith("quentor_"));
+    // (It may carry the same name within the same second; it starts empty.)
+    EXPECT_LT(QFileInfo(QString::fromStdString(f.dir + "/" + f.current())).size(), 1024);
+}
+
+}  // namespace
