@@ -1,0 +1,117 @@
+// One instance per user: two processes of the start-up probe under a private
+// Xvfb, windows found with xdotool, a stale socket after kill -9, and a
+// restart after the loop.
+#include "MediaTools.h"
+#include "SpawnedProcess.h"
+#include "XvfbDisplay.h"
+#include "cloud/CloudStandIn.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace cloudtest;
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
+        ASSERT_TRUE(display.Start());
+        dir = makeTempDir("single");
+        mkdir((dir + "/run").c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", (dir + "/run").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+        setenv("PROBE_DIR", dir.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("PROBE_RESTART");
+    }
+    void TearDown() override {
+        for (const std::string& line : lines())
+            if (line.find(" first") != std::string::npos || line.find(" second") != std::string::npos)
+                kill(std::stoi(line), SIGKILL);  // the probes this test started
+        display.Stop();
+    }
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        std::istringstream text(readText(dir + "/started"));
+        for (std::string line; std::getline(text, line);)
+            out.push_back(line);
+        return out;
+    }
+    bool waitForLines(size_t n) {
+        for (int i = 0; i < 400 && lines().size() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return lines().size() >= n;
+    }
+    std::unique_ptr<MediaTools::SpawnedProcess> spawn(std::vector<std::string> args = {}) {
+        args.insert(args.begin(), QUENTOR_STARTUP_PROBE);
+        return std::make_unique<MediaTools::SpawnedProcess>(args, dir + "/probe.log");
+    }
+    std::string socket() const { return dir + "/run/quentor_startup_probe"; }
+
+    videotest::XvfbDisplay display;
+    std::string dir;
+};
+
+TEST_F(SingleInstanceTest, SecondStartKnocksAndEndsAndRestartGoesOn) {
+    auto first = spawn();
+    ASSERT_TRUE(waitForLines(1));
+    const std::string firstPid = std::to_string(std::stoi(lines()[0]));
+    struct stat st {};
+    ASSERT_EQ(stat(socket().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0077, 0u);  // only the user may knock
+
+    // "restart" goes on starting beside the running instance.
+    auto restarted = spawn({"restart"});
+    ASSERT_TRUE(waitForLines(2));
+    EXPECT_NE(lines()[1].find(" second"), std::string::npos);
+    const std::string secondPid = std::to_string(std::stoi(lines()[1]));
+    EXPECT_EQ(runCommand("xdotool search --sync --name 'probe " + secondPid + "' getwindowname 2>&1"),
+              "probe " + secondPid + "\n");
+
+    int status = -1;
+    const std::string said = runCommand(std::string(QUENTOR_STARTUP_PROBE) + " 2>&1", &status);
+    EXPECT_EQ(said, "quentor_startup_probe already running.\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(lines().size(), 2u);
+    // The first instance still holds its window after the knock.
+    EXPECT_EQ(runCommand("xdotool search --name 'probe " + firstPid + "' getwindowname 2>&1"),
+              "probe " + firstPid + "\n");
+}
+
+TEST_F(SingleInstanceTest, StaleSocketOfAKilledInstanceIsRemoved) {
+    auto killed = spawn();
+    ASSERT_TRUE(waitForLines(1));
+    kill(std::stoi(lines()[0]), SIGKILL);
+    killed.reset();
+    struct stat st {};
+    ASSERT_EQ(stat(socket().c_str(), &st), 0);  // left behind
+
+    auto next = spawn();
+    ASSERT_TRUE(waitForLines(2));
+    EXPECT_NE(lines()[1].find(" first"), std::string::npos);
+    int status = -1;
+    EXPECT_EQ(runCommand(std::string(QUENTOR_STARTUP_PROBE) + " 2>&1", &status),
+              "quentor_startup_probe already running.\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(SingleInstanceTest, RestartStartsANewProcessAfterTheLoop) {
+    setenv("PROBE_RESTART", "1", 1);
+    auto first = spawn();
+    ASSERT_TRUE(waitForLines(2));
+    const std::vector<std::string> started = lines();
+    EXPECT_NE(started[0], started[1]);
+    // The old process closed its socket before the new one started: the new
+    // one is the first instance.
+    EXPECT_NE(started[1].find(" first"), std::string::npos);
+}
+
+}  // namespace
