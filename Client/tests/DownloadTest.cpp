@@ -1,11 +1,10 @@
 // Downloads against an HTTPS stand-in under the test root: a file saved
 // whole, a 404 and an unknown root failing once with no file, a stalled
 // picture failing at the job's limit.
-#include "ClientTls.h"
+#include "ClientTestSupport.h"
 #include "HttpDownload/HttpDownLoadManager.h"
 #include "cloud/CloudStandIn.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,13 +18,7 @@ using namespace cloudtest;
 
 class DownloadTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "quentor_core_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr)
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { clienttest::ensureCoreApplication(); }
     void SetUp() override {
         const TestPki& pki = testPki();
         ASSERT_TRUE(pki.error.empty()) << pki.error;
@@ -37,8 +30,7 @@ protected:
                                                         "--key", pki.path("server.key"), "--log", dir + "/log"});
         ASSERT_TRUE(server->ready()) << server->error();
         base = QString("https://127.0.0.1:%1/").arg(server->port());
-        static bool trusted = ClientTls::addTrustedRoots(QByteArray::fromStdString(readText(pki.path("ca.pem"))));
-        ASSERT_TRUE(trusted);
+        ASSERT_TRUE(clienttest::trustTestRoot());
     }
     // Runs one download; the results it reported, in order.
     QList<int> download(const QString& url, const QString& savePath) {

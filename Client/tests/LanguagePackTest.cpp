@@ -1,6 +1,6 @@
 // The language table of Settings.ini, and the pack update against nginx under
 // the test root: archives made by GNU tar, digests by md5sum.
-#include "ClientTls.h"
+#include "ClientTestSupport.h"
 #include "LanguagePackInstaller.h"
 #include "LanguageUpdateCheck.h"
 #include "MultiLanguageConfig.h"
@@ -9,7 +9,6 @@
 #include "TarMemberCheck.h"
 #include "cloud/CloudStandIn.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -70,17 +69,10 @@ TEST(LanguageTableTest, SettingsIniCases) {
 
 class LanguagePackTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "quentor_core_tests";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr)
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { clienttest::ensureCoreApplication(); }
     void SetUp() override {
         ASSERT_TRUE(testPki().error.empty()) << testPki().error;
-        static bool trusted = ClientTls::addTrustedRoots(QByteArray::fromStdString(readText(testPki().path("ca.pem"))));
-        ASSERT_TRUE(trusted);
+        ASSERT_TRUE(clienttest::trustTestRoot());
         dir = makeTempDir("langpack");
         served = dir + "/www/online/mac1.0/LanguageUpdate";
         installed = dir + "/installed/Language";
