@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace SessionTest;
 using namespace Velkor::StreamRuv;
@@ -257,5 +259,39 @@ TEST(RtpOutGStreamer, H264PlaysThroughRtph264depay)
 
 INSTANTIATE_TEST_SUITE_P(OurPacketisers, RtpOut, ::testing::ValuesIn(kOut),
                          [](const ::testing::TestParamInfo<RtpOutCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// Two senders started in the same second must not share an SSRC or the bases
+// of their sequence numbers and timestamps.
+TEST(RtpSendParam, ProcessesStartedTogetherDrawDifferentValues)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const TRtpSendParam param;
+            const uint32_t values[3] = {param.ssrc, param.timestamp, param.seq};
+            ssize_t written = ::write(fds[1], values, sizeof(values));
+            ::_exit(written == ssize_t(sizeof(values)) ? 0 : 1);
+        }
+    }
+    ::close(fds[1]);
+    uint32_t values[2][3];
+    ASSERT_EQ(::read(fds[0], values[0], sizeof(values[0])), ssize_t(sizeof(values[0])));
+    ASSERT_EQ(::read(fds[0], values[1], sizeof(values[1])), ssize_t(sizeof(values[1])));
+    ::close(fds[0]);
+    for (int i = 0; i < 2; ++i) {
+        int status = 0;
+        ::wait(&status);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_NE(values[0][0], values[1][0]);
+    EXPECT_FALSE(values[0][1] == values[1][1] && values[0][2] == values[1][2]);
+}
 
 } // namespace
