@@ -7,6 +7,8 @@
 #include "StreamRuv/SdpHelper.h"
 #include "StreamRuv/SdpParser.h"
 
+#include <openssl/evp.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,27 @@ namespace SessionTest {
 using MediaTools::Bytes;
 
 inline std::string Dir() { return MediaTools::FixtureDir("session"); }
+
+// libx264 with access unit delimiters, so our writers add nothing to the
+// elementary stream and ffmpeg's copy of it must be byte for byte the input.
+inline std::string H264Fixture()
+{
+    return MediaTools::MakeOnce(Dir() + "/pts_aud_420.h264",
+                                MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 "
+                                                   "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 10 -x264-params aud=1 -f h264 {out}"));
+}
+
+inline std::string Md5(const Bytes& data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr);
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned i = 0; i < length; ++i)
+        text += {hex[digest[i] >> 4], hex[digest[i] & 15]};
+    return text;
+}
 
 struct StreamSetup {
     int encType = -1;
