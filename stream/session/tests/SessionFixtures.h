@@ -7,7 +7,10 @@
 #include "StreamRuv/SdpHelper.h"
 #include "StreamRuv/SdpParser.h"
 
+#include <netinet/in.h>
 #include <openssl/evp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -25,6 +28,33 @@ inline std::string H264Fixture()
     return MediaTools::MakeOnce(Dir() + "/pts_aud_420.h264",
                                 MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 "
                                                    "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 10 -x264-params aud=1 -f h264 {out}"));
+}
+
+// An even/odd pair of free UDP ports on loopback (the even one), or -1.
+inline int FreePortPair()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fds[2] = {::socket(AF_INET, SOCK_DGRAM, 0), ::socket(AF_INET, SOCK_DGRAM, 0)};
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(a);
+        ::bind(fds[0], reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        ::getsockname(fds[0], reinterpret_cast<sockaddr*>(&a), &len);
+        const int port = ntohs(a.sin_port) & ~1;
+        ::close(fds[0]);
+        fds[0] = ::socket(AF_INET, SOCK_DGRAM, 0);
+        bool ok = true;
+        for (int k = 0; k < 2; ++k) {
+            a.sin_port = htons(uint16_t(port + k));
+            ok = ok && ::bind(fds[k], reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+        }
+        ::close(fds[0]);
+        ::close(fds[1]);
+        if (ok && port > 1024)
+            return port;
+    }
+    return -1;
 }
 
 inline std::string Md5(const Bytes& data)

@@ -95,33 +95,6 @@ std::vector<Bytes> Packetise(const std::vector<Bytes>& frames, int encType, unsi
     return packets;
 }
 
-// An even UDP port whose odd neighbour is free too, for the receiver to bind.
-int FreePortPair()
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        int fds[2] = {::socket(AF_INET, SOCK_DGRAM, 0), ::socket(AF_INET, SOCK_DGRAM, 0)};
-        sockaddr_in a = {};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(a);
-        ::bind(fds[0], reinterpret_cast<sockaddr*>(&a), sizeof(a));
-        ::getsockname(fds[0], reinterpret_cast<sockaddr*>(&a), &len);
-        const int port = ntohs(a.sin_port) & ~1;
-        ::close(fds[0]);
-        fds[0] = ::socket(AF_INET, SOCK_DGRAM, 0);
-        bool ok = true;
-        for (int k = 0; k < 2; ++k) {
-            a.sin_port = htons(uint16_t(port + k));
-            ok = ok && ::bind(fds[k], reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-        }
-        ::close(fds[0]);
-        ::close(fds[1]);
-        if (ok && port > 1024)
-            return port;
-    }
-    return -1;
-}
-
 std::string OurSdp(int port, const char* media, int pt, const char* rtpmap, const std::string& fmtp)
 {
     CSdpParser sdp;
