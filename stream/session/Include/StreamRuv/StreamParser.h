@@ -97,12 +97,12 @@ public:
     CObjectCount()
     {
         Infra::CGuard guard(m_mutex);
-        m_vec.push_back(static_cast<T*>(this));
+        m_vec.push_back(this);
     }
     virtual ~CObjectCount()
     {
         Infra::CGuard guard(m_mutex);
-        auto at = std::find(m_vec.begin(), m_vec.end(), static_cast<T*>(this));
+        auto at = std::find(m_vec.begin(), m_vec.end(), this);
         if (at != m_vec.end())
             m_vec.erase(at);
     }
@@ -118,7 +118,9 @@ public:
     }
 
     static inline Infra::CMutex m_mutex;
-    static inline std::vector<T*> m_vec;
+    // The base part of each live object: the object itself is not yet, or no
+    // longer, a T while it is added or removed.
+    static inline std::vector<CObjectCount*> m_vec;
 };
 
 class CStreamParser : public CObjectCount<CStreamParser> {
