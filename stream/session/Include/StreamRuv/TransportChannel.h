@@ -66,5 +66,40 @@ private:
     CTransportChannelIntImpl* m_impl;
 };
 
+class CTransportChannelIndImpl;
+
+// The media of a session over separate UDP sockets, one data channel per
+// socket: RTP of track n on channel 2n, its RTCP on 2n+1. Sending cuts a
+// frame into datagrams along the packets' interleave headers, or into pieces
+// of a fixed size.
+class CTransportChannelIndepent : public CTransportChannel {
+public:
+    enum WorkMode { workModeSendRecv = 0, workModeSendOnly = 1 };
+
+    static CTransportChannelIndepent* create(WorkMode mode);
+
+    int addDataChannel(int fd, int channelId, const char* remoteIp, int remotePort, bool releaseSock);
+    int setDataChannelOption(int channelId, int option, int value);
+    int removeDataChannel(int channelId);
+    int setOption(const char* name, void* value, int len);
+    int setMediaCallback(MediaProc proc) override;
+    int setMediaAdapter(IMediaAdapter* adapter) override;
+    int setStrategy(int type, void* value) override;
+    int sendMedia(const CMediaFrame& frame, int channelId, int unused) override;
+    void stop() override;
+    void setFrameState(CFrameState* state) override;
+    void destroy();
+
+    // The largest datagram when packets carry no header.
+    int pieceSize() const;
+
+private:
+    explicit CTransportChannelIndepent(WorkMode mode);
+    ~CTransportChannelIndepent() override;
+
+    int m_kind = 2;
+    CTransportChannelIndImpl* m_impl;
+};
+
 } // namespace StreamRuv
 } // namespace Velkor
