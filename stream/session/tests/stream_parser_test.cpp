@@ -310,8 +310,9 @@ TEST(StreamEncoder, TsOverRtpCarriesSevenTransportPacketsPerPacket)
         EXPECT_EQ((p.size() - 12) % 188, 0u);
         EXPECT_EQ(p[1] & 0x7F, 33);
         // Only a frame's last packet (marker set) may be short.
-        if (!(p[1] & 0x80))
+        if (!(p[1] & 0x80)) {
             EXPECT_EQ(p.size(), 12u + 1316);
+        }
     }
     Parser dec = RtpDecoder(StreamType_Raw_Frame, 4, 33);
     int failures = 0;
