@@ -189,8 +189,10 @@ TEST(RtspSeparator, InPlacePacketsStayIntactWhileTheDecoderHoldsThem)
 
 Bytes Packet(int channel, size_t payload, uint8_t marker = 0x80)
 {
-    Bytes p = {'$', uint8_t(channel), uint8_t((payload + 12) >> 8), uint8_t(payload + 12), 0x80, uint8_t(marker | 96)};
-    p.resize(4 + 12 + payload, 0x11);
+    Bytes p(4 + 12 + payload, 0x11);
+    const uint8_t head[6] = {'$', uint8_t(channel), uint8_t((payload + 12) >> 8), uint8_t(payload + 12), 0x80,
+                             uint8_t(marker | 96)};
+    std::copy(head, head + 6, p.begin());
     return p;
 }
 
@@ -322,8 +324,7 @@ TEST(QXSeparator, LongPayloadGoesStraightIntoItsFrameAndLengthsAreBounded)
     for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = uint8_t(i * 31);
     const uint32_t n = uint32_t(payload.size());
-    Bytes data = {'$', 3, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-    data.insert(data.end(), payload.begin(), payload.end());
+    const Bytes data = Join({Bytes{'$', 3, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}, payload});
     CQXSeparator sep;
     std::vector<Item> items = Cut(sep, data, {4096, 777});
     ASSERT_EQ(items.size(), 1u);
