@@ -1,7 +1,7 @@
 // The data sink: ffmpeg's RTP converted into QXAV frames for one consumer and
 // passed through unchanged to another; loss counts for receiver reports.
 
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/DataSink.h"
 #include "StreamRuv/QXFrame.h"
 
@@ -20,20 +20,11 @@ struct Consumer {
     void take(int, CMediaFrame& frame) { frames.emplace_back(frame.getBuffer(), frame.getBuffer() + frame.size()); }
 };
 
-CMediaFrame FrameOf(const Bytes& bytes)
-{
-    CMediaFrame f(unsigned(bytes.size()), CMediaFrame::memPacket);
-    f.putBuffer(const_cast<unsigned char*>(bytes.data()), unsigned(bytes.size()));
-    return f;
-}
-
 TEST(DataSink, FfmpegRtpReachesAQxavConsumerAndAPassThroughConsumer)
 {
     initStreamRuvParseCreaterComponent();
-    const std::string source = MediaTools::MakeOnce(
-        Dir() + "/rtpin_h264.h264",
-        MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 40 -c:v libx264 -bf 0 -g 12 {out}"));
-    const MediaTools::RtpCapture capture = MediaTools::CaptureFfmpegRtp(Dir(), "rtpin_h264", "-i " + Quote(source) + " -c copy");
+    const std::string source = H264RtpSource();
+    const MediaTools::RtpCapture capture = H264RtpCapture();
     ASSERT_TRUE(capture.ok);
     CDataSink* sink = CDataSink::create();
     Consumer qxav, rtp;

@@ -1,7 +1,7 @@
 // Session timer, frame-rate meter and send-side frame statistics.
 
 #include "DudEzevorovu/NetThread.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/FrameState.h"
 #include "StreamRuv/FrameStatis.h"
 #include "StreamRuv/MediaEvents.h"
@@ -19,33 +19,9 @@
 
 using namespace Velkor::StreamRuv;
 
-namespace {
+using namespace SessionTest;
 
-struct LogLines {
-    static std::vector<std::string>& lines()
-    {
-        static std::vector<std::string> all;
-        return all;
-    }
-    static int add(const char* line)
-    {
-        lines().push_back(line);
-        return 0;
-    }
-    LogLines()
-    {
-        lines().clear();
-        CPrintLog::instance()->attachLogproc(CPrintLog::LogProc(&LogLines::add));
-    }
-    ~LogLines() { CPrintLog::instance()->detachLogproc(CPrintLog::LogProc(&LogLines::add)); }
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const std::string& line : lines())
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
-};
+namespace {
 
 TEST(FrameStatis, RateOfThirtyFramesASecondAndRestartOnASequenceJump)
 {

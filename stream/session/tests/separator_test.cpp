@@ -3,7 +3,7 @@
 // separator; framing cases of the RTSP and private separators.
 
 #include "RtspServerStandIn.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamParser.h"
 #include "StreamRuv/StreamSeparator.h"
@@ -23,32 +23,6 @@ struct Item {
     int channel;
     Bytes bytes;
     bool operator==(const Item& o) const { return channel == o.channel && bytes == o.bytes; }
-};
-
-struct LogLines {
-    static std::vector<std::string>& lines()
-    {
-        static std::vector<std::string> all;
-        return all;
-    }
-    static int add(const char* line)
-    {
-        lines().push_back(line);
-        return 0;
-    }
-    LogLines()
-    {
-        lines().clear();
-        CPrintLog::instance()->attachLogproc(CPrintLog::LogProc(&LogLines::add));
-    }
-    ~LogLines() { CPrintLog::instance()->detachLogproc(CPrintLog::LogProc(&LogLines::add)); }
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const std::string& line : lines())
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
 };
 
 // The recorded session, made once per build.

@@ -2,7 +2,7 @@
 // and read back by ffmpeg and GStreamer; RTP and TS made by ffmpeg decoded
 // into the frames of the source.
 
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/QXFrame.h"
 #include "StreamRuv/StreamParser.h"
@@ -19,40 +19,6 @@ using MediaTools::Quote;
 using Parser = Velkor::Memory::TSharedPtr<CStreamParser>;
 
 namespace {
-
-struct LogLines {
-    static std::vector<std::string>& lines()
-    {
-        static std::vector<std::string> all;
-        return all;
-    }
-    static int add(const char* line)
-    {
-        lines().push_back(line);
-        return 0;
-    }
-    LogLines()
-    {
-        lines().clear();
-        CPrintLog::instance()->attachLogproc(CPrintLog::LogProc(&LogLines::add));
-    }
-    ~LogLines() { CPrintLog::instance()->detachLogproc(CPrintLog::LogProc(&LogLines::add)); }
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const std::string& line : lines())
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
-};
-
-bool HasIdr(const Bytes& unit)
-{
-    for (size_t i = 0; i + 4 < unit.size(); ++i)
-        if (unit[i] == 0 && unit[i + 1] == 0 && unit[i + 2] == 1 && (unit[i + 3] & 0x1F) == 5)
-            return true;
-    return false;
-}
 
 // The NAL units of an access unit, each with a 4-byte start code and without
 // trailing zero bytes: how the depacketiser writes them back.
@@ -73,43 +39,7 @@ Bytes FourByteStartCodes(const Bytes& unit)
     return out;
 }
 
-CMediaFrame ToFrame(const Bytes& bytes, int type, unsigned long long pts, int seq)
-{
-    CMediaFrame f(unsigned(bytes.size()), CMediaFrame::memPacket);
-    f.resize(unsigned(bytes.size()));
-    std::memcpy(f.getBuffer(), bytes.data(), bytes.size());
-    f.setType(type);
-    f.setPts(pts);
-    f.setSequence(seq);
-    return f;
-}
-
-Bytes Bytes_(const CMediaFrame& f) { return Bytes(f.getBuffer(), f.getBuffer() + f.size()); }
-
-// The access units of the x264 fixture as QXAV frames, 40 ms apart.
-std::vector<CMediaFrame> QxavFrames(std::vector<Bytes>* units = nullptr)
-{
-    const std::vector<Bytes> aus = MediaTools::SplitAccessUnits(MediaTools::ReadFile(H264Fixture()));
-    std::vector<CMediaFrame> frames;
-    int seq = 1;
-    for (const Bytes& au : aus) {
-        const int type = HasIdr(au) ? 'I' : 'P';
-        CQXFrame qx;
-        qx.SetFrameType(uint8_t(type));
-        qx.SetFrameRes(320, 240);
-        qx.SetFrameRate(25);
-        qx.SetQXType(2);
-        int headerLen = 0;
-        Bytes whole(size_t(qx.SetLength(int(au.size()), headerLen)));
-        std::memcpy(whole.data() + headerLen, au.data(), au.size());
-        qx.Make(whole.data(), int(whole.size()));
-        frames.push_back(ToFrame(whole, type, 1000 + 40ULL * unsigned(seq - 1), seq));
-        ++seq;
-    }
-    if (units)
-        *units = aus;
-    return frames;
-}
+Bytes BytesOf(const CMediaFrame& f) { return Bytes(f.getBuffer(), f.getBuffer() + f.size()); }
 
 std::vector<Bytes> Encode(Parser& enc, const std::vector<CMediaFrame>& frames)
 {
@@ -117,7 +47,7 @@ std::vector<Bytes> Encode(Parser& enc, const std::vector<CMediaFrame>& frames)
     for (CMediaFrame frame : frames) {
         EXPECT_EQ(enc->Input(frame), 1000);
         for (CMediaFrame p = enc->Output(); p.valid() && p.size() > 0; p = enc->Output())
-            out.push_back(Bytes_(p));
+            out.push_back(BytesOf(p));
     }
     return out;
 }
@@ -126,7 +56,7 @@ std::vector<CMediaFrame> Decode(Parser& dec, const std::vector<Bytes>& packets, 
 {
     std::vector<CMediaFrame> frames;
     for (const Bytes& packet : packets) {
-        CMediaFrame in = ToFrame(packet, 0, 0, 0);
+        CMediaFrame in = FrameOf(packet, 0, 0, 0);
         const int r = dec->Input(in);
         if (r == 1000)
             for (CMediaFrame f = dec->Output(); f.valid(); f = dec->Output())
@@ -216,17 +146,7 @@ TEST(StreamEncoder, RtpPlaysThroughGStreamer)
     Parser enc = RtpEncoder(StreamType_RTP, 1, 96);
     const std::vector<Bytes> packets = Encode(enc, QxavFrames());
     ASSERT_GT(packets.size(), 30u);
-    const std::string file = Dir() + "/streamenc_rtp_" + std::to_string(::getpid()) + ".rtp";
-    MediaTools::WriteFramed(file, packets);
-    const std::string text = MediaTools::RunOutput(
-        "/usr/bin/python3 " + Quote(MediaTools::SourceDir() + "/tests/support/gst_rtp_depay.py") + " md5 " + Quote(file));
-    ::unlink(file.c_str());
-    std::vector<std::string> digests;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.size() == 32)
-            digests.push_back(line);
-    EXPECT_EQ(digests, MediaTools::FrameMd5("-i " + Quote(H264Fixture())));
+    EXPECT_EQ(GstDigests(packets), MediaTools::FrameMd5("-i " + Quote(H264Fixture())));
 }
 
 TEST(StreamEncoder, InterleaveHeaderPrecedesEachPacketOrAllPacketsOfAFrame)
@@ -269,7 +189,7 @@ TEST(StreamEncoder, InterleaveHeaderPrecedesEachPacketOrAllPacketsOfAFrame)
     withNext.push_back(Encode(framed, {frames[1]}).front());
     const std::vector<CMediaFrame> back = Decode(dec, withNext);
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(FourByteStartCodes(Bytes_(back[0])), FourByteStartCodes(units[0]));
+    EXPECT_EQ(FourByteStartCodes(BytesOf(back[0])), FourByteStartCodes(units[0]));
     EXPECT_EQ(back[0].getType(), 'I');
 }
 
@@ -320,7 +240,7 @@ TEST(StreamEncoder, TsOverRtpCarriesSevenTransportPacketsPerPacket)
     EXPECT_EQ(failures, 0);
     ASSERT_GE(back.size(), units.size() - 1);
     for (size_t i = 0; i < back.size(); ++i)
-        ASSERT_EQ(FourByteStartCodes(Bytes_(back[i])), FourByteStartCodes(units[i])) << i;
+        ASSERT_EQ(FourByteStartCodes(BytesOf(back[i])), FourByteStartCodes(units[i])) << i;
 }
 
 struct FfmpegRtp {
@@ -333,10 +253,7 @@ struct FfmpegRtp {
 FfmpegRtp CaptureH264()
 {
     FfmpegRtp out;
-    const std::string source = MediaTools::MakeOnce(
-        Dir() + "/rtpin_h264.h264",
-        MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 40 -c:v libx264 -bf 0 -g 12 {out}"));
-    out.capture = MediaTools::CaptureFfmpegRtp(Dir(), "rtpin_h264", "-i " + Quote(source) + " -c copy");
+    out.capture = H264RtpCapture();
     CRtp2Frame probe;
     const StreamSetup setup = SetupFromSdp(out.capture.sdp, probe);
     out.config.enc_type = setup.encType;
@@ -366,7 +283,7 @@ TEST(StreamDecoder, FfmpegRtpDecodesToTheSourcePictures)
         EXPECT_EQ(failures, 0);
         std::vector<Bytes> raw;
         for (size_t i = 0; i < frames.size(); ++i) {
-            raw.push_back(Bytes_(frames[i]));
+            raw.push_back(BytesOf(frames[i]));
             EXPECT_EQ(frames[i].getSequence(), int(i));
         }
         const std::string ours = Dir() + "/streamdec_" + std::to_string(::getpid()) + ".h264";
@@ -391,14 +308,14 @@ TEST(StreamDecoder, QxavFramesWrapTheRawFrames)
     ASSERT_GT(a.size(), 30u);
     for (size_t i = 0; i < a.size(); ++i) {
         int body = 0;
-        const Bytes whole = Bytes_(b[i]);
+        const Bytes whole = BytesOf(b[i]);
         const int header = CQXFrame::GetHeaderLength(const_cast<unsigned char*>(whole.data()), int(whole.size()), body);
         ASSERT_GT(header, 0);
-        EXPECT_EQ(Bytes(whole.begin() + header, whole.begin() + header + body), Bytes_(a[i]));
+        EXPECT_EQ(Bytes(whole.begin() + header, whole.begin() + header + body), BytesOf(a[i]));
         EXPECT_EQ(whole[4], a[i].getType() == 'I' ? 0xFD : 0xFC);
     }
     // The first key frame comes before a second of statistics: rate 25.
-    EXPECT_EQ(Bytes_(b[0])[27], 25);
+    EXPECT_EQ(BytesOf(b[0])[27], 25);
     EXPECT_GE(log.count("invalid, frame_rate:25"), 1);
 }
 
@@ -439,7 +356,7 @@ TEST(StreamDecoder, UntakenFrameAndPacketFloodStartAFreshFrame)
     LogLines log;
     int ready = 0;
     for (const Bytes& p : rtp.capture.rtp) {
-        CMediaFrame in = ToFrame(p, 0, 0, 0);
+        CMediaFrame in = FrameOf(p, 0, 0, 0);
         ready += dec->Input(in) == 1000;  // never read out
     }
     EXPECT_GT(ready, 1);
@@ -452,7 +369,7 @@ TEST(StreamDecoder, UntakenFrameAndPacketFloodStartAFreshFrame)
         packet[2] = uint8_t(i >> 8);
         packet[3] = uint8_t(i);
         packet[13] = i == 0 ? 0x85 : 0x05;
-        CMediaFrame in = ToFrame(packet, 0, 0, 0);
+        CMediaFrame in = FrameOf(packet, 0, 0, 0);
         ASSERT_EQ(flood->Input(in), 0) << i;
     }
     EXPECT_EQ(log.count("frame packet count exceed 1024! clean to go ahead."), 1);
@@ -478,12 +395,12 @@ TEST(StreamDecoder, FfmpegTransportStreamBecomesTheAccessUnits)
     ASSERT_EQ(frames.size(), units.size() - 1);
     ASSERT_EQ(wrapped.size(), frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
-        ASSERT_EQ(Bytes_(frames[i]), units[i]) << i;
+        ASSERT_EQ(BytesOf(frames[i]), units[i]) << i;
         EXPECT_EQ(frames[i].getSequence(), int(i));
-        EXPECT_EQ(Bytes_(wrapped[i])[0], 'Q');
+        EXPECT_EQ(BytesOf(wrapped[i])[0], 'Q');
     }
     Bytes shortPacket(100, 0x47);
-    CMediaFrame bad = ToFrame(shortPacket, 0, 0, 0);
+    CMediaFrame bad = FrameOf(shortPacket, 0, 0, 0);
     EXPECT_EQ(dec->Input(bad), 4);
 }
 

@@ -4,7 +4,7 @@
 
 #include "DudEzevorovu/MediaStreamSender.h"
 #include "DudEzevorovu/NetThread.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/QXFrame.h"
 #include "StreamRuv/Transformat.h"
@@ -26,49 +26,6 @@ struct TransformatDeleter {
 };
 using Transformat = std::unique_ptr<ITransformat, TransformatDeleter>;
 
-Bytes ToBytes(const CMediaFrame& f) { return Bytes(f.getBuffer(), f.getBuffer() + f.size()); }
-
-CMediaFrame ToFrame(const Bytes& bytes, int type = 0, unsigned long long pts = 0, int seq = 0)
-{
-    CMediaFrame f(unsigned(bytes.size()), CMediaFrame::memPacket);
-    f.resize(unsigned(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(f.getBuffer(), bytes.data(), bytes.size());
-    f.setType(type);
-    f.setPts(pts);
-    f.setSequence(seq);
-    return f;
-}
-
-bool HasIdr(const Bytes& unit)
-{
-    for (size_t i = 0; i + 4 < unit.size(); ++i)
-        if (unit[i] == 0 && unit[i + 1] == 0 && unit[i + 2] == 1 && (unit[i + 3] & 0x1F) == 5)
-            return true;
-    return false;
-}
-
-// The x264 fixture's access units as QXAV frames, 40 ms apart.
-std::vector<CMediaFrame> QxavFrames()
-{
-    std::vector<CMediaFrame> frames;
-    int seq = 1;
-    for (const Bytes& au : MediaTools::SplitAccessUnits(MediaTools::ReadFile(H264Fixture()))) {
-        const int type = HasIdr(au) ? 'I' : 'P';
-        CQXFrame qx;
-        qx.SetFrameType(uint8_t(type));
-        qx.SetFrameRes(320, 240);
-        qx.SetQXType(2);
-        int headerLen = 0;
-        Bytes whole(size_t(qx.SetLength(int(au.size()), headerLen)));
-        std::memcpy(whole.data() + headerLen, au.data(), au.size());
-        qx.Make(whole.data(), int(whole.size()));
-        frames.push_back(ToFrame(whole, type, 1000 + 40ULL * unsigned(seq - 1), seq));
-        ++seq;
-    }
-    return frames;
-}
-
 // A sending description: one H.264 video media, sendonly, as track 0.
 std::string SendSdp()
 {
@@ -85,7 +42,7 @@ std::vector<Bytes> Convert(ITransformat& t, const std::vector<CMediaFrame>& fram
         EXPECT_GE(r, 0);
         CMediaFrame packet;
         while (r == 1 && t.getPacket(track, packet) == 0 && packet.valid()) {
-            out.push_back(ToBytes(packet));
+            out.push_back(BytesOf(packet));
             packet = CMediaFrame();
         }
     }
@@ -107,21 +64,6 @@ std::vector<Bytes> Deinterleave(const std::vector<Bytes>& outputs, int expectCha
         }
     }
     return packets;
-}
-
-std::vector<std::string> GstDigests(const std::vector<Bytes>& packets)
-{
-    const std::string file = Dir() + "/transformat_" + std::to_string(::getpid()) + ".rtp";
-    MediaTools::WriteFramed(file, packets);
-    const std::string text = MediaTools::RunOutput(
-        "/usr/bin/python3 " + Quote(MediaTools::SourceDir() + "/tests/support/gst_rtp_depay.py") + " md5 " + Quote(file));
-    ::unlink(file.c_str());
-    std::vector<std::string> digests;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.size() == 32)
-            digests.push_back(line);
-    return digests;
 }
 
 TEST(TransformatQX, RtpWithInterleaveHeadersPlaysThroughGStreamer)
@@ -204,22 +146,20 @@ TEST(TransformatQX, TsOverRtpPlaysInFfmpeg)
 
 TEST(TransformatRtpRaw, FfmpegRtpBecomesQxavFramesOfTheSourcePictures)
 {
-    const std::string source = MediaTools::MakeOnce(
-        Dir() + "/rtpin_h264.h264",
-        MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 40 -c:v libx264 -bf 0 -g 12 {out}"));
-    const MediaTools::RtpCapture capture = MediaTools::CaptureFfmpegRtp(Dir(), "rtpin_h264", "-i " + Quote(source) + " -c copy");
+    const std::string source = H264RtpSource();
+    const MediaTools::RtpCapture capture = H264RtpCapture();
     ASSERT_TRUE(capture.ok);
     Transformat t(CTransformat::create(PacketType_RTP, PacketType_QX));
     t->setTrack2Channel(0, 0);
     ASSERT_EQ(t->setParameter(TransformatParameter(capture.sdp.c_str(), 1)), 0);
     std::vector<CMediaFrame> packets;
     for (const Bytes& p : capture.rtp)
-        packets.push_back(ToFrame(p));
+        packets.push_back(FrameOf(p));
     Bytes closing = capture.rtp.back();
     closing[1] &= 0x7F;
     closing[3] = uint8_t(closing[3] + 1);
     closing[7] ^= 0x55;
-    packets.push_back(ToFrame(closing));
+    packets.push_back(FrameOf(closing));
     std::vector<Bytes> bodies;
     for (const Bytes& frame : Convert(*t, packets)) {
         int body = 0;
@@ -257,7 +197,7 @@ TEST(Transformat, CreationOptionsAndInterleavedMarkers)
     EXPECT_EQ(inter->setOption("PKTSIZE", &bad, sizeof(bad)), 0);
     EXPECT_EQ(inter->setOption(nullptr, &size, sizeof(size)), -1);
     ASSERT_EQ(inter->setParameter(TransformatParameter(SendSdp().c_str(), 1)), 0);
-    CMediaFrame marker = ToFrame(Bytes(6, 1));
+    CMediaFrame marker = FrameOf(Bytes(6, 1));
     EXPECT_EQ(inter->putPacket(0, marker), 0);
     CMediaFrame invalid;
     EXPECT_EQ(inter->putPacket(0, invalid), -1);
@@ -279,7 +219,7 @@ TEST(Transformat, CreationOptionsAndInterleavedMarkers)
 
 struct Received {
     std::vector<std::pair<int, Bytes>> packets;
-    void take(int track, CMediaFrame& packet) { packets.emplace_back(track, ToBytes(packet)); }
+    void take(int track, CMediaFrame& packet) { packets.emplace_back(track, BytesOf(packet)); }
 };
 
 TEST(TransformatChannel, ConvertsOnceForEveryAttachedSession)
@@ -313,7 +253,7 @@ TEST(TransformatChannel, ConvertsOnceForEveryAttachedSession)
     EXPECT_EQ(plain->putPacket(3, frame), 0);
     ASSERT_EQ(c.packets.size(), 1u);
     EXPECT_EQ(c.packets[0].first, 3);
-    EXPECT_EQ(c.packets[0].second, ToBytes(frame));
+    EXPECT_EQ(c.packets[0].second, BytesOf(frame));
     TrackInfo info;
     EXPECT_EQ(plain->getTrackInfo(info, 1), 0);
     EXPECT_LT(info.seq, 1000);

@@ -5,7 +5,7 @@
 
 #include "DudEzevorovu/NetThread.h"
 #include "RtspServerStandIn.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/StreamParser.h"
 #include "StreamRuv/StreamSeparator.h"
 #include "StreamRuv/TransportChannel.h"
@@ -22,12 +22,6 @@ using namespace Velkor::StreamRuv;
 using MediaTools::Quote;
 
 namespace {
-
-struct Pool {
-    Pool() { ok = CreateThreadPool(4, 0) == 0; }
-    ~Pool() { DestroyThreadPool(); }
-    bool ok;
-};
 
 struct Session {
     std::mutex lock;
@@ -99,7 +93,7 @@ int Connect(int port)
 
 TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheirChannels)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     const std::string source = H264Fixture();
     ASSERT_FALSE(source.empty());
@@ -160,7 +154,7 @@ TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheir
 
 TEST(TransportChannelInterleave, SendingNeedsAnEnabledChannelAndThePeersCloseIsReportedOnce)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     int fds[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);

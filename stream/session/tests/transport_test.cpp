@@ -3,7 +3,7 @@
 // packets, and a peer that stops reading fails the sends after 30 s.
 
 #include "DudEzevorovu/NetThread.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/StreamSeparator.h"
 #include "StreamRuv/Transport.h"
 
@@ -18,13 +18,9 @@
 
 using namespace Velkor::StreamRuv;
 
-namespace {
+using namespace SessionTest;
 
-struct Pool {
-    Pool() { ok = CreateThreadPool(4, 0) == 0; }
-    ~Pool() { DestroyThreadPool(); }
-    bool ok;
-};
+namespace {
 
 // A connected TCP pair on loopback: ours (given to the transport) and the peer's.
 struct TcpPair {
@@ -93,7 +89,7 @@ MediaTools::Bytes Packet(int channel, size_t payload)
 
 TEST(TransportTcp, ReceivePassDeliversMessagesAndPacketsThenThePeersCloseOnce)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     TcpPair pair;
     CTransport* transport = CTransport::create(CTransport::sockTcp, pair.ours, true);
@@ -147,7 +143,7 @@ struct Stalled {
 
 TEST(TransportTcp, MessageWaitsBehindAHalfWrittenPacket)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     Stalled s;
     const MediaTools::Bytes packet = Packet(0, 60000);
@@ -207,7 +203,7 @@ TEST(TransportTcp, MessageWaitsBehindAHalfWrittenPacket)
 
 TEST(TransportTcp, PeerThatStopsReadingFailsTheSendsAfterThirtySeconds)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     Stalled s;
     const MediaTools::Bytes packet = Packet(0, 60000);
@@ -228,7 +224,7 @@ TEST(TransportTcp, PeerThatStopsReadingFailsTheSendsAfterThirtySeconds)
 
 TEST(TransportUdp, SsrcFilterAndDatagramsOfTheChannel)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     const int ours = ::socket(AF_INET, SOCK_DGRAM, 0), peer = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a = {};

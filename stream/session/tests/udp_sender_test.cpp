@@ -3,7 +3,7 @@
 // 2n/2n+1 port pair, and the sender's RTP played by ffmpeg from an SDP.
 
 #include "DudEzevorovu/NetThread.h"
-#include "SessionFixtures.h"
+#include "SessionMedia.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/QXFrame.h"
 #include "StreamRuv/TransportChannel.h"
@@ -22,12 +22,6 @@ using namespace Velkor::StreamRuv;
 using MediaTools::Quote;
 
 namespace {
-
-struct Pool {
-    Pool() { ok = CreateThreadPool(4, 0) == 0; }
-    ~Pool() { DestroyThreadPool(); }
-    bool ok;
-};
 
 int BoundUdp(int port)
 {
@@ -62,13 +56,6 @@ std::vector<Bytes> ReceiveAll(int fd, int timeoutMs = 300)
     return out;
 }
 
-CMediaFrame FrameOf(const Bytes& bytes)
-{
-    CMediaFrame f(unsigned(bytes.size()), CMediaFrame::memPacket);
-    f.putBuffer(const_cast<unsigned char*>(bytes.data()), unsigned(bytes.size()));
-    return f;
-}
-
 Bytes Interleaved(int channel, size_t n, uint8_t fill)
 {
     Bytes p = {'$', uint8_t(channel), uint8_t(n >> 8), uint8_t(n)};
@@ -78,7 +65,7 @@ Bytes Interleaved(int channel, size_t n, uint8_t fill)
 
 TEST(TransportChannelIndepent, CutsAlongInterleaveHeadersOrIntoPieces)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     const int receiver = BoundUdp(0);
     CTransportChannelIndepent* channel = CTransportChannelIndepent::create(CTransportChannelIndepent::workModeSendOnly);
@@ -133,7 +120,7 @@ struct Received {
 
 TEST(TransportChannelIndepent, RtpAndRtcpOfATrackArriveOnTheirPortPair)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     const int port = FreePortPair();
     ASSERT_GT(port, 0);
@@ -183,7 +170,7 @@ bool Listening(int port)
 
 TEST(UdpStreamSender, RtpOfPutFramesPlaysInFfmpeg)
 {
-    Pool pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     const std::string source = H264Fixture();
     ASSERT_FALSE(source.empty());
