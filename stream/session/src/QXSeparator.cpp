@@ -103,22 +103,12 @@ int CQXSeparator::cut()
             continue;
         }
         if (isRtspString(p, held)) {
-            bool headComplete = false;
-            long needed = 0;
-            const long total = rtspMessageLength(p, held, &headComplete, &needed);
-            if (total < 0 || (headComplete && needed > long(kWindow))) {
-                result = -1;
+            const long taken = cutMessage(p, held, kWindow, false);
+            if (taken <= 0) {
+                result = int(taken);
                 break;
             }
-            if (total == 0)
-                break;
-            CMediaFrame frame = copyMessage(p, unsigned(total));
-            if (!frame.valid()) {
-                result = -1;
-                break;
-            }
-            addEntry(frame, -1, int(total));
-            at += unsigned(total);
+            at += unsigned(taken);
             continue;
         }
         SRLOG_OBJ(SRLOG_ERR, "stream error, buf:%s \n\n", printable(p, held).c_str());

@@ -106,29 +106,12 @@ int CRtspSeparator::cutCopy()
             continue;
         }
         if (isRtspString(p, held)) {
-            bool headComplete = false;
-            long needed = 0;
-            const long total = rtspMessageLength(p, held, &headComplete, &needed);
-            if (total < 0) {
-                SRLOG_OBJ(SRLOG_ERR, "content length(%d) is invalid\n", -1);
-                result = -1;
+            const long taken = cutMessage(p, held, s.m_buffer_capacity, true);
+            if (taken <= 0) {
+                result = int(taken);
                 break;
             }
-            if (headComplete && needed > long(s.m_buffer_capacity)) {
-                SRLOG_OBJ(SRLOG_ERR, "rtsp message of %ld bytes exceeds the receive buffer(%d)\n", needed,
-                          s.m_buffer_capacity);
-                result = -1;
-                break;
-            }
-            if (total == 0)
-                break;
-            CMediaFrame frame = copyMessage(p, unsigned(total));
-            if (!frame.valid()) {
-                result = -1;
-                break;
-            }
-            addEntry(frame, -1, int(total));
-            at += unsigned(total);
+            at += unsigned(taken);
             continue;
         }
         SRLOG_OBJ(SRLOG_ERR, "rtp over rtsp stream error, buf:%s \n", printable(p, held).c_str());

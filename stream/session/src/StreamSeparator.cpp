@@ -119,6 +119,30 @@ long IStreamSeparator::rtspMessageLength(const unsigned char* data, unsigned hel
     return total <= long(held) ? total : 0;
 }
 
+long IStreamSeparator::cutMessage(const unsigned char* data, unsigned held, long capacity, bool logNegative)
+{
+    bool headComplete = false;
+    long needed = 0;
+    const long total = rtspMessageLength(data, held, &headComplete, &needed);
+    if (total < 0) {
+        if (logNegative)
+            SRLOG_OBJ(SRLOG_ERR, "content length(%d) is invalid\n", -1);
+        return -1;
+    }
+    if (headComplete && needed > capacity) {
+        // No buffer will ever hold it: the peer's length is not trusted.
+        SRLOG_OBJ(SRLOG_ERR, "rtsp message of %ld bytes exceeds the receive buffer(%ld)\n", needed, capacity);
+        return -1;
+    }
+    if (total == 0)
+        return 0;
+    CMediaFrame frame = copyMessage(data, unsigned(total));
+    if (!frame.valid())
+        return -1;
+    addEntry(frame, -1, int(total));
+    return total;
+}
+
 std::string IStreamSeparator::printable(const unsigned char* data, unsigned len)
 {
     // Peer bytes are not text: bounded, and unprintable bytes shown as '.'.

@@ -1,6 +1,7 @@
 #include "StreamRuv/Transformat.h"
 
 #include "StreamRuv/PrintLog.h"
+#include "StreamRuv/SdpParser.h"
 #include "TransformatKinds.h"
 
 #include <cstdlib>
@@ -43,6 +44,22 @@ int CTransformat::create_stream_parser(int track, int srcStreamType, int dstStre
         return -1;
     }
     return 0;
+}
+
+int CTransformat::mediaTrack(const CSdpParser& sdp, int media, int selector, bool sending)
+{
+    // sendrecv 0, sendonly 1, recvonly 2.
+    const int attr = sdp.getSendRecvAttr(media);
+    int track = kSkipMedia;
+    if (selector == 1 && (sending ? attr == 1 : attr != 1))
+        track = media;
+    else if (selector == 0 && attr == (sending ? 2 : 1))
+        track = sdp.getTrackIdByURL(sdp.getMediaURLByIndex(media));
+    if (track != kSkipMedia && !validTrack(track)) {
+        SRLOG_OBJ(SRLOG_ERR, "track id error! trackid=%d \n", track);
+        return -1;
+    }
+    return track;
 }
 
 int CTransformat::putPacket(int track, CMediaFrame& frame)

@@ -57,18 +57,11 @@ int CTransformatQX::setParameter(const TransformatParameter& param)
     SRLOG_OBJ(SRLOG_DEBUG, "CTransformatQX getMediaTotal is %d \n", total);
     TTsSendParam tsParam;
     for (int i = 0; i < total; ++i) {
-        const int attr = helper.getSendRecvAttr(i);
-        int track = -1;
-        if (param.type == 1 && attr == 1)
-            track = i;
-        else if (param.type == 0 && attr == 2)
-            track = sdp.getTrackIdByURL(sdp.getMediaURLByIndex(i));
-        else
+        const int track = mediaTrack(sdp, i, param.type, true);
+        if (track == kSkipMedia)
             continue;
-        if (!validTrack(track)) {
-            SRLOG_OBJ(SRLOG_ERR, "track id error! trackid=%d \n", track);
+        if (track < 0)
             return -1;
-        }
         int kind = -1;
         unsigned char code = 0;
         const int enc = helper.getEncSubType(i, kind, &code);

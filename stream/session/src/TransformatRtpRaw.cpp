@@ -56,18 +56,11 @@ int CTransformatRtpRaw::setParameter(const TransformatParameter& param)
         if (sdp.getMediaTypeByIndex(i) == 0)
             audioMedia.push_back(i);
     for (int i = 0; i < total; ++i) {
-        const int attr = helper.getSendRecvAttr(i);
-        int track = -1;
-        if (param.type == 1 && attr != 1)
-            track = i;
-        else if (param.type == 0 && attr == 1)
-            track = sdp.getTrackIdByURL(sdp.getMediaURLByIndex(i));
-        else
+        const int track = mediaTrack(sdp, i, param.type, false);
+        if (track == kSkipMedia)
             continue;
-        if (!validTrack(track)) {
-            SRLOG_OBJ(SRLOG_ERR, "track id error! trackid=%d \n", track);
+        if (track < 0)
             return -1;
-        }
         if (create_stream_parser(track, StreamType_RTP, StreamType_Private_Frame) < 0) {
             SRLOG_OBJ(SRLOG_ERR, "create_stream_parser failed, srcType %d dstType %d \n", 1, 6);
             return -1;

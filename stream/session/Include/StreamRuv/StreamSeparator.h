@@ -71,6 +71,10 @@ protected:
     // needed receives the whole length once the head is complete.
     static long rtspMessageLength(const unsigned char* data, unsigned held, bool* headComplete = nullptr,
                                   long* needed = nullptr);
+    // Cuts the RTSP message at data into the next entry: the bytes it took,
+    // 0 while it is not complete, -1 for a negative Content-Length (logged
+    // when asked), a message longer than capacity or a frame not had.
+    long cutMessage(const unsigned char* data, unsigned held, long capacity, bool logNegative);
     // Held bytes as printable text for a log line.
     static std::string printable(const unsigned char* data, unsigned len);
     // A frame holding a copy of the message and a zero byte after it.

@@ -16,6 +16,8 @@
 namespace Velkor {
 namespace StreamRuv {
 
+class CSdpParser;
+
 enum PacketType {
     PacketType_QX = 0,
     PacketType_QXInterleave = 1,
@@ -81,6 +83,11 @@ protected:
     static bool validTrack(int track) { return track >= 0 && track < kTracks; }
     int parserIndex(int track) const { return m_dst_packet_type == PacketType_TS ? 0 : track; }
     int create_stream_parser(int track, int srcStreamType, int dstStreamType);
+    // The track of SDP media i, for sending or receiving as the selector
+    // reads the media's direction: kSkipMedia when the media is not ours,
+    // -1 (logged) when its track id is out of range.
+    enum { kSkipMedia = -2 };
+    int mediaTrack(const CSdpParser& sdp, int media, int selector, bool sending);
 
     int32_t m_dst_packet_type = 10;
     Memory::TSharedPtr<CStreamParser> m_stream_parser[kTracks];
