@@ -2,6 +2,7 @@
 
 #include "Component/ComPtr.h"
 #include "LiveDataSource.h"
+#include "VodDataSource.h"
 #include "StreamRuv/PrintLog.h"
 
 namespace Velkor {
@@ -33,7 +34,9 @@ CDataSource* CDataSource::create(int type, const char* id)
 {
     if (type == 0)
         return new CLiveDataSource(id);
-    // On-demand sources (types 1 and 2) are not part of this build.
+    // Type 2 is the test variant of the on-demand source: the same class.
+    if (type == 1 || type == 2)
+        return new CVodDataSource(id);
     SRLOG(SRLOG_ERR, "invalid data source type:%d.\n", type);
     return nullptr;
 }

@@ -45,6 +45,13 @@ public:
     virtual int setPacketAttr(int, int, int, const TransformatCreateProc&, int) { return 0; }
     virtual int enableOneMedia(int index) = 0;
     virtual int disableOneMedia(int index) = 0;
+    virtual int setPlayRange(uint64_t, uint64_t, float, bool) { return -1; }
+    virtual int setPlayRange(const UtcTime&, const UtcTime&, float, bool) { return -1; }
+    virtual int setPlayRange(int64_t, int64_t, float, bool) { return -1; }
+    virtual int setPlayRange(int, int, float) { return -1; }
+    virtual int getPlayRange(uint64_t&, uint64_t&, bool) { return -1; }
+    virtual int getPlayRange(UtcTime&, UtcTime&) { return -1; }
+    virtual int getPlayRange(int64_t&, int64_t&) { return -1; }
     virtual int pause() { return -1; }
     virtual int setMediaAdapter(MediaAdapterPtr) { return -1; }
     virtual int destroy() = 0;
