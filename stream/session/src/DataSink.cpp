@@ -1,6 +1,5 @@
 #include "StreamRuv/DataSink.h"
 
-#include "Component/ComPtr.h"
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
@@ -45,17 +44,7 @@ int CDataSink::getTransformat(int src, int dst, ITransformat*& out)
                       (src == PacketType_RtpQX && dst == PacketType_QX);
     if (ours) {
         SRLOG_OBJ(SRLOG_INFO, "createTransformat %d:%d \n", src, dst);
-        Component::IClient* client = nullptr;
-        IStreamParseCreater::IFactory* factory = Component::Detail::findFactory<IStreamParseCreater>(
-            Component::ClassID::local, Component::ServerInfo::none, client);
-        IStreamParseCreater* creater = factory != nullptr ? factory->create() : nullptr;
-        if (creater == nullptr) {
-            SRLOG_OBJ(SRLOG_ERR, "<srcPacketType:%d, dstPacketType:%d> createComponentObject<IStreamParseCreater>  failed!\n",
-                      src, dst);
-            return -1;
-        }
-        ITransformat* t = creater->create(src, dst);
-        creater->release();
+        ITransformat* t = createInnerTransformat(src, dst);
         if (t == nullptr) {
             SRLOG_OBJ(SRLOG_ERR, "get transformat failed for src(%d), dst(%d)\n", src, dst);
             return -1;

@@ -1,6 +1,5 @@
 #include "StreamRuv/DataSource.h"
 
-#include "Component/ComPtr.h"
 #include "LiveDataSource.h"
 #include "VodDataSource.h"
 #include "StreamRuv/PrintLog.h"
@@ -94,18 +93,7 @@ ITransformat* CDataSource::get_transformat(int src, int dst)
         return m_transformat_proc.empty() ? nullptr : m_transformat_proc(src, dst);
     }
     SRLOG_OBJ(SRLOG_DEBUG, "create inner support transformat. \n");
-    Component::IClient* client = nullptr;
-    IStreamParseCreater::IFactory* factory = Component::Detail::findFactory<IStreamParseCreater>(
-        Component::ClassID::local, Component::ServerInfo::none, client);
-    IStreamParseCreater* creater = factory != nullptr ? factory->create() : nullptr;
-    if (creater == nullptr) {
-        SRLOG_OBJ(SRLOG_ERR, "<srcPacketType:%d, dstPacketType:%d> createComponentObject<IStreamParseCreater>  failed!\n",
-                  src, dst);
-        return nullptr;
-    }
-    ITransformat* t = creater->create(src, dst);
-    creater->release();
-    return t;
+    return createInnerTransformat(src, dst);
 }
 
 int CDataSource::setFrameLevelForNaa(CMediaFrame& frame)

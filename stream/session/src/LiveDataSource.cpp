@@ -241,15 +241,7 @@ int CLiveDataSource::getTrackInfo(TrackInfo& record, int index, int packetType)
             return -1;
         }
     }
-    if (m_live_stream == nullptr) {
-        record.ssrc = 0;
-        return 0;
-    }
-    unsigned ssrc[8] = {0};
-    int count = 8;
-    m_live_stream->getSSRC(ssrc, count);
-    if (count > 0 && index >= 0 && index < count && index < 8)
-        record.ssrc = ssrc[index];
+    takeSsrc(m_live_stream, record, index);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "StreamRuv/Transformat.h"
 
+#include "Component/ComPtr.h"
+
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/SdpParser.h"
 #include "TransformatKinds.h"
@@ -191,6 +193,22 @@ void unregisterAtExit() { factory().unregisterFactory(IStreamParseCreater::IFact
 Infra::CVersion CStreamParseCreater::getVersion()
 {
     return Infra::CVersion("IStreamRuvStreamParseCreater", 1, 0, 0, "$Rev: 0 $", "Jan  6 2017");
+}
+
+ITransformat* createInnerTransformat(int src, int dst)
+{
+    Component::IClient* client = nullptr;
+    IStreamParseCreater::IFactory* factory = Component::Detail::findFactory<IStreamParseCreater>(
+        Component::ClassID::local, Component::ServerInfo::none, client);
+    IStreamParseCreater* creater = factory != nullptr ? factory->create() : nullptr;
+    if (creater == nullptr) {
+        SRLOG(SRLOG_ERR, "<srcPacketType:%d, dstPacketType:%d> createComponentObject<IStreamParseCreater>  failed!\n", src,
+              dst);
+        return nullptr;
+    }
+    ITransformat* t = creater->create(src, dst);
+    creater->release();
+    return t;
 }
 
 void initStreamRuvParseCreaterComponent()

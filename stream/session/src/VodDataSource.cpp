@@ -409,15 +409,7 @@ int CVodDataSource::getTrackInfo(TrackInfo& record, int index, int)
     }
     if (m_transformat_channel->getTrackInfo(record, index) != 0)
         SRLOG_OBJ(SRLOG_INFO, "get track info failed, may not rtpraw packet type\n");
-    if (m_vod_stream == nullptr) {
-        record.ssrc = 0;
-        return 0;
-    }
-    unsigned ssrc[8] = {0};
-    int count = 8;
-    m_vod_stream->getSSRC(ssrc, count);
-    if (count > 0 && index >= 0 && index < count && index < 8)
-        record.ssrc = ssrc[index];
+    takeSsrc(m_vod_stream, record, index);
     return 0;
 }
 

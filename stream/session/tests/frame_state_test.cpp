@@ -141,11 +141,7 @@ TEST(FrameState, WarningThresholdsAndTheReportOfEvery250VideoFrames)
 
 TEST(SessionTimer, CallsEveryPeriodOfTicksAndKeepsTheCountOverAStop)
 {
-    struct Pool {
-        Pool() { ok = CreateThreadPool(4, 0) == 0; }
-        ~Pool() { DestroyThreadPool(); }
-        bool ok;
-    } pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     struct Count {
         std::atomic<int> calls{0};

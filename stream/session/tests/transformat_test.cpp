@@ -263,11 +263,7 @@ TEST(TransformatChannel, ConvertsOnceForEveryAttachedSession)
 
 TEST(TransformatChannel, AttachedSenderTakesPacketsThroughTheFanOutBuffer)
 {
-    struct Pool {
-        Pool() { ok = CreateThreadPool(4, 0) == 0; }
-        ~Pool() { DestroyThreadPool(); }
-        bool ok;
-    } pool;
+    ReactorPool pool;
     ASSERT_TRUE(pool.ok);
     CTransformatChannel* channel = CTransformatChannel::create(CTransformat::create(PacketType_QX, PacketType_RTP));
     Velkor::DudEzevorovu::CMediaStreamSender* sender = Velkor::DudEzevorovu::CMediaStreamSender::Create();

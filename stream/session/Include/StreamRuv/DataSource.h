@@ -68,6 +68,22 @@ public:
 protected:
     explicit CDataSource(const char* id);
 
+    // The record's SSRC from what the stream source reports for the track:
+    // kept when it reports none, 0 without a stream source.
+    template <class Source>
+    static void takeSsrc(Source* source, TrackInfo& record, int index)
+    {
+        if (source == nullptr) {
+            record.ssrc = 0;
+            return;
+        }
+        unsigned ssrc[8] = {0};
+        int count = 8;
+        source->getSSRC(ssrc, count);
+        if (count > 0 && index >= 0 && index < count && index < 8)
+            record.ssrc = ssrc[index];
+    }
+
     std::string m_source_id;
     Infra::TSignal2<int, TransformatParameter&> m_event_signal;
     TransformatCreateProc m_transformat_proc;

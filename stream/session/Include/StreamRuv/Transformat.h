@@ -126,5 +126,10 @@ public:
 
 void initStreamRuvParseCreaterComponent();
 
+// A transformat of this library for (src, dst) through the registered
+// parse-creator component; null (logged) when the component or the
+// conversion is missing.
+ITransformat* createInnerTransformat(int src, int dst);
+
 } // namespace StreamRuv
 } // namespace Velkor
