@@ -193,26 +193,33 @@ int CTransportChannelInterleave::setInterleaveChannelSock(Memory::TSharedPtr<Dud
     return 0;
 }
 
-int CTransportChannelInterleave::setCommandCallback(CommandProc proc)
+namespace {
+
+// Callbacks are set once; a second value is refused.
+template <class Proc>
+int setOnce(bool& set, Proc& slot, const Proc& proc, const char* refusal)
 {
-    if (m_impl->commandSet) {
-        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setCommandCallback >>> cmd call back has been set already.\n");
+    if (set) {
+        SRLOG(SRLOG_ERR, "%s", refusal);
         return -1;
     }
-    m_impl->command = proc;
-    m_impl->commandSet = true;
+    slot = proc;
+    set = true;
     return 0;
+}
+
+} // namespace
+
+int CTransportChannelInterleave::setCommandCallback(CommandProc proc)
+{
+    return setOnce(m_impl->commandSet, m_impl->command, proc,
+                   "CTransportChannelInterleave::setCommandCallback >>> cmd call back has been set already.\n");
 }
 
 int CTransportChannelInterleave::setMediaCallback(MediaProc proc)
 {
-    if (m_impl->mediaSet) {
-        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setMediaCallback >>> media call back has been set already.\n");
-        return -1;
-    }
-    m_impl->media = proc;
-    m_impl->mediaSet = true;
-    return 0;
+    return setOnce(m_impl->mediaSet, m_impl->media, proc,
+                   "CTransportChannelInterleave::setMediaCallback >>> media call back has been set already.\n");
 }
 
 int CTransportChannelInterleave::setExceptionCallback(ExceptionProc proc)
@@ -221,14 +228,8 @@ int CTransportChannelInterleave::setExceptionCallback(ExceptionProc proc)
         m_impl->exceptionSet = false;
         return 0;
     }
-    if (m_impl->exceptionSet) {
-        SRLOG_OBJ(SRLOG_ERR,
-                  "CTransportChannelInterleave::setExceptionCallback >>> exception call back has been set already.\n");
-        return -1;
-    }
-    m_impl->exception = proc;
-    m_impl->exceptionSet = true;
-    return 0;
+    return setOnce(m_impl->exceptionSet, m_impl->exception, proc,
+                   "CTransportChannelInterleave::setExceptionCallback >>> exception call back has been set already.\n");
 }
 
 int CTransportChannelInterleave::setStreamSeparator(IStreamSeparator* separator, bool owned)

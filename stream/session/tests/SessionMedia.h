@@ -9,6 +9,7 @@
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/QXFrame.h"
 
+#include <arpa/inet.h>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -28,6 +29,8 @@ inline Velkor::StreamRuv::CMediaFrame FrameOf(const Bytes& bytes, int type = 0, 
     f.setSequence(seq);
     return f;
 }
+
+inline Velkor::StreamRuv::CMediaFrame TextFrame(const std::string& text) { return FrameOf(Bytes(text.begin(), text.end())); }
 
 inline Bytes BytesOf(const Velkor::StreamRuv::CMediaFrame& f) { return Bytes(f.getBuffer(), f.getBuffer() + f.size()); }
 
@@ -92,6 +95,20 @@ inline std::vector<std::string> GstDigests(const std::vector<Bytes>& packets)
         if (line.size() == 32)
             digests.push_back(line);
     return digests;
+}
+
+// A TCP connection to a port on loopback, or -1.
+inline int ConnectLoopback(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 // The streaming log's lines while this lives.

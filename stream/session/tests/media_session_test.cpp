@@ -66,18 +66,6 @@ struct Owner : IMediaEventObserver {
     }
 };
 
-CMediaFrame Text(const std::string& text) { return FrameOf(Bytes(text.begin(), text.end())); }
-
-int Connect(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 ? fd : -1;
-}
-
 TEST(MediaSession, ReceivesGStreamersStreamIntoAQxavConsumer)
 {
     ReactorPool pool;
@@ -89,11 +77,11 @@ TEST(MediaSession, ReceivesGStreamersStreamIntoAQxavConsumer)
     ASSERT_GT(server.port(), 0);
     Owner owner;
     CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
-    ASSERT_EQ(channel->setInterleaveChannelSock(Connect(server.port()), true), 0);
+    ASSERT_EQ(channel->setInterleaveChannelSock(ConnectLoopback(server.port()), true), 0);
     channel->setCommandCallback(CTransportChannelInterleave::CommandProc(&Owner::onReply, &owner));
     channel->setStreamSeparator(new CRtspSeparator, true);
     const std::string url = server.url();
-    channel->sendCommand(Text("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n"));
+    channel->sendCommand(TextFrame("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n"));
     ASSERT_TRUE(owner.waitFor([&] { return owner.replies.size() >= 1; }));
     const std::string describe = owner.replies[0];
     const std::string sdp = describe.substr(describe.find("\r\n\r\n") + 4);
@@ -116,7 +104,7 @@ TEST(MediaSession, ReceivesGStreamersStreamIntoAQxavConsumer)
     ASSERT_EQ(session->setTransport(channel, nullptr), 0);
     channel->addInterleaveChannel(1);  // our receiver reports
 
-    channel->sendCommand(Text("SETUP " + url + "/stream=0 RTSP/1.0\r\nCSeq: 2\r\n"
+    channel->sendCommand(TextFrame("SETUP " + url + "/stream=0 RTSP/1.0\r\nCSeq: 2\r\n"
                                                 "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n"));
     ASSERT_TRUE(owner.waitFor([&] { return owner.replies.size() >= 2; }));
     const std::string setup = owner.replies[1];
@@ -128,7 +116,7 @@ TEST(MediaSession, ReceivesGStreamersStreamIntoAQxavConsumer)
     EXPECT_EQ(session->playMedia(play, reply), 0);  // receive only: nothing to play at a source
     EXPECT_EQ(reply.tracks[0].trackId, 0);
     ASSERT_EQ(session->startStreaming(CMediaSession::FrameProc()), 0);
-    channel->sendCommand(Text("PLAY " + url + " RTSP/1.0\r\nCSeq: 3\r\nSession: " + id + "\r\n\r\n"));
+    channel->sendCommand(TextFrame("PLAY " + url + " RTSP/1.0\r\nCSeq: 3\r\nSession: " + id + "\r\n\r\n"));
     const std::vector<std::string> expected = MediaTools::FrameMd5("-i " + Quote(source));
     EXPECT_TRUE(owner.waitFor([&] { return owner.frames.size() >= expected.size() - 1; }));
     MediaStopInfoRequest stop;

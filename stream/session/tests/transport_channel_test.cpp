@@ -74,23 +74,6 @@ struct Session {
     }
 };
 
-CMediaFrame Message(const std::string& text)
-{
-    CMediaFrame f(unsigned(text.size()), CMediaFrame::memPacket);
-    f.putBuffer(const_cast<char*>(text.data()), unsigned(text.size()));
-    return f;
-}
-
-int Connect(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 ? fd : -1;
-}
-
 TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheirChannels)
 {
     ReactorPool pool;
@@ -103,7 +86,7 @@ TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheir
     const std::vector<std::string> expected = MediaTools::FrameMd5("-i " + Quote(source));
     for (bool inPlace : {false, true}) {
         Session session;
-        const int fd = Connect(server.port());
+        const int fd = ConnectLoopback(server.port());
         ASSERT_GE(fd, 0);
         CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
         ASSERT_EQ(channel->setInterleaveChannelSock(fd, true), 0);
@@ -119,9 +102,9 @@ TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheir
         channel->addInterleaveChannel(1);
 
         const std::string url = server.url();
-        ASSERT_GT(channel->sendCommand(Message("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n")), 0);
+        ASSERT_GT(channel->sendCommand(TextFrame("DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n")), 0);
         ASSERT_TRUE(session.waitFor([&] { return session.replies.size() >= 1; }));
-        ASSERT_GT(channel->sendCommand(Message("SETUP " + url + "/stream=0 RTSP/1.0\r\nCSeq: 2\r\n"
+        ASSERT_GT(channel->sendCommand(TextFrame("SETUP " + url + "/stream=0 RTSP/1.0\r\nCSeq: 2\r\n"
                                                                 "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n")),
                   0);
         ASSERT_TRUE(session.waitFor([&] { return session.replies.size() >= 2; }));
@@ -129,7 +112,7 @@ TEST(TransportChannelInterleave, GStreamerSessionRepliesAndPicturesArriveOnTheir
         const size_t at = setup.find("Session: ");
         ASSERT_NE(at, std::string::npos) << setup;
         const std::string id = setup.substr(at + 9, setup.find_first_of(";\r", at + 9) - at - 9);
-        ASSERT_GT(channel->sendCommand(Message("PLAY " + url + " RTSP/1.0\r\nCSeq: 3\r\nSession: " + id + "\r\n\r\n")), 0);
+        ASSERT_GT(channel->sendCommand(TextFrame("PLAY " + url + " RTSP/1.0\r\nCSeq: 3\r\nSession: " + id + "\r\n\r\n")), 0);
         EXPECT_TRUE(session.waitFor([&] { return session.frames.size() >= expected.size() - 1; }));
         channel->destroy();
 
@@ -160,7 +143,7 @@ TEST(TransportChannelInterleave, SendingNeedsAnEnabledChannelAndThePeersCloseIsR
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
     Session session;
     CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
-    CMediaFrame packet = Message(std::string("$\x03\x00\x04" "abcd", 8));
+    CMediaFrame packet = TextFrame(std::string("$\x03\x00\x04" "abcd", 8));
     EXPECT_EQ(channel->sendMedia(packet, 3, 1), -1);  // no socket yet
     ASSERT_EQ(channel->setInterleaveChannelSock(fds[0], true), 0);
     // A separator before any callback starts nothing.
