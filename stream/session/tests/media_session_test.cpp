@@ -274,4 +274,45 @@ TEST(MediaSession, SendsALiveSourceAsRtpWithReportsAndHearsTheBye)
     EXPECT_EQ(GstDigests(rtp), MediaTools::FrameMd5("-i " + Quote(H264Fixture())));
 }
 
+TEST(MediaSession, ReceiverReportsAtTheStartAndOnEveryTick)
+{
+    ReactorPool pool;
+    ASSERT_TRUE(pool.ok);
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    Owner owner;
+    CTransportChannelInterleave* channel = CTransportChannelInterleave::create();
+    ASSERT_EQ(channel->setInterleaveChannelSock(fds[0], true), 0);
+    channel->addInterleaveChannel(1);
+    CMediaSession* session = CMediaSession::create(&owner);
+    MediaCreateInfoRequest create;
+    create.dataAttribute = 1;
+    ASSERT_EQ(session->createMedia(create), 0);
+    MediaConfigInfoRequest config;
+    config.dataDirection = 1;
+    config.interleavedChannel = 0;
+    config.rtcpChannel = 1;
+    config.pkttype = PacketType_RTP;
+    config.sinkParameter = TransformatParameter("v=0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n", 1);
+    config.need_rtcp = true;
+    MediaConfigInfoResponse configured;
+    ASSERT_EQ(session->configMedia(config, configured), 0);
+    ASSERT_EQ(session->setTransport(channel, nullptr), 0);
+    MediaPlayInfoRequest play;
+    MediaPlayInfoResponse reply;
+    ASSERT_EQ(session->playMedia(play, reply), 0);
+    ASSERT_EQ(session->startStreaming(CMediaSession::FrameProc()), 0);
+    session->rtcpTimeout();
+    const std::vector<std::pair<int, Bytes>> items = PeerItems(fds[1]);
+    EXPECT_EQ(session->stopMedia(MediaStopInfoRequest()), 0);
+    channel->destroy();
+    session->destroy();
+    ::close(fds[1]);
+    ASSERT_EQ(items.size(), 2u);
+    for (const auto& item : items) {
+        EXPECT_EQ(item.first, 1);
+        EXPECT_EQ(item.second[4 + 1], 201) << "a receiver report";
+    }
+}
+
 } // namespace
