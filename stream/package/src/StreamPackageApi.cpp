@@ -2,6 +2,7 @@
 
 #include "KavPacket.h"
 #include "Mp4Packet.h"
+#include "PsPacket.h"
 
 #include "Infra/PrintLog.h"
 #include "Infra/Thread.h"
@@ -30,6 +31,8 @@ void* SG_CreateHandle(unsigned int type, SGCreateParam* param)
         return static_cast<CPackage*>(new (std::nothrow) CMp4Packet(type, param));
     case 3:
         return static_cast<CPackage*>(new (std::nothrow) CKavPacket(type, param));
+    case 11: case 17: case 18:
+        return static_cast<CPackage*>(new (std::nothrow) CPsPacket(type, param));
     default:
         return nullptr;
     }

@@ -1,7 +1,7 @@
 // MP4 family: files written from ffmpeg-made streams, checked by ffprobe,
 // ffmpeg's framemd5 and AtomicParsley; index and reserve cases on small inputs.
 
-#include "Mp4Fixture.h"
+#include "WriterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,9 @@ using namespace PackageTest;
 
 namespace {
 
-const char kH264Aac25[] =
-    "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=r=48000 -t 20 -c:v libx264 -g 50 -bf 0 "
-    "-c:a aac -pes_payload_size 0 -f mpegts";
 const char kMpeg4Mp2At30[] =
     "-f lavfi -i testsrc2=size=640x360:rate=30 -f lavfi -i sine=r=48000 -t 20 -c:v mpeg4 -g 60 -bf 0 "
     "-c:a mp2 -pes_payload_size 0 -f mpegts";
-
-const Source& H264Aac()
-{
-    static const Source source = LoadSource("package_h264_aac_25.ts", kH264Aac25, 25);
-    return source;
-}
 
 const Source& Mpeg4Mp2()
 {

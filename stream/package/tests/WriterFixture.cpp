@@ -1,4 +1,4 @@
-#include "Mp4Fixture.h"
+#include "WriterFixture.h"
 
 #include "Infra/PrintLog.h"
 
@@ -38,6 +38,26 @@ Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32
         f.info.pData = f.data.data();
         f.info.nDataLen = static_cast<uint32_t>(f.data.size());
     }
+    return source;
+}
+
+namespace {
+std::string H264At25(const char* audioCodec)
+{
+    return std::string("-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=r=48000 -t 20 -c:v libx264 "
+                       "-g 50 -bf 0 -c:a ") + audioCodec + " -pes_payload_size 0 -f mpegts";
+}
+} // namespace
+
+const Source& H264Aac()
+{
+    static const Source source = LoadSource("package_h264_aac_25.ts", H264At25("aac"), 25);
+    return source;
+}
+
+const Source& H264Mp2()
+{
+    static const Source source = LoadSource("package_h264_mp2_25.ts", H264At25("mp2"), 25);
     return source;
 }
 
@@ -125,10 +145,10 @@ std::vector<ProbeStream> ProbeStreams(const std::string& path)
     return streams;
 }
 
-std::vector<std::string> VideoFrameMd5(const std::string& path)
+std::vector<std::string> VideoFrameMd5(const std::string& path, const std::string& inputOptions)
 {
     std::vector<std::string> sums;
-    const std::string text = RunCommand("ffmpeg -nostdin -v error -i '" + path + "' -map 0:v:0 -f framemd5 - 2>/dev/null");
+    const std::string text = RunCommand("ffmpeg -nostdin -v error " + inputOptions + " -i '" + path + "' -map 0:v:0 -f framemd5 - 2>/dev/null");
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
