@@ -7,7 +7,7 @@
 
 namespace PackageTest {
 
-Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate)
+Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType)
 {
     Source source;
     source.path = ParserTest::MakeMedia(name, ffmpegArgs);
@@ -16,10 +16,10 @@ Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32
     // The parser warns about every unbounded video PES of ffmpeg's streams.
     Velkor::Infra::setPrintLogLevel(2);
     const std::vector<ParserTest::PulledFrame> pulled =
-        ParserTest::StreamPass(12, ParserTest::ReadAll(source.path), 65536);
+        ParserTest::StreamPass(parserType, ParserTest::ReadAll(source.path), 65536);
     for (const ParserTest::PulledFrame& p : pulled) {
         SourceFrame f;
-        f.data = p.data;
+        f.data = p.body; // the elementary-stream bytes, without any container header
         std::memset(&f.info, 0, sizeof(f.info));
         f.info.dwSize = sizeof(f.info);
         f.info.nFrameType = static_cast<uint32_t>(p.info.frameType);

@@ -41,8 +41,9 @@ struct PositionedFile {
     }
 };
 
-// ffmpeg output parsed by our parser; frames carry the rate ffmpeg was asked for.
-Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate);
+// ffmpeg output parsed by our parser (stream type 12 TS, 14 AVI); frames
+// carry the rate ffmpeg was asked for.
+Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType = 12);
 
 // ffmpeg's 1280x720 25 fps 20 s H.264 stream (no B-frames) with 48 kHz mono
 // AAC or MPEG audio layer II, split by our parser; made once per build.

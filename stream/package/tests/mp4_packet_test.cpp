@@ -128,6 +128,27 @@ TEST(Mp4Packet, Mpeg4AndMp2At30Frames)
     EXPECT_EQ(VideoFrameMd5(path), VideoFrameMd5(source.path));
 }
 
+// Motion JPEG pictures (sub-type 8 from the parser) in a "jpeg" sample entry.
+TEST(Mp4Packet, MotionJpegAndMp2FromAvi)
+{
+    static const Source source = LoadSource("package_mjpeg_mp2_25.avi",
+                                            "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 20 "
+                                            "-c:v mjpeg -q:v 8 -c:a mp2 -f avi",
+                                            25, 14);
+    ASSERT_FALSE(source.frames.empty()) << "ffmpeg or the parser gave no fixture";
+    const WriteResult written = WriteMp4(0, source, 0);
+    const std::string path = SaveTemp("out_mjpeg_mp2.mp4", written.file.bytes);
+    const std::vector<ProbeStream> streams = ProbeStreams(path);
+    ASSERT_EQ(streams.size(), 2u);
+    EXPECT_EQ(streams[0].codec, "mjpeg");
+    EXPECT_EQ(streams[0].frames, 500);
+    EXPECT_NEAR(streams[0].duration, 20.0, 0.0005);
+    EXPECT_EQ(streams[1].frames, AudioFrames(source));
+    int status = 0;
+    EXPECT_EQ(RunCommand("ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1", &status), "");
+    EXPECT_EQ(VideoFrameMd5(path), VideoFrameMd5(source.path));
+}
+
 TEST(Mp4Packet, CutNoSeekFileCompletedWithBackup)
 {
     const Source& source = H264Aac();
