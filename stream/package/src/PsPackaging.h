@@ -3,6 +3,7 @@
 // MPEG-2 program stream they share: pack and system headers, the standard
 // stream map, PES time stamps and a bounds-checked output cursor.
 
+#include "ByteCursor.h"
 #include "StreamPackage/SGDefine.h"
 
 #include <cstddef>
@@ -36,28 +37,7 @@ const uint32_t MAX_VIDEO_FRAME = 1048575;
 const uint32_t MAX_AUDIO_PAYLOAD = 65527; // the 16-bit PES length holds payload + 8
 const uint32_t CLOCK_HZ = 90000;
 
-// Writes into a caller's buffer and never past its room: a write that does
-// not fit is dropped and marks the cursor as overflowed.
-class Cursor {
-public:
-    Cursor(unsigned char* out, size_t room) : m_out(out), m_room(room) {}
-    void Put(const unsigned char* data, size_t length);
-    void Byte(uint8_t value) { Put(&value, 1); }
-    void Be16(uint16_t value);
-    void Be24(uint32_t value);
-    void Be32(uint32_t value);
-    void Le32(uint32_t value);
-    size_t Size() const { return m_at; }
-    bool Overflowed() const { return m_overflow; }
-    // The answer of a packing operation.
-    int Result(int& len) const;
-
-private:
-    unsigned char* m_out;
-    size_t m_room;
-    size_t m_at = 0;
-    bool m_overflow = false;
-};
+typedef CByteCursor Cursor;
 
 // Pack header with the system clock reference `scr` (33 bits used) and the
 // three program-mux-rate bytes of the variant.

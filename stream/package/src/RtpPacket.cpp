@@ -3,7 +3,6 @@
 #include "Memory/Packet.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace Velkor {
 namespace StreamPackage {
@@ -144,10 +143,7 @@ int CRtpPacket::InputData(SGFrameInfo* frame, Memory::CPacket& packet)
 
 int CRtpPacket::Pack(SGFrameInfo* frame, unsigned char* out, size_t room, size_t& written)
 {
-    m_out = out;
-    m_room = out ? room : 0;
-    m_outLen = 0;
-    m_overflow = false;
+    m_out = CByteCursor(out, room);
     m_packetEnds.clear();
     if (m_timestamp == 0)
         m_timestamp = m_timestampBase;
@@ -165,22 +161,21 @@ int CRtpPacket::Pack(SGFrameInfo* frame, unsigned char* out, size_t room, size_t
     if (!packed) {
         // Nothing of a refused frame leaves, and its packets' numbers are not used.
         m_sequence = sequenceBefore;
-        m_outLen = 0;
     }
     AdvanceTimestamp(*frame);
     if (!packed)
         return SG_ERR_REFUSED;
 
     if (m_outputAll == 1) {
-        Output(m_out, static_cast<uint32_t>(m_outLen), SG_SEEK_APPEND, 0);
+        Output(m_out.Data(), static_cast<uint32_t>(m_out.Size()), SG_SEEK_APPEND, 0);
     } else {
         size_t begin = 0;
         for (size_t end : m_packetEnds) {
-            Output(m_out + begin, static_cast<uint32_t>(end - begin), SG_SEEK_APPEND, 0);
+            Output(m_out.Data() + begin, static_cast<uint32_t>(end - begin), SG_SEEK_APPEND, 0);
             begin = end;
         }
     }
-    written = m_outLen;
+    written = m_out.Size();
     return SG_OK;
 }
 
@@ -215,22 +210,11 @@ size_t CRtpPacket::HeaderSize() const
     return kRtpHeaderSize + (m_extension.empty() ? 0 : 4 + (m_extension.size() + 3) / 4 * 4);
 }
 
-void CRtpPacket::Put(const unsigned char* data, size_t length)
-{
-    if (m_overflow || length > m_room - m_outLen) {
-        m_overflow = true;
-        return;
-    }
-    if (length)
-        std::memcpy(m_out + m_outLen, data, length);
-    m_outLen += length;
-}
-
 bool CRtpPacket::WritePacket(const unsigned char* lead, size_t leadLength, const unsigned char* payload,
                              size_t length, bool marker)
 {
     ++m_sequence;
-    Put(m_custom.data(), m_custom.size());
+    m_out.Put(m_custom.data(), m_custom.size());
     const size_t rtpSize = HeaderSize() + leadLength + length;
     const unsigned char header[2 + kRtpHeaderSize] = {
         uint8_t(rtpSize >> 8), uint8_t(rtpSize),
@@ -238,20 +222,20 @@ bool CRtpPacket::WritePacket(const unsigned char* lead, size_t leadLength, const
         uint8_t(m_sequence >> 8), uint8_t(m_sequence),
         uint8_t(m_timestamp >> 24), uint8_t(m_timestamp >> 16), uint8_t(m_timestamp >> 8), uint8_t(m_timestamp),
         uint8_t(m_ssrc >> 24), uint8_t(m_ssrc >> 16), uint8_t(m_ssrc >> 8), uint8_t(m_ssrc)};
-    Put(header, sizeof(header));
+    m_out.Put(header, sizeof(header));
     if (!m_extension.empty()) {
         const size_t words = (m_extension.size() + 3) / 4;
         // The two profile-defined bytes and the padding are left zero.
         const unsigned char extension[4] = {0, 0, uint8_t(words >> 8), uint8_t(words)};
-        Put(extension, sizeof(extension));
-        Put(m_extension.data(), m_extension.size());
+        m_out.Put(extension, sizeof(extension));
+        m_out.Put(m_extension.data(), m_extension.size());
         static const unsigned char padding[3] = {0, 0, 0};
-        Put(padding, words * 4 - m_extension.size());
+        m_out.Put(padding, words * 4 - m_extension.size());
     }
-    Put(lead, leadLength);
-    Put(payload, length);
-    m_packetEnds.push_back(m_outLen);
-    return !m_overflow;
+    m_out.Put(lead, leadLength);
+    m_out.Put(payload, length);
+    m_packetEnds.push_back(m_out.Size());
+    return !m_out.Overflowed();
 }
 
 bool CRtpPacket::PackRaw(const unsigned char* data, uint32_t length)

@@ -4,6 +4,7 @@
 // channel as custom bytes, RTSP interleaved data). H.264 per RFC 6184
 // (single NAL unit packets and FU-A), everything else in raw pieces.
 
+#include "ByteCursor.h"
 #include "StreamPackage/Package.h"
 
 #include <vector>
@@ -58,16 +59,12 @@ private:
     // lead bytes (FU indicator and header) and the payload; false on overflow.
     bool WritePacket(const unsigned char* lead, size_t leadLength, const unsigned char* payload, size_t length,
                      bool marker);
-    void Put(const unsigned char* data, size_t length);
     size_t RtpLimit() const;
     size_t HeaderSize() const;
     void AdvanceTimestamp(const SGFrameInfo& frame);
 
     unsigned char* m_buffer = nullptr; // own output buffer, allocated with the first frame
-    unsigned char* m_out = nullptr;    // where the current frame goes
-    size_t m_room = 0;
-    size_t m_outLen = 0;
-    bool m_overflow = false;
+    CByteCursor m_out{nullptr, 0};     // where the current frame goes
     std::vector<size_t> m_packetEnds;
 
     uint16_t m_sequence = 0;

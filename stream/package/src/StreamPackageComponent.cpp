@@ -63,6 +63,39 @@ CPackage* MakePackage(const char* name)
     return nullptr;
 }
 
+// The RTP packer's settings by name.
+struct RtpParameter {
+    const char* name;
+    void (*set)(CRtpPacket&, uint32_t);
+    long long (*get)(const CRtpPacket&);
+};
+
+const RtpParameter* FindRtpParameter(const char* name)
+{
+    static const RtpParameter parameters[] = {
+        {"max_rtp_packet_length", [](CRtpPacket& p, uint32_t v) { p.SetMaxPacketLength(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetMaxPacketLength(); }},
+        {"rtp_sequence_number", [](CRtpPacket& p, uint32_t v) { p.SetNextSequenceNumber(static_cast<uint16_t>(v)); },
+         [](const CRtpPacket& p) -> long long { return p.GetLastSequenceNumber(); }},
+        {"rtp_timestamp", [](CRtpPacket& p, uint32_t v) { p.SetTimestampBase(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetTimestampBase(); }},
+        {"rtp_ssrc", [](CRtpPacket& p, uint32_t v) { p.SetSsrc(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetSsrc(); }},
+        {"rtp_audio_sample", [](CRtpPacket& p, uint32_t v) { p.SetAudioSample(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetAudioSample(); }},
+        {"rtp_payload_type", [](CRtpPacket& p, uint32_t v) { p.SetPayloadTypeEx(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetPayloadTypeEx(); }},
+        {"rtp_packet_output_all_flag", [](CRtpPacket& p, uint32_t v) { p.SetOutputAll(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetOutputAll(); }},
+    };
+    if (!name)
+        return nullptr;
+    for (const RtpParameter& parameter : parameters)
+        if (std::strcmp(name, parameter.name) == 0)
+            return &parameter;
+    return nullptr;
+}
+
 class CStreamPackage : public IStreamPackage {
 public:
     explicit CStreamPackage(const char* formatName) : m_package(MakePackage(formatName))
@@ -123,48 +156,19 @@ public:
     {
         if (!m_package)
             return false;
-        CRtpPacket* rtp = Rtp();
-        if (!rtp || !name)
-            return true;
-        const uint32_t v = static_cast<uint32_t>(value);
-        if (std::strcmp(name, "max_rtp_packet_length") == 0)
-            rtp->SetMaxPacketLength(v);
-        else if (std::strcmp(name, "rtp_sequence_number") == 0)
-            rtp->SetNextSequenceNumber(static_cast<uint16_t>(v));
-        else if (std::strcmp(name, "rtp_timestamp") == 0)
-            rtp->SetTimestampBase(v);
-        else if (std::strcmp(name, "rtp_ssrc") == 0)
-            rtp->SetSsrc(v);
-        else if (std::strcmp(name, "rtp_audio_sample") == 0)
-            rtp->SetAudioSample(v);
-        else if (std::strcmp(name, "rtp_payload_type") == 0)
-            rtp->SetPayloadTypeEx(v);
-        else if (std::strcmp(name, "rtp_packet_output_all_flag") == 0)
-            rtp->SetOutputAll(v);
-        return true; // "rtp_encode_type" and unknown names: accepted, no effect
+        const RtpParameter* parameter = FindRtpParameter(name);
+        if (Rtp() && parameter)
+            parameter->set(*Rtp(), static_cast<uint32_t>(value));
+        return true; // "rtp_encode_type", unknown names and other packers: accepted, no effect
     }
 
     bool getParam(const char* name, long long& value) override
     {
         if (!m_package)
             return false;
-        CRtpPacket* rtp = Rtp();
-        if (!rtp || !name)
-            return true;
-        if (std::strcmp(name, "max_rtp_packet_length") == 0)
-            value = rtp->GetMaxPacketLength();
-        else if (std::strcmp(name, "rtp_sequence_number") == 0)
-            value = rtp->GetLastSequenceNumber();
-        else if (std::strcmp(name, "rtp_timestamp") == 0)
-            value = rtp->GetTimestampBase();
-        else if (std::strcmp(name, "rtp_ssrc") == 0)
-            value = rtp->GetSsrc();
-        else if (std::strcmp(name, "rtp_audio_sample") == 0)
-            value = rtp->GetAudioSample();
-        else if (std::strcmp(name, "rtp_payload_type") == 0)
-            value = rtp->GetPayloadTypeEx();
-        else if (std::strcmp(name, "rtp_packet_output_all_flag") == 0)
-            value = rtp->GetOutputAll();
+        const RtpParameter* parameter = FindRtpParameter(name);
+        if (Rtp() && parameter)
+            value = parameter->get(*Rtp());
         return true;
     }
 

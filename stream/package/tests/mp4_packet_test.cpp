@@ -110,16 +110,40 @@ INSTANTIATE_TEST_SUITE_P(Types, Mp4Variants,
                                            VariantCase{15, "mov64", "qt  ", true, false}),
                          [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
-TEST(Mp4Packet, Mpeg4AndMp2At30Frames)
+namespace {
+
+// Motion JPEG pictures (sub-type 8 from the parser) go in a "jpeg" sample entry.
+const Source& MotionJpegMp2()
 {
-    const Source& source = Mpeg4Mp2();
+    static const Source source = LoadSource("package_mjpeg_mp2_25.avi",
+                                            "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 20 "
+                                            "-c:v mjpeg -q:v 8 -c:a mp2 -f avi",
+                                            25, 14);
+    return source;
+}
+
+struct SourceCase {
+    const char* name;
+    const Source& (*source)();
+    const char* videoCodec;
+    long videoFrames;
+};
+
+class Mp4Sources : public ::testing::TestWithParam<SourceCase> {};
+
+} // namespace
+
+TEST_P(Mp4Sources, WithMp2PlaysLikeTheSource)
+{
+    const SourceCase& c = GetParam();
+    const Source& source = c.source();
     ASSERT_FALSE(source.frames.empty()) << "ffmpeg or the parser gave no fixture";
     const WriteResult written = WriteMp4(0, source, 0);
-    const std::string path = SaveTemp("out_mpeg4_mp2.mp4", written.file.bytes);
+    const std::string path = SaveTemp(std::string("out_") + c.name + ".mp4", written.file.bytes);
     const std::vector<ProbeStream> streams = ProbeStreams(path);
     ASSERT_EQ(streams.size(), 2u);
-    EXPECT_EQ(streams[0].codec, "mpeg4");
-    EXPECT_EQ(streams[0].frames, 600);
+    EXPECT_EQ(streams[0].codec, c.videoCodec);
+    EXPECT_EQ(streams[0].frames, c.videoFrames);
     EXPECT_NEAR(streams[0].duration, 20.0, 0.0005);
     EXPECT_EQ(streams[1].codec, "mp3"); // object type 0x69: ffmpeg's MPEG audio decoder takes every layer
     EXPECT_EQ(streams[1].frames, AudioFrames(source));
@@ -128,26 +152,10 @@ TEST(Mp4Packet, Mpeg4AndMp2At30Frames)
     EXPECT_EQ(VideoFrameMd5(path), VideoFrameMd5(source.path));
 }
 
-// Motion JPEG pictures (sub-type 8 from the parser) in a "jpeg" sample entry.
-TEST(Mp4Packet, MotionJpegAndMp2FromAvi)
-{
-    static const Source source = LoadSource("package_mjpeg_mp2_25.avi",
-                                            "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 20 "
-                                            "-c:v mjpeg -q:v 8 -c:a mp2 -f avi",
-                                            25, 14);
-    ASSERT_FALSE(source.frames.empty()) << "ffmpeg or the parser gave no fixture";
-    const WriteResult written = WriteMp4(0, source, 0);
-    const std::string path = SaveTemp("out_mjpeg_mp2.mp4", written.file.bytes);
-    const std::vector<ProbeStream> streams = ProbeStreams(path);
-    ASSERT_EQ(streams.size(), 2u);
-    EXPECT_EQ(streams[0].codec, "mjpeg");
-    EXPECT_EQ(streams[0].frames, 500);
-    EXPECT_NEAR(streams[0].duration, 20.0, 0.0005);
-    EXPECT_EQ(streams[1].frames, AudioFrames(source));
-    int status = 0;
-    EXPECT_EQ(RunCommand("ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1", &status), "");
-    EXPECT_EQ(VideoFrameMd5(path), VideoFrameMd5(source.path));
-}
+INSTANTIATE_TEST_SUITE_P(Codecs, Mp4Sources,
+                         ::testing::Values(SourceCase{"mpeg4_mp2_30", &Mpeg4Mp2, "mpeg4", 600},
+                                           SourceCase{"mjpeg_mp2_25", &MotionJpegMp2, "mjpeg", 500}),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
 TEST(Mp4Packet, CutNoSeekFileCompletedWithBackup)
 {

@@ -77,38 +77,6 @@ std::vector<Unit> Only(const std::vector<Unit>& units, uint8_t id)
     return out;
 }
 
-// A handle of one PS type collecting its chunks.
-struct PsWriter {
-    Collector sink;
-    void* handle;
-    explicit PsWriter(unsigned type)
-    {
-        SGCreateParam param = sink.Param();
-        handle = SG_CreateHandle(type, &param);
-        EXPECT_NE(handle, nullptr);
-    }
-    ~PsWriter() { SG_DestroyHandle(handle); }
-    // The chunk the frame produced (empty when none).
-    Bytes Put(SGFrameInfo frame, int expected = 0)
-    {
-        const size_t before = sink.chunks.size();
-        EXPECT_EQ(SG_InputFrame(handle, &frame), expected);
-        if (sink.chunks.size() == before)
-            return Bytes();
-        EXPECT_EQ(sink.chunks.size(), before + 1);
-        EXPECT_EQ(sink.chunks.back().seekMode, 1u);
-        return sink.chunks.back().data;
-    }
-};
-
-Bytes NoStartCodes(size_t n)
-{
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i)
-        b[i] = static_cast<unsigned char>(0x10 + i % 200);
-    return b;
-}
-
 } // namespace
 
 TEST(PsPacket, StandardAndMakersClocksAt25Frames)
@@ -118,8 +86,8 @@ TEST(PsPacket, StandardAndMakersClocksAt25Frames)
         int64_t firstDts;
     } cases[] = {{11, 53600}, {17, 60000}};
     for (const Case& c : cases) {
-        PsWriter w(c.type);
-        Bytes key = NoStartCodes(1000), next = NoStartCodes(500);
+        StreamWriter w(c.type);
+        Bytes key = Filler(1000), next = Filler(500);
         const std::vector<Unit> first = ReadUnits(w.Put(Video(0, key)));
         ASSERT_GE(first.size(), 4u);
         EXPECT_EQ(first[0].id, 0xBA);
@@ -134,6 +102,7 @@ TEST(PsPacket, StandardAndMakersClocksAt25Frames)
 
         const std::vector<Unit> second = ReadUnits(w.Put(Video(1, next)));
         ASSERT_EQ(second.size(), 2u); // pack header and PES, no map
+        EXPECT_EQ(w.sink.chunks.size(), 2u); // one chunk per frame
         EXPECT_EQ(second[0].scr, 7200u);
         EXPECT_EQ(second[1].pts, 67200);
         EXPECT_EQ(second[1].dts, -1);
@@ -143,8 +112,8 @@ TEST(PsPacket, StandardAndMakersClocksAt25Frames)
 
 TEST(PsPacket, StandardHeadersByteForByte)
 {
-    PsWriter w(11);
-    Bytes key = NoStartCodes(100);
+    StreamWriter w(11);
+    Bytes key = Filler(100);
     const Bytes out = w.Put(Video(0, key, 1280, 720, 25));
     const Bytes expected = {
         0x00, 0x00, 0x01, 0xBA, 0x44, 0x00, 0x04, 0x70, 0x84, 0x01, 0x00, 0x60, 0x1B, 0xF8, // SCR 3600
@@ -160,8 +129,8 @@ TEST(PsPacket, StandardHeadersByteForByte)
 
 TEST(PsPacket, FramesAreCutAtFourByteStartCodesAndIntoPieces)
 {
-    PsWriter w(11);
-    Bytes big = NoStartCodes(150000);
+    StreamWriter w(11);
+    Bytes big = Filler(150000);
     std::vector<Unit> pes = Only(ReadUnits(w.Put(Video(0, big))), 0xE0);
     ASSERT_EQ(pes.size(), 3u);
     EXPECT_EQ(pes[0].payload.size(), 61440u);
@@ -179,7 +148,7 @@ TEST(PsPacket, FramesAreCutAtFourByteStartCodesAndIntoPieces)
     EXPECT_EQ(pes[2].pts, 67200);
 
     // MPEG-4 part 2 is sent whole and announced as stream type 0x10.
-    PsWriter m(11);
+    StreamWriter m(11);
     const std::vector<Unit> units = ReadUnits(m.Put(Video(0, nal, 640, 480, 25, 1)));
     EXPECT_EQ(Only(units, 0xE0).size(), 1u);
     const Bytes map = m.sink.chunks[0].data;
@@ -188,7 +157,7 @@ TEST(PsPacket, FramesAreCutAtFourByteStartCodesAndIntoPieces)
 
 TEST(PsPacket, StandardAudioCarriesOnlyMpegLayerTwo)
 {
-    PsWriter w(11);
+    StreamWriter w(11);
     Bytes payload(400, 0x55);
     EXPECT_TRUE(w.Put(Audio(26, 48000, 1, 0, payload)).empty()); // AAC: no chunk, still 0
     const std::vector<Unit> units = ReadUnits(w.Put(Audio(31, 48000, 1, 0, payload)));
@@ -202,8 +171,8 @@ TEST(PsPacket, StandardAudioCarriesOnlyMpegLayerTwo)
 
 TEST(PsPacket, MakersMapFollowsAudioEveryTwentyFiveFrames)
 {
-    PsWriter w(17);
-    Bytes key = NoStartCodes(200), sound(300, 0x33);
+    StreamWriter w(17);
+    Bytes key = Filler(200), sound(300, 0x33);
     std::vector<Unit> units = ReadUnits(w.Put(Video(0, key, 704, 576, 25)));
     ASSERT_EQ(units[1].id, 0xBC);
     EXPECT_EQ(units[1].size, 40u);
@@ -237,8 +206,8 @@ TEST(PsPacket, MakersMapFollowsAudioEveryTwentyFiveFrames)
 
 TEST(PsPacket, GaysClockAndPieces)
 {
-    PsWriter w(18);
-    Bytes exact = NoStartCodes(61440), over = NoStartCodes(61441);
+    StreamWriter w(18);
+    Bytes exact = Filler(61440), over = Filler(61441);
     std::vector<Unit> units = ReadUnits(w.Put(Video(0, exact)));
     ASSERT_EQ(units.size(), 4u);
     EXPECT_EQ(units[0].scr, 0u);
@@ -268,8 +237,8 @@ TEST(PsPacket, GaysClockAndPieces)
 TEST(PsPacket, PredictedFramesWaitForAKeyFrameOrAudio)
 {
     for (unsigned type : {11u, 17u, 18u}) {
-        PsWriter w(type);
-        Bytes p = NoStartCodes(100), sound(100, 1);
+        StreamWriter w(type);
+        Bytes p = Filler(100), sound(100, 1);
         EXPECT_TRUE(w.Put(Video(1, p)).empty()) << type;
         w.Put(Audio(31, 48000, 1, 0, sound));
         EXPECT_FALSE(w.Put(Video(1, p)).empty()) << type;
@@ -279,24 +248,24 @@ TEST(PsPacket, PredictedFramesWaitForAKeyFrameOrAudio)
 TEST(PsPacket, OversizedFramesAreRefusedWhole)
 {
     for (unsigned type : {11u, 17u}) {
-        PsWriter w(type);
-        Bytes huge = NoStartCodes(1048576), loud(65528, 1), fits(65527, 1);
+        StreamWriter w(type);
+        Bytes huge = Filler(1048576), loud(65528, 1), fits(65527, 1);
         EXPECT_TRUE(w.Put(Video(0, huge), 3).empty());
         EXPECT_TRUE(w.Put(Audio(31, 48000, 1, 0, loud), 3).empty());
         const std::vector<Unit> units = ReadUnits(w.Put(Audio(31, 48000, 1, 0, fits)));
         EXPECT_EQ(Only(units, 0xC0).at(0).size, 6 + 65535u); // the length field full
         // The refused key frame moved no clock.
-        Bytes key = NoStartCodes(10);
+        Bytes key = Filler(10);
         EXPECT_EQ(Only(ReadUnits(w.Put(Video(0, key))), 0xE0).at(0).pts, 63600);
     }
-    PsWriter g(18);
+    StreamWriter g(18);
     Bytes loud(65528, 1);
     EXPECT_TRUE(g.Put(Audio(31, 48000, 1, 0, loud), 3).empty());
 }
 
 TEST(PsPacket, RefusedInputs)
 {
-    PsWriter w(11);
+    StreamWriter w(11);
     Bytes payload(10, 1);
     SGFrameInfo frame = Video(0, payload);
     frame.nFrameType = 3;
@@ -319,7 +288,7 @@ TEST(PsPacket, PacketFormWritesIntoTheCallersPacketOnly)
     Collector sink;
     SGCreateParam param = sink.Param();
     Velkor::StreamPackage::CPsPacket packer(11, &param);
-    Bytes key = NoStartCodes(1000);
+    Bytes key = Filler(1000);
     SGFrameInfo frame = Video(0, key);
     Velkor::Memory::CPacket small(500);
     EXPECT_EQ(packer.InputData(&frame, small), 3);
@@ -374,7 +343,7 @@ TEST_P(PsVariants, H264AndMp2PlayLikeTheSource)
 {
     const Source& source = H264Mp2();
     ASSERT_FALSE(source.frames.empty()) << "ffmpeg or the parser gave no fixture";
-    PsWriter w(GetParam());
+    StreamWriter w(GetParam());
     for (const SourceFrame& f : source.frames)
         w.Put(f.info);
     const std::string path = SaveTemp("out_ps_" + std::to_string(GetParam()) + ".mpg", w.sink.Stream());

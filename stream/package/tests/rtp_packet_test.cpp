@@ -57,16 +57,8 @@ std::vector<RtpUnit> ReadRtp(const Bytes& s, size_t prefixLength = 0)
     return units;
 }
 
-struct RtpWriter {
-    Collector sink;
-    void* handle;
-    RtpWriter()
-    {
-        SGCreateParam param = sink.Param();
-        handle = SG_CreateHandle(9, &param);
-        EXPECT_NE(handle, nullptr);
-    }
-    ~RtpWriter() { SG_DestroyHandle(handle); }
+struct RtpWriter : StreamWriter {
+    RtpWriter() : StreamWriter(9) {}
     SGRtpPackageParam Params()
     {
         SGRtpPackageParam p;
@@ -83,24 +75,9 @@ struct RtpWriter {
     // The units the frame produced.
     std::vector<RtpUnit> Put(SGFrameInfo frame, int expected = 0, size_t prefix = 0)
     {
-        const size_t before = sink.chunks.size();
-        EXPECT_EQ(SG_InputFrame(handle, &frame), expected);
-        Bytes out;
-        for (size_t i = before; i < sink.chunks.size(); ++i) {
-            EXPECT_EQ(sink.chunks[i].seekMode, 1u);
-            out.insert(out.end(), sink.chunks[i].data.begin(), sink.chunks[i].data.end());
-        }
-        return ReadRtp(out, prefix);
+        return ReadRtp(StreamWriter::Put(frame, expected), prefix);
     }
 };
-
-Bytes Filler(size_t n, unsigned char start = 0x10)
-{
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i)
-        b[i] = static_cast<unsigned char>(start + i % 200);
-    return b;
-}
 
 } // namespace
 
