@@ -8,6 +8,8 @@
 
 #include "audio/G711.h"
 
+#include "MediaTools.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,36 +25,16 @@ using namespace Velkor::StreamConvertor;
 
 namespace {
 
-typedef std::vector<unsigned char> Bytes;
+using MediaTools::Bytes;
 
 std::string TempPath(const std::string& name)
 {
-    const char* binary = std::getenv("STROVIN_BINARY_DIR");
-    const std::string dir = std::string(binary ? binary : ".") + "/convert-tests";
-    ::mkdir(dir.c_str(), 0755);
-    return dir + "/" + std::to_string(::getpid()) + "_" + name;
+    return MediaTools::FixtureDir("convert") + "/" + std::to_string(::getpid()) + "_" + name;
 }
 
 void Save(const std::string& path, const Bytes& bytes)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-std::string Shell(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
+    MediaTools::WriteFile(path, bytes.data(), bytes.size());
 }
 
 Bytes Sine(int rate, int samples, double hertz = 1000, double amplitude = 16000)
@@ -152,7 +134,7 @@ TEST(Resampler, SineKeepsFrequencyAndLevel)
     Bytes pcm = Sine(48000, 48000 * 2);
     const std::string path = TempPath("sine16k.raw");
     Save(path, r.Run(pcm, 48000));
-    const std::string stat = Shell("sox -t raw -r 16000 -e signed -b 16 -c 1 '" + path + "' -n stat 2>&1");
+    const std::string stat = MediaTools::RunOutput("sox -t raw -r 16000 -e signed -b 16 -c 1 '" + path + "' -n stat 2>&1");
     const size_t freq = stat.find("Rough   frequency:");
     const size_t rms = stat.find("RMS     amplitude:");
     ASSERT_NE(freq, std::string::npos) << stat;
@@ -224,20 +206,6 @@ int AlawStep(int x)
     return step;
 }
 
-Bytes ReadFile(const std::string& path)
-{
-    Bytes bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    unsigned char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    std::fclose(f);
-    return bytes;
-}
-
 } // namespace
 
 // ffmpeg's A-law encoder picks the nearest reconstruction level (just above
@@ -268,7 +236,7 @@ TEST(AudioToG711A, EightKilohertzPcmAgainstFfmpegAlaw)
                            "' -f s16le '" + decoded + "'")
                               .c_str()),
               0);
-    const Bytes theirs = ReadFile(alaw), back = ReadFile(decoded);
+    const Bytes theirs = MediaTools::ReadFile(alaw), back = MediaTools::ReadFile(decoded);
     ASSERT_EQ(theirs.size(), ours.size());
     ASSERT_EQ(back.size(), pcm.size());
     size_t differing = 0;
@@ -314,9 +282,9 @@ TEST(AudioToMpeg2, WholeFramesOnlyAndReadableAsMp2)
     }
     const std::string path = TempPath("out.mp2");
     Save(path, stream);
-    EXPECT_EQ(Shell("ffprobe -v error -show_entries stream=codec_name,sample_rate -of csv=p=0 '" + path + "'"),
+    EXPECT_EQ(MediaTools::RunOutput("ffprobe -v error -show_entries stream=codec_name,sample_rate -of csv=p=0 '" + path + "'"),
               "mp2,16000\n");
-    EXPECT_EQ(Shell("ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1"), "");
+    EXPECT_EQ(MediaTools::RunOutput("ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1"), "");
     std::remove(path.c_str());
 
     Bytes layer2 = {0xFF, 0xF5, 0x10, 0x00};
@@ -354,7 +322,7 @@ TEST(AACEncode, G711BecomesAacAndAacPassesThrough)
     const std::string path = TempPath("out.aac");
     Save(path, aac);
     const std::string probe =
-        Shell("ffprobe -v error -count_frames -show_entries stream=codec_name,nb_read_frames -of csv=p=0 '" + path + "'");
+        MediaTools::RunOutput("ffprobe -v error -count_frames -show_entries stream=codec_name,nb_read_frames -of csv=p=0 '" + path + "'");
     EXPECT_EQ(probe.substr(0, 4), "aac,");
     // 4 s at 8 kHz: 31.25 frames of 1,024 samples, less those still in the encoder.
     EXPECT_NEAR(std::atoi(probe.c_str() + 4), 31, 2);

@@ -4,6 +4,8 @@
 #include "StreamConvertor/SCBuffers.h"
 #include "StreamConvertor/SCFile.h"
 
+#include "MediaTools.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,10 +21,7 @@ namespace {
 
 std::string TempPath(const char* name)
 {
-    const char* binary = std::getenv("STROVIN_BINARY_DIR");
-    const std::string dir = std::string(binary ? binary : ".") + "/convert-tests";
-    ::mkdir(dir.c_str(), 0755);
-    return dir + "/" + name + std::to_string(::getpid());
+    return MediaTools::FixtureDir("convert") + "/" + name + std::to_string(::getpid());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WriterFixture.h"
 
+#include "MediaTools.h"
+
 #include "Infra/PrintLog.h"
 
 #include <cstdio>
@@ -147,16 +149,7 @@ std::vector<ProbeStream> ProbeStreams(const std::string& path)
 
 std::vector<std::string> VideoFrameMd5(const std::string& path, const std::string& inputOptions)
 {
-    std::vector<std::string> sums;
-    const std::string text = RunCommand("ffmpeg -nostdin -v error " + inputOptions + " -i '" + path + "' -map 0:v:0 -f framemd5 - 2>/dev/null");
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        sums.push_back(line.substr(line.rfind(',') + 1));
-    }
-    return sums;
+    return MediaTools::FrameMd5(inputOptions + " -i " + MediaTools::Quote(path), "0:v:0");
 }
 
 } // namespace PackageTest
