@@ -1,0 +1,88 @@
+#pragma once
+// Every conversion of the process: numbered handles (1 to 4,095), each a
+// stream parser coupled with one per-format converter and an output route,
+// with the stream-key check and the end of the output.
+
+#include "StreamConvertor/StreamConv.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Velkor {
+namespace StreamConvertor {
+
+// Answers of the manager.
+enum {
+    SC_OK = 0,
+    SC_ERR_HANDLE = 1,
+    SC_ERR_NO_CONVERTER = 2,
+    SC_ERR_PARAM = 4,
+    SC_ERR_WRITE = 7,
+    SC_ERR_KEY_HANDLE = 9,
+    SC_ERR_NOT_OPEN = 13,
+    SC_ERR_KEY_MISMATCH = 14,
+};
+
+// The four bytes between the key's digest and a frame's two salt bytes in
+// the key check; the producers of protected streams use the same.
+extern const unsigned char kKeyCheckTag[4];
+
+class CStreamConvManager {
+public:
+    enum { SLOT_COUNT = 4096 };
+    typedef void* Handle;
+
+    static CStreamConvManager& instance();
+
+    bool Init() { return true; }
+    bool Cleanup() { return true; }
+
+    unsigned Open(int targetType, SCStreamCallback callback, void* user, Handle* handle);
+    unsigned Open(int parserType, int targetType, SCStreamCallback callback, void* user, Handle* handle);
+    unsigned OpenProc(int targetType, SCPositionCallback callback, void* user, Handle* handle, unsigned reserve);
+    unsigned OpenProc(int parserType, int targetType, SCPositionCallback callback, void* user, Handle* handle,
+                      unsigned reserve);
+    unsigned OpenFile(int targetType, const char* path, Handle* handle, unsigned reserve);
+    unsigned OpenFile(int parserType, int targetType, const char* path, Handle* handle, unsigned reserve);
+
+    unsigned InputData(Handle handle, const unsigned char* data, int length);
+    unsigned EndPut(Handle handle);
+    unsigned Close(Handle handle);
+    unsigned GetBackup(Handle handle, SGOutputData* out);
+
+    unsigned SetEncryptKey(Handle handle, unsigned keyType, const unsigned char* key, int length);
+    unsigned CheckEncryptKey(Handle handle, const SP_FRAME_INFO* frame);
+    unsigned SetExceptionCallBack(SCExceptionCallback callback, void* user, Handle handle);
+    unsigned SetConvertMode(Handle handle, long long mode);
+    unsigned GetConvertorInfo(Handle handle, const char* name);
+
+    CStreamConvManager(const CStreamConvManager&) = delete;
+    CStreamConvManager& operator=(const CStreamConvManager&) = delete;
+
+private:
+    struct CConvert;
+    struct Slot;
+    enum OpenForm { FORM_STREAM, FORM_PROC, FORM_FILE };
+
+    CStreamConvManager();
+    ~CStreamConvManager();
+
+    unsigned OpenAny(OpenForm form, int parserType, int targetType, void* callback, void* user, const char* path,
+                     Handle* handle, unsigned reserve);
+    // The slot of a handle from 1 to 4,095, else null.
+    Slot* getSlot(Handle handle);
+    int InsertConvert(std::unique_ptr<CConvert>& record);
+    // Checked before a parser is made: the parsers have a table of the same size.
+    bool HasFreeSlot();
+    unsigned ConvertFrames(CConvert& record);
+    unsigned CheckKey(CConvert& record, const SP_FRAME_INFO& frame);
+
+    std::unique_ptr<Slot[]> m_slots;
+};
+
+// The converter of a target type, or null (also for the targets whose
+// writer does not exist, so that nothing is swallowed).
+CStreamConvBase* CreateStreamConvObj(int targetType);
+
+} // namespace StreamConvertor
+} // namespace Velkor

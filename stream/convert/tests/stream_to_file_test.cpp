@@ -1,0 +1,268 @@
+// "StreamToFile" from "UNKNOWN" to "MP4": streams made by ffmpeg (and a
+// QXAV stream made by our writer from them) become MP4 files that ffprobe
+// and ffmpeg read like the source; the stream-key check.
+
+#include "StreamConvertor/StreamConvertorComponent.h"
+#include "StreamConvertor/StreamConvManager.h"
+
+#include "Component/ComPtr.h"
+#include "Infra/Error.h"
+#include "StreamPackage/StreamPackageApi.h"
+#include "StreamPackage/StreamTools.h"
+#include "Utils/Md5.h"
+
+#include "MediaFixture.h"
+#include "MediaTools.h"
+#include "QxavBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+
+using namespace Velkor::StreamConvertor;
+using Velkor::Component::TComPtr;
+
+namespace {
+
+const char kSource[] = "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 10 -c:v libx264 -g 50 "
+                       "-bf 0 ";
+
+TComPtr<IStreamToFile> Make(const char* source, const char* target)
+{
+    initStreamConvertorComponentLibrary();
+    return Velkor::Component::createComponentObject<IStreamToFile>(source, target, Velkor::Component::ClassID::local,
+                                                                   Velkor::Component::ServerInfo::none);
+}
+
+// Feeds the bytes in pieces of odd sizes.
+bool PutAll(IStreamToFile& object, const MediaTools::Bytes& bytes)
+{
+    const size_t sizes[] = {7777, 13, 65536, 1001};
+    size_t at = 0;
+    for (size_t i = 0; at < bytes.size(); ++i) {
+        const size_t n = std::min(sizes[i % 4], bytes.size() - at);
+        if (!object.put(bytes.data() + at, static_cast<unsigned>(n)))
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// Our QXAV writer's stream of an ffmpeg-made TS, split by our parser.
+std::string QxavOf(const std::string& tsPath)
+{
+    const std::string path = MediaTools::FixtureDir("convert") + "/convert_source.qxav";
+    MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
+        std::vector<ParserTest::PulledFrame> frames =
+            ParserTest::StreamPass(12, ParserTest::ReadAll(tsPath), 65536);
+        MediaTools::Bytes out;
+        SGCreateParam param = {};
+        param.pUserData = &out;
+        param.pfnDataCallback = [](SGOutputData* chunk, void* user) {
+            auto* bytes = static_cast<MediaTools::Bytes*>(user);
+            bytes->insert(bytes->end(), chunk->pData, chunk->pData + chunk->nDataLen);
+        };
+        void* writer = SG_CreateHandle(3, &param);
+        SG_CreateHeader(writer, nullptr);
+        for (ParserTest::PulledFrame& f : frames) {
+            SGFrameInfo info = {};
+            info.dwSize = sizeof(info);
+            info.pData = f.body.data();
+            info.nDataLen = static_cast<uint32_t>(f.body.size());
+            info.nFrameType = static_cast<uint32_t>(f.info.frameType);
+            info.nFrameSubType = static_cast<uint32_t>(f.info.frameSubType);
+            info.nEncodeType = f.info.frameType == 1 ? 2 : static_cast<uint32_t>(f.info.encodeType);
+            info.nTimeStamp = static_cast<uint32_t>(f.info.timeStamp);
+            info.nWidth = static_cast<uint32_t>(f.info.width);
+            info.nHeight = static_cast<uint32_t>(f.info.height);
+            info.nFrameRate = 25;
+            info.nSampleRate = static_cast<uint32_t>(f.info.samplesPerSec);
+            info.nBitsPerSample = 16;
+            info.nChannels = static_cast<uint32_t>(f.info.channels);
+            SG_InputFrame(writer, &info);
+        }
+        SG_DestroyHandle(writer);
+        MediaTools::WriteFile(temp, out.data(), out.size());
+        return !out.empty();
+    });
+    return path;
+}
+
+struct SourceCase {
+    const char* name;
+    std::string (*make)();
+};
+
+std::string TsSource()
+{
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("convert") + "/convert_source.ts",
+                                MediaTools::Ffmpeg(std::string(kSource) + "-c:a aac -f mpegts {out}"));
+}
+
+std::string PsSource()
+{
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("convert") + "/convert_source.vob",
+                                MediaTools::Ffmpeg(std::string(kSource) + "-c:a mp2 -f vob {out}"));
+}
+
+std::string QxavSource()
+{
+    const std::string ts = TsSource();
+    return ts.empty() ? ts : QxavOf(ts);
+}
+
+class StreamToFileSources : public ::testing::TestWithParam<SourceCase> {};
+
+} // namespace
+
+TEST_P(StreamToFileSources, BecomeMp4sLikeTheSource)
+{
+    const std::string source = GetParam().make();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_" + GetParam().name + ".mp4";
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->open(out.c_str()));
+    const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    EXPECT_TRUE(object->setExtInfo("encryptkey_aes", key, sizeof(key))); // frames without a key check pass
+    ASSERT_TRUE(PutAll(*object.get(), MediaTools::ReadFile(source)));
+    EXPECT_TRUE(object->close());
+    long long files = 0;
+    EXPECT_TRUE(object->getParam("filecount", files));
+    EXPECT_EQ(files, 1);
+
+    std::istringstream probe(MediaTools::RunOutput(
+        "ffprobe -v error -count_frames -select_streams v -show_entries stream=codec_name,nb_read_frames,duration "
+        "-of csv=p=0 " + MediaTools::Quote(out)));
+    std::string line;
+    std::getline(probe, line);
+    EXPECT_EQ(line, "h264,10.000000,250");
+    EXPECT_EQ(MediaTools::RunOutput(MediaTools::Ffmpeg("-i " + MediaTools::Quote(out) + " -f null - 2>&1")), "");
+    EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+              MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, StreamToFileSources,
+                         ::testing::Values(SourceCase{"ts", &TsSource}, SourceCase{"ps", &PsSource},
+                                           SourceCase{"qxav", &QxavSource}),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+namespace {
+
+// A QXAV key frame whose key-check head was made for `key`.
+MediaTools::Bytes KeyCheckedFrame(const std::string& key)
+{
+    char hex[32];
+    Velkor::Utils::CMd5 md5;
+    md5.update(reinterpret_cast<const unsigned char*>(key.data()), key.size());
+    md5.hex(hex);
+    std::string text(hex, 32);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text += "QXAV";
+    text += '\x5A';
+    text += '\xA5';
+    const uint32_t check = Velkor::StreamPackage::GetCRC32(reinterpret_cast<const unsigned char*>(text.data()), 38);
+    ParserTest::QxavFrame frame;
+    frame.type = 0xFD;
+    frame.seq = 1;
+    frame.heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, 25),
+                                      ParserTest::Head({0xB3, 8, uint8_t(check), uint8_t(check >> 8), 0x5A, 0xA5,
+                                                        uint8_t(check >> 16), uint8_t(check >> 24)})});
+    frame.body = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x68, 0xCE, 0x38, 0x80, 0, 0, 0, 1, 0x65, 0x88, 0x84};
+    return ParserTest::BuildFrame(frame);
+}
+
+struct Codes {
+    std::vector<int> seen;
+    bool On(int code)
+    {
+        seen.push_back(code);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(StreamToFile, StreamKeyIsChecked)
+{
+    const std::string right = "0123456789abcdef";
+    MediaTools::Bytes stream = KeyCheckedFrame(right);
+    const MediaTools::Bytes second = KeyCheckedFrame(right);
+    stream.insert(stream.end(), second.begin(), second.end()); // the first frame completes when the next begins
+    for (const std::string& key : {right, std::string("fedcba9876543210")}) {
+        const bool good = key == right;
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" + (good ? "right" : "wrong") + ".mp4";
+        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
+        ASSERT_TRUE(object->open(out.c_str()));
+        Codes codes;
+        ASSERT_TRUE(object->setExceptionProc(ConvertorExceptionProc(&Codes::On, &codes)));
+        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key.data(), 16));
+        EXPECT_EQ(object->put(stream.data(), static_cast<unsigned>(stream.size())), good);
+        if (!good) {
+            EXPECT_EQ(Velkor::Infra::getLastError(), 14);
+            EXPECT_EQ(codes.seen, std::vector<int>({14}));
+        } else {
+            EXPECT_TRUE(codes.seen.empty());
+        }
+        object->close();
+        const std::string samples = MediaTools::RunOutput(
+            "ffprobe -v error -select_streams v -show_entries stream=nb_frames -of csv=p=0 " + MediaTools::Quote(out));
+        EXPECT_EQ(samples, good ? "2\n" : "") << "nothing of a refused frame is written";
+    }
+}
+
+TEST(StreamToFile, OpenFailuresAndParameters)
+{
+    TComPtr<IStreamToFile> unknownTarget = Make("UNKNOWN", "MP5");
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_never.mp4";
+    EXPECT_FALSE(unknownTarget->open(out.c_str()));
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    EXPECT_FALSE(object->open("/nonexistent-folder/out.mp4"));
+    EXPECT_FALSE(object->open(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(object->setParam("convertmode", 2));
+    EXPECT_TRUE(object->setParam("preheaderlen", 4096));
+    EXPECT_FALSE(object->setParam("other", 1));
+    EXPECT_TRUE(object->close()); // nothing open
+    EXPECT_FALSE(object->put("x", 1));
+    EXPECT_FALSE(object->rev_func1());
+    EXPECT_EQ(Velkor::Infra::getLastError(), 0x10030010);
+    EXPECT_EQ(Velkor::Infra::getErrMsg(1), std::string("Can\xA1\xAFt Create Handle, seriously"));
+}
+
+TEST(StreamConvManager, HandleTableAndCodes)
+{
+    CStreamConvManager& manager = CStreamConvManager::instance();
+    CStreamConvManager::Handle handle = nullptr;
+    auto sink = [](unsigned char*, int, void*) {};
+    EXPECT_EQ(manager.Open(23, sink, nullptr, &handle), 4u);
+    EXPECT_EQ(manager.OpenProc(23, [](unsigned char*, int, long long, long long, void*) {}, nullptr, &handle, 0), 2u);
+    EXPECT_EQ(manager.OpenFile(23, "/tmp/x", &handle, 0), 4u);
+    EXPECT_EQ(manager.Open(0, sink, nullptr, &handle), 4u); // no transport-stream writer: refused, not swallowed
+    const CStreamConvManager::Handle outside = reinterpret_cast<CStreamConvManager::Handle>(uintptr_t(4096));
+    EXPECT_EQ(manager.InputData(nullptr, reinterpret_cast<const unsigned char*>("x"), 1), 4u);
+    EXPECT_EQ(manager.InputData(outside, reinterpret_cast<const unsigned char*>("x"), 1), 1u);
+    EXPECT_EQ(manager.EndPut(outside), 1u);
+    EXPECT_EQ(manager.Close(outside), 0u);
+    EXPECT_EQ(manager.Close(nullptr), 1u);
+    EXPECT_EQ(manager.SetEncryptKey(outside, 1, reinterpret_cast<const unsigned char*>("k"), 1), 9u);
+
+    std::vector<CStreamConvManager::Handle> handles;
+    for (;;) {
+        CStreamConvManager::Handle h = nullptr;
+        const unsigned result = manager.Open(2, sink, nullptr, &h);
+        if (result != 0) {
+            EXPECT_EQ(result, 1u);
+            break;
+        }
+        handles.push_back(h);
+    }
+    EXPECT_EQ(handles.size(), 4095u);
+    manager.Close(handles[100]);
+    EXPECT_EQ(manager.Open(2, sink, nullptr, &handle), 0u);
+    EXPECT_EQ(handle, handles[100]); // the freed number comes back
+    handles[100] = handle;
+    for (CStreamConvManager::Handle h : handles)
+        manager.Close(h);
+}
