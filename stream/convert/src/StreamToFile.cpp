@@ -1,5 +1,6 @@
 #include "StreamConvertor/StreamConvertorComponent.h"
 
+#include "ConvertorData.h"
 #include "StreamConvertor/StreamConvManager.h"
 
 #include "Infra/Error.h"
@@ -13,33 +14,6 @@ namespace Velkor {
 namespace StreamConvertor {
 
 namespace {
-
-struct NameCode {
-    const char* first;
-    const char* second;
-    int code;
-};
-
-int Lookup(const NameCode* table, size_t count, const char* name, int otherwise)
-{
-    if (!name)
-        return otherwise;
-    for (size_t i = 0; i < count; ++i)
-        if (std::strcmp(name, table[i].first) == 0 || std::strcmp(name, table[i].second) == 0)
-            return table[i].code;
-    return otherwise;
-}
-
-class CStreamConvertorDataImpl : public IStreamConvertorData {
-public:
-    CStreamConvertorDataImpl(void* buffer, unsigned int length) : m_buffer(buffer), m_length(length) {}
-    void* getBuffer() override { return m_buffer; }
-    unsigned int getLen() override { return m_length; }
-
-private:
-    void* m_buffer;
-    unsigned int m_length;
-};
 
 class CStreamToFile : public IStreamToFile {
 public:
@@ -214,6 +188,23 @@ void UnregisterAtExit()
 
 } // namespace
 
+int LookupName(const NameCode* table, size_t count, const char* name, int otherwise)
+{
+    if (!name)
+        return otherwise;
+    for (size_t i = 0; i < count; ++i)
+        if (std::strcmp(name, table[i].first) == 0 || std::strcmp(name, table[i].second) == 0)
+            return table[i].code;
+    return otherwise;
+}
+
+void RegisterStreamToFileFactory()
+{
+    s_streamToFile = new CStreamToFileFactory(); // the registry keeps a pointer to it until exit
+    s_streamToFile->registerFactory(IStreamToFile::IFactory::iid());
+    std::atexit(&UnregisterAtExit);
+}
+
 int SourceParserType(const char* name)
 {
     static const NameCode sources[] = {
@@ -224,7 +215,7 @@ int SourceParserType(const char* name)
         {"RAW", "raw", 11},       {"CGI", "cgi", 16},           {"WAV", "wav", 17},
         {"FLV", "flv", 18},       {"HIKPS", "hikps", 145},      {"liyuan", "LIYUAN", 147},
         {"ZWSJ", "zwsj", 142},    {"STAR", "star", 146}};
-    return Lookup(sources, sizeof(sources) / sizeof(sources[0]), name, 0);
+    return LookupName(sources, sizeof(sources) / sizeof(sources[0]), name, 0);
 }
 
 int FileTargetType(const char* name)
@@ -233,7 +224,7 @@ int FileTargetType(const char* name)
                                        {"mp464", "MP464", 18}, {"mov64", "MOV64", 19},     {"flv", "FLV", 6},
                                        {"asf", "ASF", 7},  {"avi", "AVI", 13},             {"kav", "KAV", 11},
                                        {"wav", "WAV", 20}, {"qxps", "QXPS", 21}};
-    return Lookup(targets, sizeof(targets) / sizeof(targets[0]), name, -1);
+    return LookupName(targets, sizeof(targets) / sizeof(targets[0]), name, -1);
 }
 
 } // namespace StreamConvertor
@@ -244,9 +235,8 @@ void initStreamConvertorComponentLibrary()
     using namespace Velkor::StreamConvertor;
     static std::once_flag registered;
     std::call_once(registered, [] {
-        s_streamToFile = new CStreamToFileFactory(); // the registry keeps a pointer to it until exit
-        s_streamToFile->registerFactory(IStreamToFile::IFactory::iid());
-        std::atexit(&UnregisterAtExit);
+        RegisterStreamToStreamFactory();
+        RegisterStreamToFileFactory();
     });
     // The apostrophe of "Can't" is U+2019 in its GBK form, the bytes A1 AF.
     Velkor::Infra::setErrorMessage(1, "Can\xA1\xAFt Create Handle, seriously");

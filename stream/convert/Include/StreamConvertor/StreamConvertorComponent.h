@@ -1,6 +1,7 @@
 #pragma once
 // The converter's components: "StreamToFile" turns the bytes of a stream
-// into a container file (or hands the file's chunks to a procedure).
+// into a container file (or hands the file's chunks to a procedure),
+// "StreamToStream" into the bytes of another stream.
 // Created by source and target name once
 // initStreamConvertorComponentLibrary() has run.
 
@@ -17,6 +18,9 @@
 extern "C" STROVIN_API void initStreamConvertorComponentLibrary();
 
 namespace Velkor {
+namespace Memory {
+class CPacket;
+}
 namespace StreamConvertor {
 
 typedef std::map<Infra::CString, long long> ConvertorProperties;
@@ -65,12 +69,39 @@ public:
     STROVIN_CONVERTOR_RESERVED(22)
 };
 
+class IStreamToStream : public Component::IUnknown {
+public:
+    class IFactory : public Component::IFactoryUnknown {
+    public:
+        static const char* iid() { return "StreamToStream"; }
+        virtual IStreamToStream* create(const char* sourceName, const char* targetName) = 0;
+    };
+
+    virtual bool put(const void* data, unsigned int length) = 0;
+    virtual bool get(Memory::TSharedPtr<IStreamConvertorData>& data) = 0;
+    virtual bool setParam(const char* name, long long value) = 0;
+    virtual bool setExtInfo(const char* name, const void* data, unsigned int length) = 0;
+    virtual bool putOneFrame(const void* data, unsigned int length) = 0;
+    virtual bool getOneFrame(Memory::CPacket& packet) = 0;
+    virtual bool getParam(const char* name, long long& value) = 0;
+    virtual bool getExtInfo(const char* name, void* buffer, unsigned int& length) = 0;
+    STROVIN_CONVERTOR_RESERVED(1) STROVIN_CONVERTOR_RESERVED(2) STROVIN_CONVERTOR_RESERVED(3)
+    STROVIN_CONVERTOR_RESERVED(4) STROVIN_CONVERTOR_RESERVED(5) STROVIN_CONVERTOR_RESERVED(6)
+    STROVIN_CONVERTOR_RESERVED(7) STROVIN_CONVERTOR_RESERVED(8) STROVIN_CONVERTOR_RESERVED(9)
+    STROVIN_CONVERTOR_RESERVED(10) STROVIN_CONVERTOR_RESERVED(11) STROVIN_CONVERTOR_RESERVED(12)
+    STROVIN_CONVERTOR_RESERVED(13) STROVIN_CONVERTOR_RESERVED(14) STROVIN_CONVERTOR_RESERVED(15)
+    STROVIN_CONVERTOR_RESERVED(16) STROVIN_CONVERTOR_RESERVED(17) STROVIN_CONVERTOR_RESERVED(18)
+    STROVIN_CONVERTOR_RESERVED(19) STROVIN_CONVERTOR_RESERVED(20) STROVIN_CONVERTOR_RESERVED(21)
+    STROVIN_CONVERTOR_RESERVED(22) STROVIN_CONVERTOR_RESERVED(23)
+};
+
 #undef STROVIN_CONVERTOR_RESERVED
 
 // The parser type of a source name (0: detected) and the target type of a
-// file target name (-1: none).
+// file or stream target name (-1: none).
 int SourceParserType(const char* name);
 int FileTargetType(const char* name);
+int StreamTargetType(const char* name);
 
 } // namespace StreamConvertor
 } // namespace Velkor

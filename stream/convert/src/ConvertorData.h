@@ -1,0 +1,35 @@
+#pragma once
+// What the converter's components share: the data object over a chunk they
+// do not own, and the name tables and factory registration.
+
+#include "StreamConvertor/StreamConvertorComponent.h"
+
+#include <cstddef>
+
+namespace Velkor {
+namespace StreamConvertor {
+
+class CStreamConvertorDataImpl : public IStreamConvertorData {
+public:
+    CStreamConvertorDataImpl(void* buffer, unsigned int length) : m_buffer(buffer), m_length(length) {}
+    void* getBuffer() override { return m_buffer; }
+    unsigned int getLen() override { return m_length; }
+
+private:
+    void* m_buffer;
+    unsigned int m_length;
+};
+
+struct NameCode {
+    const char* first;
+    const char* second;
+    int code;
+};
+// The code of the row naming `name` in either form, else `otherwise`.
+int LookupName(const NameCode* table, size_t count, const char* name, int otherwise);
+
+void RegisterStreamToStreamFactory();
+void RegisterStreamToFileFactory();
+
+} // namespace StreamConvertor
+} // namespace Velkor

@@ -1,0 +1,157 @@
+#include "ConvertorData.h"
+#include "StreamConvertor/StreamConvManager.h"
+
+#include "Infra/Error.h"
+#include "Infra/Version.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <utility>
+
+namespace Velkor {
+namespace StreamConvertor {
+
+namespace {
+
+const int kRtpTarget = 2;
+
+// Converted bytes collected for get(): one block per put, or for RTP one
+// packet per get, oldest first.
+class CStreamToStream : public IStreamToStream {
+public:
+    CStreamToStream(const char* sourceName, const char* targetName) : m_targetType(StreamTargetType(targetName))
+    {
+        Manager().Init();
+        // The frame-by-frame kinds (15, 16) have no writer: they stay without a conversion.
+        if (m_targetType >= 0 && m_targetType != 15 && m_targetType != 16 &&
+            Manager().Open(SourceParserType(sourceName), m_targetType, &CStreamToStream::OnPacket, this, &m_handle) !=
+                SC_OK)
+            m_handle = nullptr;
+    }
+
+    ~CStreamToStream() override
+    {
+        if (m_handle)
+            Manager().Close(m_handle);
+        Manager().Cleanup();
+    }
+
+    void destroy() override { delete this; }
+
+    Infra::CVersion getVersion() override
+    {
+        return Infra::CVersion("Application", 1, 0, 0, "$Rev: 23572 $", "Apr 27 2017");
+    }
+
+    bool put(const void* data, unsigned int length) override
+    {
+        if (!data || length == 0 || !m_handle)
+            return false;
+        const unsigned result =
+            Manager().InputData(m_handle, static_cast<const unsigned char*>(data), static_cast<int>(length));
+        if (result != SC_OK) {
+            Infra::setLastError(static_cast<int>(result));
+            return false;
+        }
+        return true;
+    }
+
+    bool get(Memory::TSharedPtr<IStreamConvertorData>& data) override
+    {
+        if (!m_handle)
+            return false;
+        if (m_targetType == kRtpTarget) {
+            if (m_packets.empty()) {
+                m_copies.Clear();
+                return false;
+            }
+            data = Memory::TSharedPtr<IStreamConvertorData>(
+                new CStreamConvertorDataImpl(m_packets.front().first, m_packets.front().second));
+            m_packets.pop_front();
+            return true;
+        }
+        if (m_output.GetUsed() == 0)
+            return false;
+        data = Memory::TSharedPtr<IStreamConvertorData>(
+            new CStreamConvertorDataImpl(m_output.GetData(), m_output.GetUsed()));
+        m_output.Clear(); // the memory stays: the bytes are valid until the next put
+        return true;
+    }
+
+    bool setExtInfo(const char* name, const void* data, unsigned int length) override
+    {
+        if (!name || !data || std::strcmp(name, "encryptkey_aes") != 0)
+            return false;
+        Manager().SetEncryptKey(m_handle, 1, static_cast<const unsigned char*>(data), static_cast<int>(length));
+        return true;
+    }
+
+    // Named parameters of the conversion and frame by frame conversion are
+    // not offered by this converter.
+    bool setParam(const char*, long long) override { return false; }
+    bool getParam(const char*, long long&) override { return false; }
+    bool getExtInfo(const char*, void*, unsigned int&) override { return false; }
+    bool putOneFrame(const void*, unsigned int) override { return false; }
+    bool getOneFrame(Memory::CPacket&) override { return false; }
+
+private:
+    static CStreamConvManager& Manager() { return CStreamConvManager::instance(); }
+
+    static void OnPacket(unsigned char* data, int length, void* user)
+    {
+        CStreamToStream* self = static_cast<CStreamToStream*>(user);
+        if (!data || length <= 0)
+            return;
+        if (self->m_targetType == kRtpTarget) {
+            unsigned char* copy = self->m_copies.InsertBuffer(data, static_cast<uint32_t>(length));
+            if (copy)
+                self->m_packets.emplace_back(copy, static_cast<unsigned int>(length));
+        } else {
+            self->m_output.AppendBuffer(data, static_cast<uint32_t>(length));
+        }
+    }
+
+    CStreamConvManager::Handle m_handle = nullptr;
+    int m_targetType;
+    CDynamicBuffer m_output;
+    CLinkedBuffer m_copies;
+    std::deque<std::pair<unsigned char*, unsigned int>> m_packets;
+};
+
+class CStreamToStreamFactory : public IStreamToStream::IFactory {
+public:
+    const char* clsid() override { return "Local"; }
+    IStreamToStream* create(const char* sourceName, const char* targetName) override
+    {
+        return new CStreamToStream(sourceName, targetName);
+    }
+};
+
+CStreamToStreamFactory* s_factory = nullptr;
+
+void UnregisterAtExit()
+{
+    s_factory->unregisterFactory(IStreamToStream::IFactory::iid());
+}
+
+} // namespace
+
+void RegisterStreamToStreamFactory()
+{
+    s_factory = new CStreamToStreamFactory(); // the registry keeps a pointer to it until exit
+    s_factory->registerFactory(IStreamToStream::IFactory::iid());
+    std::atexit(&UnregisterAtExit);
+}
+
+int StreamTargetType(const char* name)
+{
+    static const NameCode targets[] = {{"ts", "TS", 0},     {"ps", "PS", 1},         {"rtp", "RTP", 2},
+                                       {"gdps", "GDPS", 4}, {"gaysps", "GAYSPS", 5}, {"asf", "ASF", 8},
+                                       {"flv", "FLV", 9},   {"kav", "KAV", 12},      {"qxps", "QXPS", 22},
+                                       {"ts_new", "TS_NEW", 15}, {"ps_new", "PS_NEW", 16}};
+    return LookupName(targets, sizeof(targets) / sizeof(targets[0]), name, -1);
+}
+
+} // namespace StreamConvertor
+} // namespace Velkor

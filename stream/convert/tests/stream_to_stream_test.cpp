@@ -1,0 +1,111 @@
+// "StreamToStream": an ffmpeg-made TS re-packed as program streams, QXAV
+// frames and RTP packets, read back by ffprobe and our parser.
+
+#include "StreamConvertor/StreamConvertorComponent.h"
+
+#include "Component/ComPtr.h"
+
+#include "MediaFixture.h"
+#include "MediaTools.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velkor::StreamConvertor;
+using Velkor::Component::TComPtr;
+using Velkor::Memory::TSharedPtr;
+
+namespace {
+
+TComPtr<IStreamToStream> Make(const char* source, const char* target)
+{
+    initStreamConvertorComponentLibrary();
+    return Velkor::Component::createComponentObject<IStreamToStream>(
+        source, target, Velkor::Component::ClassID::local, Velkor::Component::ServerInfo::none);
+}
+
+std::string Source()
+{
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("convert") + "/convert_source.ts",
+                                MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 "
+                                                   "-t 10 -c:v libx264 -g 50 -bf 0 -c:a aac -f mpegts {out}"));
+}
+
+// Every put followed by gets until none is left; the pieces in order.
+std::vector<MediaTools::Bytes> Convert(IStreamToStream& object, const MediaTools::Bytes& input, size_t* gets = nullptr)
+{
+    std::vector<MediaTools::Bytes> pieces;
+    for (size_t at = 0; at < input.size(); at += 9000) {
+        const size_t n = std::min<size_t>(9000, input.size() - at);
+        EXPECT_TRUE(object.put(input.data() + at, static_cast<unsigned>(n)));
+        TSharedPtr<IStreamConvertorData> data;
+        while (object.get(data)) {
+            const unsigned char* bytes = static_cast<const unsigned char*>(data->getBuffer());
+            pieces.emplace_back(bytes, bytes + data->getLen());
+            if (gets)
+                ++*gets;
+        }
+    }
+    return pieces;
+}
+
+MediaTools::Bytes Join(const std::vector<MediaTools::Bytes>& pieces)
+{
+    MediaTools::Bytes all;
+    for (const MediaTools::Bytes& p : pieces)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+} // namespace
+
+TEST(StreamToStream, ProgramStreamsPlayLikeTheSource)
+{
+    const std::string source = Source();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    for (const char* target : {"ps", "QXPS", "gaysps"}) {
+        TComPtr<IStreamToStream> object = Make("ts", target);
+        ASSERT_TRUE(object);
+        const MediaTools::Bytes out = Join(Convert(*object.get(), MediaTools::ReadFile(source)));
+        TSharedPtr<IStreamConvertorData> data;
+        EXPECT_FALSE(object->get(data)); // everything was taken
+        const std::string path = MediaTools::FixtureDir("convert") + "/sts_" + target + ".mpg";
+        MediaTools::WriteFile(path, out.data(), out.size());
+        // Without an end step the stream's last frame stays behind.
+        std::vector<std::string> ours = MediaTools::FrameMd5("-f mpeg -i " + MediaTools::Quote(path), "0:v:0");
+        std::vector<std::string> theirs = MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v:0");
+        ASSERT_EQ(ours.size(), 249u) << target;
+        theirs.resize(249);
+        EXPECT_EQ(ours, theirs) << target;
+    }
+}
+
+TEST(StreamToStream, QxavFramesAndRtpPackets)
+{
+    const std::string source = Source();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    TComPtr<IStreamToStream> kav = Make("TS", "kav");
+    const MediaTools::Bytes frames = Join(Convert(*kav.get(), MediaTools::ReadFile(source)));
+    const std::vector<ParserTest::PulledFrame> back = ParserTest::StreamPass(8, frames, 4096);
+    EXPECT_EQ(ParserTest::OfFrameType(back, 1).size(), 249u);
+
+    TComPtr<IStreamToStream> rtp = Make("ts", "RTP");
+    size_t gets = 0;
+    const std::vector<MediaTools::Bytes> packets = Convert(*rtp.get(), MediaTools::ReadFile(source), &gets);
+    ASSERT_GT(packets.size(), 1000u);
+    EXPECT_EQ(gets, packets.size()); // one packet per get
+    uint16_t sequence = 0;
+    for (const MediaTools::Bytes& p : packets) {
+        ASSERT_GE(p.size(), 14u);
+        EXPECT_EQ(size_t(p[0]) << 8 | p[1], p.size() - 2); // length field and RTP packet
+        const uint16_t number = uint16_t(p[4] << 8 | p[5]);
+        EXPECT_EQ(number, uint16_t(sequence + 1)); // oldest first
+        sequence = number;
+    }
+
+    TComPtr<IStreamToStream> none = Make("ts", "ts_new");
+    EXPECT_FALSE(none->put("x", 1));
+    TComPtr<IStreamToStream> unknown = Make("ts", "mp4");
+    TSharedPtr<IStreamConvertorData> data;
+    EXPECT_FALSE(unknown->put("x", 1));
+    EXPECT_FALSE(unknown->get(data));
+}
