@@ -4,6 +4,8 @@
 
 #include "StreamConvertor/StreamConvertorComponent.h"
 
+#include "Infra/Version.h"
+
 #include <cstddef>
 
 namespace Velkor {
@@ -28,8 +30,12 @@ struct NameCode {
 // The code of the row naming `name` in either form, else `otherwise`.
 int LookupName(const NameCode* table, size_t count, const char* name, int otherwise);
 
+// The version record of the three components.
+Infra::CVersion ConvertorVersion();
+
 void RegisterStreamToStreamFactory();
 void RegisterStreamToFileFactory();
+void RegisterFileToFileFactory();
 
 } // namespace StreamConvertor
 } // namespace Velkor

@@ -1,7 +1,7 @@
 #include "StreamConvertor/StreamConvertorComponent.h"
 
 #include "ConvertorData.h"
-#include "StreamConvertor/StreamConvManager.h"
+#include "FileTarget.h"
 
 #include "Infra/Error.h"
 #include "Infra/Version.h"
@@ -17,49 +17,20 @@ namespace {
 
 class CStreamToFile : public IStreamToFile {
 public:
-    CStreamToFile(const char* sourceName, const char* targetName)
-        : m_parserType(SourceParserType(sourceName)), m_targetType(FileTargetType(targetName))
-    {
-        Manager().Init();
-    }
-
-    ~CStreamToFile() override
-    {
-        if (m_handle)
-            Manager().Close(m_handle); // no trailer: close() ends a file
-        Manager().Cleanup();
-    }
+    CStreamToFile(const char* sourceName, const char* targetName) : m_target(sourceName, targetName) {}
 
     void destroy() override { delete this; }
 
-    Infra::CVersion getVersion() override
-    {
-        return Infra::CVersion("Application", 1, 0, 0, "$Rev: 23572 $", "Apr 27 2017");
-    }
+    Infra::CVersion getVersion() override { return ConvertorVersion(); }
 
-    bool open(const char* path) override
-    {
-        if (!path)
-            return false;
-        return Manager().OpenFile(m_parserType, m_targetType, path, &m_handle, m_reserve) == SC_OK;
-    }
-
-    bool open(ConvertorDataProc proc) override
-    {
-        if (proc.empty())
-            return false;
-        m_dataProc = proc;
-        return Manager().OpenProc(m_parserType, m_targetType, &CStreamToFile::OnChunk, this, &m_handle, m_reserve) ==
-               SC_OK;
-    }
+    bool open(const char* path) override { return m_target.OpenFile(path); }
+    bool open(ConvertorDataProc proc) override { return m_target.OpenProc(proc); }
 
     bool put(const void* data, unsigned int length) override
     {
-        if (!data || length == 0 || !m_handle)
+        if (!data || length == 0 || !m_target.IsOpen())
             return false;
-        const unsigned result =
-            Manager().InputData(m_handle, static_cast<const unsigned char*>(data), static_cast<int>(length));
-        DeliverException();
+        const unsigned result = m_target.Input(data, length);
         if (result != SC_OK) {
             Infra::setLastError(static_cast<int>(result));
             return false;
@@ -69,105 +40,27 @@ public:
 
     bool close() override
     {
-        if (!m_handle)
-            return true;
-        Manager().EndPut(m_handle);
-        m_properties["filecount"] = Manager().GetConvertorInfo(m_handle, "filecount");
-        Manager().Close(m_handle);
-        m_handle = nullptr;
+        if (m_target.IsOpen()) {
+            m_target.End();
+            m_target.Close();
+        }
         return true;
     }
 
-    bool setParam(const char* name, long long value) override
-    {
-        if (!name)
-            return false;
-        if (std::strcmp(name, "convertmode") == 0) {
-            if (value != 0 && value != 1)
-                return false;
-            Manager().SetConvertMode(m_handle, value);
-            return true;
-        }
-        if (std::strcmp(name, "preheaderlen") == 0) {
-            m_reserve = static_cast<unsigned>(value);
-            return true;
-        }
-        return false;
-    }
-
-    bool getParam(const char* name, long long& value) override
-    {
-        if (!name)
-            return false;
-        const ConvertorProperties::const_iterator it = m_properties.find(name);
-        value = it == m_properties.end() ? 0 : it->second;
-        return true;
-    }
-
+    bool setParam(const char* name, long long value) override { return m_target.SetParam(name, value); }
+    bool getParam(const char* name, long long& value) override { return m_target.GetParam(name, value); }
     bool setExtInfo(const char* name, const void* data, unsigned int length) override
     {
-        if (!name || !data || length == 0 || std::strcmp(name, "encryptkey_aes") != 0)
-            return false;
-        Manager().SetEncryptKey(m_handle, 1, static_cast<const unsigned char*>(data), static_cast<int>(length));
-        return true;
+        return m_target.SetExtInfo(name, data, length);
     }
-
     bool getbackup(Memory::TSharedPtr<IStreamConvertorData>& data, ConvertorProperties& info) override
     {
-        if (!m_handle)
-            return false;
-        SGOutputData out;
-        std::memset(&out, 0, sizeof(out));
-        if (static_cast<int>(Manager().GetBackup(m_handle, &out)) <= 0 || !out.pData || out.nDataLen == 0)
-            return false;
-        data = Memory::TSharedPtr<IStreamConvertorData>(new CStreamConvertorDataImpl(out.pData, out.nDataLen));
-        info["seekpos"] = out.nOffset;
-        info["seektype"] = out.nSeekMode;
-        return true;
+        return m_target.GetBackup(data, info);
     }
-
-    bool setExceptionProc(ConvertorExceptionProc proc) override
-    {
-        if (proc.empty())
-            return false;
-        m_exceptionProc = proc;
-        Manager().SetExceptionCallBack(&CStreamToFile::OnException, this, m_handle);
-        return true;
-    }
+    bool setExceptionProc(ConvertorExceptionProc proc) override { return m_target.SetExceptionProc(proc); }
 
 private:
-    static CStreamConvManager& Manager() { return CStreamConvManager::instance(); }
-
-    static void OnChunk(unsigned char* data, int length, long long position, long long mode, void* user)
-    {
-        CStreamToFile* self = static_cast<CStreamToFile*>(user);
-        if (self->m_dataProc.empty())
-            return;
-        ConvertorProperties properties;
-        properties["fileoffset"] = position;
-        properties["offsettype"] = mode;
-        CStreamConvertorDataImpl chunk(data, static_cast<unsigned int>(length));
-        self->m_dataProc(properties, chunk);
-    }
-
-    // Only recorded here; put() hands it to the procedure after the call.
-    static void OnException(int code, void* user) { static_cast<CStreamToFile*>(user)->m_exceptionCode = code; }
-
-    void DeliverException()
-    {
-        if (m_exceptionCode != 0 && !m_exceptionProc.empty())
-            m_exceptionProc(m_exceptionCode);
-        m_exceptionCode = 0;
-    }
-
-    CStreamConvManager::Handle m_handle = nullptr;
-    int m_parserType;
-    int m_targetType;
-    ConvertorExceptionProc m_exceptionProc;
-    ConvertorDataProc m_dataProc;
-    ConvertorProperties m_properties;
-    unsigned m_reserve = 0;
-    int m_exceptionCode = 0;
+    CFileTarget m_target;
 };
 
 class CStreamToFileFactory : public IStreamToFile::IFactory {
@@ -187,6 +80,11 @@ void UnregisterAtExit()
 }
 
 } // namespace
+
+Infra::CVersion ConvertorVersion()
+{
+    return Infra::CVersion("Application", 1, 0, 0, "$Rev: 23572 $", "Apr 27 2017");
+}
 
 int LookupName(const NameCode* table, size_t count, const char* name, int otherwise)
 {
@@ -237,6 +135,7 @@ void initStreamConvertorComponentLibrary()
     std::call_once(registered, [] {
         RegisterStreamToStreamFactory();
         RegisterStreamToFileFactory();
+        RegisterFileToFileFactory();
     });
     // The apostrophe of "Can't" is U+2019 in its GBK form, the bytes A1 AF.
     Velkor::Infra::setErrorMessage(1, "Can\xA1\xAFt Create Handle, seriously");

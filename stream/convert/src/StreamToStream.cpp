@@ -39,10 +39,7 @@ public:
 
     void destroy() override { delete this; }
 
-    Infra::CVersion getVersion() override
-    {
-        return Infra::CVersion("Application", 1, 0, 0, "$Rev: 23572 $", "Apr 27 2017");
-    }
+    Infra::CVersion getVersion() override { return ConvertorVersion(); }
 
     bool put(const void* data, unsigned int length) override
     {

@@ -7,6 +7,7 @@
 
 #include "Component/ComPtr.h"
 #include "Infra/Error.h"
+#include "Infra/Thread.h"
 #include "StreamPackage/StreamPackageApi.h"
 #include "StreamPackage/StreamTools.h"
 #include "Utils/Md5.h"
@@ -265,4 +266,54 @@ TEST(StreamConvManager, HandleTableAndCodes)
     handles[100] = handle;
     for (CStreamConvManager::Handle h : handles)
         manager.Close(h);
+}
+
+namespace {
+
+TComPtr<IFileToFile> MakeFileToFile(const char* source, const char* target)
+{
+    initStreamConvertorComponentLibrary();
+    return Velkor::Component::createComponentObject<IFileToFile>(source, target, Velkor::Component::ClassID::local,
+                                                                 Velkor::Component::ServerInfo::none);
+}
+
+// Polls the progress until 100, with a generous bound for a loaded machine.
+unsigned WaitForEnd(IFileToFile& object)
+{
+    unsigned percent = 0;
+    for (int i = 0; i < 6000 && percent != 100; ++i) {
+        object.getProcess(percent);
+        if (percent != 100)
+            Velkor::Infra::CThread::sleep(10);
+    }
+    return percent;
+}
+
+} // namespace
+
+TEST(FileToFile, ConvertsOnItsThread)
+{
+    const std::string source = TsSource();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/ftf.mp4";
+    TComPtr<IFileToFile> object = MakeFileToFile("ts", "mp4");
+    EXPECT_FALSE(object->close()); // nothing open
+    ASSERT_TRUE(object->open(source.c_str(), out.c_str()));
+    ASSERT_TRUE(object->startTransform(ConvertorExceptionProc()));
+    EXPECT_EQ(WaitForEnd(*object.get()), 100u);
+    EXPECT_TRUE(object->close());
+    long long files = 0;
+    object->getParam("filecount", files);
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+              MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v:0"));
+
+    const std::string empty = MediaTools::FixtureDir("convert") + "/empty.ts";
+    MediaTools::WriteFile(empty, "", 0);
+    TComPtr<IFileToFile> nothing = MakeFileToFile("ts", "mp4");
+    ASSERT_TRUE(nothing->open(empty.c_str(), (out + ".empty.mp4").c_str()));
+    ASSERT_TRUE(nothing->startTransform(ConvertorExceptionProc()));
+    EXPECT_EQ(WaitForEnd(*nothing.get()), 100u);
+    EXPECT_TRUE(nothing->close());
+    EXPECT_FALSE(MakeFileToFile("ts", "mp4")->open("/nonexistent/source.ts", out.c_str()));
 }

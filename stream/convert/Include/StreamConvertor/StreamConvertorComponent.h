@@ -1,7 +1,8 @@
 #pragma once
 // The converter's components: "StreamToFile" turns the bytes of a stream
 // into a container file (or hands the file's chunks to a procedure),
-// "StreamToStream" into the bytes of another stream.
+// "StreamToStream" into the bytes of another stream, "FileToFile" a source
+// file into a container file on a worker thread.
 // Created by source and target name once
 // initStreamConvertorComponentLibrary() has run.
 
@@ -93,6 +94,33 @@ public:
     STROVIN_CONVERTOR_RESERVED(16) STROVIN_CONVERTOR_RESERVED(17) STROVIN_CONVERTOR_RESERVED(18)
     STROVIN_CONVERTOR_RESERVED(19) STROVIN_CONVERTOR_RESERVED(20) STROVIN_CONVERTOR_RESERVED(21)
     STROVIN_CONVERTOR_RESERVED(22) STROVIN_CONVERTOR_RESERVED(23)
+};
+
+class IFileToFile : public Component::IUnknown {
+public:
+    class IFactory : public Component::IFactoryUnknown {
+    public:
+        static const char* iid() { return "FileToFile"; }
+        virtual IFileToFile* create(const char* sourceName, const char* targetName) = 0;
+    };
+
+    virtual bool open(const char* sourcePath, const char* targetPath) = 0;
+    virtual bool startTransform(ConvertorExceptionProc proc) = 0;
+    virtual bool getProcess(unsigned int& percent) = 0;
+    virtual bool close() = 0;
+    virtual bool setParam(const char* name, long long value) = 0;
+    virtual bool open(const char* sourcePath, ConvertorDataProc proc) = 0;
+    virtual bool getbackup(Memory::TSharedPtr<IStreamConvertorData>& data, ConvertorProperties& info) = 0;
+    virtual bool setExtInfo(const char* name, const void* data, unsigned int length) = 0;
+    virtual bool getParam(const char* name, long long& value) = 0;
+    STROVIN_CONVERTOR_RESERVED(1) STROVIN_CONVERTOR_RESERVED(2) STROVIN_CONVERTOR_RESERVED(3)
+    STROVIN_CONVERTOR_RESERVED(4) STROVIN_CONVERTOR_RESERVED(5) STROVIN_CONVERTOR_RESERVED(6)
+    STROVIN_CONVERTOR_RESERVED(7) STROVIN_CONVERTOR_RESERVED(8) STROVIN_CONVERTOR_RESERVED(9)
+    STROVIN_CONVERTOR_RESERVED(10) STROVIN_CONVERTOR_RESERVED(11) STROVIN_CONVERTOR_RESERVED(12)
+    STROVIN_CONVERTOR_RESERVED(13) STROVIN_CONVERTOR_RESERVED(14) STROVIN_CONVERTOR_RESERVED(15)
+    STROVIN_CONVERTOR_RESERVED(16) STROVIN_CONVERTOR_RESERVED(17) STROVIN_CONVERTOR_RESERVED(18)
+    STROVIN_CONVERTOR_RESERVED(19) STROVIN_CONVERTOR_RESERVED(20) STROVIN_CONVERTOR_RESERVED(21)
+    STROVIN_CONVERTOR_RESERVED(22)
 };
 
 #undef STROVIN_CONVERTOR_RESERVED
