@@ -8,6 +8,8 @@
 
 #include "Component/ComPtr.h"
 
+#include "ResourceUsage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,7 +17,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -51,20 +52,6 @@ struct MemoryFile {
         return true;
     }
 };
-
-double CpuSeconds(int who)
-{
-    rusage usage;
-    getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKiB(int who)
-{
-    rusage usage;
-    getrusage(who, &usage);
-    return usage.ru_maxrss;
-}
 
 void BM_OurStreamToFile(benchmark::State& state)
 {

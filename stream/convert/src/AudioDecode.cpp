@@ -60,32 +60,31 @@ int DecodeToPcm16(int encodeType, const unsigned char* body, int bodyLength, uns
     }
 }
 
+namespace {
+
+// The frame's body as PCM when it is one of the two types: `success`, else -1.
+int DecodeFrame(const SP_FRAME_INFO* frame, unsigned char* out, int& length, int type1, int type2, int success)
+{
+    if (frame && (frame->encodeType == type1 || frame->encodeType == type2))
+        length = DecodeToPcm16(frame->encodeType, frame->frameBody, static_cast<int>(frame->frameBodyLen), out, length);
+    else
+        length = -1;
+    if (length >= 0)
+        return success;
+    length = 0;
+    return -1;
+}
+
+} // namespace
+
 int CPCMDecode::Decode(const SP_FRAME_INFO* frame, unsigned char* out, int& length)
 {
-    if (!frame || (frame->encodeType != 7 && frame->encodeType != 16)) {
-        length = 0;
-        return -1;
-    }
-    length = DecodeToPcm16(frame->encodeType, frame->frameBody, static_cast<int>(frame->frameBodyLen), out, length);
-    if (length < 0) {
-        length = 0;
-        return -1;
-    }
-    return 0;
+    return DecodeFrame(frame, out, length, 7, 16, 0);
 }
 
 int CG711Decode::Decode(const SP_FRAME_INFO* frame, unsigned char* out, int& length)
 {
-    if (!frame || (frame->encodeType != 14 && frame->encodeType != 22)) {
-        length = 0;
-        return -1;
-    }
-    length = DecodeToPcm16(frame->encodeType, frame->frameBody, static_cast<int>(frame->frameBodyLen), out, length);
-    if (length < 0) {
-        length = 0;
-        return -1;
-    }
-    return 1;
+    return DecodeFrame(frame, out, length, 14, 22, 1);
 }
 
 } // namespace StreamConvertor

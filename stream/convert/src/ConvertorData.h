@@ -7,6 +7,7 @@
 #include "Infra/Version.h"
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace Velkor {
 namespace StreamConvertor {
@@ -32,6 +33,21 @@ int LookupName(const NameCode* table, size_t count, const char* name, int otherw
 
 // The version record of the three components.
 Infra::CVersion ConvertorVersion();
+
+// Registers the "Local" factory of interface I, making Impl from the source
+// and target names, and unregisters it at process exit.
+template <class I, class Impl>
+void RegisterLocalFactory()
+{
+    class Factory : public I::IFactory {
+    public:
+        const char* clsid() override { return "Local"; }
+        I* create(const char* sourceName, const char* targetName) override { return new Impl(sourceName, targetName); }
+    };
+    static Factory* factory = new Factory(); // the registry keeps a pointer to it until exit
+    factory->registerFactory(I::IFactory::iid());
+    std::atexit([] { factory->unregisterFactory(I::IFactory::iid()); });
+}
 
 void RegisterStreamToStreamFactory();
 void RegisterStreamToFileFactory();

@@ -119,29 +119,11 @@ private:
     std::atomic<unsigned> m_progress{0};
 };
 
-class CFileToFileFactory : public IFileToFile::IFactory {
-public:
-    const char* clsid() override { return "Local"; }
-    IFileToFile* create(const char* sourceName, const char* targetName) override
-    {
-        return new CFileToFile(sourceName, targetName);
-    }
-};
-
-CFileToFileFactory* s_factory = nullptr;
-
-void UnregisterAtExit()
-{
-    s_factory->unregisterFactory(IFileToFile::IFactory::iid());
-}
-
 } // namespace
 
 void RegisterFileToFileFactory()
 {
-    s_factory = new CFileToFileFactory(); // the registry keeps a pointer to it until exit
-    s_factory->registerFactory(IFileToFile::IFactory::iid());
-    std::atexit(&UnregisterAtExit);
+    RegisterLocalFactory<IFileToFile, CFileToFile>();
 }
 
 } // namespace StreamConvertor

@@ -89,6 +89,24 @@ CStreamConvManager::CStreamConvManager() : m_slots(new Slot[SLOT_COUNT]) {}
 
 CStreamConvManager::~CStreamConvManager() = default;
 
+// The MP4 converter reports type 3 whatever its target.
+CMP4StreamConv* CStreamConvManager::AsMp4(CConvert& record)
+{
+    return record.converter->TypeID() == 3 ? static_cast<CMP4StreamConv*>(record.converter.get()) : nullptr;
+}
+
+template <class Work>
+unsigned CStreamConvManager::WithRecord(Handle handle, unsigned missing, Work work)
+{
+    Slot* slot = getSlot(handle);
+    if (!slot)
+        return missing;
+    CSCAutoMutexLock lock(slot->mutex);
+    if (!slot->record)
+        return missing;
+    return work(*slot->record);
+}
+
 CStreamConvManager::Slot* CStreamConvManager::getSlot(Handle handle)
 {
     const uintptr_t n = reinterpret_cast<uintptr_t>(handle);
@@ -203,18 +221,13 @@ unsigned CStreamConvManager::InputData(Handle handle, const unsigned char* data,
 {
     if (!handle || !data || length <= 0)
         return SC_ERR_PARAM;
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    CConvert* record = slot->record.get();
-    if (!record)
-        return SC_ERR_HANDLE;
-    if (record->outputMode == 0)
-        return SC_ERR_NOT_OPEN;
-    if (SP_ParseData(record->parser, const_cast<unsigned char*>(data), length) != 0)
-        return SC_ERR_PARAM;
-    return ConvertFrames(*record);
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) -> unsigned {
+        if (record.outputMode == 0)
+            return SC_ERR_NOT_OPEN;
+        if (SP_ParseData(record.parser, const_cast<unsigned char*>(data), length) != 0)
+            return SC_ERR_PARAM;
+        return ConvertFrames(record);
+    });
 }
 
 // Every complete frame the parser holds, through the key check to the converter.
@@ -237,18 +250,14 @@ unsigned CStreamConvManager::ConvertFrames(CConvert& record)
 
 unsigned CStreamConvManager::EndPut(Handle handle)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record)
-        return SC_ERR_HANDLE;
-    // A stream's last frame completes only at its end: the parser gives it up now.
-    SP_FlushBuffer(slot->record->parser);
-    ConvertFrames(*slot->record);
-    if (slot->record->converter->TypeID() != 2)
-        slot->record->converter->EndInput();
-    return SC_OK;
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) -> unsigned {
+        // A stream's last frame completes only at its end: the parser gives it up now.
+        SP_FlushBuffer(record.parser);
+        ConvertFrames(record);
+        if (record.converter->TypeID() != 2)
+            record.converter->EndInput();
+        return SC_OK;
+    });
 }
 
 unsigned CStreamConvManager::Close(Handle handle)
@@ -265,32 +274,23 @@ unsigned CStreamConvManager::Close(Handle handle)
 
 unsigned CStreamConvManager::GetBackup(Handle handle, SGOutputData* out)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record)
-        return SC_ERR_HANDLE;
-    if (slot->record->converter->TypeID() == 2 || !out)
-        return SC_OK;
-    return static_cast<unsigned>(slot->record->converter->GetBackup(out));
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) -> unsigned {
+        if (record.converter->TypeID() == 2 || !out)
+            return SC_OK;
+        return static_cast<unsigned>(record.converter->GetBackup(out));
+    });
 }
 
 unsigned CStreamConvManager::SetEncryptKey(Handle handle, unsigned keyType, const unsigned char* key, int length)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_KEY_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    CConvert* record = slot->record.get();
-    if (!record)
-        return SC_ERR_KEY_HANDLE;
-    if (!key || length <= 0)
-        return SC_ERR_PARAM;
-    SP_StreamEncryptKey(record->parser, keyType, const_cast<unsigned char*>(key), static_cast<unsigned>(length));
-    Wipe(record->key);
-    record->key.assign(key, key + length);
-    return SC_OK;
+    return WithRecord(handle, SC_ERR_KEY_HANDLE, [&](CConvert& record) -> unsigned {
+        if (!key || length <= 0)
+            return SC_ERR_PARAM;
+        SP_StreamEncryptKey(record.parser, keyType, const_cast<unsigned char*>(key), static_cast<unsigned>(length));
+        Wipe(record.key);
+        record.key.assign(key, key + length);
+        return SC_OK;
+    });
 }
 
 unsigned CStreamConvManager::CheckEncryptKey(Handle handle, const SP_FRAME_INFO* frame)
@@ -299,13 +299,7 @@ unsigned CStreamConvManager::CheckEncryptKey(Handle handle, const SP_FRAME_INFO*
         return SC_ERR_HANDLE;
     if (frame->keyCheck == 0)
         return SC_OK;
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record)
-        return SC_ERR_HANDLE;
-    return CheckKey(*slot->record, *frame);
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) { return CheckKey(record, *frame); });
 }
 
 // MD5 of the key in upper-case hex, the tag and the frame's two salt bytes,
@@ -332,43 +326,32 @@ unsigned CStreamConvManager::CheckKey(CConvert& record, const SP_FRAME_INFO& fra
 
 unsigned CStreamConvManager::SetExceptionCallBack(SCExceptionCallback callback, void* user, Handle handle)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    CConvert* record = slot->record.get();
-    if (!record)
-        return SC_ERR_HANDLE;
-    record->exception = callback;
-    record->exceptionUser = user;
-    if (record->converter->TypeID() == 3)
-        return static_cast<unsigned>(
-            static_cast<CMP4StreamConv&>(*record->converter).SetExceptionCallBack(callback, user));
-    return SC_OK;
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) -> unsigned {
+        record.exception = callback;
+        record.exceptionUser = user;
+        if (CMP4StreamConv* mp4 = AsMp4(record))
+            return static_cast<unsigned>(mp4->SetExceptionCallBack(callback, user));
+        return SC_OK;
+    });
 }
 
 unsigned CStreamConvManager::SetConvertMode(Handle handle, long long mode)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return SC_ERR_HANDLE;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record)
-        return SC_ERR_HANDLE;
-    if (slot->record->converter->TypeID() == 3)
-        static_cast<CMP4StreamConv&>(*slot->record->converter).SetConvertMode(mode);
-    return SC_OK;
+    return WithRecord(handle, SC_ERR_HANDLE, [&](CConvert& record) -> unsigned {
+        if (CMP4StreamConv* mp4 = AsMp4(record))
+            mp4->SetConvertMode(mode);
+        return SC_OK;
+    });
 }
 
 unsigned CStreamConvManager::GetConvertorInfo(Handle handle, const char* name)
 {
-    Slot* slot = getSlot(handle);
-    if (!slot || !name)
+    if (!name || std::strcmp(name, "filecount") != 0)
         return 0;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record || slot->record->converter->TypeID() != 3 || std::strcmp(name, "filecount") != 0)
-        return 0;
-    return static_cast<unsigned>(static_cast<CMP4StreamConv&>(*slot->record->converter).GetFileCount());
+    return WithRecord(handle, 0, [&](CConvert& record) -> unsigned {
+        CMP4StreamConv* mp4 = AsMp4(record);
+        return mp4 ? static_cast<unsigned>(mp4->GetFileCount()) : 0;
+    });
 }
 
 } // namespace StreamConvertor

@@ -63,22 +63,6 @@ private:
     CFileTarget m_target;
 };
 
-class CStreamToFileFactory : public IStreamToFile::IFactory {
-public:
-    const char* clsid() override { return "Local"; }
-    IStreamToFile* create(const char* sourceName, const char* targetName) override
-    {
-        return new CStreamToFile(sourceName, targetName);
-    }
-};
-
-CStreamToFileFactory* s_streamToFile = nullptr;
-
-void UnregisterAtExit()
-{
-    s_streamToFile->unregisterFactory(IStreamToFile::IFactory::iid());
-}
-
 } // namespace
 
 Infra::CVersion ConvertorVersion()
@@ -98,9 +82,7 @@ int LookupName(const NameCode* table, size_t count, const char* name, int otherw
 
 void RegisterStreamToFileFactory()
 {
-    s_streamToFile = new CStreamToFileFactory(); // the registry keeps a pointer to it until exit
-    s_streamToFile->registerFactory(IStreamToFile::IFactory::iid());
-    std::atexit(&UnregisterAtExit);
+    RegisterLocalFactory<IStreamToFile, CStreamToFile>();
 }
 
 int SourceParserType(const char* name)

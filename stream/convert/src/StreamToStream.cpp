@@ -116,29 +116,11 @@ private:
     std::deque<std::pair<unsigned char*, unsigned int>> m_packets;
 };
 
-class CStreamToStreamFactory : public IStreamToStream::IFactory {
-public:
-    const char* clsid() override { return "Local"; }
-    IStreamToStream* create(const char* sourceName, const char* targetName) override
-    {
-        return new CStreamToStream(sourceName, targetName);
-    }
-};
-
-CStreamToStreamFactory* s_factory = nullptr;
-
-void UnregisterAtExit()
-{
-    s_factory->unregisterFactory(IStreamToStream::IFactory::iid());
-}
-
 } // namespace
 
 void RegisterStreamToStreamFactory()
 {
-    s_factory = new CStreamToStreamFactory(); // the registry keeps a pointer to it until exit
-    s_factory->registerFactory(IStreamToStream::IFactory::iid());
-    std::atexit(&UnregisterAtExit);
+    RegisterLocalFactory<IStreamToStream, CStreamToStream>();
 }
 
 int StreamTargetType(const char* name)

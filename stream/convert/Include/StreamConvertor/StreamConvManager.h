@@ -11,6 +11,8 @@
 namespace Velkor {
 namespace StreamConvertor {
 
+class CMP4StreamConv;
+
 // Answers of the manager.
 enum {
     SC_OK = 0,
@@ -71,6 +73,10 @@ private:
                      Handle* handle, unsigned reserve);
     // The slot of a handle from 1 to 4,095, else null.
     Slot* getSlot(Handle handle);
+    // `work` on a handle's record under its slot's lock; `missing` without one.
+    template <class Work>
+    unsigned WithRecord(Handle handle, unsigned missing, Work work);
+    static CMP4StreamConv* AsMp4(CConvert& record);
     int InsertConvert(std::unique_ptr<CConvert>& record);
     // Checked before a parser is made: the parsers have a table of the same size.
     bool HasFreeSlot();
