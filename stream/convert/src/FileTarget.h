@@ -6,6 +6,8 @@
 #include "StreamConvertor/StreamConvManager.h"
 #include "StreamConvertor/StreamConvertorComponent.h"
 
+#include "ConvertorData.h"
+
 namespace Velkor {
 namespace StreamConvertor {
 
@@ -48,6 +50,29 @@ private:
     ConvertorProperties m_properties;
     unsigned m_reserve = 0;
     volatile int m_exceptionCode = 0;
+};
+
+// The operations "StreamToFile" and "FileToFile" answer alike, over their conversion.
+template <class I>
+class TFileTargetComponent : public I {
+public:
+    void destroy() override { delete this; }
+    Infra::CVersion getVersion() override { return ConvertorVersion(); }
+    bool setParam(const char* name, long long value) override { return m_target.SetParam(name, value); }
+    bool getParam(const char* name, long long& value) override { return m_target.GetParam(name, value); }
+    bool setExtInfo(const char* name, const void* data, unsigned int length) override
+    {
+        return m_target.SetExtInfo(name, data, length);
+    }
+    bool getbackup(Memory::TSharedPtr<IStreamConvertorData>& data, ConvertorProperties& info) override
+    {
+        return m_target.GetBackup(data, info);
+    }
+
+protected:
+    TFileTargetComponent(const char* sourceName, const char* targetName) : m_target(sourceName, targetName) {}
+
+    CFileTarget m_target;
 };
 
 } // namespace StreamConvertor

@@ -18,18 +18,14 @@ const int kIdleWaitMs = 20;
 
 // Reads the source on its own thread into the conversion; after the end of
 // the source it waits until it is stopped.
-class CFileToFile : public IFileToFile, private Infra::CThread {
+class CFileToFile : public TFileTargetComponent<IFileToFile>, private Infra::CThread {
 public:
     CFileToFile(const char* sourceName, const char* targetName)
-        : Infra::CThread("FileToFileThread", priorDefault), m_target(sourceName, targetName)
+        : TFileTargetComponent(sourceName, targetName), Infra::CThread("FileToFileThread", priorDefault)
     {
     }
 
     ~CFileToFile() override { destroyThread(); }
-
-    void destroy() override { delete this; }
-
-    Infra::CVersion getVersion() override { return ConvertorVersion(); }
 
     bool open(const char* sourcePath, const char* targetPath) override
     {
@@ -68,17 +64,6 @@ public:
         return true;
     }
 
-    bool setParam(const char* name, long long value) override { return m_target.SetParam(name, value); }
-    bool getParam(const char* name, long long& value) override { return m_target.GetParam(name, value); }
-    bool setExtInfo(const char* name, const void* data, unsigned int length) override
-    {
-        return m_target.SetExtInfo(name, data, length);
-    }
-    bool getbackup(Memory::TSharedPtr<IStreamConvertorData>& data, ConvertorProperties& info) override
-    {
-        return m_target.GetBackup(data, info);
-    }
-
 private:
     bool OpenSource(const char* path)
     {
@@ -113,7 +98,6 @@ private:
         }
     }
 
-    CFileTarget m_target;
     Infra::CLfsFile m_source;
     long long m_length = 0;
     std::atomic<unsigned> m_progress{0};

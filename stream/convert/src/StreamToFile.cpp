@@ -15,13 +15,9 @@ namespace StreamConvertor {
 
 namespace {
 
-class CStreamToFile : public IStreamToFile {
+class CStreamToFile : public TFileTargetComponent<IStreamToFile> {
 public:
-    CStreamToFile(const char* sourceName, const char* targetName) : m_target(sourceName, targetName) {}
-
-    void destroy() override { delete this; }
-
-    Infra::CVersion getVersion() override { return ConvertorVersion(); }
+    CStreamToFile(const char* sourceName, const char* targetName) : TFileTargetComponent(sourceName, targetName) {}
 
     bool open(const char* path) override { return m_target.OpenFile(path); }
     bool open(ConvertorDataProc proc) override { return m_target.OpenProc(proc); }
@@ -47,20 +43,7 @@ public:
         return true;
     }
 
-    bool setParam(const char* name, long long value) override { return m_target.SetParam(name, value); }
-    bool getParam(const char* name, long long& value) override { return m_target.GetParam(name, value); }
-    bool setExtInfo(const char* name, const void* data, unsigned int length) override
-    {
-        return m_target.SetExtInfo(name, data, length);
-    }
-    bool getbackup(Memory::TSharedPtr<IStreamConvertorData>& data, ConvertorProperties& info) override
-    {
-        return m_target.GetBackup(data, info);
-    }
     bool setExceptionProc(ConvertorExceptionProc proc) override { return m_target.SetExceptionProc(proc); }
-
-private:
-    CFileTarget m_target;
 };
 
 } // namespace
