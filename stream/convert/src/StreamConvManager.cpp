@@ -1,4 +1,4 @@
-#include "StreamConvertor/StreamConvManager.h"
+#include "ConvertRecord.h"
 
 #include "StreamConvertor/KAVStreamConv.h"
 #include "StreamConvertor/MP4StreamConv.h"
@@ -32,15 +32,6 @@ bool IsPsTarget(int type)
     return type == 1 || type == 5 || type == 21 || type == 22;
 }
 
-// Wipes the key's bytes before their memory goes back.
-void Wipe(std::vector<unsigned char>& key)
-{
-    volatile unsigned char* p = key.data();
-    for (size_t i = 0; i < key.size(); ++i)
-        p[i] = 0;
-    key.clear();
-}
-
 } // namespace
 
 CStreamConvBase* CreateStreamConvObj(int targetType)
@@ -56,29 +47,6 @@ CStreamConvBase* CreateStreamConvObj(int targetType)
     return nullptr;
 }
 
-struct CStreamConvManager::CConvert {
-    intptr_t parser = 0;
-    std::unique_ptr<CStreamConvBase> converter;
-    SCStreamRoute stream = {nullptr, nullptr};
-    SCExceptionCallback exception = nullptr;
-    void* exceptionUser = nullptr;
-    int targetType = -1;
-    int outputMode = 0; // 0 closed, 1 file or position callback, 2 stream callback
-    std::vector<unsigned char> key;
-
-    ~CConvert()
-    {
-        if (parser)
-            SP_Destroy(parser);
-        Wipe(key);
-    }
-};
-
-struct CStreamConvManager::Slot {
-    CSCMutex mutex;
-    std::unique_ptr<CConvert> record;
-};
-
 CStreamConvManager& CStreamConvManager::instance()
 {
     static CStreamConvManager manager;
@@ -93,18 +61,6 @@ CStreamConvManager::~CStreamConvManager() = default;
 CMP4StreamConv* CStreamConvManager::AsMp4(CConvert& record)
 {
     return record.converter->TypeID() == 3 ? static_cast<CMP4StreamConv*>(record.converter.get()) : nullptr;
-}
-
-template <class Work>
-unsigned CStreamConvManager::WithRecord(Handle handle, unsigned missing, Work work)
-{
-    Slot* slot = getSlot(handle);
-    if (!slot)
-        return missing;
-    CSCAutoMutexLock lock(slot->mutex);
-    if (!slot->record)
-        return missing;
-    return work(*slot->record);
 }
 
 CStreamConvManager::Slot* CStreamConvManager::getSlot(Handle handle)

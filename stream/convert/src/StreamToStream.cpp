@@ -78,17 +78,42 @@ public:
 
     bool setExtInfo(const char* name, const void* data, unsigned int length) override
     {
-        if (!name || !data || std::strcmp(name, "encryptkey_aes") != 0)
+        if (!name || !data)
             return false;
-        Manager().SetEncryptKey(m_handle, 1, static_cast<const unsigned char*>(data), static_cast<int>(length));
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        if (std::strcmp(name, "encryptkey_aes") == 0)
+            Manager().SetEncryptKey(m_handle, 1, bytes, static_cast<int>(length));
+        else
+            Manager().SetExtInfo(m_handle, name, bytes, length);
         return true;
     }
 
-    // Named parameters of the conversion and frame by frame conversion are
-    // not offered by this converter.
-    bool setParam(const char*, long long) override { return false; }
-    bool getParam(const char*, long long&) override { return false; }
-    bool getExtInfo(const char*, void*, unsigned int&) override { return false; }
+    // The manager's answer is not passed on.
+    bool setParam(const char* name, long long value) override
+    {
+        if (!name)
+            return false;
+        Manager().SetParam(m_handle, name, value);
+        return true;
+    }
+
+    bool getParam(const char* name, long long& value) override
+    {
+        if (!name)
+            return false;
+        Manager().GetParam(m_handle, name, value);
+        return true;
+    }
+
+    bool getExtInfo(const char* name, void* buffer, unsigned int& length) override
+    {
+        if (!name || !buffer || length == 0)
+            return false;
+        Manager().GetExtInfo(m_handle, name, static_cast<unsigned char*>(buffer), length);
+        return true;
+    }
+
+    // Frame-by-frame conversion is not offered.
     bool putOneFrame(const void*, unsigned int) override { return false; }
     bool getOneFrame(Memory::CPacket&) override { return false; }
 

@@ -109,3 +109,51 @@ TEST(StreamToStream, QxavFramesAndRtpPackets)
     EXPECT_FALSE(unknown->put("x", 1));
     EXPECT_FALSE(unknown->get(data));
 }
+
+TEST(StreamToStream, NamedRtpParameters)
+{
+    TComPtr<IStreamToStream> rtp = Make("ts", "rtp");
+    long long value = -7;
+    EXPECT_TRUE(rtp->setParam("package_rtp_ssrc", 5));
+    EXPECT_TRUE(rtp->getParam("package_rtp_ssrc", value));
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(rtp->setParam("package_rtp_all_output_flag", 1));
+    value = -7;
+    rtp->getParam("package_rtp_all_output_flag", value);
+    EXPECT_EQ(value, -7); // read under the other spelling
+    rtp->getParam("packet_rtp_all_output_flag", value);
+    EXPECT_EQ(value, 1);
+    rtp->getParam("package_rtp_audio_ssrc", value);
+    EXPECT_EQ(value, 0); // not kept
+
+    unsigned char custom[] = {0x24, 0x02};
+    EXPECT_TRUE(rtp->setExtInfo("package_rtp_custom_data", custom, 2));
+    unsigned char buffer[8] = {};
+    unsigned length = 1;
+    EXPECT_TRUE(rtp->getExtInfo("package_rtp_custom_data", buffer, length));
+    EXPECT_EQ(length, 0u); // too small: nothing copied
+    length = sizeof(buffer);
+    EXPECT_TRUE(rtp->getExtInfo("package_rtp_custom_data", buffer, length));
+    ASSERT_EQ(length, 2u);
+    EXPECT_EQ(buffer[1], 0x02);
+
+    // Setting a parameter between frames keeps the packets' numbering going.
+    rtp->setParam("package_rtp_all_output_flag", 0); // one packet per get again
+    const MediaTools::Bytes input = MediaTools::ReadFile(Source());
+    const std::vector<MediaTools::Bytes> first = Convert(*rtp.get(), MediaTools::Bytes(input.begin(), input.begin() + 90000));
+    ASSERT_FALSE(first.empty());
+    rtp->setParam("package_rtp_payload_type", 96);
+    const std::vector<MediaTools::Bytes> second =
+        Convert(*rtp.get(), MediaTools::Bytes(input.begin() + 90000, input.begin() + 180000));
+    ASSERT_FALSE(second.empty());
+    auto number = [](const MediaTools::Bytes& p) { return uint16_t(p[6] << 8 | p[7]); }; // after "$", channel, length
+    EXPECT_EQ(first.front()[0], 0x24);
+    EXPECT_EQ(uint16_t(number(first.back()) + 1), number(second.front()));
+    EXPECT_EQ(second.front()[5] & 0x7F, 96);
+
+    TComPtr<IStreamToStream> ps = Make("ts", "ps");
+    EXPECT_TRUE(ps->setParam("package_rtp_ssrc", 5)); // no effect on other targets
+    value = -7;
+    ps->getParam("package_rtp_ssrc", value);
+    EXPECT_EQ(value, -7);
+}

@@ -58,6 +58,13 @@ public:
     unsigned SetConvertMode(Handle handle, long long mode);
     unsigned GetConvertorInfo(Handle handle, const char* name);
 
+    // Named parameters of the RTP packer (RTP targets), of the parser's RTP
+    // input (QXAV stream targets) and the PS converter's AAC bit rate.
+    unsigned SetParam(Handle handle, const char* name, long long value);
+    unsigned GetParam(Handle handle, const char* name, long long& value);
+    unsigned SetExtInfo(Handle handle, const char* name, const unsigned char* data, unsigned length);
+    unsigned GetExtInfo(Handle handle, const char* name, unsigned char* buffer, unsigned& length);
+
     CStreamConvManager(const CStreamConvManager&) = delete;
     CStreamConvManager& operator=(const CStreamConvManager&) = delete;
 
