@@ -10,7 +10,6 @@
 #include "Infra/Thread.h"
 #include "StreamPackage/StreamPackageApi.h"
 #include "StreamPackage/StreamTools.h"
-#include "Utils/Md5.h"
 
 #include "MediaFixture.h"
 #include "MediaTools.h"
@@ -18,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <cstdio>
 #include <sstream>
 
 using namespace Velkor::StreamConvertor;
@@ -151,28 +150,77 @@ INSTANTIATE_TEST_SUITE_P(Sources, StreamToFileSources,
 
 namespace {
 
-// A QXAV key frame whose key-check head was made for `key`.
-MediaTools::Bytes KeyCheckedFrame(const std::string& key)
+const MediaTools::Bytes kStreamKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE,
+                                      0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+const uint8_t kSalt[2] = {0x5A, 0xA5};
+
+// The key-check value as the producers of protected streams compute it.
+uint32_t KeyCheckByPython(const MediaTools::Bytes& key)
 {
-    char hex[32];
-    Velkor::Utils::CMd5 md5;
-    md5.update(reinterpret_cast<const unsigned char*>(key.data()), key.size());
-    md5.hex(hex);
-    std::string text(hex, 32);
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    text += "QXAV";
-    text += '\x5A';
-    text += '\xA5';
-    const uint32_t check = Velkor::StreamPackage::GetCRC32(reinterpret_cast<const unsigned char*>(text.data()), 38);
-    ParserTest::QxavFrame frame;
-    frame.type = 0xFD;
-    frame.seq = 1;
-    frame.heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, 25),
-                                      ParserTest::Head({0xB3, 8, uint8_t(check), uint8_t(check >> 8), 0x5A, 0xA5,
-                                                        uint8_t(check >> 16), uint8_t(check >> 24)})});
-    frame.body = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x68, 0xCE, 0x38, 0x80, 0, 0, 0, 1, 0x65, 0x88, 0x84};
-    return ParserTest::BuildFrame(frame);
+    std::string hex;
+    for (uint8_t b : key) {
+        char two[3];
+        std::snprintf(two, sizeof(two), "%02x", b);
+        hex += two;
+    }
+    const std::string script = "import hashlib, zlib; k = bytes.fromhex('" + hex +
+                               "'); print(zlib.crc32(hashlib.md5(k).hexdigest().upper().encode() + b'QXAV' + "
+                               "bytes([0x5A, 0xA5])))";
+    return static_cast<uint32_t>(std::stoul(MediaTools::RunOutput("/usr/bin/python3 -c \"" + script + "\"")));
+}
+
+// The TS source's pictures as QXAV frames whose bodies are enciphered with
+// AES-128 (ECB, by the openssl tool) after their first 64 bytes, each with
+// a key-check head for kStreamKey.
+std::string ProtectedQxav()
+{
+    const std::string path = MediaTools::FixtureDir("convert") + "/convert_protected.qxav";
+    MediaTools::MakeOnceWith(path, [](const std::string& temp) {
+        const std::string ts = TsSource();
+        if (ts.empty())
+            return false;
+        std::vector<ParserTest::PulledFrame> video =
+            ParserTest::OfFrameType(ParserTest::StreamPass(12, ParserTest::ReadAll(ts), 65536), 1);
+        // ECB enciphers block by block: every frame's range in one openssl call.
+        const size_t skip = 64;
+        MediaTools::Bytes plain;
+        std::vector<size_t> lengths;
+        for (const ParserTest::PulledFrame& f : video) {
+            const size_t length = f.body.size() > skip ? (f.body.size() - skip) / 16 * 16 : 0;
+            lengths.push_back(length);
+            plain.insert(plain.end(), f.body.begin() + skip, f.body.begin() + skip + length);
+        }
+        const MediaTools::Bytes cipher = ParserTest::OpensslEncrypt(kStreamKey, plain);
+        if (cipher.size() != plain.size())
+            return false;
+        const uint32_t check = KeyCheckByPython(kStreamKey);
+        MediaTools::Bytes stream;
+        size_t at = 0;
+        for (size_t i = 0; i < video.size(); ++i) {
+            const ParserTest::PulledFrame& f = video[i];
+            ParserTest::QxavFrame frame;
+            const bool key = f.info.frameSubType == 0;
+            frame.type = key ? 0xFD : 0xFC;
+            frame.seq = static_cast<uint32_t>(i + 1);
+            frame.timeStamp = static_cast<uint16_t>(i * 40);
+            frame.body = f.body;
+            std::copy(cipher.begin() + at, cipher.begin() + at + lengths[i], frame.body.begin() + skip);
+            at += lengths[i];
+            MediaTools::Bytes heads;
+            if (key)
+                heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, 25)});
+            heads = ParserTest::Concat(
+                {heads, ParserTest::HeadCipher(0, static_cast<uint16_t>(skip), static_cast<uint32_t>(lengths[i])),
+                 ParserTest::Head({0xB3, 8, uint8_t(check), uint8_t(check >> 8), kSalt[0], kSalt[1],
+                                   uint8_t(check >> 16), uint8_t(check >> 24)})});
+            frame.heads = heads;
+            const MediaTools::Bytes built = ParserTest::BuildFrame(frame);
+            stream.insert(stream.end(), built.begin(), built.end());
+        }
+        MediaTools::WriteFile(temp, stream.data(), stream.size());
+        return true;
+    });
+    return path;
 }
 
 struct Codes {
@@ -186,31 +234,47 @@ struct Codes {
 
 } // namespace
 
-TEST(StreamToFile, StreamKeyIsChecked)
+TEST(StreamToFile, ProtectedStreamNeedsItsKey)
 {
-    const std::string right = "0123456789abcdef";
-    MediaTools::Bytes stream = KeyCheckedFrame(right);
-    const MediaTools::Bytes second = KeyCheckedFrame(right);
-    stream.insert(stream.end(), second.begin(), second.end()); // the first frame completes when the next begins
-    for (const std::string& key : {right, std::string("fedcba9876543210")}) {
-        const bool good = key == right;
+    const std::string source = ProtectedQxav();
+    ASSERT_FALSE(source.empty()) << "the protected fixture could not be made";
+    const MediaTools::Bytes stream = MediaTools::ReadFile(source);
+    const MediaTools::Bytes wrong(16, 0x42);
+    {
+        // Without a key nothing is checked and nothing deciphered: the pictures are not the source's.
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_none.mp4";
+        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
+        ASSERT_TRUE(object->open(out.c_str()));
+        EXPECT_TRUE(PutAll(*object.get(), stream));
+        object->close();
+        EXPECT_NE(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+                  MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+    }
+    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong}) {
+        const bool good = key == &kStreamKey;
         const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" + (good ? "right" : "wrong") + ".mp4";
         TComPtr<IStreamToFile> object = Make("KAV", "MP4");
         ASSERT_TRUE(object->open(out.c_str()));
         Codes codes;
         ASSERT_TRUE(object->setExceptionProc(ConvertorExceptionProc(&Codes::On, &codes)));
-        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key.data(), 16));
-        EXPECT_EQ(object->put(stream.data(), static_cast<unsigned>(stream.size())), good);
-        if (!good) {
+        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
+        EXPECT_EQ(PutAll(*object.get(), stream), good);
+        if (good) {
+            EXPECT_TRUE(codes.seen.empty());
+        } else {
             EXPECT_EQ(Velkor::Infra::getLastError(), 14);
             EXPECT_EQ(codes.seen, std::vector<int>({14}));
-        } else {
-            EXPECT_TRUE(codes.seen.empty());
         }
         object->close();
-        const std::string samples = MediaTools::RunOutput(
-            "ffprobe -v error -select_streams v -show_entries stream=nb_frames -of csv=p=0 " + MediaTools::Quote(out));
-        EXPECT_EQ(samples, good ? "2\n" : "") << "nothing of a refused frame is written";
+        if (good) {
+            EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+                      MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+        } else {
+            EXPECT_EQ(MediaTools::RunOutput("ffprobe -v error -select_streams v -show_entries stream=nb_frames "
+                                            "-of csv=p=0 " + MediaTools::Quote(out)),
+                      "")
+                << "nothing of a refused frame is written";
+        }
     }
 }
 
