@@ -20,19 +20,24 @@ const int kRtpTarget = 2;
 // packet per get, oldest first.
 class CStreamToStream : public IStreamToStream {
 public:
-    CStreamToStream(const char* sourceName, const char* targetName) : m_targetType(StreamTargetType(targetName))
+    CStreamToStream(const char* sourceName, const char* targetName)
+        : m_targetType(StreamTargetType(targetName)), m_frameByFrame(m_targetType == 15 || m_targetType == 16)
     {
         Manager().Init();
-        // The frame-by-frame kinds (15, 16) have no writer: they stay without a conversion.
-        if (m_targetType >= 0 && m_targetType != 15 && m_targetType != 16 &&
-            Manager().Open(SourceParserType(sourceName), m_targetType, &CStreamToStream::OnPacket, this, &m_handle) !=
-                SC_OK)
+        if (m_frameByFrame) {
+            if (Manager().Open2(m_targetType, &m_handle) != SC_OK)
+                m_handle = nullptr;
+        } else if (m_targetType < 0 || Manager().Open(SourceParserType(sourceName), m_targetType,
+                                                      &CStreamToStream::OnPacket, this, &m_handle) != SC_OK) {
             m_handle = nullptr;
+        }
     }
 
     ~CStreamToStream() override
     {
-        if (m_handle)
+        if (m_handle && m_frameByFrame)
+            Manager().Close2(m_handle);
+        else if (m_handle)
             Manager().Close(m_handle);
         Manager().Cleanup();
     }
@@ -43,7 +48,7 @@ public:
 
     bool put(const void* data, unsigned int length) override
     {
-        if (!data || length == 0 || !m_handle)
+        if (!data || length == 0 || !m_handle || m_frameByFrame)
             return false;
         const unsigned result =
             Manager().InputData(m_handle, static_cast<const unsigned char*>(data), static_cast<int>(length));
@@ -56,7 +61,7 @@ public:
 
     bool get(Memory::TSharedPtr<IStreamConvertorData>& data) override
     {
-        if (!m_handle)
+        if (!m_handle || m_frameByFrame)
             return false;
         if (m_targetType == kRtpTarget) {
             if (m_packets.empty()) {
@@ -113,9 +118,16 @@ public:
         return true;
     }
 
-    // Frame-by-frame conversion is not offered.
-    bool putOneFrame(const void*, unsigned int) override { return false; }
-    bool getOneFrame(Memory::CPacket&) override { return false; }
+    bool putOneFrame(const void* data, unsigned int length) override
+    {
+        return m_frameByFrame && m_handle && data && length != 0 &&
+               Manager().PutOneFrame(m_handle, static_cast<const unsigned char*>(data), length) == SC_OK;
+    }
+
+    bool getOneFrame(Memory::CPacket& packet) override
+    {
+        return m_frameByFrame && m_handle && Manager().GetOneFrame(m_handle, packet) == SC_OK;
+    }
 
 private:
     static CStreamConvManager& Manager() { return CStreamConvManager::instance(); }
@@ -136,6 +148,7 @@ private:
 
     CStreamConvManager::Handle m_handle = nullptr;
     int m_targetType;
+    bool m_frameByFrame;
     CDynamicBuffer m_output;
     CLinkedBuffer m_copies;
     std::deque<std::pair<unsigned char*, unsigned int>> m_packets;

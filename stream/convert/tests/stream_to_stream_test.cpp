@@ -4,11 +4,14 @@
 #include "StreamConvertor/StreamConvertorComponent.h"
 
 #include "Component/ComPtr.h"
+#include "Memory/Packet.h"
 
 #include "MediaFixture.h"
 #include "MediaTools.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace Velkor::StreamConvertor;
 using Velkor::Component::TComPtr;
@@ -156,4 +159,26 @@ TEST(StreamToStream, NamedRtpParameters)
     value = -7;
     ps->getParam("package_rtp_ssrc", value);
     EXPECT_EQ(value, -7);
+}
+
+TEST(StreamToStream, FrameByFrameProgramStream)
+{
+    const std::string source = Source();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    TComPtr<IStreamToStream> object = Make("UNKNOWN", "ps_new");
+    Velkor::Memory::CPacket packet(1 << 20);
+    ASSERT_TRUE(packet.valid());
+    std::memset(packet.getBuffer(), 0xEE, 16);
+    EXPECT_TRUE(object->getOneFrame(packet)); // nothing put: the packet stays as it was
+    EXPECT_EQ(packet.getBuffer()[0], 0xEE);
+    EXPECT_FALSE(object->put("x", 1)); // a frame-by-frame conversion takes no stream
+    const MediaTools::Bytes input = MediaTools::ReadFile(source);
+    ASSERT_TRUE(object->putOneFrame(input.data(), 60000));
+    ASSERT_TRUE(object->getOneFrame(packet));
+    const unsigned char pack[] = {0x00, 0x00, 0x01, 0xBA};
+    EXPECT_EQ(std::memcmp(packet.getBuffer(), pack, 4), 0); // a program-stream pack
+
+    TComPtr<IStreamToStream> transport = Make("UNKNOWN", "ts_new"); // no transport-stream packer
+    EXPECT_FALSE(transport->putOneFrame(input.data(), 100));
+    EXPECT_FALSE(transport->getOneFrame(packet));
 }

@@ -9,6 +9,9 @@
 #include <memory>
 
 namespace Velkor {
+namespace Memory {
+class CPacket;
+}
 namespace StreamConvertor {
 
 class CMP4StreamConv;
@@ -64,6 +67,14 @@ public:
     unsigned GetParam(Handle handle, const char* name, long long& value);
     unsigned SetExtInfo(Handle handle, const char* name, const unsigned char* data, unsigned length);
     unsigned GetExtInfo(Handle handle, const char* name, unsigned char* buffer, unsigned& length);
+
+    // The frame-by-frame kind: bytes put, then the packed form of the frames
+    // they hold written into the caller's packet. Only the program stream
+    // ("ps_new", 16) has a packer; its handle is not a slot number.
+    unsigned Open2(int targetType, Handle* handle);
+    unsigned PutOneFrame(Handle handle, const unsigned char* data, unsigned length);
+    unsigned GetOneFrame(Handle handle, Memory::CPacket& packet);
+    unsigned Close2(Handle handle);
 
     CStreamConvManager(const CStreamConvManager&) = delete;
     CStreamConvManager& operator=(const CStreamConvManager&) = delete;
