@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 using namespace Velkor::StreamConvertor;
@@ -42,15 +43,23 @@ Frames Load(const std::string& name, const std::string& args, int parserType)
     return frames;
 }
 
-// H.264 with G.711 A-law at 8 kHz, in AVI.
+// H.264 with 8 kHz sound of the given ffmpeg codec, in AVI.
+Frames& H264With(const std::string& audioCodec)
+{
+    static std::map<std::string, Frames> made;
+    auto it = made.find(audioCodec);
+    if (it == made.end())
+        it = made.emplace(audioCodec, Load("convert_h264_" + audioCodec + ".avi",
+                                           "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=8000 -t 10 "
+                                           "-c:v libx264 -g 50 -bf 0 -c:a " + audioCodec + " -f avi",
+                                           14))
+                 .first;
+    return it->second;
+}
+
 Frames& H264Alaw()
 {
-    static Frames frames =
-        Load("convert_h264_alaw.avi",
-             "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=8000 -t 10 -c:v libx264 -g 50 -bf 0 "
-             "-c:a pcm_alaw -f avi",
-             14);
-    return frames;
+    return H264With("pcm_alaw");
 }
 
 std::string Out(const std::string& name)
@@ -92,14 +101,37 @@ struct ExceptionLog {
 
 } // namespace
 
-TEST(MP4StreamConv, G711BecomesAacAndPicturesStayTheSource)
+namespace {
+
+struct SoundCase {
+    const char* codec;  // ffmpeg's
+    bool eightBit;      // 16-bit samples turned into unsigned 8-bit ones
+};
+
+class Mp4Sound : public ::testing::TestWithParam<SoundCase> {};
+
+} // namespace
+
+TEST_P(Mp4Sound, BecomesAacAndPicturesStayTheSource)
 {
-    Frames& source = H264Alaw();
+    const SoundCase& c = GetParam();
+    Frames& source = H264With(c.codec);
     ASSERT_FALSE(source.pulled.empty()) << "ffmpeg or the parser gave no fixture";
-    const std::string path = Out("conv_h264_alaw.mp4");
+    const std::string path = Out(std::string("conv_h264_") + c.codec + (c.eightBit ? "_u8" : "") + ".mp4");
     CMP4StreamConv conv(3);
     ASSERT_EQ(conv.CreateContxt(const_cast<char*>(path.c_str()), 0), 0);
+    std::vector<std::vector<unsigned char>> narrowed;
     for (SP_FRAME_INFO& frame : source.Records()) {
+        if (c.eightBit && frame.frameType == 2) {
+            std::vector<unsigned char> u8(frame.frameBodyLen / 2);
+            for (size_t i = 0; i < u8.size(); ++i)
+                u8[i] = static_cast<unsigned char>((frame.frameBody[2 * i + 1] ^ 0x80));
+            narrowed.push_back(std::move(u8));
+            frame.frameBody = narrowed.back().data();
+            frame.frameBodyLen = static_cast<uint32_t>(narrowed.back().size());
+            frame.encodeType = 7;
+            frame.bitsPerSample = 8;
+        }
         int length = 1048576;
         ASSERT_EQ(conv.StreamConv(nullptr, length, &frame), 0);
         EXPECT_EQ(length, 0);
@@ -113,11 +145,20 @@ TEST(MP4StreamConv, G711BecomesAacAndPicturesStayTheSource)
     EXPECT_EQ(streams[0].frames, 250);
     EXPECT_NEAR(streams[0].duration, 10.0, 0.001);
     EXPECT_EQ(streams[1].codec, "aac");
-    EXPECT_NEAR(streams[1].duration, 10.0, 0.25); // within a couple of AAC frames
+    // The encoder keeps its last frames of 1,024 samples (128 ms at 8 kHz).
+    EXPECT_LE(streams[1].duration, 10.0);
+    EXPECT_GE(streams[1].duration, 10.0 - 3 * 0.128);
     EXPECT_EQ(MediaTools::RunOutput("ffmpeg -nostdin -v error -i " + MediaTools::Quote(path) + " -f null - 2>&1"), "");
     EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(path), "0:v:0"),
               MediaTools::FrameMd5("-i " + MediaTools::Quote(source.path), "0:v:0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Codecs, Mp4Sound,
+                         ::testing::Values(SoundCase{"pcm_alaw", false}, SoundCase{"pcm_mulaw", false},
+                                           SoundCase{"pcm_s16le", false}, SoundCase{"pcm_s16le", true}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) {
+                             return std::string(info.param.codec) + (info.param.eightBit ? "_u8" : "");
+                         });
 
 TEST(MP4StreamConv, PictureFormatChangeStartsTheNextFile)
 {
