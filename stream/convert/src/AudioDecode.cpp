@@ -43,7 +43,7 @@ int DecodeToPcm16(int encodeType, const unsigned char* body, int bodyLength, uns
         if (bodyLength > room / 2)
             return -1;
         for (int i = bodyLength - 1; i >= 0; --i) {
-            const short sample = static_cast<short>((body[i] - 128) << 8);
+            const short sample = static_cast<short>((body[i] - 128) * 256);
             std::memcpy(out + 2 * i, &sample, 2);
         }
         return bodyLength * 2;

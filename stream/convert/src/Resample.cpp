@@ -33,10 +33,11 @@ void DesignFilter(Resample_State& s)
 // Quadratic through before-previous (-1), previous (0) and x (+1), at the phase fraction.
 int16_t Interpolate(const Resample_State& s, int16_t x)
 {
-    const int32_t t = static_cast<int16_t>(int64_t(s.phase) * 32768 / s.outputRate);
-    const int32_t t2 = (t * t) >> 15;
-    const int32_t v = ((((t2 - t) * s.beforePrevious + (t2 + t) * x) >> 1) - t2 * s.previous) >> 15;
-    return Saturate(v + s.previous);
+    const int64_t t = static_cast<int16_t>(int64_t(s.phase) * 32768 / s.outputRate);
+    const int64_t t2 = (t * t) >> 15;
+    // 64-bit products: near full scale the sum of the two terms passes 2^31.
+    const int64_t v = ((((t2 - t) * s.beforePrevious + (t2 + t) * x) >> 1) - t2 * s.previous) >> 15;
+    return Saturate(static_cast<int32_t>(v + s.previous));
 }
 
 struct Output {

@@ -340,3 +340,18 @@ TEST(AACEncode, G711BecomesAacAndAacPassesThrough)
     EXPECT_EQ(encoder.Encode(&frame, out.data(), length), -1);
     EXPECT_EQ(length, 0);
 }
+
+TEST(Resampler, FullScaleSquareWaveStaysInRange)
+{
+    // Alternating extremes drive the interpolation's products past 32 bits.
+    Bytes pcm(2 * 4000);
+    for (size_t i = 0; i < pcm.size() / 2; ++i) {
+        const short s = (i / 3) % 2 ? 32767 : -32768;
+        std::memcpy(&pcm[2 * i], &s, 2);
+    }
+    for (int out : {16000, 6000}) {
+        Resampler r(8000, out);
+        const Bytes result = r.Run(pcm, 8000);
+        EXPECT_EQ(result.size() / 2, static_cast<size_t>(out) / 2) << out;
+    }
+}
