@@ -80,6 +80,13 @@ const NamedField<SP_RTP_PARAM> kParserFields[] = {
 
 #undef STROVIN_PARSER_FIELD
 
+// The parser's reading of RTP input (kind 0).
+bool ReadParserRtp(intptr_t parser, SP_RTP_PARAM& param)
+{
+    unsigned size = sizeof(param);
+    return SP_GetParam(parser, 0, &param, &size) == 0;
+}
+
 CRtpStreamConv* AsRtp(CStreamConvBase& converter)
 {
     return converter.TypeID() == kRtpType ? static_cast<CRtpStreamConv*>(&converter) : nullptr;
@@ -123,8 +130,7 @@ unsigned CStreamConvManager::SetParam(Handle handle, const char* name, long long
             if (!field)
                 return SC_OK;
             SP_RTP_PARAM param;
-            unsigned size = sizeof(param);
-            if (SP_GetParam(record.parser, 0, &param, &size) != 0)
+            if (!ReadParserRtp(record.parser, param))
                 return SC_ERR_PARAM;
             field->set(param, value);
             return SP_SetParam(record.parser, 0, &param, sizeof(param)) == 0 ? SC_OK : SC_ERR_PARAM;
@@ -152,8 +158,7 @@ unsigned CStreamConvManager::GetParam(Handle handle, const char* name, long long
         }
         if (record.converter->TypeID() == kKavStreamType) {
             SP_RTP_PARAM param;
-            unsigned size = sizeof(param);
-            if (SP_GetParam(record.parser, 0, &param, &size) != 0)
+            if (!ReadParserRtp(record.parser, param))
                 return SC_ERR_PARAM;
             if (const NamedField<SP_RTP_PARAM>* field = FindField(kParserFields, name, true))
                 value = field->get(param);
