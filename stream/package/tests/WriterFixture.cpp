@@ -1,4 +1,6 @@
-#include "Mp4Fixture.h"
+#include "WriterFixture.h"
+
+#include "MediaTools.h"
 
 #include "Infra/PrintLog.h"
 
@@ -7,7 +9,7 @@
 
 namespace PackageTest {
 
-Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate)
+Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType)
 {
     Source source;
     source.path = ParserTest::MakeMedia(name, ffmpegArgs);
@@ -16,10 +18,10 @@ Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32
     // The parser warns about every unbounded video PES of ffmpeg's streams.
     Velkor::Infra::setPrintLogLevel(2);
     const std::vector<ParserTest::PulledFrame> pulled =
-        ParserTest::StreamPass(12, ParserTest::ReadAll(source.path), 65536);
+        ParserTest::StreamPass(parserType, ParserTest::ReadAll(source.path), 65536);
     for (const ParserTest::PulledFrame& p : pulled) {
         SourceFrame f;
-        f.data = p.data;
+        f.data = p.body; // the elementary-stream bytes, without any container header
         std::memset(&f.info, 0, sizeof(f.info));
         f.info.dwSize = sizeof(f.info);
         f.info.nFrameType = static_cast<uint32_t>(p.info.frameType);
@@ -38,6 +40,26 @@ Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32
         f.info.pData = f.data.data();
         f.info.nDataLen = static_cast<uint32_t>(f.data.size());
     }
+    return source;
+}
+
+namespace {
+std::string H264At25(const char* audioCodec)
+{
+    return std::string("-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=r=48000 -t 20 -c:v libx264 "
+                       "-g 50 -bf 0 -c:a ") + audioCodec + " -pes_payload_size 0 -f mpegts";
+}
+} // namespace
+
+const Source& H264Aac()
+{
+    static const Source source = LoadSource("package_h264_aac_25.ts", H264At25("aac"), 25);
+    return source;
+}
+
+const Source& H264Mp2()
+{
+    static const Source source = LoadSource("package_h264_mp2_25.ts", H264At25("mp2"), 25);
     return source;
 }
 
@@ -125,18 +147,9 @@ std::vector<ProbeStream> ProbeStreams(const std::string& path)
     return streams;
 }
 
-std::vector<std::string> VideoFrameMd5(const std::string& path)
+std::vector<std::string> VideoFrameMd5(const std::string& path, const std::string& inputOptions)
 {
-    std::vector<std::string> sums;
-    const std::string text = RunCommand("ffmpeg -nostdin -v error -i '" + path + "' -map 0:v:0 -f framemd5 - 2>/dev/null");
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        sums.push_back(line.substr(line.rfind(',') + 1));
-    }
-    return sums;
+    return MediaTools::FrameMd5(inputOptions + " -i " + MediaTools::Quote(path), "0:v:0");
 }
 
 } // namespace PackageTest

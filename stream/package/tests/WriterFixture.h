@@ -41,8 +41,14 @@ struct PositionedFile {
     }
 };
 
-// ffmpeg output parsed by our parser; frames carry the rate ffmpeg was asked for.
-Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate);
+// ffmpeg output parsed by our parser (stream type 12 TS, 14 AVI); frames
+// carry the rate ffmpeg was asked for.
+Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType = 12);
+
+// ffmpeg's 1280x720 25 fps 20 s H.264 stream (no B-frames) with 48 kHz mono
+// AAC or MPEG audio layer II, split by our parser; made once per build.
+const Source& H264Aac();
+const Source& H264Mp2();
 
 // Writes every frame (or the first `limit`) through a writer of `type`;
 // the handle is finished unless `finish` is false.
@@ -64,6 +70,6 @@ struct ProbeStream {
 };
 std::vector<ProbeStream> ProbeStreams(const std::string& path);
 // The MD5 column of ffmpeg's framemd5 of a file's first video stream.
-std::vector<std::string> VideoFrameMd5(const std::string& path);
+std::vector<std::string> VideoFrameMd5(const std::string& path, const std::string& inputOptions = "");
 
 } // namespace PackageTest
