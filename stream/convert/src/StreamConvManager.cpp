@@ -7,6 +7,7 @@
 #include "StreamPackage/StreamTools.h"
 #include "StreamParser/StreamParserApi.h"
 #include "Utils/Md5.h"
+#include "Utils/StreamKeyCheck.h"
 
 #include <cctype>
 #include <cstring>
@@ -15,8 +16,6 @@
 
 namespace Velkor {
 namespace StreamConvertor {
-
-const unsigned char kKeyCheckTag[4] = {'Q', 'X', 'A', 'V'};
 
 namespace {
 
@@ -270,7 +269,7 @@ unsigned CStreamConvManager::CheckKey(CConvert& record, const SP_FRAME_INFO& fra
     md5.hex(reinterpret_cast<char*>(text));
     for (int i = 0; i < 32; ++i)
         text[i] = static_cast<unsigned char>(std::toupper(text[i]));
-    std::memcpy(text + 32, kKeyCheckTag, 4);
+    std::memcpy(text + 32, Utils::kStreamKeyCheckTag, 4);
     text[36] = frame.keyCheckByte1;
     text[37] = frame.keyCheckByte2;
     if (StreamPackage::GetCRC32(text, sizeof(text)) == frame.keyCheck)

@@ -28,10 +28,6 @@ enum {
     SC_ERR_KEY_MISMATCH = 14,
 };
 
-// The four bytes between the key's digest and a frame's two salt bytes in
-// the key check; the producers of protected streams use the same.
-extern const unsigned char kKeyCheckTag[4];
-
 class CStreamConvManager {
 public:
     enum { SLOT_COUNT = 4096 };
