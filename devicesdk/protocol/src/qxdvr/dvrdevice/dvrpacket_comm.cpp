@@ -5,6 +5,8 @@
 
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/Net/TcpSocket.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
 namespace dvrproto {
 
@@ -50,4 +52,137 @@ int sendSocketData_dvr2(void* link, void* packet, int length)
         return -1;
     }
     return static_cast<CTcpSocket*>(link)->WriteData(static_cast<char*>(packet), length);
+}
+
+int sendcammand_dvr2(CDvrDevice* device, void* packet, int length)
+{
+    CTcpSocket* link = device ? device->GetMainSocket() : nullptr;
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000B), "invalid socket");
+        return -1;
+    }
+    return link->WriteData(static_cast<char*>(packet), length);
+}
+
+namespace {
+
+bool routed(CDvrDevice* device, dvrproto::Route route = dvrproto::Route::General)
+{
+    return device && dvrproto::routeAccepts(route, device->GetDvrInfo().nDevType);
+}
+
+} // namespace
+
+bool sendMonitor_comm(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int)
+{
+    return routed(device) && sendMonitor_dvr2(device, channel, stream, start, netType, connectId, ip, port, 0);
+}
+
+bool sendMonitor_comm_multirealplay(CDvrDevice* device, afk_channel_connect_handle_param* params, int count,
+                                    bool start)
+{
+    return routed(device) && sendMonitor_dvr2_multirealplay(device, params, count, start);
+}
+
+bool sendPreview_comm(CDvrDevice* device, int splitType, int channel, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int)
+{
+    return routed(device) && sendPreview_dvr2(device, splitType, channel, start, netType, connectId, ip, port, 0);
+}
+
+bool sendCapture_comm(CDvrDevice* device, int channel, int unused, int flag)
+{
+    return routed(device) && sendCapture_dvr2(device, channel, unused, flag);
+}
+
+bool sendQueryRecord_comm(CDvrDevice* device, const afk_query_record_s& query, int mode)
+{
+    return routed(device) && sendQueryRecord_dvr2(device, query, mode);
+}
+
+bool sendQueryLog_comm(CDvrDevice* device, int value, int type, const char* data, int length)
+{
+    return routed(device) && sendQueryLog_dvr2(device, value, type, data, length);
+}
+
+bool sendDownload_comm(CDvrDevice* device, const NET_RECORDFILE_INFO& file, bool start, int isTime,
+                       unsigned int connectId, bool download, unsigned char iframes, unsigned int transaction,
+                       const char* address, int direction)
+{
+    if (!routed(device)) return false;
+    sendDownload_dvr2(device, file, false, isTime, connectId, download, iframes, 0, transaction, nullptr, direction);
+    return sendDownload_dvr2(device, file, start, isTime, connectId, download, iframes, 0, transaction, address,
+                             direction);
+}
+
+bool sendDownload_control_comm(CDvrDevice* device, int channel, int offset, int length, unsigned int connectId)
+{
+    return routed(device) && sendDownload_control_dvr2(device, channel, offset, length, connectId);
+}
+
+bool sendDownLoad_pause_comm(CDvrDevice* device, int channel, bool pause, unsigned int connectId)
+{
+    return routed(device) && sendDownLoad_pause_dvr2(device, channel, pause, connectId);
+}
+
+bool sendPlaySpeed_control_comm(CDvrDevice* device, const afk_playspeed_control_param_s* param)
+{
+    return routed(device) && sendPlaySpeed_control_dvr2(device, param);
+}
+
+bool sendIntelligentPlayBack_control_comm(CDvrDevice* device, const afk_IntelligentSearchPlay_control_param_s* param)
+{
+    return routed(device) && sendIntelligentPlayBack_control_dvr2(device, param);
+}
+
+bool sendForceIframe_comm(CDvrDevice* device, int channel, int stream)
+{
+    return routed(device) && sendForceIframe_dvr2(device, channel, stream);
+}
+
+bool sendLimitFlux_comm(CDvrDevice* device, uint16_t rate)
+{
+    return routed(device) && sendLimitFlux_dvr2(device, rate);
+}
+
+bool sendUpgradeControl_comm(CDvrDevice* device, afk_upgrade_channel_param_s* param)
+{
+    return routed(device) && sendUpgradeControl_dvr2(device, param);
+}
+
+int sendUpgradeData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                         afk_upgrade_channel_param_s* param)
+{
+    return routed(device) ? sendUpgradeData_dvr2(device, packetNumber, data, length, param) : -1;
+}
+
+bool sendSynopsisDownload_comm(CDvrDevice* device, const afk_Synopsis_file_info_s& file, bool start, int isTime,
+                               unsigned int connectId, unsigned char iframes, int fileKind, int taskId,
+                               int64_t startOffsetKB, int64_t endOffsetKB)
+{
+    if (!routed(device)) return false;
+    sendSynopsisDownload_dvr2(device, file, false, isTime, connectId, iframes, 0, fileKind, taskId, startOffsetKB,
+                              endOffsetKB);
+    return sendSynopsisDownload_dvr2(device, file, start, isTime, connectId, iframes, 0, fileKind, taskId,
+                                     startOffsetKB, endOffsetKB);
+}
+
+bool sendMultiRecordDownload_comm(CDvrDevice* device, bool start, unsigned int connectId, unsigned int transaction,
+                                  const afk_multiplayback_info* info)
+{
+    return routed(device, dvrproto::Route::MultiRecordDownload) &&
+           sendMultiRecordDownload_dvr2(device, start, connectId, transaction, info);
+}
+
+bool sendExportCfgFile_comm(CDvrDevice* device, bool start, int fileType)
+{
+    if (!routed(device)) return false;
+    sendExportCfgFile_dvr2(device, false, fileType);
+    return sendExportCfgFile_dvr2(device, start, fileType);
+}
+
+bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget, int listType)
+{
+    return routed(device) && LoadBlackWhiteFile_dvr2(device, start, listTarget, listType);
 }

@@ -1,0 +1,133 @@
+// Request builders of live video, preview, snapshots, record and log search,
+// playback and download, and the firmware upgrade; each fills a zeroed
+// packet and hands it to the device's main link (the binary form for
+// protocol version 5 or less, an 0xF4 text for 6 and above where one
+// exists). They answer true when the link accepted the last packet.
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/TimeFunctions.h"
+
+class CDvrDevice;
+
+typedef NET_RECORDFILE_INFO afk_record_file_info_s;
+static_assert(sizeof(afk_record_file_info_s) == 196, "record-file record as the search channel hands it on");
+
+struct afk_query_record_s {
+    int32_t nChannel; // 0-based, -1 all
+    int32_t nRecordType;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    char szCardNo[255];
+    uint8_t bEndTimeAsExt;
+    uint8_t byRecordFileProtocol;
+    int32_t nQueryMode; // 1 marks a continued query
+    uint8_t bTime;
+    uint8_t bExtendedRecord;
+};
+
+struct afk_channel_connect_handle_param {
+    void* pMediaChannel; // an open media channel, or null
+    int nChannel;
+    int nStreamType;
+    uint32_t nConnectID;
+    int nConnTag;
+};
+
+struct afk_playspeed_control_param_s {
+    int nChannel;
+    int nSpeedMode;
+    int nSpeed;
+    int bReverse;
+    int nPosition;
+    uint32_t nConnectID;
+};
+
+struct afk_IntelligentSearchPlay_control_param_s {
+    int nChannel;
+    unsigned char searchBlock[132];
+    uint8_t byMode;
+};
+
+struct afk_Synopsis_file_info_s {
+    int nChannel; // 0-based
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    uint32_t nDriveNo;
+    uint32_t nCluster;
+    uint8_t byHint;
+    char szFileDir[260];
+};
+
+struct afk_multiplayback_info {
+    char szSubChannels[256];
+    int nType;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    int nFrameRate;
+    int nBitRate;
+    char szResolution[32];
+};
+
+// (channel, value a, value b, status, user): progress is (total, sent, 0);
+// a device reply is (0, 0, status) or, for a progress byte, (its address, 1, 4).
+typedef int (*afk_upgrade_callback)(void* channel, intptr_t valueA, intptr_t valueB, int status, void* user);
+
+struct afk_upgrade_channel_param_s {
+    afk_upgrade_callback cbUpgrade;
+    void* pUser;
+    char szFilePath[256];
+    int nPacketValue;
+    uint32_t nFileSize;
+    int nUpgradeMode;  // 0 device firmware, 1 configuration import, 2 attached camera firmware
+    uint8_t byUpgradeType;
+    int bMd5;
+    char szMd5[33];
+    int bFirstPacket; // cleared by the first data packet
+    int bResume;
+    uint32_t nResumeOffset;
+};
+
+// Packed device time (year from 2000 in bits 26-31, then month, day, hour,
+// minute, second).
+uint32_t packDeviceTime(const NET_TIME& time);
+NET_TIME unpackDeviceTime(uint32_t packed);
+
+bool sendMonitor_dvr2(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int transaction);
+bool sendMonitor_dvr2_multirealplay(CDvrDevice* device, afk_channel_connect_handle_param* params, int count,
+                                    bool start);
+bool sendPreview_dvr2(CDvrDevice* device, int splitType, int channel, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int transaction);
+bool sendCapture_dvr2(CDvrDevice* device, int channel, int unused, int flag);
+bool sendQueryRecord_dvr2(CDvrDevice* device, const afk_query_record_s& query, int mode);
+bool sendQueryLog_dvr2(CDvrDevice* device, int value, int type, const char* data, int length);
+bool sendDownload_dvr2(CDvrDevice* device, const afk_record_file_info_s& file, bool start, int isTime,
+                       unsigned int connectId, bool download, unsigned char iframes, int offsetLength,
+                       unsigned int transaction, const char* address, int direction);
+bool sendDownload_control_dvr2(CDvrDevice* device, int channel, int offset, int length, unsigned int connectId);
+bool sendDownLoad_pause_dvr2(CDvrDevice* device, int channel, bool pause, unsigned int connectId);
+bool sendPlaySpeed_control_dvr2(CDvrDevice* device, const afk_playspeed_control_param_s* param);
+bool sendIntelligentPlayBack_control_dvr2(CDvrDevice* device, const afk_IntelligentSearchPlay_control_param_s* param);
+bool sendForceIframe_dvr2(CDvrDevice* device, int channel, int stream);
+bool sendLimitFlux_dvr2(CDvrDevice* device, uint16_t rate);
+bool sendUpgradeControl_dvr2(CDvrDevice* device, afk_upgrade_channel_param_s* param);
+// The main link's result (-3 when its queue is full); -1 for a block over 1,024 bytes.
+int sendUpgradeData_dvr2(CDvrDevice* device, int packetNumber, const char* data, int length,
+                         afk_upgrade_channel_param_s* param);
+
+// Synopsis (file kind 1) or source-record (2) download, always as text.
+bool sendSynopsisDownload_dvr2(CDvrDevice* device, const afk_Synopsis_file_info_s& file, bool start, int isTime,
+                               unsigned int connectId, unsigned char iframes, int offsetLength, int fileKind,
+                               int taskId, int64_t startOffsetKB, int64_t endOffsetKB);
+bool sendMultiRecordDownload_dvr2(CDvrDevice* device, bool start, unsigned int connectId, unsigned int transaction,
+                                  const afk_multiplayback_info* info);
+bool sendExportCfgFile_dvr2(CDvrDevice* device, bool start, int fileType);
+bool LoadBlackWhiteFile_dvr2(CDvrDevice* device, bool start, int listTarget, int listType);
+
+// Record-file records out of a record search reply's extension; the caller
+// frees the array with delete[]. Null and 0 when no whole record is there.
+void parseSearchRecordResult_dvr2(int channel, const unsigned char* extension, int length,
+                                  afk_record_file_info_s** records, int* count, bool picture, int replyType,
+                                  bool extended);
