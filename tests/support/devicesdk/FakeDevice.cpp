@@ -142,3 +142,19 @@ std::string devsdktest::makePacket(unsigned char command, const std::string& ext
     for (int i = 0; i < 4; ++i) packet[static_cast<size_t>(4 + i)] = static_cast<char>(length >> (8 * i));
     return packet + extension;
 }
+
+void devsdktest::FakeDevice::setReceiveBuffer(int bytes)
+{
+    setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
+std::vector<std::string> devsdktest::FakeDevice::readPackets(size_t count, int timeoutMs)
+{
+    std::vector<std::string> packets;
+    while (packets.size() < count) {
+        std::string packet = readPacket(timeoutMs);
+        if (packet.empty()) break;
+        packets.push_back(std::move(packet));
+    }
+    return packets;
+}

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace devsdktest {
 
@@ -32,6 +33,11 @@ public:
     // Listens again on the same port.
     bool listenAgain();
     bool hasClient() const { return m_client != -1; }
+    // Shrinks the receive buffer of links accepted from now on, so that a
+    // device that does not read soon backs the sender up.
+    void setReceiveBuffer(int bytes);
+    // Packets of the private protocol until `count` came or the time ran out.
+    std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
     // A loopback port that refuses connections.
     static int refusingPort();
