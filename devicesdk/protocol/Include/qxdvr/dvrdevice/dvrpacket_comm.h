@@ -83,6 +83,14 @@ inline void setWideChannel(unsigned char* header, int oneBasedChannel)
     header[2] = static_cast<unsigned char>((oneBasedChannel >> 8) & 0xFF);
 }
 
+// Caller text that becomes a "key:value" line must not add lines of its own.
+inline bool isOneLine(const char* text)
+{
+    for (; text && *text; ++text)
+        if (*text == '\r' || *text == '\n') return false;
+    return true;
+}
+
 // Which device type codes a routing function hands to its builder.
 enum class Route {
     General,             // most requests

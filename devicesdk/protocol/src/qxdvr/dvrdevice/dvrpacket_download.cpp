@@ -23,12 +23,6 @@ bool sendTextPacket(CDvrDevice* device, const std::string& text, size_t bufferSi
     return sendcammand_dvr2(device, &packet[0], static_cast<int>(32 + length)) >= 0;
 }
 
-// Caller text that becomes a "key:value" line must not add lines of its own.
-bool isOneLine(const char* text)
-{
-    return !text || !strpbrk(text, "\r\n");
-}
-
 std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string line(const char* format, ...)
 {
@@ -66,7 +60,7 @@ bool sendSynopsisDownload_dvr2(CDvrDevice* device, const afk_Synopsis_file_info_
     std::string text;
     if (fileKind == 1 || fileKind == 2) {
         const bool synopsis = fileKind == 1;
-        if (!synopsis && !isOneLine(file.szFileDir)) return false;
+        if (!synopsis && !dvrproto::isOneLine(file.szFileDir)) return false;
         const std::string tab = synopsis ? kTabs11 : std::string();
         text = "TransactionID:0\r\n" + tab + "Method:GetParameterNames\r\n" + tab +
                "ParameterName:Velkor.Device.Network.PlayBack.General\r\n" + (synopsis ? tab : std::string(3, '\t')) +
@@ -98,7 +92,7 @@ bool sendMultiRecordDownload_dvr2(CDvrDevice* device, bool start, unsigned int c
                                    "PlayBack.Stop\r\nchannel:%d\r\nConnectionID:%d\r\n",
                                    static_cast<int>(transaction), 0, connection),
                               1056);
-    if (!info || !isOneLine(info->szSubChannels) || !isOneLine(info->szResolution)) return false;
+    if (!info || !dvrproto::isOneLine(info->szSubChannels) || !dvrproto::isOneLine(info->szResolution)) return false;
     const std::string text =
         line("TransactionID:%d\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network.PlayBack.Compress\r\n",
              static_cast<int>(transaction)) +

@@ -133,7 +133,7 @@ NET_TIME unpackDeviceTime(uint32_t packed)
 bool sendMonitor_dvr2(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
                       const char* ip, int port, unsigned int transaction)
 {
-    if (!device) return false;
+    if (!device || !dvrproto::isOneLine(ip)) return false;
     if (textForm(device))
         return sendMonitorText(device, channel, stream, start, netType, connectId, ip, port, transaction);
     const int n = device->GetDvrInfo().nChannelCount;
@@ -196,7 +196,7 @@ bool sendMonitor_dvr2_multirealplay(CDvrDevice* device, afk_channel_connect_hand
 bool sendPreview_dvr2(CDvrDevice* device, int splitType, int channel, bool start, int netType, unsigned int connectId,
                       const char* ip, int port, unsigned int transaction)
 {
-    if (!device) return false;
+    if (!device || !dvrproto::isOneLine(ip)) return false;
     if (textForm(device)) {
         char text[512];
         int length = snprintf(text, sizeof text,
@@ -321,7 +321,7 @@ bool sendDownload_dvr2(CDvrDevice* device, const afk_record_file_info_s& file, b
                        unsigned int connectId, bool download, unsigned char iframes, int offsetLength,
                        unsigned int transaction, const char* address, int direction)
 {
-    if (!device) return false;
+    if (!device || !dvrproto::isOneLine(address)) return false;
     const bool picture = file.nRecordFileType == 4;
     const int pictureIndex = file.bImportantRecID * 256 + file.bHint;
     const int channel = static_cast<int>(file.ch);
