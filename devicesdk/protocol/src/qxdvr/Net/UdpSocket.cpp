@@ -17,8 +17,8 @@ const int kLeadLength = 8;
 
 int extensionUnit(uint32_t extension, int fixed)
 {
-    // Units of 51200 bytes or more are refused by every reader.
-    if (extension >= static_cast<uint32_t>(kMaxUnitLength)) return -1;
+    // A header and extension of 51200 bytes or more is refused by every reader.
+    if (extension >= static_cast<uint32_t>(kMaxUnitLength - 32)) return -1;
     return static_cast<int>(extension) + fixed;
 }
 

@@ -1,0 +1,99 @@
+// Outside bytes through the main link's framing into the reply dispatch of a
+// device with a live view open, and into the reply handlers of the search,
+// download and upgrade channels in each of their modes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "qxdvr/Net/SocketCallBack.h"
+#include "qxdvr/Net/TcpSocket.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/dvrdevice/dvrdownloadchannel.h"
+#include "qxdvr/dvrdevice/dvrmediachannel.h"
+#include "qxdvr/dvrdevice/dvrsearchchannel.h"
+#include "qxdvr/dvrdevice/dvrupgradechannel.h"
+
+namespace {
+
+int swallow(void*, unsigned char*, unsigned int, void*, void*) { return 0; }
+int swallowUpgrade(void*, intptr_t, intptr_t, int, void*) { return 0; }
+int swallowEvent(void*, int, void*, void*) { return 0; }
+
+struct Target {
+    Target()
+    {
+        afk_dvrdevice_info info{};
+        info.nDevType = 6;
+        info.nChannelCount = 4;
+        device = new CDvrDevice(info, nullptr, "127.0.0.1", 1, nullptr, nullptr, nullptr, &swallowEvent, nullptr, 0,
+                                nullptr, 0, nullptr, 0);
+        afk_media_channel_param_s media{};
+        media.fnCallback = &swallow;
+        media.bOpenLater = 1;
+        int error = 0;
+        for (int channel = 0; channel < 4; ++channel) {
+            media.nChannelID = channel;
+            device->open_channel(device, 1, &media, &error);
+        }
+        for (int type = 0; type <= 18; ++type) {
+            afk_search_channel_param_s search{};
+            search.fnCallback = &swallow;
+            search.nSearchType = type;
+            search.nSubType = type == 5 ? 210 : 1;
+            search.query.bExtendedRecord = type == 18;
+            channels.emplace_back(new CDvrSearchChannel(device, search));
+        }
+        for (int mode = 0; mode <= 4; ++mode) {
+            afk_download_channel_param_s download{};
+            download.fnCallback = &swallow;
+            download.nMode = mode;
+            channels.emplace_back(new CDvrDownLoadChannel(device, 3, download));
+        }
+        for (int mode = 0; mode <= 2; ++mode) {
+            afk_upgrade_channel_param_s upgrade{};
+            upgrade.cbUpgrade = &swallowUpgrade;
+            upgrade.nUpgradeMode = mode;
+            channels.emplace_back(new CDvrUpgradeChannel(device, upgrade));
+        }
+    }
+
+    static int onPacket(unsigned char* packet, int len, void* user)
+    {
+        auto* self = static_cast<Target*>(user);
+        OnOtherPacket(packet, len, self->device);
+        std::vector<unsigned char> copy(packet, packet + len);
+        for (auto& channel : self->channels) channel->OnRespond(copy.data(), len);
+        OnSubOtherPacket(copy.data(), len, self->channels.front().get());
+        return 0;
+    }
+
+    CDvrDevice* device;
+    struct Release {
+        void operator()(CDvrChannel* channel) const { channel->channel_decRef(); }
+    };
+    std::vector<std::unique_ptr<CDvrChannel, Release>> channels;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const long engine = CTcpSocket::InitNetwork(1);
+    static Target target;
+    CTcpSocket link(engine);
+    link.SetCallBack(nullptr, nullptr, &Target::onPacket, nullptr, &target);
+    // The first byte picks the piece size, so fuzzing reaches split packets.
+    const size_t piece = size ? 1 + data[0] * 64u : 1;
+    std::vector<unsigned char> buffer(CTcpSocket::kTransportBufferSize);
+    int held = 0;
+    for (size_t at = size ? 1 : 0; at < size; at += piece) {
+        const size_t n = std::min(piece, size - at);
+        if (static_cast<size_t>(held) + n > buffer.size()) held = 0;
+        std::memcpy(buffer.data() + held, data + at, n);
+        held = link.onData(engine, -1, buffer.data(), held + static_cast<int>(n));
+    }
+    return 0;
+}
