@@ -13,6 +13,7 @@
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
+#include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrdevice/dvrupgradechannel.h"
 
@@ -52,6 +53,24 @@ struct Target {
             download.nMode = mode;
             channels.emplace_back(new CDvrDownLoadChannel(device, 3, download));
         }
+        for (int mode = 0; mode <= 1; ++mode) channels.emplace_back(new CDvrAlarmChannel(device, {&swallow, nullptr, mode}));
+        channels.emplace_back(new CDvrControlChannel(device, 7, afk_control_channel_param_s{&swallow}));
+        for (int type = 0; type <= 33; ++type) {
+            afk_config_channel_param_s config{};
+            config.fnCallback = &swallow;
+            config.nConfigType = type;
+            channels.emplace_back(new CDvrConfigChannel(device, 8, config));
+        }
+        channels.emplace_back(new CDvrUserChannel(device, 12, afk_user_channel_param_s{&swallow}));
+        afk_snap_channel_param_s snap{};
+        snap.fnCallback = &swallow;
+        snap.nBufferSize = 4096;
+        channels.emplace_back(new CDvrSnapChannel(device, snap));
+        afk_gps_channel_param_s gps{};
+        gps.fnCallback = &swallow;
+        gps.fnSecond = [](void*, unsigned char*, unsigned int, int64_t) { return 0; };
+        channels.emplace_back(new CDvrGpsChannel(device, 18, gps));
+        channels.emplace_back(new CDvrNewConfigChannel(device, 22, afk_newconfig_channel_param_s{&swallow}));
         for (int mode = 0; mode <= 2; ++mode) {
             afk_upgrade_channel_param_s upgrade{};
             upgrade.cbUpgrade = &swallowUpgrade;
@@ -65,7 +84,23 @@ struct Target {
         auto* self = static_cast<Target*>(user);
         OnOtherPacket(packet, len, self->device);
         std::vector<unsigned char> copy(packet, packet + len);
-        for (auto& channel : self->channels) channel->OnRespond(copy.data(), len);
+        for (auto& channel : self->channels) {
+            std::copy(packet, packet + len, copy.begin());
+            channel->OnRespond(copy.data(), len);
+        }
+        // A synchronous text request (it never releases itself) of each kind of reply.
+        static COSEvent wait;
+        for (int type : {1, 5, 8, 346, 350}) {
+            afk_request_channel_param_s request{};
+            request.fnCallback = &swallow;
+            request.pData = &type;
+            request.pWait = &wait;
+            auto* channel = new CRequestChannel(self->device, request);
+            channel->channel_set_info(2, &type);
+            std::copy(packet, packet + len, copy.begin());
+            channel->OnRespond(copy.data(), len);
+            channel->channel_decRef();
+        }
         OnSubOtherPacket(copy.data(), len, self->channels.front().get());
         return 0;
     }
