@@ -50,3 +50,10 @@ private:
     unsigned int m_nCreateTick;
     int m_bAutoClose = 0;
 };
+
+// The name look-up of a name-server device (search type 100).
+class CDvrSearchChannel_DDNS : public CDvrSearchChannel {
+public:
+    using CDvrSearchChannel::CDvrSearchChannel;
+    int OnRespond(unsigned char* packet, int length) override;
+};

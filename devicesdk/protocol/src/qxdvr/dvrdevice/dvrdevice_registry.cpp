@@ -8,6 +8,7 @@
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrdevice/dvrupgradechannel.h"
 
@@ -210,6 +211,13 @@ int CDvrDevice::device_channel_is_opened(int kind, void* parameters)
     case 9:
     case 12:
     case 16: break;
+    case 7:
+        if (static_cast<afk_control_channel_param_s*>(parameters)->nType != 4) return 0;
+        index = 4;
+        break;
+    case 8: index = static_cast<unsigned int>(static_cast<afk_config_channel_param_s*>(parameters)->nConfigType); break;
+    case 17: index = static_cast<unsigned int>(static_cast<afk_snap_channel_param_s*>(parameters)->nChannel); break;
+    case 18: index = static_cast<unsigned int>(static_cast<afk_gps_channel_param_s*>(parameters)->nType); break;
     case 10: {
         // Serial-port type in the low half, port number in the high half.
         const uint32_t key = *static_cast<uint32_t*>(parameters);

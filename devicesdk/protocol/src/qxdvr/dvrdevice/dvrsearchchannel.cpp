@@ -200,3 +200,15 @@ bool CDvrSearchChannel::MatchesKey(int, unsigned int index, unsigned int subInde
     if (low != static_cast<unsigned int>(m_param.nSubType)) return false;
     return low != 17 || (subIndex >> 16) == static_cast<unsigned int>(m_param.nSecondaryKey);
 }
+
+int CDvrSearchChannel_DDNS::OnRespond(unsigned char* packet, int length)
+{
+    if (!packet || length < 32) return -1;
+    int answer = -1;
+    m_csCallback.Write();
+    if (m_param.nSearchType == 100 && packet[12] == 0 && m_param.fnCallback)
+        answer = m_param.fnCallback(this, packetBody(packet), bodyLength(length), statusValue(0), m_param.pUser);
+    m_csCallback.UnWrite();
+    CDvrChannel::OnRespond(packet, length);
+    return answer;
+}
