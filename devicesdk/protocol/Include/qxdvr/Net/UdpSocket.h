@@ -22,27 +22,71 @@ int broadcastUnitLength(const unsigned char* at, int held);
 
 } // namespace dvrnet
 
-class CUdpSocket : public NET_TOOL::TPUDPClient, public NET_TOOL::ITPListener {
+// What the three datagram sockets share: the transport, themselves as its
+// listener (only received data does work), whole-datagram sends.
+template <class Transport>
+class CDatagramSocketBase : public Transport, public NET_TOOL::ITPListener {
 public:
-    using PacketCallback = int (*)(unsigned char* packet, int len, void* user);
+    template <class... Args>
+    explicit CDatagramSocketBase(Args... args) : Transport(args...)
+    {
+    }
+    // Each socket closes in its own destructor, before the members its
+    // receive handler uses are gone.
 
-    explicit CUdpSocket(long engine);
-    ~CUdpSocket() override;
-
-    int CreateRecvBuf(unsigned int size);
-    void SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user);
-    int ConnectHost(const char* ip, int port, int timeout);
-    int ConnectHost(const char* localIp, int localPort, const char* ip, int port, int timeout);
+    // 0 queued, -3 queue over its limit, -1 no buffer.
     int WriteData(char* data, int len);
-    void Disconnect() { Close(); }
-    int SetProxyInfo(__afk_proxy_info*) { return 1; }
-    int GetSockLocalAddr(char* ip, int& port);
+    void Disconnect() { this->Close(); }
 
-    int onData(long engine, int socket, unsigned char* data, int len) override;
     int onSendDataAck(long, int, int) override { return 1; }
     int onDisconnect(long, int) override { return 1; }
     int onReconnect(long, int) override { return 1; }
     int onAccept(long, int, const char*, int, int) override { return 1; }
+};
+
+// The media sockets of sub-connections (UDP and multicast): packet and
+// receive-statistics callbacks, connecting to a device or joining a group.
+template <class Transport>
+class CMediaDatagramSocket : public CDatagramSocketBase<Transport> {
+public:
+    using PacketCallback = int (*)(unsigned char* packet, int len, void* user);
+
+    explicit CMediaDatagramSocket(long engine)
+        : CDatagramSocketBase<Transport>(engine, dvrnet::kTransportBufferSize, static_cast<NET_TOOL::ITPListener*>(this))
+    {
+    }
+
+    void SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user)
+    {
+        m_cbLock.Write();
+        m_pfnPacket = packet;
+        m_pfnRecvStat = recvStat;
+        m_pUserData = user;
+        m_cbLock.UnWrite();
+    }
+    int ConnectHost(const char* ip, int port, int) { return this->Connect(ip, port); }
+    int ConnectHost(const char* localIp, int localPort, const char* ip, int port, int)
+    {
+        return this->Connect(localIp, localPort, ip, port);
+    }
+    // Datagram sockets never go through the proxy.
+    int SetProxyInfo(__afk_proxy_info*) { return 1; }
+    int GetSockLocalAddr(char* ip, int& port) { return this->GetSocketBindInfo(ip, port); }
+
+protected:
+    QXTools::CReadWriteMutex m_cbLock;
+    PacketCallback m_pfnPacket = nullptr;
+    PacketCallback m_pfnRecvStat = nullptr;
+    void* m_pUserData = nullptr;
+};
+
+class CUdpSocket : public CMediaDatagramSocket<NET_TOOL::TPUDPClient> {
+public:
+    explicit CUdpSocket(long engine) : CMediaDatagramSocket(engine) {}
+    ~CUdpSocket() override;
+
+    int CreateRecvBuf(unsigned int size);
+    int onData(long engine, int socket, unsigned char* data, int len) override;
 
 private:
     unsigned char* m_pRecvBuf = nullptr;
@@ -50,10 +94,6 @@ private:
     int m_nRecvLen = 0;
     unsigned int m_nRecvPos = 0;
     QXTools::CReadWriteMutex m_recvLock;
-    QXTools::CReadWriteMutex m_cbLock;
-    PacketCallback m_pfnPacket = nullptr;
-    PacketCallback m_pfnRecvStat = nullptr;
-    void* m_pUserData = nullptr;
 };
 
 // The receive side shared by the multicast and broadcast sockets: the
@@ -81,59 +121,39 @@ private:
     unsigned int m_nRecvPos = 0;
 };
 
-class CMulticastSocket : public NET_TOOL::TPMulticastClient, public NET_TOOL::ITPListener {
+class CMulticastSocket : public CMediaDatagramSocket<NET_TOOL::TPMulticastClient> {
 public:
-    using PacketCallback = int (*)(unsigned char* packet, int len, void* user);
-
-    explicit CMulticastSocket(long engine);
-    ~CMulticastSocket() override;
+    explicit CMulticastSocket(long engine) : CMediaDatagramSocket(engine) {}
+    ~CMulticastSocket() override { Close(); }
 
     int CreateRecvBuf(unsigned int size) { return m_reader.CreateRecvBuf(size); }
-    void SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user);
-    int ConnectHost(const char* group, int port, int timeout);
-    int ConnectHost(const char* localIp, int localPort, const char* group, int port, int timeout);
-    int WriteData(char* data, int len);
-    void Disconnect() { Close(); }
-    int SetProxyInfo(__afk_proxy_info*) { return 1; }
-    int GetSockLocalAddr(char* ip, int& port);
-
+    // The receive-statistics callback is kept and not called.
     int onData(long engine, int socket, unsigned char* data, int len) override;
-    int onSendDataAck(long, int, int) override { return 1; }
-    int onDisconnect(long, int) override { return 1; }
-    int onReconnect(long, int) override { return 1; }
-    int onAccept(long, int, const char*, int, int) override { return 1; }
 
 private:
     CHeldDatagramReader m_reader;
-    QXTools::CReadWriteMutex m_cbLock;
-    PacketCallback m_pfnPacket = nullptr;
-    PacketCallback m_pfnRecvStat = nullptr; // kept, not called
-    void* m_pUserData = nullptr;
 };
 
-class CBroadcast : public NET_TOOL::TPBroadcast, public NET_TOOL::ITPListener {
+class CBroadcast : public CDatagramSocketBase<NET_TOOL::TPBroadcast> {
 public:
     using BroadcastCallback = int (*)(void* socket, unsigned char* packet, unsigned int len, void* extra, void* user);
 
-    CBroadcast();
-    explicit CBroadcast(long engine);
-    ~CBroadcast() override;
+    CBroadcast() : CBroadcast(0) {}
+    explicit CBroadcast(long engine) : CDatagramSocketBase(static_cast<NET_TOOL::ITPListener*>(this), engine) {}
+    ~CBroadcast() override { Close(); }
 
     int CreateRecvBuf(unsigned int size) { return m_reader.CreateRecvBuf(size); }
     void SetCallBack(BroadcastCallback callback, void* user);
     int ConnectHost(int port);
     int ConnectHost(const char* localIp, int localPort, int port);
-    int WriteData(char* data, int len);
-    void Disconnect() { Close(); }
-
     int onData(long engine, int socket, unsigned char* data, int len) override;
-    int onSendDataAck(long, int, int) override { return 1; }
-    int onDisconnect(long, int) override { return 1; }
-    int onReconnect(long, int) override { return 1; }
-    int onAccept(long, int, const char*, int, int) override { return 1; }
 
 private:
     CHeldDatagramReader m_reader;
     BroadcastCallback m_pfnBroadcast = nullptr;
     void* m_pUserData = nullptr;
 };
+
+extern template class CDatagramSocketBase<NET_TOOL::TPUDPClient>;
+extern template class CDatagramSocketBase<NET_TOOL::TPMulticastClient>;
+extern template class CDatagramSocketBase<NET_TOOL::TPBroadcast>;

@@ -8,7 +8,10 @@
 
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/osIndependent.h"
+#include "qxdvr/dvrdevice/ReceiveStatistics.h"
 #include "qxdvr/dvrinterface.h"
+
+struct afk_connect_param_t;
 
 class CDvrDevice;
 
@@ -32,9 +35,9 @@ public:
 
     int channel_addRef();
     int channel_decRef();
-    void startstatisc();
-    void statiscing(unsigned int n);
-    unsigned int statisc();
+    void startstatisc() { m_stats.start(); }
+    void statiscing(unsigned int n) { m_stats.add(n); }
+    unsigned int statisc() { return m_stats.take(); }
 
     CDvrDevice* GetDevice() const { return m_pDevice; }
     int GetChannelType() const { return m_nKind; }
@@ -44,12 +47,17 @@ protected:
     // The common close of request-style channels: callback cleared under the
     // lock, then out of the registry.
     int closeRequestChannel(afk_callback& callback);
+    // A link of the channel's own when the device's protocol or the network
+    // type asks for one: 0, or 0x90002003 when it could not be made.
+    int openSubConnection(afk_connect_param_t& conn);
+    void closeSubConnection(const afk_connect_param_t& conn);
+
+    void* m_pSubSocket = nullptr;
 
     CDvrDevice* m_pDevice;
     int m_nKind;
     int m_nConnTag = 0;
-    uint32_t m_nStatBytes = 0;
-    int m_bStatOn = 0;
+    ReceiveStatistics m_stats;
     QXTools::CReadWriteMutex m_csCallback;
     atomic_t m_nRefCount;
 };

@@ -13,6 +13,7 @@
 
 #include "Platform/ReadWriteMutex.h"
 #include "qxdvr/Net/TcpSocket.h"
+#include "qxdvr/dvrdevice/ReceiveStatistics.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/dvrlogin.h"
@@ -122,9 +123,9 @@ public:
 
     void CleanDisConn();
     void SetDeviceInfo(int which, unsigned int value);
-    void startstatisc();
-    void statiscing(unsigned int n);
-    unsigned int statisc();
+    void startstatisc() { m_stats.start(); }
+    void statiscing(unsigned int n) { m_stats.add(n); }
+    unsigned int statisc() { return m_stats.take(); }
 
     // A sub-connection for a channel, by the description's network type.
     void* CreateSubConn(afk_connect_param_t* param);
@@ -206,8 +207,7 @@ private:
     DvrDisconnectCallback m_cbDisconnect;
     DvrDeviceEventCallback m_cbDeviceEvent;
     void* m_pUserData;
-    uint32_t m_nStatBytes = 0;
-    uint32_t m_bStatOn = 0;
+    ReceiveStatistics m_stats;
     char m_szIp[128] = {};
     int m_nPort;
     char m_szUser[64] = {};

@@ -55,6 +55,5 @@ private:
     afk_download_channel_param_s m_param;
     int m_bStarted = 0;
     unsigned char m_nFrameRate = 0;
-    void* m_pSubSocket = nullptr;
     afk_playspeed_control_param_s m_stSpeed = {};
 };

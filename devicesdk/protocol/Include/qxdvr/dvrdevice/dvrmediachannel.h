@@ -42,7 +42,6 @@ protected:
     virtual bool sendStart(bool start);
 
     afk_media_channel_param_s m_param;
-    void* m_pSubSocket = nullptr;
     int m_bOpened = 0;
 };
 

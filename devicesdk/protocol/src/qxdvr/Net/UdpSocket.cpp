@@ -48,63 +48,41 @@ int broadcastUnitLength(const unsigned char* at, int held)
 
 } // namespace dvrnet
 
-CUdpSocket::CUdpSocket(long engine) : NET_TOOL::TPUDPClient(engine, dvrnet::kTransportBufferSize, this) {}
-
 CUdpSocket::~CUdpSocket()
 {
     Close();
     delete[] m_pRecvBuf;
 }
 
-int CUdpSocket::CreateRecvBuf(unsigned int size)
-{
-    if (size == 0 || m_pRecvBuf) return -1;
-    m_pRecvBuf = new (std::nothrow) unsigned char[size];
-    if (!m_pRecvBuf) return -1;
-    m_nRecvBufSize = size;
-    return 1;
-}
-
-void CUdpSocket::SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user)
-{
-    m_cbLock.Write();
-    m_pfnPacket = packet;
-    m_pfnRecvStat = recvStat;
-    m_pUserData = user;
-    m_cbLock.UnWrite();
-}
-
-int CUdpSocket::ConnectHost(const char* ip, int port, int)
-{
-    return Connect(ip, port);
-}
-
-int CUdpSocket::ConnectHost(const char* localIp, int localPort, const char* ip, int port, int)
-{
-    return Connect(localIp, localPort, ip, port);
-}
-
 namespace {
 
-template <class Transport>
-int queueDatagram(Transport& transport, char* data, int len)
+int createReserve(unsigned char*& reserve, unsigned int& reserveSize, unsigned int size)
 {
-    CAutoBuffer* buffer = CAutoBuffer::CreateBuffer(len, data);
-    if (!buffer) return -1;
-    return transport.Send(0, QXTools::CReferableObj<CAutoBuffer>(buffer));
+    if (size == 0 || reserve) return -1;
+    reserve = new (std::nothrow) unsigned char[size];
+    if (!reserve) return -1;
+    reserveSize = size;
+    return 1;
 }
 
 } // namespace
 
-int CUdpSocket::WriteData(char* data, int len)
+int CUdpSocket::CreateRecvBuf(unsigned int size)
 {
-    return queueDatagram(*this, data, len);
+    return createReserve(m_pRecvBuf, m_nRecvBufSize, size);
 }
 
-int CUdpSocket::GetSockLocalAddr(char* ip, int& port)
+template <class Transport>
+int CDatagramSocketBase<Transport>::WriteData(char* data, int len)
 {
-    return GetSocketBindInfo(ip, port);
+    CAutoBuffer* buffer = CAutoBuffer::CreateBuffer(len, data);
+    if (!buffer) return -1;
+    return this->Send(0, QXTools::CReferableObj<CAutoBuffer>(buffer));
 }
+
+template class CDatagramSocketBase<NET_TOOL::TPUDPClient>;
+template class CDatagramSocketBase<NET_TOOL::TPMulticastClient>;
+template class CDatagramSocketBase<NET_TOOL::TPBroadcast>;
 
 int CUdpSocket::onData(long, int, unsigned char* data, int len)
 {
@@ -158,11 +136,7 @@ CHeldDatagramReader::~CHeldDatagramReader()
 
 int CHeldDatagramReader::CreateRecvBuf(unsigned int size)
 {
-    if (size == 0 || m_pRecvBuf) return -1;
-    m_pRecvBuf = new (std::nothrow) unsigned char[size];
-    if (!m_pRecvBuf) return -1;
-    m_nRecvBufSize = size;
-    return 1;
+    return createReserve(m_pRecvBuf, m_nRecvBufSize, size);
 }
 
 int CHeldDatagramReader::Read(unsigned char* data, int len, UnitRule rule, KeepPartial keepPartial, bool logDrops,
@@ -205,45 +179,6 @@ int CHeldDatagramReader::Read(unsigned char* data, int len, UnitRule rule, KeepP
     return unread;
 }
 
-CMulticastSocket::CMulticastSocket(long engine)
-    : NET_TOOL::TPMulticastClient(engine, dvrnet::kTransportBufferSize, this)
-{
-}
-
-CMulticastSocket::~CMulticastSocket()
-{
-    Close();
-}
-
-void CMulticastSocket::SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user)
-{
-    m_cbLock.Write();
-    m_pfnPacket = packet;
-    m_pfnRecvStat = recvStat;
-    m_pUserData = user;
-    m_cbLock.UnWrite();
-}
-
-int CMulticastSocket::ConnectHost(const char* group, int port, int)
-{
-    return Connect(group, port);
-}
-
-int CMulticastSocket::ConnectHost(const char* localIp, int localPort, const char* group, int port, int)
-{
-    return Connect(localIp, localPort, group, port);
-}
-
-int CMulticastSocket::WriteData(char* data, int len)
-{
-    return queueDatagram(*this, data, len);
-}
-
-int CMulticastSocket::GetSockLocalAddr(char* ip, int& port)
-{
-    return GetSocketBindInfo(ip, port);
-}
-
 int CMulticastSocket::onData(long, int, unsigned char* data, int len)
 {
     return m_reader.Read(data, len, &dvrnet::multicastUnitLength,
@@ -257,15 +192,6 @@ int CMulticastSocket::onData(long, int, unsigned char* data, int len)
                              }
                              if (self->m_pfnPacket) self->m_pfnPacket(unit + 8, length - 8, self->m_pUserData);
                          });
-}
-
-CBroadcast::CBroadcast() : NET_TOOL::TPBroadcast(this, 0) {}
-
-CBroadcast::CBroadcast(long engine) : NET_TOOL::TPBroadcast(this, engine) {}
-
-CBroadcast::~CBroadcast()
-{
-    Close();
 }
 
 void CBroadcast::SetCallBack(BroadcastCallback callback, void* user)
@@ -282,11 +208,6 @@ int CBroadcast::ConnectHost(int port)
 int CBroadcast::ConnectHost(const char* localIp, int localPort, int port)
 {
     return Connect(localIp, localPort, nullptr, port);
-}
-
-int CBroadcast::WriteData(char* data, int len)
-{
-    return queueDatagram(*this, data, len);
 }
 
 int CBroadcast::onData(long, int, unsigned char* data, int len)

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 
 namespace {
@@ -90,25 +91,6 @@ int CDvrChannel::channel_decRef()
     return count;
 }
 
-void CDvrChannel::startstatisc()
-{
-    m_nStatBytes = 0;
-    m_bStatOn = 1;
-}
-
-void CDvrChannel::statiscing(unsigned int n)
-{
-    if (m_bStatOn) m_nStatBytes += n;
-}
-
-unsigned int CDvrChannel::statisc()
-{
-    const unsigned int bytes = m_nStatBytes;
-    m_nStatBytes = 0;
-    m_bStatOn = 0;
-    return bytes;
-}
-
 int CDvrChannel::closeRequestChannel(afk_callback& callback)
 {
     m_csCallback.Write();
@@ -116,4 +98,18 @@ int CDvrChannel::closeRequestChannel(afk_callback& callback)
     m_csCallback.UnWrite();
     if (m_pDevice) m_pDevice->device_remove_channel(this);
     return 1;
+}
+
+int CDvrChannel::openSubConnection(afk_connect_param_t& conn)
+{
+    if (m_pDevice->GetProtocolVersion() <= 5 && conn.nNetType != 1 && conn.nNetType != 2) return 0;
+    conn.pUserData = this;
+    m_pSubSocket = m_pDevice->CreateSubConn(&conn);
+    return m_pSubSocket ? 0 : static_cast<int>(0x90002003);
+}
+
+void CDvrChannel::closeSubConnection(const afk_connect_param_t& conn)
+{
+    if (m_pSubSocket) m_pDevice->DestroySubConn(conn.nNetType, m_pSubSocket, conn.nConnectID);
+    m_pSubSocket = nullptr;
 }

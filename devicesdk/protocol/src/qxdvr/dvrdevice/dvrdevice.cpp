@@ -264,25 +264,6 @@ void CDvrDevice::SetDeviceInfo(int which, unsigned int value)
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90001004), "Unspported channel type:%d", which);
 }
 
-void CDvrDevice::startstatisc()
-{
-    m_nStatBytes = 0;
-    m_bStatOn = 1;
-}
-
-void CDvrDevice::statiscing(unsigned int n)
-{
-    if (m_bStatOn) m_nStatBytes += n;
-}
-
-unsigned int CDvrDevice::statisc()
-{
-    const unsigned int bytes = m_nStatBytes;
-    m_nStatBytes = 0;
-    m_bStatOn = 0;
-    return bytes;
-}
-
 void* CDvrDevice::CreateSubConn(afk_connect_param_t* param)
 {
     if (!param) {

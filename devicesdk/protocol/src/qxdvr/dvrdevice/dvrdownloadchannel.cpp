@@ -31,16 +31,11 @@ bool CDvrDownLoadChannel::sendRequest(bool start)
 int CDvrDownLoadChannel::channel_open()
 {
     if (m_param.nMode != kDownloadList) {
-        const unsigned int netType = m_param.conn.nNetType;
-        if (m_pDevice->GetProtocolVersion() > 5 || netType == 1 || netType == 2) {
-            m_param.conn.pUserData = this;
-            m_pSubSocket = m_pDevice->CreateSubConn(&m_param.conn);
-            if (!m_pSubSocket) return static_cast<int>(0x90002003);
-        }
+        const int made = openSubConnection(m_param.conn);
+        if (made != 0) return made;
     }
     if (!sendRequest(true)) {
-        if (m_pSubSocket) m_pDevice->DestroySubConn(m_param.conn.nNetType, m_pSubSocket, m_param.conn.nConnectID);
-        m_pSubSocket = nullptr;
+        closeSubConnection(m_param.conn);
         return static_cast<int>(0x90002008);
     }
     m_bStarted = 1;
@@ -54,8 +49,7 @@ int CDvrDownLoadChannel::channel_close()
     m_csCallback.UnWrite();
     if (m_bStarted && sendRequest(false)) m_bStarted = 0;
     m_pDevice->device_remove_channel(this);
-    if (m_pSubSocket) m_pDevice->DestroySubConn(m_param.conn.nNetType, m_pSubSocket, m_param.conn.nConnectID);
-    m_pSubSocket = nullptr;
+    closeSubConnection(m_param.conn);
     return 1;
 }
 

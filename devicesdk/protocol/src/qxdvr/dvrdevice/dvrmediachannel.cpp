@@ -25,18 +25,13 @@ bool CDvrMediaChannel::sendStart(bool start)
 
 int CDvrMediaChannel::channel_open()
 {
-    const int netType = static_cast<int>(m_param.conn.nNetType);
-    if (m_pDevice->GetProtocolVersion() > 5 || netType == 1 || netType == 2) {
-        m_param.conn.pUserData = this;
-        m_pSubSocket = m_pDevice->CreateSubConn(&m_param.conn);
-        if (!m_pSubSocket) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002003), "Create SubSocket Failed");
-            return static_cast<int>(0x90002003);
-        }
+    const int made = openSubConnection(m_param.conn);
+    if (made != 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, made, "Create SubSocket Failed");
+        return made;
     }
     if (!sendStart(true)) {
-        m_pDevice->DestroySubConn(m_param.conn.nNetType, m_pSubSocket, m_param.conn.nConnectID);
-        m_pSubSocket = nullptr;
+        closeSubConnection(m_param.conn);
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002008), "Send Monitor Data Failed");
         return static_cast<int>(0x90002008);
     }
@@ -54,8 +49,7 @@ int CDvrMediaChannel::channel_close()
         m_bOpened = 0;
     }
     m_pDevice->device_remove_channel(this);
-    if (m_pSubSocket) m_pDevice->DestroySubConn(m_param.conn.nNetType, m_pSubSocket, m_param.conn.nConnectID);
-    m_pSubSocket = nullptr;
+    closeSubConnection(m_param.conn);
     return 1;
 }
 

@@ -79,14 +79,16 @@ CDvrPreviewChannel* openPreview(CDvrDevice* device, int n)
     return static_cast<CDvrPreviewChannel*>(device->device_get_channel(5, static_cast<unsigned int>(n), 0));
 }
 
-bool sendMonitorText(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
-                     const char* ip, int port, unsigned int transaction)
+// The live view and preview start and stop of newer protocols.
+bool sendStreamText(CDvrDevice* device, const char* parameterName, int channel, int stream, bool start, int netType,
+                    unsigned int connectId, const char* ip, int port, unsigned int transaction)
 {
     char text[512];
     int length = snprintf(text, sizeof text,
-                          "TransactionID:%u\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network.Monitor."
-                          "General\r\nchannel:%d\r\nstate:%d\r\nConnectionID:%d\r\nstream:%d\r\n",
-                          transaction, channel, start ? 1 : 0, static_cast<int>(connectId & 0xFFFFFF), stream);
+                          "TransactionID:%u\r\nMethod:GetParameterNames\r\nParameterName:%s\r\nchannel:%d\r\n"
+                          "state:%d\r\nConnectionID:%d\r\nstream:%d\r\n",
+                          transaction, parameterName, channel, start ? 1 : 0, static_cast<int>(connectId & 0xFFFFFF),
+                          stream);
     if (netType == 1 && length > 0 && length < static_cast<int>(sizeof text))
         length += snprintf(text + length, sizeof text - length, "IP:%s\r\nPort:%d\r\n", ip ? ip : "", port);
     if (length > 0 && length < static_cast<int>(sizeof text)) snprintf(text + length, sizeof text - length, "\r\n");
@@ -135,7 +137,8 @@ bool sendMonitor_dvr2(CDvrDevice* device, int channel, int stream, bool start, i
 {
     if (!device || !dvrproto::isOneLine(ip)) return false;
     if (textForm(device))
-        return sendMonitorText(device, channel, stream, start, netType, connectId, ip, port, transaction);
+        return sendStreamText(device, "Velkor.Device.Network.Monitor.General", channel, stream, start, netType,
+                              connectId, ip, port, transaction);
     const int n = device->GetDvrInfo().nChannelCount;
     int ability = 0;
     device->device_get_info(37, &ability);
@@ -197,18 +200,9 @@ bool sendPreview_dvr2(CDvrDevice* device, int splitType, int channel, bool start
                       const char* ip, int port, unsigned int transaction)
 {
     if (!device || !dvrproto::isOneLine(ip)) return false;
-    if (textForm(device)) {
-        char text[512];
-        int length = snprintf(text, sizeof text,
-                              "TransactionID:%u\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network."
-                              "Preview.General\r\nchannel:%d\r\nstate:%d\r\nConnectionID:%d\r\nstream:%d\r\n",
-                              transaction, channel, start ? 1 : 0, static_cast<int>(connectId & 0xFFFFFF), splitType);
-        if (netType == 1 && length > 0 && length < static_cast<int>(sizeof text))
-            length += snprintf(text + length, sizeof text - length, "IP:%s\r\nPort:%d\r\n", ip ? ip : "", port);
-        if (length > 0 && length < static_cast<int>(sizeof text))
-            snprintf(text + length, sizeof text - length, "\r\n");
-        return sendText(device, 544, text);
-    }
+    if (textForm(device))
+        return sendStreamText(device, "Velkor.Device.Network.Preview.General", channel, splitType, start, netType,
+                              connectId, ip, port, transaction);
     unsigned char packet[32] = {};
     packet[0] = dvrproto::kChannelBitmap;
     memset(packet + 8, 2, 16);
