@@ -159,3 +159,6 @@ bool sendMultiRecordDownload_comm(CDvrDevice* device, bool start, unsigned int c
 // Stop form first, then the request.
 bool sendExportCfgFile_comm(CDvrDevice* device, bool start, int fileType);
 bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget, int listType);
+bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
+                         unsigned char* binary, int binaryLength, int connectionId);
+bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text);

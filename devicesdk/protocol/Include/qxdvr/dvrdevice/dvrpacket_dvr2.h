@@ -126,6 +126,16 @@ bool sendMultiRecordDownload_dvr2(CDvrDevice* device, bool start, unsigned int c
 bool sendExportCfgFile_dvr2(CDvrDevice* device, bool start, int fileType);
 bool LoadBlackWhiteFile_dvr2(CDvrDevice* device, bool start, int listTarget, int listType);
 
+// A JSON-RPC message (the text, its NUL, then the binary data) in chunks of
+// at most 32,736 bytes; a negative connection id means none. The main link's
+// result for the last chunk, -1 when nothing was sent.
+int sendJsonPacket_dvr2(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
+                        unsigned char* binary, int binaryLength, int connectionId);
+// 1 when the last chunk was accepted, 0 refused or empty, -1 no buffer.
+int sendNewConfigPacket_dvr2(CDvrDevice* device, int requestId, char* text);
+// How often a chunk is offered again to a full send queue, 10 ms apart.
+void SetDvrJsonQueueRetries(int retries);
+
 // Record-file records out of a record search reply's extension; the caller
 // frees the array with delete[]. Null and 0 when no whole record is there.
 void parseSearchRecordResult_dvr2(int channel, const unsigned char* extension, int length,

@@ -186,3 +186,15 @@ bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget,
 {
     return routed(device) && LoadBlackWhiteFile_dvr2(device, start, listTarget, listType);
 }
+
+bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
+                         unsigned char* binary, int binaryLength, int connectionId)
+{
+    return sendJsonPacket_dvr2(device, channelKind, sequence, json, jsonLength, binary, binaryLength,
+                               connectionId) >= 0;
+}
+
+bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text)
+{
+    return sendNewConfigPacket_dvr2(device, requestId, text) != 0;
+}
