@@ -32,6 +32,8 @@ public:
     // Whether this channel answers the registry's lookup (index, sub-index)
     // of its kind.
     virtual bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const;
+    // Whether the channel's start request carried this transaction value.
+    virtual bool CarriesTransaction(int) const { return false; }
 
     int channel_addRef();
     int channel_decRef();

@@ -14,6 +14,7 @@
 #include "Platform/ReadWriteMutex.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrdevice/ReceiveStatistics.h"
+#include "qxdvr/dvrdevice/SyncObjManager.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/dvrlogin.h"
@@ -60,6 +61,11 @@ struct afk_dynamic_param {
     int nTransferPort;
     void* pChannel;
     void* pUser;
+};
+
+struct afk_positionmanager_affirm_info {
+    uint32_t id;
+    uint32_t object;
 };
 
 struct afk_callback_record {
@@ -129,7 +135,21 @@ public:
 
     // A sub-connection for a channel, by the description's network type.
     void* CreateSubConn(afk_connect_param_t* param);
+    CTcpSocket* CreateTcpSubConn(afk_connect_param_t* param);
+    CUdpSocket* CreateUdpSubConn(afk_connect_param_t* param);
+    CMulticastSocket* CreateMulticastSubConn(afk_connect_param_t* param);
+    CTcpSocket* CreateAutoRegSubConn(afk_connect_param_t* param);
+    CTcpSocket* FindSubSocket(afk_connect_param_t* param);
+    int AckSubSocket(afk_connect_param_t* param, CTcpSocket* socket);
+    // Retires a sub-connection: no callback of it runs once this returns; it
+    // is freed later by CleanDisConn.
     void DestroySubConn(unsigned int netType, void* socket, unsigned int connectId);
+    // The channel whose start request carried this transaction value, with
+    // one reference for the caller.
+    CDvrChannel* GetPlaybackChannel(int id);
+    CDvrChannel* GetMonitorChannel(int id);
+    CDvrChannel* GetPreviewChannel(int id);
+    bool RemoveAsynQueryChannel(CDvrChannel* channel);
 
     CTcpSocket* GetMainSocket() const { return m_pMainSocket; }
     const afk_dvrdevice_info& GetDvrInfo() const { return m_stDeviceInfo; }
@@ -166,6 +186,13 @@ private:
     void setAlarmStateHalf(uint32_t command);
     int addRegisteredSubConnection(void* data);
     int sendLogout();
+    CDvrChannel* channelByTransaction(ChannelList& list, int id);
+    // The acknowledgement a sub-connection of this device must get: the
+    // sub-link header (protocol below 6) or the text request; 1 accepted.
+    int acknowledgeSubLink(CTcpSocket* socket, afk_connect_param_t* param, int& waitResult, int& answer);
+    void keepSubLinkAlive(CTcpSocket* socket);
+    void removeSubSocket(CTcpSocket* socket);
+    void sendReceipt(const char* method, const char* paramName, int idKind, void* info);
 
     CTcpSocket* m_pMainSocket;
     std::list<CTcpSocket*> m_lstSubSockets;
@@ -303,6 +330,7 @@ private:
     int m_nRealPlayValue = 0;
     int m_nLoginModeValue = 0;
     int m_nLoginPacketOption;
+    SyncObjManager m_syncSubConnect;
 
     struct PlainInfo;
     static const PlainInfo kPlainInfo[];

@@ -44,6 +44,7 @@ public:
     int channel_set_info(int code, void* data) override;
     int OnRespond(unsigned char* packet, int length) override;
     bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
+    bool CarriesTransaction(int id) const override { return static_cast<int>(m_param.nTransaction) == id; }
 
     int GetChannelNo() const { return static_cast<int>(m_param.info.ch); }
     int IsStarted() const { return m_bStarted; }

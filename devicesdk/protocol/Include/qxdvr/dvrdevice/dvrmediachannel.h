@@ -30,6 +30,7 @@ public:
     int channel_set_info(int code, void* data) override;
     int OnRespond(unsigned char* packet, int length) override;
     bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
+    bool CarriesTransaction(int id) const override { return static_cast<int>(m_param.nTransaction) == id; }
 
     int GetChannelNo() const { return m_param.nChannelID; }
     int GetStreamType() const { return m_param.nStreamType; }
@@ -49,6 +50,7 @@ class CDvrPreviewChannel : public CDvrMediaChannel {
 public:
     CDvrPreviewChannel(CDvrDevice* device, const afk_media_channel_param_s& param);
     int channel_set_info(int, void*) override { return 0; }
+    bool CarriesTransaction(int id) const override { return m_param.nExtra == id; }
     void GetPreviewType(int* channel, int* type) const;
 
 private:

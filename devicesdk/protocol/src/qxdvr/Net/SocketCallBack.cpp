@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "Utils/TimeFunctions.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
@@ -52,6 +53,7 @@ private:
     void configReply();
     void textByProtocolType();
     void textReply();
+    void runningStreamFault(const std::string& name, const std::string& method);
     int wideChannel(bool complementCheck) const;
     std::string value(const char* key) const
     {
@@ -195,12 +197,41 @@ void Dispatcher::textReply()
                                atoi(value("CurrentLength:").c_str())};
             raiseEvent(d, 5, progress);
         }
+        runningStreamFault(name, method);
     }
     const int id = atoi(value("TransactionID:").c_str());
     CDvrChannel* channel = d->device_get_channel(19, static_cast<unsigned int>(type), static_cast<unsigned int>(id));
     if (!channel && type == 6) type = 350;
     if (channel) channel->channel_decRef();
     textToRequestChannel(type, id);
+}
+
+// A refused start of a running stream: the channel whose request carried the
+// transaction id hears of it through a device event.
+void Dispatcher::runningStreamFault(const std::string& name, const std::string& method)
+{
+    if (strcasecmp(method.c_str(), "GetParameterNamesResponse") != 0) return;
+    const std::string fault = value("FaultCode:");
+    if (strcasecmp(fault.c_str(), "OK") == 0) return;
+    const int id = atoi(value("TransactionID:").c_str());
+    static const struct {
+        const char* name;
+        int event;
+    } kStreams[] = {{"Velkor.Device.Network.PlayBack.General", 10}, {"Velkor.Device.Network.PlayBack.download", 10},
+                    {"Velkor.Device.Network.PlayBack.Compress", 10}, {"Velkor.Device.Network.Monitor.General", 9},
+                    {"Velkor.Device.Network.Preview.General", 9}};
+    for (const auto& stream : kStreams) {
+        if (strcasecmp(name.c_str(), stream.name) != 0) continue;
+        const bool preview = strstr(stream.name, "Preview") != nullptr;
+        CDvrChannel* channel = stream.event == 10 ? d->GetPlaybackChannel(id)
+                                                  : preview ? d->GetPreviewChannel(id) : d->GetMonitorChannel(id);
+        if (!channel) return;
+        ChannelEvent event{channel, ParseDynamicResponseCode(fault.c_str())};
+        const bool toChannelDevice = stream.event == 9 || strstr(stream.name, "Compress") != nullptr;
+        raiseEvent(toChannelDevice ? channel->GetDevice() : d, stream.event, &event);
+        channel->channel_decRef();
+        return;
+    }
 }
 
 void Dispatcher::run()

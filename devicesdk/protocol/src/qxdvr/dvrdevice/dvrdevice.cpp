@@ -264,20 +264,6 @@ void CDvrDevice::SetDeviceInfo(int which, unsigned int value)
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90001004), "Unspported channel type:%d", which);
 }
 
-void* CDvrDevice::CreateSubConn(afk_connect_param_t* param)
-{
-    if (!param) {
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
-        return nullptr;
-    }
-    // TCP, UDP, multicast and auto-registered sub-connections are made by the
-    // sub-connection layer, which this build does not have yet.
-    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000200a), "Unspported net type:%d", static_cast<int>(param->nNetType));
-    return nullptr;
-}
-
-void CDvrDevice::DestroySubConn(unsigned int, void*, unsigned int) {}
-
 afk_device_s* create_dvr_device(const afk_dvrdevice_info& info, CTcpSocket* link, const char* ip, int port,
                                 const char* user, const char* password, DvrDisconnectCallback disconnect,
                                 DvrDeviceEventCallback event, void* manager, int mode, void* extra, int timeValue,

@@ -396,6 +396,8 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
         return 0;
     case 73: copyIn(m_szAutoRegSerial, data, sizeof m_szAutoRegSerial); return 0;
     case 74: return addRegisteredSubConnection(data);
+    case 62: sendReceipt("PositionManager.affirmUniformInfoList", "infoListID", 38, data); return 0;
+    case 85: sendReceipt("eventManager.receipt", "eventID", 37, data); return 0;
     case 75: m_nLoginReplyByte23 = *static_cast<uint8_t*>(data); return 0;
     case 76:
         copyListLocked(m_csTargetMethods, *static_cast<std::list<std::string>*>(data), m_lstTargetMethods, true);
@@ -463,7 +465,11 @@ int CDvrDevice::addRegisteredSubConnection(void* data)
     entry->pSocket->SetRemoteAddress(address.c_str(), entry->nPort);
     for (CTcpSocket* socket : m_lstSubSockets)
         if (socket->m_nConnId == entry->nConnectId) result = 1;
-    if (result == 0) m_lstSubSockets.push_back(entry->pSocket);
+    if (result == 0) {
+        m_lstSubSockets.push_back(entry->pSocket);
+        const uint32_t id = static_cast<uint32_t>(entry->nConnectId);
+        m_syncSubConnect.SignalSyncObj(id);
+    }
     m_csSubSockets.UnWrite();
     DVR_LOG(LOG_LEVEL_INFO, 0, "CDvrDevice::dit_add_reg_sub_connect, device is %p, subsocket ID is %d",
             static_cast<void*>(this), entry->nConnectId);

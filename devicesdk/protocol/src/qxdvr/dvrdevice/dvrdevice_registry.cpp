@@ -136,6 +136,15 @@ CDvrChannel* CDvrDevice::device_get_channel(int kind, unsigned int index, unsign
     });
 }
 
+CDvrChannel* CDvrDevice::channelByTransaction(ChannelList& list, int id)
+{
+    return findIn(list, [&](CDvrChannel* channel) { return channel->CarriesTransaction(id); });
+}
+
+CDvrChannel* CDvrDevice::GetPlaybackChannel(int id) { return channelByTransaction(m_lstDownloadChannels, id); }
+CDvrChannel* CDvrDevice::GetMonitorChannel(int id) { return channelByTransaction(m_lstMediaChannels, id); }
+CDvrChannel* CDvrDevice::GetPreviewChannel(int id) { return channelByTransaction(m_lstPreviewChannels, id); }
+
 void CDvrDevice::device_remove_channel(CDvrChannel* channel)
 {
     if (!channel) return;
