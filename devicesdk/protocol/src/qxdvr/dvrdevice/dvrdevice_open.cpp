@@ -120,6 +120,21 @@ afk_channel_s* CDvrDevice::device_open_media_channel(void* parameters, int* erro
         DVR_LOG(LOG_LEVEL_ERROR, kInvalidChannel, "Invalid param, no:%d", channelNo);
         return failWith(error, kInvalidChannel);
     }
+    if (m_nProtocolVersion == 5 && m_nLogoutSupported == 1 && param->conn.nNetType == 0 && m_nPreviewValue == 0 &&
+        !m_stDeviceInfo.bLinkGiven) {
+        // Version 5 devices stream each live view on a sub-link of its own,
+        // bound to the login by its header.
+        if (m_pMainSocket && m_pMainSocket->m_replyArea[9] != 8) param->bWait = 0;
+        m_csSubSockets.Read();
+        bool exists = false;
+        for (CTcpSocket* socket : m_lstSubSockets) exists = exists || socket->m_nConnId == param->nChannelID;
+        m_csSubSockets.UnRead();
+        if (!exists && !CreateSubConn(&param->conn)) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002003), "Invalid socket");
+            return failWith(error, static_cast<int>(0x90002003));
+        }
+        if (!param->bWait) usleep(50 * 1000);
+    }
     auto* channel = newChannel<CDvrMediaChannel>(error, this, 1, *param);
     if (!channel) return nullptr;
     if (param->bOpenLater) {

@@ -209,7 +209,9 @@ CUdpSocket* CDvrDevice::CreateUdpSubConn(afk_connect_param_t* param)
     char local[128] = {};
     int port = 0;
     if (socket->GetSockLocalAddr(local, port) >= 0) {
-        copyText(param->szLocalIp, sizeof param->szLocalIp, local);
+        // A socket bound to every address says 0.0.0.0; the main link's
+        // address is then the one the device can reach.
+        if (local[0] && strcmp(local, "0.0.0.0") != 0) copyText(param->szLocalIp, sizeof param->szLocalIp, local);
         param->nLocalPort = port;
     }
     return socket;

@@ -18,9 +18,12 @@ CDvrMediaChannel::~CDvrMediaChannel() = default;
 
 bool CDvrMediaChannel::sendStart(bool start)
 {
+    // Over UDP the device is told where to send: the sub-link's own address.
+    const bool udp = m_param.conn.nNetType == 1;
     return sendMonitor_comm(m_pDevice, m_param.nChannelID, m_param.nStreamType, start,
-                            static_cast<int>(m_param.conn.nNetType), m_param.conn.nConnectID, m_param.conn.szIp,
-                            m_param.conn.nPort, start ? m_param.nTransaction : 0);
+                            static_cast<int>(m_param.conn.nNetType), m_param.conn.nConnectID,
+                            udp ? m_param.conn.szLocalIp : m_param.conn.szIp,
+                            udp ? m_param.conn.nLocalPort : m_param.conn.nPort, start ? m_param.nTransaction : 0);
 }
 
 int CDvrMediaChannel::channel_open()
