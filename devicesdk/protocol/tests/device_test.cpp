@@ -231,7 +231,7 @@ TEST(DvrDevice, DeviceObjectsByType)
         int type;
         bool made;
     } cases[] = {{6, true}, {12, true}, {15, true}, {51, true}, {53, true}, {60, true}, {64, true},
-                 {1, false}, {5, false}, {13, false}, {52, false}, {54, false}, {61, false}, {99, false}};
+                 {1, false}, {5, false}, {13, false}, {14, true}, {52, false}, {54, false}, {61, false}, {99, false}};
     for (const auto& c : cases) {
         afk_device_s* device = create_dvr_device(deviceInfo(c.type), nullptr, "1.2.3.4", 1, "u", "p", nullptr, nullptr,
                                                  nullptr, 0, nullptr, 0, nullptr, 0);

@@ -176,6 +176,11 @@ private:
     CDvrChannel* takeFrom(SingleSlot& slot);
     ChannelList* listForKind(int kind);
     bool isUnsupportedKind(int kind) const;
+
+protected:
+    void registerSearchChannel(CDvrChannel* channel);
+
+private:
     afk_channel_s* registerAndSend(CDvrChannel* channel, ChannelList* list, SingleSlot* slot, bool sent, int* error);
     afk_channel_s* registerAndOpen(CDvrChannel* channel, ChannelList& list, int* error);
     void pruneFinished(ChannelList& list, bool cancelFirst);
@@ -334,6 +339,15 @@ private:
 
     struct PlainInfo;
     static const PlainInfo kPlainInfo[];
+};
+
+// The device of a login to a name server: it only looks names up.
+class CDvrDevice_DDNS : public CDvrDevice {
+public:
+    CDvrDevice_DDNS(const afk_dvrdevice_info& info, CTcpSocket* mainSocket, const char* ip, int port, const char* user,
+                    const char* password, DvrDisconnectCallback disconnect, DvrDeviceEventCallback event,
+                    void* manager, int byte24);
+    afk_channel_s* device_open_channel(int kind, void* parameters, int* error) override;
 };
 
 // Makes the device object of a successful login by the type in its

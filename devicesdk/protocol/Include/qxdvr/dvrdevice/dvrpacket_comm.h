@@ -162,3 +162,4 @@ bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget,
 bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
                          unsigned char* binary, int binaryLength, int connectionId);
 bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text);
+bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length);

@@ -136,6 +136,9 @@ int sendNewConfigPacket_dvr2(CDvrDevice* device, int requestId, char* text);
 // How often a chunk is offered again to a full send queue, 10 ms apart.
 void SetDvrJsonQueueRetries(int retries);
 
+// The address of a name on a name-server device (at most 64 characters).
+bool sendQueryIPByName_DDNS(CDvrDevice* device, const char* name, int length);
+
 // Record-file records out of a record search reply's extension; the caller
 // frees the array with delete[]. Null and 0 when no whole record is there.
 void parseSearchRecordResult_dvr2(int channel, const unsigned char* extension, int length,

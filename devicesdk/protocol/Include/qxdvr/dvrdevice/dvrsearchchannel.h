@@ -17,6 +17,8 @@ struct afk_search_channel_param_s {
     int nTimeout; // ms, search type 18
     int bRawDelivery;
     int nSecondaryKey; // the high half of a sub-key whose low half is 17
+    const char* pText; // search type 100: the name to look up
+    int nTextLength;
 };
 
 struct afk_search_time_range {

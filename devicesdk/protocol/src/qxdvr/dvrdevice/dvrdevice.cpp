@@ -275,7 +275,10 @@ afk_device_s* create_dvr_device(const afk_dvrdevice_info& info, CTcpSocket* link
     if (plain)
         return new (std::nothrow) CDvrDevice(info, link, ip, port, user, password, disconnect, event, manager, mode,
                                              extra, timeValue, proxy, byte24);
-    if ((type >= 1 && type <= 5) || type == 13 || type == 14) return nullptr;
+    if (type == 14)
+        return new (std::nothrow) CDvrDevice_DDNS(info, link, ip, port, user, password, disconnect, event, manager,
+                                                  byte24);
+    if ((type >= 1 && type <= 5) || type == 13) return nullptr;
     DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001a), "Unknown device type:%d", type);
     return nullptr;
 }

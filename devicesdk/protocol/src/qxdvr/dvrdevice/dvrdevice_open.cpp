@@ -197,9 +197,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     }
     auto* channel = newChannel<CDvrSearchChannel>(error, this, *param);
     if (!channel) return nullptr;
-    m_lstSearchChannels.lock.Write();
-    m_lstSearchChannels.channels.push_back(channel);
-    m_lstSearchChannels.lock.UnWrite();
+    registerSearchChannel(channel);
     const bool sent = type == 1 ? sendQueryLog_comm(this, param->nRequestValue, param->nSubType, nullptr, 0)
                                 : sendQueryRecord_comm(this, param->query, param->nRequestValue);
     if (sent) return channel;
@@ -225,4 +223,32 @@ afk_channel_s* CDvrDevice::device_open_upgrade_channel(void* parameters, int* er
     m_pUpgradeChannel.channel = channel;
     m_pUpgradeChannel.lock.UnWrite();
     return registerAndSend(channel, nullptr, &m_pUpgradeChannel, sendUpgradeControl_comm(this, param), error);
+}
+
+void CDvrDevice::registerSearchChannel(CDvrChannel* channel)
+{
+    m_lstSearchChannels.lock.Write();
+    m_lstSearchChannels.channels.push_back(channel);
+    m_lstSearchChannels.lock.UnWrite();
+}
+
+CDvrDevice_DDNS::CDvrDevice_DDNS(const afk_dvrdevice_info& info, CTcpSocket* mainSocket, const char* ip, int port,
+                                 const char* user, const char* password, DvrDisconnectCallback disconnect,
+                                 DvrDeviceEventCallback event, void* manager, int byte24)
+    : CDvrDevice(info, mainSocket, ip, port, user, password, disconnect, event, manager, 0, nullptr, 60000, nullptr,
+                 byte24)
+{
+}
+
+afk_channel_s* CDvrDevice_DDNS::device_open_channel(int kind, void* parameters, int* error)
+{
+    const int opened = device_channel_is_opened(kind, parameters);
+    auto* param = static_cast<afk_search_channel_param_s*>(parameters);
+    if (kind != 2 || opened || !param || param->nSearchType != 100 ||
+        !sendQueryIPByName_comm(this, param->pText, param->nTextLength))
+        return nullptr;
+    auto* channel = new (std::nothrow) CDvrSearchChannel_DDNS(this, *param);
+    if (!channel) return failWith(error, kNewFailed);
+    registerSearchChannel(channel);
+    return channel;
 }

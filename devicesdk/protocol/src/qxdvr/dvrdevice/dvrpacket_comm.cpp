@@ -198,3 +198,8 @@ bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text)
 {
     return sendNewConfigPacket_dvr2(device, requestId, text) != 0;
 }
+
+bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length)
+{
+    return routed(device, dvrproto::Route::NameLookup) && sendQueryIPByName_DDNS(device, name, length);
+}

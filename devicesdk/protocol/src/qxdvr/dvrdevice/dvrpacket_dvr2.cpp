@@ -523,6 +523,18 @@ int sendUpgradeData_dvr2(CDvrDevice* device, int packetNumber, const char* data,
     return sendcammand_dvr2(device, packet, 32 + length);
 }
 
+bool sendQueryIPByName_DDNS(CDvrDevice* device, const char* name, int length)
+{
+    if (!device || !device->GetMainSocket() || !name || length < 0) return false;
+    unsigned char packet[96] = {};
+    packet[0] = dvrproto::kLimitFlux;
+    const int kept = length < 64 ? length : 64;
+    dvrproto::putLe32(packet + 4, static_cast<uint32_t>(kept));
+    putLe16(packet + 8, 50);
+    memcpy(packet + 32, name, strnlen(name, static_cast<size_t>(kept)));
+    return device->GetMainSocket()->WriteData(reinterpret_cast<char*>(packet), sizeof packet) >= 0;
+}
+
 void parseSearchRecordResult_dvr2(int, const unsigned char* ext, int length, afk_record_file_info_s** records,
                                   int* count, bool picture, int replyType, bool extended)
 {
