@@ -1,6 +1,10 @@
 // Sub-connections: links of a channel's own to the device over TCP, UDP or
 // multicast, or a TCP link the device opened towards the SDK, bound to the
 // login session by an acknowledgement; and their retirement.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -191,9 +195,13 @@ CUdpSocket* CDvrDevice::CreateUdpSubConn(afk_connect_param_t* param)
         return nullptr;
     }
     if (m_pMainSocket && !param->szLocalIp[0]) {
-        char local[128] = {};
-        if (m_pMainSocket->GetLocalIP(local, sizeof local) >= 0 && local[0])
-            copyText(param->szLocalIp, sizeof param->szLocalIp, local);
+        // The address this host has on the main link is one the device reaches.
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        char text[INET_ADDRSTRLEN] = {};
+        if (getsockname(m_pMainSocket->socketHandle(), reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+            local.sin_family == AF_INET && inet_ntop(AF_INET, &local.sin_addr, text, sizeof text))
+            copyText(param->szLocalIp, sizeof param->szLocalIp, text);
         else
             DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002009), "Failed to get local ip address");
     }
