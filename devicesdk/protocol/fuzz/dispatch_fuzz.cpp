@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include "Platform/AutoBuffer.h"
 #include <vector>
 
 #include "FeedLink.h"
@@ -12,6 +14,7 @@
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
@@ -71,6 +74,20 @@ struct Target {
         gps.fnSecond = [](void*, unsigned char*, unsigned int, int64_t) { return 0; };
         channels.emplace_back(new CDvrGpsChannel(device, 18, gps));
         channels.emplace_back(new CDvrNewConfigChannel(device, 22, afk_newconfig_channel_param_s{&swallow}));
+        // JSON-RPC replies: into a buffer, into a shared buffer, as notifications.
+        static char reply[8192];
+        static int error = 0;
+        static QXTools::CReferableObj<CAutoBuffer> output;
+        afk_json_channel_param json{};
+        json.fnCallback = [](afk_channel_s*, const char*, unsigned int, afk_json_channel_param*, void*) { return 0; };
+        json.pError = &error;
+        json.pReplyBuffer = reply;
+        json.nReplyBufferSize = sizeof reply;
+        channels.emplace_back(new CDvrJsonChannel(device, 20, json));
+        json.pReplyBuffer = nullptr;
+        channels.emplace_back(new CDvrJsonChannel(device, 37, json));
+        json.pOutput = &output;
+        channels.emplace_back(new CDvrJsonChannelEx(device, 43, json));
         for (int mode = 0; mode <= 2; ++mode) {
             afk_upgrade_channel_param_s upgrade{};
             upgrade.cbUpgrade = &swallowUpgrade;

@@ -113,6 +113,11 @@ public:
     virtual afk_channel_s* device_open_upgrade_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_preview_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_video_synopsis_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_json_channel(int kind, void* parameters, int* error);
+    virtual afk_channel_s* device_open_load_picture_channel(int kind, void* parameters, int* error);
+    virtual afk_channel_s* device_open_attach_channel(int kind, void* parameters, int* error);
+    virtual afk_channel_s* device_open_asyn_json_query_channel(int kind, void* parameters, int* error);
+    virtual afk_channel_s* device_open_jsonsearchpic_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_channel(int kind, void* parameters, int* error);
     virtual int device_channel_is_opened(int kind, void* parameters);
     virtual int64_t device_get_info(int code, void* data);
@@ -183,6 +188,8 @@ protected:
 private:
     afk_channel_s* registerAndSend(CDvrChannel* channel, ChannelList* list, SingleSlot* slot, bool sent, int* error);
     afk_channel_s* registerAndOpen(CDvrChannel* channel, ChannelList& list, int* error);
+    // The JSON-RPC kinds: registered in `list`, then opened or sent.
+    afk_channel_s* openJsonKind(int kind, void* parameters, ChannelList& list, bool opensItself, int* error);
     void pruneFinished(ChannelList& list, bool cancelFirst);
     void deleteChannels(ChannelList& list);
     void deleteChannel(SingleSlot& slot);

@@ -8,6 +8,7 @@
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
@@ -103,12 +104,68 @@ afk_channel_s* CDvrDevice::device_open_channel(int kind, void* parameters, int* 
         m_pStatiscChannel.lock.UnWrite();
         return channel;
     }
+    case 23: return device_open_jsonsearchpic_channel(parameters, error);
+    case 20: case 28: case 43: case 44: case 62: case 65: return device_open_json_channel(kind, parameters, error);
+    case 21: case 32: case 33: case 36: return device_open_load_picture_channel(kind, parameters, error);
+    case 50: case 52: case 53: case 60: return device_open_asyn_json_query_channel(kind, parameters, error);
     default:
+        if (!isUnsupportedKind(kind) && kind >= 24) return device_open_attach_channel(kind, parameters, error);
         // The other kinds open through the request families' builders,
         // which this build does not have yet.
         DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel type:%d", kind);
         return failWith(error, kUnsupported);
     }
+}
+
+afk_channel_s* CDvrDevice::openJsonKind(int kind, void* parameters, ChannelList& list, bool opensItself, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_json_channel_param*>(parameters);
+    CDvrJsonChannel* channel = (kind == 43 || kind == 62 || kind == 65)
+                                   ? newChannel<CDvrJsonChannelEx>(error, this, kind, param)
+                                   : newChannel<CDvrJsonChannel>(error, this, kind, param);
+    if (!channel) return nullptr;
+    list.lock.Write();
+    list.channels.push_back(channel);
+    list.lock.UnWrite();
+    int result = 0;
+    if (opensItself)
+        result = channel->channel_open();
+    else if (!sendJsonPacket_comm(this, kind, param.nSequence, param.pJson, param.nJsonLength, param.pBinary,
+                                  param.nBinaryLength, -1))
+        result = kSendFailed;
+    if (result == 0) return channel;
+    list.lock.Write();
+    list.channels.remove(channel);
+    list.lock.UnWrite();
+    DVR_LOG(LOG_LEVEL_ERROR, result, opensItself ? "Open channel failed" : "Failed to send message");
+    delete channel;
+    return failWith(error, result);
+}
+
+afk_channel_s* CDvrDevice::device_open_json_channel(int kind, void* parameters, int* error)
+{
+    return openJsonKind(kind, parameters, m_lstJsonChannels, false, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_load_picture_channel(int kind, void* parameters, int* error)
+{
+    return openJsonKind(kind, parameters, m_lstAttachChannels, true, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_attach_channel(int kind, void* parameters, int* error)
+{
+    return openJsonKind(kind, parameters, m_lstAttachChannels, false, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_asyn_json_query_channel(int kind, void* parameters, int* error)
+{
+    return openJsonKind(kind, parameters, m_lstAsynQueryChannels, false, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_jsonsearchpic_channel(void* parameters, int* error)
+{
+    return openJsonKind(23, parameters, m_lstJsonSearchPicChannels, false, error);
 }
 
 afk_channel_s* CDvrDevice::device_open_media_channel(void* parameters, int* error)
