@@ -76,11 +76,11 @@ struct Target {
         channels.emplace_back(new CDvrNewConfigChannel(device, 22, afk_newconfig_channel_param_s{&swallow}));
         // JSON-RPC replies: into a buffer, into a shared buffer, as notifications.
         static char reply[8192];
-        static int error = 0;
+        static int jsonError = 0;
         static QXTools::CReferableObj<CAutoBuffer> output;
         afk_json_channel_param json{};
         json.fnCallback = [](afk_channel_s*, const char*, unsigned int, afk_json_channel_param*, void*) { return 0; };
-        json.pError = &error;
+        json.pError = &jsonError;
         json.pReplyBuffer = reply;
         json.nReplyBufferSize = sizeof reply;
         channels.emplace_back(new CDvrJsonChannel(device, 20, json));
