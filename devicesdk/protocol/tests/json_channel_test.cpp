@@ -268,3 +268,21 @@ TEST(DvrJsonChannel, ErrorCodeTable)
     reply["error"]["code"] = 5;
     EXPECT_EQ(0x80000015u, ParseErrorCode(reply));
 }
+
+TEST(DvrJsonChannel, AnnouncedSharedRepliesAreBounded)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    Opened o(14, false);
+    QXTools::CReferableObj<CAutoBuffer> output;
+    o.param.pOutput = &output;
+    afk_channel_s* channel = d.open(62, &o.param);
+    ASSERT_NE(nullptr, channel);
+    d.fake.readPacket();
+    // 1.5 GB announced by the device: refused, nothing allocated.
+    d.fake.sendBytes(chunk(62, 14, 0, "{", 0x60000000u));
+    EXPECT_EQ(0, WaitForSingleObjectEx(o.wait, 10000));
+    EXPECT_EQ(static_cast<int>(0x80000016), o.error);
+    EXPECT_FALSE(output);
+    channel->close(channel);
+}

@@ -82,6 +82,11 @@ struct afk_upgrade_channel_param_s {
     uint32_t nFileSize;
     int nUpgradeMode;  // 0 device firmware, 1 configuration import, 2 attached camera firmware
     uint8_t byUpgradeType;
+    int nIpcMode; // attached cameras: 0 camera firmware, 1 black list, 2 white list
+    int nIpcChannel;
+    uint8_t byIpcMaker;
+    int nListTarget;
+    int nListAction; // 0 cover, 1 append
     int bMd5;
     char szMd5[33];
     int bFirstPacket; // cleared by the first data packet
@@ -138,6 +143,93 @@ void SetDvrJsonQueueRetries(int retries);
 
 // The address of a name on a name-server device (at most 64 characters).
 bool sendQueryIPByName_DDNS(CDvrDevice* device, const char* name, int length);
+
+// Alarm, talk, serial port, system and user requests, configuration import,
+// attached-camera upgrades and the requests of mobile devices.
+struct afk_alarm_trriger_mode_s {
+    uint8_t count;
+    uint8_t modes[32];
+};
+struct afk_alarm_control_info_s {
+    int nKind;
+    int nIndex;
+    int nValue;
+};
+struct afk_decoder_alarm_info_s {
+    int nDecoder;
+    int nPort;
+    int nState;
+};
+struct afk_alarm_info_s {
+    uint8_t bInput;
+    int nCount;
+    unsigned char* pStates;
+    uint8_t bFlag;
+    int nResult;
+};
+// The serial type packs port type (bits 0-7), selector (8-15) and port number (16-31).
+struct afk_trans_channel_param_s {
+    int (*fnCallback)(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+    void* pUser;
+    int nTransType;
+    unsigned char lineSettings[4];
+};
+struct afk_snap_request {
+    int Channel;
+    int Quality;
+    int ImageSize;
+    int mode;
+    int InterSnap;
+    int CmdSerial;
+    unsigned char reserved[16];
+};
+static_assert(sizeof(afk_snap_request) == 40, "the caller's snapshot request");
+struct afk_gps_request {
+    int bStart;
+    int InterTime;
+    int KeepTime;
+};
+
+bool sendHeartBeat_dvr2(CDvrDevice* device);
+bool sendAlarmQuery_dvr2(CDvrDevice* device, bool flag, int mode);
+bool sendQueryAlarmInput_dvr2(CDvrDevice* device);
+bool sendQueryAlarmOutput_dvr2(CDvrDevice* device);
+bool sendQueryWirelessAlarmOutput_dvr2(CDvrDevice* device);
+bool sendQueryAlarmTrrigerMode_dvr2(CDvrDevice* device);
+bool sendSetingAlarmTrrigerMode_dvr2(CDvrDevice* device, const afk_alarm_trriger_mode_s& modes);
+bool sendSettingAlarm_dvr2(CDvrDevice* device, const afk_alarm_control_info_s& control);
+bool sendSetingDecoderAlarm_dvr2(CDvrDevice* device, const afk_decoder_alarm_info_s& alarm);
+bool sendQueryAlarmState_dvr2(CDvrDevice* device, int type, int a, int b);
+// The record and its array are the caller's (delete[] the array, delete the record).
+void parseSearchAlarmResult_dvr2(CDvrDevice* device, const unsigned char* packet, int length,
+                                 afk_alarm_info_s** record);
+bool sendTalkRequest_dvr2(CDvrDevice* device, int channel, bool start, int encodeType, int mode);
+bool sendTalkData_dvr2(CDvrDevice* device, int value, const char* data, int length, int value2);
+bool sendTalkDataV6_dvr2(CDvrDevice* device, void* link, int value, const char* data, int length, int value2);
+bool sendSettingSerial_dvr2(CDvrDevice* device, bool open, const afk_trans_channel_param_s& param);
+bool sendTransSerialData_dvr2(CDvrDevice* device, int port, const char* data, int length);
+bool sendQueryTransCom_dvr2(CDvrDevice* device, int port);
+bool sendQueryDeviceTime_dvr2(CDvrDevice* device);
+bool sendSetupDeviceTime_dvr2(CDvrDevice* device, int year, int month, int day, int hour, int minute, int second,
+                              int extra);
+bool sendQueryProtocol_dvr2(CDvrDevice* device, int a, int b);
+bool sendQuerySystemInfo_dvr2(CDvrDevice* device, int type, int value, const char* data, int length);
+bool sendQuerydevstate_dvr2(CDvrDevice* device, int a, int b);
+bool sendQueryChannelName_dvr2(CDvrDevice* device);
+bool sendEmailTestFunc_dvr2(CDvrDevice* device, int type, int value, const char* data);
+bool sendUserOperate_dvr2(CDvrDevice* device, int operation, const char* data, int length, bool multi);
+bool sendSetupRecordState_dvr2(CDvrDevice* device, const unsigned char* states, int length, int value);
+bool sendSetupChannelOsdString_dvr2(CDvrDevice* device, int channel, int flag, const int* items, const char* text,
+                                    int length);
+bool sendImportCfgFile_dvr2(CDvrDevice* device);
+int sendImportCfgData_dvr2(CDvrDevice* device, int packetNumber, const char* data, int length,
+                           afk_upgrade_channel_param_s* param);
+bool sendIPCUpgrade_dvr2(CDvrDevice* device, afk_upgrade_channel_param_s* param);
+int sendIPCUpgradeData_dvr2(CDvrDevice* device, int packetNumber, const char* data, int length,
+                            afk_upgrade_channel_param_s* param);
+bool sendSnap_mobile(CDvrDevice* device, const afk_snap_request& snapshot, bool form);
+bool sendGpsAlarm_mobile(CDvrDevice* device, const afk_gps_request& request);
+bool sendGpsTempHumdity_mobile(CDvrDevice* device, const afk_gps_request& request);
 
 // Record-file records out of a record search reply's extension; the caller
 // frees the array with delete[]. Null and 0 when no whole record is there.

@@ -20,6 +20,9 @@ namespace {
 const unsigned int kBadChunk = 0x80000015;
 const unsigned int kTooLong = 0x80000016;
 const unsigned int kNoMemory = 0x80000001;
+// The device announces the size of the shared reply buffer; no announcement
+// from outside may make this side allocate without bound.
+const int64_t kMaxSharedReply = 64 << 20;
 
 std::string compact(const ::Json::Value& value)
 {
@@ -195,6 +198,10 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
     }
     if (collect && total < static_cast<int64_t>(getLe32(packet + 4)) && !nextChunk()) {
         answer = failReply(kBadChunk);
+        collect = false;
+    }
+    if (collect && p.nCurrentChunk == 0 && total > kMaxSharedReply) {
+        answer = failReply(kTooLong);
         collect = false;
     }
     if (collect && p.nCurrentChunk == 0) {
