@@ -113,6 +113,14 @@ public:
     virtual afk_channel_s* device_open_upgrade_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_preview_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_video_synopsis_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_alarm_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_config_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_capture_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_trans_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_talk_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_user_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_gps_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_new_config_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_json_channel(int kind, void* parameters, int* error);
     virtual afk_channel_s* device_open_load_picture_channel(int kind, void* parameters, int* error);
     virtual afk_channel_s* device_open_attach_channel(int kind, void* parameters, int* error);
@@ -186,6 +194,7 @@ protected:
     void registerSearchChannel(CDvrChannel* channel);
 
 private:
+    void registerIn(ChannelList& list, CDvrChannel* channel);
     afk_channel_s* registerAndSend(CDvrChannel* channel, ChannelList* list, SingleSlot* slot, bool sent, int* error);
     afk_channel_s* registerAndOpen(CDvrChannel* channel, ChannelList& list, int* error);
     // The JSON-RPC kinds: registered in `list`, then opened or sent.

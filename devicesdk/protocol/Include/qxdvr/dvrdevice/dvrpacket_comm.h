@@ -127,6 +127,12 @@ struct afk_upgrade_channel_param_s;
 struct NET_RECORDFILE_INFO;
 struct afk_Synopsis_file_info_s;
 struct afk_multiplayback_info;
+struct afk_alarm_trriger_mode_s;
+struct afk_alarm_control_info_s;
+struct afk_decoder_alarm_info_s;
+struct afk_trans_channel_param_s;
+struct afk_snap_request;
+struct afk_gps_request;
 
 bool sendMonitor_comm(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
                       const char* ip, int port, unsigned int transaction);
@@ -163,3 +169,36 @@ bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char
                          unsigned char* binary, int binaryLength, int connectionId);
 bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text);
 bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length);
+bool sendAlarmQuery_comm(CDvrDevice* device, bool flag, int mode);
+bool sendQueryAlarmInput_comm(CDvrDevice* device);
+bool sendQueryAlarmOutput_comm(CDvrDevice* device);
+bool sendQueryAlarmTrrigerMode_comm(CDvrDevice* device);
+bool sendSettingAlarmTrrigerMode_comm(CDvrDevice* device, const afk_alarm_trriger_mode_s& modes);
+bool sendSettingAlarm_comm(CDvrDevice* device, const afk_alarm_control_info_s& control);
+bool sendSetingDecoderAlarm_comm(CDvrDevice* device, const afk_decoder_alarm_info_s& alarm);
+bool sendQueryAlarmState_comm(CDvrDevice* device, int type, int a, int b);
+bool sendTalkRequest_comm(CDvrDevice* device, int channel, bool start, int encodeType, int mode);
+// Always the two-packet opening form.
+bool sendSettingSerial_comm(CDvrDevice* device, const afk_trans_channel_param_s& param);
+bool sendQueryTransCom_comm(CDvrDevice* device, int port);
+bool sendQueryDeviceTime_comm(CDvrDevice* device);
+bool sendSetupDeviceTime_comm(CDvrDevice* device, int year, int month, int day, int hour, int minute, int second,
+                              int extra);
+bool sendQueryProtocol_comm(CDvrDevice* device, int a, int b);
+bool sendQuerySystemInfo_comm(CDvrDevice* device, int type, int value, const char* data, int length);
+bool sendQuerydevstate_comm(CDvrDevice* device, int a, int b);
+bool sendQueryChannelName_comm(CDvrDevice* device);
+bool sendTestFunc_comm(CDvrDevice* device, int type, int value, const char* data);
+bool sendUserOperate_comm(CDvrDevice* device, int operation, const char* data, int length, bool multi);
+bool sendSetupRecordState_comm(CDvrDevice* device, const unsigned char* states, int length, int value);
+bool sendSetupChannelOsdString_comm(CDvrDevice* device, int channel, int flag, const int* items, const char* text,
+                                    int length);
+bool sendImportCfgFile_comm(CDvrDevice* device);
+int sendImportCfgData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                           afk_upgrade_channel_param_s* param);
+bool sendTransIPCUpgradeFile_comm(CDvrDevice* device, afk_upgrade_channel_param_s* param);
+int sendIPCUpgradeData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                            afk_upgrade_channel_param_s* param);
+bool sendSnap_comm(CDvrDevice* device, const afk_snap_request& snapshot, bool form);
+bool sendGpsAlarm_comm(CDvrDevice* device, const afk_gps_request& request);
+bool sendGpsTempHumdity_comm(CDvrDevice* device, const afk_gps_request& request);

@@ -8,6 +8,8 @@
 
 #include "Platform/osIndependent.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
+#include "qxdvr/dvrdevice/dvrconnect.h"
+#include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
 struct afk_alarm_channel_param_s {
     afk_callback fnCallback;
@@ -241,4 +243,57 @@ public:
 
 private:
     uint32_t m_nReceived = 0;
+};
+
+// Transparent serial port (kind 10): data to the port, the port's bytes back.
+class CDvrTransChannel : public CDvrChannel {
+public:
+    CDvrTransChannel(CDvrDevice* device, const afk_trans_channel_param_s& param);
+    int channel_close() override;
+    int channel_pause(unsigned int) override { return 0; }
+    int channel_get_info(int, void*) override { return 0; }
+    // data: {const char* bytes; int length}; 1 when the data went out.
+    int channel_set_info(int code, void* data) override;
+    int OnRespond(unsigned char* packet, int length) override;
+    bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
+
+    static int PacketParam(int a, int b, int c) { return c << 16 | (a + b * 256); }
+    static void ParseParam(int v, int& a, int& b, int& c)
+    {
+        a = v & 0xFF;
+        b = (v >> 8) & 0xFF;
+        c = (v >> 16) & 0xFFFF;
+    }
+
+private:
+    afk_trans_channel_param_s m_param;
+};
+
+struct afk_talk_channel_param_s {
+    afk_callback fnCallback;
+    void* pUser;
+    int nTalkValue1; // the channel: header byte 12 of the audio, the registry's key
+    int nTalkValue2; // header byte 13 of the audio
+    afk_connect_param_t conn;
+    uint32_t nStopValue;
+};
+
+// Talk (kind 11): the device's audio to the opener, the opener's to the
+// device (over the main link, or a sub-link of its own on newer protocols).
+class CDvrTalkChannel : public CDvrChannel {
+public:
+    CDvrTalkChannel(CDvrDevice* device, const afk_talk_channel_param_s& param);
+    int channel_open();
+    int channel_close() override;
+    int channel_pause(unsigned int) override { return 0; }
+    int channel_get_info(int, void*) override { return 0; }
+    // data: {const char* bytes; int length}; 1 when the audio went out.
+    int channel_set_info(int code, void* data) override;
+    int OnRespond(unsigned char* packet, int length) override;
+    int GetTalkKey() const { return m_param.nTalkValue1; }
+
+private:
+    afk_talk_channel_param_s m_param;
+    bool m_bOpen = true;
+    bool m_bReported = false;
 };

@@ -3,6 +3,8 @@
 // a channel that failed to start is never left registered.
 #include <unistd.h>
 
+#include <cstring>
+
 #include <new>
 
 #include "qxdvr/DvrLog.h"
@@ -11,6 +13,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrdevice/dvrstatiscchannel.h"
 #include "qxdvr/dvrdevice/dvrupgradechannel.h"
@@ -104,6 +107,14 @@ afk_channel_s* CDvrDevice::device_open_channel(int kind, void* parameters, int* 
         m_pStatiscChannel.lock.UnWrite();
         return channel;
     }
+    case 6: return device_open_alarm_channel(parameters, error);
+    case 8: return device_open_config_channel(parameters, error);
+    case 10: return device_open_trans_channel(parameters, error);
+    case 11: return device_open_talk_channel(parameters, error);
+    case 12: return device_open_user_channel(parameters, error);
+    case 17: return device_open_capture_channel(parameters, error);
+    case 18: return device_open_gps_channel(parameters, error);
+    case 22: return device_open_new_config_channel(parameters, error);
     case 23: return device_open_jsonsearchpic_channel(parameters, error);
     case 20: case 28: case 43: case 44: case 62: case 65: return device_open_json_channel(kind, parameters, error);
     case 21: case 32: case 33: case 36: return device_open_load_picture_channel(kind, parameters, error);
@@ -246,17 +257,37 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
             DVR_LOG(LOG_LEVEL_ERROR, kInvalidChannel, "Invalid channel, no = %d", channelNo);
             return failWith(error, kInvalidChannel);
         }
-    } else if (type != 1) {
-        // The device queries beyond records and the log are built by the
-        // request families, which this build does not have yet.
+    } else if (type < 1 || type > 17 || type == 5 || type == 14) {
+        // Configuration queries (type 5) are built with the configuration
+        // requests, which this build does not have yet.
         DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel subtype:%d", type);
         return failWith(error, kUnsupported);
     }
     auto* channel = newChannel<CDvrSearchChannel>(error, this, *param);
     if (!channel) return nullptr;
     registerSearchChannel(channel);
-    const bool sent = type == 1 ? sendQueryLog_comm(this, param->nRequestValue, param->nSubType, nullptr, 0)
-                                : sendQueryRecord_comm(this, param->query, param->nRequestValue);
+    bool sent = false;
+    const int sub = param->nSubType;
+    const int value = param->nRequestValue;
+    switch (type) {
+    case 0: case 18: sent = sendQueryRecord_comm(this, param->query, value); break;
+    case 1: sent = sendQueryLog_comm(this, value, sub, nullptr, 0); break;
+    case 2: sent = sendQueryChannelName_comm(this); break;
+    case 3: sent = sendQueryAlarmInput_comm(this); break;
+    case 4: sent = sendQueryAlarmOutput_comm(this); break;
+    case 6: sent = sendAlarmQuery_comm(this, param->nValue != 0, 0); break;
+    case 7: sent = sendQueryDeviceTime_comm(this); break;
+    case 8: sent = sendQueryProtocol_comm(this, 0, sub); break;
+    case 9: sent = sendQueryProtocol_comm(this, 1, sub); break;
+    case 13: sent = sendQueryProtocol_comm(this, 2, sub); break;
+    case 10: sent = sendQuerySystemInfo_comm(this, sub, value, nullptr, 0); break;
+    case 11: sent = sendQuerydevstate_comm(this, sub, value); break;
+    case 12: sent = sendQueryAlarmState_comm(this, sub, value, param->nValue); break;
+    case 15: sent = sendQueryAlarmTrrigerMode_comm(this); break;
+    case 16: sent = sendQueryTransCom_comm(this, sub); break;
+    case 17: sent = sendTestFunc_comm(this, sub, value, nullptr); break;
+    default: break;
+    }
     if (sent) return channel;
     DVR_LOG(LOG_LEVEL_ERROR, kSendFailed, "Failed to send message");
     channel->close(channel);
@@ -268,18 +299,24 @@ afk_channel_s* CDvrDevice::device_open_upgrade_channel(void* parameters, int* er
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
     auto* param = static_cast<afk_upgrade_channel_param_s*>(parameters);
     if (param->nUpgradeMode == -1) return nullptr;
-    if (param->nUpgradeMode != 0) {
-        // Configuration import and camera upgrades are built by the request
-        // families, which this build does not have yet.
-        DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel subtype:%d", param->nUpgradeMode);
+    const int mode = param->nUpgradeMode;
+    if (mode < 0 || mode > 2) {
+        DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel subtype:%d", mode);
         return failWith(error, kUnsupported);
     }
     auto* channel = newChannel<CDvrUpgradeChannel>(error, this, *param);
     if (!channel) return nullptr;
-    m_pUpgradeChannel.lock.Write();
-    m_pUpgradeChannel.channel = channel;
-    m_pUpgradeChannel.lock.UnWrite();
-    return registerAndSend(channel, nullptr, &m_pUpgradeChannel, sendUpgradeControl_comm(this, param), error);
+    if (mode == 2) {
+        registerIn(m_lstUpgradeChannels, channel);
+        return registerAndSend(channel, &m_lstUpgradeChannels, nullptr, sendTransIPCUpgradeFile_comm(this, param),
+                               error);
+    }
+    SingleSlot& slot = mode == 0 ? m_pUpgradeChannel : m_pImportConfigChannel;
+    slot.lock.Write();
+    slot.channel = channel;
+    slot.lock.UnWrite();
+    const bool sent = mode == 0 ? sendUpgradeControl_comm(this, param) : sendImportCfgFile_comm(this);
+    return registerAndSend(channel, nullptr, &slot, sent, error);
 }
 
 void CDvrDevice::registerSearchChannel(CDvrChannel* channel)
@@ -308,4 +345,242 @@ afk_channel_s* CDvrDevice_DDNS::device_open_channel(int kind, void* parameters, 
     if (!channel) return failWith(error, kNewFailed);
     registerSearchChannel(channel);
     return channel;
+}
+
+void CDvrDevice::registerIn(ChannelList& list, CDvrChannel* channel)
+{
+    list.lock.Write();
+    list.channels.push_back(channel);
+    list.lock.UnWrite();
+}
+
+afk_channel_s* CDvrDevice::device_open_alarm_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_alarm_channel_param_s*>(parameters);
+    if (param.nMode != 0 && param.nMode != 1) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param:%d", param.nMode);
+        return failWith(error, static_cast<int>(0x90000001));
+    }
+    auto* channel = newChannel<CDvrAlarmChannel>(error, this, param);
+    if (!channel) return nullptr;
+    m_pAlarmChannel.lock.Write();
+    m_pAlarmChannel.channel = channel;
+    m_pAlarmChannel.lock.UnWrite();
+    return registerAndSend(channel, nullptr, &m_pAlarmChannel, sendAlarmQuery_comm(this, false, param.nMode), error);
+}
+
+namespace {
+
+// The setting a configuration channel carries, by its sub-type.
+struct ConfigDeviceTime {
+    int year, month, day, hour, minute, second, extra;
+};
+struct ConfigRecordState {
+    int length;
+    int value;
+    unsigned char states[256];
+};
+struct ConfigChannelTitles {
+    int channel;
+    int flag;
+    int items[6];
+    char text[120];
+};
+struct ConfigForceIFrame {
+    int channel;
+    int stream;
+};
+
+template <class T>
+T settingOf(const afk_config_channel_param_s& param)
+{
+    static_assert(sizeof(T) <= sizeof param.block, "a setting fits the channel's block");
+    T value;
+    memcpy(&value, param.block, sizeof value);
+    return value;
+}
+
+bool sendConfiguration(CDvrDevice* device, const afk_config_channel_param_s& param)
+{
+    switch (param.nConfigType) {
+    case 3: return sendSettingAlarm_comm(device, settingOf<afk_alarm_control_info_s>(param));
+    case 6: {
+        const auto record = settingOf<ConfigRecordState>(param);
+        const int length = record.length < 0 ? 0 : record.length > 256 ? 256 : record.length;
+        return sendSetupRecordState_comm(device, record.states, length, record.value);
+    }
+    case 7: {
+        const auto t = settingOf<ConfigDeviceTime>(param);
+        return sendSetupDeviceTime_comm(device, t.year, t.month, t.day, t.hour, t.minute, t.second, t.extra);
+    }
+    case 15: return sendSettingAlarmTrrigerMode_comm(device, settingOf<afk_alarm_trriger_mode_s>(param));
+    case 99: return sendLimitFlux_comm(device, settingOf<uint16_t>(param));
+    case 100: return sendSetingDecoderAlarm_comm(device, settingOf<afk_decoder_alarm_info_s>(param));
+    case 101: {
+        const auto titles = settingOf<ConfigChannelTitles>(param);
+        return sendSetupChannelOsdString_comm(device, titles.channel, titles.flag, titles.items, titles.text, 120);
+    }
+    case 102: {
+        const auto frame = settingOf<ConfigForceIFrame>(param);
+        return sendForceIframe_comm(device, frame.channel, frame.stream);
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+afk_channel_s* CDvrDevice::device_open_config_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_config_channel_param_s*>(parameters);
+    switch (param.nConfigType) {
+    case 3: case 6: case 7: case 15: case 99: case 100: case 101: case 102: break;
+    default:
+        // Configuration set-up (type 5) is built with the configuration
+        // requests, which this build does not have yet.
+        DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel type:%d", param.nConfigType);
+        return failWith(error, kUnsupported);
+    }
+    auto* channel = newChannel<CDvrConfigChannel>(error, this, 8, param);
+    if (!channel) return nullptr;
+    registerIn(m_lstConfigChannels, channel);
+    return registerAndSend(channel, &m_lstConfigChannels, nullptr, sendConfiguration(this, param), error);
+}
+
+afk_channel_s* CDvrDevice::device_open_capture_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    struct Capture {
+        afk_snap_channel_param_s channel;
+        afk_snap_request request;
+    };
+    const auto& param = *static_cast<Capture*>(parameters);
+    const int number = param.channel.nChannel;
+    m_csCaptureChannels.Read();
+    const int slots = static_cast<int>(m_vecCaptureChannels.size());
+    m_csCaptureChannels.UnRead();
+    if (number < 0 || number >= m_stDeviceInfo.nChannelCount || number >= slots) {
+        DVR_LOG(LOG_LEVEL_ERROR, kInvalidChannel, "Invalid param, no:%d, channel:%d, size:%d", number,
+                m_stDeviceInfo.nChannelCount, slots);
+        return failWith(error, kInvalidChannel);
+    }
+    auto* channel = newChannel<CDvrSnapChannel>(error, this, param.channel);
+    if (!channel) return nullptr;
+    if (!channel->HasBuffer()) {
+        delete channel;
+        return failWith(error, kNewFailed);
+    }
+    m_csCaptureChannels.Write();
+    if (static_cast<size_t>(number) < m_vecCaptureChannels.size()) m_vecCaptureChannels[number] = channel;
+    m_csCaptureChannels.UnWrite();
+    const bool sent = sendSnap_comm(this, param.request, true);
+    if (sent) return channel;
+    m_csCaptureChannels.Write();
+    if (static_cast<size_t>(number) < m_vecCaptureChannels.size() && m_vecCaptureChannels[number] == channel)
+        m_vecCaptureChannels[number] = nullptr;
+    m_csCaptureChannels.UnWrite();
+    DVR_LOG(LOG_LEVEL_ERROR, kSendFailed, "Failed to send message");
+    delete channel;
+    return failWith(error, kSendFailed);
+}
+
+afk_channel_s* CDvrDevice::device_open_trans_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_trans_channel_param_s*>(parameters);
+    const int serial = param.nTransType & 0xFF;
+    if (serial != 0 && serial != 1) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, type:%d", serial);
+        return failWith(error, static_cast<int>(0x90000001));
+    }
+    auto* channel = newChannel<CDvrTransChannel>(error, this, param);
+    if (!channel) return nullptr;
+    registerIn(m_lstTransChannels, channel);
+    return registerAndSend(channel, &m_lstTransChannels, nullptr, sendSettingSerial_comm(this, param), error);
+}
+
+afk_channel_s* CDvrDevice::device_open_talk_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_talk_channel_param_s*>(parameters);
+    if (!m_stDeviceInfo.nTalkAbility) {
+        DVR_LOG(LOG_LEVEL_ERROR, kNotOffered, "Invalid param");
+        return failWith(error, kNotOffered);
+    }
+    const int key = param.nTalkValue1;
+    auto* channel = newChannel<CDvrTalkChannel>(error, this, param);
+    if (!channel) return nullptr;
+    m_csTalkChannels.Write();
+    if (m_mapTalkChannels.count(key)) {
+        m_csTalkChannels.UnWrite();
+        delete channel;
+        DVR_LOG(LOG_LEVEL_ERROR, kAlreadyOpen, "Channel is already open, no: %d", key);
+        return failWith(error, kAlreadyOpen);
+    }
+    m_mapTalkChannels[key] = channel;
+    if (m_nProtocolVersion <= 5) {
+        // Sent under the talk lock: a second talk on the key waits, then finds this one.
+        const bool sent = sendTalkRequest_comm(this, key, true, param.nTalkValue2, 0);
+        if (!sent) m_mapTalkChannels.erase(key);
+        m_csTalkChannels.UnWrite();
+        if (sent) return channel;
+        delete channel;
+        DVR_LOG(LOG_LEVEL_ERROR, kSendFailed, "Failed to send message");
+        return failWith(error, kSendFailed);
+    }
+    m_csTalkChannels.UnWrite();
+    const int result = channel->channel_open();
+    if (result == 0) return channel;
+    channel->channel_close();
+    delete channel;
+    return failWith(error, result);
+}
+
+afk_channel_s* CDvrDevice::device_open_user_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_user_channel_param_s*>(parameters);
+    auto* channel = newChannel<CDvrUserChannel>(error, this, 12, param);
+    if (!channel) return nullptr;
+    m_pUserChannel.lock.Write();
+    m_pUserChannel.channel = channel;
+    m_pUserChannel.lock.UnWrite();
+    return registerAndSend(channel, nullptr, &m_pUserChannel,
+                           sendUserOperate_comm(this, param.nOperate, param.pText, param.nValue, param.bFlag != 0),
+                           error);
+}
+
+afk_channel_s* CDvrDevice::device_open_gps_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    struct Gps {
+        afk_gps_channel_param_s channel;
+        afk_gps_request request;
+    };
+    const auto& param = *static_cast<Gps*>(parameters);
+    const int type = param.channel.nType;
+    if (type != 1 && type != 2) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, type:%d", type);
+        return failWith(error, static_cast<int>(0x90000001));
+    }
+    auto* channel = newChannel<CDvrGpsChannel>(error, this, 18, param.channel);
+    if (!channel) return nullptr;
+    registerIn(m_lstGpsChannels, channel);
+    const bool sent = type == 1 ? sendGpsAlarm_comm(this, param.request) : sendGpsTempHumdity_comm(this, param.request);
+    return registerAndSend(channel, &m_lstGpsChannels, nullptr, sent, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_new_config_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_newconfig_channel_param_s*>(parameters);
+    auto* channel = newChannel<CDvrNewConfigChannel>(error, this, 22, param);
+    if (!channel) return nullptr;
+    registerIn(m_lstNewConfigChannels, channel);
+    return registerAndSend(channel, &m_lstNewConfigChannels, nullptr,
+                           sendNewConfigPacket_comm(this, static_cast<int>(param.nSequence),
+                                                    static_cast<char*>(param.pData)),
+                           error);
 }

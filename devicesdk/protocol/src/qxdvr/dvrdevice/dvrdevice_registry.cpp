@@ -226,10 +226,14 @@ int CDvrDevice::device_channel_is_opened(int kind, void* parameters)
         break;
     case 8: index = static_cast<unsigned int>(static_cast<afk_config_channel_param_s*>(parameters)->nConfigType); break;
     case 17: index = static_cast<unsigned int>(static_cast<afk_snap_channel_param_s*>(parameters)->nChannel); break;
+    case 11: index = static_cast<unsigned int>(static_cast<afk_talk_channel_param_s*>(parameters)->nTalkValue1); break;
     case 18: index = static_cast<unsigned int>(static_cast<afk_gps_channel_param_s*>(parameters)->nType); break;
     case 10: {
         // Serial-port type in the low half, port number in the high half.
-        const uint32_t key = *static_cast<uint32_t*>(parameters);
+        int type = 0, selector = 0, port = 0;
+        CDvrTransChannel::ParseParam(static_cast<afk_trans_channel_param_s*>(parameters)->nTransType, type, selector,
+                                     port);
+        const uint32_t key = static_cast<uint32_t>(type | port << 16);
         bool found = false;
         m_lstTransChannels.lock.Read();
         for (CDvrChannel* channel : m_lstTransChannels.channels)

@@ -203,3 +203,112 @@ bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length)
 {
     return routed(device, dvrproto::Route::NameLookup) && sendQueryIPByName_DDNS(device, name, length);
 }
+
+bool sendAlarmQuery_comm(CDvrDevice* d, bool flag, int mode) { return routed(d) && sendAlarmQuery_dvr2(d, flag, mode); }
+bool sendQueryAlarmInput_comm(CDvrDevice* d) { return routed(d) && sendQueryAlarmInput_dvr2(d); }
+bool sendQueryAlarmOutput_comm(CDvrDevice* d) { return routed(d) && sendQueryAlarmOutput_dvr2(d); }
+bool sendQueryAlarmTrrigerMode_comm(CDvrDevice* d) { return routed(d) && sendQueryAlarmTrrigerMode_dvr2(d); }
+
+bool sendSettingAlarmTrrigerMode_comm(CDvrDevice* d, const afk_alarm_trriger_mode_s& modes)
+{
+    return routed(d) && sendSetingAlarmTrrigerMode_dvr2(d, modes);
+}
+
+bool sendSettingAlarm_comm(CDvrDevice* d, const afk_alarm_control_info_s& control)
+{
+    return routed(d) && sendSettingAlarm_dvr2(d, control);
+}
+
+bool sendSetingDecoderAlarm_comm(CDvrDevice* d, const afk_decoder_alarm_info_s& alarm)
+{
+    return routed(d) && sendSetingDecoderAlarm_dvr2(d, alarm);
+}
+
+bool sendQueryAlarmState_comm(CDvrDevice* d, int type, int a, int b)
+{
+    return routed(d) && sendQueryAlarmState_dvr2(d, type, a, b);
+}
+
+bool sendTalkRequest_comm(CDvrDevice* d, int channel, bool start, int encodeType, int mode)
+{
+    return routed(d) && sendTalkRequest_dvr2(d, channel, start, encodeType, mode);
+}
+
+bool sendSettingSerial_comm(CDvrDevice* d, const afk_trans_channel_param_s& param)
+{
+    return routed(d) && sendSettingSerial_dvr2(d, true, param);
+}
+
+bool sendQueryTransCom_comm(CDvrDevice* d, int port) { return routed(d) && sendQueryTransCom_dvr2(d, port); }
+bool sendQueryDeviceTime_comm(CDvrDevice* d) { return routed(d) && sendQueryDeviceTime_dvr2(d); }
+
+bool sendSetupDeviceTime_comm(CDvrDevice* d, int year, int month, int day, int hour, int minute, int second, int extra)
+{
+    return routed(d) && sendSetupDeviceTime_dvr2(d, year, month, day, hour, minute, second, extra);
+}
+
+bool sendQueryProtocol_comm(CDvrDevice* d, int a, int b) { return routed(d) && sendQueryProtocol_dvr2(d, a, b); }
+
+bool sendQuerySystemInfo_comm(CDvrDevice* d, int type, int value, const char* data, int length)
+{
+    return routed(d) && sendQuerySystemInfo_dvr2(d, type, value, data, length);
+}
+
+bool sendQuerydevstate_comm(CDvrDevice* d, int a, int b) { return routed(d) && sendQuerydevstate_dvr2(d, a, b); }
+bool sendQueryChannelName_comm(CDvrDevice* d) { return routed(d) && sendQueryChannelName_dvr2(d); }
+
+bool sendTestFunc_comm(CDvrDevice* d, int type, int value, const char* data)
+{
+    return routed(d) && sendEmailTestFunc_dvr2(d, type, value, data);
+}
+
+bool sendUserOperate_comm(CDvrDevice* d, int operation, const char* data, int length, bool multi)
+{
+    return routed(d) && sendUserOperate_dvr2(d, operation, data, length, multi);
+}
+
+bool sendSetupRecordState_comm(CDvrDevice* d, const unsigned char* states, int length, int value)
+{
+    return routed(d) && sendSetupRecordState_dvr2(d, states, length, value);
+}
+
+bool sendSetupChannelOsdString_comm(CDvrDevice* d, int channel, int flag, const int* items, const char* text,
+                                    int length)
+{
+    return routed(d) && sendSetupChannelOsdString_dvr2(d, channel, flag, items, text, length);
+}
+
+bool sendImportCfgFile_comm(CDvrDevice* d) { return routed(d) && sendImportCfgFile_dvr2(d); }
+
+int sendImportCfgData_comm(CDvrDevice* d, int packetNumber, const char* data, int length,
+                           afk_upgrade_channel_param_s* param)
+{
+    return routed(d) ? sendImportCfgData_dvr2(d, packetNumber, data, length, param) : -1;
+}
+
+bool sendTransIPCUpgradeFile_comm(CDvrDevice* d, afk_upgrade_channel_param_s* param)
+{
+    return routed(d, dvrproto::Route::CameraUpgrade) && sendIPCUpgrade_dvr2(d, param);
+}
+
+int sendIPCUpgradeData_comm(CDvrDevice* d, int packetNumber, const char* data, int length,
+                            afk_upgrade_channel_param_s* param)
+{
+    return routed(d, dvrproto::Route::CameraUpgrade) ? sendIPCUpgradeData_dvr2(d, packetNumber, data, length, param)
+                                                     : -1;
+}
+
+bool sendSnap_comm(CDvrDevice* d, const afk_snap_request& snapshot, bool form)
+{
+    return routed(d) && sendSnap_mobile(d, snapshot, form);
+}
+
+bool sendGpsAlarm_comm(CDvrDevice* d, const afk_gps_request& request)
+{
+    return routed(d, dvrproto::Route::AnyDevice) && sendGpsAlarm_mobile(d, request);
+}
+
+bool sendGpsTempHumdity_comm(CDvrDevice* d, const afk_gps_request& request)
+{
+    return routed(d, dvrproto::Route::AnyDevice) && sendGpsTempHumdity_mobile(d, request);
+}

@@ -383,3 +383,126 @@ bool CDvrNewConfigChannel::MatchesKey(int, unsigned int, unsigned int subIndex) 
 {
     return m_param.nSequence == subIndex;
 }
+
+namespace {
+
+struct OutgoingBytes {
+    const char* data;
+    int length;
+};
+
+} // namespace
+
+CDvrTransChannel::CDvrTransChannel(CDvrDevice* device, const afk_trans_channel_param_s& param)
+    : CDvrChannel(device, 10), m_param(param)
+{
+}
+
+int CDvrTransChannel::channel_set_info(int, void* data)
+{
+    const auto* out = static_cast<OutgoingBytes*>(data);
+    if (!out) return 0;
+    return sendTransSerialData_dvr2(m_pDevice, m_param.nTransType, out->data, out->length) ? 1 : 0;
+}
+
+int CDvrTransChannel::channel_close()
+{
+    const afk_trans_channel_param_s stop = m_param;
+    sendSettingSerial_dvr2(m_pDevice, false, stop);
+    return closeRequestChannel(m_param.fnCallback);
+}
+
+int CDvrTransChannel::OnRespond(unsigned char* packet, int length)
+{
+    if (!packet || length < 32) return -1;
+    m_csCallback.Write();
+    int answer = -1;
+    if (m_param.fnCallback)
+        answer = m_param.fnCallback(this, packetBody(packet), getLe32(packet + 4) <= bodyLength(length)
+                                                                ? getLe32(packet + 4)
+                                                                : bodyLength(length),
+                                    statusValue(packet[9] * 256 + packet[10]), m_param.pUser);
+    m_csCallback.UnWrite();
+    CDvrChannel::OnRespond(packet, length);
+    return answer;
+}
+
+bool CDvrTransChannel::MatchesKey(int, unsigned int index, unsigned int subIndex) const
+{
+    int type = 0, selector = 0, port = 0;
+    ParseParam(m_param.nTransType, type, selector, port);
+    if (subIndex == 0xFFFFFFFFu) // the open test: the whole stored key
+        return static_cast<unsigned int>(type | port << 16) == index;
+    int keyType = 0, keySelector = 0, keyPort = 0;
+    ParseParam(static_cast<int>(index), keyType, keySelector, keyPort);
+    if (keySelector == 1) return keyPort == port;
+    if (keySelector == 0) return keyType == type;
+    return false;
+}
+
+CDvrTalkChannel::CDvrTalkChannel(CDvrDevice* device, const afk_talk_channel_param_s& param)
+    : CDvrChannel(device, 11), m_param(param)
+{
+}
+
+int CDvrTalkChannel::channel_open()
+{
+    if (m_pDevice->GetProtocolVersion() > 5) {
+        m_param.conn.pUserData = this;
+        m_pSubSocket = m_pDevice->CreateSubConn(&m_param.conn);
+        if (!m_pSubSocket) return static_cast<int>(0x90002003);
+    }
+    m_bOpen = true;
+    return 0;
+}
+
+int CDvrTalkChannel::channel_set_info(int, void* data)
+{
+    const auto* out = static_cast<OutgoingBytes*>(data);
+    if (!out) return 0;
+    if (m_pDevice->GetProtocolVersion() < 6)
+        return sendTalkData_dvr2(m_pDevice, m_param.nTalkValue1, out->data, out->length, m_param.nTalkValue2) ? 1 : 0;
+    return sendTalkDataV6_dvr2(m_pDevice, m_pSubSocket, m_param.nTalkValue1, out->data, out->length,
+                               m_param.nTalkValue2)
+               ? 1
+               : 0;
+}
+
+int CDvrTalkChannel::channel_close()
+{
+    m_csCallback.Write();
+    m_param.fnCallback = nullptr;
+    m_csCallback.UnWrite();
+    if (m_bOpen && m_pDevice->GetProtocolVersion() <= 5)
+        sendTalkRequest_dvr2(m_pDevice, m_param.nTalkValue1, false, m_param.nTalkValue2,
+                             static_cast<int>(m_param.nStopValue));
+    m_bOpen = false;
+    m_pDevice->device_remove_channel(this);
+    closeSubConnection(m_param.conn);
+    return 1;
+}
+
+int CDvrTalkChannel::OnRespond(unsigned char* packet, int length)
+{
+    if (!packet || length < 32) return -1;
+    int status = -1;
+    if (packet[0] == dvrproto::kTalkControl) {
+        status = packet[8];
+        const DvrDeviceEventCallback event = m_pDevice ? m_pDevice->GetEventCallback() : nullptr;
+        if (status != 1 && event && !m_bReported) {
+            struct {
+                void* user;
+                int status;
+            } record{m_param.pUser, status};
+            event(m_pDevice, 11, &record, m_pDevice->GetUserData());
+            m_bReported = true;
+        }
+    }
+    m_csCallback.Write();
+    int answer = -1;
+    if (m_param.fnCallback)
+        answer = m_param.fnCallback(this, packetBody(packet), bodyLength(length), &status, m_param.pUser);
+    m_csCallback.UnWrite();
+    CDvrChannel::OnRespond(packet, length);
+    return answer;
+}

@@ -130,6 +130,17 @@ int CDvrSearchChannel::OnRespond(unsigned char* packet, int length)
     case 18: answer = respondRecords(packet, length, removeAfter, ignored); break;
     case 1: answer = respondLog(packet, length); break;
     case 2: answer = callback(this, body, bodyLen, statusValue(packet[8]), user); break;
+    case 3:
+    case 4: {
+        afk_alarm_info_s* record = nullptr;
+        parseSearchAlarmResult_dvr2(m_pDevice, packet, length, &record);
+        if (record) {
+            answer = callback(this, reinterpret_cast<unsigned char*>(record), 24, statusValue(0), user);
+            delete[] record->pStates;
+            delete record;
+        }
+        break;
+    }
     case 5: {
         const int sub = m_param.nSubType;
         const intptr_t status = (sub == 13 || sub == 14) ? packet[20] : sub == 210 ? packet[8] : 0;

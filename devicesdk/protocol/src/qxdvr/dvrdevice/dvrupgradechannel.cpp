@@ -60,8 +60,8 @@ int CDvrUpgradeChannel::channel_close()
         if (WaitForSingleObjectEx(m_worker, 10000) != 0) TerminateThreadEx(m_worker, 0);
         m_bWorkerStarted = false;
     }
-    if (m_bAllSent && m_param.nUpgradeMode == 0) {
-        if (sendUpgradeData_comm(m_pDevice, m_param.nPacketValue, nullptr, -1, &m_param) != 0) m_bAllSent = 0;
+    if (m_bAllSent && m_param.nUpgradeMode >= 0 && m_param.nUpgradeMode <= 2) {
+        if (sendBlock(m_param, m_param.nPacketValue, nullptr, -1) != 0) m_bAllSent = 0;
     }
     m_pDevice->device_remove_channel(this);
     return 1;
@@ -126,8 +126,12 @@ unsigned int CDvrUpgradeChannel::workerEntry(void* self)
 
 int CDvrUpgradeChannel::sendBlock(afk_upgrade_channel_param_s& copy, int number, const char* data, int length)
 {
-    // Modes 1 and 2 use the import and camera builders of the request families.
-    return m_param.nUpgradeMode == 0 ? sendUpgradeData_comm(m_pDevice, number, data, length, &copy) : -1;
+    switch (m_param.nUpgradeMode) {
+    case 0: return sendUpgradeData_comm(m_pDevice, number, data, length, &copy);
+    case 1: return sendImportCfgData_comm(m_pDevice, number, data, length, &copy);
+    case 2: return sendIPCUpgradeData_comm(m_pDevice, number, data, length, &copy);
+    default: return -1;
+    }
 }
 
 void CDvrUpgradeChannel::runWorker()
