@@ -286,3 +286,21 @@ TEST(DvrJsonChannel, AnnouncedSharedRepliesAreBounded)
     EXPECT_FALSE(output);
     channel->close(channel);
 }
+
+TEST(DvrJsonChannel, LaterChunksCannotGrowTheSharedBuffer)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    Opened o(15, false);
+    QXTools::CReferableObj<CAutoBuffer> output;
+    o.param.pOutput = &output;
+    afk_channel_s* channel = d.open(62, &o.param);
+    ASSERT_NE(nullptr, channel);
+    d.fake.readPacket();
+    // Chunk 0 announces 4 bytes; chunk 1 claims 4000 and brings 3000.
+    d.fake.sendBytes(chunk(62, 15, 0, "ab", 4) + chunk(62, 15, 1, std::string(3000, 'x'), 4000));
+    EXPECT_EQ(0, WaitForSingleObjectEx(o.wait, 10000));
+    EXPECT_EQ(static_cast<int>(0x80000016), o.error);
+    EXPECT_EQ(0u, o.replies.count());
+    channel->close(channel);
+}

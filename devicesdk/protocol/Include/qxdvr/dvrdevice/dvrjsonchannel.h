@@ -90,4 +90,5 @@ public:
 
 private:
     unsigned int m_nFilled = 0;
+    uint32_t m_nTotal = 0; // the size the shared buffer was made for
 };

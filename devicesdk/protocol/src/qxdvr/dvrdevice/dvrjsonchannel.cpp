@@ -216,6 +216,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
             collect = false;
         } else if (p.pOutput) {
             *static_cast<QXTools::CReferableObj<CAutoBuffer>*>(p.pOutput) = buffer;
+            m_nTotal = static_cast<uint32_t>(total);
         } else {
             delete buffer;
             collect = false;
@@ -224,12 +225,13 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
     if (collect && p.pOutput) {
         auto* holder = static_cast<QXTools::CReferableObj<CAutoBuffer>*>(p.pOutput);
         p.nLastChunk = p.nCurrentChunk;
-        if (!*holder || !(*holder)->GetBuf() || m_nFilled + bodyLen > static_cast<uint64_t>(total)) {
+        // Later chunks may announce another total: the buffer holds the first one's.
+        if (!*holder || !(*holder)->GetBuf() || m_nFilled + static_cast<uint64_t>(bodyLen) > m_nTotal) {
             answer = failReply(kTooLong);
         } else {
             memcpy((*holder)->GetBuf() + m_nFilled, body, bodyLen);
             m_nFilled += bodyLen;
-            if (m_nFilled >= static_cast<uint64_t>(total)) {
+            if (m_nFilled >= m_nTotal) {
                 if (p.pReplyLength) *p.pReplyLength = static_cast<int>(m_nFilled);
                 if (p.fnCallback) answer = p.fnCallback(this, (*holder)->GetBuf(), m_nFilled, &p, p.pUser);
                 p.nLastChunk = -1;
