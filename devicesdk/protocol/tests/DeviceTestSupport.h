@@ -89,6 +89,16 @@ struct LinkedDevice {
     bool connected = false;
 };
 
+// A link the stand-in device drains slowly: small socket buffers and a send
+// queue of `queue` packets, so that a sender soon meets a full queue.
+template <int queue>
+void narrowLink(FakeDevice& fake, CTcpSocket& link)
+{
+    fake.setReceiveBuffer(4096);
+    link.SetSocketBufferSize(NET_TOOL::TP_DATA_SEND, 4096);
+    link.SetMaxSendQueue(queue);
+}
+
 // Records what a channel callback received.
 struct ChannelLog {
     struct Call {

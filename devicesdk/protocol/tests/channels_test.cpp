@@ -303,18 +303,12 @@ struct UpgradeLog {
     }
 };
 
-void narrowLink(devsdktest::FakeDevice& fake, CTcpSocket& link)
-{
-    fake.setReceiveBuffer(4096);
-    link.SetSocketBufferSize(NET_TOOL::TP_DATA_SEND, 4096);
-    link.SetMaxSendQueue(2);
-}
 
 } // namespace
 
 TEST(DvrChannels, FirmwareUploadBacksOffWhileTheLinkIsFull)
 {
-    LinkedDevice d(5, devsdktest::deviceInfo(), &narrowLink);
+    LinkedDevice d(5, devsdktest::deviceInfo(), &devsdktest::narrowLink<2>);
     ASSERT_TRUE(d.connected);
     std::string firmware(256 * 1024 + 100, '\0');
     for (size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>(i * 7 + i / 1024);

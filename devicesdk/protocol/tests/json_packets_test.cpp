@@ -94,20 +94,9 @@ TEST(DvrJsonPackets, NewConfigurationChunks)
     EXPECT_EQ(33u, chunks[1].size());
 }
 
-namespace {
-
-void narrowLink(devsdktest::FakeDevice& fake, CTcpSocket& link)
-{
-    fake.setReceiveBuffer(4096);
-    link.SetSocketBufferSize(NET_TOOL::TP_DATA_SEND, 4096);
-    link.SetMaxSendQueue(1);
-}
-
-} // namespace
-
 TEST(DvrJsonPackets, FullQueuesAreWaitedOutForABoundedTime)
 {
-    LinkedDevice d(5, devsdktest::deviceInfo(), &narrowLink);
+    LinkedDevice d(5, devsdktest::deviceInfo(), &devsdktest::narrowLink<1>);
     ASSERT_TRUE(d.connected);
     std::string json(400000, 'q');
     // Nobody reads: with no retries allowed the message stops at the full queue.

@@ -111,6 +111,26 @@ void handLocalAddress(CDvrDevice* device, CTcpSocket* link)
     device->device_set_info(99, &address);
 }
 
+// A refused login: what the device said is handed back and the link goes.
+afk_device_s* refuseLogin(CTcpSocket* link, const afk_parse_logpacket_info& info, int* failByte, int* lockLeftTime)
+{
+    if (failByte) *failByte = info.stuDevInfo.nLoginFailByte;
+    if (lockLeftTime) *lockLeftTime = info.stuDevInfo.nLockLeftTime;
+    dropLink(link);
+    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010012), "Failed to send login data");
+    return nullptr;
+}
+
+// The device object over the link; without one the link goes.
+CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
+{
+    if (device) return static_cast<CDvrDevice*>(device);
+    dropLink(link);
+    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
+    setError(error, kDeviceFailed);
+    return nullptr;
+}
+
 } // namespace
 
 void SetDvrManagerSecondsReader(bool (*reader)(void* manager, afk_manager_net_seconds* out))
@@ -163,13 +183,8 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
         info.nDevType = 14;
         afk_device_s* device = create_dvr_device(info, link, ip, port, user, password, disconnect, event, manager, 0,
                                                  nullptr, timeValue, nullptr, byte24);
-        if (!device) {
-            dropLink(link);
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-            setError(error, kDeviceFailed);
-            return nullptr;
-        }
-        auto* dvr = static_cast<CDvrDevice*>(device);
+        CDvrDevice* dvr = deviceOverLink(device, link, error);
+        if (!dvr) return nullptr;
         dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
         dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
         link->SetIsDetectDisconn(0);
@@ -181,23 +196,14 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
     if (!sendlogpacket(link, port, user, password, specCap, capParam, error, waitMs,
                        static_cast<unsigned char>(byte29), byte24, &info)) {
         if (thirdPort) *thirdPort = info.nThirdPort;
-        if (failByte) *failByte = info.stuDevInfo.nLoginFailByte;
-        if (lockLeftTime) *lockLeftTime = info.stuDevInfo.nLockLeftTime;
-        dropLink(link);
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010012), "Failed to send login data");
-        return nullptr;
+        return refuseLogin(link, info, failByte, lockLeftTime);
     }
     info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
     afk_device_s* device = create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event,
                                              manager, specCap, capParam, timeValue, specCap == 15 ? proxy : nullptr,
                                              byte24);
-    if (!device) {
-        dropLink(link);
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-        setError(error, kDeviceFailed);
-        return nullptr;
-    }
-    auto* dvr = static_cast<CDvrDevice*>(device);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
     handLoginState(dvr, link, info, true);
     dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
     dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
@@ -265,13 +271,8 @@ afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const 
     info.nDevType = 27;
     afk_device_s* device = create_dvr_device(info, link, ip, port, user, password, disconnect, event, manager,
                                              specCap, capParam, timeValue, nullptr, byte24);
-    if (!device) {
-        dropLink(link);
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-        setError(error, kDeviceFailed);
-        return nullptr;
-    }
-    auto* dvr = static_cast<CDvrDevice*>(device);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     unsigned char detect = seconds.nDisconnectDetectSeconds;
     unsigned char interval = seconds.nKeepAliveSeconds;
@@ -309,22 +310,12 @@ afk_device_s* _try_dealsocket_qxdvr(long engine, const char* ip, int port, const
         return nullptr;
     }
     afk_parse_logpacket_info info{};
-    if (!sendlogpacket_cloud(link, user, password, specCap, nullptr, error, waitMs, 0, 5, &info)) {
-        if (failByte) *failByte = info.stuDevInfo.nLoginFailByte;
-        if (lockLeftTime) *lockLeftTime = info.stuDevInfo.nLockLeftTime;
-        dropLink(link);
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010012), "Failed to send login data");
-        return nullptr;
-    }
+    if (!sendlogpacket_cloud(link, user, password, specCap, nullptr, error, waitMs, 0, 5, &info))
+        return refuseLogin(link, info, failByte, lockLeftTime);
     afk_device_s* device = create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event,
                                              manager, 16, nullptr, timeValue, nullptr, byte24);
-    if (!device) {
-        dropLink(link);
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
-        setError(error, kDeviceFailed);
-        return nullptr;
-    }
-    auto* dvr = static_cast<CDvrDevice*>(device);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
     handLoginState(dvr, link, info, false);
     int flag = static_cast<int>(reconnect);
     dvr->device_set_info(58, &flag);
