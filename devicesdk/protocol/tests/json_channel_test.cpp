@@ -304,3 +304,12 @@ TEST(DvrJsonChannel, LaterChunksCannotGrowTheSharedBuffer)
     EXPECT_EQ(0u, o.replies.count());
     channel->close(channel);
 }
+
+TEST(DvrJsonChannel, ErrorCodesThatAreNoIntegers)
+{
+    for (const char* text : {"{\"error\":{\"code\":1e30}}", "{\"error\":{\"code\":\"x\"}}", "{\"error\":[1]}", "[1,2]",
+                             "{\"error\":{\"code\":285409281.5}}"}) {
+        ::Json::Value root = parse(text);
+        EXPECT_EQ(0x80000015u, ParseErrorCode(static_cast<const DuzADE::Json::Value&>(root))) << text;
+    }
+}

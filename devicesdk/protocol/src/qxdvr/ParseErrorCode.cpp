@@ -42,9 +42,11 @@ unsigned int ParseErrorCode(const DuzADE::Json::Value& reply)
     const ::Json::Value* error = reply.find("error", "error" + 5);
     if (!error || !error->isObject()) return kUnusableReply;
     const ::Json::Value* code = error->find("code", "code" + 4);
-    if (!code || code->isNull() || !(code->isIntegral() || code->isDouble())) return kUnusableReply;
-    const unsigned int device = code->isInt() ? static_cast<unsigned int>(code->asInt())
-                                              : static_cast<unsigned int>(code->asLargestInt());
+    // Read as a 32-bit code; anything but an integer (a fraction, a text, a
+    // number beyond 64 bits) is no code of the table.
+    if (!code || !code->isIntegral()) return kUnusableReply;
+    const unsigned int device = code->isInt64() ? static_cast<unsigned int>(code->asInt64())
+                                                : static_cast<unsigned int>(code->asUInt64());
     unsigned int sdk = kUnusableReply;
     return ParseErrorCode(device, sdk) ? sdk : kUnusableReply;
 }
