@@ -29,6 +29,7 @@ int swallowEvent(void*, int, void*, void*) { return 0; }
 struct Target {
     Target()
     {
+        SetDvrJsonReplyLimit(1 << 20); // keeps every input quick
         afk_dvrdevice_info info{};
         info.nDevType = 6;
         info.nChannelCount = 4;

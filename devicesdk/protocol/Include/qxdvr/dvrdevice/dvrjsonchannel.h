@@ -47,6 +47,9 @@ struct afk_json_channel_param {
     int bFinish;
 };
 
+// The largest shared reply a device may announce (64 MiB unless set).
+void SetDvrJsonReplyLimit(int64_t bytes);
+
 class CDvrJsonChannel : public CDvrChannel {
 public:
     CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param);

@@ -1,5 +1,6 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -22,7 +23,7 @@ const unsigned int kTooLong = 0x80000016;
 const unsigned int kNoMemory = 0x80000001;
 // The device announces the size of the shared reply buffer; no announcement
 // from outside may make this side allocate without bound.
-const int64_t kMaxSharedReply = 64 << 20;
+std::atomic<int64_t> gMaxSharedReply{64 << 20};
 
 std::string compact(const ::Json::Value& value)
 {
@@ -47,6 +48,11 @@ bool hasErrorCode(const ::Json::Value& root)
 }
 
 } // namespace
+
+void SetDvrJsonReplyLimit(int64_t bytes)
+{
+    gMaxSharedReply = bytes;
+}
 
 CDvrJsonChannel::CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param)
     : CDvrChannel(device, kind), m_requestParam(param), m_nCreateTick(GetTickCountEx())
@@ -204,7 +210,7 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
         answer = failReply(kBadChunk);
         collect = false;
     }
-    if (collect && p.nCurrentChunk == 0 && total > kMaxSharedReply) {
+    if (collect && p.nCurrentChunk == 0 && total > gMaxSharedReply.load()) {
         answer = failReply(kTooLong);
         collect = false;
     }
