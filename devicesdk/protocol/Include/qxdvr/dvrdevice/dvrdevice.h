@@ -114,6 +114,7 @@ public:
     virtual afk_channel_s* device_open_preview_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_video_synopsis_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_alarm_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_control_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_config_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_capture_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_trans_channel(void* parameters, int* error);

@@ -202,3 +202,7 @@ int sendIPCUpgradeData_comm(CDvrDevice* device, int packetNumber, const char* da
 bool sendSnap_comm(CDvrDevice* device, const afk_snap_request& snapshot, bool form);
 bool sendGpsAlarm_comm(CDvrDevice* device, const afk_gps_request& request);
 bool sendGpsTempHumdity_comm(CDvrDevice* device, const afk_gps_request& request);
+bool sendControl_comm(CDvrDevice* device, int channel, int type, int command, int p1, int p2, int p3, void* data,
+                      int v);
+bool sendQueryConfig_comm(CDvrDevice* device, int type, int parameter);
+bool sendSetupConfig_comm(CDvrDevice* device, int type, int parameter, const void* record, int length);

@@ -231,6 +231,15 @@ bool sendSnap_mobile(CDvrDevice* device, const afk_snap_request& snapshot, bool 
 bool sendGpsAlarm_mobile(CDvrDevice* device, const afk_gps_request& request);
 bool sendGpsTempHumdity_mobile(CDvrDevice* device, const afk_gps_request& request);
 
+// Device control: 1 PTZ, 2 extended PTZ, 3 and 4 device control sub-commands.
+bool sendControl_dvr2(CDvrDevice* device, int channel, int type, int command, int p1, int p2, int p3, void* data,
+                      int v);
+bool SendControlForBurning(CDvrDevice* device, int command, const char* text);
+// The key burner texts are hidden under; it must match the devices'.
+void SetDvrBurnerKey(unsigned char key);
+bool sendQueryConfig_dvr2(CDvrDevice* device, int type, int parameter);
+bool sendSetupConfig_dvr2(CDvrDevice* device, int type, int parameter, const void* record, int length);
+
 // Record-file records out of a record search reply's extension; the caller
 // frees the array with delete[]. Null and 0 when no whole record is there.
 void parseSearchRecordResult_dvr2(int channel, const unsigned char* extension, int length,

@@ -108,6 +108,7 @@ afk_channel_s* CDvrDevice::device_open_channel(int kind, void* parameters, int* 
         return channel;
     }
     case 6: return device_open_alarm_channel(parameters, error);
+    case 7: return device_open_control_channel(parameters, error);
     case 8: return device_open_config_channel(parameters, error);
     case 10: return device_open_trans_channel(parameters, error);
     case 11: return device_open_talk_channel(parameters, error);
@@ -257,9 +258,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
             DVR_LOG(LOG_LEVEL_ERROR, kInvalidChannel, "Invalid channel, no = %d", channelNo);
             return failWith(error, kInvalidChannel);
         }
-    } else if (type < 1 || type > 17 || type == 5 || type == 14) {
-        // Configuration queries (type 5) are built with the configuration
-        // requests, which this build does not have yet.
+    } else if (type < 1 || type > 17 || type == 14) {
         DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel subtype:%d", type);
         return failWith(error, kUnsupported);
     }
@@ -275,6 +274,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     case 2: sent = sendQueryChannelName_comm(this); break;
     case 3: sent = sendQueryAlarmInput_comm(this); break;
     case 4: sent = sendQueryAlarmOutput_comm(this); break;
+    case 5: sent = sendQueryConfig_comm(this, sub, value); break;
     case 6: sent = sendAlarmQuery_comm(this, param->nValue != 0, 0); break;
     case 7: sent = sendQueryDeviceTime_comm(this); break;
     case 8: sent = sendQueryProtocol_comm(this, 0, sub); break;
@@ -387,6 +387,12 @@ struct ConfigChannelTitles {
     int items[6];
     char text[120];
 };
+struct ConfigSetup {
+    int type;
+    int parameter;
+    const void* record;
+    int length;
+};
 struct ConfigForceIFrame {
     int channel;
     int stream;
@@ -405,6 +411,10 @@ bool sendConfiguration(CDvrDevice* device, const afk_config_channel_param_s& par
 {
     switch (param.nConfigType) {
     case 3: return sendSettingAlarm_comm(device, settingOf<afk_alarm_control_info_s>(param));
+    case 5: {
+        const auto setup = settingOf<ConfigSetup>(param);
+        return sendSetupConfig_comm(device, setup.type, setup.parameter, setup.record, setup.length);
+    }
     case 6: {
         const auto record = settingOf<ConfigRecordState>(param);
         const int length = record.length < 0 ? 0 : record.length > 256 ? 256 : record.length;
@@ -436,10 +446,8 @@ afk_channel_s* CDvrDevice::device_open_config_channel(void* parameters, int* err
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
     const auto& param = *static_cast<afk_config_channel_param_s*>(parameters);
     switch (param.nConfigType) {
-    case 3: case 6: case 7: case 15: case 99: case 100: case 101: case 102: break;
+    case 3: case 5: case 6: case 7: case 15: case 99: case 100: case 101: case 102: break;
     default:
-        // Configuration set-up (type 5) is built with the configuration
-        // requests, which this build does not have yet.
         DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel type:%d", param.nConfigType);
         return failWith(error, kUnsupported);
     }
@@ -583,4 +591,27 @@ afk_channel_s* CDvrDevice::device_open_new_config_channel(void* parameters, int*
                            sendNewConfigPacket_comm(this, static_cast<int>(param.nSequence),
                                                     static_cast<char*>(param.pData)),
                            error);
+}
+
+afk_channel_s* CDvrDevice::device_open_control_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_control_channel_param_s*>(parameters);
+    auto* channel = newChannel<CDvrControlChannel>(error, this, 7, param);
+    if (!channel) return nullptr;
+    // Only device-control requests (sub-type 4) keep their channel for the replies.
+    if (param.nType == 4) {
+        m_pControlChannel.lock.Write();
+        m_pControlChannel.channel = channel;
+        m_pControlChannel.lock.UnWrite();
+    }
+    const bool sent = sendControl_comm(this, param.nChannel, param.nType, param.nParam[0], param.nParam[1],
+                                       param.nParam[2], param.nParam[3], param.pText, param.nTextLength);
+    if (sent) return channel;
+    m_pControlChannel.lock.Write();
+    m_pControlChannel.channel = nullptr;
+    m_pControlChannel.lock.UnWrite();
+    DVR_LOG(LOG_LEVEL_ERROR, kSendFailed, "Failed to send message");
+    delete channel;
+    return failWith(error, kSendFailed);
 }

@@ -312,3 +312,18 @@ bool sendGpsTempHumdity_comm(CDvrDevice* d, const afk_gps_request& request)
 {
     return routed(d, dvrproto::Route::AnyDevice) && sendGpsTempHumdity_mobile(d, request);
 }
+
+bool sendControl_comm(CDvrDevice* d, int channel, int type, int command, int p1, int p2, int p3, void* data, int v)
+{
+    return routed(d) && sendControl_dvr2(d, channel, type, command, p1, p2, p3, data, v);
+}
+
+bool sendQueryConfig_comm(CDvrDevice* d, int type, int parameter)
+{
+    return routed(d) && sendQueryConfig_dvr2(d, type, parameter);
+}
+
+bool sendSetupConfig_comm(CDvrDevice* d, int type, int parameter, const void* record, int length)
+{
+    return routed(d) && sendSetupConfig_dvr2(d, type, parameter, record, length);
+}
