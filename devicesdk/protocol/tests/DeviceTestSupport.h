@@ -31,6 +31,7 @@ struct DeviceEvents {
     std::mutex mutex;
     std::vector<std::pair<int, int>> events; // type, value of {channel, value} records
     int disconnects = 0;
+    int reconnects = 0;
 
     static int onEvent(void*, int type, void* data, void* user)
     {
@@ -41,11 +42,11 @@ struct DeviceEvents {
         self->events.emplace_back(type, value);
         return 0;
     }
-    static int onDisconnect(void*, void*, int, char*, int, int, void* user)
+    static int onDisconnect(void*, void*, int type, char*, int, int, void* user)
     {
         auto* self = static_cast<DeviceEvents*>(user);
         std::lock_guard<std::mutex> lock(self->mutex);
-        ++self->disconnects;
+        ++(type == 1 ? self->reconnects : self->disconnects);
         return 0;
     }
     std::vector<std::pair<int, int>> snapshot()

@@ -142,6 +142,8 @@ public:
     void device_remove_channel(CDvrChannel* channel);
 
     void CleanDisConn();
+    // One step of the re-login after the main link came back (information code 18).
+    void ExecuteAllTask();
     void SetDeviceInfo(int which, unsigned int value);
     void startstatisc() { m_stats.start(); }
     void statiscing(unsigned int n) { m_stats.add(n); }
@@ -208,6 +210,10 @@ private:
     void setAlarmStateHalf(uint32_t command);
     int addRegisteredSubConnection(void* data);
     int sendLogout();
+    bool sendRelogin(int form);
+    void reloginAccepted();
+    void restartStreams();
+    bool reconnectSubLinks();
     CDvrChannel* channelByTransaction(ChannelList& list, int id);
     // The acknowledgement a sub-connection of this device must get: the
     // sub-link header (protocol below 6) or the text request; 1 accepted.
@@ -353,6 +359,8 @@ private:
     int m_nLoginModeValue = 0;
     int m_nLoginPacketOption;
     SyncObjManager m_syncSubConnect;
+    unsigned int m_nTaskTick = 0;
+    CTcpSocket* m_pTaskSubSocket = nullptr;
 
     struct PlainInfo;
     static const PlainInfo kPlainInfo[];

@@ -33,6 +33,7 @@ public:
     bool CarriesTransaction(int id) const override { return static_cast<int>(m_param.nTransaction) == id; }
 
     int GetChannelNo() const { return m_param.nChannelID; }
+    const afk_media_channel_param_s& GetParam() const { return m_param; }
     int GetStreamType() const { return m_param.nStreamType; }
     uint32_t GetConnectID() const { return m_param.conn.nConnectID; }
     int GetNetType() const { return static_cast<int>(m_param.conn.nNetType); }

@@ -283,10 +283,11 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
         }
         return 0;
     case 18:
+        if (m_pMainSocket) ExecuteAllTask();
+        return 0;
     case 43:
     case 53:
-        // The reconnection, dynamic and login tasks belong to the reconnection
-        // layer, which this build does not have yet.
+        // The dynamic and asynchronous login tasks are not built yet.
         return 0;
     case 23:
         pruneFinished(m_lstRequestChannels, false);
