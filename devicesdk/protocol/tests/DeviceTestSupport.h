@@ -16,6 +16,12 @@
 
 namespace devsdktest {
 
+// One byte of a packet the stand-in device read.
+inline unsigned char at(const std::string& packet, size_t i)
+{
+    return static_cast<unsigned char>(packet.at(i));
+}
+
 inline afk_dvrdevice_info deviceInfo(int type = 6, int channels = 4)
 {
     afk_dvrdevice_info info{};

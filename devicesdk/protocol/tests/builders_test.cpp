@@ -9,12 +9,12 @@
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
+using devsdktest::at;
 using devsdktest::deviceInfo;
 using devsdktest::LinkedDevice;
 
 namespace {
 
-unsigned char at(const std::string& packet, size_t i) { return static_cast<unsigned char>(packet.at(i)); }
 
 std::string body(const std::string& packet) { return packet.size() > 32 ? packet.substr(32) : std::string(); }
 

@@ -19,6 +19,7 @@
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrdevice/dvrupgradechannel.h"
 
+using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
@@ -26,7 +27,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-unsigned char at(const std::string& packet, size_t i) { return static_cast<unsigned char>(packet.at(i)); }
 
 afk_media_channel_param_s mediaParam(ChannelLog& log, int channel, int stream)
 {

@@ -10,13 +10,13 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 
+using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
 namespace {
-unsigned char at(const std::string& packet, size_t i) { return static_cast<unsigned char>(packet.at(i)); }
 } // namespace
 
 TEST(DvrControlRequests, ControlPackets)

@@ -17,6 +17,7 @@
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 
+using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::FakeDevice;
 using devsdktest::LinkedDevice;
@@ -25,7 +26,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-unsigned char at(const std::string& packet, size_t i) { return static_cast<unsigned char>(packet.at(i)); }
 
 afk_connect_param_t subLink(LinkedDevice& d, int port, uint32_t id, uint32_t netType = 0)
 {

@@ -11,6 +11,7 @@
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 
+using devsdktest::at;
 using devsdktest::ChannelLog;
 using devsdktest::deviceInfo;
 using devsdktest::LinkedDevice;
@@ -19,7 +20,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-unsigned char at(const std::string& packet, size_t i) { return static_cast<unsigned char>(packet.at(i)); }
 
 uint32_t le32(const std::string& packet, size_t i)
 {
