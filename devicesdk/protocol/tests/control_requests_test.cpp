@@ -16,9 +16,6 @@ using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
-namespace {
-} // namespace
-
 TEST(DvrControlRequests, ControlPackets)
 {
     LinkedDevice d;
