@@ -58,14 +58,18 @@ struct Target {
             channels.emplace_back(new CDvrDownLoadChannel(device, 3, download));
         }
         for (int mode = 0; mode <= 1; ++mode) channels.emplace_back(new CDvrAlarmChannel(device, {&swallow, nullptr, mode}));
-        channels.emplace_back(new CDvrControlChannel(device, 7, afk_control_channel_param_s{&swallow}));
+        afk_control_channel_param_s control{};
+        control.fnCallback = &swallow;
+        channels.emplace_back(new CDvrControlChannel(device, 7, control));
         for (int type = 0; type <= 33; ++type) {
             afk_config_channel_param_s config{};
             config.fnCallback = &swallow;
             config.nConfigType = type;
             channels.emplace_back(new CDvrConfigChannel(device, 8, config));
         }
-        channels.emplace_back(new CDvrUserChannel(device, 12, afk_user_channel_param_s{&swallow}));
+        afk_user_channel_param_s user{};
+        user.fnCallback = &swallow;
+        channels.emplace_back(new CDvrUserChannel(device, 12, user));
         afk_snap_channel_param_s snap{};
         snap.fnCallback = &swallow;
         snap.nBufferSize = 4096;
@@ -74,7 +78,9 @@ struct Target {
         gps.fnCallback = &swallow;
         gps.fnSecond = [](void*, unsigned char*, unsigned int, int64_t) { return 0; };
         channels.emplace_back(new CDvrGpsChannel(device, 18, gps));
-        channels.emplace_back(new CDvrNewConfigChannel(device, 22, afk_newconfig_channel_param_s{&swallow}));
+        afk_newconfig_channel_param_s newConfig{};
+        newConfig.fnCallback = &swallow;
+        channels.emplace_back(new CDvrNewConfigChannel(device, 22, newConfig));
         // JSON-RPC replies: into a buffer, into a shared buffer, as notifications.
         static char reply[8192];
         static int jsonError = 0;

@@ -48,7 +48,9 @@ TEST(DvrJsonPackets, ChunkBoundaries)
         EXPECT_EQ(0, chunks[0][14]); // protocol 5: no connection id even when given
         EXPECT_EQ(static_cast<uint32_t>(length + 1), le32(chunks[0], 16));
         EXPECT_EQ(0x1234u, le32(chunks[0], 24));
-        if (length == 32736) EXPECT_EQ(33u, chunks[1].size());
+        if (length == 32736) {
+            EXPECT_EQ(33u, chunks[1].size());
+        }
         EXPECT_EQ(json + '\0', reassemble(chunks, 32));
     }
 }
