@@ -88,10 +88,23 @@ struct afk_net_config_cache {
     unsigned char data[512];
 };
 
+// What the asynchronous login leaves for the manager (information code 55).
+struct afk_login_task_result {
+    int devInfo[4]; // type, channel count, alarm input count, alarm output count
+    int nRecordCount;
+    int nProtocolVersion;
+    int bSucceeded;
+    int nError;
+    char szQuery7[48];
+    uint8_t byReplyByte23;
+    uint8_t byFailByte;
+    uint16_t nOtherProtocolPort;
+};
+
 struct afk_login_task_block {
     int nState;
     unsigned int nStepTick;
-    unsigned char result[256];
+    afk_login_task_result result;
 };
 
 class CDvrDevice : public afk_device_s {
@@ -144,6 +157,9 @@ public:
     void CleanDisConn();
     // One step of the re-login after the main link came back (information code 18).
     void ExecuteAllTask();
+    // One step of the asynchronous login (information code 53): -1 call
+    // again, 1 finished (see the result block), -2 another protocol, 0 offline.
+    int ExecuteLoginTask();
     void SetDeviceInfo(int which, unsigned int value);
     void startstatisc() { m_stats.start(); }
     void statiscing(unsigned int n) { m_stats.add(n); }
@@ -210,10 +226,17 @@ private:
     void setAlarmStateHalf(uint32_t command);
     int addRegisteredSubConnection(void* data);
     int sendLogout();
+    enum ReloginForm { kEncrypted, kDigest, kPlain };
     bool sendRelogin(int form);
     void reloginAccepted();
     void restartStreams();
     bool reconnectSubLinks();
+    int failLogin(int error);
+    afk_login_task_result& loginResult();
+    bool makeLoginSubSockets();
+    void sendSubLinkHeader(CTcpSocket* socket);
+    int loginTaskSubLinks();
+    void takeLoginReply();
     CDvrChannel* channelByTransaction(ChannelList& list, int id);
     // The acknowledgement a sub-connection of this device must get: the
     // sub-link header (protocol below 6) or the text request; 1 accepted.
@@ -361,6 +384,7 @@ private:
     SyncObjManager m_syncSubConnect;
     unsigned int m_nTaskTick = 0;
     CTcpSocket* m_pTaskSubSocket = nullptr;
+    int m_nSubConnRetry = 0;
 
     struct PlainInfo;
     static const PlainInfo kPlainInfo[];

@@ -158,7 +158,7 @@ int64_t CDvrDevice::getSpecialInfo(int code, void* data, bool& handled)
         memcpy(static_cast<char*>(data) + 4, &m_nConfigProtocolShort, sizeof m_nConfigProtocolShort);
         return 0;
     case 54: copyOut(data, &m_stStartConnectBlock, sizeof m_stStartConnectBlock); return 0;
-    case 55: copyOut(data, m_stLoginTaskBlock.result, sizeof m_stLoginTaskBlock.result); return 0;
+    case 55: copyOut(data, &m_stLoginTaskBlock.result, sizeof m_stLoginTaskBlock.result); return 0;
     case 56: {
         auto* list = static_cast<std::list<afk_composite_channel>*>(data);
         copyListLocked(m_csCompositeChannels, m_lstCompositeChannels, *list, false);
@@ -285,9 +285,9 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
     case 18:
         if (m_pMainSocket) ExecuteAllTask();
         return 0;
+    case 53: return m_pMainSocket ? ExecuteLoginTask() : 0;
     case 43:
-    case 53:
-        // The dynamic and asynchronous login tasks are not built yet.
+        // The dynamic task of newer devices is not built yet.
         return 0;
     case 23:
         pruneFinished(m_lstRequestChannels, false);

@@ -12,12 +12,6 @@
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 
-namespace {
-
-enum ReloginForm { kEncrypted, kDigest, kPlain };
-
-} // namespace
-
 bool CDvrDevice::sendRelogin(int form)
 {
     const unsigned int now = static_cast<unsigned int>(std::time(nullptr));
