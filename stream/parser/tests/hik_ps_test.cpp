@@ -145,7 +145,8 @@ TEST(HikPs, DemuxRejectsDamage)
     EXPECT_EQ(demux.ParsePSH(mpeg1.data(), static_cast<int>(mpeg1.size())), -2);
     Bytes numbered = PackHeader();
     numbered[13] = 0xFE;
-    numbered.insert(numbered.end(), {0xFF, 0xFF, 0, 0, 0x12, 0x34});
+    for (uint8_t b : {0xFF, 0xFF, 0x00, 0x00, 0x12, 0x34})
+        numbered.push_back(b);
     EXPECT_EQ(demux.ParsePSH(numbered.data(), static_cast<int>(numbered.size())), 20);
     EXPECT_EQ(demux.Current().packNumber, 0x1234u);
     // Garbage between chunks is stepped over.
