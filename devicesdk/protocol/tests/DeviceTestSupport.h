@@ -13,8 +13,16 @@
 #include "LinkTestSupport.h"
 #include "qxdvr/Net/SocketCallBack.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/qxdvr.h"
 
 namespace devsdktest {
+
+// The connector table, as the manager holds it for its lifetime.
+struct ConnectorTable {
+    ConnectorTable() : table(g_qxdvr_plugin_info.create_prob(nullptr)) {}
+    ~ConnectorTable() { g_qxdvr_plugin_info.clearup_prob(table); }
+    afk_prob_s* table;
+};
 
 // One byte of a packet the stand-in device read.
 inline unsigned char at(const std::string& packet, size_t i)

@@ -20,12 +20,6 @@ using devsdktest::waitFor;
 
 namespace {
 
-struct Table {
-    Table() : table(g_qxdvr_plugin_info.create_prob(nullptr)) {}
-    ~Table() { g_qxdvr_plugin_info.clearup_prob(table); }
-    afk_prob_s* table;
-};
-
 // A version 5 login reply: four channels, session 0x0A0B0C0D, class 5.
 std::string loginReply(unsigned char byte20)
 {
@@ -45,7 +39,7 @@ TEST(DvrConnector, TableAndPluginRecord)
     EXPECT_EQ(1, g_qxdvr_plugin_info.version[0]);
     EXPECT_EQ(5, g_qxdvr_plugin_info.nType);
     EXPECT_STREQ("velkor dvr", g_qxdvr_plugin_info.szName);
-    Table t;
+    devsdktest::ConnectorTable t;
     ASSERT_NE(nullptr, t.table);
     EXPECT_EQ(-1, t.table->_heart_beat(0));
     EXPECT_EQ(1, t.table->_heart_beat(5));
@@ -64,7 +58,7 @@ TEST(DvrConnector, TableAndPluginRecord)
 TEST(DvrConnector, VersionFiveLoginMakesItsMediaSubLinks)
 {
     for (unsigned char byte20 : {0, 1}) {
-        Table t;
+        devsdktest::ConnectorTable t;
         Engine engine;
         FakeDevice fake;
         DeviceEvents events;
@@ -108,7 +102,7 @@ TEST(DvrConnector, VersionFiveLoginMakesItsMediaSubLinks)
 
 TEST(DvrConnector, RefusedLoginsReportTheDevicesError)
 {
-    Table t;
+    devsdktest::ConnectorTable t;
     Engine engine;
     FakeDevice fake;
     int error = -1;
@@ -133,7 +127,7 @@ TEST(DvrConnector, RefusedLoginsReportTheDevicesError)
 
 TEST(DvrConnector, NoCredentialsReachANameServer)
 {
-    Table t;
+    devsdktest::ConnectorTable t;
     Engine engine;
     FakeDevice fake;
     int error = -1;
@@ -173,7 +167,7 @@ TEST(DvrConnector, NoCredentialsReachANameServer)
 
 TEST(DvrConnector, RawLinksAndListening)
 {
-    Table t;
+    devsdktest::ConnectorTable t;
     Engine engine;
     FakeDevice fake;
     const long link = t.table->_new_tcp_socket(const_cast<char*>("127.0.0.1"), fake.port(), 3000);

@@ -14,12 +14,6 @@ using devsdktest::makePacket;
 
 namespace {
 
-struct Table {
-    Table() : table(g_qxdvr_plugin_info.create_prob(nullptr)) {}
-    ~Table() { g_qxdvr_plugin_info.clearup_prob(table); }
-    afk_prob_s* table;
-};
-
 // Steps the task until it ends; its last answer.
 int runTask(afk_device_s* device)
 {
@@ -35,7 +29,7 @@ int runTask(afk_device_s* device)
 
 TEST(DvrLoginTask, OlderDeviceGetsItsSubLinksAndQueries)
 {
-    Table t;
+    devsdktest::ConnectorTable t;
     Engine engine;
     FakeDevice fake;
     int error = 0;
@@ -90,7 +84,7 @@ TEST(DvrLoginTask, OlderDeviceGetsItsSubLinksAndQueries)
 
 TEST(DvrLoginTask, FailuresEndTheTask)
 {
-    Table t;
+    devsdktest::ConnectorTable t;
     Engine engine;
     int error = 0;
     // Nothing listens: the main link does not connect within its time-out.
