@@ -14,6 +14,7 @@
 
 #include "NATTraver/Socket.h"
 #include "Tou/P2PMessage.h"
+#include "Tou/Wsse.h"
 
 class FakeSignallingServer {
 public:
@@ -22,6 +23,13 @@ public:
         std::string reason = "OK";
         Velkor::Tou::BodyMap body;
         std::string date;
+        bool silent = false;  // no reply at all
+    };
+    // A response that reached the server (a device answering a request).
+    struct Seen {
+        int cseq;
+        int status;
+        Velkor::Tou::BodyMap body;
     };
     typedef std::function<Answer(const Velkor::Tou::HTTP_REC& request)> Route;
 
@@ -38,7 +46,55 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_routes[path] = answer;
     }
+    void unroute(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_routes.erase(path);
+    }
     int port() { return m_address.getPort(); }
+    // Where the last request for `path` came from (port 0 when none came).
+    Velkor::NATTraver::Address lastSender(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_senders.find(path);
+        return it != m_senders.end() ? it->second : Velkor::NATTraver::Address("0.0.0.0", 0);
+    }
+    size_t count(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        size_t n = 0;
+        for (const std::string& p : m_paths)
+            n += p == path;
+        return n;
+    }
+    std::vector<Seen> responses() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_responses;
+    }
+    // Sends a text from the server's own socket, as a server forwards a
+    // client's request to a registered device.
+    void send(const std::string& text, const Velkor::NATTraver::Address& to) {
+        m_socket.sendTo(text.data(), static_cast<unsigned>(text.size()), to);
+    }
+    // `answer`, or a 401 when the request is not signed with `password`, as
+    // the real servers check every signature.
+    static Answer checked(const Velkor::Tou::HTTP_REC& request, Answer answer, const char* password = "key") {
+        Velkor::Tou::HTTP_WSSE wsse = request.wsse;
+        std::strcpy(wsse.realm, Velkor::Tou::kWsseRealm);
+        std::string key(password);
+        if (request.wssePresent && Velkor::Tou::wsse_do_auth(&wsse, &key[0], 300) == 0)
+            return answer;
+        Answer refused;
+        refused.status = 401;
+        refused.reason = "Unauthorized";
+        refused.date = answer.date;
+        return refused;
+    }
+    static Velkor::Tou::BodyMap bodyOf(const Velkor::Tou::HTTP_REC& message) {
+        Velkor::Tou::BodyMap map;
+        if (message.contentLength > 0) {
+            std::string body(message.body, static_cast<size_t>(message.contentLength));
+            Velkor::Tou::ParseKVM(&body[0], map);
+        }
+        return map;
+    }
     std::vector<std::string> paths() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_paths;
@@ -58,13 +114,20 @@ private:
             Route answer;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                if (request.kind == Velkor::Tou::HTTP_KIND_RESPONSE) {
+                    m_responses.push_back({request.cseq, request.status, bodyOf(request)});
+                    continue;
+                }
                 m_paths.push_back(request.path);
+                m_senders[request.path] = from;
                 auto it = m_routes.find(request.path);
                 if (it == m_routes.end())
                     continue;
                 answer = it->second;
             }
             const Answer a = answer(request);
+            if (a.silent)
+                continue;
             Velkor::Tou::HttpRespPars pars;
             pars.cseq = request.cseq;
             pars.status = a.status;
@@ -85,6 +148,8 @@ private:
     std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
     std::vector<std::string> m_paths;
+    std::map<std::string, Velkor::NATTraver::Address> m_senders;
+    std::vector<Seen> m_responses;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

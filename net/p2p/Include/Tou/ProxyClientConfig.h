@@ -18,6 +18,7 @@ enum ProxyOption {
     proxyOptionSessionSendBuffer = 8,
     proxyOptionLocal = 9,
     proxyOptionLinkSwitch = 10,
+    proxyOptionRemoteCommand = 11,  // device end only
     proxyOptionMultiHolePunch = 12,
     proxyOptionIceDefaultRange = 13,
     proxyOptionIceConeVsSymmRange = 14,

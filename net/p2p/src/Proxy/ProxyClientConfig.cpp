@@ -1,6 +1,7 @@
 #include "Tou/ProxyClientConfig.h"
 
-#include "NATTraver/ICEAgent.h"
+#include "ProxyOptionRows.h"
+
 #include "NATTraver/ProxyLog.h"
 #include "Tou/MultiStunClient.h"
 #include "Tou/TouDefs.h"
@@ -11,29 +12,21 @@ namespace Tou {
 namespace {
 const char* const kSource = "Src/Proxy/ProxyOption";
 
-enum Kind { none, flag, positive };
-
-struct OptionRow {
-    Kind kind;
-    const char* setLine;
-    const char* invalidLine;  // positive options only
-};
-
 // Indexed by option value 0-12.
 const OptionRow kRows[] = {
-    {flag, "set config[PortGuess] value[%d]\r\n", nullptr},
-    {positive, "set config [Mtu] value[%d]\r\n", "[MTU] invalid value[%d]\r\n"},
-    {flag, "set config[Upnp] value[%d]\r\n", nullptr},
-    {flag, "set config[Relay] value[%d]\r\n", nullptr},
-    {positive, "set config[Ptcp Thread Num] value[%d]\r\n", "[Ptcp Thread Num] invalid value[%d]\r\n"},
-    {positive, "set config[Session Recv Buffer] value[%d]\r\n", "[Session Recv Buffer] invalid value[%d]\r\n"},
-    {positive, "set config[PTCP Send Buffer] value[%d]\r\n", "[PTCP Send Buffer] invalid value[%d]\r\n"},
-    {positive, "set config[PTCP Recv Buffer] value[%d]\r\n", "[PTCP Recv Buffer] invalid value[%d]\r\n"},
-    {positive, "set config[Session Send Buffer] value[%d]\r\n", "[Session Send Buffer] invalid value[%d]\r\n"},
-    {flag, "set config[Local] value[%d]\r\n", nullptr},
-    {flag, "set config[Link Switch] value[%d]\r\n", nullptr},
-    {none, nullptr, nullptr},
-    {flag, "set config[MultiHolePunch] value[%d]\r\n", nullptr},
+    {optionFlag, "set config[PortGuess] value[%d]\r\n", nullptr},
+    {optionPositive, "set config [Mtu] value[%d]\r\n", "[MTU] invalid value[%d]\r\n"},
+    {optionFlag, "set config[Upnp] value[%d]\r\n", nullptr},
+    {optionFlag, "set config[Relay] value[%d]\r\n", nullptr},
+    {optionPositive, "set config[Ptcp Thread Num] value[%d]\r\n", "[Ptcp Thread Num] invalid value[%d]\r\n"},
+    {optionPositive, "set config[Session Recv Buffer] value[%d]\r\n", "[Session Recv Buffer] invalid value[%d]\r\n"},
+    {optionPositive, "set config[PTCP Send Buffer] value[%d]\r\n", "[PTCP Send Buffer] invalid value[%d]\r\n"},
+    {optionPositive, "set config[PTCP Recv Buffer] value[%d]\r\n", "[PTCP Recv Buffer] invalid value[%d]\r\n"},
+    {optionPositive, "set config[Session Send Buffer] value[%d]\r\n", "[Session Send Buffer] invalid value[%d]\r\n"},
+    {optionFlag, "set config[Local] value[%d]\r\n", nullptr},
+    {optionFlag, "set config[Link Switch] value[%d]\r\n", nullptr},
+    {optionNone, nullptr, nullptr},
+    {optionFlag, "set config[MultiHolePunch] value[%d]\r\n", nullptr},
 };
 const unsigned kStored = sizeof kRows / sizeof kRows[0];
 }  // namespace
@@ -56,29 +49,12 @@ CProxyClientConfig::CProxyClientConfig()
 bool CProxyClientConfig::setConfig(ProxyOption option, int value) {
     Infra::CGuard guard(m_mutex);
     const unsigned index = static_cast<unsigned>(option);
-    if (index < kStored && kRows[index].kind != none) {
-        const OptionRow& row = kRows[index];
-        if (row.kind == positive && value <= 0) {
-            PROXY_LOG(kSource, 2, row.invalidLine, value);
-            return false;
-        }
-        m_values[index] = row.kind == flag ? (value != 0 ? 1 : 0) : value;
-        PROXY_LOG(kSource, 4, row.setLine, value);
+    const OptionStore stored = storeOption(kRows, kStored, m_values, index, value, kSource);
+    if (stored != optionNotStored)
+        return stored == optionStored;
+    if (setIceRangeOption(option, value, kSource))
         return true;
-    }
     switch (option) {
-    case proxyOptionIceDefaultRange:
-        NATTraver::IICEAgent::setOldFlowRange(static_cast<unsigned>(value));
-        PROXY_LOG(kSource, 4, "set config[IceDefaultRange] value[%d]\r\n", value);
-        return true;
-    case proxyOptionIceConeVsSymmRange:
-        NATTraver::IICEAgent::setConeVsSymmRange(static_cast<unsigned>(value));
-        PROXY_LOG(kSource, 4, "set config[IceConeVsSymmRange] value[%d]\r\n", value);
-        return true;
-    case proxyOptionIceSymmVsSymmRange:
-        NATTraver::IICEAgent::setSymmVsSymmRange(static_cast<unsigned>(value));
-        PROXY_LOG(kSource, 4, "set config[IceSymmVsSymmRange] value[%d]\r\n", value);
-        return true;
     case proxyOptionLinkSwitchSpace:
         CMultiStunClient::instance()->setLinkSwitchSpace(static_cast<unsigned>(value));
         PROXY_LOG(kSource, 4, "set config[LinkSwitchSpace] value[%d]\r\n", value);
@@ -92,7 +68,7 @@ bool CProxyClientConfig::setConfig(ProxyOption option, int value) {
 int CProxyClientConfig::getConfig(ProxyOption option) {
     Infra::CGuard guard(m_mutex);
     const unsigned index = static_cast<unsigned>(option);
-    if (index < kStored && kRows[index].kind != none)
+    if (index < kStored && kRows[index].kind != optionNone)
         return m_values[index];
     PROXY_LOG(kSource, 1, "Invalid option[%u].\r\n", index);
     return -1;
