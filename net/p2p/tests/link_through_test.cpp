@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include "Infra/Thread.h"
+#include "Infra/Time.h"
+#include "NATTraver/ICEAgent.h"
+#include "Tou/LinkThroughClient.h"
+#include "Tou/P2PDevice.h"
+#include "Tou/P2PMessageParser.h"
+#include "Tou/TouDefs.h"
+#include "fake_signalling_server.h"
+#include "private_network.h"
+
+using namespace Velkor;
+using namespace Velkor::Tou;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000) {
+    for (int waited = 0; waited < ms; waited += 10) {
+        if (done())
+            return true;
+        Infra::CThread::sleep(10);
+    }
+    return done();
+}
+
+ServerInfo serverAt(int port) {
+    ServerInfo server;
+    server.host = "127.0.0.1";
+    server.port = port;
+    server.user = "client";
+    server.password = "key";
+    return server;
+}
+
+Memory::TSharedPtr<CProxyP2PClient> clientFor(const ServerInfo& server) {
+    Memory::TSharedPtr<CProxyP2PClient> client(new CProxyP2PClient(p2pModeClient));
+    client->setConfig(server);
+    return client;
+}
+
+unsigned long long now() { return Infra::CTime::getCurrentMilliSecond(); }
+
+int ownPort(NATTraver::Socket& socket) {
+    NATTraver::Address own;
+    socket.getSockName(own);
+    return own.getPort();
+}
+
+// A device's side of the local link: its registration object hears the
+// broadcast, and each local-channel request is answered 200 from a fresh
+// socket of the device's own.
+struct LocalDevice : INotify {
+    explicit LocalDevice(const char* id) {
+        Memory::TSharedPtr<CProxyServerConfig> config(new CProxyServerConfig());
+        device = IP2PDevice::create(id, this, config);
+        NATTraver::Address any("0.0.0.0", 0);
+        answerer.bind(any);
+    }
+    ~LocalDevice() override {
+        device->destroy();
+        waitFor([this] { return closed.load(); });
+    }
+    void onEvent(P2PSDKEventType event) override {
+        if (event == p2pEventClosing)
+            closed = true;
+    }
+    void onRequest(const Request& request) override {
+        if (request.operation != MSG_TYPE_CREATE_LOCAL_CHANNEL)
+            return;
+        NATTraver::Address client(request.body.at("ClientIP").c_str(),
+                                  static_cast<unsigned short>(std::stoi(request.body.at("ClientPort"))));
+        Response response;
+        response.status = 200;
+        response.reason = "OK";
+        device->sendResponse(response, answerer.getFd(), &client);
+        ++requests;
+    }
+    void onResponse(const Response&) override {}
+    IP2PDevice* device;
+    NATTraver::Socket answerer{NATTraver::SOCKET_TYPE_UDP};
+    std::atomic<int> requests{0};
+    std::atomic<bool> closed{false};
+};
+
+// The device's end of a P2P link: on the first "p2p-channel" request it
+// starts an ICE agent towards the client's (unscrambled) local addresses
+// and answers with its own candidate and version.
+struct IceDevice {
+    IceDevice() {
+        NATTraver::Address any("127.0.0.1", 0);
+        socket.bind(any);
+        for (int i = 0; i < 8; ++i)
+            id[i] = static_cast<unsigned char>(0xA0 + i);
+    }
+    FakeSignallingServer::Answer onChannel(const HTTP_REC& request) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!agent) {
+            BodyMap body = FakeSignallingServer::bodyOf(request);
+            NATTraver::CandidateInfo info{};
+            CP2PMessageParser::string2Ident(body["Identify"], info);
+            const std::string local = body["LocalAddr"];
+            const size_t colon = local.rfind(':');
+            std::stringstream addresses(local.substr(0, colon));
+            std::string scrambled;
+            while (std::getline(addresses, scrambled, ',') && info.candidateCount < 12) {
+                std::snprintf(info.candidates[info.candidateCount].ip, 128, "%s", scrambleAddress(scrambled).c_str());
+                info.candidates[info.candidateCount++].port = std::stoi(local.substr(colon + 1));
+            }
+            info.fd = socket.getFd();
+            info.timeout = 4000;
+            std::memcpy(info.localId, id, 8);
+            info.localValueT = NATTraver::VALUE_T_NO_GUESS;
+            info.remoteValueT = std::stoi(body["NatValueT"]);
+            sawVersion = body["version"];
+            agent.reset(new NATTraver::CICEAgent());
+            agent->setConfig(info);
+            agent->setConnInfoHandler(NATTraver::ConnInfoProc(&IceDevice::onIce), this);
+            agent->enableStunXor();
+            agent->startConnectCheck();
+        }
+        FakeSignallingServer::Answer a;
+        a.body["PubAddr"] = "127.0.0.1:" + std::to_string(ownPort(socket));
+        a.body["Identify"] = CP2PMessageParser::identityText(id);
+        a.body["version"] = "5.3.0";
+        a.body["NatValueT"] = std::to_string(NATTraver::VALUE_T_NO_GUESS);
+        return FakeSignallingServer::checked(request, a);
+    }
+    static void onIce(bool ok, const NATTraver::ConnectionInfo&, void* user) {
+        static_cast<IceDevice*>(user)->connected = ok;
+    }
+    NATTraver::Socket socket{NATTraver::SOCKET_TYPE_UDP};
+    unsigned char id[8];
+    std::mutex mutex;
+    std::unique_ptr<NATTraver::CICEAgent> agent;
+    std::string sawVersion;
+    std::atomic<bool> connected{false};
+};
+
+}  // namespace
+
+TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    LocalDevice device("DEV1");
+    FakeSignallingServer p2pServer;  // silent: only the local link can succeed
+    const ServerInfo server = serverAt(p2pServer.port());
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
+    const unsigned long long start = now();
+    CLinkThroughClient link(p2p, server, false, true, true, true, true, "DEV1", 8000, 2, false);
+    ASSERT_TRUE(waitFor([&] { return link.getLinkState().localState != LinkThroughNotifyLinking; }, 5000));
+    const unsigned long long took = now() - start;
+    LinkThroughState state = link.getLinkState();
+    ASSERT_EQ(state.localState, LinkThroughNotifySuccess);
+    EXPECT_LT(took, 2000u) << "the link reports no success after its 2 s";
+    EXPECT_STREQ(state.localInfo.connInfo.remoteIp, "10.77.0.1");
+    EXPECT_EQ(state.localInfo.connInfo.remotePort, ownPort(device.answerer)) << "the device's link socket";
+    EXPECT_EQ(state.localInfo.devId, "DEV1");
+    EXPECT_EQ(state.localInfo.localPort, 8000u);
+    EXPECT_EQ(state.localInfo.mediaType, 2u);
+    ASSERT_NE(state.localInfo.socket.get(), nullptr);
+    EXPECT_EQ(state.relayState, LinkThroughNotifyNone) << "relay option off";
+    EXPECT_EQ(state.p2pState, LinkThroughNotifyLinking);
+    EXPECT_GE(p2pServer.count("/device/DEV1/p2p-channel"), 1u) << "the P2P link raced beside it";
+}
+
+TEST(LinkThrough, EveryLinkFailsWithinItsBudget) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    FakeSignallingServer p2pServer;  // no routes: nothing answers, and no device is on the segment
+    const ServerInfo server = serverAt(p2pServer.port());
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
+    const unsigned long long start = now();
+    CLinkThroughClient link(p2p, server, true, true, true, true, true, "DEV1", 8001, 1, false);
+    unsigned long long localDone = 0;
+    ASSERT_TRUE(waitFor([&] {
+        const LinkThroughState s = link.getLinkState();
+        if (localDone == 0 && s.localState == LinkThroughNotifyFail)
+            localDone = now() - start;
+        return s.p2pState == LinkThroughNotifyFail && s.relayState == LinkThroughNotifyFail;
+    }, 30000));
+    const unsigned long long allDone = now() - start;
+    LinkThroughState state = link.getLinkState();
+    EXPECT_EQ(state.localState, LinkThroughNotifyFail);
+    EXPECT_GE(localDone, 1990u);
+    EXPECT_GE(allDone, 10000u) << "the P2P and relay links have 10 s";
+    EXPECT_EQ(state.p2pInfo.localPort, 8001u) << "a failure record holds only the local port";
+    EXPECT_EQ(state.p2pInfo.socket.get(), nullptr);
+    EXPECT_TRUE(state.p2pInfo.devId.empty());
+    // The local link broadcast about five times (0, ~120, ~340, ~760, ~1580 ms);
+    // the P2P link resent its request with a doubling interval.
+    const size_t sends = p2pServer.count("/device/DEV1/p2p-channel");
+    EXPECT_GE(sends, 5u);
+    EXPECT_LE(sends, 10u);
+    EXPECT_GE(p2pServer.count("/online/relay"), 5u);
+}
+
+TEST(LinkThrough, P2PLinkConnectsThroughIce) {
+    FakeSignallingServer p2pServer;
+    IceDevice device;
+    p2pServer.route("/device/DEV1/p2p-channel", [&device](const HTTP_REC& r) { return device.onChannel(r); });
+    const ServerInfo server = serverAt(p2pServer.port());
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
+    CLinkThroughClient link(p2p, server, false, false, false, true, true, "DEV1", 8002, 2, false);
+    ASSERT_TRUE(waitFor([&] { return link.getLinkState().p2pState != LinkThroughNotifyLinking; }));
+    LinkThroughState state = link.getLinkState();
+    ASSERT_EQ(state.p2pState, LinkThroughNotifySuccess);
+    EXPECT_TRUE(waitFor([&] { return device.connected.load(); }));
+    EXPECT_EQ(state.p2pInfo.connInfo.remotePort, ownPort(device.socket));
+    EXPECT_EQ(state.p2pInfo.peerVersion, "5.3.0");
+    EXPECT_EQ(device.sawVersion, "5.3.0");
+    ASSERT_NE(state.p2pInfo.socket.get(), nullptr);
+    EXPECT_EQ(state.p2pInfo.connInfo.sockfd, state.p2pInfo.socket->getFd());
+    EXPECT_EQ(state.localState, LinkThroughNotifyNone);
+    EXPECT_EQ(state.relayState, LinkThroughNotifyNone);
+    EXPECT_TRUE(state.peerSupportLinkSwitch) << "stays true with the relay option off";
+}
+
+TEST(LinkThrough, RelayLinkGoesThroughTheAgent) {
+    FakeSignallingServer p2pServer, relayServer, agent;
+    const int relayPort = relayServer.port(), agentPort = agent.port();
+    p2pServer.route("/online/relay", [relayPort](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
+        return FakeSignallingServer::checked(r, a);
+    });
+    relayServer.route("/relay/agent", [agentPort](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
+        a.body["Token"] = "tok1";
+        return FakeSignallingServer::checked(r, a);
+    });
+    agent.route("/relay/start/tok1", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
+    // The device reports its version (through the P2P link's answer) but
+    // cannot be reached directly.
+    p2pServer.route("/device/DEV1/p2p-channel", [](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["PubAddr"] = "127.0.0.1:1";
+        a.body["version"] = "5.3.0";
+        return FakeSignallingServer::checked(r, a);
+    });
+    std::string agentAddr;
+    std::mutex mutex;
+    p2pServer.route("/device/DEV1/relay-channel", [&](const HTTP_REC& r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        agentAddr = FakeSignallingServer::bodyOf(r)["agentAddr"];
+        return FakeSignallingServer::checked(r, {});
+    });
+    const ServerInfo server = serverAt(p2pServer.port());
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
+    CLinkThroughClient link(p2p, server, true, false, false, true, true, "DEV1", 8003, 1, false);
+    ASSERT_TRUE(waitFor([&] { return link.getLinkState().relayState != LinkThroughNotifyLinking; }));
+    LinkThroughState state = link.getLinkState();
+    ASSERT_EQ(state.relayState, LinkThroughNotifySuccess);
+    EXPECT_EQ(state.relayInfo.connInfo.remotePort, agentPort) << "the agent is the far end";
+    EXPECT_STREQ(state.relayInfo.connInfo.remoteIp, "127.0.0.1");
+    ASSERT_NE(state.relayInfo.socket.get(), nullptr);
+    EXPECT_EQ(agent.lastSender("/relay/start/tok1").getPort(), ownPort(*state.relayInfo.socket))
+        << "the token was started from the link socket";
+    EXPECT_EQ(state.relayInfo.peerVersion, "5.3.0");
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(agentAddr, "127.0.0.1:" + std::to_string(agentPort));
+    }
+    EXPECT_TRUE(state.peerSupportLinkSwitch);
+}
+
+TEST(LinkThrough, PeerVersionDecidesLinkSwitchSupport) {
+    const struct {
+        const char* version;
+        bool supports;
+    } cases[] = {{"", false},       {"5", false},       {"5.3", false}, {"5.3.0", true},
+                 {"4.10.0", false}, {"10.0.0", true},   {".3.0", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CLinkThroughClientImpl::isPeerSupportLinkSwitchAndLocalP2P(c.version), c.supports) << c.version;
+}
+
+TEST(LinkThrough, LocalAddressScrambleIsItsOwnInverse) {
+    EXPECT_EQ(scrambleAddress("192.168.1.100"), "63.87.254.155");
+    EXPECT_EQ(scrambleAddress("63.87.254.155"), "192.168.1.100");
+}
