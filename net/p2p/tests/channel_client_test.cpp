@@ -173,7 +173,7 @@ TEST(ProxyP2PClient, ModesStatesAndQueues) {
     } events[] = {{p2pEventOffline, p2pStateOffLine},
                   {p2pEventUnauthorized, p2pStateUnauthorized},
                   {p2pEventForbidden, p2pStateForbidden},
-                  {static_cast<P2PSDKEventType>(9), p2pStateInit}};
+                  {static_cast<P2PSDKEventType>(5), p2pStateInit}};
     for (const auto& e : events) {
         client->onEvent(e.event);
         EXPECT_EQ(client->getState(), e.state) << e.event;
