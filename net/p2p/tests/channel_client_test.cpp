@@ -15,29 +15,12 @@
 #include "Tou/ProxyP2PClient.h"
 #include "Tou/Wsse.h"
 #include "fake_signalling_server.h"
+#include "wait_for.h"
 
 using namespace Velkor;
 using namespace Velkor::Tou;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done())
-            return true;
-        Infra::CThread::sleep(10);
-    }
-    return done();
-}
-
-ServerInfo serverAt(int port) {
-    ServerInfo server;
-    server.host = "127.0.0.1";
-    server.port = port;
-    server.user = "client";
-    server.password = "key";
-    return server;
-}
 
 // A channel client on its own link socket, reading until a response comes.
 struct Channel {
@@ -70,7 +53,7 @@ TEST(ChannelClient, PathsSequenceNumbersAndBodies) {
     withDevice.operation = "p2p-channel";
     withDevice.deviceId = "DEV1";
     withDevice.body["LocalAddr"] = "1.2.3.4:5";
-    ASSERT_TRUE(channel.client.sendRequest(serverAt(server.port()), withDevice, true));
+    ASSERT_TRUE(channel.client.sendRequest(FakeSignallingServer::serverInfo(server.port()), withDevice, true));
     EXPECT_NE(withDevice.cseq, 0) << "the number drawn is written back";
     Response response;
     ASSERT_TRUE(channel.next(response));
@@ -81,7 +64,7 @@ TEST(ChannelClient, PathsSequenceNumbersAndBodies) {
     Request plain;
     plain.cseq = 4242;
     plain.operation = "/online/relay";
-    ASSERT_TRUE(channel.client.sendRequest(serverAt(server.port()), plain, true));
+    ASSERT_TRUE(channel.client.sendRequest(FakeSignallingServer::serverInfo(server.port()), plain, true));
     ASSERT_TRUE(channel.next(response));
     EXPECT_EQ(response.cseq, 4242);
     EXPECT_EQ(server.count("/online/relay"), 1u) << "no device id: the path alone";
@@ -108,7 +91,7 @@ TEST(ChannelClient, A401WithDateShiftsLaterTimestamps) {
     for (int i = 0; i < 2; ++i) {
         Request request;
         request.operation = "/online/relay";
-        ASSERT_TRUE(channel.client.sendRequest(serverAt(server.port()), request, true));
+        ASSERT_TRUE(channel.client.sendRequest(FakeSignallingServer::serverInfo(server.port()), request, true));
         Response response;
         ASSERT_TRUE(channel.next(response));
         EXPECT_EQ(response.status, 401);
@@ -129,7 +112,7 @@ TEST(ChannelClient, OnlyRepliesFromTheServerAskedWithTheSequenceSentAreQueued) {
     Channel channel;
     Request request;
     request.operation = "/online/relay";
-    ASSERT_TRUE(channel.client.sendRequest(serverAt(server.port()), request, true));
+    ASSERT_TRUE(channel.client.sendRequest(FakeSignallingServer::serverInfo(server.port()), request, true));
     NATTraver::Address to;
     channel.socket->getSockName(to);
     const std::string answer = "HTTP/1.1 200 OK\r\nCSeq: " + std::to_string(request.cseq) + "\r\n\r\n";
@@ -154,9 +137,9 @@ TEST(ProxyP2PClient, ModesStatesAndQueues) {
     FakeSignallingServer server;
     Memory::TSharedPtr<CProxyP2PClient> client(new CProxyP2PClient(p2pModeClient));
     EXPECT_EQ(client->getState(), p2pStateInit);
-    ASSERT_TRUE(client->setConfig(serverAt(server.port())));
+    ASSERT_TRUE(client->setConfig(FakeSignallingServer::serverInfo(server.port())));
     EXPECT_EQ(client->getState(), p2pStateOnline);
-    EXPECT_FALSE(client->setConfig(serverAt(1))) << "configured once";
+    EXPECT_FALSE(client->setConfig(FakeSignallingServer::serverInfo(1))) << "configured once";
     ServerInfo kept;
     client->getServerInfo(kept);
     EXPECT_EQ(kept.port, server.port());
@@ -189,11 +172,11 @@ TEST(ProxyP2PClient, ModesStatesAndQueues) {
     EXPECT_FALSE(client->getRequest(taken));
 
     Memory::TSharedPtr<CProxyP2PClient> device(new CProxyP2PClient(p2pModeDevice));
-    EXPECT_FALSE(device->setConfig(serverAt(server.port()))) << "device mode takes a device id";
-    EXPECT_FALSE(device->setConfig(serverAt(server.port()), nullptr, Memory::TSharedPtr<CProxyServerConfig>()));
+    EXPECT_FALSE(device->setConfig(FakeSignallingServer::serverInfo(server.port()))) << "device mode takes a device id";
+    EXPECT_FALSE(device->setConfig(FakeSignallingServer::serverInfo(server.port()), nullptr, Memory::TSharedPtr<CProxyServerConfig>()));
     Memory::TSharedPtr<CProxyServerConfig> config(new CProxyServerConfig());
     config->setConfig(proxyOptionLocal, 0);
-    ASSERT_TRUE(device->setConfig(serverAt(server.port()), "DEV1", config));
+    ASSERT_TRUE(device->setConfig(FakeSignallingServer::serverInfo(server.port()), "DEV1", config));
     EXPECT_EQ(device->getState(), p2pStateConfig);
     ASSERT_TRUE(device->start());
     EXPECT_EQ(device->getState(), p2pStateLogin);

@@ -51,6 +51,15 @@ public:
         m_routes.erase(path);
     }
     int port() { return m_address.getPort(); }
+    // How a client reaches a server at `port` on loopback, signing with "key".
+    static Velkor::Tou::ServerInfo serverInfo(int port) {
+        Velkor::Tou::ServerInfo server;
+        server.host = "127.0.0.1";
+        server.port = port;
+        server.user = "client";
+        server.password = "key";
+        return server;
+    }
     // Where the last request for `path` came from (port 0 when none came).
     Velkor::NATTraver::Address lastSender(const std::string& path) {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -15,30 +15,13 @@
 #include "Tou/P2PMessageParser.h"
 #include "Tou/TouDefs.h"
 #include "fake_signalling_server.h"
+#include "wait_for.h"
 #include "private_network.h"
 
 using namespace Velkor;
 using namespace Velkor::Tou;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done())
-            return true;
-        Infra::CThread::sleep(10);
-    }
-    return done();
-}
-
-ServerInfo serverAt(int port) {
-    ServerInfo server;
-    server.host = "127.0.0.1";
-    server.port = port;
-    server.user = "client";
-    server.password = "key";
-    return server;
-}
 
 Memory::TSharedPtr<CProxyP2PClient> clientFor(const ServerInfo& server) {
     Memory::TSharedPtr<CProxyP2PClient> client(new CProxyP2PClient(p2pModeClient));
@@ -150,7 +133,7 @@ TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
     ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
     LocalDevice device("DEV1");
     FakeSignallingServer p2pServer;  // silent: only the local link can succeed
-    const ServerInfo server = serverAt(p2pServer.port());
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
     const unsigned long long start = now();
     CLinkThroughClient link(p2p, server, false, true, true, true, true, "DEV1", 8000, 2, false);
@@ -173,7 +156,7 @@ TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
 TEST(LinkThrough, EveryLinkFailsWithinItsBudget) {
     ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
     FakeSignallingServer p2pServer;  // no routes: nothing answers, and no device is on the segment
-    const ServerInfo server = serverAt(p2pServer.port());
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
     const unsigned long long start = now();
     CLinkThroughClient link(p2p, server, true, true, true, true, true, "DEV1", 8001, 1, false);
@@ -204,7 +187,7 @@ TEST(LinkThrough, P2PLinkConnectsThroughIce) {
     FakeSignallingServer p2pServer;
     IceDevice device;
     p2pServer.route("/device/DEV1/p2p-channel", [&device](const HTTP_REC& r) { return device.onChannel(r); });
-    const ServerInfo server = serverAt(p2pServer.port());
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
     CLinkThroughClient link(p2p, server, false, false, false, true, true, "DEV1", 8002, 2, false);
     ASSERT_TRUE(waitFor([&] { return link.getLinkState().p2pState != LinkThroughNotifyLinking; }));
@@ -251,7 +234,7 @@ TEST(LinkThrough, RelayLinkGoesThroughTheAgent) {
         agentAddr = FakeSignallingServer::bodyOf(r)["agentAddr"];
         return FakeSignallingServer::checked(r, {});
     });
-    const ServerInfo server = serverAt(p2pServer.port());
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
     CLinkThroughClient link(p2p, server, true, false, false, true, true, "DEV1", 8003, 1, false);
     ASSERT_TRUE(waitFor([&] { return link.getLinkState().relayState != LinkThroughNotifyLinking; }));

@@ -12,6 +12,7 @@
 #include "Tou/P2PDevice.h"
 #include "Tou/TouDefs.h"
 #include "fake_signalling_server.h"
+#include "wait_for.h"
 #include "private_network.h"
 
 using namespace Velkor;
@@ -48,15 +49,6 @@ struct Listener : INotify {
     std::vector<int> events;
     std::vector<Request> requests;
 };
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done())
-            return true;
-        Infra::CThread::sleep(10);
-    }
-    return done();
-}
 
 // The P2P server names the device server; the device server takes the
 // set-up and heartbeats. `heartbeat` decides each heartbeat's answer.

@@ -38,6 +38,20 @@ inline P2PLinkThroughInfo failureRecord(unsigned localPort) {
     return info;
 }
 
+// The record a link hands over on success.
+inline P2PLinkThroughInfo successRecord(const std::string& devId, const Memory::TSharedPtr<NATTraver::Socket>& socket,
+                                        const NATTraver::ConnectionInfo& connInfo, unsigned mediaType,
+                                        unsigned localPort, const std::string& peerVersion) {
+    P2PLinkThroughInfo info;
+    info.devId = devId;
+    info.socket = socket;
+    info.connInfo = connInfo;
+    info.mediaType = mediaType;
+    info.localPort = localPort;
+    info.peerVersion = peerVersion;
+    return info;
+}
+
 // A UDP socket bound to 0.0.0.0 on a free port, as every link owns one.
 Memory::TSharedPtr<NATTraver::Socket> makeLinkSocket();
 // The socket's own address text (at most 127 characters) and port.

@@ -63,6 +63,7 @@ private:
     void stageDone();
     ServerInfo signedFor(const std::string& host, int port) const;
     void notifyFailure();
+    std::string peerVersion(bool& known);
 
     ServerInfo m_server;
     Infra::CMutex m_mutex;

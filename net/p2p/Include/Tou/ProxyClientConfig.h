@@ -36,7 +36,7 @@ public:
 
 private:
     Infra::CMutex m_mutex;
-    int m_values[13];  // options 0-12; 11 is no option
+    int m_values[13];  // options 0-12; 11 is no option here
 };
 
 }  // namespace Tou

@@ -53,13 +53,8 @@ void CP2PLinkThroughClient::heartbeat() {
         break;
     case channelIceSucess: {
         PROXY_LOG(kSource, 4, "P2P Channel Success\n");
-        P2PLinkThroughInfo info;
-        info.devId = m_devId;
-        info.socket = m_socket;
-        info.connInfo = m_connInfo;
-        info.mediaType = m_mediaType;
-        info.localPort = m_localPort;
-        info.peerVersion = m_peerVersion;
+        P2PLinkThroughInfo info =
+            successRecord(m_devId, m_socket, m_connInfo, m_mediaType, m_localPort, m_peerVersion);
         m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeP2P);
         break;
     }

@@ -67,12 +67,7 @@ void CP2PLinkThroughLocal::heartbeat(unsigned long long now) {
     switch (getState()) {
     case localChannelSuccess: {
         PROXY_LOG(kSource, 4, "Local Channel Success\n");
-        P2PLinkThroughInfo info;
-        info.devId = m_devId;
-        info.socket = m_socket;
-        info.connInfo = m_connInfo;
-        info.mediaType = m_mediaType;
-        info.localPort = m_localPort;
+        P2PLinkThroughInfo info = successRecord(m_devId, m_socket, m_connInfo, m_mediaType, m_localPort, "");
         m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeLocal);
         break;
     }

@@ -1,6 +1,7 @@
 #include "Tou/P2PLinkThroughRelay.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
@@ -56,6 +57,12 @@ void CP2PLinkThroughRelay::setPeerVersion(std::string version) {
     Infra::CGuard guard(m_versionLock);
     m_peerVersion = version;
     m_peerVersionKnown = true;
+}
+
+std::string CP2PLinkThroughRelay::peerVersion(bool& known) {
+    Infra::CGuard guard(m_versionLock);
+    known = m_peerVersionKnown;
+    return m_peerVersion;
 }
 
 bool CP2PLinkThroughRelay::getRelayRuvAddr(RelayAddrPort& out) {
@@ -162,16 +169,9 @@ void CP2PLinkThroughRelay::heartbeat(unsigned long long now) {
             onICEWaitConfig(now);
         break;
     case relayChannelIceSucess: {
-        P2PLinkThroughInfo info;
-        info.devId = m_devId;
-        info.socket = m_socket;
-        info.connInfo = m_connInfo;
-        info.mediaType = m_mediaType;
-        info.localPort = m_localPort;
-        {
-            Infra::CGuard guard(m_versionLock);
-            info.peerVersion = m_peerVersion;
-        }
+        bool known;
+        P2PLinkThroughInfo info =
+            successRecord(m_devId, m_socket, m_connInfo, m_mediaType, m_localPort, peerVersion(known));
         m_notify(LinkThroughNotifySuccess, info, LinkThroughTypeRelay);
         break;
     }
@@ -230,17 +230,11 @@ void CP2PLinkThroughRelay::onBindSucess(unsigned long long now) {
         setState(relayChannelIceFail);
         return;
     }
-    {
-        Infra::CGuard guard(m_versionLock);
-        if (!m_peerVersionKnown)
-            return;
-    }
+    bool known;
+    const std::string version = peerVersion(known);
+    if (!known)
+        return;  // the P2P link has not heard the device yet
     Request request;
-    std::string version;
-    {
-        Infra::CGuard guard(m_versionLock);
-        version = m_peerVersion;
-    }
     if (!version.empty()) {
         PROXY_LOG(kSource, 4, "peer version:%s, we use relay-channel to link!\n", version.c_str());
         packetRelayChannelRequest(request);

@@ -1,26 +1,28 @@
 #pragma once
-// What the client and device option sets share: a row per stored option
-// (flag or positive number, with its log lines) and the process-wide ICE
-// ranges that options 13-15 set on both ends.
+// What the client and device option sets share: options 0-12 with their
+// defaults and rules (flag or positive number, with the log lines), of
+// which each end has its own subset, and the process-wide ICE ranges that
+// options 13-15 set on both ends.
 #include "Tou/ProxyClientConfig.h"
 
 namespace Velkor {
 namespace Tou {
 
-enum OptionKind { optionNone, optionFlag, optionPositive };
+const unsigned kStoredOptions = 13;  // options 0-12
 
-struct OptionRow {
-    OptionKind kind;
-    const char* setLine;
-    const char* invalidLine;  // positive options only
-};
+// Bit i set: option i exists on that end.
+const unsigned kClientOptions = 0x1FFF & ~(1u << proxyOptionRemoteCommand);
+const unsigned kDeviceOptions = 0x1FFF & ~(1u << proxyOptionRelay) & ~(1u << proxyOptionLinkSwitch);
+
+void defaultOptions(int* values);
 
 enum OptionStore { optionStored, optionRefused, optionNotStored };
 
-// Stores `value` into values[index] by the row's rule; optionNotStored when
-// the table has no row for the option.
-OptionStore storeOption(const OptionRow* rows, unsigned rowCount, int* values, unsigned index, int value,
-                        const char* source);
+// Stores `value` into values[index] by the option's rule (the caller holds
+// its lock); optionNotStored when the end has no such stored option.
+OptionStore storeOption(unsigned existing, int* values, unsigned index, int value, const char* source);
+// The stored value, or -1 (logged) when the end has no such stored option.
+int readOption(unsigned existing, const int* values, unsigned index, const char* source);
 // Options 13-15; false for any other option.
 bool setIceRangeOption(ProxyOption option, int value, const char* source);
 

@@ -2,52 +2,20 @@
 
 #include "NATTraver/ProxyLog.h"
 #include "ProxyOptionRows.h"
-#include "Tou/TouDefs.h"
 
 namespace Velkor {
 namespace Tou {
 
 namespace {
 const char* const kSource = "Src/Proxy/ProxyServerConfig";
+}
 
-// Indexed by option value 0-12.
-const OptionRow kRows[] = {
-    {optionFlag, "set config[PortGuess] value[%d]\r\n", nullptr},
-    {optionPositive, "set config [Mtu] value[%d]\r\n", "[MTU] invalid value[%d]\r\n"},
-    {optionFlag, "set config[Upnp] value[%d]\r\n", nullptr},
-    {optionNone, nullptr, nullptr},
-    {optionPositive, "set config[Ptcp Thread Num] value[%d]\r\n", "[Ptcp Thread Num] invalid value[%d]\r\n"},
-    {optionPositive, "set config[Session Recv Buffer] value[%d]\r\n", "[Session Recv Buffer] invalid value[%d]\r\n"},
-    {optionPositive, "set config[PTCP Send Buffer] value[%d]\r\n", "[PTCP Send Buffer] invalid value[%d]\r\n"},
-    {optionPositive, "set config[PTCP Recv Buffer] value[%d]\r\n", "[PTCP Recv Buffer] invalid value[%d]\r\n"},
-    {optionPositive, "set config[Session Send Buffer] value[%d]\r\n", "[Session Send Buffer] invalid value[%d]\r\n"},
-    {optionFlag, "set config[Local] value[%d]\r\n", nullptr},
-    {optionNone, nullptr, nullptr},
-    {optionFlag, "set config[Remote Command] value[%d]\r\n", nullptr},
-    {optionFlag, "set config[MultiHolePunch] value[%d]\r\n", nullptr},
-};
-const unsigned kStored = sizeof kRows / sizeof kRows[0];
-}  // namespace
-
-CProxyServerConfig::CProxyServerConfig()
-    : m_values{1,
-               static_cast<int>(PROXY_SESSION_MTU),
-               1,
-               0,
-               static_cast<int>(PTCP_THREAD_DEFAULT_NUM),
-               static_cast<int>(SESSION_RECV_BUF_SIZE),
-               static_cast<int>(PTCP_SEND_BUF_SIZE),
-               static_cast<int>(PTCP_RECV_BUF_SIZE),
-               static_cast<int>(SESSION_SEND_BUF_SIZE),
-               1,
-               0,
-               1,
-               1} {}
+CProxyServerConfig::CProxyServerConfig() { defaultOptions(m_values); }
 
 bool CProxyServerConfig::setConfig(ProxyOption option, int value) {
     Infra::CGuard guard(m_mutex);
     const unsigned index = static_cast<unsigned>(option);
-    const OptionStore stored = storeOption(kRows, kStored, m_values, index, value, kSource);
+    const OptionStore stored = storeOption(kDeviceOptions, m_values, index, value, kSource);
     if (stored != optionNotStored)
         return stored == optionStored;
     if (setIceRangeOption(option, value, kSource))
@@ -58,11 +26,7 @@ bool CProxyServerConfig::setConfig(ProxyOption option, int value) {
 
 int CProxyServerConfig::getConfig(ProxyOption option) {
     Infra::CGuard guard(m_mutex);
-    const unsigned index = static_cast<unsigned>(option);
-    if (index < kStored && kRows[index].kind != optionNone)
-        return m_values[index];
-    PROXY_LOG(kSource, 1, "Invalid option[%u].\r\n", index);
-    return -1;
+    return readOption(kDeviceOptions, m_values, static_cast<unsigned>(option), kSource);
 }
 
 }  // namespace Tou
