@@ -174,21 +174,8 @@ bool CP2PClientImpl::getFromDevice(const char* deviceId, int bufferSize, char* b
 }
 
 bool CP2PClientImpl::sendRequest(const ServerInfo& server, Request& request, bool authenticate) {
-    HttpReqPars pars;
-    pars.path = request.deviceId.empty() ? request.operation : "/device/" + request.deviceId + "/" + request.operation;
-    if (request.cseq == 0)
-        request.cseq = GetRandomInt();
-    pars.cseq = request.cseq;
-    pars.method = request.body.empty() ? 1 : 0;
-    pars.authenticate = authenticate;
-    pars.user = server.user;
-    pars.password = server.password;
-    pars.body = request.body;
-    HTTP_REC rec;
-    std::string body;
-    GenerateRequest(pars, rec, body, m_serverTimeOffset);
     char text[kMessageBuffer];
-    const int length = phttp_generate(&rec, text, sizeof text);
+    const int length = WriteRequest(server, request, authenticate, m_serverTimeOffset, text, sizeof text);
     if (length < 0)
         return false;
     NATTraver::Address to(server.host.c_str(), static_cast<unsigned short>(server.port));

@@ -22,21 +22,8 @@ std::string peerKey(NATTraver::Address address) {
 CP2PSDKChannelClient::CP2PSDKChannelClient(Memory::TSharedPtr<NATTraver::Socket> socket) : m_socket(socket) {}
 
 bool CP2PSDKChannelClient::sendRequest(const ServerInfo& server, Request& request, bool withWsse) {
-    if (request.cseq == 0)
-        request.cseq = GetRandomInt();
-    HttpReqPars pars;
-    pars.cseq = request.cseq;
-    pars.method = request.body.empty() ? 1 : 0;
-    pars.path = request.deviceId.empty() ? request.operation : "/device/" + request.deviceId + "/" + request.operation;
-    pars.authenticate = withWsse;
-    pars.user = server.user;
-    pars.password = server.password;
-    pars.body = request.body;
-    HTTP_REC rec;
-    std::string body;
-    GenerateRequest(pars, rec, body, m_timeOffset);
     std::vector<char> text(kDatagram);
-    const int length = phttp_generate(&rec, text.data(), kDatagram);
+    const int length = WriteRequest(server, request, withWsse, m_timeOffset, text.data(), kDatagram);
     if (length < 1)
         return false;
     NATTraver::Address to(server.host.c_str(), static_cast<unsigned short>(server.port));
