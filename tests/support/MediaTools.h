@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -53,22 +54,36 @@ inline void WriteFile(const std::string& path, const void* data, size_t size)
 
 inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
-// Makes `path` once per build: the command gets {out} replaced by a private
-// temporary name that is renamed into place, so parallel tests never see half
-// a file. Empty when the command fails.
-inline std::string MakeOnce(const std::string& path, const std::string& command)
+// Makes `path` once per build: `make` writes a private temporary name (same
+// extension) that is renamed into place, so parallel tests never see half a
+// file and a failed attempt leaves nothing behind for a later run to reuse.
+inline bool MakeOnceWith(const std::string& path, const std::function<bool(const std::string& temp)>& make)
 {
     if (FileExists(path))
-        return path;
-    const std::string dot = path.substr(path.rfind('.'));
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + dot;
-    std::string line = command;
-    for (size_t at = line.find("{out}"); at != std::string::npos; at = line.find("{out}"))
-        line.replace(at, 5, Quote(temp));
-    if (std::system(line.c_str()) != 0 || !FileExists(temp))
-        return std::string();
-    std::rename(temp.c_str(), path.c_str());
-    return path;
+        return true;
+    const size_t dot = path.rfind('.');
+    const std::string extension = dot == std::string::npos || path.find('/', dot) != std::string::npos
+                                      ? std::string()
+                                      : path.substr(dot);
+    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + extension;
+    if (!make(temp) || !FileExists(temp)) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+// The same for a shell command: {out} in it names the temporary file. Empty
+// when the command fails.
+inline std::string MakeOnce(const std::string& path, const std::string& command)
+{
+    const bool made = MakeOnceWith(path, [&](const std::string& temp) {
+        std::string line = command;
+        for (size_t at = line.find("{out}"); at != std::string::npos; at = line.find("{out}"))
+            line.replace(at, 5, Quote(temp));
+        return std::system(line.c_str()) == 0;
+    });
+    return made ? path : std::string();
 }
 
 inline std::string Ffmpeg(const std::string& args)

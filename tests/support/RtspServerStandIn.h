@@ -1,7 +1,8 @@
 #pragma once
 // The GStreamer RTSP server stand-in (rtsp_server.py) run for one test: it
 // serves the given launch lines at /test, /test1, ... on loopback and stops
-// when this object goes. Describe() fetches a mount's SDP.
+// when this object goes. Describe() fetches a mount's SDP. Options such as
+// "--auth=digest", "--user=U", "--password=P" make every mount ask for them.
 
 #include "MediaTools.h"
 
@@ -18,11 +19,13 @@ namespace MediaTools {
 
 class RtspServerStandIn {
 public:
-    explicit RtspServerStandIn(const std::vector<std::string>& launches)
+    explicit RtspServerStandIn(const std::vector<std::string>& launches, const std::vector<std::string>& options = {})
     {
         m_portFile = FixtureDir("rtsp") + "/port_" + std::to_string(::getpid()) + "_" +
                      std::to_string(reinterpret_cast<uintptr_t>(this));
         std::string command = "/usr/bin/python3 " + Quote(SourceDir() + "/tests/support/rtsp_server.py");
+        for (const std::string& o : options)
+            command += " " + Quote(o);
         for (const std::string& l : launches)
             command += " " + Quote(l);
         command += " > " + Quote(m_portFile);

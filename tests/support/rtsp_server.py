@@ -4,26 +4,50 @@
 # launch line at /test, /test1, ... on 127.0.0.1 with a port the system
 # chooses, prints "PORT <n>" once it accepts clients, and stops when its
 # standard input closes.
-# Usage: rtsp_server.py 'LAUNCH LINE' ['LAUNCH LINE' ...]
+# Usage: rtsp_server.py [--auth=basic|digest --user=U --password=P]
+#                       'LAUNCH LINE' ['LAUNCH LINE' ...]
+# With --auth every mount asks for that scheme (and only that one) and admits
+# only the given user.
 import sys
 import threading
 
 import gi
 gi.require_version('Gst', '1.0')
+gi.require_version('GstRtsp', '1.0')
 gi.require_version('GstRtspServer', '1.0')
-from gi.repository import GLib, Gst, GstRtspServer
+from gi.repository import GLib, Gst, GstRtsp, GstRtspServer
+
+
+def make_auth(options):
+    auth = GstRtspServer.RTSPAuth()
+    token = GstRtspServer.RTSPToken()
+    token.set_string('media.factory.role', 'user')
+    if options['auth'] == 'basic':
+        auth.add_basic(GstRtspServer.RTSPAuth.make_basic(options['user'], options['password']), token)
+        auth.set_supported_methods(GstRtsp.RTSPAuthMethod.BASIC)
+    else:
+        auth.add_digest(options['user'], options['password'], token)
+        auth.set_supported_methods(GstRtsp.RTSPAuthMethod.DIGEST)
+    return auth
 
 
 def main():
     Gst.init(None)
+    options = dict(a[2:].split('=', 1) for a in sys.argv[1:] if a.startswith('--'))
+    launches = [a for a in sys.argv[1:] if not a.startswith('--')]
     server = GstRtspServer.RTSPServer()
     server.set_address('127.0.0.1')
     server.set_service('0')
+    if 'auth' in options:
+        server.set_auth(make_auth(options))
     mounts = server.get_mount_points()
-    for i, launch in enumerate(sys.argv[1:]):
+    for i, launch in enumerate(launches):
         factory = GstRtspServer.RTSPMediaFactory()
         factory.set_launch(launch)
         factory.set_shared(True)
+        if 'auth' in options:
+            factory.add_role_from_structure(Gst.Structure.new_from_string(
+                'user, media.factory.access=(boolean)true, media.factory.construct=(boolean)true'))
         mounts.add_factory('/test' + (str(i) if i else ''), factory)
     loop = GLib.MainLoop()
     server.attach(None)

@@ -21,7 +21,7 @@ struct Ima {
 std::vector<int16_t> testPcm(double seconds) {
     const std::string path = scratchPath("adpcm_src.s16");
     if (!ffmpeg(signalInput(8000, seconds) + " -f s16le " + path)) return {};
-    return toSamples(readFile(path));
+    return toSamples(ReadFile(path));
 }
 
 struct WavFixture {
@@ -35,8 +35,8 @@ WavFixture encodeWithFfmpeg(const std::string& codec) {
     const std::string ref = wav + ".s16";
     if (!ffmpeg(signalInput(8000, 2) + " -c:a " + codec + " " + wav)) return f;
     if (!ffmpeg("-i " + wav + " -f s16le " + ref)) return f;
-    f.wav = parseWav(readFile(wav));
-    f.reference = toSamples(readFile(ref));
+    f.wav = parseWav(ReadFile(wav));
+    f.reference = toSamples(ReadFile(ref));
     return f;
 }
 

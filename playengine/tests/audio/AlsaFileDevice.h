@@ -27,7 +27,7 @@ std::vector<uint8_t> waitForFile(const std::string& path, Pred done, int seconds
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::vector<uint8_t> data;
     while (std::chrono::steady_clock::now() < until) {
-        data = readFile(path);
+        data = ReadFile(path);
         if (done(data)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -87,23 +87,23 @@ struct Case {
 bool viaFfmpeg(const std::string& name, const std::string& encodeArgs, int rate, int channels,
                std::vector<uint8_t>& coded, std::vector<int16_t>& reference, const std::string& decodeArgs = "") {
     const std::string file = scratchPath("stage_" + name);
-    if (!makeOnce(file, [&](const std::string& out) {
+    if (!MediaTools::MakeOnceWith(file, [&](const std::string& out) {
             return ffmpeg(signalInput(rate, 1, channels) + " " + encodeArgs + " " + out);
         }))
         return false;
-    if (!makeOnce(file + ".s16", [&](const std::string& out) {
+    if (!MediaTools::MakeOnceWith(file + ".s16", [&](const std::string& out) {
             return ffmpeg(decodeArgs + " -i " + file + " -f s16le " + out);
         }))
         return false;
-    coded = readFile(file);
-    reference = toSamples(readFile(file + ".s16"));
+    coded = ReadFile(file);
+    reference = toSamples(ReadFile(file + ".s16"));
     return !coded.empty();
 }
 
 std::vector<int16_t> sourcePcm(int rate, double seconds) {
     const std::string path = scratchPath("stage_src_" + std::to_string(rate) + "_" + std::to_string(seconds) + ".s16");
-    makeOnce(path, [&](const std::string& out) { return ffmpeg(signalInput(rate, seconds) + " -f s16le " + out); });
-    return toSamples(readFile(path));
+    MediaTools::MakeOnceWith(path, [&](const std::string& out) { return ffmpeg(signalInput(rate, seconds) + " -f s16le " + out); });
+    return toSamples(ReadFile(path));
 }
 
 bool wavBlocks(const std::string& codec, int channels, Frames& frames, std::vector<int16_t>& ref) {
@@ -210,9 +210,9 @@ std::vector<Case> cases() {
                      }
                      Encoder_Interface_exit(enc);
                      const std::string file = scratchPath("stage.amr");
-                     writeFile(file, stream.data(), stream.size());
+                     WriteFile(file, stream.data(), stream.size());
                      if (!ffmpeg("-i " + file + " -f s16le " + file + ".s16")) return false;
-                     ref = toSamples(readFile(file + ".s16"));
+                     ref = toSamples(ReadFile(file + ".s16"));
                      f = chunks(stream, 64);  // several frames a call, split frames too
                      return true;
                  }, 20});
@@ -277,7 +277,7 @@ TEST(AudioDecodeStage, SecondTrackKeepsItsOwnState) {
     ASSERT_TRUE(viaFfmpeg("track_a.g726", "-c:a g726 -b:a 32k -f g726", 8000, 1, a, unused, "-f g726 -code_size 4 -sample_rate 8000"));
     const std::string fileB = scratchPath("track_b.g726");
     ASSERT_TRUE(ffmpeg("-f lavfi -i \"sine=f=300:r=8000:d=2\" -c:a g726 -b:a 32k -f g726 " + fileB));
-    b = readFile(fileB);
+    b = ReadFile(fileB);
     const Frames fa = chunks(a, 160), fb = chunks(b, 160);
 
     for (int type : {28, 26}) {

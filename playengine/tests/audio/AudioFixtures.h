@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "MediaTools.h"
+
 namespace audiotest {
 
 inline std::string scratchDir() {
@@ -27,36 +29,15 @@ inline std::string scratchDir() {
 
 inline std::string scratchPath(const std::string& name) { return scratchDir() + "/" + name; }
 
-// Makes `path` once per build: `make` writes a temporary of the same
-// extension (tests run in parallel processes), which is then renamed.
-inline bool makeOnce(const std::string& path, const std::function<bool(const std::string&)>& make) {
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > 0 && !ec)
-        return true;
-    const std::filesystem::path target(path);
-    const std::string tmp =
-        (target.parent_path() / ("tmp-" + std::to_string(getpid()) + "-" + target.filename().string())).string();
-    if (!make(tmp))
-        return false;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
-}
-
 // Runs ffmpeg quietly; true on success.
 inline bool ffmpeg(const std::string& args) {
     const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y " + args;
     return std::system(cmd.c_str()) == 0;
 }
 
-inline std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
+using MediaTools::ReadFile;
+using MediaTools::WriteFile;
 
-inline void writeFile(const std::string& path, const void* data, size_t size) {
-    std::ofstream f(path, std::ios::binary);
-    f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 inline std::vector<int16_t> toSamples(const std::vector<uint8_t>& bytes) {
     std::vector<int16_t> s(bytes.size() / 2);

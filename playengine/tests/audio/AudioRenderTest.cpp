@@ -195,7 +195,7 @@ TEST(AudioCapture, DeliversFixedSizeScaledBlocks) {
     std::vector<int16_t> input(8000);
     for (size_t i = 0; i < input.size(); ++i) input[i] = static_cast<int16_t>((i % 2 ? -1 : 1) * (i * 5 % 30000));
     const std::string in = scratchPath("capture_in.raw");
-    writeFile(in, input.data(), input.size() * 2);
+    WriteFile(in, input.data(), input.size() * 2);
     useAlsaFileDevice("capture", scratchPath("capture_out.raw"), in);
 
     CAudioRecorder recorder;

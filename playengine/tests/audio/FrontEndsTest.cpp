@@ -44,8 +44,8 @@ Fixture makeFixture(const std::string& name, const std::string& encodeArgs, int 
     const std::string file = scratchPath(name);
     if (!ffmpeg(signalInput(rate, 2, channels) + " " + encodeArgs + " " + file)) return f;
     if (!ffmpeg(decodeArgs + " -i " + file + " -f s16le " + file + ".s16")) return f;
-    f.coded = readFile(file);
-    f.reference = toSamples(readFile(file + ".s16"));
+    f.coded = ReadFile(file);
+    f.reference = toSamples(ReadFile(file + ".s16"));
     return f;
 }
 
@@ -187,7 +187,7 @@ TEST(AmrFront, FramingAndDecodeLikeFfmpeg) {
     // Frames made by the opencore encoder from the test signal.
     const std::string src = scratchPath("fe_amr.s16");
     ASSERT_TRUE(ffmpeg(signalInput(8000, 1) + " -f s16le " + src));
-    const auto pcm = toSamples(readFile(src));
+    const auto pcm = toSamples(ReadFile(src));
     void* enc = Encoder_Interface_init(0);
     std::vector<uint8_t> stream = {'#', '!', 'A', 'M', 'R', '\n'};
     for (size_t i = 0; i + 160 <= pcm.size(); i += 160) {
@@ -223,9 +223,9 @@ TEST(AmrFront, FramingAndDecodeLikeFfmpeg) {
     EXPECT_EQ(got.size(), (stream.size() - 6) / 32 * 160);
     // ffmpeg's own AMR-NB decoder (floating point) reads the same frames.
     const std::string file = scratchPath("fe.amr");
-    writeFile(file, stream.data(), stream.size());
+    WriteFile(file, stream.data(), stream.size());
     ASSERT_TRUE(ffmpeg("-i " + file + " -f s16le " + file + ".s16"));
-    const auto reference = toSamples(readFile(file + ".s16"));
+    const auto reference = toSamples(ReadFile(file + ".s16"));
     EXPECT_EQ(reference.size(), got.size());
     EXPECT_GT(snrDb(reference, got), 20);
     amr_dec_close(ctx);
@@ -240,7 +240,7 @@ TEST(AmrFront, FramingAndDecodeLikeFfmpeg) {
 TEST(G729Front, FrameSizesAndSpeech) {
     const std::string src = scratchPath("fe_g729.s16");
     ASSERT_TRUE(ffmpeg(signalInput(8000, 1) + " -f s16le " + src));
-    const auto pcm = toSamples(readFile(src));
+    const auto pcm = toSamples(ReadFile(src));
     bcg729EncoderChannelContextStruct* enc = initBcg729EncoderChannel(0);
     G729DecContext* ctx = nullptr;
     ASSERT_EQ(0, g729ab_dec_init(&ctx));
@@ -306,7 +306,7 @@ TEST(G7221Front, FormatsAndFraming) {
 TEST(AacEncoder, OutputDecodesInFaadAndFfmpeg) {
     const std::string src = scratchPath("enc_src.s16");
     ASSERT_TRUE(ffmpeg(signalInput(48000, 2, 2) + " -f s16le " + src));
-    const auto pcm = toSamples(readFile(src));
+    const auto pcm = toSamples(ReadFile(src));
     AACEncContext* enc = nullptr;
     ASSERT_EQ(0, AAC_Enc_Init(&enc));
     AACEncFormat fmt{48000, 2, 128000, 0};
@@ -324,9 +324,9 @@ TEST(AacEncoder, OutputDecodesInFaadAndFfmpeg) {
     ASSERT_GT(adts.size(), 1000u);
 
     const std::string file = scratchPath("enc_out.aac");
-    writeFile(file, adts.data(), adts.size());
+    WriteFile(file, adts.data(), adts.size());
     ASSERT_TRUE(ffmpeg("-i " + file + " -f s16le " + file + ".s16"));
-    const auto viaFfmpeg = toSamples(readFile(file + ".s16"));
+    const auto viaFfmpeg = toSamples(ReadFile(file + ".s16"));
 
     AACDecContext* dec = nullptr;
     ASSERT_EQ(0, AAC_DEC_Init(&dec));

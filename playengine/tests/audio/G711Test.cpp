@@ -25,14 +25,14 @@ std::vector<short> allSamples() {
 TEST(G711, MatchesFfmpegOverAllSamples) {
     auto pcm = allSamples();
     const std::string in = scratchPath("g711_all.s16");
-    writeFile(in, pcm.data(), pcm.size() * 2);
+    WriteFile(in, pcm.data(), pcm.size() * 2);
     for (const char* law : {"alaw", "mulaw"}) {
         const bool alaw = std::string(law) == "alaw";
         SCOPED_TRACE(law);
         const short* table = alaw ? VelKor_g711_alaw_expand_tab : VelKor_g711_ulaw_expand_tab;
         const std::string coded = scratchPath(std::string("g711_all.") + law);
         ASSERT_TRUE(ffmpeg("-f s16le -ar 8000 -ac 1 -i " + in + " -c:a pcm_" + law + " -f " + law + " " + coded));
-        const auto ref = readFile(coded);
+        const auto ref = ReadFile(coded);
         ASSERT_EQ(ref.size(), 65536u);
 
         std::vector<unsigned char> ours(65536);
@@ -49,10 +49,10 @@ TEST(G711, MatchesFfmpegOverAllSamples) {
         EXPECT_LT(differing, 65536 / 32);  // decision-level neighbourhoods only
 
         const std::string ourFile = coded + ".ours";
-        writeFile(ourFile, ours.data(), ours.size());
+        WriteFile(ourFile, ours.data(), ours.size());
         const std::string expanded = ourFile + ".s16";
         ASSERT_TRUE(ffmpeg(std::string("-f ") + law + " -ar 8000 -ac 1 -i " + ourFile + " -f s16le " + expanded));
-        const auto refPcm = toSamples(readFile(expanded));
+        const auto refPcm = toSamples(ReadFile(expanded));
         std::vector<short> ourPcm(65536);
         int pcmBytes = 0;
         ASSERT_EQ(1, (alaw ? g711a_Decode : g711u_Decode)(ours.data(), ourPcm.data(), 65536, &pcmBytes));

@@ -46,8 +46,8 @@ TEST(G726, DecodesLikeFfmpegAtEveryRate) {
         ASSERT_TRUE(ffmpeg("-i " + src + " -c:a g726 -b:a " + std::to_string(bits * 8) + "k -f g726 " + coded));
         ASSERT_TRUE(ffmpeg("-f g726 -code_size " + std::to_string(bits) + " -sample_rate 8000 -i " + coded +
                            " -f s16le " + ref));
-        const auto in = readFile(coded);
-        const auto expected = toSamples(readFile(ref));
+        const auto in = ReadFile(coded);
+        const auto expected = toSamples(ReadFile(ref));
         ASSERT_FALSE(expected.empty());
         for (size_t piece : {in.size(), size_t(3), size_t(7)}) {
             Decoder d(bits);

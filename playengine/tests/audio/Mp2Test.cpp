@@ -49,9 +49,9 @@ TEST(Mp2Decoder, AgreesWithFfmpegAcrossTables) {
         const std::string file = scratchPath("mp2_" + std::to_string(c.rate) + "_" + std::to_string(c.channels) + ".mp2");
         ASSERT_TRUE(ffmpeg(signalInput(c.rate, 2, c.channels) + " " + c.args + " -f mp2 " + file));
         ASSERT_TRUE(ffmpeg("-i " + file + " -f s16le " + file + ".s16"));
-        const auto ref = toSamples(readFile(file + ".s16"));
+        const auto ref = toSamples(ReadFile(file + ".s16"));
         Mp2 d;
-        const auto got = d.decode(readFile(file), 1000);
+        const auto got = d.decode(ReadFile(file), 1000);
         EXPECT_GE(got.size(), ref.size());
         const size_t skip = static_cast<size_t>(c.delay * c.channels);
         EXPECT_GT(snrDb(std::vector<int16_t>(ref.begin() + static_cast<long>(skip), ref.end()), got, 2 * skip), 50);
@@ -61,7 +61,7 @@ TEST(Mp2Decoder, AgreesWithFfmpegAcrossTables) {
 TEST(Mp2Decoder, FramingSplitsGarbageAndSizes) {
     const std::string file = scratchPath("mp2_frames.mp2");
     ASSERT_TRUE(ffmpeg(signalInput(48000, 1, 2) + " -c:a mp2 -b:a 384k -f mp2 " + file));
-    const auto stream = readFile(file);
+    const auto stream = ReadFile(file);
     ASSERT_GE(stream.size(), 3 * 1152u);
     {
         // One 384 kbit/s 48 kHz stereo frame (1152 bytes) over three calls.
@@ -109,7 +109,7 @@ TEST(Mp2Decoder, FramingSplitsGarbageAndSizes) {
 TEST(Mp2Decoder, LowSamplingFrequencyMonoFrame) {
     const std::string file = scratchPath("mp2_lsf.mp2");
     ASSERT_TRUE(ffmpeg(signalInput(24000, 1) + " -c:a mp2 -b:a 64k -f mp2 " + file));
-    const auto stream = readFile(file);
+    const auto stream = ReadFile(file);
     ASSERT_GE(stream.size(), 384u);
     Mp2 d;
     std::vector<int> counts;

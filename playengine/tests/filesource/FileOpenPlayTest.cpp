@@ -144,7 +144,7 @@ TEST(FileOpen, ClosingWhileTheReadThreadRunsReturns)
             if (pause) {
                 EXPECT_EQ(PLAY_Pause(port, 1), 1);
             }
-            events.received.WaitFor([](playtest::Received& r) { return r.pictureMd5.size() >= 2; }, 30);
+            ASSERT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.pictureMd5.size() >= 2; }, 30));
             EXPECT_EQ(PLAY_CloseFile(port), 1);
         }
     }

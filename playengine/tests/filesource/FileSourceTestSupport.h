@@ -23,12 +23,15 @@ namespace filetest {
 inline std::string MakeKav(const std::string& name, int frames, int group)
 {
     const std::string path = videotest::BinaryDir() + "/filesource_" + name + ".kav";
-    if (std::ifstream(path, std::ios::binary).good()) return path;
+    if (std::ifstream(path, std::ios::binary | std::ios::ate).tellg() > 0) return path;
     const std::string es = videotest::MakeStream(
         name + ".264", "-f lavfi -i testsrc=size=352x288:rate=25 -frames:v " + std::to_string(frames) +
                            " -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g " + std::to_string(group) +
                            " -keyint_min " + std::to_string(group) + " -sc_threshold 0 -bf 0 -f h264");
     const auto units = videotest::SplitAccessUnits(videotest::ReadFile(es), AV_CODEC_ID_H264);
+    // Without pictures nothing is written, so a later run makes the file again
+    // instead of reusing an empty one (MakeStream has reported the failure).
+    if (units.empty()) return path;
     ParserTest::Bytes file;
     for (size_t i = 0; i < units.size(); ++i) {
         ParserTest::QxavFrame f;

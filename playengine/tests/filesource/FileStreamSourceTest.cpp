@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "FileSourceTestSupport.h"
 #include "play/FileStreamSource.h"
@@ -162,8 +164,10 @@ TEST(FileStreamSource, SuppliedIndexWithAFrameBeyondTheLimitIsDropped)
     EXPECT_EQ(source.OnIndexDataInfo(nullptr, 84, 10), 0);
 }
 
-TEST(FileStreamSource, ASequentialFileWithoutFramesNeverSignalsItsEnd)
+TEST(FileStreamSource, AFileWithoutFramesEndsOnceWhenItsIndexScanFoundNone)
 {
+    // Sequential reading alone cannot tell bytes that are no media from a file
+    // still growing; the end comes once the index scan has found nothing.
     RecordingGraph graph;
     CFileStreamSource source(&graph, &graph);
     ASSERT_TRUE(CFileStreamSource::Startup());
@@ -172,9 +176,13 @@ TEST(FileStreamSource, ASequentialFileWithoutFramesNeverSignalsItsEnd)
     ASSERT_EQ(source.PrepareStream(), 1);
     ASSERT_EQ(source.Start(), 1);
     EXPECT_EQ(source.Start(), -1);  // already reading
-    filetest::SleepMs(300);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (graph.finished == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(graph.finished, 1);
     EXPECT_EQ(graph.frames, 0);
-    EXPECT_EQ(graph.finished, 0);
+    filetest::SleepMs(100);  // further reads at the end must not report it again
+    EXPECT_EQ(graph.finished, 1);
     EXPECT_EQ(source.Stop(), 0);
     EXPECT_EQ(graph.threadEnds, 1);
     // Started again after a stop: a new read thread runs.

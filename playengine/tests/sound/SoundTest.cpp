@@ -80,7 +80,7 @@ TEST(Sound, PortsAreSilentUntilTurnedOnAndVolumeReachesTheDevice)
     ASSERT_GE(port, 0);
     // Sound off: nothing reaches the device, and a volume cannot be set.
     PushAndListen(port, 8000, out, 8000, 1, 2);
-    EXPECT_EQ(CountSamples(readFile(out), 8000), 0u);
+    EXPECT_EQ(CountSamples(ReadFile(out), 8000), 0u);
     EXPECT_EQ(PLAY_SetVolume(port, 16384), 0);
     EXPECT_EQ(PLAY_GetVolume(port), 0);
 
@@ -102,9 +102,9 @@ TEST(Sound, PortsAreSilentUntilTurnedOnAndVolumeReachesTheDevice)
 
     // Channel 0 not chosen: the frames still play, as silence.
     ASSERT_EQ(PLAY_ChooseAudio(port, 0, 0), 1);
-    const size_t before = CountSamples(readFile(out), 12345);
+    const size_t before = CountSamples(ReadFile(out), 12345);
     PushAndListen(port, 12345, out, 0, 8000);
-    EXPECT_EQ(CountSamples(readFile(out), 12345), before);
+    EXPECT_EQ(CountSamples(ReadFile(out), 12345), before);
     int state = -1;
     ASSERT_EQ(PLAY_GetAudioChooseState(port, 0, &state), 1);
     EXPECT_EQ(state, 0);
@@ -137,7 +137,7 @@ TEST(Sound, SingleSoundMovesFromPortToPort)
     ASSERT_EQ(PLAY_SetVolume(second, 32768), 1);
     PushAndListen(first, 2222, out, 2222, 1, 2);
     EXPECT_GE(CountSamples(PushAndListen(second, 3333, out, 3333, 4000), 3333), 4000u);
-    EXPECT_EQ(CountSamples(readFile(out), 2222), 0u);
+    EXPECT_EQ(CountSamples(ReadFile(out), 2222), 0u);
     // No shared sound while one port sounds alone.
     EXPECT_EQ(PLAY_PlaySoundShare(first), 0);
     EXPECT_EQ(PLAY_StopSound(), 1);

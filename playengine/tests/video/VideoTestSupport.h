@@ -19,6 +19,7 @@ extern "C" {
 }
 
 #include "DecoderRecords.h"
+#include "MediaTools.h"
 
 namespace videotest {
 
@@ -45,25 +46,14 @@ inline std::string RunCommand(const std::string& command)
 inline std::string MakeStream(const std::string& name, const std::string& ffmpegArgs)
 {
     const std::string path = BinaryDir() + "/video_fixture_" + name;
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe.good()) {
-        // Tests run in parallel: each makes its own temporary file and renames it.
-        const std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
-        RunCommand("ffmpeg -nostdin -loglevel error -y " + ffmpegArgs + " " + tmp + " && mv " + tmp + " " + path);
-    }
     // A fixture that could not be made fails the test: an empty comparison
     // would otherwise pass with nothing checked.
-    std::ifstream made(path, std::ios::binary | std::ios::ate);
-    if (!made.good() || made.tellg() <= 0)
+    if (MediaTools::MakeOnce(path, MediaTools::Ffmpeg(ffmpegArgs + " {out}")).empty())
         ADD_FAILURE() << "ffmpeg could not make the fixture " << path;
     return path;
 }
 
-inline std::vector<uint8_t> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using MediaTools::ReadFile;
 
 // Per-frame MD5 digests of the decoded pictures, as ffmpeg computes them.
 // `streams` picks which video ffmpeg decodes (an ffmpeg -map value).

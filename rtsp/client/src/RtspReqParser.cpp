@@ -1,6 +1,7 @@
 // The client direction: which writer a request needs, header-field lists
 // applied to it, and replies read back into the record.
 
+#include "RtspOutText.h"
 #include "RtspReqParserInternal.h"
 #include "StreamAppLog.h"
 
@@ -12,21 +13,10 @@
 namespace Velkor {
 namespace StreamApp {
 
+using namespace RtspText;
+
 namespace {
 const char* const kLogPath = "Src/Rtsp/RtspReqParser";
-
-bool hasLineBreak(const std::string& text)
-{
-    return text.find_first_of("\r\n") != std::string::npos;
-}
-
-bool listHasLineBreak(const CRtspInfo::HeadFieldList& list)
-{
-    for (const CRtspInfo::HeadFieldElement& element : list)
-        if (hasLineBreak(element.name) || hasLineBreak(element.value))
-            return true;
-    return false;
-}
 } // namespace
 
 CRtspReqParser::CRtspReqParser() : m_internal(new Internal()) {}

@@ -1,9 +1,9 @@
 // Request texts of the client direction, one writer per method.
 
+#include "RtspOutText.h"
 #include "RtspReqParserInternal.h"
 #include "StreamAppLog.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -12,40 +12,13 @@
 namespace Velkor {
 namespace StreamApp {
 
+using namespace RtspText;
+
 namespace {
 const char* const kLogPath = "Src/Rtsp/RtspReqParser";
 const int64_t kOpenByteEnd = 9223372036854775807LL;
 
-// Appends formatted text; output past the buffer is cut, as with every writer.
-class RequestText {
-public:
-    RequestText() : m_text(new char[CRtspParser::kTextBufferSize]()), m_used(0) {}
-    ~RequestText() { delete[] m_text; }
-    void add(const char* fmt, ...) __attribute__((format(printf, 2, 3)))
-    {
-        int room = CRtspParser::kTextBufferSize - m_used;
-        if (room <= 1)
-            return;
-        va_list args;
-        va_start(args, fmt);
-        int written = vsnprintf(m_text + m_used, static_cast<size_t>(room), fmt, args);
-        va_end(args);
-        if (written > 0)
-            m_used += written < room ? written : room - 1;
-    }
-    char* release()
-    {
-        char* text = m_text;
-        m_text = nullptr;
-        return text;
-    }
-
-private:
-    char* m_text;
-    int m_used;
-};
-
-void startRequest(RequestText& text, RtspMethod method, const std::string& uri, unsigned cseq, const CRtspInfo* info)
+void startRequest(OutText& text, RtspMethod method, const std::string& uri, unsigned cseq, const CRtspInfo* info)
 {
     text.add("%s %s RTSP/1.0\r\nCSeq: %u\r\n", CRtspParser::m_rtsp_method[method], uri.c_str(), cseq);
     if (!info->common.user_agent.empty())
@@ -57,7 +30,7 @@ void startRequest(RequestText& text, RtspMethod method, const std::string& uri, 
 char* simpleRequest(RtspMethod method, const std::string& uri, unsigned cseq, const CRtspInfo* info,
                     const char* extraLine = nullptr)
 {
-    RequestText text;
+    OutText text;
     startRequest(text, method, uri, cseq, info);
     if (extraLine != nullptr)
         text.add("%s", extraLine);
@@ -67,15 +40,9 @@ char* simpleRequest(RtspMethod method, const std::string& uri, unsigned cseq, co
 
 char* requestWithContent(RtspMethod method, unsigned cseq, const CRtspInfo* info, const CRtspInfo::content_info& content)
 {
-    RequestText text;
+    OutText text;
     startRequest(text, method, info->common.url, cseq, info);
-    if (!content.body.empty()) {
-        text.add("Content-Length: %zu\r\nContent-Type: %s\r\n", content.body.size(),
-                 content.content_type.empty() ? "text/parameters" : content.content_type.c_str());
-    }
-    text.add("\r\n");
-    if (!content.body.empty())
-        text.add("%s", content.body.c_str());
+    addContentAndEnd(text, content);
     return text.release();
 }
 
@@ -84,20 +51,7 @@ const std::string& orCommon(const std::string& url, const CRtspInfo* info)
     return url.empty() ? info->common.url : url;
 }
 
-bool hasDate(const UtcTime& t)
-{
-    return t.year > 0 && t.month > 0 && t.day > 0;
-}
-
-void addClock(RequestText& text, const UtcTime& t)
-{
-    text.add("%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    if (t.hundredths > 0)
-        text.add(".%02d", t.hundredths);
-    text.add("Z");
-}
-
-void addRange(RequestText& text, const RangeInfo& range, bool clockStartAlways)
+void addRange(OutText& text, const RangeInfo& range, bool clockStartAlways)
 {
     switch (range.kind) {
     case RangeInfo::npt:
@@ -208,7 +162,7 @@ char* CRtspReqParser::Internal::combine_setup_req(CRtspInfo* info)
 
 char* CRtspReqParser::Internal::combine_play_req(CRtspInfo* info)
 {
-    RequestText text;
+    OutText text;
     startRequest(text, StreamRuv::RTSP_METHOD_PLAY, orCommon(info->play_req.url, info), info->play_req.cseq, info);
     const char* word = info->play_req.use_scale ? "Scale: " : "Speed: ";
     if (info->play_req.speed == 0)
@@ -222,7 +176,7 @@ char* CRtspReqParser::Internal::combine_play_req(CRtspInfo* info)
 
 char* CRtspReqParser::Internal::combine_record_req(CRtspInfo* info)
 {
-    RequestText text;
+    OutText text;
     startRequest(text, StreamRuv::RTSP_METHOD_RECORD, orCommon(info->record_req.url, info), info->record_req.cseq,
                  info);
     addRange(text, info->record_req.range, true);

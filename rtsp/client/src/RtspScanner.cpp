@@ -6,8 +6,11 @@
 
 #include "DudEzevorovu/SockAddr.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include <arpa/inet.h>
 
 namespace Velkor {
 namespace StreamApp {
@@ -16,6 +19,21 @@ using namespace RtspText;
 
 namespace {
 const char* const kLogPath = "Src/Rtsp/RtspParser";
+
+// Whether the URL's host is a numeric address; host names are not looked up here.
+bool startsWithNumericHost(const char* at)
+{
+    std::string authority(at, strcspn(at, "/ \t\r\n"));
+    std::string host;
+    if (!authority.empty() && authority[0] == '[')
+        host = authority.substr(1, authority.find(']') == std::string::npos ? std::string::npos : authority.find(']') - 1);
+    else if (std::count(authority.begin(), authority.end(), ':') > 1)
+        host = authority;
+    else
+        host = authority.substr(0, authority.find(':'));
+    unsigned char numeric[16];
+    return inet_pton(AF_INET, host.c_str(), numeric) == 1 || inet_pton(AF_INET6, host.c_str(), numeric) == 1;
+}
 }
 
 const char* const CRtspParser::m_rtsp_method[11] = {
@@ -99,7 +117,12 @@ int CRtspParser::getIPFromUrl(const char* url, int len, CSockAddrStorage* addr)
         SALOG(kLogPath, StreamRuv::SRLOG_ERR, "only support rtsp protocol !\n");
         return -1;
     }
-    CStrParser parser(skipBlanks(scheme + 7));
+    const char* start = skipBlanks(scheme + 7);
+    if (!startsWithNumericHost(start)) {
+        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parse ip failed\n");
+        return -1;
+    }
+    CStrParser parser(start);
     char host[128];
     int family = 0;
     if (parser.ConsumeIpAddr(host, sizeof(host), &family) < 0) {

@@ -1,5 +1,6 @@
 #include "StreamApp/InterDefs.h"
-#include "StreamRuv/PrintLog.h"
+
+#include "RtspClientTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -20,14 +21,6 @@ int tosOf(int fd)
     return tos;
 }
 
-std::vector<std::string>* g_lines = nullptr;
-int collect(const char* line)
-{
-    if (g_lines != nullptr)
-        g_lines->push_back(line);
-    return 0;
-}
-
 } // namespace
 
 TEST(InterDefs, DscpIsShiftedIntoTheTosByte)
@@ -42,23 +35,14 @@ TEST(InterDefs, DscpIsShiftedIntoTheTosByte)
 
 TEST(InterDefs, QosWithoutConfigManagerFailsAndLeavesSocketAlone)
 {
-    std::vector<std::string> lines;
-    g_lines = &lines;
-    auto* log = Velkor::StreamRuv::CPrintLog::instance();
-    log->attachLogproc(Velkor::StreamRuv::CPrintLog::LogProc(&collect));
-
+    rtsptest::LogCapture log;
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     ASSERT_GE(fd, 0);
     int before = tosOf(fd);
     EXPECT_EQ(-1, socket_set_Qos_LiveVideo(fd));
     EXPECT_EQ(before, tosOf(fd));
     close_socket(fd);
-
-    log->detachLogproc(Velkor::StreamRuv::CPrintLog::LogProc(&collect));
-    g_lines = nullptr;
-    bool found = false;
-    for (const std::string& line : lines)
-        found = found || line.find("get config manager fail, errno=") != std::string::npos;
+    bool found = log.text().find("get config manager fail, errno=") != std::string::npos;
     EXPECT_TRUE(found);
 }
 

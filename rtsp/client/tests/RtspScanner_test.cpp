@@ -93,7 +93,8 @@ TEST(RtspUrlHost, ReadsNumericHostAndPort)
         {"rtsp://192.168.1.10:8554/live", 0, "192.168.1.10", 8554},
         {"RTSP://10.0.0.1/live", 0, "10.0.0.1", 554},
         {"http://10.0.0.1/live", -1, "", 0},
-        {"rtsp://camera.local/live", -1, "", 0},
+        {"rtsp://camera.local/live", -1, "", 0},  // names are not looked up
+        {"rtsp://[::1]:8554/live", 0, "::1", 8554},
         {"rtsp://10.0.0.1:port/live", -1, "", 0},
     };
     for (const auto& c : cases) {

@@ -29,6 +29,15 @@ public:
     // Outgoing texts are written into buffers of this size.
     static const int kTextBufferSize = 32768;
 
+    struct RepCode {
+        unsigned int code;
+        const char* phrase;
+    };
+    // Status codes with their reason phrases, ended by {0, nullptr}.
+    static const RepCode sm_RepCodeStr[45];
+    // The reason phrase of a status, null for one not in the table.
+    static const char* reasonPhrase(unsigned int code);
+
     struct RtspPacketInfo {
         RtspMethod method = StreamRuv::RTSP_METHOD_UNKNOWN;
         uint32_t cseq = 0;

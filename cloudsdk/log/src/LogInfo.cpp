@@ -1,0 +1,69 @@
+#include "KQCommon/LogInfo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Infra/PrintLog.h"
+#include "MobileLogLock.h"
+
+namespace Velkor {
+namespace KQCommon {
+
+void CStdLogInfo::printLog(const char* tag, const LogInfo& info) {
+    std::printf("%s|%s", tag != nullptr ? tag : "", info.text);
+    std::fflush(stdout);
+}
+
+CLogInfo* CLogInfo::instance() {
+    // Built once, thread-safely, on the first line or file setting.
+    static CLogInfo sLogInfo;
+    return &sLogInfo;
+}
+
+CLogInfo::CLogInfo() : m_std(new CStdLogInfo) {
+    Infra::setPrintLogLevel(6);
+    Infra::attachPrint(Infra::PrintHookProc(&CLogInfo::infraLogCallBack, this));
+}
+
+CLogInfo::~CLogInfo() {
+    Infra::detachPrint(Infra::PrintHookProc(&CLogInfo::infraLogCallBack, this));
+}
+
+void CLogInfo::openFile(const char* name, int sizeLimit, _LogFileMode mode) {
+    Memory::TSharedPtr<CFileLogInfo> writer(new CFileLogInfo(name, sizeLimit, mode));
+    writer->openFile();
+    Memory::TSharedPtr<CFileLogInfo> old;
+    {
+        Infra::CGuard guard(mobileLogLock());
+        old = m_file;
+        m_file = writer;
+    }
+    // `old` closes its file here, outside the lock.
+}
+
+int CLogInfo::printLog(const char* tag, const LogInfo& info) {
+    m_std->printLog(tag, info);
+    if (!m_file)
+        return -1;
+    m_file->printLog(tag, info);
+    return 0;
+}
+
+bool CLogInfo::infraLogCallBack(const char* text) {
+    if (text == nullptr)
+        return false;
+    LogInfo record;
+    record.level = LOG_DEBUG;
+    std::snprintf(record.text, sizeof record.text, "%s", text);
+    Infra::CGuard guard(mobileLogLock());
+    printLog("Infra", record);
+    return true;
+}
+
+std::string CLogInfo::currentFilePath() {
+    Infra::CGuard guard(mobileLogLock());
+    return m_file ? m_file->currentPath() : std::string();
+}
+
+}  // namespace KQCommon
+}  // namespace Velkor

@@ -1,0 +1,214 @@
+// The cloud SDK log: record text byte for byte, thresholds, file naming and
+// rolling with the "logNo" counter, runtime texts under "Infra".
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Infra/PrintLog.h"
+#include "Infra/Time.h"
+#include "KQCommon/LogInfo.h"
+#include "KQCommon/MobileLog.h"
+
+namespace fs = std::filesystem;
+using Velkor::KQCommon::CLogInfo;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string timeText(const Velkor::Infra::CTime& t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d:%02d", t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
+
+// Every case works in a fresh folder of its own, which is also the current
+// folder, so that "./log" lands there.
+class MobileLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/cloudlogXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_oldDir = fs::current_path();
+        fs::current_path(m_dir);
+    }
+    void TearDown() override {
+        // Park the log on a file of its own so the next case starts clean.
+        setMobileLogFile("", 0, 99);
+        setMobileLogLevel(5, "");
+        fs::current_path(m_oldDir);
+        fs::remove_all(m_dir);
+    }
+    // Closes the current file (flushing it) and returns its text.
+    std::string flushAndRead(const std::string& path) {
+        setMobileLogFile("", 0, 99);
+        return readFile(path);
+    }
+    fs::path m_dir, m_oldDir;
+};
+
+TEST_F(MobileLogTest, RecordTextIsByteForByte) {
+    setMobileLogFile("KQSDK", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    ASSERT_EQ(path, "./log/KQSDK_0.log");
+
+    const auto before = Velkor::Infra::CTime::getCurrentTime();
+    MobileLogPrintFull("/src/a\\cloud\\Client.cpp", 42, "fn", 1, "ClientInterface", "sent %s [%d]\n", "x", 7);
+    MobileLogPrintFull(nullptr, 9, "fn", 4, "ClientInterface", "%s", "no position\r\n");
+    const auto after = Velkor::Infra::CTime::getCurrentTime();
+    const std::string tid = std::to_string(getCurrentThreadId());
+
+    const std::string text = flushAndRead(path);
+    bool matched = false;
+    for (const auto& t : {before, after}) {
+        const std::string expected = "ClientInterface|ERROR|" + timeText(t) + "|" + tid + "|<Client.cpp:42>sent x [7]\n" +
+                                     "ClientInterface|DEBUG|" + timeText(t) + "|" + tid + "|no position\r\n";
+        matched = matched || text == expected;
+    }
+    EXPECT_TRUE(matched) << text;
+}
+
+TEST_F(MobileLogTest, MessageAndRecordAreCut) {
+    setMobileLogFile("cut", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    const std::string longText(3000, 'm');
+    MobileLogPrintFull(nullptr, 0, "", 2, "T", "%s", longText.c_str());
+    const std::string longFile = std::string(1000, 'f') + ".cpp";
+    MobileLogPrintFull(longFile.c_str(), 1, "", 2, "T", "%s", longText.c_str());
+    std::string text = flushAndRead(path);
+
+    const size_t firstEnd = text.find("T|", 2);
+    ASSERT_NE(firstEnd, std::string::npos);
+    const std::string first = text.substr(0, firstEnd), second = text.substr(firstEnd);
+    EXPECT_EQ(first.size() - first.find_last_of('|') - 1, 1535u);
+    EXPECT_EQ(second.size(), 2u + 2047u);  // "T|" and the record cut at 2047
+}
+
+TEST_F(MobileLogTest, ThresholdsByTagAndDefault) {
+    setMobileLogFile("levels", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    for (int level = 0; level <= 4; ++level)
+        MobileLogPrintFull(nullptr, 0, "", level, "Any", "L%d\n", level);
+    setMobileLogLevel(0, "Quiet");
+    MobileLogPrintFull(nullptr, 0, "", 0, "Quiet", "silenced\n");
+    MobileLogPrintFull(nullptr, 0, "", 1, "Other", "still here\n");
+    setMobileLogLevel(2, "");
+    EXPECT_EQ(getLevel("Unknown"), 2);
+    EXPECT_EQ(getLevel("Quiet"), 0);
+    for (int level = 0; level <= 4; ++level)
+        MobileLogPrintFull(nullptr, 0, "", level, "Any", "M%d\n", level);
+    const std::string text = flushAndRead(path);
+    for (const char* present : {"L0", "L1", "L2", "L3", "L4", "still here", "M0", "M1"})
+        EXPECT_NE(text.find(present), std::string::npos) << present;
+    for (const char* absent : {"silenced", "M2", "M3", "M4"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+TEST_F(MobileLogTest, RollingFilesAlternateWithTheCounter) {
+    // A limit of 10 bytes: every file ends with its first record.
+    setMobileLogFile("KQSDK", 10, 1);
+    EXPECT_EQ(readFile("log/logNo"), "1");
+    MobileLogPrintFull(nullptr, 0, "", 1, "T", "one\n");
+    MobileLogPrintFull(nullptr, 0, "", 1, "T", "two\n");
+    EXPECT_EQ(readFile("log/logNo"), "0");
+    MobileLogPrintFull(nullptr, 0, "", 1, "T", "three\n");
+    EXPECT_EQ(CLogInfo::instance()->currentFilePath(), "./log/KQSDK_0.log");
+    setMobileLogFile("", 0, 99);
+    const std::string zero = readFile("log/KQSDK_0.log"), one = readFile("log/KQSDK_1.log");
+    EXPECT_NE(zero.find("three"), std::string::npos);
+    EXPECT_EQ(zero.find("one"), std::string::npos);  // truncated when reused
+    EXPECT_NE(one.find("two"), std::string::npos);
+
+    struct stat info {};
+    ASSERT_EQ(stat("log/KQSDK_0.log", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat("log/logNo", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    writeFile("log/logNo", "7");  // out of range counts as 0
+    setMobileLogFile("KQSDK", 10, 1);
+    EXPECT_EQ(CLogInfo::instance()->currentFilePath(), "./log/KQSDK_0.log");
+}
+
+TEST_F(MobileLogTest, NewFileModeNumbersEachOpening) {
+    fs::create_directory("log");
+    writeFile("log/logNo", "4");
+    const auto before = Velkor::Infra::CTime::getCurrentTime();
+    setMobileLogFile("KQSDK", 1 << 20, 0);
+    const auto after = Velkor::Infra::CTime::getCurrentTime();
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    bool matched = false;
+    for (const auto& t : {before, after}) {
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "./log/KQSDK_5(%04d-%02d-%02d %02d:%02d:%02d).log", t.year, t.month,
+                      t.day, t.hour, t.minute, t.second);
+        matched = matched || path == expected;
+    }
+    EXPECT_TRUE(matched) << path;
+    EXPECT_EQ(readFile("log/logNo"), "5");
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(MobileLogTest, NamesWithDirectories) {
+    setMobileLogFile("logs/app/KQSDK", 1 << 20, 1);
+    EXPECT_EQ(CLogInfo::instance()->currentFilePath(), "logs/app/KQSDK_0.log");
+    EXPECT_EQ(readFile("logs/app/logNo"), "1");
+    struct stat info {};
+    ASSERT_EQ(stat("logs/app", &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u);  // directories are the owner's too
+
+    // The only separator being the first character puts the file under ./log.
+    setMobileLogFile("/KQSDK", 1 << 20, 1);
+    EXPECT_EQ(CLogInfo::instance()->currentFilePath(), "./log//KQSDK_0.log");
+}
+
+TEST_F(MobileLogTest, RuntimeTextsGoUnderInfra) {
+    setMobileLogFile("infra", 1 << 20, 1);
+    const std::string path = CLogInfo::instance()->currentFilePath();
+    EXPECT_FALSE(CLogInfo::instance()->infraLogCallBack(nullptr));
+    const std::string longText(3000, 'i');
+    EXPECT_TRUE(CLogInfo::instance()->infraLogCallBack(longText.c_str()));
+    logError("runtime said %d\n", 5);  // through the runtime's own print log
+    const std::string text = flushAndRead(path);
+    EXPECT_EQ(text.substr(0, 6 + 2047), "Infra|" + std::string(2047, 'i'));
+    EXPECT_NE(text.find("Infra|"), text.rfind("Infra|"));
+    EXPECT_NE(text.find("runtime said 5"), std::string::npos);
+}
+
+TEST_F(MobileLogTest, StandardOutputOnlyBeforeAFileIsSet) {
+    fflush(stdout);
+    const int saved = dup(1);
+    FILE* capture = tmpfile();
+    ASSERT_NE(capture, nullptr);
+    dup2(fileno(capture), 1);
+    MobileLogPrintFull("x/y.cpp", 3, "", 3, "Std", "to stdout\n");
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    rewind(capture);
+    char line[256] = {0};
+    ASSERT_NE(fgets(line, sizeof line, capture), nullptr);
+    fclose(capture);
+    EXPECT_EQ(std::string(line).substr(0, 10), "Std|INFOF|");
+    EXPECT_NE(std::string(line).find("|<y.cpp:3>to stdout\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists("log"));
+}
+
+}  // namespace
