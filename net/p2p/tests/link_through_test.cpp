@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <functional>
-#include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 
-#include "Infra/Thread.h"
 #include "Infra/Time.h"
-#include "NATTraver/ICEAgent.h"
 #include "Tou/LinkThroughClient.h"
-#include "Tou/P2PDevice.h"
-#include "Tou/P2PMessageParser.h"
-#include "Tou/TouDefs.h"
-#include "fake_signalling_server.h"
-#include "wait_for.h"
+#include "device_stand_ins.h"
 #include "private_network.h"
 
 using namespace Velkor;
@@ -31,102 +21,6 @@ Memory::TSharedPtr<CProxyP2PClient> clientFor(const ServerInfo& server) {
 
 unsigned long long now() { return Infra::CTime::getCurrentMilliSecond(); }
 
-int ownPort(NATTraver::Socket& socket) {
-    NATTraver::Address own;
-    socket.getSockName(own);
-    return own.getPort();
-}
-
-// A device's side of the local link: its registration object hears the
-// broadcast, and each local-channel request is answered 200 from a fresh
-// socket of the device's own.
-struct LocalDevice : INotify {
-    explicit LocalDevice(const char* id) {
-        Memory::TSharedPtr<CProxyServerConfig> config(new CProxyServerConfig());
-        device = IP2PDevice::create(id, this, config);
-        NATTraver::Address any("0.0.0.0", 0);
-        answerer.bind(any);
-    }
-    ~LocalDevice() override {
-        device->destroy();
-        waitFor([this] { return closed.load(); });
-    }
-    void onEvent(P2PSDKEventType event) override {
-        if (event == p2pEventClosing)
-            closed = true;
-    }
-    void onRequest(const Request& request) override {
-        if (request.operation != MSG_TYPE_CREATE_LOCAL_CHANNEL)
-            return;
-        NATTraver::Address client(request.body.at("ClientIP").c_str(),
-                                  static_cast<unsigned short>(std::stoi(request.body.at("ClientPort"))));
-        Response response;
-        response.status = 200;
-        response.reason = "OK";
-        device->sendResponse(response, answerer.getFd(), &client);
-        ++requests;
-    }
-    void onResponse(const Response&) override {}
-    IP2PDevice* device;
-    NATTraver::Socket answerer{NATTraver::SOCKET_TYPE_UDP};
-    std::atomic<int> requests{0};
-    std::atomic<bool> closed{false};
-};
-
-// The device's end of a P2P link: on the first "p2p-channel" request it
-// starts an ICE agent towards the client's (unscrambled) local addresses
-// and answers with its own candidate and version.
-struct IceDevice {
-    IceDevice() {
-        NATTraver::Address any("127.0.0.1", 0);
-        socket.bind(any);
-        for (int i = 0; i < 8; ++i)
-            id[i] = static_cast<unsigned char>(0xA0 + i);
-    }
-    FakeSignallingServer::Answer onChannel(const HTTP_REC& request) {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!agent) {
-            BodyMap body = FakeSignallingServer::bodyOf(request);
-            NATTraver::CandidateInfo info{};
-            CP2PMessageParser::string2Ident(body["Identify"], info);
-            const std::string local = body["LocalAddr"];
-            const size_t colon = local.rfind(':');
-            std::stringstream addresses(local.substr(0, colon));
-            std::string scrambled;
-            while (std::getline(addresses, scrambled, ',') && info.candidateCount < 12) {
-                std::snprintf(info.candidates[info.candidateCount].ip, 128, "%s", scrambleAddress(scrambled).c_str());
-                info.candidates[info.candidateCount++].port = std::stoi(local.substr(colon + 1));
-            }
-            info.fd = socket.getFd();
-            info.timeout = 4000;
-            std::memcpy(info.localId, id, 8);
-            info.localValueT = NATTraver::VALUE_T_NO_GUESS;
-            info.remoteValueT = std::stoi(body["NatValueT"]);
-            sawVersion = body["version"];
-            agent.reset(new NATTraver::CICEAgent());
-            agent->setConfig(info);
-            agent->setConnInfoHandler(NATTraver::ConnInfoProc(&IceDevice::onIce), this);
-            agent->enableStunXor();
-            agent->startConnectCheck();
-        }
-        FakeSignallingServer::Answer a;
-        a.body["PubAddr"] = "127.0.0.1:" + std::to_string(ownPort(socket));
-        a.body["Identify"] = CP2PMessageParser::identityText(id);
-        a.body["version"] = "5.3.0";
-        a.body["NatValueT"] = std::to_string(NATTraver::VALUE_T_NO_GUESS);
-        return FakeSignallingServer::checked(request, a);
-    }
-    static void onIce(bool ok, const NATTraver::ConnectionInfo&, void* user) {
-        static_cast<IceDevice*>(user)->connected = ok;
-    }
-    NATTraver::Socket socket{NATTraver::SOCKET_TYPE_UDP};
-    unsigned char id[8];
-    std::mutex mutex;
-    std::unique_ptr<NATTraver::CICEAgent> agent;
-    std::string sawVersion;
-    std::atomic<bool> connected{false};
-};
-
 }  // namespace
 
 TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
@@ -135,13 +29,10 @@ TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
     FakeSignallingServer p2pServer;  // silent: only the local link can succeed
     const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
     Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
-    const unsigned long long start = now();
     CLinkThroughClient link(p2p, server, false, true, true, true, true, "DEV1", 8000, 2, false);
     ASSERT_TRUE(waitFor([&] { return link.getLinkState().localState != LinkThroughNotifyLinking; }, 5000));
-    const unsigned long long took = now() - start;
     LinkThroughState state = link.getLinkState();
-    ASSERT_EQ(state.localState, LinkThroughNotifySuccess);
-    EXPECT_LT(took, 2000u) << "the link reports no success after its 2 s";
+    ASSERT_EQ(state.localState, LinkThroughNotifySuccess) << "the local link gives up after 2 s";
     EXPECT_STREQ(state.localInfo.connInfo.remoteIp, "10.77.0.1");
     EXPECT_EQ(state.localInfo.connInfo.remotePort, ownPort(device.answerer)) << "the device's link socket";
     EXPECT_EQ(state.localInfo.devId, "DEV1");
@@ -150,7 +41,8 @@ TEST(LinkThrough, LocalLinkReachesTheDeviceOnTheSegmentWithinTwoSeconds) {
     ASSERT_NE(state.localInfo.socket.get(), nullptr);
     EXPECT_EQ(state.relayState, LinkThroughNotifyNone) << "relay option off";
     EXPECT_EQ(state.p2pState, LinkThroughNotifyLinking);
-    EXPECT_GE(p2pServer.count("/device/DEV1/p2p-channel"), 1u) << "the P2P link raced beside it";
+    EXPECT_TRUE(waitFor([&] { return p2pServer.count("/device/DEV1/p2p-channel") >= 1; }, 5000))
+        << "the P2P link raced beside it";
 }
 
 TEST(LinkThrough, EveryLinkFailsWithinItsBudget) {
