@@ -61,11 +61,12 @@ struct LocalDevice : Velkor::Tou::INotify {
 };
 
 // The device's end of a P2P link: on the first "p2p-channel" request it
-// starts an ICE agent towards the client's (unscrambled) local addresses
-// and answers with its own candidate and version.
+// starts an ICE agent towards the client's (unscrambled) local addresses, or
+// towards `clientPublic` when the server tells it where the client came
+// from, and answers with its own candidate (its port at `publicIp`).
 struct IceDevice {
-    IceDevice() {
-        Velkor::NATTraver::Address any("127.0.0.1", 0);
+    explicit IceDevice(const char* bindIp = "127.0.0.1", const char* publicIp = "127.0.0.1") : publicIp(publicIp) {
+        Velkor::NATTraver::Address any(bindIp, 0);
         socket.bind(any);
         for (int i = 0; i < 8; ++i)
             id[i] = static_cast<unsigned char>(0xA0 + i);
@@ -80,7 +81,11 @@ struct IceDevice {
             const size_t colon = local.rfind(':');
             std::stringstream addresses(local.substr(0, colon));
             std::string scrambled;
-            while (std::getline(addresses, scrambled, ',') && info.candidateCount < 12) {
+            if (!clientPublic.empty()) {
+                std::snprintf(info.candidates[0].ip, 128, "%s", clientPublic.substr(0, clientPublic.rfind(':')).c_str());
+                info.candidates[info.candidateCount++].port = std::stoi(clientPublic.substr(clientPublic.rfind(':') + 1));
+            }
+            while (clientPublic.empty() && std::getline(addresses, scrambled, ',') && info.candidateCount < 12) {
                 std::snprintf(info.candidates[info.candidateCount].ip, 128, "%s", Velkor::Tou::scrambleAddress(scrambled).c_str());
                 info.candidates[info.candidateCount++].port = std::stoi(local.substr(colon + 1));
             }
@@ -97,7 +102,7 @@ struct IceDevice {
             agent->startConnectCheck();
         }
         FakeSignallingServer::Answer a;
-        a.body["PubAddr"] = "127.0.0.1:" + std::to_string(ownPort(socket));
+        a.body["PubAddr"] = publicIp + ":" + std::to_string(ownPort(socket));
         a.body["Identify"] = Velkor::Tou::CP2PMessageParser::identityText(id);
         a.body["version"] = "5.3.0";
         a.body["NatValueT"] = std::to_string(Velkor::NATTraver::VALUE_T_NO_GUESS);
@@ -107,6 +112,8 @@ struct IceDevice {
         static_cast<IceDevice*>(user)->connected = ok;
     }
     Velkor::NATTraver::Socket socket{Velkor::NATTraver::SOCKET_TYPE_UDP};
+    std::string publicIp;
+    std::string clientPublic;  // "address:port"; empty: the client's local addresses
     unsigned char id[8];
     std::mutex mutex;
     std::unique_ptr<Velkor::NATTraver::CICEAgent> agent;

@@ -33,8 +33,8 @@ public:
     };
     typedef std::function<Answer(const Velkor::Tou::HTTP_REC& request)> Route;
 
-    FakeSignallingServer() {
-        m_address = Velkor::NATTraver::Address("127.0.0.1", 0);
+    explicit FakeSignallingServer(const char* ip = "127.0.0.1") {
+        m_address = Velkor::NATTraver::Address(ip, 0);
         m_socket.bind(m_address);
         m_thread = std::thread([this] { run(); });
     }

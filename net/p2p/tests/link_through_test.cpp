@@ -6,6 +6,7 @@
 #include "Infra/Time.h"
 #include "Tou/LinkThroughClient.h"
 #include "device_stand_ins.h"
+#include "natted_hosts.h"
 #include "private_network.h"
 
 using namespace Velkor;
@@ -158,4 +159,42 @@ TEST(LinkThrough, PeerVersionDecidesLinkSwitchSupport) {
 TEST(LinkThrough, LocalAddressScrambleIsItsOwnInverse) {
     EXPECT_EQ(scrambleAddress("192.168.1.100"), "63.87.254.155");
     EXPECT_EQ(scrambleAddress("63.87.254.155"), "192.168.1.100");
+}
+
+// The P2P link between a client and a device behind two masquerading NATs:
+// the P2P server sits on the public link and tells the device where the
+// client's request came from, as a real server does.
+TEST(LinkThrough, P2PLinkPunchesThroughTwoNats) {
+    ASSERT_EQ(geteuid(), 0u) << "network namespaces need root";
+    NattedHosts hosts("link" + std::to_string(getpid()));
+    ASSERT_TRUE(hosts.build()) << "set-up step failed: " << hosts.failed;
+    std::unique_ptr<IceDevice> device;  // outlives the server that calls into it
+    std::unique_ptr<FakeSignallingServer> p2pServer;
+    ASSERT_TRUE(runInNamespace(hosts.ns("nb"), [&] { p2pServer.reset(new FakeSignallingServer("203.0.113.2")); }));
+    ASSERT_EQ(run("ip netns exec " + hosts.ns("nb") + " nft insert rule ip filter input iifname p1 udp dport " +
+                  std::to_string(p2pServer->port()) + " accept"),
+              0);
+    ASSERT_TRUE(runInNamespace(hosts.ns("hb"), [&] { device.reset(new IceDevice("0.0.0.0", "203.0.113.2")); }));
+    FakeSignallingServer* server = p2pServer.get();
+    IceDevice* answerer = device.get();
+    server->route("/device/DEV1/p2p-channel", [server, answerer](const HTTP_REC& r) {
+        NATTraver::Address from = server->lastSender("/device/DEV1/p2p-channel");
+        answerer->clientPublic = std::string(from.getIP()) + ":" + std::to_string(from.getPort());
+        return answerer->onChannel(r);
+    });
+    ServerInfo serverInfo = FakeSignallingServer::serverInfo(server->port());
+    serverInfo.host = "203.0.113.2";
+    std::unique_ptr<CLinkThroughClient> link;
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(serverInfo);
+    ASSERT_TRUE(runInNamespace(hosts.ns("ha"), [&] {
+        link.reset(new CLinkThroughClient(p2p, serverInfo, false, false, false, true, true, "DEV1", 8004, 2, false));
+    }));
+    ASSERT_TRUE(waitFor([&] { return link->getLinkState().p2pState != LinkThroughNotifyLinking; }));
+    const LinkThroughState state = link->getLinkState();
+    ASSERT_EQ(state.p2pState, LinkThroughNotifySuccess);
+    EXPECT_STREQ(state.p2pInfo.connInfo.remoteIp, "203.0.113.2") << "the device's public side";
+    EXPECT_EQ(state.p2pInfo.connInfo.remotePort, ownPort(device->socket)) << "kept by the masquerade";
+    EXPECT_TRUE(waitFor([&] { return device->connected.load(); }));
+    link.reset();
+    p2p.reset();
 }
