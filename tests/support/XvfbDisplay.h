@@ -1,6 +1,7 @@
 #pragma once
 // Starts a private Xvfb server on a free display number for the tests that
-// draw, and stops it again. Tests skip when Xvfb is not installed.
+// draw, and stops it again. Tests fail when Xvfb is not installed (the
+// installer provides it).
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,7 +21,7 @@ public:
 
     // Xvfb chooses a free display number itself and writes it to a pipe once
     // it accepts clients: picking a number here raced with parallel tests.
-    bool Start()
+    bool Start(const char* screen = "640x480x24")
     {
         int fds[2];
         if (pipe(fds) != 0) return false;
@@ -28,7 +29,7 @@ public:
         if (m_pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                   static_cast<char*>(nullptr));
             _exit(127);
         }
