@@ -93,18 +93,21 @@ struct IceDevice {
             info.timeout = 4000;
             std::memcpy(info.localId, id, 8);
             info.localValueT = Velkor::NATTraver::VALUE_T_NO_GUESS;
-            info.remoteValueT = std::stoi(body["NatValueT"]);
+            info.remoteValueT = body.count("NatValueT") != 0 ? std::stoi(body["NatValueT"])
+                                                               : Velkor::NATTraver::VALUE_T_NO_GUESS;
             sawVersion = body["version"];
             agent.reset(new Velkor::NATTraver::CICEAgent());
             agent->setConfig(info);
             agent->setConnInfoHandler(Velkor::NATTraver::ConnInfoProc(&IceDevice::onIce), this);
-            agent->enableStunXor();
+            if (!sawVersion.empty())
+                agent->enableStunXor();
             agent->startConnectCheck();
         }
         FakeSignallingServer::Answer a;
-        a.body["PubAddr"] = publicIp + ":" + std::to_string(ownPort(socket));
+        a.body["PubAddr"] = !answerPubAddr.empty() ? answerPubAddr : publicIp + ":" + std::to_string(ownPort(socket));
         a.body["Identify"] = Velkor::Tou::CP2PMessageParser::identityText(id);
-        a.body["version"] = "5.3.0";
+        if (!version.empty())
+            a.body["version"] = version;
         a.body["NatValueT"] = std::to_string(Velkor::NATTraver::VALUE_T_NO_GUESS);
         return FakeSignallingServer::checked(request, a);
     }
@@ -114,6 +117,8 @@ struct IceDevice {
     Velkor::NATTraver::Socket socket{Velkor::NATTraver::SOCKET_TYPE_UDP};
     std::string publicIp;
     std::string clientPublic;  // "address:port"; empty: the client's local addresses
+    std::string answerPubAddr;  // "address:port" to answer with; empty: this device's own
+    std::string version = "5.3.0";  // empty: a device that reports none
     unsigned char id[8];
     std::mutex mutex;
     std::unique_ptr<Velkor::NATTraver::CICEAgent> agent;

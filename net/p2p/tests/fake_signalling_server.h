@@ -96,6 +96,14 @@ public:
         refused.date = answer.date;
         return refused;
     }
+    // Acts as a relay agent: datagrams that are not signalling messages go
+    // from the device at `device` to the client and from anyone else (the
+    // client) to the device.
+    void relayTo(const Velkor::NATTraver::Address& device) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_relayDevice = device;
+        m_relaying = true;
+    }
     static Velkor::Tou::BodyMap bodyOf(const Velkor::Tou::HTTP_REC& message) {
         Velkor::Tou::BodyMap map;
         if (message.contentLength > 0) {
@@ -110,6 +118,23 @@ public:
     }
 
 private:
+    void forward(const char* data, int n, Velkor::NATTraver::Address& from) {
+        Velkor::NATTraver::Address to;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_relaying)
+                return;
+            if (from == m_relayDevice) {
+                if (m_relayClient.getPort() == 0)
+                    return;
+                to = m_relayClient;
+            } else {
+                m_relayClient = from;
+                to = m_relayDevice;
+            }
+        }
+        m_socket.sendTo(data, static_cast<unsigned>(n), to);
+    }
     void run() {
         std::vector<char> buffer(8192);
         while (!m_stop) {
@@ -118,8 +143,10 @@ private:
             if (n <= 0)
                 continue;
             Velkor::Tou::HTTP_REC request;
-            if (Velkor::Tou::phttp_parse(&request, buffer.data(), n) <= 0)
+            if (Velkor::Tou::phttp_parse(&request, buffer.data(), n) <= 0) {
+                forward(buffer.data(), n, from);
                 continue;
+            }
             Route answer;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
@@ -159,6 +186,8 @@ private:
     std::vector<std::string> m_paths;
     std::map<std::string, Velkor::NATTraver::Address> m_senders;
     std::vector<Seen> m_responses;
+    bool m_relaying = false;
+    Velkor::NATTraver::Address m_relayDevice, m_relayClient{"0.0.0.0", 0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

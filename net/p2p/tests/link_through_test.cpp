@@ -198,3 +198,46 @@ TEST(LinkThrough, P2PLinkPunchesThroughTwoNats) {
     link.reset();
     p2p.reset();
 }
+
+// A device that reports no version is asked through "p2p-channel" with the
+// agent as the client's public address, and ICE then runs through the agent.
+TEST(LinkThrough, RelayLinkRunsIceThroughTheAgentForADeviceWithoutVersion) {
+    IceDevice device;  // outlives the servers that call into it
+    device.version.clear();
+    FakeSignallingServer p2pServer, relayServer, agent;
+    const int relayPort = relayServer.port(), agentPort = agent.port();
+    const std::string agentAddress = "127.0.0.1:" + std::to_string(agentPort);
+    NATTraver::Address deviceAddress("127.0.0.1", static_cast<unsigned short>(ownPort(device.socket)));
+    agent.relayTo(deviceAddress);
+    device.clientPublic = agentAddress;  // the device reaches the client through the agent
+    device.answerPubAddr = agentAddress;
+    p2pServer.route("/online/relay", [relayPort](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
+        return FakeSignallingServer::checked(r, a);
+    });
+    relayServer.route("/relay/agent", [agentPort](const HTTP_REC& r) {
+        FakeSignallingServer::Answer a;
+        a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
+        a.body["Token"] = "tok2";
+        return FakeSignallingServer::checked(r, a);
+    });
+    agent.route("/relay/start/tok2", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
+    p2pServer.route("/device/DEV1/p2p-channel", [&device](const HTTP_REC& r) {
+        if (FakeSignallingServer::bodyOf(r).count("PubAddr") != 0)
+            return device.onChannel(r);  // the relay link's request
+        FakeSignallingServer::Answer a;   // the P2P link's: no direct path, no version
+        a.body["PubAddr"] = "127.0.0.1:1";
+        return FakeSignallingServer::checked(r, a);
+    });
+    const ServerInfo server = FakeSignallingServer::serverInfo(p2pServer.port());
+    Memory::TSharedPtr<CProxyP2PClient> p2p = clientFor(server);
+    CLinkThroughClient link(p2p, server, true, false, false, true, true, "DEV1", 8005, 2, false);
+    ASSERT_TRUE(waitFor([&] { return link.getLinkState().relayState != LinkThroughNotifyLinking; }));
+    const LinkThroughState state = link.getLinkState();
+    ASSERT_EQ(state.relayState, LinkThroughNotifySuccess);
+    EXPECT_EQ(state.relayInfo.connInfo.remotePort, agentPort) << "what the ICE agent found: the agent";
+    EXPECT_TRUE(waitFor([&] { return device.connected.load(); }));
+    EXPECT_FALSE(state.peerSupportLinkSwitch) << "no version: no link switch";
+    EXPECT_EQ(p2pServer.count("/device/DEV1/relay-channel"), 0u);
+}
