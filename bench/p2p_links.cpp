@@ -14,12 +14,6 @@ using namespace Velkor::Tou;
 
 namespace {
 
-Memory::TSharedPtr<CProxyP2PClient> clientFor(const ServerInfo& server) {
-    Memory::TSharedPtr<CProxyP2PClient> client(new CProxyP2PClient(p2pModeClient));
-    client->setConfig(server);
-    return client;
-}
-
 void localLink(benchmark::State& state) {
     LocalDevice device("DEV1");
     FakeSignallingServer p2pServer;

@@ -14,9 +14,18 @@
 #include "Tou/P2PDevice.h"
 #include "Tou/P2PLinkThrough.h"
 #include "Tou/P2PMessageParser.h"
+#include "Tou/ProxyP2PClient.h"
 #include "Tou/TouDefs.h"
 #include "fake_signalling_server.h"
 #include "wait_for.h"
+
+// A client-mode signalling wrapper configured for `server`, as the engine makes.
+inline Velkor::Memory::TSharedPtr<Velkor::Tou::CProxyP2PClient> clientFor(const Velkor::Tou::ServerInfo& server) {
+    Velkor::Memory::TSharedPtr<Velkor::Tou::CProxyP2PClient> client(
+        new Velkor::Tou::CProxyP2PClient(Velkor::Tou::p2pModeClient));
+    client->setConfig(server);
+    return client;
+}
 
 inline int ownPort(Velkor::NATTraver::Socket& socket) {
     Velkor::NATTraver::Address own;

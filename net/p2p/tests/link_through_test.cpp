@@ -14,11 +14,26 @@ using namespace Velkor::Tou;
 
 namespace {
 
-Memory::TSharedPtr<CProxyP2PClient> clientFor(const ServerInfo& server) {
-    Memory::TSharedPtr<CProxyP2PClient> client(new CProxyP2PClient(p2pModeClient));
-    client->setConfig(server);
-    return client;
-}
+// The relay services: the P2P server names the relay server, which names
+// the agent and its token; the agent takes the token's start.
+struct RelayCloud {
+    explicit RelayCloud(const std::string& token) {
+        const int relayPort = relayServer.port(), agentPort = agent.port();
+        p2pServer.route("/online/relay", [relayPort](const HTTP_REC& r) {
+            FakeSignallingServer::Answer a;
+            a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
+            return FakeSignallingServer::checked(r, a);
+        });
+        relayServer.route("/relay/agent", [agentPort, token](const HTTP_REC& r) {
+            FakeSignallingServer::Answer a;
+            a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
+            a.body["Token"] = token;
+            return FakeSignallingServer::checked(r, a);
+        });
+        agent.route("/relay/start/" + token, [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
+    }
+    FakeSignallingServer p2pServer, relayServer, agent;
+};
 
 unsigned long long now() { return Infra::CTime::getCurrentMilliSecond(); }
 
@@ -98,20 +113,10 @@ TEST(LinkThrough, P2PLinkConnectsThroughIce) {
 }
 
 TEST(LinkThrough, RelayLinkGoesThroughTheAgent) {
-    FakeSignallingServer p2pServer, relayServer, agent;
-    const int relayPort = relayServer.port(), agentPort = agent.port();
-    p2pServer.route("/online/relay", [relayPort](const HTTP_REC& r) {
-        FakeSignallingServer::Answer a;
-        a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
-        return FakeSignallingServer::checked(r, a);
-    });
-    relayServer.route("/relay/agent", [agentPort](const HTTP_REC& r) {
-        FakeSignallingServer::Answer a;
-        a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
-        a.body["Token"] = "tok1";
-        return FakeSignallingServer::checked(r, a);
-    });
-    agent.route("/relay/start/tok1", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
+    RelayCloud cloud("tok1");
+    FakeSignallingServer& p2pServer = cloud.p2pServer;
+    FakeSignallingServer& agent = cloud.agent;
+    const int agentPort = agent.port();
     // The device reports its version (through the P2P link's answer) but
     // cannot be reached directly.
     p2pServer.route("/device/DEV1/p2p-channel", [](const HTTP_REC& r) {
@@ -204,25 +209,14 @@ TEST(LinkThrough, P2PLinkPunchesThroughTwoNats) {
 TEST(LinkThrough, RelayLinkRunsIceThroughTheAgentForADeviceWithoutVersion) {
     IceDevice device;  // outlives the servers that call into it
     device.version.clear();
-    FakeSignallingServer p2pServer, relayServer, agent;
-    const int relayPort = relayServer.port(), agentPort = agent.port();
+    RelayCloud cloud("tok2");
+    FakeSignallingServer& p2pServer = cloud.p2pServer;
+    const int agentPort = cloud.agent.port();
     const std::string agentAddress = "127.0.0.1:" + std::to_string(agentPort);
     NATTraver::Address deviceAddress("127.0.0.1", static_cast<unsigned short>(ownPort(device.socket)));
-    agent.relayTo(deviceAddress);
+    cloud.agent.relayTo(deviceAddress);
     device.clientPublic = agentAddress;  // the device reaches the client through the agent
     device.answerPubAddr = agentAddress;
-    p2pServer.route("/online/relay", [relayPort](const HTTP_REC& r) {
-        FakeSignallingServer::Answer a;
-        a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
-        return FakeSignallingServer::checked(r, a);
-    });
-    relayServer.route("/relay/agent", [agentPort](const HTTP_REC& r) {
-        FakeSignallingServer::Answer a;
-        a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
-        a.body["Token"] = "tok2";
-        return FakeSignallingServer::checked(r, a);
-    });
-    agent.route("/relay/start/tok2", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
     p2pServer.route("/device/DEV1/p2p-channel", [&device](const HTTP_REC& r) {
         if (FakeSignallingServer::bodyOf(r).count("PubAddr") != 0)
             return device.onChannel(r);  // the relay link's request

@@ -74,7 +74,6 @@ private:
     void onServerRequest(HTTP_REC& rec, NATTraver::Address& from);
     void answerBroadcast(const char* text, NATTraver::Address& from);
     bool sendText(const char* text, int length, int fd, NATTraver::Address* to);
-    HttpReqPars signedGet(const std::string& path) const;
 
     std::string m_deviceId;
     INotify* m_notify;

@@ -73,16 +73,6 @@ bool CP2PDeviceImpl::stop() {
     return true;
 }
 
-HttpReqPars CP2PDeviceImpl::signedGet(const std::string& path) const {
-    HttpReqPars request;
-    request.method = 1;
-    request.path = path;
-    request.authenticate = true;
-    request.user = m_server.user;
-    request.password = m_server.password;
-    return request;
-}
-
 void CP2PDeviceImpl::onTimer() {
     if (m_startRequest) {
         PROXY_LOG(kSource, 4, "device start!\n");
@@ -127,7 +117,7 @@ void CP2PDeviceImpl::onTimer() {
 }
 
 bool CP2PDeviceImpl::lookUpDeviceServer() {
-    HttpReqPars request = signedGet("/online/p2psrv/" + m_deviceId);
+    HttpReqPars request = SignedGet(m_server, "/online/p2psrv/" + m_deviceId);
     HttpRespPars response;
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, m_server.host.c_str(), m_server.port, response,
                    kQueryTimeoutMs))
@@ -161,7 +151,7 @@ bool CP2PDeviceImpl::takeDeviceServer(const BodyMap& body) {
 // Sent and answered on the request socket, so that the device server learns
 // the public address on which this device takes requests.
 int CP2PDeviceImpl::setUp() {
-    HttpReqPars request = signedGet("/setup/device/" + m_deviceId);
+    HttpReqPars request = SignedGet(m_server, "/setup/device/" + m_deviceId);
     HttpRespPars response;
     if (!HttpQuery(m_udp.GetSox(), request, m_dsHost.c_str(), m_dsPort, response, kQueryTimeoutMs))
         return 0;

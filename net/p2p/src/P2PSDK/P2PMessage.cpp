@@ -338,6 +338,16 @@ int phttp_print(const char*, HTTP_REC* rec) {
     return std::snprintf(line, sizeof line, "%s %s", kind, rec->path);
 }
 
+HttpReqPars SignedGet(const ServerInfo& server, const std::string& path) {
+    HttpReqPars request;
+    request.method = 1;
+    request.path = path;
+    request.authenticate = true;
+    request.user = server.user;
+    request.password = server.password;
+    return request;
+}
+
 int WriteRequest(const ServerInfo& server, Request& request, bool authenticate, int timeOffset, char* text, int size) {
     if (request.cseq == 0)
         request.cseq = GetRandomInt();
