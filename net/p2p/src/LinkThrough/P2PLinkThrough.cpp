@@ -205,7 +205,9 @@ void CP2PLinkThrough::setRemoteValueT(int valueT) {
 
 void CP2PLinkThrough::query(MapPortStat& stat) {
     std::snprintf(stat.deviceId, sizeof stat.deviceId, "%s", m_devId.c_str());
-    std::snprintf(stat.remoteAddress, sizeof stat.remoteAddress, "%s", m_connInfo.remoteIp);
+    // An address text never fills the record; the precision only keeps the copy bounded.
+    std::snprintf(stat.remoteAddress, sizeof stat.remoteAddress, "%.*s", static_cast<int>(sizeof stat.remoteAddress - 1),
+                  m_connInfo.remoteIp);
     stat.remotePort = static_cast<uint16_t>(m_connInfo.remotePort);
 }
 
