@@ -72,7 +72,7 @@ QStringList at(const QPoint& p) { return {"mousemove", QString::number(p.x()), Q
 
 bool waitFor(QSignalSpy& spy, int count = 1) { return QTest::qWaitFor([&] { return spy.count() >= count; }, 10000); }
 
-TEST(GridInput, ClickSelectsAndFramesOnlyWhereThePartPaintsIt)
+TEST(GridInput, ClickSelectsAndFramesOnlyTheCellsOuterRing)
 {
     Screen s(4);
     QSignalSpy focus(s.grid, &QSmartWnd::sgnScreenFoucsChanged);
