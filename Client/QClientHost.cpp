@@ -1,0 +1,198 @@
+#include "QClientHost.h"
+
+#include "ClientPaths.h"
+#include "LanguageUpdateCheck.h"
+#include "MultiLanguageConfig.h"
+#include "QLocalData.h"
+#include "SingleApplication.h"
+#include "WebWindows.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QIcon>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSharedMemory>
+#include <QTimer>
+
+namespace {
+
+const char kLoginScript[] =
+    "try {\t\t\t\t\tif (window.util) {\t\t\t\t\twindow.util.message.onMessage('Login', '');\t\t\t\t\t}"
+    "\t\t\t\t\t} catch (err) {\t\t\t\t\tconsole.log(err.message);\t\t\t\t\t}";
+
+// Processes events until `done` says so or `ms` have passed; true when done.
+template <typename Done>
+bool processEventsFor(int ms, Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+}  // namespace
+
+QClientHost* QClientHost::GetInstance() {
+    static QClientHost host;
+    return &host;
+}
+
+QClientHost::QClientHost()
+    : m_pSharedMemory(new QSharedMemory("TavrinPro", this)), m_pLocalData(new QLocalData(this)) {}
+
+QClientHost::~QClientHost() = default;
+
+void QClientHost::readSettings() {
+    if (m_bSettingsRead)
+        return;
+    m_bSettingsRead = true;
+    if (m_strSettingsFile.isEmpty())
+        m_strSettingsFile = ClientPaths::writableFile("LocalSetting.json", QCoreApplication::applicationDirPath());
+    m_pLocalData->Read(m_strSettingsFile);
+}
+
+void QClientHost::CheckLanguageUpdate() {
+    readSettings();
+    m_pLanguageCheck = std::make_unique<LanguageUpdateCheck>(m_pLocalData, MultiLanguageConfig::GetInstance(),
+                                                             ClientPaths::tempDir());
+    m_pLanguageCheck->CheckLanguageUpdate();
+}
+
+void QClientHost::OnDownloadFished(QString strUrl, int iResult) {
+    if (m_pLanguageCheck)
+        m_pLanguageCheck->OnDownloadFished(strUrl, iResult);
+}
+
+QString QClientHost::pageUrl(const QString& page) {
+    // A missing or non-text host gives an address that fails to load.
+    const Json::Value& domain = m_pLocalData->GetValue("url/Domain");
+    return "https://" + QString::fromStdString(domain.isString() ? domain.asString() : std::string()) +
+           "/online/mac1.0/" + page;
+}
+
+bool QClientHost::firstInstall() {
+    const Json::Value& value = m_pLocalData->GetValue("config/firstinstall");
+    return value.isConvertibleTo(Json::booleanValue) && value.asBool();
+}
+
+bool QClientHost::InitMainFrame(SingleApplication* app) {
+    if (m_pMainFrame || m_pFactory == nullptr)
+        return false;
+    readSettings();
+    SetValue("logout", "0");
+    m_pMainFrame.reset(m_pFactory->CreateMainFrame(m_pLocalData, this));
+    return ExecLoginDlg(app);
+}
+
+bool QClientHost::ExecLoginDlg(SingleApplication* app) {
+    m_pApp = app;
+    m_pLoginDlg.reset(m_pFactory->CreateLoginDialog(m_pLocalData, this));
+    const QString url = pageUrl("login.html");
+    const bool first = firstInstall();
+    qDebug() << "[Client] Login Dialog Url: " << url;
+    m_pLoginDlg->LoadUrl(url);
+    QLoginDialog* login = m_pLoginDlg.get();
+    // A load error counts only once load completion is reported too; else
+    // the full wait runs out.
+    const bool loaded = processEventsFor(first ? m_intervals.loginLoadFirstInstall : m_intervals.loginLoad,
+                                         [login] { return login->m_bLoadFinished; });
+    if (!loaded || !login->m_bLoadSucceeded) {
+        ShowNetWorkError();
+        return false;
+    }
+    processEventsFor(first ? m_intervals.showDelayFirstInstall : m_intervals.showDelay, [] { return false; });
+    if (m_pApp)
+        m_pApp->SetActivationWindow(login->window());
+    login->RunJavaScript(kLoginScript, true);
+    connect(login, &QLoginDialog::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
+    connect(login, &QLoginDialog::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
+    login->show();
+    return true;
+}
+
+void QClientHost::ShowNetWorkError() {
+    QMessageBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setIconPixmap(QPixmap(":/skin/bin/skin/72x72.png"));
+    box.setWindowTitle(tr("Prompt"));
+    box.setText(tr("Network is not good, please check network!"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(tr("OK"));
+    box.setFont(QFont("Arial", 16, 25));
+    const Json::Value& icon = m_pLocalData->GetValue("skin/trayIcon");
+    if (icon.isString())
+        box.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QString::fromStdString(icon.asString())));
+    emit networkErrorShowing();
+    box.exec();
+}
+
+void QClientHost::ReleaseWindows() {
+    m_pLoginDlg.reset();
+    m_pMainFrame.reset();
+}
+
+bool QClientHost::IsSharedMemoryInUse() {
+    for (int i = 0; i < 2; ++i)
+        if (m_pSharedMemory->attach(QSharedMemory::ReadOnly))
+            m_pSharedMemory->detach();
+    if (!m_pSharedMemory->create(1, QSharedMemory::ReadWrite))
+        return true;
+    return false;
+}
+
+QString QClientHost::GetValue(const QString& key) {
+    const auto it = m_mapRuntime.find(key);
+    return it == m_mapRuntime.end() ? QString() : it->second;
+}
+
+void QClientHost::SetValue(const QString& key, const QString& value) {
+    m_mapRuntime[key] = value;
+    emit SgnChanged(key);
+}
+
+void QClientHost::OnLoginComplete() {
+    QMainFrame* main = m_pMainFrame.get();
+    connect(main, &QMainFrame::SgnLoadComplete, this, &QClientHost::OnLoadComplete, Qt::QueuedConnection);
+    connect(main, &QMainFrame::SgnGetDevlistFinished, this, &QClientHost::OnGetDevlistFinished, Qt::QueuedConnection);
+    connect(main, &QMainFrame::SgnLoadError, this, &QClientHost::OnLoadError, Qt::QueuedConnection);
+    m_bDevlistArrived = false;
+    main->LoadUrl(pageUrl("index.html"));
+    main->InitWebDialogs();
+    QTimer::singleShot(m_intervals.loginTimeout, this, &QClientHost::OnLoginTimeout);
+}
+
+void QClientHost::OnLoginTimeout() {
+    if (m_bDevlistArrived || !m_pLoginDlg || !m_pMainFrame)
+        return;
+    m_pLoginDlg->RunJavaScript("loginTimeout()", true);
+    m_pMainFrame->StopLoading();
+}
+
+void QClientHost::OnLoginCanceled() {
+    if (m_pMainFrame)
+        m_pMainFrame->StopLoading();
+}
+
+void QClientHost::OnGetDevlistFinished() {
+    m_bDevlistArrived = true;
+    if (m_pLoginDlg)
+        m_pLoginDlg->hide();
+    if (m_pApp)
+        m_pApp->SetActivationWindow(m_pMainFrame.get());
+    m_pMainFrame->SetApplication(m_pApp);
+    m_pMainFrame->ShowOnPrimaryScreen();
+}
+
+void QClientHost::OnLoadComplete(int) {
+    if (sender() != m_pMainFrame.get() || !firstInstall())
+        return;
+    processEventsFor(m_intervals.firstPageSettle, [] { return false; });
+    m_pLocalData->SetValueFromJson("config/firstinstall", "0");
+    m_pLocalData->Save();
+}
+
+void QClientHost::OnLoadError(int, QString, QString) {}

@@ -1,0 +1,80 @@
+// The start-up host: reads the settings, starts the language-pack check,
+// creates the main and login windows, waits for the login page and hands
+// over from the login to the main window. Also the run-time store.
+#pragma once
+
+#include "QRuntimeData.h"
+#include "StartupIntervals.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+
+class LanguageUpdateCheck;
+class QLocalData;
+class QLoginDialog;
+class QMainFrame;
+class QSharedMemory;
+class SingleApplication;
+class WebWindowFactory;
+
+class QClientHost : public QRuntimeData {
+    Q_OBJECT
+public:
+    static QClientHost* GetInstance();
+
+    QClientHost();
+    ~QClientHost() override;
+
+    // Where the windows come from (the web shell's, or a test's doubles).
+    void SetWindowFactory(WebWindowFactory* factory) { m_pFactory = factory; }
+    void SetIntervals(const StartupIntervals& intervals) { m_intervals = intervals; }
+    // The settings file; by default the user's writable copy of the installed one.
+    void SetSettingsFile(const QString& path) { m_strSettingsFile = path; }
+
+    void CheckLanguageUpdate();
+    bool InitMainFrame(SingleApplication* app);
+    bool ExecLoginDlg(SingleApplication* app);
+    void ShowNetWorkError();
+    void ReleaseWindows();
+    int GetCryptServerPort() const { return 0; }
+    bool IsSharedMemoryInUse();
+
+    QString GetValue(const QString& key) override;
+    void SetValue(const QString& key, const QString& value) override;
+
+    QLocalData* localData() const { return m_pLocalData; }
+    QLoginDialog* loginDialog() const { return m_pLoginDlg.get(); }
+    QMainFrame* mainFrame() const { return m_pMainFrame.get(); }
+
+signals:
+    // The network-error box is about to show (tests close it).
+    void networkErrorShowing();
+
+public slots:
+    void OnLoadComplete(int nCode);
+    void OnLoadError(int nCode, QString strUrl, QString strErrorText);
+    void OnDownloadFished(QString strUrl, int iResult);
+    void OnLoginComplete();
+    void OnLoginCanceled();
+    void OnGetDevlistFinished();
+    void OnLoginTimeout();
+
+private:
+    QString pageUrl(const QString& page);
+    bool firstInstall();
+    void readSettings();
+
+    std::unique_ptr<QLoginDialog> m_pLoginDlg;
+    std::unique_ptr<QMainFrame> m_pMainFrame;
+    QSharedMemory* m_pSharedMemory;
+    QLocalData* m_pLocalData;
+    std::map<QString, QString> m_mapRuntime;
+    std::unique_ptr<LanguageUpdateCheck> m_pLanguageCheck;
+    bool m_bDevlistArrived = false;
+    SingleApplication* m_pApp = nullptr;
+    WebWindowFactory* m_pFactory = nullptr;
+    StartupIntervals m_intervals;
+    QString m_strSettingsFile;
+    bool m_bSettingsRead = false;
+};

@@ -1,0 +1,52 @@
+// What start-up needs of the program's two web windows (the login window and
+// the main window); the web shell provides them, tests provide doubles.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLocalData;
+class QRuntimeData;
+class SingleApplication;
+
+// The login window: a web page whose load flags start-up waits on.
+class QLoginDialog : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual int LoadUrl(QString strUrl) = 0;
+    virtual void RunJavaScript(QString strJS, bool mainFrame) = 0;
+
+    // Set when the page signals load completion / a load error; never reset.
+    bool m_bLoadFinished = false;
+    bool m_bLoadSucceeded = true;
+
+signals:
+    void SgnLoginComplete();
+    void SgnLoginCanceled();
+};
+
+// The main window.
+class QMainFrame : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual int LoadUrl(QString strUrl) = 0;
+    virtual void StopLoading() = 0;  // its web view's stop()
+    virtual void InitWebDialogs() = 0;
+    virtual void SetApplication(SingleApplication* app) = 0;
+    virtual void ShowOnPrimaryScreen() = 0;
+
+signals:
+    void SgnLoadComplete(int nCode);
+    void SgnLoadError(int nCode, QString strUrl, QString strErrorText);
+    void SgnGetDevlistFinished();
+};
+
+// Makes the two windows with the settings document and the run-time store.
+class WebWindowFactory {
+public:
+    virtual ~WebWindowFactory() = default;
+    virtual QMainFrame* CreateMainFrame(QLocalData* data, QRuntimeData* runtime) = 0;
+    virtual QLoginDialog* CreateLoginDialog(QLocalData* data, QRuntimeData* runtime) = 0;
+};

@@ -1,0 +1,203 @@
+// The start-up host against doubles of the login and main windows, under a
+// private Xvfb, with every wait shortened by one factor: how long it waits
+// for the login page, when the network box comes, and the hand-over.
+#include "QClientHost.h"
+#include "QLocalData.h"
+#include "WebWindows.h"
+#include "XvfbDisplay.h"
+#include "cloud/CloudStandIn.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kScale = 0.05;  // 10 s -> 500 ms
+const StartupIntervals kShort = StartupIntervals().scaled(kScale);
+
+// The login page: finishes (or fails) after `loadMs`; -1 never.
+class FakeLogin : public QLoginDialog {
+public:
+    int loadMs = 0;
+    bool fail = false, complete = true;
+    QString url;
+    QStringList scripts;
+    int LoadUrl(QString u) override {
+        url = u;
+        if (loadMs >= 0)
+            QTimer::singleShot(loadMs, this, [this] {
+                if (fail)
+                    m_bLoadSucceeded = false;
+                if (complete)
+                    m_bLoadFinished = true;
+            });
+        return 0;
+    }
+    void RunJavaScript(QString js, bool) override { scripts << js; }
+};
+
+class FakeMain : public QMainFrame {
+public:
+    QString url;
+    int stops = 0, dialogs = 0;
+    bool shown = false;
+    int LoadUrl(QString u) override { return url = u, 0; }
+    void StopLoading() override { ++stops; }
+    void InitWebDialogs() override { ++dialogs; }
+    void SetApplication(SingleApplication*) override {}
+    void ShowOnPrimaryScreen() override { shown = true; }
+};
+
+class Factory : public WebWindowFactory {
+public:
+    FakeLogin* login = nullptr;
+    FakeMain* main = nullptr;
+    std::function<void(FakeLogin*)> setUp = [](FakeLogin*) {};
+    QMainFrame* CreateMainFrame(QLocalData*, QRuntimeData*) override { return main = new FakeMain; }
+    QLoginDialog* CreateLoginDialog(QLocalData*, QRuntimeData*) override {
+        login = new FakeLogin;
+        setUp(login);
+        return login;
+    }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
+        static videotest::XvfbDisplay display;
+        ASSERT_TRUE(display.Start());
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static int argc = 1;
+        static char name[] = "quentor_startup_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+    void SetUp() override {
+        dir = cloudtest::makeTempDir("startup");
+        settingsFile = QString::fromStdString(dir + "/LocalSetting.json");
+        host = std::make_unique<QClientHost>();
+        host->SetWindowFactory(&factory);
+        host->SetIntervals(kShort);
+        host->SetSettingsFile(settingsFile);
+        // The network box is closed as soon as it shows; its time is noted.
+        QObject::connect(host.get(), &QClientHost::networkErrorShowing, [this] {
+            boxAfterMs = clock.elapsed();
+            auto* closer = new QTimer;
+            QObject::connect(closer, &QTimer::timeout, [closer] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    box->close();
+                    closer->deleteLater();
+                }
+            });
+            closer->start(20);
+        });
+    }
+    void settings(const char* firstInstall) {
+        QFile f(settingsFile);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("{\"url\": {\"Domain\": \"cloud.test\"}, \"config\": {\"firstinstall\": ") + firstInstall +
+                "}}");
+    }
+    bool start() {
+        clock.start();
+        const bool shown = host->InitMainFrame(nullptr);
+        tookMs = clock.elapsed();
+        return shown;
+    }
+    std::string dir;
+    QString settingsFile;
+    Factory factory;
+    std::unique_ptr<QClientHost> host;
+    QElapsedTimer clock;
+    qint64 boxAfterMs = -1, tookMs = -1;
+};
+
+struct WaitCase {
+    const char* name;
+    const char* firstInstall;
+    int loadMs;  // -1: never
+    bool fail, complete;
+    bool shown;
+    int atLeastMs;  // before the login window shows or the box comes
+};
+
+TEST_F(StartupTest, LoginPageWaits) {
+    const WaitCase cases[] = {
+        {"loads", "false", 0, false, true, true, kShort.showDelay},
+        {"loads, first install", "true", 0, false, true, true, kShort.showDelayFirstInstall},
+        {"never loads", "false", -1, false, false, false, kShort.loginLoad},
+        {"never loads, first install", "true", -1, false, false, false, kShort.loginLoadFirstInstall},
+        // An error alone does not end the wait: the box comes after the full time.
+        {"error without completion", "false", 0, true, false, false, kShort.loginLoad},
+        {"error with completion", "false", 0, true, true, false, 0},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        settings(c.firstInstall);
+        factory.setUp = [&c](FakeLogin* l) {
+            l->loadMs = c.loadMs;
+            l->fail = c.fail;
+            l->complete = c.complete;
+        };
+        EXPECT_EQ(start(), c.shown);
+        EXPECT_EQ(factory.login->url, "https://cloud.test/online/mac1.0/login.html");
+        EXPECT_EQ(host->GetValue("logout"), "0");
+        if (c.shown) {
+            EXPECT_GE(tookMs, c.atLeastMs);
+            EXPECT_TRUE(factory.login->isVisible());
+            ASSERT_EQ(factory.login->scripts.size(), 1);
+            EXPECT_TRUE(factory.login->scripts[0].contains("window.util.message.onMessage('Login', '');"));
+            EXPECT_EQ(boxAfterMs, -1);
+        } else {
+            EXPECT_GE(boxAfterMs, c.atLeastMs);
+            EXPECT_FALSE(factory.login->isVisible());
+        }
+        host->ReleaseWindows();
+    }
+}
+
+TEST_F(StartupTest, LoginHandsOverToTheMainWindowOrTimesOut) {
+    settings("true");
+    ASSERT_TRUE(start());
+    // No device list: the login page is told after the login timeout.
+    emit factory.login->SgnLoginComplete();
+    EXPECT_EQ(factory.main->url, "https://cloud.test/online/mac1.0/index.html");
+    EXPECT_EQ(factory.main->dialogs, 1);
+    QElapsedTimer wait;
+    wait.start();
+    while (!factory.login->scripts.contains("loginTimeout()") && wait.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GE(wait.elapsed(), kShort.loginTimeout - 50);
+    EXPECT_EQ(factory.main->stops, 1);
+
+    // A second login whose device list arrives: main window shown, login hidden.
+    emit factory.login->SgnLoginComplete();
+    emit factory.main->SgnGetDevlistFinished();
+    emit factory.main->SgnLoadComplete(200);
+    wait.restart();
+    while (!factory.main->shown && wait.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(factory.main->shown);
+    EXPECT_FALSE(factory.login->isVisible());
+    // The first main page of an installation ends the long waits for later starts.
+    while (cloudtest::runCommand("jq -c .config.firstinstall " + settingsFile.toStdString()) != "0\n" &&
+           wait.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(cloudtest::runCommand("jq -c .config.firstinstall " + settingsFile.toStdString()), "0\n");
+    const int before = int(factory.login->scripts.count("loginTimeout()"));
+    wait.restart();
+    while (wait.elapsed() < kShort.loginTimeout + 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(factory.login->scripts.count("loginTimeout()"), before);  // the list came in time
+
+    emit factory.login->SgnLoginCanceled();
+    EXPECT_EQ(factory.main->stops, 2);
+}
+
+}  // namespace
