@@ -166,6 +166,10 @@ int CRtspClientSessionImpl::sendUserDefinedMsg(int method, const char* body)
     CMediaFrame frame(unsigned(text.size()), CMediaFrame::memPacket);
     frame.resize(unsigned(text.size()));
     std::memcpy(frame.getBuffer(), text.data(), text.size());
+    {
+        std::lock_guard<std::mutex> guard(m_userSeqMutex);
+        m_userSeqs.insert(seq);
+    }
     return m_channel->sendCommand(frame) < 0 ? -1 : 0;
 }
 

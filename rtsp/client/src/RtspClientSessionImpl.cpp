@@ -381,6 +381,16 @@ void CRtspClientSessionImpl::recv_rtsp_msg(const char* data, int length)
         on_unauthorized(text.c_str());
         return;
     }
+    {
+        // No request of the state machine waits for a user message's reply:
+        // it goes to the observer and ends there.
+        std::lock_guard<std::mutex> guard(m_userSeqMutex);
+        if (m_userSeqs.erase(packet.cseq) != 0) {
+            if (!m_observer.empty())
+                m_observer(text.c_str());
+            return;
+        }
+    }
     if (m_machine->CheckResponse(packet.cseq, packet.status, &text[0]) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> response is not valid\n ");
         fail(RTSP_ERR_PARSE);
@@ -459,10 +469,10 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
         fail(code == 403 ? RTSP_ERR_FORBIDDEN : code == 503 ? RTSP_ERR_UNAVAILABLE : RTSP_ERR_OTHER_STATUS);
         return -1;
     }
-    const bool redirected = (code == 301 || code == 302) &&
-                            (method == RTSP_METHOD_DESCRIBE || method == RTSP_METHOD_SETUP);
-    // The reply reader takes the Location of a redirect and reports it as -1.
-    if (m_builder.parseResponse(seq, method, text, m_info) != 0 && !redirected) {
+    // The reply reader takes the Location of a redirect and reports it as -1;
+    // a DESCRIBE reply without SDP is judged by its own handler.
+    if (m_builder.parseResponse(seq, method, text, m_info) != 0 && method != RTSP_METHOD_DESCRIBE &&
+        !(method == RTSP_METHOD_SETUP && (code == 301 || code == 302))) {
         SALOG(kLogPath, SRLOG_ERR, "Rtsp response parse error!\n");
         fail(RTSP_ERR_PARSE);
         return -1;

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string>
 
@@ -183,6 +184,8 @@ private:
     int32_t m_udpRecvBuffer = 0;
     int32_t m_tcpRecvBuffer = 0;
     std::map<int, uint32_t> m_ssrcs;
+    std::mutex m_userSeqMutex;
+    std::set<uint32_t> m_userSeqs;  // CSeqs of user messages, sent past the state machine
 };
 
 // Media interleaved on the RTSP connection.
