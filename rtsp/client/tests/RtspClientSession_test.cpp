@@ -63,3 +63,30 @@ TEST(RtspClientSession, PlaysDigestProtectedStreamAndKeepsItAlive)
 }
 
 } // namespace
+
+namespace {
+
+// A finite stream: at its end GStreamer's sender says BYE in RTCP.
+// Disabled until the media session's RTCP reader takes standard RTCP headers:
+// today it refuses GStreamer's packets ("checkout rtcp header failed"), so the
+// BYE never reaches the engine.
+TEST(RtspClientSession, DISABLED_RtcpByeEndsTheSession)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    MediaTools::RtspServerStandIn server({"( videotestsrc num-buffers=50 ! video/x-raw,width=160,height=120,"
+                                          "framerate=25/1 ! x264enc tune=zerolatency ! rtph264pay name=pay0 pt=96 )"});
+    ASSERT_GT(server.port(), 0);
+    Owner* owner = Owner::make();
+    CRtspClientSession* session = CRtspClientSession::create(1, false);
+    ASSERT_EQ(session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer()), 0);
+    ASSERT_TRUE(owner->waitFor(MSG_RTSP_READY)) << owner->describe();
+    ASSERT_EQ(session->play(-1), 0);
+    ASSERT_TRUE(owner->waitFor(MSG_RTSP_PLAY)) << owner->describe();
+    EXPECT_TRUE(pollFor([&] { return owner->failures() >= 1; }, 30)) << owner->describe();
+    EXPECT_EQ(owner->failCodes(), std::vector<int64_t>{RTSP_ERR_SERVER});
+    session->close();
+    Owner::release(owner);
+}
+
+} // namespace
