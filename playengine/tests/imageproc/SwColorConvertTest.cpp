@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "ImageFixtures.h"
 #include "MediaTools.h"
 #include "SwColorConvert.h"
 
 namespace {
 
 using MediaTools::Bytes;
+using imagetest::Fixture;
 
 struct Format {
     sw_CS_Format code;
@@ -52,68 +54,40 @@ sw_CS_Picture Record(const Format& f, uint8_t* data, int w, int h)
     return p;
 }
 
-std::string Fixture(const std::string& name) { return MediaTools::FixtureDir("imageproc") + "/" + name; }
-
-// Slopes of a few levels per sample whatever the size, one colour per 2 x 2
-// block: the converters that take chroma from a block's first pixel and
-// ffmpeg, which averages, then see the same chroma.
-std::string SmoothPicture(const std::string& size)
-{
-    return "color=c=black:s=" + size +
-           ",format=gbrp,geq=r=128+90*sin(trunc(X/2)/20)*cos(trunc(Y/2)/15):g=128+80*cos(trunc(X/2)/27)"
-           ":b=128+100*sin((trunc(X/2)+trunc(Y/2))/35)";
-}
-
-// One smooth picture per size in `f`'s layout, made by ffmpeg. ffmpeg dithers
-// whatever it writes as RGB565, so that picture is cut from its 24-bit one.
+// The smooth picture in `f`'s layout. ffmpeg dithers whatever it writes as
+// RGB565, so that picture is cut from its 24-bit one.
 Bytes Gradient(const Format& f, int w, int h)
 {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string name = Fixture("gradient-" + size + "." + f.ffmpegName);
-    std::string path;
-    if (f.code == SW_CS_RGB565) {
-        const Bytes bgr = Gradient(kRgb, w, h);
-        const bool made = MediaTools::MakeOnceWith(name, [&](const std::string& temp) {
-            Bytes words;
-            for (size_t i = 0; i + 2 < bgr.size(); i += 3) {
-                const unsigned word = unsigned(bgr[i] >> 3) << 11 | unsigned(bgr[i + 1] >> 2) << 5 | unsigned(bgr[i + 2] >> 3);
-                words.push_back(uint8_t(word));
-                words.push_back(uint8_t(word >> 8));
-            }
-            MediaTools::WriteFile(temp, words.data(), words.size());
-            return !words.empty();
-        });
-        path = made ? name : std::string();
-    } else {
-        path = MediaTools::MakeOnce(name, MediaTools::Ffmpeg("-f lavfi -i " + MediaTools::Quote(SmoothPicture(size)) +
-                                                             " -frames:v 1 -pix_fmt " + f.ffmpegName +
-                                                             " -f rawvideo {out}"));
-    }
-    return path.empty() ? Bytes() : MediaTools::ReadFile(path);
+    if (f.code != SW_CS_RGB565)
+        return imagetest::SmoothRaw(size, f.ffmpegName);
+    const Bytes bgr = Gradient(kRgb, w, h);
+    const std::string name = Fixture("smooth-" + size + "." + f.ffmpegName);
+    const bool made = MediaTools::MakeOnceWith(name, [&](const std::string& temp) {
+        Bytes words;
+        for (size_t i = 0; i + 2 < bgr.size(); i += 3) {
+            const unsigned word = unsigned(bgr[i] >> 3) << 11 | unsigned(bgr[i + 1] >> 2) << 5 | unsigned(bgr[i + 2] >> 3);
+            words.push_back(uint8_t(word));
+            words.push_back(uint8_t(word >> 8));
+        }
+        MediaTools::WriteFile(temp, words.data(), words.size());
+        return !words.empty();
+    });
+    return made ? MediaTools::ReadFile(name) : Bytes();
 }
 
-// ffmpeg reads RGB565 as 8-bit values with zero low bits; through 24-bit RGB
-// it widens them as the converter does (low bits copied from the top).
-std::string ReferenceFilter(const Format& from, const Format& to)
-{
-    const std::string last = std::string("format=") + to.ffmpegName;
-    return from.code == SW_CS_RGB565 ? "format=bgr24," + last : last;
-}
-
-// ffmpeg's conversion of the gradient in `from` to `to`. Its unscaled
-// YUV-to-RGB565 leaves the columns beyond whole blocks black; the flags take
-// its general path.
+// ffmpeg's conversion of the smooth picture in `from` to `to`. ffmpeg reads
+// RGB565 as 8-bit values with zero low bits; through 24-bit RGB it widens them
+// as the converter does (low bits copied from the top). Its unscaled
+// YUV-to-RGB565 leaves the columns beyond whole blocks black; the flags of
+// FfmpegFiltered take its general path.
 Bytes FfmpegConverted(const Format& from, const Format& to, int w, int h)
 {
     Gradient(from, w, h);
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string path = MediaTools::MakeOnce(
-        Fixture("gradient-" + size + "." + from.ffmpegName + "-to-" + to.ffmpegName),
-        MediaTools::Ffmpeg("-f rawvideo -pix_fmt " + std::string(from.ffmpegName) + " -s " + size + " -i " +
-                           MediaTools::Quote(Fixture("gradient-" + size + "." + from.ffmpegName)) +
-                           " -sws_flags neighbor+accurate_rnd -vf " + ReferenceFilter(from, to) +
-                           " -f rawvideo {out}"));
-    return path.empty() ? Bytes() : MediaTools::ReadFile(path);
+    const std::string last = std::string("format=") + to.ffmpegName;
+    return imagetest::FfmpegFiltered(std::to_string(w) + "x" + std::to_string(h), from.ffmpegName,
+                                     from.code == SW_CS_RGB565 ? "format=bgr24," + last : last,
+                                     std::string("to-") + to.ffmpegName);
 }
 
 Bytes Convert(const Format& from, const Format& to, Bytes source, int w, int h, int flip = 0)
