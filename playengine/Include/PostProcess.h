@@ -41,6 +41,27 @@ STROVIN_API void POSTPROCESS_filter_deinterlace_inperpolation_c(const uint8_t* s
 STROVIN_API void POSTPROCESS_deInterlace_init(void);
 STROVIN_API void POSTPROCESS_deInterlace_deinit(void);
 
+// Deblocking and deringing with one signed quantiser per 16 x 16 macroblock,
+// qpStride bytes per macroblock row. deblock flags: 1 luma vertical edges, 2
+// luma horizontal edges, 4 and 8 the same for chroma; dering flags: 0x10
+// luma, 0x20 chroma. A rotation asked with a null target answers -1.
+STROVIN_API int POSTPROCESS_deblock(const POSTPROCESS_PICTURE* in, POSTPROCESS_PICTURE* out,
+                                    POSTPROCESS_PICTURE* rotated, const int8_t* qp, int qpStride, int flags,
+                                    int rotation, int lumaStretch);
+STROVIN_API int POSTPROCESS_dering(POSTPROCESS_PICTURE* picture, POSTPROCESS_PICTURE* rotated, const int8_t* qp,
+                                   int qpStride, int flags, int rotation, int lumaStretch);
+STROVIN_API void POSTPROCESS_deblock_horiz(uint8_t* band, int width, int stride, const int8_t* qpRow, int unused,
+                                           int chroma);
+STROVIN_API void POSTPROCESS_deblock_vert(uint8_t* edgeRow, int width, int stride, const int8_t* qpRow, int unused,
+                                          int chroma);
+STROVIN_API void POSTPROCESS_deblock_vert_lpf9(int unused, const uint16_t* pads, uint8_t* row0, int stride);
+STROVIN_API void POSTPROCESS_dering_one_plane(uint8_t* plane, int width, int height, int stride, const int8_t* qp,
+                                              int qpStride, int chroma);
+STROVIN_API void POSTPROCESS_deblock_init(void);
+STROVIN_API void POSTPROCESS_deblock_deinit(void);
+STROVIN_API void POSTPROCESS_dering_init(void);
+STROVIN_API void POSTPROCESS_dering_deinit(void);
+
 // Rotation: code 1 90 degrees clockwise, 2 180, 4 270 (code 3 unused).
 // 0; -1 null or shared records or planes; -2 sizes do not fit; -3 bad code.
 STROVIN_API int POSTPROCESS_rotate(const POSTPROCESS_PICTURE* src, POSTPROCESS_PICTURE* dst, int code);
