@@ -71,12 +71,17 @@ void adjust_lum(const uint8_t* src, uint8_t* dst, int len, int contrast, int bri
 void adjust_hueSat(const uint8_t* srcU, const uint8_t* srcV, uint8_t* dstU, uint8_t* dstV, int strideU, int strideV,
                    int rows, int hue, int saturation);
 
-inline int RectMapInit(int, int, int, int, int, int, int, int, void** handle)
-{
-    if (handle) *handle = nullptr;
-    return -1;
-}
-inline int RectMapConvert(void*, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*) { return -1; }
-inline int RectMapDeInit(void*) { return 0; }
+// Binds the scaler front end once per process: 1 bound, 0 not.
+int InitScalerLibrary();
+
+// One scaler handle for whole planar 4:2:0 pictures, area averaging. Answers
+// the handle (also stored in *handle), or 0 when the scaler is unbound or
+// refuses the sizes. The stride arguments are not used: the pictures given to
+// RectMapConvert carry their own.
+long RectMapInit(int srcWidth, int srcHeight, int srcStride, int dstWidth, int dstHeight, int dstStride,
+                 int srcFormat, int dstFormat, void** handle);
+// The scaler's answer: 0, or -1 for a null handle or shared buffers.
+long RectMapConvert(void* handle, DEC_OUTPUT_PARAM* dst, DEC_OUTPUT_PARAM* src);
+long RectMapDeInit(void* handle);
 
 }  // namespace qxplay
