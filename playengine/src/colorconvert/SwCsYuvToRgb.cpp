@@ -84,7 +84,12 @@ void SplitColumns(const PackedArgs& a)
     ScalarColumns(a, a.width / 16 * 16, a.width / 2 * 2);
 }
 
-bool AnyNull(const PackedArgs& a) { return !a.dst || !a.y || !a.cb || !a.cr; }
+// The scalar kernels: every even column, nothing when a plane is missing.
+void ScalarWhole(const PackedArgs& a)
+{
+    if (a.dst && a.y && a.cb && a.cr)
+        ScalarColumns(a, 0, a.width / 2 * 2);
+}
 
 PackedArgs Packed(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int lumaStride,
                   int chromaStride, int width, int height, int flip, int bytesPerPixel)
@@ -120,14 +125,16 @@ void SwYv12ToPackedEntry(const sw_CS_Picture* src, sw_CS_Picture* dst, int bytes
 }  // namespace cs
 }  // namespace qxplay
 
+// The kernels' own arguments as a PackedArgs of `bytesPerPixel`.
+#define SW_CS_PACKED(bytesPerPixel) \
+    Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, bytesPerPixel)
+
 extern "C" {
 
 void sw_yv12_to_argb_c(uint8_t* dst, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int width, int height,
                        int lumaStride)
 {
-    const PackedArgs a = PackedArgb(dst, y, cb, cr, width, height, lumaStride);
-    if (!AnyNull(a))
-        ScalarColumns(a, 0, width / 2 * 2);
+    ScalarWhole(PackedArgb(dst, y, cb, cr, width, height, lumaStride));
 }
 
 void sw_yv12_to_argb_sse2(uint8_t* dst, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int width, int height,
@@ -156,42 +163,38 @@ void sw_yv12_to_argb_half_c(uint8_t* dst, const uint8_t* y, const uint8_t* cb, c
 
 void sw_yv12_to_bgra_c(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    const PackedArgs a = Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 4);
-    if (!AnyNull(a))
-        ScalarColumns(a, 0, width / 2 * 2);
+    ScalarWhole(SW_CS_PACKED(4));
 }
 
 void sw_yv12_to_bgra_sse2(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    BlockColumns(Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 4));
+    BlockColumns(SW_CS_PACKED(4));
 }
 
 void sw_yv12_to_bgra_mmx(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    SplitColumns(Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 4));
+    SplitColumns(SW_CS_PACKED(4));
 }
 
 void sw_yv12_to_bgr_c(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    const PackedArgs a = Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 3);
-    if (!AnyNull(a))
-        ScalarColumns(a, 0, width / 2 * 2);
+    ScalarWhole(SW_CS_PACKED(3));
 }
 
 void sw_yv12_to_bgr_sse2(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    BlockColumns(Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 3));
+    BlockColumns(SW_CS_PACKED(3));
 }
 
 void sw_yv12_to_rgb565_sse2(SW_CS_YV12_TO_PACKED_ARGS)
 {
-    BlockColumns(Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 2));
+    BlockColumns(SW_CS_PACKED(2));
 }
 
 void sw_YUV_TO_RGB24(const uint8_t* y, int lumaStride, const uint8_t* cb, const uint8_t* cr, int chromaStride,
                      uint8_t* dst, int width, int height, int dstStride, int flip)
 {
-    SplitColumns(Packed(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height, flip, 3));
+    SplitColumns(SW_CS_PACKED(3));
 }
 
 void sw_YUV420SToRGB565(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int chromaStep, uint8_t* dst,
@@ -227,3 +230,5 @@ void sw_yv12_to_rgb565_c(SW_CS_YV12_TO_PACKED_ARGS)
 }
 
 }  // extern "C"
+
+#undef SW_CS_PACKED

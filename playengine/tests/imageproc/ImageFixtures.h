@@ -2,7 +2,9 @@
 // Pictures for the image-processing tests, made once per build by ffmpeg.
 #include <string>
 
+#include "DecoderRecords.h"
 #include "MediaTools.h"
+#include "PostProcess.h"
 
 namespace imagetest {
 
@@ -42,5 +44,32 @@ inline MediaTools::Bytes FfmpegFiltered(const std::string& size, const std::stri
                            " -f rawvideo {out}"));
     return path.empty() ? MediaTools::Bytes() : MediaTools::ReadFile(path);
 }
+
+// A packed yuv420p picture as a decoded picture whose rows are `pad` bytes
+// longer than its width (luma) and pad / 2 (chroma); the padding holds 0x55.
+// Without a picture the planes hold only 0x55.
+struct PaddedPicture {
+    MediaTools::Bytes buffer;
+    DEC_OUTPUT_PARAM pic{};
+    PaddedPicture(int w, int h, int pad, const MediaTools::Bytes& packed)
+    {
+        const int sy = w + pad, sc = w / 2 + pad / 2;
+        buffer.assign(size_t(sy) * h + 2 * size_t(sc) * (h / 2), 0x55);
+        pic.pY = buffer.data();
+        pic.pU = pic.pY + sy * h;
+        pic.pV = pic.pU + sc * (h / 2);
+        pic.nStrideY = sy;
+        pic.nStrideU = pic.nStrideV = sc;
+        pic.nWidthY = w;
+        pic.nWidthU = pic.nWidthV = w / 2;
+        pic.nHeightY = h;
+        pic.nHeightU = pic.nHeightV = h / 2;
+        if (packed.size() != size_t(w) * h * 3 / 2)
+            return;
+        POSTPROCESS_postprocess_fast_copy(packed.data(), w, pic.pY, sy, w, h);
+        POSTPROCESS_postprocess_fast_copy(packed.data() + w * h, w / 2, pic.pU, sc, w / 2, h / 2);
+        POSTPROCESS_postprocess_fast_copy(packed.data() + w * h * 5 / 4, w / 2, pic.pV, sc, w / 2, h / 2);
+    }
+};
 
 }  // namespace imagetest

@@ -7,7 +7,6 @@
 
 #include "ImageFixtures.h"
 #include "MediaTools.h"
-#include "PostProcess.h"
 #include "play/RecordServices.h"
 
 namespace {
@@ -16,31 +15,9 @@ using MediaTools::Bytes;
 
 constexpr int kW = 64, kH = 48, kPad = 16;
 
-// The smooth picture as a decoded picture whose rows are kPad bytes longer
-// than its width (luma) and kPad / 2 (chroma).
-struct Decoded {
-    Bytes buffer;
-    DEC_OUTPUT_PARAM pic{};
-    explicit Decoded(const Bytes& packed)
-    {
-        const int sy = kW + kPad, sc = kW / 2 + kPad / 2;
-        buffer.assign(size_t(sy) * kH + 2 * size_t(sc) * (kH / 2), 0x55);
-        pic.pY = buffer.data();
-        pic.pU = pic.pY + sy * kH;
-        pic.pV = pic.pU + sc * (kH / 2);
-        pic.nStrideY = sy;
-        pic.nStrideU = pic.nStrideV = sc;
-        pic.nWidthY = kW;
-        pic.nWidthU = pic.nWidthV = kW / 2;
-        pic.nHeightY = kH;
-        pic.nHeightU = pic.nHeightV = kH / 2;
-        if (packed.size() != size_t(kW * kH * 3 / 2))
-            return;
-        const uint8_t* planes[3] = {packed.data(), packed.data() + kW * kH, packed.data() + kW * kH * 5 / 4};
-        POSTPROCESS_postprocess_fast_copy(planes[0], kW, pic.pY, sy, kW, kH);
-        POSTPROCESS_postprocess_fast_copy(planes[1], kW / 2, pic.pU, sc, kW / 2, kH / 2);
-        POSTPROCESS_postprocess_fast_copy(planes[2], kW / 2, pic.pV, sc, kW / 2, kH / 2);
-    }
+// The smooth picture with padded rows.
+struct Decoded : imagetest::PaddedPicture {
+    explicit Decoded(const Bytes& packed) : PaddedPicture(kW, kH, kPad, packed) {}
 };
 
 Bytes Smooth() { return imagetest::SmoothRaw("64x48", "yuv420p"); }

@@ -4,7 +4,6 @@
 
 #include "ImageFixtures.h"
 #include "MediaTools.h"
-#include "PostProcess.h"
 #include "play/RecordServices.h"
 
 namespace {
@@ -16,20 +15,8 @@ TEST(RectMap, ReducesAPaddedPictureAsFfmpegArea)
     const int w = 1280, h = 720, pad = 32, ow = 640, oh = 360;
     const Bytes packed = imagetest::SmoothRaw("1280x720", "yuv420p");
     ASSERT_EQ(packed.size(), size_t(w * h * 3 / 2)) << "ffmpeg could not make the fixture";
-    const int sy = w + pad, sc = (w + pad) / 2;
-    Bytes padded(size_t(sy) * h + 2 * size_t(sc) * (h / 2));
-    DEC_OUTPUT_PARAM src{};
-    src.pY = padded.data();
-    src.pU = src.pY + sy * h;
-    src.pV = src.pU + sc * (h / 2);
-    src.nStrideY = sy;
-    src.nStrideU = src.nStrideV = sc;
-    src.nWidthY = w;
-    src.nHeightY = h;
-    POSTPROCESS_postprocess_fast_copy(packed.data(), w, src.pY, sy, w, h);
-    POSTPROCESS_postprocess_fast_copy(packed.data() + w * h, w / 2, src.pU, sc, w / 2, h / 2);
-    POSTPROCESS_postprocess_fast_copy(packed.data() + w * h * 5 / 4, w / 2, src.pV, sc, w / 2, h / 2);
-
+    imagetest::PaddedPicture padded(w, h, pad, packed);
+    DEC_OUTPUT_PARAM src = padded.pic;
     Bytes out(size_t(ow) * oh * 3 / 2, 0xAB);
     DEC_OUTPUT_PARAM dst{};
     dst.pY = out.data();
@@ -40,7 +27,7 @@ TEST(RectMap, ReducesAPaddedPictureAsFfmpegArea)
 
     void* map = nullptr;
     ASSERT_EQ(qxplay::InitScalerLibrary(), 1);
-    ASSERT_NE(qxplay::RectMapInit(w, h, sy, ow, oh, ow, 0, 0, &map), 0);
+    ASSERT_NE(qxplay::RectMapInit(w, h, src.nStrideY, ow, oh, ow, 0, 0, &map), 0);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(qxplay::RectMapConvert(map, &dst, &src), 0);
     qxplay::RectMapDeInit(map);
@@ -53,7 +40,7 @@ TEST(RectMap, ReducesAPaddedPictureAsFfmpegArea)
     EXPECT_LE(worst, 1);
     // Sizes the scaler refuses (odd) give no handle.
     void* refused = nullptr;
-    EXPECT_EQ(qxplay::RectMapInit(w, h, sy, 641, oh, 641, 0, 0, &refused), 0);
+    EXPECT_EQ(qxplay::RectMapInit(w, h, src.nStrideY, 641, oh, 641, 0, 0, &refused), 0);
     EXPECT_EQ(refused, nullptr);
 }
 
