@@ -23,18 +23,19 @@ struct Reader {
 using Plane = std::vector<uint8_t>;
 
 // Planes of one picture: packed formats in plane 0, 4:2:0 chroma at half the
-// luma stride (YV12) or the full stride (NV12), rows of `stride` units.
+// luma stride (YV12) or the full stride (NV12), rows of `stride` units, and
+// `padding` bytes more (libswscale's vector code writes past short rows).
 struct Buffers {
     Plane planes[3];
-    void Make(int format, int stride, int bytesPerPixel, int height, uint8_t fill)
+    void Make(int format, int stride, int bytesPerPixel, int height, uint8_t fill, size_t padding = 0)
     {
         const size_t rows = size_t(height), half = size_t(height / 2);
-        planes[0].assign(size_t(stride) * bytesPerPixel * rows, fill);
+        planes[0].assign(size_t(stride) * bytesPerPixel * rows + padding, fill);
         if (format == SW_CS_YV12) {
-            planes[1].assign(size_t(stride / 2) * half, fill);
-            planes[2].assign(size_t(stride / 2) * half, fill);
+            planes[1].assign(size_t(stride / 2) * half + padding, fill);
+            planes[2].assign(size_t(stride / 2) * half + padding, fill);
         } else if (format == SW_CS_NV12) {
-            planes[1].assign(size_t(stride) * half, fill);
+            planes[1].assign(size_t(stride) * half + padding, fill);
         }
     }
     uint8_t* Data(int i) { return planes[i].empty() ? nullptr : planes[i].data(); }
@@ -106,9 +107,12 @@ void FuzzScaler(Reader& in)
     SCALE_HANDLE* h = SCALE_open(&p);
     if (!h)
         return;
+    constexpr size_t kLibraryPadding = 64;
     Buffers from, to;
-    from.Make(ConverterCode(p.srcFormat), p.srcStride, ScalerBytesPerPixel(p.srcFormat), p.srcHeight, 77);
-    to.Make(ConverterCode(p.dstFormat), p.dstStride, ScalerBytesPerPixel(p.dstFormat), p.dstHeight, 0);
+    from.Make(ConverterCode(p.srcFormat), p.srcStride, ScalerBytesPerPixel(p.srcFormat), p.srcHeight, 77,
+              kLibraryPadding);
+    to.Make(ConverterCode(p.dstFormat), p.dstStride, ScalerBytesPerPixel(p.dstFormat), p.dstHeight, 0,
+            kLibraryPadding);
     SCALE_PICTURE a{}, b{};
     for (int i = 0; i < 3; ++i) {
         a.plane[i] = from.Data(i);

@@ -126,16 +126,18 @@ TEST(Dering, FiltersOnlyBlocksOfStrongContrastInsideTheirBorder)
 
 TEST(Dering, FlagsChoosePlanes)
 {
-    const int8_t qp[4] = {10, 10, 10, 10};
+    // 64 x 64: four macroblocks per row (luma) and four 8 x 8 units (chroma).
+    int8_t qp[16];
+    std::fill(qp, qp + 16, int8_t(10));
     Picture p(64, 64, 100);
     for (int r = 9; r <= 16; ++r)
         for (int c = 13; c <= 16; ++c)
             p.rec.y[r * 64 + c] = 140;
     p.rec.y[11 * 64 + 10] = 104;
     const Bytes before = p.buffer;
-    EXPECT_EQ(POSTPROCESS_dering(&p.rec, nullptr, qp, 2, 0x20, 0, 0), 0);
+    EXPECT_EQ(POSTPROCESS_dering(&p.rec, nullptr, qp, 4, 0x20, 0, 0), 0);
     EXPECT_EQ(p.buffer, before);  // chroma is flat; luma not asked
-    EXPECT_EQ(POSTPROCESS_dering(&p.rec, nullptr, qp, 2, 0x10, 1, 0), -1);
+    EXPECT_EQ(POSTPROCESS_dering(&p.rec, nullptr, qp, 4, 0x10, 1, 0), -1);
     EXPECT_LT(p.rec.y[11 * 64 + 10], 104);
 }
 
