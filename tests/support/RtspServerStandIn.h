@@ -83,6 +83,98 @@ public:
                                                                                     : std::string();
     }
 
+    // Everything the server sends on one connection after a scripted DESCRIBE,
+    // SETUP with interleaved TCP transport (channels 0-1) and PLAY: the three
+    // replies, then '$'-framed RTP and RTCP, until `markers` RTP packets with
+    // the marker bit were seen (or `seconds` passed); then TEARDOWN. Empty on
+    // failure.
+    Bytes CaptureInterleaved(int markers, int seconds = 20, const std::string& mount = "/test") const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(m_port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval tv = {1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+        Bytes all;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) {
+            ::close(fd);
+            return all;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        auto send = [fd](const std::string& text) { return ::send(fd, text.data(), text.size(), 0) == ssize_t(text.size()); };
+        // Reads until `all` holds `replies` RTSP replies (counted by their heads).
+        auto replies = [&](int wanted) {
+            while (std::chrono::steady_clock::now() < deadline) {
+                const std::string text(all.begin(), all.end());
+                int count = 0;
+                for (size_t at = text.find("RTSP/1.0 "); at != std::string::npos; at = text.find("RTSP/1.0 ", at + 1))
+                    ++count;
+                if (count >= wanted && text.rfind("\r\n\r\n") != std::string::npos)
+                    return true;
+                char buf[4096];
+                const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+                if (n > 0)
+                    all.insert(all.end(), buf, buf + n);
+                else if (n == 0)
+                    return false;
+            }
+            return false;
+        };
+        const std::string target = url(mount);
+        bool ok = send("DESCRIBE " + target + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n") && replies(1);
+        // The SDP names the control URL of the stream.
+        const std::string control = target + "/stream=0";
+        const std::string sdp(all.begin(), all.end());
+        const size_t c = sdp.find("a=control:stream=0");
+        ok = ok && c != std::string::npos;
+        ok = ok && send("SETUP " + control + " RTSP/1.0\r\nCSeq: 2\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n") &&
+             replies(2);
+        const std::string text(all.begin(), all.end());
+        const size_t s = text.find("Session: ");
+        const std::string session = s != std::string::npos ? text.substr(s + 9, text.find_first_of(";\r", s + 9) - s - 9) : "";
+        size_t scan = all.size();
+        ok = ok && !session.empty() &&
+             send("PLAY " + target + " RTSP/1.0\r\nCSeq: 3\r\nSession: " + session + "\r\nRange: npt=0-\r\n\r\n");
+        int seen = 0;
+        while (ok && seen < markers && std::chrono::steady_clock::now() < deadline) {
+            char buf[65536];
+            const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+            if (n == 0)
+                break;
+            if (n > 0)
+                all.insert(all.end(), buf, buf + n);
+            // Count marker packets of channel 0 among complete frames.
+            while (scan < all.size()) {
+                if (all[scan] != '$') {
+                    const std::string rest(all.begin() + long(scan), all.end());
+                    const size_t end = rest.find("\r\n\r\n");
+                    if (end == std::string::npos)
+                        break;
+                    scan += end + 4;
+                    continue;
+                }
+                if (scan + 4 > all.size())
+                    break;
+                const size_t len = size_t(all[scan + 2] << 8 | all[scan + 3]);
+                if (scan + 4 + len > all.size())
+                    break;
+                if (all[scan + 1] == 0 && len > 2 && (all[scan + 5] & 0x80))
+                    ++seen;
+                scan += 4 + len;
+            }
+        }
+        if (ok)
+            send("TEARDOWN " + target + " RTSP/1.0\r\nCSeq: 4\r\nSession: " + session + "\r\n\r\n");
+        ::close(fd);
+        if (!ok || seen < markers)
+            all.clear();
+        else
+            all.resize(scan);  // whole items only
+        return all;
+    }
+
 private:
     FILE* m_stdin = nullptr;
     std::string m_portFile;

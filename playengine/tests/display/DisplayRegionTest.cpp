@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "../video/VideoTestSupport.h"
-#include "../video/XvfbDisplay.h"
+#include "XvfbDisplay.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 #include "play/PlayDisplayApi.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "../video/XvfbDisplay.h"
+#include "XvfbDisplay.h"
 #include "IvsTestSupport.h"
 #include "PlayTestSupport.h"
 #include "StreamParser/IVSParser.h"

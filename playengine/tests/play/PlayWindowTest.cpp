@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "../video/VideoTestSupport.h"
-#include "../video/XvfbDisplay.h"
+#include "XvfbDisplay.h"
 #include "PlayTestSupport.h"
 #include "QxavBuilder.h"
 

@@ -3,6 +3,7 @@
 // an index into kTypes (0 auto-detects, then every type that has a file
 // reader); the rest is the file.
 #include "QuietLog.h"
+#include "TouchBytes.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <atomic>
@@ -16,18 +17,12 @@
 
 namespace {
 
-const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31};
+using FuzzSupport::Touch;
 
-volatile unsigned char g_sink;
+const int kTypes[] = {0, 8, 150, 14, 15, 17, 18, 19, 1, 21, 22, 23, 25, 26, 31, 194,
+                      129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143, 144, 148, 146, 9, 140};
+
 std::atomic<bool> g_done;
-
-void Touch(const unsigned char* p, uint32_t length)
-{
-    unsigned char x = 0;
-    for (uint32_t i = 0; p && i < length; ++i)
-        x ^= p[i];
-    g_sink = x;
-}
 
 int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void*)
 {

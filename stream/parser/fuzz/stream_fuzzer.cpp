@@ -15,6 +15,7 @@
 //           payload type, audio encode type
 //   the rest  the stream bytes
 #include "QuietLog.h"
+#include "TouchBytes.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <cstddef>
@@ -24,17 +25,10 @@
 
 namespace {
 
-volatile unsigned char g_sink;
+using FuzzSupport::Touch;
 
-void Touch(const unsigned char* p, uint32_t length)
-{
-    unsigned char x = 0;
-    for (uint32_t i = 0; p && i < length; ++i)
-        x ^= p[i];
-    g_sink = x;
-}
-
-const int kTypes[] = {0, 8, 150, 14, 17, 18, 28, 30, 1, 21, 7, 31, 12, 20, 22, 23, 25, 26};
+const int kTypes[] = {0, 8, 150, 14, 17, 18, 28, 30, 1, 21, 7, 31, 12, 20, 22, 23, 25, 26, 194,
+                      129, 130, 131, 132, 133, 134, 137, 138, 139, 142, 143, 144, 145, 135, 147, 148, 146, 149, 140};
 const int kRtpType = 20;
 
 void PullAll(intptr_t handle)

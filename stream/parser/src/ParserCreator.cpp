@@ -17,6 +17,14 @@
 #include "es/RawH264Stream.h"
 #include "es/RawStreams.h"
 #include "formats/PSStream.h"
+#include "formats/HikPrivateStream.h"
+#include "formats/HikPsStream.h"
+#include "formats/PacketStreams.h"
+#include "formats/WrapStreams.h"
+#include "formats/ASFFile.h"
+#include "formats/IfvFile.h"
+#include "formats/QXOldStream.h"
+#include "formats/VendorFrameStreams.h"
 #include "formats/QXPSStream.h"
 #include "formats/RTPStream.h"
 #include "formats/TSStream.h"
@@ -627,6 +635,26 @@ IStreamAnalzyer* CParserCreator::CreateStreamAnalyzer(int type)
     case 23: return new (std::nothrow) CRawH265Stream();
     case 25: return new (std::nothrow) CRawMPEG2Stream();
     case 26: return new (std::nothrow) CRawSvacStream();
+    case 129: return new (std::nothrow) CHengYiStream();
+    case 130: return new (std::nothrow) CHuangHeStream();
+    case 131: return new (std::nothrow) CLangChiStream();
+    case 132: return new (std::nothrow) CTdwyStream();
+    case 133: return new (std::nothrow) CDaliStream();
+    case 134: return new (std::nothrow) CLvffStream();
+    case 137: return new (std::nothrow) CMdvrxStream();
+    case 138: return new (std::nothrow) CPu8000Stream();
+    case 139: return new (std::nothrow) CDvrStream();
+    case 142: return new (std::nothrow) CZwsjStream();
+    case 143: return new (std::nothrow) CSanliStream();
+    case 144: return new (std::nothrow) CHikPrivateStream();
+    case 145: return new (std::nothrow) CHikPsStream();
+    case 135: return new (std::nothrow) CH3cStream();
+    case 147: return new (std::nothrow) CLiyuanStream();
+    case 148: return new (std::nothrow) CKaerStream();
+    case 146: return new (std::nothrow) CStarStream();
+    case 140: return new (std::nothrow) CIfvStream();
+    case 149: return new (std::nothrow) CSsavStream();
+    case 194: return new (std::nothrow) CQXOldStream();
     default: return nullptr;
     }
 }
@@ -648,6 +676,23 @@ CFileParseBase* CParserCreator::CreateFileAnalyzer(int type)
     case 25: return new (std::nothrow) CRawMPEG2File();
     case 26: return new (std::nothrow) CRawSvacFile();
     case 31: return new (std::nothrow) CQXPSFile();
+    case 129: return new (std::nothrow) CHengYiFile();
+    case 130: return new (std::nothrow) CHuangHeFile();
+    case 131: return new (std::nothrow) CLangChiFile();
+    case 132: return new (std::nothrow) CTdwyFile();
+    case 133: return new (std::nothrow) CDaliFile();
+    case 134: return new (std::nothrow) CLvffFile();
+    case 137: return new (std::nothrow) CMdvrxFile();
+    case 138: return new (std::nothrow) CPu8000File();
+    case 139: return new (std::nothrow) CDvrFile();
+    case 142: return new (std::nothrow) CZwsjFile();
+    case 143: return new (std::nothrow) CSanliFile();
+    case 144: return new (std::nothrow) CHikPrivateFile();
+    case 148: return new (std::nothrow) CKaerFile();
+    case 146: return new (std::nothrow) CStarFile();
+    case 9: return new (std::nothrow) CASFFile();
+    case 140: return new (std::nothrow) CIfvFile();
+    case 194: return new (std::nothrow) CQXOldFile();
     default: return nullptr;
     }
 }

@@ -43,6 +43,32 @@ int CStreamAnalyzer::Uninit()
 void CStreamAnalyzer::ClearQueues()
 {
     m_frames.clear();
+    m_detached.Clear();
+}
+
+void CStreamAnalyzer::DetachQueuedFrames()
+{
+    for (QueuedFrame& queued : m_frames) {
+        SP_FRAME_INFO& f = queued.frame;
+        unsigned char* data = f.frameData;
+        const uint32_t length = f.frameDataLen;
+        unsigned char* copy = data && length ? m_detached.InsertBuffer(data, length) : nullptr;
+        // A pointer into the frame's bytes moves with them; one elsewhere
+        // gets a copy of its own.
+        auto move = [&](unsigned char*& p, uint32_t n) {
+            if (!p)
+                return;
+            if (copy && p >= data && p + n <= data + length)
+                p = copy + (p - data);
+            else
+                p = n ? m_detached.InsertBuffer(p, n) : nullptr;
+        };
+        move(f.frameBody, f.frameBodyLen);
+        move(f.signData, f.signLen);
+        move(f.b0Data, f.b0DataLen);
+        move(f.b1Data, f.b1DataLen);
+        f.frameData = copy;
+    }
 }
 
 int CStreamAnalyzer::AnalyzeStreamType(bool atEnd)
@@ -136,6 +162,7 @@ int CStreamAnalyzer::FlushBuffer()
             const int rc = m_parser->ParseData(&m_window, this);
             if (rc != SP_OK)
                 return Fail(rc);
+            DetachQueuedFrames();
         }
     }
     if (!m_parser)

@@ -52,6 +52,10 @@ private:
     int AnalyzeStreamType(bool atEnd = false);
     bool EnsureParser();
     void ClearQueues();
+    // Gives the queued frames copies of their bytes of their own, for a
+    // second pass in one call (the end-of-stream pass after a type settled
+    // at the end) that may move or free what they point at.
+    void DetachQueuedFrames();
 
     int m_bufferSize;
     bool m_ready = false;
@@ -67,6 +71,7 @@ private:
         bool hasExt;
     };
     std::deque<QueuedFrame> m_frames;
+    CLinkedBuffer m_detached;
     int m_streamType = 0;
     unsigned int m_keyKind = 0;
     CESHead m_key;

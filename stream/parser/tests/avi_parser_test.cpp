@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace MediaTest;
 using namespace Velkor::StreamParser;
@@ -47,14 +50,10 @@ TEST_P(AviCompare, MatchesFfprobeStreamPassAndReadBack)
         EXPECT_EQ(video[i].info.frameSubType == 0, pv[i].key);
         EXPECT_EQ(video[i].info.frameRate, 25);
         EXPECT_EQ(video[i].info.width, 320);
-        // Video time stamps are the chunk count times 1000 / rate. ffprobe
-        // agrees except where it adds the H.264 decoder delay after frame 0.
-        EXPECT_EQ(video[i].info.timeStamp, static_cast<int>(i * 40));
-        // (With MP3 sound ffmpeg leaves one empty video chunk after the first
-        // picture, which ffprobe's clock counts.)
-        if (c.videoEncode == 1 && c.audioEncode != 33) {
-            EXPECT_LE(std::abs(video[i].info.timeStamp - std::lround((pv[i].dts - pv[0].dts) * 1000)), 1);
-        }
+        // Video time stamps are the chunk count times 1000 / rate, empty
+        // chunks included (ffmpeg leaves one after the first picture with MP3
+        // sound, and for the H.264 delay).
+        EXPECT_LE(std::abs(video[i].info.timeStamp - std::lround((pv[i].dts - pv[0].dts) * 1000)), 1);
     }
     for (size_t i = 0; i < audio.size(); ++i) {
         SCOPED_TRACE(i);
@@ -101,6 +100,79 @@ INSTANTIATE_TEST_SUITE_P(
         std::string n = info.param.name;
         return n.substr(0, n.find('.'));
     });
+
+// AVI keeps no presentation time: with B pictures the stamps come from the
+// H.264 picture order count and must equal the presentation times ffprobe
+// reads from the MP4 the same pictures were copied from (first picture at 0).
+TEST(AviStream, BFramePresentationStampsFollowPictureOrder)
+{
+    const std::string mp4 = Fixture("h264_bframes_for_avi.mp4", "-f lavfi -i testsrc=size=320x240:rate=25 -t 3 "
+                                                                 "-c:v libx264 -bf 2 -g 30 -pix_fmt yuv420p");
+    ASSERT_FALSE(mp4.empty());
+    const std::string avi = Fixture("h264_bframes.avi", "-i '" + mp4 + "' -c copy -bsf:v h264_mp4toannexb");
+    ASSERT_FALSE(avi.empty());
+    const std::vector<ProbePacket> pv = OfKind(Probe(mp4), true);
+    ASSERT_EQ(pv.size(), 75u);
+    CAVIFile reader;
+    const std::vector<OwnedFrame> video = OfType(ScanFile(&reader, avi).frames, SP_FRAME_TYPE_VIDEO);
+    ASSERT_EQ(video.size(), pv.size());
+    bool reordered = false;
+    for (size_t i = 0; i < video.size(); ++i) {
+        SCOPED_TRACE(i);
+        const long expected = std::lround((pv[i].pts - pv[0].pts) * 1000);
+        EXPECT_EQ(video[i].info.timeStamp, expected);
+        reordered = reordered || expected < static_cast<long>(i * 40);
+    }
+    EXPECT_TRUE(reordered);
+    // The same stamps in a stream pass, whatever the push size.
+    for (size_t block : {size_t(1000), size_t(65536)}) {
+        std::vector<OwnedFrame> streamed;
+        for (const OwnedFrame& f : StreamPass(14, ReadAll(avi), block))
+            if (f.info.frameType == SP_FRAME_TYPE_VIDEO && f.info.frameStatus == 0)
+                streamed.push_back(f);
+        ASSERT_EQ(streamed.size(), video.size()) << block;
+        for (size_t i = 0; i < video.size(); ++i)
+            EXPECT_EQ(streamed[i].info.timeStamp, video[i].info.timeStamp) << block << " " << i;
+    }
+}
+
+// Lines of one ffprobe field of the video stream, blank ones left out.
+std::vector<long> ProbeVideoField(const std::string& path, const std::string& entries)
+{
+    std::vector<long> out;
+    FILE* pipe = ::popen(("ffprobe -v error -select_streams v -show_entries " + entries + " -of csv=p=0 '" + path + "'")
+                             .c_str(),
+                         "r");
+    if (!pipe)
+        return out;
+    char line[256];
+    while (std::fgets(line, sizeof(line), pipe))
+        if (line[0] >= '0' && line[0] <= '9')
+            out.push_back(std::atol(line));
+    ::pclose(pipe);
+    return out;
+}
+
+// An AVI written by the encoder itself: ffprobe's decoder puts out the
+// pictures in presentation order, so the rank of each packet's file position
+// among the decoded pictures is its presentation slot.
+TEST(AviStream, BFrameStampsFollowTheDecodersOutputOrder)
+{
+    const std::string avi = Fixture("h264_bframes_direct.avi", "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 "
+                                                               "-c:v libx264 -bf 2 -g 12 -pix_fmt yuv420p");
+    ASSERT_FALSE(avi.empty());
+    const std::vector<long> decodeOrder = ProbeVideoField(avi, "packet=pos");
+    const std::vector<long> shownOrder = ProbeVideoField(avi, "frame=pkt_pos");
+    ASSERT_EQ(decodeOrder.size(), 50u);
+    ASSERT_EQ(shownOrder.size(), decodeOrder.size());
+    CAVIFile reader;
+    const std::vector<OwnedFrame> video = OfType(ScanFile(&reader, avi).frames, SP_FRAME_TYPE_VIDEO);
+    ASSERT_EQ(video.size(), decodeOrder.size());
+    for (size_t i = 0; i < video.size(); ++i) {
+        const long slot = std::find(shownOrder.begin(), shownOrder.end(), decodeOrder[i]) - shownOrder.begin();
+        EXPECT_EQ(video[i].info.timeStamp, slot * 40) << i;
+    }
+}
 
 Bytes Chunk(const char* id, const Bytes& body)
 {

@@ -83,6 +83,26 @@ TEST_P(TsFfmpeg, FramesMatchProbe)
     }
 }
 
+// MPEG-4 part 2 at 30 pictures a second: the layer header states no fixed
+// rate, so the rate comes from the stamps, as ffprobe's does.
+TEST(TsStream, Mpeg4RateComesFromTheStamps)
+{
+    const std::string path = MakeMedia("mpeg4_30fps.ts", "-f lavfi -i testsrc=size=320x240:rate=30 -t 2 "
+                                                       "-c:v mpeg4 -r 30 -f mpegts");
+    ASSERT_FALSE(path.empty());
+    FILE* pipe = ::popen(("ffprobe -v error -select_streams v -show_entries stream=r_frame_rate -of csv=p=0 '" + path +
+                          "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof(line), pipe), nullptr);
+    ::pclose(pipe);
+    ASSERT_EQ(std::string(line).substr(0, 4), "30/1");
+    const std::vector<PulledFrame> video = OfFrameType(StreamPass(kTS, ReadAll(path), 4096), 1);
+    ASSERT_GE(video.size(), 59u);
+    for (const PulledFrame& f : video)
+        EXPECT_EQ(f.info.frameRate, 30);
+}
+
 const char kVideo[] = "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 ";
 const char kBoth[] = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 ";
 
@@ -169,7 +189,8 @@ TEST(TsStream, JunkInFrontDetectedTheSameForEveryPushSize)
 // One thread pushes a transport stream into a handle while another pulls
 // frames and reads their bytes: calls on one handle run one at a time, so no
 // frame is read from a window a push is moving or freeing (run under the
-// address and thread sanitizers).
+// address and thread sanitizers). A pulled frame's bytes live until the
+// next push, so the puller reads them before the pusher may push again.
 TEST(TsStream, CallsOnOneHandleFromTwoThreads)
 {
     const std::string path = MakeMedia("h264_aac.ts", H264Aac);
@@ -179,11 +200,13 @@ TEST(TsStream, CallsOnOneHandleFromTwoThreads)
     ASSERT_NE(handle, 0);
     std::atomic<bool> done{false};
     std::atomic<long> pulled{0};
+    std::mutex frameLifetime;
     std::thread puller([&] {
         SP_FRAME_INFO frame;
         SP_FRAME_INFO_EX ext;
         unsigned sum = 0;
         while (!done) {
+            std::lock_guard<std::mutex> reading(frameLifetime);
             if (SP_GetOneFrameEx(handle, &frame, &ext) != 0)
                 continue;
             for (uint32_t i = 0; frame.frameData && i < frame.frameDataLen; ++i)
@@ -197,7 +220,10 @@ TEST(TsStream, CallsOnOneHandleFromTwoThreads)
             Bytes block(bytes.begin() + static_cast<long>(off),
                         bytes.begin() + static_cast<long>(std::min(bytes.size(), off + 4096)));
             const long before = pulled;
-            SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            {
+                std::lock_guard<std::mutex> pushing(frameLifetime);
+                SP_ParseData(handle, block.data(), static_cast<int>(block.size()));
+            }
             // Give the puller a chance at this push's frames while the next
             // push may already come.
             for (int spin = 0; spin < 200 && pulled == before; ++spin)

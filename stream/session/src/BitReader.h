@@ -36,11 +36,14 @@ public:
         }
     }
 
+    // Exp-Golomb values of the parameter sets read here stay far below 2^25;
+    // longer codes are taken as damage, which keeps sums and products of the
+    // values within int.
     uint32_t ue()
     {
         int zeros = 0;
         while (read(1) == 0) {
-            if (over || ++zeros > 31) {
+            if (over || ++zeros > 24) {
                 over = true;
                 return 0;
             }

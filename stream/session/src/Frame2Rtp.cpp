@@ -2,26 +2,29 @@
 
 #include "StreamRuv/PrintLog.h"
 
-#include <cstdlib>
+#include <openssl/rand.h>
+
 #include <cstring>
-#include <ctime>
+#include <random>
 
 namespace Velkor {
 namespace StreamRuv {
 
-unsigned short random_s16()
+uint32_t random_u32()
 {
-    static const bool seeded = (std::srand(unsigned(std::time(nullptr))), true);
-    (void)seeded;
-    return static_cast<unsigned short>(std::rand() & 0xFFFF);
+    // Peers tell streams apart by SSRC and an off-path attacker must not guess
+    // sequence or timestamp bases, so none of them may follow the clock.
+    unsigned char bytes[4];
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1) {
+        std::random_device device;
+        return device();
+    }
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
-TRtpSendParam::TRtpSendParam()
-    : seq(random_s16()),
-      timestamp(uint32_t(random_s16()) << 16 | random_s16()),
-      ssrc(uint32_t(random_s16()) << 16 | random_s16())
-{
-}
+unsigned short random_s16() { return static_cast<unsigned short>(random_u32() & 0xFFFF); }
+
+TRtpSendParam::TRtpSendParam() : seq(random_s16()), timestamp(random_u32()), ssrc(random_u32()) {}
 
 CFrame2Rtp::CFrame2Rtp() { std::memset(&m_list, 0, sizeof(m_list)); }
 

@@ -7,6 +7,11 @@
 #include "StreamRuv/SdpHelper.h"
 #include "StreamRuv/SdpParser.h"
 
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +20,54 @@ namespace SessionTest {
 using MediaTools::Bytes;
 
 inline std::string Dir() { return MediaTools::FixtureDir("session"); }
+
+// libx264 with access unit delimiters, so our writers add nothing to the
+// elementary stream and ffmpeg's copy of it must be byte for byte the input.
+inline std::string H264Fixture()
+{
+    return MediaTools::MakeOnce(Dir() + "/pts_aud_420.h264",
+                                MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 "
+                                                   "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 10 -x264-params aud=1 -f h264 {out}"));
+}
+
+// An even/odd pair of free UDP ports on loopback (the even one), or -1.
+inline int FreePortPair()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fds[2] = {::socket(AF_INET, SOCK_DGRAM, 0), ::socket(AF_INET, SOCK_DGRAM, 0)};
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(a);
+        ::bind(fds[0], reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        ::getsockname(fds[0], reinterpret_cast<sockaddr*>(&a), &len);
+        const int port = ntohs(a.sin_port) & ~1;
+        ::close(fds[0]);
+        fds[0] = ::socket(AF_INET, SOCK_DGRAM, 0);
+        bool ok = true;
+        for (int k = 0; k < 2; ++k) {
+            a.sin_port = htons(uint16_t(port + k));
+            ok = ok && ::bind(fds[k], reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+        }
+        ::close(fds[0]);
+        ::close(fds[1]);
+        if (ok && port > 1024)
+            return port;
+    }
+    return -1;
+}
+
+inline std::string Md5(const Bytes& data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr);
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned i = 0; i < length; ++i)
+        text += {hex[digest[i] >> 4], hex[digest[i] & 15]};
+    return text;
+}
 
 struct StreamSetup {
     int encType = -1;

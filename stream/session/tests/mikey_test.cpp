@@ -127,7 +127,7 @@ TEST(Mikey, BadMessagesFail)
         Bytes bytes;
     };
     Bytes macFlipped = raw;
-    macFlipped.back() ^= 1;
+    macFlipped[320] ^= 1;  // the last byte: inside the MAC
     Bytes keyFlipped = raw;
     keyFlipped[150] ^= 1;  // inside the encrypted key data
     std::vector<Case> cases = {{"tampered MAC", macFlipped},

@@ -7,7 +7,6 @@
 #include "StreamRuv/Ts2Frame.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <string>
 #include <vector>
@@ -17,26 +16,8 @@ using MediaTools::Bytes;
 
 namespace {
 
-// libx264 with access unit delimiters, so our writers add nothing to the
-// elementary stream and ffmpeg's copy of it must be byte for byte the input.
-std::string H264Fixture()
-{
-    return MediaTools::MakeOnce(SessionTest::Dir() + "/pts_aud_420.h264",
-                                MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 "
-                                                   "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 10 -x264-params aud=1 -f h264 {out}"));
-}
-
-std::string Md5(const Bytes& data)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr);
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned i = 0; i < length; ++i)
-        text += {hex[digest[i] >> 4], hex[digest[i] & 15]};
-    return text;
-}
+using SessionTest::H264Fixture;
+using SessionTest::Md5;
 
 Bytes Drain(CFrame2Rtp& writer, std::vector<int>* packLengths = nullptr)
 {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace SessionTest;
 using namespace Velkor::StreamRuv;
@@ -91,33 +93,6 @@ std::vector<Bytes> Packetise(const std::vector<Bytes>& frames, int encType, unsi
         }
     }
     return packets;
-}
-
-// An even UDP port whose odd neighbour is free too, for the receiver to bind.
-int FreePortPair()
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        int fds[2] = {::socket(AF_INET, SOCK_DGRAM, 0), ::socket(AF_INET, SOCK_DGRAM, 0)};
-        sockaddr_in a = {};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(a);
-        ::bind(fds[0], reinterpret_cast<sockaddr*>(&a), sizeof(a));
-        ::getsockname(fds[0], reinterpret_cast<sockaddr*>(&a), &len);
-        const int port = ntohs(a.sin_port) & ~1;
-        ::close(fds[0]);
-        fds[0] = ::socket(AF_INET, SOCK_DGRAM, 0);
-        bool ok = true;
-        for (int k = 0; k < 2; ++k) {
-            a.sin_port = htons(uint16_t(port + k));
-            ok = ok && ::bind(fds[k], reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-        }
-        ::close(fds[0]);
-        ::close(fds[1]);
-        if (ok && port > 1024)
-            return port;
-    }
-    return -1;
 }
 
 std::string OurSdp(int port, const char* media, int pt, const char* rtpmap, const std::string& fmtp)
@@ -257,5 +232,39 @@ TEST(RtpOutGStreamer, H264PlaysThroughRtph264depay)
 
 INSTANTIATE_TEST_SUITE_P(OurPacketisers, RtpOut, ::testing::ValuesIn(kOut),
                          [](const ::testing::TestParamInfo<RtpOutCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// Two senders started in the same second must not share an SSRC or the bases
+// of their sequence numbers and timestamps.
+TEST(RtpSendParam, ProcessesStartedTogetherDrawDifferentValues)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const TRtpSendParam param;
+            const uint32_t values[3] = {param.ssrc, param.timestamp, param.seq};
+            ssize_t written = ::write(fds[1], values, sizeof(values));
+            ::_exit(written == ssize_t(sizeof(values)) ? 0 : 1);
+        }
+    }
+    ::close(fds[1]);
+    uint32_t values[2][3];
+    ASSERT_EQ(::read(fds[0], values[0], sizeof(values[0])), ssize_t(sizeof(values[0])));
+    ASSERT_EQ(::read(fds[0], values[1], sizeof(values[1])), ssize_t(sizeof(values[1])));
+    ::close(fds[0]);
+    for (int i = 0; i < 2; ++i) {
+        int status = 0;
+        ::wait(&status);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_NE(values[0][0], values[1][0]);
+    EXPECT_FALSE(values[0][1] == values[1][1] && values[0][2] == values[1][2]);
+}
 
 } // namespace

@@ -44,6 +44,17 @@ public:
     virtual int GetEncodeType() const = 0;
     virtual bool IsFullFrame(unsigned char* data, unsigned int len) = 0;
     virtual bool IsNextFrame(const unsigned char* data, unsigned int len) = 0;
+    // Picture order of the last picture Parse saw, for containers that keep
+    // only decoding times. False when the coding has none (or keeps
+    // decoding order, as H.264 order type 2 does). poc counts fields: a
+    // frame usually advances it by 2. newPeriod: the picture restarts the
+    // count (an IDR picture).
+    virtual bool GetPicOrder(int& poc, bool& newPeriod) const
+    {
+        (void)poc;
+        (void)newPeriod;
+        return false;
+    }
 
     static int GetESType(const unsigned char* data, unsigned int len);
     static int GetESType(CLogicData* window);

@@ -3,10 +3,10 @@
 namespace Velkor {
 namespace StreamParser {
 
-void CFrameHelper::fillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame)
+void CFrameHelper::fillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame, bool rateFloor)
 {
     if (frame.frameType == SP_FRAME_TYPE_VIDEO && frame.frameSubType == 0) {
-        if (frame.frameRate <= 0)
+        if (rateFloor && frame.frameRate <= 0)
             frame.frameRate = 25;
         m_keyFrame = frame;
         return;

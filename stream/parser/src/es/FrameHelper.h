@@ -13,10 +13,10 @@ class CFrameHelper {
 public:
     virtual ~CFrameHelper() = default;
 
-    // A video key frame (rate 0 or less becomes 25) is remembered; every
-    // other record takes the remembered encode type, rate, size,
-    // deinterlace and media flag.
-    void fillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame);
+    // A video key frame (with rateFloor, a rate of 0 or less becomes 25) is
+    // remembered; every other record takes the remembered encode type, rate,
+    // size, deinterlace and media flag.
+    void fillPFrameByKeyFrameInfo(SP_FRAME_INFO& frame, bool rateFloor = true);
 
     // The next frame sequence of each kind (the first is 1).
     uint32_t NextVideoSeq() { return ++m_videoSeq; }

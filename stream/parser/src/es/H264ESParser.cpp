@@ -17,6 +17,7 @@ const unsigned int kCopySize = 256;
 struct UnitCopy {
     unsigned char data[kCopySize];
     unsigned int size = 0;
+    unsigned char header = 0;
 
     UnitCopy(const unsigned char* unit, unsigned int len)
     {
@@ -29,6 +30,7 @@ struct UnitCopy {
         unsigned int begin = 0;
         for (unsigned int i = 0; i + 4 < n; ++i) {
             if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+                header = data[i + 3];
                 begin = i + 4;
                 break;
             }
@@ -97,6 +99,8 @@ int CH264ESParser::ParseNal(unsigned char* unit, unsigned int len, unsigned char
     if (nalType == 1 || nalType == 5) {
         h264Slice slice{};
         ParseSlice(unit, len, slice);
+        if (slice.firstMbInSlice == 0)
+            UpdatePicOrder(slice);
         info.picStructure |= slice.picStructure;
         if (slice.frameSubType == 0)
             info.frameSubType = 0;
@@ -125,9 +129,97 @@ int CH264ESParser::ParseSlice(unsigned char* unit, unsigned int len, h264Slice& 
     slice.frameNum = static_cast<int32_t>(bits.GetBits(static_cast<unsigned int>(m_log2MaxFrameNumMinus4 + 4)));
     slice.picStructure = 3;
     if (m_frameMbsOnly == 0 && bits.GetOneBit()) {
-        slice.picStructure = bits.GetOneBit() ? 2 : 1;
+        slice.bottomField = static_cast<int32_t>(bits.GetOneBit());
+        slice.picStructure = slice.bottomField ? 2 : 1;
     }
+    slice.nalRefIdc = (copy.header >> 5) & 3;
+    slice.idr = (copy.header & 0x1F) == 5;
+    if (slice.idr)
+        bits.GetUeGolomb(); // idr_pic_id
+    if (m_order.type == 0)
+        slice.pocLsb = bits.GetBits(static_cast<unsigned int>(m_order.log2MaxLsb));
+    else if (m_order.type == 1 && !m_order.deltaAlwaysZero)
+        slice.deltaPoc0 = bits.GetSeGolomb();
     return 0;
+}
+
+void CH264ESParser::UpdatePicOrder(const h264Slice& slice)
+{
+    PicOrderState& o = m_order;
+    if (o.type < 0)
+        return;
+    int64_t poc = 0;
+    if (o.type == 0) {
+        const int64_t maxLsb = int64_t(1) << o.log2MaxLsb;
+        if (slice.idr) {
+            o.prevMsb = 0;
+            o.prevLsb = 0;
+        }
+        const int64_t lsb = slice.pocLsb;
+        int64_t msb = o.prevMsb;
+        if (lsb < o.prevLsb && o.prevLsb - lsb >= maxLsb / 2)
+            msb += maxLsb;
+        else if (lsb > o.prevLsb && lsb - o.prevLsb > maxLsb / 2)
+            msb -= maxLsb;
+        // A stream that wraps one way for ever must not overflow the count.
+        if (msb > INT_MAX / 2 || msb < INT_MIN / 2)
+            msb = 0;
+        poc = msb + lsb;
+        if (slice.nalRefIdc != 0) {
+            o.prevMsb = static_cast<int>(msb);
+            o.prevLsb = static_cast<int>(lsb);
+        }
+    } else {
+        const int64_t maxFrameNum = int64_t(1) << (m_log2MaxFrameNumMinus4 + 4);
+        int64_t offset = o.prevFrameNumOffset;
+        if (slice.idr)
+            offset = 0;
+        else if (o.prevFrameNum > slice.frameNum)
+            offset += maxFrameNum;
+        if (offset > INT_MAX / 4)
+            offset = 0;
+        const int64_t frameNum = slice.frameNum;
+        if (o.type == 2) {
+            poc = slice.idr ? 0 : 2 * (offset + frameNum) - (slice.nalRefIdc == 0 ? 1 : 0);
+        } else {
+            const int64_t cycle = static_cast<int64_t>(o.offsetForRefFrame.size());
+            int64_t absFrameNum = cycle != 0 ? offset + frameNum : 0;
+            if (slice.nalRefIdc == 0 && absFrameNum > 0)
+                --absFrameNum;
+            int64_t expected = 0;
+            if (absFrameNum > 0) {
+                int64_t perCycle = 0;
+                for (int v : o.offsetForRefFrame)
+                    perCycle += v;
+                const int64_t inCycle = (absFrameNum - 1) % cycle;
+                expected = (absFrameNum - 1) / cycle * perCycle;
+                for (int64_t i = 0; i <= inCycle; ++i)
+                    expected += o.offsetForRefFrame[static_cast<size_t>(i)];
+            }
+            if (slice.nalRefIdc == 0)
+                expected += o.offsetForNonRef;
+            poc = expected + slice.deltaPoc0 + (slice.bottomField ? o.offsetTopToBottom : 0);
+        }
+        o.prevFrameNumOffset = static_cast<int>(offset);
+        o.prevFrameNum = slice.frameNum;
+    }
+    if (poc > INT_MAX / 2 || poc < INT_MIN / 2)
+        poc = 0;
+    // A chunk holding both fields of a frame is ordered by its first field.
+    if (!o.havePicture) {
+        o.havePicture = true;
+        o.poc = static_cast<int>(poc);
+        o.idr = slice.idr != 0;
+    }
+}
+
+bool CH264ESParser::GetPicOrder(int& poc, bool& newPeriod) const
+{
+    if (!m_order.havePicture || (m_order.type != 0 && m_order.type != 1))
+        return false;
+    poc = m_order.poc;
+    newPeriod = m_order.idr;
+    return true;
 }
 
 int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
@@ -167,20 +259,36 @@ int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
         return -1;
     m_log2MaxFrameNumMinus4 = static_cast<int>(log2MaxFrameNum);
     const uint32_t pocType = bits.GetUeGolomb();
+    PicOrderState order;
     if (pocType == 0) {
-        bits.GetUeGolomb();
-    } else if (pocType == 1) {
-        bits.Skip(1);
-        bits.GetSeGolomb();
-        bits.GetSeGolomb();
-        const uint32_t cycle = bits.GetUeGolomb();
-        if (cycle > 15)
+        const uint32_t log2MaxLsbMinus4 = bits.GetUeGolomb();
+        if (log2MaxLsbMinus4 > 12)
             return -1;
-        for (uint32_t i = 0; i < cycle; ++i)
-            bits.GetSeGolomb();
+        order.log2MaxLsb = static_cast<int>(log2MaxLsbMinus4) + 4;
+    } else if (pocType == 1) {
+        order.deltaAlwaysZero = static_cast<int>(bits.GetOneBit());
+        order.offsetForNonRef = bits.GetSeGolomb();
+        order.offsetTopToBottom = bits.GetSeGolomb();
+        const uint32_t cycle = bits.GetUeGolomb();
+        if (cycle > 255)
+            return -1;
+        for (uint32_t i = 0; i < cycle && !bits.Overrun(); ++i)
+            order.offsetForRefFrame.push_back(bits.GetSeGolomb());
     } else if (pocType != 2) {
         return -1;
     }
+    // A repeated sequence set keeps the running count of the pictures.
+    order.type = static_cast<int>(pocType);
+    if (m_order.type == order.type && m_order.log2MaxLsb == order.log2MaxLsb) {
+        order.prevMsb = m_order.prevMsb;
+        order.prevLsb = m_order.prevLsb;
+        order.prevFrameNum = m_order.prevFrameNum;
+        order.prevFrameNumOffset = m_order.prevFrameNumOffset;
+    }
+    order.havePicture = m_order.havePicture;
+    order.poc = m_order.poc;
+    order.idr = m_order.idr;
+    m_order = std::move(order);
     bits.GetUeGolomb(); // max_num_ref_frames
     bits.Skip(1);
     uint32_t width = (bits.GetUeGolomb() + 1u) * 16u;
@@ -228,6 +336,7 @@ int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
 int CH264ESParser::Parse(unsigned char* data, unsigned int len, SP_FRAME_INFO& frame)
 {
     ES_PARSER_INFO info{0, 0, 0, 0, 0};
+    m_order.havePicture = false;
     Parse_SP(data, len, info);
     if (info.frameSubType != 0) {
         frame.frameSubType = info.frameSubType;

@@ -5,6 +5,8 @@
 
 #include "ESParser.h"
 
+#include <vector>
+
 namespace Velkor {
 namespace StreamParser {
 
@@ -21,6 +23,11 @@ struct h264Slice {
     int32_t sliceType;
     int32_t frameNum;
     int32_t picStructure;
+    int32_t nalRefIdc;
+    int32_t idr;
+    int32_t bottomField;
+    uint32_t pocLsb;      // order type 0
+    int32_t deltaPoc0;    // order type 1
 };
 
 class CH264ESParser : public CESParser {
@@ -38,8 +45,30 @@ public:
     virtual int GetPicStructure(unsigned char* data, unsigned int len);
 
     void Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INFO& info);
+    bool GetPicOrder(int& poc, bool& newPeriod) const override;
 
 private:
+    // The sequence set's picture-order fields and the running state the
+    // order count of each picture is derived from.
+    struct PicOrderState {
+        int type = -1; // -1: no sequence set read yet
+        int log2MaxLsb = 4;
+        int deltaAlwaysZero = 0;
+        int offsetForNonRef = 0;
+        int offsetTopToBottom = 0;
+        std::vector<int> offsetForRefFrame;
+        int prevMsb = 0;
+        int prevLsb = 0;
+        int prevFrameNum = 0;
+        int prevFrameNumOffset = 0;
+        bool havePicture = false;
+        int poc = 0;
+        bool idr = false;
+    };
+    void UpdatePicOrder(const h264Slice& slice);
+
+    PicOrderState m_order;
+
     ES_PARSER_INFO m_last{-1, 0, 0, 0, 0};
     int m_frameMbsOnly = 1;
     int m_log2MaxFrameNumMinus4 = 0;

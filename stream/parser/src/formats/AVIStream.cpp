@@ -9,6 +9,7 @@
 #include "MP4StsdBox.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace Velkor {
@@ -439,6 +440,10 @@ bool CAVIStream::BuildFrame(CLogicData* window, int start, SP_FRAME_INFO& frame,
     frame.frameType = m_frameType;
     frame.frameSubType = m_frameSubType;
     if (size < 1 || size > kMaxChunk) {
+        // An empty video chunk is a dropped picture: its period still passes
+        // (ffmpeg writes them where a stream's rate is finer than its pictures).
+        if (size == 0 && frame.frameType == SP_FRAME_TYPE_VIDEO)
+            m_videoClock += VideoStep();
         frame.frameStatus = SP_FRAME_STATUS_BORDER;
         return true;
     }
@@ -525,13 +530,8 @@ void CAVIStream::BuildVideo(SP_FRAME_INFO& frame)
     }
     frame.frameRate = m_frameRate;
     frame.timeStamp = static_cast<int32_t>(m_videoClock);
-    // A stream rate of 0 (dwScale 0, or dwRate below dwScale) would make the
-    // clock step infinite: the main header's frame period is used, else 40 ms.
-    double step = 40.0;
-    if (m_frameRate > 0)
-        step = 1000.0 / m_frameRate;
-    else if (ReadLE32(m_mainHeader) > 0)
-        step = ReadLE32(m_mainHeader) / 1000.0;
+    const double step = VideoStep();
+    ApplyPicOrder(frame);
     m_videoClock += step;
     frame.frameSeq = m_videoSeq++;
     // Motion JPEG pictures (sub-type 8) stand alone like I frames; taking
@@ -546,6 +546,45 @@ void CAVIStream::BuildVideo(SP_FRAME_INFO& frame)
         frame.deinterlace = m_lastIFrame.deinterlace;
         frame.mediaFlag = m_lastIFrame.mediaFlag;
     }
+}
+
+double CAVIStream::VideoStep() const
+{
+    // A stream rate of 0 (dwScale 0, or dwRate below dwScale) would make the
+    // clock step infinite: the main header's frame period is used, else 40 ms.
+    if (m_frameRate > 0)
+        return 1000.0 / m_frameRate;
+    if (ReadLE32(m_mainHeader) > 0)
+        return ReadLE32(m_mainHeader) / 1000.0;
+    return 40.0;
+}
+
+// AVI keeps pictures in decoding order with no presentation time; with
+// B pictures the stamp comes from the picture order count: a picture shows
+// (poc - poc of the period's first picture) / 2 picture periods after
+// that picture, which in a closed period shows first, at its decoding time.
+void CAVIStream::ApplyPicOrder(SP_FRAME_INFO& frame)
+{
+    // The picture period: the closest two pictures have been so far, which
+    // steps over the empty chunks of a stream rate finer than the pictures.
+    if (m_lastPictureClock >= 0 && m_videoClock > m_lastPictureClock &&
+        (m_picturePeriod <= 0 || m_videoClock - m_lastPictureClock < m_picturePeriod))
+        m_picturePeriod = m_videoClock - m_lastPictureClock;
+    m_lastPictureClock = m_videoClock;
+    const double step = m_picturePeriod > 0 ? m_picturePeriod : VideoStep();
+    int poc = 0;
+    bool newPeriod = false;
+    if (!m_parser || !m_parser->GetPicOrder(poc, newPeriod))
+        return;
+    if (newPeriod || !m_orderBaseSet) {
+        m_orderBaseSet = true;
+        m_orderBaseClock = m_videoClock;
+        m_orderBasePoc = poc;
+    }
+    const int64_t delta = static_cast<int64_t>(poc) - m_orderBasePoc;
+    const int64_t frames = delta >= 0 ? delta / 2 : -((1 - delta) / 2);
+    const double shown = m_orderBaseClock + static_cast<double>(frames) * step;
+    frame.timeStamp = static_cast<int32_t>(shown < 0 ? 0 : shown > INT32_MAX ? INT32_MAX : shown);
 }
 
 void CAVIStream::FrameVerify(CLogicData* window, int start, SP_FRAME_INFO& frame, SP_FRAME_INFO_EX&)

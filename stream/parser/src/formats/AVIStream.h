@@ -47,6 +47,8 @@ protected:
 private:
     void BuildAudio(SP_FRAME_INFO& frame);
     void BuildVideo(SP_FRAME_INFO& frame);
+    void ApplyPicOrder(SP_FRAME_INFO& frame);
+    double VideoStep() const;
     void ReadHeaderList(const unsigned char* list, uint32_t length);
 
     unsigned char m_videoStrh[56] = {};
@@ -69,6 +71,11 @@ private:
     int m_openDml = 0;
     double m_videoClock = 0;
     double m_audioClock = 0;
+    bool m_orderBaseSet = false;
+    double m_orderBaseClock = 0;
+    int m_orderBasePoc = 0;
+    double m_lastPictureClock = -1;
+    double m_picturePeriod = 0;
     SP_FRAME_INFO m_lastIFrame{};
     std::unique_ptr<CESParser> m_parser;
     CLinkedBuffer m_adtsFrames;

@@ -138,7 +138,10 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
             frame.frameSubType = m_parser->GetFrameSubType(data, size);
             frame.encodeType = m_parser->GetEncodeType();
             const bool ptsUsable = frameRate > 0 && frame.encodeType != ES_ENCODE_MPEG2;
-            if (ptsRateFirst && ptsUsable)
+            // An MPEG-4 layer header rarely states a fixed rate (ffmpeg's never
+            // does), and the reader's 25 is then only a default: the
+            // stamps' rate is the better one.
+            if ((ptsRateFirst || frame.encodeType == ES_ENCODE_MPEG4) && ptsUsable)
                 frame.frameRate = frameRate;
             else if (frame.frameRate <= 0)
                 frame.frameRate = ptsUsable ? frameRate : 25;

@@ -27,8 +27,10 @@ struct TRtpSendParam {
     TRtpSendParam();
 };
 
-// A 16-bit value of the process's generator, seeded once from the time.
+// Unpredictable values from the cryptographic generator, for SSRCs and the
+// bases of sequence numbers and timestamps.
 unsigned short random_s16();
+uint32_t random_u32();
 
 class CFrame2Rtp {
 public:

@@ -54,6 +54,8 @@ public:
     int GetAudioTone() const { return m_audio_tone; }
     int GetAudioFreq() const { return m_audio_freq; }
     void GetStatisInfo(unsigned& total, unsigned& period);
+    unsigned GetSSRC() const { return m_last_ssrc; }
+    unsigned short GetLastSeq() const { return m_last_seq; }
 
     bool drop_on_loss = false;
 

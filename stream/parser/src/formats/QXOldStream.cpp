@@ -1,0 +1,252 @@
+#include "QXOldStream.h"
+
+#include "LegacyStreams.h"
+#include "WindowBytes.h"
+
+#include "../LogicData.h"
+#include "../SPConvert.h"
+#include "../SPErrors.h"
+
+#include <cstring>
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+namespace {
+
+// How far ahead a QXPT id's length may point for detection to wait for it.
+const int64_t kMaxWait = 1 << 20;
+
+uint32_t IdAt(CLogicData* window, int64_t position) { return WindowBytes::WordAt(window, position); }
+
+// Bytes that may begin a frame body: a start code, or a run of zeros.
+bool LooksLikeStart(CLogicData* window, int64_t position)
+{
+    if (position < 0 || position + 4 > window->Size())
+        return false;
+    const uint32_t v = IdAt(window, position);
+    return (v >> 8) == 0x000001 || v == 0 || v == 1;
+}
+
+bool RevealsVideo(uint32_t v)
+{
+    return v == kOldBlockId || v == 0x000001B0 || v == 0x000001B6 || v == kOldQXPTId || (v >= 0x000001FA && v <= 0x000001FD);
+}
+
+// An audio frame must be followed by the next one, by the first picture
+// (which the format's parser will read), or by bytes not pushed yet.
+bool AudioFollows(CLogicData* window, int64_t end)
+{
+    if (end + 4 > window->Size())
+        return true;
+    const uint32_t next = IdAt(window, end);
+    return next == kOldAudioId || RevealsVideo(next);
+}
+
+// Whether the checks JudgeType makes at position reach past the window.
+bool NeedsMoreBytes(CLogicData* window, uint32_t value, int position)
+{
+    const int64_t reach = static_cast<int64_t>(window->Size()) - position;
+    switch (value) {
+    case 0x000001FA:
+    case 0x000001FC: return reach < 20;
+    case 0x000001FB:
+    case 0x000001FD: return reach < 24;
+    case kOldQXPTId: {
+        if (reach < 8)
+            return true;
+        const unsigned char* h = window->GetData(position, 8);
+        const int64_t next = 12 + static_cast<int64_t>(h ? ReadLE32(h + 4) : 0);
+        return next > reach && next <= kMaxWait;
+    }
+    default: return false;
+    }
+}
+
+IStreamAnalzyer* CreateOldParser(int type)
+{
+    switch (type) {
+    case 3: return new (std::nothrow) CQXPTStream();
+    case 5: return new (std::nothrow) CHBStream();
+    case 4:
+    case 192:
+    case 193: return new (std::nothrow) CNewStream(type);
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int CQXOldStream::JudgeType(CLogicData* window, uint32_t value, int position)
+{
+    const int64_t p = position;
+    switch (value) {
+    case kOldBlockId:
+        return m_blockIds++ > 4 ? 5 : 0;
+    case 0x000001FA:
+    case 0x000001FC:
+        if (LooksLikeStart(window, p + 8))
+            return 4;
+        if (LooksLikeStart(window, p + 16))
+            return 192;
+        return LooksLikeStart(window, p + 12) ? 193 : 0;
+    case 0x000001FB:
+    case 0x000001FD:
+        if (p + 20 > window->Size())
+            return 0;
+        if (LooksLikeStart(window, p + 16))
+            return 4;
+        if (LooksLikeStart(window, p + 8))
+            return 192;
+        return LooksLikeStart(window, p + 20) ? 193 : 0;
+    case kOldQXPTId: {
+        const unsigned char* h = window->GetData(position, 8);
+        return h && IdAt(window, p + 8 + ReadLE32(h + 4)) == kOldQXPTId ? 3 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CQXOldStream::ParseData(CLogicData* window, IFrameCallBack* callback)
+{
+    if (!window || !callback)
+        return SP_ERR_NULL_PARAM;
+    if (m_parser)
+        return m_parser->ParseData(window, callback);
+    return ParseAudio(window, callback);
+}
+
+int CQXOldStream::Dispatch(CLogicData* window, IFrameCallBack* callback, bool& created)
+{
+    created = false;
+    uint32_t value = 0xFFFFFFFF;
+    const int size = window->Size();
+    int type = 0;
+    for (int i = 0; i < size && type == 0; ++i) {
+        value = (value << 8) | window->GetByte(i);
+        if (i >= 3)
+            type = JudgeType(window, value, i - 3);
+    }
+    if (type == 0)
+        return SP_OK;
+    m_parser.reset(CreateOldParser(type));
+    if (!m_parser)
+        return SP_ERR_NO_MEMORY;
+    created = true;
+    m_waiting.clear();
+    m_parser->Init();
+    return m_parser->ParseData(window, callback);
+}
+
+int CQXOldStream::Finish(CLogicData* window, IFrameCallBack* callback, int keepFrom)
+{
+    for (Waiting& w : m_waiting) {
+        if (w.start >= keepFrom)
+            break;
+        window->SetKeyPos(w.body, w.start);
+        callback->OnFrame(&w.frame, nullptr);
+    }
+    m_waiting.clear();
+    if (keepFrom >= window->Size()) {
+        window->ConsumeAll();
+        return SP_OK;
+    }
+    return window->KeepFrom(keepFrom);
+}
+
+int CQXOldStream::ParseAudio(CLogicData* window, IFrameCallBack* callback)
+{
+    m_waiting.clear();
+    const int size = window->Size();
+    uint32_t value = 0xFFFFFFFF;
+    int consumed = 0;
+    // The first id that showed video without settling the format: the
+    // bytes from it are kept for the parser still to be chosen (within
+    // reach), so that no picture before the decision is lost.
+    int reveal = -1;
+    auto hold = [&](int position) { return reveal >= 0 ? reveal : position; };
+    for (int i = 0; i < size; ++i) {
+        value = (value << 8) | window->GetByte(i);
+        if (i < 3)
+            continue;
+        const int start = i - 3;
+        if (value == kOldAudioId) {
+            SP_FRAME_INFO frame;
+            std::memset(&frame, 0, sizeof(frame));
+            bool follows = false;
+            if (m_headerMode < 0) {
+                SP_FRAME_INFO shortFrame, longFrame;
+                std::memset(&shortFrame, 0, sizeof(shortFrame));
+                std::memset(&longFrame, 0, sizeof(longFrame));
+                if (!BuildOldAudioFrame(window, start, 8, shortFrame) ||
+                    !BuildOldAudioFrame(window, start, 16, longFrame))
+                    return Finish(window, callback, hold(start));
+                if (AudioFollows(window, static_cast<int64_t>(start) + shortFrame.frameDataLen)) {
+                    m_headerMode = 0;
+                    frame = shortFrame;
+                    follows = true;
+                } else if (AudioFollows(window, static_cast<int64_t>(start) + longFrame.frameDataLen)) {
+                    m_headerMode = 1;
+                    frame = longFrame;
+                    follows = true;
+                } else {
+                    frame = shortFrame;
+                }
+                frame.streamType = m_headerMode == 1 ? 5 : 4;
+            } else {
+                if (!BuildOldAudioFrame(window, start, m_headerMode == 1 ? 16 : 8, frame))
+                    return Finish(window, callback, hold(start));
+                frame.streamType = m_headerMode == 1 ? 5 : 4;
+                follows = AudioFollows(window, static_cast<int64_t>(start) + frame.frameDataLen);
+            }
+            if (!follows) {
+                // Not a frame after all: step over its id only.
+                frame.frameStatus = SP_FRAME_STATUS_BORDER;
+                frame.frameDataLen = 4;
+                frame.frameBodyLen = 0;
+                frame.frameBody = frame.frameData;
+            }
+            frame.frameSeq = static_cast<int32_t>(++m_audioSeq);
+            m_waiting.push_back(Waiting{frame, start + (frame.frameBody - frame.frameData), start});
+            consumed = start + static_cast<int>(frame.frameDataLen);
+            i = consumed - 1;
+            value = 0xFFFFFFFF;
+            continue;
+        }
+        if (RevealsVideo(value)) {
+            // The audio frames met so far are read again by the format's
+            // parser; without one they are still delivered.
+            bool created = false;
+            const int rc = Dispatch(window, callback, created);
+            if (created)
+                return rc;
+            // An id whose check needs bytes not pushed yet is judged again
+            // with them, whatever the push size.
+            if (NeedsMoreBytes(window, value, start))
+                return Finish(window, callback, hold(start));
+            if (reveal < 0)
+                reveal = start;
+        }
+    }
+    if (reveal >= 0 && size - reveal <= kMaxWait)
+        return Finish(window, callback, reveal);
+    return Finish(window, callback, size - 3 > consumed ? size - 3 : consumed);
+}
+
+int CQXOldFile::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
+{
+    if (!frame)
+        return SP_OK;
+    // HB recordings are not indexed: their pictures are rebuilt from blocks
+    // that the index could not point at.
+    if (frame->streamType == 5) {
+        StopParse();
+        return SP_OK;
+    }
+    return CFileParseBase::OnFrame(frame, nullptr);
+}
+
+} // namespace StreamParser
+} // namespace Velkor

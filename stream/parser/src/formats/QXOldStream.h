@@ -1,0 +1,52 @@
+#pragma once
+// The maker's older streams under one stream type: finds out which of the
+// older formats (QXPT, NEW in its three layouts, HB) a stream uses and hands
+// every push to that parser; until video reveals the format, the stream is
+// read as audio frames with a short or a long header.
+
+#include "../FileParseBase.h"
+#include "../ParserInterfaces.h"
+#include "StreamParser/FrameInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Velkor {
+namespace StreamParser {
+
+class CQXOldStream : public IStreamAnalzyer {
+public:
+    int ParseData(CLogicData* window, IFrameCallBack* callback) override;
+    int GetType() override { return m_parser ? m_parser->GetType() : 0; }
+
+    // The older format the bytes at position show (3, 4, 192, 193 or 5),
+    // 0 when they show none yet. Counts block ids across calls.
+    int JudgeType(CLogicData* window, uint32_t value, int position);
+
+private:
+    int ParseAudio(CLogicData* window, IFrameCallBack* callback);
+    // Delivers the waiting frames before keepFrom and keeps the bytes from it.
+    int Finish(CLogicData* window, IFrameCallBack* callback, int keepFrom);
+    int Dispatch(CLogicData* window, IFrameCallBack* callback, bool& created);
+
+    struct Waiting {
+        SP_FRAME_INFO frame;
+        int64_t body;
+        int64_t start;
+    };
+    std::unique_ptr<IStreamAnalzyer> m_parser;
+    int m_headerMode = -1; // -1 undecided, 0 short, 1 long
+    uint32_t m_audioSeq = 0;
+    uint32_t m_blockIds = 0;
+    std::vector<Waiting> m_waiting;
+};
+
+class CQXOldFile : public CFileParseBase {
+public:
+    CQXOldFile() : CFileParseBase(new CQXOldStream()) {}
+    int OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext) override;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

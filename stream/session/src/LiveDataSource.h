@@ -1,0 +1,53 @@
+#pragma once
+// The live data source: one stream source shared by every session of a
+// stream id, with one transformat channel per destination packet type.
+
+#include "StreamRuv/DataSource.h"
+#include "StreamRuv/TransformatChannel.h"
+
+#include <atomic>
+#include <list>
+
+namespace Velkor {
+namespace StreamRuv {
+
+class CLiveDataSource : public CDataSource {
+public:
+    explicit CLiveDataSource(const char* id);
+    ~CLiveDataSource() override;
+
+    int init(const LiveSourceCreateProc& createProc) override;
+    int registerEventProc(const EventProc& proc) override;
+    int unRegisterEventProc(const EventProc& proc) override;
+    int start(int dstPacketType, const SendProc& proc, DudEzevorovu::CMediaStreamSender* sender) override;
+    int stop(int dstPacketType, const SendProc& proc, DudEzevorovu::CMediaStreamSender* sender) override;
+    int getTrackInfo(TrackInfo& record, int index, int packetType) override;
+    int setPacketAttr(int dst, int mediaIndex, int interleavedChannel, const TransformatCreateProc& proc,
+                      int packetSize) override;
+    int enableOneMedia(int index) override;
+    int disableOneMedia(int index) override;
+    int setMediaAdapter(MediaAdapterPtr adapter) override;
+    int destroy() override;
+    long AddRef() override;
+    long DelRef() override;
+    long GetRef() override { return m_ref.load(); }
+
+private:
+    void onStreamEvent(int event, const TransformatParameter& param);
+    void onStreamData(int mediaIndex, CMediaFrame& frame);
+
+    bool m_start_flag = false;
+    ILiveStreamSource* m_live_stream = nullptr;
+    std::map<int, CTransformatChannel*> m_channel_map;
+    Infra::CMutex m_channel_lock;
+    int m_init_status = 0;  // 0 not initialised, 1 initialising, 2 an event arrived
+    std::list<EventProc> m_pending;
+    int m_last_event = -1;
+    Infra::CRecursiveMutex m_status_lock;
+    std::atomic<long> m_ref{0};
+    std::atomic<long> m_stopref{0};
+    bool m_key_frame_seen = false;
+};
+
+} // namespace StreamRuv
+} // namespace Velkor

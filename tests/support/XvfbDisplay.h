@@ -1,0 +1,69 @@
+#pragma once
+// Starts a private Xvfb server on a free display number for the tests that
+// draw, and stops it again. Tests fail when Xvfb is not installed (the
+// installer provides it).
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace videotest {
+
+class XvfbDisplay {
+public:
+    static constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+    static bool Available() { return access(kXvfb, X_OK) == 0; }
+
+    // Xvfb chooses a free display number itself and writes it to a pipe once
+    // it accepts clients: picking a number here raced with parallel tests.
+    bool Start(const char* screen = "640x480x24")
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (m_pid < 0) {
+            close(fds[0]);
+            return false;
+        }
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        // Up to 20 s on a loaded machine.
+        while (poll(&ready, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (c != '\n' || number.empty()) {
+            Stop();
+            return false;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        return true;
+    }
+
+    void Stop()
+    {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    ~XvfbDisplay() { Stop(); }
+
+private:
+    pid_t m_pid = -1;
+};
+
+}  // namespace videotest
