@@ -39,13 +39,13 @@ void YuyvPairs(uint8_t* y, uint8_t* cb, uint8_t* cr, const uint8_t* src, int wid
 }
 
 // 4:2:0 to YUYV: chroma of column j read at cb[j * step], cr[j * step]. A
-// negative height reads the source from the bottom up.
+// negative height reads the source from the bottom up. Whole row pairs only:
+// an odd last row has no chroma row of its own in a plane of height / 2 rows.
 void PlanarToYuyv(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int step,
                   long lumaStride, long chromaStride, int width, int height, int j0)
 {
-    int rows = height;
+    const int rows = (height < 0 ? -height : height) / 2 * 2;
     if (height < 0) {
-        rows = -height;
         y += (rows - 1) * lumaStride;
         cb += (rows / 2 - 1) * chromaStride;
         cr += (rows / 2 - 1) * chromaStride;
@@ -183,10 +183,8 @@ void sw_yv12_to_yuyv_c(uint8_t* dst, int dstStride, const uint8_t* y, const uint
 void sw_yv12_to_yuyv_mmx(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
                          int lumaStride, int chromaStride, int width, int height)
 {
-    // Whole blocks of 8 pixels over row pairs.
-    const int rows = (height < 0 ? -height : height) / 2 * 2;
-    PlanarToYuyv(dst, dstStride, y, cb, cr, 1, lumaStride, chromaStride, width / 8 * 8, height < 0 ? -rows : rows,
-                 0);
+    // Whole blocks of 8 pixels.
+    PlanarToYuyv(dst, dstStride, y, cb, cr, 1, lumaStride, chromaStride, width / 8 * 8, height, 0);
 }
 
 void sw_yv12_to_yuyv_sse2(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
@@ -194,7 +192,7 @@ void sw_yv12_to_yuyv_sse2(uint8_t* dst, int dstStride, const uint8_t* y, const u
 {
     sw_yv12_to_yuyv_mmx(dst, dstStride, y, cb, cr, lumaStride, chromaStride, width, height);
     if (height > 0 && width - width / 8 * 8 >= 2)
-        PlanarToYuyv(dst, dstStride, y, cb, cr, 1, lumaStride, chromaStride, width, height / 2 * 2, width / 8 * 4);
+        PlanarToYuyv(dst, dstStride, y, cb, cr, 1, lumaStride, chromaStride, width, height, width / 8 * 4);
 }
 
 void sw_yv12_to_nv12_c(uint8_t* dstY, uint8_t* dstUv, int dstStride, const uint8_t* y, const uint8_t* cb,
@@ -205,7 +203,9 @@ void sw_yv12_to_nv12_c(uint8_t* dstY, uint8_t* dstUv, int dstStride, const uint8
         if (luma <= 0)
             return;
         std::memcpy(dstY, y, size_t(luma));
-        for (long i = 0; i < luma / 4; ++i) {
+        // The chroma planes hold (width / 2) x (height / 2) samples, fewer
+        // than a quarter of the luma for odd sizes.
+        for (long i = 0; i < long(width / 2) * (height / 2); ++i) {
             dstUv[2 * i] = cb[i];
             dstUv[2 * i + 1] = cr[i];
         }

@@ -298,6 +298,11 @@ TEST(SwColorConvert, RepackingEdgeCases)
     sw_nv12_to_yuyv_c(out, 2, luma, uv, 2, 2, 2, -4);
     EXPECT_EQ((std::vector<uint8_t>(out, out + 4)), (std::vector<uint8_t>{30, 101, 31, 201}));
     EXPECT_EQ((std::vector<uint8_t>(out + 12, out + 16)), (std::vector<uint8_t>{0, 100, 1, 200}));
+    // An odd last row has no chroma row of its own: it is left alone.
+    uint8_t odd[3 * 4];
+    std::fill(odd, odd + 12, 0xAB);
+    sw_nv12_to_yuyv_c(odd, 2, luma, uv, 2, 2, 2, 3);
+    EXPECT_EQ((std::vector<uint8_t>(odd + 4, odd + 12)), (std::vector<uint8_t>{10, 100, 11, 200, 0xAB, 0xAB, 0xAB, 0xAB}));
     // Destination aliasing the source writes nothing.
     uint8_t alias[16] = {7};
     sw_nv12_to_yuyv_c(alias, 2, alias, uv, 2, 2, 2, 2);
