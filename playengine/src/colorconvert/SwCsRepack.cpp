@@ -3,6 +3,7 @@
 // keeps the even row's chroma; 4:2:0 to 4:2:2 repeats each chroma row.
 #include "SwColorConvert.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -45,6 +46,8 @@ void PlanarToYuyv(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* 
                   long lumaStride, long chromaStride, int width, int height, int j0)
 {
     const int rows = (height < 0 ? -height : height) / 2 * 2;
+    if (rows == 0)
+        return;
     if (height < 0) {
         y += (rows - 1) * lumaStride;
         cb += (rows / 2 - 1) * chromaStride;
@@ -167,16 +170,16 @@ void sw_nv12_to_yv12_sse2(uint8_t* y, uint8_t* cb, uint8_t* cr, int dstStride, c
 void sw_nv12_to_yuyv_c(uint8_t* dst, int dstStride, const uint8_t* srcY, const uint8_t* srcUv, int lumaStride,
                        int uvStride, int width, int height)
 {
-    if (dst == srcY || dst == srcUv || height == 0 || width < 2)
-        return;
+    if (dst == srcY || dst == srcUv || std::abs(height) < 2 || width < 2)
+        return;  // no whole row pair
     PlanarToYuyv(dst, dstStride, srcY, srcUv, srcUv + 1, 2, lumaStride, uvStride, width, height, 0);
 }
 
 void sw_yv12_to_yuyv_c(uint8_t* dst, int dstStride, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
                        int lumaStride, int chromaStride, int width, int height)
 {
-    if (dst == y || dst == cb || dst == cr || height == 0 || width < 2)
-        return;
+    if (dst == y || dst == cb || dst == cr || std::abs(height) < 2 || width < 2)
+        return;  // no whole row pair
     PlanarToYuyv(dst, dstStride, y, cb, cr, 1, lumaStride, chromaStride, width, height, 0);
 }
 
