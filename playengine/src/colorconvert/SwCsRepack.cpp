@@ -15,6 +15,8 @@ namespace {
 
 void CopyRows(uint8_t* dst, long dstStride, const uint8_t* src, long srcStride, int bytes, int rows)
 {
+    if (bytes <= 0)
+        return;  // also for planes that a one-column picture does not have
     for (int r = 0; r < rows; ++r)
         std::memcpy(dst + r * dstStride, src + r * srcStride, size_t(bytes));
 }

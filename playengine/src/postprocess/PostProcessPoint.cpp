@@ -90,6 +90,8 @@ int POSTPROCESS_lumaStretch(const uint8_t* src, uint8_t* dst, int width, int hei
 void POSTPROCESS_postprocess_fast_copy(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, int rowLength,
                                        int rows)
 {
+    if (rowLength <= 0)
+        return;
     for (int r = 0; r < rows; ++r)
         std::memcpy(dst + long(r) * dstStride, src + long(r) * srcStride, size_t(rowLength));
 }
