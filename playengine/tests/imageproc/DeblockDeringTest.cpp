@@ -120,8 +120,9 @@ TEST(Dering, FiltersOnlyBlocksOfStrongContrastInsideTheirBorder)
     EXPECT_LT(strong[11 * 32 + 10], 104);  // the ripple is smoothed
     for (int r = 0; r < 32; ++r)
         for (int c = 0; c < 32; ++c)
-            if (r <= 8 || c <= 8 || r >= 25 || c >= 25)
+            if (r <= 8 || c <= 8 || r >= 25 || c >= 25) {
                 EXPECT_EQ(strong[size_t(r * 32 + c)], strongBefore[size_t(r * 32 + c)]) << r << "," << c;
+            }
 }
 
 TEST(Dering, FlagsChoosePlanes)
