@@ -48,6 +48,7 @@ public:
     void setArrayIndex(int index) { m_arrayIndex = index; }
     const UserInfo& userInfo() const { return m_options.userInfo(); }
     bool congested() const { return m_congested; }
+    uint32_t queueCapacity() const { return m_queue->capacity(); }
 
 private:
     class CLockHelper : public ILockHelper {
