@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -184,5 +185,52 @@ TEST(TransportStrategy, AStalledSessionDoesNotHoldUpAnother)
         EXPECT_GE(log.count("UI[401:0:1]K:"), 1u) << "the stalled session's queue was cut, and the engine said so";
         EXPECT_EQ(log.count("UI[402:0:1]K:"), 0u);
     }
+    CTransportStrategy::globalDeInit();
+}
+
+TEST(TransportStrategy, UdpChannelSendsTheEnginesFramesAsDatagrams)
+{
+    ASSERT_EQ(CTransportStrategy::globalInit(2, 1, 0, 5), 0);
+    auto bound = [] {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        return fd;
+    };
+    const int receiver = bound();
+    sockaddr_in a = {};
+    socklen_t len = sizeof(a);
+    ::getsockname(receiver, reinterpret_cast<sockaddr*>(&a), &len);
+    CTransportChannelIndepent* channel = CTransportChannelIndepent::create(CTransportChannelIndepent::workModeSendOnly);
+    ASSERT_EQ(channel->addDataChannel(bound(), 0, "127.0.0.1", ntohs(a.sin_port), true), 0);
+    int algorithm = 8;
+    EXPECT_EQ(channel->setStrategy(0, &algorithm), -1) << "no strategy yet";
+    auto* strategy = new CTransportStrategy;
+    ASSERT_EQ(strategy->init(Naa::SrcModeRT, Naa::HdlUniform), 0);
+    ASSERT_EQ(channel->setTransStrategyProcessor(strategy), 0);
+    EXPECT_EQ(channel->setTransStrategyProcessor(strategy), -1) << "once only";
+    EXPECT_EQ(channel->setStrategy(0, &algorithm), 0);
+
+    // A frame of three interleaved packets: three datagrams without their headers.
+    std::string frame;
+    for (char k : {'a', 'b', 'c'}) {
+        frame += std::string("$\x00\x03\xe8", 4);
+        frame += std::string(1000, k);
+    }
+    CMediaFrame media = TextFrame(frame);
+    media.setLevel(1);
+    EXPECT_EQ(channel->sendMedia(media, 0, 0), 0);
+    timeval tv = {10, 0};
+    ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    for (char k : {'a', 'b', 'c'}) {
+        char buffer[2000];
+        const ssize_t n = ::recv(receiver, buffer, sizeof(buffer), 0);
+        ASSERT_EQ(n, 1000);
+        EXPECT_EQ(std::string(buffer, 1000), std::string(1000, k));
+    }
+    channel->destroy();
+    ::close(receiver);
     CTransportStrategy::globalDeInit();
 }

@@ -85,6 +85,8 @@ public:
     int setDataChannelOption(int channelId, int option, int value);
     int removeDataChannel(int channelId);
     int setOption(const char* name, void* value, int len);
+    // Once only: the channel takes the strategy over and sends through it.
+    int setTransStrategyProcessor(CTransportStrategy* strategy);
     int setMediaCallback(MediaProc proc) override;
     int setMediaAdapter(IMediaAdapter* adapter) override;
     int setStrategy(int type, void* value) override;
