@@ -11,14 +11,6 @@ namespace {
 
 const uint32_t kFallbackBudget = 64u << 20;
 
-class CGuard {
-public:
-    explicit CGuard(Infra::CMutex& mutex) : m_mutex(mutex) { m_mutex.enter(); }
-    ~CGuard() { m_mutex.leave(); }
-
-private:
-    Infra::CMutex& m_mutex;
-};
 
 } // namespace
 
@@ -73,7 +65,7 @@ int CNAAManagerImp::join(CNAAPolicyImp* policy)
         return -1;
     }
     const UserInfo& ui = policy->userInfo();
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     auto found = m_groups.find(key(ui.ChannelId, ui.StreamType));
     if (found == m_groups.end()) {
         policy->setArrayIndex(0);
@@ -92,7 +84,7 @@ int CNAAManagerImp::leave(CNAAPolicyImp* policy)
     if (policy == nullptr)
         return -1;
     const UserInfo& ui = policy->userInfo();
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     auto found = m_groups.find(key(ui.ChannelId, ui.StreamType));
     if (found == m_groups.end())
         return -1;
@@ -113,21 +105,21 @@ int CNAAManagerImp::leave(CNAAPolicyImp* policy)
 
 int CNAAManagerImp::getBufferStrategy(BufferStrategy& strategy)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     strategy = m_strategy;
     return 0;
 }
 
 int CNAAManagerImp::getNAAConfig(NAAConfig& config)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     config = m_config;
     return 0;
 }
 
 int CNAAManagerImp::setBufferStrategy(BufferStrategy strategy)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_strategy = strategy;
     NAA_LOG(NAA_INFO, "obj:%p BufferStrategy:%d\n", static_cast<const void*>(this), static_cast<int>(strategy));
     return 0;
@@ -139,7 +131,7 @@ int CNAAManagerImp::setNAAConfig(const NAAConfig& config)
         NAA_LOG(NAA_ERROR, "%s field.\n", "checkNAAConfig(config)");
         return -1;
     }
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     NAA_LOG(NAA_INFO, "obj:%p %#x, %d, %d, %d, %d, %u\n", static_cast<const void*>(this), config.flags,
             config.maxQueueDelay, config.threshold, config.statSlot, config.resumeSlot,
             static_cast<unsigned>(config.role));
@@ -149,7 +141,7 @@ int CNAAManagerImp::setNAAConfig(const NAAConfig& config)
 
 int CNAAManagerImp::setBufferSize(uint32_t kib)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_totalBudget = kib * 1024u;
     adjustPoliciesBuffer();
     NAA_LOG(NAA_INFO, "obj:%p bufferSize:%u KB\n", static_cast<const void*>(this), kib);
@@ -165,14 +157,14 @@ int CNAAManagerImp::setLogLevel(uint32_t level)
 
 uint32_t CNAAManagerImp::groupBudget()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_groupBudget;
 }
 
 template <class Op>
 int CNAAManagerImp::forGroup(int chn, int stream, Op op)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     auto found = m_groups.find(key(chn, stream));
     if (found == m_groups.end())
         return -1;
@@ -200,7 +192,7 @@ int CNAAManagerImp::dump(int chn, int stream)
 {
     if (chn >= 0 && stream >= 0)
         return forGroup(chn, stream, [](CNAAPolicyImp* policy) { policy->dump(0); });
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     for (auto& group : m_groups)
         for (CNAAPolicyImp* policy : group.second)
             policy->dump(0);

@@ -5,6 +5,8 @@
 #include "Infra/Time.h"
 #include "NAALog.h"
 #include "NAAManagerImp.h"
+#include "EncodeAdjust/EncodeAdjust.h"
+#include "SimpleFactory.h"
 
 namespace Velkor {
 namespace NetAutoAdaptor {
@@ -18,15 +20,6 @@ bool adjustsEncoder(uint32_t flags)
     return (flags & (NAA_FLAG_ADJUST_BITRATE | NAA_FLAG_ADJUST_ENCODER)) != 0;
 }
 
-// Holds a CMutex for one scope.
-class CGuard {
-public:
-    explicit CGuard(Infra::CMutex& mutex) : m_mutex(mutex) { m_mutex.enter(); }
-    ~CGuard() { m_mutex.leave(); }
-
-private:
-    Infra::CMutex& m_mutex;
-};
 
 } // namespace
 
@@ -76,6 +69,8 @@ CNAAPolicyImp::CNAAPolicyImp(const UserInfo& user)
 CNAAPolicyImp::~CNAAPolicyImp()
 {
     CNAAManagerImp::instance()->leave(this);
+    if (m_encodeAdjust && m_config.role == 0)
+        m_encodeAdjust->restore();
 }
 
 void CNAAPolicyImp::computeThresholds()
@@ -110,12 +105,19 @@ int CNAAPolicyImp::config(const NAAConfig& config)
         NAA_LOG(NAA_ERROR, "%s field.\n", "checkNAAConfig(config)");
         return -1;
     }
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
+    if (m_encodeAdjust) {
+        m_encodeAdjust->restore();
+        m_encodeAdjust.reset();
+    }
     if (adjustsEncoder(config.flags)) {
-        // The encoder adjustment is an optional part that this build does not
-        // register, so asking for it fails as an unregistered factory does.
-        NAA_LOG(NAA_ERROR, NAA_UI_FMT "createObject<CEncodeAdjust> failed.\n", NAA_UI_ARGS(this, userInfo()));
-        return -1;
+        m_encodeAdjust.reset(createObject<CEncodeAdjust>("CEncodeAdjust", static_cast<const CSharedOptions&>(m_options)));
+        if (!m_encodeAdjust) {
+            NAA_LOG(NAA_ERROR, NAA_UI_FMT "createObject<CEncodeAdjust> failed.\n", NAA_UI_ARGS(this, userInfo()));
+            return -1;
+        }
+        if (!m_encodeAdjust->setPolicy(static_cast<int>(config.flags | NAA_FLAG_ADJUST_BITRATE)))
+            return -1;
     }
     if (config.bufferSize > 0)
         m_queue->adjustBufferSize(static_cast<uint32_t>(config.bufferSize) * 1024u);
@@ -139,7 +141,7 @@ int CNAAPolicyImp::pushFrame(FramePtr& frame)
     const uint32_t length = static_cast<uint32_t>(frame->length());
     NAA_DEBUG(0x10000, NAA_UI_FMT "push level:%d, size:%u, seq:%d\n", NAA_UI_ARGS(this, userInfo()), level, length,
               frame->getSequence());
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (m_config.flags == 0) {
         m_monitor.inbound(length);
         if (m_queue->idleSize() >= length)
@@ -235,6 +237,8 @@ void CNAAPolicyImp::adjustEncode(uint64_t pts, uint64_t delay)
               NAA_UI_ARGS(this, userInfo()), level, m_config.role, info.bandwidth, info.delay, m_dropCount,
               static_cast<unsigned>(info.method), m_resumeCount);
     m_netInfoSignal(userInfo(), info);
+    if (m_encodeAdjust && m_config.role == 0)
+        m_encodeAdjust->notifyAdjust(info);
     m_lastAction = pts;
     m_lastMethod = info.method;
 }
@@ -300,7 +304,7 @@ int CNAAPolicyImp::popFrame(FramePtr& frame)
 {
     int result;
     {
-        CGuard guard(m_mutex);
+        Infra::CGuard guard(m_mutex);
         if (!m_pushProc.empty()) {
             result = m_pushProc(frame);
             if (result < 0)
@@ -321,20 +325,20 @@ int CNAAPolicyImp::popFrame(FramePtr& frame)
 
 int CNAAPolicyImp::getFrame(FramePtr& frame)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_queue->getFrame(frame);
 }
 
 void CNAAPolicyImp::setPushProc(const PushProc& proc)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (proc.empty() || m_pushProc.empty())
         m_pushProc = proc;
 }
 
 int CNAAPolicyImp::setSyncProc(const SyncProc& proc)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (!proc.empty() && !m_syncProc.empty())
         return -1;
     m_syncProc = proc;
@@ -343,69 +347,69 @@ int CNAAPolicyImp::setSyncProc(const SyncProc& proc)
 
 unsigned CNAAPolicyImp::frameSize(int level)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_queue->busyCount(level);
 }
 
 unsigned CNAAPolicyImp::dataLength(int level)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_queue->busySize(level);
 }
 
 uint64_t CNAAPolicyImp::frameDelay()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_queue->delay(Infra::CTime::getCurrentMilliSecond());
 }
 
 void CNAAPolicyImp::reset()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_queue->reset();
     m_monitor.reset();
 }
 
 void CNAAPolicyImp::setUserData(const void* data)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_userData = data;
 }
 
 void CNAAPolicyImp::setShieldLevel(int level)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_queue->setShieldLevel(level);
 }
 
 void CNAAPolicyImp::getIOBitrate(int& in, int& out)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     in = static_cast<int>(m_inRate);
     out = static_cast<int>(m_outRate);
 }
 
 void CNAAPolicyImp::getConfig(NAAConfig& config)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     config = m_config;
 }
 
 unsigned CNAAPolicyImp::getFps()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_fps;
 }
 
 int CNAAPolicyImp::setAlgorithm(Algorithm alg, int state, void* arg, int argLen)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return m_options.setAlgorithm(alg, state, arg, argLen) ? 0 : -1;
 }
 
 int CNAAPolicyImp::setBufferStrategy(BufferStrategy strategy)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_strategy = strategy;
     chooseDropMethod();
     return 0;
@@ -417,13 +421,13 @@ int CNAAPolicyImp::setNetInfoProc(const NetInfoProc& proc, bool attach)
         NAA_LOG(NAA_ERROR, "%s field.\n", "!proc.empty()");
         return -1;
     }
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     return attach ? m_netInfoSignal.attach(proc, decltype(m_netInfoSignal)::any) : m_netInfoSignal.detach(proc, false);
 }
 
 int CNAAPolicyImp::adjustBufferSize(uint32_t bytes)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (m_config.bufferSize > 0)
         return 0;
     m_queue->adjustBufferSize(bytes);
@@ -432,7 +436,7 @@ int CNAAPolicyImp::adjustBufferSize(uint32_t bytes)
 
 void CNAAPolicyImp::dump(int)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     const UserInfo& ui = userInfo();
     NAA_LOG(NAA_INFO, NAA_UI_FMT "%d:%d:%d:%d:%d:%d\n", NAA_UI_ARGS(this, ui), static_cast<int>(m_config.flags),
             m_config.maxQueueDelay, m_config.threshold, m_config.statSlot, m_config.resumeSlot, m_config.role);

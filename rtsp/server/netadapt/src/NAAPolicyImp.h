@@ -9,8 +9,11 @@
 #include "NetAutoAdaptor/INAAPolicy.h"
 #include "NetAutoAdaptor/SharedOptions.h"
 
+
 namespace Velkor {
 namespace NetAutoAdaptor {
+
+class CEncodeAdjust;
 
 class CNAAPolicyImp : public INAAPolicy {
 public:
@@ -85,6 +88,7 @@ private:
     const void* m_userData = nullptr;
     NAAConfig m_config;
     std::unique_ptr<CFrameQueue> m_queue;
+    std::unique_ptr<CEncodeAdjust> m_encodeAdjust;
     BufferStrategy m_strategy = BUFFER_STRATEGY_DEFAULT;
     DropKind m_dropKind = DROP_DEFAULT;
     uint32_t m_inRate = 0;

@@ -6,16 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "NetAutoAdaptor/NAAVideoEnc.h"
 #include "NetAutoAdaptor/SharedOptions.h"
 
 namespace Velkor {
 namespace NetAutoAdaptor {
-
-// One encoder format point.
-struct EncodeArgs {
-    uint32_t BitRate;
-    uint32_t FPS;
-};
 
 // Step results: a new value was written, no change needed, limit reached.
 enum { ADJUST_CHANGED = 0, ADJUST_NO_CHANGE = 1, ADJUST_AT_LIMIT = 2 };

@@ -52,20 +52,12 @@ CAssistanceImp::~CAssistanceImp()
 
 namespace {
 
-class CGuard {
-public:
-    explicit CGuard(Infra::CMutex& mutex) : m_mutex(mutex) { m_mutex.enter(); }
-    ~CGuard() { m_mutex.leave(); }
-
-private:
-    Infra::CMutex& m_mutex;
-};
 
 } // namespace
 
 int CAssistanceImp::create(int threadNum)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (m_created)
         return 0;
     const int cpus = std::max(getCPUNum(), 1);
@@ -81,7 +73,7 @@ int CAssistanceImp::create(int threadNum)
 
 int CAssistanceImp::destroy()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (!m_created)
         return 0;
     m_created = false;
@@ -94,7 +86,7 @@ int CAssistanceImp::destroy()
 
 int CAssistanceImp::setSlot(int slot, bool force)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_option.slot = force ? slot : std::min(std::max(slot, 1), 40);
     for (auto& thread : m_threads)
         thread->setPeriod(int64_t(m_option.slot) * 1000);
@@ -103,7 +95,7 @@ int CAssistanceImp::setSlot(int slot, bool force)
 
 int CAssistanceImp::setThread(int priority, int policy)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     m_option.priority = priority;
     m_option.policy = policy;
     return 0;
@@ -111,14 +103,14 @@ int CAssistanceImp::setThread(int priority, int policy)
 
 void CAssistanceImp::getOption(AssistanceOption& option)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     option = m_option;
 }
 
 int CAssistanceImp::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel, const ConsumeProc& consume,
                                const DumpProc& dump)
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (!m_created || m_threads.empty()) {
         std::fputs("Please initialize Assistance first\n", stderr);
         return -1;
@@ -130,7 +122,7 @@ int CAssistanceImp::addChannel(const Memory::TSharedPtr<CStreamChannel>& channel
 
 int CAssistanceImp::amountChannel()
 {
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     if (!m_created)
         return -1;
     int count = 0;
@@ -143,7 +135,7 @@ void CAssistanceImp::dump()
 {
     const void* self = this;
     const int channels = amountChannel();
-    CGuard guard(m_mutex);
+    Infra::CGuard guard(m_mutex);
     NAA_LOG(NAA_INFO, "obj:%p ------------------------------------------------\n", self);
     NAA_LOG(NAA_INFO, "obj:%p -      naastat global config information       -\n", self);
     NAA_LOG(NAA_INFO, "obj:%p ------------------------------------------------\n", self);
