@@ -1,6 +1,7 @@
 #include "StreamApp/FrameInfoParser.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/SdpParser.h"
@@ -34,6 +35,25 @@ int fixedSkip(unsigned char type)
     case 0x88: case 0x8A: case 0x91: case 0x92: case 0x93: case 0x95: case 0x9A: case 0x9B: return 8;
     default: return 0;
     }
+}
+
+// Where a parameter set of one unit type is kept.
+struct UnitSlot {
+    int type;
+    const unsigned char** unit;
+    int* length;
+};
+
+// Keeps the unit that ends here in the slot of its type, if it has one.
+void keepUnit(const unsigned char* unit, const unsigned char* end, int type, std::initializer_list<UnitSlot> slots)
+{
+    if (unit == nullptr)
+        return;
+    for (const UnitSlot& slot : slots)
+        if (slot.type == type) {
+            *slot.unit = unit;
+            *slot.length = static_cast<int>(end - unit);
+        }
 }
 
 } // namespace
@@ -237,21 +257,12 @@ int CFrameInfoParser::getH264Specific(const unsigned char* buf, int len, H264Key
             const bool code = i < len - 4 && startCode3(buf + i);
             if (!code && i != len)
                 continue;
-            if (open != nullptr) {
-                const int length = static_cast<int>(buf + i - open);
-                if (openType == 7) {
-                    key.sps = open;
-                    key.spsLen = length;
-                    svc = false;
-                } else if (openType == 15 && svc) {
-                    key.sps = open;
-                    key.spsLen = length;
-                } else if (openType == 8) {
-                    key.pps = open;
-                    key.ppsLen = length;
-                }
-                open = nullptr;
-            }
+            if (open != nullptr && openType == 7)
+                svc = false;
+            // A subset SPS stands for the SPS of a scalable stream.
+            keepUnit(open, buf + i, openType == 15 && svc ? 7 : openType,
+                     {{7, &key.sps, &key.spsLen}, {8, &key.pps, &key.ppsLen}});
+            open = nullptr;
             if (code) {
                 open = buf + i + 3;
                 openType = buf[i + 3] & 0x1F;
@@ -283,20 +294,9 @@ int CFrameInfoParser::getH265Specific(const unsigned char* frame, int len, H265K
             const bool zeros = !opens && i < len - 3 && frame[i] == 0 && frame[i + 1] == 0 && frame[i + 2] == 0;
             if (!opens && !zeros)
                 continue;
-            if (open != nullptr) {
-                const int length = static_cast<int>(frame + i - open);
-                if (openType == 32) {
-                    key.vps = open;
-                    key.vpsLen = length;
-                } else if (openType == 33) {
-                    key.sps = open;
-                    key.spsLen = length;
-                } else if (openType == 34) {
-                    key.pps = open;
-                    key.ppsLen = length;
-                }
-                open = nullptr;
-            }
+            keepUnit(open, frame + i, openType,
+                     {{32, &key.vps, &key.vpsLen}, {33, &key.sps, &key.spsLen}, {34, &key.pps, &key.ppsLen}});
+            open = nullptr;
             if (opens) {
                 open = frame + i + 3;
                 openType = (frame[i + 3] >> 1) & 0x3F;
@@ -351,17 +351,8 @@ int CFrameInfoParser::GetSVACSpecific(const unsigned char* buf, int len, H264Key
                           buf[i + 3] == 1;
         if (!code && i != len)
             continue;
-        if (open != nullptr) {
-            const int length = static_cast<int>(buf + i - open);
-            if (openType == 7) {
-                key.sps = open;
-                key.spsLen = length;
-            } else if (openType == 8) {
-                key.pps = open;
-                key.ppsLen = length;
-            }
-            open = nullptr;
-        }
+        keepUnit(open, buf + i, openType, {{7, &key.sps, &key.spsLen}, {8, &key.pps, &key.ppsLen}});
+        open = nullptr;
         if (code) {
             open = buf + i + 4;
             openType = (buf[i + 4] >> 2) & 0x0F;
