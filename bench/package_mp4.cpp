@@ -6,6 +6,8 @@
 #include "StreamPackage/StreamPackageApi.h"
 #include "StreamParser/StreamParserApi.h"
 
+#include "ResourceUsage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -91,20 +92,6 @@ struct MemoryFile {
         std::memcpy(file.data() + out->llOffset, out->pData, out->nDataLen);
     }
 };
-
-double CpuSeconds(int who)
-{
-    rusage usage;
-    getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKiB(int who)
-{
-    rusage usage;
-    getrusage(who, &usage);
-    return usage.ru_maxrss;
-}
 
 void BM_OurMp4Writer(benchmark::State& state)
 {

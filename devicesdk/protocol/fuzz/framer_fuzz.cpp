@@ -3,10 +3,8 @@
 // and the login reply reader on every framed packet.
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
+#include "FeedLink.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrlogin.h"
 
@@ -32,15 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTcpSocket link(engine);
     link.SetCallBack(nullptr, nullptr, &readReply, nullptr, nullptr);
     link.m_nJsonAckId = 9;
-    // The first byte picks the piece size, so fuzzing reaches split packets.
-    const size_t piece = size ? 1 + data[0] * 64u : 1;
-    std::vector<unsigned char> buffer(CTcpSocket::kTransportBufferSize);
-    int held = 0;
-    for (size_t at = size ? 1 : 0; at < size; at += piece) {
-        const size_t n = std::min(piece, size - at);
-        if (static_cast<size_t>(held) + n > buffer.size()) held = 0;
-        std::memcpy(buffer.data() + held, data + at, n);
-        held = link.onData(engine, -1, buffer.data(), held + static_cast<int>(n));
-    }
+    feedLink(link, engine, data, size);
     return 0;
 }

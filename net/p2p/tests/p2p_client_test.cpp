@@ -38,37 +38,27 @@ ServerInfo serverAt(int port) {
     return server;
 }
 
-// The fakes check every signature as the real servers would.
-FakeSignallingServer::Answer checked(const HTTP_REC& request, FakeSignallingServer::Answer answer) {
-    HTTP_WSSE wsse = request.wsse;
-    std::strcpy(wsse.realm, kWsseRealm);
-    char key[] = "key";
-    if (!request.wssePresent || wsse_do_auth(&wsse, key, 300) != 0)
-        answer.status = 401;
-    return answer;
-}
-
 }  // namespace
 
 TEST(P2PClient, AsksServerAndDeviceServerAndFetchesDeviceInfo) {
     FakeSignallingServer p2pServer, deviceServer;
     const int devicePort = deviceServer.port();
-    p2pServer.route("/probe/p2psrv", [](const HTTP_REC& r) { return checked(r, {}); });
+    p2pServer.route("/probe/p2psrv", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
     p2pServer.route("/online/p2psrv/DEV1", [devicePort](const HTTP_REC& r) {
         FakeSignallingServer::Answer a;
         a.body["US"] = ":" + std::to_string(devicePort);  // empty host: the P2P server's own
-        return checked(r, a);
+        return FakeSignallingServer::checked(r, a);
     });
     p2pServer.route("/online/p2psrv/NOCOLON", [](const HTTP_REC& r) {
         FakeSignallingServer::Answer a;
         a.body["US"] = "nowhere";
-        return checked(r, a);
+        return FakeSignallingServer::checked(r, a);
     });
-    deviceServer.route("/probe/device/DEV1", [](const HTTP_REC& r) { return checked(r, {}); });
+    deviceServer.route("/probe/device/DEV1", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
     deviceServer.route("/info/device/DEV1", [](const HTTP_REC& r) {
         FakeSignallingServer::Answer a;
         a.body[""] = "{\"model\":\"cam\"}";
-        return checked(r, a);
+        return FakeSignallingServer::checked(r, a);
     });
 
     Listener listener;

@@ -8,14 +8,10 @@
 
 #include "Logger.h"
 #include "Utils/Md5.h"
+#include "Utils/StreamKeyCheck.h"
 #include "play/PlayGraph.h"
 
 namespace qxplay {
-
-namespace {
-// Tag that the producer of protected streams appends to the key digest.
-const unsigned char kKeyCheckTag[4] = {'Q', 'X', 'K', 'C'};
-}  // namespace
 
 int CPlayGraph::WaterMarkCheck(__SF_FRAME_INFO* frame)
 {
@@ -30,7 +26,7 @@ unsigned int CPlayGraph::GetCRC32(const unsigned char* data, unsigned int len)
 
 bool CPlayGraph::CheckSecurityKey(__SF_FRAME_INFO* frame)
 {
-    std::memcpy(m_szKeyCheck + 32, kKeyCheckTag, 4);
+    std::memcpy(m_szKeyCheck + 32, Velkor::Utils::kStreamKeyCheckTag, 4);
     m_szKeyCheck[36] = static_cast<char>(frame->byKeyCheckSalt[0]);
     m_szKeyCheck[37] = static_cast<char>(frame->byKeyCheckSalt[1]);
     return GetCRC32(reinterpret_cast<const unsigned char*>(m_szKeyCheck), 38) == frame->nKeyCheckCRC;

@@ -1,10 +1,14 @@
 // Rules of the play road's stages: the frame-byte ring pool, the sequence
 // checker, the A/V clock, the play timer's slots, AES and the key check.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -340,6 +344,22 @@ TEST(FrameProtection, KeyLengthsAndWholeBlockDecryption)
 
     frame.nKeyCheckCRC = 0x12345678;  // a check value that does not match the key
     EXPECT_EQ(graph.ProcessAes(&frame), -2);
+
+    // The producers' check: CRC-32 of the key's upper-case MD5, "QXAV" and the
+    // frame's two salt bytes (the converter checks the same text).
+    unsigned char digest[16];
+    EVP_Digest(key, 16, digest, nullptr, EVP_md5(), nullptr);
+    std::string text;
+    char hex[3];
+    for (unsigned char d : digest) text += (std::snprintf(hex, sizeof hex, "%02X", d), hex);
+    text += "QXAV";
+    text += '\x5A';
+    text += '\xC3';
+    frame.byKeyCheckSalt[0] = 0x5A;
+    frame.byKeyCheckSalt[1] = 0xC3;
+    frame.nKeyCheckCRC = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data()), 38));
+    body = expected;
+    EXPECT_EQ(graph.ProcessAes(&frame), 1);
 }
 
 struct ThrowCase {

@@ -34,6 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(&header, 0, sizeof(header));
     header.dwSize = sizeof(header);
     SG_CreateHeader(handle, &header);
+    if (size >= 6) {
+        // RTP handles: packet limit, custom prefix, header extension and delivery from the input.
+        static const unsigned char filler[16] = {0x24, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        SGRtpPackageParam rtp;
+        std::memset(&rtp, 0, sizeof(rtp));
+        rtp.nMaxPacketLength = (data[1] | data[2] << 8) % 3000;
+        rtp.pCustomData = const_cast<unsigned char*>(filler);
+        rtp.cCustomLen = static_cast<int8_t>(data[3] % 8);
+        rtp.pExtensionData = const_cast<unsigned char*>(filler);
+        rtp.nExtensionLen = data[4] % 16;
+        rtp.nOutputAllFlag = data[5] & 1;
+        rtp.nAudioSample = 8000;
+        SG_SetParam(handle, 0, &rtp, sizeof(rtp));
+    }
     size_t at = 1;
     // Each frame: a field record (frame fields taken from the input) then a payload.
     const size_t fieldBytes = 84;

@@ -126,8 +126,7 @@ int CBox_stbl::InputData(unsigned kind, void* info)
     BoxSampleInfo* sample = static_cast<BoxSampleInfo*>(info);
     m_stsd->InputData(kind, info);
     m_stts->InputData(kind, info);
-    const uint32_t sub = sample->nSubType;
-    if (m_kind == TRACK_VIDEO && (sub == 0 || sub == 18 || sub == 20))
+    if (m_kind == TRACK_VIDEO && IsSyncSubType(sample->nSubType))
         m_stss->Add(m_sampleNumber);
     m_stsz->Add(sample->nDataLen);
     m_offsets->InputOffset(sample->llPosition, nullptr);

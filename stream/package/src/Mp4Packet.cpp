@@ -21,11 +21,6 @@ int VariantOf(unsigned int type)
     }
 }
 
-bool IsKey(uint32_t subType)
-{
-    return subType == 0 || subType == 18 || subType == 20;
-}
-
 // Durations pass through signed 32-bit fields: a track never grows past them.
 const uint64_t kMaxDuration = 0x7FFFFFFF;
 
@@ -138,7 +133,7 @@ int CMp4Packet::InputVideo(const SGFrameInfo& frame)
     if (!avc && frame.nDataLen > room)
         return SG_ERR_REFUSED;
     if (!m_videoStarted) {
-        if (!IsKey(frame.nFrameSubType))
+        if (!IsSyncSubType(frame.nFrameSubType))
             return SG_OK;
         BoxVideoInfo info = {frame.pData, frame.nDataLen, frame.nWidth, frame.nHeight,
                              frame.nFrameRate ? frame.nFrameRate : 25, encode};

@@ -2,10 +2,13 @@
 
 #include "KavPacket.h"
 #include "Mp4Packet.h"
+#include "PsPacket.h"
+#include "RtpPacket.h"
 
 #include "Infra/PrintLog.h"
 #include "Infra/Thread.h"
 
+#include <cstring>
 #include <new>
 
 using namespace Velkor::StreamPackage;
@@ -19,6 +22,12 @@ CPackage* AsPackage(void* handle)
 
 const unsigned int kRtpType = 9;
 
+CRtpPacket* AsRtp(void* handle)
+{
+    CPackage* package = AsPackage(handle);
+    return package->GetType() == kRtpType ? static_cast<CRtpPacket*>(package) : nullptr;
+}
+
 } // namespace
 
 extern "C" {
@@ -30,6 +39,10 @@ void* SG_CreateHandle(unsigned int type, SGCreateParam* param)
         return static_cast<CPackage*>(new (std::nothrow) CMp4Packet(type, param));
     case 3:
         return static_cast<CPackage*>(new (std::nothrow) CKavPacket(type, param));
+    case 9:
+        return static_cast<CPackage*>(new (std::nothrow) CRtpPacket(type, param));
+    case 11: case 17: case 18:
+        return static_cast<CPackage*>(new (std::nothrow) CPsPacket(type, param));
     default:
         return nullptr;
     }
@@ -92,11 +105,22 @@ int SG_SetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int s
         return SG_ERR_HANDLE;
     if (!param)
         return SG_ERR_REFUSED;
-    if (kind != 0 || AsPackage(handle)->GetType() != kRtpType)
+    CRtpPacket* rtp = AsRtp(handle);
+    if (kind != 0 || !rtp)
         return SG_OK;
     if (size < sizeof(SGRtpPackageParam))
         return SG_ERR_REFUSED;
-    return SG_ERR_REFUSED; // no RTP packer is built yet
+    rtp->SetMaxPacketLength(param->nMaxPacketLength);
+    rtp->SetNextSequenceNumber(param->wSequenceNumber);
+    rtp->SetTimestampBase(param->nTimestamp);
+    rtp->SetSsrc(param->nSsrc);
+    rtp->SetAudioSample(param->nAudioSample);
+    rtp->SetPayloadTypeEx(param->nPayloadType);
+    rtp->SetParam(param->pExtensionData, static_cast<int>(param->nExtensionLen));
+    if (param->pCustomData)
+        rtp->AppendHeader(param->pCustomData, param->cCustomLen);
+    rtp->SetOutputAll(param->nOutputAllFlag);
+    return SG_OK;
 }
 
 int SG_GetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int* size)
@@ -105,11 +129,32 @@ int SG_GetParam(void* handle, int kind, SGRtpPackageParam* param, unsigned int* 
         return SG_ERR_HANDLE;
     if (!param || !size)
         return SG_ERR_REFUSED;
-    if (kind != 0 || AsPackage(handle)->GetType() != kRtpType) {
+    CRtpPacket* rtp = AsRtp(handle);
+    if (kind != 0 || !rtp) {
         *size = 0;
         return SG_OK;
     }
-    return SG_ERR_REFUSED; // no RTP packer is built yet
+    if (*size < sizeof(SGRtpPackageParam))
+        return SG_ERR_REFUSED;
+    std::memset(param, 0, sizeof(*param));
+    param->dwSize = sizeof(SGRtpPackageParam);
+    param->nMaxPacketLength = rtp->GetMaxPacketLength();
+    param->wSequenceNumber = rtp->GetLastSequenceNumber();
+    param->nTimestamp = rtp->GetTimestampBase();
+    param->nSsrc = rtp->GetSsrc();
+    param->nAudioSample = rtp->GetAudioSample();
+    param->nPayloadType = rtp->GetPayloadTypeEx();
+    param->nOutputAllFlag = rtp->GetOutputAll();
+    void* data = nullptr;
+    int length = 0;
+    rtp->GetParam(data, length);
+    param->pExtensionData = static_cast<unsigned char*>(data);
+    param->nExtensionLen = static_cast<uint32_t>(length);
+    rtp->GetHeader(data, length);
+    param->pCustomData = static_cast<unsigned char*>(data);
+    param->cCustomLen = static_cast<int8_t>(length);
+    *size = sizeof(SGRtpPackageParam);
+    return SG_OK;
 }
 
 } // extern "C"

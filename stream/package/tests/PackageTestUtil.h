@@ -3,6 +3,8 @@
 
 #include "StreamPackage/StreamPackageApi.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <vector>
 
@@ -44,6 +46,45 @@ struct Collector {
         return all;
     }
 };
+
+// A handle of one streaming packer type (everything in append mode) whose
+// chunks are collected.
+struct StreamWriter {
+    Collector sink;
+    void* handle;
+
+    explicit StreamWriter(unsigned type)
+    {
+        SGCreateParam param = sink.Param();
+        handle = SG_CreateHandle(type, &param);
+        EXPECT_NE(handle, nullptr);
+    }
+    ~StreamWriter() { SG_DestroyHandle(handle); }
+    StreamWriter(const StreamWriter&) = delete;
+    StreamWriter& operator=(const StreamWriter&) = delete;
+
+    // The bytes the frame produced, in order (empty when none).
+    Bytes Put(SGFrameInfo frame, int expected = 0)
+    {
+        const size_t before = sink.chunks.size();
+        EXPECT_EQ(SG_InputFrame(handle, &frame), expected);
+        Bytes out;
+        for (size_t i = before; i < sink.chunks.size(); ++i) {
+            EXPECT_EQ(sink.chunks[i].seekMode, 1u);
+            out.insert(out.end(), sink.chunks[i].data.begin(), sink.chunks[i].data.end());
+        }
+        return out;
+    }
+};
+
+// Bytes start + i % 200: no zero byte for a start of 1 to 56, so no start code.
+inline Bytes Filler(size_t n, unsigned char start = 0x10)
+{
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<unsigned char>(start + i % 200);
+    return b;
+}
 
 inline SGFrameInfo Frame(uint32_t type, uint32_t subType, uint32_t encodeType, Bytes& payload)
 {

@@ -1,7 +1,7 @@
 // MP4 family: files written from ffmpeg-made streams, checked by ffprobe,
 // ffmpeg's framemd5 and AtomicParsley; index and reserve cases on small inputs.
 
-#include "Mp4Fixture.h"
+#include "WriterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,9 @@ using namespace PackageTest;
 
 namespace {
 
-const char kH264Aac25[] =
-    "-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i sine=r=48000 -t 20 -c:v libx264 -g 50 -bf 0 "
-    "-c:a aac -pes_payload_size 0 -f mpegts";
 const char kMpeg4Mp2At30[] =
     "-f lavfi -i testsrc2=size=640x360:rate=30 -f lavfi -i sine=r=48000 -t 20 -c:v mpeg4 -g 60 -bf 0 "
     "-c:a mp2 -pes_payload_size 0 -f mpegts";
-
-const Source& H264Aac()
-{
-    static const Source source = LoadSource("package_h264_aac_25.ts", kH264Aac25, 25);
-    return source;
-}
 
 const Source& Mpeg4Mp2()
 {
@@ -119,16 +110,40 @@ INSTANTIATE_TEST_SUITE_P(Types, Mp4Variants,
                                            VariantCase{15, "mov64", "qt  ", true, false}),
                          [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
-TEST(Mp4Packet, Mpeg4AndMp2At30Frames)
+namespace {
+
+// Motion JPEG pictures (sub-type 8 from the parser) go in a "jpeg" sample entry.
+const Source& MotionJpegMp2()
 {
-    const Source& source = Mpeg4Mp2();
+    static const Source source = LoadSource("package_mjpeg_mp2_25.avi",
+                                            "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 20 "
+                                            "-c:v mjpeg -q:v 8 -c:a mp2 -f avi",
+                                            25, 14);
+    return source;
+}
+
+struct SourceCase {
+    const char* name;
+    const Source& (*source)();
+    const char* videoCodec;
+    long videoFrames;
+};
+
+class Mp4Sources : public ::testing::TestWithParam<SourceCase> {};
+
+} // namespace
+
+TEST_P(Mp4Sources, WithMp2PlaysLikeTheSource)
+{
+    const SourceCase& c = GetParam();
+    const Source& source = c.source();
     ASSERT_FALSE(source.frames.empty()) << "ffmpeg or the parser gave no fixture";
     const WriteResult written = WriteMp4(0, source, 0);
-    const std::string path = SaveTemp("out_mpeg4_mp2.mp4", written.file.bytes);
+    const std::string path = SaveTemp(std::string("out_") + c.name + ".mp4", written.file.bytes);
     const std::vector<ProbeStream> streams = ProbeStreams(path);
     ASSERT_EQ(streams.size(), 2u);
-    EXPECT_EQ(streams[0].codec, "mpeg4");
-    EXPECT_EQ(streams[0].frames, 600);
+    EXPECT_EQ(streams[0].codec, c.videoCodec);
+    EXPECT_EQ(streams[0].frames, c.videoFrames);
     EXPECT_NEAR(streams[0].duration, 20.0, 0.0005);
     EXPECT_EQ(streams[1].codec, "mp3"); // object type 0x69: ffmpeg's MPEG audio decoder takes every layer
     EXPECT_EQ(streams[1].frames, AudioFrames(source));
@@ -136,6 +151,11 @@ TEST(Mp4Packet, Mpeg4AndMp2At30Frames)
     EXPECT_EQ(RunCommand("ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1", &status), "");
     EXPECT_EQ(VideoFrameMd5(path), VideoFrameMd5(source.path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Codecs, Mp4Sources,
+                         ::testing::Values(SourceCase{"mpeg4_mp2_30", &Mpeg4Mp2, "mpeg4", 600},
+                                           SourceCase{"mjpeg_mp2_25", &MotionJpegMp2, "mjpeg", 500}),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
 TEST(Mp4Packet, CutNoSeekFileCompletedWithBackup)
 {

@@ -46,6 +46,7 @@ FakeDevice::FakeDevice()
 
 FakeDevice::~FakeDevice()
 {
+    for (int extra : m_extra) close(extra);
     dropClient();
     stopListening();
 }
@@ -141,4 +142,39 @@ std::string devsdktest::makePacket(unsigned char command, const std::string& ext
     const uint32_t length = static_cast<uint32_t>(extension.size());
     for (int i = 0; i < 4; ++i) packet[static_cast<size_t>(4 + i)] = static_cast<char>(length >> (8 * i));
     return packet + extension;
+}
+
+void devsdktest::FakeDevice::setReceiveBuffer(int bytes)
+{
+    setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
+std::vector<std::string> devsdktest::FakeDevice::readPackets(size_t count, int timeoutMs)
+{
+    std::vector<std::string> packets;
+    while (packets.size() < count) {
+        std::string packet = readPacket(timeoutMs);
+        if (packet.empty()) break;
+        packets.push_back(std::move(packet));
+    }
+    return packets;
+}
+
+int devsdktest::FakeDevice::acceptExtra(int timeoutMs)
+{
+    pollfd entry{m_listener, POLLIN, 0};
+    if (m_listener == -1 || poll(&entry, 1, timeoutMs) != 1) return -1;
+    const int client = accept(m_listener, nullptr, nullptr);
+    if (client == -1) return -1;
+    m_extra.push_back(client);
+    return static_cast<int>(m_extra.size()) - 1;
+}
+
+std::string devsdktest::FakeDevice::readPacketOn(int extra, int timeoutMs)
+{
+    // Reads through the same packet reader with the extra link in front.
+    std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
+    std::string packet = readPacket(timeoutMs);
+    std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
+    return packet;
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace devsdktest {
 
@@ -32,6 +33,16 @@ public:
     // Listens again on the same port.
     bool listenAgain();
     bool hasClient() const { return m_client != -1; }
+    // Shrinks the receive buffer of links accepted from now on, so that a
+    // device that does not read soon backs the sender up.
+    void setReceiveBuffer(int bytes);
+    // Accepts a further link (a sub-connection) next to the first one: its
+    // index for readPacketOn, or -1.
+    int acceptExtra(int timeoutMs = 10000);
+    std::string readPacketOn(int extra, int timeoutMs = 10000);
+    size_t extraCount() const { return m_extra.size(); }
+    // Packets of the private protocol until `count` came or the time ran out.
+    std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
     // A loopback port that refuses connections.
     static int refusingPort();
@@ -40,6 +51,7 @@ private:
     bool listenOn(int port);
     int m_listener = -1;
     int m_client = -1;
+    std::vector<int> m_extra;
     int m_port = 0;
 };
 

@@ -26,6 +26,10 @@ struct afk_dvrdevice_info {
     int nKeepAliveSeconds;
     int nAbilityBit;
     unsigned char reserved3[4];
+    // Counts other modules fill in (information code 70).
+    int nExtraCount1;
+    int nExtraCount2;
+    int bAlarmCountsKnown;
 };
 
 struct authorization_info {

@@ -14,6 +14,7 @@
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrlogin.h"
+#include "LoginCredentials.h"
 
 namespace {
 
@@ -31,20 +32,6 @@ std::string loginKey()
 {
     std::lock_guard<std::mutex> lock(g_settingsLock);
     return g_loginKey;
-}
-
-// The first 8 bytes of the credential's cipher text, as the header carries it.
-void hideCredential(const char* text, char (&out)[9])
-{
-    char plain[kMaxCredential + 1] = {};
-    std::strncpy(plain, text, kMaxCredential);
-    const int length = static_cast<int>(std::strlen(plain));
-    char cipher[kMaxCredential + 9] = {};
-    const std::string key = loginKey();
-    if (length > 0) DesEncrypt(cipher, plain, length, key.data(), static_cast<int>(key.size()), nullptr);
-    std::memcpy(out, cipher, 8);
-    out[8] = '\0';
-    std::memset(plain, 0, sizeof plain);
 }
 
 struct Exchange {
@@ -87,16 +74,6 @@ struct Exchange {
     }
 };
 
-std::string digestOf(const std::string& text, bool lowerCase)
-{
-    char hex[33] = {};
-    if (lowerCase)
-        md5_hexstr_Low(text.data(), text.size(), hex);
-    else
-        md5_hexstr(text.data(), text.size(), hex);
-    return hex;
-}
-
 // Checks the arguments and starts the result record: the random value is now.
 bool startLogin(CTcpSocket* socket, afk_parse_logpacket_info* info, const char* user, const char* password,
                 int* error)
@@ -112,6 +89,31 @@ bool startLogin(CTcpSocket* socket, afk_parse_logpacket_info* info, const char* 
 }
 
 } // namespace
+
+int hideCredential(const char* text, char (&out)[9])
+{
+    char plain[kMaxCredential + 1] = {};
+    std::strncpy(plain, text, kMaxCredential);
+    const int length = static_cast<int>(std::strlen(plain));
+    char cipher[kMaxCredential + 9] = {};
+    const std::string key = loginKey();
+    if (length > 0) DesEncrypt(cipher, plain, length, key.data(), static_cast<int>(key.size()), nullptr);
+    std::memcpy(out, cipher, 8);
+    out[8] = '\0';
+    std::memset(plain, 0, sizeof plain);
+    return length > 0 ? 8 : 0;
+}
+
+std::string digestOf(const std::string& text, bool lowerCase)
+{
+    char hex[33] = {};
+    if (lowerCase)
+        md5_hexstr_Low(text.data(), text.size(), hex);
+    else
+        md5_hexstr(text.data(), text.size(), hex);
+    return hex;
+}
+
 
 void SetDvrLoginKey(const char* key)
 {
@@ -142,10 +144,11 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
     {
         char hiddenUser[9];
         char hiddenPassword[9];
-        hideCredential(user, hiddenUser);
-        hideCredential(password, hiddenPassword);
+        // Cipher bytes may be 0: the lengths are given, not measured.
+        const int userLength = hideCredential(user, hiddenUser);
+        const int passwordLength = hideCredential(password, hiddenPassword);
         build_login_packet(exchange.packet, hiddenUser, hiddenPassword, mode, extra, &extLen, info->nRandom, byte29,
-                           byte24, 0, 1, -1, -1);
+                           byte24, 0, 1, userLength, passwordLength);
     }
     if (!exchange.run(true, extLen)) {
         *error = kLoginNoReply;
@@ -234,4 +237,9 @@ int sendlogpacket_cloud(CTcpSocket* socket, const char* user, const char* passwo
         return 0;
     }
     return exchange.finish(info, error);
+}
+
+bool DvrPlainLoginFallbackAllowed()
+{
+    return g_plainFallback.load();
 }

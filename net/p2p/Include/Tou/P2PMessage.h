@@ -67,6 +67,12 @@ void ParseKVM(char* body, BodyMap& map);
 void parseXmlValue(char* openNameStart, char* openNameEnd, char* closeNameStart, char* closeNameEnd, char* textStart,
                    char* textEnd, BodyMap& map);
 int phttp_print(const char* prefix, HTTP_REC* rec);
+// A signed GET-kind request for `path` with the server's user and password.
+HttpReqPars SignedGet(const ServerInfo& server, const std::string& path);
+// A request record written as text for `server`: the path is "/device/" +
+// id + "/" + operation with a device id, the operation alone without; a
+// CSeq of 0 is drawn and written back. The text's length, or -1.
+int WriteRequest(const ServerInfo& server, Request& request, bool authenticate, int timeOffset, char* text, int size);
 
 }  // namespace Tou
 }  // namespace Velkor

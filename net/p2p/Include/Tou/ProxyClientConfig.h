@@ -18,6 +18,7 @@ enum ProxyOption {
     proxyOptionSessionSendBuffer = 8,
     proxyOptionLocal = 9,
     proxyOptionLinkSwitch = 10,
+    proxyOptionRemoteCommand = 11,  // device end only
     proxyOptionMultiHolePunch = 12,
     proxyOptionIceDefaultRange = 13,
     proxyOptionIceConeVsSymmRange = 14,
@@ -35,7 +36,7 @@ public:
 
 private:
     Infra::CMutex m_mutex;
-    int m_values[13];  // options 0-12; 11 is no option
+    int m_values[13];  // options 0-12; 11 is no option here
 };
 
 }  // namespace Tou

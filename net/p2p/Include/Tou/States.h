@@ -59,6 +59,8 @@ enum RelayChannelState {
     relayChannelBindTokenStart = 10,
     relayChannelBindTokenSuccess = 11,
     relayChannelBindTokenFail = 12,
+    relayChannelWaitStartInfo = 13,
+    relayChannelBindSucess = 14,
     relayChannelIceWaitConfig = 16,
     relayChannelIceStart = 17,
     relayChannelIceSucess = 18,

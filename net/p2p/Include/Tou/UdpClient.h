@@ -41,9 +41,13 @@ private:
     Infra::CMutex m_mutex;
 };
 
+// Whole seconds of the clock that drives an endpoint's timer.
+typedef long (*SecondsProc)();
+
 class CUdpClient {
 public:
-    explicit CUdpClient(IUdpClientNotify* owner);
+    // `clock` is a test seam; by default the wall clock.
+    explicit CUdpClient(IUdpClientNotify* owner, SecondsProc clock = nullptr);
     virtual ~CUdpClient();
 
     bool Open(NATTraver::Address* bindTo);
@@ -61,6 +65,7 @@ private:
     bool poll();
 
     IUdpClientNotify* m_owner;
+    SecondsProc m_clock;
     Memory::TSharedPtr<NATTraver::Socket> m_socket;
     Memory::TSharedPtr<NATTraver::Socket> m_broadcast;
     Infra::CMutex m_broadcastLock;

@@ -19,16 +19,6 @@ const char* const kSource = "Src/P2PSDK/P2PClient";
 const int kMessageBuffer = 8192;
 const int kLanWaitMs = 300;
 
-HttpReqPars signedGet(const ServerInfo& server, const std::string& path) {
-    HttpReqPars request;
-    request.method = 1;
-    request.path = path;
-    request.authenticate = true;
-    request.user = server.user;
-    request.password = server.password;
-    return request;
-}
-
 std::string peerKey(NATTraver::Address address) { return std::string(address.getIP()) + ":" + std::to_string(address.getPort()); }
 }  // namespace
 
@@ -49,7 +39,7 @@ void CP2PClientImpl::onClose() {
 }
 
 bool CP2PClientImpl::isServerOnline(const ServerInfo& server, int timeoutMs) {
-    HttpReqPars request = signedGet(server, "/probe/p2psrv");
+    HttpReqPars request = SignedGet(server, "/probe/p2psrv");
     HttpRespPars response;
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, server.host.c_str(), server.port, response, timeoutMs))
         return false;
@@ -61,7 +51,7 @@ bool CP2PClientImpl::isServerOnline(const ServerInfo& server, int timeoutMs) {
 
 bool CP2PClientImpl::findDeviceServer(const ServerInfo& server, const char* deviceId, int timeoutMs, std::string& host,
                                       int& port) {
-    HttpReqPars request = signedGet(server, std::string("/online/p2psrv/") + deviceId);
+    HttpReqPars request = SignedGet(server, std::string("/online/p2psrv/") + deviceId);
     HttpRespPars response;
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, server.host.c_str(), server.port, response, timeoutMs))
         return false;
@@ -82,7 +72,7 @@ bool CP2PClientImpl::isDeviceOnline(const ServerInfo& server, char* deviceId, in
     int port = 0;
     if (deviceId == nullptr || !findDeviceServer(server, deviceId, timeoutMs, host, port))
         return false;
-    HttpReqPars request = signedGet(server, std::string("/probe/device/") + deviceId);
+    HttpReqPars request = SignedGet(server, std::string("/probe/device/") + deviceId);
     HttpRespPars response;
     if (!HttpQuery(Memory::TSharedPtr<NATTraver::Socket>(), request, host.c_str(), port, response, timeoutMs))
         return false;
@@ -118,7 +108,7 @@ bool CP2PClientImpl::getFromServer(const ServerInfo& server, const char* deviceI
     if (deviceId == nullptr || buffer == nullptr || timeoutMs <= 0 ||
         !findDeviceServer(server, deviceId, timeoutMs, host, port))
         return false;
-    HttpReqPars request = signedGet(server, std::string("/info/device/") + deviceId);
+    HttpReqPars request = SignedGet(server, std::string("/info/device/") + deviceId);
     request.cseq = GetRandomInt();
     HTTP_REC rec;
     std::string body;
@@ -174,21 +164,8 @@ bool CP2PClientImpl::getFromDevice(const char* deviceId, int bufferSize, char* b
 }
 
 bool CP2PClientImpl::sendRequest(const ServerInfo& server, Request& request, bool authenticate) {
-    HttpReqPars pars;
-    pars.path = request.deviceId.empty() ? request.operation : "/device/" + request.deviceId + "/" + request.operation;
-    if (request.cseq == 0)
-        request.cseq = GetRandomInt();
-    pars.cseq = request.cseq;
-    pars.method = request.body.empty() ? 1 : 0;
-    pars.authenticate = authenticate;
-    pars.user = server.user;
-    pars.password = server.password;
-    pars.body = request.body;
-    HTTP_REC rec;
-    std::string body;
-    GenerateRequest(pars, rec, body, m_serverTimeOffset);
     char text[kMessageBuffer];
-    const int length = phttp_generate(&rec, text, sizeof text);
+    const int length = WriteRequest(server, request, authenticate, m_serverTimeOffset, text, sizeof text);
     if (length < 0)
         return false;
     NATTraver::Address to(server.host.c_str(), static_cast<unsigned short>(server.port));

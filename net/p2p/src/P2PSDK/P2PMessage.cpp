@@ -12,6 +12,7 @@
 
 #include "NATTraver/ProxyLog.h"
 #include "TiXml/TiXmlTable.h"
+#include "Tou/TouUtil.h"
 #include "Tou/Wsse.h"
 
 namespace Velkor {
@@ -335,6 +336,33 @@ int phttp_print(const char*, HTTP_REC* rec) {
         return std::snprintf(line, sizeof line, "%d %s", rec->status, rec->reason);
     const char* kind = rec->kind == HTTP_KIND_POST ? "POST" : rec->kind == HTTP_KIND_GET ? "GET" : "UNKNOWN";
     return std::snprintf(line, sizeof line, "%s %s", kind, rec->path);
+}
+
+HttpReqPars SignedGet(const ServerInfo& server, const std::string& path) {
+    HttpReqPars request;
+    request.method = 1;
+    request.path = path;
+    request.authenticate = true;
+    request.user = server.user;
+    request.password = server.password;
+    return request;
+}
+
+int WriteRequest(const ServerInfo& server, Request& request, bool authenticate, int timeOffset, char* text, int size) {
+    if (request.cseq == 0)
+        request.cseq = GetRandomInt();
+    HttpReqPars pars;
+    pars.cseq = request.cseq;
+    pars.method = request.body.empty() ? 1 : 0;
+    pars.path = request.deviceId.empty() ? request.operation : "/device/" + request.deviceId + "/" + request.operation;
+    pars.authenticate = authenticate;
+    pars.user = server.user;
+    pars.password = server.password;
+    pars.body = request.body;
+    HTTP_REC rec;
+    std::string body;
+    GenerateRequest(pars, rec, body, timeOffset);
+    return phttp_generate(&rec, text, size);
 }
 
 }  // namespace Tou

@@ -102,7 +102,10 @@ void CUdpClientSingleThread::threadProc() {
 
 // ---- endpoint ----
 
-CUdpClient::CUdpClient(IUdpClientNotify* owner) : m_owner(owner) {}
+static long wallSeconds() { return static_cast<long>(std::time(nullptr)); }
+
+CUdpClient::CUdpClient(IUdpClientNotify* owner, SecondsProc clock)
+    : m_owner(owner), m_clock(clock != nullptr ? clock : &wallSeconds) {}
 
 CUdpClient::~CUdpClient() {
     if (m_polled)
@@ -111,7 +114,7 @@ CUdpClient::~CUdpClient() {
 
 bool CUdpClient::Open(NATTraver::Address* bindTo) {
     m_socket = Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
-    if (bindTo != nullptr && m_socket->bind(*bindTo) != 0)
+    if (bindTo != nullptr ? m_socket->bind(*bindTo) != 0 : m_socket->createSocket(NATTraver::Address("0.0.0.0", 0)) < 0)
         return false;
     CUdpClientSingleThread::instance()->attach(UdpPollProc(&CUdpClient::poll, this));
     m_polled = true;
@@ -129,7 +132,7 @@ void CUdpClient::Close() {
 
 void CUdpClient::SetTimer(int seconds) {
     m_timerInterval = seconds;
-    m_timerStart = static_cast<long>(std::time(nullptr));
+    m_timerStart = m_clock();
 }
 
 int CUdpClient::SendTo(char* data, int length, NATTraver::Address& to) {
@@ -172,7 +175,7 @@ bool CUdpClient::poll() {
     m_owner->onPacket();
     m_owner->onBroadCast();
     if (m_timerStart != 0) {
-        const long elapsed = static_cast<long>(std::time(nullptr)) - m_timerStart;
+        const long elapsed = m_clock() - m_timerStart;
         if (elapsed < 0 || elapsed >= m_timerInterval) {
             m_timerStart = 0;
             m_owner->onTimer();

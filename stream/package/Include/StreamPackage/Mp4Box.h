@@ -46,6 +46,14 @@ struct BoxAudioInfo {
     uint32_t nSampleRate;
 };
 
+// Video samples that start a file and enter the sync-sample table: key
+// frames (0, 18, 20) and self-contained pictures (8, Motion JPEG), without
+// which a Motion JPEG stream would never start a file.
+inline bool IsSyncSubType(uint32_t subType)
+{
+    return subType == 0 || subType == 8 || subType == 18 || subType == 20;
+}
+
 // One sample; boxes may move the pointer on and shorten the length.
 struct BoxSampleInfo {
     const unsigned char* pData;

@@ -83,6 +83,14 @@ inline void setWideChannel(unsigned char* header, int oneBasedChannel)
     header[2] = static_cast<unsigned char>((oneBasedChannel >> 8) & 0xFF);
 }
 
+// Caller text that becomes a "key:value" line must not add lines of its own.
+inline bool isOneLine(const char* text)
+{
+    for (; text && *text; ++text)
+        if (*text == '\r' || *text == '\n') return false;
+    return true;
+}
+
 // Which device type codes a routing function hands to its builder.
 enum class Route {
     General,             // most requests
@@ -98,6 +106,103 @@ bool routeAccepts(Route route, int deviceType);
 // Frames per second for a device's frame-rate code; 0 for unknown codes.
 int getframerate_comm(void* device, int code);
 
+class CDvrDevice;
+
+// Hands a finished packet to the device's main link: its WriteData result
+// unchanged; -1 for a device without a main link.
+int sendcammand_dvr2(CDvrDevice* device, void* packet, int length);
+
 // Hands a finished packet to a link; the link's WriteData result unchanged
 // (0 queued, -1 failure, -2 not online, -3 queue full); -1 for no link.
 int sendSocketData_dvr2(void* link, void* packet, int length);
+
+// Routing of the request builders by the device's type code: each calls its
+// builder only for the device types that take it, else sends nothing and
+// answers false (-1 for the raw-result data routers).
+struct afk_query_record_s;
+struct afk_channel_connect_handle_param;
+struct afk_playspeed_control_param_s;
+struct afk_IntelligentSearchPlay_control_param_s;
+struct afk_upgrade_channel_param_s;
+struct NET_RECORDFILE_INFO;
+struct afk_Synopsis_file_info_s;
+struct afk_multiplayback_info;
+struct afk_alarm_trriger_mode_s;
+struct afk_alarm_control_info_s;
+struct afk_decoder_alarm_info_s;
+struct afk_trans_channel_param_s;
+struct afk_snap_request;
+struct afk_gps_request;
+
+bool sendMonitor_comm(CDvrDevice* device, int channel, int stream, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int transaction);
+bool sendMonitor_comm_multirealplay(CDvrDevice* device, afk_channel_connect_handle_param* params, int count,
+                                    bool start);
+bool sendPreview_comm(CDvrDevice* device, int splitType, int channel, bool start, int netType, unsigned int connectId,
+                      const char* ip, int port, unsigned int transaction);
+bool sendCapture_comm(CDvrDevice* device, int channel, int unused, int flag);
+bool sendQueryRecord_comm(CDvrDevice* device, const afk_query_record_s& query, int mode);
+bool sendQueryLog_comm(CDvrDevice* device, int value, int type, const char* data, int length);
+// Sends the stop form first, then the request itself.
+bool sendDownload_comm(CDvrDevice* device, const NET_RECORDFILE_INFO& file, bool start, int isTime,
+                       unsigned int connectId, bool download, unsigned char iframes, unsigned int transaction,
+                       const char* address, int direction);
+bool sendDownload_control_comm(CDvrDevice* device, int channel, int offset, int length, unsigned int connectId);
+bool sendDownLoad_pause_comm(CDvrDevice* device, int channel, bool pause, unsigned int connectId);
+bool sendPlaySpeed_control_comm(CDvrDevice* device, const afk_playspeed_control_param_s* param);
+bool sendIntelligentPlayBack_control_comm(CDvrDevice* device, const afk_IntelligentSearchPlay_control_param_s* param);
+bool sendForceIframe_comm(CDvrDevice* device, int channel, int stream);
+bool sendLimitFlux_comm(CDvrDevice* device, uint16_t rate);
+bool sendUpgradeControl_comm(CDvrDevice* device, afk_upgrade_channel_param_s* param);
+int sendUpgradeData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                         afk_upgrade_channel_param_s* param);
+// Stop form first, then the request (offset length 0).
+bool sendSynopsisDownload_comm(CDvrDevice* device, const afk_Synopsis_file_info_s& file, bool start, int isTime,
+                               unsigned int connectId, unsigned char iframes, int fileKind, int taskId,
+                               int64_t startOffsetKB, int64_t endOffsetKB);
+bool sendMultiRecordDownload_comm(CDvrDevice* device, bool start, unsigned int connectId, unsigned int transaction,
+                                  const afk_multiplayback_info* info);
+// Stop form first, then the request.
+bool sendExportCfgFile_comm(CDvrDevice* device, bool start, int fileType);
+bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget, int listType);
+bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
+                         unsigned char* binary, int binaryLength, int connectionId);
+bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text);
+bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length);
+bool sendAlarmQuery_comm(CDvrDevice* device, bool flag, int mode);
+bool sendQueryAlarmInput_comm(CDvrDevice* device);
+bool sendQueryAlarmOutput_comm(CDvrDevice* device);
+bool sendQueryAlarmTrrigerMode_comm(CDvrDevice* device);
+bool sendSettingAlarmTrrigerMode_comm(CDvrDevice* device, const afk_alarm_trriger_mode_s& modes);
+bool sendSettingAlarm_comm(CDvrDevice* device, const afk_alarm_control_info_s& control);
+bool sendSetingDecoderAlarm_comm(CDvrDevice* device, const afk_decoder_alarm_info_s& alarm);
+bool sendQueryAlarmState_comm(CDvrDevice* device, int type, int a, int b);
+bool sendTalkRequest_comm(CDvrDevice* device, int channel, bool start, int encodeType, int mode);
+// Always the two-packet opening form.
+bool sendSettingSerial_comm(CDvrDevice* device, const afk_trans_channel_param_s& param);
+bool sendQueryTransCom_comm(CDvrDevice* device, int port);
+bool sendQueryDeviceTime_comm(CDvrDevice* device);
+bool sendSetupDeviceTime_comm(CDvrDevice* device, int year, int month, int day, int hour, int minute, int second,
+                              int extra);
+bool sendQueryProtocol_comm(CDvrDevice* device, int a, int b);
+bool sendQuerySystemInfo_comm(CDvrDevice* device, int type, int value, const char* data, int length);
+bool sendQuerydevstate_comm(CDvrDevice* device, int a, int b);
+bool sendQueryChannelName_comm(CDvrDevice* device);
+bool sendTestFunc_comm(CDvrDevice* device, int type, int value, const char* data);
+bool sendUserOperate_comm(CDvrDevice* device, int operation, const char* data, int length, bool multi);
+bool sendSetupRecordState_comm(CDvrDevice* device, const unsigned char* states, int length, int value);
+bool sendSetupChannelOsdString_comm(CDvrDevice* device, int channel, int flag, const int* items, const char* text,
+                                    int length);
+bool sendImportCfgFile_comm(CDvrDevice* device);
+int sendImportCfgData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                           afk_upgrade_channel_param_s* param);
+bool sendTransIPCUpgradeFile_comm(CDvrDevice* device, afk_upgrade_channel_param_s* param);
+int sendIPCUpgradeData_comm(CDvrDevice* device, int packetNumber, const char* data, int length,
+                            afk_upgrade_channel_param_s* param);
+bool sendSnap_comm(CDvrDevice* device, const afk_snap_request& snapshot, bool form);
+bool sendGpsAlarm_comm(CDvrDevice* device, const afk_gps_request& request);
+bool sendGpsTempHumdity_comm(CDvrDevice* device, const afk_gps_request& request);
+bool sendControl_comm(CDvrDevice* device, int channel, int type, int command, int p1, int p2, int p3, void* data,
+                      int v);
+bool sendQueryConfig_comm(CDvrDevice* device, int type, int parameter);
+bool sendSetupConfig_comm(CDvrDevice* device, int type, int parameter, const void* record, int length);

@@ -1,0 +1,17 @@
+// Where every packet framed on a device's links goes: the main link's
+// packets are routed by their command byte to the open channel that waits
+// for them; a sub-connection's packets go to the one channel that owns it.
+#pragma once
+
+int OnOtherPacket(unsigned char* packet, int len, void* device);
+int OnReceivePacket(unsigned char* packet, int len, void* device);
+int OnDisconnect(void* device);
+int OnReConnect(void* device);
+int OnSubOtherPacket(unsigned char* packet, int len, void* channel);
+int OnSubReceivePacket(unsigned char* packet, int len, void* channel);
+int OnSubDisconnect(void* channel);
+int OnSubReConnect(void* channel);
+
+// The text request type of a reply's parameter name and method (0 when no
+// row matches); names and methods are compared whole and without case.
+int textRequestType(const char* parameterName, const char* method, const char* detail);

@@ -1,0 +1,97 @@
+// JSON-RPC channels: one exchange (or an attachment that keeps notifying)
+// over the binary link, its reply collected from chunks into the opener's
+// buffer (CDvrJsonChannel) or a reference-counted buffer (CDvrJsonChannelEx);
+// closing tells the device to end what it attached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/atomiccount.h"
+#include "Platform/osIndependent.h"
+#include "qxdvr/dvrdevice/dvrchannel.h"
+#include "qxdvr/dvrdevice/dvrconnect.h"
+
+struct afk_json_channel_param;
+using afk_json_callback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
+                                  afk_json_channel_param* param, void* user);
+
+struct afk_json_channel_param {
+    afk_json_callback fnCallback;
+    void* pUser;
+    int nSequence;
+    char* pJson;
+    unsigned char* pBinary;
+    int nJsonLength;
+    int nBinaryLength;
+    char szCode[64]; // first event code of a traffic-flow attachment
+    int nKind;
+    uint8_t bPlural;
+    char* pReplyBuffer;
+    int nReplyBufferSize;
+    int* pReplyLength;
+    int* pJsonLengthOut;
+    int* pBinaryLengthOut;
+    int nCurrentChunk;
+    int nLastChunk;
+    COSEvent* pWait;
+    int* pError;
+    int* pDeviceStatus;
+    uint32_t* pJsonOperateID;
+    afk_connect_param_t conn;
+    QXTools::CBaseReferablePtr* pOutput; // receives the Ex channel's reply
+    int nAsynTimeout;                    // ms
+    int nProc;
+    int nObjectHandle;
+    int nStep;
+    int bFinish;
+};
+
+// The largest shared reply a device may announce (64 MiB unless set).
+void SetDvrJsonReplyLimit(int64_t bytes);
+
+class CDvrJsonChannel : public CDvrChannel {
+public:
+    CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param);
+
+    int channel_open();
+    int channel_close() override;
+    int channel_pause(unsigned int pause) override;
+    int channel_get_info(int code, void* data) override;
+    int channel_set_info(int code, void* data) override;
+    int OnRespond(unsigned char* packet, int length) override;
+    bool MatchesKey(int kind, unsigned int index, unsigned int subIndex) const override;
+
+    static bool IsAsynChannel(int kind) { return kind == 50 || kind == 52 || kind == 53 || kind == 60; }
+    const afk_json_channel_param& GetParam() const { return m_requestParam; }
+
+protected:
+    // Header fields every reply updates: error, status, chunk and lengths.
+    void takeHeader(const unsigned char* packet);
+    // Ends a reply that cannot be used: error code, state reset, waiter woken.
+    int failReply(unsigned int code);
+    int ownId() const { return m_requestParam.nSequence * 256 + m_nKind; }
+    bool nextChunk() const { return m_requestParam.nCurrentChunk == ((m_requestParam.nLastChunk + 1) & 0xFF); }
+
+    afk_json_channel_param m_requestParam;
+    unsigned int m_nCreateTick;
+    // The request as it was opened: the opener's text need not outlive it.
+    std::string m_strRequest;
+
+private:
+    void sendCloseRequests();
+    void finishAsynchronous();
+};
+
+class CDvrJsonChannelEx : public CDvrJsonChannel {
+public:
+    CDvrJsonChannelEx(CDvrDevice* device, int kind, const afk_json_channel_param& param)
+        : CDvrJsonChannel(device, kind, param)
+    {
+    }
+    int OnRespond(unsigned char* packet, int length) override;
+
+private:
+    unsigned int m_nFilled = 0;
+    uint32_t m_nTotal = 0; // the size the shared buffer was made for
+};

@@ -1,0 +1,489 @@
+#include "qxdvr/qxdvr.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+#include "dvrdevice/CopyText.h"
+#include "qxdvr/DvrLog.h"
+#include "qxdvr/Net/SocketCallBack.h"
+#include "qxdvr/dvrdevice/dvrpacket_comm.h"
+
+template <class Socket>
+Socket* device_create_connect(afk_connect_param_t* param, __afk_proxy_info* proxy);
+
+namespace {
+
+const int kNoLink = 0;
+const int kDeviceFailed = 7;
+const int kSubConnFailed = 8;
+const int kLinkFailed = 9;
+
+std::atomic<bool (*)(void*, afk_manager_net_seconds*)> gSecondsReader{nullptr};
+
+void setError(int* error, int value)
+{
+    if (error) *error = value;
+}
+
+afk_manager_net_seconds managerSeconds(void* manager)
+{
+    afk_manager_net_seconds seconds{60, 10};
+    auto reader = gSecondsReader.load();
+    if (!manager) {
+        DVR_LOG(LOG_LEVEL_WARNING, static_cast<int>(0x9001000b), "userdata is NULL");
+        return seconds;
+    }
+    if (reader) reader(manager, &seconds);
+    return seconds;
+}
+
+void dropLink(CTcpSocket* link)
+{
+    link->Disconnect();
+    delete link;
+}
+
+afk_connect_param_t linkParam(long engine, const char* ip, int port, int recvBufSize, int connectTimeoutMs, int tries)
+{
+    afk_connect_param_t param{};
+    if (ip) copyText(param.szIp, sizeof param.szIp, ip);
+    param.nPort = port;
+    param.nRecvBufSize = static_cast<uint32_t>(recvBufSize);
+    param.nConnTimeout = static_cast<uint32_t>(connectTimeoutMs);
+    param.nTryCount = tries;
+    param.lEngine = engine;
+    return param;
+}
+
+void installCallbacks(CTcpSocket* link, CDvrDevice* device)
+{
+    link->SetCallBack(&OnDisconnect, &OnReConnect, &OnOtherPacket, &OnReceivePacket, device);
+}
+
+// Keep-alive of the main link: the device's own, or our packet.
+void keepAlive(CTcpSocket* link, const afk_parse_logpacket_info& info, const afk_manager_net_seconds& seconds)
+{
+    if (info.stuDevInfo.bDeviceKeepAlive) {
+        link->SetKeepLife(nullptr, 0, 0, static_cast<unsigned int>(info.stuDevInfo.nKeepAliveSeconds));
+    } else {
+        unsigned char packet[32] = {dvrproto::kHeartbeat};
+        link->SetKeepLife(packet, sizeof packet, seconds.nKeepAliveSeconds, seconds.nDisconnectDetectSeconds);
+    }
+}
+
+// The login-derived state every logged-in device receives.
+void handLoginState(CDvrDevice* device, CTcpSocket* link, afk_parse_logpacket_info& info, bool full)
+{
+    int value = info.nProtocolVer;
+    device->device_set_info(1, &value);
+    value = static_cast<int>(dvrproto::getLe32(link->m_replyArea + 16));
+    device->device_set_info(5, &value);
+    device->device_set_info(8, &info.nExtFlag);
+    device->device_set_info(15, &info.nReplyByte1);
+    device->device_set_info(29, &info.nReplyByte20);
+    device->device_set_info(35, &info.nRandom);
+    device->device_set_info(36, &info.authInfo);
+    device->device_set_info(75, &info.byReplyByte23);
+    if (full) device->device_set_info(78, &info.bEncrypted);
+    int keepAlive[2] = {info.stuDevInfo.bDeviceKeepAlive, info.stuDevInfo.nKeepAliveSeconds};
+    device->device_set_info(79, keepAlive);
+}
+
+// The main link's own end: address and port as one value, and as text.
+void handLocalAddress(CDvrDevice* device, CTcpSocket* link)
+{
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (getsockname(link->socketHandle(), reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+        local.sin_family != AF_INET)
+        return;
+    int64_t packed = static_cast<int64_t>(ntohl(local.sin_addr.s_addr)) | static_cast<int64_t>(ntohs(local.sin_port)) << 32;
+    device->device_set_info(69, &packed);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &local.sin_addr, text, sizeof text);
+    const char* address = text;
+    device->device_set_info(99, &address);
+}
+
+// A refused login: what the device said is handed back and the link goes.
+afk_device_s* refuseLogin(CTcpSocket* link, const afk_parse_logpacket_info& info, int* failByte, int* lockLeftTime)
+{
+    if (failByte) *failByte = info.stuDevInfo.nLoginFailByte;
+    if (lockLeftTime) *lockLeftTime = info.stuDevInfo.nLockLeftTime;
+    dropLink(link);
+    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010012), "Failed to send login data");
+    return nullptr;
+}
+
+// The device object over the link; without one the link goes.
+CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
+{
+    if (device) return static_cast<CDvrDevice*>(device);
+    dropLink(link);
+    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e), "Failed to create device");
+    setError(error, kDeviceFailed);
+    return nullptr;
+}
+
+} // namespace
+
+void SetDvrManagerSecondsReader(bool (*reader)(void* manager, afk_manager_net_seconds* out))
+{
+    gSecondsReader = reader;
+}
+
+namespace {
+
+afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const char* user, const char* password,
+                                int specCap, void* capParam, DvrDisconnectCallback disconnect,
+                                DvrDeviceEventCallback event, void* manager, int* error, int waitMs, int tries,
+                                unsigned int reconnect, int connectTimeoutMs, int subConnSpacingMs, int recvBufSize,
+                                int timeValue, unsigned int byte29, int* thirdPort, int byte24, int* failByte,
+                                int* lockLeftTime)
+{
+    const afk_manager_net_seconds seconds = managerSeconds(manager);
+    afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
+    CTcpSocket* link = nullptr;
+    __afk_proxy_info* proxy = nullptr;
+    if (specCap == 2) {
+        link = static_cast<CTcpSocket*>(capParam);
+        if (!link) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
+            setError(error, kNoLink);
+            return nullptr;
+        }
+    } else {
+        if (specCap == 15) {
+            proxy = static_cast<__afk_proxy_info*>(capParam);
+            if (!proxy) {
+                DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
+                setError(error, kNoLink);
+                return nullptr;
+            }
+        }
+        link = device_create_connect<CTcpSocket>(&param, proxy);
+        if (!link) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
+            setError(error, kLinkFailed);
+            return nullptr;
+        }
+        link->SetTcpNoDelay(1);
+    }
+
+    const unsigned char byte8 = static_cast<unsigned char>(seconds.nDisconnectDetectSeconds);
+    const unsigned char byte9 = static_cast<unsigned char>(seconds.nKeepAliveSeconds);
+    if (!user && !password) {
+        afk_dvrdevice_info info{};
+        info.nDevType = 14;
+        afk_device_s* device = create_dvr_device(info, link, ip, port, user, password, disconnect, event, manager, 0,
+                                                 nullptr, timeValue, nullptr, byte24);
+        CDvrDevice* dvr = deviceOverLink(device, link, error);
+        if (!dvr) return nullptr;
+        dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
+        dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+        link->SetIsDetectDisconn(0);
+        installCallbacks(link, dvr);
+        return device;
+    }
+
+    afk_parse_logpacket_info info{};
+    if (!sendlogpacket(link, port, user, password, specCap, capParam, error, waitMs,
+                       static_cast<unsigned char>(byte29), byte24, &info)) {
+        if (thirdPort) *thirdPort = info.nThirdPort;
+        return refuseLogin(link, info, failByte, lockLeftTime);
+    }
+    info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
+    afk_device_s* device = create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event,
+                                             manager, specCap, capParam, timeValue, specCap == 15 ? proxy : nullptr,
+                                             byte24);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
+    handLoginState(dvr, link, info, true);
+    dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
+    dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+    int ability = info.stuDevInfo.nAbilityBit;
+    dvr->device_set_info(103, &ability);
+    handLocalAddress(dvr, link);
+    int zero = 0;
+    dvr->device_set_info(100, &zero);
+
+    keepAlive(link, info, seconds);
+    link->SetIsReConn(static_cast<int>(reconnect));
+    link->SetIsDetectDisconn(1);
+    installCallbacks(link, dvr);
+
+    if (info.nProtocolVer == 5 && specCap != 2 && specCap != 6 && ability == 0) {
+        const int channels = info.stuDevInfo.nChannelCount;
+        const int first = (specCap == 3 || specCap == 4 || info.nReplyByte20 == 1) ? channels : 0;
+        for (int index = first; index <= channels; ++index) {
+            if (!info.stuDevInfo.bDeviceKeepAlive) {
+                unsigned char packet[32] = {dvrproto::kHeartbeat};
+                sendcammand_dvr2(dvr, packet, sizeof packet);
+            }
+            afk_connect_param_t sub = param;
+            sub.nConnectID = static_cast<uint32_t>(index);
+            sub.nAckWait = link->m_replyArea[9] == 8 ? waitMs : 0;
+            sub.pUserData = dvr;
+            if (!dvr->CreateTcpSubConn(&sub)) {
+                dvr->device_close();
+                dvr->device_DecRef();
+                DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create sub connection");
+                setError(error, kSubConnFailed);
+                return nullptr;
+            }
+            if (sub.nAckWait == 0 && subConnSpacingMs > 0) usleep(static_cast<useconds_t>(subConnSpacingMs) * 1000);
+        }
+    }
+    return device;
+}
+
+afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const char* user, const char* password,
+                                   int specCap, void* capParam, DvrDisconnectCallback disconnect,
+                                   DvrDeviceEventCallback event, void* manager, int* error, int tries,
+                                   unsigned int reconnect, int connectTimeoutMs, int recvBufSize, int timeValue,
+                                   int loginWaitMs, int byte24)
+{
+    auto* link = new (std::nothrow) CTcpSocket(engine);
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_INFO, static_cast<int>(0x90000002), "Failed to new memory");
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    if (link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d", recvBufSize);
+        delete link;
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    if (link->CreateConn() < 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create connection");
+        delete link;
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    afk_dvrdevice_info info{};
+    info.nDevType = 27;
+    afk_device_s* device = create_dvr_device(info, link, ip, port, user, password, disconnect, event, manager,
+                                             specCap, capParam, timeValue, nullptr, byte24);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
+    const afk_manager_net_seconds seconds = managerSeconds(manager);
+    unsigned char detect = seconds.nDisconnectDetectSeconds;
+    unsigned char interval = seconds.nKeepAliveSeconds;
+    dvr->device_set_info(93, &detect);
+    dvr->device_set_info(94, &interval);
+    afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
+    param.nLoginWait = loginWaitMs > 0 ? loginWaitMs : 3000;
+    dvr->device_set_info(54, &param);
+    int flag = static_cast<int>(reconnect);
+    dvr->device_set_info(58, &flag);
+    int zero = 0;
+    dvr->device_set_info(100, &zero);
+    return device;
+}
+
+afk_device_s* _try_dealsocket_qxdvr(long engine, const char* ip, int port, const char* user, const char* password,
+                                    int specCap, int* socket, DvrDisconnectCallback disconnect,
+                                    DvrDeviceEventCallback event, void* manager, int* error, int, int waitMs,
+                                    unsigned int reconnect, int, int recvBufSize, int timeValue, int* failByte,
+                                    int* lockLeftTime, int byte24)
+{
+    if (specCap != 16) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid specCap:%d", specCap);
+        return nullptr;
+    }
+    if (!socket) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return nullptr;
+    }
+    auto* link = new (std::nothrow) CTcpSocket(engine);
+    if (!link || link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0 ||
+        link->SetSocket(*socket, ip, port, nullptr, nullptr, nullptr, 0, 0) < 0) {
+        delete link;
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    afk_parse_logpacket_info info{};
+    if (!sendlogpacket_cloud(link, user, password, specCap, nullptr, error, waitMs, 0, 5, &info))
+        return refuseLogin(link, info, failByte, lockLeftTime);
+    afk_device_s* device = create_dvr_device(info.stuDevInfo, link, ip, port, user, password, disconnect, event,
+                                             manager, 16, nullptr, timeValue, nullptr, byte24);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
+    handLoginState(dvr, link, info, false);
+    int flag = static_cast<int>(reconnect);
+    dvr->device_set_info(58, &flag);
+    int one = 1;
+    dvr->device_set_info(67, &one);
+    keepAlive(link, info, managerSeconds(manager));
+    link->SetIsReConn(static_cast<int>(reconnect));
+    link->SetIsDetectDisconn(1);
+    installCallbacks(link, dvr);
+    return device;
+}
+
+void* start_listen_qxdvr(long engine, char* ip, int port, CTcpSocket::ListenCallback listen, void* user,
+                         int recvBufSize, int* error)
+{
+    auto* link = new (std::nothrow) CTcpSocket(engine);
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
+        setError(error, static_cast<int>(0x90000002));
+        return nullptr;
+    }
+    if (link->CreateRecvBuf(static_cast<unsigned int>(recvBufSize)) < 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d", recvBufSize);
+        setError(error, static_cast<int>(0x9001000f));
+        delete link;
+        return nullptr;
+    }
+    if (link->StartListen(ip, port, listen, user) < 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010010), "Failed to start listen, ip:%s, port:%d, callback:%p",
+                ip ? ip : "", port, reinterpret_cast<void*>(listen));
+        setError(error, static_cast<int>(0x90010010));
+        delete link;
+        return nullptr;
+    }
+    setError(error, 0);
+    return link;
+}
+
+int stop_listen_qxdvr(void* link, int* error)
+{
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        setError(error, static_cast<int>(0x90000001));
+        return 0;
+    }
+    auto* listening = static_cast<CTcpSocket*>(link);
+    const int stopped = listening->StopListen();
+    delete listening;
+    if (stopped < 0) {
+        setError(error, static_cast<int>(0x90002006));
+        return 0;
+    }
+    setError(error, 0);
+    return 1;
+}
+
+int close_client_qxdvr(void* link)
+{
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return 0;
+    }
+    dropLink(static_cast<CTcpSocket*>(link));
+    return 1;
+}
+
+int response_reg_qxdvr(void* link, unsigned int answer)
+{
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return 0;
+    }
+    return static_cast<CTcpSocket*>(link)->ResponseReg(answer != 0);
+}
+
+long network_startup(int threads)
+{
+    return CTcpSocket::InitNetwork(threads);
+}
+
+void network_cleanup(long engine)
+{
+    CTcpSocket::ClearNetwork(engine);
+}
+
+long _start_alarm_server(long engine, char* ip, int port, CTcpSockServer::AcceptCallback callback, long user,
+                         int* error)
+{
+    auto* server = new (std::nothrow) CTcpSockServer(engine);
+    if (!server) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
+        setError(error, static_cast<int>(0x90000002));
+        return 0;
+    }
+    if (server->StartListen(ip, port, callback, user) < 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010010), "Failed to start listen, ip:%s, port:%d, callback:%p",
+                ip ? ip : "", port, reinterpret_cast<void*>(callback));
+        setError(error, static_cast<int>(0x90010010));
+        delete server;
+        return 0;
+    }
+    setError(error, 0);
+    return reinterpret_cast<long>(server);
+}
+
+int _stop_alarm_server(long server)
+{
+    if (server < 1) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return 0;
+    }
+    auto* listening = reinterpret_cast<CTcpSockServer*>(server);
+    const int closed = listening->StopListen();
+    delete listening;
+    return closed != 0 ? 1 : 0;
+}
+
+int _heart_beat(long server)
+{
+    return server <= 0 ? -1 : 1;
+}
+
+long _new_tcp_socket(char* ip, int port, int timeoutMs)
+{
+    auto* link = new (std::nothrow) CTcpSocket(0);
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
+        return 0;
+    }
+    // The link is handed out even when it did not connect; sending then fails.
+    link->ConnectHost(ip, port, timeoutMs);
+    return reinterpret_cast<long>(link);
+}
+
+int _delete_tcp_socket(long link)
+{
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return -1;
+    }
+    dropLink(reinterpret_cast<CTcpSocket*>(link));
+    return 1;
+}
+
+int _write_data(long link, char* data, int len)
+{
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return -1;
+    }
+    return reinterpret_cast<CTcpSocket*>(link)->WriteData(data, len);
+}
+
+afk_prob_s* create_prob(void*)
+{
+    auto* table = new (std::nothrow) afk_prob_s{try_connect_qxdvr, start_listen_qxdvr, stop_listen_qxdvr, nullptr,
+                                                close_client_qxdvr, response_reg_qxdvr, network_startup,
+                                                network_cleanup, _start_alarm_server, _stop_alarm_server,
+                                                _heart_beat, _new_tcp_socket, _delete_tcp_socket, _write_data,
+                                                _start_connect_qxdvr, _try_dealsocket_qxdvr};
+    return table;
+}
+
+void clearup_prob(void* table)
+{
+    delete static_cast<afk_prob_s*>(table);
+}
+
+} // namespace
+
+plugin_info g_qxdvr_plugin_info = {{1, 1}, 5, "velkor dvr", {nullptr, nullptr}, &create_prob, &clearup_prob};

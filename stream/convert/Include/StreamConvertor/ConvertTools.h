@@ -1,0 +1,30 @@
+#pragma once
+// Encode-number translation, MPEG audio and AAC frame counting and text
+// helpers of the converter.
+
+#include "StreamPackage/SGDefine.h"
+
+#include <cstdint>
+
+namespace Velkor {
+namespace StreamConvertor {
+
+// The parser's audio encode type for a component-numbered one; 0 when unknown.
+int ConvertEncodeType(int componentType);
+
+// Upper-cases the ASCII letters among the first `length` bytes, in place.
+void ToUpper(char* text, int length);
+
+class CCalcuTime {
+public:
+    // Samples per MPEG audio frame from the header's version and layer fields; 0 when invalid.
+    static uint32_t CalSampleBit(uint32_t versionBits, uint32_t layerBits);
+    // Frame starts (0xFF then at least 0xE0, or 0xF0 for ADTS) in a byte range.
+    static uint32_t GetMP2FrameNum(const unsigned char* data, uint32_t length);
+    static uint32_t GetAACFrameNum(const unsigned char* data, uint32_t length);
+    // Whole seconds of an AAC (26) or MPEG audio (31) frame's samples; 0 otherwise.
+    static uint32_t GetAudioDuration(const SGFrameInfo* frame);
+};
+
+} // namespace StreamConvertor
+} // namespace Velkor

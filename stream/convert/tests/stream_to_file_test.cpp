@@ -1,0 +1,383 @@
+// "StreamToFile" from "UNKNOWN" to "MP4": streams made by ffmpeg (and a
+// QXAV stream made by our writer from them) become MP4 files that ffprobe
+// and ffmpeg read like the source; the stream-key check.
+
+#include "StreamConvertor/StreamConvertorComponent.h"
+#include "StreamConvertor/StreamConvManager.h"
+
+#include "Component/ComPtr.h"
+#include "Infra/Error.h"
+#include "Infra/Thread.h"
+#include "StreamPackage/StreamPackageApi.h"
+#include "StreamPackage/StreamTools.h"
+
+#include "MediaFixture.h"
+#include "MediaTools.h"
+#include "QxavBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+using namespace Velkor::StreamConvertor;
+using Velkor::Component::TComPtr;
+
+namespace {
+
+const char kSource[] = "-f lavfi -i testsrc2=size=640x360:rate=25 -f lavfi -i sine=r=48000 -t 10 -c:v libx264 -g 50 "
+                       "-bf 0 ";
+
+TComPtr<IStreamToFile> Make(const char* source, const char* target)
+{
+    initStreamConvertorComponentLibrary();
+    return Velkor::Component::createComponentObject<IStreamToFile>(source, target, Velkor::Component::ClassID::local,
+                                                                   Velkor::Component::ServerInfo::none);
+}
+
+// Feeds the bytes in pieces of odd sizes.
+bool PutAll(IStreamToFile& object, const MediaTools::Bytes& bytes)
+{
+    const size_t sizes[] = {7777, 13, 65536, 1001};
+    size_t at = 0;
+    for (size_t i = 0; at < bytes.size(); ++i) {
+        const size_t n = std::min(sizes[i % 4], bytes.size() - at);
+        if (!object.put(bytes.data() + at, static_cast<unsigned>(n)))
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// Our QXAV writer's stream of an ffmpeg-made TS, split by our parser.
+std::string QxavOf(const std::string& tsPath)
+{
+    const std::string path = MediaTools::FixtureDir("convert") + "/convert_source.qxav";
+    MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
+        std::vector<ParserTest::PulledFrame> frames =
+            ParserTest::StreamPass(12, ParserTest::ReadAll(tsPath), 65536);
+        MediaTools::Bytes out;
+        SGCreateParam param = {};
+        param.pUserData = &out;
+        param.pfnDataCallback = [](SGOutputData* chunk, void* user) {
+            auto* bytes = static_cast<MediaTools::Bytes*>(user);
+            bytes->insert(bytes->end(), chunk->pData, chunk->pData + chunk->nDataLen);
+        };
+        void* writer = SG_CreateHandle(3, &param);
+        SG_CreateHeader(writer, nullptr);
+        for (ParserTest::PulledFrame& f : frames) {
+            SGFrameInfo info = {};
+            info.dwSize = sizeof(info);
+            info.pData = f.body.data();
+            info.nDataLen = static_cast<uint32_t>(f.body.size());
+            info.nFrameType = static_cast<uint32_t>(f.info.frameType);
+            info.nFrameSubType = static_cast<uint32_t>(f.info.frameSubType);
+            info.nEncodeType = f.info.frameType == 1 ? 2 : static_cast<uint32_t>(f.info.encodeType);
+            info.nTimeStamp = static_cast<uint32_t>(f.info.timeStamp);
+            info.nWidth = static_cast<uint32_t>(f.info.width);
+            info.nHeight = static_cast<uint32_t>(f.info.height);
+            info.nFrameRate = 25;
+            info.nSampleRate = static_cast<uint32_t>(f.info.samplesPerSec);
+            info.nBitsPerSample = 16;
+            info.nChannels = static_cast<uint32_t>(f.info.channels);
+            SG_InputFrame(writer, &info);
+        }
+        SG_DestroyHandle(writer);
+        MediaTools::WriteFile(temp, out.data(), out.size());
+        return !out.empty();
+    });
+    return path;
+}
+
+struct SourceCase {
+    const char* name;
+    std::string (*make)();
+};
+
+std::string TsSource()
+{
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("convert") + "/convert_source.ts",
+                                MediaTools::Ffmpeg(std::string(kSource) + "-c:a aac -f mpegts {out}"));
+}
+
+std::string PsSource()
+{
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("convert") + "/convert_source.vob",
+                                MediaTools::Ffmpeg(std::string(kSource) + "-c:a mp2 -f vob {out}"));
+}
+
+std::string QxavSource()
+{
+    const std::string ts = TsSource();
+    return ts.empty() ? ts : QxavOf(ts);
+}
+
+class StreamToFileSources : public ::testing::TestWithParam<SourceCase> {};
+
+} // namespace
+
+TEST_P(StreamToFileSources, BecomeMp4sLikeTheSource)
+{
+    const std::string source = GetParam().make();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_" + GetParam().name + ".mp4";
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->open(out.c_str()));
+    const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    EXPECT_TRUE(object->setExtInfo("encryptkey_aes", key, sizeof(key))); // frames without a key check pass
+    ASSERT_TRUE(PutAll(*object.get(), MediaTools::ReadFile(source)));
+    EXPECT_TRUE(object->close());
+    long long files = 0;
+    EXPECT_TRUE(object->getParam("filecount", files));
+    EXPECT_EQ(files, 1);
+
+    std::istringstream probe(MediaTools::RunOutput(
+        "ffprobe -v error -count_frames -select_streams v -show_entries stream=codec_name,nb_read_frames,duration "
+        "-of csv=p=0 " + MediaTools::Quote(out)));
+    std::string line;
+    std::getline(probe, line);
+    EXPECT_EQ(line, "h264,10.000000,250");
+    EXPECT_EQ(MediaTools::RunOutput(MediaTools::Ffmpeg("-i " + MediaTools::Quote(out) + " -f null - 2>&1")), "");
+    EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+              MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, StreamToFileSources,
+                         ::testing::Values(SourceCase{"ts", &TsSource}, SourceCase{"ps", &PsSource},
+                                           SourceCase{"qxav", &QxavSource}),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+namespace {
+
+const MediaTools::Bytes kStreamKey = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE,
+                                      0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+const uint8_t kSalt[2] = {0x5A, 0xA5};
+
+// The key-check value as the producers of protected streams compute it.
+uint32_t KeyCheckByPython(const MediaTools::Bytes& key)
+{
+    std::string hex;
+    for (uint8_t b : key) {
+        char two[3];
+        std::snprintf(two, sizeof(two), "%02x", b);
+        hex += two;
+    }
+    const std::string script = "import hashlib, zlib; k = bytes.fromhex('" + hex +
+                               "'); print(zlib.crc32(hashlib.md5(k).hexdigest().upper().encode() + b'QXAV' + "
+                               "bytes([0x5A, 0xA5])))";
+    return static_cast<uint32_t>(std::stoul(MediaTools::RunOutput("/usr/bin/python3 -c \"" + script + "\"")));
+}
+
+// The TS source's pictures as QXAV frames whose bodies are enciphered with
+// AES-128 (ECB, by the openssl tool) after their first 64 bytes, each with
+// a key-check head for kStreamKey.
+std::string ProtectedQxav()
+{
+    const std::string path = MediaTools::FixtureDir("convert") + "/convert_protected.qxav";
+    MediaTools::MakeOnceWith(path, [](const std::string& temp) {
+        const std::string ts = TsSource();
+        if (ts.empty())
+            return false;
+        std::vector<ParserTest::PulledFrame> video =
+            ParserTest::OfFrameType(ParserTest::StreamPass(12, ParserTest::ReadAll(ts), 65536), 1);
+        // ECB enciphers block by block: every frame's range in one openssl call.
+        const size_t skip = 64;
+        MediaTools::Bytes plain;
+        std::vector<size_t> lengths;
+        for (const ParserTest::PulledFrame& f : video) {
+            const size_t length = f.body.size() > skip ? (f.body.size() - skip) / 16 * 16 : 0;
+            lengths.push_back(length);
+            plain.insert(plain.end(), f.body.begin() + skip, f.body.begin() + skip + length);
+        }
+        const MediaTools::Bytes cipher = ParserTest::OpensslEncrypt(kStreamKey, plain);
+        if (cipher.size() != plain.size())
+            return false;
+        const uint32_t check = KeyCheckByPython(kStreamKey);
+        MediaTools::Bytes stream;
+        size_t at = 0;
+        for (size_t i = 0; i < video.size(); ++i) {
+            const ParserTest::PulledFrame& f = video[i];
+            ParserTest::QxavFrame frame;
+            const bool key = f.info.frameSubType == 0;
+            frame.type = key ? 0xFD : 0xFC;
+            frame.seq = static_cast<uint32_t>(i + 1);
+            frame.timeStamp = static_cast<uint16_t>(i * 40);
+            frame.body = f.body;
+            std::copy(cipher.begin() + at, cipher.begin() + at + lengths[i], frame.body.begin() + skip);
+            at += lengths[i];
+            MediaTools::Bytes heads;
+            if (key)
+                heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, 25)});
+            heads = ParserTest::Concat(
+                {heads, ParserTest::HeadCipher(0, static_cast<uint16_t>(skip), static_cast<uint32_t>(lengths[i])),
+                 ParserTest::Head({0xB3, 8, uint8_t(check), uint8_t(check >> 8), kSalt[0], kSalt[1],
+                                   uint8_t(check >> 16), uint8_t(check >> 24)})});
+            frame.heads = heads;
+            const MediaTools::Bytes built = ParserTest::BuildFrame(frame);
+            stream.insert(stream.end(), built.begin(), built.end());
+        }
+        MediaTools::WriteFile(temp, stream.data(), stream.size());
+        return true;
+    });
+    return path;
+}
+
+struct Codes {
+    std::vector<int> seen;
+    bool On(int code)
+    {
+        seen.push_back(code);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(StreamToFile, ProtectedStreamNeedsItsKey)
+{
+    const std::string source = ProtectedQxav();
+    ASSERT_FALSE(source.empty()) << "the protected fixture could not be made";
+    const MediaTools::Bytes stream = MediaTools::ReadFile(source);
+    const MediaTools::Bytes wrong(16, 0x42);
+    {
+        // Without a key nothing is checked and nothing deciphered: the pictures are not the source's.
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_none.mp4";
+        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
+        ASSERT_TRUE(object->open(out.c_str()));
+        EXPECT_TRUE(PutAll(*object.get(), stream));
+        object->close();
+        EXPECT_NE(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+                  MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+    }
+    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong}) {
+        const bool good = key == &kStreamKey;
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" + (good ? "right" : "wrong") + ".mp4";
+        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
+        ASSERT_TRUE(object->open(out.c_str()));
+        Codes codes;
+        ASSERT_TRUE(object->setExceptionProc(ConvertorExceptionProc(&Codes::On, &codes)));
+        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
+        EXPECT_EQ(PutAll(*object.get(), stream), good);
+        if (good) {
+            EXPECT_TRUE(codes.seen.empty());
+        } else {
+            EXPECT_EQ(Velkor::Infra::getLastError(), 14);
+            EXPECT_EQ(codes.seen, std::vector<int>({14}));
+        }
+        object->close();
+        if (good) {
+            EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+                      MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
+        } else {
+            EXPECT_EQ(MediaTools::RunOutput("ffprobe -v error -select_streams v -show_entries stream=nb_frames "
+                                            "-of csv=p=0 " + MediaTools::Quote(out)),
+                      "")
+                << "nothing of a refused frame is written";
+        }
+    }
+}
+
+TEST(StreamToFile, OpenFailuresAndParameters)
+{
+    TComPtr<IStreamToFile> unknownTarget = Make("UNKNOWN", "MP5");
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_never.mp4";
+    EXPECT_FALSE(unknownTarget->open(out.c_str()));
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    EXPECT_FALSE(object->open("/nonexistent-folder/out.mp4"));
+    EXPECT_FALSE(object->open(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(object->setParam("convertmode", 2));
+    EXPECT_TRUE(object->setParam("preheaderlen", 4096));
+    EXPECT_FALSE(object->setParam("other", 1));
+    EXPECT_TRUE(object->close()); // nothing open
+    EXPECT_FALSE(object->put("x", 1));
+    EXPECT_FALSE(object->rev_func1());
+    EXPECT_EQ(Velkor::Infra::getLastError(), 0x10030010);
+    EXPECT_EQ(Velkor::Infra::getErrMsg(1), std::string("Can\xA1\xAFt Create Handle, seriously"));
+}
+
+TEST(StreamConvManager, HandleTableAndCodes)
+{
+    CStreamConvManager& manager = CStreamConvManager::instance();
+    CStreamConvManager::Handle handle = nullptr;
+    auto sink = [](unsigned char*, int, void*) {};
+    EXPECT_EQ(manager.Open(23, sink, nullptr, &handle), 4u);
+    EXPECT_EQ(manager.OpenProc(23, [](unsigned char*, int, long long, long long, void*) {}, nullptr, &handle, 0), 2u);
+    EXPECT_EQ(manager.OpenFile(23, "/tmp/x", &handle, 0), 4u);
+    EXPECT_EQ(manager.Open(0, sink, nullptr, &handle), 4u); // no transport-stream writer: refused, not swallowed
+    const CStreamConvManager::Handle outside = reinterpret_cast<CStreamConvManager::Handle>(uintptr_t(4096));
+    EXPECT_EQ(manager.InputData(nullptr, reinterpret_cast<const unsigned char*>("x"), 1), 4u);
+    EXPECT_EQ(manager.InputData(outside, reinterpret_cast<const unsigned char*>("x"), 1), 1u);
+    EXPECT_EQ(manager.EndPut(outside), 1u);
+    EXPECT_EQ(manager.Close(outside), 0u);
+    EXPECT_EQ(manager.Close(nullptr), 1u);
+    EXPECT_EQ(manager.SetEncryptKey(outside, 1, reinterpret_cast<const unsigned char*>("k"), 1), 9u);
+
+    std::vector<CStreamConvManager::Handle> handles;
+    for (;;) {
+        CStreamConvManager::Handle h = nullptr;
+        const unsigned result = manager.Open(2, sink, nullptr, &h);
+        if (result != 0) {
+            EXPECT_EQ(result, 1u);
+            break;
+        }
+        handles.push_back(h);
+    }
+    EXPECT_EQ(handles.size(), 4095u);
+    manager.Close(handles[100]);
+    EXPECT_EQ(manager.Open(2, sink, nullptr, &handle), 0u);
+    EXPECT_EQ(handle, handles[100]); // the freed number comes back
+    handles[100] = handle;
+    for (CStreamConvManager::Handle h : handles)
+        manager.Close(h);
+}
+
+namespace {
+
+TComPtr<IFileToFile> MakeFileToFile(const char* source, const char* target)
+{
+    initStreamConvertorComponentLibrary();
+    return Velkor::Component::createComponentObject<IFileToFile>(source, target, Velkor::Component::ClassID::local,
+                                                                 Velkor::Component::ServerInfo::none);
+}
+
+// Polls the progress until 100, with a generous bound for a loaded machine.
+unsigned WaitForEnd(IFileToFile& object)
+{
+    unsigned percent = 0;
+    for (int i = 0; i < 6000 && percent != 100; ++i) {
+        object.getProcess(percent);
+        if (percent != 100)
+            Velkor::Infra::CThread::sleep(10);
+    }
+    return percent;
+}
+
+} // namespace
+
+TEST(FileToFile, ConvertsOnItsThread)
+{
+    const std::string source = TsSource();
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/ftf.mp4";
+    TComPtr<IFileToFile> object = MakeFileToFile("ts", "mp4");
+    EXPECT_FALSE(object->close()); // nothing open
+    ASSERT_TRUE(object->open(source.c_str(), out.c_str()));
+    ASSERT_TRUE(object->startTransform(ConvertorExceptionProc()));
+    EXPECT_EQ(WaitForEnd(*object.get()), 100u);
+    EXPECT_TRUE(object->close());
+    long long files = 0;
+    object->getParam("filecount", files);
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
+              MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v:0"));
+
+    const std::string empty = MediaTools::FixtureDir("convert") + "/empty.ts";
+    MediaTools::WriteFile(empty, "", 0);
+    TComPtr<IFileToFile> nothing = MakeFileToFile("ts", "mp4");
+    ASSERT_TRUE(nothing->open(empty.c_str(), (out + ".empty.mp4").c_str()));
+    ASSERT_TRUE(nothing->startTransform(ConvertorExceptionProc()));
+    EXPECT_EQ(WaitForEnd(*nothing.get()), 100u);
+    EXPECT_TRUE(nothing->close());
+    EXPECT_FALSE(MakeFileToFile("ts", "mp4")->open("/nonexistent/source.ts", out.c_str()));
+}

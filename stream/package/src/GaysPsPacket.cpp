@@ -1,0 +1,85 @@
+#include "GaysPsPacket.h"
+
+namespace Velkor {
+namespace StreamPackage {
+
+using namespace Ps;
+
+namespace {
+
+const unsigned char kMuxRate[3] = {0x00, 0x5F, 0x6B};
+const uint64_t kClockMask = (uint64_t(1) << 33) - 1;
+
+} // namespace
+
+void CGaysPsPacket::Tick()
+{
+    const uint32_t step = 1000 / m_frameRate;
+    if (m_milliseconds != 0)
+        m_clock = (m_clock + uint64_t(step) * 90) & kClockMask;
+    m_milliseconds += step;
+}
+
+int CGaysPsPacket::Packet_I_frame(SGFrameInfo* frame, unsigned char* out, int& len)
+{
+    return PackVideo(frame, out, len, true);
+}
+
+int CGaysPsPacket::Packet_P_frame(SGFrameInfo* frame, unsigned char* out, int& len)
+{
+    return PackVideo(frame, out, len, false);
+}
+
+int CGaysPsPacket::PackVideo(SGFrameInfo* frame, unsigned char* out, int& len, bool key)
+{
+    if (!frame || !frame->pData || len < 0)
+        return len = -1;
+    const std::vector<Piece> pieces = CutFrame(frame->pData, frame->nDataLen, false);
+    // A frame whose packed form would not fit is refused whole, not cut.
+    const uint64_t needed = PACK_HEADER_SIZE + (key ? SYSTEM_HEADER_SIZE + STANDARD_MAP_SIZE : 0) +
+                            uint64_t(pieces.size()) * 14 + frame->nDataLen;
+    if (needed > static_cast<uint64_t>(len))
+        return len = -1;
+
+    if (key)
+        m_frameRate = frame->nFrameRate;
+    if (m_frameRate != 0)
+        Tick();
+    Cursor cursor(out, static_cast<size_t>(len));
+    PackHeader(cursor, m_clock, kMuxRate);
+    if (key) {
+        SystemHeader(cursor);
+        StandardMap(cursor, frame->nEncodeType, m_frameRate, frame->nWidth, frame->nHeight);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const unsigned char head[] = {0x00, 0x00, 0x01, 0xE0};
+        cursor.Put(head, sizeof(head));
+        cursor.Be16(static_cast<uint16_t>(pieces[i].length + 8));
+        const unsigned char flags[] = {0x80, uint8_t(i == 0 ? 0x80 : 0x00), 0x05};
+        cursor.Put(flags, sizeof(flags));
+        if (i == 0) {
+            TimeStamp(cursor, 0x21, m_clock);
+        } else {
+            const unsigned char noStamp[] = {0x21, 0x00, 0x01, 0x00, 0x01};
+            cursor.Put(noStamp, sizeof(noStamp));
+        }
+        cursor.Put(frame->pData + pieces[i].offset, pieces[i].length);
+    }
+    return cursor.Result(len);
+}
+
+int CGaysPsPacket::Packet_Audio_frame(SGFrameInfo* frame, unsigned char* out, int& len, bool)
+{
+    if (!frame || !frame->pData || len < 0)
+        return len = -1;
+    if (frame->nEncodeType == 14 && frame->nSampleRate != 8000)
+        return len = 0; // the platform takes G.711 A-law at 8 kHz only
+    if (frame->nDataLen > MAX_AUDIO_PAYLOAD || PACK_HEADER_SIZE + frame->nDataLen > static_cast<size_t>(len))
+        return len = -1;
+    Cursor cursor(out, static_cast<size_t>(len));
+    AudioPes(cursor, 0xC0, m_clock, frame->pData, frame->nDataLen);
+    return cursor.Result(len);
+}
+
+} // namespace StreamPackage
+} // namespace Velkor

@@ -1,0 +1,254 @@
+#include "StreamPackage/StreamPackageComponent.h"
+
+#include "FrameProperties.h"
+#include "KavPacket.h"
+#include "PsPacket.h"
+#include "RtpPacket.h"
+
+#include "Infra/Error.h"
+#include "Infra/Version.h"
+#include "Memory/Packet.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace Velkor {
+namespace StreamPackage {
+
+namespace {
+
+const int kErrorRefused = 4;
+const int kErrorNoPacket = 10;
+
+class CStreamPackageDataImpl : public IStreamPackageData {
+public:
+    CStreamPackageDataImpl(void* buffer = nullptr, unsigned int length = 0) : m_buffer(buffer), m_length(length) {}
+    void* getBuffer() override { return m_buffer; }
+    unsigned int getLen() override { return m_length; }
+    void setBuffer(void* buffer, unsigned int length)
+    {
+        m_buffer = buffer;
+        m_length = length;
+    }
+
+private:
+    void* m_buffer;
+    unsigned int m_length;
+};
+
+// Format names, each in exactly these two spellings. ASF, FLV and TS have no
+// packer in this library yet: those names make an object without one.
+CPackage* MakePackage(const char* name)
+{
+    static const struct {
+        const char* lower;
+        const char* upper;
+        unsigned int type;
+    } formats[] = {{"kav", "KAV", 3}, {"rtp", "RTP", 9}, {"ps", "PS", 11}, {"qxps", "QXPS", 17},
+                   {"gaysps", "GAYSPS", 18}};
+    if (!name)
+        return nullptr;
+    for (const auto& f : formats) {
+        if (std::strcmp(name, f.lower) != 0 && std::strcmp(name, f.upper) != 0)
+            continue;
+        switch (f.type) {
+        case 3: return new (std::nothrow) CKavPacket(f.type, nullptr);
+        case 9: return new (std::nothrow) CRtpPacket(f.type, nullptr);
+        default: return new (std::nothrow) CPsPacket(f.type, nullptr);
+        }
+    }
+    return nullptr;
+}
+
+// The RTP packer's settings by name.
+struct RtpParameter {
+    const char* name;
+    void (*set)(CRtpPacket&, uint32_t);
+    long long (*get)(const CRtpPacket&);
+};
+
+const RtpParameter* FindRtpParameter(const char* name)
+{
+    static const RtpParameter parameters[] = {
+        {"max_rtp_packet_length", [](CRtpPacket& p, uint32_t v) { p.SetMaxPacketLength(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetMaxPacketLength(); }},
+        {"rtp_sequence_number", [](CRtpPacket& p, uint32_t v) { p.SetNextSequenceNumber(static_cast<uint16_t>(v)); },
+         [](const CRtpPacket& p) -> long long { return p.GetLastSequenceNumber(); }},
+        {"rtp_timestamp", [](CRtpPacket& p, uint32_t v) { p.SetTimestampBase(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetTimestampBase(); }},
+        {"rtp_ssrc", [](CRtpPacket& p, uint32_t v) { p.SetSsrc(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetSsrc(); }},
+        {"rtp_audio_sample", [](CRtpPacket& p, uint32_t v) { p.SetAudioSample(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetAudioSample(); }},
+        {"rtp_payload_type", [](CRtpPacket& p, uint32_t v) { p.SetPayloadTypeEx(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetPayloadTypeEx(); }},
+        {"rtp_packet_output_all_flag", [](CRtpPacket& p, uint32_t v) { p.SetOutputAll(v); },
+         [](const CRtpPacket& p) -> long long { return p.GetOutputAll(); }},
+    };
+    if (!name)
+        return nullptr;
+    for (const RtpParameter& parameter : parameters)
+        if (std::strcmp(name, parameter.name) == 0)
+            return &parameter;
+    return nullptr;
+}
+
+class CStreamPackage : public IStreamPackage {
+public:
+    explicit CStreamPackage(const char* formatName) : m_package(MakePackage(formatName))
+    {
+        if (m_package) {
+            m_package->SetDataCallBack(&CStreamPackage::OnData, this);
+            m_package->Init();
+        }
+    }
+
+    ~CStreamPackage() override
+    {
+        if (m_package)
+            m_package->Deinit();
+    }
+
+    void destroy() override { delete this; }
+
+    Infra::CVersion getVersion() override
+    {
+        return Infra::CVersion("Application", 1, 0, 0, "$Rev: 23572 $", "Mar  5 2016");
+    }
+
+    bool inputFrame(const void* data, unsigned int length, const PackageProperties& properties) override
+    {
+        if (!m_package)
+            return false;
+        SGFrameInfo frame;
+        std::vector<SGSliceBlock> blocks;
+        BuildFrameInfo(data, length, properties, false, frame, blocks);
+        return Answer(m_package->InputData(&frame, 0u));
+    }
+
+    bool inputFrameEx(const void* data, unsigned int length, const PackageProperties& properties,
+                      Memory::CPacket& packet) override
+    {
+        if (!m_package || !packet.valid())
+            return false;
+        SGFrameInfo frame;
+        std::vector<SGSliceBlock> blocks;
+        BuildFrameInfo(data, length, properties, true, frame, blocks);
+        return Answer(m_package->InputData(&frame, packet));
+    }
+
+    bool getPacket(Memory::TSharedPtr<IStreamPackageData>& out) override
+    {
+        if (!m_package || !m_ready) {
+            Infra::setLastError(kErrorNoPacket);
+            return false;
+        }
+        out = Memory::TSharedPtr<IStreamPackageData>(
+            new CStreamPackageDataImpl(m_data.getBuffer(), m_data.getLen()));
+        m_ready = false;
+        return true;
+    }
+
+    bool setParam(const char* name, long long value) override
+    {
+        if (!m_package)
+            return false;
+        const RtpParameter* parameter = FindRtpParameter(name);
+        if (Rtp() && parameter)
+            parameter->set(*Rtp(), static_cast<uint32_t>(value));
+        return true; // "rtp_encode_type", unknown names and other packers: accepted, no effect
+    }
+
+    bool getParam(const char* name, long long& value) override
+    {
+        if (!m_package)
+            return false;
+        const RtpParameter* parameter = FindRtpParameter(name);
+        if (Rtp() && parameter)
+            value = parameter->get(*Rtp());
+        return true;
+    }
+
+    bool setExtInfo(const char* name, const void* data, unsigned int length) override
+    {
+        if (!m_package)
+            return false;
+        CRtpPacket* rtp = Rtp();
+        if (!rtp || !name)
+            return true;
+        if (std::strcmp(name, "rtp_custom_data") == 0)
+            return rtp->AppendHeader(data, static_cast<int>(length));
+        if (std::strcmp(name, "rtp_extension_data") == 0)
+            rtp->SetParam(data, static_cast<int>(length));
+        return true;
+    }
+
+    bool getExtInfo(const char* name, Memory::TSharedPtr<IStreamPackageData>& out) override
+    {
+        if (!m_package)
+            return false;
+        CRtpPacket* rtp = Rtp();
+        if (rtp && name && std::strcmp(name, "rtp_extension_data") == 0) {
+            void* data = nullptr;
+            int length = 0;
+            rtp->GetParam(data, length);
+            out = Memory::TSharedPtr<IStreamPackageData>(
+                new CStreamPackageDataImpl(data, static_cast<unsigned int>(length)));
+        }
+        return true;
+    }
+
+private:
+    static void OnData(SGOutputData* output, void* user)
+    {
+        CStreamPackage* self = static_cast<CStreamPackage*>(user);
+        self->m_data.setBuffer(output->pData, output->nDataLen);
+        self->m_ready = true;
+    }
+
+    bool Answer(int result)
+    {
+        if (result == SG_OK)
+            return true;
+        Infra::setLastError(kErrorRefused);
+        return false;
+    }
+
+    CRtpPacket* Rtp() { return m_package->GetType() == 9 ? static_cast<CRtpPacket*>(m_package.get()) : nullptr; }
+
+    std::unique_ptr<CPackage> m_package;
+    CStreamPackageDataImpl m_data;
+    bool m_ready = false;
+};
+
+class CStreamPackageFactory : public IStreamPackage::IFactory {
+public:
+    const char* clsid() override { return "Local"; }
+    IStreamPackage* create(const char* formatName) override { return new CStreamPackage(formatName); }
+};
+
+CStreamPackageFactory* s_factory = nullptr;
+
+void UnregisterAtExit()
+{
+    s_factory->unregisterFactory(IStreamPackage::IFactory::iid());
+}
+
+} // namespace
+
+} // namespace StreamPackage
+} // namespace Velkor
+
+void initStreamPackageComponentLibrary()
+{
+    using namespace Velkor::StreamPackage;
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        s_factory = new CStreamPackageFactory(); // the registry keeps a pointer to it until exit
+        s_factory->registerFactory(IStreamPackage::IFactory::iid());
+        std::atexit(&UnregisterAtExit);
+    });
+}
