@@ -4,7 +4,6 @@
 
 #include "StreamAppLog.h"
 
-#include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/TransportChannel.h"
 
 #include <cstring>
@@ -163,14 +162,11 @@ int CRtspClientSessionImpl::sendUserDefinedMsg(int method, const char* body)
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> transport channel is not created.\n");
         return -1;
     }
-    CMediaFrame frame(unsigned(text.size()), CMediaFrame::memPacket);
-    frame.resize(unsigned(text.size()));
-    std::memcpy(frame.getBuffer(), text.data(), text.size());
     {
         std::lock_guard<std::mutex> guard(m_userSeqMutex);
         m_userSeqs.insert(seq);
     }
-    return m_channel->sendCommand(frame) < 0 ? -1 : 0;
+    return send_text(text) < 0 ? -1 : 0;
 }
 
 int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)

@@ -326,10 +326,7 @@ int CRtspClientSessionImpl::SendRequest(unsigned int seq, RtspMethod method)
     // The debug copy of the text leaves the Authorization value out.
     SALOG(kLogPath, SRLOG_DEBUG, "CRtspClientSession::SendRequest >>> \n%s \n",
           RtspText::withoutCredentials(text.c_str()).c_str());
-    CMediaFrame frame(unsigned(text.size()), CMediaFrame::memPacket);
-    frame.resize(unsigned(text.size()));
-    std::memcpy(frame.getBuffer(), text.data(), text.size());
-    if (m_channel == nullptr || m_channel->sendCommand(frame) < 0) {
+    if (send_text(text) < 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::SendRequest >>> m_trans_chn_tcp is nil or sendCommand failed.\n");
         fail(RTSP_ERR_REQUEST);
         return -1;
@@ -403,14 +400,20 @@ void CRtspClientSessionImpl::send_response(const std::string& text)
         SALOG(kLogPath, SRLOG_ERR, "invalid poniter ! \n");
         return;
     }
-    CMediaFrame frame(unsigned(text.size()), CMediaFrame::memPacket);
-    if (!frame.valid()) {
+    if (send_text(text) == -2)
         SALOG(kLogPath, SRLOG_ERR, "alloc frame failed reslen = %d\n", int(text.size()));
-        return;
-    }
+}
+
+int CRtspClientSessionImpl::send_text(const std::string& text)
+{
+    if (m_channel == nullptr)
+        return -1;
+    CMediaFrame frame(unsigned(text.size()), CMediaFrame::memPacket);
+    if (!frame.valid())
+        return -2;
     frame.resize(unsigned(text.size()));
     std::memcpy(frame.getBuffer(), text.data(), text.size());
-    m_channel->sendCommand(frame);
+    return m_channel->sendCommand(frame) < 0 ? -1 : 0;
 }
 
 // Server requests: OPTIONS is refused, GET_PARAMETER may carry a notice.

@@ -128,6 +128,8 @@ private:
     void exception_callback(int code);
     void recv_server_request(const char* text, int length, RtspMethod method);
     void send_response(const std::string& text);
+    // One RTSP text as a command frame: 0, -1 no channel or not sent, -2 no memory.
+    int send_text(const std::string& text);
     void fail(uint32_t code);
     void touch();
     int64_t nowMs() const;
