@@ -5,9 +5,10 @@
 # chooses, prints "PORT <n>" once it accepts clients, and stops when its
 # standard input closes.
 # Usage: rtsp_server.py [--auth=basic|digest --user=U --password=P]
-#                       'LAUNCH LINE' ['LAUNCH LINE' ...]
+#                       [--session-timeout=N] 'LAUNCH LINE' ['LAUNCH LINE' ...]
 # With --auth every mount asks for that scheme (and only that one) and admits
-# only the given user.
+# only the given user. --session-timeout=N announces and applies an N-second
+# session time-out (GStreamer's default is 60).
 import sys
 import threading
 
@@ -40,6 +41,10 @@ def main():
     server.set_service('0')
     if 'auth' in options:
         server.set_auth(make_auth(options))
+    if 'session-timeout' in options:
+        timeout = int(options['session-timeout'])
+        server.connect('client-connected', lambda _server, client: client.connect(
+            'new-session', lambda _client, session: session.set_timeout(timeout)))
     mounts = server.get_mount_points()
     for i, launch in enumerate(launches):
         factory = GstRtspServer.RTSPMediaFactory()

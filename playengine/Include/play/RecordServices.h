@@ -1,7 +1,7 @@
 #pragma once
 // What the play graph uses of the recording and picture-processing services.
-// The recorders, picture processors and video algorithms are not part of this
-// build yet: they answer "not available" and the graph plays without them.
+// The recorders and video algorithms are not part of this build yet: they
+// answer "not available" and the graph plays without them.
 #include <cstdint>
 #include <vector>
 
@@ -44,21 +44,44 @@ public:
     int Reset(int, int, int) { return 0; }
 };
 
-// Picture operations of the post-processing library: not available.
+// Binds the post-processing library's entries once per process: 1, or -1
+// while an entry the front end needs is missing (the next call tries again).
+int LoadProcessLibrary();
+
+// The play graph's front end to the post-processing library. Each operation
+// writes into the output picture's buffers (supplied by the caller) and
+// answers 1, or -1 when the library is not bound or the pictures cannot be
+// processed.
 class CImageProcessor {
 public:
-    static int Deinterlace(DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*) { return -1; }
-    static int LumaStretch(DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*) { return -1; }
-    static int AdjustColor(DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*, int, int, int, int) { return -1; }
-    static int RotateAngle(DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*, int) { return -1; }
+    // Weaves two field pictures into `out`, filtering all three planes. `out`
+    // carries the frame's geometry and must hold both fields' rows.
+    static int Deinterlace(DEC_OUTPUT_PARAM* first, DEC_OUTPUT_PARAM* second, DEC_OUTPUT_PARAM* out);
+    static int LumaStretch(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst);
+    // Neutral: contrast 128, brightness 0, hue 0 (degrees), saturation 64.
+    static int AdjustColor(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst, int contrast, int brightness, int hue,
+                           int saturation);
+    // angle 0 none, 1 90 degrees clockwise, 2 180, 3 270; `dst` becomes a
+    // packed I420 picture in its plane-0 buffer (W x H x 3 / 2 bytes).
+    static int RotateAngle(DEC_OUTPUT_PARAM* src, DEC_OUTPUT_PARAM* dst, int angle);
 };
 
-inline int RectMapInit(int, int, int, int, int, int, int, int, void** handle)
-{
-    if (handle) *handle = nullptr;
-    return -1;
-}
-inline int RectMapConvert(void*, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*) { return -1; }
-inline int RectMapDeInit(void*) { return 0; }
+// The colour steps of AdjustColor: the bound entry, or a plain copy.
+void adjust_lum(const uint8_t* src, uint8_t* dst, int len, int contrast, int brightness);
+void adjust_hueSat(const uint8_t* srcU, const uint8_t* srcV, uint8_t* dstU, uint8_t* dstV, int strideU, int strideV,
+                   int rows, int hue, int saturation);
+
+// Binds the scaler front end once per process: 1 bound, 0 not.
+int InitScalerLibrary();
+
+// One scaler handle for whole planar 4:2:0 pictures, area averaging. Answers
+// the handle (also stored in *handle), or 0 when the scaler is unbound or
+// refuses the sizes. The stride arguments are not used: the pictures given to
+// RectMapConvert carry their own.
+long RectMapInit(int srcWidth, int srcHeight, int srcStride, int dstWidth, int dstHeight, int dstStride,
+                 int srcFormat, int dstFormat, void** handle);
+// The scaler's answer: 0, or -1 for a null handle or shared buffers.
+long RectMapConvert(void* handle, DEC_OUTPUT_PARAM* dst, DEC_OUTPUT_PARAM* src);
+long RectMapDeInit(void* handle);
 
 }  // namespace qxplay

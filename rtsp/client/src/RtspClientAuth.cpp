@@ -140,6 +140,11 @@ void CRtspClientAuth::SetCnonceMaker(std::function<std::string()> maker)
     m_cnonceMaker = maker ? std::move(maker) : std::function<std::string()>(defaultCnonce);
 }
 
+bool CRtspClientAuth::IsDigest() const
+{
+    return m_kind == kDigest;
+}
+
 int CRtspClientAuth::get_auth_type() const
 {
     size_t start = m_challenge.find_first_not_of(" \t\r\n");

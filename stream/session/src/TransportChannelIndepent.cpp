@@ -6,7 +6,12 @@
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/Transport.h"
 #include "StreamRuv/TransportChannel.h"
+#include "StreamRuv/TransportStrategy.h"
+#include "NAAMediaFrame.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -21,6 +26,9 @@ public:
     void onData(int channel, const CMediaFrame& frame);
     int send(CTransport* transport, const CMediaFrame& frame, int channelId);
     void derivePieceSize();
+    int onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame>& frame, int length, bool all,
+               const NetAutoAdaptor::UserInfo& user);
+    int sendPiece(CTransport* transport, const unsigned char* data, int length, bool all, int total);
 
     std::map<int, CTransport*> channels;
     CTransportChannel::MediaProc media;
@@ -32,9 +40,85 @@ public:
     int packetHeader = 1;
     int packetSize = 1460;
     int pieceSize = 1460;
+    CTransportStrategy* strategy = nullptr;
     CFrameState* frameState = nullptr;
     CFrameInfo* frameInfo;
 };
+
+namespace {
+
+std::atomic<unsigned> s_sendFailCount{0};
+
+} // namespace
+
+// One datagram of the strategy's send; false when the socket would block.
+int CTransportChannelIndImpl::sendPiece(CTransport* transport, const unsigned char* data, int length, bool all,
+                                        int total)
+{
+    const int r = transport->send(data, length, 0);
+    if (r > 0)
+        return r;
+    const int error = errno;
+    const unsigned failures = ++s_sendFailCount;
+    if (failures == 1 || failures % 30 == 0)
+        SRLOG_OBJ(SRLOG_WARN, packetHeader ? "send ret = %d, packetLen = %d, allFlag = %d, length = %d, sendFailCount = %d, error: %s\n"
+                                           : "send ret = %d, per_sent = %d, allFlag = %d, length = %d, sendFailCount = %d, error: %s\n",
+                  r, length, int(all), total, int(failures), std::strerror(error));
+    return error == EAGAIN || error == EWOULDBLOCK ? -1 : 0;
+}
+
+int CTransportChannelIndImpl::onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame>& frame, int length, bool all,
+                                     const NetAutoAdaptor::UserInfo&)
+{
+    Infra::CGuard guard(lock);
+    if (frame->length() < length) {
+        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndImpl::onSend >>> param length invalid.\n");
+        return -1;
+    }
+    const int channel = frame->getChannel();
+    auto at = channels.find(channel);
+    if (at == channels.end())
+        return -1;
+    const unsigned char* buf = frame->buffer();
+    int done = 0;
+    while (done < length) {
+        const unsigned char* datagram = buf + done;
+        int size;
+        int step;
+        if (packetHeader) {
+            if (length - done < 4 || buf[done] != '$' || buf[done + 1] != channel) {
+                SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndImpl::onSend >>> invalid header,header->dollar=0x%x, head_channel = %d, channel = %d\n",
+                          buf[done], length - done > 1 ? buf[done + 1] : -1, channel);
+                return -1;
+            }
+            size = buf[done + 2] << 8 | buf[done + 3];
+            if (size == 0) {
+                SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndImpl::onSend >>> invalid packetLen.\n");
+                return -1;
+            }
+            if (done + 4 + size > length) {
+                if (!all)
+                    return done;
+                SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndImpl::onSend >>> param length invalid.\n");
+                return length;
+            }
+            datagram += 4;
+            step = size + 4;
+        } else {
+            size = std::min(pieceSize, length - done);
+            step = size;
+        }
+        if (sendPiece(at->second, datagram, size, all, length) < 0)
+            return done; // would block: the strategy sends the rest later
+        done += step;
+    }
+    auto* media = static_cast<CNAAMediaFrameImpl*>(frame.get());
+    if (frameState != nullptr && frameState->getSendProcFlag() &&
+        CFrameState::GetFrameInfo(frameInfo, channel, CFrameState::frameMedia, media->getMediaFrame(),
+                                  media->getPts()) == 0)
+        frameState->onSendProc(frameInfo, int(media->getMediaFrame()->size()), length);
+    return length;
+}
 
 void CTransportChannelIndImpl::onData(int channel, const CMediaFrame& frame)
 {
@@ -243,15 +327,41 @@ int CTransportChannelIndepent::setMediaAdapter(IMediaAdapter* adapter)
     return 0;
 }
 
-int CTransportChannelIndepent::setStrategy(int, void* value)
+int CTransportChannelIndepent::setTransStrategyProcessor(CTransportStrategy* strategy)
+{
+    if (strategy == nullptr) {
+        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndepent::setTransStrategyProcessor >>> invalid parameter.\n");
+        return -1;
+    }
+    Infra::CGuard guard(m_impl->lock);
+    if (m_impl->strategy != nullptr) {
+        SRLOG_OBJ(SRLOG_ERR,
+                  "CTransportChannelIndepent::setTransStrategyProcessor >>> transport strategy has been set already. \n");
+        return -1;
+    }
+    m_impl->strategy = strategy;
+    const int r = strategy->setFrameCallback(CTransportStrategy::FrameProc(&CTransportChannelIndImpl::onSend, m_impl));
+    if (r != 0)
+        return r;
+    strategy->start();
+    return 0;
+}
+
+int CTransportChannelIndepent::setStrategy(int type, void* value)
 {
     if (value == nullptr) {
         SRLOG_OBJ(SRLOG_ERR, "set config failed, invalid parameter\n");
         return -1;
     }
-    // The adaptive-send strategy is not part of this build.
-    SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndepent::setStrategy error. \n");
-    return -1;
+    if (type != 0)
+        return -1;
+    Infra::CGuard guard(m_impl->lock);
+    if (m_impl->strategy == nullptr) {
+        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndepent::setStrategy error. \n");
+        return -1;
+    }
+    m_impl->strategy->setAlgorithm(*static_cast<int*>(value));
+    return 0;
 }
 
 int CTransportChannelIndepent::sendMedia(const CMediaFrame& frame, int channelId, int)
@@ -267,6 +377,12 @@ int CTransportChannelIndepent::sendMedia(const CMediaFrame& frame, int channelId
     auto sendOne = [this, channelId](const CMediaFrame& f) {
         CMediaFrame packet = f;
         packet.setChannel(channelId);
+        if (m_impl->strategy != nullptr) {
+            // Pushed outside the lock: the engine's send procedure takes it.
+            Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame> wrapped(new CNAAMediaFrameImpl(packet));
+            m_impl->strategy->pushFrame(wrapped);
+            return;
+        }
         Infra::CGuard guard(m_impl->lock);
         auto at = m_impl->channels.find(channelId);
         if (at == m_impl->channels.end()) {
@@ -310,6 +426,10 @@ void CTransportChannelIndepent::setFrameState(CFrameState* state) { m_impl->fram
 void CTransportChannelIndepent::destroy()
 {
     m_impl->frameState = nullptr;
+    if (m_impl->strategy != nullptr) {
+        m_impl->strategy->setFrameCallback(CTransportStrategy::FrameProc());
+        m_impl->strategy->close();
+    }
     {
         Infra::CGuard guard(m_impl->lock);
         for (auto& entry : m_impl->channels)
@@ -318,6 +438,7 @@ void CTransportChannelIndepent::destroy()
     }
     if (m_impl->adapter != nullptr)
         m_impl->adapter->destroy();
+    delete m_impl->strategy;
     delete this;
 }
 

@@ -6,6 +6,8 @@
 #include "StreamRuv/PrintLog.h"
 #include "StreamRuv/Transport.h"
 #include "StreamRuv/TransportChannel.h"
+#include "StreamRuv/TransportStrategy.h"
+#include "NAAMediaFrame.h"
 
 #include <cstring>
 #include <map>
@@ -26,6 +28,9 @@ public:
     int sendPacket(const CMediaFrame& frame, int channel);
     int sendAll(const unsigned char* data, int len, int type);
     int checkSend(const CMediaFrame& frame, int channel, const char* who);
+    int sendOut(const CMediaFrame& frame, int channel);
+    int onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame>& frame, int length, bool all,
+               const NetAutoAdaptor::UserInfo& user);
 
     CTransport* transport = nullptr;
     bool commandSet = false;
@@ -38,6 +43,7 @@ public:
     Infra::CMutex lock;
     std::map<int, bool> channels;
     bool directSend = false;
+    CTransportStrategy* strategy = nullptr;
     CFrameState* frameState = nullptr;
     CFrameInfo* frameInfo;
 };
@@ -67,6 +73,10 @@ void CTransportChannelIntImpl::onReceive(int channel, const CMediaFrame& frame)
         // The transport's failure signal: the channel is the failure code.
         if (!exceptionSet || exception.empty())
             return;
+        if (strategy != nullptr) {
+            strategy->pause();
+            strategy->resetbuffer();
+        }
         exception(channel);
         return;
     }
@@ -123,6 +133,49 @@ int CTransportChannelIntImpl::sendPacket(const CMediaFrame& frame, int channel)
                                   Infra::CTime::getCurrentMilliSecond()) == 0)
         frameState->onSendProc(frameInfo, int(packet.size()), int(packet.size()));
     return r;
+}
+
+// With a strategy the packet waits in the adaptation engine, which later
+// hands it to onSend from its sending threads; the push counts as sent.
+int CTransportChannelIntImpl::sendOut(const CMediaFrame& frame, int channel)
+{
+    if (strategy == nullptr || directSend)
+        return sendPacket(frame, channel);
+    CMediaFrame packet = frame;
+    packet.setChannel(channel);
+    Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame> wrapped(new CNAAMediaFrameImpl(packet));
+    strategy->pushFrame(wrapped);
+    return 0;
+}
+
+int CTransportChannelIntImpl::onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame>& frame, int length, bool,
+                                     const NetAutoAdaptor::UserInfo&)
+{
+    if (transport == nullptr)
+        return 0;
+    CNAAMediaFrameImpl& f = static_cast<CNAAMediaFrameImpl&>(*frame);
+    const int left = f.getBufferLeftlen();
+    int result;
+    if (left < length) {
+        result = transport->send(f.buffer(), left, CTransport::sendFirstPiece);
+        if (result == left) {
+            f.seek(left);
+            const int second = transport->send(f.buffer(), f.getBufferLeftlen(), CTransport::sendLastPiece);
+            f.seek(-left);
+            result = second < 0 ? second : left + second;
+        }
+    } else {
+        result = transport->send(f.buffer(), length, CTransport::sendLastPiece);
+    }
+    if (result >= 0 && frameState != nullptr && frameState->getSendProcFlag() &&
+        CFrameState::GetFrameInfo(frameInfo, f.getChannel(), CFrameState::frameMedia, f.getMediaFrame(), f.getPts()) ==
+            0) {
+        if (result == length)
+            frameState->onSendProc(frameInfo, int(f.getMediaFrame()->size()), length);
+        else
+            frameState->onSendPartProc(frameInfo, result, length);
+    }
+    return result;
 }
 
 int CTransportChannelIntImpl::checkSend(const CMediaFrame& frame, int channel, const char* who)
@@ -309,12 +362,12 @@ int CTransportChannelInterleave::sendMedia(const CMediaFrame& frame, int channel
         if (put == 1) {
             CMediaFrame out;
             while (m_impl->adapter->get(channel / 2, out) != -1) {
-                r = m_impl->sendPacket(out, channel);
+                r = m_impl->sendOut(out, channel);
                 out = CMediaFrame();
             }
         }
     } else {
-        r = m_impl->sendPacket(frame, channel);
+        r = m_impl->sendOut(frame, channel);
     }
     if (r < 0) {
         SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::sendMedia error. ret = %d \n", r);
@@ -385,9 +438,41 @@ int CTransportChannelInterleave::setStrategy(int type, void* value)
         m_impl->directSend = *static_cast<bool*>(value);
         return 0;
     }
-    // The adaptive-send strategy (types 0 and 2) is not part of this build.
-    SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setStrategy error. \n");
+    if (type == 0) {
+        if (m_impl->strategy == nullptr) {
+            SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setStrategy error. \n");
+            return -1;
+        }
+        m_impl->strategy->setAlgorithm(*static_cast<int*>(value));
+        return 0;
+    }
+    if (type == 2) {
+        if (m_impl->strategy == nullptr) {
+            SRLOG_OBJ(SRLOG_ERR, "invalid parameter[%p , %p]\n", value, static_cast<void*>(m_impl->strategy));
+            return -1;
+        }
+        return m_impl->strategy->setBufferStrategy(*static_cast<int*>(value));
+    }
     return -1;
+}
+
+int CTransportChannelInterleave::setTransStrategyProcessor(CTransportStrategy* strategy)
+{
+    if (strategy == nullptr) {
+        SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setTransStrategyProcessor >>> invalid parameter.\n");
+        return -1;
+    }
+    if (m_impl->strategy != nullptr) {
+        SRLOG_OBJ(SRLOG_ERR,
+                  "CTransportChannelInterleave::setTransStrategyProcessor >>> transport strategy has been set already.\n");
+        return -1;
+    }
+    m_impl->strategy = strategy;
+    const int r = strategy->setFrameCallback(CTransportStrategy::FrameProc(&CTransportChannelIntImpl::onSend, m_impl));
+    if (r != 0)
+        return r;
+    strategy->start();
+    return 0;
 }
 
 void CTransportChannelInterleave::setFrameState(CFrameState* state) { m_impl->frameState = state; }
@@ -404,6 +489,10 @@ void CTransportChannelInterleave::stop()
 void CTransportChannelInterleave::destroy()
 {
     m_impl->frameState = nullptr;
+    if (m_impl->strategy != nullptr) {
+        m_impl->strategy->setFrameCallback(CTransportStrategy::FrameProc());
+        m_impl->strategy->close();
+    }
     CTransport* transport = nullptr;
     {
         Infra::CGuard guard(m_impl->lock);
@@ -416,6 +505,7 @@ void CTransportChannelInterleave::destroy()
     }
     if (m_impl->adapter != nullptr)
         m_impl->adapter->destroy();
+    delete m_impl->strategy;
     delete this;
 }
 

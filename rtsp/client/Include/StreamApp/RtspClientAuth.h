@@ -27,6 +27,8 @@ public:
     void SetMethod(StreamRuv::RtspMethod method);
     // The header value without the header name.
     bool GetAuthorization(std::string& value);
+    // The last challenge asked for Digest: every request needs its own line.
+    bool IsDigest() const;
 
     // Basic sends the password in the clear: it is answered only when the
     // connection is encrypted or the caller allows it. Off by default.

@@ -10,15 +10,12 @@
 #include <string>
 
 namespace Velkor {
-namespace StreamRuv {
-typedef RangeInfo::Clock UtcTime;
-} // namespace StreamRuv
-
 namespace StreamApp {
 
 using StreamRuv::RangeInfo;
 using StreamRuv::RtspMethod;
-using StreamRuv::UtcTime;
+// The media session library has its own UtcTime record; this is the SDP's.
+typedef StreamRuv::RangeInfo::Clock UtcTime;
 
 class CRtspInfo {
 public:

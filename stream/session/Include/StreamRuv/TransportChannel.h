@@ -14,6 +14,7 @@ class CSock;
 namespace StreamRuv {
 
 class CFrameState;
+class CTransportStrategy;
 class IMediaAdapter;
 class IStreamSeparator;
 
@@ -45,6 +46,8 @@ public:
     int setMediaCallback(MediaProc proc) override;
     int setExceptionCallback(ExceptionProc proc);
     int setStreamSeparator(IStreamSeparator* separator, bool owned);
+    // Once only: the channel takes the strategy over and sends through it.
+    int setTransStrategyProcessor(CTransportStrategy* strategy);
     int setOption(const char* name, void* value, int len);
     int addInterleaveChannel(int channel);
     int removeInterleaveChannel(int channel);
@@ -82,6 +85,8 @@ public:
     int setDataChannelOption(int channelId, int option, int value);
     int removeDataChannel(int channelId);
     int setOption(const char* name, void* value, int len);
+    // Once only: the channel takes the strategy over and sends through it.
+    int setTransStrategyProcessor(CTransportStrategy* strategy);
     int setMediaCallback(MediaProc proc) override;
     int setMediaAdapter(IMediaAdapter* adapter) override;
     int setStrategy(int type, void* value) override;

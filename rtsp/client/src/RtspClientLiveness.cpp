@@ -1,0 +1,185 @@
+// What keeps the session going or ends it for a reason: answers to
+// challenges, a fresh Digest line per request, redirects, the reply watch
+// before playing, the keep-alive while playing, and the media session's events.
+#include "RtspClientSessionImpl.h"
+
+#include "StreamAppLog.h"
+
+#include "DudEzevorovu/StrParser.h"
+#include "StreamRuv/TransportChannel.h"
+
+#include <cstring>
+
+namespace Velkor {
+namespace StreamApp {
+
+using namespace StreamRuv;
+
+namespace {
+const char* const kLogPath = "RtspClientLiveness.cpp";
+const int kMaxAuthTries = 2;
+const int64_t kReplyWaitMs = 10000;
+} // namespace
+
+void CRtspClientSessionImpl::on_unauthorized(const char* text)
+{
+    if (m_authTries >= 1)
+        rtsp_msg(MSG_RTSP_AUTH_FAIL, 0);
+    const RtspMethod method = m_info->last_method;
+    if (method == RTSP_METHOD_OPTIONS || method == RTSP_METHOD_DESCRIBE || method == RTSP_METHOD_ANNOUNCE) {
+        CStrParser parser(text);
+        char challenge[1024] = {0};
+        if (CRtspParser::get_attr_value(parser, "WWW-Authenticate:", challenge, sizeof(challenge)) > 0)
+            m_challenge = challenge;
+    }
+    if (retry_with_auth(method) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "rtspclient Authorization failed!\n");
+        fail(RTSP_ERR_UNAUTHORIZED);
+    }
+}
+
+int CRtspClientSessionImpl::retry_with_auth(RtspMethod method)
+{
+    if (m_authTries >= kMaxAuthTries) {
+        SALOG(kLogPath, SRLOG_WARN, "Authenticate failed! aready tried %d times, this:%p\n", m_authTries,
+              static_cast<void*>(this));
+        return -1;
+    }
+    if (method == RTSP_METHOD_TEARDOWN) {
+        SALOG(kLogPath, SRLOG_INFO, "now is teardown, no need to get auth..\n");
+        return -1;
+    }
+    m_auth.SetWWWAuthenticate(m_challenge);
+    m_auth.SetMethod(method);
+    m_auth.SetUrl(m_info->common.url);
+    std::string value;
+    ++m_authTries;
+    if (!m_auth.GetAuthorization(value)) {
+        SALOG(kLogPath, SRLOG_WARN, "RtspClient get Authorization failed!\n");
+        send_request(RTSP_METHOD_OPTIONS);
+        return 0;
+    }
+    if (!m_auth.IsDigest()) {
+        bool present = false;
+        for (CRtspInfo::HeadFieldElement& e : m_info->common.head_fields)
+            if (e.name == "Authorization") {
+                e.value = value;
+                present = true;
+            }
+        if (!present)
+            m_info->common.head_fields.push_back({"Authorization", value, 'r'});
+    }
+    send_request(method);
+    return 0;
+}
+
+// The Digest answer depends on the request's own method and URL.
+bool CRtspClientSessionImpl::add_digest_auth(std::string& text)
+{
+    const size_t first = text.find(' ');
+    const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
+    const size_t end = text.find("\r\n\r\n");
+    if (second == std::string::npos || end == std::string::npos)
+        return false;
+    m_auth.SetMethod(text.substr(0, first));
+    m_auth.SetUrl(text.substr(first + 1, second - first - 1));
+    std::string value;
+    if (!m_auth.GetAuthorization(value) || value.empty())
+        return false;
+    text.replace(end, 2, "\r\nAuthorization: " + value + "\r\n");
+    return true;
+}
+
+int CRtspClientSessionImpl::redirect(unsigned code)
+{
+    if (code != 301 && code != 302)
+        return 1;
+    const std::string target = m_info->common.url.substr(0, 255);
+    if (m_machine->Reset() == CRtspState::Finished) {
+        SALOG(kLogPath, SRLOG_ERR, "session_reset failed. \n");
+        SALOG(kLogPath, SRLOG_ERR, "redirect failed! \n");
+        return -1;
+    }
+    m_info->Reset();
+    if (m_channel != nullptr &&
+        m_channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc()) != 0)
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
+    int64_t owner;
+    {
+        std::lock_guard<std::mutex> guard(m_mainMutex);
+        owner = m_owner;
+    }
+    if (init(target.c_str(), long(owner), 0, true, m_observer) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
+        fail(RTSP_ERR_REDIRECT);
+    }
+    return 0;
+}
+
+void CRtspClientSessionImpl::waitMessage_timeout()
+{
+    if (nowMs() - m_lastActivity >= kReplyWaitMs) {
+        SALOG(kLogPath, SRLOG_ERR, "Message alive failed!\n");
+        fail(RTSP_ERR_TIMEOUT);
+    }
+}
+
+void CRtspClientSessionImpl::keepAlive_timeout()
+{
+    if (int64_t(m_keepAliveInterval) * 1000 < nowMs() - m_lastActivity) {
+        SALOG(kLogPath, SRLOG_ERR, "wait_rsp_timeout!\n");
+        SALOG(kLogPath, SRLOG_ERR, "keep alive failed!\n");
+        fail(RTSP_ERR_TIMEOUT);
+        return;
+    }
+    m_dataIsActivity = true;
+    if (m_keepAliveMethod == -1) {
+        SALOG(kLogPath, SRLOG_INFO, "Request no keepalive. \n");
+        return;
+    }
+    m_keepAliveSeq = send_request(RtspMethod(m_keepAliveMethod));
+}
+
+int CRtspClientSessionImpl::onSdpEvent(int, const TransformatParameter*)
+{
+    SALOG(kLogPath, SRLOG_INFO, "receive sdp event. \n");
+    return 0;
+}
+
+int CRtspClientSessionImpl::onOtherEvent(int event, const EventParameter* param)
+{
+    switch (event) {
+    case streamEventInternalError:
+        SALOG(kLogPath, SRLOG_ERR, "receive event exception. \n");
+        fail(RTSP_ERR_PARSE);
+        break;
+    case streamEventReceiveRtcpBYE:
+        SALOG(kLogPath, SRLOG_ERR, "receive rtcp bye. \n");
+        fail(RTSP_ERR_SERVER);
+        break;
+    case streamEventRtcpOfReceivedTrack:
+        touch();
+        if (!m_rtcpProc.empty() && param != nullptr)
+            m_rtcpProc(param->mediaIndex, static_cast<const unsigned char*>(param->data), param->length);
+        break;
+    case streamEventLostFrame: {
+        std::lock_guard<std::mutex> guard(m_mainMutex);
+        if (m_frameLossOn && !m_frameLossProc.empty())
+            m_frameLossProc(1, nullptr, nullptr);
+        break;
+    }
+    case streamEventAlive:
+        if (m_dataIsActivity.exchange(false))
+            touch();
+        break;
+    case streamEventFrameSent: break;
+    default:
+        SALOG(kLogPath, SRLOG_INFO, "receive other event %d. \n", event);
+        touch();
+        break;
+    }
+    return 0;
+}
+
+} // namespace StreamApp
+} // namespace Velkor

@@ -1,0 +1,347 @@
+// The engine's media side: the SDP of the DESCRIBE reply, SETUP per medium,
+// PLAY and the start of the media session, TEARDOWN of one medium, and the
+// private SET_PARAMETER requests.
+#include "RtspClientSessionImpl.h"
+
+#include "StreamAppLog.h"
+
+#include "StreamRuv/SdpParser.h"
+#include "StreamRuv/StreamSeparator.h"
+#include "StreamRuv/TransportChannel.h"
+
+#include <cstring>
+
+namespace Velkor {
+namespace StreamApp {
+
+using namespace StreamRuv;
+
+namespace {
+const char* const kLogPath = "RtspClientMedia.cpp";
+const int kPacketSize = 1460;
+} // namespace
+
+std::string CRtspClientSessionImpl::media_url(int mediaIndex)
+{
+    const char* control = m_sdp->getMediaURLByIndex(mediaIndex);
+    if (control == nullptr)
+        return std::string();
+    if (std::strstr(control, "rtsp://") != nullptr)
+        return control;
+    return m_info->common.url + "/" + control;
+}
+
+int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
+{
+    if (mediaIndex == -1) {
+        SALOG(kLogPath, SRLOG_ERR, "invalid mediaIndex %d \n", mediaIndex);
+        return -1;
+    }
+    return send_setup_request(mediaIndex);
+}
+
+int CRtspClientSessionImpl::send_setup_request(int mediaIndex)
+{
+    if (set_setup_info(mediaIndex) != 0)
+        return -1;
+    send_request(RTSP_METHOD_SETUP);
+    return 0;
+}
+
+int CRtspClientSessionImpl::play(int mediaIndex) { return play_or_record(mediaIndex, RTSP_METHOD_PLAY); }
+
+int CRtspClientSessionImpl::record(int mediaIndex) { return play_or_record(mediaIndex, RTSP_METHOD_RECORD); }
+
+int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
+{
+    std::string& url = method == RTSP_METHOD_PLAY ? m_info->play_req.url : m_info->record_req.url;
+    if (mediaIndex == -1) {
+        if (m_info->setup_reqs.empty()) {
+            const int total = m_sdp->getMediaTotal();
+            if (total <= 0) {
+                SALOG(kLogPath, SRLOG_ERR, "invalid sdp, media num is 0!\n");
+                return -1;
+            }
+            for (int i = 0; i < total; ++i)
+                send_setup_request(i);
+        }
+    } else {
+        bool known = false;
+        for (const CRtspInfo::setup_req& s : m_info->setup_reqs)
+            known = known || s.track_id == mediaIndex;
+        if (!known)
+            send_setup_request(mediaIndex);
+        const std::string own = media_url(mediaIndex);
+        if (!own.empty())
+            url = own;
+    }
+    send_request(method);
+    return 0;
+}
+
+int CRtspClientSessionImpl::pause()
+{
+    m_info->play_req.range.kind = RangeInfo::none;
+    send_request(RTSP_METHOD_PAUSE);
+    return 0;
+}
+
+int CRtspClientSessionImpl::stop(int mediaIndex)
+{
+    if (mediaIndex != -1) {
+        const std::string own = media_url(mediaIndex);
+        if (!own.empty())
+            m_info->teardown_req.url = own;
+    }
+    send_request(RTSP_METHOD_TEARDOWN);
+    return 0;
+}
+
+void CRtspClientSessionImpl::setPlayInfo(const RangeInfo& range, float speed, bool scale)
+{
+    m_info->play_req.range = range;
+    m_info->play_req.speed = speed;
+    m_info->play_req.use_scale = scale;
+}
+
+int CRtspClientSessionImpl::getPlayInfo(RangeInfo& range) { return m_sdp->getRange(range); }
+
+int CRtspClientSessionImpl::attachDataProc(int id, CMediaSession::FrameProc proc)
+{
+    if (m_media == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "media layer not initialized \n");
+        return -1;
+    }
+    m_dataProc = proc;
+    return m_media->attach(id, proc);
+}
+
+int CRtspClientSessionImpl::detachDataProc(int id)
+{
+    if (m_media == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "not initialized yet\n");
+        return -1;
+    }
+    m_dataProc = CMediaSession::FrameProc();
+    return m_media->detach(id);
+}
+
+int CRtspClientSessionImpl::getSdpInfo(char* buffer, int& length)
+{
+    const std::string& sdp = m_info->describe_rsp.content.body;
+    if (sdp.empty() || buffer == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "get sdp fail,sdp is null!\n");
+        return -1;
+    }
+    if (int(sdp.size()) >= length) {
+        SALOG(kLogPath, SRLOG_ERR, "get sdp fail,The sdp length %d longer than bufSize %d!\n", int(sdp.size()), length);
+        return -1;
+    }
+    std::memcpy(buffer, sdp.data(), sdp.size());
+    length = int(sdp.size());
+    return 0;
+}
+
+int CRtspClientSessionImpl::create_media()
+{
+    if (m_media == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> not initialized. \n");
+        return -1;
+    }
+    MediaCreateInfoRequest request;
+    request.dataAttribute = 1;  // receive
+    return m_media->createMedia(request);
+}
+
+void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
+{
+    if (code >= 303 && code <= 399) {
+        SALOG(kLogPath, SRLOG_ERR, "describe response code between 300 and 400 is not supported temporarily!\n");
+        fail(RTSP_ERR_STATUS);
+        return;
+    }
+    const std::string& sdp = m_info->describe_rsp.content.body;
+    if (sdp.empty()) {
+        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
+        fail(RTSP_ERR_STATUS);
+        return;
+    }
+    m_sdp->attach(sdp.c_str());
+    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
+    if (create_media() != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
+        fail(RTSP_ERR_REQUEST);
+        return;
+    }
+    if (m_packetType == kPacketTypeUndecided) {
+        m_packetType = m_sdp->getPacketType();
+        if (m_packetType == PacketType_QX && m_transType != 1 && m_sdp->getRtpPayloadType() == 0)
+            m_packetType = PacketType_RTP;
+    }
+    if (m_packetType == PacketType_RTP) {
+        int one = 1;
+        m_channel->setOption("TransportRtpPacketOptimizing", &one, sizeof(one));
+    } else {
+        // The private packetizations need the frame converters and the QXAV
+        // separator, which this client does not have.
+        SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType);
+        fail(RTSP_ERR_REQUEST);
+        return;
+    }
+    if (on_describe_rsp() != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "on_describe_rsp failed \n");
+        fail(RTSP_ERR_PARSE);
+        return;
+    }
+    rtsp_msg(MSG_RTSP_READY, 0);
+}
+
+int CRtspClientSessionImpl::deal_setup_rsp(unsigned seq, unsigned)
+{
+    SALOG(kLogPath, SRLOG_INFO, "deal_setup_rsp packet_type %d \n", m_packetType);
+    if (m_info->setup_rsps.empty())
+        return -1;
+    const CRtspInfo::setup_rsp& reply = m_info->setup_rsps.back();
+    int mediaIndex = reply.track_id;
+    // The reply's track comes from our own SETUP entry of that CSeq.
+    for (const CRtspInfo::setup_req& s : m_info->setup_reqs)
+        if (s.cseq == seq)
+            mediaIndex = s.track_id;
+    MediaConfigInfoRequest config;
+    config.mediaIndex = mediaIndex;
+    config.dataDirection = 1;
+    config.interleavedChannel = reply.transport.cli_rtp_channel;
+    config.rtcpChannel = reply.transport.cli_rtcp_channel;
+    if (m_transType != 1) {
+        config.interleavedChannel = 2 * mediaIndex;
+        config.rtcpChannel = 2 * mediaIndex + 1;
+    }
+    config.pkttype = m_packetType;
+    config.packetSize = kPacketSize;
+    config.sinkParameter = m_sdpParameter;
+    config.need_rtcp = m_rtcpReports && m_transType != 2 && !m_talkRequested &&
+                       (m_packetType == PacketType_RtpQX || m_packetType == PacketType_RTP);
+    if (m_media == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> not initialized. \n");
+        return -1;
+    }
+    MediaConfigInfoResponse configured;
+    if (m_media->configMedia(config, configured) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> configMedia failed. \n");
+        return -1;
+    }
+    m_ssrcs[mediaIndex] = configured.ssrc;
+    if (m_transType == 1 && m_channel != nullptr) {
+        m_channel->addInterleaveChannel(config.interleavedChannel);
+        m_channel->addInterleaveChannel(config.rtcpChannel);
+    }
+    return on_setup_rsp(seq, mediaIndex);
+}
+
+uint32_t CRtspClientSessionImpl::getSsrc(int mediaIndex)
+{
+    auto found = m_ssrcs.find(mediaIndex);
+    return found == m_ssrcs.end() ? uint32_t(-1) : found->second;
+}
+
+void CRtspClientSessionImpl::deal_play_rsp(bool record)
+{
+    if (!record) {
+        for (const CRtspInfo::rtp_info& entry : m_info->play_rsp.rtp_infos) {
+            if (entry.track_id == -1)
+                continue;
+            const CRtspInfo::setup_req* found = nullptr;
+            for (const CRtspInfo::setup_req& s : m_info->setup_reqs) {
+                SALOG(kLogPath, SRLOG_INFO, " deal_play_rsp index is %d mediaIndex is %d\n", entry.track_id, s.track_id);
+                if (s.track_id == entry.track_id) {
+                    found = &s;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                SALOG(kLogPath, SRLOG_ERR, "can not find this trackid in setup requset!\n");
+                fail(RTSP_ERR_STATUS);
+                return;
+            }
+            if (on_play_rsp(found->transport.cli_rtp_channel, entry.seq) < 0) {
+                SALOG(kLogPath, SRLOG_ERR, "handle play response msg failed \n");
+                fail(RTSP_ERR_PARSE);
+                return;
+            }
+        }
+        // Protected streams need a media adapter, which this client does not have.
+        if (m_encrypted) {
+            SALOG(kLogPath, SRLOG_ERR, "createMediaAdapter failed, m_session_encrypt:%d \n", int(m_encrypted));
+            fail(0);
+            return;
+        }
+    }
+    if (m_keepAliveInterval == -1) {
+        int timeout = -1;
+        for (const CRtspInfo::setup_rsp& s : m_info->setup_rsps)
+            if (s.timeout > 0)
+                timeout = s.timeout;
+        m_keepAliveInterval = timeout > 0 ? timeout : 30;
+    }
+    if (m_aliveTimer == nullptr && m_keepAliveMethod != -1) {
+        m_aliveTimer = CSessionAliveTimer::create(long(GetID()));
+        if (m_aliveTimer != nullptr) {
+            m_aliveTimer->startAliveTimer((2 * m_keepAliveInterval) / 3,
+                                          CSessionAliveTimer::Callback(&CRtspClientSessionImpl::keepAlive_timeout, this));
+            SALOG(kLogPath, SRLOG_INFO, "alive_timerid:%ld, alive_interval:%d \n", long(GetID()), m_keepAliveInterval);
+        }
+    }
+    if (m_waitTimer != nullptr)
+        m_waitTimer->stopAliveTimer();
+    rtsp_msg(MSG_RTSP_PLAY, 0);
+}
+
+bool CRtspClientSessionImpl::setIFrame()
+{
+    if (m_sdp == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "invalid paramter NULL\n");
+        return false;
+    }
+    if (m_sdp->getPacketType() == PacketType_RTP && m_sdp->getRtpPayloadType() == 0)
+        return false;
+    std::lock_guard<std::mutex> guard(m_paramMutex);
+    const CRtspInfo::content_info saved = m_info->parameter_req.content;
+    m_info->parameter_req.content = {"text/parameters", "Request:Force IFrame"};
+    send_request(RTSP_METHOD_SET_PARAMETER);
+    m_info->parameter_req.content = saved;
+    return true;
+}
+
+int CRtspClientSessionImpl::sendSetParameterRequest(int type, const void* option, int length)
+{
+    if (m_sdp == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "invalid paramter NULL\n");
+        return -1;
+    }
+    if (m_sdp->getPacketType() == PacketType_RTP && m_sdp->getRtpPayloadType() == 0)
+        return -2;
+    std::lock_guard<std::mutex> guard(m_paramMutex);
+    if (type != 1) {
+        SALOG(kLogPath, SRLOG_ERR, "do not support request type = %d\n", type);
+        return 0;
+    }
+    if (option == nullptr || length != 4) {
+        SALOG(kLogPath, SRLOG_ERR, "invalid param opt = %p, len = %d, stLen = %d\n", option, length, 4);
+        return -3;
+    }
+    int32_t strategy;
+    std::memcpy(&strategy, option, sizeof(strategy));
+    static const char* const kBodies[3] = {"Request:Buffer default", "Request:Buffer fluency", "Request:Buffer realtime"};
+    if (strategy < 0 || strategy > 2) {
+        SALOG(kLogPath, SRLOG_ERR, "invalid buffer strategy = %d\n", strategy);
+        return 0;
+    }
+    const CRtspInfo::content_info saved = m_info->parameter_req.content;
+    m_info->parameter_req.content = {"text/parameters", kBodies[strategy]};
+    send_request(RTSP_METHOD_SET_PARAMETER);
+    m_info->parameter_req.content = saved;
+    return 0;
+}
+
+} // namespace StreamApp
+} // namespace Velkor

@@ -1,0 +1,210 @@
+#pragma once
+// The protocol engine behind one RTSP client session: connects, sends requests
+// one at a time through the client state machine, reads the replies, answers
+// challenges, follows redirects, keeps the session alive, drives the media
+// session, and tells its owner the outcome as session messages.
+#include "StreamApp/RtspClientAuth.h"
+#include "StreamApp/RtspClientSession.h"
+#include "StreamApp/RtspInfo.h"
+#include "StreamApp/RtspReqParser.h"
+#include "StreamApp/RtspUrlParser.h"
+#include "StreamApp/SessionAliveTimer.h"
+#include "StreamApp/StateMachine.h"
+
+#include "DudEzevorovu/NetHandler.h"
+#include "DudEzevorovu/Sock.h"
+#include "StreamRuv/MediaEvents.h"
+#include "StreamRuv/MediaSession.h"
+#include "StreamRuv/TransformatParameter.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <mutex>
+#include <string>
+
+namespace Velkor {
+namespace StreamRuv {
+class CSdpParser;
+class CTransportChannelInterleave;
+class IMediaAdapter;
+} // namespace StreamRuv
+namespace StreamApp {
+
+class CRtspClientSessionImpl : public CRtspClientSession_IF,
+                               public StreamRuv::IMediaEventObserver,
+                               public DudEzevorovu::CNetHandler {
+public:
+    typedef CRtspClientSession::RequestObserver RequestObserver;
+    enum ConnectionState { ConnConnecting = 0, ConnStarted = 1, ConnClosed = 2, ConnCreated = 3 };
+    enum ResourceBit { ResSession = 1, ResWaitTimer = 2, ResAliveTimer = 4 };
+    static const int kPacketTypeUndecided = 10;
+
+    int init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer);
+    void setAuthrization(const char* user, const char* password);
+    // TEARDOWN, then the transport ends the engine once its timers are gone.
+    void close();
+    // Only the first MSG_RTSP_FAIL of a start reaches the owner.
+    void rtsp_msg(uint32_t message, int64_t parameter);
+    unsigned send_request(RtspMethod method);
+
+    // Media side.
+    int setSetupInfo(int mediaIndex);
+    int play(int mediaIndex);
+    int record(int mediaIndex);
+    int pause();
+    int stop(int mediaIndex);
+    int attachDataProc(int id, StreamRuv::CMediaSession::FrameProc proc);
+    int detachDataProc(int id);
+    int getSdpInfo(char* buffer, int& length);
+    StreamRuv::CSdpParser* getSdpParser() { return m_sdp; }
+    int getPlayInfo(RangeInfo& range);
+    bool setIFrame();
+    int sendSetParameterRequest(int type, const void* option, int length);
+    void setPlayInfo(const RangeInfo& range, float speed, bool scale);
+
+    // Options and per-method extras.
+    int setConfig(int option, const void* data, int length);
+    int setRtspMsgHeadField(int method, const char* name, const char* value, char mode);
+    int sendUserDefinedMsg(int method, const char* body);
+    void regRtcpCallBack(CRtspClientSession::RtcpProc proc);
+    uint32_t getSsrc(int mediaIndex);
+
+    // CRtspClientSession_IF
+    int SendRequest(unsigned int seq, RtspMethod method) override;
+    int ParseResponse(unsigned int seq, unsigned int code, RtspMethod method, const char* text) override;
+    // IMediaEventObserver
+    int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
+    int onOtherEvent(int event, const StreamRuv::EventParameter* param) override;
+    // CNetHandler
+    int32_t handle_output(int fd) override;
+    int32_t handle_output_timeout(int fd) override;
+    int32_t handle_exception(int fd) override;
+    int32_t handle_message(int64_t from, uint32_t msg, int64_t param) override;
+
+    // For tests: received texts are handled as if the channel delivered them.
+    void recv_rtsp_msg(const char* text, int length);
+
+protected:
+    CRtspClientSessionImpl();
+    ~CRtspClientSessionImpl() override;
+
+    // Transport hooks.
+    virtual int set_setup_info(int index) { (void)index; return 0; }
+    virtual int on_describe_rsp() { return 0; }
+    virtual int on_setup_rsp(unsigned seq, int mediaIndex) { (void)seq; (void)mediaIndex; return 0; }
+    virtual int on_play_rsp(int channel, unsigned short seq) { (void)channel; (void)seq; return 0; }
+    virtual int on_rtsp_finish() = 0;
+    virtual int on_rtsp_stop() { return 0; }
+    virtual int on_trans_chn_create() { return 0; }
+    virtual void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) { (void)adapter; }
+
+    int create_trans_channel(int fd, bool own);
+    int SendFirstCmd();
+    // Sets the resource bits of the timers that exist, destroys them, and
+    // posts the engine's own closing message.
+    void release_resources();
+
+    int32_t m_transType = 1;
+    int32_t m_packetType = kPacketTypeUndecided;
+    bool m_pushMode = false;
+    bool m_talkRequested = false;
+    bool m_rtcpReports = true;
+    CRtspInfo* m_info;
+    StreamRuv::CSdpParser* m_sdp;
+    StreamRuv::CMediaSession* m_media = nullptr;
+    StreamRuv::CTransportChannelInterleave* m_channel = nullptr;
+    std::mutex m_resourceMutex;
+    uint32_t m_resources = 0;
+    CSessionAliveTimer* m_aliveTimer = nullptr;
+    CSessionAliveTimer* m_waitTimer = nullptr;
+
+private:
+    friend class CRtspClientSession;
+    int init_client_request(const char* url);
+    void strip_credentials(std::string& url);
+    void on_recv_command(const StreamRuv::CMediaFrame& frame);
+    void exception_callback(int code);
+    void recv_server_request(const char* text, int length, RtspMethod method);
+    void send_response(const std::string& text);
+    // One RTSP text as a command frame: 0, -1 no channel or not sent, -2 no memory.
+    int send_text(const std::string& text);
+    void fail(uint32_t code);
+    void touch();
+    int64_t nowMs() const;
+
+    // Replies.
+    void deal_options_rsp(unsigned code);
+    void deal_describe_rsp(unsigned code);
+    int deal_setup_rsp(unsigned seq, unsigned code);
+    void deal_play_rsp(bool record);
+    void deal_teardown_rsp();
+    int create_media();
+    int send_setup_request(int mediaIndex);
+    std::string media_url(int mediaIndex);
+    int play_or_record(int mediaIndex, RtspMethod method);
+
+    // Authentication, redirect, liveness.
+    void on_unauthorized(const char* text);
+    int retry_with_auth(RtspMethod method);
+    bool add_digest_auth(std::string& text);
+    int redirect(unsigned code);
+    void waitMessage_timeout();
+    void keepAlive_timeout();
+
+    CRtspReqParser m_builder;
+    CClientStateMachine* m_machine;
+    CRtspUrlParser m_urlParser;
+    CRtspClientAuth m_auth;
+    int m_authTries = 0;
+    std::string m_challenge;
+    DudEzevorovu::CSockStream m_control;
+    int32_t m_family = 1;
+    StreamRuv::TransformatParameter m_sdpParameter;
+
+    int32_t m_keepAliveMethod = StreamRuv::RTSP_METHOD_OPTIONS;
+    uint32_t m_keepAliveSeq = 0;
+    int32_t m_keepAliveInterval = -1;
+    std::atomic<int64_t> m_lastActivity;
+    std::atomic<bool> m_dataIsActivity{true};
+
+    std::mutex m_mainMutex;
+    int64_t m_owner = 0;
+    bool m_frameLossOn = false;
+    CRtspClientSession::FrameLossProc m_frameLossProc;
+    std::recursive_mutex m_connMutex;
+    int32_t m_connState = ConnCreated;
+    std::mutex m_paramMutex;
+    RequestObserver m_observer;
+    CRtspClientSession::RtcpProc m_rtcpProc;
+    StreamRuv::CMediaSession::FrameProc m_dataProc;
+    bool m_encrypted = false;
+    QXEncryptConfig m_encryptConfig = {};
+    CRtspClientSession::PushStartParameters m_pushStart = {};
+    uint32_t m_optimizing = 0;
+    int32_t m_udpRecvBuffer = 0;
+    int32_t m_tcpRecvBuffer = 0;
+    std::map<int, uint32_t> m_ssrcs;
+    std::mutex m_userSeqMutex;
+    std::set<uint32_t> m_userSeqs;  // CSeqs of user messages, sent past the state machine
+};
+
+// Media interleaved on the RTSP connection.
+class CRtspTcpSession : public CRtspClientSessionImpl {
+public:
+    static CRtspTcpSession* create() { return new CRtspTcpSession; }
+    int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
+
+protected:
+    CRtspTcpSession();
+    ~CRtspTcpSession() override;
+    int set_setup_info(int index) override;
+    int on_rtsp_finish() override;
+    int on_rtsp_stop() override;
+    int on_trans_chn_create() override;
+    void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) override;
+};
+
+} // namespace StreamApp
+} // namespace Velkor

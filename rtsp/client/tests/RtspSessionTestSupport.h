@@ -1,0 +1,195 @@
+#pragma once
+// Helpers for the session engine tests: the reactor threads, an owner handler
+// that records session messages and request texts, a data procedure that
+// counts frames per track, and a capture of the client's log lines.
+
+#include "StreamApp/RtspClientSession.h"
+
+#include "DudEzevorovu/NetHandler.h"
+#include "DudEzevorovu/NetThread.h"
+#include "StreamRuv/MediaFrame.h"
+#include "StreamRuv/PrintLog.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace RtspSessionTest {
+
+struct Reactor {
+    Reactor() { ok = ::CreateThreadPool(4, 0) == 0; }
+    ~Reactor() { ::DestroyThreadPool(); }
+    bool ok;
+};
+
+inline bool pollFor(const std::function<bool()>& done, int seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+// Lives on the heap: the reactor owns handlers until Close().
+class Owner : public Velkor::DudEzevorovu::CNetHandler {
+public:
+    static Owner* make() { return new Owner; }
+    static void release(Owner* owner) { owner->Close(); }
+
+    Velkor::StreamApp::CRtspClientSession::RequestObserver observer()
+    {
+        return Velkor::StreamApp::CRtspClientSession::RequestObserver(&Owner::onText, this);
+    }
+    int32_t handle_message(int64_t, uint32_t msg, int64_t param) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_messages.emplace_back(msg, param);
+        return 0;
+    }
+    int32_t handle_close(Velkor::DudEzevorovu::CNetHandler*) override
+    {
+        delete this;
+        return 0;
+    }
+    bool waitFor(uint32_t msg, int seconds = 20)
+    {
+        return pollFor([&] { return has(msg); }, seconds);
+    }
+    bool waitForText(const std::function<bool()>& done, int seconds) { return pollFor(done, seconds); }
+    bool has(uint32_t msg)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto& m : m_messages)
+            if (m.first == msg)
+                return true;
+        return false;
+    }
+    // The error codes of every MSG_RTSP_FAIL received.
+    std::vector<int64_t> failCodes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<int64_t> out;
+        for (auto& m : m_messages)
+            if (m.first == Velkor::StreamApp::MSG_RTSP_FAIL)
+                out.push_back(m.second);
+        return out;
+    }
+    size_t failures() { return failCodes().size(); }
+    size_t countMessages(uint32_t msg)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (auto& m : m_messages)
+            n += m.first == msg;
+        return n;
+    }
+    // Request and reply texts that start with the given words.
+    size_t count(const std::string& start)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (const std::string& t : m_texts)
+            n += t.compare(0, start.size(), start) == 0;
+        return n;
+    }
+    std::vector<std::string> texts()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_texts;
+    }
+    std::string describe()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::ostringstream out;
+        for (auto& m : m_messages)
+            out << "message " << m.first << " 0x" << std::hex << m.second << std::dec << "\n";
+        for (const std::string& t : m_texts)
+            out << t.substr(0, t.find("\r\n")) << "\n";
+        return out.str();
+    }
+
+private:
+    Owner() = default;
+    ~Owner() override = default;
+    void onText(const char* text)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_texts.emplace_back(text);
+    }
+    std::mutex m_lock;
+    std::vector<std::pair<uint32_t, int64_t>> m_messages;
+    std::vector<std::string> m_texts;
+};
+
+struct Frames {
+    std::mutex lock;
+    std::map<int, int> perTrack;
+    Velkor::StreamApp::CRtspClientSession::DataProc proc()
+    {
+        return Velkor::StreamApp::CRtspClientSession::DataProc(&Frames::onFrame, this);
+    }
+    void onFrame(int track, Velkor::StreamRuv::CMediaFrame&)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ++perTrack[track];
+    }
+    // At least `each` frames on two tracks.
+    bool waitFor(int each)
+    {
+        return pollFor(
+            [&] {
+                std::lock_guard<std::mutex> guard(lock);
+                int tracks = 0;
+                for (auto& t : perTrack)
+                    tracks += t.second >= each;
+                return tracks >= 2;
+            },
+            20);
+    }
+};
+
+class LogCapture {
+public:
+    LogCapture()
+    {
+        instance()->setLevel(0);
+        instance()->attachLogproc(Proc(&LogCapture::onLine, this));
+    }
+    ~LogCapture() { instance()->detachLogproc(Proc(&LogCapture::onLine, this)); }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lines;
+    }
+    size_t count(const std::string& part)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (const std::string& l : m_lines)
+            n += l.find(part) != std::string::npos;
+        return n;
+    }
+
+private:
+    typedef Velkor::StreamRuv::CPrintLog::LogProc Proc;
+    static Velkor::StreamRuv::CPrintLog* instance() { return Velkor::StreamRuv::CPrintLog::instance(); }
+    int onLine(const char* line)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_lines.emplace_back(line);
+        return 0;
+    }
+    std::mutex m_lock;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace RtspSessionTest

@@ -1,0 +1,167 @@
+#pragma once
+// A scripted RTSP peer on loopback for client tests: every request read from
+// the connection is recorded and handed to the script, whose text (with
+// "$CSEQ" replaced by the request's CSeq) is sent back; an empty text sends
+// nothing. push() sends a text of the server's own at any time.
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace MediaTools {
+
+class ScriptedRtspServer {
+public:
+    struct Request {
+        std::string method;
+        std::string text;  // head and body
+        int cseq = 0;
+    };
+    typedef std::function<std::string(const Request&, int count)> Script;
+
+    explicit ScriptedRtspServer(Script script) : m_script(std::move(script))
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(a);
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(m_listen, 4) == 0 &&
+            ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~ScriptedRtspServer()
+    {
+        m_stop = true;
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_client >= 0)
+                ::shutdown(m_client, SHUT_RDWR);
+        }
+        m_thread.join();
+    }
+    ScriptedRtspServer(const ScriptedRtspServer&) = delete;
+    ScriptedRtspServer& operator=(const ScriptedRtspServer&) = delete;
+
+    int port() const { return m_port; }
+    std::string url(const std::string& path = "/cam") const
+    {
+        return "rtsp://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    std::vector<Request> requests()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_requests;
+    }
+    size_t count(const std::string& method)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (const Request& r : m_requests)
+            n += r.method == method;
+        return n;
+    }
+    bool push(const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_client >= 0 && ::send(m_client, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    }
+    // What the client sent that was not a request (e.g. replies to push()).
+    std::string others()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_others;
+    }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_client = fd;
+            }
+            talk(fd);
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_client = -1;
+            ::close(fd);
+        }
+    }
+    void talk(int fd)
+    {
+        std::string buffer;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (n <= 0)
+                return;
+            buffer.append(chunk, size_t(n));
+            // Blank lines between messages are allowed.
+            while (buffer.compare(0, 2, "\r\n") == 0)
+                buffer.erase(0, 2);
+            for (size_t end; (end = buffer.find("\r\n\r\n")) != std::string::npos;) {
+                size_t total = end + 4;
+                const size_t at = buffer.find("Content-Length: ");
+                if (at != std::string::npos && at < end)
+                    total += size_t(std::stoi(buffer.substr(at + 16)));
+                if (buffer.size() < total)
+                    break;
+                handle(fd, buffer.substr(0, total));
+                buffer.erase(0, total);
+            }
+        }
+    }
+    void handle(int fd, const std::string& text)
+    {
+        Request r;
+        r.text = text;
+        r.method = text.substr(0, text.find(' '));
+        const size_t at = text.find("CSeq: ");
+        if (at != std::string::npos)
+            r.cseq = std::stoi(text.substr(at + 6));
+        if (r.method == "RTSP/1.0") {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_others += text;
+            return;
+        }
+        int count;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_requests.push_back(r);
+            count = 0;
+            for (const Request& q : m_requests)
+                count += q.method == r.method;
+        }
+        std::string reply = m_script(r, count);
+        for (size_t p; (p = reply.find("$CSEQ")) != std::string::npos;)
+            reply.replace(p, 5, std::to_string(r.cseq));
+        if (!reply.empty())
+            ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    Script m_script;
+    int m_listen = -1;
+    int m_port = 0;
+    int m_client = -1;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_lock;
+    std::vector<Request> m_requests;
+    std::string m_others;
+    std::thread m_thread;
+};
+
+} // namespace MediaTools
