@@ -66,11 +66,8 @@ TEST(RtspClientSession, PlaysDigestProtectedStreamAndKeepsItAlive)
 
 namespace {
 
-// A finite stream: at its end GStreamer's sender says BYE in RTCP.
-// Disabled until the media session's RTCP reader takes standard RTCP headers:
-// today it refuses GStreamer's packets ("checkout rtcp header failed"), so the
-// BYE never reaches the engine.
-TEST(RtspClientSession, DISABLED_RtcpByeEndsTheSession)
+// A finite stream: at its end GStreamer's sender says BYE in standard RTCP.
+TEST(RtspClientSession, RtcpByeEndsTheSession)
 {
     Reactor reactor;
     ASSERT_TRUE(reactor.ok);

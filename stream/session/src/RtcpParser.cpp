@@ -247,7 +247,12 @@ int CRtcpParser::parseData(const unsigned char* data, unsigned int len, bool& by
         }
         const unsigned char* p = data + offset;
         const unsigned type = p[1];
-        if (type < kSR || (p[0] & 7) != 2) {
+        // Our peers write the library's own bit order; standard senders
+        // (RFC 3550: version in the top two bits) are read as well, so a
+        // standard BYE still ends the session.
+        const bool ownOrder = (p[0] & 7) == 2;
+        const bool standardOrder = (p[0] >> 6) == 2;
+        if (type < kSR || !(ownOrder || standardOrder)) {
             SRLOG_OBJ(SRLOG_WARN, "%s invalid rtcp packet, checkout rtcp header failed! \n", "parseData");
             SRLOG_OBJ(SRLOG_WARN, "rtcp_hdr_t : count:%02x, p:%02x, version:%02x, pt:%02x\n", p[0] >> 3,
                       (p[0] >> 2) & 1, p[0] & 3, type);

@@ -100,12 +100,22 @@ TEST(Rtcp, CompoundRules)
     EXPECT_EQ(parser.parseData(buf, 28, gotBye, true), 0);
 }
 
-TEST(Rtcp, FfmpegSenderReportsAreRejectedWithTheHeaderLog)
+TEST(Rtcp, StandardSenderReportsAreReadAndOtherVersionsRejectedWithTheHeaderLog)
 {
     const MediaTools::RtpCapture capture = MediaTools::CaptureFfmpegRtp(
         SessionTest::Dir(), "rtcp_h264", "-f lavfi -i testsrc=size=160x120:rate=25 -frames:v 10 -c:v libx264");
     ASSERT_TRUE(capture.ok);
     ASSERT_FALSE(capture.rtcp.empty()) << "ffmpeg sent no RTCP";
+    CRtcpParser parser(1);
+    for (MediaTools::Bytes packet : capture.rtcp) {
+        ASSERT_EQ(packet[0] & 0xC0, 0x80);
+        ASSERT_EQ(packet[1], 200);
+        bool bye = true;
+        EXPECT_GE(parser.parseData(packet.data(), unsigned(packet.size()), bye, true), 1);
+        EXPECT_EQ(parser.getPacketList().front().header[1], 200);
+        EXPECT_FALSE(bye);
+    }
+
     static std::vector<std::string> lines;
     struct Collect {
         static int add(const char* line)
@@ -115,18 +125,17 @@ TEST(Rtcp, FfmpegSenderReportsAreRejectedWithTheHeaderLog)
         }
     };
     CPrintLog::instance()->attachLogproc(CPrintLog::LogProc(&Collect::add));
-    CRtcpParser parser(1);
-    for (MediaTools::Bytes packet : capture.rtcp) {
-        ASSERT_EQ(packet[0] & 0xC0, 0x80);
-        ASSERT_EQ(packet[1], 200);
+    // Version 1 in either order is no RTCP of ours or of a standard sender.
+    for (unsigned char first : {0x41, 0x01}) {
+        MediaTools::Bytes packet = capture.rtcp.front();
+        packet[0] = first;
         bool bye = true;
-        EXPECT_EQ(parser.parseData(packet.data(), unsigned(packet.size()), bye, true), 0);
-        EXPECT_FALSE(bye);
+        EXPECT_EQ(parser.parseData(packet.data(), unsigned(packet.size()), bye, true), 0) << int(first);
     }
     CPrintLog::instance()->detachLogproc(CPrintLog::LogProc(&Collect::add));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines[0].find("parseData invalid rtcp packet, checkout rtcp header failed!"), std::string::npos);
-    EXPECT_NE(lines[1].find("rtcp_hdr_t : count:10, p:00, version:00, pt:c8"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("rtcp_hdr_t : count:08, p:00, version:01, pt:c8"), std::string::npos) << lines[1];
 }
 
 } // namespace
