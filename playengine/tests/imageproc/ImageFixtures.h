@@ -1,5 +1,7 @@
 #pragma once
 // Pictures for the image-processing tests, made once per build by ffmpeg.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "DecoderRecords.h"
@@ -20,6 +22,17 @@ inline std::string SmoothPicture(const std::string& size)
            ":b=128+100*sin((trunc(X/2)+trunc(Y/2))/35)";
 }
 
+// A fixture ffmpeg could not make fails the test: comparing with nothing
+// would pass with nothing checked.
+inline MediaTools::Bytes ReadFixture(const std::string& path, const std::string& what)
+{
+    if (path.empty()) {
+        ADD_FAILURE() << "ffmpeg could not make " << what;
+        return {};
+    }
+    return MediaTools::ReadFile(path);
+}
+
 // The smooth picture of `size` ("WxH") as raw `pixFmt`; empty when ffmpeg fails.
 inline MediaTools::Bytes SmoothRaw(const std::string& size, const std::string& pixFmt)
 {
@@ -27,7 +40,7 @@ inline MediaTools::Bytes SmoothRaw(const std::string& size, const std::string& p
         Fixture("smooth-" + size + "." + pixFmt),
         MediaTools::Ffmpeg("-f lavfi -i " + MediaTools::Quote(SmoothPicture(size)) + " -frames:v 1 -pix_fmt " +
                            pixFmt + " -f rawvideo {out}"));
-    return path.empty() ? MediaTools::Bytes() : MediaTools::ReadFile(path);
+    return ReadFixture(path, "the smooth picture " + size + " " + pixFmt);
 }
 
 // ffmpeg's `filters` applied to the smooth picture of `size` in `pixFmt`.
@@ -42,7 +55,7 @@ inline MediaTools::Bytes FfmpegFiltered(const std::string& size, const std::stri
                            MediaTools::Quote(Fixture("smooth-" + size + "." + pixFmt)) +
                            " -sws_flags neighbor+accurate_rnd -vf " + MediaTools::Quote(filters) +
                            " -f rawvideo {out}"));
-    return path.empty() ? MediaTools::Bytes() : MediaTools::ReadFile(path);
+    return ReadFixture(path, "the picture filtered by " + filters);
 }
 
 // A packed yuv420p picture as a decoded picture whose rows are `pad` bytes
