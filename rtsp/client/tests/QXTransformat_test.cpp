@@ -1,5 +1,6 @@
 #include "StreamApp/TransformatFactory.h"
 
+#include "QxavTestFrames.h"
 #include "RtspClientTestSupport.h"
 
 #include "Infra/Time.h"
@@ -14,33 +15,11 @@
 using namespace Velkor;
 using namespace Velkor::StreamApp;
 using StreamRuv::CMediaFrame;
-using Bytes = std::vector<unsigned char>;
+using rtsptest::Bytes;
+using rtsptest::frameOf;
+using rtsptest::qxav;
 
 namespace {
-
-CMediaFrame frameOf(const Bytes& bytes)
-{
-    CMediaFrame f(unsigned(bytes.size()), CMediaFrame::memPacket);
-    f.putBuffer(const_cast<unsigned char*>(bytes.data()), unsigned(bytes.size()));
-    return f;
-}
-
-// A QXAV frame: 24-byte header, extensions, payload and the 8-byte tail.
-Bytes qxav(unsigned kind, unsigned sub, uint32_t seq, uint32_t date, uint16_t clock, const Bytes& ext, const Bytes& payload)
-{
-    Bytes f(24, 0);
-    std::memcpy(f.data(), "QXAV", 4);
-    f[4] = uint8_t(kind);
-    f[5] = uint8_t(sub);
-    std::memcpy(&f[8], &seq, 4);
-    std::memcpy(&f[16], &date, 4);
-    std::memcpy(&f[20], &clock, 2);
-    f[22] = uint8_t(ext.size());
-    f.insert(f.end(), ext.begin(), ext.end());
-    f.insert(f.end(), payload.begin(), payload.end());
-    f.insert(f.end(), {'q', 'x', 'a', 'v', 0, 0, 0, 0});
-    return f;
-}
 
 uint32_t packedDate(int year, int month, int day, int hour, int minute, int second)
 {
