@@ -50,6 +50,11 @@ int CRtspTcpSession::on_trans_chn_create()
         SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> not initialized. \n");
         return -1;
     }
+    if (m_pushMode) {
+        CTransportStrategy* strategy = push_strategy(NetAutoAdaptor::HdlNone);
+        if (strategy != nullptr && m_channel->setTransStrategyProcessor(strategy) != 0)
+            delete strategy;
+    }
     if (m_media->setTransport(m_channel, nullptr) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> setTransport failed. \n");
         return -1;
@@ -59,8 +64,16 @@ int CRtspTcpSession::on_trans_chn_create()
 
 void CRtspTcpSession::on_media_adpater_create(IMediaAdapter* adapter)
 {
-    if (m_channel != nullptr)
-        m_channel->setMediaAdapter(adapter);
+    if (m_packetType != kPacketTypeQXRtpTcp) {
+        // The channel destroys the adapter it took.
+        if (m_channel == nullptr || m_channel->setMediaAdapter(adapter) != 0)
+            adapter->destroy();
+        return;
+    }
+    // The media session shares it; the last holder destroys it.
+    const MediaAdapterPtr shared(adapter, [](IMediaAdapter* a) { a->destroy(); });
+    if (m_media == nullptr || m_media->setMediaAdapter(shared) != 0)
+        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession set MediaAdapter failed for type(%d)\n", m_packetType);
 }
 
 int CRtspTcpSession::on_rtsp_stop()

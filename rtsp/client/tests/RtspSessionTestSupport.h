@@ -4,6 +4,7 @@
 // counts frames per track, and a capture of the client's log lines.
 
 #include "StreamApp/RtspClientSession.h"
+#include "StreamApp/SessionAliveTimer.h"
 
 #include "DudEzevorovu/NetHandler.h"
 #include "DudEzevorovu/NetThread.h"
@@ -22,9 +23,15 @@
 
 namespace RtspSessionTest {
 
+// The alive timers' shared network timer belongs to the pool it was made
+// in: a test's pool takes it along when it goes.
 struct Reactor {
     Reactor() { ok = ::CreateThreadPool(4, 0) == 0; }
-    ~Reactor() { ::DestroyThreadPool(); }
+    ~Reactor()
+    {
+        Velkor::StreamApp::CSessionAliveTimer::destroyNtimer();
+        ::DestroyThreadPool();
+    }
     bool ok;
 };
 
