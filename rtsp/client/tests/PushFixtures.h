@@ -42,6 +42,11 @@ inline Velkor::StreamRuv::CMediaFrame QxavFrame(Velkor::StreamRuv::CQXFrame& qx,
     return f;
 }
 
+inline MediaTools::Bytes bytesOfFrame(const Velkor::StreamRuv::CMediaFrame& f)
+{
+    return MediaTools::Bytes(f.getBuffer(), f.getBuffer() + f.size());
+}
+
 // The fixture's access units as QXAV video frames of the given QXAV codec
 // (2 H.264), 40 ms apart.
 inline std::vector<Velkor::StreamRuv::CMediaFrame> QxavVideoFrames(int codec = 2)

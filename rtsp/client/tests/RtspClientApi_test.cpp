@@ -1,6 +1,6 @@
 // The exported functions: handles refused when null, closed or destroyed;
 // TCP and UDP streams from GStreamer's RTSP server played through them with
-// the state codes in order; failure states by a scripted peer's replies;
+// the state codes in order and well-formed RTSP on the wire (tshark); failure states by a scripted peer's replies;
 // a protection setting of the wrong size failing the start.
 
 #include "StreamApp/RtspClientApi.h"
@@ -9,6 +9,7 @@
 #include "RtspServerStandIn.h"
 #include "RtspSessionTestSupport.h"
 #include "ScriptedRtspServer.h"
+#include "TsharkCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,8 @@ TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
     RtspSessionTest::LogCapture log;
     MediaTools::RtspServerStandIn server({kLaunch});
     ASSERT_GT(server.port(), 0);
+    MediaTools::TsharkCapture capture(server.port());
+    ASSERT_TRUE(capture.started()) << "tshark did not start capturing";
     Client client;
     ASSERT_EQ(client.start(server.url(), GetParam()), 0);
     ASSERT_TRUE(client.waitState(4)) << "states seen: " << ::testing::PrintToString(client.seen());
@@ -173,6 +176,13 @@ TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
     EXPECT_EQ(client.seen(), (std::vector<int>{2, 4}));
     // The session ends itself once its timers are gone; its sockets with it.
     EXPECT_TRUE(pollFor([&] { return log.count("Rtsp client session closed!") == 1; }, 30));
+
+    // What the engine put on the wire reads as well-formed RTSP.
+    const std::string fromClient = "tcp.dstport == " + std::to_string(server.port());
+    EXPECT_EQ("", capture.Read("rtsp", fromClient + " && (_ws.malformed || _ws.expert.severity == error)"));
+    const std::string methods = capture.Read("rtsp", fromClient + " && rtsp.request", "rtsp.method");
+    for (const char* method : {"OPTIONS", "DESCRIBE", "SETUP", "PLAY", "TEARDOWN"})
+        EXPECT_NE(std::string::npos, methods.find(method)) << methods;
 }
 
 INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1),

@@ -9,6 +9,7 @@
 #include "PushFixtures.h"
 #include "RtspSessionTestSupport.h"
 #include "SpawnedProcess.h"
+#include "TsharkCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST(RtspClientPush, FfmpegListenerRecordsTheAnnouncedStream)
                                          .find(std::to_string(port)) != std::string::npos; },
                         20)) << "ffmpeg is not listening";
 
+    MediaTools::TsharkCapture capture(port);
+    ASSERT_TRUE(capture.started()) << "tshark did not start capturing";
     Owner* owner = Owner::make();
     CRtspClientSession* session = CRtspClientSession::create(1, false);
     ASSERT_NE(session, nullptr);
@@ -86,5 +89,10 @@ TEST(RtspClientPush, FfmpegListenerRecordsTheAnnouncedStream)
                                                     "stream=codec_name,width,height,nb_read_frames -of csv=p=0 " +
                                                     MediaTools::Quote(out));
     EXPECT_EQ(probe, "h264,320,240," + std::to_string(frames.size()) + "\n");
+    const std::string fromClient = "tcp.dstport == " + std::to_string(port);
+    EXPECT_EQ("", capture.Read("rtsp", fromClient + " && (_ws.malformed || _ws.expert.severity == error)"));
+    const std::string methods = capture.Read("rtsp", fromClient + " && rtsp.request", "rtsp.method");
+    for (const char* method : {"OPTIONS", "ANNOUNCE", "SETUP", "RECORD", "TEARDOWN"})
+        EXPECT_NE(std::string::npos, methods.find(method)) << methods;
     ::unlink(out.c_str());
 }
