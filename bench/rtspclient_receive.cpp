@@ -61,7 +61,7 @@ double ours(const std::string& url, int sessions, long& frames)
         stream_start(c.handle, &param);
     }
     // Measured once every session streams.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
         bool all = true;
         for (auto& c : counters)
             all = all && c->frames > 0;
@@ -70,8 +70,13 @@ double ours(const std::string& url, int sessions, long& frames)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     long before = 0;
-    for (auto& c : counters)
+    int streaming = 0;
+    for (auto& c : counters) {
         before += c->frames;
+        streaming += c->frames > 0;
+    }
+    if (streaming < sessions)
+        std::fprintf(stderr, "only %d of %d sessions stream\n", streaming, sessions);
     const double cpu0 = CpuSeconds(RUSAGE_SELF);
     std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
     const double cpu = CpuSeconds(RUSAGE_SELF) - cpu0;
