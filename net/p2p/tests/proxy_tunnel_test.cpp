@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -8,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "Infra/Thread.h"
+#include "Infra/Time.h"
 #include "Tou/ProxyClient.h"
 #include "Tou/ProxyServerImpl.h"
 #include "fake_signalling_server.h"
@@ -115,4 +118,90 @@ TEST(ProxyTunnel, MappedPortCarriesHttpAndIperf3ThroughTheDeviceEnd) {
     EXPECT_EQ(tunnel.client->query(httpPort, stat), 2);
     EXPECT_FALSE(acceptsConnections(httpPort));
     EXPECT_FALSE(tunnel.client->deletePort(httpPort));
+}
+
+namespace {
+
+unsigned char patternByte(size_t i) { return static_cast<unsigned char>((i * 2654435761u) >> 13); }
+
+// Writes `total` pattern bytes to the one connection it accepts, as fast as
+// the connection takes them, counting what the kernel accepted.
+struct EagerSource {
+    explicit EagerSource(size_t total) : total(total) {
+        NATTraver::Address address("127.0.0.1", 0);
+        listener.bind(address);
+        listener.listen();
+        port = address.getPort();
+        thread = std::thread([this] { run(); });
+    }
+    ~EagerSource() {
+        stop = true;
+        thread.join();
+    }
+    void run() {
+        NATTraver::Address from;
+        int fd = -1;
+        while (!stop && (fd = listener.accept(from, 100)) < 0) {
+        }
+        if (fd < 0)
+            return;
+        std::vector<unsigned char> chunk(65536);
+        while (!stop && written < total) {
+            const size_t n = std::min(chunk.size(), total - written);
+            for (size_t i = 0; i < n; ++i)
+                chunk[i] = patternByte(written + i);
+            const ssize_t sent = ::send(fd, chunk.data(), n, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent > 0)
+                written += static_cast<size_t>(sent);
+            else
+                usleep(1000);
+        }
+        while (!stop)
+            usleep(1000);
+        ::close(fd);
+    }
+    size_t total;
+    NATTraver::Socket listener{NATTraver::SOCKET_TYPE_TCP};
+    unsigned short port = 0;
+    std::atomic<size_t> written{0};
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+}  // namespace
+
+// A reader that stops reading holds the whole path: the device end stops
+// taking from the target once the buffers between are full, and nothing is
+// lost when the reader comes back.
+TEST(ProxyTunnel, StalledReaderHoldsTheSourceWithBoundedBuffers) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    const size_t total = 64u << 20;
+    EagerSource source(total);
+    Tunnel tunnel;
+    ASSERT_TRUE(tunnel.deviceOnline());
+    unsigned short port = 0;
+    ASSERT_TRUE(tunnel.client->addPortSync("DEV1", source.port, port, 20000));
+
+    NATTraver::Socket reader(NATTraver::SOCKET_TYPE_TCP);
+    ASSERT_EQ(reader.connect(NATTraver::Address("127.0.0.1", port), 2000), 0);
+    Infra::CThread::sleep(3000);
+    const size_t held = source.written;
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, 16u << 20) << "socket and stream buffers only, not the whole source";
+    Infra::CThread::sleep(2000);
+    EXPECT_LT(source.written - held, 1u << 20) << "the source stays held while nobody reads";
+
+    std::vector<unsigned char> buffer(65536);
+    size_t got = 0;
+    bool intact = true;
+    const unsigned long long deadline = Infra::CTime::getCurrentMilliSecond() + 120000;
+    while (got < total && Infra::CTime::getCurrentMilliSecond() < deadline) {
+        const int n = reader.recv(buffer.data(), static_cast<int>(buffer.size()), 1000);
+        for (int i = 0; i < n && intact; ++i)
+            intact = buffer[i] == patternByte(got + i);
+        if (n > 0)
+            got += static_cast<size_t>(n);
+    }
+    EXPECT_EQ(got, total);
+    EXPECT_TRUE(intact) << "bytes arrived out of order or changed";
 }
