@@ -249,6 +249,13 @@ private:
         }
         return false;
     }
+    // Once both ends are known every datagram between them passes as it is:
+    // a stream's bytes may well read as a signalling message.
+    bool passesThrough(const Velkor::NATTraver::Address& from) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_relayLearns && m_relayDeviceKnown && m_relayClient.getPort() != 0 &&
+               (from == m_relayDevice || from == m_relayClient);
+    }
     void forwardAnswer(const std::string& raw, const Velkor::NATTraver::Address& from) {
         Velkor::NATTraver::Address to;
         {
@@ -284,6 +291,10 @@ private:
             const int n = m_socket.recvFrom(buffer.data(), static_cast<unsigned>(buffer.size() - 1), from, 20);
             if (n <= 0)
                 continue;
+            if (passesThrough(from)) {
+                forward(buffer.data(), n, from);
+                continue;
+            }
             Velkor::Tou::HTTP_REC request;
             if (Velkor::Tou::phttp_parse(&request, buffer.data(), n) <= 0) {
                 if (!stunAnswered(buffer.data(), n, from))

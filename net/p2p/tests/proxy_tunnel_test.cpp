@@ -205,3 +205,138 @@ TEST(ProxyTunnel, StalledReaderHoldsTheSourceWithBoundedBuffers) {
     EXPECT_EQ(got, total);
     EXPECT_TRUE(intact) << "bytes arrived out of order or changed";
 }
+
+namespace {
+
+struct Traversal {
+    void onInfo(const char* device, const char*, const int, const char*, const int, const int type) {
+        std::lock_guard<std::mutex> lock(mutex);
+        reports.push_back({device, type});
+    }
+    std::vector<std::pair<std::string, int>> take() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reports;
+    }
+    std::mutex mutex;
+    std::vector<std::pair<std::string, int>> reports;
+};
+
+// A device whose direct path the test opens and closes: the P2P server on
+// the private network's address, the relay services on loopback, and an
+// nftables gate on the direct path between the two ends (both on
+// 10.77.0.1), which leaves the signalling port alone.
+struct RelayedTunnel {
+    RelayedTunnel() : tunnel("10.77.0.1") {
+        const int relayPort = relayServer.port(), agentPort = agent.port();
+        tunnel.server.route("/online/relay", [relayPort](const HTTP_REC& r) {
+            FakeSignallingServer::Answer a;
+            a.body["Address"] = "127.0.0.1:" + std::to_string(relayPort);
+            return FakeSignallingServer::checked(r, a);
+        });
+        relayServer.route("/relay/agent", [agentPort](const HTTP_REC& r) {
+            FakeSignallingServer::Answer a;
+            a.body["Agent"] = "127.0.0.1:" + std::to_string(agentPort);
+            a.body["Token"] = "tok";
+            return FakeSignallingServer::checked(r, a);
+        });
+        agent.route("/relay/start/tok", [](const HTTP_REC& r) { return FakeSignallingServer::checked(r, {}); });
+        agent.relayBetweenStarterAndAnswerer();
+        tunnel.client->regP2PTraversalInfoHandler(TraversalInfoProc(&Traversal::onInfo, &traversal));
+        tunnel.client->setProxyOption(proxyOptionLinkSwitchSpace, 1000);
+    }
+    ~RelayedTunnel() { run("nft delete table ip gate"); }
+    // Closes the direct path, entirely or for all but STUN (plain or inverted),
+    // so that connectivity checks pass and the stream's own datagrams do not.
+    bool gate(bool stunPasses) {
+        const std::string server = std::to_string(tunnel.server.port());
+        std::vector<std::string> rules = {"udp dport " + server + " accept", "udp sport " + server + " accept"};
+        if (stunPasses) {
+            rules.push_back("meta l4proto udp @th,96,32 0x2112a442 accept");  // the STUN magic cookie
+            rules.push_back("meta l4proto udp @th,96,32 0xdeed5bbd accept");  // ... inverted
+        }
+        rules.push_back("ip saddr 10.77.0.1 ip daddr 10.77.0.1 meta l4proto udp drop");
+        open();
+        if (run("nft add table ip gate") != 0 ||
+            run("nft add chain ip gate out '{ type filter hook output priority 0 ; }'") != 0)
+            return false;
+        for (const std::string& rule : rules)
+            if (run("nft add rule ip gate out " + rule) != 0)
+                return false;
+        return true;
+    }
+    void open() { run("nft delete table ip gate"); }
+    static int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+    bool lastReportIs(int type) {
+        auto reports = traversal.take();
+        return !reports.empty() && reports.back().second == type;
+    }
+    FakeSignallingServer relayServer, agent;
+    Tunnel tunnel;
+    Traversal traversal;
+};
+
+// Two downloads run at 2 MB/s through the mapped port while `during` runs.
+void fetchTwoWhile(unsigned short port, ScratchFiles& files, const std::function<void()>& during) {
+    std::atomic<int> fetched{0};
+    std::thread first([&] { fetched += fetch(port, files.file("one.bin"), "--limit-rate 2M"); });
+    std::thread second([&] { fetched += fetch(port, files.file("two.bin"), "--limit-rate 2M"); });
+    during();
+    first.join();
+    second.join();
+    EXPECT_EQ(fetched, 2) << "a session broke";
+    const std::string expected = sha256Of(files.file("payload.bin"));
+    EXPECT_EQ(sha256Of(files.file("one.bin")), expected);
+    EXPECT_EQ(sha256Of(files.file("two.bin")), expected);
+}
+
+}  // namespace
+
+TEST(ProxyTunnel, RelayTunnelMovesToP2PDuringTransfersWithoutLosingASession) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    ScratchFiles files(12);
+    ASSERT_TRUE(files.made);
+    std::unique_ptr<ListeningTool> http(httpServer(files));
+    ASSERT_TRUE(http->ready);
+    RelayedTunnel world;
+    ASSERT_TRUE(world.tunnel.deviceOnline());
+    ASSERT_TRUE(world.gate(false)) << "nft could not close the direct path";
+
+    unsigned short port = 0;
+    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", http->port, port, 30000));
+    MapPortStat stat;
+    ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
+    EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "through the relay agent";
+    EXPECT_EQ(stat.remotePort, world.agent.port());
+    EXPECT_TRUE(world.traversal.take().empty()) << "a relay tunnel that may still move reports later";
+
+    fetchTwoWhile(port, files, [&] {
+        world.open();
+        EXPECT_TRUE(waitFor([&] { return world.lastReportIs(LinkThroughTypeP2P); }, 30000));
+    });
+    ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
+    EXPECT_STREQ(stat.remoteAddress, "10.77.0.1") << "now straight to the device";
+    EXPECT_EQ(world.traversal.take().size(), 1u) << "reported once";
+}
+
+TEST(ProxyTunnel, SwitchWhoseNewStreamNeverConnectsFallsBackToTheRelay) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    ScratchFiles files(12);
+    ASSERT_TRUE(files.made);
+    std::unique_ptr<ListeningTool> http(httpServer(files));
+    ASSERT_TRUE(http->ready);
+    RelayedTunnel world;
+    ASSERT_TRUE(world.tunnel.deviceOnline());
+    ASSERT_TRUE(world.gate(false));
+
+    unsigned short port = 0;
+    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", http->port, port, 30000));
+    fetchTwoWhile(port, files, [&] {
+        ASSERT_TRUE(world.gate(true)) << "nft could not let STUN through";
+        // Checks pass, the new stream never connects: after 2 s without the
+        // resume acknowledged the tunnel resumes on the relay and reports it.
+        EXPECT_TRUE(waitFor([&] { return world.lastReportIs(LinkThroughTypeRelay); }, 30000));
+    });
+    MapPortStat stat;
+    ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
+    EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "still through the relay agent";
+}
