@@ -34,9 +34,9 @@ public:
     bool isLinkSwitching() { return getSwitchState() > switchStateConnect; }
     unsigned int getType() const { return m_mediaType; }
     void getPTCPInfo(PTCPInfo& info);
+    void onTouPacket(Memory::CPacket& packet, bool& consumed);
 
 private:
-    void onTouPacket(Memory::CPacket& packet, bool& consumed);
     void createTcpSession(const std::string& ip, unsigned short port, unsigned int id);
     void onOption(Memory::CPacket& packet);
     void onResume(Memory::CPacket& packet);
