@@ -340,3 +340,56 @@ TEST(ProxyTunnel, SwitchWhoseNewStreamNeverConnectsFallsBackToTheRelay) {
     ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
     EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "still through the relay agent";
 }
+
+TEST(ProxyClient, CallsWithoutAMappingAnswerPlainly) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    FakeSignallingServer silent;
+    Events events;
+    CProxyClient client("127.0.0.1", static_cast<unsigned short>(silent.port()), "key",
+                        ProxyEventProc(&Events::onEvent, &events), "");
+    MapPortStat stat;
+    std::memset(&stat, 0x5A, sizeof stat);
+    EXPECT_EQ(client.query(4000, stat), 2);
+    EXPECT_EQ(stat.remotePort, 0) << "zeroed";
+    EXPECT_EQ(stat.deviceId[0], '\0');
+    unsigned short port = 0;
+    EXPECT_FALSE(client.addPort(nullptr, 80, port));
+    EXPECT_TRUE(events.take().empty()) << "no event for a missing id";
+    EXPECT_FALSE(client.deletePort(4000));
+    EXPECT_FALSE(client.setRemoteInfo("127.0.0.1", 81, 4000));
+    EXPECT_EQ(client.getState(nullptr), proxyStateOffline);
+    EXPECT_EQ(client.getProxyOption(proxyOptionIceDefaultRange), -1);
+    EXPECT_FALSE(client.setProxyOption(proxyOptionMtu, 0));
+    Memory::TSharedPtr<P2PStat> all;
+    client.query(all);
+    EXPECT_EQ(all->count, 0u);
+}
+
+// Nobody answers: every link fails within its budget, the caller hears of
+// it, and the port stops listening.
+TEST(ProxyClient, AllLinksFailingIsReportedAndEndsTheMapping) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    FakeSignallingServer silent;
+    Events events;
+    CProxyClient client("127.0.0.1", static_cast<unsigned short>(silent.port()), "key",
+                        ProxyEventProc(&Events::onEvent, &events));
+    client.setProxyOption(proxyOptionLocal, 0);
+    unsigned short port = 0;
+    EXPECT_FALSE(client.addPortSync("DEV1", 80, port, 1000)) << "time-out";
+    ASSERT_NE(port, 0);
+    MapPortStat stat;
+    EXPECT_EQ(client.query(port, stat), 0) << "the mapping stays after a time-out";
+    // Connections before the tunnel is up are closed at once.
+    NATTraver::Socket early(NATTraver::SOCKET_TYPE_TCP);
+    ASSERT_EQ(early.connect(NATTraver::Address("127.0.0.1", port), 1000), 0);
+    EXPECT_TRUE(waitFor([&] {
+        char c;
+        return ::recv(early.getFd(), &c, 1, MSG_DONTWAIT) == 0;
+    }, 5000));
+
+    ASSERT_TRUE(waitFor([&] { return events.count(eventTypeAddPortFail, port) == 1; }, 30000));
+    EXPECT_EQ(events.take().back().message, "All Link failed");
+    EXPECT_EQ(client.query(port, stat), 2);
+    EXPECT_FALSE(acceptsConnections(port));
+    EXPECT_FALSE(client.deletePort(port));
+}
