@@ -178,6 +178,10 @@ void CProxyChannelServer::onOption(Memory::CPacket& packet) {
     const unsigned char* b = packet.getBuffer();
     const unsigned option = (unsigned(b[12]) << 8) | b[13];
     const int value = static_cast<int>((uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19]);
+    if (option > proxyOptionLinkSwitchSpace) {  // no option of ours: not even a value of the type
+        PROXY_LOG(kSource, 2, "Invalid option[%u].\r\n", option);
+        return;
+    }
     m_config->setConfig(static_cast<ProxyOption>(option), value);
 }
 
