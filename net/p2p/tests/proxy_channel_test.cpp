@@ -335,6 +335,11 @@ TEST(ProxyChannelServer, OpensAllowedTargetsOnlyAndRefusesARepeatedId) {
     EXPECT_EQ(end.reply(touTypeAck, 7).substr(12), "SINV") << "the open session is kept";
     EXPECT_EQ(end.device->sessionCount(), 1u);
 
+    // Nothing listens there: the refused connect is reported as such, not as up.
+    const unsigned short closed = static_cast<unsigned short>(targetAddress.getPort() == 65535 ? 65534 : targetAddress.getPort() + 1);
+    end.send(makeSyn(6, "127.0.0.1", closed));
+    EXPECT_EQ(end.reply(touTypeAck, 6).substr(12), "DISC");
+
     end.send(makeSyn(8, "10.9.9.9", 80));
     EXPECT_EQ(end.reply(touTypeAck, 8).substr(12), "DISC") << "a client cannot name any address";
     end.config->setAllowedTargets({{"127.0.0.1", static_cast<unsigned short>(targetAddress.getPort() + 1)}});
