@@ -16,6 +16,7 @@
 #include "Tou/ProxyChannelServer.h"
 #include "Tou/ProxySession.h"
 #include "Tou/TouMessage.h"
+#include "connection_record.h"
 #include "wait_for.h"
 
 using namespace Velkor;
@@ -248,8 +249,8 @@ struct DeviceEndUnderTest {
         deviceSocket = Memory::TSharedPtr<NATTraver::Socket>(new NATTraver::Socket(NATTraver::SOCKET_TYPE_UDP));
         clientSocket->bind(clientAddress);
         deviceSocket->bind(deviceAddress);
-        NATTraver::ConnectionInfo toDevice = info(clientAddress, deviceAddress, clientSocket->getFd());
-        NATTraver::ConnectionInfo toClient = info(deviceAddress, clientAddress, deviceSocket->getFd());
+        NATTraver::ConnectionInfo toDevice = connectionTo(clientAddress, deviceAddress, clientSocket->getFd());
+        NATTraver::ConnectionInfo toClient = connectionTo(deviceAddress, clientAddress, deviceSocket->getFd());
         device.reset(new CProxyChannelServer("client", deviceSocket, toClient, 2, config, LinkThroughTypeP2P,
                                              SwitchHandler(&DeviceEndUnderTest::onSwitch, this)));
         client = CPtcpChannelMng::create(4, 131072, 65535, ChannelHandler(&DeviceEndUnderTest::onReply, this),
@@ -267,15 +268,6 @@ struct DeviceEndUnderTest {
         driver.join();
         device.reset();
         CPtcpChannelMng::destroy(client->getChannelId());
-    }
-    static NATTraver::ConnectionInfo info(NATTraver::Address& local, NATTraver::Address& remote, int fd) {
-        NATTraver::ConnectionInfo c{};
-        c.sockfd = fd;
-        std::snprintf(c.localIp, sizeof c.localIp, "%s", local.getIP());
-        c.localPort = local.getPort();
-        std::snprintf(c.remoteIp, sizeof c.remoteIp, "%s", remote.getIP());
-        c.remotePort = remote.getPort();
-        return c;
     }
     bool onSwitch(unsigned int, unsigned int) { return false; }
     void onReply(unsigned long long, unsigned int) {

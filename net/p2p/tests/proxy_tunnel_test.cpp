@@ -226,7 +226,7 @@ struct Traversal {
 // nftables gate on the direct path between the two ends (both on
 // 10.77.0.1), which leaves the signalling port alone.
 struct RelayedTunnel {
-    RelayedTunnel() : tunnel("10.77.0.1") {
+    RelayedTunnel() : files(12), http(httpServer(files)), tunnel("10.77.0.1") {
         const int relayPort = relayServer.port(), agentPort = agent.port();
         tunnel.server.route("/online/relay", [relayPort](const HTTP_REC& r) {
             FakeSignallingServer::Answer a;
@@ -265,14 +265,28 @@ struct RelayedTunnel {
         return true;
     }
     void open() { run("nft delete table ip gate"); }
+    // Maps the HTTP server's port with the direct path closed: "" once the
+    // tunnel is up, else what failed.
+    std::string mapOverRelay() {
+        if (!files.made || !http->ready)
+            return "no file or no python3 http.server";
+        if (!tunnel.deviceOnline())
+            return "the device end did not register";
+        if (!gate(false))
+            return "nft could not close the direct path";
+        return tunnel.client->addPortSync("DEV1", http->port, port, 30000) ? "" : "no tunnel";
+    }
     static int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
     bool lastReportIs(int type) {
         auto reports = traversal.take();
         return !reports.empty() && reports.back().second == type;
     }
+    ScratchFiles files;
+    std::unique_ptr<ListeningTool> http;
     FakeSignallingServer relayServer, agent;
     Tunnel tunnel;
     Traversal traversal;
+    unsigned short port = 0;
 };
 
 // Two downloads run at 2 MB/s through the mapped port while `during` runs.
@@ -293,23 +307,16 @@ void fetchTwoWhile(unsigned short port, ScratchFiles& files, const std::function
 
 TEST(ProxyTunnel, RelayTunnelMovesToP2PDuringTransfersWithoutLosingASession) {
     ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
-    ScratchFiles files(12);
-    ASSERT_TRUE(files.made);
-    std::unique_ptr<ListeningTool> http(httpServer(files));
-    ASSERT_TRUE(http->ready);
     RelayedTunnel world;
-    ASSERT_TRUE(world.tunnel.deviceOnline());
-    ASSERT_TRUE(world.gate(false)) << "nft could not close the direct path";
-
-    unsigned short port = 0;
-    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", http->port, port, 30000));
+    ASSERT_EQ(world.mapOverRelay(), "");
+    const unsigned short port = world.port;
     MapPortStat stat;
     ASSERT_EQ(world.tunnel.client->query(port, stat), 1);
     EXPECT_STREQ(stat.remoteAddress, "127.0.0.1") << "through the relay agent";
     EXPECT_EQ(stat.remotePort, world.agent.port());
     EXPECT_TRUE(world.traversal.take().empty()) << "a relay tunnel that may still move reports later";
 
-    fetchTwoWhile(port, files, [&] {
+    fetchTwoWhile(port, world.files, [&] {
         world.open();
         EXPECT_TRUE(waitFor([&] { return world.lastReportIs(LinkThroughTypeP2P); }, 30000));
     });
@@ -320,17 +327,10 @@ TEST(ProxyTunnel, RelayTunnelMovesToP2PDuringTransfersWithoutLosingASession) {
 
 TEST(ProxyTunnel, SwitchWhoseNewStreamNeverConnectsFallsBackToTheRelay) {
     ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
-    ScratchFiles files(12);
-    ASSERT_TRUE(files.made);
-    std::unique_ptr<ListeningTool> http(httpServer(files));
-    ASSERT_TRUE(http->ready);
     RelayedTunnel world;
-    ASSERT_TRUE(world.tunnel.deviceOnline());
-    ASSERT_TRUE(world.gate(false));
-
-    unsigned short port = 0;
-    ASSERT_TRUE(world.tunnel.client->addPortSync("DEV1", http->port, port, 30000));
-    fetchTwoWhile(port, files, [&] {
+    ASSERT_EQ(world.mapOverRelay(), "");
+    const unsigned short port = world.port;
+    fetchTwoWhile(port, world.files, [&] {
         ASSERT_TRUE(world.gate(true)) << "nft could not let STUN through";
         // Checks pass, the new stream never connects: after 2 s without the
         // resume acknowledged the tunnel resumes on the relay and reports it.

@@ -45,6 +45,8 @@ public:
 
     virtual bool sendKeepAlive();
     virtual bool sendResume(unsigned int v);
+    // One received message; `consumed` false leaves session data queued.
+    virtual void onTouPacket(Memory::CPacket& packet, bool& consumed) = 0;
 
     void startRecvData();
     void stopRecvData();
@@ -71,6 +73,13 @@ public:
     size_t sessionCount();
 
 protected:
+    // The stream a receive pass for `channelId` reads; called under the read lock.
+    virtual CPtcpChannel* streamFor(unsigned int channelId);
+    // The receive path of both ends: held-back data first, then every queued
+    // message until one for a session that cannot take it.
+    void receive(unsigned int channelId);
+    // Data and acknowledgements go to their session; unknown ids are dropped.
+    void toSession(Memory::CPacket& packet, bool& consumed);
     bool sendChecked(Memory::CPacket packet);
     // The reading job: every session in turn, the one that found the tunnel full first next time.
     bool recvSessionData();

@@ -27,7 +27,7 @@ public:
     ~CProxyChannelClient() override;
 
     void onRead(unsigned long long now, unsigned int channelId);
-    void onTouPacket(Memory::CPacket& packet, bool& consumed);
+    void onTouPacket(Memory::CPacket& packet, bool& consumed) override;
     void heartbeat();
     void checkState();
     void sessionCheck();
@@ -58,6 +58,8 @@ public:
     unsigned int switchFailures() const { return m_switchFailures; }
 
 private:
+    CPtcpChannel* streamFor(unsigned int channelId) override;
+    void dropSwitchChannel();
     Memory::TSharedPtr<CPtcpChannel> newStream(P2PLinkThroughInfo& info, LinkThroughType type);
     void onSwitchAck(Memory::CPacket& packet);
 

@@ -34,7 +34,7 @@ public:
     bool isLinkSwitching() { return getSwitchState() > switchStateConnect; }
     unsigned int getType() const { return m_mediaType; }
     void getPTCPInfo(PTCPInfo& info);
-    void onTouPacket(Memory::CPacket& packet, bool& consumed);
+    void onTouPacket(Memory::CPacket& packet, bool& consumed) override;
 
 private:
     void createTcpSession(const std::string& ip, unsigned short port, unsigned int id);

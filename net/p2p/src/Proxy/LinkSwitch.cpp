@@ -74,11 +74,7 @@ void CProxyChannelClient::queryLinkState(unsigned long long) {
     }
     if (!channel->connect()) {
         PROXY_LOG(kSource, 1, "connect failed.\r\n");
-        {
-            Infra::CGuardWriting guard(m_channelLock);
-            m_switchChannel = Memory::TSharedPtr<CPtcpChannel>();
-        }
-        CPtcpChannelMng::destroy(channel->getChannelId());
+        dropSwitchChannel();
         setSwitchState(switchStateInit);
         return;
     }
@@ -136,16 +132,7 @@ bool CProxyChannelClient::procLinkSwitchException(unsigned long long now, Switch
             return false;
         PROXY_LOG(kSource, 1, "ice check timeout, set switch state to switchStateInit.\r\n");
         m_switchCoordinator = Memory::TSharedPtr<CLinkThroughClient>();
-        {
-            Memory::TSharedPtr<CPtcpChannel> channel;
-            {
-                Infra::CGuardWriting guard(m_channelLock);
-                channel = m_switchChannel;
-                m_switchChannel = Memory::TSharedPtr<CPtcpChannel>();
-            }
-            if (channel.get() != nullptr)
-                CPtcpChannelMng::destroy(channel->getChannelId());
-        }
+        dropSwitchChannel();
         setSwitchState(switchStateInit);
         ++m_switchFailures;
         return true;
@@ -251,7 +238,7 @@ void CProxyChannelClient::switchChannel() {
     startRecvData();
 }
 
-void CProxyChannelClient::resumeChannel() {
+void CProxyChannelClient::dropSwitchChannel() {
     Memory::TSharedPtr<CPtcpChannel> dropped;
     {
         Infra::CGuardWriting guard(m_channelLock);
@@ -260,6 +247,10 @@ void CProxyChannelClient::resumeChannel() {
     }
     if (dropped.get() != nullptr)
         CPtcpChannelMng::destroy(dropped->getChannelId());
+}
+
+void CProxyChannelClient::resumeChannel() {
+    dropSwitchChannel();
     sendResumeSuccess();
     startRecvData();
 }

@@ -234,6 +234,57 @@ bool CProxyChannel::recvSessionData() {
     return true;
 }
 
+CPtcpChannel* CProxyChannel::streamFor(unsigned int) { return m_channel.get(); }
+
+void CProxyChannel::receive(unsigned int channelId) {
+    if (getState() == proxyChannelDisconnect)
+        return;
+    Infra::CGuard receiving(m_recvLock);
+    flushPendingSessions();
+    for (;;) {
+        Memory::CPacket message;
+        int result;
+        {
+            Infra::CGuardReading guard(m_channelLock);
+            CPtcpChannel* source = streamFor(channelId);
+            if (source == nullptr)
+                return;
+            result = source->recv(message);
+            if (result > 0 && !isSessionData(message))
+                source->pop();
+        }
+        if (result < 0)
+            return;
+        if (result == 0) {
+            setState(proxyChannelDisconnect);
+            return;
+        }
+        const bool data = isSessionData(message);
+        bool consumed = true;
+        onTouPacket(message, consumed);
+        if (!data)
+            continue;
+        if (!consumed)
+            return;  // stays queued until that session drains
+        Infra::CGuardReading guard(m_channelLock);
+        CPtcpChannel* source = streamFor(channelId);
+        if (source != nullptr)
+            source->pop();
+    }
+}
+
+void CProxyChannel::toSession(Memory::CPacket& packet, bool& consumed) {
+    Memory::TSharedPtr<CProxySession> session;
+    {
+        Infra::CGuard guard(m_sessionLock);
+        auto it = m_sessions.find(touSessionId(packet));
+        if (it != m_sessions.end())
+            session = it->second;
+    }
+    if (session.get() != nullptr)
+        session->onData(packet, consumed);
+}
+
 bool CProxyChannel::flushPendingSessions() {
     bool held = false;
     Infra::CGuard guard(m_sessionLock);

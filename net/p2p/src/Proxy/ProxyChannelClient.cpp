@@ -69,43 +69,12 @@ LinkThroughType CProxyChannelClient::linkType() {
     return m_channel.get() != nullptr ? m_channel->getLinkType() : LinkThroughTypeRelay;
 }
 
-void CProxyChannelClient::onRead(unsigned long long, unsigned int channelId) {
-    if (getState() == proxyChannelDisconnect)
-        return;
-    Infra::CGuard receiving(m_recvLock);
-    flushPendingSessions();
-    for (;;) {
-        Memory::CPacket message;
-        int result;
-        bool fromMain;
-        {
-            Infra::CGuardReading guard(m_channelLock);
-            fromMain = m_channel.get() != nullptr && m_channel->getChannelId() == channelId;
-            CPtcpChannel* source = fromMain ? m_channel.get() : m_switchChannel.get();
-            if (source == nullptr)
-                return;
-            result = source->recv(message);
-            if (result > 0 && !isSessionData(message))
-                source->pop();
-        }
-        if (result < 0)
-            return;
-        if (result == 0) {
-            setState(proxyChannelDisconnect);
-            return;
-        }
-        const bool data = isSessionData(message);
-        bool consumed = true;
-        onTouPacket(message, consumed);
-        if (!data)
-            continue;
-        if (!consumed)
-            return;  // stays queued until that session drains
-        Infra::CGuardReading guard(m_channelLock);
-        CPtcpChannel* source = fromMain ? m_channel.get() : m_switchChannel.get();
-        if (source != nullptr)
-            source->pop();
-    }
+void CProxyChannelClient::onRead(unsigned long long, unsigned int channelId) { receive(channelId); }
+
+CPtcpChannel* CProxyChannelClient::streamFor(unsigned int channelId) {
+    if (m_channel.get() != nullptr && m_channel->getChannelId() == channelId)
+        return m_channel.get();
+    return m_switchChannel.get();
 }
 
 void CProxyChannelClient::onTouPacket(Memory::CPacket& packet, bool& consumed) {
@@ -113,18 +82,9 @@ void CProxyChannelClient::onTouPacket(Memory::CPacket& packet, bool& consumed) {
         return;
     switch (touType(packet)) {
     case touTypeData:
-    case touTypeAck: {
-        Memory::TSharedPtr<CProxySession> session;
-        {
-            Infra::CGuard guard(m_sessionLock);
-            auto it = m_sessions.find(touSessionId(packet));
-            if (it != m_sessions.end())
-                session = it->second;
-        }
-        if (session.get() != nullptr)
-            session->onData(packet, consumed);
+    case touTypeAck:
+        toSession(packet, consumed);
         break;
-    }
     case touTypeKeepAlive:
     case touTypeDataExt:
         break;
@@ -183,16 +143,13 @@ void CProxyChannelClient::heartbeat() {
 
 void CProxyChannelClient::checkState() {
     transferState();
-    Memory::TSharedPtr<CPtcpChannel> dropped;
+    bool lost;
     {
-        Infra::CGuardWriting guard(m_channelLock);
-        if (m_switchChannel.get() != nullptr && m_switchChannel->getState() == ptcpChannelDisconnect) {
-            dropped = m_switchChannel;
-            m_switchChannel = Memory::TSharedPtr<CPtcpChannel>();
-        }
+        Infra::CGuardReading guard(m_channelLock);
+        lost = m_switchChannel.get() != nullptr && m_switchChannel->getState() == ptcpChannelDisconnect;
     }
-    if (dropped.get() != nullptr) {
-        CPtcpChannelMng::destroy(dropped->getChannelId());
+    if (lost) {
+        dropSwitchChannel();
         setSwitchState(switchStateInit);
     }
 }

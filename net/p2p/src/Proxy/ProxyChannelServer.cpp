@@ -56,40 +56,7 @@ void CProxyChannelServer::getPTCPInfo(PTCPInfo& info) {
     info.mediaType = static_cast<int32_t>(m_mediaType);
 }
 
-void CProxyChannelServer::onRead(unsigned long long, unsigned int) {
-    if (getState() == proxyChannelDisconnect)
-        return;
-    Infra::CGuard receiving(m_recvLock);
-    flushPendingSessions();
-    for (;;) {
-        Memory::CPacket message;
-        int result;
-        {
-            Infra::CGuardReading guard(m_channelLock);
-            if (m_channel.get() == nullptr)
-                return;
-            result = m_channel->recv(message);
-            if (result > 0 && !isSessionData(message))
-                m_channel->pop();
-        }
-        if (result < 0)
-            return;
-        if (result == 0) {
-            setState(proxyChannelDisconnect);
-            return;
-        }
-        const bool data = isSessionData(message);
-        bool consumed = true;
-        onTouPacket(message, consumed);
-        if (!data)
-            continue;
-        if (!consumed)
-            return;  // stays queued until that session drains
-        Infra::CGuardReading guard(m_channelLock);
-        if (m_channel.get() != nullptr)
-            m_channel->pop();
-    }
-}
+void CProxyChannelServer::onRead(unsigned long long, unsigned int channelId) { receive(channelId); }
 
 void CProxyChannelServer::onTouPacket(Memory::CPacket& packet, bool& consumed) {
     if (!checkTouPacket(packet))
@@ -97,18 +64,9 @@ void CProxyChannelServer::onTouPacket(Memory::CPacket& packet, bool& consumed) {
     const unsigned char* b = packet.getBuffer();
     switch (touType(packet)) {
     case touTypeData:
-    case touTypeAck: {
-        Memory::TSharedPtr<CProxySession> session;
-        {
-            Infra::CGuard guard(m_sessionLock);
-            auto it = m_sessions.find(touSessionId(packet));
-            if (it != m_sessions.end())
-                session = it->second;
-        }
-        if (session.get() != nullptr)
-            session->onData(packet, consumed);
+    case touTypeAck:
+        toSession(packet, consumed);
         break;
-    }
     case touTypeSyn: {
         char ip[INET_ADDRSTRLEN] = {0};
         inet_ntop(AF_INET, b + 16, ip, sizeof ip);
