@@ -34,11 +34,12 @@ struct Storage {
     std::string dir, log;
     std::unique_ptr<cloudtest::PythonStandIn> standIn;
 
-    explicit Storage(const std::string& mode) {
+    explicit Storage(const std::string& mode, const std::string& playlist = "list.m3u8") {
         dir = cloudtest::makeTempDir("hls-storage-" + mode);
         log = dir + "/requests.log";
-        for (size_t i = 0; i < 3; ++i)
-            symlink((media().dir + "/" + media().slices[i]).c_str(), (dir + "/" + media().slices[i]).c_str());
+        for (const std::string& slice : media().slices)
+            symlink((media().dir + "/" + slice).c_str(), (dir + "/" + slice).c_str());
+        hlstest::writeFile(dir + "/keyed.m3u8", media().playlist);
         // Slice names with characters that must be escaped inside JSON.
         std::string list = "#EXTM3U\n";
         for (size_t i = 0; i < 3; ++i)
@@ -47,7 +48,7 @@ struct Storage {
         standIn.reset(new cloudtest::PythonStandIn(
             "hls_storage_standin.py", {"--folder", dir, "--user", "hls-user", "--password", kPassword, "--log", log,
                                        "--mode", mode, "--bucket", "bucket-1", "--host", "store.test", "--path",
-                                       "dev/ch1/rec.m3u8", "--base", "rec/", "--playlist", "list.m3u8"}));
+                                       "dev/ch1/rec.m3u8", "--base", "rec/", "--playlist", playlist}));
     }
 
     std::string extInfo() const {
@@ -100,6 +101,25 @@ TEST(HlsStorage, SignedRequestsDeliverTheSlices) {
     const std::string log = capturedLog();
     EXPECT_EQ(log.find(kPassword), std::string::npos) << "the password reached the log";
     EXPECT_EQ(log.find("tok-"), std::string::npos) << "the token reached the log";
+}
+
+TEST(HlsStorage, SeekFetchesTheIFrameRangeByPost) {
+    ASSERT_TRUE(media().error.empty()) << media().error;
+    Storage storage("accept", "keyed.m3u8");
+    ASSERT_TRUE(storage.standIn->ready()) << storage.standIn->error();
+    StorageRun run(storage);
+    run.params.seekTime = 42.5f;
+    ASSERT_TRUE(run.client.init(&run.params));
+    ASSERT_TRUE(run.client.start(0));
+    ASSERT_TRUE(run.collector.waitForMessage(HLS_DOWNLOAD_END));
+    const std::string seg10 = media().dir + "/seg10.ts";
+    EXPECT_TRUE(run.collector.bytes() == hlstest::ddRange(seg10, 196084, 11280) + hlstest::ddRange(seg10, 249852, 0) +
+                                             media().sliceBytes(11));
+    const std::vector<cloudtest::LoggedRequest> requests = cloudtest::readRequestLog(storage.log);
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[2].header("Range"), "Range: bytes=196084-207363");
+    EXPECT_EQ(requests[3].header("Range"), "Range: bytes=249852-");
+    EXPECT_EQ(requests[4].header("Range"), "Range: bytes=0-");
 }
 
 TEST(HlsStorage, RefusedOrUnreadableRepliesFail) {

@@ -7,7 +7,7 @@ namespace KQHLS {
 
 enum HlsLogLevel : int;
 
-enum HLS_CLIENT_MESSAGE {
+enum HLS_CLIENT_MESSAGE : int {
     HLS_DOWNLOAD_FAILED = 0,
     HLS_DOWNLOAD_BEGIN = 1,
     HLS_DOWNLOAD_END = 2,
