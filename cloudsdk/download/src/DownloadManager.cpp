@@ -156,6 +156,10 @@ CDownloadManager* CDownloadManager::getInstance() {
     return sm_instance;
 }
 
+// The cloud log's tables are made before the manager, so that they outlive
+// it at process exit, when the manager and its entry still write to the log.
+CDownloadManager::CDownloadManager() { getLevel(kTag); }
+
 CDownloadManager::~CDownloadManager() {
     std::map<int, CObtainer*> left;
     {

@@ -93,7 +93,7 @@ public:
     IDownloadListener* getListener() { return listener.load(); }
 
 private:
-    CDownloadManager() = default;
+    CDownloadManager();
 
     std::map<int, CObtainer*> obtainers;
     std::atomic<IDownloadListener*> listener{nullptr};
