@@ -23,15 +23,8 @@ bool IndexState::operation(CHLSWork* work) {
 }
 
 bool IndexingState::operation(CHLSWork* work) {
-    if (!work->m_taskDone) {
-        work->waitForEvent();
+    if (work->awaitTask() != CHLSWork::TaskEnd::Done)
         return true;
-    }
-    work->join();
-    if (work->m_taskFailed) {
-        work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
-        return work->internalChangeState(STATE_ERROR);
-    }
     CM3uParser::IndexErrorNum err = CM3uParser::INDEX_NO_DATA;
     bool parsed;
     {
@@ -72,15 +65,8 @@ bool SliceState::operation(CHLSWork* work) {
 }
 
 bool SliceingState::operation(CHLSWork* work) {
-    if (!work->m_taskDone) {
-        work->waitForEvent();
+    if (work->awaitTask() != CHLSWork::TaskEnd::Done)
         return true;
-    }
-    work->join();
-    if (work->m_taskFailed) {
-        work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
-        return work->internalChangeState(STATE_ERROR);
-    }
     if (work->m_parser.isEnd())
         return work->internalChangeState(STATE_DONE);
     // A live list is fetched again half a target duration after the

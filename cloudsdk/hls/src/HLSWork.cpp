@@ -253,6 +253,19 @@ void CHLSWork::finishTask(bool failed, const std::string& error) {
     m_wake.post();
 }
 
+CHLSWork::TaskEnd CHLSWork::awaitTask() {
+    if (!m_taskDone) {
+        waitForEvent();
+        return TaskEnd::Running;
+    }
+    join();
+    if (!m_taskFailed)
+        return TaskEnd::Done;
+    sendMsgToUser(HLS_DOWNLOAD_FAILED);
+    internalChangeState(STATE_ERROR);
+    return TaskEnd::Failed;
+}
+
 void CHLSWork::sendMsgToUser(HLS_CLIENT_MESSAGE message) {
     if (m_para.messageCallback == nullptr)
         return;

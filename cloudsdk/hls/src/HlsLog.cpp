@@ -1,5 +1,7 @@
 #include "KQHLS/HlsLog.h"
 
+#include "KQCommon/MobileLog.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -28,15 +30,7 @@ int ProxyLogPrintFull(const char* file, int line, const char*, HlsLogLevel level
 
 void setLogRedirect(HlsLogRedirect redirect) { m_logRedirect.store(redirect); }
 
-const char* getFileName(const char* path) {
-    if (path == nullptr)
-        return "";
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p)
-        if (*p == '/' || *p == '\\')
-            name = p + 1;
-    return name;
-}
+const char* getFileName(const char* path) { return ::getFileName(path); }
 
 }  // namespace KQHLS
 }  // namespace Velkor

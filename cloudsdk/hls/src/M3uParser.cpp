@@ -132,21 +132,22 @@ bool CM3uParser::FirstSlice(Slice& out) {
     return NextSlice(out);
 }
 
-int CM3uParser::findSlice(double time) const {
-    for (size_t i = 0; i < m_lSlice.size(); ++i)
-        if (time < m_lSlice[i].epoch_time + m_lSlice[i].duration)
+int CM3uParser::findSlice(double time) {
+    for (size_t i = 0; i < m_lSlice.size(); ++i) {
+        if (time < m_lSlice[i].epoch_time + m_lSlice[i].duration) {
+            m_cpos = static_cast<int64_t>(i) + 1;  // play goes on after the seek slice
             return static_cast<int>(i);
+        }
+    }
+    HLS_LOG(HLS_LOG_ERROR, "can't find the the slice, please check the seektime\n\r");
     return -1;
 }
 
 bool CM3uParser::SeekSlice(float time, std::vector<Slice>& slices, std::vector<KeyPoint>& keyPoints) {
     const double t = time;
     const int sPos = findSlice(t);
-    if (sPos < 0) {
-        HLS_LOG(HLS_LOG_ERROR, "can't find the the slice, please check the seektime\n\r");
+    if (sPos < 0)
         return false;
-    }
-    m_cpos = sPos + 1;
     HLS_LOG(HLS_LOG_INFO, "find the slice sPos[%d]\n\r", sPos);
     const Slice& slice = m_lSlice[static_cast<size_t>(sPos)];
     KeyPoint start;
@@ -191,11 +192,8 @@ bool CM3uParser::SeekSlice(float time, std::vector<Slice>& slices, std::vector<K
 bool CM3uParser::SeekSlice(float time, Slice& slice, KeyPoint& keyPoint) {
     const double t = time;
     const int sPos = findSlice(t);
-    if (sPos < 0) {
-        HLS_LOG(HLS_LOG_ERROR, "can't find the the slice, please check the seektime\n\r");
+    if (sPos < 0)
         return false;
-    }
-    m_cpos = sPos + 1;
     slice = m_lSlice[static_cast<size_t>(sPos)];
     for (auto point = slice.kps.rbegin(); point != slice.kps.rend(); ++point) {
         if (point->epoch_time < t) {

@@ -122,6 +122,11 @@ private:
     size_t writeData(char* data, size_t size, size_t count);
     void finishTask(bool failed, const std::string& error);
 
+    enum class TaskEnd { Running, Failed, Done };
+    // Waits for the running task; once it has ended its thread is joined. A
+    // failed task is reported and ends the machine in STATE_ERROR.
+    TaskEnd awaitTask();
+
     // Waiting of the runner: until the task ends or a state is requested.
     void waitForEvent();
     // Sleeps up to `ms`, cut short by a requested state.

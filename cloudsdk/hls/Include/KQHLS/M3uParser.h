@@ -45,8 +45,8 @@ public:
     static std::vector<std::string> str_split(const char* text, const char* delimiter);
 
 private:
-    // Index of the slice holding `time`, or -1.
-    int findSlice(double time) const;
+    // Index of the slice holding `time` (the position moves behind it), or -1.
+    int findSlice(double time);
 
     std::vector<Slice> m_lSlice;
     // Wide enough for any list: a 16-bit position would wrap past 32,767.
