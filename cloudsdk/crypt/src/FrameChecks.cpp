@@ -24,7 +24,7 @@ std::string formatText(const char* format, ...) {
 int frameLength(const unsigned char* frame) {
     const uint32_t length = uint32_t(frame[12]) | uint32_t(frame[13]) << 8 | uint32_t(frame[14]) << 16 |
                             uint32_t(frame[15]) << 24;
-    return length > 0x7FFFFFFFu ? -1 : static_cast<int>(length);
+    return static_cast<int>(length);  // a length beyond int's range never equals a buffer's
 }
 
 bool checkFrame(const char* buf, int len, CheckReport& report, const char* traceName) {
@@ -43,9 +43,7 @@ bool checkFrame(const char* buf, int len, CheckReport& report, const char* trace
         return false;
     }
     if (frameLength(frame) != len) {
-        report.say(CheckReport::Error,
-                   formatText("length error,iLen[%d],frameLen[%d]\n", len, static_cast<int>(uint32_t(frame[12]) |
-                              uint32_t(frame[13]) << 8 | uint32_t(frame[14]) << 16 | uint32_t(frame[15]) << 24)));
+        report.say(CheckReport::Error, formatText("length error,iLen[%d],frameLen[%d]\n", len, frameLength(frame)));
         return false;
     }
     if (kQxavHeaderLen + frame[22] + kQxavTailLen > len) {

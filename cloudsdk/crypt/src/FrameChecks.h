@@ -26,6 +26,7 @@ bool checkKeyHead(const char* buf, int len, const std::string& key16, CheckRepor
 
 // Body of a frame that passed the check: offset and length.
 inline int bodyOffset(const unsigned char* frame) { return 24 + frame[22]; }
+// The length in header bytes 12-15, as the signed value the messages print.
 int frameLength(const unsigned char* frame);
 
 // AES-128 ECB over whole blocks; false when the cipher could not be set up.

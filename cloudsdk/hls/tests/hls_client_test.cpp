@@ -3,6 +3,7 @@
 // a missing slice and a live list that the test rewrites.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <thread>
 
 #include "CloudStandIn.h"
@@ -88,28 +89,46 @@ TEST(HlsClient, HttpsPeerOutsideTheTrustStoreFails) {
 TEST(HlsClient, SeekOntoAPFrameFetchesItsIFrameFirst) {
     Served served("seek");
     ASSERT_TRUE(served.error.empty()) << served.error;
-    ClientRun run(served.http("keyed.m3u8"));
-    run.params.seekTime = 42.5f;
-    ASSERT_TRUE(run.client.init(&run.params));
-    ASSERT_TRUE(run.client.start(0));
-    ASSERT_TRUE(run.collector.waitForMessage(HLS_DOWNLOAD_END));
-    EXPECT_EQ(run.collector.messages(), expectedWhole(1, {HLS_SEEK_SUCCESS}));
-    // seg10 holds 40-44 s: I frame at 42.000 (offset 196084, 11280 bytes),
-    // P frame at 42.480 (offset 249852) is the last keypoint before 42.5.
-    const std::string seg10 = media().dir + "/seg10.ts";
-    const std::string iFrame = hlstest::ddRange(seg10, 196084, 11280);
-    const std::string fromP = hlstest::ddRange(seg10, 249852, 0);
-    ASSERT_EQ(iFrame.size(), 11280u);
-    const std::string bytes = run.collector.bytes();
-    EXPECT_TRUE(bytes == iFrame + fromP + media().sliceBytes(11)) << "delivered " << bytes.size();
-    EXPECT_NE(served.nginx->accessLog().find("GET /seg10.ts bytes=196084-207363"), std::string::npos);
-    EXPECT_NE(served.nginx->accessLog().find("GET /seg10.ts bytes=249852-"), std::string::npos);
-    // The delivered stream decodes from a key frame.
-    const std::string file = served.dir + "/sought.ts";
-    hlstest::writeFile(file, bytes);
-    EXPECT_EQ(cloudtest::runCommand("ffprobe -v error -select_streams v -show_entries frame=key_frame -of csv=p=0 " +
-                                    MediaTools::Quote(file) + " | head -1"),
-              "1\n");
+    // The same list with keypoints that carry no length: the I frame then
+    // reaches up to the next keypoint, never an inverted range.
+    std::string lengthless;
+    std::istringstream lines(media().playlist);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, 9, "#EXT-X-IF") == 0 || line.compare(0, 9, "#EXT-X-PF") == 0)
+            line = line.substr(0, line.rfind(' ')) + "\r";
+        lengthless += line + "\n";
+    }
+    hlstest::writeFile(served.dir + "/www/lengthless.m3u8", lengthless);
+    for (const char* list : {"keyed.m3u8", "lengthless.m3u8"}) {
+        ClientRun run(served.http(list));
+        run.params.seekTime = 42.5f;
+        ASSERT_TRUE(run.client.init(&run.params));
+        ASSERT_TRUE(run.client.start(0));
+        ASSERT_TRUE(run.collector.waitForMessage(HLS_DOWNLOAD_END));
+        EXPECT_EQ(run.collector.messages(), expectedWhole(1, {HLS_SEEK_SUCCESS}));
+        // seg10 holds 40-44 s: I frame at 42.000 (offset 196084, 11280 bytes),
+        // P frame at 42.480 (offset 249852) is the last keypoint before 42.5.
+        const std::string seg10 = media().dir + "/seg10.ts";
+        const std::string iFrame = hlstest::ddRange(seg10, 196084, 11280);
+        const std::string fromP = hlstest::ddRange(seg10, 249852, 0);
+        ASSERT_EQ(iFrame.size(), 11280u);
+        const std::string bytes = run.collector.bytes();
+        EXPECT_TRUE(bytes == iFrame + fromP + media().sliceBytes(11)) << list << ": delivered " << bytes.size();
+        // The delivered stream decodes from a key frame.
+        const std::string file = served.dir + "/sought.ts";
+        hlstest::writeFile(file, bytes);
+        EXPECT_EQ(cloudtest::runCommand("ffprobe -v error -select_streams v -show_entries frame=key_frame -of "
+                                        "csv=p=0 " + MediaTools::Quote(file) + " | head -1"),
+                  "1\n");
+    }
+    const std::string log = served.nginx->accessLog();
+    size_t ranges = 0;
+    for (size_t at = log.find("GET /seg10.ts bytes=196084-207363"); at != std::string::npos;
+         at = log.find("GET /seg10.ts bytes=196084-207363", at + 1))
+        ++ranges;
+    EXPECT_EQ(ranges, 2u) << log;
+    EXPECT_NE(log.find("GET /seg10.ts bytes=249852-"), std::string::npos);
 }
 
 TEST(HlsClient, SeekWhileDownloadingRestartsAtTheKeypoint) {
