@@ -83,7 +83,7 @@ void DoneState::enter(CHLSWork* work) {
 }
 
 bool DoneState::operation(CHLSWork* work) {
-    work->waitForEvent();
+    work->waitForRequest();
     return true;
 }
 
@@ -120,7 +120,7 @@ bool SeekState::operation(CHLSWork* work) {
 }
 
 bool PauseState::operation(CHLSWork* work) {
-    work->waitForEvent();
+    work->waitForRequest();
     return true;
 }
 

@@ -207,6 +207,11 @@ void CHLSWork::waitForEvent() {
         m_wake.pend();
 }
 
+void CHLSWork::waitForRequest() {
+    if (!requestPending())
+        m_wake.pend();
+}
+
 void CHLSWork::waitUnlessRequested(long long ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!requestPending()) {

@@ -3,6 +3,8 @@
 // a missing slice and a live list that the test rewrites.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <sstream>
 #include <thread>
 
@@ -40,6 +42,13 @@ struct ClientRun {
     }
     std::string m3u;
 };
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 void trustTestRoot() {
     CHttpClient::setTrustedRoots(hlstest::readFile(cloudtest::testPki().path("ca.pem")));
@@ -230,6 +239,10 @@ TEST(HlsClient, StopBeforeStartAndSkips) {
     ASSERT_TRUE(skip.collector.waitForMessage(HLS_DOWNLOAD_END));
     EXPECT_EQ(skip.collector.messages(), expectedWhole(3, {HLS_SEEK_SUCCESS}));
     EXPECT_TRUE(skip.collector.bytes() == media().sliceBytes(2) + media().sliceBytes(3) + media().sliceBytes(4));
+    // Idle after the end: the runner waits without using the processor.
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(cpuSeconds() - before, 0.3) << "the finished client keeps a processor busy";
 
     ClientRun tooMany(served.http("five.m3u8"));
     ASSERT_TRUE(tooMany.client.init(&tooMany.params));

@@ -129,6 +129,8 @@ private:
 
     // Waiting of the runner: until the task ends or a state is requested.
     void waitForEvent();
+    // Until a state is requested (done and paused states).
+    void waitForRequest();
     // Sleeps up to `ms`, cut short by a requested state.
     void waitUnlessRequested(long long ms);
     bool requestPending();
