@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -137,7 +138,9 @@ const ProtectedRecording& protectedRecording() {
             for (int s = 0; s < 3; ++s)
                 MediaTools::WriteFile(work + "/p" + std::to_string(s) + ".qxav", stream.data() + cuts[s],
                                       cuts[s + 1] - cuts[s]);
-            cloudtest::runCommand("rm -rf '" + r.dir + "' && mv '" + work + "' '" + r.dir + "'");
+            // One step; a process that was first keeps its folder, ours goes.
+            if (std::rename(work.c_str(), r.dir.c_str()) != 0)
+                cloudtest::runCommand("rm -rf '" + work + "'");
             hlstest::writeFile(temp, "made\n");
             return true;
         });

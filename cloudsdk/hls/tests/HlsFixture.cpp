@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -54,7 +55,9 @@ const Media& media() {
                 &status);
             if (status != 0)
                 return false;
-            cloudtest::runCommand("rm -rf '" + m.dir + "' && mv '" + work + "' '" + m.dir + "'");
+            // One step; a process that was first keeps its folder, ours goes.
+            if (std::rename(work.c_str(), m.dir.c_str()) != 0)
+                cloudtest::runCommand("rm -rf '" + work + "'");
             writeFile(temp, "made\n");
             return MediaTools::FileExists(done);
         });
