@@ -370,9 +370,18 @@ TEST(ProxyClient, CallsWithoutAMappingAnswerPlainly) {
 TEST(ProxyClient, AllLinksFailingIsReportedAndEndsTheMapping) {
     ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
     FakeSignallingServer silent;
+    std::mutex mutex;
+    std::string user;
+    silent.route("/device/DEV1/p2p-channel", [&](const HTTP_REC& r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        user = r.wsse.username;
+        FakeSignallingServer::Answer none;
+        none.silent = true;
+        return none;
+    });
     Events events;
     CProxyClient client("127.0.0.1", static_cast<unsigned short>(silent.port()), "key",
-                        ProxyEventProc(&Events::onEvent, &events));
+                        ProxyEventProc(&Events::onEvent, &events), "");
     client.setProxyOption(proxyOptionLocal, 0);
     unsigned short port = 0;
     EXPECT_FALSE(client.addPortSync("DEV1", 80, port, 1000)) << "time-out";
@@ -392,4 +401,6 @@ TEST(ProxyClient, AllLinksFailingIsReportedAndEndsTheMapping) {
     EXPECT_EQ(client.query(port, stat), 2);
     EXPECT_FALSE(acceptsConnections(port));
     EXPECT_FALSE(client.deletePort(port));
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(user, "P2PClient") << "an empty client name signs as the default one";
 }
