@@ -404,3 +404,21 @@ TEST(ProxyClient, AllLinksFailingIsReportedAndEndsTheMapping) {
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(user, "P2PClient") << "an empty client name signs as the default one";
 }
+
+// Checks pass but the stream's own datagrams never do: the tunnel gives up
+// 10 s after it was made, is released with event 6, and the waiting
+// addPortSync (no time limit) answers false.
+TEST(ProxyTunnel, TunnelWhoseStreamNeverConnectsIsReleased) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    RelayedTunnel world;
+    world.tunnel.server.unroute("/online/relay");  // the P2P link only
+    ASSERT_TRUE(world.http->ready);
+    ASSERT_TRUE(world.tunnel.deviceOnline());
+    ASSERT_TRUE(world.gate(true)) << "nft could not let STUN through";
+    unsigned short port = 0;
+    EXPECT_FALSE(world.tunnel.client->addPortSync("DEV1", world.http->port, port, 0));
+    EXPECT_EQ(world.tunnel.events.count(eventTypeChannelRelease, port), 1u);
+    MapPortStat stat;
+    EXPECT_EQ(world.tunnel.client->query(port, stat), 2);
+    EXPECT_FALSE(acceptsConnections(port));
+}
