@@ -110,6 +110,8 @@ CClientPushStreamSource::CClientPushStreamSource() : CClientSourceBase("client p
 
 void CClientPushStreamSource::init_sdp_head()
 {
+    // An SDP needs its origin line; left empty it reads as malformed.
+    m_sdp.addOrigin("-", 0, 0, "IN", "IP4", "0.0.0.0");
     m_sdp.addName("Media Server");
     m_sdp.addAttributeToSession("control", "*");
 }

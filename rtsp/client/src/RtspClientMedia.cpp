@@ -34,6 +34,19 @@ std::string CRtspClientSessionImpl::media_url(int mediaIndex)
     return m_info->common.url + "/" + control;
 }
 
+CRtspInfo::setup_req CRtspClientSessionImpl::new_setup_entry(int index) const
+{
+    CRtspInfo::setup_req entry;
+    entry.track_id = index;
+    if (const char* control = m_sdp->getMediaURLByIndex(index))
+        entry.control = control;
+    entry.mode = m_pushMode ? "record" : "play";
+    entry.transport.profile = m_packetType;
+    if (!m_info->setup_reqs.empty())
+        entry.head_fields = m_info->setup_reqs.front().head_fields;
+    return entry;
+}
+
 int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
 {
     if (mediaIndex == -1) {
@@ -214,6 +227,23 @@ int CRtspClientSessionImpl::use_packet_type()
     }
 }
 
+int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
+{
+    if (sdp.empty()) {
+        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
+        fail(RTSP_ERR_STATUS);
+        return -1;
+    }
+    m_sdp->attach(sdp.c_str());
+    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
+    if (create_media() != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
+        fail(RTSP_ERR_REQUEST);
+        return -1;
+    }
+    return 0;
+}
+
 void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
 {
     if (code >= 303 && code <= 399) {
@@ -221,19 +251,8 @@ void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
         fail(RTSP_ERR_STATUS);
         return;
     }
-    const std::string& sdp = m_info->describe_rsp.content.body;
-    if (sdp.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
-        fail(RTSP_ERR_STATUS);
+    if (take_sdp(m_info->describe_rsp.content.body) != 0)
         return;
-    }
-    m_sdp->attach(sdp.c_str());
-    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
-    if (create_media() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
-        fail(RTSP_ERR_REQUEST);
-        return;
-    }
     if (m_packetType == kPacketTypeUndecided) {
         m_packetType = m_sdp->getPacketType();
         if (m_packetType == PacketType_QX && m_transType != 1 && m_sdp->getRtpPayloadType() == 0)

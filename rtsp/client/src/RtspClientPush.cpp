@@ -71,19 +71,8 @@ void CRtspClientSessionImpl::deal_announce_rsp(unsigned code)
         fail(RTSP_ERR_STATUS);
         return;
     }
-    const std::string& sdp = m_info->announce_req.content.body;
-    if (sdp.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
-        fail(RTSP_ERR_STATUS);
+    if (take_sdp(m_info->announce_req.content.body) != 0)
         return;
-    }
-    m_sdp->attach(sdp.c_str());
-    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
-    if (create_media() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
-        fail(RTSP_ERR_REQUEST);
-        return;
-    }
     if (m_packetType != PacketType_QX && m_packetType != PacketType_RTP) {
         SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType);
         fail(RTSP_ERR_REQUEST);

@@ -139,7 +139,7 @@ int CRtspClientSessionImpl::init_client_request(const char* url)
     return 0;
 }
 
-int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
+int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, RequestObserver observer)
 {
     if (init_client_request(url) != 0)
         return -1;
@@ -151,6 +151,13 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool
         else
             m_owner = ownerId;
     }
+    return 0;
+}
+
+int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
+{
+    if (prepare_start(url, ownerId, observer) != 0)
+        return -1;
     if (sockFd >= 1) {
         if (create_trans_channel(sockFd, ownSocket) != 0) {
             SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
@@ -187,16 +194,8 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CS
         SALOG(kLogPath, SRLOG_ERR, "socktype error. \n");
         return -1;
     }
-    if (init_client_request(url) != 0)
+    if (prepare_start(url, ownerId, observer) != 0)
         return -1;
-    m_observer = observer;
-    {
-        std::lock_guard<std::mutex> guard(m_mainMutex);
-        if (ownerId == 0)
-            SALOG(kLogPath, SRLOG_WARN, "ownerID is 0 \n");
-        else
-            m_owner = ownerId;
-    }
     if (socketType == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
         // Basic credentials may travel inside TLS.
         m_auth.SetBasicAllowed(true);
@@ -658,6 +657,37 @@ void CRtspClientSessionImpl::close()
     on_rtsp_finish();
     m_observer = RequestObserver();
     m_rtcpProc = CRtspClientSession::RtcpProc();
+}
+
+int CRtspClientSessionImpl::on_rtsp_stop()
+{
+    if (m_media != nullptr) {
+        MediaStopInfoRequest all;
+        m_media->stopMedia(all);
+    }
+    if (m_channel != nullptr)
+        m_channel->stop();
+    return 0;
+}
+
+int CRtspClientSessionImpl::on_rtsp_finish()
+{
+    on_rtsp_stop();
+    release_resources();
+    return -1;
+}
+
+void CRtspClientSessionImpl::log_error(const char* format, const char* who)
+{
+    SALOG(kLogPath, SRLOG_ERR, format, who);
+}
+
+void CRtspClientSessionImpl::destroy_channel()
+{
+    if (m_channel != nullptr) {
+        m_channel->destroy();
+        m_channel = nullptr;
+    }
 }
 
 void CRtspClientSessionImpl::release_resources()

@@ -114,8 +114,10 @@ protected:
     virtual int on_describe_rsp() { return 0; }
     virtual int on_setup_rsp(unsigned seq, int mediaIndex) { (void)seq; (void)mediaIndex; return 0; }
     virtual int on_play_rsp(int channel, unsigned short seq) { (void)channel; (void)seq; return 0; }
-    virtual int on_rtsp_finish() = 0;
-    virtual int on_rtsp_stop() { return 0; }
+    // Stops the media and the RTSP channel, then lets the engine end once
+    // its timers are gone; -1.
+    virtual int on_rtsp_finish();
+    virtual int on_rtsp_stop();
     virtual int on_trans_chn_create() { return 0; }
     virtual void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) { (void)adapter; }
 
@@ -127,10 +129,35 @@ protected:
     // A new send strategy for the pushed media (handle policy 0 on the
     // interleaved channel, 1 on UDP channels); the channel given it owns it.
     static StreamRuv::CTransportStrategy* push_strategy(int handlePolicy);
+    // Makes the channel the media session's transport, with the push send
+    // strategy in push mode; 0, or -1 logged with the caller's name.
+    template <class Channel>
+    int use_transport(Channel* channel, int handlePolicy, const char* who)
+    {
+        if (m_media == nullptr) {
+            log_error("%s >>> not initialized. \n", who);
+            return -1;
+        }
+        if (m_pushMode) {
+            StreamRuv::CTransportStrategy* strategy = push_strategy(handlePolicy);
+            if (strategy != nullptr && channel->setTransStrategyProcessor(strategy) != 0)
+                delete strategy;
+        }
+        if (m_media->setTransport(channel, nullptr) != 0) {
+            log_error("%s >>> setTransport failed. \n", who);
+            return -1;
+        }
+        return 0;
+    }
+    static void log_error(const char* format, const char* who);
     int SendFirstCmd();
     // Sets the resource bits of the timers that exist, destroys them, and
     // posts the engine's own closing message.
     void release_resources();
+    void destroy_channel();
+    // A SETUP entry for a medium: its control URL, the play or record mode,
+    // the packet type, and the extra headers asked for every SETUP.
+    CRtspInfo::setup_req new_setup_entry(int index) const;
 
     int32_t m_transType = 1;  // 1 TCP, 0 UDP, 2 multicast
     int32_t m_family = 1;     // of the server address: 1 IPv4, 2 IPv6
@@ -152,6 +179,11 @@ protected:
 private:
     friend class CRtspClientSession;
     int init_client_request(const char* url);
+    // The request data, the observer and the owner of a start; 0 or -1.
+    int prepare_start(const char* url, long ownerId, RequestObserver observer);
+    // The SDP of a DESCRIBE or ANNOUNCE into the parser, the SDP parameter
+    // and the media session; 0, or -1 after the failure was reported.
+    int take_sdp(const std::string& sdp);
     void strip_credentials(std::string& url);
     void on_recv_command(const StreamRuv::CMediaFrame& frame);
     void exception_callback(int code);
@@ -238,8 +270,6 @@ protected:
     CRtspTcpSession();
     ~CRtspTcpSession() override;
     int set_setup_info(int index) override;
-    int on_rtsp_finish() override;
-    int on_rtsp_stop() override;
     int on_trans_chn_create() override;
     void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) override;
 };
@@ -268,8 +298,6 @@ protected:
     int set_setup_info(int index) override;
     int on_describe_rsp() override;
     int on_setup_rsp(unsigned seq, int mediaIndex) override;
-    int on_rtsp_finish() override;
-    int on_rtsp_stop() override;
     void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) override;
 
 private:

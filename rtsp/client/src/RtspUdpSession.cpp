@@ -116,12 +116,7 @@ int CRtspUdpSession::set_setup_info(int index)
         return -1;
     }
     const SockPair& pair = *m_pairs[at];
-    CRtspInfo::setup_req entry;
-    entry.track_id = index;
-    if (const char* control = m_sdp->getMediaURLByIndex(index))
-        entry.control = control;
-    entry.mode = m_pushMode ? "record" : "play";
-    entry.transport.profile = m_packetType;
+    CRtspInfo::setup_req entry = new_setup_entry(index);
     entry.transport.cli_rtp_channel = pair.rtpPort;
     entry.transport.cli_rtcp_channel = pair.rtcpPort;
     if (m_transType == 2) {
@@ -133,8 +128,6 @@ int CRtspUdpSession::set_setup_info(int index)
         entry.transport.lower_transport = 1;
         entry.transport.multicast = false;
     }
-    if (!m_info->setup_reqs.empty())
-        entry.head_fields = m_info->setup_reqs.front().head_fields;
     m_info->setup_reqs.push_back(entry);
     return 0;
 }
@@ -205,19 +198,8 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
             SALOG(kLogPath, SRLOG_ERR, "CRtspUdpSession::on_setup_rsp >>> create failed.");
             return -1;
         }
-        if (m_media == nullptr) {
-            SALOG(kLogPath, SRLOG_ERR, "CRtspUdpSession::on_setup_rsp >>> not initialized. \n");
+        if (use_transport(m_dataChannel, NetAutoAdaptor::HdlUniform, "CRtspUdpSession::on_setup_rsp") != 0)
             return -1;
-        }
-        if (m_pushMode) {
-            CTransportStrategy* strategy = push_strategy(NetAutoAdaptor::HdlUniform);
-            if (strategy != nullptr && m_dataChannel->setTransStrategyProcessor(strategy) != 0)
-                delete strategy;
-        }
-        if (m_media->setTransport(m_dataChannel, nullptr) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "CRtspUdpSession::on_setup_rsp >>> setTransport failed. \n");
-            return -1;
-        }
     }
     const std::string remote = reply->transport.source[0] != 0 ? std::string(reply->transport.source) : serverAddress();
     const int rtpChannel = 2 * mediaIndex;
@@ -246,30 +228,9 @@ void CRtspUdpSession::on_media_adpater_create(IMediaAdapter* adapter)
         adapter->destroy();
 }
 
-int CRtspUdpSession::on_rtsp_stop()
-{
-    if (m_media != nullptr) {
-        MediaStopInfoRequest all;
-        m_media->stopMedia(all);
-    }
-    if (m_channel != nullptr)
-        m_channel->stop();
-    return 0;
-}
-
-int CRtspUdpSession::on_rtsp_finish()
-{
-    on_rtsp_stop();
-    release_resources();
-    return -1;
-}
-
 int32_t CRtspUdpSession::handle_close(DudEzevorovu::CNetHandler*)
 {
-    if (m_channel != nullptr) {
-        m_channel->destroy();
-        m_channel = nullptr;
-    }
+    destroy_channel();
     if (m_dataChannel != nullptr) {
         m_dataChannel->destroy();
         m_dataChannel = nullptr;

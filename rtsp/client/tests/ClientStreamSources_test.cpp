@@ -53,6 +53,7 @@ TEST(PushSource, H264FmtpEqualsFfmpegsForTheSameParameterSets)
 
     StreamRuv::CSdpParser parsed;
     ASSERT_GE(parsed.attach(sdp.sdp), 0) << sdp.sdp;
+
     ASSERT_EQ(parsed.getMediaTotal(), 1);
     const char* ours = parsed.getMediaAttrByIndex(0, "fmtp");
     ASSERT_NE(ours, nullptr) << sdp.sdp;
@@ -63,6 +64,7 @@ TEST(PushSource, H264FmtpEqualsFfmpegsForTheSameParameterSets)
     EXPECT_STREQ(parsed.getMediaAttrByIndex(0, "rtpmap"), "96 H264/90000");
     EXPECT_STREQ(parsed.getMediaAttrByIndex(0, "framerate"), "25.000000");
     EXPECT_NE(std::string(sdp.sdp).find("s=Media Server"), std::string::npos);
+    EXPECT_NE(std::string(sdp.sdp).find("o=- 0 0 IN IP4 0.0.0.0\r\n"), std::string::npos) << sdp.sdp;
     EXPECT_EQ(parsed.getSendRecvAttr(0), 2) << "recvonly";
 }
 
