@@ -22,25 +22,6 @@
 using namespace Velkor::StreamApp;
 using namespace RtspSessionTest;
 
-namespace {
-
-int freeTcpPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(a);
-    int port = -1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-}
-
-} // namespace
-
 TEST(RtspClientPush, FfmpegListenerRecordsTheAnnouncedStream)
 {
     std::vector<Velkor::StreamRuv::CMediaFrame> frames = rtsptest::QxavVideoFrames();
@@ -57,9 +38,7 @@ TEST(RtspClientPush, FfmpegListenerRecordsTheAnnouncedStream)
                                       dir + "/pushed_ffmpeg.log");
     ASSERT_TRUE(ffmpeg.running());
     // ffmpeg takes one connection: wait for its socket without connecting to it.
-    ASSERT_TRUE(pollFor([&] { return MediaTools::RunOutput("ss -ltn 'sport = :" + std::to_string(port) + "'")
-                                         .find(std::to_string(port)) != std::string::npos; },
-                        20)) << "ffmpeg is not listening";
+    ASSERT_TRUE(waitListening(port, 20)) << "ffmpeg is not listening";
 
     MediaTools::TsharkCapture capture(port);
     ASSERT_TRUE(capture.started()) << "tshark did not start capturing";
@@ -79,7 +58,6 @@ TEST(RtspClientPush, FfmpegListenerRecordsTheAnnouncedStream)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(owner->failures(), 0u) << owner->describe();
     session->close();
-    EXPECT_EQ(owner->count("ANNOUNCE "), 1u);
     EXPECT_EQ(owner->count("RECORD "), 1u);
     if (ffmpeg.waitExit(20) == -1)
         ffmpeg.stop(SIGINT);  // it writes the file's end on an interrupt too

@@ -40,20 +40,6 @@ std::string TlsFixtures()
     return std::system(("sh -c " + MediaTools::Quote(script)).c_str()) == 0 ? dir : std::string();
 }
 
-int freeTcpPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(a);
-    int port = -1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-}
 
 } // namespace
 
@@ -72,9 +58,7 @@ TEST(RtspClientTls, PlaysThroughTlsOnlyWithTheIssuingCa)
                                           tls + "/server.crt,key=" + tls + "/server.key,verify=0",
                                       "TCP:127.0.0.1:" + std::to_string(server.port())},
                                      tls + "/socat.log");
-    ASSERT_TRUE(pollFor([&] { return MediaTools::RunOutput("ss -ltn 'sport = :" + std::to_string(port) + "'")
-                                         .find(std::to_string(port)) != std::string::npos; },
-                        20)) << "socat is not listening";
+    ASSERT_TRUE(waitListening(port, 20)) << "socat is not listening";
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/test";
 
     {
