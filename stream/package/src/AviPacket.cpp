@@ -192,15 +192,16 @@ int CAviPacket::InputData(SGFrameInfo* frame, unsigned int)
     if (m_full)
         return SG_ERR_REFUSED; // the super indexes can list no further segment
     const bool first = m_segments.size() == 1;
-    if (first) {
+    if (first && m_headerWritten) {
         if (video && !m_header.VideoDeclared() && (IsKey(frame->nFrameSubType) || frame->nEncodeType == 3))
             m_header.DeclareVideo(frame->nEncodeType, frame->nWidth, frame->nHeight, frame->nFrameRate);
         else if (!video && m_header.VideoDeclared() && !m_header.AudioDeclared())
             m_header.DeclareAudio(frame->nEncodeType, frame->nChannels, frame->nBitsPerSample, frame->nSampleRate);
-        m_header.Count(video, frame->nDataLen);
     }
+    if (first)
+        m_header.Count(video, frame->nDataLen);
     if (!m_headerWritten)
-        return 0;
+        return 0; // only counted
     const bool declared = video ? m_header.VideoDeclared() : m_header.AudioDeclared();
     if (!declared)
         return 0;
