@@ -2,6 +2,7 @@
 
 #include "StreamConvertor/KAVStreamConv.h"
 #include "StreamConvertor/PSStreamConv.h"
+#include "StreamConvertor/TSStreamConv.h"
 
 #include <cstring>
 
@@ -13,6 +14,8 @@ namespace {
 const int kRtpType = 2;
 const int kPsType = 1;
 const int kKavStreamType = 12;
+const int kTsType = 0;
+const char kTsTimestampBase[] = "package_ts_timestamp_base";
 
 // A key read and written on a record of type R; `getKey` null when it reads as `setKey`.
 template <class R>
@@ -137,6 +140,8 @@ unsigned CStreamConvManager::SetParam(Handle handle, const char* name, long long
         }
         if (converter.TypeID() == kPsType && std::strcmp(name, "target_bitrate") == 0)
             static_cast<CPSStreamConv&>(converter).SetParam(name, value);
+        if (converter.TypeID() == kTsType && std::strcmp(name, kTsTimestampBase) == 0)
+            static_cast<CTSStreamConv&>(converter).SetParam("timestamp_base", value);
         return SC_OK;
     });
 }
@@ -163,6 +168,8 @@ unsigned CStreamConvManager::GetParam(Handle handle, const char* name, long long
             if (const NamedField<SP_RTP_PARAM>* field = FindField(kParserFields, name, true))
                 value = field->get(param);
         }
+        if (record.converter->TypeID() == kTsType && std::strcmp(name, kTsTimestampBase) == 0)
+            value = static_cast<CTSStreamConv&>(*record.converter).GetParam("timestamp_base");
         return SC_OK;
     });
 }

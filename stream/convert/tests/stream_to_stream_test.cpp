@@ -178,7 +178,10 @@ TEST(StreamToStream, FrameByFrameProgramStream)
     const unsigned char pack[] = {0x00, 0x00, 0x01, 0xBA};
     EXPECT_EQ(std::memcmp(packet.getBuffer(), pack, 4), 0); // a program-stream pack
 
-    TComPtr<IStreamToStream> transport = Make("UNKNOWN", "ts_new"); // no transport-stream packer
-    EXPECT_FALSE(transport->putOneFrame(input.data(), 100));
-    EXPECT_FALSE(transport->getOneFrame(packet));
+    TComPtr<IStreamToStream> transport = Make("UNKNOWN", "ts_new");
+    ASSERT_TRUE(transport->putOneFrame(input.data(), 60000));
+    ASSERT_TRUE(transport->getOneFrame(packet));
+    ASSERT_GT(packet.size(), 0u);
+    EXPECT_EQ(packet.size() % 188, 0u); // transport packets of the last frame
+    EXPECT_EQ(packet.getBuffer()[0], 0x47);
 }

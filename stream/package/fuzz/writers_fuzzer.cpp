@@ -2,7 +2,7 @@
 // arbitrary payloads and frame fields.
 
 #include "StreamPackage/StreamPackageApi.h"
-#include "TsPacket.h"
+#include "StreamPackage/TsPackage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(&param, 0, sizeof(param));
     param.pfnDataCallback = &Discard;
     const unsigned type = data[0] % 20;
-    void* handle = type == 10 ? static_cast<Velkor::StreamPackage::CPackage*>(
-                                    new Velkor::StreamPackage::CTsPacket(type, &param))
-                              : SG_CreateHandle(type, &param);
+    void* handle = type == 10 ? Velkor::StreamPackage::CreateTsPackage(&param) : SG_CreateHandle(type, &param);
     if (!handle)
         return 0;
     SGHeaderInfo header;

@@ -5,7 +5,7 @@
 #include "PackageFactory.h"
 #include "RtpPacket.h"
 #include "StreamPackageData.h"
-#include "TsPacket.h"
+#include "StreamPackage/TsPackage.h"
 
 #include "Infra/Error.h"
 #include "Infra/Version.h"
@@ -40,7 +40,7 @@ CPackage* MakePackage(const char* name)
         if (std::strcmp(name, f.lower) != 0 && std::strcmp(name, f.upper) != 0)
             continue;
         if (f.type == TS_PACKAGE_TYPE)
-            return new (std::nothrow) CTsPacket(f.type, nullptr);
+            return CreateTsPackage(nullptr);
         return CreatePackage(f.type, nullptr);
     }
     return nullptr;

@@ -3,8 +3,11 @@
 #include "ByteCursor.h"
 
 #include "Memory/Packet.h"
+#include "StreamPackage/TsPackage.h"
+#include "PackageFactory.h"
 
 #include <cstring>
+#include <new>
 
 namespace Velkor {
 namespace StreamPackage {
@@ -200,6 +203,18 @@ CTsPacket::~CTsPacket()
         Release(m_pes, BUFFER_SIZE);
 }
 
+int CTsPacket::CreateHeader(SGHeaderInfo* info, unsigned int)
+{
+    if (info && info->llTimeStampBase > 0)
+        m_pts = static_cast<uint64_t>(info->llTimeStampBase);
+    return 0;
+}
+
+CPackage* CreateTsPackage(const SGCreateParam* param)
+{
+    return new (std::nothrow) CTsPacket(TS_PACKAGE_TYPE, param);
+}
+
 bool CTsPacket::Buffers()
 {
     if (!m_buffer)
@@ -253,7 +268,9 @@ int CTsPacket::InputData(SGFrameInfo* frame, Memory::CPacket& packet)
         packet.resize(0);
         return SG_ERR_REFUSED;
     }
-    const int written = Pack(*frame, packet.getBuffer(), static_cast<uint32_t>(packet.size()));
+    // The room is the packet's whole capacity, as for the other packet forms.
+    const unsigned long room = packet.capacity() < UINT32_MAX ? packet.capacity() : UINT32_MAX;
+    const int written = Pack(*frame, packet.getBuffer(), static_cast<uint32_t>(room));
     packet.resize(written > 0 ? static_cast<unsigned long>(written) : 0);
     return written < 0 ? SG_ERR_REFUSED : 0;
 }

@@ -47,13 +47,11 @@ public:
 
     int Init() override { return 0; }
     int Deinit() override { return 0; }
-    int CreateHeader(SGHeaderInfo*, unsigned int) override { return 0; }
+    // A header record may bring the start of the 90 kHz clock.
+    int CreateHeader(SGHeaderInfo* info, unsigned int reserved) override;
     int InputData(SGFrameInfo* frame, unsigned int reserved) override;
     int InputData(SGFrameInfo* frame, Memory::CPacket& packet) override;
     int CreateTailer(SGTailerInfo*, unsigned int) override { return 0; }
-
-    // Start of the 90 kHz clock (the first video frame carries base + one step).
-    void SetTimestampBase(uint64_t base) { m_pts = base; }
 
 private:
     bool Buffers();
