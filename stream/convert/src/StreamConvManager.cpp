@@ -147,6 +147,7 @@ unsigned CStreamConvManager::OpenAny(OpenForm form, int parserType, int targetTy
                                 : SP_CreateStreamParser(kParserBuffer);
     if (!record->parser)
         return SC_ERR_PARAM;
+    record->parserType = parserType;
     record->converter.reset(CreateStreamConvObj(targetType));
     if (!record->converter)
         return form == FORM_STREAM ? SC_ERR_PARAM : SC_ERR_NO_CONVERTER;
