@@ -19,6 +19,12 @@ void StampTime(const SP_FRAME_INFO& frame, SGFrameInfo& record)
     record.nTimeStamp = static_cast<uint32_t>(frame.timeStamp);
 }
 
+void StampTimeAndBitRate(const SP_FRAME_INFO& frame, SGFrameInfo& record)
+{
+    StampTime(frame, record);
+    record.nBitRate = frame.bitsPerSec;
+}
+
 // FLV declares linear PCM only at 5,512, 11,025, 22,050 or 44,100 Hz.
 int FlvRate(int rate)
 {
@@ -48,87 +54,73 @@ int CContainerStreamConv::CreateContxt(void* context, int)
     return 0;
 }
 
-SGFrameInfo CContainerStreamConv::PassedAudio(const SP_FRAME_INFO& frame) const
+int CContainerStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
+{
+    length = 0;
+    if (!frame)
+        return -1;
+    if (frame->frameType == SG_FRAME_VIDEO) {
+        SGFrameInfo record;
+        FillRecord(*frame, record);
+        if (StampVideo(*frame, record))
+            Feed(record);
+        return m_error;
+    }
+    if (frame->frameType != SG_FRAME_AUDIO)
+        return 0;
+    const int result = ConvertAudio(*frame);
+    return result != 0 ? result : m_error;
+}
+
+void CContainerStreamConv::FeedPassed(const SP_FRAME_INFO& frame, void (*stamp)(const SP_FRAME_INFO&, SGFrameInfo&))
 {
     SGFrameInfo record;
     FillRecord(frame, record);
     record.nSampleRate = static_cast<uint32_t>(frame.samplesPerSec);
     record.nBitsPerSample = static_cast<uint32_t>(frame.bitsPerSample);
     record.nChannels = static_cast<uint32_t>(frame.channels);
-    return record;
+    if (stamp)
+        stamp(frame, record);
+    Feed(record);
 }
 
 CAVIStreamConv::CAVIStreamConv(int targetType) : CContainerStreamConv(targetType, 14, 2) {}
 
-int CAVIStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
+int CAVIStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
 {
-    length = 0;
-    if (!frame)
-        return -1;
-    SGFrameInfo record;
-    if (frame->frameType == SG_FRAME_AUDIO)
-        record = PassedAudio(*frame);
-    else if (!FillRecord(*frame, record))
-        return 0;
-    Feed(record);
-    return m_error;
+    FeedPassed(frame);
+    return 0;
 }
 
 CASFStreamConv::CASFStreamConv(int targetType) : CContainerStreamConv(targetType, 8, targetType == 8 ? 5 : 1) {}
 
-int CASFStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
+bool CASFStreamConv::StampVideo(const SP_FRAME_INFO& frame, SGFrameInfo& record)
 {
-    length = 0;
-    if (!frame)
-        return -1;
-    if (frame->frameType == SG_FRAME_VIDEO) {
-        SGFrameInfo record;
-        FillRecord(*frame, record);
-        StampTime(*frame, record);
-        Feed(record);
-        return m_error;
-    }
-    if (frame->frameType != SG_FRAME_AUDIO)
+    StampTime(frame, record);
+    return true;
+}
+
+int CASFStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
+{
+    switch (frame.encodeType) {
+    case 14: case 16: case 22: case 26:
+        FeedPassed(frame, &StampTimeAndBitRate);
         return 0;
-    switch (frame->encodeType) {
-    case 14: case 16: case 22: case 26: {
-        SGFrameInfo record = PassedAudio(*frame);
-        StampTime(*frame, record);
-        record.nBitRate = frame->bitsPerSec;
-        Feed(record);
-        break;
-    }
     default:
-        FeedAsPcm(*frame, 16000, &StampTime);
-        break;
+        return FeedAsPcm(frame, 16000, &StampTime);
     }
-    return m_error;
 }
 
 CFLVStreamConv::CFLVStreamConv(int targetType) : CContainerStreamConv(targetType, 9, targetType == 9 ? 8 : 4) {}
 
-int CFLVStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
+int CFLVStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
 {
-    length = 0;
-    if (!frame)
-        return -1;
-    if (frame->frameType == SG_FRAME_VIDEO) {
-        SGFrameInfo record;
-        FillRecord(*frame, record);
-        Feed(record);
-        return m_error;
-    }
-    if (frame->frameType != SG_FRAME_AUDIO)
+    switch (frame.encodeType) {
+    case 26:
+        FeedPassed(frame);
         return 0;
-    switch (frame->encodeType) {
-    case 26: {
-        SGFrameInfo record = PassedAudio(*frame);
-        Feed(record);
-        return m_error;
-    }
     case 7: case 14: case 16: case 22:
-        FeedAsPcm(*frame, FlvRate(frame->samplesPerSec));
-        return m_error;
+        return FeedAsPcm(frame, FlvRate(frame.samplesPerSec));
     default:
         return SC_CODEC_REFUSED;
     }
@@ -136,17 +128,11 @@ int CFLVStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
 
 CWAVStreamConv::CWAVStreamConv() : CContainerStreamConv(20, -1, 16) {}
 
-int CWAVStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
+int CWAVStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
 {
-    length = 0;
-    if (!frame)
-        return -1;
-    if (frame->frameType != SG_FRAME_AUDIO)
-        return 0;
-    switch (frame->encodeType) {
+    switch (frame.encodeType) {
     case 7: case 14: case 16: case 22:
-        FeedAsPcm(*frame, 8000);
-        return m_error;
+        return FeedAsPcm(frame, 8000);
     default:
         return SC_CODEC_REFUSED;
     }

@@ -142,3 +142,31 @@ TEST(MkvPacket, EmptyFile)
     EXPECT_EQ(Size8(b, 51), 1012u);  // segment size
     EXPECT_EQ(Be32(b, 64 + 2 * 17 + 13), 1059u - 59); // the Cues' seek position
 }
+
+TEST(MkvPacket, ClusterTableFullRefusesFrames)
+{
+    // One key frame a second: every frame opens a cluster and adds a cue.
+    FileImage file;
+    SGCreateParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.pUserData = &file;
+    param.pfnDataCallback = &FileImage::OnData;
+    void* handle = SG_CreateHandle(13, &param);
+    ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    Bytes picture = {0xFF, 0xD8, 0xFF, 0xD9};
+    for (int i = 0; i < 102400; ++i) {
+        SGFrameInfo frame = Video(0, picture, 64, 64, 1, 3);
+        ASSERT_EQ(SG_InputFrame(handle, &frame), 0) << i;
+    }
+    SGFrameInfo frame = Video(0, picture, 64, 64, 1, 3);
+    EXPECT_EQ(SG_InputFrame(handle, &frame), 3);
+    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
+    SG_DestroyHandle(handle);
+    const Bytes& b = file.bytes;
+    const size_t cues = 1059 + 102400 * (18 + 10);
+    ASSERT_EQ(Be32(b, cues), 0x1C53BB6Bu);
+    const uint64_t cueBytes = Size8(b, cues + 4);
+    EXPECT_EQ(cueBytes % 23, 0u);
+    EXPECT_LE(12 + cueBytes, 2097152u); // as many cues as the work buffer holds
+    EXPECT_EQ(b.size(), cues + 12 + cueBytes);
+}

@@ -13,12 +13,18 @@ public:
     // Stream target type: `context` is the stream route; file target type:
     // a path, or null for the position callback. Writes the header.
     int CreateContxt(void* context, int value) override;
+    // Video through FillRecord and StampVideo; audio through ConvertAudio.
+    int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
 
 protected:
     // `streamTargetType` -1: the container has no stream form.
     CContainerStreamConv(int targetType, int streamTargetType, unsigned writerType);
-    // Audio as it came, with its rate, bits and channels.
-    SGFrameInfo PassedAudio(const SP_FRAME_INFO& frame) const;
+    // Fields a container adds to a video record; false drops video.
+    virtual bool StampVideo(const SP_FRAME_INFO&, SGFrameInfo&) { return true; }
+    // 0, or the result for a frame the container refuses.
+    virtual int ConvertAudio(const SP_FRAME_INFO& frame) = 0;
+    // Feeds audio as it came, with its rate, bits and channels.
+    void FeedPassed(const SP_FRAME_INFO& frame, void (*stamp)(const SP_FRAME_INFO&, SGFrameInfo&) = nullptr);
 
     bool m_streamTarget;
 };
@@ -26,7 +32,9 @@ protected:
 class CAVIStreamConv : public CContainerStreamConv {
 public:
     explicit CAVIStreamConv(int targetType);
-    int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
+
+protected:
+    int ConvertAudio(const SP_FRAME_INFO& frame) override;
 };
 
 // Time stamps travel with the frames; G.711, PCM and AAC pass, other sound
@@ -34,7 +42,10 @@ public:
 class CASFStreamConv : public CContainerStreamConv {
 public:
     explicit CASFStreamConv(int targetType);
-    int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
+
+protected:
+    int ConvertAudio(const SP_FRAME_INFO& frame) override;
+    bool StampVideo(const SP_FRAME_INFO& frame, SGFrameInfo& record) override;
 };
 
 // The FLV writer carries linear PCM only: PCM and G.711 become one-channel
@@ -42,14 +53,19 @@ public:
 class CFLVStreamConv : public CContainerStreamConv {
 public:
     explicit CFLVStreamConv(int targetType);
-    int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
+
+protected:
+    int ConvertAudio(const SP_FRAME_INFO& frame) override;
 };
 
 // Sound only: PCM and G.711 become one-channel 16-bit PCM at 8,000 Hz.
 class CWAVStreamConv : public CContainerStreamConv {
 public:
     CWAVStreamConv();
-    int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
+
+protected:
+    bool StampVideo(const SP_FRAME_INFO&, SGFrameInfo&) override { return false; }
+    int ConvertAudio(const SP_FRAME_INFO& frame) override;
 };
 
 } // namespace StreamConvertor
