@@ -91,9 +91,10 @@ TEST(ContainerTargets, StreamToFileWritesReadableFiles)
         EXPECT_EQ(MediaTools::RunOutput("ffmpeg -nostdin -v error -i " + MediaTools::Quote(path) +
                                         " -f null - 2>&1 | head -3"),
                   "");
-        if (std::string(c.target) != "wav")
+        if (std::string(c.target) != "wav") {
             EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(path), "0:v:0"),
                       MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v:0"));
+        }
     }
     // WAV: the sound lasts as long as the source's, but for the first frame that only fixes the format.
     const std::string wav = MediaTools::FixtureDir("convert") + "/stf_wav.wav";

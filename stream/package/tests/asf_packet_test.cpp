@@ -104,8 +104,9 @@ TEST(AsfPacket, HeaderPaddingAndIndexSizes)
     for (bool audio : {false, true}) {
         Written w(1);
         Bytes key = Filler(100), sound = Filler(320);
-        if (audio)
+        if (audio) {
             EXPECT_EQ(w.Put(Audio(14, 8000, 1, 0, sound)), 0); // before the key frame: declared, lost
+        }
         for (int i = 0; i < 60; ++i)
             EXPECT_EQ(w.Put(Video(i % 25 ? 1 : 0, key)), 0);
         const Bytes& file = w.Finish();

@@ -106,8 +106,9 @@ TEST(FilePackage, EveryFormatWritesAReadableFile)
             EXPECT_EQ(streams[0].codec, c.videoCodec);
             EXPECT_EQ(streams[0].frames, 200);
         }
-        if (c.audioCodec)
+        if (c.audioCodec) {
             EXPECT_EQ(codecs.back(), c.audioCodec);
+        }
     }
 }
 
