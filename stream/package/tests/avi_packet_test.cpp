@@ -3,6 +3,8 @@
 
 #include "WriterFixture.h"
 
+#include "AviHeaderList.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -141,4 +143,27 @@ TEST(AviPacket, PastOneGibibyteIntoAvixSegments)
     EXPECT_NE(head.find("odml"), std::string::npos);
     EXPECT_NE(RunCommand("grep -c AVIX '" + path + "'"), "0\n");
     std::remove(path.c_str());
+}
+
+TEST(AviPacket, SuperIndexHoldsSixtyTwoEntries)
+{
+    // Each AVIX segment lists one standard index per stream; after 62 the
+    // header list has no room, so no further segment may begin.
+    Velkor::StreamPackage::CAviHdrlList header;
+    header.DeclareVideo(2, 320, 240, 25);
+    header.DeclareAudio(16, 1, 16, 8000);
+    for (uint32_t i = 0; i < 61; ++i) {
+        header.AddSuperEntry(true, {4096u + i, 32, 1});
+        header.AddSuperEntry(false, {8192u + i, 32, 1});
+    }
+    EXPECT_TRUE(header.SuperRoom(1));
+    EXPECT_FALSE(header.SuperRoom(2));
+    header.AddSuperEntry(true, {1, 32, 1});
+    header.AddSuperEntry(true, {2, 32, 1}); // the 63rd: no room, not written
+    const Bytes list = header.Build();
+    ASSERT_EQ(list.size(), 4104u);
+    const size_t indx = 12 + 64 + 12 + 64 + 48;
+    EXPECT_EQ(FourCc(list, indx), "indx");
+    EXPECT_EQ(Le32(list, indx + 12), 62u);
+    EXPECT_EQ(FourCc(list, 4104 - 8 - (4020 - 1156 - 1134 - 268)), "JUNK");
 }
