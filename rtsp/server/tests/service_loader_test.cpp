@@ -132,3 +132,27 @@ TEST(ServiceLoader, UrlMapPrefersTheExternalMapAndFallsBackToTheFilter)
     ASSERT_EQ(loader.setConfig(RtspRuvConfigExtUrlMapProc, &external), 0);
     EXPECT_STREQ(map("rtsp://h/door", out, sizeof(out)), "rtsp://ext/");
 }
+
+TEST(ServiceLoader, FrameEventsReachTheHostOnlyWhileEnabled)
+{
+    static int calls = 0;
+    struct Host {
+        static void onEvent(int kind, void*, void*) { calls += kind == 2; }
+    };
+    CRtspServiceLoader loader;
+    ASSERT_EQ(loader.init_cfg(), 0);
+    SendFrameEventItem on{2, SendFrameEventProc(&Host::onEvent)};
+    ASSERT_EQ(loader.setConfig(RtspRuvConfigSendFrameEventProc, &on), 0);
+    loader.on_session_event(4, nullptr, 0);
+    EXPECT_EQ(calls, 1);
+
+    // An empty procedure keeps the previous one, bit 1 cleared disables.
+    SendFrameEventItem off{1, SendFrameEventProc()};
+    ASSERT_EQ(loader.setConfig(RtspRuvConfigSendFrameEventProc, &off), 0);
+    loader.on_session_event(4, nullptr, 0);
+    EXPECT_EQ(calls, 1);
+    SendFrameEventItem out{0, SendFrameEventProc()};
+    loader.getConfig(RtspRuvConfigSendFrameEventProc, &out);
+    EXPECT_EQ(out.flags, 1);
+    EXPECT_TRUE(out.proc == on.proc);
+}

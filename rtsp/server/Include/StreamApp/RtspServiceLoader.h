@@ -8,6 +8,7 @@
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/SessionConfig.h"
+#include "StreamApp/SessionEventHandler.h"
 #include "StreamApp/UrlFilter.h"
 #include "StreamRuv/AESEncrypt.h"
 
@@ -64,7 +65,7 @@ private:
     bool configInited = false;
     bool listenerRunning = false;
     bool hostFlag = false;
-    SendFrameEventProc sendFrameEventProc;
+    CSessionEventHandler eventHandler;
     mutable Infra::CMutex m_configMutex;
 };
 

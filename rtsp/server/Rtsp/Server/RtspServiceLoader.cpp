@@ -182,8 +182,8 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
     case RtspRuvConfigUrlParserProc: readInto(cfg.urlParserProc, value); return 0;
     case RtspRuvConfigSendFrameEventProc: {
         const SendFrameEventItem& item = *static_cast<const SendFrameEventItem*>(value);
+        eventHandler.setHandleEnable(item.flags, item.proc);
         cfg.sendFrameEventFlags = item.flags;
-        sendFrameEventProc = item.proc;
         return 0;
     }
     default:
@@ -234,8 +234,7 @@ int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
     case RtspRuvConfigUrlParserProc: writeOut(cfg.urlParserProc, out); return 0;
     case RtspRuvConfigSendFrameEventProc: {
         SendFrameEventItem& item = *static_cast<SendFrameEventItem*>(out);
-        item.flags = (item.flags & ~3) | (cfg.sendFrameEventFlags & 3);
-        item.proc = sendFrameEventProc;
+        eventHandler.getHandleEnable(item.flags, item.proc);
         return 0;
     }
     default:
@@ -309,9 +308,9 @@ char* CRtspServiceLoader::url_map(const char* url, char* out, int len)
     return const_cast<char*>(urlFilter.filter(url, out, len));
 }
 
-void CRtspServiceLoader::on_session_event(int /*event*/, void* /*data*/, int /*size*/)
+void CRtspServiceLoader::on_session_event(int event, void* data, int size)
 {
-    // Session events reach the event handler once the session manager stands.
+    eventHandler.handleEvent(event, data, size);
 }
 
 int CRtspServiceLoader::addUrlAlias(int channel, int stream, const char* alias, long reserved)
