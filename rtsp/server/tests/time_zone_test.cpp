@@ -42,5 +42,5 @@ TEST(TimeZone, RejectsZonesOutsideTheTableAndKeepsTheOutput)
 
     Velkor::Infra::CTime local(2001, 1, 1, 0, 0, 0);
     ASSERT_EQ(utcTime2localTime(UtcTime(), local, 13), 0);  // no time given: the epoch
-    EXPECT_EQ(local.makeTime(), 0);
+    EXPECT_TRUE(local == Velkor::Infra::CTime(uint64_t(0)));
 }
