@@ -158,6 +158,8 @@ int replace_mode(int mode, const int8_t* table)
     return m;
 }
 
+// Repeats the base picture's outermost samples into its margin where the
+// upsampling filter of this macroblock reaches past the picture.
 template <typename P>
 void replicate_base_borders(SvacFrame* base, int mb_x, int mb_y, int format)
 {
@@ -167,6 +169,7 @@ void replicate_base_borders(SvacFrame* base, int mb_x, int mb_y, int format)
     };
     const int W = base->width, H = base->height;
     const int x0 = 8 * mb_x, y0 = 8 * mb_y;
+    const bool right = W <= x0 + 10, bottom = H <= y0 + 10;
     Plane planes[3] = {{base->plane[0], base->stride[0], W, H, x0, y0, 8, 8}};
     int count = 1;
     if (format >= 1) {
@@ -178,11 +181,11 @@ void replicate_base_borders(SvacFrame* base, int mb_x, int mb_y, int format)
         auto px = [&](int x, int y) -> P& { return svac_row<P>(p.data, p.stride, y)[x]; };
         for (int y = p.y0 - 1; y <= p.y0 + p.rows + 1; ++y) {
             if (mb_x == 0) px(-1, y) = px(0, y);
-            if (p.w <= p.x0 + 2 * p.cols + 2) px(p.w, y) = px(p.w + 1, y) = px(p.w - 1, y);
+            if (right) px(p.w, y) = px(p.w + 1, y) = px(p.w - 1, y);
         }
         for (int x = p.x0 - 1; x <= p.x0 + p.cols + 1; ++x) {
             if (mb_y == 0) px(x, -1) = px(x, 0);
-            if (p.h <= p.y0 + 2 * p.rows + 2) px(x, p.h) = px(x, p.h + 1) = px(x, p.h - 1);
+            if (bottom) px(x, p.h) = px(x, p.h + 1) = px(x, p.h - 1);
         }
     }
 }
