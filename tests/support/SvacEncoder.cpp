@@ -784,6 +784,9 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
     L.unfiltered = Picture(16 * W, 16 * H, L.format, L.depth);
     L.filtered = L.unfiltered;
     for (auto& g : L.grid) std::fill(g.begin(), g.end(), kUnavailable);
+    // Every slice starts with the current positions marked unused in both lists.
+    for (int list = 0; list < 2; ++list)
+        for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
 
     // Distances, as the decoder derives them for the picture.
     L.cur_poc = 2 * frame_num;
@@ -840,7 +843,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
     const int count = W * H;
     bool run_due = true;  // Exp-Golomb: a skip run precedes the next coded macroblock
     for (int i = 0; i < count; ++i) {
-        const MbPlan& p = plans[size_t(i)];
+        MbPlan p = plans[size_t(i)];
         Mb mb{i % W, i / W, i, flags[size_t(i)], 16 * (i % W), 16 * (i / W)};
         const bool left = mb.flags & kLeft;
 
@@ -864,8 +867,44 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
         L.dir[4] = left ? L.dir[6] : -1;
         L.dir[8] = left ? L.dir[10] : -1;
 
+        bool skip = skipped(i);
+        if (skip && syn.cabac && config_.avoid_poor_skips) {
+            // Try the derived prediction; where it is poor, code the same
+            // vectors with a residual instead.
+            SvacMotionEntry saved[24];
+            int8_t saved_dir[12];
+            memcpy(saved, L.cache, sizeof(saved));
+            memcpy(saved_dir, L.dir, sizeof(saved_dir));
+            if (p.kind == MbKind::P) {
+                e.motion_vector(5, 3, 4, 0, 0, {});
+            } else if (L.col_types[size_t(mb.index)] != 0) {
+                for (int k = 0; k < 4; ++k) e.temporal_direct(mb.index, k);
+            } else {
+                e.direct_fallback(0);
+            }
+            const Mv derived{L.cache[5].mv_x, L.cache[5].mv_y};
+            e.inter_prediction(mb, p.type);
+            int64_t sse = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    const int diff = L.unfiltered.get(0, mb.px + x, mb.py + y) - source.get(0, mb.px + x, mb.py + y);
+                    sse += diff * diff;
+                }
+            memcpy(L.cache, saved, sizeof(saved));
+            memcpy(L.dir, saved_dir, sizeof(saved_dir));
+            if (sse > 64 * 256) {
+                skip = false;
+                if (p.kind == MbKind::P) {
+                    p.type = 2;
+                    p.refs[0] = 0;
+                    p.mv[0][0] = derived;
+                } else {
+                    p.type = 7;
+                }
+            }
+        }
+
         // Skip runs and flags.
-        const bool skip = skipped(i);
         if (type != kPictureI) {
             if (syn.cabac) {
                 if (skip) {

@@ -69,6 +69,9 @@ struct EncoderConfig {
     int alpha_offset = 0, beta_offset = 0;
     bool single_ref = false;  // P slices: every reference index 0, none coded
     bool svc = false;         // the enhancement layer has twice the size
+    // CABAC: a planned skip whose derived prediction is poor is coded as the
+    // same prediction with a residual (P 16x16 or B direct).
+    bool avoid_poor_skips = false;
 };
 
 enum PictureType { kPictureI, kPictureP, kPictureB };

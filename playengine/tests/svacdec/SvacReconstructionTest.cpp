@@ -41,43 +41,40 @@ TEST_P(StreamReconstruction, DecodedPicturesEqualTheEncodersReconstruction)
 {
     const Format f = GetParam();
     EncoderConfig c;
-    c.mb_width = 4;
-    c.mb_height = 3;
     c.chroma_format = f.chroma_format;
     c.depth = f.depth;
     c.cabac = f.cabac;
     c.loop_filter = f.loop_filter;
     c.qp = 24;
+    c.mb_width = 6;
+    c.mb_height = 4;
     SvacEncoder enc(c);
     StreamDecoder dec;
     dec.decode(enc.headers());
-    struct Step {
-        PictureType type;
-        int frame_num;
-    };
-    const Step steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1}, {kPictureP, 4}, {kPictureB, 3}, {kPictureP, 6}};
+    const std::pair<PictureType, int> steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1},
+                                                 {kPictureP, 4}, {kPictureB, 3}, {kPictureP, 6}};
+    std::vector<Picture> coded;
     int index = 0;
-    for (const Step& s : steps) {
-        const Picture src = moving_source(64, 48, f.chroma_format, f.depth, s.frame_num);
-        const auto unit = enc.encode(src, s.type, s.frame_num,
-                                     cycling_planner(s.type, index, f.cabac, c.mb_width, c.mb_height, f.chroma_format));
-        const size_t before = dec.pictures.size();
-        const int r = dec.decode(unit);
-        ASSERT_GE(r, 0) << "picture " << index;
-        ASSERT_EQ(dec.pictures.size(), before + 1) << "picture " << index;
-        // A B picture comes straight out; an I or P picture is the newest reference when it is shown first.
-        if (s.type == kPictureB || index < 2) {
-            const Picture& got = dec.pictures.back();
-            const Picture& want = enc.reconstruction();
-            ASSERT_EQ(got.width, want.width);
-            for (int pl = 0; pl < want.planes(); ++pl)
-                for (int y = 0; y < want.plane_height(pl); ++y)
-                    for (int x = 0; x < want.plane_width(pl); ++x)
-                        ASSERT_EQ(got.get(pl, x, y), want.get(pl, x, y))
-                            << "picture " << index << " plane " << pl << " at " << x << "," << y;
+    for (const auto& [type, frame_num] : steps) {
+        const Picture src = moving_source(16 * c.mb_width, 16 * c.mb_height, f.chroma_format, f.depth, frame_num);
+        const auto unit = enc.encode(src, type, frame_num,
+                                     cycling_planner(type, index, f.cabac, c.mb_width, c.mb_height, f.chroma_format));
+        coded.push_back(enc.reconstruction());
+        ASSERT_GE(dec.decode(unit), 0) << "picture " << index;
+        ASSERT_EQ(dec.pictures.size(), size_t(index + 1)) << "picture " << index;
+        // An I or P picture shows one of the references, a B picture itself.
+        const Picture& got = dec.pictures.back();
+        const bool known = type == kPictureB ? got == coded.back()
+                                             : std::find(coded.begin(), coded.end(), got) != coded.end();
+        ASSERT_TRUE(known) << "picture " << index;
+        if (type != kPictureB) {
+            ASSERT_EQ(first_difference(dec.newest_reference(), coded.back()), "") << "picture " << index;
         }
         ++index;
     }
+    const auto& cov = enc.coverage();
+    EXPECT_GT(cov.far_vectors, 0);
+    for (int t = 0; t <= 30; ++t) EXPECT_GT(cov.types[t], 0) << "type " << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamReconstruction,
@@ -87,33 +84,56 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamReconstruction,
 
 }  // namespace
 namespace {
-TEST(StreamDebug, Psnr)
+
+// Zero-residual blocks with whole-sample vectors copy the reference through
+// clamped coordinates; with the loop filter off the picture holds exactly that.
+TEST(StreamPrediction, WholeSampleVectorsCopyTheReferenceByteForByte)
 {
     for (bool cabac : {true, false}) {
-    EncoderConfig c;
-    c.cabac = cabac;
-    c.qp = 24;
-    SvacEncoder enc(c);
-    StreamDecoder dec;
-    dec.decode(enc.headers());
-    const PictureType types[] = {kPictureI, kPictureP, kPictureB, kPictureP};
-    const int fns[] = {0, 2, 1, 4};
-    for (int i = 0; i < 4; ++i) {
-        const Picture src = moving_source(64, 48, 1, 8, fns[i]);
-        dec.decode(enc.encode(src, types[i], fns[i], cycling_planner(types[i], i, cabac, 4, 3, 1)));
-        const Picture& r = enc.reconstruction();
-        double se = 0;
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 64; ++x) se += std::pow(r.get(0, x, y) - src.get(0, x, y), 2);
-        if (cabac) for (int my = 0; my < 3; ++my) { for (int mx = 0; mx < 4; ++mx) { double e = 0; for (int y = 0; y < 16; ++y) for (int x = 0; x < 16; ++x) e += std::pow(r.get(0, 16*mx+x, 16*my+y) - src.get(0, 16*mx+x, 16*my+y), 2); MbPlan pl = cycling_planner(types[i], i, cabac, 4, 3, 1)(mx, my, 0); printf("[%d:%d %.0f] ", int(pl.kind), pl.type, e / 256); } printf("\n"); }
-        printf("cabac %d picture %d psnr %.2f sample %d %d\n", cabac, i, 10 * std::log10(255.0 * 255 / (se / 3072)), r.get(0, 20, 20), src.get(0,20,20));
-    }
-    const auto& cov = enc.coverage();
-    for (int t = 0; t < 31; ++t) printf("%d ", cov.types[t]);
-    printf("\nintra4 "); for (int m = 0; m < 8; ++m) printf("%d ", cov.intra4[m]);
-    printf("\nintra8 "); for (int m = 0; m < 8; ++m) printf("%d ", cov.intra8[m]);
-    printf("\nchroma "); for (int m = 0; m < 7; ++m) printf("%d ", cov.chroma[m]);
-    printf("\nfar %d\n", cov.far_vectors);
+        EncoderConfig c;
+        c.cabac = cabac;
+        c.loop_filter = false;
+        c.mb_width = 4;
+        c.mb_height = 3;
+        SvacEncoder enc(c);
+        StreamDecoder dec;
+        dec.decode(enc.headers());
+        const Picture i_src = moving_source(64, 48, 1, 8, 0);
+        dec.decode(enc.encode(i_src, kPictureI, 0, cycling_planner(kPictureI, 0, cabac, 4, 3, 1)));
+        const Picture first = dec.newest_reference();
+        dec.decode(enc.encode(moving_source(64, 48, 1, 8, 1), kPictureP, 1, cycling_planner(kPictureP, 1, cabac, 4, 3, 1)));
+        const Picture second = dec.newest_reference();
+        // Every macroblock 16x16 with its own whole-sample vector into the older reference.
+        const Mv vectors[] = {{9000, -11000}, {-12000, 9000}, {0, 0}, {8 * 5, -8 * 3}, {-8 * 35, 8}, {8, 8 * 30}};
+        auto plan = [&](int x, int y, int) {
+            MbPlan p;
+            p.kind = MbKind::P;
+            p.type = 2;
+            p.refs[0] = (x + y) % 2;
+            p.mv[0][0] = vectors[(y * 4 + x) % 6];
+            p.residual = false;
+            return p;
+        };
+        dec.decode(enc.encode(moving_source(64, 48, 1, 8, 2), kPictureP, 2, plan));
+        const Picture got = dec.newest_reference();
+        for (int my = 0; my < 3; ++my)
+            for (int mx = 0; mx < 4; ++mx) {
+                const Picture& ref = (mx + my) % 2 ? first : second;
+                const Mv v = vectors[(my * 4 + mx) % 6];
+                for (int pl = 0; pl < 3; ++pl) {
+                    const int s = pl ? 2 : 1;
+                    for (int y = 0; y < 16 / s; ++y)
+                        for (int x = 0; x < 16 / s; ++x) {
+                            const int px = 16 / s * mx + x, py = 16 / s * my + y;
+                            const int rx = std::clamp(px + v.x / 4 / s, 0, ref.plane_width(pl) - 1);
+                            const int ry = std::clamp(py + v.y / 4 / s, 0, ref.plane_height(pl) - 1);
+                            ASSERT_EQ(got.get(pl, px, py), ref.get(pl, rx, ry))
+                                << "cabac " << cabac << " mb " << mx << "," << my << " plane " << pl << " at " << x << "," << y;
+                        }
+                }
+            }
+        EXPECT_EQ(first_difference(got, enc.reconstruction()), "");
     }
 }
-}
+
+}  // namespace
