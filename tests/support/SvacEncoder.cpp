@@ -892,7 +892,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                 }
             memcpy(L.cache, saved, sizeof(saved));
             memcpy(L.dir, saved_dir, sizeof(saved_dir));
-            if (sse > 64 * 256) {
+            if (sse > (int64_t(64 * 256) << (2 * (L.depth - 8)))) {
                 skip = false;
                 if (p.kind == MbKind::P) {
                     p.type = 2;
