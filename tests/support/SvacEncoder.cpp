@@ -1359,6 +1359,10 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
 
     if (syn.cabac)
         for (uint8_t byte : syn.bins.finish(2)) syn.bits.byte(byte);
+    if (config_.whole_blocks) {
+        while (!syn.bits.aligned()) syn.bits.u(1, 0);
+        while ((syn.bits.bytes().size() + 1) % 16) syn.bits.byte(0);
+    }
     syn.bits.trailing();
     if (type != kPictureB) {
         L.ref[1] = L.ref[0];
@@ -1368,8 +1372,9 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
         L.has_ref[0] = true;
         L.ref_poc[0] = L.cur_poc;
     }
-    const int unit = enhancement ? (type == kPictureI ? kIdrEnh : kSliceEnh) : (type == kPictureI ? kIdr : kSlice);
-    return nal(unit, syn.bits.bytes());
+    last_unit_type_ = enhancement ? (type == kPictureI ? kIdrEnh : kSliceEnh) : (type == kPictureI ? kIdr : kSlice);
+    last_payload_ = syn.bits.bytes();
+    return nal(last_unit_type_, last_payload_);
 }
 
 // ---------------------------------------------------------------------------

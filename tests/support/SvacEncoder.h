@@ -72,6 +72,8 @@ struct EncoderConfig {
     // CABAC: a planned skip whose derived prediction is poor is coded as the
     // same prediction with a residual (P 16x16 or B direct).
     bool avoid_poor_skips = false;
+    // Zero bytes before the stop bit make the payload whole 16-byte blocks.
+    bool whole_blocks = false;
 };
 
 enum PictureType { kPictureI, kPictureP, kPictureB };
@@ -88,6 +90,11 @@ public:
     // right after the base picture with the same frame number).
     std::vector<uint8_t> encode(const Picture& source, PictureType type, int frame_num, const Planner& plan,
                                 bool enhancement = false);
+    // The last picture's unit type and payload before emulation prevention
+    // (for tests that encrypt it).
+    int last_unit_type() const { return last_unit_type_; }
+    const std::vector<uint8_t>& last_payload() const { return last_payload_; }
+
     // The reconstruction of the last picture of a layer, loop-filtered.
     const Picture& reconstruction(bool enhancement = false) const;
 
@@ -107,6 +114,8 @@ private:
     EncoderConfig config_;
     Coverage coverage_;
     std::vector<Layer*> layers_;
+    int last_unit_type_ = 0;
+    std::vector<uint8_t> last_payload_;
 
 public:
     ~SvacEncoder();
