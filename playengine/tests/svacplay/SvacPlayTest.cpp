@@ -102,7 +102,9 @@ struct Port {
         }
         EXPECT_EQ(PLAY_SetStreamOpenMode(taken.p, 1), 1);
         EXPECT_EQ(PLAY_OpenStream(taken.p, nullptr, 0, 4 * 1024 * 1024), 1);
-        if (!key.empty()) EXPECT_EQ(PLAY_SetDecodeKey(taken.p, key.data(), int(key.size())), 1);
+        if (!key.empty()) {
+            EXPECT_EQ(PLAY_SetDecodeKey(taken.p, key.data(), int(key.size())), 1);
+        }
         EXPECT_EQ(PLAY_SetDecCallBackEx(taken.p, &OnDecode, &received), 1);
         EXPECT_EQ(PLAY_SetFileEndCallBack(taken.p, &OnFileEnd, &received), 1);
     }
