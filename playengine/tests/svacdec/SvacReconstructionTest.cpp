@@ -137,3 +137,79 @@ TEST(StreamPrediction, WholeSampleVectorsCopyTheReferenceByteForByte)
 }
 
 }  // namespace
+
+namespace {
+
+// Half-size base pictures by 2x2 averaging.
+Picture halve(const Picture& p)
+{
+    Picture out(p.width / 2, p.height / 2, p.chroma_format, p.bytes == 2 ? 10 : 8);
+    for (int pl = 0; pl < out.planes(); ++pl)
+        for (int y = 0; y < out.plane_height(pl); ++y)
+            for (int x = 0; x < out.plane_width(pl); ++x)
+                out.set(pl, x, y,
+                        (p.get(pl, 2 * x, 2 * y) + p.get(pl, 2 * x + 1, 2 * y) + p.get(pl, 2 * x, 2 * y + 1) +
+                         p.get(pl, 2 * x + 1, 2 * y + 1) + 2) / 4);
+    return out;
+}
+
+struct ScalableCase {
+    int chroma_format, depth;
+    bool cabac;
+};
+
+class ScalableStream : public testing::TestWithParam<ScalableCase> {};
+
+// Both layers of a scalable stream; enhancement macroblocks predicted from
+// the upsampled base picture among ordinary ones.
+TEST_P(ScalableStream, BothLayersEqualTheEncodersReconstruction)
+{
+    const ScalableCase k = GetParam();
+    EncoderConfig c;
+    c.mb_width = 3;
+    c.mb_height = 2;
+    c.chroma_format = k.chroma_format;
+    c.depth = k.depth;
+    c.cabac = k.cabac;
+    c.svc = true;
+    SvacEncoder enc(c);
+    StreamDecoder dec;
+    dec.decode(enc.headers());
+    const std::pair<PictureType, int> steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1}, {kPictureP, 4}};
+    int index = 0;
+    for (const auto& [type, t] : steps) {
+        const Picture full = moving_source(96, 64, k.chroma_format, k.depth, t);
+        const auto base_planner = cycling_planner(type, index, k.cabac, 3, 2, k.chroma_format);
+        ASSERT_GE(dec.decode(enc.encode(halve(full), type, t, base_planner)), 0);
+        if (type != kPictureB) {
+            ASSERT_EQ(first_difference(dec.newest_reference(0), enc.reconstruction(false)), "") << "base " << index;
+        } else {
+            ASSERT_EQ(first_difference(dec.pictures.back(), enc.reconstruction(false)), "") << "base " << index;
+        }
+        // The base picture of a B frame is no reference, so its enhancement does not use it.
+        const auto planner = cycling_planner(type, index, k.cabac, 6, 4, k.chroma_format);
+        auto enh_planner = [&, type = type](int x, int y, int flags) {
+            MbPlan p = planner(x, y, flags);
+            if (type != kPictureB && (x + y) % 3 != 1) {
+                p.kind = MbKind::Intra;
+                p.type = (x + y) % 2;
+                p.svc = true;
+            }
+            return p;
+        };
+        const size_t before = dec.pictures.size();
+        ASSERT_GE(dec.decode(enc.encode(full, type, t, enh_planner, true)), 0);
+        ASSERT_EQ(dec.pictures.size(), before + 1);
+        EXPECT_EQ(dec.layers.back(), 1);
+        const Picture got = type == kPictureB ? dec.pictures.back() : dec.newest_reference(1);
+        ASSERT_EQ(first_difference(got, enc.reconstruction(true)), "") << "enhancement " << index;
+        ++index;
+    }
+    EXPECT_GT(enc.coverage().svc, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ScalableStream,
+                         testing::Values(ScalableCase{1, 8, true}, ScalableCase{1, 8, false}, ScalableCase{2, 10, true},
+                                         ScalableCase{0, 8, true}));
+
+}  // namespace
