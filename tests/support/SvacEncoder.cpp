@@ -771,6 +771,9 @@ std::vector<uint8_t> SvacEncoder::headers() const
     p.sps_svc = config_.svc;
     p.fixed_pic_qp = 1;
     p.loop_filter_disable = config_.loop_filter ? 0 : 1;
+    s.roi_flag = !config_.regions.empty();
+    p.sps_roi = s.roi_flag;
+    p.regions = config_.regions;
     return concat({nal(kSps, sps(s)), nal(kPps, pps(p))});
 }
 
@@ -784,9 +787,6 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
     L.unfiltered = Picture(16 * W, 16 * H, L.format, L.depth);
     L.filtered = L.unfiltered;
     for (auto& g : L.grid) std::fill(g.begin(), g.end(), kUnavailable);
-    // Every slice starts with the current positions marked unused in both lists.
-    for (int list = 0; list < 2; ++list)
-        for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
 
     // Distances, as the decoder derives them for the picture.
     L.cur_poc = 2 * frame_num;
@@ -799,32 +799,53 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
     else
         for (int i = 0; i < 2; ++i) L.direct_scale[i] = L.dist[i] ? 16384 / L.dist[i] : 0;
 
-    Syntax syn{config_.cabac, {}, {}};
-    SliceHeader h;
-    h.frame_num = frame_num;
-    h.idr = type == kPictureI;
-    h.slice_type = type == kPictureI ? kI : type == kPictureP ? kP : kB;
-    h.single_ref = config_.single_ref;
-    h.loop_filter = config_.loop_filter;
-    h.alpha_offset = config_.alpha_offset;
-    h.beta_offset = config_.beta_offset;
-    slice_header(syn.bits, h);
-    if (syn.cabac)
-        while (!syn.bits.aligned()) syn.bits.u(1, 0);
+    // Slices: each region of interest, then the background, each walked in raster order.
+    std::vector<int> region(size_t(W) * H, -1);
+    for (int r = int(config_.regions.size()) - 1; r >= 0; --r) {
+        const auto [tl, br] = config_.regions[size_t(r)];
+        for (int y = tl / W; y <= br / W; ++y)
+            for (int x = tl % W; x <= br % W; ++x) region[size_t(y) * W + x] = r;
+    }
+    std::vector<std::vector<int>> slices(config_.regions.size() + 1);
+    for (int i = 0; i < W * H; ++i) slices[size_t(region[size_t(i)] < 0 ? config_.regions.size() : region[size_t(i)])].push_back(i);
+    std::vector<uint8_t> units;
+    for (const std::vector<int>& order : slices) {
+        if (order.empty()) continue;
+        // Every slice starts with the current positions marked unused in both lists.
+        for (int list = 0; list < 2; ++list)
+            for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
+        Syntax syn{config_.cabac, {}, {}};
+        SliceHeader h;
+        h.first_mb = order.front();
+        h.frame_num = frame_num;
+        h.idr = type == kPictureI;
+        h.slice_type = type == kPictureI ? kI : type == kPictureP ? kP : kB;
+        h.single_ref = config_.single_ref;
+        h.loop_filter = config_.loop_filter;
+        h.alpha_offset = config_.alpha_offset;
+        h.beta_offset = config_.beta_offset;
+        slice_header(syn.bits, h);
+        if (syn.cabac)
+            while (!syn.bits.aligned()) syn.bits.u(1, 0);
 
-    const int qp = config_.qp;
-    Encoder e{L, config_, coverage_, syn, source, type, enhancement ? layers_[0] : nullptr, qp};
+        const int qp = config_.qp;
+        Encoder e{L, config_, coverage_, syn, source, type, enhancement ? layers_[0] : nullptr, qp};
 
-    // Plans first: the Exp-Golomb skip runs look ahead.
-    std::vector<MbPlan> plans(size_t(W) * H);
-    std::vector<int> flags(size_t(W) * H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
+        // Plans first: the Exp-Golomb skip runs look ahead.
+        // Neighbours of the same region (or of the background) may be used; the
+        // first macroblock of a slice uses none.
+        std::vector<MbPlan> plans(size_t(W) * H);
+        std::vector<int> flags(size_t(W) * H);
+        for (int i : order) {
+            const int x = i % W, y = i / W, r = region[size_t(i)];
+            auto same = [&](int j) { return region[size_t(j)] == r; };
             int f = 0;
-            if (x > 0) f |= kLeft;
-            if (y > 0) f |= kTop;
-            if (y > 0 && x < W - 1) f |= kTopRight;
-            if (y > 0 && x > 0) f |= kTopLeft;
+            if (i != order.front()) {
+                if (x > 0 && same(i - 1)) f |= kLeft;
+                if (y > 0 && same(i - W)) f |= kTop;
+                if (y > 0 && x < W - 1 && same(i - W + 1)) f |= kTopRight;
+                if (y > 0 && x > 0 && same(i - W - 1)) f |= kTopLeft;
+            }
             flags[size_t(y) * W + x] = f;
             MbPlan p = plan(x, y, f);
             if (type == kPictureI) p.kind = MbKind::Intra;
@@ -832,538 +853,544 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
             if (!syn.cabac) p.residual = false;  // the run-level tables of Exp-Golomb residuals are incomplete
             if (!(config_.svc && enhancement)) p.svc = false;
             if (p.kind == MbKind::P)
-                for (int& r : p.refs) r = (config_.single_ref || !L.has_ref[1]) ? 0 : r & 1;
+                for (int& ref : p.refs) ref = (config_.single_ref || !L.has_ref[1]) ? 0 : ref & 1;
             plans[size_t(y) * W + x] = p;
         }
-    auto skipped = [&](int i) {
-        const MbPlan& p = plans[size_t(i)];
-        return (p.kind == MbKind::P && p.type == 6) || (p.kind == MbKind::B && p.type == 30);
-    };
+        auto skipped = [&](int i) {
+            const MbPlan& p = plans[size_t(i)];
+            return (p.kind == MbKind::P && p.type == 6) || (p.kind == MbKind::B && p.type == 30);
+        };
 
-    const int count = W * H;
-    bool run_due = true;  // Exp-Golomb: a skip run precedes the next coded macroblock
-    for (int i = 0; i < count; ++i) {
-        MbPlan p = plans[size_t(i)];
-        Mb mb{i % W, i / W, i, flags[size_t(i)], 16 * (i % W), 16 * (i / W)};
-        const bool left = mb.flags & kLeft;
+        const int count = int(order.size());
+        bool run_due = true;  // Exp-Golomb: a skip run precedes the next coded macroblock
+        for (int k = 0; k < count; ++k) {
+            const int i = order[size_t(k)];
+            MbPlan p = plans[size_t(i)];
+            Mb mb{i % W, i / W, i, flags[size_t(i)], 16 * (i % W), 16 * (i / W)};
+            const bool left = mb.flags & kLeft;
 
-        // Neighbour caches, as the walk loads them.
-        for (int list = 0; list < 2; ++list) {
-            SvacMotionEntry* c = L.cache + list * kList1;
-            const auto& g = L.grid[list];
-            auto at = [&](int bx, int by) { return g[size_t(by) * 2 * W + bx]; };
-            const int bx = 2 * mb.x, by = 2 * mb.y;
-            c[0] = (mb.flags & kTopLeft) ? at(bx - 1, by - 1) : kUnavailable;
-            c[1] = (mb.flags & kTop) ? at(bx, by - 1) : kUnavailable;
-            c[2] = (mb.flags & kTop) ? at(bx + 1, by - 1) : kUnavailable;
-            c[3] = (mb.flags & kTopRight) ? at(bx + 2, by - 1) : kUnavailable;
-            c[4] = left ? at(bx - 1, by) : kUnavailable;
-            c[8] = left ? at(bx - 1, by + 1) : kUnavailable;
-        }
-        int above[6];
-        for (int k = 0; k < 6; ++k) above[k] = (mb.flags & kTop) ? L.intra_top[size_t(6) * mb.x + k] : -1;
-        if (!left)
-            for (int& v : L.intra_left) v = -1;
-        L.dir[4] = left ? L.dir[6] : -1;
-        L.dir[8] = left ? L.dir[10] : -1;
-
-        bool skip = skipped(i);
-        if (skip && syn.cabac && config_.avoid_poor_skips) {
-            // Try the derived prediction; where it is poor, code the same
-            // vectors with a residual instead.
-            SvacMotionEntry saved[24];
-            int8_t saved_dir[12];
-            memcpy(saved, L.cache, sizeof(saved));
-            memcpy(saved_dir, L.dir, sizeof(saved_dir));
-            if (p.kind == MbKind::P) {
-                e.motion_vector(5, 3, 4, 0, 0, {});
-            } else if (L.col_types[size_t(mb.index)] != 0) {
-                for (int k = 0; k < 4; ++k) e.temporal_direct(mb.index, k);
-            } else {
-                e.direct_fallback(0);
+            // Neighbour caches, as the walk loads them.
+            for (int list = 0; list < 2; ++list) {
+                SvacMotionEntry* c = L.cache + list * kList1;
+                const auto& g = L.grid[list];
+                auto at = [&](int bx, int by) { return g[size_t(by) * 2 * W + bx]; };
+                const int bx = 2 * mb.x, by = 2 * mb.y;
+                c[0] = (mb.flags & kTopLeft) ? at(bx - 1, by - 1) : kUnavailable;
+                c[1] = (mb.flags & kTop) ? at(bx, by - 1) : kUnavailable;
+                c[2] = (mb.flags & kTop) ? at(bx + 1, by - 1) : kUnavailable;
+                c[3] = (mb.flags & kTopRight) ? at(bx + 2, by - 1) : kUnavailable;
+                c[4] = left ? at(bx - 1, by) : kUnavailable;
+                c[8] = left ? at(bx - 1, by + 1) : kUnavailable;
             }
-            const Mv derived{L.cache[5].mv_x, L.cache[5].mv_y};
-            e.inter_prediction(mb, p.type);
-            int64_t sse = 0;
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) {
-                    const int diff = L.unfiltered.get(0, mb.px + x, mb.py + y) - source.get(0, mb.px + x, mb.py + y);
-                    sse += diff * diff;
-                }
-            memcpy(L.cache, saved, sizeof(saved));
-            memcpy(L.dir, saved_dir, sizeof(saved_dir));
-            if (sse > (int64_t(64 * 256) << (2 * (L.depth - 8)))) {
-                skip = false;
+            int above[6];
+            for (int k = 0; k < 6; ++k) above[k] = (mb.flags & kTop) ? L.intra_top[size_t(6) * mb.x + k] : -1;
+            if (!left)
+                for (int& v : L.intra_left) v = -1;
+            L.dir[4] = left ? L.dir[6] : -1;
+            L.dir[8] = left ? L.dir[10] : -1;
+
+            bool skip = skipped(i);
+            if (skip && syn.cabac && config_.avoid_poor_skips) {
+                // Try the derived prediction; where it is poor, code the same
+                // vectors with a residual instead.
+                SvacMotionEntry saved[24];
+                int8_t saved_dir[12];
+                memcpy(saved, L.cache, sizeof(saved));
+                memcpy(saved_dir, L.dir, sizeof(saved_dir));
                 if (p.kind == MbKind::P) {
-                    p.type = 2;
-                    p.refs[0] = 0;
-                    p.mv[0][0] = derived;
+                    e.motion_vector(5, 3, 4, 0, 0, {});
+                } else if (L.col_types[size_t(mb.index)] != 0) {
+                    for (int k = 0; k < 4; ++k) e.temporal_direct(mb.index, k);
                 } else {
-                    p.type = 7;
+                    e.direct_fallback(0);
                 }
-            }
-        }
-
-        // Skip runs and flags.
-        if (type != kPictureI) {
-            if (syn.cabac) {
-                if (skip) {
-                    syn.bins.bin(kCtxSkip, 0);
-                    syn.bins.bin(kCtxSkip + 1, 1);
-                } else {
-                    syn.bins.bin(kCtxSkip, 1);
-                }
-            } else if (run_due) {
-                int n = 0;
-                while (i + n < count && skipped(i + n)) ++n;
-                syn.bits.ue(uint32_t(n));
-                run_due = false;
-            }
-            if (!skip) run_due = true;
-        }
-
-        int mb_type = 0, cbp = 0;
-        uint8_t sub[4] = {0, 0, 0, 0};
-        Pairs luma[16], chroma[4];
-        int cabac_type = -1;
-        bool svc_mode = false;
-
-        if (p.kind == MbKind::Intra) {
-            const bool blocks8 = p.type != 0;
-            mb_type = blocks8 ? 1 : 0;
-            // Type: coded with the pattern for Exp-Golomb 8x8 blocks, after the modes are known below.
-            int8_t grid[25];
-            memset(grid, -1, sizeof(grid));
-            if (blocks8) {
-                grid[1] = int8_t(above[4]);
-                grid[2] = int8_t(above[5]);
-                grid[3] = int8_t(L.intra_left[4]);
-                grid[6] = int8_t(L.intra_left[5]);
-            } else {
-                for (int k = 0; k < 4; ++k) {
-                    grid[1 + k] = int8_t(above[k]);
-                    grid[5 * (k + 1)] = int8_t(L.intra_left[k]);
-                }
-            }
-            svc_mode = p.svc;
-
-            // Prediction, residual and pattern come before the syntax that carries them.
-            int modes[16];
-            const int width = blocks8 ? 3 : 5;
-            const int nblocks = blocks8 ? 4 : 16;
-            int coded_pred[16], coded_mode[16];
-            for (int k = 0; k < nblocks; ++k) {
-                const int pos = blocks8 ? kScan3x3[k] : kScan4x4[k];
-                int predicted = std::min(grid[pos - 1], grid[pos - width]);
-                if (predicted < 0) predicted = 2;
-                const int mode = svc_mode ? predicted : p.luma_modes[k];
-                coded_pred[k] = predicted;
-                coded_mode[k] = mode;
-                grid[pos] = int8_t(mode);
-            }
-            int cmodes[2] = {0, 0};
-            if (!svc_mode && L.format >= 1) {
-                cmodes[0] = p.chroma_modes[0];
-                if (L.format == 2) cmodes[1] = p.chroma_modes[1];
-            }
-            const int decoded_chroma[2] = {cmodes[0], cmodes[1]};
-            // Values for the neighbours from the modes as coded, then the replacement.
-            int* line = &L.intra_top[size_t(6) * mb.x];
-            int new_left[6], new_line[6];
-            if (blocks8) {
-                const int l6[6] = {grid[5], grid[5], grid[8], grid[8], grid[5], grid[8]};
-                const int b6[6] = {grid[7], grid[7], grid[8], grid[8], grid[7], grid[8]};
-                std::copy(l6, l6 + 6, new_left);
-                std::copy(b6, b6 + 6, new_line);
-            } else {
-                const int l6[6] = {grid[9], grid[14], grid[19], grid[24], grid[8], grid[18]};
-                const int b6[6] = {grid[21], grid[22], grid[23], grid[24], grid[16], grid[18]};
-                std::copy(l6, l6 + 6, new_left);
-                std::copy(b6, b6 + 6, new_line);
-            }
-            auto replace = [](int m, const int8_t* t) { return t[m] < 0 ? 0 : t[m]; };
-            static constexpr int kLeft8[] = {4, 7}, kLeft4[] = {6, 11, 16, 21}, kTop8[] = {4, 5}, kTop4[] = {6, 7, 8, 9};
-            if (!left) {
-                if (blocks8)
-                    for (int q : kLeft8) grid[q] = int8_t(replace(grid[q], kLeftL));
-                else
-                    for (int q : kLeft4) grid[q] = int8_t(replace(grid[q], kLeftL));
-                for (int& m : cmodes) m = replace(m, kLeftC);
-            }
-            if (!(mb.flags & kTop)) {
-                if (blocks8)
-                    for (int q : kTop8) grid[q] = int8_t(replace(grid[q], kTopL));
-                else
-                    for (int q : kTop4) grid[q] = int8_t(replace(grid[q], kTopL));
-                cmodes[0] = replace(cmodes[0], kTopC);
-            }
-            for (int k = 0; k < nblocks; ++k) modes[k] = grid[blocks8 ? kScan3x3[k] : kScan4x4[k]];
-
-            if (svc_mode) {
-                e.predict_from_base(mb);
-                ++coverage_.svc;
-                for (int k = 0; k < nblocks; ++k) {
-                    const int bx = blocks8 ? (k & 1) * 8 : 4 * ((k & 1) + 2 * ((k >> 2) & 1));
-                    const int by = blocks8 ? (k >> 1) * 8 : 4 * (((k >> 1) & 1) + 2 * (k >> 3));
-                    luma[k] = e.residual_block(0, mb.px + bx, mb.py + by, blocks8 ? 8 : 4, qp, p.residual);
-                }
-                cbp |= e.chroma_residuals(mb, p.residual, chroma);
-            } else {
-                for (int k = 0; k < nblocks; ++k) {
-                    const int bx = blocks8 ? (k & 1) * 8 : 4 * ((k & 1) + 2 * ((k >> 2) & 1));
-                    const int by = blocks8 ? (k >> 1) * 8 : 4 * (((k >> 1) & 1) + 2 * (k >> 3));
-                    Encoder::Arrays a = blocks8 ? e.luma8_neighbours(mb, k) : e.luma4_neighbours(mb, k);
-                    a.pack(L.bps);
-                    const auto& table = blocks8 ? intra_pred_l : intra_pred_l_4x4;
-                    table[e.d() * kSvacLumaModes + modes[k]](L.unfiltered.at(0, mb.px + bx, mb.py + by), a.top.data(),
-                                                             a.left.data(), L.unfiltered.stride[0]);
-                    (blocks8 ? coverage_.intra8 : coverage_.intra4)[modes[k]]++;
-                    luma[k] = e.residual_block(0, mb.px + bx, mb.py + by, blocks8 ? 8 : 4, qp, p.residual);
-                }
-                if (L.format >= 1) {
-                    const int cx = mb.px / 2, cy = L.format == 1 ? mb.py / 2 : mb.py;
-                    for (int n = 0; n < (L.format == 2 ? 2 : 1); ++n) {
-                        for (int pl = 1; pl <= 2; ++pl) {
-                            Encoder::Arrays a = e.chroma_neighbours(mb, pl, n);
-                            a.pack(L.bps);
-                            intra_pred_c[e.d() * kSvacChromaModes + cmodes[n]](
-                                L.unfiltered.at(pl, cx, cy + 8 * n), a.top.data(), a.left.data(),
-                                L.unfiltered.stride[pl]);
-                        }
-                        coverage_.chroma[cmodes[n]]++;
-                        for (int pl = 1; pl <= 2; ++pl) {
-                            chroma[2 * n + pl - 1] =
-                                e.residual_block(pl, cx, cy + 8 * n, 8, kQp2[qp], p.residual);
-                            if (!chroma[2 * n + pl - 1].empty()) cbp |= 1 << (4 + 2 * n + pl - 1);
-                        }
+                const Mv derived{L.cache[5].mv_x, L.cache[5].mv_y};
+                e.inter_prediction(mb, p.type);
+                int64_t sse = 0;
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x) {
+                        const int diff = L.unfiltered.get(0, mb.px + x, mb.py + y) - source.get(0, mb.px + x, mb.py + y);
+                        sse += diff * diff;
                     }
-                }
-            }
-            for (int k = 0; k < nblocks; ++k) {
-                if (luma[k].empty()) continue;
-                if (blocks8)
-                    cbp |= 1 << k;
-                else
-                    sub[k / 4] |= uint8_t(1 << (k % 4));
-            }
-            if (!blocks8)
-                for (int q = 0; q < 4; ++q)
-                    if (sub[q]) cbp |= 1 << q;
-
-            // Syntax: type, scalable flag, modes, pattern, coefficients.
-            const int eg_cbp_code = blocks8 ? Encoder::code_of(L.format == 1 ? cbp & 63 : cbp & 15, L.format != 1, 0) : 0;
-            const int intra_value = blocks8 ? 1 + eg_cbp_code : 0;
-            if (syn.cabac) {
-                if (type == kPictureI) {
-                    cabac_type = blocks8 ? 2 : 1;
-                    syn.bins.zeros_then_one(cabac_type, [](int k) { return kCtxMbTypeIP + std::min(k, 4); });
-                } else if (type == kPictureP) {
-                    cabac_type = blocks8 ? 0 : 5;
-                    syn.bins.zeros_then_one(cabac_type, [](int k) { return kCtxMbTypeIP + std::min(k, 4); });
-                } else {
-                    cabac_type = 23 + (blocks8 ? 1 : 0);
-                    const int a = left && L.cabac_type_left != 0;
-                    const int bb = (mb.flags & kTop) && L.cabac_type_top[mb.x] != 0;
-                    syn.bins.bin(kCtxMbTypeB0 + a + bb, 1);
-                    syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); }, 1);
-                }
-            } else {
-                const int offset = type == kPictureI ? 0 : type == kPictureP ? 4 : 23;
-                syn.bits.ue(uint32_t(offset + intra_value));
-            }
-            if (config_.svc && enhancement) {
-                if (syn.cabac)
-                    syn.bins.zeros_then_one(svc_mode ? 1 : 0, [](int k) { return kCtxSvcMode + (k ? 1 : 0); });
-                else
-                    syn.bits.u(1, svc_mode);
-            }
-            if (!svc_mode) {
-                for (int k = 0; k < nblocks; ++k) {
-                    const bool flag = coded_mode[k] == coded_pred[k];
-                    syn.bit(kCtxPredMode, flag);
-                    if (flag) continue;
-                    const int rem = coded_mode[k] > coded_pred[k] ? coded_mode[k] - 1 : coded_mode[k];
-                    if (syn.cabac) {
-                        static constexpr int kBins[4] = {3, 0, 1, 2};  // zeros before the one (3: none)
-                        for (int z = 0; z < std::min(kBins[rem] + 1, 3); ++z) syn.bins.bin(kCtxLumaMode + z, z == kBins[rem]);
+                memcpy(L.cache, saved, sizeof(saved));
+                memcpy(L.dir, saved_dir, sizeof(saved_dir));
+                if (sse > (int64_t(64 * 256) << (2 * (L.depth - 8)))) {
+                    skip = false;
+                    if (p.kind == MbKind::P) {
+                        p.type = 2;
+                        p.refs[0] = 0;
+                        p.mv[0][0] = derived;
                     } else {
-                        syn.bits.u(2, uint32_t(rem));
-                    }
-                }
-                if (L.format >= 1) {
-                    for (int n = 0; n < (L.format == 2 ? 2 : 1); ++n) {
-                        const int m = decoded_chroma[n];
-                        if (!syn.cabac) {
-                            syn.bits.ue(uint32_t(m));
-                            continue;
-                        }
-                        const bool enh = enhancement;
-                        const int a = left && L.chroma_left[n] != 0 && !(enh && L.svc_left == 1);
-                        int bb;
-                        if (L.format == 2)
-                            bb = n == 0 ? (mb.flags & kTop) && L.chroma_top[1][mb.x] != 0 : L.chroma_top[0][mb.x] != 0;
-                        else
-                            bb = (mb.flags & kTop) && L.chroma_top[0][mb.x] != 0;
-                        if (enh && L.svc_top[mb.x] == 1) bb = 0;
-                        syn.bins.bin(kCtxChromaMode + a + bb, m != 0);
-                        for (int k = 1; k < 3 && k <= m; ++k) syn.bins.bin(kCtxChromaModeLater, k < m);
+                        p.type = 7;
                     }
                 }
             }
-            for (int n = 0; n < 2; ++n) {
-                L.chroma_left[n] = decoded_chroma[n];
-                L.chroma_top[n][mb.x] = decoded_chroma[n];
-            }
-            std::copy(new_left, new_left + 6, L.intra_left);
-            std::copy(new_line, new_line + 6, line);
-            e.write_cbp(cbp, sub, true, !blocks8, mb);
-            for (int k = 0; k < nblocks; ++k)
-                if (!luma[k].empty()) e.coefficients(luma[k], true, blocks8 ? 8 : 4);
-            for (int k = 0; k < 4; ++k)
-                if (!chroma[k].empty()) e.coefficients(chroma[k], false, 8);
-            ++coverage_.types[mb_type];
-        } else {
-            // P and B macroblocks.
-            mb_type = p.type;
-            const bool is_p = p.kind == MbKind::P;
-            if (!is_p)
-                for (int list = 0; list < 2; ++list)
-                    for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
-            if (!skip) {
+
+            // Skip runs and flags.
+            if (type != kPictureI) {
                 if (syn.cabac) {
-                    if (is_p) {
-                        cabac_type = mb_type - 1;  // z of the P types 2..5 is 1..4
+                    if (skip) {
+                        syn.bins.bin(kCtxSkip, 0);
+                        syn.bins.bin(kCtxSkip + 1, 1);
+                    } else {
+                        syn.bins.bin(kCtxSkip, 1);
+                    }
+                } else if (run_due) {
+                    int n = 0;
+                    while (k + n < count && skipped(order[size_t(k + n)])) ++n;
+                    syn.bits.ue(uint32_t(n));
+                    run_due = false;
+                }
+                if (!skip) run_due = true;
+            }
+
+            int mb_type = 0, cbp = 0;
+            uint8_t sub[4] = {0, 0, 0, 0};
+            Pairs luma[16], chroma[4];
+            int cabac_type = -1;
+            bool svc_mode = false;
+
+            if (p.kind == MbKind::Intra) {
+                const bool blocks8 = p.type != 0;
+                mb_type = blocks8 ? 1 : 0;
+                // Type: coded with the pattern for Exp-Golomb 8x8 blocks, after the modes are known below.
+                int8_t grid[25];
+                memset(grid, -1, sizeof(grid));
+                if (blocks8) {
+                    grid[1] = int8_t(above[4]);
+                    grid[2] = int8_t(above[5]);
+                    grid[3] = int8_t(L.intra_left[4]);
+                    grid[6] = int8_t(L.intra_left[5]);
+                } else {
+                    for (int k = 0; k < 4; ++k) {
+                        grid[1 + k] = int8_t(above[k]);
+                        grid[5 * (k + 1)] = int8_t(L.intra_left[k]);
+                    }
+                }
+                svc_mode = p.svc;
+
+                // Prediction, residual and pattern come before the syntax that carries them.
+                int modes[16];
+                const int width = blocks8 ? 3 : 5;
+                const int nblocks = blocks8 ? 4 : 16;
+                int coded_pred[16], coded_mode[16];
+                for (int k = 0; k < nblocks; ++k) {
+                    const int pos = blocks8 ? kScan3x3[k] : kScan4x4[k];
+                    int predicted = std::min(grid[pos - 1], grid[pos - width]);
+                    if (predicted < 0) predicted = 2;
+                    const int mode = svc_mode ? predicted : p.luma_modes[k];
+                    coded_pred[k] = predicted;
+                    coded_mode[k] = mode;
+                    grid[pos] = int8_t(mode);
+                }
+                int cmodes[2] = {0, 0};
+                if (!svc_mode && L.format >= 1) {
+                    cmodes[0] = p.chroma_modes[0];
+                    if (L.format == 2) cmodes[1] = p.chroma_modes[1];
+                }
+                const int decoded_chroma[2] = {cmodes[0], cmodes[1]};
+                // Values for the neighbours from the modes as coded, then the replacement.
+                int* line = &L.intra_top[size_t(6) * mb.x];
+                int new_left[6], new_line[6];
+                if (blocks8) {
+                    const int l6[6] = {grid[5], grid[5], grid[8], grid[8], grid[5], grid[8]};
+                    const int b6[6] = {grid[7], grid[7], grid[8], grid[8], grid[7], grid[8]};
+                    std::copy(l6, l6 + 6, new_left);
+                    std::copy(b6, b6 + 6, new_line);
+                } else {
+                    const int l6[6] = {grid[9], grid[14], grid[19], grid[24], grid[8], grid[18]};
+                    const int b6[6] = {grid[21], grid[22], grid[23], grid[24], grid[16], grid[18]};
+                    std::copy(l6, l6 + 6, new_left);
+                    std::copy(b6, b6 + 6, new_line);
+                }
+                auto replace = [](int m, const int8_t* t) { return t[m] < 0 ? 0 : t[m]; };
+                static constexpr int kLeft8[] = {4, 7}, kLeft4[] = {6, 11, 16, 21}, kTop8[] = {4, 5}, kTop4[] = {6, 7, 8, 9};
+                if (!left) {
+                    if (blocks8)
+                        for (int q : kLeft8) grid[q] = int8_t(replace(grid[q], kLeftL));
+                    else
+                        for (int q : kLeft4) grid[q] = int8_t(replace(grid[q], kLeftL));
+                    for (int& m : cmodes) m = replace(m, kLeftC);
+                }
+                if (!(mb.flags & kTop)) {
+                    if (blocks8)
+                        for (int q : kTop8) grid[q] = int8_t(replace(grid[q], kTopL));
+                    else
+                        for (int q : kTop4) grid[q] = int8_t(replace(grid[q], kTopL));
+                    cmodes[0] = replace(cmodes[0], kTopC);
+                }
+                for (int k = 0; k < nblocks; ++k) modes[k] = grid[blocks8 ? kScan3x3[k] : kScan4x4[k]];
+
+                if (svc_mode) {
+                    e.predict_from_base(mb);
+                    ++coverage_.svc;
+                    for (int k = 0; k < nblocks; ++k) {
+                        const int bx = blocks8 ? (k & 1) * 8 : 4 * ((k & 1) + 2 * ((k >> 2) & 1));
+                        const int by = blocks8 ? (k >> 1) * 8 : 4 * (((k >> 1) & 1) + 2 * (k >> 3));
+                        luma[k] = e.residual_block(0, mb.px + bx, mb.py + by, blocks8 ? 8 : 4, qp, p.residual);
+                    }
+                    cbp |= e.chroma_residuals(mb, p.residual, chroma);
+                } else {
+                    for (int k = 0; k < nblocks; ++k) {
+                        const int bx = blocks8 ? (k & 1) * 8 : 4 * ((k & 1) + 2 * ((k >> 2) & 1));
+                        const int by = blocks8 ? (k >> 1) * 8 : 4 * (((k >> 1) & 1) + 2 * (k >> 3));
+                        Encoder::Arrays a = blocks8 ? e.luma8_neighbours(mb, k) : e.luma4_neighbours(mb, k);
+                        a.pack(L.bps);
+                        const auto& table = blocks8 ? intra_pred_l : intra_pred_l_4x4;
+                        table[e.d() * kSvacLumaModes + modes[k]](L.unfiltered.at(0, mb.px + bx, mb.py + by), a.top.data(),
+                                                                 a.left.data(), L.unfiltered.stride[0]);
+                        (blocks8 ? coverage_.intra8 : coverage_.intra4)[modes[k]]++;
+                        luma[k] = e.residual_block(0, mb.px + bx, mb.py + by, blocks8 ? 8 : 4, qp, p.residual);
+                    }
+                    if (L.format >= 1) {
+                        const int cx = mb.px / 2, cy = L.format == 1 ? mb.py / 2 : mb.py;
+                        for (int n = 0; n < (L.format == 2 ? 2 : 1); ++n) {
+                            for (int pl = 1; pl <= 2; ++pl) {
+                                Encoder::Arrays a = e.chroma_neighbours(mb, pl, n);
+                                a.pack(L.bps);
+                                intra_pred_c[e.d() * kSvacChromaModes + cmodes[n]](
+                                    L.unfiltered.at(pl, cx, cy + 8 * n), a.top.data(), a.left.data(),
+                                    L.unfiltered.stride[pl]);
+                            }
+                            coverage_.chroma[cmodes[n]]++;
+                            for (int pl = 1; pl <= 2; ++pl) {
+                                chroma[2 * n + pl - 1] =
+                                    e.residual_block(pl, cx, cy + 8 * n, 8, kQp2[qp], p.residual);
+                                if (!chroma[2 * n + pl - 1].empty()) cbp |= 1 << (4 + 2 * n + pl - 1);
+                            }
+                        }
+                    }
+                }
+                for (int k = 0; k < nblocks; ++k) {
+                    if (luma[k].empty()) continue;
+                    if (blocks8)
+                        cbp |= 1 << k;
+                    else
+                        sub[k / 4] |= uint8_t(1 << (k % 4));
+                }
+                if (!blocks8)
+                    for (int q = 0; q < 4; ++q)
+                        if (sub[q]) cbp |= 1 << q;
+
+                // Syntax: type, scalable flag, modes, pattern, coefficients.
+                const int eg_cbp_code = blocks8 ? Encoder::code_of(L.format == 1 ? cbp & 63 : cbp & 15, L.format != 1, 0) : 0;
+                const int intra_value = blocks8 ? 1 + eg_cbp_code : 0;
+                if (syn.cabac) {
+                    if (type == kPictureI) {
+                        cabac_type = blocks8 ? 2 : 1;
+                        syn.bins.zeros_then_one(cabac_type, [](int k) { return kCtxMbTypeIP + std::min(k, 4); });
+                    } else if (type == kPictureP) {
+                        cabac_type = blocks8 ? 0 : 5;
                         syn.bins.zeros_then_one(cabac_type, [](int k) { return kCtxMbTypeIP + std::min(k, 4); });
                     } else {
-                        cabac_type = mb_type - 7;
+                        cabac_type = 23 + (blocks8 ? 1 : 0);
                         const int a = left && L.cabac_type_left != 0;
                         const int bb = (mb.flags & kTop) && L.cabac_type_top[mb.x] != 0;
-                        syn.bins.bin(kCtxMbTypeB0 + a + bb, cabac_type != 0);
-                        if (cabac_type)
-                            syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); },
-                                                    1);
+                        syn.bins.bin(kCtxMbTypeB0 + a + bb, 1);
+                        syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); }, 1);
                     }
                 } else {
-                    syn.bits.ue(uint32_t(is_p ? mb_type - 2 : mb_type - 7));
+                    const int offset = type == kPictureI ? 0 : type == kPictureP ? 4 : 23;
+                    syn.bits.ue(uint32_t(offset + intra_value));
                 }
-            } else {
-                cabac_type = mb_type;
-            }
-            auto set_dirs = [&](std::initializer_list<int> pos, int v) {
-                for (int q : pos) L.dir[q] = int8_t(v);
-            };
-            if (is_p) {
-                static constexpr int kPositions[4][5] = {{1, 5}, {2, 5, 9}, {2, 5, 6}, {4, 5, 6, 9, 10}};
-                int r[4] = {0, 0, 0, 0};
-                if (mb_type != 6) {
-                    const int* pos = kPositions[mb_type - 2];
-                    for (int k = 1; k <= pos[0]; ++k) {
-                        const int ref = p.refs[k - 1];
-                        r[k - 1] = ref;
-                        if (config_.single_ref) continue;
+                if (config_.svc && enhancement) {
+                    if (syn.cabac)
+                        syn.bins.zeros_then_one(svc_mode ? 1 : 0, [](int k) { return kCtxSvcMode + (k ? 1 : 0); });
+                    else
+                        syn.bits.u(1, svc_mode);
+                }
+                if (!svc_mode) {
+                    for (int k = 0; k < nblocks; ++k) {
+                        const bool flag = coded_mode[k] == coded_pred[k];
+                        syn.bit(kCtxPredMode, flag);
+                        if (flag) continue;
+                        const int rem = coded_mode[k] > coded_pred[k] ? coded_mode[k] - 1 : coded_mode[k];
                         if (syn.cabac) {
-                            const int t = L.cache[pos[k] - 4].ref > 0, l = L.cache[pos[k] - 1].ref > 0;
-                            syn.bins.bin(kCtxRefIndex + 2 * t + l, ref == 0);
-                            if (ref) syn.bins.bin(kCtxRefIndexLater, 1);
+                            static constexpr int kBins[4] = {3, 0, 1, 2};  // zeros before the one (3: none)
+                            for (int z = 0; z < std::min(kBins[rem] + 1, 3); ++z) syn.bins.bin(kCtxLumaMode + z, z == kBins[rem]);
                         } else {
-                            syn.bits.u(1, uint32_t(ref));
+                            syn.bits.u(2, uint32_t(rem));
                         }
-                        L.cache[pos[k]].ref = int16_t(ref);
                     }
-                }
-                switch (mb_type) {
-                case 2: e.motion_vector(5, 3, 0, 0, r[0], p.mv[0][0]); break;
-                case 3:
-                    e.motion_vector(5, 3, 2, 1, r[0], p.mv[0][0]);
-                    e.motion_vector(9, 4, 1, 1, r[1], p.mv[0][1]);
-                    break;
-                case 4:
-                    e.motion_vector(5, 2, 1, 2, r[0], p.mv[0][0]);
-                    e.motion_vector(6, 3, 3, 2, r[1], p.mv[0][1]);
-                    break;
-                case 5:
-                    e.motion_vector(5, 2, 0, 3, r[0], p.mv[0][0]);
-                    e.motion_vector(6, 3, 0, 3, r[1], p.mv[0][1]);
-                    e.motion_vector(9, 6, 0, 3, r[2], p.mv[0][2]);
-                    e.motion_vector(10, 5, 0, 3, r[3], p.mv[0][3]);
-                    break;
-                default: e.motion_vector(5, 3, 4, 0, 0, {}); break;
-                }
-            } else if (mb_type == 7 || mb_type == 30) {
-                if (L.col_types[size_t(mb.index)] != 0)
-                    for (int k = 0; k < 4; ++k) e.temporal_direct(mb.index, k);
-                else
-                    e.direct_fallback(0);
-                set_dirs({5, 6, 9, 10}, -1);
-            } else if (mb_type == 8 || mb_type == 10) {
-                set_dirs({5, 6, 9, 10}, mb_type == 8 ? 0 : 2);
-                e.motion_vector(5, 3, 0, 0, 1, p.mv[0][0]);
-                if (mb_type == 10) e.symmetric(5, 0);
-            } else if (mb_type == 9) {
-                set_dirs({5, 6, 9, 10}, 1);
-                e.motion_vector(17, 15, 0, 0, 0, p.mv[1][0]);
-            } else if (mb_type == 29) {
-                const int* kinds = p.sub_kinds;
-                for (int k = 0; k < 4; ++k) {
-                    if (syn.cabac) {
-                        syn.bins.bin(kCtxPartType, kinds[k] >> 1);
-                        syn.bins.bin(kCtxPartType + 1 + (kinds[k] >> 1), kinds[k] & 1);
-                    } else {
-                        syn.bits.u(2, uint32_t(kinds[k]));
-                    }
-                    coverage_.sub_kinds[kinds[k]]++;
-                }
-                SvacMotionEntry fallback[2];
-                bool have = false;
-                for (int k = 0; k < 4; ++k) {
-                    const int pos = kBlocks[k];
-                    if (kinds[k] == 3 || kinds[k] == 1) {
-                        L.dir[pos] = int8_t(kinds[k] == 3 ? 2 : 0);
-                        e.motion_vector(pos, pos - 3, 0, 3, 1, p.mv[0][k]);
-                        if (kinds[k] == 3) e.symmetric(pos, 3);
-                    } else if (kinds[k] == 0) {
-                        L.dir[pos] = -1;
-                        if (e.temporal_direct(mb.index, k)) continue;
-                        if (!have) {
-                            const SvacMotionEntry keep[2] = {L.cache[5], L.cache[5 + kList1]};
-                            e.direct_fallback(3);
-                            fallback[0] = L.cache[5];
-                            fallback[1] = L.cache[5 + kList1];
-                            L.cache[5] = keep[0];
-                            L.cache[5 + kList1] = keep[1];
-                            have = true;
+                    if (L.format >= 1) {
+                        for (int n = 0; n < (L.format == 2 ? 2 : 1); ++n) {
+                            const int m = decoded_chroma[n];
+                            if (!syn.cabac) {
+                                syn.bits.ue(uint32_t(m));
+                                continue;
+                            }
+                            const bool enh = enhancement;
+                            const int a = left && L.chroma_left[n] != 0 && !(enh && L.svc_left == 1);
+                            int bb;
+                            if (L.format == 2)
+                                bb = n == 0 ? (mb.flags & kTop) && L.chroma_top[1][mb.x] != 0 : L.chroma_top[0][mb.x] != 0;
+                            else
+                                bb = (mb.flags & kTop) && L.chroma_top[0][mb.x] != 0;
+                            if (enh && L.svc_top[mb.x] == 1) bb = 0;
+                            syn.bins.bin(kCtxChromaMode + a + bb, m != 0);
+                            for (int k = 1; k < 3 && k <= m; ++k) syn.bins.bin(kCtxChromaModeLater, k < m);
                         }
-                        L.cache[pos] = fallback[0];
-                        L.cache[pos + kList1] = fallback[1];
                     }
                 }
-                for (int k = 0; k < 4; ++k) {
-                    if (kinds[k] != 2) continue;
-                    const int pos = kBlocks[k];
-                    L.dir[pos] = 1;
-                    e.motion_vector(pos + kList1, pos + 9, 0, 3, 0, p.mv[1][k]);
+                for (int n = 0; n < 2; ++n) {
+                    L.chroma_left[n] = decoded_chroma[n];
+                    L.chroma_top[n][mb.x] = decoded_chroma[n];
                 }
-            } else {
-                const int f = kPartitionFlags[mb_type];
-                const bool rows = mb_type & 1;
-                const int shape = rows ? 1 : 2, second = rows ? 9 : 6;
-                auto dirs0 = [&](int v) { set_dirs({5, rows ? 6 : 9}, v); };
-                auto dirs1 = [&](int v) { set_dirs({rows ? 9 : 6, 10}, v); };
-                if (f & 1) {
-                    dirs0(0);
-                    e.motion_vector(5, rows ? 3 : 2, rows ? 2 : 1, shape, 1, p.mv[0][0]);
-                }
-                if (f & 0x10) {
-                    dirs0(2);
-                    e.symmetric(5, shape);
-                }
-                if (f & 2) {
-                    dirs1(0);
-                    e.motion_vector(second, rows ? 4 : 3, rows ? 1 : 3, shape, 1, p.mv[0][1]);
-                }
-                if (f & 0x20) {
-                    dirs1(2);
-                    e.symmetric(second, shape);
-                }
-                if (f & 4) {
-                    dirs0(1);
-                    e.motion_vector(17, rows ? 15 : 14, rows ? 2 : 1, shape, 0, p.mv[1][0]);
-                }
-                if (f & 8) {
-                    dirs1(1);
-                    e.motion_vector(second + kList1, rows ? 16 : 15, rows ? 1 : 3, shape, 0, p.mv[1][1]);
-                }
-            }
-            e.inter_prediction(mb, mb_type);
-            // Intra values of an inter macroblock.
-            for (int& v : L.intra_left) v = 2;
-            std::fill(L.intra_top.begin() + 6 * mb.x, L.intra_top.begin() + 6 * mb.x + 6, 2);
-            for (int n = 0; n < 2; ++n) {
-                L.chroma_left[n] = 0;
-                L.chroma_top[n][mb.x] = 0;
-            }
-            if (is_p)
-                for (int k = 0; k < 4; ++k) L.col_motion[size_t(4) * mb.index + k] = L.cache[kBlocks[k]];
-            if (!skip) {
-                for (int k = 0; k < 4; ++k) {
-                    luma[k] = e.residual_block(0, mb.px + (k & 1) * 8, mb.py + (k >> 1) * 8, 8, qp, p.residual);
-                    if (!luma[k].empty()) cbp |= 1 << k;
-                }
-                cbp |= e.chroma_residuals(mb, p.residual, chroma);
-                e.write_cbp(cbp, sub, false, false, mb);
-                for (int k = 0; k < 4; ++k)
-                    if (!luma[k].empty()) e.coefficients(luma[k], true, 8);
+                std::copy(new_left, new_left + 6, L.intra_left);
+                std::copy(new_line, new_line + 6, line);
+                e.write_cbp(cbp, sub, true, !blocks8, mb);
+                for (int k = 0; k < nblocks; ++k)
+                    if (!luma[k].empty()) e.coefficients(luma[k], true, blocks8 ? 8 : 4);
                 for (int k = 0; k < 4; ++k)
                     if (!chroma[k].empty()) e.coefficients(chroma[k], false, 8);
+                ++coverage_.types[mb_type];
+            } else {
+                // P and B macroblocks.
+                mb_type = p.type;
+                const bool is_p = p.kind == MbKind::P;
+                if (!is_p)
+                    for (int list = 0; list < 2; ++list)
+                        for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
+                if (!skip) {
+                    if (syn.cabac) {
+                        if (is_p) {
+                            cabac_type = mb_type - 1;  // z of the P types 2..5 is 1..4
+                            syn.bins.zeros_then_one(cabac_type, [](int k) { return kCtxMbTypeIP + std::min(k, 4); });
+                        } else {
+                            cabac_type = mb_type - 7;
+                            const int a = left && L.cabac_type_left != 0;
+                            const int bb = (mb.flags & kTop) && L.cabac_type_top[mb.x] != 0;
+                            syn.bins.bin(kCtxMbTypeB0 + a + bb, cabac_type != 0);
+                            if (cabac_type)
+                                syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); },
+                                                        1);
+                        }
+                    } else {
+                        syn.bits.ue(uint32_t(is_p ? mb_type - 2 : mb_type - 7));
+                    }
+                } else {
+                    cabac_type = mb_type;
+                }
+                auto set_dirs = [&](std::initializer_list<int> pos, int v) {
+                    for (int q : pos) L.dir[q] = int8_t(v);
+                };
+                if (is_p) {
+                    static constexpr int kPositions[4][5] = {{1, 5}, {2, 5, 9}, {2, 5, 6}, {4, 5, 6, 9, 10}};
+                    int r[4] = {0, 0, 0, 0};
+                    if (mb_type != 6) {
+                        const int* pos = kPositions[mb_type - 2];
+                        for (int k = 1; k <= pos[0]; ++k) {
+                            const int ref = p.refs[k - 1];
+                            r[k - 1] = ref;
+                            if (config_.single_ref) continue;
+                            if (syn.cabac) {
+                                const int t = L.cache[pos[k] - 4].ref > 0, l = L.cache[pos[k] - 1].ref > 0;
+                                syn.bins.bin(kCtxRefIndex + 2 * t + l, ref == 0);
+                                if (ref) syn.bins.bin(kCtxRefIndexLater, 1);
+                            } else {
+                                syn.bits.u(1, uint32_t(ref));
+                            }
+                            L.cache[pos[k]].ref = int16_t(ref);
+                        }
+                    }
+                    switch (mb_type) {
+                    case 2: e.motion_vector(5, 3, 0, 0, r[0], p.mv[0][0]); break;
+                    case 3:
+                        e.motion_vector(5, 3, 2, 1, r[0], p.mv[0][0]);
+                        e.motion_vector(9, 4, 1, 1, r[1], p.mv[0][1]);
+                        break;
+                    case 4:
+                        e.motion_vector(5, 2, 1, 2, r[0], p.mv[0][0]);
+                        e.motion_vector(6, 3, 3, 2, r[1], p.mv[0][1]);
+                        break;
+                    case 5:
+                        e.motion_vector(5, 2, 0, 3, r[0], p.mv[0][0]);
+                        e.motion_vector(6, 3, 0, 3, r[1], p.mv[0][1]);
+                        e.motion_vector(9, 6, 0, 3, r[2], p.mv[0][2]);
+                        e.motion_vector(10, 5, 0, 3, r[3], p.mv[0][3]);
+                        break;
+                    default: e.motion_vector(5, 3, 4, 0, 0, {}); break;
+                    }
+                } else if (mb_type == 7 || mb_type == 30) {
+                    if (L.col_types[size_t(mb.index)] != 0)
+                        for (int k = 0; k < 4; ++k) e.temporal_direct(mb.index, k);
+                    else
+                        e.direct_fallback(0);
+                    set_dirs({5, 6, 9, 10}, -1);
+                } else if (mb_type == 8 || mb_type == 10) {
+                    set_dirs({5, 6, 9, 10}, mb_type == 8 ? 0 : 2);
+                    e.motion_vector(5, 3, 0, 0, 1, p.mv[0][0]);
+                    if (mb_type == 10) e.symmetric(5, 0);
+                } else if (mb_type == 9) {
+                    set_dirs({5, 6, 9, 10}, 1);
+                    e.motion_vector(17, 15, 0, 0, 0, p.mv[1][0]);
+                } else if (mb_type == 29) {
+                    const int* kinds = p.sub_kinds;
+                    for (int k = 0; k < 4; ++k) {
+                        if (syn.cabac) {
+                            syn.bins.bin(kCtxPartType, kinds[k] >> 1);
+                            syn.bins.bin(kCtxPartType + 1 + (kinds[k] >> 1), kinds[k] & 1);
+                        } else {
+                            syn.bits.u(2, uint32_t(kinds[k]));
+                        }
+                        coverage_.sub_kinds[kinds[k]]++;
+                    }
+                    SvacMotionEntry fallback[2];
+                    bool have = false;
+                    for (int k = 0; k < 4; ++k) {
+                        const int pos = kBlocks[k];
+                        if (kinds[k] == 3 || kinds[k] == 1) {
+                            L.dir[pos] = int8_t(kinds[k] == 3 ? 2 : 0);
+                            e.motion_vector(pos, pos - 3, 0, 3, 1, p.mv[0][k]);
+                            if (kinds[k] == 3) e.symmetric(pos, 3);
+                        } else if (kinds[k] == 0) {
+                            L.dir[pos] = -1;
+                            if (e.temporal_direct(mb.index, k)) continue;
+                            if (!have) {
+                                const SvacMotionEntry keep[2] = {L.cache[5], L.cache[5 + kList1]};
+                                e.direct_fallback(3);
+                                fallback[0] = L.cache[5];
+                                fallback[1] = L.cache[5 + kList1];
+                                L.cache[5] = keep[0];
+                                L.cache[5 + kList1] = keep[1];
+                                have = true;
+                            }
+                            L.cache[pos] = fallback[0];
+                            L.cache[pos + kList1] = fallback[1];
+                        }
+                    }
+                    for (int k = 0; k < 4; ++k) {
+                        if (kinds[k] != 2) continue;
+                        const int pos = kBlocks[k];
+                        L.dir[pos] = 1;
+                        e.motion_vector(pos + kList1, pos + 9, 0, 3, 0, p.mv[1][k]);
+                    }
+                } else {
+                    const int f = kPartitionFlags[mb_type];
+                    const bool rows = mb_type & 1;
+                    const int shape = rows ? 1 : 2, second = rows ? 9 : 6;
+                    auto dirs0 = [&](int v) { set_dirs({5, rows ? 6 : 9}, v); };
+                    auto dirs1 = [&](int v) { set_dirs({rows ? 9 : 6, 10}, v); };
+                    if (f & 1) {
+                        dirs0(0);
+                        e.motion_vector(5, rows ? 3 : 2, rows ? 2 : 1, shape, 1, p.mv[0][0]);
+                    }
+                    if (f & 0x10) {
+                        dirs0(2);
+                        e.symmetric(5, shape);
+                    }
+                    if (f & 2) {
+                        dirs1(0);
+                        e.motion_vector(second, rows ? 4 : 3, rows ? 1 : 3, shape, 1, p.mv[0][1]);
+                    }
+                    if (f & 0x20) {
+                        dirs1(2);
+                        e.symmetric(second, shape);
+                    }
+                    if (f & 4) {
+                        dirs0(1);
+                        e.motion_vector(17, rows ? 15 : 14, rows ? 2 : 1, shape, 0, p.mv[1][0]);
+                    }
+                    if (f & 8) {
+                        dirs1(1);
+                        e.motion_vector(second + kList1, rows ? 16 : 15, rows ? 1 : 3, shape, 0, p.mv[1][1]);
+                    }
+                }
+                e.inter_prediction(mb, mb_type);
+                // Intra values of an inter macroblock.
+                for (int& v : L.intra_left) v = 2;
+                std::fill(L.intra_top.begin() + 6 * mb.x, L.intra_top.begin() + 6 * mb.x + 6, 2);
+                for (int n = 0; n < 2; ++n) {
+                    L.chroma_left[n] = 0;
+                    L.chroma_top[n][mb.x] = 0;
+                }
+                if (is_p)
+                    for (int k = 0; k < 4; ++k) L.col_motion[size_t(4) * mb.index + k] = L.cache[kBlocks[k]];
+                if (!skip) {
+                    for (int k = 0; k < 4; ++k) {
+                        luma[k] = e.residual_block(0, mb.px + (k & 1) * 8, mb.py + (k >> 1) * 8, 8, qp, p.residual);
+                        if (!luma[k].empty()) cbp |= 1 << k;
+                    }
+                    cbp |= e.chroma_residuals(mb, p.residual, chroma);
+                    e.write_cbp(cbp, sub, false, false, mb);
+                    for (int k = 0; k < 4; ++k)
+                        if (!luma[k].empty()) e.coefficients(luma[k], true, 8);
+                    for (int k = 0; k < 4; ++k)
+                        if (!chroma[k].empty()) e.coefficients(chroma[k], false, 8);
+                }
+                ++coverage_.types[mb_type];
             }
-            ++coverage_.types[mb_type];
-        }
 
-        // Loop filter on the filtered copy, then the values for the neighbours.
-        Picture& F = L.filtered;
-        for (int pl = 0; pl < F.planes(); ++pl) {
-            const int cw = pl ? 8 : 16, ch = pl ? (L.format == 1 ? 8 : 16) : 16;
-            const int ox = pl ? mb.px / 2 : mb.px, oy = pl ? (L.format == 1 ? mb.py / 2 : mb.py) : mb.py;
-            for (int r = 0; r < ch; ++r)
-                memcpy(F.at(pl, ox, oy + r), L.unfiltered.at(pl, ox, oy + r), size_t(cw) * L.bps);
-        }
-        SvacFilterParams fp{};
-        fp.luma = F.at(0, mb.px, mb.py);
-        if (L.format) {
-            const int oy = L.format == 1 ? mb.py / 2 : mb.py;
-            fp.cb = F.at(1, mb.px / 2, oy);
-            fp.cr = F.at(2, mb.px / 2, oy);
-        }
-        fp.neighbour_flags = mb.flags;
-        fp.qp = fp.qp_left = fp.qp_top = qp;
-        fp.cbp = cbp;
-        fp.cbp_left = L.cbp_left;
-        fp.cbp_top = L.cbp_top[mb.x];
-        fp.mb_type = mb_type;
-        fp.mb_type_left = L.type_left;
-        fp.mb_type_top = L.type_top[mb.x];
-        memcpy(fp.motion, L.cache, sizeof(fp.motion));
-        fp.disable = !config_.loop_filter;
-        fp.luma_stride = F.stride[0];
-        fp.chroma_stride = L.format ? F.stride[1] : 0;
-        fp.chroma_format = L.format;
-        fp.depth_index = e.d();
-        fp.alpha_offset = config_.alpha_offset;
-        fp.beta_offset = config_.beta_offset;
-        QX_SVACDEC_svac_filter(&fp);
+            // Loop filter on the filtered copy, then the values for the neighbours.
+            Picture& F = L.filtered;
+            for (int pl = 0; pl < F.planes(); ++pl) {
+                const int cw = pl ? 8 : 16, ch = pl ? (L.format == 1 ? 8 : 16) : 16;
+                const int ox = pl ? mb.px / 2 : mb.px, oy = pl ? (L.format == 1 ? mb.py / 2 : mb.py) : mb.py;
+                for (int r = 0; r < ch; ++r)
+                    memcpy(F.at(pl, ox, oy + r), L.unfiltered.at(pl, ox, oy + r), size_t(cw) * L.bps);
+            }
+            SvacFilterParams fp{};
+            fp.luma = F.at(0, mb.px, mb.py);
+            if (L.format) {
+                const int oy = L.format == 1 ? mb.py / 2 : mb.py;
+                fp.cb = F.at(1, mb.px / 2, oy);
+                fp.cr = F.at(2, mb.px / 2, oy);
+            }
+            fp.neighbour_flags = mb.flags;
+            fp.qp = fp.qp_left = fp.qp_top = qp;
+            fp.cbp = cbp;
+            fp.cbp_left = L.cbp_left;
+            fp.cbp_top = L.cbp_top[mb.x];
+            fp.mb_type = mb_type;
+            fp.mb_type_left = L.type_left;
+            fp.mb_type_top = L.type_top[mb.x];
+            memcpy(fp.motion, L.cache, sizeof(fp.motion));
+            fp.disable = !config_.loop_filter;
+            fp.luma_stride = F.stride[0];
+            fp.chroma_stride = L.format ? F.stride[1] : 0;
+            fp.chroma_format = L.format;
+            fp.depth_index = e.d();
+            fp.alpha_offset = config_.alpha_offset;
+            fp.beta_offset = config_.beta_offset;
+            QX_SVACDEC_svac_filter(&fp);
 
-        L.cbp_left = cbp;
-        L.cbp_top[mb.x] = cbp;
-        L.type_left = mb_type;
-        L.type_top[mb.x] = mb_type;
-        if (cabac_type >= 0) {
-            L.cabac_type_left = cabac_type;
-            L.cabac_type_top[mb.x] = cabac_type;
-        }
-        if (enhancement) {
-            L.svc_left = svc_mode;
-            L.svc_top[mb.x] = svc_mode;
-        }
-        if (p.kind == MbKind::Intra) {
+            L.cbp_left = cbp;
+            L.cbp_top[mb.x] = cbp;
+            L.type_left = mb_type;
+            L.type_top[mb.x] = mb_type;
+            if (cabac_type >= 0) {
+                L.cabac_type_left = cabac_type;
+                L.cabac_type_top[mb.x] = cabac_type;
+            }
+            if (enhancement) {
+                L.svc_left = svc_mode;
+                L.svc_top[mb.x] = svc_mode;
+            }
+            if (p.kind == MbKind::Intra) {
+                for (int list = 0; list < 2; ++list)
+                    for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -2, 0, 0};
+                if (type != kPictureB) L.col_types[size_t(mb.index)] = 0;
+            } else if (p.kind == MbKind::P) {
+                L.col_types[size_t(mb.index)] = uint8_t(mb_type);
+            }
             for (int list = 0; list < 2; ++list)
-                for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -2, 0, 0};
-            if (type != kPictureB) L.col_types[size_t(mb.index)] = 0;
-        } else if (p.kind == MbKind::P) {
-            L.col_types[size_t(mb.index)] = uint8_t(mb_type);
+                for (int k = 0; k < 4; ++k)
+                    L.grid[list][size_t(2 * mb.y + (k >> 1)) * 2 * W + 2 * mb.x + (k & 1)] = L.cache[kBlocks[k] + list * kList1];
+            if (syn.cabac) syn.bins.terminate(k == count - 1);
         }
-        for (int list = 0; list < 2; ++list)
-            for (int k = 0; k < 4; ++k)
-                L.grid[list][size_t(2 * mb.y + (k >> 1)) * 2 * W + 2 * mb.x + (k & 1)] = L.cache[kBlocks[k] + list * kList1];
-        if (syn.cabac) syn.bins.terminate(i == count - 1);
-    }
 
-    if (syn.cabac)
-        for (uint8_t byte : syn.bins.finish(2)) syn.bits.byte(byte);
-    if (config_.whole_blocks) {
-        while (!syn.bits.aligned()) syn.bits.u(1, 0);
-        while ((syn.bits.bytes().size() + 1) % 16) syn.bits.byte(0);
+        if (syn.cabac)
+            for (uint8_t byte : syn.bins.finish(2)) syn.bits.byte(byte);
+        if (config_.whole_blocks) {
+            while (!syn.bits.aligned()) syn.bits.u(1, 0);
+            while ((syn.bits.bytes().size() + 1) % 16) syn.bits.byte(0);
+        }
+        syn.bits.trailing();
+        last_unit_type_ = enhancement ? (type == kPictureI ? kIdrEnh : kSliceEnh) : (type == kPictureI ? kIdr : kSlice);
+        last_payload_ = syn.bits.bytes();
+        const auto unit = nal(last_unit_type_, last_payload_);
+        units.insert(units.end(), unit.begin(), unit.end());
     }
-    syn.bits.trailing();
     if (type != kPictureB) {
         L.ref[1] = L.ref[0];
         L.has_ref[1] = L.has_ref[0];
@@ -1372,9 +1399,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
         L.has_ref[0] = true;
         L.ref_poc[0] = L.cur_poc;
     }
-    last_unit_type_ = enhancement ? (type == kPictureI ? kIdrEnh : kSliceEnh) : (type == kPictureI ? kIdr : kSlice);
-    last_payload_ = syn.bits.bytes();
-    return nal(last_unit_type_, last_payload_);
+    return units;
 }
 
 // ---------------------------------------------------------------------------

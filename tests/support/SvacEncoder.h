@@ -11,6 +11,7 @@
 // tests of their own.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "SvacWriter.h"
@@ -74,6 +75,9 @@ struct EncoderConfig {
     bool avoid_poor_skips = false;
     // Zero bytes before the stop bit make the payload whole 16-byte blocks.
     bool whole_blocks = false;
+    // Regions of interest (top-left and bottom-right macroblock indexes): each
+    // is a slice of its own ahead of the background's.
+    std::vector<std::pair<int, int>> regions;
 };
 
 enum PictureType { kPictureI, kPictureP, kPictureB };

@@ -213,3 +213,36 @@ INSTANTIATE_TEST_SUITE_P(Formats, ScalableStream,
                                          ScalableCase{0, 8, true}));
 
 }  // namespace
+
+namespace {
+
+// Regions of interest are slices of their own, walked first; neighbours
+// outside a macroblock's region are not used for prediction or filtering.
+TEST(RegionStream, RegionsAndBackgroundEqualTheEncodersReconstruction)
+{
+    for (bool cabac : {true, false}) {
+        EncoderConfig c;
+        c.mb_width = 6;
+        c.mb_height = 4;
+        c.cabac = cabac;
+        c.regions = {{7, 14}, {4, 11}};  // columns 1-2 rows 1-2; columns 4-5 rows 0-1
+        SvacEncoder enc(c);
+        StreamDecoder dec;
+        dec.decode(enc.headers());
+        const std::pair<PictureType, int> steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1}, {kPictureP, 4}};
+        int index = 0;
+        for (const auto& [type, t] : steps) {
+            const auto units = enc.encode(moving_source(96, 64, 1, 8, t), type, t,
+                                          cycling_planner(type, index, cabac, 6, 4, 1));
+            const size_t before = dec.pictures.size();
+            ASSERT_GE(dec.decode(units), 0);
+            // The decoder stops after the picture's last slice; nothing of it remains.
+            ASSERT_EQ(dec.pictures.size(), before + 1) << "picture " << index;
+            const Picture got = type == kPictureB ? dec.pictures.back() : dec.newest_reference();
+            ASSERT_EQ(first_difference(got, enc.reconstruction()), "") << "cabac " << cabac << " picture " << index;
+            ++index;
+        }
+    }
+}
+
+}  // namespace
