@@ -1,12 +1,14 @@
 // Codes 50 frames of ffmpeg's testsrc2 at CIF and D1 as SVAC I/P/B CABAC
 // streams with the test encoder, decodes each with the SVAC decoder, and
 // decodes x264 streams of the same size and length with
-// `ffmpeg -threads 1 -i ... -f null -`; prints both frame rates.
+// `ffmpeg -benchmark -threads 1 -i ... -f null -`; prints both frame rates.
 //
 // Usage: strovin_bench_svac_decode
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -82,9 +84,18 @@ double X264Fps(int w, int h)
                              ":rate=25 -frames:v " + std::to_string(kFrames) +
                              " -pix_fmt yuv420p -c:v libx264 -preset medium -bf 2 -crf 23 -f h264 " + clip;
     if (std::system(make.c_str()) != 0) return 0;
-    const std::string run = "ffmpeg -nostdin -loglevel error -threads 1 -i " + clip + " -f null -";
-    const double seconds = BestSeconds([&] { (void)std::system(run.c_str()); });
-    return kFrames / seconds;
+    // ffmpeg's own timing of its decode loop (-benchmark rtime), without process start-up.
+    const std::string run = "ffmpeg -nostdin -benchmark -threads 1 -i " + clip + " -f null - 2>&1";
+    double best = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        FILE* pipe = popen(run.c_str(), "r");
+        if (!pipe) return 0;
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe))
+            if (const char* at = std::strstr(line, "rtime=")) best = std::min(best, std::atof(at + 6));
+        pclose(pipe);
+    }
+    return best < 1e30 && best > 0 ? kFrames / best : 0;
 }
 
 }  // namespace

@@ -684,7 +684,7 @@ struct Encoder {
         if (!L.format) return;
         const int sy = L.format == 1 ? 3 : 2;
         const int cx = mx >> 3, cy = my >> sy;
-        const int fx8 = mv.x & 7, fy8 = L.format == 1 ? mv.y & 7 : (mv.y << 1) & 7;
+        const int fx8 = mv.x & 7, fy8 = L.format == 1 ? mv.y & 7 : (mv.y * 2) & 7;
         const int h = L.format == 1 ? size / 2 : size;
         const int cw = ref.plane_width(1), chh = ref.plane_height(1);
         const auto chroma = (avg ? avg_chroma_pixels_tab : put_chroma_pixels_tab)[d()][tab];

@@ -2,8 +2,8 @@
 // pictures, in display order, against the source by ffmpeg's own PSNR filter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
-#include <regex>
 
 #include "MediaTools.h"
 #include "SvacStreamDecode.h"
@@ -39,9 +39,10 @@ double ffmpeg_psnr(const std::string& a, const std::string& b, const char* pix_f
                               std::to_string(kHeight) + " -i ";
     const std::string text = MediaTools::RunOutput("ffmpeg -nostdin -hide_banner " + input + MediaTools::Quote(a) + " " +
                                                    input + MediaTools::Quote(b) + " -lavfi psnr -f null - 2>&1");
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex("average:([0-9.]+|inf)"))) return -1;
-    return m[1] == "inf" ? 1000 : std::stod(m[1]);
+    const size_t at = text.find("average:");
+    if (at == std::string::npos) return -1;
+    const std::string value = text.substr(at + 8, text.find(' ', at) - at - 8);
+    return value == "inf" ? 1000 : std::atof(value.c_str());
 }
 
 class SourceStream : public testing::TestWithParam<SourceFormat> {};

@@ -42,7 +42,7 @@ void mc_dir_part(SvacContext* s, const SvacFrame* ref, int size, uint8_t* dest_y
     if (format == 0) return;
     const int sy = format == 1 ? 3 : 2;
     const int cx = mx >> 3, cy = my >> sy;
-    const int fx8 = mv_x & 7, fy8 = format == 1 ? mv_y & 7 : (mv_y << 1) & 7;
+    const int fx8 = mv_x & 7, fy8 = format == 1 ? mv_y & 7 : (mv_y * 2) & 7;
     const int ch = format == 1 ? size / 2 : size;
     const int cw = 8 * s->mb_width, chh = format == 1 ? 8 * s->mb_height : 16 * s->mb_height;
     uint8_t* dests[2] = {dest_cb, dest_cr};
