@@ -759,12 +759,15 @@ SvacEncoder::~SvacEncoder()
 std::vector<uint8_t> SvacEncoder::headers() const
 {
     Sps s;
+    s.sps_id = config_.sps_id;
     s.chroma_format = config_.chroma_format;
     s.luma_minus8 = s.chroma_minus8 = config_.depth - 8;
     s.mb_width = config_.mb_width;
     s.mb_height = config_.mb_height;
     s.svc_flag = config_.svc;
     Pps p;
+    p.pps_id = config_.pps_id;
+    p.sps_id = config_.sps_id;
     p.cabac = config_.cabac;
     p.pic_qp = config_.qp;
     p.wide_qp = config_.depth > 8;
@@ -816,6 +819,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
             for (int pos : kBlocks) L.cache[pos + list * kList1] = {0, 0, 1, -3, 0, 0};
         Syntax syn{config_.cabac, {}, {}};
         SliceHeader h;
+        h.pps_id = config_.pps_id;
         h.first_mb = order.front();
         h.frame_num = frame_num;
         h.idr = type == kPictureI;

@@ -61,6 +61,7 @@ struct MbPlan {
 };
 
 struct EncoderConfig {
+    int sps_id = 0, pps_id = 0;
     int mb_width = 4, mb_height = 3;
     int chroma_format = 1;
     int depth = 8;

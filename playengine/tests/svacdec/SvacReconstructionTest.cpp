@@ -246,3 +246,35 @@ TEST(RegionStream, RegionsAndBackgroundEqualTheEncodersReconstruction)
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of another sample layout (its slices name another sequence set)
+// never predicts from references of the old layout: the macroblock is
+// refused and the instance goes on with the next key picture.
+TEST(StreamPrediction, ReferencesOfAnotherSampleLayoutAreRefused)
+{
+    EncoderConfig narrow;
+    narrow.mb_width = 2;
+    narrow.mb_height = 2;
+    EncoderConfig wide = narrow;
+    wide.depth = 10;
+    wide.sps_id = 1;
+    wide.pps_id = 1;
+    SvacEncoder a(narrow), b(wide);
+    StreamDecoder dec;
+    dec.decode(concat({a.headers(), b.headers()}));
+    auto inter = [](int, int, int) {
+        MbPlan p;
+        p.kind = MbKind::P;
+        p.type = 2;
+        return p;
+    };
+    ASSERT_GE(dec.decode(a.encode(moving_source(32, 32, 1, 8, 0), kPictureI, 0, cycling_planner(kPictureI, 0, true, 2, 2, 1))), 0);
+    b.encode(moving_source(32, 32, 1, 10, 0), kPictureI, 0, cycling_planner(kPictureI, 0, true, 2, 2, 1));
+    EXPECT_EQ(dec.decode(b.encode(moving_source(32, 32, 1, 10, 1), kPictureP, 1, inter)), -2);
+    ASSERT_GE(dec.decode(b.encode(moving_source(32, 32, 1, 10, 2), kPictureI, 2, cycling_planner(kPictureI, 1, true, 2, 2, 1))), 0);
+    EXPECT_EQ(first_difference(dec.newest_reference(), b.reconstruction()), "");
+}
+
+}  // namespace

@@ -81,8 +81,10 @@ int QX_SVACDEC_svac_inter(SvacContext* s, int mb_type)
         const SvacMotionEntry& e1 = l.mv_cache[k.pos + kList1];
         if (e0.ref > 1) return -2;
         const SvacFrame* ref = e0.ref == 0 ? l.ref0 : l.ref1;
-        if (e0.ref >= 0 && !ref) return -2;
-        if (e1.ref >= 0 && !l.ref0) return -2;
+        // A reference of another sample layout (a changed sequence set) cannot serve.
+        auto usable = [&](const SvacFrame* f) { return f && f->frame_format == l.current->frame_format; };
+        if (e0.ref >= 0 && !usable(ref)) return -2;
+        if (e1.ref >= 0 && !usable(l.ref0)) return -2;
         uint8_t* y = l.y_addr + k.luma;
         uint8_t* cb = l.cb_addr ? l.cb_addr + k.chroma : nullptr;
         uint8_t* cr = l.cr_addr ? l.cr_addr + k.chroma : nullptr;

@@ -202,6 +202,10 @@ void predict_from_base(SvacContext* s)
         base = b.ref0;
     else if (b.ref1 && b.ref1_poc == l.cur_poc)
         base = b.ref1;
+    // A base picture of another sample layout or not half the size cannot be upsampled.
+    if (base && (base->frame_format != l.current->frame_format || 2 * base->width != l.current->width ||
+                 2 * base->height != l.current->height))
+        base = nullptr;
     if (!base) {
         printf("can not find base layer picture\n");
         return;
