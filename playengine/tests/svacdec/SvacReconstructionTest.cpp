@@ -278,3 +278,47 @@ TEST(StreamPrediction, ReferencesOfAnotherSampleLayoutAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// Intra blocks without residual hold exactly their prediction: horizontal
+// blocks repeat the left neighbour's last column, vertical ones the upper
+// neighbour's last row (loop filter off, so the neighbours stay as decoded).
+TEST(StreamPrediction, IntraBlocksWithoutResidualRepeatTheirNeighbours)
+{
+    for (bool cabac : {true, false}) {
+        EncoderConfig c;
+        c.mb_width = 2;
+        c.mb_height = 2;
+        c.cabac = cabac;
+        c.loop_filter = false;
+        SvacEncoder enc(c);
+        StreamDecoder dec;
+        dec.decode(enc.headers());
+        const auto base = cycling_planner(kPictureI, 0, cabac, 2, 2, 1);
+        auto plan = [&](int x, int y, int flags) {
+            MbPlan p = base(x, y, flags);
+            if (x + y == 0) return p;  // content with residual
+            p.residual = false;
+            p.type = x == 1 ? 1 : 0;
+            for (int& m : p.luma_modes) m = x == 1 ? 1 : 0;  // horizontal right of it, vertical below it
+            p.chroma_modes[0] = x == 1 ? 1 : 2;
+            return p;
+        };
+        ASSERT_GE(dec.decode(enc.encode(moving_source(32, 32, 1, 8, 3), kPictureI, 0, plan)), 0);
+        const Picture got = dec.newest_reference();
+        for (int i = 0; i < 16; ++i)
+            for (int j = 0; j < 16; ++j) {
+                ASSERT_EQ(got.get(0, 16 + j, i), got.get(0, 15, i)) << "horizontal " << j << "," << i;
+                ASSERT_EQ(got.get(0, i, 16 + j), got.get(0, i, 15)) << "vertical " << i << "," << j;
+            }
+        for (int pl = 1; pl <= 2; ++pl)
+            for (int i = 0; i < 8; ++i)
+                for (int j = 0; j < 8; ++j) {
+                    ASSERT_EQ(got.get(pl, 8 + j, i), got.get(pl, 7, i)) << "chroma horizontal";
+                    ASSERT_EQ(got.get(pl, i, 8 + j), got.get(pl, i, 7)) << "chroma vertical";
+                }
+    }
+}
+
+}  // namespace
