@@ -10,52 +10,13 @@
 #include "SvacContext.h"
 #include "SvacDsp.h"
 #include "SvacLoopFilter.h"
+#include "SvacMacroblock.h"
+#include "SvacResidual.h"
 
 namespace svactest {
 
 namespace {
 
-// Tables of the stream definition, kept here apart from the decoder's copies.
-constexpr uint8_t kCbpTab[64][2] = {
-    {63, 0},  {15, 15}, {31, 63}, {47, 31}, {0, 16},  {14, 32}, {13, 47}, {11, 13}, {7, 14},  {5, 11},  {10, 12},
-    {8, 5},   {12, 10}, {61, 7},  {4, 48},  {55, 3},  {1, 2},   {2, 8},   {59, 4},  {3, 1},   {62, 61}, {9, 55},
-    {6, 59},  {29, 62}, {45, 29}, {51, 27}, {23, 23}, {39, 19}, {27, 30}, {46, 28}, {53, 9},  {30, 6},  {43, 60},
-    {37, 21}, {60, 44}, {16, 26}, {21, 51}, {28, 35}, {19, 18}, {35, 20}, {42, 24}, {26, 53}, {44, 17}, {32, 37},
-    {58, 39}, {24, 45}, {20, 58}, {17, 43}, {18, 42}, {48, 46}, {22, 36}, {33, 33}, {25, 34}, {49, 40}, {40, 52},
-    {36, 49}, {34, 50}, {50, 56}, {52, 25}, {54, 22}, {41, 54}, {56, 57}, {38, 41}, {57, 38}};
-constexpr uint8_t kCbpTab4[16][2] = {{15, 0}, {0, 1},   {7, 2},  {11, 4}, {13, 8}, {14, 3}, {3, 5}, {5, 10},
-                                     {10, 12}, {12, 15}, {1, 7}, {2, 11}, {4, 13}, {8, 14}, {6, 6}, {9, 9}};
-constexpr uint8_t kQp2[64] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                              22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 33, 34, 35, 35, 36, 36, 37, 37, 38, 38,
-                              39, 39, 39, 40, 40, 40, 41, 41, 41, 42, 42, 42, 0,  0,  0,  0,  0,  0,  0,  0};
-constexpr int8_t kLeftL[8] = {0, -1, 6, -1, -1, 7, 6, 7};
-constexpr int8_t kTopL[8] = {-1, 1, 5, -1, -1, 5, 7, 7};
-constexpr int8_t kLeftC[7] = {5, -1, 2, -1, 6, 5, 6};
-constexpr int8_t kTopC[7] = {4, 1, -1, -1, 4, 6, 6};
-constexpr uint8_t kPartitionFlags[32] = {0,    0,    0,    0x40, 0x80, 0xC0, 0,    0xC0, 0,    0,    0,
-                                         0x43, 0x83, 0x4C, 0x8C, 0x49, 0x89, 0x46, 0x86, 0x63, 0xA3, 0x66,
-                                         0xA6, 0x53, 0x93, 0x59, 0x99, 0x73, 0xB3, 0xC0, 0xC0, 0};
-constexpr uint8_t kScan8[64] = {0,  8,  1,  2,  9,  16, 24, 17, 10, 3,  4,  11, 18, 25, 32, 40,
-                                33, 26, 19, 12, 5,  6,  13, 20, 27, 34, 41, 48, 56, 49, 42, 35,
-                                28, 21, 14, 7,  15, 22, 29, 36, 43, 50, 57, 58, 51, 44, 37, 30,
-                                23, 31, 38, 45, 52, 59, 60, 53, 46, 39, 47, 54, 61, 62, 55, 63};
-constexpr uint8_t kScan4[16] = {0, 4, 1, 2, 5, 8, 12, 9, 6, 3, 7, 10, 13, 14, 11, 15};
-constexpr uint8_t kWeight4[7][16] = {
-    {16, 16, 16, 16, 16, 17, 16, 17, 16, 16, 16, 16, 16, 17, 16, 17},
-    {18, 18, 18, 18, 18, 19, 18, 19, 18, 18, 18, 18, 18, 19, 18, 19},
-    {20, 21, 20, 21, 21, 22, 21, 22, 20, 21, 20, 21, 21, 22, 21, 22},
-    {22, 23, 22, 23, 23, 24, 23, 24, 22, 23, 22, 23, 23, 24, 23, 24},
-    {26, 27, 26, 27, 27, 28, 27, 28, 26, 27, 26, 27, 27, 28, 27, 28},
-    {28, 29, 28, 29, 29, 30, 29, 30, 28, 29, 28, 29, 29, 30, 29, 30},
-    {30, 31, 30, 31, 31, 33, 31, 33, 30, 31, 30, 31, 31, 33, 31, 33}};
-constexpr uint8_t kWeight8[7][16] = {
-    {32, 30, 33, 30, 30, 28, 31, 28, 33, 31, 35, 31, 30, 28, 31, 28},
-    {36, 33, 37, 33, 33, 31, 35, 31, 37, 35, 39, 35, 33, 31, 35, 31},
-    {40, 37, 42, 37, 37, 35, 39, 35, 42, 39, 44, 39, 37, 35, 39, 35},
-    {44, 41, 46, 41, 41, 39, 43, 39, 46, 43, 48, 43, 41, 39, 43, 39},
-    {52, 49, 54, 49, 49, 46, 51, 46, 54, 51, 57, 51, 49, 46, 51, 46},
-    {56, 52, 58, 52, 52, 49, 55, 49, 58, 55, 61, 55, 52, 49, 55, 49},
-    {60, 56, 63, 56, 56, 53, 59, 53, 63, 59, 66, 59, 56, 53, 59, 53}};
 // Basis of the inverse transforms: M[k][j], the weight of input j in output k.
 constexpr int kBasis8[8][8] = {{8, 12, 10, 10, 8, 6, 4, 3},      {8, 10, 4, -3, -8, -12, -10, -6},
                                {8, 6, -4, -12, -8, 3, 10, 10},   {8, 3, -10, -6, 8, 10, -4, -12},
@@ -67,7 +28,7 @@ constexpr int kList1 = 12;
 constexpr int kBlocks[4] = {5, 6, 9, 10};
 constexpr int kScan3x3[4] = {4, 5, 7, 8};
 constexpr int kScan4x4[16] = {6, 7, 11, 12, 8, 9, 13, 14, 16, 17, 21, 22, 18, 19, 23, 24};
-enum { kLeft = 1, kTop = 2, kTopRight = 4, kTopLeft = 8 };
+enum { kLeft = 1, kTop = 2, kTopRight = 4, top_modifier_left = 8 };
 constexpr SvacMotionEntry kUnavailable{0, 0, 1, -1, 0, 0};
 
 int16_t to16(int64_t v) { return int16_t(uint16_t(uint64_t(v))); }
@@ -293,7 +254,7 @@ struct Encoder {
     {
         const int n = four ? 16 : 64;
         for (int c = 0; c < n; ++c)
-            if ((four ? kCbpTab4[c][column] : kCbpTab[c][column]) == value) return c;
+            if ((four ? cbp_tab_4x4[c][column] : cbp_tab[c][column]) == value) return c;
         return -1;
     }
 
@@ -356,7 +317,7 @@ struct Encoder {
         const int shift = block_qp / 7, row = block_qp % 7;
         std::vector<int> levels(size * size, 0);
         for (int n = 0; n < size * size; ++n) {
-            const int pos = size == 8 ? kScan8[n] : kScan4[n];
+            const int pos = size == 8 ? svac_scan8t[0][n] : svac_scan4t[0][n];
             const int a = pos / size, b = pos % size;  // horizontal and vertical frequency
             double c = 0, na = 0, nb = 0;
             for (int k = 0; k < size; ++k) {
@@ -373,7 +334,7 @@ struct Encoder {
                 }
             c *= double(1 << norm_shift) / (na * nb);
             const int w = 4 * ((pos % size) % 4) + ((pos / size) % 4);
-            const double step = double(size == 8 ? kWeight8[row][w] : kWeight4[row][w]) * double(1 << shift);
+            const double step = double(size == 8 ? iqcoeff8[row][w] : iqcoeff4[row][w]) * double(1 << shift);
             levels[n] = std::clamp(int(std::lround(c / step)), -2000, 2000);
         }
         Pairs pairs = pairs_of(levels);
@@ -401,7 +362,7 @@ struct Encoder {
         if (!L.format) return 0;
         const int cx = mb.px / 2, cy = L.format == 1 ? mb.py / 2 : mb.py;
         for (int k = 0; k < (L.format == 2 ? 4 : 2); ++k) {
-            out[k] = residual_block(1 + (k & 1), cx, cy + (k >= 2 ? 8 : 0), 8, kQp2[qp], code);
+            out[k] = residual_block(1 + (k & 1), cx, cy + (k >= 2 ? 8 : 0), 8, QP2_table[qp], code);
             if (!out[k].empty()) bits |= 1 << (4 + k);
         }
         return bits;
@@ -440,7 +401,7 @@ struct Encoder {
     static void corner_rule(int flags, int* T, int* Lf, int above_left)
     {
         int c;
-        if (flags & kTopLeft)
+        if (flags & top_modifier_left)
             c = above_left;
         else if ((flags & kTop) && (flags & kLeft))
             c = (T[1] + Lf[1] + 1) >> 1;
@@ -848,7 +809,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                 if (x > 0 && same(i - 1)) f |= kLeft;
                 if (y > 0 && same(i - W)) f |= kTop;
                 if (y > 0 && x < W - 1 && same(i - W + 1)) f |= kTopRight;
-                if (y > 0 && x > 0 && same(i - W - 1)) f |= kTopLeft;
+                if (y > 0 && x > 0 && same(i - W - 1)) f |= top_modifier_left;
             }
             flags[size_t(y) * W + x] = f;
             MbPlan p = plan(x, y, f);
@@ -879,7 +840,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                 const auto& g = L.grid[list];
                 auto at = [&](int bx, int by) { return g[size_t(by) * 2 * W + bx]; };
                 const int bx = 2 * mb.x, by = 2 * mb.y;
-                c[0] = (mb.flags & kTopLeft) ? at(bx - 1, by - 1) : kUnavailable;
+                c[0] = (mb.flags & top_modifier_left) ? at(bx - 1, by - 1) : kUnavailable;
                 c[1] = (mb.flags & kTop) ? at(bx, by - 1) : kUnavailable;
                 c[2] = (mb.flags & kTop) ? at(bx + 1, by - 1) : kUnavailable;
                 c[3] = (mb.flags & kTopRight) ? at(bx + 2, by - 1) : kUnavailable;
@@ -1011,17 +972,17 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                 static constexpr int kLeft8[] = {4, 7}, kLeft4[] = {6, 11, 16, 21}, kTop8[] = {4, 5}, kTop4[] = {6, 7, 8, 9};
                 if (!left) {
                     if (blocks8)
-                        for (int q : kLeft8) grid[q] = int8_t(replace(grid[q], kLeftL));
+                        for (int q : kLeft8) grid[q] = int8_t(replace(grid[q], left_modifier_l));
                     else
-                        for (int q : kLeft4) grid[q] = int8_t(replace(grid[q], kLeftL));
-                    for (int& m : cmodes) m = replace(m, kLeftC);
+                        for (int q : kLeft4) grid[q] = int8_t(replace(grid[q], left_modifier_l));
+                    for (int& m : cmodes) m = replace(m, left_modifier_c);
                 }
                 if (!(mb.flags & kTop)) {
                     if (blocks8)
-                        for (int q : kTop8) grid[q] = int8_t(replace(grid[q], kTopL));
+                        for (int q : kTop8) grid[q] = int8_t(replace(grid[q], top_modifier_l));
                     else
-                        for (int q : kTop4) grid[q] = int8_t(replace(grid[q], kTopL));
-                    cmodes[0] = replace(cmodes[0], kTopC);
+                        for (int q : kTop4) grid[q] = int8_t(replace(grid[q], top_modifier_l));
+                    cmodes[0] = replace(cmodes[0], top_modifier_c);
                 }
                 for (int k = 0; k < nblocks; ++k) modes[k] = grid[blocks8 ? kScan3x3[k] : kScan4x4[k]];
 
@@ -1059,7 +1020,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                             coverage_.chroma[cmodes[n]]++;
                             for (int pl = 1; pl <= 2; ++pl) {
                                 chroma[2 * n + pl - 1] =
-                                    e.residual_block(pl, cx, cy + 8 * n, 8, kQp2[qp], p.residual);
+                                    e.residual_block(pl, cx, cy + 8 * n, 8, QP2_table[qp], p.residual);
                                 if (!chroma[2 * n + pl - 1].empty()) cbp |= 1 << (4 + 2 * n + pl - 1);
                             }
                         }
@@ -1270,7 +1231,7 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         e.motion_vector(pos + kList1, pos + 9, 0, 3, 0, p.mv[1][k]);
                     }
                 } else {
-                    const int f = kPartitionFlags[mb_type];
+                    const int f = svac_partition_flags[mb_type];
                     const bool rows = mb_type & 1;
                     const int shape = rows ? 1 : 2, second = rows ? 9 : 6;
                     auto dirs0 = [&](int v) { set_dirs({5, rows ? 6 : 9}, v); };
@@ -1421,8 +1382,8 @@ SvacEncoder::Planner cycling_planner(PictureType type, int picture_index, bool c
             const int by = blocks8 ? block >> 1 : ((block >> 1) & 1) + 2 * (block >> 3);
             for (int k = 0; k < 5; ++k) {
                 const int m = (wanted + k) % 5;
-                if (bx == 0 && !(flags & kLeft) && kLeftL[m] < 0) continue;
-                if (by == 0 && !(flags & kTop) && kTopL[m] < 0) continue;
+                if (bx == 0 && !(flags & kLeft) && left_modifier_l[m] < 0) continue;
+                if (by == 0 && !(flags & kTop) && top_modifier_l[m] < 0) continue;
                 return m;
             }
             return 2;
@@ -1431,8 +1392,8 @@ SvacEncoder::Planner cycling_planner(PictureType type, int picture_index, bool c
             const int modes = cabac ? 4 : 7;
             for (int k = 0; k < modes; ++k) {
                 const int m = (wanted + k) % modes;
-                if (!(flags & kLeft) && kLeftC[m] < 0) continue;
-                if (block == 0 && !(flags & kTop) && kTopC[m] < 0) continue;
+                if (!(flags & kLeft) && left_modifier_c[m] < 0) continue;
+                if (block == 0 && !(flags & kTop) && top_modifier_c[m] < 0) continue;
                 return m;
             }
             return 0;

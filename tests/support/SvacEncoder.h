@@ -7,8 +7,8 @@
 // Syntax, neighbour contexts, vector prediction, intra neighbour rules and
 // the forward transform are written here from the stream's definition; the
 // per-sample tools (interpolation, intra routines, inverse transform, edge
-// filters) come from the decoder's operation tables, which have bit-exact
-// tests of their own.
+// filters) and the code tables come from the decoder, whose tools have
+// bit-exact tests of their own.
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -34,6 +34,10 @@ using SvacIdctAdd = void (*)(uint8_t* dst, int32_t* block, int stride);
 using SvacDequant = void (*)(const int16_t (*pairs)[2], int32_t* block, int qp, int count, int scan_flag);
 extern SvacIdctAdd svac_idct8_add[kSvacDepths];
 extern SvacIdctAdd svac_idct4_add[kSvacDepths];
+extern const uint8_t svac_scan8t[2][64];  // scan index to coefficient position; [1] field scan
+extern const uint8_t svac_scan4t[2][16];
+extern const uint8_t iqcoeff8[7][16];  // dequantisation weights by qp mod 7 and weight class
+extern const uint8_t iqcoeff4[7][16];
 extern SvacDequant svac_dequant8;
 extern SvacDequant svac_dequant4;
 void QX_SVACDEC_dct_init();

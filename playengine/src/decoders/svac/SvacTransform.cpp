@@ -10,21 +10,19 @@ SvacIdctAdd svac_idct4_add[kSvacDepths];
 SvacDequant svac_dequant8;
 SvacDequant svac_dequant4;
 
-namespace {
-
 // Scan order positions; [1] serves field-coded pictures (ref_mode not -1).
 // Position 45 appears twice and 40 never in the field scan, as coded.
-constexpr uint8_t kScan8[2][64] = {
+const uint8_t svac_scan8t[2][64] = {
     {0,  8,  1,  2,  9,  16, 24, 17, 10, 3,  4,  11, 18, 25, 32, 40, 33, 26, 19, 12, 5,  6,
      13, 20, 27, 34, 41, 48, 56, 49, 42, 35, 28, 21, 14, 7,  15, 22, 29, 36, 43, 50, 57, 58,
      51, 44, 37, 30, 23, 31, 38, 45, 52, 59, 60, 53, 46, 39, 47, 54, 61, 62, 55, 63},
     {0,  1,  2,  8,  3,  4,  9,  10, 5,  6,  11, 16, 17, 7,  12, 18, 24, 13, 14, 19, 25, 26,
      32, 15, 20, 33, 21, 27, 34, 22, 28, 35, 45, 41, 23, 29, 36, 42, 48, 43, 30, 37, 49, 50,
      44, 31, 38, 51, 45, 39, 52, 46, 53, 47, 54, 56, 55, 57, 58, 59, 60, 61, 62, 63}};
-constexpr uint8_t kScan4[2][16] = {{0, 4, 1, 2, 5, 8, 12, 9, 6, 3, 7, 10, 13, 14, 11, 15},
+const uint8_t svac_scan4t[2][16] = {{0, 4, 1, 2, 5, 8, 12, 9, 6, 3, 7, 10, 13, 14, 11, 15},
                                    {0, 1, 4, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
 
-constexpr uint8_t iqcoeff4[7][16] = {
+const uint8_t iqcoeff4[7][16] = {
     {16, 16, 16, 16, 16, 17, 16, 17, 16, 16, 16, 16, 16, 17, 16, 17},
     {18, 18, 18, 18, 18, 19, 18, 19, 18, 18, 18, 18, 18, 19, 18, 19},
     {20, 21, 20, 21, 21, 22, 21, 22, 20, 21, 20, 21, 21, 22, 21, 22},
@@ -32,7 +30,7 @@ constexpr uint8_t iqcoeff4[7][16] = {
     {26, 27, 26, 27, 27, 28, 27, 28, 26, 27, 26, 27, 27, 28, 27, 28},
     {28, 29, 28, 29, 29, 30, 29, 30, 28, 29, 28, 29, 29, 30, 29, 30},
     {30, 31, 30, 31, 31, 33, 31, 33, 30, 31, 30, 31, 31, 33, 31, 33}};
-constexpr uint8_t iqcoeff8[7][16] = {
+const uint8_t iqcoeff8[7][16] = {
     {32, 30, 33, 30, 30, 28, 31, 28, 33, 31, 35, 31, 30, 28, 31, 28},
     {36, 33, 37, 33, 33, 31, 35, 31, 37, 35, 39, 35, 33, 31, 35, 31},
     {40, 37, 42, 37, 37, 35, 39, 35, 42, 39, 44, 39, 37, 35, 39, 35},
@@ -40,6 +38,8 @@ constexpr uint8_t iqcoeff8[7][16] = {
     {52, 49, 54, 49, 49, 46, 51, 46, 54, 51, 57, 51, 49, 46, 51, 46},
     {56, 52, 58, 52, 52, 49, 55, 49, 58, 55, 61, 55, 52, 49, 55, 49},
     {60, 56, 63, 56, 56, 53, 59, 53, 63, 59, 66, 59, 56, 53, 59, 53}};
+
+namespace {
 
 // Escaped levels times large weights overflow 32 bits: compute wide, clamp.
 int32_t scaled_level(int level, int weight, int shift)
@@ -119,12 +119,12 @@ void inverse_transform(uint8_t* dst, int32_t* c, int stride)
 
 void svac_dequant8_c(const int16_t (*pairs)[2], int32_t* block, int qp, int count, int scan_flag)
 {
-    dequant<64>(pairs, block, qp, count, kScan8[scan_flag ? 1 : 0], iqcoeff8);
+    dequant<64>(pairs, block, qp, count, svac_scan8t[scan_flag ? 1 : 0], iqcoeff8);
 }
 
 void svac_dequant4_c(const int16_t (*pairs)[2], int32_t* block, int qp, int count, int scan_flag)
 {
-    dequant<16>(pairs, block, qp, count, kScan4[scan_flag ? 1 : 0], iqcoeff4);
+    dequant<16>(pairs, block, qp, count, svac_scan4t[scan_flag ? 1 : 0], iqcoeff4);
 }
 
 void QX_SVACDEC_svac_inverse_transform_8x8(uint8_t* dst, int32_t* block, int stride)
