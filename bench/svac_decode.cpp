@@ -48,7 +48,8 @@ std::vector<std::vector<uint8_t>> SvacClip(int w, int h)
     std::vector<std::vector<uint8_t>> units{enc.headers()};
     auto code = [&](svactest::PictureType type, int t, int index) {
         const auto src = svactest::Picture::from_raw(bytes.data() + frame * t, w, h, 1, 8);
-        units.push_back(enc.encode(src, type, t, svactest::cycling_planner(type, index, true, c.mb_width, c.mb_height, 1)));
+        units.push_back(
+            enc.encode(src, type, t, svactest::cycling_planner(type, index, true, c.mb_width, c.mb_height, 1)));
     };
     code(svactest::kPictureI, 0, 0);
     for (int t = 2, index = 1; t < kFrames; t += 2) {

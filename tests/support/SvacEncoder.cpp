@@ -18,10 +18,10 @@ namespace svactest {
 namespace {
 
 // Basis of the inverse transforms: M[k][j], the weight of input j in output k.
-constexpr int kBasis8[8][8] = {{8, 12, 10, 10, 8, 6, 4, 3},      {8, 10, 4, -3, -8, -12, -10, -6},
-                               {8, 6, -4, -12, -8, 3, 10, 10},   {8, 3, -10, -6, 8, 10, -4, -12},
-                               {8, -3, -10, 6, 8, -10, -4, 12},  {8, -6, -4, 12, -8, -3, 10, -10},
-                               {8, -10, 4, 3, -8, 12, -10, 6},   {8, -12, 10, -10, 8, -6, 4, -3}};
+constexpr int kBasis8[8][8] = {{8, 12, 10, 10, 8, 6, 4, 3},     {8, 10, 4, -3, -8, -12, -10, -6},
+                               {8, 6, -4, -12, -8, 3, 10, 10},  {8, 3, -10, -6, 8, 10, -4, -12},
+                               {8, -3, -10, 6, 8, -10, -4, 12}, {8, -6, -4, 12, -8, -3, 10, -10},
+                               {8, -10, 4, 3, -8, 12, -10, 6},  {8, -12, 10, -10, 8, -6, 4, -3}};
 constexpr int kBasis4[4][4] = {{4, 5, 4, 2}, {4, 2, -4, -5}, {4, -2, -4, 5}, {4, -5, 4, -2}};
 
 constexpr int kList1 = 12;
@@ -56,7 +56,8 @@ Pairs pairs_of(const std::vector<int>& levels_in_scan)
 // ---------------------------------------------------------------------------
 // Pictures.
 
-Picture::Picture(int w, int h, int format, int depth) : width(w), height(h), chroma_format(format), bytes(depth > 8 ? 2 : 1)
+Picture::Picture(int w, int h, int format, int depth)
+    : width(w), height(h), chroma_format(format), bytes(depth > 8 ? 2 : 1)
 {
     for (int p = 0; p < planes(); ++p) {
         stride[p] = plane_width(p) * bytes;
@@ -131,9 +132,19 @@ struct SvacEncoder::Layer {
     SvacMotionEntry cache[24];
 
     Layer(int w, int h, bool enh, int fmt, int dep)
-        : mb_w(w), mb_h(h), enhancement(enh), format(fmt), depth(dep), bps(dep > 8 ? 2 : 1),
-          col_types(size_t(w) * h, 0), col_motion(size_t(4) * w * h), intra_top(size_t(6) * w, 0),
-          cbp_top(w, 0), type_top(w, 0), svc_top(w, 0), cabac_type_top(w, 0)
+        : mb_w(w),
+          mb_h(h),
+          enhancement(enh),
+          format(fmt),
+          depth(dep),
+          bps(dep > 8 ? 2 : 1),
+          col_types(size_t(w) * h, 0),
+          col_motion(size_t(4) * w * h),
+          intra_top(size_t(6) * w, 0),
+          cbp_top(w, 0),
+          type_top(w, 0),
+          svc_top(w, 0),
+          cabac_type_top(w, 0)
     {
         chroma_top[0].assign(w, 0);
         chroma_top[1].assign(w, 0);
@@ -422,38 +433,38 @@ struct Encoder {
         auto left = [&](int r) { return U(0, X - 1, Y + r); };
         auto M = [&](int c, int r) { return U(0, X + c, Y + r); };
         switch (b) {
-        case 0:
-            for (int i = 1; i <= 16; ++i) a.T[i] = top(i - 1);
-            for (int i = 1; i <= 16; ++i) a.L[i] = left(i - 1);
-            a.L[17] = a.L[16];
-            corner_rule(f, a.T, a.L, U(0, X - 1, Y - 1));
-            break;
-        case 1:
-            for (int i = 1; i <= 8; ++i) a.T[i] = top(7 + i);
-            for (int i = 9; i <= 16; ++i) a.T[i] = (f & kTopRight) ? top(7 + i) : a.T[8];
-            for (int i = 1; i <= 8; ++i) a.L[i] = M(7, i - 1);
-            for (int i = 9; i <= 17; ++i) a.L[i] = a.L[8];
-            if (f & kTop) {
-                a.T[0] = a.L[0] = top(7);
-            } else {
-                a.T[0] = a.T[1];
-                a.L[0] = a.L[1];
-            }
-            break;
-        case 2:
-            for (int i = 1; i <= 16; ++i) a.T[i] = M(i - 1, 7);
-            a.L[0] = left(7);
-            for (int i = 1; i <= 8; ++i) a.L[i] = left(7 + i);
-            for (int i = 9; i <= 17; ++i) a.L[i] = left(15);
-            a.T[0] = (f & kLeft) ? a.L[0] : a.T[1];
-            break;
-        default:
-            for (int i = 1; i <= 8; ++i) a.T[i] = M(7 + i, 7);
-            for (int i = 9; i <= 16; ++i) a.T[i] = a.T[8];
-            for (int i = 1; i <= 8; ++i) a.L[i] = M(7, 7 + i);
-            for (int i = 9; i <= 17; ++i) a.L[i] = a.L[8];
-            a.T[0] = a.L[0] = M(7, 7);
-            break;
+            case 0:
+                for (int i = 1; i <= 16; ++i) a.T[i] = top(i - 1);
+                for (int i = 1; i <= 16; ++i) a.L[i] = left(i - 1);
+                a.L[17] = a.L[16];
+                corner_rule(f, a.T, a.L, U(0, X - 1, Y - 1));
+                break;
+            case 1:
+                for (int i = 1; i <= 8; ++i) a.T[i] = top(7 + i);
+                for (int i = 9; i <= 16; ++i) a.T[i] = (f & kTopRight) ? top(7 + i) : a.T[8];
+                for (int i = 1; i <= 8; ++i) a.L[i] = M(7, i - 1);
+                for (int i = 9; i <= 17; ++i) a.L[i] = a.L[8];
+                if (f & kTop) {
+                    a.T[0] = a.L[0] = top(7);
+                } else {
+                    a.T[0] = a.T[1];
+                    a.L[0] = a.L[1];
+                }
+                break;
+            case 2:
+                for (int i = 1; i <= 16; ++i) a.T[i] = M(i - 1, 7);
+                a.L[0] = left(7);
+                for (int i = 1; i <= 8; ++i) a.L[i] = left(7 + i);
+                for (int i = 9; i <= 17; ++i) a.L[i] = left(15);
+                a.T[0] = (f & kLeft) ? a.L[0] : a.T[1];
+                break;
+            default:
+                for (int i = 1; i <= 8; ++i) a.T[i] = M(7 + i, 7);
+                for (int i = 9; i <= 16; ++i) a.T[i] = a.T[8];
+                for (int i = 1; i <= 8; ++i) a.L[i] = M(7, 7 + i);
+                for (int i = 9; i <= 17; ++i) a.L[i] = a.L[8];
+                a.T[0] = a.L[0] = M(7, 7);
+                break;
         }
         a.T[17] = a.T[16];
         return a;
@@ -563,7 +574,9 @@ struct Encoder {
                 sx[i] = scale(n[i]->mv_x, dd, k);
                 sy[i] = scale(n[i]->mv_y, dd, k);
             }
-            auto dist = [&](int i, int j) { return std::abs(int64_t(sx[i]) - sx[j]) + std::abs(int64_t(sy[i]) - sy[j]); };
+            auto dist = [&](int i, int j) {
+                return std::abs(int64_t(sx[i]) - sx[j]) + std::abs(int64_t(sy[i]) - sy[j]);
+            };
             const int64_t ab = dist(0, 1), bc = dist(1, 2), ca = dist(2, 0);
             const int64_t m = std::max(std::min(ab, bc), std::min(std::max(ab, bc), ca));
             const int chosen = m == ab ? 2 : m == bc ? 0 : 1;
@@ -597,10 +610,10 @@ struct Encoder {
             const int32_t m = floor_shift(wrap(int64_t(q) * wrap(1 + int64_t(std::abs(int64_t(v))) * e) - 1), 14);
             return v < 0 ? -m : m;
         };
-        L.cache[kBlocks[i]] = {to16(comp(col.mv_x, L.dist[1])), to16(comp(col.mv_y, L.dist[1])), int16_t(L.dist[1]), 1,
-                               0, 0};
-        L.cache[kBlocks[i] + kList1] = {to16(-comp(col.mv_x, L.dist[0])), to16(-comp(col.mv_y, L.dist[0])),
-                                        int16_t(L.dist[0]), 0, 0, 0};
+        L.cache[kBlocks[i]] = {
+            to16(comp(col.mv_x, L.dist[1])), to16(comp(col.mv_y, L.dist[1])), int16_t(L.dist[1]), 1, 0, 0};
+        L.cache[kBlocks[i] + kList1] = {
+            to16(-comp(col.mv_x, L.dist[0])), to16(-comp(col.mv_y, L.dist[0])), int16_t(L.dist[0]), 0, 0, 0};
         return true;
     }
 
@@ -771,7 +784,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
             for (int x = tl % W; x <= br % W; ++x) region[size_t(y) * W + x] = r;
     }
     std::vector<std::vector<int>> slices(config_.regions.size() + 1);
-    for (int i = 0; i < W * H; ++i) slices[size_t(region[size_t(i)] < 0 ? config_.regions.size() : region[size_t(i)])].push_back(i);
+    for (int i = 0; i < W * H; ++i)
+        slices[size_t(region[size_t(i)] < 0 ? config_.regions.size() : region[size_t(i)])].push_back(i);
     std::vector<uint8_t> units;
     for (const std::vector<int>& order : slices) {
         if (order.empty()) continue;
@@ -874,7 +888,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                 int64_t sse = 0;
                 for (int y = 0; y < 16; ++y)
                     for (int x = 0; x < 16; ++x) {
-                        const int diff = L.unfiltered.get(0, mb.px + x, mb.py + y) - source.get(0, mb.px + x, mb.py + y);
+                        const int diff =
+                            L.unfiltered.get(0, mb.px + x, mb.py + y) - source.get(0, mb.px + x, mb.py + y);
                         sse += diff * diff;
                     }
                 memcpy(L.cache, saved, sizeof(saved));
@@ -969,7 +984,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                     std::copy(b6, b6 + 6, new_line);
                 }
                 auto replace = [](int m, const int8_t* t) { return t[m] < 0 ? 0 : t[m]; };
-                static constexpr int kLeft8[] = {4, 7}, kLeft4[] = {6, 11, 16, 21}, kTop8[] = {4, 5}, kTop4[] = {6, 7, 8, 9};
+                static constexpr int kLeft8[] = {4, 7}, kLeft4[] = {6, 11, 16, 21}, kTop8[] = {4, 5},
+                                     kTop4[] = {6, 7, 8, 9};
                 if (!left) {
                     if (blocks8)
                         for (int q : kLeft8) grid[q] = int8_t(replace(grid[q], left_modifier_l));
@@ -1002,8 +1018,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         Encoder::Arrays a = blocks8 ? e.luma8_neighbours(mb, k) : e.luma4_neighbours(mb, k);
                         a.pack(L.bps);
                         const auto& table = blocks8 ? intra_pred_l : intra_pred_l_4x4;
-                        table[e.d() * kSvacLumaModes + modes[k]](L.unfiltered.at(0, mb.px + bx, mb.py + by), a.top.data(),
-                                                                 a.left.data(), L.unfiltered.stride[0]);
+                        table[e.d() * kSvacLumaModes + modes[k]](L.unfiltered.at(0, mb.px + bx, mb.py + by),
+                                                                 a.top.data(), a.left.data(), L.unfiltered.stride[0]);
                         (blocks8 ? coverage_.intra8 : coverage_.intra4)[modes[k]]++;
                         luma[k] = e.residual_block(0, mb.px + bx, mb.py + by, blocks8 ? 8 : 4, qp, p.residual);
                     }
@@ -1013,9 +1029,9 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                             for (int pl = 1; pl <= 2; ++pl) {
                                 Encoder::Arrays a = e.chroma_neighbours(mb, pl, n);
                                 a.pack(L.bps);
-                                intra_pred_c[e.d() * kSvacChromaModes + cmodes[n]](
-                                    L.unfiltered.at(pl, cx, cy + 8 * n), a.top.data(), a.left.data(),
-                                    L.unfiltered.stride[pl]);
+                                intra_pred_c[e.d() * kSvacChromaModes + cmodes[n]](L.unfiltered.at(pl, cx, cy + 8 * n),
+                                                                                   a.top.data(), a.left.data(),
+                                                                                   L.unfiltered.stride[pl]);
                             }
                             coverage_.chroma[cmodes[n]]++;
                             for (int pl = 1; pl <= 2; ++pl) {
@@ -1038,7 +1054,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         if (sub[q]) cbp |= 1 << q;
 
                 // Syntax: type, scalable flag, modes, pattern, coefficients.
-                const int eg_cbp_code = blocks8 ? Encoder::code_of(L.format == 1 ? cbp & 63 : cbp & 15, L.format != 1, 0) : 0;
+                const int eg_cbp_code =
+                    blocks8 ? Encoder::code_of(L.format == 1 ? cbp & 63 : cbp & 15, L.format != 1, 0) : 0;
                 const int intra_value = blocks8 ? 1 + eg_cbp_code : 0;
                 if (syn.cabac) {
                     if (type == kPictureI) {
@@ -1052,7 +1069,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         const int a = left && L.cabac_type_left != 0;
                         const int bb = (mb.flags & kTop) && L.cabac_type_top[mb.x] != 0;
                         syn.bins.bin(kCtxMbTypeB0 + a + bb, 1);
-                        syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); }, 1);
+                        syn.bins.zeros_then_one(
+                            cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); }, 1);
                     }
                 } else {
                     const int offset = type == kPictureI ? 0 : type == kPictureP ? 4 : 23;
@@ -1072,7 +1090,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         const int rem = coded_mode[k] > coded_pred[k] ? coded_mode[k] - 1 : coded_mode[k];
                         if (syn.cabac) {
                             static constexpr int kBins[4] = {3, 0, 1, 2};  // zeros before the one (3: none)
-                            for (int z = 0; z < std::min(kBins[rem] + 1, 3); ++z) syn.bins.bin(kCtxLumaMode + z, z == kBins[rem]);
+                            for (int z = 0; z < std::min(kBins[rem] + 1, 3); ++z)
+                                syn.bins.bin(kCtxLumaMode + z, z == kBins[rem]);
                         } else {
                             syn.bits.u(2, uint32_t(rem));
                         }
@@ -1088,7 +1107,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                             const int a = left && L.chroma_left[n] != 0 && !(enh && L.svc_left == 1);
                             int bb;
                             if (L.format == 2)
-                                bb = n == 0 ? (mb.flags & kTop) && L.chroma_top[1][mb.x] != 0 : L.chroma_top[0][mb.x] != 0;
+                                bb = n == 0 ? (mb.flags & kTop) && L.chroma_top[1][mb.x] != 0
+                                            : L.chroma_top[0][mb.x] != 0;
                             else
                                 bb = (mb.flags & kTop) && L.chroma_top[0][mb.x] != 0;
                             if (enh && L.svc_top[mb.x] == 1) bb = 0;
@@ -1127,8 +1147,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                             const int bb = (mb.flags & kTop) && L.cabac_type_top[mb.x] != 0;
                             syn.bins.bin(kCtxMbTypeB0 + a + bb, cabac_type != 0);
                             if (cabac_type)
-                                syn.bins.zeros_then_one(cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); },
-                                                        1);
+                                syn.bins.zeros_then_one(
+                                    cabac_type - 1, [](int k) { return kCtxMbTypeB + std::min(k, 7); }, 1);
                         }
                     } else {
                         syn.bits.ue(uint32_t(is_p ? mb_type - 2 : mb_type - 7));
@@ -1159,22 +1179,26 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
                         }
                     }
                     switch (mb_type) {
-                    case 2: e.motion_vector(5, 3, 0, 0, r[0], p.mv[0][0]); break;
-                    case 3:
-                        e.motion_vector(5, 3, 2, 1, r[0], p.mv[0][0]);
-                        e.motion_vector(9, 4, 1, 1, r[1], p.mv[0][1]);
-                        break;
-                    case 4:
-                        e.motion_vector(5, 2, 1, 2, r[0], p.mv[0][0]);
-                        e.motion_vector(6, 3, 3, 2, r[1], p.mv[0][1]);
-                        break;
-                    case 5:
-                        e.motion_vector(5, 2, 0, 3, r[0], p.mv[0][0]);
-                        e.motion_vector(6, 3, 0, 3, r[1], p.mv[0][1]);
-                        e.motion_vector(9, 6, 0, 3, r[2], p.mv[0][2]);
-                        e.motion_vector(10, 5, 0, 3, r[3], p.mv[0][3]);
-                        break;
-                    default: e.motion_vector(5, 3, 4, 0, 0, {}); break;
+                        case 2:
+                            e.motion_vector(5, 3, 0, 0, r[0], p.mv[0][0]);
+                            break;
+                        case 3:
+                            e.motion_vector(5, 3, 2, 1, r[0], p.mv[0][0]);
+                            e.motion_vector(9, 4, 1, 1, r[1], p.mv[0][1]);
+                            break;
+                        case 4:
+                            e.motion_vector(5, 2, 1, 2, r[0], p.mv[0][0]);
+                            e.motion_vector(6, 3, 3, 2, r[1], p.mv[0][1]);
+                            break;
+                        case 5:
+                            e.motion_vector(5, 2, 0, 3, r[0], p.mv[0][0]);
+                            e.motion_vector(6, 3, 0, 3, r[1], p.mv[0][1]);
+                            e.motion_vector(9, 6, 0, 3, r[2], p.mv[0][2]);
+                            e.motion_vector(10, 5, 0, 3, r[3], p.mv[0][3]);
+                            break;
+                        default:
+                            e.motion_vector(5, 3, 4, 0, 0, {});
+                            break;
                     }
                 } else if (mb_type == 7 || mb_type == 30) {
                     if (L.col_types[size_t(mb.index)] != 0)
@@ -1340,7 +1364,8 @@ std::vector<uint8_t> SvacEncoder::encode(const Picture& source, PictureType type
             }
             for (int list = 0; list < 2; ++list)
                 for (int k = 0; k < 4; ++k)
-                    L.grid[list][size_t(2 * mb.y + (k >> 1)) * 2 * W + 2 * mb.x + (k & 1)] = L.cache[kBlocks[k] + list * kList1];
+                    L.grid[list][size_t(2 * mb.y + (k >> 1)) * 2 * W + 2 * mb.x + (k & 1)] =
+                        L.cache[kBlocks[k] + list * kList1];
             if (syn.cabac) syn.bins.terminate(k == count - 1);
         }
 
@@ -1405,8 +1430,8 @@ SvacEncoder::Planner cycling_planner(PictureType type, int picture_index, bool c
             p.chroma_modes[0] = legal_chroma(0, n % 7);
             p.chroma_modes[1] = legal_chroma(1, (n + 3) % 7);
         };
-        static const Mv kVectors[] = {{0, 0},  {5, -3},   {-7, 9}, {16, -8}, {1, 2},       {-12000, 9000},
-                                      {3, 3},  {-2, 6},   {8, 4},  {9000, -11000}, {-5, -1}, {2, -7}};
+        static const Mv kVectors[] = {{0, 0}, {5, -3}, {-7, 9}, {16, -8},       {1, 2},   {-12000, 9000},
+                                      {3, 3}, {-2, 6}, {8, 4},  {9000, -11000}, {-5, -1}, {2, -7}};
         auto vec = [&](int k) { return kVectors[(n * 5 + k * 3) % 12]; };
         (void)chroma_format;
         if (type == kPictureI) {

@@ -50,14 +50,14 @@ enum class MbKind { Intra, P, B };
 // What the planner chooses for one macroblock.
 struct MbPlan {
     MbKind kind = MbKind::Intra;
-    int type = 1;                // intra: 0 4x4 blocks, 1 8x8 blocks; P 2..6; B 7..30
-    int luma_modes[16] = {};     // intra modes (0..4) per block in decoding order
-    int chroma_modes[2] = {};    // 0..6 (Exp-Golomb) or 0..3 (CABAC)
-    int refs[4] = {};            // P: reference index per partition (ignored with single_ref)
-    Mv mv[2][4];                 // P and B: wanted vector per list and partition / 8x8 block
-    int sub_kinds[4] = {};       // B 8x8: 0 direct, 1 forward, 2 backward, 3 symmetric
-    bool residual = true;        // code the residual (CABAC only); false leaves the prediction
-    bool svc = false;            // enhancement layer: predict from the base layer
+    int type = 1;              // intra: 0 4x4 blocks, 1 8x8 blocks; P 2..6; B 7..30
+    int luma_modes[16] = {};   // intra modes (0..4) per block in decoding order
+    int chroma_modes[2] = {};  // 0..6 (Exp-Golomb) or 0..3 (CABAC)
+    int refs[4] = {};          // P: reference index per partition (ignored with single_ref)
+    Mv mv[2][4];               // P and B: wanted vector per list and partition / 8x8 block
+    int sub_kinds[4] = {};     // B 8x8: 0 direct, 1 forward, 2 backward, 3 symmetric
+    bool residual = true;      // code the residual (CABAC only); false leaves the prediction
+    bool svc = false;          // enhancement layer: predict from the base layer
 };
 
 struct EncoderConfig {

@@ -94,10 +94,10 @@ TEST_F(SvacIntraPred, TenBitFlatAreasStayFlatInEveryMode)
     for (int mode = 0; mode < 7; ++mode) {
         Block<uint16_t> b;
         intra_pred_l[2 * kSvacLumaModes + mode](b.data(), reinterpret_cast<uint8_t*>(T.data()),
-                                               reinterpret_cast<uint8_t*>(L.data()), b.stride());
+                                                reinterpret_cast<uint8_t*>(L.data()), b.stride());
         for (uint16_t v : b.samples) ASSERT_EQ(v, 1000) << "mode " << mode;
-        intra_pred_c[2 * kSvacChromaModes + (mode < 6 ? mode : 0)](
-            b.data(), reinterpret_cast<uint8_t*>(T.data()), reinterpret_cast<uint8_t*>(L.data()), b.stride());
+        intra_pred_c[2 * kSvacChromaModes + (mode < 6 ? mode : 0)](b.data(), reinterpret_cast<uint8_t*>(T.data()),
+                                                                   reinterpret_cast<uint8_t*>(L.data()), b.stride());
         for (uint16_t v : b.samples) ASSERT_EQ(v, 1000) << "chroma mode " << mode;
     }
 }
@@ -146,8 +146,8 @@ TEST_F(SvacIntraPred, UpsamplingKeepsBaseSamplesAndFiltersBetweenThem)
 
     std::vector<uint16_t> wide(16 * 16, 5);
     std::vector<uint16_t> out10(8 * 8, 9);
-    intra_pred_svc_c[2](reinterpret_cast<uint8_t*>(out10.data()), reinterpret_cast<uint8_t*>(wide.data() + 17), 16,
-                        32, 4);
+    intra_pred_svc_c[2](reinterpret_cast<uint8_t*>(out10.data()), reinterpret_cast<uint8_t*>(wide.data() + 17), 16, 32,
+                        4);
     for (uint16_t v : out10) ASSERT_EQ(v, 5);
 
     testing::internal::CaptureStdout();

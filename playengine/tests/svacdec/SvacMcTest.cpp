@@ -37,9 +37,12 @@ struct Plane {
 int filter(int frac, const std::function<int(int)>& sample)
 {
     switch (frac) {
-    case 1: return -sample(-2) - 2 * sample(-1) + 96 * sample(0) + 42 * sample(1) - 7 * sample(2);
-    case 2: return -sample(-1) + 5 * sample(0) + 5 * sample(1) - sample(2);
-    default: return -7 * sample(-1) + 42 * sample(0) + 96 * sample(1) - 2 * sample(2) - sample(3);
+        case 1:
+            return -sample(-2) - 2 * sample(-1) + 96 * sample(0) + 42 * sample(1) - 7 * sample(2);
+        case 2:
+            return -sample(-1) + 5 * sample(0) + 5 * sample(1) - sample(2);
+        default:
+            return -7 * sample(-1) + 42 * sample(0) + 96 * sample(1) - 2 * sample(2) - sample(3);
     }
 }
 int gain_shift(int frac) { return frac == 2 ? 3 : 7; }
@@ -87,9 +90,8 @@ void check_all_positions(int depth)
                             const int pred = expected_qpel(src, 5, 6, x - 4, y - 4, idx & 3, idx >> 2);
                             want = avg ? (want + pred + 1) >> 1 : pred;
                         }
-                        ASSERT_EQ(dst.get(x, y), want)
-                            << "depth " << depth << " size " << size << " mc" << (idx & 3) << (idx >> 2) << " avg "
-                            << avg << " at " << x << "," << y;
+                        ASSERT_EQ(dst.get(x, y), want) << "depth " << depth << " size " << size << " mc" << (idx & 3)
+                                                       << (idx >> 2) << " avg " << avg << " at " << x << "," << y;
                     }
             }
         }
@@ -145,7 +147,8 @@ TEST_F(SvacMc, ChromaInterpolationForEveryFraction)
                         for (int y = 0; y < 4; ++y)
                             for (int x = 0; x < width; ++x) {
                                 const int p = (A * get_src(3 + x, 4 + y) + B * get_src(4 + x, 4 + y) +
-                                               C * get_src(3 + x, 5 + y) + D * get_src(4 + x, 5 + y) + 32) >> 6;
+                                               C * get_src(3 + x, 5 + y) + D * get_src(4 + x, 5 + y) + 32) >>
+                                              6;
                                 const int d = before[y * width + x];
                                 ASSERT_EQ(get_dst(2 + x, 2 + y), avg ? (d + p + 1) >> 1 : p)
                                     << depth << " " << mx << "," << my << " width " << width;
@@ -156,8 +159,8 @@ TEST_F(SvacMc, ChromaInterpolationForEveryFraction)
     }
     // All-1023 source: no fraction overflows.
     std::vector<uint16_t> white(16 * 16, 1023), out(16 * 16, 0);
-    put_chroma_pixels_tab[2][0](reinterpret_cast<uint8_t*>(out.data()), reinterpret_cast<uint8_t*>(white.data()), 32,
-                                8, 7, 7);
+    put_chroma_pixels_tab[2][0](reinterpret_cast<uint8_t*>(out.data()), reinterpret_cast<uint8_t*>(white.data()), 32, 8,
+                                7, 7);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) ASSERT_EQ(out[y * 16 + x], 1023);
 }

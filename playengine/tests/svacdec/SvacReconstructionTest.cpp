@@ -20,8 +20,7 @@ Picture moving_source(int w, int h, int format, int depth, int t)
             for (int x = 0; x < p.plane_width(pl); ++x) {
                 const int s = pl ? 2 : 1;
                 double v = 40 + 2.0 * x * s + 1.5 * y + 25 * std::sin((x + 3 * t) * 0.4) * std::cos(y * 0.3);
-                if (x * s >= 8 + 3 * t && x * s < 28 + 3 * t && y >= 10 + 2 * t / (pl && format == 1 ? 2 : 1) &&
-                    y < 26)
+                if (x * s >= 8 + 3 * t && x * s < 28 + 3 * t && y >= 10 + 2 * t / (pl && format == 1 ? 2 : 1) && y < 26)
                     v = 220 - 30 * pl;
                 v *= max / 255.0;
                 p.set(pl, x, y, std::clamp(int(v), 0, max));
@@ -64,8 +63,8 @@ TEST_P(StreamReconstruction, DecodedPicturesEqualTheEncodersReconstruction)
         ASSERT_EQ(dec.pictures.size(), size_t(index + 1)) << "picture " << index;
         // An I or P picture shows one of the references, a B picture itself.
         const Picture& got = dec.pictures.back();
-        const bool known = type == kPictureB ? got == coded.back()
-                                             : std::find(coded.begin(), coded.end(), got) != coded.end();
+        const bool known =
+            type == kPictureB ? got == coded.back() : std::find(coded.begin(), coded.end(), got) != coded.end();
         ASSERT_TRUE(known) << "picture " << index;
         if (type != kPictureB) {
             ASSERT_EQ(first_difference(dec.newest_reference(), coded.back()), "") << "picture " << index;
@@ -78,9 +77,11 @@ TEST_P(StreamReconstruction, DecodedPicturesEqualTheEncodersReconstruction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamReconstruction,
-                         testing::Values(Format{1, 8, true, true}, Format{1, 8, false, false}, Format{1, 10, true, true},
-                                         Format{2, 8, true, true}, Format{0, 8, true, true}, Format{2, 10, false, true},
-                                         Format{0, 10, true, false}, Format{1, 8, true, false}, Format{2, 8, false, false}));;
+                         testing::Values(Format{1, 8, true, true}, Format{1, 8, false, false},
+                                         Format{1, 10, true, true}, Format{2, 8, true, true}, Format{0, 8, true, true},
+                                         Format{2, 10, false, true}, Format{0, 10, true, false},
+                                         Format{1, 8, true, false}, Format{2, 8, false, false}));
+;
 
 }  // namespace
 namespace {
@@ -101,7 +102,8 @@ TEST(StreamPrediction, WholeSampleVectorsCopyTheReferenceByteForByte)
         const Picture i_src = moving_source(64, 48, 1, 8, 0);
         dec.decode(enc.encode(i_src, kPictureI, 0, cycling_planner(kPictureI, 0, cabac, 4, 3, 1)));
         const Picture first = dec.newest_reference();
-        dec.decode(enc.encode(moving_source(64, 48, 1, 8, 1), kPictureP, 1, cycling_planner(kPictureP, 1, cabac, 4, 3, 1)));
+        dec.decode(
+            enc.encode(moving_source(64, 48, 1, 8, 1), kPictureP, 1, cycling_planner(kPictureP, 1, cabac, 4, 3, 1)));
         const Picture second = dec.newest_reference();
         // Every macroblock 16x16 with its own whole-sample vector into the older reference.
         const Mv vectors[] = {{9000, -11000}, {-12000, 9000}, {0, 0}, {8 * 5, -8 * 3}, {-8 * 35, 8}, {8, 8 * 30}};
@@ -128,7 +130,8 @@ TEST(StreamPrediction, WholeSampleVectorsCopyTheReferenceByteForByte)
                             const int rx = std::clamp(px + v.x / 4 / s, 0, ref.plane_width(pl) - 1);
                             const int ry = std::clamp(py + v.y / 4 / s, 0, ref.plane_height(pl) - 1);
                             ASSERT_EQ(got.get(pl, px, py), ref.get(pl, rx, ry))
-                                << "cabac " << cabac << " mb " << mx << "," << my << " plane " << pl << " at " << x << "," << y;
+                                << "cabac " << cabac << " mb " << mx << "," << my << " plane " << pl << " at " << x
+                                << "," << y;
                         }
                 }
             }
@@ -149,7 +152,8 @@ Picture halve(const Picture& p)
             for (int x = 0; x < out.plane_width(pl); ++x)
                 out.set(pl, x, y,
                         (p.get(pl, 2 * x, 2 * y) + p.get(pl, 2 * x + 1, 2 * y) + p.get(pl, 2 * x, 2 * y + 1) +
-                         p.get(pl, 2 * x + 1, 2 * y + 1) + 2) / 4);
+                         p.get(pl, 2 * x + 1, 2 * y + 1) + 2) /
+                            4);
     return out;
 }
 
@@ -232,8 +236,8 @@ TEST(RegionStream, RegionsAndBackgroundEqualTheEncodersReconstruction)
         const std::pair<PictureType, int> steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1}, {kPictureP, 4}};
         int index = 0;
         for (const auto& [type, t] : steps) {
-            const auto units = enc.encode(moving_source(96, 64, 1, 8, t), type, t,
-                                          cycling_planner(type, index, cabac, 6, 4, 1));
+            const auto units =
+                enc.encode(moving_source(96, 64, 1, 8, t), type, t, cycling_planner(type, index, cabac, 6, 4, 1));
             const size_t before = dec.pictures.size();
             ASSERT_GE(dec.decode(units), 0);
             // The decoder stops after the picture's last slice; nothing of it remains.
@@ -270,10 +274,14 @@ TEST(StreamPrediction, ReferencesOfAnotherSampleLayoutAreRefused)
         p.type = 2;
         return p;
     };
-    ASSERT_GE(dec.decode(a.encode(moving_source(32, 32, 1, 8, 0), kPictureI, 0, cycling_planner(kPictureI, 0, true, 2, 2, 1))), 0);
+    ASSERT_GE(dec.decode(
+                  a.encode(moving_source(32, 32, 1, 8, 0), kPictureI, 0, cycling_planner(kPictureI, 0, true, 2, 2, 1))),
+              0);
     b.encode(moving_source(32, 32, 1, 10, 0), kPictureI, 0, cycling_planner(kPictureI, 0, true, 2, 2, 1));
     EXPECT_EQ(dec.decode(b.encode(moving_source(32, 32, 1, 10, 1), kPictureP, 1, inter)), -2);
-    ASSERT_GE(dec.decode(b.encode(moving_source(32, 32, 1, 10, 2), kPictureI, 2, cycling_planner(kPictureI, 1, true, 2, 2, 1))), 0);
+    ASSERT_GE(dec.decode(b.encode(moving_source(32, 32, 1, 10, 2), kPictureI, 2,
+                                  cycling_planner(kPictureI, 1, true, 2, 2, 1))),
+              0);
     EXPECT_EQ(first_difference(dec.newest_reference(), b.reconstruction()), "");
 }
 

@@ -26,10 +26,10 @@ void PrintTo(const SourceFormat& f, std::ostream* os) { *os << f.pix_fmt << (f.l
 std::string source_file(const char* pix_fmt)
 {
     const std::string path = MediaTools::FixtureDir("svacdec") + "/testsrc2_" + pix_fmt + ".yuv";
-    return MediaTools::MakeOnce(path, MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=" + std::to_string(kWidth) + "x" +
-                                                         std::to_string(kHeight) + ":rate=25 -frames:v " +
-                                                         std::to_string(kFrames) + " -pix_fmt " + pix_fmt +
-                                                         " -f rawvideo {out}"));
+    return MediaTools::MakeOnce(
+        path, MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=" + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                 ":rate=25 -frames:v " + std::to_string(kFrames) + " -pix_fmt " + pix_fmt +
+                                 " -f rawvideo {out}"));
 }
 
 // ffmpeg's average PSNR of two raw files of the same format; -1 when it gives none.
@@ -37,8 +37,8 @@ double ffmpeg_psnr(const std::string& a, const std::string& b, const char* pix_f
 {
     const std::string input = "-f rawvideo -pix_fmt " + std::string(pix_fmt) + " -s " + std::to_string(kWidth) + "x" +
                               std::to_string(kHeight) + " -i ";
-    const std::string text = MediaTools::RunOutput("ffmpeg -nostdin -hide_banner " + input + MediaTools::Quote(a) + " " +
-                                                   input + MediaTools::Quote(b) + " -lavfi psnr -f null - 2>&1");
+    const std::string text = MediaTools::RunOutput("ffmpeg -nostdin -hide_banner " + input + MediaTools::Quote(a) +
+                                                   " " + input + MediaTools::Quote(b) + " -lavfi psnr -f null - 2>&1");
     const size_t at = text.find("average:");
     if (at == std::string::npos) return -1;
     const std::string value = text.substr(at + 8, text.find(' ', at) - at - 8);
@@ -77,7 +77,8 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
     int index = 0;
     for (const auto& [type, t] : order) {
         const Picture src = Picture::from_raw(raw.data() + frame_bytes * t, kWidth, kHeight, f.chroma_format, f.depth);
-        const auto unit = enc.encode(src, type, t, cycling_planner(type, index++, true, c.mb_width, c.mb_height, f.chroma_format));
+        const auto unit =
+            enc.encode(src, type, t, cycling_planner(type, index++, true, c.mb_width, c.mb_height, f.chroma_format));
         ASSERT_GE(dec.decode(unit), 0);
         decoded[t] = type == kPictureB ? dec.pictures.back() : dec.newest_reference();
         ASSERT_EQ(first_difference(decoded[t], enc.reconstruction()), "") << "frame " << t;
@@ -93,8 +94,8 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
         const auto bytes = pic.raw();
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
-    const std::string out_path = MediaTools::FixtureDir("svacdec") + "/decoded_" + f.pix_fmt +
-                                 (f.loop_filter ? "_lf" : "") + ".yuv";
+    const std::string out_path =
+        MediaTools::FixtureDir("svacdec") + "/decoded_" + f.pix_fmt + (f.loop_filter ? "_lf" : "") + ".yuv";
     MediaTools::WriteFile(out_path, out.data(), out.size());
     const double psnr = ffmpeg_psnr(out_path, src_path, f.pix_fmt);
     EXPECT_GE(psnr, f.min_psnr) << f.pix_fmt;
@@ -103,7 +104,8 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
 
 INSTANTIATE_TEST_SUITE_P(Formats, SourceStream,
                          // At quantiser 22 the 8-bit streams measure 41.5 to 42.6 dB, the 10-bit ones 50 to 51.7 dB.
-                         testing::Values(SourceFormat{"yuv420p", 1, 8, true, 40}, SourceFormat{"yuv420p", 1, 8, false, 40},
+                         testing::Values(SourceFormat{"yuv420p", 1, 8, true, 40},
+                                         SourceFormat{"yuv420p", 1, 8, false, 40},
                                          SourceFormat{"yuv420p10le", 1, 10, true, 48},
                                          SourceFormat{"yuv422p", 2, 8, true, 40}, SourceFormat{"gray", 0, 8, true, 40},
                                          SourceFormat{"gray10le", 0, 10, false, 48}));

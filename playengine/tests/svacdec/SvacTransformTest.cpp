@@ -25,18 +25,18 @@ TEST_F(SvacTransform, DequantisationPlacesAndScalesCoefficients)
         int64_t value;
     };
     const Case cases[] = {
-        {true, 0, {{1, 8}}, 0, 0, 256},           // weight 32
-        {true, 0, {{1, 8}}, 7, 0, 512},           // one step up doubles
-        {true, 0, {{1, 3}}, 13, 0, 3 * 60 * 2},   // weight row 6, shift 1
-        {true, 0, {{2, 1}}, 0, 8, 30},            // scan index 1 is position 8, weight class 1
-        {true, 1, {{33, 5}}, 0, 45, 5 * 28},      // field scan index 32 lands on 45 (class 5)
-        {true, 1, {{49, 5}}, 0, 45, 5 * 28},      // and so does index 48
-        {true, 0, {{65, 2}}, 0, 0, 64},           // a step past the end wraps within the block
+        {true, 0, {{1, 8}}, 0, 0, 256},                             // weight 32
+        {true, 0, {{1, 8}}, 7, 0, 512},                             // one step up doubles
+        {true, 0, {{1, 3}}, 13, 0, 3 * 60 * 2},                     // weight row 6, shift 1
+        {true, 0, {{2, 1}}, 0, 8, 30},                              // scan index 1 is position 8, weight class 1
+        {true, 1, {{33, 5}}, 0, 45, 5 * 28},                        // field scan index 32 lands on 45 (class 5)
+        {true, 1, {{49, 5}}, 0, 45, 5 * 28},                        // and so does index 48
+        {true, 0, {{65, 2}}, 0, 0, 64},                             // a step past the end wraps within the block
         {true, 0, {{1, 32767}}, 63, 0, int64_t(32767) * 32 * 512},  // row 0, shift 9
         {true, 0, {{1, -32768}}, 63, 0, int64_t(-32768) * 32 * 512},
         {false, 0, {{1, 5}, {1, 7}}, 0, 0, 7 * 16},  // stored second: the first of the scan (DC)
         {false, 0, {{1, 5}, {1, 7}}, 0, 4, 5 * 16},
-        {false, 1, {{2, 1}}, 6, 1, 31},           // field scan index 1 is position 1, class 4
+        {false, 1, {{2, 1}}, 6, 1, 31},  // field scan index 1 is position 1, class 4
     };
     for (const Case& c : cases) {
         int16_t pairs[4][2];

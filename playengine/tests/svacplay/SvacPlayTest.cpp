@@ -42,7 +42,9 @@ std::string I420Md5(const SvacPicture& p)
     std::vector<uint8_t> out;
     for (int plane = 0; plane < 3; ++plane) {
         const int w = plane ? p.width / 2 : p.width, h = plane ? p.height / 2 : p.height;
-        for (int y = 0; y < h; ++y) out.insert(out.end(), p.plane[plane] + ptrdiff_t(y) * p.stride[plane], p.plane[plane] + ptrdiff_t(y) * p.stride[plane] + w);
+        for (int y = 0; y < h; ++y)
+            out.insert(out.end(), p.plane[plane] + ptrdiff_t(y) * p.stride[plane],
+                       p.plane[plane] + ptrdiff_t(y) * p.stride[plane] + w);
     }
     return Md5Hex(out.data(), out.size());
 }
@@ -72,7 +74,9 @@ void DecoderDigests(CodedStream& s, const std::vector<uint8_t>& key = {})
 }
 
 // An I picture and P pictures of consecutive frame numbers: shown in decoding order.
-CodedStream MakeStream(const EncoderConfig& c, int count, const std::function<std::vector<uint8_t>(SvacEncoder&, const std::vector<uint8_t>&)>& wrap = nullptr)
+CodedStream MakeStream(
+    const EncoderConfig& c, int count,
+    const std::function<std::vector<uint8_t>(SvacEncoder&, const std::vector<uint8_t>&)>& wrap = nullptr)
 {
     SvacEncoder enc(c);
     CodedStream s;
@@ -84,7 +88,8 @@ CodedStream MakeStream(const EncoderConfig& c, int count, const std::function<st
             for (int y = 0; y < src.plane_height(p); ++y)
                 for (int x = 0; x < src.plane_width(p); ++x) src.set(p, x, y, 60 + p * 50 + ((x + y + i) & 31));
         const PictureType type = i == 0 ? kPictureI : kPictureP;
-        auto unit = enc.encode(src, type, i, cycling_planner(type, i, c.cabac, c.mb_width, c.mb_height, c.chroma_format));
+        auto unit =
+            enc.encode(src, type, i, cycling_planner(type, i, c.cabac, c.mb_width, c.mb_height, c.chroma_format));
         if (wrap) unit = wrap(enc, unit);
         if (i == 0) unit = concat({enc.headers(), unit});
         s.pictures.push_back(unit);
@@ -152,7 +157,8 @@ std::vector<uint8_t> Qxav(const CodedStream& s, int width, int height)
         f.timeStamp = uint16_t(i * 40);
         f.packedTime = ParserTest::PackTime(2024, 3, 1, 12, 0, 0);
         if (i == 0)
-            f.heads = ParserTest::Concat({ParserTest::HeadSize(2, uint16_t(width), uint16_t(height)), ParserTest::HeadVideo(11, 25)});
+            f.heads = ParserTest::Concat(
+                {ParserTest::HeadSize(2, uint16_t(width), uint16_t(height)), ParserTest::HeadVideo(11, 25)});
         f.body = s.pictures[i];
         const auto frame = ParserTest::BuildFrame(f);
         file.insert(file.end(), frame.begin(), frame.end());
@@ -189,14 +195,16 @@ TEST(SvacPlay, RowsAddedForMacroblocksAreNotShown)
 std::vector<uint8_t> AesEcb(const std::vector<uint8_t>& key, const std::vector<uint8_t>& data)
 {
     const std::string base = std::string(testing::TempDir()) + "svacplay_" + std::to_string(getpid());
-    std::ofstream(base + ".in", std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(base + ".in", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
     std::string hex;
     for (uint8_t b : key) {
         char two[3];
         std::snprintf(two, sizeof two, "%02x", b);
         hex += two;
     }
-    const std::string command = "openssl enc -aes-128-ecb -nopad -K " + hex + " -in " + base + ".in -out " + base + ".out";
+    const std::string command =
+        "openssl enc -aes-128-ecb -nopad -K " + hex + " -in " + base + ".in -out " + base + ".out";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(base + ".out", std::ios::binary);
     std::vector<uint8_t> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

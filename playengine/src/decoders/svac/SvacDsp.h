@@ -68,8 +68,8 @@ void QX_SVACDEC_predict_init(int flags);
 // Motion compensation.
 using SvacQpelMc = void (*)(uint8_t* dst, const uint8_t* src, int stride);
 using SvacChromaMc = void (*)(uint8_t* dst, const uint8_t* src, int stride, int h, int mx, int my);
-using SvacEdgeEmu = void (*)(uint8_t* buf, const uint8_t* src, int buf_stride, int src_stride, int block_w,
-                             int block_h, int src_x, int src_y, int w, int h);
+using SvacEdgeEmu = void (*)(uint8_t* buf, const uint8_t* src, int buf_stride, int src_stride, int block_w, int block_h,
+                             int src_x, int src_y, int w, int h);
 extern SvacQpelMc put_svac_qpel_pixels_tab[kSvacDepths][2][16];
 extern SvacQpelMc avg_svac_qpel_pixels_tab[kSvacDepths][2][16];
 extern SvacChromaMc put_chroma_pixels_tab[kSvacDepths][4];

@@ -52,36 +52,36 @@ void load_luma8(SvacLayer& l, int block, uint8_t** top, uint8_t** left)
     const Mb<P> m{l.y_addr, l.y_stride};
     P* L = inner;
     switch (block) {
-    case 0:
-        for (int i = 1; i <= 16; ++i) T[i] = line[X + i - 1];
-        for (int i = 17; i <= 25; ++i) col[i] = col[16];
-        L = col;
-        corner_rule<P>(flags, T, L, l.corner[0], X > 0 ? line[X - 1] : P(0));
-        break;
-    case 1:
-        for (int i = 1; i <= 8; ++i) T[i] = line[X + 7 + i];
-        for (int i = 9; i <= 16; ++i) T[i] = (flags & kSvacNeighbourTopRight) ? line[X + 7 + i] : T[8];
-        for (int i = 1; i <= 8; ++i) L[i] = m.at(7, i - 1);
-        for (int i = 9; i <= 17; ++i) L[i] = L[8];
-        if (flags & kSvacNeighbourTop) {
-            T[0] = L[0] = line[X + 7];
-        } else {
-            T[0] = T[1];
-            L[0] = L[1];
-        }
-        break;
-    case 2:
-        for (int i = 1; i <= 16; ++i) T[i] = m.at(i - 1, 7);
-        L = col + 8;
-        T[0] = (flags & kSvacNeighbourLeft) ? L[0] : T[1];
-        break;
-    default:
-        for (int i = 1; i <= 8; ++i) T[i] = m.at(7 + i, 7);
-        for (int i = 9; i <= 16; ++i) T[i] = T[8];
-        for (int i = 1; i <= 8; ++i) L[i] = m.at(7, 7 + i);
-        for (int i = 9; i <= 17; ++i) L[i] = L[8];
-        T[0] = L[0] = m.at(7, 7);
-        break;
+        case 0:
+            for (int i = 1; i <= 16; ++i) T[i] = line[X + i - 1];
+            for (int i = 17; i <= 25; ++i) col[i] = col[16];
+            L = col;
+            corner_rule<P>(flags, T, L, l.corner[0], X > 0 ? line[X - 1] : P(0));
+            break;
+        case 1:
+            for (int i = 1; i <= 8; ++i) T[i] = line[X + 7 + i];
+            for (int i = 9; i <= 16; ++i) T[i] = (flags & kSvacNeighbourTopRight) ? line[X + 7 + i] : T[8];
+            for (int i = 1; i <= 8; ++i) L[i] = m.at(7, i - 1);
+            for (int i = 9; i <= 17; ++i) L[i] = L[8];
+            if (flags & kSvacNeighbourTop) {
+                T[0] = L[0] = line[X + 7];
+            } else {
+                T[0] = T[1];
+                L[0] = L[1];
+            }
+            break;
+        case 2:
+            for (int i = 1; i <= 16; ++i) T[i] = m.at(i - 1, 7);
+            L = col + 8;
+            T[0] = (flags & kSvacNeighbourLeft) ? L[0] : T[1];
+            break;
+        default:
+            for (int i = 1; i <= 8; ++i) T[i] = m.at(7 + i, 7);
+            for (int i = 9; i <= 16; ++i) T[i] = T[8];
+            for (int i = 1; i <= 8; ++i) L[i] = m.at(7, 7 + i);
+            for (int i = 9; i <= 17; ++i) L[i] = L[8];
+            T[0] = L[0] = m.at(7, 7);
+            break;
     }
     T[17] = T[16];
     *top = reinterpret_cast<uint8_t*>(T);

@@ -33,11 +33,14 @@ void fill(uint8_t* dst, const uint8_t* top, const uint8_t* left, int stride, Val
     }
 }
 
-#define SVAC_INTRA(name, expr)                                                                      \
-    template <typename P, int N>                                                                    \
-    void name(uint8_t* dst, const uint8_t* top, const uint8_t* left, int stride)                    \
-    {                                                                                               \
-        fill<P, N>(dst, top, left, stride, [](const P* T, const P* L, int x, int y) { (void)T; (void)L; (void)x; (void)y; return (expr); }); \
+// One routine per formula of P[y][x] in T, L, x and y.
+#define SVAC_INTRA(name, expr)                                                                          \
+    template <typename P, int N>                                                                        \
+    void name(uint8_t* dst, const uint8_t* top, const uint8_t* left, int stride)                        \
+    {                                                                                                   \
+        fill<P, N>(dst, top, left, stride,                                                              \
+                   []([[maybe_unused]] const P* T, [[maybe_unused]] const P* L, [[maybe_unused]] int x, \
+                      [[maybe_unused]] int y) { return (expr); });                                      \
     }
 
 SVAC_INTRA(pred_vert, T[x + 1])
@@ -115,8 +118,8 @@ void fill_row(int depth)
     const SvacIntraPred luma8[kSvacLumaModes] = {pred_vert<P, 8>,      pred_horiz<P, 8>,      pred_lp<P, 8>,
                                                  pred_down_left<P, 8>, pred_down_right<P, 8>, pred_lp_left<P, 8>,
                                                  pred_lp_top<P, 8>,    pred_dc_128<P, 8>};
-    const SvacIntraPred chroma[kSvacChromaModes] = {pred_lp<P, 8>,      pred_horiz<P, 8>,  pred_vert<P, 8>,
-                                                    pred_plane<P>,      pred_lp_left<P, 8>, pred_lp_top<P, 8>,
+    const SvacIntraPred chroma[kSvacChromaModes] = {pred_lp<P, 8>,    pred_horiz<P, 8>,   pred_vert<P, 8>,
+                                                    pred_plane<P>,    pred_lp_left<P, 8>, pred_lp_top<P, 8>,
                                                     pred_dc_128<P, 8>};
     for (int m = 0; m < kSvacLumaModes; ++m) {
         l4[m] = luma4[m];

@@ -174,7 +174,8 @@ void replicate_base_borders(SvacFrame* base, int mb_x, int mb_y, int format)
     int count = 1;
     if (format >= 1) {
         const int hc = format == 1 ? H / 2 : H, y0c = format == 1 ? y0 / 2 : y0, nc = format == 1 ? 4 : 8;
-        for (int p = 1; p < 3; ++p) planes[count++] = {base->plane[p], base->stride[p], W / 2, hc, 4 * mb_x, y0c, nc, 4};
+        for (int p = 1; p < 3; ++p)
+            planes[count++] = {base->plane[p], base->stride[p], W / 2, hc, 4 * mb_x, y0c, nc, 4};
     }
     for (int i = 0; i < count; ++i) {
         const Plane& p = planes[i];
@@ -312,31 +313,32 @@ int decode_b_8x8(SvacContext* s, bool read_refs)
     for (int i = 0; i < 4; ++i) {
         const int p = kBlocks[i];
         switch (kinds[i]) {
-        case 3:
-            set_direction(l, p, 2);
-            QX_SVACDEC_svac_mv(s, p, p - 3, kMvPlain, kMv8x8, 1);
-            svac_mv_symmetric(s, p, kMv8x8);
-            break;
-        case 1:
-            set_direction(l, p, 0);
-            QX_SVACDEC_svac_mv(s, p, p - 3, kMvPlain, kMv8x8, 1);
-            break;
-        case 0:
-            set_direction(l, p, -1);
-            if (svac_mv_temporal_direct(s, i)) break;
-            if (!have_fallback) {
-                const SvacMotionEntry keep[2] = {l.mv_cache[5], l.mv_cache[5 + kList1]};
-                svac_mv_direct_fallback(s, kMv8x8);
-                fallback[0] = l.mv_cache[5];
-                fallback[1] = l.mv_cache[5 + kList1];
-                l.mv_cache[5] = keep[0];
-                l.mv_cache[5 + kList1] = keep[1];
-                have_fallback = true;
-            }
-            l.mv_cache[p] = fallback[0];
-            l.mv_cache[p + kList1] = fallback[1];
-            break;
-        default: break;
+            case 3:
+                set_direction(l, p, 2);
+                QX_SVACDEC_svac_mv(s, p, p - 3, kMvPlain, kMv8x8, 1);
+                svac_mv_symmetric(s, p, kMv8x8);
+                break;
+            case 1:
+                set_direction(l, p, 0);
+                QX_SVACDEC_svac_mv(s, p, p - 3, kMvPlain, kMv8x8, 1);
+                break;
+            case 0:
+                set_direction(l, p, -1);
+                if (svac_mv_temporal_direct(s, i)) break;
+                if (!have_fallback) {
+                    const SvacMotionEntry keep[2] = {l.mv_cache[5], l.mv_cache[5 + kList1]};
+                    svac_mv_direct_fallback(s, kMv8x8);
+                    fallback[0] = l.mv_cache[5];
+                    fallback[1] = l.mv_cache[5 + kList1];
+                    l.mv_cache[5] = keep[0];
+                    l.mv_cache[5 + kList1] = keep[1];
+                    have_fallback = true;
+                }
+                l.mv_cache[p] = fallback[0];
+                l.mv_cache[p + kList1] = fallback[1];
+                break;
+            default:
+                break;
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -484,7 +486,8 @@ int decode_mb_i(SvacContext* s, int intra_value)
         if (!l.svc_mode) {
             const int flag = cabac(s) ? QX_SVACDEC_cabac_decode_pred_mode_flag(s) : int(svac_get_bit(&s->br));
             if (!flag) {
-                const int rem = cabac(s) ? QX_SVACDEC_cabac_decode_intra_luma_pred_mode(s) : int(svac_get_bits(&s->br, 2));
+                const int rem =
+                    cabac(s) ? QX_SVACDEC_cabac_decode_intra_luma_pred_mode(s) : int(svac_get_bits(&s->br, 2));
                 mode = rem >= predicted ? rem + 1 : rem;
             }
         }
@@ -513,7 +516,8 @@ int decode_mb_i(SvacContext* s, int intra_value)
     }
     QX_SVACDEC_svac_modify_mb_i(s, modes, blocks8x8, grid);
 
-    const int r = cabac(s) ? QX_SVACDEC_get_cbp_and_qp_cabac(s, intra_value) : QX_SVACDEC_get_cbp_and_qp(s, intra_value);
+    const int r =
+        cabac(s) ? QX_SVACDEC_get_cbp_and_qp_cabac(s, intra_value) : QX_SVACDEC_get_cbp_and_qp(s, intra_value);
     if (r < 0) return r;
     const int mb_type = blocks8x8 ? 1 : 0;
     fill_filter_params(s, mb_type);
@@ -540,27 +544,29 @@ int decode_mb_p(SvacContext* s, int t)
     }
     auto ref = [&](int pos) { return s->single_ref_flag == 1 ? 0 : int(l.mv_cache[pos].ref); };
     switch (t) {
-    case 2: QX_SVACDEC_svac_mv(s, 5, 3, kMvPlain, kMv16x16, ref(5)); break;
-    case 3:
-        QX_SVACDEC_svac_mv(s, 5, 3, kMvAboveFirst, kMv16x8, ref(5));
-        QX_SVACDEC_svac_mv(s, 9, 4, kMvLeftFirst, kMv16x8, ref(9));
-        break;
-    case 4:
-        QX_SVACDEC_svac_mv(s, 5, 2, kMvLeftFirst, kMv8x16, ref(5));
-        QX_SVACDEC_svac_mv(s, 6, 3, kMvAboveRightFirst, kMv8x16, ref(6));
-        break;
-    case 5: {
-        const int r[4] = {ref(5), ref(6), ref(9), ref(10)};
-        QX_SVACDEC_svac_mv(s, 5, 2, kMvPlain, kMv8x8, r[0]);
-        QX_SVACDEC_svac_mv(s, 6, 3, kMvPlain, kMv8x8, r[1]);
-        QX_SVACDEC_svac_mv(s, 9, 6, kMvPlain, kMv8x8, r[2]);
-        QX_SVACDEC_svac_mv(s, 10, 5, kMvPlain, kMv8x8, r[3]);
-        break;
-    }
-    default:
-        store_cabac_type(l, kSkipP);
-        QX_SVACDEC_svac_mv(s, 5, 3, kMvPSkip, kMv16x16, 0);
-        break;
+        case 2:
+            QX_SVACDEC_svac_mv(s, 5, 3, kMvPlain, kMv16x16, ref(5));
+            break;
+        case 3:
+            QX_SVACDEC_svac_mv(s, 5, 3, kMvAboveFirst, kMv16x8, ref(5));
+            QX_SVACDEC_svac_mv(s, 9, 4, kMvLeftFirst, kMv16x8, ref(9));
+            break;
+        case 4:
+            QX_SVACDEC_svac_mv(s, 5, 2, kMvLeftFirst, kMv8x16, ref(5));
+            QX_SVACDEC_svac_mv(s, 6, 3, kMvAboveRightFirst, kMv8x16, ref(6));
+            break;
+        case 5: {
+            const int r[4] = {ref(5), ref(6), ref(9), ref(10)};
+            QX_SVACDEC_svac_mv(s, 5, 2, kMvPlain, kMv8x8, r[0]);
+            QX_SVACDEC_svac_mv(s, 6, 3, kMvPlain, kMv8x8, r[1]);
+            QX_SVACDEC_svac_mv(s, 9, 6, kMvPlain, kMv8x8, r[2]);
+            QX_SVACDEC_svac_mv(s, 10, 5, kMvPlain, kMv8x8, r[3]);
+            break;
+        }
+        default:
+            store_cabac_type(l, kSkipP);
+            QX_SVACDEC_svac_mv(s, 5, 3, kMvPSkip, kMv16x16, 0);
+            break;
     }
     if (QX_SVACDEC_svac_inter(s, t) < 0) return -2;
     set_intra_mode_default(s);
@@ -591,25 +597,29 @@ int decode_mb_b(SvacContext* s, int t)
         return -3;
     }
     switch (t) {
-    case kDirect:
-    case kSkipB:
-        if (t == kSkipB) store_cabac_type(l, kSkipB);
-        direct_blocks(s);
-        break;
-    case 8:
-    case 10:
-        set_directions(l, kBlocks, t == 8 ? 0 : 2);
-        if (read_refs) read_reference_index(s, 5, false);
-        QX_SVACDEC_svac_mv(s, 5, 3, kMvPlain, kMv16x16, 1);
-        if (t == 10) svac_mv_symmetric(s, 5, kMv16x16);
-        break;
-    case 9:
-        set_directions(l, kBlocks, 1);
-        if (read_refs) read_reference_index(s, 5 + kList1, false);
-        QX_SVACDEC_svac_mv(s, 5 + kList1, 3 + kList1, kMvPlain, kMv16x16, 0);
-        break;
-    case kB8x8: decode_b_8x8(s, read_refs); break;
-    default: decode_b_partitions(s, t, read_refs); break;
+        case kDirect:
+        case kSkipB:
+            if (t == kSkipB) store_cabac_type(l, kSkipB);
+            direct_blocks(s);
+            break;
+        case 8:
+        case 10:
+            set_directions(l, kBlocks, t == 8 ? 0 : 2);
+            if (read_refs) read_reference_index(s, 5, false);
+            QX_SVACDEC_svac_mv(s, 5, 3, kMvPlain, kMv16x16, 1);
+            if (t == 10) svac_mv_symmetric(s, 5, kMv16x16);
+            break;
+        case 9:
+            set_directions(l, kBlocks, 1);
+            if (read_refs) read_reference_index(s, 5 + kList1, false);
+            QX_SVACDEC_svac_mv(s, 5 + kList1, 3 + kList1, kMvPlain, kMv16x16, 0);
+            break;
+        case kB8x8:
+            decode_b_8x8(s, read_refs);
+            break;
+        default:
+            decode_b_partitions(s, t, read_refs);
+            break;
     }
     if (QX_SVACDEC_svac_inter(s, t) < 0) return -2;
     set_intra_mode_default(s);

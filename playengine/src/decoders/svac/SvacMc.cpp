@@ -20,10 +20,8 @@ namespace {
 struct Filter {
     int first, count, taps[5], shift;
 };
-constexpr Filter kFilters[4] = {{0, 1, {1}, 0},
-                                {-2, 5, {-1, -2, 96, 42, -7}, 7},
-                                {-1, 4, {-1, 5, 5, -1}, 3},
-                                {-1, 5, {-7, 42, 96, -2, -1}, 7}};
+constexpr Filter kFilters[4] = {
+    {0, 1, {1}, 0}, {-2, 5, {-1, -2, 96, 42, -7}, 7}, {-1, 4, {-1, 5, 5, -1}, 3}, {-1, 5, {-7, 42, 96, -2, -1}, 7}};
 
 inline uintptr_t address(const uint8_t* p) { return reinterpret_cast<uintptr_t>(p); }
 
