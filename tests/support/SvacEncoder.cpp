@@ -97,6 +97,19 @@ Picture Picture::from_raw(const uint8_t* data, int w, int h, int format, int dep
     return pic;
 }
 
+Picture Picture::halved() const
+{
+    Picture out(width / 2, height / 2, chroma_format, bytes == 2 ? 10 : 8);
+    for (int pl = 0; pl < out.planes(); ++pl)
+        for (int y = 0; y < out.plane_height(pl); ++y)
+            for (int x = 0; x < out.plane_width(pl); ++x)
+                out.set(pl, x, y,
+                        (get(pl, 2 * x, 2 * y) + get(pl, 2 * x + 1, 2 * y) + get(pl, 2 * x, 2 * y + 1) +
+                         get(pl, 2 * x + 1, 2 * y + 1) + 2) /
+                            4);
+    return out;
+}
+
 bool Picture::operator==(const Picture& o) const
 {
     if (width != o.width || height != o.height || chroma_format != o.chroma_format || bytes != o.bytes) return false;

@@ -38,6 +38,8 @@ struct Picture {
     // Planar raw form (yuv420p, yuv420p10le, yuv422p, gray): rows without padding.
     std::vector<uint8_t> raw() const;
     static Picture from_raw(const uint8_t* data, int w, int h, int format, int depth);
+    // Half the size by 2x2 averages: a base layer for a scalable stream.
+    Picture halved() const;
     bool operator==(const Picture& o) const;
 };
 

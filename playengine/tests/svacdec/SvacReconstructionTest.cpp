@@ -143,20 +143,6 @@ TEST(StreamPrediction, WholeSampleVectorsCopyTheReferenceByteForByte)
 
 namespace {
 
-// Half-size base pictures by 2x2 averaging.
-Picture halve(const Picture& p)
-{
-    Picture out(p.width / 2, p.height / 2, p.chroma_format, p.bytes == 2 ? 10 : 8);
-    for (int pl = 0; pl < out.planes(); ++pl)
-        for (int y = 0; y < out.plane_height(pl); ++y)
-            for (int x = 0; x < out.plane_width(pl); ++x)
-                out.set(pl, x, y,
-                        (p.get(pl, 2 * x, 2 * y) + p.get(pl, 2 * x + 1, 2 * y) + p.get(pl, 2 * x, 2 * y + 1) +
-                         p.get(pl, 2 * x + 1, 2 * y + 1) + 2) /
-                            4);
-    return out;
-}
-
 struct ScalableCase {
     int chroma_format, depth;
     bool cabac;
@@ -184,7 +170,7 @@ TEST_P(ScalableStream, BothLayersEqualTheEncodersReconstruction)
     for (const auto& [type, t] : steps) {
         const Picture full = moving_source(96, 64, k.chroma_format, k.depth, t);
         const auto base_planner = cycling_planner(type, index, k.cabac, 3, 2, k.chroma_format);
-        ASSERT_GE(dec.decode(enc.encode(halve(full), type, t, base_planner)), 0);
+        ASSERT_GE(dec.decode(enc.encode(full.halved(), type, t, base_planner)), 0);
         if (type != kPictureB) {
             ASSERT_EQ(first_difference(dec.newest_reference(0), enc.reconstruction(false)), "") << "base " << index;
         } else {

@@ -19,9 +19,14 @@ struct SourceFormat {
     int chroma_format, depth;
     bool loop_filter;
     double min_psnr;
+    enum Kind { kPlain, kScalable, kRegions } kind = kPlain;
 };
 
-void PrintTo(const SourceFormat& f, std::ostream* os) { *os << f.pix_fmt << (f.loop_filter ? " filtered" : ""); }
+void PrintTo(const SourceFormat& f, std::ostream* os)
+{
+    static const char* kinds[] = {"", " scalable", " regions"};
+    *os << f.pix_fmt << (f.loop_filter ? " filtered" : "") << kinds[f.kind];
+}
 
 std::string source_file(const char* pix_fmt)
 {
@@ -57,9 +62,13 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
     const size_t frame_bytes = probe.raw().size();
     ASSERT_EQ(raw.size(), frame_bytes * kFrames);
 
+    // A scalable stream codes a half-size base layer and shows the enhancement layer.
+    const bool scalable = f.kind == SourceFormat::kScalable;
     EncoderConfig c;
-    c.mb_width = kWidth / 16;
-    c.mb_height = kHeight / 16;
+    c.mb_width = kWidth / 16 / (scalable ? 2 : 1);
+    c.mb_height = kHeight / 16 / (scalable ? 2 : 1);
+    c.svc = scalable;
+    if (f.kind == SourceFormat::kRegions) c.regions = {{7, 14}, {4, 11}};
     c.chroma_format = f.chroma_format;
     c.depth = f.depth;
     c.cabac = true;
@@ -77,25 +86,45 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
     int index = 0;
     for (const auto& [type, t] : order) {
         const Picture src = Picture::from_raw(raw.data() + frame_bytes * t, kWidth, kHeight, f.chroma_format, f.depth);
-        const auto unit =
-            enc.encode(src, type, t, cycling_planner(type, index++, true, c.mb_width, c.mb_height, f.chroma_format));
-        ASSERT_GE(dec.decode(unit), 0);
-        decoded[t] = type == kPictureB ? dec.pictures.back() : dec.newest_reference();
-        ASSERT_EQ(first_difference(decoded[t], enc.reconstruction()), "") << "frame " << t;
+        const int mb_width = kWidth / 16, mb_height = kHeight / 16;
+        const auto planner = cycling_planner(type, index, true, mb_width, mb_height, f.chroma_format);
+        if (scalable) {
+            ASSERT_GE(
+                dec.decode(enc.encode(src.halved(), type, t,
+                                      cycling_planner(type, index, true, c.mb_width, c.mb_height, f.chroma_format))),
+                0);
+        }
+        // Enhancement macroblocks of I and P pictures take every third prediction from the base layer.
+        auto plan = [&, type = type](int x, int y, int flags) {
+            MbPlan p = planner(x, y, flags);
+            if (scalable && type != kPictureB && (x + 2 * y) % 3 == 0) {
+                p.kind = MbKind::Intra;
+                p.type = y % 2;
+                p.svc = true;
+            }
+            return p;
+        };
+        ASSERT_GE(dec.decode(enc.encode(src, type, t, plan, scalable)), 0);
+        ++index;
+        decoded[t] = type == kPictureB ? dec.pictures.back() : dec.newest_reference(scalable ? 1 : 0);
+        ASSERT_EQ(first_difference(decoded[t], enc.reconstruction(scalable)), "") << "frame " << t;
     }
     const auto& cov = enc.coverage();
     for (int t = 0; t <= 30; ++t) EXPECT_GT(cov.types[t], 0) << "type " << t;
     for (int k = 0; k < 4; ++k) EXPECT_GT(cov.sub_kinds[k], 0);
     for (int m = 0; m < 8; ++m) EXPECT_GT(cov.intra4[m] + cov.intra8[m], 0) << "luma mode " << m;
     EXPECT_GT(cov.far_vectors, 0);
+    if (scalable) {
+        EXPECT_GT(cov.svc, 0);
+    }
 
     std::vector<uint8_t> out;
     for (const auto& [t, pic] : decoded) {
         const auto bytes = pic.raw();
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
-    const std::string out_path =
-        MediaTools::FixtureDir("svacdec") + "/decoded_" + f.pix_fmt + (f.loop_filter ? "_lf" : "") + ".yuv";
+    const std::string out_path = MediaTools::FixtureDir("svacdec") + "/decoded_" + f.pix_fmt +
+                                 (f.loop_filter ? "_lf" : "") + std::to_string(int(f.kind)) + ".yuv";
     MediaTools::WriteFile(out_path, out.data(), out.size());
     const double psnr = ffmpeg_psnr(out_path, src_path, f.pix_fmt);
     EXPECT_GE(psnr, f.min_psnr) << f.pix_fmt;
@@ -103,11 +132,14 @@ TEST_P(SourceStream, DecodedPicturesReachTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SourceStream,
-                         // At quantiser 22 the 8-bit streams measure 41.5 to 42.6 dB, the 10-bit ones 50 to 51.7 dB.
+                         // At quantiser 22 the 8-bit streams measure 41.5 to 42.6 dB (scalable and region streams
+                         // included), the 10-bit ones 50 to 51.7 dB.
                          testing::Values(SourceFormat{"yuv420p", 1, 8, true, 40},
                                          SourceFormat{"yuv420p", 1, 8, false, 40},
                                          SourceFormat{"yuv420p10le", 1, 10, true, 48},
                                          SourceFormat{"yuv422p", 2, 8, true, 40}, SourceFormat{"gray", 0, 8, true, 40},
-                                         SourceFormat{"gray10le", 0, 10, false, 48}));
+                                         SourceFormat{"gray10le", 0, 10, false, 48},
+                                         SourceFormat{"yuv420p", 1, 8, true, 40, SourceFormat::kScalable},
+                                         SourceFormat{"yuv420p", 1, 8, true, 40, SourceFormat::kRegions}));
 
 }  // namespace
