@@ -32,6 +32,9 @@ struct Format {
     int chroma_format, depth;
     bool cabac;
     bool loop_filter;
+    // Regions of interest are slices of their own, walked first; neighbours
+    // outside a macroblock's region are not used for prediction or filtering.
+    bool regions = false;
 };
 
 class StreamReconstruction : public testing::TestWithParam<Format> {};
@@ -47,6 +50,7 @@ TEST_P(StreamReconstruction, DecodedPicturesEqualTheEncodersReconstruction)
     c.qp = 24;
     c.mb_width = 6;
     c.mb_height = 4;
+    if (f.regions) c.regions = {{7, 14}, {4, 11}};  // columns 1-2 rows 1-2; columns 4-5 rows 0-1
     SvacEncoder enc(c);
     StreamDecoder dec;
     dec.decode(enc.headers());
@@ -80,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamReconstruction,
                          testing::Values(Format{1, 8, true, true}, Format{1, 8, false, false},
                                          Format{1, 10, true, true}, Format{2, 8, true, true}, Format{0, 8, true, true},
                                          Format{2, 10, false, true}, Format{0, 10, true, false},
-                                         Format{1, 8, true, false}, Format{2, 8, false, false}));
-;
+                                         Format{1, 8, true, false}, Format{2, 8, false, false},
+                                         Format{1, 8, true, true, true}, Format{1, 8, false, true, true}));
 
 }  // namespace
 namespace {
@@ -201,39 +205,6 @@ TEST_P(ScalableStream, BothLayersEqualTheEncodersReconstruction)
 INSTANTIATE_TEST_SUITE_P(Formats, ScalableStream,
                          testing::Values(ScalableCase{1, 8, true}, ScalableCase{1, 8, false}, ScalableCase{2, 10, true},
                                          ScalableCase{0, 8, true}));
-
-}  // namespace
-
-namespace {
-
-// Regions of interest are slices of their own, walked first; neighbours
-// outside a macroblock's region are not used for prediction or filtering.
-TEST(RegionStream, RegionsAndBackgroundEqualTheEncodersReconstruction)
-{
-    for (bool cabac : {true, false}) {
-        EncoderConfig c;
-        c.mb_width = 6;
-        c.mb_height = 4;
-        c.cabac = cabac;
-        c.regions = {{7, 14}, {4, 11}};  // columns 1-2 rows 1-2; columns 4-5 rows 0-1
-        SvacEncoder enc(c);
-        StreamDecoder dec;
-        dec.decode(enc.headers());
-        const std::pair<PictureType, int> steps[] = {{kPictureI, 0}, {kPictureP, 2}, {kPictureB, 1}, {kPictureP, 4}};
-        int index = 0;
-        for (const auto& [type, t] : steps) {
-            const auto units =
-                enc.encode(moving_source(96, 64, 1, 8, t), type, t, cycling_planner(type, index, cabac, 6, 4, 1));
-            const size_t before = dec.pictures.size();
-            ASSERT_GE(dec.decode(units), 0);
-            // The decoder stops after the picture's last slice; nothing of it remains.
-            ASSERT_EQ(dec.pictures.size(), before + 1) << "picture " << index;
-            const Picture got = type == kPictureB ? dec.pictures.back() : dec.newest_reference();
-            ASSERT_EQ(first_difference(got, enc.reconstruction()), "") << "cabac " << cabac << " picture " << index;
-            ++index;
-        }
-    }
-}
 
 }  // namespace
 
