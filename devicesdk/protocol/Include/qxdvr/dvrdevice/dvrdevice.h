@@ -134,6 +134,7 @@ public:
     virtual afk_channel_s* device_open_talk_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_user_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_gps_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_request_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_new_config_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_json_channel(int kind, void* parameters, int* error);
     virtual afk_channel_s* device_open_load_picture_channel(int kind, void* parameters, int* error);
