@@ -55,7 +55,7 @@ public:
     }
     int answerOf43 = 0;
 
-    std::atomic<int> refs{1}; // the creation reference
+    std::atomic<int> refs{0}; // the login path handed its creation reference to the list
     std::atomic<bool> closed{false};
 
 private:
