@@ -2,6 +2,8 @@
 // wake-up with no manager lock held, the two 10 ms timed workers, and the
 // heartbeat thread whose 500 ms tick sends heartbeats, drives reconnection
 // and sub-connection recovery and expires asynchronous calls.
+#include <pthread.h>
+
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
@@ -40,7 +42,6 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
 unsigned int CManager::workerMain(void* argument)
 {
     auto* start = static_cast<WorkerStart*>(argument);
-    SetCurrentThreadNameEx(kWorkerSpecs[start->worker].name);
     start->manager->runWorker(start->worker);
     return 0;
 }
@@ -80,6 +81,8 @@ bool CManager::startWorkers()
         m_workerStarts[worker] = WorkerStart{this, worker};
         if (CreateThreadEx(m_threads[worker], 0, &CManager::workerMain, &m_workerStarts[worker], 0, nullptr) != 0)
             return false;
+        // Named before Init returns, so the process lists every worker by name.
+        pthread_setname_np(m_threads[worker].handle, kWorkerSpecs[worker].name);
     }
     return true;
 }
