@@ -133,6 +133,15 @@ std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
     return header + rest;
 }
 
+std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+{
+    if (!acceptClient(timeoutMs)) return std::string();
+    const std::string request = readPacket(timeoutMs);
+    if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
+    sendBytes(reply);
+    return request;
+}
+
 std::string devsdktest::makePacket(unsigned char command, const std::string& extension,
                                    std::initializer_list<std::pair<int, unsigned char>> headerBytes)
 {

@@ -44,6 +44,10 @@ public:
     // Packets of the private protocol until `count` came or the time ran out.
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
+    // Accepts the SDK's link, reads its login request and answers with
+    // `reply`: the request as read, empty when none came.
+    std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
+
     // A loopback port that refuses connections.
     static int refusingPort();
 

@@ -14,6 +14,7 @@
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
+#include "manager/LoginTypes.h"
 #include "manager/ManagerModule.h"
 #include "manager/MemPool.h"
 #include "manager/NetParam.h"
@@ -94,6 +95,25 @@ public:
     // logged in.
     void AddDevice(afk_device_s* device);
     size_t DeviceCount();
+
+    // Logins; a handle, or null with the thread's last error set.
+    afk_device_s* Login_Dev(const char* ip, int port, const char* user, const char* password, NET_DEVICEINFO* info,
+                            int* error, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_DevEx(const char* ip, int port, const char* user, const char* password, int type,
+                              void* capParam, NET_DEVICEINFO* info, int* error, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_DevEx2(const char* ip, int port, const char* user, const char* password, int type,
+                               void* capParam, NET_DEVICEINFO_Ex* info, int* error, int* thirdPort,
+                               int protocolLevel);
+    afk_device_s* Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in, tagNET_OUT_LOGIN_POLICY_PARAM* out,
+                                   int waitTime);
+    // The common login: the device entered into the list, or null.
+    afk_device_s* Login_DevComn(const char* ip, int port, const char* user, const char* password, int type,
+                                void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                int protocolLevel);
+    static unsigned int GetLoginError(int index);
+    template <class Info>
+    int GetDeviceInfo(afk_device_s* device, Info* info, int waitTime);
+    void GetDevAbility(afk_device_s* device);
 
     // Network and search parameters, optimisation modes.
     void SetNetParameter(NET_PARAM* param);
@@ -202,6 +222,16 @@ private:
     bool noWork() { return false; }
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
+    template <class Info>
+    afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,
+                             void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel);
+    template <class Info>
+    afk_device_s* finishLogin(afk_device_s* device, int type, Info* info, int* error, int leftTimes, int lockLeft,
+                              bool describe);
+    static void setLeftTimes(NET_DEVICEINFO& info, int leftTimes, int lockLeft);
+    static void setLeftTimes(NET_DEVICEINFO_Ex& info, int leftTimes, int lockLeft);
+    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info);
+    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info);
 
     bool m_bUsable = true; // false when construction could not create its parts
     afk_prob_s* m_pProb = nullptr;
