@@ -3,6 +3,9 @@
 // index table and a device that does not answer.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <future>
 #include <string>
 
@@ -205,4 +208,33 @@ TEST(DevSdkManagerLogin, PolicyLogin)
     in.emSpecCap = 7;
     EXPECT_EQ(nullptr, s.manager.Login_WithPolicy(&in, &out, 2000));
     EXPECT_EQ(0x800001a7u, s.manager.GetLastError());
+}
+
+namespace {
+std::atomic<int> g_dropped{0};
+char g_dropThread[16] = {};
+void onDropped(long, char*, int, long long)
+{
+    pthread_getname_np(pthread_self(), g_dropThread, sizeof g_dropThread);
+    ++g_dropped;
+}
+} // namespace
+
+TEST(DevSdkManagerLogin, DroppedLinkReachesTheDisconnectCallbackOnAWorker)
+{
+    CManager manager;
+    ASSERT_EQ(0, manager.Init(&onDropped, 0, 1));
+    FakeDevice fake;
+    auto login = std::async(std::launch::async, [&] {
+        return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
+    });
+    fake.serveLogin(acceptedReply());
+    afk_device_s* device = login.get();
+    ASSERT_NE(nullptr, device);
+    g_dropped = 0;
+    fake.dropClient();
+    ASSERT_TRUE(devsdktest::waitFor([] { return g_dropped.load() == 1; }));
+    EXPECT_STREQ("RoutineThread", g_dropThread);
+    EXPECT_EQ(0, manager.Uninit()); // logs the device out
+    EXPECT_EQ(0u, manager.DeviceCount());
 }
