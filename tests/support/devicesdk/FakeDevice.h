@@ -48,6 +48,20 @@ public:
     // `reply`: the request as read, empty when none came.
     std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
 
+    // One JSON-RPC request the SDK sent (command 0xF6): its channel kind,
+    // packet sequence, JSON text and binary part. `ok` is false when none came.
+    struct JsonRequest {
+        bool ok = false;
+        int kind = 0;
+        int sequence = 0;
+        std::string json;
+        std::string binary;
+    };
+    JsonRequest readJsonRequest(int timeoutMs = 10000);
+    // Answers a request with a JSON text and an optional binary part, in one packet.
+    bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),
+                       unsigned char errorFlag = 0);
+
     // A loopback port that refuses connections.
     static int refusingPort();
 

@@ -22,6 +22,17 @@
 class afk_device_s;
 class afk_channel_s;
 struct afk_prob_s;
+struct afk_json_channel_param;
+class IREQ;
+
+// The binary part of a JSON-RPC reply: the caller's buffer, and what the
+// reply carried (length and offset in the reply).
+struct tagNET_JSON_PRC_BIN_OUT {
+    unsigned char* pBuf;
+    unsigned int nBufSize;
+    unsigned int nBinLen;
+    unsigned int nBinOffset;
+};
 
 // Log settings handed to LogOpen.
 struct tagLogSetPrintInfo {
@@ -114,6 +125,14 @@ public:
     template <class Info>
     int GetDeviceInfo(afk_device_s* device, Info* info, int waitTime);
     void GetDevAbility(afk_device_s* device);
+
+    // A JSON-RPC request and its awaited reply: 0 or an SDK error; -1 for bad
+    // arguments. A wait of 0 is the device-information wait, below 0 sends
+    // without waiting.
+    int JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, unsigned char* binIn, unsigned int binInLen,
+                    tagNET_JSON_PRC_BIN_OUT* binOut, unsigned int secure);
+    static int JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                               afk_json_channel_param* param, void* user);
 
     // Network and search parameters, optimisation modes.
     void SetNetParameter(NET_PARAM* param);
