@@ -3,12 +3,17 @@
 // is closed and the reply is handed back to the request.
 #include <cstring>
 #include <memory>
+#include <new>
+#include <string>
 
+#include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
+#include "Utils/AESEncryptDecrypt.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
+#include "manager/PublicKey.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -17,10 +22,51 @@ namespace {
 const int kNoAnswer = static_cast<int>(0x80000002);
 const int kNoReplyData = static_cast<int>(0x8000017f);
 const int kCannotEncrypt = static_cast<int>(0x800003f7);
+const int kNotJson = static_cast<int>(0x80000183);
 
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
 };
+
+// Replaces "params" by {"salt", "cipher", "content"}: the compact params
+// under a fresh AES key that travels RSA-encrypted under the device's key.
+bool encryptParams(afk_device_s* device, const char* text, CAESEncryptDecrypt& cipher, std::string& out)
+{
+    DuzADE::Json::Value root;
+    if (!text || !*text || !DuzADE::Json::ReadText(text, strlen(text), root) || root["params"].isNull()) return false;
+    std::string modulus, exponent;
+    unsigned int ability = 0;
+    if (CPublicKey::GetEncryptInfo(reinterpret_cast<long>(device), modulus, exponent, ability, 3000) < 0) return false;
+    cipher.setEncryptAbility(ability);
+    NET_ENCRYPT_INFO info;
+    if (cipher.EncryptData(DuzADE::Json::WriteText(root["params"]), modulus, exponent, info) != 0) return false;
+    DuzADE::Json::Value params;
+    params["salt"] = info.salt;
+    params["cipher"] = info.cipher;
+    params["content"] = info.content;
+    root["params"] = params;
+    out = DuzADE::Json::WriteText(root);
+    return true;
+}
+
+// The reply with its "params" decrypted in place (as it came when null).
+int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std::string& out)
+{
+    const size_t size = length > 0 ? strnlen(reply, static_cast<size_t>(length)) : 0;
+    if (size == 0) return -1;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(reply, size, root)) return kNotJson;
+    if (root["params"].isNull()) {
+        out.assign(reply, size);
+        return 0;
+    }
+    std::unique_ptr<char, TextDeleter> plain(cipher.DecryptData(root["params"]["content"].asString()));
+    DuzADE::Json::Value params;
+    if (!plain || !DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), params)) return -1;
+    root["params"] = params;
+    out = DuzADE::Json::WriteText(root);
+    return 0;
+}
 
 } // namespace
 
@@ -47,11 +93,17 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300b), "JsonRpcCall Serialize error.");
         return -1;
     }
+    CAESEncryptDecrypt cipher;
     if (secure) {
-        // The device's public key comes from the request framework, which is
-        // not part of this build: a secure call cannot be encrypted.
-        MGR_LOG(LOG_LEVEL_ERROR, 0, "Encrypt data error");
-        return kCannotEncrypt;
+        std::string encrypted;
+        if (!encryptParams(device, text.get(), cipher, encrypted)) {
+            MGR_LOG(LOG_LEVEL_ERROR, 0, "Encrypt data error");
+            return kCannotEncrypt;
+        }
+        text.reset(new (std::nothrow) char[encrypted.size() + 1]);
+        if (!text) return kCannotEncrypt;
+        memcpy(text.get(), encrypted.c_str(), encrypted.size() + 1);
+        length = static_cast<int>(encrypted.size());
     }
     COSEvent wait;
     CreateEventEx(wait, 1, 0);
@@ -91,7 +143,14 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
     if (!answered) return kNoAnswer;
     if (result < 0) return result;
     if (!reply || !reply->GetBuf()) return kNoReplyData;
-    const int code = request->Deserialize(reply->GetBuf(), jsonLength);
+    int code;
+    if (secure) {
+        std::string plain;
+        code = decryptReply(reply->GetBuf(), jsonLength, cipher, plain);
+        if (code == 0) code = request->Deserialize(plain.c_str(), static_cast<int>(plain.size()));
+    } else {
+        code = request->Deserialize(reply->GetBuf(), jsonLength);
+    }
     if (binOut) {
         binOut->nBinLen = static_cast<unsigned int>(binaryLength);
         binOut->nBinOffset = static_cast<unsigned int>(jsonLength);

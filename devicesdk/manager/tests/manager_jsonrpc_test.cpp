@@ -7,10 +7,14 @@
 #include <future>
 #include <string>
 
+#include <unistd.h>
+
 #include "FakeDevice.h"
+#include "OpensslTool.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
+#include "manager/PublicKey.h"
 
 using devsdktest::FakeDevice;
 using devsdktest::makePacket;
@@ -165,4 +169,92 @@ TEST(DevSdkJsonRpc, CallsAgainstTheDevice)
     IREQ noId("x.y");
     EXPECT_EQ(-1, d.manager.JsonRpcCall(d.device, &noId, 100, nullptr, 0, nullptr, 0));
     EXPECT_EQ(-1, d.manager.JsonRpcCall(nullptr, &serial, 100, nullptr, 0, nullptr, 0));
+}
+
+namespace {
+
+int keyOfTheTestDevice(long, std::string& modulus, std::string& exponent, unsigned int& ability, int)
+{
+    modulus = devsdktest::deviceKey().modulus;
+    exponent = devsdktest::deviceKey().exponent;
+    ability = 1; // AES-128 in ECB mode, the key under RSA PKCS#1 v1.5
+    return 0;
+}
+
+class SecretRequest : public IREQ {
+public:
+    SecretRequest() : IREQ("configManager.setConfig") {}
+    bool withParams = true;
+    std::string echoed;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override
+    {
+        if (withParams) root["params"]["password"] = "test-secret";
+        return true;
+    }
+    bool OnDeserialize(const DuzADE::Json::Value& root) override
+    {
+        echoed = root["params"]["echo"].asString();
+        return true;
+    }
+};
+
+std::string padded(std::string text)
+{
+    text.resize((text.size() + 15) / 16 * 16, '\0');
+    return text;
+}
+
+} // namespace
+
+TEST(DevSdkJsonRpc, SecureCallsDecryptWithOpenssl)
+{
+    ASSERT_FALSE(devsdktest::deviceKey().modulus.empty()) << "openssl could not make a key";
+    LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    SecretRequest secret;
+
+    // Without a key source nothing can be encrypted, and nothing is sent.
+    CPublicKey::SetSource(nullptr);
+    d.prepare(secret, 20);
+    EXPECT_EQ(static_cast<int>(0x800003f7), d.manager.JsonRpcCall(d.device, &secret, 500, nullptr, 0, nullptr, 1));
+    CPublicKey::SetSource(&keyOfTheTestDevice);
+    secret.withParams = false;
+    EXPECT_EQ(static_cast<int>(0x800003f7), d.manager.JsonRpcCall(d.device, &secret, 500, nullptr, 0, nullptr, 1));
+    secret.withParams = true;
+
+    auto call = std::async(std::launch::async, [&] { return d.manager.JsonRpcCall(d.device, &secret, 5000, nullptr, 0, nullptr, 1); });
+    FakeDevice::JsonRequest request = d.fake.readJsonRequest();
+    ASSERT_TRUE(request.ok);
+    EXPECT_EQ(std::string::npos, request.json.find("test-secret"));
+    DuzADE::Json::Value sent;
+    ASSERT_TRUE(DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent));
+    EXPECT_EQ("configManager.setConfig", sent["method"].asString());
+    EXPECT_EQ("AES-128", sent["params"]["cipher"].asString());
+    const std::string session =
+        devsdktest::opensslRsaDecrypt(devsdktest::hexToBytes(sent["params"]["salt"].asString()), "pkcs1");
+    const std::string params = "{\"password\":\"test-secret\"}";
+    EXPECT_EQ(padded(params), devsdktest::opensslAesDecrypt(sent["params"]["content"].asString(), session, false));
+
+    // The device answers under the same key, encrypted by openssl.
+    std::string key = session;
+    key.resize(16, '\0');
+    const std::string plainFile = devsdktest::writeTempFile(padded("{\"echo\":\"back\"}"));
+    bool ok = false;
+    std::string content = devsdktest::runCommand(
+        "openssl enc -e -a -A -nopad -aes-128-ecb -K " + devsdktest::hexOf(key) + " -in " + plainFile, ok);
+    unlink(plainFile.c_str());
+    ASSERT_TRUE(ok);
+    d.fake.sendJsonReply(request, "{ \"result\" : true, \"params\" : { \"content\" : \"" + content + "\" } }");
+    EXPECT_EQ(0, call.get());
+    EXPECT_EQ("back", secret.echoed);
+
+    // A reply that is not JSON.
+    d.prepare(secret, 21);
+    call = std::async(std::launch::async, [&] { return d.manager.JsonRpcCall(d.device, &secret, 5000, nullptr, 0, nullptr, 1); });
+    request = d.fake.readJsonRequest();
+    d.fake.sendJsonReply(request, "not json");
+    EXPECT_EQ(static_cast<int>(0x80000183), call.get());
+    CPublicKey::SetSource(nullptr);
 }
