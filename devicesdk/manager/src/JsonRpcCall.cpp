@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "JsonRpcReply.h"
 #include "ManagerLog.h"
 #include "Utils/AESEncryptDecrypt.h"
 #include "Platform/AutoBuffer.h"
@@ -69,6 +70,23 @@ int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std:
 }
 
 } // namespace
+
+int JsonRpcCompleteReply(IREQ* request, const char* reply, int replySize, int jsonLength, int binaryLength,
+                         tagNET_JSON_PRC_BIN_OUT* binOut)
+{
+    const int code = request ? request->Deserialize(reply, jsonLength) : 0;
+    if (binOut) {
+        binOut->nBinLen = static_cast<unsigned int>(binaryLength);
+        binOut->nBinOffset = static_cast<unsigned int>(jsonLength);
+        // Offset and length come from the device: only bytes inside the
+        // reply are copied, and only into a buffer that holds them.
+        const int64_t end = static_cast<int64_t>(jsonLength) + binaryLength;
+        if (reply && binOut->pBuf && binaryLength > 0 && static_cast<unsigned int>(binaryLength) <= binOut->nBufSize &&
+            jsonLength >= 0 && end <= replySize)
+            memcpy(binOut->pBuf, reply + jsonLength, static_cast<size_t>(binaryLength));
+    }
+    return code;
+}
 
 int CManager::JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int, afk_json_channel_param* param,
                               void*)
@@ -148,18 +166,9 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
         std::string plain;
         code = decryptReply(reply->GetBuf(), jsonLength, cipher, plain);
         if (code == 0) code = request->Deserialize(plain.c_str(), static_cast<int>(plain.size()));
+        JsonRpcCompleteReply(nullptr, reply->GetBuf(), reply->BufferSize(), jsonLength, binaryLength, binOut);
     } else {
-        code = request->Deserialize(reply->GetBuf(), jsonLength);
-    }
-    if (binOut) {
-        binOut->nBinLen = static_cast<unsigned int>(binaryLength);
-        binOut->nBinOffset = static_cast<unsigned int>(jsonLength);
-        // Offset and length come from the device: only bytes inside the
-        // reply are copied, and only into a buffer that holds them.
-        const int64_t end = static_cast<int64_t>(jsonLength) + binaryLength;
-        if (binOut->pBuf && binaryLength > 0 && static_cast<unsigned int>(binaryLength) <= binOut->nBufSize &&
-            jsonLength >= 0 && end <= reply->BufferSize())
-            memcpy(binOut->pBuf, reply->GetBuf() + jsonLength, static_cast<size_t>(binaryLength));
+        code = JsonRpcCompleteReply(request, reply->GetBuf(), reply->BufferSize(), jsonLength, binaryLength, binOut);
     }
     return code;
 }
