@@ -65,12 +65,17 @@ void CManager::EndDeviceUse(afk_device_s* device)
     device->dev_decref(device);
 }
 
-void CManager::AddDevice(afk_device_s* device)
+void CManager::listDevice(afk_device_s* device)
 {
     m_csDevices.Lock();
     m_lstDevices.push_back(device);
     device->dev_addref(device);
     m_csDevices.UnLock();
+}
+
+void CManager::AddDevice(afk_device_s* device)
+{
+    listDevice(device);
     int done = 0;
     device->set_info(device, kInfoLoginPending, &done);
 }

@@ -71,6 +71,20 @@ bool convertSized(void* to, const void* from, size_t fullSize)
 
 } // namespace
 
+bool CManager::checkLoginArguments(const char* ip, const char* user, const char* password)
+{
+    const size_t userLength = user ? strlen(user) : 0;
+    const size_t passwordLength = password ? strlen(password) : 0;
+    if (ip && user && password && userLength <= kMostCredential && passwordLength <= kMostCredential) return true;
+    // Pointers and lengths only: the texts themselves stay out of the log.
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+            "Invalid param, szDevIp:%p, szUser:%p, szPassword:%p,UserLen:%d, PassLen:%d", static_cast<const void*>(ip),
+            static_cast<const void*>(user), static_cast<const void*>(password), static_cast<int>(userLength),
+            static_cast<int>(passwordLength));
+    SetLastError(kBadParam);
+    return false;
+}
+
 unsigned int CManager::GetLoginError(int index)
 {
     static const unsigned int kCodes[18] = {0,          0x80000064, 0x80000065, 0x80000066, 0x80000067, 0x80000068,
@@ -89,16 +103,8 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
         SetLastError(kNotInitialised);
         return nullptr;
     }
-    const size_t userLength = user ? strlen(user) : 0;
-    const size_t passwordLength = password ? strlen(password) : 0;
-    if (!ip || !user || !password || userLength > kMostCredential || passwordLength > kMostCredential) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
-                "Invalid param, szDevIp:%p, szUser:%p, szPassword:%p,UserLen:%d, PassLen:%d",
-                static_cast<const void*>(ip), static_cast<const void*>(user), static_cast<const void*>(password),
-                static_cast<int>(userLength), static_cast<int>(passwordLength));
-        SetLastError(kBadParam);
-        return nullptr;
-    }
+    if (!checkLoginArguments(ip, user, password)) return nullptr;
+    const size_t userLength = strlen(user);
     // The local character set is UTF-8 here: the name travels as given.
     auto* utf8User = new (std::nothrow) char[2 * kMostCredential + 2]();
     if (!utf8User) {

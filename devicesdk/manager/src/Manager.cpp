@@ -158,6 +158,9 @@ int CManager::Uninit()
         m_nLifeCount = 0;
         return 0;
     }
+    m_csLoginDevices.Lock();
+    m_lstLoginDevices.clear();
+    m_csLoginDevices.UnLock();
     bool failed = false;
     for (;;) {
         m_csDevices.Lock();

@@ -30,7 +30,7 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"HeatBeatThread", nullptr, nullptr},
     {"AsynRealPlay", nullptr, &CManager::noWork},
     {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
-    {"AsynLogin", nullptr, &CManager::noWork},
+    {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
     {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
     {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},

@@ -122,6 +122,17 @@ public:
                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                 int protocolLevel);
     static unsigned int GetLoginError(int index);
+
+    // Logins that do not block: the handle of the pending device, or null
+    // with the last error set; the callback comes once from the login worker.
+    using fHaveLogin = void (*)(long loginHandle, char* address, int port, unsigned int online,
+                                NET_DEVICEINFO_Ex info, int error, long user, void* reserved);
+    void* Login_Start(const char* ip, int port, const char* user, const char* password, int type, void* capParam,
+                      fHaveLogin callback, long userValue, int protocolLevel);
+    // 0, or 0x80000004 when no login with that handle is pending.
+    int Login_Stop(long handle);
+    // One pass over the pending logins; true when one finished.
+    bool AllExecuteLoginTask();
     template <class Info>
     int GetDeviceInfo(afk_device_s* device, Info* info, int waitTime);
     void GetDevAbility(afk_device_s* device);
@@ -239,6 +250,9 @@ private:
     template <class Record>
     Record* dequeue(Queue<Record>& queue);
     bool noWork() { return false; }
+    bool checkLoginArguments(const char* ip, const char* user, const char* password);
+    // Appends a device with the list's reference.
+    void listDevice(afk_device_s* device);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
     template <class Info>
@@ -293,6 +307,9 @@ private:
     Queue<__AFK_ALARM_DATA> m_alarms;
     Queue<NvdPositionRecord> m_nvdPositions;
     Queue<afk_device_s> m_cleanRequests;
+    struct AsynLoginData;
+    QXMutex m_csLoginDevices;
+    std::list<std::shared_ptr<AsynLoginData>> m_lstLoginDevices;
     struct ListenServer;
     QXMutex m_csListenServers;
     std::list<ListenServer*> m_lstListenServers;

@@ -233,7 +233,9 @@ int CDvrDevice::ExecuteLoginTask()
                 sendRelogin(kPlain);
                 encrypted = 0;
             } else {
-                // The password does not travel in the clear unless allowed.
+                // The password does not travel in the clear unless allowed;
+                // the caller still learns the logins left.
+                result.byFailByte = reply[29];
                 return failLogin(e + 1);
             }
             device_set_info(78, &encrypted);
