@@ -2,13 +2,16 @@
 // connector's login run, the device entered into the list and described to
 // the caller; failures become the SDK's login error codes.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "ManagerLog.h"
+#include "Utils/Utils_StrParser.h"
 #include "manager/LoginTypes.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/qxdvr.h"
 
 namespace {
@@ -31,11 +34,11 @@ bool typeRefused(int type)
     return type < 0 || type > 20 || type == 5 || type == 8;
 }
 
-// Transports built by their own module (listen server, multicast, UDP,
-// SOCKS5, cloud).
+// Transports that wait for their modules: the listen server's registered
+// connections, and the configuration queries of multicast and UDP.
 bool transportType(int type)
 {
-    return type == 2 || type == 3 || type == 4 || type == 15 || type == 16;
+    return type == 2 || type == 3 || type == 4;
 }
 
 template <class Info>
@@ -127,6 +130,50 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
     return device;
 }
 
+afk_device_s* CManager::Login_Socket5(const char* ip, int port, const char* user, const char* password,
+                                      void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                      int protocolLevel)
+{
+    if (!capParam) {
+        SetLastError(kBadParam);
+        return nullptr;
+    }
+    // "address&&port&&user&&password"; missing trailing words stay empty.
+    CStrParse words;
+    words.setSpliter("&&");
+    if (!words.Parse(static_cast<const char*>(capParam)) || words.Size() < 2) {
+        SetLastError(kBadParam);
+        return nullptr;
+    }
+    __afk_proxy_info proxy{};
+    snprintf(proxy.szProxyIp, sizeof proxy.szProxyIp, "%s", words.getWord(0).c_str());
+    proxy.nProxyPort = static_cast<uint16_t>(words.getValue(1));
+    snprintf(proxy.szProxyUser, sizeof proxy.szProxyUser, "%s", words.getWord(2).c_str());
+    snprintf(proxy.szProxyPassword, sizeof proxy.szProxyPassword, "%s", words.getWord(3).c_str());
+    afk_device_s* device =
+        Login_DevComn(ip, port, user, password, 15, &proxy, error, leftTimes, lockLeft, thirdPort, protocolLevel);
+    memset(&proxy, 0, sizeof proxy); // the proxy password leaves no copy behind
+    return device;
+}
+
+afk_device_s* CManager::Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                    int* error, int* leftTimes, int* lockLeft, int*, int protocolLevel)
+{
+    if (!m_pProb || !m_lEngine) {
+        SetLastError(kNotInitialised);
+        return nullptr;
+    }
+    if (!checkLoginArguments(ip, user, password)) return nullptr;
+    if (error) *error = 0;
+    afk_device_s* device = m_pProb->_try_dealsocket_qxdvr(
+        m_lEngine, ip, port, user, password, 16, static_cast<int*>(capParam), &CManager::onDisConnectFunc,
+        &CManager::onDeviceEventFunc, this, error, m_defaultSet.nConnectTryNum, m_defaultSet.nWaittime,
+        m_cbAutoConnect.load() ? 1 : 0, m_defaultSet.nConnectTime, m_nConnectBufSize, m_nSubDisconnetTime, leftTimes,
+        lockLeft, protocolLevel);
+    if (device) AddDevice(device);
+    return device;
+}
+
 template <class Info>
 afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, int* error, int leftTimes,
                                     int lockLeft, bool describe)
@@ -196,7 +243,12 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
     int leftTimes = 0;
     int lockLeft = 0;
     afk_device_s* device =
-        Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft, thirdPort, protocolLevel);
+        type == 15   ? Login_Socket5(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                     protocolLevel)
+        : type == 16 ? Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                   protocolLevel)
+                     : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
+                                     thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {
         // Refused before connecting: that error stands.
         if (error) *error = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FakeDevice.h"
+#include "Microsocks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -237,4 +238,35 @@ TEST(DevSdkManagerLogin, DroppedLinkReachesTheDisconnectCallbackOnAWorker)
     EXPECT_STREQ("RoutineThread", g_dropThread);
     EXPECT_EQ(0, manager.Uninit()); // logs the device out
     EXPECT_EQ(0u, manager.DeviceCount());
+}
+
+TEST(DevSdkManagerLogin, ThroughASocks5Proxy)
+{
+    devsdktest::Microsocks proxy("proxy-user", "proxy-pass");
+    ASSERT_TRUE(proxy.ready()) << "microsocks could not be started";
+    Started s;
+    FakeDevice fake;
+    const std::string cap = "127.0.0.1&&" + std::to_string(proxy.port) + "&&proxy-user&&proxy-pass";
+    auto login = std::async(std::launch::async, [&] {
+        return s.manager.Login_DevEx2("127.0.0.1", fake.port(), "admin", "secret", 15,
+                                      const_cast<char*>(cap.c_str()), nullptr, nullptr, nullptr, 4);
+    });
+    ASSERT_FALSE(fake.serveLogin(acceptedReply()).empty());
+    afk_device_s* device = login.get();
+    ASSERT_NE(nullptr, device);
+    EXPECT_EQ(0, s.manager.Logout_Dev(reinterpret_cast<long>(device)));
+
+    // Wrong proxy credentials: the proxy refuses, no device.
+    const std::string wrong = "127.0.0.1&&" + std::to_string(proxy.port) + "&&proxy-user&&nope";
+    auto refused = loginAsync(s.manager, [&] {
+        return s.manager.Login_DevEx2("127.0.0.1", fake.port(), "admin", "secret", 15,
+                                      const_cast<char*>(wrong.c_str()), nullptr, nullptr, nullptr, 4);
+    });
+    const Outcome outcome = refused.get();
+    EXPECT_EQ(nullptr, outcome.device);
+    EXPECT_NE(0u, outcome.lastError);
+    s.manager.SetLastError(0);
+    EXPECT_EQ(nullptr, s.manager.Login_DevEx2("127.0.0.1", 1, "a", "b", 15, nullptr, nullptr, nullptr, nullptr, 4));
+    EXPECT_EQ(0x80000007u, s.manager.GetLastError());
+    EXPECT_EQ(0u, s.manager.DeviceCount());
 }

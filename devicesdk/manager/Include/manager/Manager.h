@@ -122,6 +122,12 @@ public:
                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                 int protocolLevel);
     static unsigned int GetLoginError(int index);
+    // Type 15: the capability text "proxy address&&port&&user&&password".
+    afk_device_s* Login_Socket5(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    // Type 16: over the socket the capability parameter names.
+    afk_device_s* Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
+                              int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
 
     // Logins that do not block: the handle of the pending device, or null
     // with the last error set; the callback comes once from the login worker.
