@@ -146,7 +146,8 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int 
 {
     JsonRequest request;
     const std::string packet = readPacket(timeoutMs);
-    if (packet.size() < 32 || static_cast<unsigned char>(packet[0]) != 0xF6) return request;
+    const unsigned char command = packet.size() >= 32 ? static_cast<unsigned char>(packet[0]) : 0;
+    if (command != 0xF6 && command != 0xDA) return request;
     auto le32 = [&](size_t at) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);
@@ -166,10 +167,12 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int 
 }
 
 bool devsdktest::FakeDevice::sendJsonReply(const JsonRequest& request, const std::string& json,
-                                           const std::string& binary, unsigned char errorFlag)
+                                           const std::string& binary, unsigned char errorFlag, unsigned char command,
+                                           unsigned char byte1)
 {
-    std::string packet = makePacket(0xF6, json + binary,
-                                    {{8, static_cast<unsigned char>(request.kind)},
+    std::string packet = makePacket(command, json + binary,
+                                    {{1, byte1},
+                                     {8, static_cast<unsigned char>(request.kind)},
                                      {9, static_cast<unsigned char>(request.sequence)},
                                      {10, static_cast<unsigned char>(request.sequence >> 8)},
                                      {11, static_cast<unsigned char>(request.sequence >> 16)},

@@ -59,8 +59,9 @@ public:
     };
     JsonRequest readJsonRequest(int timeoutMs = 10000);
     // Answers a request with a JSON text and an optional binary part, in one packet.
+    // A stepped reply (command 0xDA) carries its step in header byte 1.
     bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),
-                       unsigned char errorFlag = 0);
+                       unsigned char errorFlag = 0, unsigned char command = 0xF6, unsigned char byte1 = 0);
 
     // A loopback port that refuses connections.
     static int refusingPort();

@@ -24,6 +24,7 @@ class afk_channel_s;
 struct afk_prob_s;
 struct afk_json_channel_param;
 class IREQ;
+class CAsynCallInfo;
 
 // The binary part of a JSON-RPC reply: the caller's buffer, and what the
 // reply carried (length and offset in the reply).
@@ -151,6 +152,17 @@ public:
     static int JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int length,
                                afk_json_channel_param* param, void* user);
 
+    // Subscriptions: the channel opened without waiting; 0, the open error, or
+    // -1 for bad arguments. The transmit forms send the caller's text, as
+    // given or with "id" and "session" replaced.
+    int JsonRpcCallAsyn(CAsynCallInfo* info, IREQ* request);
+    int TransmitInfoDirectlyCallAsyn(CAsynCallInfo* info, IREQ* request, const char* json, unsigned int jsonLength,
+                                     unsigned char* binary, unsigned int binaryLength);
+    int TransmitInfoCallAsyn(CAsynCallInfo* info, IREQ* request, const char* json, unsigned int jsonLength,
+                             unsigned char* binary, unsigned int binaryLength);
+    static int JsonRpcAsynCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+
     // Network and search parameters, optimisation modes.
     void SetNetParameter(NET_PARAM* param);
     void SetNetParameter(int loginType, const NET_PARAM* param);
@@ -259,6 +271,8 @@ private:
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
     // Appends a device with the list's reference.
     void listDevice(afk_device_s* device);
+    int openAsynChannel(CAsynCallInfo* info, int requestId, char* text, int length, unsigned char* binary,
+                        unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
     template <class Info>
