@@ -172,3 +172,30 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
     }
     return code;
 }
+
+bool RpcMethodInstance(long device, CManager* manager, IREQ* request, int waitTime, const char* target)
+{
+    auto* dev = reinterpret_cast<afk_device_s*>(device);
+    if (!manager || !dev || !request) return false;
+    tagReqPublicParam param = request->GetRequestInfo();
+    if (param.nObjectId != 0) return true;
+    request->SetTargetID(target);
+    if (param.nRequestId == 0 || param.nSessionId == 0) {
+        int session = 0;
+        dev->get_info(dev, 5, &session);
+        request->SetRequestInfo({session, manager->GetPacketSequence() * 256 + 43, 0});
+    }
+    return manager->JsonRpcCall(dev, request, waitTime, nullptr, 0, nullptr, 0) >= 0;
+}
+
+bool RpcMethodDestroy(long device, CManager* manager, IREQ* request, unsigned int objectId, const char* target)
+{
+    auto* dev = reinterpret_cast<afk_device_s*>(device);
+    if (!request || !manager || !dev || objectId == 0) return false;
+    request->SetTargetID(target);
+    int session = 0;
+    dev->get_info(dev, 5, &session);
+    request->SetRequestInfo({session, manager->GetPacketSequence() * 256 + 43, objectId});
+    manager->JsonRpcCall(dev, request, -1, nullptr, 0, nullptr, 0);
+    return true;
+}

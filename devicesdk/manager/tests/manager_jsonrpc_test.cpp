@@ -258,3 +258,33 @@ TEST(DevSdkJsonRpc, SecureCallsDecryptWithOpenssl)
     EXPECT_EQ(static_cast<int>(0x80000183), call.get());
     CPublicKey::SetSource(nullptr);
 }
+
+TEST(DevSdkJsonRpc, DeviceObjects)
+{
+    LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    IREQ instance("netApp.factory.instance");
+    auto made = std::async(std::launch::async, [&] {
+        return RpcMethodInstance(reinterpret_cast<long>(d.device), &d.manager, &instance, 5000, nullptr);
+    });
+    FakeDevice::JsonRequest request = d.fake.readJsonRequest();
+    ASSERT_TRUE(request.ok);
+    EXPECT_EQ(43, request.kind);
+    DuzADE::Json::Value sent;
+    ASSERT_TRUE(DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent));
+    EXPECT_EQ(9, sent["session"].asInt()); // the device's session, filled in
+    d.fake.sendJsonReply(request, "{ \"result\" : 1234, \"params\" : null }");
+    EXPECT_TRUE(made.get());
+    EXPECT_EQ(1234u, instance.GetRequestInfo().nObjectId);
+    // An object already there: nothing is sent.
+    EXPECT_TRUE(RpcMethodInstance(reinterpret_cast<long>(d.device), &d.manager, &instance, 5000, nullptr));
+
+    IREQ destroy("netApp.destroy");
+    EXPECT_TRUE(RpcMethodDestroy(reinterpret_cast<long>(d.device), &d.manager, &destroy, 1234, "T1"));
+    request = d.fake.readJsonRequest();
+    ASSERT_TRUE(DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent));
+    EXPECT_EQ("netApp.destroy", sent["method"].asString());
+    EXPECT_EQ(1234, sent["object"].asInt());
+    EXPECT_EQ("T1", sent["target"].asString());
+    EXPECT_FALSE(RpcMethodDestroy(reinterpret_cast<long>(d.device), &d.manager, &destroy, 0, nullptr));
+}

@@ -363,3 +363,10 @@ private:
 };
 
 extern CManager g_Manager;
+
+// Creates the device-side object a request names (its reply's integer
+// "result" becomes the request's object id); true when the call succeeded or
+// the request already holds an object.
+bool RpcMethodInstance(long device, CManager* manager, IREQ* request, int waitTime, const char* target);
+// Sends the object's destroy request without waiting.
+bool RpcMethodDestroy(long device, CManager* manager, IREQ* request, unsigned int objectId, const char* target);
