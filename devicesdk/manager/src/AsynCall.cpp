@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-const int kUnusableReply = static_cast<int>(0x80000015);
-const int kBadText = static_cast<int>(0x80000007);
 const int kTransmitKind = 62;
 
 struct TextDeleter {
@@ -41,7 +40,7 @@ void CAsynCallInfo::Notify()
     const char* data = m_reply->GetBuf();
     const int size = m_reply->BufferSize();
     if (m_nStep == 0) {
-        m_nAttachResult = OnAttachRespond(data, size) ? 0 : kUnusableReply;
+        m_nAttachResult = OnAttachRespond(data, size) ? 0 : sdkerr::kUnusableReply;
         m_nStep = 1;
         SetEventEx(m_event);
         return;
@@ -137,11 +136,11 @@ int CManager::TransmitInfoCallAsyn(CAsynCallInfo* info, IREQ* request, const cha
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(json, strlen(json), root)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return kBadText;
+        return static_cast<int>(sdkerr::kBadParam);
     }
     if (!root.isObject() || !root.isMember("method")) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
-        return kBadText;
+        return static_cast<int>(sdkerr::kBadParam);
     }
     int session = 0;
     info->m_pDevice->get_info(info->m_pDevice, 5, &session);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-const unsigned int kNotInitialised = 0x8000001d;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kInvalidHandle = 0x80000004;
 const int kOtherProtocolOnly = 11;
 const int kConnectionFailed = 9;
 
@@ -52,12 +49,12 @@ void* CManager::Login_Start(const char* ip, int port, const char* user, const ch
                             void* capParam, fHaveLogin callback, long userValue, int protocolLevel)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(kNotInitialised);
+        SetLastError(sdkerr::kNotInitialised);
         return nullptr;
     }
     if (!checkLoginArguments(ip, user, password)) return nullptr;
     if (!startableType(type)) {
-        SetLastError(kBadParam);
+        SetLastError(sdkerr::kBadParam);
         return nullptr;
     }
     const NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
@@ -75,7 +72,7 @@ void* CManager::Login_Start(const char* ip, int port, const char* user, const ch
     std::shared_ptr<AsynLoginData> record(new (std::nothrow) AsynLoginData(device));
     device->dev_decref(device); // the connector's creation reference
     if (!record) {
-        SetLastError(kNoMemory);
+        SetLastError(sdkerr::kNoMemory);
         return nullptr;
     }
     snprintf(record->szIp, sizeof record->szIp, "%s", ip);
@@ -99,7 +96,7 @@ int CManager::Login_Stop(long handle)
             break;
         }
     m_csLoginDevices.UnLock();
-    return stopped ? 0 : static_cast<int>(kInvalidHandle);
+    return stopped ? 0 : static_cast<int>(sdkerr::kInvalidHandle);
 }
 
 bool CManager::AllExecuteLoginTask()

@@ -5,11 +5,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "qxdvr/ParseErrorCode.h"
-
-namespace {
-const int kUnusableReply = static_cast<int>(0x80000015);
-} // namespace
 
 char* IREQ::Serialize(int& len)
 {
@@ -34,12 +31,12 @@ int IREQ::Deserialize(const char* text, int len)
 {
     if (!text) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003006), "pBuf=%p, nLen=%d", static_cast<const void*>(text), len);
-        return kUnusableReply;
+        return sdkerr::kUnusableReply;
     }
     // Bounded by the length given: a reply buffer need not end in a zero.
     const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, length, root)) return kUnusableReply;
+    if (!DuzADE::Json::ReadText(text, length, root)) return sdkerr::kUnusableReply;
     const DuzADE::Json::Value& result = root["result"];
     // Only an integer type counts (not a boolean, not a real); read as
     // unsigned, whatever its range.
@@ -47,7 +44,7 @@ int IREQ::Deserialize(const char* text, int len)
         m_nObject = static_cast<unsigned int>(result.asLargestInt());
     else if (result.type() == ::Json::uintValue)
         m_nObject = static_cast<unsigned int>(result.asLargestUInt());
-    int code = OnDeserialize(root) ? 0 : kUnusableReply;
+    int code = OnDeserialize(root) ? 0 : sdkerr::kUnusableReply;
     if (result.isBool() && !result.asBool()) code = static_cast<int>(ParseErrorCode(root));
     return code;
 }

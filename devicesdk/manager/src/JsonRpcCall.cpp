@@ -9,6 +9,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "JsonRpcReply.h"
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "Utils/AESEncryptDecrypt.h"
 #include "Platform/AutoBuffer.h"
 #include "Platform/atomiccount.h"
@@ -19,11 +20,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-const int kNoAnswer = static_cast<int>(0x80000002);
-const int kNoReplyData = static_cast<int>(0x8000017f);
-const int kCannotEncrypt = static_cast<int>(0x800003f7);
-const int kNotJson = static_cast<int>(0x80000183);
 
 struct TextDeleter {
     void operator()(char* text) const { delete[] text; }
@@ -56,7 +52,7 @@ int decryptReply(const char* reply, int length, CAESEncryptDecrypt& cipher, std:
     const size_t size = length > 0 ? strnlen(reply, static_cast<size_t>(length)) : 0;
     if (size == 0) return -1;
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(reply, size, root)) return kNotJson;
+    if (!DuzADE::Json::ReadText(reply, size, root)) return sdkerr::kEncryptedReplyNotJson;
     if (root["params"].isNull()) {
         out.assign(reply, size);
         return 0;
@@ -116,10 +112,10 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
         std::string encrypted;
         if (!encryptParams(device, text.get(), cipher, encrypted)) {
             MGR_LOG(LOG_LEVEL_ERROR, 0, "Encrypt data error");
-            return kCannotEncrypt;
+            return sdkerr::kCannotEncrypt;
         }
         text.reset(new (std::nothrow) char[encrypted.size() + 1]);
-        if (!text) return kCannotEncrypt;
+        if (!text) return sdkerr::kCannotEncrypt;
         memcpy(text.get(), encrypted.c_str(), encrypted.size() + 1);
         length = static_cast<int>(encrypted.size());
     }
@@ -158,9 +154,9 @@ int CManager::JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, uns
     const bool answered = WaitForSingleObjectEx(wait, waitMs) == 0;
     channel->close(channel);
     CloseEventEx(wait);
-    if (!answered) return kNoAnswer;
+    if (!answered) return sdkerr::kNoAnswer;
     if (result < 0) return result;
-    if (!reply || !reply->GetBuf()) return kNoReplyData;
+    if (!reply || !reply->GetBuf()) return sdkerr::kNoReplyData;
     int code;
     if (secure) {
         std::string plain;

@@ -7,6 +7,8 @@
 #include <new>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "SizedCopy.h"
 #include "Utils/Utils_StrParser.h"
 #include "manager/LoginTypes.h"
 #include "manager/Manager.h"
@@ -16,10 +18,6 @@
 
 namespace {
 
-const unsigned int kNotInitialised = 0x8000001d;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kBadSize = 0x800001a7;
 const size_t kMostCredential = 64;
 const int kOfflineIndex = 9;
 // The failure index before the connector ran: the login was refused first.
@@ -58,19 +56,6 @@ void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO_Ex& info)
     info.nChanNum = device->channelcount(device);
 }
 
-// Copies a size-versioned record as far as both sizes reach.
-bool convertSized(void* to, const void* from, size_t fullSize)
-{
-    const uint32_t toSize = *static_cast<const uint32_t*>(to);
-    const uint32_t fromSize = *static_cast<const uint32_t*>(from);
-    if (toSize < 4 || fromSize < 4) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "_ParamConvert: invalid dwSize");
-        return false;
-    }
-    const size_t n = std::min<size_t>({toSize, fromSize, fullSize});
-    memcpy(static_cast<char*>(to) + 4, static_cast<const char*>(from) + 4, n - 4);
-    return true;
-}
 
 } // namespace
 
@@ -80,11 +65,11 @@ bool CManager::checkLoginArguments(const char* ip, const char* user, const char*
     const size_t passwordLength = password ? strlen(password) : 0;
     if (ip && user && password && userLength <= kMostCredential && passwordLength <= kMostCredential) return true;
     // Pointers and lengths only: the texts themselves stay out of the log.
-    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam),
             "Invalid param, szDevIp:%p, szUser:%p, szPassword:%p,UserLen:%d, PassLen:%d", static_cast<const void*>(ip),
             static_cast<const void*>(user), static_cast<const void*>(password), static_cast<int>(userLength),
             static_cast<int>(passwordLength));
-    SetLastError(kBadParam);
+    SetLastError(sdkerr::kBadParam);
     return false;
 }
 
@@ -101,9 +86,9 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
                                       int protocolLevel)
 {
     if (!m_pProb || !m_lEngine) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
                 static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
-        SetLastError(kNotInitialised);
+        SetLastError(sdkerr::kNotInitialised);
         return nullptr;
     }
     if (!checkLoginArguments(ip, user, password)) return nullptr;
@@ -111,8 +96,8 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
     // The local character set is UTF-8 here: the name travels as given.
     auto* utf8User = new (std::nothrow) char[2 * kMostCredential + 2]();
     if (!utf8User) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "Failed to melloc memory");
-        SetLastError(kNoMemory);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
+        SetLastError(sdkerr::kNoMemory);
         return nullptr;
     }
     memcpy(utf8User, user, userLength);
@@ -135,14 +120,14 @@ afk_device_s* CManager::Login_Socket5(const char* ip, int port, const char* user
                                       int protocolLevel)
 {
     if (!capParam) {
-        SetLastError(kBadParam);
+        SetLastError(sdkerr::kBadParam);
         return nullptr;
     }
     // "address&&port&&user&&password"; missing trailing words stay empty.
     CStrParse words;
     words.setSpliter("&&");
     if (!words.Parse(static_cast<const char*>(capParam)) || words.Size() < 2) {
-        SetLastError(kBadParam);
+        SetLastError(sdkerr::kBadParam);
         return nullptr;
     }
     __afk_proxy_info proxy{};
@@ -160,7 +145,7 @@ afk_device_s* CManager::Login_Cloud(const char* ip, int port, const char* user, 
                                     int* error, int* leftTimes, int* lockLeft, int*, int protocolLevel)
 {
     if (!m_pProb || !m_lEngine) {
-        SetLastError(kNotInitialised);
+        SetLastError(sdkerr::kNotInitialised);
         return nullptr;
     }
     if (!checkLoginArguments(ip, user, password)) return nullptr;
@@ -235,8 +220,8 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
         return nullptr;
     }
     if (type == 9 && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "Invalid param.");
-        SetLastError(kBadParam);
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Invalid param.");
+        SetLastError(sdkerr::kBadParam);
         return nullptr;
     }
     int index = kNotConnected;
@@ -284,16 +269,16 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
 {
     tagNET_IN_LOGIN_POLICY_PARAM policy{};
     policy.dwSize = sizeof policy;
-    if (!in || !convertSized(&policy, in, sizeof policy)) {
+    if (!in || !ParamConvert(&policy, in, sizeof policy)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "the value [%d] of input parameter's dwSize field is valid",
                 in ? static_cast<int>(in->dwSize) : 0);
-        SetLastError(kBadSize);
+        SetLastError(sdkerr::kBadSize);
         return nullptr;
     }
     const int type = policy.emSpecCap;
     if (type != 0 && type != 20 && type != kLoginTypeP2P) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid login type:%d", type);
-        SetLastError(kBadSize);
+        SetLastError(sdkerr::kBadSize);
         return nullptr;
     }
     NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
@@ -313,10 +298,10 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     if (!device && index == kNotConnected) return nullptr;
     device = finishLogin(device, type, &result.stuDeviceInfo, &index, leftTimes, lockLeft,
                          (policy.nLoginPolicy & 1) == 0);
-    if (!out || !convertSized(out, &result, sizeof result)) {
+    if (!out || !ParamConvert(out, &result, sizeof result)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e),
                 "the value [%d] of output parameter's dwSize field is valid", static_cast<int>(policy.dwSize));
-        SetLastError(kBadSize);
+        SetLastError(sdkerr::kBadSize);
         // Nobody would hold the handle of a device left logged in here.
         if (device) Logout_Dev(reinterpret_cast<long>(device));
         return nullptr;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "ModuleTable.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
@@ -18,11 +19,6 @@ CManager g_Manager;
 namespace {
 
 const char kDefaultLogPath[] = "./sdk_log/sdk_log.log";
-const unsigned int kInitFailed = 0x80000008;
-const unsigned int kUninitFailed = 0x80000009;
-const unsigned int kBadLogSettings = 0x80000007;
-const unsigned int kLogNotApplied = 0x800001a6;
-const unsigned int kInvalidHandle = 0x80000004;
 
 // The connector asks the manager, its user value, for the per-device seconds.
 bool readManagerSeconds(void* manager, afk_manager_net_seconds* out)
@@ -103,7 +99,7 @@ bool CManager::initModules()
 {
     for (ModuleSlot slot : mgrmodules::kInitOrder)
         if (moduleFailed(slot, Module(slot)->Init())) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kInitFailed), "Init module %s failed", ModuleName(slot));
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kInitFailed), "Init module %s failed", ModuleName(slot));
             return false;
         }
     return true;
@@ -147,7 +143,7 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
     }
     if (ok) return 0;
     Uninit();
-    return static_cast<int>(kInitFailed);
+    return static_cast<int>(sdkerr::kInitFailed);
 }
 
 int CManager::Uninit()
@@ -191,7 +187,7 @@ int CManager::Uninit()
     m_nDisConnectUser = 0;
     m_cbAutoConnect = nullptr;
     m_nAutoConnectUser = 0;
-    return failed ? static_cast<int>(kUninitFailed) : 0;
+    return failed ? static_cast<int>(sdkerr::kReleaseFailed) : 0;
 }
 
 int CManager::GetLiftCount()
@@ -203,11 +199,11 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
 {
     if (!settings || settings->dwSize == 0) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid params!");
-        return static_cast<int>(kBadLogSettings);
+        return static_cast<int>(sdkerr::kBadParam);
     }
     auto refuse = [](const char* why) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90040002), "%s", why);
-        return static_cast<int>(kBadLogSettings);
+        return static_cast<int>(sdkerr::kBadParam);
     };
     if (settings->dwSize < sizeof(tagLogSetPrintInfo)) return refuse("Basic log info is null!");
     tagLogSetInfo info{};
@@ -238,7 +234,7 @@ int CManager::LogOpen(tagLogSetPrintInfo* settings)
     const int result = Log_OpenFn(&info);
     if (result != 0) {
         MGR_LOG(LOG_LEVEL_ERROR, result, "Failed to set log info file!");
-        return static_cast<int>(kLogNotApplied);
+        return static_cast<int>(sdkerr::kLogNotApplied);
     }
     return 0;
 }
@@ -253,7 +249,7 @@ int CManager::StopListenServer(long handle)
 {
     auto* wanted = reinterpret_cast<ListenServer*>(handle);
     if (!wanted) {
-        SetLastError(kInvalidHandle);
+        SetLastError(sdkerr::kInvalidHandle);
         return 0;
     }
     m_csListenServers.Lock();
@@ -261,7 +257,7 @@ int CManager::StopListenServer(long handle)
     while (it != m_lstListenServers.end() && *it != wanted) ++it;
     if (it == m_lstListenServers.end() || !m_pProb) {
         m_csListenServers.UnLock();
-        SetLastError(kInvalidHandle);
+        SetLastError(sdkerr::kInvalidHandle);
         return 0;
     }
     int error = 0;

@@ -1,10 +1,6 @@
-// One record of the manager in the SDK log: source position, level, code, text.
+// One log record of the manager.
 #pragma once
 
-#include "Platform/log_interface.h"
+#include "Platform/SdkLog.h"
 
-#define MGR_LOG(level, code, ...)                \
-    do {                                         \
-        SetBasicInfo(__FILE__, __LINE__, level); \
-        SDKLogTraceOut(code, __VA_ARGS__);       \
-    } while (0)
+#define MGR_LOG SDK_LOG

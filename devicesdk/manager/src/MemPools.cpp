@@ -4,11 +4,11 @@
 #include <new>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
 #include "manager/Manager.h"
 
 namespace {
 
-const unsigned int kNoMemory = 0x80000001;
 const size_t kMostPools = 10;
 
 int poolIndex(tagAFX_MEMPOOL_TYPE type)
@@ -114,9 +114,9 @@ char* CManager::GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size)
             block = pool->GetBlock();
             m_pools[i].push_back(pool);
         } else {
-            if (pool) MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "System Error! Init Mempool Fail!");
+            if (pool) MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "System Error! Init Mempool Fail!");
             delete pool;
-            SetLastError(kNoMemory);
+            SetLastError(sdkerr::kNoMemory);
         }
     }
     m_csPools[i].UnLock();

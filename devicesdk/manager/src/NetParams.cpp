@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "SizedCopy.h"
 #include "Utils/PasswordUtils.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
 
-const unsigned int kBadParam = 0x80000007;
 const int kMiB = 1048576;
 const uint16_t kBroadcastPort = 5050;
 const uint16_t kMulticastPort = 37810;
@@ -21,19 +22,6 @@ void keepPositive(int& stored, int value)
     if (value > 0) stored = value;
 }
 
-// Copies a size-versioned record as far as both sizes reach.
-bool sizeTolerantCopy(void* to, const void* from, size_t fullSize)
-{
-    const uint32_t toSize = *static_cast<const uint32_t*>(to);
-    const uint32_t fromSize = *static_cast<const uint32_t*>(from);
-    if (toSize < 4 || fromSize < 4) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "_ParamConvert: invalid dwSize");
-        return false;
-    }
-    const size_t n = std::min<size_t>({toSize, fromSize, fullSize});
-    memcpy(static_cast<char*>(to) + 4, static_cast<const char*>(from) + 4, n - 4);
-    return true;
-}
 
 } // namespace
 
@@ -97,10 +85,10 @@ void CManager::GetNetParameter(afk_device_s* device, NET_PARAM* p)
 
 int CManager::SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM* param)
 {
-    if (!param) return static_cast<int>(kBadParam);
+    if (!param) return static_cast<int>(sdkerr::kBadParam);
     tagNET_DEVICE_SEARCH_PARAM copy{};
     copy.dwSize = sizeof copy;
-    if (!sizeTolerantCopy(&copy, param, sizeof copy)) return static_cast<int>(kBadParam);
+    if (!ParamConvert(&copy, param, sizeof copy)) return static_cast<int>(sdkerr::kBadParam);
     m_stSearchParam.dwSize = sizeof m_stSearchParam;
     m_stSearchParam.bUseDefault = copy.bUseDefault;
     if (copy.bUseDefault) {
@@ -117,15 +105,15 @@ int CManager::SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM* param)
 
 int CManager::GetDeviceSearchParam(tagNET_DEVICE_SEARCH_PARAM& param)
 {
-    return sizeTolerantCopy(&param, &m_stSearchParam, sizeof param) ? 0 : static_cast<int>(kBadParam);
+    return ParamConvert(&param, &m_stSearchParam, sizeof param) ? 0 : static_cast<int>(sdkerr::kBadParam);
 }
 
 int CManager::SetOptimizeMode(int type, const void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
-            return static_cast<int>(kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to set EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            return static_cast<int>(sdkerr::kBadParam);
         }
         SetNetParameter(kLoginTypeP2P, static_cast<const NET_PARAM*>(value));
     } else if (type == EM_OPT_TYPE_MOBILE_V1) {
@@ -138,14 +126,14 @@ int CManager::GetOptimizeMode(int type, void* value)
 {
     if (type == EM_OPT_TYPE_P2P_NETPARAM_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
-            return static_cast<int>(kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to get EM_OPT_TYPE_P2P_NETPARAM_V1 mode!");
+            return static_cast<int>(sdkerr::kBadParam);
         }
         GetNetParameter(kLoginTypeP2P, static_cast<NET_PARAM*>(value));
     } else if (type == EM_OPT_TYPE_MOBILE_V1) {
         if (!value) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
-            return static_cast<int>(kBadParam);
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Failed to get EM_OPT_TYPE_MOBILE_V1 mode!");
+            return static_cast<int>(sdkerr::kBadParam);
         }
         *static_cast<int*>(value) = m_nMobileOptimize;
     }

@@ -1,6 +1,7 @@
-// A logged-in device as the manager sees it, without a network: reference
-// count, information codes the test sets, and a record of the requests
-// (set-info codes) the manager made of it.
+// Doubles of the manager's tests: a logged-in device as the manager sees it,
+// without a network (reference count, information codes the test sets, the
+// set-info requests the manager made of it), and a manager with a device
+// logged in over the stand-in device.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "FakeDevice.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace mgrtest {
@@ -84,6 +92,26 @@ private:
     std::map<int, int> m_info;
     std::vector<int> m_requests;
     char m_serial[48] = {};
+};
+
+// A started manager with one device logged in over the stand-in device
+// (protocol 6, session 9).
+struct LoggedIn {
+    LoggedIn()
+    {
+        EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
+        auto login = std::async(std::launch::async, [&] {
+            return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
+        });
+        fake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+        device = login.get();
+    }
+    ~LoggedIn() { manager.Uninit(); }
+    // Session 9, the given sequence, ordinary calls' channel kind.
+    void prepare(IREQ& request, int sequence) { request.SetRequestInfo({9, sequence * 256 + 43, 0}); }
+    CManager manager;
+    devsdktest::FakeDevice fake;
+    afk_device_s* device = nullptr;
 };
 
 } // namespace mgrtest

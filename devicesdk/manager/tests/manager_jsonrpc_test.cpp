@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "FakeDevice.h"
+#include "ManagerTestSupport.h"
 #include "OpensslTool.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
@@ -17,6 +18,7 @@
 #include "manager/PublicKey.h"
 
 using devsdktest::FakeDevice;
+using mgrtest::LoggedIn;
 using devsdktest::makePacket;
 
 namespace {
@@ -40,23 +42,6 @@ protected:
     }
 };
 
-struct LoggedIn {
-    LoggedIn()
-    {
-        EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
-        auto login = std::async(std::launch::async, [&] {
-            return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-        });
-        fake.serveLogin(makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
-        device = login.get();
-    }
-    ~LoggedIn() { manager.Uninit(); }
-    void prepare(IREQ& request, int sequence) { request.SetRequestInfo({9, sequence * 256 + 43, 0}); }
-
-    CManager manager;
-    FakeDevice fake;
-    afk_device_s* device = nullptr;
-};
 
 } // namespace
 

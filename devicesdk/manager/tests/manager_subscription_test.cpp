@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "ManagerTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
 
 using devsdktest::FakeDevice;
+using mgrtest::LoggedIn;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
@@ -43,21 +45,6 @@ private:
     std::vector<std::string> m_seen;
 };
 
-struct LoggedIn {
-    LoggedIn()
-    {
-        EXPECT_EQ(0, manager.Init(nullptr, 0, 1));
-        auto login = std::async(std::launch::async, [&] {
-            return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-        });
-        fake.serveLogin(makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
-        device = login.get();
-    }
-    ~LoggedIn() { manager.Uninit(); }
-    CManager manager;
-    FakeDevice fake;
-    afk_device_s* device = nullptr;
-};
 
 } // namespace
 
