@@ -145,9 +145,17 @@ std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int tim
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int timeoutMs)
 {
     JsonRequest request;
-    const std::string packet = readPacket(timeoutMs);
-    const unsigned char command = packet.size() >= 32 ? static_cast<unsigned char>(packet[0]) : 0;
-    if (command != 0xF6 && command != 0xDA) return request;
+    // Heartbeats and other packets of the link in between are passed over.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string packet;
+    unsigned char command = 0;
+    while (command != 0xF6 && command != 0xDA) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return request;
+        packet = readPacket(static_cast<int>(left.count()));
+        if (packet.size() < 32) return request;
+        command = static_cast<unsigned char>(packet[0]);
+    }
     auto le32 = [&](size_t at) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);

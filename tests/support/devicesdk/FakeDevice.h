@@ -48,7 +48,8 @@ public:
     // `reply`: the request as read, empty when none came.
     std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
 
-    // One JSON-RPC request the SDK sent (command 0xF6): its channel kind,
+    // The next JSON-RPC request the SDK sent (command 0xF6 or 0xDA; other
+    // packets such as heartbeats are passed over): its channel kind,
     // packet sequence, JSON text and binary part. `ok` is false when none came.
     struct JsonRequest {
         bool ok = false;
