@@ -23,7 +23,7 @@ private:
     static bool parse(const char* data, int len)
     {
         DuzADE::Json::Value root;
-        return DuzADE::Json::ReadText(data, static_cast<size_t>(len), root) && root["params"]["code"].asInt() >= 0;
+        return DuzADE::Json::ReadText(data, static_cast<size_t>(len), root) && root["params"]["code"].isInt();
     }
 };
 
