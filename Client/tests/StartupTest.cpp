@@ -4,6 +4,7 @@
 #include "QClientHost.h"
 #include "QLocalData.h"
 #include "WebWindows.h"
+#include "HangWatchdog.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
@@ -68,15 +69,25 @@ public:
 class StartupTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        testsupport::armHangWatchdog(std::chrono::seconds(90), "quentor_startup_tests");
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
-        static videotest::XvfbDisplay display;
-        ASSERT_TRUE(display.Start());
+        display = new videotest::XvfbDisplay;
+        ASSERT_TRUE(display->Start());
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         static int argc = 1;
         static char name[] = "quentor_startup_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        app = new QApplication(argc, argv);
     }
+    // The application goes before its display, and both before the process
+    // ends: Qt's own statics are gone by then.
+    static void TearDownTestSuite() {
+        delete app;
+        delete display;
+    }
+    static inline videotest::XvfbDisplay* display = nullptr;
+    static inline QApplication* app = nullptr;
+
     void SetUp() override {
         dir = cloudtest::makeTempDir("startup");
         settingsFile = QString::fromStdString(dir + "/LocalSetting.json");
