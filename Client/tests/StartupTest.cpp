@@ -3,7 +3,7 @@
 // for the login page, when the network box comes, and the hand-over.
 #include "QClientHost.h"
 #include "QLocalData.h"
-#include "WebWindows.h"
+#include "WebWindowDoubles.h"
 #include "HangWatchdog.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
@@ -17,54 +17,10 @@
 
 namespace {
 
+using namespace startuptest;
+
 constexpr double kScale = 0.05;  // 10 s -> 500 ms
 const StartupIntervals kShort = StartupIntervals().scaled(kScale);
-
-// The login page: finishes (or fails) after `loadMs`; -1 never.
-class FakeLogin : public QLoginDialog {
-public:
-    int loadMs = 0;
-    bool fail = false, complete = true;
-    QString url;
-    QStringList scripts;
-    int LoadUrl(QString u) override {
-        url = u;
-        if (loadMs >= 0)
-            QTimer::singleShot(loadMs, this, [this] {
-                if (fail)
-                    m_bLoadSucceeded = false;
-                if (complete)
-                    m_bLoadFinished = true;
-            });
-        return 0;
-    }
-    void RunJavaScript(QString js, bool) override { scripts << js; }
-};
-
-class FakeMain : public QMainFrame {
-public:
-    QString url;
-    int stops = 0, dialogs = 0;
-    bool shown = false;
-    int LoadUrl(QString u) override { return url = u, 0; }
-    void StopLoading() override { ++stops; }
-    void InitWebDialogs() override { ++dialogs; }
-    void SetApplication(SingleApplication*) override {}
-    void ShowOnPrimaryScreen() override { shown = true; }
-};
-
-class Factory : public WebWindowFactory {
-public:
-    FakeLogin* login = nullptr;
-    FakeMain* main = nullptr;
-    std::function<void(FakeLogin*)> setUp = [](FakeLogin*) {};
-    QMainFrame* CreateMainFrame(QLocalData*, QRuntimeData*) override { return main = new FakeMain; }
-    QLoginDialog* CreateLoginDialog(QLocalData*, QRuntimeData*) override {
-        login = new FakeLogin;
-        setUp(login);
-        return login;
-    }
-};
 
 class StartupTest : public ::testing::Test {
 protected:
