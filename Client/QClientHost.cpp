@@ -4,6 +4,7 @@
 #include "LanguageUpdateCheck.h"
 #include "MultiLanguageConfig.h"
 #include "QLocalData.h"
+#include "QWebBrowser/PageScript.h"
 #include "SingleApplication.h"
 #include "WebWindows.h"
 
@@ -16,10 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-const char kLoginScript[] =
-    "try {\t\t\t\t\tif (window.util) {\t\t\t\t\twindow.util.message.onMessage('Login', '');\t\t\t\t\t}"
-    "\t\t\t\t\t} catch (err) {\t\t\t\t\tconsole.log(err.message);\t\t\t\t\t}";
 
 // Processes events until `done` says so or `ms` have passed; true when done.
 template <typename Done>
@@ -107,7 +104,7 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     processEventsFor(first ? m_intervals.showDelayFirstInstall : m_intervals.showDelay, [] { return false; });
     if (m_pApp)
         m_pApp->SetActivationWindow(login->window());
-    login->RunJavaScript(kLoginScript, true);
+    login->RunJavaScript(PageScript::message("Login", ""), true);
     connect(login, &QLoginDialog::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
     connect(login, &QLoginDialog::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
     login->show();
