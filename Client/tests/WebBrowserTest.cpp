@@ -3,12 +3,11 @@
 // temporary HOME) call the bridge; another origin, a refused port and an
 // untrusted certificate; page messages with awkward characters; window.close,
 // window.open, links elsewhere and a killed render process.
-#include "HangWatchdog.h"
 #include "NginxStandIn.h"
 #include "QWebBrowser/IJavaScriptBackend.h"
 #include "QWebBrowser/PageScript.h"
 #include "QWebBrowser/QWebBrowser.h"
-#include "XvfbDisplay.h"
+#include "WebTestSupport.h"
 #include "cloud/CloudStandIn.h"
 
 #include <QApplication>
@@ -27,24 +26,8 @@
 namespace {
 
 using namespace cloudtest;
+using webtest::spin;
 
-const char kPage[] = R"(<!doctype html><html><head><meta charset="utf-8"><title>bridge test</title></head><body>
-<a id="away" href="AWAY">away</a>
-<script>
-window.received = [];
-window.util = {message: {onMessage: function(n, p) { window.received.push([n, p]); }}};
-window.replies = null;
-function ask(calls) {
-  window.replies = null;
-  var out = [], i = 0;
-  (function next() {
-    if (i == calls.length) { window.replies = out; return; }
-    var c = calls[i++];
-    native.query(c[0], c[1], function(r) { out.push(r); next(); });
-  })();
-}
-</script></body></html>
-)";
 
 // Answers every command but "unknown" with its name and parameter.
 class EchoBackend : public IJavaScriptBackend {
@@ -57,63 +40,21 @@ public:
     }
 };
 
-// Spins the event loop until `done` or 30 s; true when done.
-template <typename Done>
-bool spin(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class WebBrowserTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        testsupport::armHangWatchdog(std::chrono::seconds(110), "quentor_web_tests");
-        ASSERT_TRUE(testPki().error.empty()) << testPki().error;
-        ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
-        display = new videotest::XvfbDisplay;
-        ASSERT_TRUE(display->Start("1024x768x24"));
-        dir = new std::string(makeTempDir("web"));
-        // The test root trusted the way Chromium on Linux reads it: the NSS
-        // database of the user's home.
-        setenv("HOME", (*dir + "/home").c_str(), 1);
-        int status = -1;
-        const std::string out = runCommand("mkdir -p " + *dir + "/home/.pki/nssdb && certutil -N -d sql:" + *dir +
-                                               "/home/.pki/nssdb --empty-password && certutil -A -d sql:" + *dir +
-                                               "/home/.pki/nssdb -n testroot -t C,, -i " + testPki().path("ca.pem") +
-                                               " 2>&1",
-                                           &status);
-        ASSERT_EQ(status, 0) << "certutil (libnss3-tools): " << out;
-        // A recorder stands in for the desktop's browser behind xdg-open.
-        std::ofstream(*dir + "/browser.sh") << "#!/bin/sh\necho \"$1\" >> " << *dir << "/opened\n";
-        runCommand("chmod +x " + *dir + "/browser.sh");
-        setenv("BROWSER", (*dir + "/browser.sh").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);  // tests run as root
-        setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        static int argc = 1;
-        static char name[] = "quentor_web_tests";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        delete display;
-    }
+    static void SetUpTestSuite() { env.SetUp(); }
+    static void TearDownTestSuite() { env.TearDown(); }
     void SetUp() override {
-        ASSERT_NE(app, nullptr);
-        const std::string www = *dir + "/www";
-        runCommand("mkdir -p " + www + " " + *dir + "/nginx1 " + *dir + "/nginx2 " + *dir + "/nginx3");
+        ASSERT_NE(env.app, nullptr);
+        const std::string www = env.dir + "/www";
+        runCommand("mkdir -p " + www + " " + env.dir + "/nginx1 " + env.dir + "/nginx2 " + env.dir + "/nginx3");
         server = std::make_unique<NginxStandIn>(www, testPki().path("server.pem"), testPki().path("server.key"),
-                                                *dir + "/nginx1");
+                                                env.dir + "/nginx1");
         ASSERT_TRUE(server->ready()) << server->error();
         other = std::make_unique<NginxStandIn>(www, testPki().path("server.pem"), testPki().path("server.key"),
-                                               *dir + "/nginx2");
+                                               env.dir + "/nginx2");
         ASSERT_TRUE(other->ready()) << other->error();
-        std::string page = kPage;
+        std::string page = webtest::kBridgePage;
         page.replace(page.find("AWAY"), 4, base(*other) + "elsewhere.html");
         std::ofstream(www + "/page.html") << page;
         browser = std::make_unique<QWebBrowser>();
@@ -134,13 +75,7 @@ protected:
         EXPECT_EQ(failed.count(), expectSuccess ? 0 : 1) << url;
         return ok.count() ? ok.at(0) : failed.count() ? failed.at(0) : QList<QVariant>();
     }
-    QVariant js(const QString& code) {
-        QVariant result;
-        bool done = false;
-        browser->page()->runJavaScript(code, [&](const QVariant& v) { result = v, done = true; });
-        spin([&] { return done; });
-        return result;
-    }
+    QVariant js(const QString& code) { return webtest::js(browser->page(), code); }
     bool bridgeReady() {
         return spin([&] { return js("typeof native === 'object' && native !== null").toBool(); });
     }
@@ -151,9 +86,7 @@ protected:
         return js("window.replies").toStringList();
     }
 
-    static inline videotest::XvfbDisplay* display = nullptr;
-    static inline QApplication* app = nullptr;
-    static inline std::string* dir = nullptr;
+    static inline webtest::Environment env;
     std::unique_ptr<NginxStandIn> server, other;
     EchoBackend backend;
     std::unique_ptr<QWebBrowser> browser;
@@ -203,7 +136,7 @@ TEST_F(WebBrowserTest, FailedLoadsReportTheAddress) {
     EXPECT_EQ(load(refused, false), (QList<QVariant>{404, QString::fromStdString(refused), QString()}));
 
     // A certificate of another root is never accepted.
-    NginxStandIn untrusted(*dir + "/www", testPki().path("other.pem"), testPki().path("other.key"), *dir + "/nginx3");
+    NginxStandIn untrusted(env.dir + "/www", testPki().path("other.pem"), testPki().path("other.key"), env.dir + "/nginx3");
     ASSERT_TRUE(untrusted.ready()) << untrusted.error();
     load(base(untrusted) + "page.html", false);
     EXPECT_EQ(untrusted.accessLog(), "");
@@ -216,8 +149,8 @@ TEST_F(WebBrowserTest, PageCannotOpenWindowsOrLeaveItsOrigin) {
     js("window.open('" + QString::fromStdString(base(*server)) + "page.html')");
     // A link to another origin goes to the desktop's browser; the page stays.
     js("document.getElementById('away').click()");
-    ASSERT_TRUE(spin([&] { return !readText(*dir + "/opened").empty(); }));
-    EXPECT_EQ(readText(*dir + "/opened"), base(*other) + "elsewhere.html\n");
+    ASSERT_TRUE(spin([&] { return !readText(env.dir + "/opened").empty(); }));
+    EXPECT_EQ(readText(env.dir + "/opened"), base(*other) + "elsewhere.html\n");
     EXPECT_EQ(browser->url().toString().toStdString(), base(*server) + "page.html");
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 
