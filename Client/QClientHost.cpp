@@ -92,7 +92,7 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     const bool first = firstInstall();
     qDebug() << "[Client] Login Dialog Url: " << url;
     m_pLoginDlg->LoadUrl(url);
-    QLoginDialog* login = m_pLoginDlg.get();
+    LoginWindow* login = m_pLoginDlg.get();
     // A load error counts only once load completion is reported too; else
     // the full wait runs out.
     const bool loaded = processEventsFor(first ? m_intervals.loginLoadFirstInstall : m_intervals.loginLoad,
@@ -105,8 +105,8 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     if (m_pApp)
         m_pApp->SetActivationWindow(login->window());
     login->RunJavaScript(PageScript::message("Login", ""), true);
-    connect(login, &QLoginDialog::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
-    connect(login, &QLoginDialog::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
+    connect(login, &LoginWindow::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
+    connect(login, &LoginWindow::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
     login->show();
     return true;
 }
@@ -152,10 +152,10 @@ void QClientHost::SetValue(const QString& key, const QString& value) {
 }
 
 void QClientHost::OnLoginComplete() {
-    QMainFrame* main = m_pMainFrame.get();
-    connect(main, &QMainFrame::SgnLoadComplete, this, &QClientHost::OnLoadComplete, Qt::QueuedConnection);
-    connect(main, &QMainFrame::SgnGetDevlistFinished, this, &QClientHost::OnGetDevlistFinished, Qt::QueuedConnection);
-    connect(main, &QMainFrame::SgnLoadError, this, &QClientHost::OnLoadError, Qt::QueuedConnection);
+    MainFrameWindow* main = m_pMainFrame.get();
+    connect(main, &MainFrameWindow::SgnLoadComplete, this, &QClientHost::OnLoadComplete, Qt::QueuedConnection);
+    connect(main, &MainFrameWindow::SgnGetDevlistFinished, this, &QClientHost::OnGetDevlistFinished, Qt::QueuedConnection);
+    connect(main, &MainFrameWindow::SgnLoadError, this, &QClientHost::OnLoadError, Qt::QueuedConnection);
     m_bDevlistArrived = false;
     main->LoadUrl(pageUrl("index.html"));
     main->InitWebDialogs();

@@ -12,7 +12,7 @@
 namespace startuptest {
 
 // The login page: finishes (or fails) after `loadMs`; -1 never.
-class FakeLogin : public QLoginDialog {
+class FakeLogin : public LoginWindow {
 public:
     int loadMs = 0;
     bool fail = false, complete = true;
@@ -32,7 +32,7 @@ public:
     void RunJavaScript(QString js, bool) override { scripts << js; }
 };
 
-class FakeMain : public QMainFrame {
+class FakeMain : public MainFrameWindow {
 public:
     QString url;
     int stops = 0, dialogs = 0;
@@ -49,8 +49,8 @@ public:
     FakeLogin* login = nullptr;
     FakeMain* main = nullptr;
     std::function<void(FakeLogin*)> setUp = [](FakeLogin*) {};
-    QMainFrame* CreateMainFrame(QLocalData*, QRuntimeData*) override { return main = new FakeMain; }
-    QLoginDialog* CreateLoginDialog(QLocalData*, QRuntimeData*) override {
+    MainFrameWindow* CreateMainFrame(QLocalData*, QRuntimeData*) override { return main = new FakeMain; }
+    LoginWindow* CreateLoginDialog(QLocalData*, QRuntimeData*) override {
         login = new FakeLogin;
         setUp(login);
         return login;
