@@ -28,6 +28,8 @@ void raiseToHardLimit(int resource) {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
+    // The web engine's views share one GL context; this must precede the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto* app = new SingleApplication(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 

@@ -103,7 +103,7 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     }
     processEventsFor(first ? m_intervals.showDelayFirstInstall : m_intervals.showDelay, [] { return false; });
     if (m_pApp)
-        m_pApp->SetActivationWindow(login->window());
+        m_pApp->SetActivationWindow(login->activationWindow());
     login->RunJavaScript(PageScript::message("Login", ""), true);
     connect(login, &LoginWindow::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
     connect(login, &LoginWindow::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);

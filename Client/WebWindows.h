@@ -17,6 +17,8 @@ public:
     using QWidget::QWidget;
     virtual int LoadUrl(QString strUrl) = 0;
     virtual void RunJavaScript(QString strJS, bool mainFrame) = 0;
+    // The window a second start of the program brings to the front.
+    virtual QWidget* activationWindow() { return window(); }
 
     // Set when the page signals load completion / a load error; never reset.
     bool m_bLoadFinished = false;

@@ -3,12 +3,14 @@
 // failure status; a second start while one runs prints its notice and ends
 // with 0.
 #include "HangWatchdog.h"
+#include "NginxStandIn.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <future>
 
 namespace {
@@ -42,7 +44,7 @@ protected:
 TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
     auto program = start("");
     // The box waits for the user: a key press on it ends it.
-    EXPECT_EQ(runCommand("xdotool search --sync --name '^Prompt$' key --window %1 Return 2>&1"), "");
+    EXPECT_EQ(runCommand("timeout 40 xdotool search --sync --name '^Prompt$' key --window %1 Return 2>&1"), "");
     ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     const auto [out, status] = program.get();
     EXPECT_NE(out.find("Login Dialog Url"), std::string::npos) << out;
@@ -66,6 +68,52 @@ TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
     ASSERT_NE(first.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
     runCommand("xdotool search --class quentor_entry_probe windowkill 2>&1");
     ASSERT_EQ(first.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+// The real sign-in dialog: the login page from nginx under the test root
+// (trusted through an NSS database in HOME) is shown; with nothing listening
+// the network box ends the start.
+class RealLoginTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        ASSERT_TRUE(testPki().error.empty()) << testPki().error;
+        int status = -1;
+        const std::string db = "sql:" + dir + "/home/.pki/nssdb";
+        const std::string out = runCommand("mkdir -p " + dir + "/home/.pki/nssdb " + dir + "/www/online/mac1.0 " + dir +
+                                               "/nginx " + dir + "/config/quentor && certutil -N -d " + db +
+                                               " --empty-password && certutil -A -d " + db +
+                                               " -n testroot -t C,, -i " + testPki().path("ca.pem") + " 2>&1",
+                                           &status);
+        ASSERT_EQ(status, 0) << "certutil (libnss3-tools): " << out;
+        std::ofstream(dir + "/www/online/mac1.0/login.html") << "<!doctype html><html><body>login</body></html>";
+        environment += "HOME=" + dir + "/home PROBE_REAL_LOGIN=1 QTWEBENGINE_DISABLE_SANDBOX=1 "
+                       "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu ";
+    }
+    void settings(int port) {
+        std::ofstream(dir + "/config/quentor/LocalSetting.json")
+            << "{\"url\": {\"Domain\": \"127.0.0.1:" << port << "\"}, \"config\": {\"firstinstall\": false}}";
+    }
+};
+
+TEST_F(RealLoginTest, LoginPageIsShown) {
+    NginxStandIn server(dir + "/www", testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx");
+    ASSERT_TRUE(server.ready()) << server.error();
+    settings(server.port());
+    auto program = start("PROBE_SCALE=1");
+    EXPECT_NE(runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^quentor$' 2>&1"), "");
+    EXPECT_NE(server.accessLog().find("/online/mac1.0/login.html"), std::string::npos) << server.accessLog();
+    runCommand("xdotool search --name '^quentor$' windowkill 2>&1");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
+    settings(1);  // nothing listens on port 1
+    auto program = start("PROBE_SCALE=0.3");
+    EXPECT_EQ(runCommand("timeout 40 xdotool search --sync --name '^Prompt$' key --window %1 Return 2>&1"), "");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const auto [out, status] = program.get();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
 }
 
 }  // namespace
