@@ -37,15 +37,26 @@ protected:
             return std::make_pair(out, status);
         });
     }
+    // The box waits for the user: a key press on it ends it. A press that
+    // comes before the box takes input is lost, so it is repeated.
+    bool closeNetworkBox(std::future<std::pair<std::string, int>>& program) {
+        if (runCommand("timeout 40 xdotool search --sync --name '^Prompt$' 2>&1").empty())
+            return false;
+        for (int i = 0; i < 30; ++i) {
+            runCommand("xdotool search --name '^Prompt$' key --window %1 Return 2>&1");
+            if (program.wait_for(std::chrono::seconds(1)) == std::future_status::ready)
+                return true;
+        }
+        return false;
+    }
+
     videotest::XvfbDisplay display;
     std::string dir, environment;
 };
 
 TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
     auto program = start("");
-    // The box waits for the user: a key press on it ends it.
-    EXPECT_EQ(runCommand("timeout 40 xdotool search --sync --name '^Prompt$' key --window %1 Return 2>&1"), "");
-    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_TRUE(closeNetworkBox(program));
     const auto [out, status] = program.get();
     EXPECT_NE(out.find("Login Dialog Url"), std::string::npos) << out;
     EXPECT_TRUE(WIFEXITED(status));
@@ -110,8 +121,7 @@ TEST_F(RealLoginTest, LoginPageIsShown) {
 TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
     settings(1);  // nothing listens on port 1
     auto program = start("PROBE_SCALE=0.3");
-    EXPECT_EQ(runCommand("timeout 40 xdotool search --sync --name '^Prompt$' key --window %1 Return 2>&1"), "");
-    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_TRUE(closeNetworkBox(program));
     const auto [out, status] = program.get();
     EXPECT_EQ(WEXITSTATUS(status), 2) << out;
 }
