@@ -159,6 +159,28 @@ void CHttpClient::registered() {
     emit SgnSendClientID(m_strClientID);
 }
 
+QByteArray CHttpClient::signedBody(const std::vector<std::pair<const char*, QByteArray>>& params,
+                                   const std::string& appId) const {
+    // One time text for the body and the signature; the secret enters the
+    // signature only.
+    const QByteArray time = timeText();
+    QByteArray signature;
+    Json::Value body;
+    body["id"] = kRequestId;
+    for (const auto& [name, value] : params) {
+        signature += QByteArray(name) + ":" + value + ",";
+        body["params"][name] = value.toStdString();
+    }
+    signature += "time:" + time + ",nonce:" + m_nonce + ",appSecret:" + m_appSecret;
+    Json::Value& system = body["system"];
+    system["appId"] = appId;
+    system["nonce"] = m_nonce.toStdString();
+    system["sign"] = sign(signature).toStdString();
+    system["time"] = time.toStdString();
+    system["ver"] = kVersion;
+    return QByteArray::fromStdString(styled(body));
+}
+
 QByteArray CHttpClient::sign(const QByteArray& signatureText) const {
     return CSignHelper::GetInstance()->Md5HexUpper(signatureText.left(kSignatureTextMax).constData()).toLower().toLatin1();
 }
@@ -174,24 +196,9 @@ bool CHttpClient::RegisterRuv() {
     if (!url.isValid() || url.port() != m_nPort)
         return false;
 
-    const QByteArray time = timeText();
-    const QByteArray signature = "IMEI:,custom:" + m_strCustom.toUtf8() + ",mac:" + m_strMac.toUtf8() +
-                                 ",platform:" + kPlatform + ",time:" + time + ",nonce:" + m_nonce +
-                                 ",appSecret:" + m_appSecret;
-    Json::Value body;
-    body["id"] = kRequestId;
-    Json::Value& params = body["params"];
-    params["IMEI"] = "";
-    params["custom"] = m_strCustom.toStdString();
-    params["mac"] = m_strMac.toStdString();
-    params["platform"] = kPlatform;
-    Json::Value& system = body["system"];
-    system["appId"] = kAppId;
-    system["nonce"] = m_nonce.toStdString();
-    system["sign"] = sign(signature).toStdString();
-    system["time"] = time.toStdString();
-    system["ver"] = kVersion;
-    const QByteArray text = QByteArray::fromStdString(styled(body));
+    const QByteArray text = signedBody({{"IMEI", ""}, {"custom", m_strCustom.toUtf8()}, {"mac", m_strMac.toUtf8()},
+                                        {"platform", kPlatform}},
+                                       kAppId);
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
@@ -279,29 +286,15 @@ bool CHttpClient::LoginRuv() {
         return true;
     if (!m_bStarted || !m_bRegistered || m_pSocket == nullptr)
         return false;
-    const QByteArray time = timeText();
-    const QByteArray signature = "IMEI:,custom:" + m_strCustom.toUtf8() + ",hardware:,mac:" + m_strMac.toUtf8() +
-                                 ",platform:" + kPlatform + ",software:" + kSoftware + ",system:" + kSystem +
-                                 ",version:" + kClientVersion + ",time:" + time + ",nonce:" + m_nonce +
-                                 ",appSecret:" + m_appSecret;
-    Json::Value body;
-    body["id"] = kRequestId;
-    Json::Value& params = body["params"];
-    params["IMEI"] = "";
-    params["custom"] = m_strCustom.toStdString();
-    params["hardware"] = "";
-    params["mac"] = m_strMac.toStdString();
-    params["platform"] = kPlatform;
-    params["software"] = kSoftware;
-    params["system"] = kSystem;
-    params["version"] = kClientVersion;
-    Json::Value& system = body["system"];
-    system["appId"] = m_strClientID;
-    system["nonce"] = m_nonce.toStdString();
-    system["sign"] = sign(signature).toStdString();
-    system["time"] = time.toStdString();
-    system["ver"] = kVersion;
-    const QByteArray text = QByteArray::fromStdString(styled(body));
+    const QByteArray text = signedBody({{"IMEI", ""},
+                                        {"custom", m_strCustom.toUtf8()},
+                                        {"hardware", ""},
+                                        {"mac", m_strMac.toUtf8()},
+                                        {"platform", kPlatform},
+                                        {"software", kSoftware},
+                                        {"system", kSystem},
+                                        {"version", kClientVersion}},
+                                       m_strClientID);
 
     const uint32_t seq = enterRequest(PUSH_REQ_LOGIN);
     m_pSocket->write(requestHead("/openapi/general.push.login", seq, text.size()) + text);

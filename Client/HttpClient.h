@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLocalData;
 class QNetworkAccessManager;
@@ -72,6 +74,9 @@ private:
     uint32_t enterRequest(int kind);
     QByteArray requestHead(const char* path, uint32_t seq, int contentLength) const;
     QByteArray sign(const QByteArray& signatureText) const;
+    // The styled request body with its "system" member, signed over the
+    // parameters (in name order) and the time, nonce and secret.
+    QByteArray signedBody(const std::vector<std::pair<const char*, QByteArray>>& params, const std::string& appId) const;
 
     bool m_bAddressSet = false;
     QString m_strMac;

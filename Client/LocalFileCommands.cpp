@@ -25,6 +25,19 @@ bool read(const QString& params, std::initializer_list<const char*> required, Js
     return true;
 }
 
+// The existing file named by "filename"; else the error reply.
+bool existingFile(const QString& params, QString* name, QString* error) {
+    Json::Value p;
+    if (!read(params, {"filename"}, &p, error))
+        return false;
+    *name = CommandJson::text(p, "filename");
+    if (name->isEmpty() || !QFileInfo::exists(*name)) {
+        *error = CommandJson::code(10002);
+        return false;
+    }
+    return true;
+}
+
 QString listText(const QString& folder, const QString& ext, bool withPictures) {
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
@@ -108,13 +121,9 @@ QString CreateDir(const QString& params, const QString& appDir) {
 }
 
 QString DeleteLocalFile(const QString& params) {
-    Json::Value p;
-    QString error;
-    if (!read(params, {"filename"}, &p, &error))
+    QString name, error;
+    if (!existingFile(params, &name, &error))
         return error;
-    const QString name = CommandJson::text(p, "filename");
-    if (name.isEmpty() || !QFileInfo::exists(name))
-        return CommandJson::code(10002);
     if (QFile::remove(name))
         return CommandJson::code(0);
     QFile::setPermissions(name, QFile::WriteOwner);
@@ -122,14 +131,8 @@ QString DeleteLocalFile(const QString& params) {
 }
 
 QString Base64Encode(const QString& params) {
-    Json::Value p;
-    QString error;
-    if (!read(params, {"filename"}, &p, &error))
-        return error;
-    const QString name = CommandJson::text(p, "filename");
-    if (name.isEmpty() || !QFileInfo::exists(name))
-        return CommandJson::code(10002);
-    return "null\n";
+    QString name, error;
+    return existingFile(params, &name, &error) ? QString("null\n") : error;
 }
 
 QString GetPicDataByPath(const QString& path) {

@@ -50,10 +50,8 @@ protected:
     QVariant js(const QString& code) { return webtest::js(dialog->GetWebView()->page(), code); }
     // One command through the page's native.query; its reply.
     std::string ask(const std::string& name, const std::string& params) {
-        const QJsonArray calls{QJsonArray{QString::fromStdString(name), QString::fromStdString(params)}};
-        js("ask(" + QString::fromUtf8(QJsonDocument(calls).toJson(QJsonDocument::Compact)) + ")");
-        spin([&] { return js("window.replies !== null").toBool(); });
-        return js("window.replies[0]").toString().toStdString();
+        return webtest::ask(dialog->GetWebView()->page(), QString::fromStdString(name), QString::fromStdString(params))
+            .toStdString();
     }
     struct Case {
         std::string name, params, reply;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEnginePage>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,14 @@ inline QVariant js(QWebEnginePage* page, const QString& code) {
     page->runJavaScript(code, [&](const QVariant& v) { result = v, done = true; });
     spin([&] { return done; });
     return result;
+}
+
+// One command through the bridge page's native.query; its reply.
+inline QString ask(QWebEnginePage* page, const QString& name, const QString& params) {
+    const QString call = QJsonDocument(QJsonArray{QJsonArray{name, params}}).toJson(QJsonDocument::Compact);
+    js(page, "ask(" + call + ")");
+    spin([&] { return js(page, "window.replies !== null").toBool(); });
+    return js(page, "window.replies[0]").toString();
 }
 
 class Environment {
