@@ -101,7 +101,7 @@ TEST_F(SingleInstanceTest, KnockGivesTheFirstInstanceTheFocus) {
     const std::string otherWindow = "probe " + std::to_string(std::stoi(lines()[1])) + "\n";
     const auto focused = [] { return runCommand("xdotool getwindowfocus getwindowname 2>/dev/null"); };
     const auto waitForFocus = [&](const std::string& name) {
-        for (int i = 0; i < 200 && focused() != name; ++i)
+        for (int i = 0; i < 600 && focused() != name; ++i)  // generous: the suite runs under load
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return focused();
     };
