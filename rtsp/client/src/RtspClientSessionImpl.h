@@ -239,7 +239,7 @@ private:
     bool m_frameLossOn = false;
     CRtspClientSession::FrameLossProc m_frameLossProc;
     std::recursive_mutex m_connMutex;
-    int32_t m_connState = ConnCreated;
+    std::atomic<int32_t> m_connState{ConnCreated};  // written under m_connMutex
     std::mutex m_paramMutex;
     RequestObserver m_observer;
     CRtspClientSession::RtcpProc m_rtcpProc;
