@@ -1,3 +1,4 @@
+#include "StreamApp/InterDefs.h"
 #include "StreamApp/RtspServiceLoader.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,46 @@ TEST(ServiceLoader, FrameEventsReachTheHostOnlyWhileEnabled)
     loader.getConfig(RtspRuvConfigSendFrameEventProc, &out);
     EXPECT_EQ(out.flags, 1);
     EXPECT_TRUE(out.proc == on.proc);
+}
+
+TEST(ServiceLoader, ConfigurationRecordsReachTheSessionRecord)
+{
+    using Velkor::Memory::TSharedPtr;
+    CRtspServiceLoader loader;
+    auto* ntp = new CNtpConfig;
+    ntp->timeZone = 20;
+    loader.onConfigUpdate(sm_Ntp, TSharedPtr<IConfigItems>(ntp));
+    EXPECT_EQ(loader.sessionConfigSnapshot().m_time_zone, 20);
+
+    auto* encode = new CEncodeConfig;
+    encode->svcEnable = true;
+    loader.onConfigUpdate(sm_Encode, TSharedPtr<IConfigItems>(encode));
+    EXPECT_TRUE(loader.sessionConfigSnapshot().svcEnable);
+
+    // A record of another type than its name says is ignored.
+    loader.onConfigUpdate(sm_Ntp, TSharedPtr<IConfigItems>(new CRtspConfig));
+    loader.onConfigUpdate(sm_Ntp, TSharedPtr<IConfigItems>());
+    EXPECT_EQ(loader.sessionConfigSnapshot().m_time_zone, 20);
+}
+
+TEST(MulticastConfig, EqualityComparesEveryListEntryByEntry)
+{
+    CMulticastConfig a;
+    CMulticastConfig::MulticastInfo entry;
+    entry.enable = true;
+    entry.multicastAddr = "239.1.1.1";
+    entry.port = 40000;
+    a.m_rtp_multicast = {entry};
+    a.m_rtp_multicast_audio = {entry};
+    a.m_ts_multicast = {entry};
+    CMulticastConfig b = a;
+    EXPECT_TRUE(a == b);
+    b.m_ts_multicast[0].multicastAddr = "239.1.1.2";
+    EXPECT_FALSE(a == b);
+    b = a;
+    b.m_rtp_multicast_audio[0].ttl = 3;
+    EXPECT_FALSE(a == b);
+    b = a;
+    b.m_udp_multicast.push_back(entry);
+    EXPECT_FALSE(a == b);
 }

@@ -5,6 +5,7 @@
 // the URL filter that is the server's default URL map.
 
 #include "Infra/Signal.h"
+#include "StreamApp/ConfigItems.h"
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/SessionConfig.h"
@@ -41,6 +42,10 @@ public:
     bool StopSession(int kind, long value, void* reserved);
     bool getStaticInfo(rtsp_static_config_t id, void* in, void* out);
 
+    // The observer of the device configuration names; a record of another
+    // type than the name's, or none, is ignored.
+    void onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
+
     // What sessions read: a copy of the record as it stands.
     SessionConfig sessionConfigSnapshot() const;
 
@@ -55,6 +60,13 @@ private:
     int defaultPort = 554;
     int startChannel = 0;
     CUrlFilter urlFilter;
+    CRtspConfig rtspConfig;
+    CUserGlobalConfig userGlobalConfig;
+    CEncodeConfig encodeConfig;
+    CMulticastConfig multicastConfig;
+    CRemoteChannelsConfig remoteChannelsConfig;
+    CNtpConfig ntpConfig;
+    SessionCgiConfig sessionCgiConfig;
     SessionConfig sessionConfig;
     void* onvifPlaybackSdpProc = nullptr;
     UrlMapProc extUrlMapProc;

@@ -3,6 +3,8 @@
 // a host sets and reads it by, and the authentication types.
 
 #include "Infra/Function.h"
+#include "Memory/SharedPtr.h"
+#include "StreamApp/ConfigItems.h"
 #include "StreamRuv/StreamSource.h"
 #include "StreamRuv/TransportStrategy.h"
 
@@ -95,6 +97,7 @@ struct SessionConfig {
     Infra::TFunction1<StreamRuv::ILiveStreamSource*, const char*> liveSourceCreateProc;
     Infra::TFunction1<IStreamSink*, const char*> talkSinkCreateProc;
     Infra::TFunction2<StreamRuv::ITransformat*, int, int> transformatCreateProc;
+    CMulticastConfig multicast;
     Infra::TFunction2<int, const InRtspMsg&, OutRtspMsg&> rtspMsgProc;
     Infra::TFunction2<void, const InRtspMsg&, PreMsgInfo&> rtspMsgPreProc;
     int onvifAuthType = RtspAuthUnset;
@@ -116,6 +119,11 @@ struct SessionConfig {
     int hostValue = 0;
     Infra::TFunction4<int, const char*, UrlParserInfo&, void*, void*> urlParserProc;
     int sendFrameEventFlags = 0;
+};
+
+// The adaptive-encoding companion of the session record.
+struct SessionCgiConfig {
+    Memory::TSharedPtr<CNetAutoAdaptorConfig> naaConfig;
 };
 
 } // namespace StreamApp
