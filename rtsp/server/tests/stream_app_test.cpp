@@ -1,6 +1,7 @@
 #include "StreamApp/IStreamApp.h"
 
 #include "Component/ComPtr.h"
+#include "WebApp/IWebApp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,46 @@
 #include <unistd.h>
 
 using namespace Velkor::StreamApp;
+
+namespace {
+// A device web server, registered before anything makes the server object.
+class FakeWebApp : public Velkor::WebApp::IWebApp {
+public:
+    class Factory : public IWebApp::IFactory {
+    public:
+        Factory() { registerFactory(iid()); }
+        const char* clsid() override { return "Local"; }
+        IWebApp* instance() override { return &web(); }
+    };
+    static FakeWebApp& web()
+    {
+        static FakeWebApp one;
+        return one;
+    }
+    void destroy() override {}
+    Velkor::Infra::CVersion getVersion() override { return Velkor::Infra::CVersion("WebApp", 1, 0, 0, "", "Jan  6 2017"); }
+    bool attachRtspProc(const HandOverProc& handOver, const RequestTestProc& test) override
+    {
+        this->handOver = handOver;
+        this->test = test;
+        return true;
+    }
+    HandOverProc handOver;
+    RequestTestProc test;
+};
+FakeWebApp::Factory g_webFactory;
+} // namespace
+
+TEST(StreamAppComponent, TheWebServerGetsTheRequestTestAndTheHandOver)
+{
+    createStreamAppObject();
+    FakeWebApp& web = FakeWebApp::web();
+    ASSERT_FALSE(web.test.empty());
+    ASSERT_FALSE(web.handOver.empty());
+    const std::string tunnel = "POST /x HTTP/1.0\r\nContent-Type: application/x-rtsp-tunnelled\r\n\r\n";
+    EXPECT_EQ(web.test(tunnel.data(), int(tunnel.size())), 0);
+    EXPECT_EQ(web.handOver(-1, tunnel.data(), int(tunnel.size())), -1);
+}
 
 TEST(StreamAppComponent, EveryRoadLeadsToTheOneObject)
 {

@@ -3,6 +3,7 @@
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamApp/StreamAppComponent.h"
+#include "WebApp/IWebApp.h"
 
 #include "ServerLog.h"
 
@@ -90,6 +91,24 @@ private:
     {
         StreamRuv::RegisterStreamRuvVersion();
         RegisterStreamAppVersion();
+        attachToWebServer();
+    }
+
+    // Connections on the device's web port reach the server through its
+    // request test and hand-over; without a web server only the host's own
+    // hand-over calls do.
+    void attachToWebServer()
+    {
+        Component::IClient* client = nullptr;
+        auto* factory = dynamic_cast<WebApp::IWebApp::IFactory*>(Component::Detail::CComponentHelper::getComponentFactory(
+            WebApp::IWebApp::IFactory::iid(), Component::ClassID::local, Component::ServerInfo::none, client));
+        WebApp::IWebApp* web = factory ? factory->instance() : nullptr;
+        if (web == nullptr) {
+            return;
+        }
+        typedef int (CStreamApp::*HandOver)(int, const char*, int);
+        web->attachRtspProc(WebApp::IWebApp::HandOverProc(static_cast<HandOver>(&CStreamApp::AddNewConnect), this),
+                            WebApp::IWebApp::RequestTestProc(&CStreamApp::IsRtspRequest, this));
     }
     static CRtspServiceLoader* loader() { return CRtspServiceLoader::instance(); }
 };
