@@ -56,6 +56,8 @@ public:
 
 private:
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
+    template <class Record>
+    int storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers);
 
     int defaultPort = 554;
     int startChannel = 0;

@@ -26,6 +26,20 @@ void tellMulticastServices()
     RUVLOG(kLogPath, SRLOG_WARN, "Component::getComponentInstance<ITsMulticastService> failed! \n");
     RUVLOG(kLogPath, SRLOG_WARN, "Component::getComponentInstance<IUdpMulticastService> failed! \n");
 }
+// Multicast and remote-channel records replace the stored one only when they
+// differ, and then go on to the multicast services.
+template <class T>
+void replaceWhenChanged(const T* record, T& stored, const char* missing)
+{
+    if (record == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "%s", missing);
+        return;
+    }
+    if (!(*record == stored)) {
+        stored = *record;
+        tellMulticastServices();
+    }
+}
 } // namespace
 
 void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
@@ -62,25 +76,10 @@ void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::T
             sessionConfig.m_time_zone = ntp->timeZone;
         }
     } else if (name == sm_Multicast) {
-        const CMulticastConfig* multicast = recordAs<CMulticastConfig>(record);
-        if (multicast == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid multicast configuration\n");
-            return;
-        }
-        if (!(*multicast == multicastConfig)) {
-            multicastConfig = *multicast;
-            tellMulticastServices();
-        }
+        replaceWhenChanged(recordAs<CMulticastConfig>(record), multicastConfig, "invalid multicast configuration\n");
     } else if (name == sm_RemoteChannel) {
-        const CRemoteChannelsConfig* remote = recordAs<CRemoteChannelsConfig>(record);
-        if (remote == nullptr) {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid RemoteChannel configuration\n");
-            return;
-        }
-        if (!(*remote == remoteChannelsConfig)) {
-            remoteChannelsConfig = *remote;
-            tellMulticastServices();
-        }
+        replaceWhenChanged(recordAs<CRemoteChannelsConfig>(record), remoteChannelsConfig,
+                           "invalid RemoteChannel configuration\n");
     } else if (name == sm_NetAutoAdaptor) {
         const CNetAutoAdaptorConfig* naa = recordAs<CNetAutoAdaptorConfig>(record);
         if (naa == nullptr) {

@@ -73,41 +73,35 @@ SessionConfig CRtspServiceLoader::sessionConfigSnapshot() const
     return sessionConfig;
 }
 
+// Stores a record given as bytes; when they changed, the observers hear the
+// stored record on the caller's thread, outside the lock.
+template <class Record>
+int CRtspServiceLoader::storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers)
+{
+    Record changed;
+    {
+        Infra::CGuard guard(m_configMutex);
+        if (memcmp(&stored, value, sizeof(stored)) == 0) {
+            return 0;
+        }
+        memcpy(&stored, value, sizeof(stored));
+        changed = stored;
+    }
+    observers(changed);
+    return 0;
+}
+
 int CRtspServiceLoader::setConfig(rtsp_ruv_config_t id, void* value)
 {
     if (value == nullptr) {
         RUVLOG(kLogPath, SRLOG_ERR, "set config failed, invalid parameter\n");
         return -1;
     }
-    switch (id) {
-    case RtspRuvConfigKOVREncrypt: {
-        QXEncryptConfig changed;
-        {
-            Infra::CGuard guard(m_configMutex);
-            if (memcmp(&encryptConfig, value, sizeof(encryptConfig)) == 0) {
-                return 0;
-            }
-            memcpy(&encryptConfig, value, sizeof(encryptConfig));
-            changed = encryptConfig;
-        }
-        encryptObservers(changed);
-        return 0;
+    if (id == RtspRuvConfigKOVREncrypt) {
+        return storeAndNotify(encryptConfig, value, encryptObservers);
     }
-    case RtspRuvConfigNRQEncrypt: {
-        StreamRuv::NRQEncryptConfig changed;
-        {
-            Infra::CGuard guard(m_configMutex);
-            if (memcmp(&nrqEncryptConfig, value, sizeof(nrqEncryptConfig)) == 0) {
-                return 0;
-            }
-            memcpy(&nrqEncryptConfig, value, sizeof(nrqEncryptConfig));
-            changed = nrqEncryptConfig;
-        }
-        nrqEncryptObservers(changed);
-        return 0;
-    }
-    default:
-        break;
+    if (id == RtspRuvConfigNRQEncrypt) {
+        return storeAndNotify(nrqEncryptConfig, value, nrqEncryptObservers);
     }
     Infra::CGuard guard(m_configMutex);
     return setProcOrValue(id, value);
