@@ -64,7 +64,10 @@ void FilePlayer::setFileCallbacks(int port, bool install) {
 }
 
 int FilePlayer::play() {
-    if (m_status == STATUS_PLAYING)
+    // The manager marks a play as under way before it calls here, so an open
+    // port, not only the status, tells that the file plays already: a
+    // second port would leave the first one open for good.
+    if (m_status == STATUS_PLAYING || m_port != -1)
         return -1;
     KQ_LOG(4, kTag, "play.\r\n");
     unsigned free = 0;
