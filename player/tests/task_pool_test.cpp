@@ -70,36 +70,37 @@ private:
 }  // namespace
 
 TEST(TaskPool, EachIdentityGetsAThreadUntilTheMaximumThenTheLightest) {
-    CTaskThreadPool pool(4, 8, 15000);
-    EXPECT_EQ(pool.getThreadCount(), 4);
+    // The process-wide pool's numbers: four permanent threads, at most 64.
     Journal journal;
-    for (int i = 0; i < 10; ++i)
+    CTaskThreadPool pool(4, 64, 15000);
+    EXPECT_EQ(pool.getThreadCount(), 4);
+    for (int i = 0; i < 66; ++i)
         pool.addTask(new NoteTask(journal, "id" + std::to_string(i), "a"));
-    ASSERT_TRUE(journal.waitFor(10));
-    EXPECT_EQ(pool.getThreadCount(), 8);
+    ASSERT_TRUE(journal.waitFor(66));
+    EXPECT_EQ(pool.getThreadCount(), 64);
     std::map<std::string, int> threadOf;
     {
         std::lock_guard<std::mutex> guard(journal.lock);
         for (size_t i = 0; i < journal.runs.size(); ++i)
             threadOf[journal.runs[i].substr(0, journal.runs[i].find(':'))] = journal.threads[i];
     }
-    std::set<int> firstEight;
-    for (int i = 0; i < 8; ++i)
-        firstEight.insert(threadOf["id" + std::to_string(i)]);
-    EXPECT_EQ(firstEight.size(), 8u) << "a thread of its own for each of the first eight";
+    std::set<int> first;
+    for (int i = 0; i < 64; ++i)
+        first.insert(threadOf["id" + std::to_string(i)]);
+    EXPECT_EQ(first.size(), 64u) << "a thread of its own for each of the first 64";
     // Beyond the maximum the lightest thread, the lowest index winning ties.
-    EXPECT_EQ(threadOf["id8"], threadOf["id0"]);
-    EXPECT_EQ(threadOf["id9"], threadOf["id1"]);
+    EXPECT_EQ(threadOf["id64"], threadOf["id0"]);
+    EXPECT_EQ(threadOf["id65"], threadOf["id1"]);
     // An identity stays on its thread.
     pool.addTask(new NoteTask(journal, "id5", "b"));
-    ASSERT_TRUE(journal.waitFor(11));
+    ASSERT_TRUE(journal.waitFor(67));
     std::lock_guard<std::mutex> guard(journal.lock);
     EXPECT_EQ(journal.threads.back(), threadOf["id5"]);
 }
 
 TEST(TaskPool, OrderHeldAndOnlyTheNewestSeekOfABurstRuns) {
-    CTaskThreadPool pool(4, 64, 15000);
     Journal journal;
+    CTaskThreadPool pool(4, 64, 15000);
     std::atomic<bool> hold{true};
     pool.addTask(new NoteTask(journal, "cam", "play", Task::KIND_PLAY, &hold));
     ASSERT_TRUE(journal.waitFor(1));
@@ -116,8 +117,8 @@ TEST(TaskPool, OrderHeldAndOnlyTheNewestSeekOfABurstRuns) {
 }
 
 TEST(TaskPool, ASharedThreadMakesTheOtherIdentityWait) {
-    CTaskThreadPool pool(1, 1, 15000);
     Journal journal;
+    CTaskThreadPool pool(1, 1, 15000);
     std::atomic<bool> hold{true};
     pool.addTask(new NoteTask(journal, "a", "play", Task::KIND_PLAY, &hold));
     ASSERT_TRUE(journal.waitFor(1));
@@ -130,8 +131,8 @@ TEST(TaskPool, ASharedThreadMakesTheOtherIdentityWait) {
 
 TEST(TaskPool, IdleExtraThreadsAreRemovedAndTheirIdentitiesBoundAnew) {
     // Idle limit shortened for the test; the sweep keeps its second.
-    CTaskThreadPool pool(2, 64, 300);
     Journal journal;
+    CTaskThreadPool pool(2, 64, 300);
     for (const char* id : {"p0", "p1", "x"})
         pool.addTask(new NoteTask(journal, id, "a"));
     ASSERT_TRUE(journal.waitFor(3));
