@@ -231,25 +231,32 @@ bool Player::ready(int& port) {
     return m_status != STATUS_STOPPED && port != -1;
 }
 
-int Player::pause() {
+// -1 without a playing port; else 0 when the engine call answered 1.
+template <class Call>
+int Player::callOnPort(Call call) {
     int port;
     if (!ready(port))
         return -1;
-    const int rc = PLAY_Pause(port, 1);
-    m_status = STATUS_PAUSED;
-    m_streamPlayed = false;
-    return rc == 1 ? 0 : -1;
+    return call(port) == 1 ? 0 : -1;
+}
+
+int Player::pause() {
+    return callOnPort([this](int port) {
+        const int rc = PLAY_Pause(port, 1);
+        m_status = STATUS_PAUSED;
+        m_streamPlayed = false;  // the first picture after the pause is a new start
+        return rc;
+    });
 }
 
 int Player::resume() {
-    int port;
-    if (!ready(port))
-        return -1;
-    const int rc = PLAY_Pause(port, 0);
-    int expected = m_status;
-    while (expected != STATUS_BUSY && !m_status.compare_exchange_weak(expected, STATUS_PLAYING)) {
-    }
-    return rc == 1 ? 0 : -1;
+    return callOnPort([this](int port) {
+        const int rc = PLAY_Pause(port, 0);
+        int expected = m_status;
+        while (expected != STATUS_BUSY && !m_status.compare_exchange_weak(expected, STATUS_PLAYING)) {
+        }
+        return rc;
+    });
 }
 
 void Player::playNextFrame() {
@@ -267,34 +274,26 @@ void Player::playContinuousFrame() {
 }
 
 int Player::setPlaySpeed(float speed) {
-    int port;
-    if (!ready(port))
-        return -1;
-    const int rc = PLAY_SetPlaySpeed(port, speed);
-    if (rc != 0)
-        m_playSpeed = speed;
-    return rc == 1 ? 0 : -1;
+    return callOnPort([&](int port) {
+        const int rc = PLAY_SetPlaySpeed(port, speed);
+        if (rc != 0)
+            m_playSpeed = speed;
+        return rc;
+    });
 }
 
 int Player::playAudio() {
-    int port;
-    if (!ready(port))
-        return -1;
-    return PLAY_PlaySound(port) == 1 ? 0 : -1;
+    return callOnPort([](int port) { return PLAY_PlaySound(port); });
 }
 
 int Player::stopAudio() {
-    int port;
-    if (!ready(port))
-        return -1;
-    return PLAY_StopSound() == 1 ? 0 : -1;
+    return callOnPort([](int) { return PLAY_StopSound(); });
 }
 
 int Player::snapShotToPath(const char* path) {
-    int port;
-    if (!ready(port) || path == nullptr)
+    if (path == nullptr)
         return -1;
-    return PLAY_CatchPicEx(port, path, 1) == 1 ? 0 : -1;
+    return callOnPort([path](int port) { return PLAY_CatchPicEx(port, path, 1); });
 }
 
 int Player::startRecordToPath(const char* path, int type) {
@@ -408,10 +407,7 @@ float Player::getScale() {
 }
 
 int Player::setIdentity() {
-    int port;
-    if (!ready(port))
-        return -1;
-    return PLAY_SetIdentity(port, 0) == 1 ? 0 : -1;
+    return callOnPort([](int port) { return PLAY_SetIdentity(port, 0); });
 }
 
 void Player::reInitView(void* view) {

@@ -123,6 +123,8 @@ protected:
     void setPortCallbacks(bool install);
     // True, with the port, when the player is attached and not stopped.
     bool ready(int& port);
+    template <class Call>
+    int callOnPort(Call call);
     // The camera's context text, empty without a camera.
     std::string context();
 
