@@ -7,6 +7,7 @@
 #include "KQCommon/PlayerManager.h"
 #include "KQCommon/WinPlayerManager.h"
 #include "PlayerTestSupport.h"
+#include "play/PlayApi.h"
 
 using namespace Velkor::KQCommon;
 using namespace playertest;
@@ -103,4 +104,36 @@ TEST(WinPlayerManager, EventsFollowTheLatestListenerOnly) {
     ASSERT_TRUE(second.waitForCount("result", 1));
     EXPECT_EQ(second.named("result")[0].id, "ctx-2");
     EXPECT_EQ(first.count("result"), 0u);
+}
+
+namespace {
+// The lowest free port, left free again.
+unsigned lowestFreePort() {
+    unsigned port = 0;
+    if (PLAY_GetFreePort(&port) == 0)
+        return 0;
+    PLAY_OpenStream(static_cast<int>(port), nullptr, 0, 65536);
+    PLAY_CloseStream(static_cast<int>(port));
+    return port;
+}
+}  // namespace
+
+TEST(PlayerManager, APlayerLetGoWhilePlayingGivesItsPortBack) {
+    const std::string mp4 = colourMp4();
+    ASSERT_FALSE(mp4.empty()) << "ffmpeg could not make the file";
+    const std::string description =
+        "{\"className\":\"FileCamera\",\"fileCamera\":{\"filePath\":\"" + mp4 + "\"},\"context\":\"replaced\"}";
+    const unsigned before = lowestFreePort();
+    ASSERT_NE(before, 0u);
+    EventLog events;
+    PlayerManager manager;
+    manager.setPlayerListener(&events);
+    manager.createPlayer(description.c_str());
+    ASSERT_EQ(manager.play(), 0);
+    ASSERT_TRUE(events.waitForCount("began", 1));
+    manager.createPlayer(description.c_str());  // over the playing one
+    EXPECT_EQ(lowestFreePort(), before) << "the replaced player closed its file";
+    ASSERT_EQ(manager.play(), 0);
+    manager.destoryPlayer();
+    EXPECT_EQ(lowestFreePort(), before);
 }
