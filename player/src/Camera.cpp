@@ -2,9 +2,9 @@
 
 #include <json/json.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "KQCommon/MobileLog.h"
@@ -34,25 +34,17 @@ double readNumber(const Json::Value& object, const char* name) {
     return std::isfinite(d) ? d : 0;
 }
 
-// Numbers are held as 32-bit integers: fractions are cut, values beyond the
-// range saturate instead of wrapping.
-int32_t readInt(const Json::Value& object, const char* name) {
+// Numbers are narrowed to the type that holds them, fractions cut for
+// integers; values beyond the type's range saturate instead of wrapping.
+template <class T>
+T readNarrowed(const Json::Value& object, const char* name) {
     const double d = readNumber(object, name);
-    if (d >= 2147483647.0)
-        return INT32_MAX;
-    if (d <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(d);
+    const double top = static_cast<double>(std::numeric_limits<T>::max());
+    const double bottom = static_cast<double>(std::numeric_limits<T>::lowest());
+    return d >= top ? std::numeric_limits<T>::max() : d <= bottom ? std::numeric_limits<T>::lowest() : static_cast<T>(d);
 }
 
-float readFloat(const Json::Value& object, const char* name) {
-    const double d = readNumber(object, name);
-    if (d > FLT_MAX)
-        return FLT_MAX;
-    if (d < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(d);
-}
+int32_t readInt(const Json::Value& object, const char* name) { return readNarrowed<int32_t>(object, name); }
 
 // The handle's decimal text, read as atol reads it but saturating where atol
 // would overflow; a member that is not a string is handle 0.
@@ -74,7 +66,7 @@ void readRtsp(CRTSPCamera& c, const Json::Value& o) {
     c.isPlayBack = readBool(o, "isPlayBack");
     c.isEncrypt = readBool(o, "isEncrypt");
     c.psk = readText(o, "psk");
-    c.startTime = readFloat(o, "startTime");
+    c.startTime = readNarrowed<float>(o, "startTime");
 }
 
 void readCloud(CCloudCamera& c, const Json::Value& o) {
