@@ -5,13 +5,7 @@
 #include <cstdint>
 
 #include "algorithm/VideoAlgorithm.h"
-
-struct _tagRECT {
-    int32_t left;
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
-};
+#include "play/PlayDisplayApi.h"  // _tagRECT
 
 namespace qxplay {
 

@@ -100,21 +100,4 @@ inline MediaTools::Bytes FfmpegOnSmooth(int w, int h, const std::string& filters
     return path.empty() ? MediaTools::Bytes{} : MediaTools::ReadFile(path);
 }
 
-// ImageMagick's PSNR (dB) of two grey planes of w x h; -1 when it cannot tell.
-inline double MagickPsnr(const uint8_t* a, const uint8_t* b, int w, int h, const std::string& tag)
-{
-    const std::string first = Fixture(tag + ".a.gray"), second = Fixture(tag + ".b.gray");
-    MediaTools::WriteFile(first, a, size_t(w) * h);
-    MediaTools::WriteFile(second, b, size_t(w) * h);
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    const std::string text = MediaTools::RunOutput("compare -metric PSNR -size " + size + " -depth 8 gray:" +
-                                                   first + " gray:" + second + " null: 2>&1");
-    if (text.rfind("inf", 0) == 0) return 1000;
-    try {
-        return std::stod(text);
-    } catch (...) {
-        return -1;
-    }
-}
-
 }  // namespace algotest

@@ -63,9 +63,9 @@ TEST(SplitProc, LayoutsMatchFfmpegComposition)
         ASSERT_EQ(split.SetParams(0, regions.data(), nullptr), 0);
         ASSERT_EQ(split.Process(&src, &dst), 0);
         EXPECT_EQ(dst.pY, output.data());
-        EXPECT_GT(algotest::MagickPsnr(output.data(), expected.data(), c.w, c.h, "split-" + c.tag + "-luma"), 40.0);
-        EXPECT_GT(algotest::MagickPsnr(output.data() + c.w * c.h, expected.data() + c.w * c.h, c.w / 2, c.h,
-                                       "split-" + c.tag + "-chroma"),
+        EXPECT_GT(MediaTools::MagickPsnr(output.data(), expected.data(), c.w, c.h, "algorithm", "split-" + c.tag + "-luma"), 40.0);
+        EXPECT_GT(MediaTools::MagickPsnr(output.data() + c.w * c.h, expected.data() + c.w * c.h, c.w / 2, c.h,
+                                         "algorithm", "split-" + c.tag + "-chroma"),
                   35.0);  // chroma siting of upscaled cells differs a little
     }
 }
