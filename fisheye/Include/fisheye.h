@@ -4,6 +4,8 @@
 // side; option angles in 1/128 degree; map coordinates in 1/8 pixel.
 #include <cstdint>
 
+#include "StrovinExport.h"
+
 extern "C" {
 
 // Result codes.
@@ -156,6 +158,9 @@ struct FISHEYE_CreatParam {
 // Electronic PTZ commands and the point, curve and track transforms.
 struct FISHEYE_EPtzParam;
 struct FishRectify_Info_tag;
+
+// The library's constant version text.
+STROVIN_API const char* Fisheye_GetVersion();
 
 int Fisheye_GetMemSize(FISHEYE_CreatParam* param);
 int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
