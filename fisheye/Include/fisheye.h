@@ -162,12 +162,16 @@ struct FishRectify_Info_tag;
 // The library's constant version text.
 STROVIN_API const char* Fisheye_GetVersion();
 
-int Fisheye_GetMemSize(FISHEYE_CreatParam* param);
-int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
-int Fisheye_DeleteHandle(void* handle);
-int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
-int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
-int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);
-int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param);
+// Sizes the memory records a handle needs (memTabNum, size, alignment,
+// space, attrs; base left null for the caller to fill).
+STROVIN_API int Fisheye_GetMemSize(FISHEYE_CreatParam* param);
+// Carves the handle out of the caller's records; nothing is allocated.
+STROVIN_API int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
+// Invalidates the handle; the caller frees its records afterwards.
+STROVIN_API int Fisheye_DeleteHandle(void* handle);
+STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
+STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
+STROVIN_API int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);
+STROVIN_API int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param);
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 
+#include "FisheyeStandIn.h"
 #include "Logger.h"
 
 namespace qxplay {
@@ -33,13 +34,14 @@ constexpr int kDefaultWidth = 352, kDefaultHeight = 288;
 int CFisheyeProc::LoadLibrary()
 {
     std::call_once(s_bFisheyeInit, [] {
-        sfGetMemSize_ = Fisheye_GetMemSize;
-        sfCreateHandle_ = Fisheye_CreateHandle;
-        sfDeleteHandle_ = Fisheye_DeleteHandle;
-        sfDeWarp_ = Fisheye_DeWarp;
-        sfSetParams_ = Fisheye_SetParam;
-        sfGetParams_ = Fisheye_GetParam;
-        sfEptzUpdateMap_ = Fisheye_EptzUpdate;
+        // The engine binds the stand-in until it switches to the library.
+        sfGetMemSize_ = fisheye_standin::GetMemSize;
+        sfCreateHandle_ = fisheye_standin::CreateHandle;
+        sfDeleteHandle_ = fisheye_standin::DeleteHandle;
+        sfDeWarp_ = fisheye_standin::DeWarp;
+        sfSetParams_ = fisheye_standin::SetParam;
+        sfGetParams_ = fisheye_standin::GetParam;
+        sfEptzUpdateMap_ = fisheye_standin::EptzUpdate;
     });
     return 1;
 }
