@@ -1,0 +1,187 @@
+// Dewarping synthetic fisheye pictures (a scene painted on the sphere, seen
+// through an equidistant lens) into layouts, each window compared with the
+// same scene seen through that window's own camera.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "FisheyeScene.h"
+#include "fisheye.h"
+#include "fisheye_public/ParaInstance.h"
+
+namespace {
+
+using namespace fisheyescene;
+
+constexpr double kDegree = M_PI / 180;
+constexpr double kSphereUnit = kDegree / 1024;  // sphere angles are 1/1024 degree
+
+struct Handle {
+    std::vector<std::unique_ptr<uint8_t[]>> blocks;
+    void* h = nullptr;
+    Handle(int srcW, int srcH, int format, int maxW = 1280, int maxH = 1024)
+    {
+        FISHEYE_CreatParam c{};
+        c.platform = 2;
+        c.yuvFormat = format;
+        c.srcWidth = srcW;
+        c.srcHeight = srcH;
+        c.maxOutWidth = maxW;
+        c.maxOutHeight = maxH;
+        EXPECT_EQ(Fisheye_GetMemSize(&c), 0);
+        for (int i = 0; i < c.memTabNum; ++i) {
+            blocks.emplace_back(new uint8_t[c.memTab[i].size]);
+            c.memTab[i].base = blocks.back().get();
+        }
+        EXPECT_EQ(Fisheye_CreateHandle(&h, &c), 0);
+    }
+    ~Handle() { Fisheye_DeleteHandle(h); }
+    fisheye::ParaInstance* instance() { return static_cast<fisheye::ParaInstance*>(h); }
+};
+
+struct Options {
+    FISHEYE_WinInfo windows[9] = {};
+    FISHEYE_OutputFormat format{};
+    FISHEYE_OptParam opt{};
+    Options(int mount, int calibrate, int W, int H, int srcW, int srcH)
+    {
+        format.size = {W, H};
+        format.floatSize = {W / 3, W / 3};
+        format.windows = windows;
+        opt.picRatioW = srcW;
+        opt.picRatioH = srcH;
+        opt.mountMode = mount;
+        opt.calibrateMode = calibrate;
+        opt.outputFormat = &format;
+    }
+};
+
+FISHEYE_Img SourceOf(Picture& p)
+{
+    FISHEYE_Img img{};
+    img.plane[0] = p.y.data();
+    img.plane[1] = p.c1.data();
+    img.plane[2] = p.format == 2 ? p.c1.data() + 1 : p.c2.data();
+    img.pitch[0] = img.width[0] = p.width;
+    img.pitch[1] = img.pitch[2] = img.width[1] = img.width[2] = p.ChromaWidth();
+    img.height[0] = p.height;
+    img.height[1] = img.height[2] = p.ChromaHeight();
+    return img;
+}
+
+// The original-circle window: the circle scaled into a square of side s.
+std::function<Direction(double, double)> OriginalCamera(int side)
+{
+    return [=](double c, double r) {
+        const double dx = 2.0 * c / side - 1, dy = 2.0 * r / side - 1, rho = std::sqrt(dx * dx + dy * dy);
+        // Outside the circle the window shows the blackened first sample.
+        return rho > 1 ? Direction{0, 0, 0} : FromAngles(rho * M_PI / 2, std::atan2(dy, dx));
+    };
+}
+
+struct DewarpCase {
+    const char* name;
+    int calibrate, W, H, format;
+};
+
+TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
+{
+    const int srcW = 1280, srcH = 960;  // default circle: centre (640, 480), radius 480
+    const DewarpCase cases[] = {
+        {"1R", 25, 640, 480, 1},          {"1R semi-planar", 25, 640, 480, 2}, {"1R large", 25, 960, 720, 1},
+        {"4R", 21, 1280, 960, 1},         {"1P", 3, 1280, 720, 1},            {"1O", 2, 960, 720, 1},
+        {"1O+2R", 9, 1280, 720, 1},       {"1F+2R", 15, 1280, 720, 1},
+    };
+    for (const DewarpCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Picture source = RenderFisheye(srcW, srcH, 640, 480, 480, k.format);
+        Handle handle(srcW, srcH, k.format);
+        Options o(FISHEYE_MOUNT_CEIL, k.calibrate, k.W, k.H, srcW, srcH);
+        ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+        fisheye::ParaInstance* p = handle.instance();
+        std::vector<uint8_t> out(size_t(k.W) * k.H * 3, 0x55), second(size_t(k.W) * k.H * 3, 0x55);
+        FISHEYE_Img src = SourceOf(source), dst{}, dst2{};
+        dst.plane[0] = out.data();
+        dst2.plane[0] = second.data();
+        ASSERT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, &dst2), 0);
+        const FISHEYE_OutputFormat& layout = *p->optParam->outputFormat;
+        ASSERT_EQ(dst.width[0], layout.totalWidth);
+        for (int i = 0; i < layout.windowCount; ++i) {
+            const FISHEYE_WinInfo& w = layout.windows[i];
+            const bool floating = k.calibrate == 15 && i == 2;
+            const uint8_t* origin = floating ? second.data() : out.data() + size_t(w.y) * dst.pitch[0] + w.x;
+            const int pitch = floating ? dst2.pitch[0] : dst.pitch[0];
+            std::function<Direction(double, double)> camera;
+            if (w.kind == 20) {
+                const fisheye::RegionView& v = p->views[i];
+                camera = RegionCamera(v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit,
+                                      v.vfov * kSphereUnit, w.width, w.height);
+            } else if (w.kind == 3) {
+                camera = CeilingPanorama(w.width, w.height);
+            } else {
+                camera = OriginalCamera(w.height);
+            }
+            const double psnr = WindowLumaPsnr(origin, pitch, w.width, w.height, camera);
+            // The original window's corners lie outside the circle (black in
+            // both); the lens model is fixed point with 1/8-pixel maps.
+            EXPECT_GT(psnr, 30.0) << "window " << i << " kind " << w.kind;
+        }
+        if (k.format == 2) {
+            // Chroma stays interleaved in the first plane, one byte apart.
+            EXPECT_EQ(dst.plane[2], dst.plane[1] + 1);
+            EXPECT_EQ(dst.width[1], dst.width[0]);
+        }
+    }
+}
+
+TEST(FisheyeDewarp, RefusedLayoutsAndTheOriginalPicture)
+{
+    const int srcW = 640, srcH = 480;
+    Picture source = RenderFisheye(srcW, srcH, 320, 240, 240, 1);
+    Handle handle(srcW, srcH, 1);
+    for (int calibrate : {6, 17, 22, 20}) {
+        Options o(FISHEYE_MOUNT_CEIL, calibrate, 640, 480, srcW, srcH);
+        EXPECT_EQ(Fisheye_SetParam(handle.h, &o.opt), -4) << calibrate;
+    }
+    Options original(FISHEYE_MOUNT_CEIL, 1, 640, 480, srcW, srcH);
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &original.opt), 1);
+    FISHEYE_Img src = SourceOf(source), dst{};
+    std::vector<uint8_t> out(640 * 480 * 2, 0x55);
+    dst.plane[0] = out.data();
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, nullptr), 1);
+    EXPECT_EQ(dst.width[0], 0);  // left as passed
+    EXPECT_EQ(out[0], 0x55);
+    FISHEYE_OptParam read{};
+    EXPECT_EQ(Fisheye_GetParam(handle.h, &read), -6);
+}
+
+TEST(FisheyeDewarp, PicturesAreCheckedAgainstTheHandle)
+{
+    Picture source = RenderFisheye(640, 480, 320, 240, 240, 1);
+    Handle handle(640, 480, 1);
+    Options o(FISHEYE_MOUNT_CEIL, 25, 640, 480, 640, 480);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+    FISHEYE_Img src = SourceOf(source), dst{};
+    std::vector<uint8_t> out(640 * 480 * 2);
+    dst.plane[0] = out.data();
+    FISHEYE_Img wrong = src;
+    wrong.width[0] = 320;
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &wrong, &dst, nullptr), -4);
+    FISHEYE_Img shortPitch = src;
+    shortPitch.pitch[1] = 100;
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &shortPitch, &dst, nullptr), -4);
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &src, nullptr, nullptr), -2);
+    source.y[0] = 200;
+    ASSERT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, nullptr), 0);
+    EXPECT_EQ(source.y[0], 4);  // outside positions read this sample: made black
+    // Passing back the handle's own output format is refused.
+    FISHEYE_OptParam read{};
+    ASSERT_EQ(Fisheye_GetParam(handle.h, &read), 0);
+    FISHEYE_OptParam again = o.opt;
+    again.outputFormat = read.outputFormat;
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &again), -1);
+}
+
+}  // namespace
