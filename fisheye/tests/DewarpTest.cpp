@@ -3,6 +3,7 @@
 // same scene seen through that window's own camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -71,11 +72,14 @@ FISHEYE_Img SourceOf(Picture& p)
     return img;
 }
 
-// The original-circle window: the circle scaled into a square of side s.
-std::function<Direction(double, double)> OriginalCamera(int side)
+// The original-circle window: the circle scaled into a centred square of
+// the window's height (wider windows keep black bands either side).
+std::function<Direction(double, double)> OriginalCamera(int width, int height)
 {
+    const int side = std::min(width, height), offset = (width - side) / 2;
     return [=](double c, double r) {
-        const double dx = 2.0 * c / side - 1, dy = 2.0 * r / side - 1, rho = std::sqrt(dx * dx + dy * dy);
+        const double dx = 2.0 * (c - offset) / side - 1, dy = 2.0 * r / side - 1;
+        const double rho = std::sqrt(dx * dx + dy * dy);
         // Outside the circle the window shows the blackened first sample.
         return rho > 1 ? Direction{0, 0, 0} : FromAngles(rho * M_PI / 2, std::atan2(dy, dx));
     };
@@ -83,22 +87,47 @@ std::function<Direction(double, double)> OriginalCamera(int side)
 
 struct DewarpCase {
     const char* name;
-    int calibrate, W, H, format;
+    int mount, calibrate, W, H, format;
 };
+
+// The golden camera of window i of the layout the handle built.
+std::function<Direction(double, double)> CameraOf(fisheye::ParaInstance* p, int mount, int i, const FISHEYE_WinInfo& w)
+{
+    const Mount m = static_cast<Mount>(mount);
+    if (w.kind == 20) {
+        const fisheye::RegionView& v = p->views[i];
+        return RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit, v.vfov * kSphereUnit,
+                            w.width, w.height);
+    }
+    if (w.kind == 2) return OriginalCamera(w.width, w.height);
+    const double fine = 1.0 / 16384;  // degrees per fine-angle unit
+    if (mount == WALL) return WallPanorama(w.width, w.height, p->panoUpper * fine, p->panoLower * fine);
+    if (p->showMode == 3 || p->showMode == 5) {  // two half rings, one above the other
+        const double start = mount == FLOOR ? (i == 0 ? 90.0 : -90.0) : (i == 0 ? 0.0 : 180.0);
+        return Panorama(m, w.width, w.height, start, 180.0);
+    }
+    return Panorama(m, w.width, w.height, mount == FLOOR ? 180.0 : 0.0, 360.0);
+}
 
 TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
 {
     const int srcW = 1280, srcH = 960;  // default circle: centre (640, 480), radius 480
     const DewarpCase cases[] = {
-        {"1R", 25, 640, 480, 1},          {"1R semi-planar", 25, 640, 480, 2}, {"1R large", 25, 960, 720, 1},
-        {"4R", 21, 1280, 960, 1},         {"1P", 3, 1280, 720, 1},            {"1O", 2, 960, 720, 1},
-        {"1O+2R", 9, 1280, 720, 1},       {"1F+2R", 15, 1280, 720, 1},
+        {"ceiling 1R", 1, 25, 640, 480, 1},          {"ceiling 1R semi-planar", 1, 25, 640, 480, 2},
+        {"ceiling 1R coarse grid", 1, 25, 960, 720, 1}, {"ceiling 4R", 1, 21, 1280, 960, 1},
+        {"ceiling 1P", 1, 3, 1280, 720, 1},          {"ceiling 2P", 1, 5, 1280, 960, 1},
+        {"ceiling 1O", 1, 2, 960, 720, 1},           {"ceiling 1O+2R", 1, 9, 1280, 720, 1},
+        {"ceiling 1F+2R", 1, 15, 1280, 720, 1},      {"ceiling 1F+4R semi-planar", 1, 16, 1280, 960, 2},
+        {"floor 1R", 3, 25, 640, 480, 1},            {"floor 1P", 3, 3, 1280, 720, 1},
+        {"floor 2P", 3, 5, 1280, 960, 1},            {"floor 1O+3R", 3, 7, 1280, 960, 1},
+        {"wall 1P", 2, 3, 1280, 720, 1},             {"wall 4R", 2, 21, 1280, 960, 1},
+        {"wall 1P+3R", 2, 8, 1280, 960, 1},
     };
     for (const DewarpCase& k : cases) {
         SCOPED_TRACE(k.name);
         Picture source = RenderFisheye(srcW, srcH, 640, 480, 480, k.format);
         Handle handle(srcW, srcH, k.format);
-        Options o(FISHEYE_MOUNT_CEIL, k.calibrate, k.W, k.H, srcW, srcH);
+        Options o(k.mount, k.calibrate, k.W, k.H, srcW, srcH);
         ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
         fisheye::ParaInstance* p = handle.instance();
         std::vector<uint8_t> out(size_t(k.W) * k.H * 3, 0x55), second(size_t(k.W) * k.H * 3, 0x55);
@@ -110,19 +139,10 @@ TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
         ASSERT_EQ(dst.width[0], layout.totalWidth);
         for (int i = 0; i < layout.windowCount; ++i) {
             const FISHEYE_WinInfo& w = layout.windows[i];
-            const bool floating = k.calibrate == 15 && i == 2;
+            const bool floating = (k.calibrate == 15 && i == 2) || (k.calibrate == 16 && i == 4);
             const uint8_t* origin = floating ? second.data() : out.data() + size_t(w.y) * dst.pitch[0] + w.x;
             const int pitch = floating ? dst2.pitch[0] : dst.pitch[0];
-            std::function<Direction(double, double)> camera;
-            if (w.kind == 20) {
-                const fisheye::RegionView& v = p->views[i];
-                camera = RegionCamera(v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit,
-                                      v.vfov * kSphereUnit, w.width, w.height);
-            } else if (w.kind == 3) {
-                camera = CeilingPanorama(w.width, w.height);
-            } else {
-                camera = OriginalCamera(w.height);
-            }
+            const auto camera = CameraOf(p, k.mount, i, w);
             const double psnr = WindowLumaPsnr(origin, pitch, w.width, w.height, camera);
             // The original window's corners lie outside the circle (black in
             // both); the lens model is fixed point with 1/8-pixel maps.

@@ -80,15 +80,26 @@ inline Picture RenderFisheye(int w, int h, double cx, double cy, double r, int f
     return p;
 }
 
-// A perspective camera looking at (tilt, pan) with the given fields; axes as a
-// ceiling-mounted lens sets them (horizontal axis level, vertical axis down
-// the view). Answers the view direction of window pixel (c, r) of w x h.
-inline std::function<Direction(double, double)> RegionCamera(double tilt, double pan, double hfov, double vfov, int w,
-                                                             int h)
+enum Mount { CEILING = 1, WALL = 2, FLOOR = 3 };
+
+// A perspective camera looking at (tilt, pan) with the given fields, its
+// image axes as the mount sets them: level horizontal axis and a vertical
+// axis down the view (ceiling), up the view (floor), or the picture's
+// vertical (wall, horizontal axis unnormalised as the library forms it).
+// Answers the view direction of window pixel (c, r) of w x h.
+inline std::function<Direction(double, double)> RegionCamera(Mount mount, double tilt, double pan, double hfov,
+                                                             double vfov, int w, int h)
 {
     const Direction d = FromAngles(tilt, pan);
-    const Direction ax{std::sin(pan), -std::cos(pan), 0};
-    const Direction ay{std::cos(pan) * std::cos(tilt), std::sin(pan) * std::cos(tilt), -std::sin(tilt)};
+    Direction ax{std::sin(pan), -std::cos(pan), 0};
+    Direction ay{std::cos(pan) * std::cos(tilt), std::sin(pan) * std::cos(tilt), -std::sin(tilt)};
+    if (mount == FLOOR) {
+        ax = {-ax.x, -ax.y, 0};
+        ay = {-ay.x, -ay.y, -ay.z};
+    } else if (mount == WALL) {
+        ay = {0, -1, 0};
+        ax = {-d.z, 0, d.x};
+    }
     const double th = std::tan(hfov / 2), tv = std::tan(vfov / 2);
     return [=](double c, double r) {
         const double a = th * (1 - 2 * c / w), b = tv * (1 - 2 * r / h);
@@ -96,13 +107,27 @@ inline std::function<Direction(double, double)> RegionCamera(double tilt, double
     };
 }
 
-// The 360-degree ceiling panorama: row j from the rim (elevation 0) up 77
-// degrees, column k the azimuth k / (w - 1) of a turn.
-inline std::function<Direction(double, double)> CeilingPanorama(int w, int h)
+// A ceiling or floor panorama strip: rows over 77 degrees of elevation from
+// the rim (ceiling) or towards it (floor); azimuth from `startDeg` over
+// `spanDeg`, increasing (ceiling) or decreasing (floor) across the columns.
+inline std::function<Direction(double, double)> Panorama(Mount mount, int w, int h, double startDeg, double spanDeg)
 {
     return [=](double k, double j) {
-        const double elevation = j * (77.0 / (h - 1)) * M_PI / 180;
-        return FromAngles(M_PI / 2 - elevation, k * 2 * M_PI / (w - 1));
+        const double step = 77.0 / (h - 1);
+        const double elevation = (mount == FLOOR ? 77.0 - j * step : j * step) * M_PI / 180;
+        const double azimuth = (mount == FLOOR ? startDeg - k * spanDeg / (w - 1) : startDeg + k * spanDeg / (w - 1));
+        return FromAngles(M_PI / 2 - elevation, azimuth * M_PI / 180);
+    };
+}
+
+// The wall panorama: rows from `upperDeg` above the horizon to `lowerDeg`
+// below it, columns from 180 degrees across the wall to 0.
+inline std::function<Direction(double, double)> WallPanorama(int w, int h, double upperDeg, double lowerDeg)
+{
+    return [=](double k, double j) {
+        const double e = (-upperDeg + j * (upperDeg + lowerDeg) / (h - 1)) * M_PI / 180;
+        const double psi = (180.0 - k * 180.0 / (w - 1)) * M_PI / 180;
+        return Direction{std::cos(e) * std::cos(psi), std::sin(e), std::cos(e) * std::sin(psi)};
     };
 }
 
