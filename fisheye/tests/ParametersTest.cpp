@@ -1,0 +1,116 @@
+// Display options against their worked values.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "fisheye.h"
+#include "fisheye_public/ParaInstance.h"
+
+namespace {
+
+struct Handle {
+    std::unique_ptr<uint8_t[]> memory;
+    void* h = nullptr;
+    explicit Handle(int srcW, int srcH, int startType = 0, int channels = 0)
+    {
+        FISHEYE_CreatParam c{};
+        c.platform = 2;
+        c.yuvFormat = 1;
+        c.srcWidth = srcW;
+        c.srcHeight = srcH;
+        c.maxOutWidth = 1280;
+        c.maxOutHeight = 1024;
+        c.startType = startType;
+        c.ptzChannelNum = channels;
+        EXPECT_EQ(Fisheye_GetMemSize(&c), 0);
+        memory.reset(new uint8_t[c.memTab[0].size]);
+        c.memTab[0].base = memory.get();
+        EXPECT_EQ(Fisheye_CreateHandle(&h, &c), 0);
+    }
+    fisheye::ParaInstance* p() { return static_cast<fisheye::ParaInstance*>(h); }
+};
+
+struct Options {
+    FISHEYE_WinInfo windows[9] = {};
+    FISHEYE_OutputFormat format{};
+    FISHEYE_OptParam opt{};
+    Options(int W, int H, int calibrate = 25)
+    {
+        format.size = {W, H};
+        format.windows = windows;
+        opt.picRatioW = opt.picRatioH = 1;
+        opt.mountMode = 1;
+        opt.calibrateMode = calibrate;
+        opt.outputFormat = &format;
+    }
+};
+
+TEST(FisheyeParameters, CircleRatioAndOutputSize)
+{
+    Handle handle(1280, 960);
+    Options o(640, 480);
+    o.opt.picRatioW = 1280;
+    o.opt.picRatioH = 960;
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+    EXPECT_EQ(handle.p()->centerX, 640);  // default circle: picture centre, half height
+    EXPECT_EQ(handle.p()->centerY, 480);
+    EXPECT_EQ(handle.p()->radius, 480);
+    EXPECT_EQ(handle.p()->aspectX, 1024);
+
+    // 16:9 on a 4:3 source: the width is stretched.
+    Options wide(640, 480);
+    wide.opt.picRatioW = 16;
+    wide.opt.picRatioH = 9;
+    wide.opt.circleX = 4096;
+    wide.opt.circleY = 4096;
+    wide.opt.radius = 4096;
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &wide.opt), 0);
+    EXPECT_EQ(handle.p()->aspectX, 768);  // 1280 x 1024 / 1706
+    EXPECT_EQ(handle.p()->centerX, 853);  // 4096 x 1706 / 8192
+
+    // 4096 x 4096 asked of a handle serving 1280 x 1024 pixels.
+    Options big(4096, 4096);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &big.opt), 0);
+    EXPECT_EQ(handle.p()->optParam->outputFormat->size.width, 1144);
+    EXPECT_EQ(handle.p()->optParam->outputFormat->size.height, 1144);
+
+    Options outside(8193, 100);
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &outside.opt), -2);
+    Options badMount(640, 480);
+    badMount.opt.mountMode = 4;
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &badMount.opt), -4);
+}
+
+TEST(FisheyeParameters, PresetsAreRestoredOnce)
+{
+    Handle handle(1280, 960);
+    Options o(1280, 960, 21);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+    o.opt.presetRestore = 1;
+    o.opt.regionPreset[1] = {4096, 2048, 9000, 7000, 1, {}};  // above the centre, 70 x 55 degrees
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+    EXPECT_EQ(o.opt.presetRestore, 0);
+    const fisheye::RegionView& v = handle.p()->views[1];
+    EXPECT_EQ(v.hfov, 72000);
+    EXPECT_EQ(v.pan, 276480 - 1);  // straight up in the picture (the truncated constants lose one)
+    EXPECT_NEAR(v.tilt, 46080, 2);  // half-way to the rim
+}
+
+TEST(FisheyeParameters, PtzChannelIndexAndLinkageOnly)
+{
+    Handle linked(1280, 960, 1, 3);
+    Options o(640, 480);
+    o.opt.ptzChannelIndex = 2;
+    EXPECT_EQ(Fisheye_SetParam(linked.h, &o.opt), 0);
+    o.opt.ptzChannelIndex = 3;
+    EXPECT_EQ(Fisheye_SetParam(linked.h, &o.opt), -8);
+
+    Handle linkageOnly(1280, 960, 2, 2);
+    Options l(640, 480);
+    l.opt.ptzChannelIndex = 1;
+    EXPECT_EQ(Fisheye_SetParam(linkageOnly.h, &l.opt), 0);
+    EXPECT_EQ(linkageOnly.p()->paramsReady, 0);
+}
+
+}  // namespace
