@@ -121,3 +121,22 @@ TEST(FisheyeLayouts, RefusedSizesMountsAndModes)
 }
 
 }  // namespace
+
+namespace {
+
+// 1P+6R on a picture lower than its panorama strip: no room for regions.
+TEST(FisheyeLayouts, PanoramaWithSixRegionsNeedsRoomAboveTheStrip)
+{
+    FISHEYE_WinInfo windows[9] = {};
+    FISHEYE_OutputFormat format{};
+    format.size = {1920, 200};  // the strip alone is 320 high
+    format.windows = windows;
+    FISHEYE_OptParam opt{};
+    opt.mountMode = 1;
+    opt.calibrateMode = 12;
+    opt.outputFormat = &format;
+    EXPECT_EQ(fisheye::GetSubModeInfo(&opt), -4);
+    EXPECT_EQ(windows[0].height, 0);
+}
+
+}  // namespace

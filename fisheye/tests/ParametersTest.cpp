@@ -114,3 +114,25 @@ TEST(FisheyeParameters, PtzChannelIndexAndLinkageOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// A rebuild that fails part-way leaves dewarping off: the windows and sizes
+// no longer agree with the maps.
+TEST(FisheyeParameters, AFailedRebuildSwitchesDewarpingOff)
+{
+    Handle handle(1280, 960);
+    Options good(640, 480, 21);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &good.opt), 0);
+    ASSERT_EQ(handle.p()->paramsReady, 1);
+    Options tiny(8, 8, 9);  // 1O+2R rounds its windows to nothing
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &tiny.opt), -4);
+    EXPECT_EQ(handle.p()->paramsReady, 0);
+    std::vector<uint8_t> y(1280 * 960, 50), c(640 * 480, 128), out(16);
+    FISHEYE_Img src{{y.data(), c.data(), c.data()}, {1280, 640, 640}, {1280, 640, 640}, {960, 480, 480}};
+    FISHEYE_Img dst{};
+    dst.plane[0] = out.data();
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, nullptr), 1);
+}
+
+}  // namespace

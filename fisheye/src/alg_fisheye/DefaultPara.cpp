@@ -32,7 +32,7 @@ const uint8_t kRemapLimits[5][4][2] = {
 
 // Grid nodes along a length: coarse (32-pixel cells) above 576 lines.
 int32_t Nodes(int32_t v, int32_t height) { return height > 576 ? (32 + v - 2) >> 5 : (8 + v - 2) >> 3; }
-int32_t Half(int32_t v) { return (((v / 2 + 30) >> 5) + 1) << 1; }
+int32_t Half(int32_t v) { return (((v / 2 + 30) >> 5) + 1) * 2; }
 
 enum GridRule { GRID_KEEP, GRID_TOTAL, GRID_HALF_TOTAL, GRID_HALF_SOURCE, GRID_SUB };
 

@@ -61,8 +61,9 @@ int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img
     const int32_t rows = platform == 3 ? p->outPlaneHeight : OH;
     Describe(dst, OW, OH, (OH + 1) >> 1, semiPlanar, rows, platform == 3);
     int result = ALG_DeWarpGeneral(p, &p->map, src, dst, format, p->paramsChanged);
-    if (dst2 != nullptr && dst2->plane[0] != nullptr && HasSecondPicture(p->showMode)) {
-        const int32_t FW = p->floatMap.width, FH = p->floatMap.height;
+    const int32_t FW = p->floatMap.width, FH = p->floatMap.height;
+    const bool floatFits = FW > 0 && FH > 0 && int64_t(FW) * FH <= FloatMapCapacity(*p->createParam);
+    if (dst2 != nullptr && dst2->plane[0] != nullptr && HasSecondPicture(p->showMode) && floatFits) {
         Describe(dst2, FW, FH, FH >> 1, semiPlanar, FH, false);
         result = ALG_DeWarpGeneral(p, &p->floatMap, src, dst2, format, p->paramsChanged);
     }

@@ -6,6 +6,7 @@
 #include "fisheye.h"
 #include "fisheye/ShowMode.h"
 #include "fisheye/SphereGeometry.h"
+#include "fisheye_general/GeneralVariant.h"
 #include "fisheye_public/LayoutCatalogue.h"
 #include "fisheye_public/ViewDefaults.h"
 
@@ -44,14 +45,15 @@ void FloatSize(ParaInstance* p, const FISHEYE_OutputFormat* caller)
 {
     FISHEYE_Size f = caller->floatSize;
     const int64_t P = p->mapCapacity;
-    if (f.height > 0 && int64_t(f.width) * f.height > P / 4) {
+    // A side that is not positive is left for the layout to refuse.
+    if (f.width > 0 && f.height > 0 && int64_t(f.width) * f.height > P / 4) {
         const double ratio = std::sqrt(double(f.width) / f.height), root = std::sqrt(double(P));
         f = {Down8(root * ratio), Down8(root / ratio)};
     }
-    // The second picture is drawn from floatMap: a window larger than it
-    // is reduced to fit.
-    const int64_t room = int64_t(p->floatMap.width) * 3 * p->floatMap.height;  // the floatMap block's entries
-    if (f.height > 0 && int64_t(f.width) * f.height > room) {
+    // The second picture is drawn from floatMap: a window larger than the
+    // map's block is reduced to fit it.
+    const int64_t room = FloatMapCapacity(*p->createParam);
+    if (f.width > 0 && f.height > 0 && int64_t(f.width) * f.height > room) {
         const double s = std::sqrt(double(room) / (double(f.width) * f.height));
         f = {Down8(f.width * s), Down8(f.height * s)};
     }
@@ -195,6 +197,9 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         cy = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->circleY) * vh / 8192);
         r = defaultCircle ? vh >> 1 : static_cast<int32_t>(int64_t(opt->radius) * vh / 8192);
     }
+    // Map coordinates are 13-bit pixel positions: a circle beyond them (or
+    // one of no size) cannot be dewarped.
+    if (!InRange(r, 1, 4095) || !InRange(cx, 0, 4095) || !InRange(cy, 0, 4095)) return FISHEYE_ERR_PARAM;
     if (startType == 1 && !InRange(opt->ptzChannelIndex, 0, PtzChannels(p) - 1)) return FISHEYE_ERR_INDEX;
 
     int32_t W, H;
@@ -247,6 +252,14 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
     own->calibrateMode = opt->calibrateMode;
 
     const bool modeChanged = mode != p->showMode;
+    // Past this point the layout is being rebuilt: a failure leaves windows,
+    // sizes and maps that no longer agree, and dewarping into a buffer sized
+    // by the new layout would write past it. Dewarping stays off until a
+    // call succeeds.
+    auto failed = [p](int code) {
+        p->paramsReady = 0;
+        return code;
+    };
     if (format->size.width != W || format->size.height != H) {
         format->size = {W, H};
         if (HasSecondPicture(mode)) FloatSize(p, opt->outputFormat);
@@ -254,8 +267,8 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         if (!modeChanged) {
             int result = GetSubModeInfo(own);
             if (result == 0) result = AllParamReCalc(p);
-            if (result != 0) return result;
-            if ((result = Set_Default_Para(p)) < 0) return result;
+            if (result != 0) return failed(result);
+            if ((result = Set_Default_Para(p)) < 0) return failed(result);
             OutputGeometry(p, W, H, asked);
             p->paramsReady = p->paramsChanged = 1;
         }
@@ -269,7 +282,7 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
         p->eptzCommand = 0;
         int result = GetSubModeInfo(own);
         if (result == 0) result = AllParamInit(p);
-        if (result != 0) return result;
+        if (result != 0) return failed(result);
         PresetTable& t = *p->presets;
         const bool wall = opt->mountMode == FISHEYE_MOUNT_WALL;
         if (opt->presetRestore != 1) {
@@ -292,9 +305,9 @@ int Fisheye_SetParam(void* handle, FISHEYE_OptParam* opt)
                 t.panoAppliedShift = 0;
             }
             for (int i = 0; i < 9; ++i)
-                if ((result = ApplyPreset(p, i, opt)) != 0) return result;
+                if ((result = ApplyPreset(p, i, opt)) != 0) return failed(result);
         }
-        if ((result = Set_Default_Para(p)) < 0) return result;
+        if ((result = Set_Default_Para(p)) < 0) return failed(result);
         OutputGeometry(p, W, H, asked);
         p->paramsReady = p->paramsChanged = 1;
     }

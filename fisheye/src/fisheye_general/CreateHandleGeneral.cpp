@@ -37,6 +37,13 @@ void GeneralOutputSize(const FISHEYE_CreatParam& param, int32_t* width, int32_t*
     }
 }
 
+int64_t FloatMapCapacity(const FISHEYE_CreatParam& param)
+{
+    int32_t W, H;
+    GeneralOutputSize(param, &W, &H);
+    return FloatMapEntries(W, H);
+}
+
 int32_t GridEntries(int32_t side) { return ((((2 * side) / 3 + 6) >> 3) + 1) * 3; }
 
 int64_t GeneralHandleBytes(int32_t width, int32_t height)

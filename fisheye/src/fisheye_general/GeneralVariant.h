@@ -14,6 +14,8 @@ constexpr int kChainPoints = 160;
 // source size when that is larger than 1.5 times the source or `funcType`
 // bit 1 asks for it.
 void GeneralOutputSize(const FISHEYE_CreatParam& param, int32_t* width, int32_t* height);
+// Entries carved for the floating window's map.
+int64_t FloatMapCapacity(const FISHEYE_CreatParam& param);
 // Entries of the coarse grid along an output side.
 int32_t GridEntries(int32_t side);
 // Bytes of the one memory record a general handle takes (start types 0, 1, 3).

@@ -57,18 +57,32 @@ int32_t RowSine(int32_t t)
     const int64_t cosine = (int64_t(M_COS[n]) * (1024 - f) + int64_t(M_COS[n + 1]) * f) >> 10;
     if (cosine == 0) return 0;
     const int64_t divisor = (int64_t(1) << 28) / cosine;
-    return divisor == 0 ? 0 : static_cast<int32_t>((tangent << 14) / divisor);
+    return divisor == 0 ? 0 : static_cast<int32_t>((tangent * 16384) / divisor);
+}
+
+// The largest stored coordinate whose 2 x 2 neighbourhood lies in a side of
+// n pixels: the bound in stretched coordinates loses up to a pixel when the
+// aspect correction shrinks it back.
+int32_t LastStored(int32_t n) { return (n - 2) * 8 + 7; }
+
+FISHEYE_Point2D InsideOrOrigin(int32_t x, int32_t y, const ParaInstance* p)
+{
+    if (x > LastStored(p->srcWidth) || y > LastStored(p->srcHeight)) return {0, 0};
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 struct Placement {
+    const ParaInstance* p;
     int32_t cx8, cy8, rotCos, rotSin;
     int32_t maxX, maxY, aspectX, aspectY;
-    explicit Placement(const ParaInstance* p)
-        : cx8(p->centerX * 8), cy8(p->centerY * 8), rotCos(p->rotCos), rotSin(p->rotSin),
+    explicit Placement(const ParaInstance* instance)
+        : p(instance), cx8(p->centerX * 8), cy8(p->centerY * 8), rotCos(p->rotCos), rotSin(p->rotSin),
           aspectX(p->aspectX > 0 ? p->aspectX : 1024), aspectY(p->aspectY > 0 ? p->aspectY : 1024)
     {
-        maxX = static_cast<int16_t>(((p->srcWidth * 1024 / aspectX) - 2) * 8);
-        maxY = static_cast<int16_t>(((p->srcHeight * 1024 / aspectY) - 2) * 8);
+        // Kept in 32 bits: a small aspect factor would wrap a 16-bit bound
+        // and let positions past the picture through.
+        maxX = ((p->srcWidth * 1024 / aspectX) - 2) * 8;
+        maxY = ((p->srcHeight * 1024 / aspectY) - 2) * 8;
     }
     // The raw placed point (grid points are stored like this).
     FISHEYE_Point2D Raw(int64_t dx, int64_t dy) const
@@ -80,7 +94,7 @@ struct Placement {
     FISHEYE_Point2D Bounded(int32_t x, int32_t y) const
     {
         if (x < 0 || x > maxX || y < 0 || y > maxY) return {0, 0};
-        return {static_cast<int16_t>((x * aspectX) >> 10), static_cast<int16_t>((y * aspectY) >> 10)};
+        return InsideOrOrigin((x * aspectX) >> 10, (y * aspectY) >> 10, p);
     }
     FISHEYE_Point2D Entry(int64_t dx, int64_t dy) const
     {
@@ -102,7 +116,7 @@ int64_t CarvedEntries(const ParaInstance* p, const CoordinateMap& map)
     int32_t W, H;
     GeneralOutputSize(*p->createParam, &W, &H);
     if (&map == &p->gridMap) return int64_t(GridEntries(W)) * GridEntries(H);
-    if (&map == &p->floatMap) return ((int64_t(W) * 3 / 2) * H) / 2;
+    if (&map == &p->floatMap) return FloatMapCapacity(*p->createParam);
     return int64_t(W) * 3 * H;
 }
 
@@ -360,13 +374,13 @@ int GetMapWall180General(void* handle, MapRect* rect)
             const int32_t b = psi >> 10, e = psi & 1023;
             const int64_t cV = (int64_t(M_COS[b]) * (1024 - e) + int64_t(M_COS[b + 1]) * e) >> 11;
             const int64_t sPsi = FineLookup(M_SIN, psi, kTrigEntries);
-            const int32_t theta = ArcLookup(L ? static_cast<int32_t>((sPsi << 14) / L) : 0);
+            const int32_t theta = ArcLookup(L ? static_cast<int32_t>((sPsi * 16384) / L) : 0);
             int16_t nc = 0, nt = 0;
             if (cV != 0 || G != 0) {
                 const uint32_t Z = fisheye_fixp_sqrt(static_cast<uint32_t>(cV * cV + G * G));
                 if (Z != 0) {
-                    nc = static_cast<int16_t>((cV << 14) / Z);
-                    nt = static_cast<int16_t>((G << 14) / Z);
+                    nc = static_cast<int16_t>((cV * 16384) / Z);
+                    nt = static_cast<int16_t>((G * 16384) / Z);
                 }
             }
             const int64_t rho = (int64_t(p->radius) * theta) >> 8;
@@ -482,21 +496,22 @@ int ScaleYUV420Planar(ParaInstance* p, MapRect* rect, int32_t window)
     const MapRect area{static_cast<int16_t>(rect->x + offset), rect->y, static_cast<int16_t>(columns),
                        static_cast<int16_t>(rows)};
     if (!Fits(p, target, area)) return FISHEYE_ERR_PARAM;
-    const int32_t maxX = static_cast<int16_t>(((p->srcWidth * 1024 / p->aspectX) - 2) * 8);
-    const int32_t maxY = static_cast<int16_t>(((p->srcHeight * 1024 / p->aspectY) - 2) * 8);
-    const int32_t r = p->radius;
+    const int32_t maxX = ((p->srcWidth * 1024 / p->aspectX) - 2) * 8;
+    const int32_t maxY = ((p->srcHeight * 1024 / p->aspectY) - 2) * 8;
+    const int64_t r = p->radius;
     for (int32_t i = 0; i < rows; ++i) {
-        const int32_t dy = ((step * i) >> 7) - 8 * r;
+        const int64_t dy = ((int64_t(step) * i) >> 7) - 8 * r;
         FISHEYE_Point2D* out = MapAt(target, rect->y + i, rect->x + offset);
         for (int32_t j = 0; j < columns; ++j) {
-            const int32_t dx = ((step * j) >> 7) - 8 * r;
-            if (int64_t(r) * r < int64_t(dx >> 3) * (dx >> 3) + int64_t(dy >> 3) * (dy >> 3)) continue;
-            const int32_t u = (p->origRotCos * dx + p->origRotSin * dy) >> 14;
-            const int32_t v = (p->origRotCos * dy - p->origRotSin * dx) >> 14;
-            int32_t X = ((u * p->rotCos - v * p->rotSin) >> 14) + 8 * p->centerX;
-            int32_t Y = ((u * p->rotSin + v * p->rotCos) >> 14) + 8 * p->centerY;
+            const int64_t dx = ((int64_t(step) * j) >> 7) - 8 * r;
+            if (r * r < (dx >> 3) * (dx >> 3) + (dy >> 3) * (dy >> 3)) continue;
+            const int64_t u = (p->origRotCos * dx + p->origRotSin * dy) >> 14;
+            const int64_t v = (p->origRotCos * dy - p->origRotSin * dx) >> 14;
+            int64_t X = ((u * p->rotCos - v * p->rotSin) >> 14) + 8 * p->centerX;
+            int64_t Y = ((u * p->rotSin + v * p->rotCos) >> 14) + 8 * p->centerY;
             if (X < 0 || X > maxX || Y < 0 || Y > maxY) X = Y = 0;
-            out[j] = {static_cast<int16_t>((p->aspectX * X) >> 10), static_cast<int16_t>((p->aspectY * Y) >> 10)};
+            out[j] = InsideOrOrigin(static_cast<int32_t>((p->aspectX * X) >> 10),
+                                    static_cast<int32_t>((p->aspectY * Y) >> 10), p);
         }
     }
     return 0;

@@ -121,7 +121,10 @@ void PanoramaAndSixRegions(Layout& l, int32_t W, int32_t H)
 {
     const int32_t a = Down(W, 8), w = Down(a / 3, 4), b = Down(a / 6, 4);
     int32_t h = Down(w * 3 / 4, 4);
-    if (H < 2 * h + b) h = Down(static_cast<int32_t>(static_cast<uint32_t>(H - b) >> 1), 4);
+    // A picture lower than the strip leaves no room for the regions (the
+    // halving of a negative remainder as an unsigned value would make them
+    // enormous): they become empty and the layout is refused.
+    if (H < 2 * h + b) h = H > b ? Down((H - b) >> 1, 4) : 0;
     l.Grid(0, 6, 3, 0, w, h);
     l.Window(6, WINDOW_PANORAMA, 0, 2 * h, 3 * w, Down(W / 6, 8));
 }
