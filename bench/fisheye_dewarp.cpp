@@ -6,11 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "BestSeconds.h"
+#include "FisheyeHandle.h"
 #include "FisheyeScene.h"
 #include "fisheye.h"
 
@@ -18,31 +18,14 @@ namespace {
 
 constexpr int kSide = 1920, kOutW = 1280, kOutH = 1024, kFrames = 20;
 
+// The handle with its layout set (ceiling, 1P+6R at 1280 x 1024).
 struct Dewarper {
-    std::unique_ptr<uint8_t[]> memory;
+    fisheyescene::OwnedHandle owned{fisheyescene::Creation(kSide, kSide, kOutW, kOutH)};
+    fisheyescene::OptionRecord record{FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1P_6R, kOutW, kOutH};
     void* handle = nullptr;
-    FISHEYE_WinInfo windows[9] = {};
-    FISHEYE_OutputFormat format{};
     Dewarper()
     {
-        FISHEYE_CreatParam c{};
-        c.platform = 2;
-        c.yuvFormat = 1;
-        c.srcWidth = c.srcHeight = kSide;
-        c.maxOutWidth = kOutW;
-        c.maxOutHeight = kOutH;
-        if (Fisheye_GetMemSize(&c) != 0) return;
-        memory.reset(new uint8_t[c.memTab[0].size]);
-        c.memTab[0].base = memory.get();
-        if (Fisheye_CreateHandle(&handle, &c) != 0) handle = nullptr;
-        format.size = {kOutW, kOutH};
-        format.windows = windows;
-        FISHEYE_OptParam opt{};
-        opt.picRatioW = opt.picRatioH = 1;
-        opt.mountMode = FISHEYE_MOUNT_CEIL;
-        opt.calibrateMode = FISHEYE_CALIB_1P_6R;
-        opt.outputFormat = &format;
-        if (handle && Fisheye_SetParam(handle, &opt) != 0) handle = nullptr;
+        if (owned.h != nullptr && Fisheye_SetParam(owned.h, &record.opt) == 0) handle = owned.h;
     }
 };
 

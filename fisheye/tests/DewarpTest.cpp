@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FisheyeHandle.h"
 #include "FisheyeScene.h"
 #include "fisheye.h"
 #include "fisheye_public/ParaInstance.h"
@@ -19,43 +20,20 @@ using namespace fisheyescene;
 constexpr double kDegree = M_PI / 180;
 constexpr double kSphereUnit = kDegree / 1024;  // sphere angles are 1/1024 degree
 
-struct Handle {
-    std::vector<std::unique_ptr<uint8_t[]>> blocks;
-    void* h = nullptr;
-    Handle(int srcW, int srcH, int format, int maxW = 1280, int maxH = 1024)
+struct Handle : OwnedHandle {
+    Handle(int srcW, int srcH, int format) : OwnedHandle(Creation(srcW, srcH, 1280, 1024, format))
     {
-        FISHEYE_CreatParam c{};
-        c.platform = 2;
-        c.yuvFormat = format;
-        c.srcWidth = srcW;
-        c.srcHeight = srcH;
-        c.maxOutWidth = maxW;
-        c.maxOutHeight = maxH;
-        EXPECT_EQ(Fisheye_GetMemSize(&c), 0);
-        for (int i = 0; i < c.memTabNum; ++i) {
-            blocks.emplace_back(new uint8_t[c.memTab[i].size]);
-            c.memTab[i].base = blocks.back().get();
-        }
-        EXPECT_EQ(Fisheye_CreateHandle(&h, &c), 0);
+        EXPECT_NE(h, nullptr) << "sized " << sized << ", created " << created;
     }
-    ~Handle() { Fisheye_DeleteHandle(h); }
     fisheye::ParaInstance* instance() { return static_cast<fisheye::ParaInstance*>(h); }
 };
 
-struct Options {
-    FISHEYE_WinInfo windows[9] = {};
-    FISHEYE_OutputFormat format{};
-    FISHEYE_OptParam opt{};
-    Options(int mount, int calibrate, int W, int H, int srcW, int srcH)
+struct Options : OptionRecord {
+    Options(int mount, int calibrate, int W, int H, int srcW, int srcH) : OptionRecord(mount, calibrate, W, H)
     {
-        format.size = {W, H};
         format.floatSize = {W / 3, W / 3};
-        format.windows = windows;
         opt.picRatioW = srcW;
         opt.picRatioH = srcH;
-        opt.mountMode = mount;
-        opt.calibrateMode = calibrate;
-        opt.outputFormat = &format;
     }
 };
 

@@ -4,23 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "FisheyeHandle.h"
 #include "fisheye.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_public/ParaInstance.h"
 
 namespace {
 
-FISHEYE_CreatParam Creation(int srcW, int srcH, int maxW = 1280, int maxH = 1024)
-{
-    FISHEYE_CreatParam c{};
-    c.platform = 2;
-    c.yuvFormat = 1;
-    c.srcWidth = srcW;
-    c.srcHeight = srcH;
-    c.maxOutWidth = maxW;
-    c.maxOutHeight = maxH;
-    return c;
-}
+using fisheyescene::Creation;
 
 // The records' memory, allocated exactly as sized: a block the creation
 // takes past its record shows under the sanitizers.

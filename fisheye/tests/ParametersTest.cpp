@@ -4,46 +4,31 @@
 #include <memory>
 #include <vector>
 
+#include "FisheyeHandle.h"
 #include "fisheye.h"
 #include "fisheye_public/ParaInstance.h"
 
 namespace {
 
-struct Handle {
-    std::unique_ptr<uint8_t[]> memory;
-    void* h = nullptr;
+using fisheyescene::Creation;
+
+struct Handle : fisheyescene::OwnedHandle {
     explicit Handle(int srcW, int srcH, int startType = 0, int channels = 0)
+        : OwnedHandle(WithPtz(Creation(srcW, srcH), startType, channels))
     {
-        FISHEYE_CreatParam c{};
-        c.platform = 2;
-        c.yuvFormat = 1;
-        c.srcWidth = srcW;
-        c.srcHeight = srcH;
-        c.maxOutWidth = 1280;
-        c.maxOutHeight = 1024;
+        EXPECT_NE(h, nullptr);
+    }
+    static FISHEYE_CreatParam WithPtz(FISHEYE_CreatParam c, int startType, int channels)
+    {
         c.startType = startType;
         c.ptzChannelNum = channels;
-        EXPECT_EQ(Fisheye_GetMemSize(&c), 0);
-        memory.reset(new uint8_t[c.memTab[0].size]);
-        c.memTab[0].base = memory.get();
-        EXPECT_EQ(Fisheye_CreateHandle(&h, &c), 0);
+        return c;
     }
     fisheye::ParaInstance* p() { return static_cast<fisheye::ParaInstance*>(h); }
 };
 
-struct Options {
-    FISHEYE_WinInfo windows[9] = {};
-    FISHEYE_OutputFormat format{};
-    FISHEYE_OptParam opt{};
-    Options(int W, int H, int calibrate = 25)
-    {
-        format.size = {W, H};
-        format.windows = windows;
-        opt.picRatioW = opt.picRatioH = 1;
-        opt.mountMode = 1;
-        opt.calibrateMode = calibrate;
-        opt.outputFormat = &format;
-    }
+struct Options : fisheyescene::OptionRecord {
+    Options(int W, int H, int calibrate = 25) : OptionRecord(FISHEYE_MOUNT_CEIL, calibrate, W, H) {}
 };
 
 TEST(FisheyeParameters, CircleRatioAndOutputSize)

@@ -3,10 +3,10 @@
 // degrees, flat output of the same fields).
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "FisheyeHandle.h"
 #include "FisheyeScene.h"
 #include "MediaTools.h"
 #include "fisheye.h"
@@ -32,25 +32,11 @@ TEST(FisheyeAgainstV360, CentralRegionMatchesFlatOutput)
     const MediaTools::Bytes expected = MediaTools::ReadFile(made);
     ASSERT_EQ(expected.size(), size_t(out * out * 3 / 2));
 
-    FISHEYE_CreatParam c{};
-    c.platform = 2;
-    c.yuvFormat = 1;
-    c.srcWidth = c.srcHeight = side;
-    c.maxOutWidth = c.maxOutHeight = out;
-    ASSERT_EQ(Fisheye_GetMemSize(&c), 0);
-    std::unique_ptr<uint8_t[]> memory(new uint8_t[c.memTab[0].size]);
-    c.memTab[0].base = memory.get();
-    void* handle = nullptr;
-    ASSERT_EQ(Fisheye_CreateHandle(&handle, &c), 0);
-    FISHEYE_WinInfo windows[9] = {};
-    FISHEYE_OutputFormat format{};
-    format.size = {out, out};
-    format.windows = windows;
-    FISHEYE_OptParam opt{};
-    opt.picRatioW = opt.picRatioH = 1;
-    opt.mountMode = FISHEYE_MOUNT_CEIL;
-    opt.calibrateMode = FISHEYE_CALIB_1R;
-    opt.outputFormat = &format;
+    fisheyescene::OwnedHandle owned(fisheyescene::Creation(side, side, out, out));
+    ASSERT_NE(owned.h, nullptr);
+    void* handle = owned.h;
+    fisheyescene::OptionRecord record(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1R, out, out);
+    FISHEYE_OptParam& opt = record.opt;
     ASSERT_EQ(Fisheye_SetParam(handle, &opt), 0);
     // The view: the circle's centre, 90 x 90 degrees, turned so that the
     // picture's top stays up (pan 270 degrees).
@@ -70,7 +56,6 @@ TEST(FisheyeAgainstV360, CentralRegionMatchesFlatOutput)
     ASSERT_EQ(dst.width[0], out);
     const double psnr = MediaTools::MagickPsnr(dewarped.data(), expected.data(), out, out, "fisheye", "v360-centre");
     EXPECT_GT(psnr, 40.0);
-    Fisheye_DeleteHandle(handle);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Dehazing over the optional dehazing library.
 #include "OptionalLibrary.h"
+#include "SizedAlgorithm.h"
 #include "algorithm/OptionalAlgorithms.h"
 
 namespace qxplay {
@@ -65,15 +66,15 @@ int CDeHazeProc::SetParams(int, void* wParam, void*)
 
 int CDeHazeProc::Reset(int width, int height, int)
 {
-    if (m_handle == nullptr) return -1;
-    if (width == m_size.width && height == m_size.height) return 0;
-    ALGORITHM_SIZE size = {width, height, m_size.stride};
-    Stop();
-    if (Start(&size, nullptr) == 0) {
-        int32_t params[4] = {m_params[0], m_params[1], m_params[2], m_params[3]};
+    // The stride stays as started; the last accepted values are set again.
+    const int32_t kept[4] = {m_params[0], m_params[1], m_params[2], m_params[3]};
+    bool restarted = false;
+    const int result = RestartForSize(*this, m_size, {width, height, m_size.stride}, &restarted);
+    if (restarted) {
+        int32_t params[4] = {kept[0], kept[1], kept[2], kept[3]};
         SetParams(0, params, nullptr);
     }
-    return 0;
+    return result;
 }
 
 }  // namespace qxplay

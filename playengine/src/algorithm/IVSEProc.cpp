@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "OptionalLibrary.h"
+#include "SizedAlgorithm.h"
 #include "algorithm/OptionalAlgorithms.h"
 
 namespace qxplay {
@@ -84,12 +85,7 @@ int CIVSEProc::SetParams(int, void* wParam, void* lParam)
 
 int CIVSEProc::Reset(int width, int height, int stride)
 {
-    if (m_handle == nullptr) return -1;
-    if (width == m_size.width && height == m_size.height) return 0;
-    ALGORITHM_SIZE size = {width, height, stride};
-    Stop();
-    Start(&size, nullptr);
-    return 0;
+    return RestartForSize(*this, m_size, {width, height, stride});
 }
 
 }  // namespace qxplay

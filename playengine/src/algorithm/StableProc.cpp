@@ -1,5 +1,6 @@
 // Video stabilisation over the optional stabilisation library.
 #include "OptionalLibrary.h"
+#include "SizedAlgorithm.h"
 #include "algorithm/OptionalAlgorithms.h"
 
 namespace qxplay {
@@ -55,12 +56,7 @@ int CStableProc::Stop()
 
 int CStableProc::Reset(int width, int height, int stride)
 {
-    if (m_handle == nullptr) return -1;
-    if (width == m_size.width && height == m_size.height) return 0;
-    ALGORITHM_SIZE size = {width, height, stride};
-    Stop();
-    Start(&size, nullptr);
-    return 0;
+    return RestartForSize(*this, m_size, {width, height, stride});
 }
 
 }  // namespace qxplay

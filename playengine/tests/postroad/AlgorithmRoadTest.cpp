@@ -10,7 +10,7 @@
 #include "../algorithm/AlgorithmTestSupport.h"
 #include "../video/VideoTestSupport.h"
 #include "PlayTestSupport.h"
-#include "QxavBuilder.h"
+#include "QxavKeyFrames.h"
 #include "algorithm/FisheyeProc.h"
 #include "play/PlayGraph.h"
 #include "play/PortManager.h"
@@ -30,21 +30,11 @@ Bytes QxavStream(int frames, const std::function<int(int)>& fogMode)
         "-f lavfi -i testsrc=size=320x240:rate=25 -frames:v " + std::to_string(frames) +
             " -pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 1 -bf 0 -f h264");
     const auto units = videotest::SplitAccessUnits(videotest::ReadFile(path), AV_CODEC_ID_H264);
-    Bytes stream;
-    for (size_t i = 0; i < units.size(); ++i) {
-        ParserTest::QxavFrame f;
-        f.type = 0xFD;
-        f.seq = static_cast<uint32_t>(i + 1);
-        f.timeStamp = static_cast<uint16_t>(i * 40);
-        f.packedTime = ParserTest::PackTime(2024, 3, 1, 12, 0, 0);
-        f.heads = ParserTest::Concat({ParserTest::HeadSize(1, 320, 240), ParserTest::HeadVideo(8, 25)});
+    // Defog head: mode, through intensity, air-light mode, air-light intensity.
+    const Bytes stream = postroad::QxavKeyFrames(units, 320, 240, 1, [&](size_t i) {
         const int mode = fogMode(int(i));
-        // Defog head: mode, through intensity, air-light mode, air-light intensity.
-        if (mode >= 0) f.heads = ParserTest::Concat({f.heads, ParserTest::Head({0x93, uint8_t(mode), 20, 1, 30, 0, 0, 0})});
-        f.body = units[i];
-        const Bytes frame = ParserTest::BuildFrame(f);
-        stream.insert(stream.end(), frame.begin(), frame.end());
-    }
+        return mode >= 0 ? ParserTest::Head({0x93, uint8_t(mode), 20, 1, 30, 0, 0, 0}) : ParserTest::Bytes{};
+    });
     EXPECT_EQ(units.size(), size_t(frames)) << "ffmpeg could not make the stream";
     return stream;
 }
@@ -94,8 +84,11 @@ TEST(AlgorithmRoad, StreamDefogStartsWithItsFourValuesAndStopsOnModeTwo)
     EXPECT_EQ(log[0], "DehCreateHandle 320 240");
     // Air-light intensity, through intensity, air-light mode, mode.
     EXPECT_EQ(log[1], "DehSetParameter 30 20 1 0");
-    for (const std::string& line : log)
-        if (line.rfind("DehSetParameter", 0) == 0) EXPECT_EQ(line, "DehSetParameter 30 20 1 0");
+    for (const std::string& line : log) {
+        if (line.rfind("DehSetParameter", 0) == 0) {
+            EXPECT_EQ(line, "DehSetParameter 30 20 1 0");
+        }
+    }
     EXPECT_EQ(log.back(), "DehDeleteHandle");
 }
 

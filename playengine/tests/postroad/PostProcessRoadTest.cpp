@@ -15,7 +15,7 @@
 #include "PostProcess.h"
 #include "play/PlayDisplayApi.h"
 #include "play/PlaySettingsApi.h"
-#include "QxavBuilder.h"
+#include "QxavKeyFrames.h"
 #include "algorithm/SplitProc.h"
 
 using namespace playtest;
@@ -69,19 +69,7 @@ Source MakeSource(const std::string& name, const std::string& picture, int width
                                                       "-f h264"),
              width, height, {}};
     const auto units = videotest::SplitAccessUnits(videotest::ReadFile(s.path), AV_CODEC_ID_H264);
-    for (size_t i = 0; i < units.size(); ++i) {
-        ParserTest::QxavFrame f;
-        f.type = 0xFD;
-        f.seq = static_cast<uint32_t>(i + 1);
-        f.timeStamp = static_cast<uint16_t>(i * 40);
-        f.packedTime = ParserTest::PackTime(2024, 3, 1, 12, 0, 0);
-        // Encode byte 8: H.264 whose interlace code the engine keeps.
-        f.heads = ParserTest::Concat({ParserTest::HeadSize(interlaceCode, uint16_t(width), uint16_t(height)),
-                                      ParserTest::HeadVideo(8, 25)});
-        f.body = units[i];
-        const Bytes frame = ParserTest::BuildFrame(f);
-        s.qxav.insert(s.qxav.end(), frame.begin(), frame.end());
-    }
+    s.qxav = postroad::QxavKeyFrames(units, width, height, interlaceCode);
     return s;
 }
 
