@@ -52,9 +52,14 @@ bool accepts(int port) {
 
 NginxStandIn::NginxStandIn(const std::string& root, const std::string& cert, const std::string& key,
                            const std::string& workDir)
-    : m_root(root), m_cert(cert), m_key(key), m_workDir(workDir) {
+    : NginxStandIn(root, cert, key, workDir, false, std::string()) {}
+
+NginxStandIn::NginxStandIn(const std::string& root, const std::string& cert, const std::string& key,
+                           const std::string& workDir, bool plainHttp, const std::string& serverDirectives)
+    : m_root(root), m_cert(cert), m_key(key), m_workDir(workDir), m_plainHttp(plainHttp),
+      m_directives(serverDirectives) {
     for (int attempt = 0; attempt < 5 && m_port == 0; ++attempt)
-        startOn(freePort());
+        startOn(freePort(), plainHttp ? freePort() : 0);
 }
 
 NginxStandIn::~NginxStandIn() { stop(); }
@@ -67,21 +72,24 @@ void NginxStandIn::stop() {
     }
 }
 
-bool NginxStandIn::startOn(int port) {
-    if (port <= 0) {
+bool NginxStandIn::startOn(int port, int httpPort) {
+    if (port <= 0 || (m_plainHttp && (httpPort <= 0 || httpPort == port))) {
         m_error = "no free port";
         return false;
     }
     const std::string conf = m_workDir + "/nginx.conf";
     std::ofstream(conf) << "daemon off;\nmaster_process off;\npid " << m_workDir << "/nginx.pid;\n"
                         << "error_log " << m_workDir << "/error.log;\nevents {}\nhttp {\n"
-                        << "  access_log " << m_workDir << "/access.log;\n"
+                        << "  log_format strovin '$request_method $request_uri $http_range';\n"
+                        << "  access_log " << m_workDir << "/access.log strovin;\n"
                         << "  client_body_temp_path " << m_workDir << "/body;\n"
                         << "  proxy_temp_path " << m_workDir << "/proxy;\n"
                         << "  fastcgi_temp_path " << m_workDir << "/fastcgi;\n"
                         << "  uwsgi_temp_path " << m_workDir << "/uwsgi;\n"
                         << "  scgi_temp_path " << m_workDir << "/scgi;\n"
                         << "  server {\n    listen 127.0.0.1:" << port << " ssl;\n"
+                        << (httpPort > 0 ? "    listen 127.0.0.1:" + std::to_string(httpPort) + ";\n" : "")
+                        << m_directives << "\n"
                         << "    ssl_certificate " << m_cert << ";\n    ssl_certificate_key " << m_key << ";\n"
                         << "    root " << m_root << ";\n  }\n}\n";
     std::vector<std::string> words{"/usr/sbin/nginx", "-p", m_workDir, "-c", conf, "-e", m_workDir + "/error.log"};
@@ -97,8 +105,9 @@ bool NginxStandIn::startOn(int port) {
     m_pid = pid;
     // Generous bound: the suite runs in parallel under load.
     for (int i = 0; i < 300; ++i) {
-        if (accepts(port)) {
+        if (accepts(port) && (httpPort <= 0 || accepts(httpPort))) {
             m_port = port;
+            m_httpPort = httpPort;
             return true;
         }
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {

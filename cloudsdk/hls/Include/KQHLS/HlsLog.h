@@ -1,0 +1,24 @@
+#pragma once
+// The HLS client library's log: one line per call, to the process-wide
+// redirect when one is set, else to standard output as "<file:line>text".
+namespace Velkor {
+namespace KQHLS {
+
+// 4 and 5 are accepted and treated like 3 by the callers' sinks.
+enum HlsLogLevel : int { HLS_LOG_ERROR = 1, HLS_LOG_WARN = 2, HLS_LOG_INFO = 3, HLS_LOG_DEBUG = 4, HLS_LOG_TRACE = 5 };
+
+using HlsLogRedirect = void (*)(HlsLogLevel level, const char* text);
+
+// The format is always this library's own text; outside text goes in as "%s".
+int ProxyLogPrintFull(const char* file, int line, const char* function, HlsLogLevel level, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+// Null restores printing.
+void setLogRedirect(HlsLogRedirect redirect);
+// The part of `path` after its last "/" or "\".
+const char* getFileName(const char* path);
+
+}  // namespace KQHLS
+}  // namespace Velkor
+
+#define HLS_LOG(level, ...) \
+    ::Velkor::KQHLS::ProxyLogPrintFull(__FILE__, __LINE__, __FUNCTION__, ::Velkor::KQHLS::level, __VA_ARGS__)

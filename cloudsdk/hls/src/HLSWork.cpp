@@ -1,0 +1,474 @@
+#include "KQHLS/HLSWork.h"
+
+#include <json/json.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "HLSStates.h"
+#include "KQCommon/HttpWsse.h"
+#include "KQHLS/HlsLog.h"
+
+namespace Velkor {
+namespace KQHLS {
+
+namespace {
+
+// The storage service's web host, sent as the Host header of its requests.
+const char kStorageWebHost[] = "cloud.quentor.com";
+
+std::string memberText(const Json::Value& object, const char* name) {
+    const Json::Value& member = object[name];
+    return member.isString() ? member.asString() : std::string();
+}
+
+}  // namespace
+
+int progress_callback(void* work, double a, double b, double c, double d) {
+    return static_cast<CHLSWork*>(work)->progressCallback(a, b, c, d);
+}
+
+size_t write_data(char* data, size_t size, size_t count, void* work) {
+    return static_cast<CHLSWork*>(work)->writeData(data, size, count);
+}
+
+int parseEfiIndexReply(const std::string& text, EfiIndexReply& reply) {
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream in(text);
+    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+        return 1;
+    const Json::Value& result = root["Result"];
+    reply.result = result.isInt() ? result.asInt() : 0;
+    reply.msg = memberText(root, "Msg");
+    reply.token = memberText(root, "Token");
+    reply.path = memberText(root, "Path");
+    return reply.result == 20000 && reply.msg == "Success" && !reply.token.empty() && !reply.path.empty() ? 0 : 2;
+}
+
+std::string efiRequestBody(const std::string& bucket, const std::string& host, const std::string& path,
+                           const std::string* token) {
+    // Members are written in name order, which is the order the service expects.
+    Json::Value body(Json::objectValue);
+    body["Bucket"] = bucket;
+    body["Host"] = host;
+    body["Path"] = path;
+    if (token != nullptr)
+        body["Token"] = *token;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, body);
+}
+
+CHLSWork::CHLSWork() : CThread("HLS download") {
+    m_states[STATE_INIT].reset(new InitState);
+    m_states[STATE_INDEX].reset(new IndexState);
+    m_states[STATE_INDEXING].reset(new IndexingState);
+    m_states[STATE_SLICE].reset(new SliceState);
+    m_states[STATE_SLICEING].reset(new SliceingState);
+    m_states[STATE_DONE].reset(new DoneState);
+    m_states[STATE_SEEK].reset(new SeekState);
+    m_states[STATE_PAUSE].reset(new PauseState);
+    m_states[STATE_RESUME].reset(new ResumeState);
+    m_states[STATE_ABORT].reset(new AbortState);
+    m_states[STATE_ERROR].reset(new ErrorState);
+}
+
+CHLSWork::~CHLSWork() {
+    join();
+    HLS_LOG(HLS_LOG_INFO, "~CHLSWork\r\n");
+}
+
+bool CHLSWork::setParam(HlsClientParams* params) {
+    if (params == nullptr)
+        return false;
+    if (params->m3uUrl != nullptr)
+        m_para.m3uUrl = params->m3uUrl;
+    if (params->slicePrefix != nullptr && params->slicePrefix[0] != '\0')
+        m_para.slicePrefix = params->slicePrefix;
+    if (m_para.slicePrefix.empty() && !m_para.m3uUrl.empty()) {
+        const size_t cut = m_para.m3uUrl.find_last_of("/\\");
+        if (cut != std::string::npos)
+            m_para.slicePrefix = m_para.m3uUrl.substr(0, cut + 1);
+    }
+    m_para.m_startTime = params->startTime;
+    m_para.m_seek_time = params->seekTime;
+    m_para.timeout = params->timeout;
+    m_para.protoType = params->protoType;
+    m_para.userData = params->userData;
+    m_para.dataCallback = params->dataCallback;
+    m_para.messageCallback = params->messageCallback;
+    m_para.logCallback = params->logCallback;
+    if (m_para.protoType == 4) {
+        Json::Value root;
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        std::istringstream in(params->extInfo != nullptr ? params->extInfo : "");
+        if (params->extInfo == nullptr || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+            HLS_LOG(HLS_LOG_ERROR, "QUENTOR_HLS ext info error[%s]\r\n", "");
+            return false;
+        }
+        m_efi.username = memberText(root, "username");
+        m_efi.password = memberText(root, "password");
+        m_efi.host = memberText(root, "host");
+        m_efi.bucket = memberText(root, "bucket");
+        m_efi.path = memberText(root, "path");
+        m_efi.url = memberText(root, "url");
+        HLS_LOG(HLS_LOG_INFO, "username[%s] host[%s] bucket[%s] path[%s] url[%s]\r\n", m_efi.username.c_str(),
+                m_efi.host.c_str(), m_efi.bucket.c_str(), m_efi.path.c_str(), m_efi.url.c_str());
+    }
+    HLS_LOG(HLS_LOG_INFO, "timeout :[%d],m_startTime[%f],m_seek_time[%f]\n", m_para.timeout,
+            static_cast<double>(m_para.m_startTime), static_cast<double>(m_para.m_seek_time));
+    if (m_para.timeout > 0)
+        m_http.setTimeout(m_para.timeout);
+    if (m_para.m_startTime < 0) {
+        HLS_LOG(HLS_LOG_WARN, "m_startTime can't be more litte than 0, default is 0\n\r");
+        m_para.m_startTime = 0;
+    }
+    if (m_para.m_seek_time > 0)
+        m_seekTime = m_para.m_seek_time;
+    if (m_para.logCallback != nullptr) {
+        HLS_LOG(HLS_LOG_INFO, "set redirect log\r\n");
+        setLogRedirect(m_para.logCallback);
+    }
+    return true;
+}
+
+void CHLSWork::setSkipSlices(int count) {
+    Infra::CRecursiveGuard guard(m_lock);
+    m_skipSlices = count;
+}
+
+void CHLSWork::setSeekTime(float seconds) {
+    Infra::CRecursiveGuard guard(m_lock);
+    m_seekTime = seconds;
+}
+
+int CHLSWork::getDuration() {
+    Infra::CRecursiveGuard guard(m_lock);
+    return m_parser.GetDuration();
+}
+
+int CHLSWork::getTotalSlice() {
+    Infra::CRecursiveGuard guard(m_lock);
+    return m_parser.GetSliceSize();
+}
+
+bool CHLSWork::setState(HLS_STATE state) {
+    HLS_LOG(HLS_LOG_INFO, "new state [%d]\r\n", state);
+    {
+        Infra::CRecursiveGuard guard(m_lock);
+        const auto found = m_states.find(state);
+        if (found != m_states.end())
+            m_requested = found->second.get();
+    }
+    m_wake.post();
+    if (state == STATE_ABORT)
+        join();
+    return true;
+}
+
+bool CHLSWork::operation() {
+    {
+        Infra::CRecursiveGuard guard(m_lock);
+        if (m_requested != nullptr && m_requested != m_current.load()) {
+            m_current.store(m_requested);
+            m_requested = nullptr;
+        }
+    }
+    IState* current = m_current.load();
+    if (current == nullptr)
+        return false;
+    if (current != m_entered) {
+        if (m_entered != nullptr)
+            m_entered->exit();
+        m_entered = current;
+        current->enter(this);
+    }
+    return current->operation(this);
+}
+
+bool CHLSWork::internalChangeState(HLS_STATE state) {
+    const auto found = m_states.find(state);
+    if (found == m_states.end())
+        return false;
+    m_current.store(found->second.get());
+    return true;
+}
+
+bool CHLSWork::requestPending() {
+    Infra::CRecursiveGuard guard(m_lock);
+    return m_requested != nullptr && m_requested != m_current.load();
+}
+
+void CHLSWork::waitForEvent() {
+    if (!m_taskDone && !requestPending())
+        m_wake.pend();
+}
+
+void CHLSWork::waitForRequest() {
+    if (!requestPending())
+        m_wake.pend();
+}
+
+void CHLSWork::waitUnlessRequested(long long ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!requestPending()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        m_wake.pend(static_cast<uint32_t>(left));
+    }
+}
+
+long long CHLSWork::nowTicks() const {
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    return ms / (m_intervals.secondMs > 0 ? m_intervals.secondMs : 1000);
+}
+
+bool CHLSWork::startTask(HLS_TASK kind) {
+    Infra::CRecursiveGuard guard(m_lock);
+    if (m_requested != nullptr && m_requested->getState() == STATE_ABORT) {
+        HLS_LOG(HLS_LOG_ERROR, "next state is state_abort， don't start task!!!\n\r");
+        return false;
+    }
+    m_task = kind;
+    return start();
+}
+
+void CHLSWork::run() {
+    if (m_task == TASK_SLICE)
+        downloadSliceTask(m_para.protoType == 4);
+    else if (m_para.protoType == 4)
+        downloadEfiIndexTask();
+    else
+        downloadIndexTask();
+}
+
+void CHLSWork::finishTask(bool failed, const std::string& error) {
+    if (failed) {
+        m_taskFailed = true;
+        m_error = error;
+    }
+    m_taskDone = true;
+    m_wake.post();
+}
+
+CHLSWork::TaskEnd CHLSWork::awaitTask() {
+    if (!m_taskDone) {
+        waitForEvent();
+        return TaskEnd::Running;
+    }
+    join();
+    if (!m_taskFailed)
+        return TaskEnd::Done;
+    sendMsgToUser(HLS_DOWNLOAD_FAILED);
+    internalChangeState(STATE_ERROR);
+    return TaskEnd::Failed;
+}
+
+void CHLSWork::sendMsgToUser(HLS_CLIENT_MESSAGE message) {
+    if (m_para.messageCallback == nullptr)
+        return;
+    Infra::CRecursiveGuard guard(m_lock);
+    if (m_requested != nullptr && m_requested->getState() == STATE_ABORT)
+        return;
+    m_para.messageCallback(message, m_para.userData);
+}
+
+bool CHLSWork::generateUrl(const std::string& name, std::string& url) {
+    if (name.compare(0, 8, "https://") == 0 || name.compare(0, 7, "http://") == 0) {
+        url = name;
+        return true;
+    }
+    std::string base = m_para.protoType == 4 ? m_efi.url : m_para.slicePrefix;
+    if (base.empty()) {
+        HLS_LOG(HLS_LOG_ERROR, "no base for [%s]\n", name.c_str());
+        return false;
+    }
+    if (base.back() != '/')
+        base += '/';
+    // A prefix naming port 443 without a scheme is HTTPS; one that names
+    // "http://" keeps it.
+    if (base.find(":443") != std::string::npos && base.compare(0, 8, "https://") != 0 &&
+        base.compare(0, 7, "http://") != 0)
+        base = "https://" + base;
+    switch (m_para.protoType) {
+    case 1:
+    case 3:
+    case 4:
+        url = base + name;
+        return true;
+    case 0:
+    case 2:
+        if (base.find("generateKavUrlByPath") != std::string::npos)
+            url = base.substr(0, base.size() - 1) + "&path=" + name;
+        else
+            url = base + "cs?path=" + name;
+        return true;
+    default:
+        HLS_LOG(HLS_LOG_ERROR, "unkown protoType [%d]\n", m_para.protoType);
+        return false;
+    }
+}
+
+bool CHLSWork::getEfiHeader(std::vector<std::string>& headers) {
+    KQCommon::HttpWsseInfo info;
+    info.user = m_efi.username;
+    info.password = m_efi.password;
+    info.algorithm = KQCommon::WSSE_ALGORITHM_PLAIN;
+    const std::string line = "X-WSSE:" + KQCommon::CHttpWsse::instance()->genWsse(info);
+    if (line.size() >= 512)
+        return false;
+    headers.push_back(line);
+    return true;
+}
+
+int CHLSWork::progressCallback(double, double, double, double) {
+    const IState* state = m_current.load();
+    if (state == nullptr)
+        return 0;
+    if (state->pausesTransfer() != m_transferPaused) {
+        if (state->pausesTransfer())
+            m_http.pause();
+        else
+            m_http.resume();
+        m_transferPaused = state->pausesTransfer();
+    }
+    return state->abortsTransfer() ? 1 : 0;
+}
+
+size_t CHLSWork::writeData(char* data, size_t size, size_t count) {
+    if (m_para.dataCallback != nullptr)
+        m_para.dataCallback(data, static_cast<int>(size * count), m_para.userData);
+    return size * count;
+}
+
+void CHLSWork::downloadIndexTask() {
+    HLS_LOG(HLS_LOG_INFO, "downloadIndexTask\n");
+    std::string error;
+    const bool ok = m_http.get(m_para.m3uUrl, m_index, error, this, progress_callback, 0, 0);
+    if (!ok)
+        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s] \r\n", m_para.m3uUrl.c_str(), error.c_str());
+    finishTask(!ok, error);
+}
+
+void CHLSWork::downloadEfiIndexTask() {
+    HLS_LOG(HLS_LOG_INFO, "downloadEfiIndexTask\n");
+    const std::string body = efiRequestBody(m_efi.bucket, m_efi.host, m_efi.path, nullptr);
+    HLS_LOG(HLS_LOG_INFO, "jsonBody[%s]\n\r", body.c_str());
+    std::vector<std::string> headers{std::string("Host:") + kStorageWebHost, "User-Agent:QUENTOR",
+                                     "Content-Type:application-json", "Authorization:WSSE profile=UsernameToken"};
+    std::string url, reply, error;
+    if (!getEfiHeader(headers) || !generateUrl("m3u8-file/url?client-id=1", url)) {
+        finishTask(true, "storage request could not be made");
+        return;
+    }
+    m_http.setHeader(headers);
+    if (!m_http.post(url, body, reply, error, this, progress_callback, 0, 0)) {
+        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s]jsonBody[%s] \r\n", url.c_str(), error.c_str(),
+                body.c_str());
+        finishTask(true, error);
+        return;
+    }
+    EfiIndexReply parsed;
+    switch (parseEfiIndexReply(reply, parsed)) {
+    case 1:
+        HLS_LOG(HLS_LOG_ERROR, "translate error[%s]\r\n", reply.c_str());
+        finishTask(true, "translate m3u8 path error");
+        return;
+    case 2:
+        HLS_LOG(HLS_LOG_ERROR, "result[%d] or msg[%s] or token[%s] or path[%s] is wrong\n\r", parsed.result,
+                parsed.msg.c_str(), "", parsed.path.c_str());
+        finishTask(true, "m3u8 path error");
+        return;
+    default:
+        break;
+    }
+    m_token = parsed.token;
+    m_http.setHeader({});
+    if (!m_http.get(parsed.path, m_index, error, this, progress_callback, 0, 0)) {
+        HLS_LOG(HLS_LOG_ERROR, "get real m3u8 file error [%s]\r\n", parsed.path.c_str());
+        finishTask(true, error);
+        return;
+    }
+    HLS_LOG(HLS_LOG_INFO, "get real m3u8 file success [%s]\r\n", parsed.path.c_str());
+    finishTask(false, std::string());
+}
+
+bool CHLSWork::fetchRange(bool storage, const CM3uParser::Slice& slice, int begin, int end) {
+    std::string url, error;
+    if (!storage) {
+        if (!generateUrl(slice.url, url))
+            return false;
+        const bool ok = m_http.get(url, error, this, progress_callback, write_data, begin, end);
+        if (!ok)
+            m_error = error;
+        return ok;
+    }
+    std::vector<std::string> headers;
+    if (!getEfiHeader(headers) || !generateUrl("dowload/file-stream/s3?client-id=1", url))
+        return false;
+    m_http.setHeader(headers);
+    const bool ok = m_http.post(url, efiRequestBody(m_efi.bucket, m_efi.host, slice.url, &m_token), error, this,
+                                progress_callback, write_data, begin, end);
+    if (!ok)
+        m_error = error;
+    return ok;
+}
+
+void CHLSWork::downloadSliceTask(bool storage) {
+    m_error.clear();
+    bool failed = false;
+    std::string url;
+    if (m_seekSlices.size() >= 2) {
+        // The seek landed on a P frame: its I frame first.
+        const CM3uParser::Slice& slice = m_seekSlices[1];
+        const CM3uParser::KeyPoint& point = m_seekKeyPoints[1];
+        int end = 0;
+        if (point.length > 0) {
+            end = point.offset + point.length - 1;
+        } else {
+            // No length: up to the next keypoint of that slice, else its end.
+            for (const CM3uParser::KeyPoint& next : slice.kps)
+                if (next.offset > point.offset && (end == 0 || next.offset - 1 < end))
+                    end = next.offset - 1;
+        }
+        generateUrl(slice.url, url);
+        HLS_LOG(HLS_LOG_INFO, "download url[%s] beginOffset[%d] endOffset[%d]\n", url.c_str(), point.offset, end);
+        if (!fetchRange(storage, slice, point.offset, end)) {
+            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", url.c_str());
+            failed = true;
+        }
+    }
+    if (!failed && !m_seekSlices.empty()) {
+        const CM3uParser::Slice& slice = m_seekSlices[0];
+        generateUrl(slice.url, url);
+        HLS_LOG(HLS_LOG_INFO, "[url play slice]:<%f> %s\r\n", slice.epoch_time, url.c_str());
+        if (!fetchRange(storage, slice, m_seekKeyPoints[0].offset, 0)) {
+            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", url.c_str());
+            failed = true;
+        }
+    }
+    m_seekSlices.clear();
+    m_seekKeyPoints.clear();
+    CM3uParser::Slice slice;
+    while (!failed && m_parser.NextSlice(slice)) {
+        generateUrl(slice.url, url);
+        HLS_LOG(HLS_LOG_INFO, "[play slice]:<%f> %s\r\n", slice.epoch_time, url.c_str());
+        if (fetchRange(storage, slice, 0, 0)) {
+            sendMsgToUser(HLS_SLICE_DONE);
+        } else {
+            HLS_LOG(HLS_LOG_ERROR, "download error url[%s] errorInfo[%s] \r\n", url.c_str(), m_error.c_str());
+            failed = true;
+        }
+    }
+    finishTask(failed, m_error);
+}
+
+}  // namespace KQHLS
+}  // namespace Velkor

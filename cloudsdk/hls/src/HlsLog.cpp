@@ -1,0 +1,36 @@
+#include "KQHLS/HlsLog.h"
+
+#include "KQCommon/MobileLog.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+
+namespace Velkor {
+namespace KQHLS {
+
+namespace {
+std::atomic<HlsLogRedirect> m_logRedirect{nullptr};
+}
+
+int ProxyLogPrintFull(const char* file, int line, const char*, HlsLogLevel level, const char* format, ...) {
+    char text[5120] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (HlsLogRedirect redirect = m_logRedirect.load()) {
+        redirect(level, text);
+        return 0;
+    }
+    std::printf("<%s:%d>%s", getFileName(file), line, text);
+    std::fflush(stdout);
+    return 0;
+}
+
+void setLogRedirect(HlsLogRedirect redirect) { m_logRedirect.store(redirect); }
+
+const char* getFileName(const char* path) { return ::getFileName(path); }
+
+}  // namespace KQHLS
+}  // namespace Velkor

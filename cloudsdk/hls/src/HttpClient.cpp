@@ -1,0 +1,217 @@
+#include "KQHLS/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "KQCommon/TrustedRoots.h"
+#include "KQHLS/HlsLog.h"
+
+namespace Velkor {
+namespace KQHLS {
+
+namespace {
+
+std::mutex g_rootsLock;
+std::string g_roots;
+
+CURLcode addRoots(CURL*, void* sslContext, void* pem) {
+    KQCommon::addTrustedRoots(sslContext, *static_cast<const std::string*>(pem));
+    return CURLE_OK;
+}
+
+int xferInfo(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
+    auto* client = static_cast<std::pair<ProgressFunction, void*>*>(self);
+    return client->first(client->second, double(dlTotal), double(dlNow), double(ulTotal), double(ulNow));
+}
+
+size_t appendTo(char* data, size_t size, size_t count, void* out) {
+    return CHttpClient::WriteData(data, size, count, static_cast<std::string*>(out));
+}
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+}  // namespace
+
+CHttpClient::CHttpClient() {
+    static CurlGlobal global;
+    (void)global;
+    m_curl = curl_easy_init();
+    if (m_curl == nullptr)
+        return;
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
+CHttpClient::~CHttpClient() {
+    if (m_curl != nullptr)
+        curl_easy_cleanup(m_curl);
+    curl_slist_free_all(m_headers);
+}
+
+void CHttpClient::setTrustedRoots(const std::string& pem) {
+    std::lock_guard<std::mutex> guard(g_rootsLock);
+    g_roots = pem;
+}
+
+void CHttpClient::setTimeout(int seconds) { timeout = seconds; }
+
+bool CHttpClient::setHeader(const std::vector<std::string>& lines) {
+    m_lines = lines.empty() ? std::vector<std::string>{"Accept: */*"} : lines;
+    curl_slist_free_all(m_headers);
+    m_headers = nullptr;
+    for (const std::string& line : m_lines)
+        m_headers = curl_slist_append(m_headers, line.c_str());
+    if (m_curl != nullptr)
+        curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
+    return true;
+}
+
+bool CHttpClient::prepare(const std::string& url, bool post, const std::string& postBody, void* writeTarget,
+                          WriteFunction write) {
+    if (m_curl == nullptr)
+        return false;
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, writeTarget);
+    m_post = post;
+    if (post) {
+        curl_easy_setopt(m_curl, CURLOPT_POST, 1L);
+        if (!postBody.empty()) {
+            m_postBody = postBody;
+            curl_easy_setopt(m_curl, CURLOPT_POSTFIELDS, m_postBody.c_str());
+            curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_postBody.size()));
+        }
+    } else {
+        curl_easy_setopt(m_curl, CURLOPT_HTTPGET, 1L);
+    }
+    return true;
+}
+
+bool CHttpClient::get(const std::string& url, std::string& body, std::string& error, void* progressData,
+                      ProgressFunction progress, int begin, int end) {
+    if (!prepare(url, false, std::string(), &body, appendTo)) {
+        error = "no transfer handle";
+        return false;
+    }
+    return download(url, error, progressData, progress, begin, end);
+}
+
+bool CHttpClient::get(const std::string& url, std::string& error, void* progressData, ProgressFunction progress,
+                      WriteFunction write, int begin, int end) {
+    if (write == nullptr) {
+        error = "dataCallBack can't be NULL\n\r";
+        return false;
+    }
+    if (!prepare(url, false, std::string(), progressData, write)) {
+        error = "no transfer handle";
+        return false;
+    }
+    return download(url, error, progressData, progress, begin, end);
+}
+
+bool CHttpClient::post(const std::string& url, const std::string& postBody, std::string& body, std::string& error,
+                       void* progressData, ProgressFunction progress, int begin, int end) {
+    if (!prepare(url, true, postBody, &body, appendTo)) {
+        error = "no transfer handle";
+        return false;
+    }
+    return download(url, error, progressData, progress, begin, end);
+}
+
+bool CHttpClient::post(const std::string& url, const std::string& postBody, std::string& error, void* progressData,
+                       ProgressFunction progress, WriteFunction write, int begin, int end) {
+    if (write == nullptr) {
+        error = "dataCallBack can't be NULL\n\r";
+        return false;
+    }
+    if (!prepare(url, true, postBody, progressData, write)) {
+        error = "no transfer handle";
+        return false;
+    }
+    return download(url, error, progressData, progress, begin, end);
+}
+
+bool CHttpClient::download(const std::string& url, std::string& error, void* progressData,
+                           ProgressFunction progress, int begin, int end) {
+    if (m_curl == nullptr) {
+        error = "no transfer handle";
+        return false;
+    }
+    if (timeout > 0)
+        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+    char range[32];
+    if (end > 0)
+        std::snprintf(range, sizeof range, "%d-%d", begin, end);
+    else
+        std::snprintf(range, sizeof range, "%d-", begin);
+    curl_easy_setopt(m_curl, CURLOPT_RANGE, range);
+    // libcurl sends Range only with GET: a POST carries it as a header line.
+    curl_slist* postHeaders = nullptr;
+    if (m_post) {
+        for (const std::string& line : m_lines)
+            postHeaders = curl_slist_append(postHeaders, line.c_str());
+        postHeaders = curl_slist_append(postHeaders, (std::string("Range: bytes=") + range).c_str());
+        curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, postHeaders);
+    }
+    std::pair<ProgressFunction, void*> hook(progress, progressData);
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, progress != nullptr ? 0L : 1L);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progress != nullptr ? xferInfo : nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, progress != nullptr ? &hook : nullptr);
+    {
+        std::lock_guard<std::mutex> guard(g_rootsLock);
+        m_roots = g_roots;
+    }
+    curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_FUNCTION, m_roots.empty() ? nullptr : addRoots);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_DATA, m_roots.empty() ? nullptr : &m_roots);
+    const CURLcode code = curl_easy_perform(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
+    if (postHeaders != nullptr) {
+        curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
+        curl_slist_free_all(postHeaders);
+    }
+    if (code == CURLE_PARTIAL_FILE) {
+        HLS_LOG(HLS_LOG_WARN, "easy_perform error[curl_partial_file] ignore!!!\r\n");
+    } else if (code != CURLE_OK) {
+        error = curl_easy_strerror(code);
+        HLS_LOG(HLS_LOG_ERROR, "easy_perform error[%s][%s][%p]\n", url.c_str(), error.c_str(), m_curl);
+        return false;
+    }
+    long status = 0;
+    const CURLcode info = curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+    if (info != CURLE_OK) {
+        error = curl_easy_strerror(info);
+        HLS_LOG(HLS_LOG_ERROR, "error[%d][%s]\n", 0, error.c_str());
+        return false;
+    }
+    if (status == 200)
+        return true;
+    if (status == 206) {
+        HLS_LOG(HLS_LOG_WARN, "response_code[206] partial content\n\r");
+        return true;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "response_code [%d]", static_cast<int>(status));
+    error = text;
+    HLS_LOG(HLS_LOG_ERROR, "download error[%s]\n\r", text);
+    return false;
+}
+
+int CHttpClient::pause() { return m_curl != nullptr ? curl_easy_pause(m_curl, CURLPAUSE_RECV) : -1; }
+
+int CHttpClient::resume() { return m_curl != nullptr ? curl_easy_pause(m_curl, CURLPAUSE_CONT) : -1; }
+
+size_t CHttpClient::WriteData(char* data, size_t size, size_t count, std::string* out) {
+    if (data == nullptr || out == nullptr)
+        return 0;
+    out->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace KQHLS
+}  // namespace Velkor
