@@ -169,6 +169,11 @@ STROVIN_API int Fisheye_GetMemSize(FISHEYE_CreatParam* param);
 STROVIN_API int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param);
 // Invalidates the handle; the caller frees its records afterwards.
 STROVIN_API int Fisheye_DeleteHandle(void* handle);
+// Does nothing; 0.
+STROVIN_API int Fisheye_resetSrcDst(void*, void*, void*, void*);
+// The library keeps no maps on a graphics processor: null, after a line on
+// standard output.
+STROVIN_API void* Fisheye_GetCPUMapBufferFromGPU(void* handle);
 STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);

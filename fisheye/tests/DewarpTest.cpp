@@ -74,8 +74,21 @@ std::function<Direction(double, double)> CameraOf(fisheye::ParaInstance* p, int 
     const Mount m = static_cast<Mount>(mount);
     if (w.kind == 20) {
         const fisheye::RegionView& v = p->views[i];
-        return RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit, v.vfov * kSphereUnit,
-                            w.width, w.height);
+        if (p->phoneRadius == p->radius)
+            return RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit,
+                                v.vfov * kSphereUnit, w.width, w.height);
+        // The phone view stands on a sphere of twice the radius: its plane
+        // lies twice as far out (the fields' tangents halve), and a ray at
+        // angle t from the axis samples the picture where 2t lands.
+        const double k = double(p->radius) / p->phoneRadius;
+        auto narrower = [k](int32_t field) { return 2 * std::atan(std::tan(field * kSphereUnit / 2) * k); };
+        auto camera = RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, narrower(v.hfov), narrower(v.vfov),
+                                   w.width, w.height);
+        return [camera, k](double c, double r) {
+            const Direction d = camera(c, r);
+            const double n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), t = std::acos(d.z / n) / k;
+            return t > M_PI / 2 ? Direction{0, 0, 0} : FromAngles(t, std::atan2(d.y, d.x));
+        };
     }
     if (w.kind == 2) return OriginalCamera(w.width, w.height);
     const double fine = 1.0 / 16384;  // degrees per fine-angle unit
@@ -99,7 +112,19 @@ TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
         {"floor 1R", 3, 25, 640, 480, 1},            {"floor 1P", 3, 3, 1280, 720, 1},
         {"floor 2P", 3, 5, 1280, 960, 1},            {"floor 1O+3R", 3, 7, 1280, 960, 1},
         {"wall 1P", 2, 3, 1280, 720, 1},             {"wall 4R", 2, 21, 1280, 960, 1},
-        {"wall 1P+3R", 2, 8, 1280, 960, 1},
+        {"wall 1P+3R", 2, 8, 1280, 960, 1},          {"wall 1P+4R", 2, 11, 1280, 960, 1},
+        {"wall 1P+8R", 2, 14, 1280, 960, 1},         {"wall 1PF+4R", 2, 18, 1280, 960, 2},
+        {"wall 1O", 2, 2, 960, 720, 1},              {"ceiling 1P+1R", 1, 4, 1280, 960, 1},
+        {"floor 1P+1R", 3, 4, 1280, 960, 1},         {"ceiling 1O+3R", 1, 7, 1280, 960, 1},
+        {"ceiling 1O+4R", 1, 10, 1280, 720, 1},      {"floor 1O+4R", 3, 10, 1280, 720, 1},
+        {"ceiling 1P+6R", 1, 12, 1280, 1024, 1},     {"floor 1P+6R", 3, 12, 1280, 1024, 1},
+        {"ceiling 1O+8R", 1, 13, 1280, 960, 1},      {"floor 1O+8R", 3, 13, 1280, 960, 1},
+        {"floor 1F+2R", 3, 15, 1280, 720, 1},        {"floor 1F+4R", 3, 16, 1280, 960, 2},
+        {"ceiling 2R", 1, 19, 1280, 720, 1},         {"floor 2R", 3, 19, 1280, 720, 1},
+        {"floor 4R", 3, 21, 1280, 960, 1},           {"ceiling phone", 1, 23, 640, 480, 1},
+        {"ceiling 1O+1R", 1, 24, 1280, 720, 1},      {"floor 1O+1R", 3, 24, 1280, 720, 1},
+        {"floor 1O+2R", 3, 9, 1280, 720, 1},         {"floor 1O", 3, 2, 960, 720, 1},
+        {"ceiling 1P second size", 1, 3, 1920, 1080, 1}, {"wall 4R second size", 2, 21, 960, 720, 2},
     };
     for (const DewarpCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -117,7 +142,8 @@ TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
         ASSERT_EQ(dst.width[0], layout.totalWidth);
         for (int i = 0; i < layout.windowCount; ++i) {
             const FISHEYE_WinInfo& w = layout.windows[i];
-            const bool floating = (k.calibrate == 15 && i == 2) || (k.calibrate == 16 && i == 4);
+            const bool floating =
+                (k.calibrate == 15 && i == 2) || ((k.calibrate == 16 || k.calibrate == 18) && i == 4);
             const uint8_t* origin = floating ? second.data() : out.data() + size_t(w.y) * dst.pitch[0] + w.x;
             const int pitch = floating ? dst2.pitch[0] : dst.pitch[0];
             const auto camera = CameraOf(p, k.mount, i, w);

@@ -140,6 +140,8 @@ TEST(FisheyeHandle, CreationRefusals)
     EXPECT_EQ(static_cast<fisheye::ParaInstance*>(handle)->map.points, nullptr);
     EXPECT_EQ(Fisheye_DeleteHandle(handle), 0);
     EXPECT_EQ(Fisheye_DeleteHandle(nullptr), -2);
+    EXPECT_EQ(Fisheye_resetSrcDst(nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Fisheye_GetCPUMapBufferFromGPU(handle), nullptr);
 }
 
 }  // namespace

@@ -101,3 +101,14 @@ int Fisheye_DeleteHandle(void* handle)
     p->scaledOutput = 0;
     return 0;
 }
+
+int Fisheye_resetSrcDst(void*, void*, void*, void*)
+{
+    return 0;
+}
+
+void* Fisheye_GetCPUMapBufferFromGPU(void*)
+{
+    std::printf("The Version is not support OpenCL!\n");
+    return nullptr;
+}
