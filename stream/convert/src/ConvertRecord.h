@@ -22,6 +22,7 @@ inline void Wipe(std::vector<unsigned char>& key)
 
 struct CStreamConvManager::CConvert {
     intptr_t parser = 0;
+    int parserType = 0; // 0: the parser detects the format
     std::unique_ptr<CStreamConvBase> converter;
     SCStreamRoute stream = {nullptr, nullptr};
     SCExceptionCallback exception = nullptr;

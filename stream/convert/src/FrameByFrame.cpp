@@ -43,15 +43,16 @@ unsigned CStreamConvManager::Open2(int targetType, Handle* handle)
 {
     if (!handle)
         return SC_ERR_PARAM;
-    if (targetType != 16)
-        return SC_ERR_PARAM; // no packer for any other kind (the transport stream has none yet)
+    const char* format = targetType == 15 ? "ts" : targetType == 16 ? "ps" : nullptr;
+    if (!format)
+        return SC_ERR_PARAM; // no packer for any other kind
     initStreamParserComponentLibrary();
     initStreamPackageComponentLibrary();
     std::unique_ptr<StreamConvParam2> record(new (std::nothrow) StreamConvParam2());
     if (!record)
         return SC_ERR_PARAM;
     record->parser = Component::createComponentObject<StreamParser::IStreamParser>("UNKNOWN");
-    record->package = Component::createComponentObject<StreamPackage::IStreamPackage>("ps");
+    record->package = Component::createComponentObject<StreamPackage::IStreamPackage>(format);
     if (!record->parser || !record->package)
         return SC_ERR_PARAM;
     record->targetType = targetType;
@@ -88,7 +89,7 @@ unsigned CStreamConvManager::GetOneFrame(Handle handle, Memory::CPacket& packet)
         const long long body = Property(properties, "framebodylen");
         if (!data || header < 0 || body <= 0 || header + body > static_cast<long long>(data->getLen()))
             continue;
-        // Sound the program stream does not carry is left out.
+        // Sound the packers do not carry is left out.
         const long long encode = Property(properties, "encodetype");
         if (Property(properties, "frametype") == kAudioFrame && encode != kMpegAudio && encode != kAac)
             continue;

@@ -24,14 +24,20 @@ CStreamConvBase::~CStreamConvBase()
     m_file.CloseFile();
 }
 
-bool CStreamConvBase::CreateWriter(unsigned type)
+SGCreateParam CStreamConvBase::WriterParam()
 {
-    DestroyWriter();
     SGCreateParam param;
     std::memset(&param, 0, sizeof(param));
     param.dwSize = sizeof(param);
     param.pUserData = this;
     param.pfnDataCallback = &CStreamConvBase::OnWriterData;
+    return param;
+}
+
+bool CStreamConvBase::CreateWriter(unsigned type)
+{
+    DestroyWriter();
+    SGCreateParam param = WriterParam();
     m_writer = SG_CreateHandle(type, &param);
     return m_writer != nullptr;
 }
@@ -183,6 +189,33 @@ int CStreamConvBase::FeedAsAac(const SP_FRAME_INFO& frame, int bitRate,
         at += size;
     }
     return result < 0 ? -1 : 0;
+}
+
+int CStreamConvBase::FeedAsPcm(const SP_FRAME_INFO& frame, int rate,
+                               void (*stamp)(const SP_FRAME_INFO&, SGFrameInfo&))
+{
+    if (!m_pcm) {
+        m_pcm.reset(new CPcmResample());
+        m_pcmOut.Init(CPcmResample::WORK_BUFFER_SIZE);
+        m_pcm->Init();
+        const Pcm_Format format = {frame.samplesPerSec, rate, 16, 1};
+        m_pcm->SetFormat(&format);
+    }
+    int length = static_cast<int>(m_pcmOut.GetSize());
+    if (m_pcm->Encode(&frame, m_pcmOut.GetBuffer(), length) != 0 || length <= 0)
+        return 0;
+    SGFrameInfo record;
+    FillRecord(frame, record);
+    record.pData = m_pcmOut.GetBuffer();
+    record.nDataLen = static_cast<uint32_t>(length);
+    record.nEncodeType = 16;
+    record.nSampleRate = static_cast<uint32_t>(rate);
+    record.nBitsPerSample = 16;
+    record.nChannels = 1;
+    if (stamp)
+        stamp(frame, record);
+    Feed(record);
+    return 0;
 }
 
 uint8_t CStreamConvBase::FrameLost(const SP_FRAME_INFO& frame)

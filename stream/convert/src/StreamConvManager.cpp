@@ -1,15 +1,19 @@
 #include "ConvertRecord.h"
 
+#include "StreamConvertor/ContainerStreamConv.h"
 #include "StreamConvertor/KAVStreamConv.h"
 #include "StreamConvertor/MP4StreamConv.h"
 #include "StreamConvertor/PSStreamConv.h"
+#include "StreamConvertor/TSStreamConv.h"
 
 #include "StreamPackage/StreamTools.h"
 #include "StreamParser/StreamParserApi.h"
 #include "Utils/Md5.h"
 #include "Utils/StreamKeyCheck.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,9 +45,15 @@ CStreamConvBase* CreateStreamConvObj(int targetType)
         return new CPSStreamConv(targetType);
     if (targetType == 11 || targetType == 12)
         return new CKAVStreamConv(targetType);
-    if (targetType == 2)
-        return new CRtpStreamConv();
-    return nullptr;
+    switch (targetType) {
+    case 0: case 15: return new CTSStreamConv(targetType);
+    case 2: return new CRtpStreamConv();
+    case 6: case 9: return new CFLVStreamConv(targetType);
+    case 7: case 8: return new CASFStreamConv(targetType);
+    case 13: case 14: return new CAVIStreamConv(targetType);
+    case 20: return new CWAVStreamConv();
+    default: return nullptr;
+    }
 }
 
 CStreamConvManager& CStreamConvManager::instance()
@@ -137,6 +147,7 @@ unsigned CStreamConvManager::OpenAny(OpenForm form, int parserType, int targetTy
                                 : SP_CreateStreamParser(kParserBuffer);
     if (!record->parser)
         return SC_ERR_PARAM;
+    record->parserType = parserType;
     record->converter.reset(CreateStreamConvObj(targetType));
     if (!record->converter)
         return form == FORM_STREAM ? SC_ERR_PARAM : SC_ERR_NO_CONVERTER;
@@ -146,9 +157,10 @@ unsigned CStreamConvManager::OpenAny(OpenForm form, int parserType, int targetTy
     // The route the converter gets: the file target types write files or a
     // position callback, the stream types a stream callback.
     const bool mp4 = IsMp4Target(targetType);
-    const bool streamTarget = targetType == 1 || targetType == 2 || targetType == 5 || targetType == 12 ||
-                              targetType == 21 || targetType == 22;
-    const bool fileTarget = mp4 || targetType == 1 || targetType == 5 || targetType == 11 || targetType == 21;
+    static const int streamTargets[] = {0, 1, 2, 5, 8, 9, 12, 14, 21, 22};
+    static const int fileTargets[] = {1, 5, 6, 7, 11, 13, 20, 21};
+    const bool streamTarget = std::count(std::begin(streamTargets), std::end(streamTargets), targetType) > 0;
+    const bool fileTarget = mp4 || std::count(std::begin(fileTargets), std::end(fileTargets), targetType) > 0;
     const int value = mp4 ? static_cast<int>(reserve) : IsPsTarget(targetType) ? 1 : 0;
     int routed = -1;
     if (form == FORM_STREAM && streamTarget) {

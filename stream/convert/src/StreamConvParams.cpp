@@ -2,6 +2,7 @@
 
 #include "StreamConvertor/KAVStreamConv.h"
 #include "StreamConvertor/PSStreamConv.h"
+#include "StreamConvertor/TSStreamConv.h"
 
 #include <cstring>
 
@@ -13,6 +14,9 @@ namespace {
 const int kRtpType = 2;
 const int kPsType = 1;
 const int kKavStreamType = 12;
+const int kTsType = 0;
+const int kRtpParser = 20;
+const char kTsTimestampBase[] = "package_ts_timestamp_base";
 
 // A key read and written on a record of type R; `getKey` null when it reads as `setKey`.
 template <class R>
@@ -87,6 +91,13 @@ bool ReadParserRtp(intptr_t parser, SP_RTP_PARAM& param)
     return SP_GetParam(parser, 0, &param, &size) == 0;
 }
 
+// The parser keys tell an RTP source how to read its packets: a QXAV
+// stream conversion, or any conversion whose source was named "rtp".
+bool ReadsRtp(int converterType, int parserType)
+{
+    return converterType == kKavStreamType || parserType == kRtpParser;
+}
+
 CRtpStreamConv* AsRtp(CStreamConvBase& converter)
 {
     return converter.TypeID() == kRtpType ? static_cast<CRtpStreamConv*>(&converter) : nullptr;
@@ -125,7 +136,7 @@ unsigned CStreamConvManager::SetParam(Handle handle, const char* name, long long
                 return true;
             });
         }
-        if (converter.TypeID() == kKavStreamType) {
+        if (ReadsRtp(record.converter->TypeID(), record.parserType)) {
             const NamedField<SP_RTP_PARAM>* field = FindField(kParserFields, name, false);
             if (!field)
                 return SC_OK;
@@ -137,6 +148,8 @@ unsigned CStreamConvManager::SetParam(Handle handle, const char* name, long long
         }
         if (converter.TypeID() == kPsType && std::strcmp(name, "target_bitrate") == 0)
             static_cast<CPSStreamConv&>(converter).SetParam(name, value);
+        if (converter.TypeID() == kTsType && std::strcmp(name, kTsTimestampBase) == 0)
+            static_cast<CTSStreamConv&>(converter).SetParam("timestamp_base", value);
         return SC_OK;
     });
 }
@@ -156,13 +169,15 @@ unsigned CStreamConvManager::GetParam(Handle handle, const char* name, long long
                 value = field->get(param);
             return SC_OK;
         }
-        if (record.converter->TypeID() == kKavStreamType) {
+        if (ReadsRtp(record.converter->TypeID(), record.parserType)) {
             SP_RTP_PARAM param;
             if (!ReadParserRtp(record.parser, param))
                 return SC_ERR_PARAM;
             if (const NamedField<SP_RTP_PARAM>* field = FindField(kParserFields, name, true))
                 value = field->get(param);
         }
+        if (record.converter->TypeID() == kTsType && std::strcmp(name, kTsTimestampBase) == 0)
+            value = static_cast<CTSStreamConv&>(*record.converter).GetParam("timestamp_base");
         return SC_OK;
     });
 }

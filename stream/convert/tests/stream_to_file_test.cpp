@@ -304,7 +304,7 @@ TEST(StreamConvManager, HandleTableAndCodes)
     EXPECT_EQ(manager.Open(23, sink, nullptr, &handle), 4u);
     EXPECT_EQ(manager.OpenProc(23, [](unsigned char*, int, long long, long long, void*) {}, nullptr, &handle, 0), 2u);
     EXPECT_EQ(manager.OpenFile(23, "/tmp/x", &handle, 0), 4u);
-    EXPECT_EQ(manager.Open(0, sink, nullptr, &handle), 4u); // no transport-stream writer: refused, not swallowed
+    EXPECT_EQ(manager.Open(4, sink, nullptr, &handle), 4u); // no GD program-stream writer: refused, not swallowed
     const CStreamConvManager::Handle outside = reinterpret_cast<CStreamConvManager::Handle>(uintptr_t(4096));
     EXPECT_EQ(manager.InputData(nullptr, reinterpret_cast<const unsigned char*>("x"), 1), 4u);
     EXPECT_EQ(manager.InputData(outside, reinterpret_cast<const unsigned char*>("x"), 1), 1u);

@@ -178,7 +178,53 @@ TEST(StreamToStream, FrameByFrameProgramStream)
     const unsigned char pack[] = {0x00, 0x00, 0x01, 0xBA};
     EXPECT_EQ(std::memcmp(packet.getBuffer(), pack, 4), 0); // a program-stream pack
 
-    TComPtr<IStreamToStream> transport = Make("UNKNOWN", "ts_new"); // no transport-stream packer
-    EXPECT_FALSE(transport->putOneFrame(input.data(), 100));
-    EXPECT_FALSE(transport->getOneFrame(packet));
+    TComPtr<IStreamToStream> transport = Make("UNKNOWN", "ts_new");
+    ASSERT_TRUE(transport->putOneFrame(input.data(), 60000));
+    ASSERT_TRUE(transport->getOneFrame(packet));
+    ASSERT_GT(packet.size(), 0u);
+    EXPECT_EQ(packet.size() % 188, 0u); // transport packets of the last frame
+    EXPECT_EQ(packet.getBuffer()[0], 0x47);
+}
+
+TEST(StreamToStream, RtpSourceBecomesAProgramStream)
+{
+    // ffmpeg's RTP packets of an H.264 stream, one packet per put, read as
+    // the parser keys describe them: each get gives that put's PS bytes.
+    // Slices fit a packet and go one NAL unit each (packetization mode 0).
+    const std::string dir = MediaTools::FixtureDir("convert");
+    const std::string source = MediaTools::MakeOnce(
+        dir + "/convert_rtp_source.h264",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25 -t 4 -c:v libx264 -g 25 -bf 0 "
+                           "-slice-max-size 1200 -f h264 {out}"));
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const MediaTools::RtpCapture capture = MediaTools::CaptureFfmpegRtp(
+        dir, "convert_rtp_h264", "-re -i " + MediaTools::Quote(source) + " -c copy -rtpflags h264_mode0");
+    ASSERT_TRUE(capture.ok) << "no RTP capture";
+    TComPtr<IStreamToStream> ps = Make("rtp", "ps");
+    long long value = 0;
+    EXPECT_TRUE(ps->setParam("parser_rtp_payload_type", 96));
+    EXPECT_TRUE(ps->setParam("parser_rtp_encode_type", 2));
+    EXPECT_TRUE(ps->setParam("parser_rtp_frame_rate", 25));
+    EXPECT_TRUE(ps->getParam("parser_rtp_framerate", value));
+    EXPECT_EQ(value, 25);
+    MediaTools::Bytes out;
+    size_t withOutput = 0;
+    for (const MediaTools::Bytes& packet : capture.rtp) {
+        ASSERT_TRUE(ps->put(packet.data(), static_cast<unsigned>(packet.size())));
+        TSharedPtr<IStreamConvertorData> data;
+        if (ps->get(data)) {
+            ++withOutput;
+            const unsigned char* bytes = static_cast<const unsigned char*>(data->getBuffer());
+            out.insert(out.end(), bytes, bytes + data->getLen());
+            EXPECT_FALSE(ps->get(data)); // everything that put made came at once
+        }
+    }
+    EXPECT_GE(withOutput, 99u);
+    const std::string path = dir + "/sts_rtp_ps.mpg";
+    MediaTools::WriteFile(path, out.data(), out.size());
+    std::vector<std::string> ours = MediaTools::FrameMd5("-f mpeg -i " + MediaTools::Quote(path), "0:v:0");
+    std::vector<std::string> theirs = MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v:0");
+    ASSERT_GE(ours.size(), 99u);
+    theirs.resize(ours.size());
+    EXPECT_EQ(ours, theirs);
 }

@@ -1,6 +1,8 @@
-// Every writer type fed arbitrary payloads and frame fields.
+// Every writer type, and the TS packer under its component number 10, fed
+// arbitrary payloads and frame fields.
 
 #include "StreamPackage/StreamPackageApi.h"
+#include "StreamPackage/TsPackage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SGCreateParam param;
     std::memset(&param, 0, sizeof(param));
     param.pfnDataCallback = &Discard;
-    void* handle = SG_CreateHandle(data[0] % 20, &param);
+    const unsigned type = data[0] % 20;
+    void* handle = type == 10 ? Velkor::StreamPackage::CreateTsPackage(&param) : SG_CreateHandle(type, &param);
     if (!handle)
         return 0;
     SGHeaderInfo header;

@@ -16,6 +16,11 @@ public:
     void Be24(uint32_t value);
     void Be32(uint32_t value);
     void Le32(uint32_t value);
+    void Byte(uint8_t value) { Put(&value, 1); }
+    void Le16(uint16_t value);
+    void Le64(uint64_t value);
+    void Be64(uint64_t value);
+    void Zeros(size_t count);
     unsigned char* Data() const { return m_out; }
     size_t Size() const { return m_at; }
     bool Overflowed() const { return m_overflow; }

@@ -1,8 +1,6 @@
 #include "StreamPackage/StreamPackageApi.h"
 
-#include "KavPacket.h"
-#include "Mp4Packet.h"
-#include "PsPacket.h"
+#include "PackageFactory.h"
 #include "RtpPacket.h"
 
 #include "Infra/PrintLog.h"
@@ -34,18 +32,7 @@ extern "C" {
 
 void* SG_CreateHandle(unsigned int type, SGCreateParam* param)
 {
-    switch (type) {
-    case 0: case 6: case 12: case 14: case 15:
-        return static_cast<CPackage*>(new (std::nothrow) CMp4Packet(type, param));
-    case 3:
-        return static_cast<CPackage*>(new (std::nothrow) CKavPacket(type, param));
-    case 9:
-        return static_cast<CPackage*>(new (std::nothrow) CRtpPacket(type, param));
-    case 11: case 17: case 18:
-        return static_cast<CPackage*>(new (std::nothrow) CPsPacket(type, param));
-    default:
-        return nullptr;
-    }
+    return CreatePackage(type, param);
 }
 
 int SG_DestroyHandle(void* handle)

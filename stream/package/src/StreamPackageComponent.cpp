@@ -1,9 +1,11 @@
 #include "StreamPackage/StreamPackageComponent.h"
 
+#include "FilePackageRegistry.h"
 #include "FrameProperties.h"
-#include "KavPacket.h"
-#include "PsPacket.h"
+#include "PackageFactory.h"
 #include "RtpPacket.h"
+#include "StreamPackageData.h"
+#include "StreamPackage/TsPackage.h"
 
 #include "Infra/Error.h"
 #include "Infra/Version.h"
@@ -23,42 +25,23 @@ namespace {
 const int kErrorRefused = 4;
 const int kErrorNoPacket = 10;
 
-class CStreamPackageDataImpl : public IStreamPackageData {
-public:
-    CStreamPackageDataImpl(void* buffer = nullptr, unsigned int length = 0) : m_buffer(buffer), m_length(length) {}
-    void* getBuffer() override { return m_buffer; }
-    unsigned int getLen() override { return m_length; }
-    void setBuffer(void* buffer, unsigned int length)
-    {
-        m_buffer = buffer;
-        m_length = length;
-    }
-
-private:
-    void* m_buffer;
-    unsigned int m_length;
-};
-
-// Format names, each in exactly these two spellings. ASF, FLV and TS have no
-// packer in this library yet: those names make an object without one.
+// Format names, each in exactly these two spellings.
 CPackage* MakePackage(const char* name)
 {
     static const struct {
         const char* lower;
         const char* upper;
         unsigned int type;
-    } formats[] = {{"kav", "KAV", 3}, {"rtp", "RTP", 9}, {"ps", "PS", 11}, {"qxps", "QXPS", 17},
-                   {"gaysps", "GAYSPS", 18}};
+    } formats[] = {{"asf", "ASF", 5},  {"flv", "FLV", 8},   {"kav", "KAV", 3},       {"rtp", "RTP", 9},
+                   {"ts", "TS", TS_PACKAGE_TYPE}, {"ps", "PS", 11}, {"qxps", "QXPS", 17}, {"gaysps", "GAYSPS", 18}};
     if (!name)
         return nullptr;
     for (const auto& f : formats) {
         if (std::strcmp(name, f.lower) != 0 && std::strcmp(name, f.upper) != 0)
             continue;
-        switch (f.type) {
-        case 3: return new (std::nothrow) CKavPacket(f.type, nullptr);
-        case 9: return new (std::nothrow) CRtpPacket(f.type, nullptr);
-        default: return new (std::nothrow) CPsPacket(f.type, nullptr);
-        }
+        if (f.type == TS_PACKAGE_TYPE)
+            return CreateTsPackage(nullptr);
+        return CreatePackage(f.type, nullptr);
     }
     return nullptr;
 }
@@ -250,5 +233,6 @@ void initStreamPackageComponentLibrary()
         s_factory = new CStreamPackageFactory(); // the registry keeps a pointer to it until exit
         s_factory->registerFactory(IStreamPackage::IFactory::iid());
         std::atexit(&UnregisterAtExit);
+        RegisterFilePackageFactory();
     });
 }

@@ -9,6 +9,38 @@
 
 namespace PackageTest {
 
+void FileImage::OnData(SGOutputData* out, void* user)
+{
+    FileImage& file = *static_cast<FileImage*>(user);
+    EXPECT_NE(out->nSeekMode, 2u);
+    const size_t at = out->nSeekMode == 1 ? file.bytes.size() : static_cast<size_t>(out->llOffset);
+    EXPECT_EQ(out->nOffset, static_cast<uint32_t>(out->llOffset));
+    if (file.bytes.size() < at + out->nDataLen)
+        file.bytes.resize(at + out->nDataLen);
+    if (out->nDataLen)
+        std::memcpy(file.bytes.data() + at, out->pData, out->nDataLen);
+    ++file.chunks;
+}
+
+FileWriter::FileWriter(unsigned type, bool header)
+{
+    SGCreateParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.pUserData = &file;
+    param.pfnDataCallback = &FileImage::OnData;
+    handle = SG_CreateHandle(type, &param);
+    EXPECT_NE(handle, nullptr);
+    if (header) {
+        EXPECT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    }
+}
+
+const Bytes& FileWriter::Finish()
+{
+    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
+    return file.bytes;
+}
+
 Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType)
 {
     Source source;
@@ -61,6 +93,35 @@ const Source& H264Mp2()
 {
     static const Source source = LoadSource("package_h264_mp2_25.ts", H264At25("mp2"), 25);
     return source;
+}
+
+namespace {
+std::string H264InAvi(const char* audioCodec)
+{
+    return std::string("-f lavfi -i testsrc2=size=320x240:rate=25 -f lavfi -i sine=r=8000:f=500 -t 8 -c:v libx264 "
+                       "-g 25 -bf 0 -c:a ") + audioCodec + " -ac 1 -f avi";
+}
+} // namespace
+
+const Source& H264Pcm()
+{
+    static const Source source = LoadSource("package_h264_pcm_25.avi", H264InAvi("pcm_s16le"), 25, 14);
+    return source;
+}
+
+const Source& H264Alaw()
+{
+    static const Source source = LoadSource("package_h264_alaw_25.avi", H264InAvi("pcm_alaw"), 25, 14);
+    return source;
+}
+
+Bytes WriteAll(unsigned type, const Source& source, SGHeaderInfo* header)
+{
+    FileWriter writer(type, false);
+    EXPECT_EQ(SG_CreateHeader(writer.handle, header), 0);
+    for (const SourceFrame& f : source.frames)
+        writer.Put(f.info);
+    return writer.Finish();
 }
 
 WriteResult WriteMp4(unsigned type, const Source& source, uint32_t reserve, size_t limit, bool finish)

@@ -41,6 +41,28 @@ struct PositionedFile {
     }
 };
 
+// A file written chunk by chunk: chunks with a position at it, appended
+// chunks after everything written so far.
+struct FileImage {
+    Bytes bytes;
+    size_t chunks = 0;
+    static void OnData(SGOutputData* out, void* user);
+};
+
+// A writer handle of `type` whose chunks build a FileImage; the header is
+// written at once unless `header` is false.
+struct FileWriter {
+    FileImage file;
+    void* handle;
+    explicit FileWriter(unsigned type, bool header = true);
+    ~FileWriter() { SG_DestroyHandle(handle); }
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    int Put(SGFrameInfo frame) { return SG_InputFrame(handle, &frame); }
+    // The tail written; the whole file.
+    const Bytes& Finish();
+};
+
 // ffmpeg output parsed by our parser (stream type 12 TS, 14 AVI); frames
 // carry the rate ffmpeg was asked for.
 Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType = 12);
@@ -59,6 +81,14 @@ struct WriteResult {
 };
 WriteResult WriteMp4(unsigned type, const Source& source, uint32_t reserve, size_t limit = SIZE_MAX,
                      bool finish = true);
+
+// ffmpeg's 320x240 25 fps 8 s H.264 stream (no B-frames, a key frame each
+// second) with 8,000 Hz mono 16-bit PCM or A-law, in AVI, split by our parser.
+const Source& H264Pcm();
+const Source& H264Alaw();
+
+// Every frame through a finished writer of `type`.
+Bytes WriteAll(unsigned type, const Source& source, SGHeaderInfo* header = nullptr);
 
 std::string SaveTemp(const std::string& name, const Bytes& bytes);
 std::string RunCommand(const std::string& command, int* status = nullptr);

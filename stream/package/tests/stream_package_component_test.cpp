@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, SameBytes,
 
 TEST(StreamPackageComponent, UnknownFormatNamesHaveNoPacker)
 {
-    for (const char* name : {"Ps", "ps ", "ts", "FLV", "asf"}) {
+    for (const char* name : {"Ps", "ps ", "Ts", "flv ", "Asf"}) {
         TComPtr<IStreamPackage> object = Make(name);
         ASSERT_TRUE(object) << name;
         Bytes payload(10, 1);

@@ -4,6 +4,7 @@
 // callback or the converter's own file.
 
 #include "StreamConvertor/AACEncode.h"
+#include "StreamConvertor/PcmResample.h"
 #include "StreamConvertor/SCBuffers.h"
 #include "StreamConvertor/SCFile.h"
 
@@ -58,6 +59,8 @@ protected:
     CStreamConvBase(int targetType, const Route* order);
     // The writer of `type`; false when the writer interface has none.
     bool CreateWriter(unsigned type);
+    // The creation record of this converter's writers: its chunks come to Deliver.
+    SGCreateParam WriterParam();
     void DestroyWriter();
     bool OpenOwnFile(const char* path);
     void TakeStreamRoute(const void* context);
@@ -71,6 +74,9 @@ protected:
     // Audio to AAC, fed frame by ADTS frame with the source's rate, bits and
     // channels; `stamp` adds per-converter fields. -1 when the encoder fails.
     int FeedAsAac(const SP_FRAME_INFO& frame, int bitRate, void (*stamp)(CStreamConvBase&, SGFrameInfo&) = nullptr);
+    // Audio as one-channel 16-bit PCM at `rate`, the input format fixed by
+    // the first frame; frames that give no PCM are dropped (0).
+    int FeedAsPcm(const SP_FRAME_INFO& frame, int rate, void (*stamp)(const SP_FRAME_INFO&, SGFrameInfo&) = nullptr);
     // 1 when a previous frame of the kind had a sequence number other than
     // 0 and this one is at least 2 further on; remembers the number.
     uint8_t FrameLost(const SP_FRAME_INFO& frame);
@@ -90,6 +96,8 @@ private:
     const Route* m_order;
     std::unique_ptr<CAACEncode> m_aac;
     CAutoBuffer m_aacOut;
+    std::unique_ptr<CPcmResample> m_pcm;
+    CAutoBuffer m_pcmOut;
     int32_t m_lastSeq[2] = {0, 0};
     bool m_seen[2] = {false, false};
 };

@@ -92,7 +92,8 @@ typedef struct SGHeaderInfo {
     SGVideoInfo video;
     SGAudioInfo audio;
     uint32_t nReserveSize; // bytes the MP4 family keeps at the front for the movie index
-    uint8_t reserved[120];
+    int64_t llTimeStampBase; // the TS packer's first 90 kHz time stamp, before its first step
+    uint8_t reserved[112];
 } SGHeaderInfo;
 
 typedef struct SGTailerInfo SGTailerInfo;
@@ -128,6 +129,7 @@ static_assert(offsetof(SGFrameInfo, nSliceFlag) == 236, "SGFrameInfo slice field
 static_assert(offsetof(SGFrameInfo, pSliceBlocks) == 248, "SGFrameInfo slice blocks");
 static_assert(sizeof(SGHeaderInfo) == 384, "SGHeaderInfo layout");
 static_assert(offsetof(SGHeaderInfo, nReserveSize) == 260, "SGHeaderInfo reserve size");
+static_assert(offsetof(SGHeaderInfo, llTimeStampBase) == 264, "SGHeaderInfo time stamp base");
 static_assert(sizeof(SGRtpPackageParam) == 64, "SGRtpPackageParam layout");
 
 namespace Velkor {
