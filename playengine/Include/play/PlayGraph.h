@@ -4,6 +4,7 @@
 // and the renderers, and listens to each of them.
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "MultiDecode.h"
 #include "VideoDecode.h"
@@ -221,6 +222,10 @@ public:
     CVideoRender& VideoRender() { return m_videoRender; }
     int SplitProc(int mode);
     int SplitProcUpdate(void* areas);
+    // The main video-algorithm chain, and the second fisheye view's chain,
+    // made on first demand (the second region's start calls this).
+    CVideoAlgorithmProc& VideoAlgorithm() { return m_videoAlgorithm; }
+    CVideoAlgorithmProc& SecondVideoAlgorithm();
 
     // Motion search over the file's index.
     int SetFileInfoFrameCallback(void* function, int picFormat, void* user);
@@ -276,6 +281,7 @@ private:
     int AdjustColor(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
     int Scale(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
     int ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int WeaveFields(DEC_OUTPUT_PARAM* first, DEC_OUTPUT_PARAM* second, DEC_OUTPUT_PARAM* out);
     void ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride);
 
     CFileStreamSource m_fileSource;
@@ -292,6 +298,11 @@ private:
     CSFMutex m_keyLock;
     CIvsDrawer m_ivsDrawer;
     CVideoAlgorithmProc m_videoAlgorithm;
+    // The chain of a second fisheye view (region 16), made on first demand
+    // and kept until the graph goes; read by the render thread.
+    std::atomic<CVideoAlgorithmProc*> m_pSecondAlgorithm{nullptr};
+    std::mutex m_secondAlgorithmLock;
+    int m_nFishEyeOutWidth = 0, m_nFishEyeOutHeight = 0;
     CCheckFrame m_checkFrame;
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
     std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;

@@ -37,6 +37,7 @@ CPlayGraph::~CPlayGraph()
     m_pThirdDecrypt.reset();
     m_videoRender.Close();
     m_audioRender.Close();
+    delete m_pSecondAlgorithm.exchange(nullptr);
     aes_free_ctx(m_pAesCtx);
     m_pAesCtx = nullptr;
     if (m_pMultiDecode) m_pMultiDecode->Stop();

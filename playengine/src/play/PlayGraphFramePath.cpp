@@ -12,6 +12,7 @@ namespace qxplay {
 namespace {
 bool IsRawStream(int t) { return t == 7 || t == 12 || t == 144 || t == 145; }
 bool NearZero(float v) { return std::fabs(v) <= 0.000001f; }
+constexpr int kSecondFisheyeRegion = 16;
 }  // namespace
 
 int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame)
@@ -310,12 +311,17 @@ void CPlayGraph::RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame
     DEC_OUTPUT_PARAM processed;
     ProcessVideoAlgorithm(&m_videoAlgorithm, picture, &processed);
     m_videoRender.Render(&processed, 0);
-    if (callbacks) {
-        DEC_OUTPUT_PARAM second;
-        std::memset(&second, 0, sizeof second);
+    // The second fisheye view is dewarped from the same decoded picture.
+    DEC_OUTPUT_PARAM second;
+    std::memset(&second, 0, sizeof second);
+    CVideoAlgorithmProc* secondChain = m_pSecondAlgorithm.load();
+    if (secondChain != nullptr && secondChain->IsStart(ALGORITHM_FISHEYE)) {
+        ProcessVideoAlgorithm(secondChain, picture, &second);
+        m_videoRender.Render(&second, kSecondFisheyeRegion);
+    }
+    if (callbacks)
         m_callBackManager.OnDisplayVideoCallBack(frame, &processed, &second,
                                                  m_netSource.GetDelayTime() + m_playMethod.GetDelayTime());
-    }
 }
 
 int CPlayGraph::OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow)
