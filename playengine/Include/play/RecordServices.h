@@ -1,7 +1,7 @@
 #pragma once
 // What the play graph uses of the recording and picture-processing services.
-// The recorders and video algorithms are not part of this build yet: they
-// answer "not available" and the graph plays without them.
+// The video algorithms are not part of this build yet: they answer "not
+// available" and the graph plays without them.
 #include <cstdint>
 #include <vector>
 
@@ -23,13 +23,6 @@ private:
     std::vector<unsigned char> m_buffer;
     int m_nWidth = 0;
     int m_nHeight = 0;
-};
-
-// Recorder front: open type -1 while nothing records.
-class CRecorder {
-public:
-    int GetOpenType() const { return -1; }
-    int Write(const void*, int) { return -1; }
 };
 
 // The video-algorithm chain of a view: no processor can be made.
