@@ -289,6 +289,11 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
         if (picture.index < 0 || picture.index > 25) continue;
         __SF_AVINDEX_INFO record = m_frameInfoTable[picture.index];
         if (record.nFrameMode == 1) continue;  // a reference only, from before a seek
+        if (m_recorder.GetOpenType() == RECORD_OPEN_RESIZED_AVI) {
+            m_recorder.Write(&record.stFrameInfo, &picture, nullptr);
+            m_videoDecode.ReleaseBuffer(&picture, false);
+            continue;
+        }
         m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
         if (picture.nIsUseful == 1 && picture.nWidthY > 0 && picture.nHeightY > 0)
             m_callBackManager.OnVideoDecodeCallBack(&record.stFrameInfo, &picture, m_videoDecode.GetSvacFrame());
