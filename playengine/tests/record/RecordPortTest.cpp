@@ -197,6 +197,30 @@ TEST(RecordPort, RawRecordKeepsTheFramesFromTheFirstKeyFrame)
     EXPECT_EQ(PLAY_WriteData(port.port, reinterpret_cast<char*>(all.data()), 10), 0);  // not type 3
 }
 
+// A transport stream is recorded as the blocks pushed, from the block in
+// which the stream source first finds a frame of it on.
+TEST(RecordPort, RawRecordOfATransportStreamIsThePushedBlocks)
+{
+    const std::string dir = TestDir("port_raw_ts");
+    const std::string ts = videotest::MakeStream(
+        "record_h264_alaw.ts", "-f lavfi -i testsrc=size=352x288:rate=25 -f lavfi -i sine=sample_rate=8000 -t 2 "
+                               "-pix_fmt yuv420p -c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a pcm_alaw -ac 1 "
+                               "-f mpegts");
+    const Bytes bytes = videotest::ReadFile(ts);
+    ASSERT_FALSE(bytes.empty());
+    RecordPort port;
+    std::string path = dir + "/raw.ts";
+    ASSERT_EQ(PLAY_StartDataRecord(port.port, &path[0], 0), 1);
+    port.PushAndFinish(bytes, 4096);
+    EXPECT_EQ(PLAY_StopDataRecord(port.port), 1);
+    const Bytes file = ReadAll(path);
+    ASSERT_GT(file.size(), bytes.size() / 2);
+    const size_t skipped = bytes.size() - file.size();
+    EXPECT_EQ(skipped % 4096, 0u);
+    EXPECT_LE(skipped, 4u * 4096);
+    EXPECT_EQ(file, Bytes(bytes.begin() + static_cast<long>(skipped), bytes.end()));
+}
+
 // A record-data report that stops its own record ends it cleanly: one
 // write reaches the file.
 TEST(RecordPort, RawRecordStoppedByItsOwnReport)
