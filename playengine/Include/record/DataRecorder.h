@@ -25,6 +25,13 @@ public:
 
 enum { RECORD_PATH_BUFFER = 512 };
 
+// Creates a record file new and empty, for writing, or for writing and
+// reading back; 1, or 0 when it cannot be created.
+inline int CreateRecordFile(CSFFile& file, const char* path, bool readBack)
+{
+    return file.SFCreateFile(path, readBack ? 0xC0000000u : 0x40000000u, 0, 2, 0) == 1 ? 1 : 0;
+}
+
 class IDataRecorder {
 public:
     virtual ~IDataRecorder() = default;

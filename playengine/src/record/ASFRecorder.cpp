@@ -5,14 +5,9 @@
 
 namespace qxplay {
 
-namespace {
-const unsigned kWriteAccess = 0x40000000u;
-const unsigned kCreateAlways = 2;
-}  // namespace
-
 int CASFRecorder::Open(char* path, int, int, IRecordEventListener*)
 {
-    if (path == nullptr || m_file.SFCreateFile(path, kWriteAccess, 0, kCreateAlways, 0) != 1) return 0;
+    if (path == nullptr || CreateRecordFile(m_file, path, false) != 1) return 0;
     if (!m_pEncoder) m_pEncoder.reset(new (std::nothrow) CASFencode);
     return m_pEncoder ? 1 : 0;
 }

@@ -8,8 +8,6 @@
 namespace qxplay {
 
 namespace {
-const unsigned kReadWriteAccess = 0xC0000000u;
-const unsigned kCreateAlways = 2;
 const unsigned kPackageAvi = 2;
 }  // namespace
 
@@ -32,7 +30,7 @@ int CAVIRecorder::Open(char* path, int width, int height, IRecordEventListener* 
     CSFAutoMutexLock guard(m_lock);
     m_nTargetWidth = width > 0 ? static_cast<uint32_t>(width) : 0;
     m_nTargetHeight = height > 0 ? static_cast<uint32_t>(height) : 0;
-    if (path != nullptr && m_file.SFCreateFile(path, kReadWriteAccess, 0, kCreateAlways, 0) != 1) return 0;
+    if (path != nullptr && CreateRecordFile(m_file, path, true) != 1) return 0;
     SGCreateParam create;
     std::memset(&create, 0, sizeof create);
     create.dwSize = sizeof create;

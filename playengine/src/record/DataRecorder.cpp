@@ -2,14 +2,9 @@
 
 namespace qxplay {
 
-namespace {
-const unsigned kWriteAccess = 0x40000000u;
-const unsigned kCreateAlways = 2;
-}  // namespace
-
 int CDataRecorder::Open(char* path, int, int, IRecordEventListener* listener)
 {
-    if (path != nullptr && m_file.SFCreateFile(path, kWriteAccess, 0, kCreateAlways, 0) != 1) return 0;
+    if (path != nullptr && CreateRecordFile(m_file, path, false) != 1) return 0;
     m_pListener = listener;
     return 1;
 }

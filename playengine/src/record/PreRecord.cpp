@@ -6,8 +6,6 @@
 namespace qxplay {
 
 namespace {
-const unsigned kReadWriteAccess = 0xC0000000u;
-const unsigned kCreateAlways = 2;
 const unsigned kCopyPiece = 16384;
 }  // namespace
 
@@ -30,7 +28,7 @@ int CPreRecord::SetPreRecordTime(unsigned int seconds, const char* directory)
         const int length = std::snprintf(name, sizeof name, "%s/%u_%d.kav", directory, m_nPort, i);
         if (length < 0 || static_cast<unsigned>(length) >= sizeof name) return 0;
         m_slots[i].CloseFile();
-        if (m_slots[i].SFCreateFile(name, kReadWriteAccess, 0, kCreateAlways, 0) != 1) return 0;
+        if (CreateRecordFile(m_slots[i], name, true) != 1) return 0;
     }
     return 1;
 }

@@ -8,11 +8,6 @@
 
 namespace qxplay {
 
-namespace {
-const unsigned kWriteAccess = 0x40000000u;
-const unsigned kCreateAlways = 2;
-}  // namespace
-
 std::atomic<uint64_t> CSegmentRecorder::s_rotateSize{CSegmentRecorder::kRotateSize};
 
 CSegmentRecorder::CSegmentRecorder() : m_hParser(SP_CreateStreamParser(1024)) {}
@@ -22,7 +17,7 @@ CSegmentRecorder::~CSegmentRecorder() { Close(); }
 int CSegmentRecorder::Open(char* path, int, int, IRecordEventListener*)
 {
     if (path == nullptr || std::strlen(path) >= sizeof m_szPath) return 0;
-    if (m_file.SFCreateFile(path, kWriteAccess, 0, kCreateAlways, 0) != 1) return 0;
+    if (CreateRecordFile(m_file, path, false) != 1) return 0;
     std::strcpy(m_szPath, path);
     return 1;
 }
@@ -53,7 +48,7 @@ int CSegmentRecorder::ReOpenFile()
     char name[kPathBuffer];
     m_file.CloseFile();
     if (!ContinuationName(m_szPath, ++m_nCounter, name, sizeof name)) return 0;
-    return m_file.SFCreateFile(name, kWriteAccess, 0, kCreateAlways, 0) == 1 ? 1 : 0;
+    return CreateRecordFile(m_file, name, false);
 }
 
 int CSegmentRecorder::Write(__SF_FRAME_INFO* block, DEC_OUTPUT_PARAM*, __SF_AUDIO_DECODE*)
