@@ -4,6 +4,7 @@
 #include "LanguageUpdateCheck.h"
 #include "MultiLanguageConfig.h"
 #include "QLocalData.h"
+#include "QWebBrowser/PageScript.h"
 #include "SingleApplication.h"
 #include "WebWindows.h"
 
@@ -16,10 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-const char kLoginScript[] =
-    "try {\t\t\t\t\tif (window.util) {\t\t\t\t\twindow.util.message.onMessage('Login', '');\t\t\t\t\t}"
-    "\t\t\t\t\t} catch (err) {\t\t\t\t\tconsole.log(err.message);\t\t\t\t\t}";
 
 // Processes events until `done` says so or `ms` have passed; true when done.
 template <typename Done>
@@ -95,7 +92,7 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     const bool first = firstInstall();
     qDebug() << "[Client] Login Dialog Url: " << url;
     m_pLoginDlg->LoadUrl(url);
-    QLoginDialog* login = m_pLoginDlg.get();
+    LoginWindow* login = m_pLoginDlg.get();
     // A load error counts only once load completion is reported too; else
     // the full wait runs out.
     const bool loaded = processEventsFor(first ? m_intervals.loginLoadFirstInstall : m_intervals.loginLoad,
@@ -106,10 +103,10 @@ bool QClientHost::ExecLoginDlg(SingleApplication* app) {
     }
     processEventsFor(first ? m_intervals.showDelayFirstInstall : m_intervals.showDelay, [] { return false; });
     if (m_pApp)
-        m_pApp->SetActivationWindow(login->window());
-    login->RunJavaScript(kLoginScript, true);
-    connect(login, &QLoginDialog::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
-    connect(login, &QLoginDialog::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
+        m_pApp->SetActivationWindow(login->activationWindow());
+    login->RunJavaScript(PageScript::message("Login", ""), true);
+    connect(login, &LoginWindow::SgnLoginComplete, this, &QClientHost::OnLoginComplete);
+    connect(login, &LoginWindow::SgnLoginCanceled, this, &QClientHost::OnLoginCanceled);
     login->show();
     return true;
 }
@@ -155,10 +152,10 @@ void QClientHost::SetValue(const QString& key, const QString& value) {
 }
 
 void QClientHost::OnLoginComplete() {
-    QMainFrame* main = m_pMainFrame.get();
-    connect(main, &QMainFrame::SgnLoadComplete, this, &QClientHost::OnLoadComplete, Qt::QueuedConnection);
-    connect(main, &QMainFrame::SgnGetDevlistFinished, this, &QClientHost::OnGetDevlistFinished, Qt::QueuedConnection);
-    connect(main, &QMainFrame::SgnLoadError, this, &QClientHost::OnLoadError, Qt::QueuedConnection);
+    MainFrameWindow* main = m_pMainFrame.get();
+    connect(main, &MainFrameWindow::SgnLoadComplete, this, &QClientHost::OnLoadComplete, Qt::QueuedConnection);
+    connect(main, &MainFrameWindow::SgnGetDevlistFinished, this, &QClientHost::OnGetDevlistFinished, Qt::QueuedConnection);
+    connect(main, &MainFrameWindow::SgnLoadError, this, &QClientHost::OnLoadError, Qt::QueuedConnection);
     m_bDevlistArrived = false;
     main->LoadUrl(pageUrl("index.html"));
     main->InitWebDialogs();

@@ -12,8 +12,8 @@
 
 class LanguageUpdateCheck;
 class QLocalData;
-class QLoginDialog;
-class QMainFrame;
+class LoginWindow;
+class MainFrameWindow;
 class QSharedMemory;
 class SingleApplication;
 class WebWindowFactory;
@@ -44,8 +44,8 @@ public:
     void SetValue(const QString& key, const QString& value) override;
 
     QLocalData* localData() const { return m_pLocalData; }
-    QLoginDialog* loginDialog() const { return m_pLoginDlg.get(); }
-    QMainFrame* mainFrame() const { return m_pMainFrame.get(); }
+    LoginWindow* loginDialog() const { return m_pLoginDlg.get(); }
+    MainFrameWindow* mainFrame() const { return m_pMainFrame.get(); }
 
 signals:
     // The network-error box is about to show (tests close it).
@@ -65,8 +65,8 @@ private:
     bool firstInstall();
     void readSettings();
 
-    std::unique_ptr<QLoginDialog> m_pLoginDlg;
-    std::unique_ptr<QMainFrame> m_pMainFrame;
+    std::unique_ptr<LoginWindow> m_pLoginDlg;
+    std::unique_ptr<MainFrameWindow> m_pMainFrame;
     QSharedMemory* m_pSharedMemory;
     QLocalData* m_pLocalData;
     std::map<QString, QString> m_mapRuntime;

@@ -1,5 +1,6 @@
 // What start-up needs of the program's two web windows (the login window and
-// the main window); the web shell provides them, tests provide doubles.
+// the main window), as seams: tests provide doubles, and the program's own
+// windows are handed in through a factory.
 #pragma once
 
 #include <QString>
@@ -10,12 +11,14 @@ class QRuntimeData;
 class SingleApplication;
 
 // The login window: a web page whose load flags start-up waits on.
-class QLoginDialog : public QWidget {
+class LoginWindow : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
     virtual int LoadUrl(QString strUrl) = 0;
     virtual void RunJavaScript(QString strJS, bool mainFrame) = 0;
+    // The window a second start of the program brings to the front.
+    virtual QWidget* activationWindow() { return window(); }
 
     // Set when the page signals load completion / a load error; never reset.
     bool m_bLoadFinished = false;
@@ -27,7 +30,7 @@ signals:
 };
 
 // The main window.
-class QMainFrame : public QWidget {
+class MainFrameWindow : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -47,6 +50,6 @@ signals:
 class WebWindowFactory {
 public:
     virtual ~WebWindowFactory() = default;
-    virtual QMainFrame* CreateMainFrame(QLocalData* data, QRuntimeData* runtime) = 0;
-    virtual QLoginDialog* CreateLoginDialog(QLocalData* data, QRuntimeData* runtime) = 0;
+    virtual MainFrameWindow* CreateMainFrame(QLocalData* data, QRuntimeData* runtime) = 0;
+    virtual LoginWindow* CreateLoginDialog(QLocalData* data, QRuntimeData* runtime) = 0;
 };

@@ -13,6 +13,7 @@
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 #include "Tou/PtcpChannel.h"
+#include "connection_record.h"
 #include "lossy_relay.h"
 
 using namespace Velkor;
@@ -35,8 +36,8 @@ struct Pair {
         socketB->bind(addressB);
         relay.setTarget(0, addressB);
         relay.setTarget(1, addressA);
-        NATTraver::ConnectionInfo infoA = info(addressA, relay.entry(0), socketA->getFd());
-        NATTraver::ConnectionInfo infoB = info(addressB, relay.entry(1), socketB->getFd());
+        NATTraver::ConnectionInfo infoA = connectionTo(addressA, relay.entry(0), socketA->getFd());
+        NATTraver::ConnectionInfo infoB = connectionTo(addressB, relay.entry(1), socketB->getFd());
         a = CPtcpChannelMng::create(1, 131072, 65535, Tou::ChannelHandler(), infoA, socketA, "b", Tou::LinkThroughTypeP2P);
         b = CPtcpChannelMng::create(2, 131072, 65535, Tou::ChannelHandler(), infoB, socketB, "a", Tou::LinkThroughTypeP2P);
         b->listen();
@@ -47,15 +48,6 @@ struct Pair {
     ~Pair() {
         CPtcpChannelMng::destroy(a);
         CPtcpChannelMng::destroy(b);
-    }
-    static NATTraver::ConnectionInfo info(Address& local, Address& remote, int fd) {
-        NATTraver::ConnectionInfo c{};
-        c.sockfd = fd;
-        std::snprintf(c.localIp, sizeof c.localIp, "%s", local.getIP());
-        c.localPort = local.getPort();
-        std::snprintf(c.remoteIp, sizeof c.remoteIp, "%s", remote.getIP());
-        c.remotePort = remote.getPort();
-        return c;
     }
     TSharedPtr<Socket> socketA, socketB;
     TSharedPtr<CPtcpChannel> a, b;

@@ -3,6 +3,7 @@
 // restart after the loop.
 #include "MediaTools.h"
 #include "SpawnedProcess.h"
+#include "WindowManager.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
@@ -84,6 +85,33 @@ TEST_F(SingleInstanceTest, SecondStartKnocksAndEndsAndRestartGoesOn) {
     // The first instance still holds its window after the knock.
     EXPECT_EQ(runCommand("xdotool search --name 'probe " + firstPid + "' getwindowname 2>&1"),
               "probe " + firstPid + "\n");
+}
+
+// Under a window manager the knock brings the first instance's window to the
+// front and gives it the focus, taken from a newer window.
+TEST_F(SingleInstanceTest, KnockGivesTheFirstInstanceTheFocus) {
+    ASSERT_TRUE(videotest::WindowManager::Available()) << "openbox is missing (tools/install-deps)";
+    videotest::WindowManager manager;
+    ASSERT_TRUE(manager.Start(dir + "/wm.log"));
+    auto first = spawn();
+    ASSERT_TRUE(waitForLines(1));
+    const std::string firstWindow = "probe " + std::to_string(std::stoi(lines()[0])) + "\n";
+    auto other = spawn({"restart"});
+    ASSERT_TRUE(waitForLines(2));
+    const std::string otherWindow = "probe " + std::to_string(std::stoi(lines()[1])) + "\n";
+    const auto focused = [] { return runCommand("xdotool getwindowfocus getwindowname 2>/dev/null"); };
+    const auto waitForFocus = [&](const std::string& name) {
+        for (int i = 0; i < 600 && focused() != name; ++i)  // generous: the suite runs under load
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return focused();
+    };
+    ASSERT_EQ(waitForFocus(otherWindow), otherWindow);
+
+    int status = -1;
+    EXPECT_EQ(runCommand(std::string(QUENTOR_STARTUP_PROBE) + " 2>&1", &status),
+              "quentor_startup_probe already running.\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(waitForFocus(firstWindow), firstWindow);
 }
 
 TEST_F(SingleInstanceTest, StaleSocketOfAKilledInstanceIsRemoved) {

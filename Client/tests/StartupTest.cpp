@@ -3,7 +3,8 @@
 // for the login page, when the network box comes, and the hand-over.
 #include "QClientHost.h"
 #include "QLocalData.h"
-#include "WebWindows.h"
+#include "WebWindowDoubles.h"
+#include "HangWatchdog.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
@@ -16,67 +17,33 @@
 
 namespace {
 
+using namespace startuptest;
+
 constexpr double kScale = 0.05;  // 10 s -> 500 ms
 const StartupIntervals kShort = StartupIntervals().scaled(kScale);
-
-// The login page: finishes (or fails) after `loadMs`; -1 never.
-class FakeLogin : public QLoginDialog {
-public:
-    int loadMs = 0;
-    bool fail = false, complete = true;
-    QString url;
-    QStringList scripts;
-    int LoadUrl(QString u) override {
-        url = u;
-        if (loadMs >= 0)
-            QTimer::singleShot(loadMs, this, [this] {
-                if (fail)
-                    m_bLoadSucceeded = false;
-                if (complete)
-                    m_bLoadFinished = true;
-            });
-        return 0;
-    }
-    void RunJavaScript(QString js, bool) override { scripts << js; }
-};
-
-class FakeMain : public QMainFrame {
-public:
-    QString url;
-    int stops = 0, dialogs = 0;
-    bool shown = false;
-    int LoadUrl(QString u) override { return url = u, 0; }
-    void StopLoading() override { ++stops; }
-    void InitWebDialogs() override { ++dialogs; }
-    void SetApplication(SingleApplication*) override {}
-    void ShowOnPrimaryScreen() override { shown = true; }
-};
-
-class Factory : public WebWindowFactory {
-public:
-    FakeLogin* login = nullptr;
-    FakeMain* main = nullptr;
-    std::function<void(FakeLogin*)> setUp = [](FakeLogin*) {};
-    QMainFrame* CreateMainFrame(QLocalData*, QRuntimeData*) override { return main = new FakeMain; }
-    QLoginDialog* CreateLoginDialog(QLocalData*, QRuntimeData*) override {
-        login = new FakeLogin;
-        setUp(login);
-        return login;
-    }
-};
 
 class StartupTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        testsupport::armHangWatchdog(std::chrono::seconds(90), "quentor_startup_tests");
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
-        static videotest::XvfbDisplay display;
-        ASSERT_TRUE(display.Start());
+        display = new videotest::XvfbDisplay;
+        ASSERT_TRUE(display->Start());
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         static int argc = 1;
         static char name[] = "quentor_startup_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        app = new QApplication(argc, argv);
     }
+    // The application goes before its display, and both before the process
+    // ends: Qt's own statics are gone by then.
+    static void TearDownTestSuite() {
+        delete app;
+        delete display;
+    }
+    static inline videotest::XvfbDisplay* display = nullptr;
+    static inline QApplication* app = nullptr;
+
     void SetUp() override {
         dir = cloudtest::makeTempDir("startup");
         settingsFile = QString::fromStdString(dir + "/LocalSetting.json");

@@ -131,7 +131,14 @@ void slice_header(BitWriter& w, const SliceHeader& h)
         w.u(1, h.fixed_slice_qp);
         w.se(h.qp_delta);
     }
-    if (h.loop_filter) w.u(1, 0);
+    if (h.loop_filter) {
+        const bool offsets = h.alpha_offset || h.beta_offset;
+        w.u(1, offsets);
+        if (offsets) {
+            w.se(h.alpha_offset);
+            w.se(h.beta_offset);
+        }
+    }
 }
 
 void sei_time(BitWriter& w, const SeiTime& t)

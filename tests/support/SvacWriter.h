@@ -68,6 +68,7 @@ struct SliceHeader {
     bool fixed_pic_qp = true;  // as the picture parameter set says
     int fixed_slice_qp = 1, qp_delta = 0;
     bool loop_filter = false;  // the picture parameter set leaves the filter on
+    int alpha_offset = 0, beta_offset = 0;
 };
 // Writes the header; the caller appends slice data and trailing bits.
 void slice_header(BitWriter& w, const SliceHeader& h);

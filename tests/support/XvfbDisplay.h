@@ -2,7 +2,9 @@
 // Starts a private Xvfb server on a free display number for the tests that
 // draw, and stops it again. Tests fail when Xvfb is not installed (the
 // installer provides it).
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +30,16 @@ public:
         m_pid = fork();
         if (m_pid == 0) {
             close(fds[0]);
+            // Xvfb ends with the test process even when that crashes, and it
+            // never holds the test's output: a reader such as ctest waits for
+            // the pipe to close, so a leftover Xvfb would hang it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+                close(null);
+            }
             const std::string fd = std::to_string(fds[1]);
             execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                   static_cast<char*>(nullptr));

@@ -14,6 +14,8 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 
+using devsdktest::at;
+using devsdktest::FakeDevice;
 using devsdktest::LinkedDevice;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
@@ -312,4 +314,90 @@ TEST(DvrJsonChannel, ErrorCodesThatAreNoIntegers)
         ::Json::Value root = parse(text);
         EXPECT_EQ(0x80000015u, ParseErrorCode(static_cast<const DuzADE::Json::Value&>(root))) << text;
     }
+}
+
+TEST(DvrJsonChannel, FileReaderRequestsAndItsAuthorisedSubLink)
+{
+    LinkedDevice d;
+    ASSERT_TRUE(d.connected);
+    int session = 55;
+    d.device->device_set_info(5, &session);
+    uint32_t operate = 91;
+    Opened reader(3, false);
+    reader.param.pJsonOperateID = &operate;
+    afk_channel_s* file = d.open(36, &reader.param);
+    ASSERT_NE(nullptr, file);
+    d.fake.readPacket();
+    auto* channel = static_cast<CDvrChannel*>(file);
+    auto json = [](const std::string& packet) { return parse(packet.substr(32, packet.size() - 33)); };
+
+    // By conditions, after a stop: no paths were given.
+    akf_downlaod_condition_info conditions[2] = {{4, 1, 0, {2024, 3, 4, 5, 6, 7}, {2024, 3, 4, 6, 0, 0}},
+                                                 {5, 0, 7, {2024, 12, 31, 23, 59, 59}, {2025, 1, 1, 0, 0, 0}}};
+    afk_file_reader_request byConditions{1, nullptr, 0, nullptr, 2, conditions};
+    EXPECT_EQ(0, channel->channel_set_info(36, &byConditions));
+    auto packets = d.fake.readPackets(2);
+    ASSERT_EQ(2u, packets.size());
+    ::Json::Value stop = json(packets[0]);
+    EXPECT_EQ("mediaFileReader.stop", stop["method"].asString());
+    EXPECT_EQ(91, stop["object"].asInt());
+    EXPECT_TRUE(stop["params"].isNull());
+    EXPECT_EQ(3 * 256 + 36, stop["id"].asInt());
+    ::Json::Value start = json(packets[1]);
+    EXPECT_EQ("mediaFileReader.startEx2", start["method"].asString());
+    ASSERT_EQ(2u, start["params"]["info"].size());
+    const ::Json::Value& first = start["params"]["info"][0];
+    EXPECT_EQ(4, first["Channel"].asInt());
+    EXPECT_EQ("Storage", first["TimeType"].asString());
+    EXPECT_EQ("kav", first["DataType"].asString());
+    EXPECT_EQ("2024-03-04 05:06:07", first["StartTime"].asString());
+    EXPECT_EQ("Snap", start["params"]["info"][1]["TimeType"].asString());
+    EXPECT_EQ("Unknown", start["params"]["info"][1]["DataType"].asString());
+    EXPECT_EQ("2024-12-31 23:59:59", start["params"]["info"][1]["StartTime"].asString());
+    EXPECT_TRUE(start["params"]["options"].isNull());
+    EXPECT_EQ(55, start["session"].asInt());
+
+    // By paths: no stop first.
+    char pathA[] = "/mnt/a.dav";
+    char pathB[] = "/mnt/b.dav";
+    char* paths[] = {pathA, pathB};
+    afk_file_reader_request byPaths{0, nullptr, 2, paths, 0, nullptr};
+    channel->channel_set_info(36, &byPaths);
+    start = json(d.fake.readPacket());
+    EXPECT_EQ("mediaFileReader.startEx", start["method"].asString());
+    EXPECT_EQ("/mnt/b.dav", start["params"]["filePaths"][1].asString());
+    char name[] = "/mnt/c.dav";
+    afk_file_reader_request byName{0, name, 0, nullptr, 0, nullptr};
+    channel->channel_set_info(36, &byName);
+    packets = d.fake.readPackets(2);
+    ASSERT_EQ(2u, packets.size());
+    EXPECT_EQ("mediaFileReader.stop", json(packets[0])["method"].asString());
+    EXPECT_EQ("/mnt/c.dav", json(packets[1])["params"]["fileName"].asString());
+
+    // A sub-link of its own whose first packet carries the authorisation.
+    FakeDevice media;
+    char token[] = "token-1";
+    afk_file_reader_auth auth{media.port(), token, 256000, 3000, 1, 0, d.engine.handle};
+    EXPECT_EQ(1, channel->channel_set_info(46, &auth));
+    ASSERT_TRUE(media.acceptClient());
+    const std::string authPacket = media.readPacket();
+    ASSERT_GT(authPacket.size(), 32u);
+    EXPECT_EQ(0xF6, at(authPacket, 0));
+    EXPECT_EQ(3 * 256 + 36, at(authPacket, 8) | at(authPacket, 9) << 8);
+    EXPECT_EQ(authPacket.size() - 32, at(authPacket, 16));
+    EXPECT_EQ(55, at(authPacket, 24));
+    const ::Json::Value authJson = parse(authPacket.substr(32)); // no terminating byte here
+    EXPECT_EQ("mediaFileReader.auth", authJson["method"].asString());
+    EXPECT_EQ("token-1", authJson["params"]["authInfo"].asString());
+    EXPECT_EQ(91, authJson["object"].asInt());
+
+    std::string tooLong(500, 'x');
+    afk_file_reader_auth oversized = auth;
+    oversized.pAuthInfo = &tooLong[0];
+    EXPECT_EQ(0, channel->channel_set_info(46, &oversized));
+    afk_file_reader_auth noText = auth;
+    noText.pAuthInfo = nullptr;
+    EXPECT_EQ(0, channel->channel_set_info(46, &noText));
+    EXPECT_EQ(0, channel->channel_set_info(46, nullptr));
+    file->close(file);
 }

@@ -228,3 +228,73 @@ TEST(DvrSubConnections, WaitObjectsAndRetirement)
     EXPECT_EQ(6, d.events.snapshot().back().first);
     d.device->CleanDisConn(); // frees it (ASan watches)
 }
+
+// A lost sub-link of a newer device is made again, step by step as the
+// manager's heartbeat drives it: the manager is asked for a new connection
+// id, the socket reconnects and is acknowledged with it, the live view
+// restarts and the channel is reported back.
+TEST(DvrSubConnections, LostSubLinkIsMadeAgainWithANewConnectionId)
+{
+    LinkedDevice d(6);
+    ASSERT_TRUE(d.connected);
+    afk_connect_param_t wait{};
+    wait.nLoginWait = 10000; // as an asynchronously logged-in device's
+    d.device->device_set_info(54, &wait);
+    FakeDevice media;
+    ChannelLog view;
+    afk_media_channel_param_s param{};
+    param.fnCallback = &ChannelLog::onData;
+    param.pUser = &view;
+    param.nChannelID = 2;
+    param.conn = subLink(d, media.port(), 4);
+    param.conn.nSubConnKind = 1;
+    auto opened = std::async(std::launch::async, [&] { return d.open(1, &param); });
+    ASSERT_TRUE(media.acceptClient());
+    media.readPacket();
+    media.sendBytes(ackReply("OK"));
+    afk_channel_s* channel = opened.get();
+    ASSERT_NE(nullptr, channel);
+    d.fake.readPacket(); // the first start request
+
+    // Nothing lost, nothing to do.
+    EXPECT_EQ(0, d.device->device_set_info(43, nullptr));
+
+    media.dropClient();
+    ASSERT_TRUE(waitFor([&] { return d.device->device_set_info(43, nullptr) == 2; })); // a channel needs a new id
+    afk_dynamic_param task{};
+    d.device->device_get_info(39, &task);
+    EXPECT_EQ(4, task.nChannel);
+    EXPECT_EQ(1, task.nChannelKind);
+    EXPECT_EQ(channel, task.pChannel);
+    EXPECT_EQ(3, d.device->device_set_info(43, nullptr)); // still waiting for the manager
+
+    // The manager's query answered 9: the channel and the task learn it.
+    task.nNewConnectID = 0x2000009;
+    d.device->device_set_info(39, &task);
+    uint32_t newId = 9;
+    static_cast<CDvrChannel*>(channel)->channel_set_info(1, &newId);
+    int obtained = 1;
+    d.device->device_set_info(42, &obtained);
+    ASSERT_TRUE(waitFor([&] {
+        EXPECT_EQ(0, d.device->device_set_info(43, nullptr));
+        return media.acceptClient(50);
+    }));
+    std::string ack;
+    ASSERT_TRUE(waitFor([&] {
+        d.device->device_set_info(43, nullptr);
+        ack = media.readPacket(50);
+        return !ack.empty();
+    }));
+    EXPECT_NE(std::string::npos, ack.find("AckSubChannel\r\nSessionID:0\r\nConnectionID:9\r\n")) << ack;
+    media.sendBytes(ackReply("OK"));
+    ASSERT_TRUE(waitFor([&] {
+        d.device->device_set_info(43, nullptr);
+        std::lock_guard<std::mutex> lock(d.events.mutex);
+        return d.events.reconnects == 1;
+    }));
+    const std::string restart = d.fake.readPacket();
+    EXPECT_NE(std::string::npos, restart.find("channel:2\r\nstate:1\r\nConnectionID:9\r\n")) << restart;
+    // Restored: nothing left to do.
+    EXPECT_EQ(0, d.device->device_set_info(43, nullptr));
+    channel->close(channel);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for the P2P server, device servers and relay services: answers
-// each signalling request as its route table says, echoing the CSeq.
+// each signalling request as its route table says, echoing the CSeq. As a
+// P2P server it can also answer STUN binding requests and register a device
+// and pass client requests to it and its answers back.
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "NATTraver/Socket.h"
+#include "NATTraver/StunMsg.h"
+#include "Tou/P2PLinkThrough.h"
 #include "Tou/P2PMessage.h"
 #include "Tou/Wsse.h"
 
@@ -104,6 +108,40 @@ public:
         m_relayDevice = device;
         m_relaying = true;
     }
+    // Answers STUN binding requests (plain or with every byte inverted) with
+    // the sender's address, as the P2P server does on its own port.
+    void answerStun() { m_stun = true; }
+    // Acts as P2P and device server for `deviceId`: names itself as the
+    // device server, takes its set-up and heartbeats, passes every client
+    // request for "/device/<id>/..." to it and its answers back. Like the real
+    // server it adds "PubAddr" (where it saw the sender) and turns
+    // complemented "LocalAddr" addresses back into plain ones.
+    void serveDevice(const std::string& deviceId) {
+        const int own = port();
+        route("/online/p2psrv/" + deviceId, [own](const Velkor::Tou::HTTP_REC& r) {
+            Answer a;
+            a.body["DS"] = ":" + std::to_string(own);
+            return checked(r, a);
+        });
+        route("/setup/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
+        route("/heartbeat/device/" + deviceId, [](const Velkor::Tou::HTTP_REC& r) { return checked(r, {}); });
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_device = deviceId;
+    }
+    // Client requests for the device are held back (not passed on) while closed.
+    void passToDevice(bool open) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_passing = open;
+    }
+    // Acts as a relay agent that learns both ends: the sender of
+    // "/relay/start/..." is the client, and whoever then answers a channel
+    // request through the agent is the device; the answer and every later
+    // datagram pass between the two.
+    void relayBetweenStarterAndAnswerer() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_relaying = true;
+        m_relayLearns = true;
+    }
     static Velkor::Tou::BodyMap bodyOf(const Velkor::Tou::HTTP_REC& message) {
         Velkor::Tou::BodyMap map;
         if (message.contentLength > 0) {
@@ -118,18 +156,129 @@ public:
     }
 
 private:
+    static void plainLocalAddresses(const std::string& raw, Velkor::Tou::BodyMap& body) {
+        auto local = body.find("LocalAddr");
+        if (local == body.end() || raw.find("<IpEncrpt>true</IpEncrpt>") == std::string::npos)
+            return;
+        const size_t colon = local->second.rfind(':');
+        std::string list = local->second.substr(0, colon), plain;
+        for (size_t start = 0; start <= list.size();) {
+            size_t comma = list.find(',', start);
+            if (comma == std::string::npos)
+                comma = list.size();
+            plain += (plain.empty() ? "" : ",") + Velkor::Tou::scrambleAddress(list.substr(start, comma - start));
+            start = comma + 1;
+        }
+        local->second = plain + local->second.substr(colon);
+    }
+    // A client's request for the registered device goes on to it; true when taken.
+    bool toDevice(const Velkor::Tou::HTTP_REC& request, const std::string& raw, Velkor::NATTraver::Address& from) {
+        Velkor::NATTraver::Address device;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_device.empty() || std::string(request.path).find("/device/" + m_device + "/") != 0)
+                return false;
+            auto registered = m_senders.find("/setup/device/" + m_device);
+            if (!m_passing || registered == m_senders.end())
+                return true;
+            device = registered->second;
+            m_askers[request.cseq] = from;
+        }
+        Velkor::Tou::HttpReqPars pars;
+        pars.cseq = request.cseq;
+        pars.path = request.path;
+        pars.body = bodyOf(request);
+        plainLocalAddresses(raw, pars.body);
+        if (pars.body.count("PubAddr") == 0)
+            pars.body["PubAddr"] = std::string(from.getIP()) + ":" + std::to_string(from.getPort());
+        Velkor::Tou::HTTP_REC out;
+        std::string body;
+        Velkor::Tou::GenerateRequest(pars, out, body, 0);
+        sendRecord(out, device);
+        return true;
+    }
+    // The device's answer goes back to the client that asked.
+    void toClient(const Velkor::Tou::HTTP_REC& response, const std::string& raw) {
+        Velkor::NATTraver::Address asker;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_askers.find(response.cseq);
+            if (it == m_askers.end())
+                return;
+            asker = it->second;
+        }
+        Velkor::Tou::HttpRespPars pars;
+        pars.cseq = response.cseq;
+        pars.status = response.status;
+        pars.reason = response.reason;
+        pars.body = bodyOf(response);
+        plainLocalAddresses(raw, pars.body);
+        Velkor::Tou::HTTP_REC out;
+        std::string body;
+        Velkor::Tou::GenerateResponse(pars, out, body);
+        sendRecord(out, asker);
+    }
+    void sendRecord(Velkor::Tou::HTTP_REC& record, const Velkor::NATTraver::Address& to) {
+        char text[8192];
+        const int length = Velkor::Tou::phttp_generate(&record, text, sizeof text);
+        if (length > 0)
+            m_socket.sendTo(text, static_cast<unsigned>(length), to);
+    }
+    bool stunAnswered(const char* data, int n, Velkor::NATTraver::Address& from) {
+        for (int inverted = 0; inverted < 2 && m_stun; ++inverted) {
+            std::vector<uint8_t> bytes(data, data + n);
+            if (inverted)
+                for (uint8_t& b : bytes)
+                    b = static_cast<uint8_t>(~b);
+            Velkor::NATTraver::CStunMSG request;
+            if (n < 20 || bytes[0] != 0 || bytes[1] != 1 ||
+                request.parseMessage(bytes.data(), static_cast<unsigned>(n)) != 0)
+                continue;
+            uint8_t id[12];
+            request.getMessageId(id);
+            Velkor::NATTraver::CStunMSG answer;
+            answer.createBindingResponse(id);
+            answer.addMappedAddress(from.sockAddr());
+            std::vector<uint8_t> out(answer.getLen());
+            answer.copyTo(out.data(), static_cast<unsigned>(out.size()));
+            if (inverted)
+                for (uint8_t& b : out)
+                    b = static_cast<uint8_t>(~b);
+            m_socket.sendTo(out.data(), static_cast<unsigned>(out.size()), from);
+            return true;
+        }
+        return false;
+    }
+    // Once both ends are known every datagram between them passes as it is:
+    // a stream's bytes may well read as a signalling message.
+    bool passesThrough(const Velkor::NATTraver::Address& from) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_relayLearns && m_relayDeviceKnown && m_relayClient.getPort() != 0 &&
+               (from == m_relayDevice || from == m_relayClient);
+    }
+    void forwardAnswer(const std::string& raw, const Velkor::NATTraver::Address& from) {
+        Velkor::NATTraver::Address to;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_relayLearns || !m_relayDeviceKnown || !(from == m_relayDevice) || m_relayClient.getPort() == 0)
+                return;
+            to = m_relayClient;
+        }
+        m_socket.sendTo(raw.data(), static_cast<unsigned>(raw.size()), to);
+    }
     void forward(const char* data, int n, Velkor::NATTraver::Address& from) {
         Velkor::NATTraver::Address to;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_relaying)
+            if (!m_relaying || (m_relayLearns && !m_relayDeviceKnown))
                 return;
             if (from == m_relayDevice) {
                 if (m_relayClient.getPort() == 0)
                     return;
                 to = m_relayClient;
             } else {
-                m_relayClient = from;
+                if (!m_relayLearns)
+                    m_relayClient = from;
                 to = m_relayDevice;
             }
         }
@@ -142,20 +291,41 @@ private:
             const int n = m_socket.recvFrom(buffer.data(), static_cast<unsigned>(buffer.size() - 1), from, 20);
             if (n <= 0)
                 continue;
-            Velkor::Tou::HTTP_REC request;
-            if (Velkor::Tou::phttp_parse(&request, buffer.data(), n) <= 0) {
+            if (passesThrough(from)) {
                 forward(buffer.data(), n, from);
                 continue;
             }
+            Velkor::Tou::HTTP_REC request;
+            if (Velkor::Tou::phttp_parse(&request, buffer.data(), n) <= 0) {
+                if (!stunAnswered(buffer.data(), n, from))
+                    forward(buffer.data(), n, from);
+                continue;
+            }
+            const std::string raw(buffer.data(), static_cast<size_t>(n));
+            if (request.kind != Velkor::Tou::HTTP_KIND_RESPONSE && toDevice(request, raw, from))
+                continue;
             Route answer;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (request.kind == Velkor::Tou::HTTP_KIND_RESPONSE) {
                     m_responses.push_back({request.cseq, request.status, bodyOf(request)});
-                    continue;
+                    if (m_relaying && m_relayLearns && !(from == m_relayClient)) {
+                        m_relayDevice = from;  // the device answers through the agent
+                        m_relayDeviceKnown = true;
+                    }
                 }
+            }
+            if (request.kind == Velkor::Tou::HTTP_KIND_RESPONSE) {
+                toClient(request, raw);
+                forwardAnswer(raw, from);
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
                 m_paths.push_back(request.path);
                 m_senders[request.path] = from;
+                if (m_relayLearns && std::string(request.path).find("/relay/start/") == 0)
+                    m_relayClient = from;
                 auto it = m_routes.find(request.path);
                 if (it == m_routes.end())
                     continue;
@@ -186,7 +356,10 @@ private:
     std::vector<std::string> m_paths;
     std::map<std::string, Velkor::NATTraver::Address> m_senders;
     std::vector<Seen> m_responses;
-    bool m_relaying = false;
+    bool m_relaying = false, m_relayLearns = false, m_relayDeviceKnown = false;
+    bool m_stun = false, m_passing = true;
+    std::string m_device;
+    std::map<int, Velkor::NATTraver::Address> m_askers;
     Velkor::NATTraver::Address m_relayDevice, m_relayClient{"0.0.0.0", 0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

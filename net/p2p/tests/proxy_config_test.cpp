@@ -40,7 +40,7 @@ TEST(ProxyServerConfig, TheDeviceEndsOptions) {
         int option;
         int value;
     } defaults[] = {{0, 1}, {1, 1280}, {2, 1}, {4, 4}, {5, 524288}, {6, 131072}, {7, 65535}, {8, 524288},
-                    {9, 1}, {11, 1},   {12, 1}};
+                    {9, 1}, {11, 0},   {12, 1}};
     for (const auto& d : defaults)
         EXPECT_EQ(config.getConfig(static_cast<ProxyOption>(d.option)), d.value) << d.option;
     for (int clientOnly : {3, 10, 16, 17}) {

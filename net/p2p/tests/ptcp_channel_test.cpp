@@ -19,6 +19,7 @@
 #include "NATTraver/Socket.h"
 #include "Tou/PtcpChannel.h"
 #include "lossy_relay.h"
+#include "connection_record.h"
 
 using namespace Velkor;
 using Memory::TSharedPtr;
@@ -43,16 +44,6 @@ TSharedPtr<Socket> udpSocket(Address& bound) {
     bound = Address("127.0.0.1", 0);
     EXPECT_EQ(socket->bind(bound), 0);
     return socket;
-}
-
-NATTraver::ConnectionInfo connectionTo(Address& local, Address& remote, int fd) {
-    NATTraver::ConnectionInfo info{};
-    info.sockfd = fd;
-    std::snprintf(info.localIp, sizeof info.localIp, "%s", local.getIP());
-    info.localPort = local.getPort();
-    std::snprintf(info.remoteIp, sizeof info.remoteIp, "%s", remote.getIP());
-    info.remotePort = remote.getPort();
-    return info;
 }
 
 std::atomic<int> s_arrivals{0};

@@ -66,7 +66,7 @@ int CQXSvacDecode::SetCallBack(int code, void* callback, void*) {
 
 int CQXSvacDecode::SetKey(const unsigned char* key, int length) {
     if (!SvacLibrary::s_fQXSvacDecSetKey || !m_hDecoder || !key || length <= 0) return -1;
-    return SvacLibrary::s_fQXSvacDecSetKey(m_hDecoder, key, length);
+    return SvacLibrary::s_fQXSvacDecSetKey(m_hDecoder, key, static_cast<unsigned int>(length));
 }
 
 int CQXSvacDecode::Open(DEC_OPEN_PARAM*) {
@@ -132,12 +132,43 @@ bool CQXSvacDecode::nal_get_unit(const uint8_t* data, int length, const uint8_t*
 
 namespace {
 
-// Copies a picture's plane into a pool frame buffer as rows of exactly the
-// plane width; false when it would not fit.
-bool copyPlane(uint8_t* dst, int64_t capacity, const uint8_t* src, int stride, int width, int height) {
-    if (!dst || !src || width <= 0 || height <= 0 || stride < width || int64_t(width) * height > capacity) return false;
-    for (int row = 0; row < height; ++row) std::memcpy(dst + int64_t(row) * width, src + int64_t(row) * stride, width);
+// One plane of a decoded picture into a pool frame buffer as 8-bit rows of
+// exactly the plane width: 10-bit samples lose their two low bits, and rows
+// are taken every `rowStep` rows (4:2:2 chroma becomes 4:2:0). False when
+// it would not fit.
+bool copyPlane(uint8_t* dst, int64_t capacity, const uint8_t* src, int stride, int width, int height, int rowStep,
+               bool wide) {
+    if (!dst || !src || width <= 0 || height <= 0 || int64_t(width) * height > capacity) return false;
+    if (stride < width * (wide ? 2 : 1)) return false;
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* line = src + int64_t(row) * rowStep * stride;
+        uint8_t* out = dst + int64_t(row) * width;
+        if (!wide) {
+            std::memcpy(out, line, size_t(width));
+            continue;
+        }
+        const auto* samples = reinterpret_cast<const uint16_t*>(line);
+        for (int x = 0; x < width; ++x) out[x] = uint8_t(samples[x] >> 2);
+    }
     return true;
+}
+
+// The picture as the engine's 8-bit 4:2:0 pool frame: a luma-only picture
+// gets neutral chroma.
+bool copyPicture(const QX_SVAC_PICTURE& p, DEC_REF_FRAME& ref) {
+    const int w = p.width, h = p.height;
+    const bool wide = p.bit_depth > 8;
+    if (!copyPlane(ref.pY, RefFrameLumaBytes(ref), p.plane[0], p.stride[0], w, h, 1, wide)) return false;
+    const int cw = w / 2, ch = h / 2;
+    if (p.chroma_format == 0) {
+        if (!ref.pU || !ref.pV || int64_t(cw) * ch > RefFrameChromaBytes(ref)) return false;
+        std::memset(ref.pU, 128, size_t(cw) * size_t(ch));
+        std::memset(ref.pV, 128, size_t(cw) * size_t(ch));
+        return true;
+    }
+    const int rowStep = p.chroma_format == 2 ? 2 : 1;
+    return copyPlane(ref.pU, RefFrameChromaBytes(ref), p.plane[1], p.stride[1], cw, ch, rowStep, wide) &&
+           copyPlane(ref.pV, RefFrameChromaBytes(ref), p.plane[2], p.stride[2], cw, ch, rowStep, wide);
 }
 
 }  // namespace
@@ -152,7 +183,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
         return -1;
     }
     QX_SVAC_PICTURE kept{};
-    std::unique_ptr<uint8_t[]> extension(new (std::nothrow) uint8_t[QX_SVAC_EXTENSION_BYTES]());
+    std::unique_ptr<QX_SVAC_EXTENSION> extension(new (std::nothrow) QX_SVAC_EXTENSION());
     std::unique_ptr<DEC_EXT_INFO> info(new (std::nothrow) DEC_EXT_INFO());
     if (!extension || !info) return -1;
     int sum = 0;
@@ -162,19 +193,18 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
     const uint8_t* unit = nullptr;
     int type = 0, unitLength = 0;
     while (rest > 0 && nal_get_unit(cursor, rest, &unit, &type, &unitLength)) {
-        QX_SVAC_INPUT input{unit, unitLength, 3, in->nOutputFormat};
+        // The layer mask 3 asks for both layers; the engine's output format is not the decoder's concern.
+        QX_SVAC_INPUT input{unit, unitLength, 3};
         QX_SVAC_PICTURE picture{};
-        std::memset(extension.get(), 0, 4);
+        extension->flags = 0;
         sum += SvacLibrary::s_fQXSvacDecDecode(m_hDecoder, &input, &picture, extension.get());
-        if (picture.gotPicture && picture.layer == 0) {
+        if (picture.got_picture && picture.layer == 0) {
             kept = picture;
             baseSeen = true;
-        } else if (picture.gotPicture && picture.layer == 1 && (m_nSvacFrame == 1 || !baseSeen)) {
+        } else if (picture.got_picture && picture.layer == 1 && (m_nSvacFrame == 1 || !baseSeen)) {
             kept = picture;
         }
-        uint32_t marker;
-        std::memcpy(&marker, extension.get(), 4);
-        if (marker != 0 && m_pDecInfoCallback) {
+        if (extension->flags != 0 && m_pDecInfoCallback) {
             info->nEncodeType = frame ? frame->nEncodeType : 0;
             info->nLen = QX_SVAC_EXTENSION_BYTES;
             std::memcpy(info->data, extension.get(), QX_SVAC_EXTENSION_BYTES);
@@ -187,14 +217,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
     if (sum < 1) return -1;
 
     DEC_REF_FRAME* ref = in->pRef;
-    if (kept.gotPicture) {
-        if (!ref) return -1;
-        const int w = kept.width, h = kept.height;
-        if (!copyPlane(ref->pY, RefFrameLumaBytes(*ref), kept.y, kept.strideY, w, h) ||
-            !copyPlane(ref->pU, RefFrameChromaBytes(*ref), kept.cb, kept.strideCb, w / 2, h / 2) ||
-            !copyPlane(ref->pV, RefFrameChromaBytes(*ref), kept.cr, kept.strideCr, w / 2, h / 2))
-            return -1;
-    }
+    if (kept.got_picture && (!ref || !copyPicture(kept, *ref))) return -1;
     if (ref) {
         out->pY = ref->pY;
         out->pU = ref->pU;
@@ -207,7 +230,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
     out->nStrideV = out->nWidthV = kept.width / 2;
     out->nHeightY = kept.height;
     out->nHeightU = out->nHeightV = kept.height / 2;
-    out->nIsUseful = kept.gotPicture;
+    out->nIsUseful = kept.got_picture;
     return sum;
 }
 
@@ -217,18 +240,18 @@ int CQXSvacDecode::DecodeGetFrame(DEC_OUTPUT_PARAM* out, int) {
     // The held-back picture of the chosen layer, so the last one of a stream
     // is delivered.
     if (SvacLibrary::s_fQXSvacDecGetLastFrame(m_hDecoder, m_nSvacFrame == 1 ? 1 : 0, &picture) < 0) return -1;
-    out->pY = picture.y;
-    out->pU = picture.cb;
-    out->pV = picture.cr;
-    out->nStrideY = picture.strideY;
-    out->nStrideU = picture.strideCb;
-    out->nStrideV = picture.strideCr;
+    out->pY = picture.plane[0];
+    out->pU = picture.plane[1];
+    out->pV = picture.plane[2];
+    out->nStrideY = picture.stride[0];
+    out->nStrideU = picture.stride[1];
+    out->nStrideV = picture.stride[2];
     out->nWidthY = picture.width;
     out->nWidthU = out->nWidthV = picture.width / 2;
     out->nHeightY = picture.height;
     out->nHeightU = out->nHeightV = picture.height / 2;
-    out->nIsUseful = picture.gotPicture;
-    return picture.gotPicture ? 0 : 1;
+    out->nIsUseful = picture.got_picture;
+    return picture.got_picture ? 0 : 1;
 }
 
 }  // namespace qxplay

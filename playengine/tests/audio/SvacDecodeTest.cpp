@@ -11,26 +11,33 @@ using qxplay::SvacLibrary;
 namespace {
 
 // A decoder double: each unit's first payload byte says what it yields:
-// 'B' a base-layer picture, 'E' an enhancement picture, 'X' extension
-// information only; every unit answers 1.
+// 'B' a base-layer picture, 'E' an enhancement picture, 'W' a 10-bit 4:2:2
+// base-layer picture, 'G' a luma-only one, 'X' extension information only;
+// every unit answers 1.
 struct FakeSvac {
     static inline std::vector<int> unitLengths;
-    static inline uint8_t plane[64 * 48];
+    static inline uint8_t plane[128 * 48];
+    static inline uint16_t wide[64 * 48];
     static void* open() { return reinterpret_cast<void*>(0x1); }
-    static int close(void*) { return 0; }
-    static int decode(void*, QX_SVAC_INPUT* in, QX_SVAC_PICTURE* pic, uint8_t* ext) {
-        unitLengths.push_back(in->length);
+    static void close(void*) {}
+    static int decode(void*, const QX_SVAC_INPUT* in, QX_SVAC_PICTURE* pic, QX_SVAC_EXTENSION* ext) {
+        unitLengths.push_back(in->size);
         const char kind = static_cast<char>(in->data[3]);
-        if (kind == 'B' || kind == 'E') {
-            pic->gotPicture = 1;
+        if (kind == 'B' || kind == 'E' || kind == 'W' || kind == 'G') {
+            pic->got_picture = 1;
             pic->layer = kind == 'E';
-            pic->y = pic->cb = pic->cr = plane;
+            pic->chroma_format = kind == 'W' ? 2 : kind == 'G' ? 0 : 1;
+            pic->bit_depth = kind == 'W' ? 10 : 8;
+            uint8_t* base = kind == 'W' ? reinterpret_cast<uint8_t*>(wide) : plane;
+            for (int p = 0; p < 3; ++p) {
+                pic->plane[p] = kind == 'G' && p ? nullptr : base;
+                pic->stride[p] = kind == 'G' && p ? 0 : 128;
+            }
             pic->width = kind == 'E' ? 64 : 32;
             pic->height = kind == 'E' ? 48 : 24;
-            pic->strideY = pic->strideCb = pic->strideCr = 64;
         } else if (kind == 'X') {
-            ext[0] = 1;
-            ext[4127] = 0x5A;
+            ext->flags = 2;
+            reinterpret_cast<uint8_t*>(ext)[4127] = 0x5A;
         }
         return 1;
     }
@@ -71,12 +78,16 @@ std::vector<uint8_t> units(const char* kinds) {
 
 }  // namespace
 
-TEST(SvacAdapter, StandInReportsUnavailable) {
+TEST(SvacAdapter, BindsTheEnginesDecoder) {
     CQXSvacDecode d;
-    EXPECT_EQ(-1, d.Open(nullptr));
-    DEC_INPUT_PARAM in{};
+    ASSERT_EQ(1, d.Open(nullptr));
+    // Units of no SVAC type are passed over: the decoder answers their length, with no picture.
+    Pool pool;
+    auto data = units("BB");
+    DEC_INPUT_PARAM in{&pool.ref, data.data(), static_cast<int32_t>(data.size()), 1, 1, 0, 0};
     DEC_OUTPUT_PARAM out{};
-    EXPECT_EQ(-1, d.Decode(nullptr, &in, &out));
+    EXPECT_EQ(14, d.Decode(nullptr, &in, &out));
+    EXPECT_EQ(out.nIsUseful, 0);
     EXPECT_EQ(1, d.Close());
 }
 
@@ -88,7 +99,7 @@ TEST(SvacAdapter, UnitsLayersExtensionAndPoolCopy) {
     SvacLibrary::s_fQXSvacDecOpen = FakeSvac::open;
     SvacLibrary::s_fQXSvacDecDecode = FakeSvac::decode;
     SvacLibrary::s_fQXSvacDecClose = FakeSvac::close;
-    for (int i = 0; i < 64 * 48; ++i) FakeSvac::plane[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 128 * 48; ++i) FakeSvac::plane[i] = static_cast<uint8_t>(i);
 
     for (int choice : {0, 1}) {
         CQXSvacDecode d;
@@ -115,13 +126,27 @@ TEST(SvacAdapter, UnitsLayersExtensionAndPoolCopy) {
         EXPECT_EQ(out.index, 7);
         EXPECT_EQ(pool.state, 0);
         // Rows land contiguously: row 1 of the picture starts at the plane width.
-        EXPECT_EQ(pool.y[out.nWidthY], FakeSvac::plane[64]);
+        EXPECT_EQ(pool.y[out.nWidthY], FakeSvac::plane[128]);
 
         // A picture larger than the pool frame is refused, not written past it.
         Pool tiny;
         tiny.ref.nWidthY = tiny.ref.nHeightY = -120;  // room for 8 x 8 luma samples
         DEC_INPUT_PARAM small{&tiny.ref, data.data(), static_cast<int32_t>(data.size()), 1, 1, 0, 0};
         EXPECT_EQ(-1, d.Decode(nullptr, &small, &out));
+
+        // A 10-bit 4:2:2 picture lands as 8-bit 4:2:0; a luma-only one gets neutral chroma.
+        for (int i = 0; i < 64 * 48; ++i) FakeSvac::wide[i] = static_cast<uint16_t>(4 * (i % 256) + 3);
+        auto wideUnits = units("W");
+        DEC_INPUT_PARAM wideIn{&pool.ref, wideUnits.data(), static_cast<int32_t>(wideUnits.size()), 1, 1, 0, 0};
+        ASSERT_EQ(1, d.Decode(nullptr, &wideIn, &out));
+        EXPECT_EQ(pool.y[33], 65);      // row 1, sample 1: 4 x 65 + 3 >> 2
+        EXPECT_EQ(pool.u[16 + 2], 130);  // chroma row 1 is the picture's row 2: sample 128 + 2
+        auto grayUnits = units("G");
+        DEC_INPUT_PARAM grayIn{&pool.ref, grayUnits.data(), static_cast<int32_t>(grayUnits.size()), 1, 1, 0, 0};
+        ASSERT_EQ(1, d.Decode(nullptr, &grayIn, &out));
+        EXPECT_EQ(pool.u[0], 128);
+        EXPECT_EQ(pool.v[16 * 12 - 1], 128);
+        EXPECT_EQ(pool.y[32], FakeSvac::plane[128]);
 
         std::vector<uint8_t> none = {1, 2, 3, 4, 5, 6, 7, 8};
         DEC_INPUT_PARAM noUnits{&pool.ref, none.data(), 8, 1, 1, 0, 0};

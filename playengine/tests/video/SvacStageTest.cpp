@@ -1,14 +1,12 @@
 // SVAC frames through the video decode stage: they reach the SVAC adapter,
-// which fails cleanly while no SVAC decoder is present and, with a decoder
-// double bound behind it, decodes, takes the stream's key and reports
-// extension information.
+// which opens the engine's decoder and, with a decoder double bound behind
+// it, decodes, takes the stream's key and reports extension information.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Logger.h"
 #include "RefFramePool.h"
 #include "VideoDecode.h"
 #include "svac/QXSvacDecode.h"
@@ -29,24 +27,28 @@ struct SvacDouble {
         ++opened;
         return plane;
     }
-    static int Close(void*) { return 0; }
-    static int SetKey(void*, const uint8_t* key, int length)
+    static void Close(void*) {}
+    static int SetKey(void*, const uint8_t* key, unsigned int length)
     {
         keys.emplace_back(reinterpret_cast<const char*>(key), size_t(length));
         return 0;
     }
-    static int Decode(void*, QX_SVAC_INPUT* in, QX_SVAC_PICTURE* pic, uint8_t* ext)
+    static int Decode(void*, const QX_SVAC_INPUT* in, QX_SVAC_PICTURE* pic, QX_SVAC_EXTENSION* ext)
     {
         const char kind = char(in->data[3]);
         if (kind == 'B' || kind == 'E') {
-            pic->gotPicture = 1;
+            pic->got_picture = 1;
             pic->layer = kind == 'E';
-            pic->y = pic->cb = pic->cr = plane;
+            pic->chroma_format = 1;
+            pic->bit_depth = 8;
+            for (int p = 0; p < 3; ++p) {
+                pic->plane[p] = plane;
+                pic->stride[p] = 64;
+            }
             pic->width = kind == 'E' ? 64 : 32;
             pic->height = kind == 'E' ? 48 : 24;
-            pic->strideY = pic->strideCb = pic->strideCr = 64;
         } else if (kind == 'X') {
-            ext[0] = 1;
+            ext->flags = 2;
         }
         return 1;
     }
@@ -80,8 +82,6 @@ private:
     decltype(SvacLibrary::s_fQXSvacDecSetKey) m_setKey = QX_SVAC_Set_Key;
 };
 
-std::vector<std::string> g_log;
-void CollectLog(const char*, int, const char*, int, const char*, const char* text) { g_log.push_back(text); }
 
 struct InfoCounter : qxplay::ISFDecInfoCallback {
     int calls = 0;
@@ -138,22 +138,15 @@ protected:
 
 }  // namespace
 
-TEST_F(SvacStage, WithoutAnSvacDecoderEveryFrameIsSkipped)
+TEST_F(SvacStage, KeyFramesOpenTheEnginesDecoder)
 {
-    qxplay::CLogger::GetInstance()->SetLogFunction(CollectLog);
-    g_log.clear();
+    // Units of no SVAC type: the decoder passes over them and gives no picture.
     SvacFrame key("B", 0);
-    SvacFrame p("B", 1);
-    for (SvacFrame* frame : {&key, &p, &key}) {
-        DEC_OUTPUT_PARAM out{};
-        EXPECT_EQ(Run(*frame, &out), -1);
-        EXPECT_FALSE(m_stage.HasDecoder());
-        EXPECT_EQ(out.nIsUseful, 0);
-    }
-    qxplay::CLogger::GetInstance()->SetLogFunction(nullptr);
-    // Both key frames reached the SVAC adapter, whose decoder gave no handle;
-    // the P frame was skipped before any adapter was made.
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "m_pDecode is null while open success!"), 2);
+    DEC_OUTPUT_PARAM out{};
+    EXPECT_EQ(Run(key, &out), 7);
+    EXPECT_TRUE(m_stage.HasDecoder());
+    EXPECT_NE(dynamic_cast<qxplay::CQXSvacDecode*>(m_stage.CurrentDecoder()), nullptr);
+    EXPECT_EQ(out.nIsUseful, 0);
 }
 
 TEST_F(SvacStage, FramesReachTheSvacDecoderWithKeyLayerChoiceAndExtensionInfo)

@@ -84,13 +84,13 @@ void CContainerStreamConv::FeedPassed(const SP_FRAME_INFO& frame, void (*stamp)(
     Feed(record);
 }
 
-CAVIStreamConv::CAVIStreamConv(int targetType) : CContainerStreamConv(targetType, 14, 2) {}
-
-int CAVIStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
+int CContainerStreamConv::ConvertAudio(const SP_FRAME_INFO& frame)
 {
     FeedPassed(frame);
     return 0;
 }
+
+CAVIStreamConv::CAVIStreamConv(int targetType) : CContainerStreamConv(targetType, 14, 2) {}
 
 CASFStreamConv::CASFStreamConv(int targetType) : CContainerStreamConv(targetType, 8, targetType == 8 ? 5 : 1) {}
 

@@ -14,7 +14,6 @@ using StreamPackage::SG_FRAME_VIDEO;
 namespace {
 
 const CStreamConvBase::Route kStreamRoute[] = {CStreamConvBase::ROUTE_STREAM, CStreamConvBase::ROUTE_END};
-const CStreamConvBase::Route kFileRoute[] = {CStreamConvBase::ROUTE_FILE, CStreamConvBase::ROUTE_END};
 
 // Bytes 232-235 of the writer record: SVC layers and order, audio channels and current channel.
 const size_t kSvcBytes = 232 - 81;
@@ -45,23 +44,7 @@ uint32_t FrameUtcTime(const SP_TIME& t)
     return seconds < 0 ? 0 : static_cast<uint32_t>(seconds);
 }
 
-CKAVStreamConv::CKAVStreamConv(int targetType)
-    : CStreamConvBase(targetType, targetType == 12 ? kStreamRoute : kFileRoute)
-{
-    CreateWriter(3);
-}
-
-int CKAVStreamConv::CreateContxt(void* context, int)
-{
-    if (context) {
-        if (m_targetType == 12)
-            TakeStreamRoute(context);
-        else if (!OpenOwnFile(static_cast<const char*>(context)))
-            return -1;
-    }
-    SG_CreateHeader(m_writer, nullptr);
-    return 0;
-}
+CKAVStreamConv::CKAVStreamConv(int targetType) : CContainerStreamConv(targetType, 12, 3) {}
 
 int CKAVStreamConv::StreamConv(void*, int& length, SP_FRAME_INFO* frame)
 {

@@ -88,16 +88,10 @@ uint32_t FindCode(const unsigned char* data, uint32_t length, uint32_t from, uns
 } // namespace
 
 CAsfPacket::CAsfPacket(unsigned int type, const SGCreateParam* param)
-    : CPackage(type, param), m_file(type == kFileType)
+    : CPackage(type, param), m_file(type == kFileType), m_buffer(m_pfnMalloc, m_pfnFree, BUFFER_SIZE)
 {
-    m_buffer = static_cast<unsigned char*>(Alloc(BUFFER_SIZE));
 }
 
-CAsfPacket::~CAsfPacket()
-{
-    if (m_buffer)
-        Release(m_buffer, BUFFER_SIZE);
-}
 
 int CAsfPacket::Deinit()
 {

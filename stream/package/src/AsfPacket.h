@@ -25,7 +25,6 @@ public:
     };
 
     CAsfPacket(unsigned int type, const SGCreateParam* param);
-    ~CAsfPacket() override;
 
     int Init() override { return 0; }
     int Deinit() override;
@@ -54,7 +53,7 @@ private:
     bool Fits(uint32_t length, bool withHeader) const;
 
     bool m_file;
-    unsigned char* m_buffer = nullptr;
+    CPackageBuffer m_buffer;
     uint64_t m_position = 0;
     bool m_headerWritten = false;
     bool m_audioDeclared = false;

@@ -69,16 +69,10 @@ uint8_t RateBits(uint32_t sampleRate)
 } // namespace
 
 CFlvPacket::CFlvPacket(unsigned int type, const SGCreateParam* param)
-    : CPackage(type, param), m_file(type != kStreamType)
+    : CPackage(type, param), m_file(type != kStreamType), m_buffer(m_pfnMalloc, m_pfnFree, BUFFER_SIZE)
 {
-    m_buffer = static_cast<unsigned char*>(Alloc(BUFFER_SIZE));
 }
 
-CFlvPacket::~CFlvPacket()
-{
-    if (m_buffer)
-        Release(m_buffer, BUFFER_SIZE);
-}
 
 void CFlvPacket::PutFileHeader(CByteCursor& out, uint8_t flags) const
 {

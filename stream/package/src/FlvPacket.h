@@ -16,7 +16,6 @@ public:
     enum : uint32_t { BUFFER_SIZE = 0x200000, HEADER_AND_METADATA = 296 };
 
     CFlvPacket(unsigned int type, const SGCreateParam* param);
-    ~CFlvPacket() override;
 
     int Init() override { return 0; }
     int Deinit() override { return 0; }
@@ -40,7 +39,7 @@ private:
     void Emit(uint32_t length, uint32_t seekMode);
 
     bool m_file;
-    unsigned char* m_buffer = nullptr;
+    CPackageBuffer m_buffer;
     bool m_headerWritten = false;
     bool m_audioSeen = false;
     unsigned char m_sps[256];

@@ -109,18 +109,9 @@ uint32_t FindCode(const unsigned char* data, uint32_t length, uint32_t from, uns
 
 } // namespace
 
-CMkvPacket::CMkvPacket(unsigned int type, const SGCreateParam* param) : CPackage(type, param)
+CMkvPacket::CMkvPacket(unsigned int type, const SGCreateParam* param)
+    : CPackage(type, param), m_buffer(m_pfnMalloc, m_pfnFree, BUFFER_SIZE), m_frame(m_pfnMalloc, m_pfnFree, BUFFER_SIZE)
 {
-    m_buffer = static_cast<unsigned char*>(Alloc(BUFFER_SIZE));
-    m_frame = static_cast<unsigned char*>(Alloc(BUFFER_SIZE));
-}
-
-CMkvPacket::~CMkvPacket()
-{
-    if (m_buffer)
-        Release(m_buffer, BUFFER_SIZE);
-    if (m_frame)
-        Release(m_frame, BUFFER_SIZE);
 }
 
 int CMkvPacket::Init()

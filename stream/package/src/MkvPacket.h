@@ -26,7 +26,6 @@ public:
     };
 
     CMkvPacket(unsigned int type, const SGCreateParam* param);
-    ~CMkvPacket() override;
 
     int Init() override;
     int Deinit() override { return 0; }
@@ -59,8 +58,8 @@ private:
     uint64_t ClustersLength() const;
 
     CSGMutex m_mutex;
-    unsigned char* m_buffer = nullptr;
-    unsigned char* m_frame = nullptr; // converted H.264 payload
+    CPackageBuffer m_buffer;
+    CPackageBuffer m_frame; // converted H.264 payload
     bool m_initialised = false;
     uint64_t m_position = 0;
     bool m_started = false;

@@ -22,6 +22,25 @@ void FileImage::OnData(SGOutputData* out, void* user)
     ++file.chunks;
 }
 
+FileWriter::FileWriter(unsigned type, bool header)
+{
+    SGCreateParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.pUserData = &file;
+    param.pfnDataCallback = &FileImage::OnData;
+    handle = SG_CreateHandle(type, &param);
+    EXPECT_NE(handle, nullptr);
+    if (header) {
+        EXPECT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    }
+}
+
+const Bytes& FileWriter::Finish()
+{
+    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
+    return file.bytes;
+}
+
 Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType)
 {
     Source source;
@@ -98,21 +117,11 @@ const Source& H264Alaw()
 
 Bytes WriteAll(unsigned type, const Source& source, SGHeaderInfo* header)
 {
-    FileImage file;
-    SGCreateParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.pUserData = &file;
-    param.pfnDataCallback = &FileImage::OnData;
-    void* handle = SG_CreateHandle(type, &param);
-    EXPECT_NE(handle, nullptr);
-    EXPECT_EQ(SG_CreateHeader(handle, header), 0);
-    for (const SourceFrame& f : source.frames) {
-        SGFrameInfo frame = f.info;
-        SG_InputFrame(handle, &frame);
-    }
-    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-    SG_DestroyHandle(handle);
-    return file.bytes;
+    FileWriter writer(type, false);
+    EXPECT_EQ(SG_CreateHeader(writer.handle, header), 0);
+    for (const SourceFrame& f : source.frames)
+        writer.Put(f.info);
+    return writer.Finish();
 }
 
 WriteResult WriteMp4(unsigned type, const Source& source, uint32_t reserve, size_t limit, bool finish)

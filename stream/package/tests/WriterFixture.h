@@ -49,6 +49,20 @@ struct FileImage {
     static void OnData(SGOutputData* out, void* user);
 };
 
+// A writer handle of `type` whose chunks build a FileImage; the header is
+// written at once unless `header` is false.
+struct FileWriter {
+    FileImage file;
+    void* handle;
+    explicit FileWriter(unsigned type, bool header = true);
+    ~FileWriter() { SG_DestroyHandle(handle); }
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    int Put(SGFrameInfo frame) { return SG_InputFrame(handle, &frame); }
+    // The tail written; the whole file.
+    const Bytes& Finish();
+};
+
 // ffmpeg output parsed by our parser (stream type 12 TS, 14 AVI); frames
 // carry the rate ffmpeg was asked for.
 Source LoadSource(const std::string& name, const std::string& ffmpegArgs, uint32_t frameRate, int parserType = 12);

@@ -46,27 +46,6 @@ size_t Count(const std::string& text, const std::string& what)
 
 const uint32_t kPaddingGuid = 0x1806D474, kSimpleIndexGuid = 0x33000890, kStreamGuid = 0xB7DC0791;
 
-struct Written {
-    FileImage file;
-    void* handle;
-    explicit Written(unsigned type)
-    {
-        SGCreateParam param;
-        std::memset(&param, 0, sizeof(param));
-        param.pUserData = &file;
-        param.pfnDataCallback = &FileImage::OnData;
-        handle = SG_CreateHandle(type, &param);
-        EXPECT_EQ(SG_CreateHeader(handle, nullptr), 0);
-    }
-    ~Written() { SG_DestroyHandle(handle); }
-    int Put(SGFrameInfo frame) { return SG_InputFrame(handle, &frame); }
-    const Bytes& Finish()
-    {
-        EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-        return file.bytes;
-    }
-};
-
 } // namespace
 
 TEST(AsfPacket, FileAndStreamPlayLikeTheSource)
@@ -102,7 +81,7 @@ TEST(AsfPacket, HeaderPaddingAndIndexSizes)
 {
     // Video only: 3 header objects, padding 332; with audio declared 4 and 216.
     for (bool audio : {false, true}) {
-        Written w(1);
+        FileWriter w(1);
         Bytes key = Filler(100), sound = Filler(320);
         if (audio) {
             EXPECT_EQ(w.Put(Audio(14, 8000, 1, 0, sound)), 0); // before the key frame: declared, lost
@@ -137,7 +116,7 @@ TEST(AsfPacket, PacketsOfAFrame)
     } cases[] = {{2048, 1, 0}, {2049, 2, 2047}, {1, 1, 2047}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        Written w(5);
+        FileWriter w(5);
         Bytes key = Filler(c.length);
         EXPECT_EQ(w.Put(Video(0, key)), 0);
         const Bytes& file = w.file.bytes;
@@ -163,7 +142,7 @@ TEST(AsfPacket, Mpeg4ConfigurationGoesIntoTheHeader)
     frame.insert(frame.end(), config.begin(), config.end()); // 4 + 16 = 20 bytes of configuration
     const Bytes picture = {0x00, 0x00, 0x01, 0xB6, 0x10, 0x20, 0x30};
     frame.insert(frame.end(), picture.begin(), picture.end());
-    Written w(1);
+    FileWriter w(1);
     EXPECT_EQ(w.Put(Video(0, frame, 352, 288, 25, 1)), 0);
     const Bytes& file = w.Finish();
     const size_t stream = FindObject(file, kStreamGuid, 30);
@@ -176,7 +155,7 @@ TEST(AsfPacket, Mpeg4ConfigurationGoesIntoTheHeader)
 
 TEST(AsfPacket, RefusedAndIgnoredFrames)
 {
-    Written w(1);
+    FileWriter w(1);
     Bytes payload = Filler(10);
     SGFrameInfo none = Video(0, payload);
     none.nDataLen = 0;

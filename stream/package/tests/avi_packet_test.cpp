@@ -64,12 +64,8 @@ TEST(AviPacket, VideoAndPcmReadByFfprobe)
 
 TEST(AviPacket, ChunksAndIndexEntries)
 {
-    FileImage file;
-    SGCreateParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.pUserData = &file;
-    param.pfnDataCallback = &FileImage::OnData;
-    void* handle = SG_CreateHandle(2, &param);
+    FileWriter w(2, false);
+    void* handle = w.handle;
     Bytes odd = Filler(3), pcm = Filler(320);
     SGFrameInfo early = Video(0, odd);
     EXPECT_EQ(SG_InputFrame(handle, &early), 0); // before the header: counted, not written
@@ -84,9 +80,7 @@ TEST(AviPacket, ChunksAndIndexEntries)
     EXPECT_EQ(SG_InputFrame(handle, &sound), 0);
     SGFrameInfo none = Frame(0, 0, 0, odd);
     EXPECT_EQ(SG_InputFrame(handle, &none), 0); // no frame type: ignored
-    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-    SG_DestroyHandle(handle);
-    const Bytes& f = file.bytes;
+    const Bytes& f = w.Finish();
     // A 3-byte frame is a 12-byte chunk; idx1 gives length 3 and marks the
     // key frame alone (B is not a key frame there).
     EXPECT_EQ(FourCc(f, 4128), "00dc");

@@ -94,7 +94,10 @@ TEST(FilePackage, EveryFormatWritesAReadableFile)
         Feed(*package.get(), source);
         EXPECT_TRUE(package->close());
         if (!c.videoCodec && !c.audioCodec) {
-            EXPECT_GT(ParserTest::ReadAll(path).size(), 400000u); // our own frame stream: read by the parser tests
+            // The maker's frame stream, read back by our parser.
+            const std::vector<ParserTest::PulledFrame> frames =
+                ParserTest::StreamPass(8, ParserTest::ReadAll(path), 65536);
+            EXPECT_EQ(ParserTest::OfFrameType(frames, 1).size(), 200u);
             continue;
         }
         const std::vector<ProbeStream> streams = ProbeStreams(path);

@@ -65,27 +65,20 @@ TEST(MkvPacket, FilesReadByMkvmergeAndFfprobe)
 
 TEST(MkvPacket, ClustersBlocksAndCues)
 {
-    FileImage file;
-    SGCreateParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.pUserData = &file;
-    param.pfnDataCallback = &FileImage::OnData;
-    void* handle = SG_CreateHandle(13, &param);
-    ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    FileWriter w(13);
     Bytes p = {0, 0, 0, 1, 0x41, 7};
     Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0x00, 0x1E, 0xAB, 0, 0, 0, 1, 0x68, 0xCE, 0, 0, 0, 1, 0x65, 0x88};
     SGFrameInfo frame = Video(1, p);
-    EXPECT_EQ(SG_InputFrame(handle, &frame), 0); // before the first key frame: dropped
-    EXPECT_EQ(file.bytes.size(), 625u);
+    EXPECT_EQ(w.Put(frame), 0); // before the first key frame: dropped
+    EXPECT_EQ(w.file.bytes.size(), 625u);
     SGFrameInfo audio = Audio(26, 8000, 1, 0, p);
-    EXPECT_EQ(SG_InputFrame(handle, &audio), 3);
+    EXPECT_EQ(w.Put(audio), 3);
     for (int i = 0; i < 31; ++i) {
         frame = i % 25 ? Video(1, p) : Video(0, key);
-        EXPECT_EQ(SG_InputFrame(handle, &frame), 0);
+        EXPECT_EQ(w.Put(frame), 0);
     }
-    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-    SG_DestroyHandle(handle);
-    const Bytes& b = file.bytes;
+    EXPECT_EQ(SG_CreateTailer(w.handle, nullptr), 0);
+    const Bytes& b = w.file.bytes;
     // Cluster 0 at 1059; the key frame's block right behind its Timecode, time 0,
     // its three NAL units with 4-byte lengths.
     EXPECT_EQ(Be32(b, 1059), 0x1F43B675u);
@@ -116,23 +109,16 @@ TEST(MkvPacket, ClustersBlocksAndCues)
 
 TEST(MkvPacket, EmptyFile)
 {
-    FileImage file;
-    SGCreateParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.pUserData = &file;
-    param.pfnDataCallback = &FileImage::OnData;
-    void* handle = SG_CreateHandle(13, &param);
-    ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    FileWriter w(13);
     Bytes key = {0, 0, 0, 1, 0x65, 1};
     SGFrameInfo noRate = Video(0, key, 352, 288, 0);
-    EXPECT_EQ(SG_InputFrame(handle, &noRate), 3); // no clusters without a rate
-    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
+    EXPECT_EQ(w.Put(noRate), 3); // no clusters without a rate
+    EXPECT_EQ(SG_CreateTailer(w.handle, nullptr), 0);
     SGOutputData backup;
     std::memset(&backup, 0x5A, sizeof(backup));
-    EXPECT_EQ(SG_GetBackup(handle, &backup), 0);
+    EXPECT_EQ(SG_GetBackup(w.handle, &backup), 0);
     EXPECT_EQ(backup.nDataLen, 0x5A5A5A5Au);
-    SG_DestroyHandle(handle);
-    const Bytes& b = file.bytes;
+    const Bytes& b = w.file.bytes;
     ASSERT_EQ(b.size(), 1059u + 12);
     EXPECT_EQ(Size8(b, 625), 0u);    // Tracks without entries
     EXPECT_EQ(b[633], 0xEC);
@@ -146,23 +132,16 @@ TEST(MkvPacket, EmptyFile)
 TEST(MkvPacket, ClusterTableFullRefusesFrames)
 {
     // One key frame a second: every frame opens a cluster and adds a cue.
-    FileImage file;
-    SGCreateParam param;
-    std::memset(&param, 0, sizeof(param));
-    param.pUserData = &file;
-    param.pfnDataCallback = &FileImage::OnData;
-    void* handle = SG_CreateHandle(13, &param);
-    ASSERT_EQ(SG_CreateHeader(handle, nullptr), 0);
+    FileWriter w(13);
     Bytes picture = {0xFF, 0xD8, 0xFF, 0xD9};
     for (int i = 0; i < 102400; ++i) {
         SGFrameInfo frame = Video(0, picture, 64, 64, 1, 3);
-        ASSERT_EQ(SG_InputFrame(handle, &frame), 0) << i;
+        ASSERT_EQ(w.Put(frame), 0) << i;
     }
     SGFrameInfo frame = Video(0, picture, 64, 64, 1, 3);
-    EXPECT_EQ(SG_InputFrame(handle, &frame), 3);
-    EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-    SG_DestroyHandle(handle);
-    const Bytes& b = file.bytes;
+    EXPECT_EQ(w.Put(frame), 3);
+    EXPECT_EQ(SG_CreateTailer(w.handle, nullptr), 0);
+    const Bytes& b = w.file.bytes;
     const size_t cues = 1059 + 102400 * (18 + 10);
     ASSERT_EQ(Be32(b, cues), 0x1C53BB6Bu);
     const uint64_t cueBytes = Size8(b, cues + 4);

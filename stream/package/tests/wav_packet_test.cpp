@@ -34,13 +34,8 @@ TEST(WavPacket, FinalSizesAndFormat)
     };
     for (const WavCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FileImage file;
-        SGCreateParam param;
-        std::memset(&param, 0, sizeof(param));
-        param.pUserData = &file;
-        param.pfnDataCallback = &FileImage::OnData;
-        void* handle = SG_CreateHandle(16, &param);
-        ASSERT_NE(handle, nullptr);
+        FileWriter w(16, false);
+        void* handle = w.handle;
         Bytes samples = Filler(320), video = Filler(10);
         SGFrameInfo early = Audio(16, 8000, 1, 0, samples);
         EXPECT_EQ(SG_InputFrame(handle, &early), 3) << "before the header";
@@ -53,14 +48,13 @@ TEST(WavPacket, FinalSizesAndFormat)
         EXPECT_EQ(SG_InputFrame(handle, &picture), 3);
         SGFrameInfo aac = Audio(26, 8000, 1, 0, samples);
         EXPECT_EQ(SG_InputFrame(handle, &aac), 0); // ignored
-        EXPECT_EQ(SG_CreateTailer(handle, nullptr), 0);
-        SG_DestroyHandle(handle);
-        ASSERT_EQ(file.bytes.size(), 44 + c.dataSize);
-        EXPECT_EQ(Le32(file.bytes, 4), 36 + c.dataSize);
-        EXPECT_EQ(Le32(file.bytes, 40), c.dataSize);
+        const Bytes& bytes = w.Finish();
+        ASSERT_EQ(bytes.size(), 44 + c.dataSize);
+        EXPECT_EQ(Le32(bytes, 4), 36 + c.dataSize);
+        EXPECT_EQ(Le32(bytes, 40), c.dataSize);
         if (!c.codec)
             continue;
-        const std::string path = SaveTemp(std::string("out_wav_") + c.name + ".wav", file.bytes);
+        const std::string path = SaveTemp(std::string("out_wav_") + c.name + ".wav", bytes);
         EXPECT_EQ(RunCommand("soxi -V1 -e '" + path + "'"), std::string(c.soxEncoding) + "\n");
         EXPECT_EQ(RunCommand("soxi -V1 -s '" + path + "'"), c.encodeType == 16 ? "320\n" : "640\n");
         EXPECT_EQ(RunCommand("ffprobe -v error -show_entries stream=codec_name,sample_rate,channels -of csv=p=0 '" +

@@ -133,6 +133,65 @@ std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
     return header + rest;
 }
 
+std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+{
+    if (!acceptClient(timeoutMs)) return std::string();
+    const std::string request = readPacket(timeoutMs);
+    if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
+    sendBytes(reply);
+    return request;
+}
+
+devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int timeoutMs)
+{
+    JsonRequest request;
+    // Heartbeats and other packets of the link in between are passed over.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string packet;
+    unsigned char command = 0;
+    while (command != 0xF6 && command != 0xDA) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return request;
+        packet = readPacket(static_cast<int>(left.count()));
+        if (packet.size() < 32) return request;
+        command = static_cast<unsigned char>(packet[0]);
+    }
+    auto le32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);
+        return v;
+    };
+    request.kind = static_cast<unsigned char>(packet[8]);
+    request.sequence = static_cast<unsigned char>(packet[9]) | static_cast<unsigned char>(packet[10]) << 8 |
+                       static_cast<unsigned char>(packet[11]) << 16;
+    const size_t jsonLength = le32(16);
+    const std::string body = packet.substr(32);
+    if (jsonLength > body.size()) return request;
+    request.json = body.substr(0, jsonLength);
+    while (!request.json.empty() && request.json.back() == '\0') request.json.pop_back();
+    request.binary = body.substr(jsonLength);
+    request.ok = true;
+    return request;
+}
+
+bool devsdktest::FakeDevice::sendJsonReply(const JsonRequest& request, const std::string& json,
+                                           const std::string& binary, unsigned char errorFlag, unsigned char command,
+                                           unsigned char byte1)
+{
+    std::string packet = makePacket(command, json + binary,
+                                    {{1, byte1},
+                                     {8, static_cast<unsigned char>(request.kind)},
+                                     {9, static_cast<unsigned char>(request.sequence)},
+                                     {10, static_cast<unsigned char>(request.sequence >> 8)},
+                                     {11, static_cast<unsigned char>(request.sequence >> 16)},
+                                     {12, errorFlag}});
+    for (int i = 0; i < 4; ++i) {
+        packet[16 + i] = static_cast<char>(json.size() >> (8 * i));
+        packet[20 + i] = static_cast<char>(binary.size() >> (8 * i));
+    }
+    return sendBytes(packet);
+}
+
 std::string devsdktest::makePacket(unsigned char command, const std::string& extension,
                                    std::initializer_list<std::pair<int, unsigned char>> headerBytes)
 {

@@ -44,6 +44,26 @@ public:
     // Packets of the private protocol until `count` came or the time ran out.
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
+    // Accepts the SDK's link, reads its login request and answers with
+    // `reply`: the request as read, empty when none came.
+    std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
+
+    // The next JSON-RPC request the SDK sent (command 0xF6 or 0xDA; other
+    // packets such as heartbeats are passed over): its channel kind,
+    // packet sequence, JSON text and binary part. `ok` is false when none came.
+    struct JsonRequest {
+        bool ok = false;
+        int kind = 0;
+        int sequence = 0;
+        std::string json;
+        std::string binary;
+    };
+    JsonRequest readJsonRequest(int timeoutMs = 10000);
+    // Answers a request with a JSON text and an optional binary part, in one packet.
+    // A stepped reply (command 0xDA) carries its step in header byte 1.
+    bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),
+                       unsigned char errorFlag = 0, unsigned char command = 0xF6, unsigned char byte1 = 0);
+
     // A loopback port that refuses connections.
     static int refusingPort();
 

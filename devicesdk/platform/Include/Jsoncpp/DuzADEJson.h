@@ -72,6 +72,10 @@ static_assert(sizeof(Value) == sizeof(::Json::Value), "the view must not add mem
 bool ReadText(const char* text, size_t length, Value& out);
 // The compact writer form of the device protocol: no indentation, no final line break.
 std::string WriteText(const ::Json::Value& value);
+// The fixed text form requests go out in: "{ " and " }", " : " between name
+// and value, ", " between members (sorted by name), "[ " and " ]", reals as
+// "%#.16g", "\/" for the solidus, no \u escapes, and a closing line feed.
+std::string WriteFastText(const ::Json::Value& value);
 
 } // namespace Json
 } // namespace DuzADE

@@ -1,5 +1,6 @@
 #include "Jsoncpp/DuzADEJson.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -54,6 +55,76 @@ std::string WriteText(const ::Json::Value& value)
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
     return ::Json::writeString(builder, value);
+}
+
+namespace {
+
+void writeFastString(const std::string& text, std::string& out)
+{
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '/': out += "\\/"; break;
+        case '\b': out += "\\b"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\f': out += "\\f"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    out += '"';
+}
+
+void writeFast(const ::Json::Value& value, std::string& out)
+{
+    switch (value.type()) {
+    case ::Json::nullValue: out += "null"; break;
+    case ::Json::intValue: out += std::to_string(value.asLargestInt()); break;
+    case ::Json::uintValue: out += std::to_string(value.asLargestUInt()); break;
+    case ::Json::realValue: {
+        char number[64];
+        snprintf(number, sizeof number, "%#.16g", value.asDouble());
+        out += number;
+        break;
+    }
+    case ::Json::stringValue: writeFastString(value.asString(), out); break;
+    case ::Json::booleanValue: out += value.asBool() ? "true" : "false"; break;
+    case ::Json::arrayValue: {
+        out += "[ ";
+        for (::Json::ArrayIndex i = 0; i < value.size(); ++i) {
+            if (i) out += ", ";
+            writeFast(value[i], out);
+        }
+        out += " ]";
+        break;
+    }
+    case ::Json::objectValue: {
+        out += "{ ";
+        bool first = true;
+        for (const std::string& name : value.getMemberNames()) {
+            if (!first) out += ", ";
+            first = false;
+            writeFastString(name, out);
+            out += " : ";
+            writeFast(value[name], out);
+        }
+        out += " }";
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::string WriteFastText(const ::Json::Value& value)
+{
+    std::string out;
+    writeFast(value, out);
+    out += '\n';
+    return out;
 }
 
 } // namespace Json

@@ -1,10 +1,6 @@
-// One log record of the device connection: source position, level, code, text.
+// One log record of the device connection.
 #pragma once
 
-#include "Platform/log_interface.h"
+#include "Platform/SdkLog.h"
 
-#define DVR_LOG(level, code, ...)                \
-    do {                                         \
-        SetBasicInfo(__FILE__, __LINE__, level); \
-        SDKLogTraceOut(code, __VA_ARGS__);       \
-    } while (0)
+#define DVR_LOG SDK_LOG

@@ -180,6 +180,8 @@ int sendlogpacket_DesEncrypt(CTcpSocket* socket, const char* user, const char* p
         return exchange.finish(info, error);
     }
     if ((info->nError == 0 || info->nError == 1) && refused != 0) {
+        // The reply was read for a challenge, which skips the logins left.
+        if (info->nError == 0) info->stuDevInfo.nLoginFailByte = socket->m_replyArea[29];
         if (!g_plainFallback) {
             *error = info->nError + 1;
             DVR_LOG(LOG_LEVEL_ERROR, kLoginFailed, "Parse login response err:%d", info->nError);

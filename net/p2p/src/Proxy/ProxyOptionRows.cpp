@@ -34,7 +34,8 @@ const OptionRow kRows[kStoredOptions] = {
      "[Session Send Buffer] invalid value[%d]\r\n"},
     {optionFlag, 1, "set config[Local] value[%d]\r\n", nullptr},
     {optionFlag, 1, "set config[Link Switch] value[%d]\r\n", nullptr},
-    {optionFlag, 1, "set config[Remote Command] value[%d]\r\n", nullptr},
+    // Off unless the device is configured for it: a peer must not retune the device end.
+    {optionFlag, 0, "set config[Remote Command] value[%d]\r\n", nullptr},
     {optionFlag, 1, "set config[MultiHolePunch] value[%d]\r\n", nullptr},
 };
 

@@ -29,5 +29,18 @@ int CProxyServerConfig::getConfig(ProxyOption option) {
     return readOption(kDeviceOptions, m_values, static_cast<unsigned>(option), kSource);
 }
 
+void CProxyServerConfig::setAllowedTargets(const std::vector<Target>& targets) {
+    Infra::CGuard guard(m_mutex);
+    m_targets = targets;
+}
+
+bool CProxyServerConfig::isTargetAllowed(const std::string& address, unsigned short port) {
+    Infra::CGuard guard(m_mutex);
+    for (const Target& t : m_targets)
+        if (t.address == address && (t.port == 0 || t.port == port))
+            return true;
+    return false;
+}
+
 }  // namespace Tou
 }  // namespace Velkor

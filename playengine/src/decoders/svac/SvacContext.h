@@ -23,6 +23,24 @@ struct SvacMotionEntry {
     int16_t mvd_x, mvd_y;
 };
 
+// What the loop filter needs of one reconstructed macroblock.
+struct SvacFilterParams {
+    uint8_t* luma;
+    uint8_t* cb;
+    uint8_t* cr;
+    int32_t neighbour_flags;  // bit 0 left, bit 1 top
+    int32_t qp, qp_left, qp_top;
+    int32_t cbp, cbp_left, cbp_top;  // bits 0-3: luma 8x8 blocks with coefficients
+    int32_t mb_type, mb_type_left, mb_type_top;
+    SvacMotionEntry motion[24];  // the motion vector cache, both lists
+    int32_t disable;
+    int32_t luma_stride, chroma_stride;
+    int32_t chroma_format;
+    int32_t depth_index;
+    int32_t alpha_offset, beta_offset;
+    int32_t mb_x, mb_y;
+};
+
 struct SvacSps {
     int32_t present;
     int32_t profile_idc, level_idc;
@@ -63,6 +81,8 @@ struct SvacLineArrays {
     uint8_t* svc_mode_top;       // W
     uint8_t* intra_modes_top;    // 4W
     int32_t* cbp_top;            // W
+    uint8_t* qp_top;             // W
+    int32_t* type_top;           // W
     int32_t* chroma_mode_top[2]; // W each, per chroma block
     uint8_t* unfiltered_y;       // 32W + 32
     uint8_t* unfiltered_cb;      // 20W
@@ -109,6 +129,20 @@ struct SvacLayer {
     int32_t cur_list;
     int32_t saved_top_left_slice;
 
+    // The previous macroblock's quantiser and type, for the loop filter.
+    int32_t qp_left, mb_type_left;
+    int32_t svc_mode;  // enhancement-layer macroblock predicted from the base layer
+
+    // Unfiltered neighbour samples for intra prediction, at the picture's
+    // sample width: left columns (entry 0 the corner), the plane corners saved
+    // from the top lines, and scratch arrays the loaders hand out.
+    alignas(8) uint8_t left_luma[26 * 2];
+    alignas(8) uint8_t left_chroma[2][2][10 * 2];  // [Cb/Cr][upper/lower block]
+    alignas(8) uint8_t inner_left[26 * 2];
+    alignas(8) uint8_t top_array[18 * 2];
+    alignas(8) uint8_t chroma_top[2][10 * 2];
+    int32_t corner[3];
+
     SvacLineArrays lines;
     bool has_lines;
 };
@@ -122,8 +156,7 @@ struct SvacCipher;
 struct SvacHash;
 
 // The macroblock layer the picture loop calls for each macroblock; negative
-// results end the picture. Until the decoder's own macroblock layer is in
-// place, an instance without one refuses every slice's first macroblock.
+// results end the picture. Tests of the syntax layers put readers of their own here.
 struct SvacMacroblockLayer {
     int (*decode_mb_i)(SvacContext*, int type);
     int (*decode_mb_p)(SvacContext*, int type);
@@ -131,8 +164,7 @@ struct SvacMacroblockLayer {
 };
 
 // Where decoded coefficient pairs (step, level) go: dequantisation and the
-// inverse transform add the residual block at dst. Until the decoder's own
-// transform is in place the residual is dropped.
+// inverse transform add the residual block at dst. Tests may capture them here.
 struct SvacResidualSink {
     void (*add_block)(SvacContext*, const int16_t (*pairs)[2], int count, int qp, int ref_flag, uint8_t* dst,
                       int stride, int luma, int size);
@@ -199,6 +231,7 @@ struct SvacContext {
 
     SvacLayer layers[2];
     SvacMacroblockLayer mb_layer;
+    SvacFilterParams filter;
     SvacResidualSink residual;
     // Debug switch: one line per CABAC B macroblock type on standard output.
     int32_t trace_b_types;

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "SvacContext.h"
+#include "SvacDsp.h"
+#include "SvacMacroblock.h"
 #include "SvacSecurity.h"
 
 namespace {
@@ -39,9 +41,6 @@ void fill_picture(const SvacContext* s, const SvacFrame* f, int layer, Correctio
     picture->bit_depth = s->sps ? s->sps->bit_depth_luma_minus8 + 8 : 8;
 }
 
-// Until the decoder's own macroblock layer is in place every macroblock is refused.
-int no_macroblock_layer(SvacContext*, int) { return -2; }
-
 }  // namespace
 
 void QX_SVACDEC_svac_init(SvacContext* s)
@@ -61,7 +60,8 @@ void QX_SVACDEC_svac_init(SvacContext* s)
     s->prev_frame_num = -1;
     s->last_sps_id = -1;
     s->ref_mode = -1;
-    s->mb_layer = {no_macroblock_layer, no_macroblock_layer, no_macroblock_layer};
+    s->mb_layer = {decode_mb_i, decode_mb_p, decode_mb_b};
+    s->residual.add_block = svac_add_residual;
 }
 
 void QX_SVACDEC_svac_end(SvacContext* s)
@@ -92,7 +92,11 @@ const char* QX_SVACDEC_svac_dec_version()
 
 int QX_SVACDEC_svac_dec_init(int)
 {
-    // The operation tables of the reconstruction tools are filled here once they exist.
+    QX_SVACDEC_dct_init();
+    QX_SVACDEC_quant_init();
+    QX_SVACDEC_predict_init(0);
+    QX_SVACDEC_mc_init();
+    QX_SVACDEC_loopfilter_init(0);
     QX_SVACDEC_security_init(0);
     lib_init = 1;
     return 0;

@@ -8,6 +8,9 @@
 struct SvacContext;
 
 extern const uint8_t QP2_table[64];
+// Coded block patterns by code: [code][0] intra, [code][1] inter; 4:2:0 and the 4-bit form.
+extern const uint8_t cbp_tab[64][2];
+extern const uint8_t cbp_tab_4x4[16][2];
 
 int QX_SVACDEC_get_cbp_and_qp(SvacContext* s, int intra_value);
 int QX_SVACDEC_get_cbp_and_qp_cabac(SvacContext* s, int intra_value);

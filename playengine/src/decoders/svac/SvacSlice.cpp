@@ -255,7 +255,11 @@ int svac_decode_slice(SvacContext* s, int* got_picture)
     int r = read_slice_header(s, layer);
     if (r < 0) return r;
 
-    if (s->frame_num != s->prev_frame_num || layer.picture_done) {
+    // A slice whose sequence set gives the picture another sample layout
+    // starts a picture of its own rather than writing into the wrong one.
+    const int format = svac_frame_format(s->sps->chroma_format, s->sps->bit_depth_luma_minus8);
+    const bool other_layout = !layer.current || layer.current->frame_format != format;
+    if (s->frame_num != s->prev_frame_num || layer.picture_done || other_layout) {
         r = start_picture(s, layer);
         if (r < 0) return r;
     }

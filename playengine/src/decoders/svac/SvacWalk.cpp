@@ -118,6 +118,7 @@ int QX_SVACDEC_svac_init_top_lines(SvacContext* s)
                     allocate(&a.intra_top, 6 * W) && allocate(&a.top_slice, W) && allocate(&a.left_slice, W) &&
                     allocate(&a.cabac_type_top, W) && allocate(&a.svc_mode_top, W) &&
                     allocate(&a.intra_modes_top, 4 * W) && allocate(&a.cbp_top, W) &&
+                    allocate(&a.qp_top, W) && allocate(&a.type_top, W) &&
                     allocate(&a.chroma_mode_top[0], W) && allocate(&a.chroma_mode_top[1], W) &&
                     allocate(&a.unfiltered_y, 32 * W + 32) && allocate(&a.unfiltered_cb, 20 * W) &&
                     allocate(&a.unfiltered_cr, 20 * W) && allocate(&a.col_types, W * H) &&
@@ -146,6 +147,8 @@ void svac_free_top_lines(SvacLayer* layer)
     QX_SVACDEC_svac_freep(&a.svc_mode_top);
     QX_SVACDEC_svac_freep(&a.intra_modes_top);
     QX_SVACDEC_svac_freep(&a.cbp_top);
+    QX_SVACDEC_svac_freep(&a.qp_top);
+    QX_SVACDEC_svac_freep(&a.type_top);
     QX_SVACDEC_svac_freep(&a.chroma_mode_top[0]);
     QX_SVACDEC_svac_freep(&a.chroma_mode_top[1]);
     QX_SVACDEC_svac_freep(&a.unfiltered_y);

@@ -1,7 +1,8 @@
 #pragma once
 // Frames to the containers that go either to a stream callback (their
 // stream target type) or to a position callback or their own file: AVI
-// (13 file, 14 stream), ASF (7, 8), FLV (6, 9) and WAV (20, file only).
+// (13 file, 14 stream), ASF (7, 8), FLV (6, 9), QXAV (11, 12) and WAV (20,
+// file only).
 
 #include "StreamConvertor/StreamConv.h"
 
@@ -21,20 +22,19 @@ protected:
     CContainerStreamConv(int targetType, int streamTargetType, unsigned writerType);
     // Fields a container adds to a video record; false drops video.
     virtual bool StampVideo(const SP_FRAME_INFO&, SGFrameInfo&) { return true; }
-    // 0, or the result for a frame the container refuses.
-    virtual int ConvertAudio(const SP_FRAME_INFO& frame) = 0;
+    // 0, or the result for a frame the container refuses; by default the
+    // sound passes as it came.
+    virtual int ConvertAudio(const SP_FRAME_INFO& frame);
     // Feeds audio as it came, with its rate, bits and channels.
     void FeedPassed(const SP_FRAME_INFO& frame, void (*stamp)(const SP_FRAME_INFO&, SGFrameInfo&) = nullptr);
 
     bool m_streamTarget;
 };
 
+// Every codec passes.
 class CAVIStreamConv : public CContainerStreamConv {
 public:
     explicit CAVIStreamConv(int targetType);
-
-protected:
-    int ConvertAudio(const SP_FRAME_INFO& frame) override;
 };
 
 // Time stamps travel with the frames; G.711, PCM and AAC pass, other sound

@@ -2,17 +2,16 @@
 // Frames to QXAV frames, into a file (11) or to a stream callback (12), and
 // to RTP packets (2); both take every audio codec as it is.
 
-#include "StreamConvertor/StreamConv.h"
+#include "StreamConvertor/ContainerStreamConv.h"
 
 namespace Velkor {
 namespace StreamConvertor {
 
-class CKAVStreamConv : public CStreamConvBase {
+class CKAVStreamConv : public CContainerStreamConv {
 public:
     explicit CKAVStreamConv(int targetType);
+    // Every frame with its times, sequence and the maker's extra fields.
     int StreamConv(void* buffer, int& length, SP_FRAME_INFO* frame) override;
-    // Type 12: `context` is the stream route; 11: a file path.
-    int CreateContxt(void* context, int value) override;
 };
 
 class CRtpStreamConv : public CStreamConvBase {

@@ -47,5 +47,28 @@ protected:
     SGDataCallbackProc m_pfnDataCB = SGDataCB;
 };
 
+// A packer's work buffer: from the creator's allocation callback, given back
+// through its release callback with the same size. Null when none was given.
+class CPackageBuffer {
+public:
+    CPackageBuffer(SGMallocProc alloc, SGFreeProc release, uint32_t size)
+        : m_data(static_cast<unsigned char*>(alloc(static_cast<int>(size)))), m_release(release), m_size(size)
+    {
+    }
+    ~CPackageBuffer()
+    {
+        if (m_data)
+            m_release(m_data, static_cast<int>(m_size));
+    }
+    CPackageBuffer(const CPackageBuffer&) = delete;
+    CPackageBuffer& operator=(const CPackageBuffer&) = delete;
+    operator unsigned char*() const { return m_data; }
+
+private:
+    unsigned char* m_data;
+    SGFreeProc m_release;
+    uint32_t m_size;
+};
+
 } // namespace StreamPackage
 } // namespace Velkor

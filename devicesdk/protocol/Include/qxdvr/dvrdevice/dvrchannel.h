@@ -4,6 +4,7 @@
 // channel's lock at close, so no callback runs once close has returned.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "Platform/ReadWriteMutex.h"
@@ -44,6 +45,11 @@ public:
     CDvrDevice* GetDevice() const { return m_pDevice; }
     int GetChannelType() const { return m_nKind; }
     int GetConnTag() const { return m_nConnTag; }
+    void* GetSubSocket() const { return m_pSubSocket; }
+    // Set by a re-login of a newer device: the channel's sub-connection is
+    // to be made again with a new connection id.
+    void SetReopenMark(bool on) { m_bReopen = on; }
+    bool HasReopenMark() const { return m_bReopen; }
 
 protected:
     // The common close of request-style channels: callback cleared under the
@@ -59,6 +65,7 @@ protected:
     CDvrDevice* m_pDevice;
     int m_nKind;
     int m_nConnTag = 0;
+    std::atomic<bool> m_bReopen{false};
     ReceiveStatistics m_stats;
     QXTools::CReadWriteMutex m_csCallback;
     atomic_t m_nRefCount;

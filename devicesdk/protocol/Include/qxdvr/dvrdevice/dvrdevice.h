@@ -61,6 +61,7 @@ struct afk_dynamic_param {
     int nTransferPort;
     void* pChannel;
     void* pUser;
+    void* pSocket; // the channel's sub-connection in work
 };
 
 struct afk_positionmanager_affirm_info {
@@ -134,6 +135,7 @@ public:
     virtual afk_channel_s* device_open_talk_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_user_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_gps_channel(void* parameters, int* error);
+    virtual afk_channel_s* device_open_request_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_new_config_channel(void* parameters, int* error);
     virtual afk_channel_s* device_open_json_channel(int kind, void* parameters, int* error);
     virtual afk_channel_s* device_open_load_picture_channel(int kind, void* parameters, int* error);
@@ -157,6 +159,10 @@ public:
     void CleanDisConn();
     // One step of the re-login after the main link came back (information code 18).
     void ExecuteAllTask();
+    // One step of the re-creation of lost sub-connections of newer devices
+    // (information code 43): 0 nothing for the manager, 2 a channel needs a
+    // new connection id, 3 waiting for the manager's query.
+    int ExecuteDynamicTask();
     // One step of the asynchronous login (information code 53): -1 call
     // again, 1 finished (see the result block), -2 another protocol, 0 offline.
     int ExecuteLoginTask();
@@ -231,10 +237,16 @@ private:
     void reloginAccepted();
     void restartStreams();
     bool reconnectSubLinks();
+    void markChannelsForReopen();
+    bool findLostChannel(ChannelList& list);
+    void restoreChannel();
     int failLogin(int error);
     afk_login_task_result& loginResult();
     bool makeLoginSubSockets();
-    void sendSubLinkHeader(CTcpSocket* socket);
+    // The sub-link header of protocols below 6 and the acknowledgement
+    // request of newer ones, both naming this device's session.
+    void sendSubLinkHeader(CTcpSocket* socket, uint32_t connectionId);
+    void sendSubChannelAck(CTcpSocket* socket, uint32_t connectionId);
     int loginTaskSubLinks();
     void takeLoginReply();
     CDvrChannel* channelByTransaction(ChannelList& list, int id);

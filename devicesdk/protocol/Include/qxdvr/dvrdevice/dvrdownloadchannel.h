@@ -48,6 +48,8 @@ public:
 
     int GetChannelNo() const { return static_cast<int>(m_param.info.ch); }
     int IsStarted() const { return m_bStarted; }
+    const afk_download_channel_param_s& GetParam() const { return m_param; }
+    const afk_playspeed_control_param_s& GetSpeed() const { return m_stSpeed; }
 
 private:
     bool sendRequest(bool start);

@@ -10,6 +10,7 @@
 #include "Platform/atomiccount.h"
 #include "Platform/osIndependent.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
+#include "Utils/TimeFunctions.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 
 struct afk_json_channel_param;
@@ -47,6 +48,38 @@ struct afk_json_channel_param {
     int bFinish;
 };
 
+// A search condition of a file-reading request (time type 0 snapshot, 1
+// storage; data type 0 "kav", 1 "jpg").
+struct akf_downlaod_condition_info {
+    int nChannel;
+    int nTimeType;
+    int nDataType;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+};
+
+// Set-info 36: start reading files (mode 0 by name or paths, 1 by conditions).
+struct afk_file_reader_request {
+    uint32_t nMode;
+    char* pFileName;
+    int nPathCount;
+    char** ppFilePaths;
+    int nConditionCount;
+    const akf_downlaod_condition_info* pConditions;
+};
+
+// Set-info 46: a sub-connection of its own, authorised by its first packet;
+// the values after the text fill the sub-connection description.
+struct afk_file_reader_auth {
+    int nPort;
+    char* pAuthInfo; // its JSON request must fit in 480 bytes
+    uint32_t nRecvBufSize;
+    uint32_t nConnTimeout;
+    int nTryCount;
+    uint32_t nNetType;
+    long lEngine;
+};
+
 // The largest shared reply a device may announce (64 MiB unless set).
 void SetDvrJsonReplyLimit(int64_t bytes);
 
@@ -81,6 +114,8 @@ protected:
 private:
     void sendCloseRequests();
     void finishAsynchronous();
+    void startFileReading(const afk_file_reader_request& request, int session);
+    int openAuthorisedSubConnection(const afk_file_reader_auth& auth, int session);
 };
 
 class CDvrJsonChannelEx : public CDvrJsonChannel {

@@ -168,6 +168,8 @@ bool sendLoadBlackWhiteFile_comm(CDvrDevice* device, bool start, int listTarget,
 bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char* json, int jsonLength,
                          unsigned char* binary, int binaryLength, int connectionId);
 bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text);
+// Text requests go to every device type.
+bool sendRequestPacket_comm(CDvrDevice* device, int type, int transactionId, int subType, void* params);
 bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length);
 bool sendAlarmQuery_comm(CDvrDevice* device, bool flag, int mode);
 bool sendQueryAlarmInput_comm(CDvrDevice* device);

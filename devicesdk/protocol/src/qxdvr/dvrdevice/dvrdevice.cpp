@@ -10,6 +10,7 @@
 #include "qxdvr/Net/UdpSocket.h"
 #include "qxdvr/dvrdevice/dvrchannel.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
+#include "qxdvr/dvrdevice/dvrpacket_text.h"
 
 namespace {
 
@@ -185,10 +186,7 @@ int CDvrDevice::device_DecRef()
 
 int CDvrDevice::sendLogout()
 {
-    unsigned char packet[32] = {};
-    packet[0] = dvrproto::kLogout;
-    dvrproto::putLe32(packet + 8, static_cast<uint32_t>(m_nSessionId));
-    return sendcammand_dvr2(this, packet, sizeof packet);
+    return sendRequestPacket_dvr2(this, 291, 0, 0, nullptr) ? 0 : -1;
 }
 
 int CDvrDevice::device_close()

@@ -286,9 +286,7 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
         if (m_pMainSocket) ExecuteAllTask();
         return 0;
     case 53: return m_pMainSocket ? ExecuteLoginTask() : 0;
-    case 43:
-        // The dynamic task of newer devices is not built yet.
-        return 0;
+    case 43: return ExecuteDynamicTask();
     case 23:
         pruneFinished(m_lstRequestChannels, false);
         pruneFinished(m_lstAsynQueryChannels, true);

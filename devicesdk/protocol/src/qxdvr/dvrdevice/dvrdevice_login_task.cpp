@@ -1,6 +1,7 @@
 // The asynchronous login: connect the main link, log in, give an older
 // device its sub-links and ask three device queries, one short step per call
 // on the manager's asynchronous-login thread.
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -29,15 +30,25 @@ int CDvrDevice::failLogin(int error)
     return 1;
 }
 
-void CDvrDevice::sendSubLinkHeader(CTcpSocket* socket)
+void CDvrDevice::sendSubLinkHeader(CTcpSocket* socket, uint32_t id)
 {
-    const uint32_t id = static_cast<uint32_t>(socket->m_nConnId);
     unsigned char header[32] = {0xF1};
     header[2] = static_cast<unsigned char>((id + 1) >> 8);
     dvrproto::putLe32(header + 8, static_cast<uint32_t>(m_nSessionId));
     header[12] = static_cast<int>(id) == m_stDeviceInfo.nChannelCount ? 2 : 1;
     header[13] = static_cast<unsigned char>(id + 1);
     socket->WriteData(reinterpret_cast<char*>(header), sizeof header);
+}
+
+void CDvrDevice::sendSubChannelAck(CTcpSocket* socket, uint32_t connectId)
+{
+    unsigned char packet[288] = {dvrproto::kTextRequest};
+    const int length = snprintf(reinterpret_cast<char*>(packet + 32), 256,
+                                "TransactionID:0\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network."
+                                "ControlConnection.AckSubChannel\r\nSessionID:%d\r\nConnectionID:%d\r\n\r\n",
+                                m_nSessionId, static_cast<int>(connectId & 0xFFFFFF));
+    dvrproto::putLe32(packet + 4, static_cast<uint32_t>(length));
+    socket->WriteData(reinterpret_cast<char*>(packet), 32 + length);
 }
 
 bool CDvrDevice::makeLoginSubSockets()
@@ -97,7 +108,7 @@ int CDvrDevice::loginTaskSubLinks()
             }
             m_pTaskSubSocket->SetIsReConn(0);
             m_pTaskSubSocket->SetCallBack(nullptr, nullptr, &OnOtherPacket, &OnReceivePacket, this);
-            sendSubLinkHeader(m_pTaskSubSocket);
+            sendSubLinkHeader(m_pTaskSubSocket, static_cast<uint32_t>(m_pTaskSubSocket->m_nConnId));
             if (m_pMainSocket->m_replyArea[9] == 8) {
                 m_stLoginTaskBlock.nStepTick = GetTickCountEx();
                 step = 6;
@@ -222,7 +233,9 @@ int CDvrDevice::ExecuteLoginTask()
                 sendRelogin(kPlain);
                 encrypted = 0;
             } else {
-                // The password does not travel in the clear unless allowed.
+                // The password does not travel in the clear unless allowed;
+                // the caller still learns the logins left.
+                result.byFailByte = reply[29];
                 return failLogin(e + 1);
             }
             device_set_info(78, &encrypted);

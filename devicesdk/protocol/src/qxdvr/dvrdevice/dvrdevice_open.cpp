@@ -115,6 +115,7 @@ afk_channel_s* CDvrDevice::device_open_channel(int kind, void* parameters, int* 
     case 12: return device_open_user_channel(parameters, error);
     case 17: return device_open_capture_channel(parameters, error);
     case 18: return device_open_gps_channel(parameters, error);
+    case 19: return device_open_request_channel(parameters, error);
     case 22: return device_open_new_config_channel(parameters, error);
     case 23: return device_open_jsonsearchpic_channel(parameters, error);
     case 20: case 28: case 43: case 44: case 62: case 65: return device_open_json_channel(kind, parameters, error);
@@ -122,8 +123,6 @@ afk_channel_s* CDvrDevice::device_open_channel(int kind, void* parameters, int* 
     case 50: case 52: case 53: case 60: return device_open_asyn_json_query_channel(kind, parameters, error);
     default:
         if (!isUnsupportedKind(kind) && kind >= 24) return device_open_attach_channel(kind, parameters, error);
-        // The other kinds open through the request families' builders,
-        // which this build does not have yet.
         DVR_LOG(LOG_LEVEL_ERROR, kUnsupported, "Unspported channel type:%d", kind);
         return failWith(error, kUnsupported);
     }
@@ -578,6 +577,19 @@ afk_channel_s* CDvrDevice::device_open_gps_channel(void* parameters, int* error)
     registerIn(m_lstGpsChannels, channel);
     const bool sent = type == 1 ? sendGpsAlarm_comm(this, param.request) : sendGpsTempHumdity_comm(this, param.request);
     return registerAndSend(channel, &m_lstGpsChannels, nullptr, sent, error);
+}
+
+afk_channel_s* CDvrDevice::device_open_request_channel(void* parameters, int* error)
+{
+    if (!parameters) return failWith(error, static_cast<int>(0x90000001));
+    const auto& param = *static_cast<afk_request_channel_param_s*>(parameters);
+    auto* channel = newChannel<CRequestChannel>(error, this, param);
+    if (!channel) return nullptr;
+    registerIn(m_lstRequestChannels, channel);
+    return registerAndSend(channel, &m_lstRequestChannels, nullptr,
+                           sendRequestPacket_comm(this, param.nRequestType, param.nSequence, param.nArgument,
+                                                  param.pData),
+                           error);
 }
 
 afk_channel_s* CDvrDevice::device_open_new_config_channel(void* parameters, int* error)

@@ -113,25 +113,13 @@ int CDvrDevice::acknowledgeSubLink(CTcpSocket* socket, afk_connect_param_t* para
     answer = 0;
     if (m_nProtocolVersion < 6) {
         socket->SetIsDetectDisconn(0);
-        const uint32_t next = param->nConnectID + 1;
-        unsigned char header[32] = {0xF1};
-        header[2] = static_cast<unsigned char>(next >> 8);
-        dvrproto::putLe32(header + 8, static_cast<uint32_t>(m_nSessionId));
-        header[12] = static_cast<int>(param->nConnectID) == m_stDeviceInfo.nChannelCount ? 2 : 1;
-        header[13] = static_cast<unsigned char>(next);
-        socket->WriteData(reinterpret_cast<char*>(header), sizeof header);
+        sendSubLinkHeader(socket, param->nConnectID);
         if (param->nAckWait <= 0) return 1;
         const int signalled = waitReply(socket, param->nAckWait, waitResult);
         answer = socket->m_replyArea[0];
         return signalled && answer == 0 ? 1 : 0;
     }
-    unsigned char packet[288] = {dvrproto::kTextRequest};
-    const int length = snprintf(reinterpret_cast<char*>(packet + 32), 256,
-                                "TransactionID:0\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network."
-                                "ControlConnection.AckSubChannel\r\nSessionID:%d\r\nConnectionID:%d\r\n\r\n",
-                                m_nSessionId, static_cast<int>(param->nConnectID & 0xFFFFFF));
-    dvrproto::putLe32(packet + 4, static_cast<uint32_t>(length));
-    socket->WriteData(reinterpret_cast<char*>(packet), 32 + length);
+    sendSubChannelAck(socket, param->nConnectID);
     const int signalled = waitReply(socket, param->nAckWait, waitResult);
     answer = socket->m_replyArea[8];
     return signalled && answer == 0 ? 1 : 0;

@@ -130,13 +130,7 @@ bool CDvrDevice::reconnectSubLinks()
         }
         if (m_pTaskSubSocket->ConnectSubConn(nullptr, 0) < 0 || !m_pTaskSubSocket->GetIsOnline()) break;
         m_pTaskSubSocket->m_bSend = 1;
-        const uint32_t id = static_cast<uint32_t>(m_pTaskSubSocket->m_nConnId);
-        unsigned char header[32] = {0xF1};
-        header[2] = static_cast<unsigned char>((id + 1) >> 8);
-        dvrproto::putLe32(header + 8, static_cast<uint32_t>(m_nSessionId));
-        header[12] = static_cast<int>(id) == m_stDeviceInfo.nChannelCount ? 2 : 1;
-        header[13] = static_cast<unsigned char>(id + 1);
-        m_pTaskSubSocket->WriteData(reinterpret_cast<char*>(header), sizeof header);
+        sendSubLinkHeader(m_pTaskSubSocket, static_cast<uint32_t>(m_pTaskSubSocket->m_nConnId));
         if (m_pMainSocket->m_replyArea[9] == 8) {
             m_nTaskTick = GetTickCountEx();
             m_nSubLinkState = 4;
@@ -203,6 +197,7 @@ void CDvrDevice::ExecuteAllTask()
             reloginAccepted();
             if (m_nProtocolVersion >= 6) {
                 m_nLinkState = 0;
+                markChannelsForReopen();
                 if (m_cbDisconnect) m_cbDisconnect(this, nullptr, 1, m_szIp, m_nPort, 0, m_pUserData);
                 m_nSubLinkState = 10;
                 return;

@@ -1,6 +1,7 @@
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
 using dvrproto::getLe32;
+using dvrproto::putLe32;
 using DuzADE::Json::Value;
 
 namespace {
@@ -338,7 +340,106 @@ Value taskIdList(void* data)
     return list;
 }
 
+std::string jsonTime(const NET_TIME& t)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%u-%02u-%02u %02u:%02u:%02u", t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute,
+             t.dwSecond);
+    return text;
+}
+
+Value searchCondition(const akf_downlaod_condition_info& c)
+{
+    Value info;
+    info["Channel"] = c.nChannel;
+    info["TimeType"] = c.nTimeType == 0 ? "Snap" : c.nTimeType == 1 ? "Storage" : "Unknown";
+    info["DataType"] = c.nDataType == 0 ? "kav" : c.nDataType == 1 ? "jpg" : "Unknown";
+    info["StartTime"] = jsonTime(c.stStartTime);
+    info["EndTime"] = jsonTime(c.stEndTime);
+    return info;
+}
+
+const size_t kAuthPacketSize = 512;
+
 } // namespace
+
+void CDvrJsonChannel::startFileReading(const afk_file_reader_request& r, int session)
+{
+    const afk_json_channel_param& p = m_requestParam;
+    if (!p.pJsonOperateID) return;
+    const JsonSender sender{m_pDevice, m_nKind, session};
+    const Value op(*p.pJsonOperateID);
+    const bool noPaths = r.nPathCount <= 0 || !r.ppFilePaths;
+    if (noPaths) {
+        Value stop;
+        stop["method"] = "mediaFileReader.stop";
+        stop["object"] = op;
+        stop["params"] = Value();
+        sender.send(p.nSequence, stop);
+    }
+    Value request;
+    request["object"] = op;
+    if (r.nMode == 1) {
+        request["method"] = "mediaFileReader.startEx2";
+        request["params"]["info"] = Value(::Json::arrayValue);
+        for (int i = 0; r.pConditions && i < r.nConditionCount; ++i)
+            request["params"]["info"].append(searchCondition(r.pConditions[i]));
+        request["params"]["options"] = Value();
+    } else if (r.nMode == 0 && noPaths) {
+        request["method"] = "mediaFileReader.start";
+        request["params"]["fileName"] = r.pFileName ? r.pFileName : "";
+    } else if (r.nMode == 0) {
+        request["method"] = "mediaFileReader.startEx";
+        request["params"]["filePaths"] = Value(::Json::arrayValue);
+        for (int i = 0; i < r.nPathCount; ++i)
+            if (r.ppFilePaths[i]) request["params"]["filePaths"].append(r.ppFilePaths[i]);
+    }
+    sender.send(p.nSequence, request);
+}
+
+int CDvrJsonChannel::openAuthorisedSubConnection(const afk_file_reader_auth& auth, int session)
+{
+    afk_json_channel_param& p = m_requestParam;
+    Value request;
+    request["id"] = ownId();
+    request["object"] = p.pJsonOperateID ? Value(*p.pJsonOperateID) : Value(0);
+    request["method"] = "mediaFileReader.auth";
+    request["params"]["authInfo"] = auth.pAuthInfo;
+    request["session"] = session;
+    const std::string text = compact(request);
+    // The first packet's buffer is fixed; a longer request is refused.
+    if (text.size() > kAuthPacketSize - 32) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param");
+        return 0;
+    }
+    unsigned char packet[kAuthPacketSize] = {dvrproto::kJsonRpc};
+    const auto length = static_cast<uint32_t>(text.size());
+    putLe32(packet + 4, length);
+    putLe32(packet + 8, static_cast<uint32_t>(ownId()));
+    putLe32(packet + 16, length);
+    putLe32(packet + 24, static_cast<uint32_t>(session));
+    memcpy(packet + 32, text.data(), text.size());
+
+    afk_connect_param_t conn{};
+    snprintf(conn.szIp, sizeof conn.szIp, "%s", m_pDevice->GetIp());
+    conn.nPort = auth.nPort;
+    conn.nConnectID = 0xFF0000;
+    conn.nRecvBufSize = auth.nRecvBufSize;
+    conn.nConnTimeout = auth.nConnTimeout;
+    conn.nTryCount = auth.nTryCount;
+    conn.nNetType = auth.nNetType;
+    conn.lEngine = auth.lEngine;
+    conn.pUserData = this;
+    conn.nJsonAckId = static_cast<uint32_t>(ownId());
+    conn.pFirstPacket = reinterpret_cast<char*>(packet);
+    conn.nFirstPacketLen = length + 32;
+    closeSubConnection(p.conn);
+    p.conn = conn;
+    m_pSubSocket = m_pDevice->CreateSubConn(&p.conn);
+    p.conn.pFirstPacket = nullptr; // the packet lives on this stack only
+    p.conn.nFirstPacketLen = 0;
+    return m_pSubSocket ? 1 : 0;
+}
 
 int CDvrJsonChannel::channel_set_info(int code, void* data)
 {
@@ -400,6 +501,13 @@ int CDvrJsonChannel::channel_set_info(int code, void* data)
         if (text && text->text)
             sendJsonPacket_dvr2(m_pDevice, 48, sequence, text->text, static_cast<int>(text->length), nullptr, 0, -1);
         return 0;
+    }
+    case 36:
+        if (data) startFileReading(*static_cast<afk_file_reader_request*>(data), session);
+        return 0;
+    case 46: {
+        const auto* auth = static_cast<afk_file_reader_auth*>(data);
+        return auth && auth->pAuthInfo ? openAuthorisedSubConnection(*auth, session) : 0;
     }
     case 55:
         if (data) p.nObjectHandle = *static_cast<int*>(data);

@@ -7,6 +7,7 @@
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
+#include "qxdvr/dvrdevice/dvrpacket_text.h"
 
 namespace dvrproto {
 
@@ -197,6 +198,11 @@ bool sendJsonPacket_comm(CDvrDevice* device, int channelKind, int sequence, char
 bool sendNewConfigPacket_comm(CDvrDevice* device, int requestId, char* text)
 {
     return sendNewConfigPacket_dvr2(device, requestId, text) != 0;
+}
+
+bool sendRequestPacket_comm(CDvrDevice* device, int type, int transactionId, int subType, void* params)
+{
+    return sendRequestPacket_dvr2(device, type, transactionId, subType, params);
 }
 
 bool sendQueryIPByName_comm(CDvrDevice* device, const char* name, int length)

@@ -1,0 +1,69 @@
+#include "CommandJson.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace CommandJson {
+
+const char kSuccess[] = "{\"result\" : \"success\"}";
+const char kFailed[] = "{\"result\" : \"failed\"}";
+
+bool parse(const QString& params, Json::Value* out) {
+    const QByteArray utf8 = params.toUtf8();
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(utf8.constData(), utf8.constData() + utf8.size(), out, &errors);
+}
+
+const Json::Value& member(const Json::Value& object, const char* name) {
+    static const Json::Value null;
+    if (!object.isObject())
+        return null;
+    const Json::Value* found = object.find(name, name + std::strlen(name));
+    return found ? *found : null;
+}
+
+bool has(const Json::Value& object, const char* name) {
+    return object.isObject() && object.isMember(name);
+}
+
+QString text(const Json::Value& object, const char* name) {
+    const Json::Value& value = member(object, name);
+    return value.isString() ? QString::fromStdString(value.asString()) : QString();
+}
+
+int integer(const Json::Value& object, const char* name) {
+    const Json::Value& value = member(object, name);
+    if (value.isBool())
+        return value.asBool() ? 1 : 0;
+    if (!value.isNumeric())
+        return 0;
+    const double d = std::trunc(value.asDouble());
+    if (d < double(std::numeric_limits<int>::min()) || d > double(std::numeric_limits<int>::max()))
+        return 0;
+    return int(d);
+}
+
+bool flag(const Json::Value& object, const char* name) {
+    const Json::Value& value = member(object, name);
+    if (value.isBool())
+        return value.asBool();
+    return value.isNumeric() && value.asDouble() != 0.0;
+}
+
+QString compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return QString::fromStdString(Json::writeString(builder, value)) + "\n";
+}
+
+QString code(int n, Json::Value extra) {
+    extra["code"] = n;
+    return compact(extra);
+}
+
+}  // namespace CommandJson

@@ -1,0 +1,77 @@
+#include "ProgramEntry.h"
+
+#include "CDebugLog.h"
+#include "MultiLanguageConfig.h"
+#include "QClientHost.h"
+#include "SingleApplication.h"
+
+#include <QDir>
+#include <QFont>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// A write to a closed socket must not end the process.
+void ignorePipe(int) {}
+
+void raiseToHardLimit(int resource) {
+    rlimit limit{};
+    if (getrlimit(resource, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(resource, &limit);
+    }
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
+    // The web engine's views share one GL context; this must precede the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto* app = new SingleApplication(argc, argv);
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    MultiLanguageConfig* language = MultiLanguageConfig::GetInstance();
+    // Without parents: they live until the process ends. A failed load is
+    // no reason not to start.
+    QTranslator* translators[] = {new QTranslator, new QTranslator, new QTranslator};
+    translators[0]->load(language->m_strAppLanFile);
+    translators[1]->load(language->m_strVideoComponentLanFile);
+    translators[2]->load(language->m_strSmartwndLanFile);
+    QApplication::setFont(QFont("wenquanyi", 10, -1, false));
+    for (QTranslator* translator : translators)
+        QCoreApplication::installTranslator(translator);
+
+    raiseToHardLimit(RLIMIT_NOFILE);
+    raiseToHardLimit(RLIMIT_CORE);
+    struct sigaction action {};
+    action.sa_handler = ignorePipe;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    QApplication::setStyle("windows");
+    if (parts.configureWebEngine)
+        parts.configureWebEngine();
+
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (app->IsRunning() && argument != "restart")
+        return 0;
+
+    QClientHost* host = QClientHost::GetInstance();
+    host->SetWindowFactory(parts.windows);
+    host->SetIntervals(parts.intervals);
+    host->CheckLanguageUpdate();
+    CDebugLog::instance()->Start();
+    const bool shown = host->InitMainFrame(app);
+    if (shown)
+        QCoreApplication::exec();
+    host->ReleaseWindows();
+    CDebugLog::instance()->Stop();
+    MultiLanguageConfig::DeleteInstance();
+    // The network box is a failed start, not a normal end.
+    const bool restarted = EndApplication(app);
+    if (!shown)
+        return kStartupFailed;
+    return restarted ? 0 : kRestartFailed;
+}

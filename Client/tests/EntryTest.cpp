@@ -1,0 +1,129 @@
+// The program's entry as a process under a private Xvfb, on doubles of its
+// web windows: a login page that never loads ends at the network box with a
+// failure status; a second start while one runs prints its notice and ends
+// with 0.
+#include "HangWatchdog.h"
+#include "NginxStandIn.h"
+#include "XvfbDisplay.h"
+#include "cloud/CloudStandIn.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
+
+namespace {
+
+using namespace cloudtest;
+
+class EntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::armHangWatchdog(std::chrono::seconds(90), "EntryTest");
+        ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
+        ASSERT_TRUE(display.Start());
+        dir = makeTempDir("entry");
+        mkdir((dir + "/run").c_str(), 0700);
+        environment = "QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=" + dir + "/run XDG_CONFIG_HOME=" + dir +
+                      "/config XDG_DATA_HOME=" + dir + "/data XDG_CACHE_HOME=" + dir +
+                      "/cache XDG_STATE_HOME=" + dir + "/state PROBE_SCALE=0.05 ";
+    }
+    // Runs the probe in the background; its output and exit status.
+    std::future<std::pair<std::string, int>> start(const std::string& settings) {
+        return std::async(std::launch::async, [this, settings] {
+            int status = -1;
+            std::string out = runCommand(environment + settings + " " + QUENTOR_ENTRY_PROBE + " 2>&1", &status);
+            return std::make_pair(out, status);
+        });
+    }
+    // The box waits for the user: a key press on it ends it. A press that
+    // comes before the box takes input is lost, so it is repeated.
+    bool closeNetworkBox(std::future<std::pair<std::string, int>>& program) {
+        if (runCommand("timeout 40 xdotool search --sync --name '^Prompt$' 2>&1").empty())
+            return false;
+        for (int i = 0; i < 30; ++i) {
+            runCommand("xdotool search --name '^Prompt$' key --window %1 Return 2>&1");
+            if (program.wait_for(std::chrono::seconds(1)) == std::future_status::ready)
+                return true;
+        }
+        return false;
+    }
+
+    videotest::XvfbDisplay display;
+    std::string dir, environment;
+};
+
+TEST_F(EntryTest, NetworkBoxEndsTheProgramWithAFailureStatus) {
+    auto program = start("");
+    ASSERT_TRUE(closeNetworkBox(program));
+    const auto [out, status] = program.get();
+    EXPECT_NE(out.find("Login Dialog Url"), std::string::npos) << out;
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+}
+
+TEST_F(EntryTest, SecondStartWhileOneRunsEndsWithZero) {
+    auto first = start("PROBE_LOAD_MS=0");
+    // The first shows its login window (the double has no title).
+    const auto shown = [] { return !runCommand("xdotool search --onlyvisible --class quentor_entry_probe 2>/dev/null").empty(); };
+    for (int i = 0; i < 400 && !shown(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(shown());
+    auto second = start("");
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const auto [out, status] = second.get();
+    EXPECT_EQ(out, "quentor_entry_probe already running.\n");
+    EXPECT_EQ(status, 0);
+    // The first is still there; its loop ends when its last window closes.
+    ASSERT_NE(first.wait_for(std::chrono::milliseconds(100)), std::future_status::ready);
+    runCommand("xdotool search --class quentor_entry_probe windowkill 2>&1");
+    ASSERT_EQ(first.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+// The real sign-in dialog: the login page from nginx under the test root
+// (trusted through an NSS database in HOME) is shown; with nothing listening
+// the network box ends the start.
+class RealLoginTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        ASSERT_TRUE(testPki().error.empty()) << testPki().error;
+        int status = -1;
+        const std::string db = "sql:" + dir + "/home/.pki/nssdb";
+        const std::string out = runCommand("mkdir -p " + dir + "/home/.pki/nssdb " + dir + "/www/online/mac1.0 " + dir +
+                                               "/nginx " + dir + "/config/quentor && certutil -N -d " + db +
+                                               " --empty-password && certutil -A -d " + db +
+                                               " -n testroot -t C,, -i " + testPki().path("ca.pem") + " 2>&1",
+                                           &status);
+        ASSERT_EQ(status, 0) << "certutil (libnss3-tools): " << out;
+        std::ofstream(dir + "/www/online/mac1.0/login.html") << "<!doctype html><html><body>login</body></html>";
+        environment += "HOME=" + dir + "/home PROBE_REAL_LOGIN=1 QTWEBENGINE_DISABLE_SANDBOX=1 "
+                       "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu ";
+    }
+    void settings(int port) {
+        std::ofstream(dir + "/config/quentor/LocalSetting.json")
+            << "{\"url\": {\"Domain\": \"127.0.0.1:" << port << "\"}, \"config\": {\"firstinstall\": false}}";
+    }
+};
+
+TEST_F(RealLoginTest, LoginPageIsShown) {
+    NginxStandIn server(dir + "/www", testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx");
+    ASSERT_TRUE(server.ready()) << server.error();
+    settings(server.port());
+    auto program = start("PROBE_SCALE=1");
+    EXPECT_NE(runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^quentor$' 2>&1"), "");
+    EXPECT_NE(server.accessLog().find("/online/mac1.0/login.html"), std::string::npos) << server.accessLog();
+    runCommand("xdotool search --name '^quentor$' windowkill 2>&1");
+    ASSERT_EQ(program.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+TEST_F(RealLoginTest, NetworkBoxWhenTheCloudIsDown) {
+    settings(1);  // nothing listens on port 1
+    auto program = start("PROBE_SCALE=0.3");
+    ASSERT_TRUE(closeNetworkBox(program));
+    const auto [out, status] = program.get();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+}
+
+}  // namespace

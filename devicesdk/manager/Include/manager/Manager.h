@@ -1,0 +1,372 @@
+// The device SDK's single owner object: service modules, the list of
+// logged-in devices, eleven worker threads with their queues, the callbacks,
+// network parameters, memory pools and the last error of each thread. The
+// exported CLIENT_* functions reach everything through `g_Manager`.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "Platform/osIndependent.h"
+#include "Platform/qxmutex.h"
+#include "manager/LoginTypes.h"
+#include "manager/ManagerModule.h"
+#include "manager/MemPool.h"
+#include "manager/NetParam.h"
+
+class afk_device_s;
+class afk_channel_s;
+struct afk_prob_s;
+struct afk_json_channel_param;
+class IREQ;
+class CAsynCallInfo;
+
+// The binary part of a JSON-RPC reply: the caller's buffer, and what the
+// reply carried (length and offset in the reply).
+struct tagNET_JSON_PRC_BIN_OUT {
+    unsigned char* pBuf;
+    unsigned int nBufSize;
+    unsigned int nBinLen;
+    unsigned int nBinOffset;
+};
+
+// Log settings handed to LogOpen.
+struct tagLogSetPrintInfo {
+    uint32_t dwSize;
+    int bSetFilePath;
+    char szLogFilePath[260];
+    int bSetFileSize;
+    unsigned int nFileSize; // KB
+    int bSetFileNum;
+    unsigned int nFileNum;
+    int bSetPrintStrategy;
+    unsigned int nPrintStrategy; // 0 or 1
+};
+static_assert(sizeof(tagLogSetPrintInfo) == 292, "the log settings callers hand in");
+
+// A device's alarm or event, queued for the alarm worker.
+struct __AFK_ALARM_DATA {
+    char szIp[32];
+    int nPort;
+    afk_device_s* device;
+    int nCommand;
+    void* pData;
+    int nDataLen;
+    int bAck;
+    int nEventId;
+    int nSecondId;
+    int nRecordClass; // 2: a position report
+    unsigned char alarmModule[36];
+    int nRestoreAck;
+    int bRestoreAck;
+};
+
+class CManager {
+public:
+    using fDisConnect = void (*)(long loginHandle, char* ip, int port, long long user);
+    using fHaveReConnect = fDisConnect;
+    using fSubDisConnect = void (*)(int type, int online, long channel, long loginHandle, long long user);
+    using fPlayDisConnect = void (*)(long channel, int event, void* param, long long user);
+    using fMessCallBack = int (*)(int command, long loginHandle, char* buffer, unsigned int length, char* ip, int port,
+                                  long long user);
+    using fMessCallBackEx1 = int (*)(int command, long loginHandle, char* buffer, unsigned int length, char* ip,
+                                     int port, int ack, int eventId, long long user);
+
+    CManager();
+    virtual ~CManager();
+    CManager(const CManager&) = delete;
+    CManager& operator=(const CManager&) = delete;
+
+    // Reference-counted start and stop.
+    int Init(fDisConnect cbDisConnect, long long user, int ioThreadCount);
+    int Uninit();
+    int GetLiftCount();
+    int LogOpen(tagLogSetPrintInfo* settings);
+    int LogClose();
+    // Listen servers are entered by the registration module; unknown handles
+    // answer 0 with 0x80000004 as last error.
+    int StopListenServer(long handle);
+
+    // The calling thread's last error.
+    int SetLastError(unsigned int code);
+    unsigned int GetLastError();
+
+    // Device list.
+    int IsDeviceValid(afk_device_s* device, int addRef);
+    void EndDeviceUse(afk_device_s* device);
+    int Logout_Dev(long handle);
+    int DeleteDevice(afk_device_s* device);
+    int AddAutoRegDevToDevList(afk_device_s* device);
+    void DeleteAutoRegDevFromDevList(afk_device_s* device);
+    // The login path's entry: appended with one reference, then marked
+    // logged in.
+    void AddDevice(afk_device_s* device);
+    size_t DeviceCount();
+
+    // Logins; a handle, or null with the thread's last error set.
+    afk_device_s* Login_Dev(const char* ip, int port, const char* user, const char* password, NET_DEVICEINFO* info,
+                            int* error, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_DevEx(const char* ip, int port, const char* user, const char* password, int type,
+                              void* capParam, NET_DEVICEINFO* info, int* error, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_DevEx2(const char* ip, int port, const char* user, const char* password, int type,
+                               void* capParam, NET_DEVICEINFO_Ex* info, int* error, int* thirdPort,
+                               int protocolLevel);
+    afk_device_s* Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in, tagNET_OUT_LOGIN_POLICY_PARAM* out,
+                                   int waitTime);
+    // The common login: the device entered into the list, or null.
+    afk_device_s* Login_DevComn(const char* ip, int port, const char* user, const char* password, int type,
+                                void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                int protocolLevel);
+    static unsigned int GetLoginError(int index);
+    // Type 15: the capability text "proxy address&&port&&user&&password".
+    afk_device_s* Login_Socket5(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    // Type 16: over the socket the capability parameter names.
+    afk_device_s* Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
+                              int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+
+    // Logins that do not block: the handle of the pending device, or null
+    // with the last error set; the callback comes once from the login worker.
+    using fHaveLogin = void (*)(long loginHandle, char* address, int port, unsigned int online,
+                                NET_DEVICEINFO_Ex info, int error, long user, void* reserved);
+    void* Login_Start(const char* ip, int port, const char* user, const char* password, int type, void* capParam,
+                      fHaveLogin callback, long userValue, int protocolLevel);
+    // 0, or 0x80000004 when no login with that handle is pending.
+    int Login_Stop(long handle);
+    // One pass over the pending logins; true when one finished.
+    bool AllExecuteLoginTask();
+    template <class Info>
+    int GetDeviceInfo(afk_device_s* device, Info* info, int waitTime);
+    void GetDevAbility(afk_device_s* device);
+
+    // A JSON-RPC request and its awaited reply: 0 or an SDK error; -1 for bad
+    // arguments. A wait of 0 is the device-information wait, below 0 sends
+    // without waiting.
+    int JsonRpcCall(afk_device_s* device, IREQ* request, int waitTime, unsigned char* binIn, unsigned int binInLen,
+                    tagNET_JSON_PRC_BIN_OUT* binOut, unsigned int secure);
+    static int JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                               afk_json_channel_param* param, void* user);
+
+    // Subscriptions: the channel opened without waiting; 0, the open error, or
+    // -1 for bad arguments. The transmit forms send the caller's text, as
+    // given or with "id" and "session" replaced.
+    int JsonRpcCallAsyn(CAsynCallInfo* info, IREQ* request);
+    int TransmitInfoDirectlyCallAsyn(CAsynCallInfo* info, IREQ* request, const char* json, unsigned int jsonLength,
+                                     unsigned char* binary, unsigned int binaryLength);
+    int TransmitInfoCallAsyn(CAsynCallInfo* info, IREQ* request, const char* json, unsigned int jsonLength,
+                             unsigned char* binary, unsigned int binaryLength);
+    static int JsonRpcAsynCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                   afk_json_channel_param* param, void* user);
+
+    // Network and search parameters, optimisation modes.
+    void SetNetParameter(NET_PARAM* param);
+    void SetNetParameter(int loginType, const NET_PARAM* param);
+    void GetNetParameter(NET_PARAM* param);
+    void GetNetParameter(int loginType, NET_PARAM* param);
+    void GetNetParameter(afk_device_s* device, NET_PARAM* param);
+    int SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM* param);
+    int GetDeviceSearchParam(tagNET_DEVICE_SEARCH_PARAM& param);
+    int SetOptimizeMode(int type, const void* value);
+    int GetOptimizeMode(int type, void* value);
+    int GetPacketSequence();
+    int IsMobileOptimized() const { return m_nMobileOptimize; }
+    // The dead-link and keep-alive seconds the connector reads per device.
+    int DetectDisconnSeconds() const { return m_byDetectDisconnTime; }
+    int KeepLifeSeconds() const { return m_byKeepLifeInterval; }
+
+    // Memory pools.
+    char* GetMemBlock(tagAFX_MEMPOOL_TYPE type);
+    char* GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size);
+    int ReleaseBlock(tagAFX_MEMPOOL_TYPE type, char* block);
+    bool InitMemPool();
+    void UnInitMemPool();
+    size_t PoolCount(tagAFX_MEMPOOL_TYPE type);
+
+    // Callbacks (read by the workers while the setters may write them).
+    void SetAutoReconnect(fHaveReConnect callback, long long user);
+    void SetSubconnCallBack(fSubDisConnect callback, long long user);
+    void SetPlayDisConnect(fPlayDisConnect callback, long long user);
+    void SetDVRMessCallBack(fMessCallBack callback, long long user);
+    void SetDVRMessCallBackEx1(fMessCallBackEx1 callback, long long user);
+
+    // What the connector reports from its I/O threads: queued for the workers.
+    static int onDisConnectFunc(void* device, void* channel, int online, char* ip, int port, int connType,
+                                void* manager);
+    static int onAutoRegDisDisConnectFunc(void* device, void* channel, int online, char* ip, int port, int connType,
+                                          void* manager);
+    static int onDeviceEventFunc(void* device, int type, void* param, void* manager);
+    void DeviceDisConnect(afk_device_s* device, afk_channel_s* channel, int online, const char* ip, int port,
+                          int connType, unsigned int logoutFlag);
+    void DeviceEvent(afk_device_s* device, int type, void* param);
+    // Queues an alarm record (the alarm module's and the device events').
+    void PushAlarmData(__AFK_ALARM_DATA* record);
+    static void DelAlarmData(__AFK_ALARM_DATA* record);
+    int ClearAlarm(afk_device_s* device);
+
+    // One delivery each, as the workers run them; false when the queue was empty.
+    bool DealDisconnCallback();
+    bool DealAlarmDataCallback();
+    bool DealNVDPosCallback();
+    bool DealCleanResource();
+
+    // One 500 ms tick of the heartbeat thread (the thread calls it; tests may too).
+    void HeartbeatTick();
+    void AllSendHeartBeat();
+    void AllDevExecuteTask();
+    void AllAsynTimeoutDetect();
+
+    // Modules: each slot holds the module or its stub.
+    IManagerModule* Module(ModuleSlot slot) const { return m_modules[static_cast<int>(slot)].get(); }
+    void ReplaceModule(ModuleSlot slot, std::unique_ptr<IManagerModule> module);
+
+    afk_prob_s* GetProb() const { return m_pProb; }
+    long GetEngine() const { return m_lEngine; }
+    const unsigned char* GetLocalMac() const { return m_localMac; }
+
+private:
+    struct DisconnectRecord;
+    struct NvdPositionRecord;
+    template <class Record>
+    struct Queue {
+        QXMutex mutex;
+        std::list<Record*> records;
+    };
+    enum Worker {
+        kDisconnect,
+        kHeartbeat,
+        kAsynRealPlay,
+        kCleanResource,
+        kAsynLogin,
+        kAlarmData,
+        kAutoRegister,
+        kAutoRegisterDisconnect,
+        kResponse,
+        kNvdPosition,
+        kRecordUpdate,
+        kWorkers
+    };
+    struct WorkerSpec {
+        const char* name;
+        COSEvent CManager::*event; // null for the timed workers
+        bool (CManager::*work)();
+    };
+    static const WorkerSpec kWorkerSpecs[kWorkers];
+    static unsigned int workerMain(void* argument);
+    void runWorker(Worker worker);
+    bool startWorkers();
+    void stopWorkers();
+    bool initModules();
+    int uninitModules();
+    bool moduleFailed(ModuleSlot slot, int result) const;
+    template <class Record>
+    void enqueue(Queue<Record>& queue, Record* record, COSEvent& event);
+    template <class Record>
+    Record* dequeue(Queue<Record>& queue);
+    bool noWork() { return false; }
+    bool checkLoginArguments(const char* ip, const char* user, const char* password);
+    // Appends a device with the list's reference.
+    void listDevice(afk_device_s* device);
+    int openAsynChannel(CAsynCallInfo* info, int requestId, char* text, int length, unsigned char* binary,
+                        unsigned int binaryLength);
+    void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
+    void clearQueues();
+    template <class Info>
+    afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,
+                             void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel);
+    template <class Info>
+    afk_device_s* finishLogin(afk_device_s* device, int type, Info* info, int* error, int leftTimes, int lockLeft,
+                              bool describe);
+    static void setLeftTimes(NET_DEVICEINFO& info, int leftTimes, int lockLeft);
+    static void setLeftTimes(NET_DEVICEINFO_Ex& info, int leftTimes, int lockLeft);
+    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info);
+    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info);
+
+    bool m_bUsable = true; // false when construction could not create its parts
+    afk_prob_s* m_pProb = nullptr;
+    COSEvent m_hExitEvent;
+    COSEvent m_hDisconnectEvent;
+    COSEvent m_hAlarmDataEvent;
+    COSEvent m_hAutoRegisterEvent;
+    COSEvent m_hAutoRegisterDisconnectEvent;
+    COSEvent m_hResponseEvent;
+    COSEvent m_hNvdPositionEvent;
+    COSEvent m_hRecordUpdateEvent;
+    COSEvent m_hCleanResourceEvent;
+    COSThread m_threads[kWorkers];
+    struct WorkerStart {
+        CManager* manager;
+        Worker worker;
+    } m_workerStarts[kWorkers];
+    std::atomic<int> m_nLifeCount{0};
+
+    std::atomic<fDisConnect> m_cbDisConnect{nullptr};
+    std::atomic<long long> m_nDisConnectUser{0};
+    std::atomic<fHaveReConnect> m_cbAutoConnect{nullptr};
+    std::atomic<long long> m_nAutoConnectUser{0};
+    std::atomic<fSubDisConnect> m_cbSubDisConnect{nullptr};
+    std::atomic<long long> m_nSubDisConnectUser{0};
+    std::atomic<fPlayDisConnect> m_cbPlayDisConnect{nullptr};
+    std::atomic<long long> m_nPlayDisConnectUser{0};
+    std::atomic<fMessCallBack> m_cbMessage{nullptr};
+    std::atomic<long long> m_nMessageUser{0};
+    std::atomic<fMessCallBackEx1> m_cbMessageEx1{nullptr};
+    std::atomic<long long> m_nMessageEx1User{0};
+
+    std::unique_ptr<IManagerModule> m_modules[static_cast<int>(ModuleSlot::Count)];
+
+    QXMutex m_csDevices;
+    std::list<afk_device_s*> m_lstDevices;
+    std::set<std::string> m_setAutoRegSerials;
+
+    Queue<DisconnectRecord> m_disconnects;
+    Queue<__AFK_ALARM_DATA> m_alarms;
+    Queue<NvdPositionRecord> m_nvdPositions;
+    Queue<afk_device_s> m_cleanRequests;
+    struct AsynLoginData;
+    QXMutex m_csLoginDevices;
+    std::list<std::shared_ptr<AsynLoginData>> m_lstLoginDevices;
+    struct ListenServer;
+    QXMutex m_csListenServers;
+    std::list<ListenServer*> m_lstListenServers;
+
+    QXMutex m_csPools[2];
+    std::list<CMemPool*> m_pools[2];
+    QXMutex m_csAlarmServerHeartbeat;
+
+    NetParamSet m_defaultSet;
+    NetParamSet m_p2pSet;
+    int m_nGetDevInfoTime;
+    int m_nConnectBufSize;
+    int m_nGetConnInfoTime;
+    int m_nSearchRecordTime;
+    int m_nSubDisconnetTime;
+    uint8_t m_byNetType;
+    int m_nPlaybackBufSize; // bytes
+    uint8_t m_byDetectDisconnTime;
+    uint8_t m_byKeepLifeInterval;
+    int m_nPicBufSize;
+
+    long m_lEngine = 0;
+    unsigned char m_localMac[6] = {};
+    int m_nMobileOptimize = 0;
+    tagNET_DEVICE_SEARCH_PARAM m_stSearchParam = {};
+
+    // Heartbeat thread state.
+    bool m_bHeartbeatDue = true;
+    int m_nTimeoutTicks = 0;
+    int m_nAlarmServerTicks = 0;
+};
+
+extern CManager g_Manager;
+
+// Creates the device-side object a request names (its reply's integer
+// "result" becomes the request's object id); true when the call succeeded or
+// the request already holds an object.
+bool RpcMethodInstance(long device, CManager* manager, IREQ* request, int waitTime, const char* target);
+// Sends the object's destroy request without waiting.
+bool RpcMethodDestroy(long device, CManager* manager, IREQ* request, unsigned int objectId, const char* target);

@@ -1,0 +1,69 @@
+// The service modules the manager owns, by their slot in its module table,
+// and the interface through which it starts, stops and clears them. A module
+// whose own component is not built yet is a stub that succeeds at start,
+// stop and close and answers every operation with 0x80000017; tests may put
+// a module of their own into a slot.
+#pragma once
+
+class afk_device_s;
+
+enum class ModuleSlot {
+    RealPlay,
+    SearchRecordAndPlayBack,
+    RenderManager,
+    AlarmDeal,
+    Talk,
+    DevConfig,
+    DevConfigEx,
+    DevControl,
+    ServerSet,
+    SnapPicture,
+    GPSSubcrible,
+    DecoderDevice,
+    AutoRegister,
+    DynamicThread,
+    DevNewConfig,
+    IntelligentDevice,
+    MatrixFunMdl,
+    VideoSynopsis,
+    RecBakRestoreMdl,
+    FaceRecognition,
+    ObjectStructlizeManager,
+    ExternalSensorManager,
+    FileOPerate,
+    Burn,
+    AIOManager,
+    DevInit,
+    CustomMulticast,
+    Count
+};
+
+class IManagerModule {
+public:
+    virtual ~IManagerModule() = default;
+    // Negative on failure; the render manager and the alarm server answer 0
+    // for failure instead (the manager knows which).
+    virtual int Init() = 0;
+    virtual int Uninit() = 0;
+    // Closes what the module holds open for one device; negative on failure.
+    virtual int CloseChannelOfDevice(afk_device_s* device) = 0;
+};
+
+// The code a stub module's operations answer.
+const unsigned int kModuleNotBuilt = 0x80000017;
+
+class CStubModule : public IManagerModule {
+public:
+    explicit CStubModule(bool zeroIsFailure) : m_bZeroIsFailure(zeroIsFailure) {}
+    int Init() override { return m_bZeroIsFailure ? 1 : 0; }
+    int Uninit() override { return m_bZeroIsFailure ? 1 : 0; }
+    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
+
+private:
+    bool m_bZeroIsFailure;
+};
+
+// The module's class name, as logs and tests name it.
+const char* ModuleName(ModuleSlot slot);
+// Whether the module answers 0 for failure (render manager, alarm server).
+bool ModuleZeroIsFailure(ModuleSlot slot);

@@ -1,0 +1,44 @@
+// The SDK's network parameters as callers exchange them, and the ports of
+// the device search on the local network.
+#pragma once
+
+#include <cstdint>
+
+struct NET_PARAM {
+    int nWaittime;
+    int nConnectTime;
+    int nConnectTryNum;
+    int nSubConnectSpaceTime;
+    int nGetDevInfoTime;
+    int nConnectBufSize;
+    int nGetConnInfoTime;
+    int nSearchRecordTime;
+    int nsubDisconnetTime;
+    uint8_t byNetType;
+    uint8_t byPlaybackBufSize; // MiB
+    uint8_t bDetectDisconnTime;
+    uint8_t bKeepLifeInterval;
+    int nPicBufSize;
+};
+
+struct tagNET_DEVICE_SEARCH_PARAM {
+    uint32_t dwSize;
+    int bUseDefault;
+    uint16_t wBroadcastLocalPort;
+    uint16_t wBroadcastRemotePort;
+    uint16_t wMulticastPort;
+};
+static_assert(sizeof(tagNET_DEVICE_SEARCH_PARAM) == 16, "the search parameters callers hand in");
+
+enum tagEmOptimizeType { EM_OPT_TYPE_MOBILE_V1 = 1, EM_OPT_TYPE_P2P_NETPARAM_V1 = 2 };
+
+// Login type 19 (P2P) has a parameter set of its own.
+const int kLoginTypeP2P = 19;
+
+// The set-specific part of the parameters.
+struct NetParamSet {
+    int nWaittime;
+    int nConnectTryNum;
+    int nSubConnectSpaceTime;
+    int nConnectTime;
+};

@@ -1,0 +1,383 @@
+// What the connector reports on its I/O threads (disconnects, reconnects,
+// device events) becomes a queued record; the workers deliver the records to
+// the application's callbacks with no manager lock held and free them.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "ManagerLog.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+struct CManager::DisconnectRecord {
+    char szIp[32];
+    int nPort;
+    afk_device_s* device;
+    afk_channel_s* channel;
+    int nOnline;
+    int nConnType;
+    unsigned int bLogout;
+};
+
+struct CManager::NvdPositionRecord {
+    afk_device_s* device;
+    int values[3];
+    void* callback;
+    long long user;
+};
+
+namespace {
+
+using NvdPositionCallback = void (*)(long loginHandle, int first, int second, int third, long long user);
+
+struct StatusData {
+    int nValue;
+    int reserved;
+    int64_t nValue64;
+    unsigned char rest[32];
+};
+static_assert(sizeof(StatusData) == 48, "the status data of device events");
+
+struct ConfigChangeData {
+    unsigned int nCommand;
+    uint16_t nValue1;
+    uint16_t nValue2;
+    unsigned char zero[8];
+};
+static_assert(sizeof(ConfigChangeData) == 16, "the config-change data of device events");
+
+void copyAddress(char (&to)[32], const char* from)
+{
+    memset(to, 0, sizeof to);
+    if (from) strncpy(to, from, sizeof to - 1);
+}
+
+struct Range {
+    int first;
+    int last;
+};
+
+bool within(int command, std::initializer_list<Range> ranges)
+{
+    for (const Range& r : ranges)
+        if (command >= r.first && command <= r.last) return true;
+    return false;
+}
+
+// Commands whose data is one object the record owns.
+bool ownsObject(int c)
+{
+    return within(c, {{0x1100, 0x1100}, {0x1102, 0x1103}, {0x210D, 0x2110}, {0x2113, 0x2115}, {0x2119, 0x211D},
+                      {0x211F, 0x2121}, {0x2123, 0x2123}, {0x2125, 0x212F}, {0x2132, 0x213A}, {0x213C, 0x213C},
+                      {0x2141, 0x2143}, {0x2145, 0x2145}, {0x2160, 0x2169}, {0x2170, 0x2171}, {0x2175, 0x2179},
+                      {0x2181, 0x2185}, {0x2187, 0x218F}, {0x2191, 0x2197}, {0x3000, 0x3000}, {0x3007, 0x3009},
+                      {0x300B, 0x300B}, {0x300D, 0x300D}, {0x3172, 0x3179}, {0x3180, 0x3187}, {0x3189, 0x318C},
+                      {0x318F, 0x3190}, {0x3193, 0x31A6}, {0x31AA, 0x31B1}, {0x31B3, 0x31B3}, {0x31B5, 0x31C0},
+                      {0x31C5, 0x31DC}, {0x31DE, 0x31E0}, {0x31E2, 0x31ED}, {0x31EF, 0x31F6}, {0x31F8, 0x320A},
+                      {0x320D, 0x321F}, {0x3221, 0x3232}});
+}
+
+// Commands whose data is an array the record owns.
+bool ownsArray(int c)
+{
+    return within(c, {{0x1101, 0x1101}, {0x1104, 0x1105}, {0x2101, 0x2107}, {0x210A, 0x210C}, {0x2111, 0x2112},
+                      {0x2116, 0x2118}, {0x211E, 0x211E}, {0x2122, 0x2122}, {0x2124, 0x2124}, {0x2130, 0x2131},
+                      {0x213E, 0x2140}, {0x3001, 0x3006}});
+}
+
+} // namespace
+
+int ConvertConfigType(unsigned short deviceType, unsigned int& sdkCommand, unsigned short subType)
+{
+    static const struct {
+        unsigned short type;
+        unsigned int first;
+        unsigned int second;
+    } bySubType[] = {{0, 1, 33}, {1, 6, 92}, {2, 2, 94}, {36, 14, 96}, {131, 21, 36}, {135, 22, 88}};
+    for (const auto& row : bySubType)
+        if (row.type == deviceType) {
+            if (subType == 0) sdkCommand = row.first;
+            if (subType == 1) sdkCommand = row.second;
+            return 1;
+        }
+    static const unsigned short kFixed[][2] = {
+        {3, 5},     {4, 3},     {5, 6},     {6, 7},     {7, 7},     {10, 3},    {11, 27},   {12, 4},   {13, 2},
+        {14, 2},    {15, 26},   {18, 10},   {19, 29},   {26, 97},   {29, 20},   {30, 11},   {34, 17},  {35, 2},
+        {37, 15},   {38, 24},   {39, 2},    {40, 28},   {41, 31},   {42, 19},   {44, 35},   {46, 74},  {57, 15},
+        {58, 81},   {120, 34},  {123, 13},  {124, 7},   {125, 5},   {126, 3},   {127, 13},  {128, 3},  {129, 93},
+        {133, 18},  {134, 25},  {136, 84},  {137, 76},  {138, 101}, {140, 12},  {141, 95},  {142, 100}, {152, 82},
+        {153, 83},  {154, 85},  {155, 87},  {156, 98},  {157, 99},  {190, 16},  {241, 23}};
+    for (const auto& row : kFixed)
+        if (row[0] == deviceType) {
+            sdkCommand = row[1];
+            return 1;
+        }
+    return 0;
+}
+
+template <class Record>
+void CManager::enqueue(Queue<Record>& queue, Record* record, COSEvent& event)
+{
+    queue.mutex.Lock();
+    queue.records.push_back(record);
+    queue.mutex.UnLock();
+    SetEventEx(event);
+}
+
+template <class Record>
+Record* CManager::dequeue(Queue<Record>& queue)
+{
+    queue.mutex.Lock();
+    Record* record = nullptr;
+    if (!queue.records.empty()) {
+        record = queue.records.front();
+        queue.records.pop_front();
+    }
+    queue.mutex.UnLock();
+    return record;
+}
+
+int CManager::onDisConnectFunc(void* device, void* channel, int online, char* ip, int port, int connType,
+                               void* manager)
+{
+    if (manager)
+        static_cast<CManager*>(manager)->DeviceDisConnect(static_cast<afk_device_s*>(device),
+                                                          static_cast<afk_channel_s*>(channel), online, ip, port,
+                                                          connType, 0);
+    return 0;
+}
+
+int CManager::onAutoRegDisDisConnectFunc(void* device, void* channel, int online, char* ip, int port, int connType,
+                                         void* manager)
+{
+    if (manager)
+        static_cast<CManager*>(manager)->DeviceDisConnect(static_cast<afk_device_s*>(device),
+                                                          static_cast<afk_channel_s*>(channel), online, ip, port,
+                                                          connType, 1);
+    return 0;
+}
+
+int CManager::onDeviceEventFunc(void* device, int type, void* param, void* manager)
+{
+    if (manager) static_cast<CManager*>(manager)->DeviceEvent(static_cast<afk_device_s*>(device), type, param);
+    return 0;
+}
+
+void CManager::DeviceDisConnect(afk_device_s* device, afk_channel_s* channel, int online, const char* ip, int port,
+                                int connType, unsigned int logoutFlag)
+{
+    MGR_LOG(LOG_LEVEL_ERROR, 0, "DeviceDisConnect device=%p szIp:%p", static_cast<void*>(device),
+            static_cast<const void*>(ip));
+    if (!device || !ip) return;
+    auto* record = new (std::nothrow) DisconnectRecord{};
+    if (!record) {
+        MGR_LOG(LOG_LEVEL_ERROR, 0, "DeviceDisConnect pstDisconnInfo = NULL");
+        return;
+    }
+    copyAddress(record->szIp, ip);
+    record->nPort = port;
+    record->device = device;
+    record->channel = channel;
+    record->nOnline = online;
+    record->nConnType = connType;
+    record->bLogout = logoutFlag;
+    MGR_LOG(LOG_LEVEL_ERROR, 0, "device=%p szIp:%s port:%d disconnect", static_cast<void*>(device), record->szIp,
+            port);
+    enqueue(m_disconnects, record, m_hDisconnectEvent);
+}
+
+bool CManager::DealDisconnCallback()
+{
+    DisconnectRecord* record = dequeue(m_disconnects);
+    if (!record) return false;
+    MGR_LOG(LOG_LEVEL_ERROR, 0, "DealDisconnCallback device:%p ip:%s port:%d", static_cast<void*>(record->device),
+            record->szIp, record->nPort);
+    const auto handle = reinterpret_cast<long>(record->device);
+    if (IsDeviceValid(record->device, 0) == 0) {
+        if (record->channel) {
+            if (fSubDisConnect sub = m_cbSubDisConnect)
+                sub(record->nConnType, record->nOnline, reinterpret_cast<long>(record->channel), handle,
+                    m_nSubDisConnectUser);
+            if (fPlayDisConnect play = m_cbPlayDisConnect)
+                play(reinterpret_cast<long>(record->channel), 2, nullptr, m_nPlayDisConnectUser);
+        } else if (record->nOnline) {
+            if (fHaveReConnect reconnect = m_cbAutoConnect)
+                reconnect(handle, record->szIp, record->nPort, m_nAutoConnectUser);
+        } else {
+            if (fDisConnect disconnect = m_cbDisConnect)
+                disconnect(handle, record->szIp, record->nPort, m_nDisConnectUser);
+            if (record->bLogout) Logout_Dev(handle);
+        }
+    }
+    delete record;
+    SetEventEx(m_hDisconnectEvent);
+    return true;
+}
+
+void CManager::PushAlarmData(__AFK_ALARM_DATA* record)
+{
+    if (record) enqueue(m_alarms, record, m_hAlarmDataEvent);
+}
+
+void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
+{
+    if (!device) return;
+    const bool needsParam = type == 1 || (type >= 5 && type <= 11);
+    if (needsParam && !param) return;
+    if (type == 5) {
+        auto* record = new (std::nothrow) NvdPositionRecord{};
+        if (!record) return;
+        record->device = device;
+        memcpy(record->values, param, sizeof record->values);
+        struct {
+            void* callback;
+            long long user;
+        } position{};
+        device->get_info(device, 25, &position);
+        record->callback = position.callback;
+        record->user = position.user;
+        enqueue(m_nvdPositions, record, m_hNvdPositionEvent);
+        return;
+    }
+    if (type == 6) {
+        enqueue(m_cleanRequests, static_cast<afk_device_s*>(param), m_hCleanResourceEvent);
+        return;
+    }
+    static const int kCommands[] = {0x3001, 0x3000, 0x3002, 0x3003, 0x3004, 0, 0, 0x3005, 0x3006, 0x3007, 0x3008,
+                                    0x300b, 0x300c};
+    if (type < 0 || type > 12) return;
+    auto* record = new (std::nothrow) __AFK_ALARM_DATA{};
+    if (!record) return;
+    copyAddress(record->szIp, device->ip ? device->ip(device) : nullptr);
+    record->nPort = device->port ? device->port(device) : 0;
+    record->device = device;
+    record->nCommand = kCommands[type];
+    const auto* bytes = static_cast<const unsigned char*>(param);
+    auto u16 = [&](int at) { return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8); };
+    if (type == 1) {
+        auto* data = new (std::nothrow) ConfigChangeData{};
+        if (!data) {
+            delete record;
+            return;
+        }
+        ConvertConfigType(u16(0), data->nCommand, u16(4));
+        data->nValue1 = u16(8);
+        data->nValue2 = u16(12);
+        record->pData = data;
+        record->nDataLen = sizeof *data;
+    } else if (type == 7 || type == 8) {
+        // The record keeps a copy of its own: the reporter's text or value
+        // need not outlive the delivery.
+        const size_t length = type == 7 ? strlen(static_cast<const char*>(param)) : sizeof(int);
+        auto* copy = new (std::nothrow) char[length + 1]();
+        if (!copy) {
+            delete record;
+            return;
+        }
+        memcpy(copy, param, length);
+        record->pData = copy;
+        record->nDataLen = static_cast<int>(length);
+    } else if (type >= 9 && type <= 11) {
+        auto* data = new (std::nothrow) StatusData{};
+        if (!data) {
+            delete record;
+            return;
+        }
+        memcpy(&data->nValue64, bytes, sizeof data->nValue64);
+        int value = 0;
+        memcpy(&value, bytes + 8, sizeof value);
+        if (type == 11) {
+            static const unsigned int kResults[] = {0x80000177, 0, 0x80000179, 0x8000017a, 0x8000017b};
+            value = value >= 0 && value <= 4 ? static_cast<int>(kResults[value]) : 0;
+        }
+        data->nValue = value;
+        record->pData = data;
+        record->nDataLen = sizeof *data;
+    }
+    PushAlarmData(record);
+}
+
+void CManager::DelAlarmData(__AFK_ALARM_DATA* record)
+{
+    if (!record) return;
+    const int c = record->nCommand;
+    if (ownsObject(c)) {
+        if (c == 0x3007 || c == 0x3008 || c == 0x300B)
+            delete static_cast<StatusData*>(record->pData);
+        else if (c == 0x3000)
+            delete static_cast<ConfigChangeData*>(record->pData);
+        else
+            operator delete(record->pData);
+    } else if (ownsArray(c)) {
+        delete[] static_cast<char*>(record->pData);
+    }
+    delete record;
+}
+
+int CManager::ClearAlarm(afk_device_s* device)
+{
+    if (!device) return -1;
+    for (auto it = m_alarms.records.begin(); it != m_alarms.records.end();) {
+        if ((*it)->device == device) {
+            DelAlarmData(*it);
+            it = m_alarms.records.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return 0;
+}
+
+bool CManager::DealAlarmDataCallback()
+{
+    __AFK_ALARM_DATA* record = dequeue(m_alarms);
+    if (!record) return false;
+    if (afk_device_s* device = record->device) {
+        const auto handle = reinterpret_cast<long>(device);
+        auto* data = static_cast<char*>(record->pData);
+        const auto length = static_cast<unsigned int>(record->nDataLen);
+        if (fMessCallBack message = m_cbMessage)
+            message(record->nCommand, handle, data, length, record->szIp, record->nPort, m_nMessageUser);
+        if (fMessCallBackEx1 messageEx = m_cbMessageEx1)
+            messageEx(record->nCommand, handle, data, length, record->szIp, record->nPort, record->bAck,
+                      record->nEventId, m_nMessageEx1User);
+        if (record->bAck && record->nRecordClass == 2) {
+            int ids[2] = {record->nEventId, record->nSecondId};
+            device->set_info(device, 62, ids);
+        }
+    }
+    DelAlarmData(record);
+    SetEventEx(m_hAlarmDataEvent);
+    return true;
+}
+
+bool CManager::DealNVDPosCallback()
+{
+    NvdPositionRecord* record = dequeue(m_nvdPositions);
+    if (!record) return false;
+    if (record->callback)
+        reinterpret_cast<NvdPositionCallback>(record->callback)(reinterpret_cast<long>(record->device),
+                                                                record->values[0], record->values[1],
+                                                                record->values[2], record->user);
+    delete record;
+    SetEventEx(m_hNvdPositionEvent);
+    return true;
+}
+
+bool CManager::DealCleanResource()
+{
+    afk_device_s* device = dequeue(m_cleanRequests);
+    if (!device) return false;
+    m_csDevices.Lock();
+    if (std::find(m_lstDevices.begin(), m_lstDevices.end(), device) != m_lstDevices.end())
+        device->set_info(device, 30, nullptr);
+    m_csDevices.UnLock();
+    SetEventEx(m_hCleanResourceEvent);
+    return true;
+}
+
+void CManager::clearQueues()
+{
+    while (DisconnectRecord* record = dequeue(m_disconnects)) delete record;
+    while (NvdPositionRecord* record = dequeue(m_nvdPositions)) delete record;
+}

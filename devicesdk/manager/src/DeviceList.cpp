@@ -1,0 +1,155 @@
+// The list of logged-in devices: a login handle is valid exactly while its
+// device is listed; calls hold a reference for their duration and logout
+// waits until only the list's reference remains.
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "ModuleTable.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kInfoRegistration = 73;
+const int kInfoLoginPending = 90;
+
+// The registration identity a device keeps: server address, port, serial.
+struct RegistrationInfo {
+    char szServerIp[16];
+    int nServerPort;
+    char szSerial[48];
+};
+static_assert(sizeof(RegistrationInfo) == 68, "the device's registration record");
+
+std::string serialOf(afk_device_s* device)
+{
+    RegistrationInfo info{};
+    device->get_info(device, kInfoRegistration, &info);
+    return std::string(info.szSerial, strnlen(info.szSerial, sizeof info.szSerial));
+}
+
+int referenceCount(afk_device_s* device)
+{
+    return device->dev_refvalue(device).value;
+}
+
+// Which thread is inside a call on which device, so that a logout from
+// within such a call fails instead of waiting for itself.
+thread_local std::list<afk_device_s*> t_devicesInUse;
+
+} // namespace
+
+int CManager::IsDeviceValid(afk_device_s* device, int addRef)
+{
+    m_csDevices.Lock();
+    const bool listed = std::find(m_lstDevices.begin(), m_lstDevices.end(), device) != m_lstDevices.end();
+    if (listed && addRef == 1) {
+        device->dev_addref(device);
+        t_devicesInUse.push_back(device);
+    }
+    m_csDevices.UnLock();
+    return listed ? 0 : -1;
+}
+
+void CManager::EndDeviceUse(afk_device_s* device)
+{
+    auto it = std::find(t_devicesInUse.begin(), t_devicesInUse.end(), device);
+    if (it != t_devicesInUse.end()) t_devicesInUse.erase(it);
+    device->dev_decref(device);
+}
+
+void CManager::listDevice(afk_device_s* device)
+{
+    m_csDevices.Lock();
+    m_lstDevices.push_back(device);
+    device->dev_addref(device);
+    m_csDevices.UnLock();
+}
+
+void CManager::AddDevice(afk_device_s* device)
+{
+    listDevice(device);
+    int done = 0;
+    device->set_info(device, kInfoLoginPending, &done);
+}
+
+size_t CManager::DeviceCount()
+{
+    m_csDevices.Lock();
+    const size_t n = m_lstDevices.size();
+    m_csDevices.UnLock();
+    return n;
+}
+
+int CManager::Logout_Dev(long handle)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(handle);
+    // The wait below has no bound: a thread that itself holds the device
+    // would wait for ever, so its logout is refused.
+    const long held = std::count(t_devicesInUse.begin(), t_devicesInUse.end(), device);
+    m_csDevices.Lock();
+    for (;;) {
+        if (std::find(m_lstDevices.begin(), m_lstDevices.end(), device) == m_lstDevices.end()) {
+            m_csDevices.UnLock();
+            return static_cast<int>(sdkerr::kInvalidHandle);
+        }
+        if (referenceCount(device) <= 1 + held) break;
+        m_csDevices.UnLock();
+        usleep(10000);
+        m_csDevices.Lock();
+    }
+    if (held > 0) {
+        m_csDevices.UnLock();
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kInvalidHandle), "Logout of a device the calling thread holds");
+        return static_cast<int>(sdkerr::kInvalidHandle);
+    }
+    const std::string serial = serialOf(device);
+    if (!serial.empty()) m_setAutoRegSerials.erase(serial);
+    m_lstDevices.remove(device);
+    m_csDevices.UnLock();
+    if (DeleteDevice(device) < 0) return static_cast<int>(sdkerr::kReleaseFailed);
+    const int closed = device->close(device);
+    device->dev_decref(device);
+    return closed < 0 ? static_cast<int>(sdkerr::kDeviceCloseFailed) : 0;
+}
+
+int CManager::DeleteDevice(afk_device_s* device)
+{
+    bool failed = false;
+    for (ModuleSlot slot : mgrmodules::kCloseDeviceOrder)
+        if (Module(slot)->CloseChannelOfDevice(device) < 0) failed = true;
+    m_alarms.mutex.Lock();
+    ClearAlarm(device);
+    m_alarms.mutex.UnLock();
+    return failed ? static_cast<int>(sdkerr::kReleaseFailed) : 0;
+}
+
+int CManager::AddAutoRegDevToDevList(afk_device_s* device)
+{
+    if (!device) return -1;
+    m_csDevices.Lock();
+    const std::string serial = serialOf(device);
+    const bool added = !serial.empty() && m_setAutoRegSerials.insert(serial).second;
+    if (added) {
+        m_lstDevices.push_back(device);
+        device->dev_addref(device);
+    }
+    m_csDevices.UnLock();
+    return added ? 0 : -1;
+}
+
+void CManager::DeleteAutoRegDevFromDevList(afk_device_s* device)
+{
+    if (!device) return;
+    m_csDevices.Lock();
+    const std::string serial = serialOf(device);
+    if (!serial.empty()) m_setAutoRegSerials.erase(serial);
+    m_lstDevices.remove(device);
+    device->dev_decref(device);
+    m_csDevices.UnLock();
+}

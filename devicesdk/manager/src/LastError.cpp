@@ -1,0 +1,19 @@
+// Each thread keeps its own last error. A store keyed by thread identifier
+// would hand a new thread the code of a finished one whose identifier the
+// system reused; a thread-local value starts at 0 for every thread.
+#include "manager/Manager.h"
+
+namespace {
+thread_local unsigned int t_lastError = 0;
+} // namespace
+
+int CManager::SetLastError(unsigned int code)
+{
+    t_lastError = code;
+    return 0;
+}
+
+unsigned int CManager::GetLastError()
+{
+    return t_lastError;
+}

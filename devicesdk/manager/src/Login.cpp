@@ -1,0 +1,345 @@
+// Logins: arguments checked, the parameter set of the login type chosen, the
+// connector's login run, the device entered into the list and described to
+// the caller; failures become the SDK's login error codes.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "SizedCopy.h"
+#include "Utils/Utils_StrParser.h"
+#include "manager/LoginTypes.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "qxdvr/Net/TcpSocket.h"
+#include "qxdvr/qxdvr.h"
+
+namespace {
+
+const size_t kMostCredential = 64;
+const int kOfflineIndex = 9;
+// The failure index before the connector ran: the login was refused first.
+const int kNotConnected = -1;
+const int kInfoOnline = 19;
+const int kOptionLoginPending = 90;
+const int kOptionLocalMac = 49;
+const int kOptionPolicyValue = 104;
+
+bool typeRefused(int type)
+{
+    return type < 0 || type > 20 || type == 5 || type == 8;
+}
+
+// Transports that wait for their modules: the listen server's registered
+// connections, and the configuration queries of multicast and UDP.
+bool transportType(int type)
+{
+    return type == 2 || type == 3 || type == 4;
+}
+
+template <class Info>
+void fillTypeAndChannels(afk_device_s* device, Info& info);
+
+template <>
+void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO& info)
+{
+    info.byDVRType = static_cast<uint8_t>(device->type(device));
+    info.byChanNum = static_cast<uint8_t>(std::min(device->channelcount(device), 255));
+}
+
+template <>
+void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO_Ex& info)
+{
+    info.nDVRType = device->type(device);
+    info.nChanNum = device->channelcount(device);
+}
+
+
+} // namespace
+
+bool CManager::checkLoginArguments(const char* ip, const char* user, const char* password)
+{
+    const size_t userLength = user ? strlen(user) : 0;
+    const size_t passwordLength = password ? strlen(password) : 0;
+    if (ip && user && password && userLength <= kMostCredential && passwordLength <= kMostCredential) return true;
+    // Pointers and lengths only: the texts themselves stay out of the log.
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam),
+            "Invalid param, szDevIp:%p, szUser:%p, szPassword:%p,UserLen:%d, PassLen:%d", static_cast<const void*>(ip),
+            static_cast<const void*>(user), static_cast<const void*>(password), static_cast<int>(userLength),
+            static_cast<int>(passwordLength));
+    SetLastError(sdkerr::kBadParam);
+    return false;
+}
+
+unsigned int CManager::GetLoginError(int index)
+{
+    static const unsigned int kCodes[18] = {0,          0x80000064, 0x80000065, 0x80000066, 0x80000067, 0x80000068,
+                                            0x80000069, 0x8000006a, 0x8000006d, 0x8000006b, 0x8000006e, 0x8000006f,
+                                            0x80000070, 0x80000071, 0x8000006c, 0x8000006c, 0x8000006c, 0x80000075};
+    return index >= 1 && index <= 17 ? kCodes[index] : 0x8000006c;
+}
+
+afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user, const char* password, int type,
+                                      void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                      int protocolLevel)
+{
+    if (!m_pProb || !m_lEngine) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
+                static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
+        SetLastError(sdkerr::kNotInitialised);
+        return nullptr;
+    }
+    if (!checkLoginArguments(ip, user, password)) return nullptr;
+    const size_t userLength = strlen(user);
+    // The local character set is UTF-8 here: the name travels as given.
+    auto* utf8User = new (std::nothrow) char[2 * kMostCredential + 2]();
+    if (!utf8User) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
+        SetLastError(sdkerr::kNoMemory);
+        return nullptr;
+    }
+    memcpy(utf8User, user, userLength);
+    const NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
+    int localError = 0;
+    int* errorOut = error ? error : &localError;
+    *errorOut = 0;
+    afk_device_s* device = m_pProb->try_connect_qxdvr(
+        m_lEngine, ip, port, utf8User, password, type, capParam, &CManager::onDisConnectFunc,
+        &CManager::onDeviceEventFunc, this, errorOut, set.nWaittime, set.nConnectTryNum,
+        m_cbAutoConnect.load() ? 1 : 0, set.nConnectTime, set.nSubConnectSpaceTime, m_nConnectBufSize,
+        m_nSubDisconnetTime, m_byNetType, thirdPort, protocolLevel, leftTimes, lockLeft);
+    delete[] utf8User;
+    if (device) AddDevice(device);
+    return device;
+}
+
+afk_device_s* CManager::Login_Socket5(const char* ip, int port, const char* user, const char* password,
+                                      void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                      int protocolLevel)
+{
+    if (!capParam) {
+        SetLastError(sdkerr::kBadParam);
+        return nullptr;
+    }
+    // "address&&port&&user&&password"; missing trailing words stay empty.
+    CStrParse words;
+    words.setSpliter("&&");
+    if (!words.Parse(static_cast<const char*>(capParam)) || words.Size() < 2) {
+        SetLastError(sdkerr::kBadParam);
+        return nullptr;
+    }
+    __afk_proxy_info proxy{};
+    snprintf(proxy.szProxyIp, sizeof proxy.szProxyIp, "%s", words.getWord(0).c_str());
+    proxy.nProxyPort = static_cast<uint16_t>(words.getValue(1));
+    snprintf(proxy.szProxyUser, sizeof proxy.szProxyUser, "%s", words.getWord(2).c_str());
+    snprintf(proxy.szProxyPassword, sizeof proxy.szProxyPassword, "%s", words.getWord(3).c_str());
+    afk_device_s* device =
+        Login_DevComn(ip, port, user, password, 15, &proxy, error, leftTimes, lockLeft, thirdPort, protocolLevel);
+    memset(&proxy, 0, sizeof proxy); // the proxy password leaves no copy behind
+    return device;
+}
+
+afk_device_s* CManager::Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                    int* error, int* leftTimes, int* lockLeft, int*, int protocolLevel)
+{
+    if (!m_pProb || !m_lEngine) {
+        SetLastError(sdkerr::kNotInitialised);
+        return nullptr;
+    }
+    if (!checkLoginArguments(ip, user, password)) return nullptr;
+    if (error) *error = 0;
+    afk_device_s* device = m_pProb->_try_dealsocket_qxdvr(
+        m_lEngine, ip, port, user, password, 16, static_cast<int*>(capParam), &CManager::onDisConnectFunc,
+        &CManager::onDeviceEventFunc, this, error, m_defaultSet.nConnectTryNum, m_defaultSet.nWaittime,
+        m_cbAutoConnect.load() ? 1 : 0, m_defaultSet.nConnectTime, m_nConnectBufSize, m_nSubDisconnetTime, leftTimes,
+        lockLeft, protocolLevel);
+    if (device) AddDevice(device);
+    return device;
+}
+
+template <class Info>
+afk_device_s* CManager::finishLogin(afk_device_s* device, int type, Info* info, int* error, int leftTimes,
+                                    int lockLeft, bool describe)
+{
+    int index = error ? *error : 0;
+    if (device) {
+        if (info) {
+            if (!describe) {
+                MGR_LOG(LOG_LEVEL_INFO, 0, "Special nspacecap:%d", type);
+                fillTypeAndChannels(device, *info);
+            } else {
+                GetDeviceInfo(device, info, m_nGetDevInfoTime);
+            }
+        }
+        device->set_info(device, kOptionLocalMac, m_localMac);
+        if (type != 2) {
+            int done = 0;
+            device->set_info(device, kOptionLoginPending, &done);
+        }
+        GetDevAbility(device);
+        int online = 0;
+        device->get_info(device, kInfoOnline, &online);
+        device->dev_decref(device); // the connector's creation reference
+        if (!online) {
+            Logout_Dev(reinterpret_cast<long>(device));
+            MGR_LOG(LOG_LEVEL_ERROR, 0, "Disconnect before login succeed!");
+            device = nullptr;
+            index = kOfflineIndex;
+        }
+    } else {
+        MGR_LOG(LOG_LEVEL_ERROR, 0, "device is NULL");
+    }
+    if (!device) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010002), "Login device failed, errorcode:%d!", index);
+        SetLastError(GetLoginError(index));
+    }
+    if (error) *error = index;
+    if (error && info && index != 0) setLeftTimes(*info, leftTimes, lockLeft);
+    return device;
+}
+
+void CManager::setLeftTimes(NET_DEVICEINFO& info, int leftTimes, int)
+{
+    info.byChanNum = static_cast<uint8_t>(leftTimes);
+}
+
+void CManager::setLeftTimes(NET_DEVICEINFO_Ex& info, int leftTimes, int lockLeft)
+{
+    info.byLeftLogTimes = static_cast<uint8_t>(leftTimes);
+    info.nLockLeftTime = lockLeft;
+}
+
+template <class Info>
+afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, const char* password, int type,
+                                   void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel)
+{
+    if (typeRefused(type) || transportType(type)) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
+        return nullptr;
+    }
+    if (type == 9 && (!capParam || strnlen(static_cast<const char*>(capParam), 65) > 64)) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Invalid param.");
+        SetLastError(sdkerr::kBadParam);
+        return nullptr;
+    }
+    int index = kNotConnected;
+    int leftTimes = 0;
+    int lockLeft = 0;
+    afk_device_s* device =
+        type == 15   ? Login_Socket5(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                     protocolLevel)
+        : type == 16 ? Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                   protocolLevel)
+                     : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
+                                     thirdPort, protocolLevel);
+    if (!device && index == kNotConnected) {
+        // Refused before connecting: that error stands.
+        if (error) *error = 0;
+        return nullptr;
+    }
+    afk_device_s* result = finishLogin(device, type, info, &index, leftTimes, lockLeft, type != 10);
+    if (error) *error = index;
+    return result;
+}
+
+afk_device_s* CManager::Login_Dev(const char* ip, int port, const char* user, const char* password,
+                                  NET_DEVICEINFO* info, int* error, int* thirdPort, int protocolLevel)
+{
+    return Login_DevEx(ip, port, user, password, 0, nullptr, info, error, thirdPort, protocolLevel);
+}
+
+afk_device_s* CManager::Login_DevEx(const char* ip, int port, const char* user, const char* password, int type,
+                                    void* capParam, NET_DEVICEINFO* info, int* error, int* thirdPort,
+                                    int protocolLevel)
+{
+    return loginTyped(ip, port, user, password, type, capParam, info, error, thirdPort, protocolLevel);
+}
+
+afk_device_s* CManager::Login_DevEx2(const char* ip, int port, const char* user, const char* password, int type,
+                                     void* capParam, NET_DEVICEINFO_Ex* info, int* error, int* thirdPort,
+                                     int protocolLevel)
+{
+    return loginTyped(ip, port, user, password, type, capParam, info, error, thirdPort, protocolLevel);
+}
+
+afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in, tagNET_OUT_LOGIN_POLICY_PARAM* out,
+                                         int waitTime)
+{
+    tagNET_IN_LOGIN_POLICY_PARAM policy{};
+    policy.dwSize = sizeof policy;
+    if (!in || !ParamConvert(&policy, in, sizeof policy)) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e), "the value [%d] of input parameter's dwSize field is valid",
+                in ? static_cast<int>(in->dwSize) : 0);
+        SetLastError(sdkerr::kBadSize);
+        return nullptr;
+    }
+    const int type = policy.emSpecCap;
+    if (type != 0 && type != 20 && type != kLoginTypeP2P) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Invalid login type:%d", type);
+        SetLastError(sdkerr::kBadSize);
+        return nullptr;
+    }
+    NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
+    set.nWaittime = std::min(set.nWaittime, waitTime);
+
+    tagNET_OUT_LOGIN_POLICY_PARAM result{};
+    result.dwSize = sizeof result;
+    int index = kNotConnected;
+    int leftTimes = 0;
+    int lockLeft = 0;
+    afk_device_s* device = Login_DevComn(policy.szDevIp, policy.nDevPort, policy.szUserName, policy.szPassword, type,
+                                         policy.pCapParam, &index, &leftTimes, &lockLeft, nullptr, 0);
+    if (device) {
+        int value = policy.nPolicyValue;
+        device->set_info(device, kOptionPolicyValue, &value);
+    }
+    if (!device && index == kNotConnected) return nullptr;
+    device = finishLogin(device, type, &result.stuDeviceInfo, &index, leftTimes, lockLeft,
+                         (policy.nLoginPolicy & 1) == 0);
+    if (!out || !ParamConvert(out, &result, sizeof result)) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001e),
+                "the value [%d] of output parameter's dwSize field is valid", static_cast<int>(policy.dwSize));
+        SetLastError(sdkerr::kBadSize);
+        // Nobody would hold the handle of a device left logged in here.
+        if (device) Logout_Dev(reinterpret_cast<long>(device));
+        return nullptr;
+    }
+    return device;
+}
+
+template <class Info>
+int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int)
+{
+    if (!device || !info) return -1;
+    // The configuration module answers the attribute, serial and disk
+    // queries; until it is built the device object's own counts are used and
+    // the serial number stays empty.
+    setAlarmCounts(device, *info);
+    fillTypeAndChannels(device, *info);
+    return 0;
+}
+
+void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info)
+{
+    if (m_nMobileOptimize) return;
+    info.byAlarmInPortNum = static_cast<uint8_t>(device->alarminputcount(device));
+    info.byAlarmOutPortNum = static_cast<uint8_t>(device->alarmoutputcount(device));
+}
+
+void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info)
+{
+    if (m_nMobileOptimize) return;
+    info.nAlarmInPortNum = device->alarminputcount(device);
+    info.nAlarmOutPortNum = device->alarmoutputcount(device);
+}
+
+void CManager::GetDevAbility(afk_device_s*)
+{
+    // The ability record comes from the configuration module: without it
+    // there is nothing to refresh.
+}
+
+template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO*, int);
+template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO_Ex*, int);

@@ -1,0 +1,305 @@
+// The manager's life: construction with its modules and events, the
+// reference-counted start and stop, the log settings and the listen-server
+// stop.
+#include "manager/Manager.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "ModuleTable.h"
+#include "Platform/AddressFunctions.h"
+#include "Utils/NameTables.h"
+#include "qxdvr/qxdvr.h"
+
+CManager g_Manager;
+
+namespace {
+
+const char kDefaultLogPath[] = "./sdk_log/sdk_log.log";
+
+// The connector asks the manager, its user value, for the per-device seconds.
+bool readManagerSeconds(void* manager, afk_manager_net_seconds* out)
+{
+    const auto* m = static_cast<CManager*>(manager);
+    if (!m || !out) return false;
+    out->nDisconnectDetectSeconds = static_cast<uint8_t>(m->DetectDisconnSeconds());
+    out->nKeepAliveSeconds = static_cast<uint8_t>(m->KeepLifeSeconds());
+    return true;
+}
+
+} // namespace
+
+struct CManager::ListenServer {
+    void* link;                   // the connector's listening socket
+    std::list<void*> connections; // links it accepted and still holds
+};
+
+CManager::CManager()
+{
+    for (int i = 0; i < static_cast<int>(ModuleSlot::Count); ++i) {
+        const auto slot = static_cast<ModuleSlot>(i);
+        m_modules[i].reset(new (std::nothrow) CStubModule(ModuleZeroIsFailure(slot)));
+        if (!m_modules[i]) m_bUsable = false;
+    }
+    // Only the exit event resets by hand: every worker must see it.
+    COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
+                             &m_hCleanResourceEvent, &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent,
+                             &m_hResponseEvent,     &m_hNvdPositionEvent};
+    if (CreateEventEx(m_hExitEvent, 1, 0) != 0) m_bUsable = false;
+    for (COSEvent* event : autoReset)
+        if (CreateEventEx(*event, 0, 0) != 0) m_bUsable = false;
+
+    m_defaultSet = NetParamSet{5000, 1, 10, 1500};
+    m_p2pSet = m_defaultSet;
+    m_nGetDevInfoTime = 1000;
+    m_nConnectBufSize = 256000;
+    m_nGetConnInfoTime = 1000;
+    m_nSearchRecordTime = 3000;
+    m_nSubDisconnetTime = 60000;
+    m_byNetType = 0;
+    m_nPicBufSize = 2097152;
+    m_nPlaybackBufSize = 4194304;
+    m_byDetectDisconnTime = 60;
+    m_byKeepLifeInterval = 10;
+    tagNET_DEVICE_SEARCH_PARAM search{sizeof search, 1, 0, 0, 0};
+    SetDeviceSearchParam(&search);
+}
+
+CManager::~CManager()
+{
+    // A host that skipped the clean-up still gets its threads stopped and
+    // joined before the objects they use go away.
+    if (m_nLifeCount > 0) {
+        m_nLifeCount = 1;
+        Uninit();
+    }
+    for (auto& module : m_modules) module.reset();
+    if (m_pProb) g_qxdvr_plugin_info.clearup_prob(m_pProb);
+    m_pProb = nullptr;
+    COSEvent* events[] = {&m_hExitEvent,        &m_hDisconnectEvent,    &m_hAlarmDataEvent,
+                          &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent, &m_hResponseEvent,
+                          &m_hNvdPositionEvent, &m_hRecordUpdateEvent,  &m_hCleanResourceEvent};
+    for (COSEvent* event : events) CloseEventEx(*event);
+}
+
+void CManager::ReplaceModule(ModuleSlot slot, std::unique_ptr<IManagerModule> module)
+{
+    if (module) m_modules[static_cast<int>(slot)] = std::move(module);
+}
+
+bool CManager::moduleFailed(ModuleSlot slot, int result) const
+{
+    return ModuleZeroIsFailure(slot) ? result == 0 : result < 0;
+}
+
+bool CManager::initModules()
+{
+    for (ModuleSlot slot : mgrmodules::kInitOrder)
+        if (moduleFailed(slot, Module(slot)->Init())) {
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kInitFailed), "Init module %s failed", ModuleName(slot));
+            return false;
+        }
+    return true;
+}
+
+int CManager::uninitModules()
+{
+    bool failed = false;
+    for (ModuleSlot slot : mgrmodules::kUninitOrder)
+        if (moduleFailed(slot, Module(slot)->Uninit())) failed = true;
+    return failed ? -1 : 0;
+}
+
+int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
+{
+    if (++m_nLifeCount >= 2) {
+        m_nDisConnectUser = user;
+        m_cbDisConnect = cbDisConnect;
+        return 0;
+    }
+    tagLogSetPrintInfo log{};
+    log.dwSize = sizeof log;
+    log.bSetPrintStrategy = 1;
+    if (LogOpen(&log) != 0) MGR_LOG(LOG_LEVEL_INFO, 0, "Init log moudle failed!");
+    m_nDisConnectUser = user;
+    m_cbDisConnect = cbDisConnect;
+
+    bool ok = m_bUsable;
+    if (ok) m_pProb = g_qxdvr_plugin_info.create_prob(nullptr);
+    ok = ok && m_pProb;
+    if (ok) m_lEngine = m_pProb->network_startup(ioThreadCount);
+    ok = ok && m_lEngine != 0;
+    ok = ok && initModules();
+    if (ok) InitMemPool();
+    ok = ok && startWorkers();
+    if (ok) {
+        macaddr_node_t mac{};
+        if (GetLocalMacAddr(&mac, nullptr) == 0) memcpy(m_localMac, mac.bytes, sizeof m_localMac);
+        SetDvrManagerSecondsReader(&readManagerSeconds);
+        ok = CosIndependent::GetCosIndependentInstance() != nullptr;
+    }
+    if (ok) return 0;
+    Uninit();
+    return static_cast<int>(sdkerr::kInitFailed);
+}
+
+int CManager::Uninit()
+{
+    const int count = --m_nLifeCount;
+    if (count > 0) return 0;
+    if (count < 0) {
+        m_nLifeCount = 0;
+        return 0;
+    }
+    m_csLoginDevices.Lock();
+    m_lstLoginDevices.clear();
+    m_csLoginDevices.UnLock();
+    bool failed = false;
+    for (;;) {
+        m_csDevices.Lock();
+        afk_device_s* first = m_lstDevices.empty() ? nullptr : m_lstDevices.front();
+        m_csDevices.UnLock();
+        if (!first) break;
+        if (static_cast<int>(Logout_Dev(reinterpret_cast<long>(first))) < 0) failed = true;
+    }
+    m_csListenServers.Lock();
+    while (!m_lstListenServers.empty())
+        if (StopListenServer(reinterpret_cast<long>(m_lstListenServers.front())) == 0) {
+            failed = true;
+            delete m_lstListenServers.front();
+            m_lstListenServers.pop_front();
+        }
+    m_csListenServers.UnLock();
+    stopWorkers();
+    if (uninitModules() < 0) failed = true;
+    UnInitMemPool();
+    if (m_pProb) {
+        if (m_lEngine) m_pProb->network_cleanup(m_lEngine);
+        g_qxdvr_plugin_info.clearup_prob(m_pProb);
+        m_pProb = nullptr;
+    }
+    m_lEngine = 0;
+    clearQueues();
+    m_cbDisConnect = nullptr;
+    m_nDisConnectUser = 0;
+    m_cbAutoConnect = nullptr;
+    m_nAutoConnectUser = 0;
+    return failed ? static_cast<int>(sdkerr::kReleaseFailed) : 0;
+}
+
+int CManager::GetLiftCount()
+{
+    return m_nLifeCount;
+}
+
+int CManager::LogOpen(tagLogSetPrintInfo* settings)
+{
+    if (!settings || settings->dwSize == 0) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid params!");
+        return static_cast<int>(sdkerr::kBadParam);
+    }
+    auto refuse = [](const char* why) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90040002), "%s", why);
+        return static_cast<int>(sdkerr::kBadParam);
+    };
+    if (settings->dwSize < sizeof(tagLogSetPrintInfo)) return refuse("Basic log info is null!");
+    tagLogSetInfo info{};
+    if (settings->bSetFilePath == 1) {
+        if (settings->szLogFilePath[0] == '\0') return refuse("Log path is null!");
+        snprintf(info.path, sizeof info.path, "%.*s", 259, settings->szLogFilePath);
+    } else {
+        snprintf(info.path, sizeof info.path, "%s", kDefaultLogPath);
+    }
+    info.fileCount = 2;
+    if (settings->bSetFileNum == 1) {
+        if (settings->nFileNum == 0) return refuse("Log file number is 0!");
+        info.fileCount = static_cast<int>(settings->nFileNum);
+    }
+    info.maxSizeKB = 10240;
+    if (settings->bSetFileSize == 1) {
+        if (settings->nFileSize == 0) return refuse("Log file size is 0!");
+        info.maxSizeKB = static_cast<int>(settings->nFileSize);
+    }
+    MGR_LOG(LOG_LEVEL_INFO, 0,
+            "-------------------Log file reset, new log file:%s-log number:%d-log size:%d------------------", info.path,
+            info.fileCount, info.maxSizeKB);
+    info.strategy = 1;
+    if (settings->bSetPrintStrategy == 1) {
+        if (settings->nPrintStrategy > 1) return refuse("Log print strategy error!");
+        info.strategy = settings->nPrintStrategy == 0 ? 1 : 2;
+    }
+    const int result = Log_OpenFn(&info);
+    if (result != 0) {
+        MGR_LOG(LOG_LEVEL_ERROR, result, "Failed to set log info file!");
+        return static_cast<int>(sdkerr::kLogNotApplied);
+    }
+    return 0;
+}
+
+int CManager::LogClose()
+{
+    Log_CloseFn();
+    return 0;
+}
+
+int CManager::StopListenServer(long handle)
+{
+    auto* wanted = reinterpret_cast<ListenServer*>(handle);
+    if (!wanted) {
+        SetLastError(sdkerr::kInvalidHandle);
+        return 0;
+    }
+    m_csListenServers.Lock();
+    auto it = m_lstListenServers.begin();
+    while (it != m_lstListenServers.end() && *it != wanted) ++it;
+    if (it == m_lstListenServers.end() || !m_pProb) {
+        m_csListenServers.UnLock();
+        SetLastError(sdkerr::kInvalidHandle);
+        return 0;
+    }
+    int error = 0;
+    const int stopped = m_pProb->stop_listen_qxdvr(wanted->link, &error);
+    if (stopped == 0) {
+        SetLastError(static_cast<unsigned int>(error));
+        m_csListenServers.UnLock();
+        return 0;
+    }
+    for (void* connection : wanted->connections) m_pProb->close_client_qxdvr(connection);
+    delete wanted;
+    m_lstListenServers.erase(it);
+    m_csListenServers.UnLock();
+    return stopped;
+}
+
+void CManager::SetAutoReconnect(fHaveReConnect callback, long long user)
+{
+    m_nAutoConnectUser = user;
+    m_cbAutoConnect = callback;
+}
+
+void CManager::SetSubconnCallBack(fSubDisConnect callback, long long user)
+{
+    m_nSubDisConnectUser = user;
+    m_cbSubDisConnect = callback;
+}
+
+void CManager::SetPlayDisConnect(fPlayDisConnect callback, long long user)
+{
+    m_nPlayDisConnectUser = user;
+    m_cbPlayDisConnect = callback;
+}
+
+void CManager::SetDVRMessCallBack(fMessCallBack callback, long long user)
+{
+    m_nMessageUser = user;
+    m_cbMessage = callback;
+}
+
+void CManager::SetDVRMessCallBackEx1(fMessCallBackEx1 callback, long long user)
+{
+    m_nMessageEx1User = user;
+    m_cbMessageEx1 = callback;
+}

@@ -1,0 +1,163 @@
+// The eleven worker threads: queue workers that deliver one record per
+// wake-up with no manager lock held, the two 10 ms timed workers, and the
+// heartbeat thread whose 500 ms tick sends heartbeats, drives reconnection
+// and sub-connection recovery and expires asynchronous calls.
+#include <pthread.h>
+
+#include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/dvrinterface.h"
+#include "qxdvr/qxdvr.h"
+
+namespace {
+
+const unsigned int kTickMs = 500;
+const unsigned int kTimedWorkerMs = 10;
+const unsigned int kPollMs = 5;
+
+int infoOf(afk_device_s* device, int code)
+{
+    int value = 0;
+    device->get_info(device, code, &value);
+    return value;
+}
+
+} // namespace
+
+// The work of a module not built yet: nothing to deliver.
+const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
+    {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
+    {"HeatBeatThread", nullptr, nullptr},
+    {"AsynRealPlay", nullptr, &CManager::noWork},
+    {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
+    {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
+    {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
+    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
+    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
+    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::noWork},
+    {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
+    {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::noWork},
+};
+
+unsigned int CManager::workerMain(void* argument)
+{
+    auto* start = static_cast<WorkerStart*>(argument);
+    start->manager->runWorker(start->worker);
+    return 0;
+}
+
+void CManager::runWorker(Worker worker)
+{
+    const WorkerSpec& spec = kWorkerSpecs[worker];
+    if (worker == kHeartbeat) {
+        while (WaitForSingleObjectEx(m_hExitEvent, kTickMs) != 0) HeartbeatTick();
+        return;
+    }
+    if (!spec.event) {
+        while (WaitForSingleObjectEx(m_hExitEvent, kTimedWorkerMs) != 0) (this->*spec.work)();
+        return;
+    }
+    // Each delivery signals its event again when it found a record, so a
+    // burst drains one record per pass.
+    for (;;) {
+        if (WaitForSingleObjectEx(m_hExitEvent, 0) == 0) return;
+        if (WaitForSingleObjectEx(this->*spec.event, 0) == 0) {
+            (this->*spec.work)();
+            continue;
+        }
+        WaitForSingleObjectEx(m_hExitEvent, kPollMs);
+    }
+}
+
+bool CManager::startWorkers()
+{
+    const Worker order[] = {kDisconnect,   kHeartbeat,    kAsynRealPlay,          kCleanResource,
+                            kAsynLogin,    kAlarmData,    kAutoRegister,          kAutoRegisterDisconnect,
+                            kResponse,     kNvdPosition,  kRecordUpdate};
+    m_bHeartbeatDue = true;
+    m_nTimeoutTicks = 0;
+    m_nAlarmServerTicks = 0;
+    for (Worker worker : order) {
+        m_workerStarts[worker] = WorkerStart{this, worker};
+        if (CreateThreadEx(m_threads[worker], 0, &CManager::workerMain, &m_workerStarts[worker], 0, nullptr) != 0)
+            return false;
+        // Named before Init returns, so the process lists every worker by name.
+        pthread_setname_np(m_threads[worker].handle, kWorkerSpecs[worker].name);
+    }
+    return true;
+}
+
+// Joined, never cancelled: a cancelled worker could leave a queue or device
+// lock held.
+void CManager::stopWorkers()
+{
+    SetEventEx(m_hExitEvent);
+    for (COSThread& thread : m_threads) {
+        WaitForSingleObjectEx(thread, 0xFFFFFFFF);
+        CloseThreadEx(thread);
+    }
+    ResetEventEx(m_hExitEvent);
+}
+
+void CManager::forEachListedDevice(void (*step)(CManager&, afk_device_s*))
+{
+    m_csDevices.Lock();
+    for (afk_device_s* device : m_lstDevices) {
+        if (!device) break;
+        step(*this, device);
+    }
+    m_csDevices.UnLock();
+}
+
+void CManager::HeartbeatTick()
+{
+    if (m_bHeartbeatDue) {
+        AllSendHeartBeat();
+        m_bHeartbeatDue = false;
+    } else {
+        m_bHeartbeatDue = true;
+        if (m_cbAutoConnect.load()) AllDevExecuteTask();
+    }
+    if (m_nTimeoutTicks >= 2) {
+        AllAsynTimeoutDetect();
+        m_nTimeoutTicks = 0;
+    } else {
+        ++m_nTimeoutTicks;
+    }
+    // The alarm server is the alarm-server module's; while it is not built
+    // there is no server to keep alive.
+    if (m_nAlarmServerTicks > 0)
+        m_nAlarmServerTicks = 0;
+    else
+        ++m_nAlarmServerTicks;
+}
+
+void CManager::AllSendHeartBeat()
+{
+    forEachListedDevice([](CManager&, afk_device_s* device) {
+        if (infoOf(device, 17) != 1) device->set_info(device, 16, nullptr);
+    });
+}
+
+void CManager::AllDevExecuteTask()
+{
+    forEachListedDevice([](CManager&, afk_device_s* device) {
+        if (infoOf(device, 90) == 1) return;
+        if (infoOf(device, 17) == 1) {
+            device->set_info(device, 18, nullptr);
+            return;
+        }
+        if (infoOf(device, 1) < 6) return;
+        const int result = device->set_info(device, 43, nullptr);
+        if (result != 2 && result != 3) return;
+        // A new connection id is obtained by the decoder module's query,
+        // which is not built yet: the recovery step starts over.
+        int idle = 10;
+        device->set_info(device, 38, &idle);
+    });
+}
+
+void CManager::AllAsynTimeoutDetect()
+{
+    forEachListedDevice([](CManager&, afk_device_s* device) { device->set_info(device, 23, nullptr); });
+}

@@ -1,0 +1,113 @@
+// Logins that do not block, against the stand-in device: each calls back
+// once from the login worker; refusals carry the
+// logins left; a stopped login never calls back.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FakeDevice.h"
+#include "manager/Manager.h"
+
+using devsdktest::FakeDevice;
+using devsdktest::makePacket;
+using devsdktest::waitFor;
+
+namespace {
+
+struct Callback {
+    long handle;
+    int port;
+    unsigned int online;
+    int error;
+    int leftTimes;
+    int channels;
+    std::string thread;
+};
+
+std::mutex g_mutex;
+std::vector<Callback> g_callbacks;
+
+void onLogin(long handle, char*, int port, unsigned int online, NET_DEVICEINFO_Ex info, int error, long, void*)
+{
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_callbacks.push_back({handle, port, online, error, info.byLeftLogTimes, info.nChanNum, name});
+}
+
+std::vector<Callback> callbacks()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_callbacks;
+}
+
+std::string accepted(unsigned char channels)
+{
+    return makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, channels}, {12, 5}, {16, 9}, {20, 1}});
+}
+
+} // namespace
+
+TEST(DevSdkAsyncLogin, CallsBackOnceEach)
+{
+    g_callbacks.clear();
+    CManager manager;
+    ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+    NET_PARAM quick{};
+    quick.nWaittime = 500; // the stand-in answers no queries after the login
+    manager.SetNetParameter(&quick);
+    manager.SetOptimizeMode(EM_OPT_TYPE_P2P_NETPARAM_V1, &quick);
+    for (int type : {2, 4, 15, 16}) {
+        EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, "u", "p", type, nullptr, &onLogin, 0, 4));
+        EXPECT_EQ(0x80000007u, manager.GetLastError());
+    }
+    EXPECT_EQ(nullptr, manager.Login_Start("127.0.0.1", 1, std::string(65, 'u').c_str(), "p", 0, nullptr, &onLogin, 0, 4));
+
+    FakeDevice first, second, refusing;
+    void* a = manager.Login_Start("127.0.0.1", first.port(), "admin", "secret", 19, nullptr, &onLogin, 0, 4);
+    void* b = manager.Login_Start("127.0.0.1", second.port(), "admin", "secret", 0, nullptr, &onLogin, 0, 4);
+    void* c = manager.Login_Start("127.0.0.1", refusing.port(), "admin", "wrong", 0, nullptr, &onLogin, 0, 4);
+    ASSERT_TRUE(a && b && c);
+    ASSERT_FALSE(first.serveLogin(accepted(4)).empty());
+    ASSERT_FALSE(second.serveLogin(accepted(8)).empty());
+    ASSERT_FALSE(refusing.serveLogin(makePacket(0xB0, "", {{8, 1}, {9, 0}, {29, 3}})).empty());
+    ASSERT_TRUE(waitFor([] { return callbacks().size() == 3; }));
+    // One callback per login (they finish in the order their devices let them).
+    auto of = [](void* handle) {
+        std::vector<Callback> mine;
+        for (const Callback& call : callbacks())
+            if (call.handle == reinterpret_cast<long>(handle)) mine.push_back(call);
+        return mine;
+    };
+    ASSERT_EQ(1u, of(a).size());
+    ASSERT_EQ(1u, of(b).size());
+    ASSERT_EQ(1u, of(c).size());
+    EXPECT_EQ(1u, of(a)[0].online);
+    EXPECT_EQ(4, of(a)[0].channels);
+    EXPECT_EQ(first.port(), of(a)[0].port);
+    EXPECT_EQ("AsynLogin", of(a)[0].thread);
+    EXPECT_EQ(8, of(b)[0].channels);
+    EXPECT_EQ(0u, of(c)[0].online);
+    EXPECT_EQ(1, of(c)[0].error);
+    EXPECT_EQ(3, of(c)[0].leftTimes);
+    EXPECT_EQ(0, manager.IsDeviceValid(static_cast<afk_device_s*>(a), 0));
+    EXPECT_EQ(2u, manager.DeviceCount());
+    EXPECT_EQ(static_cast<int>(0x80000004), manager.Login_Stop(reinterpret_cast<long>(a)));
+
+    // A stopped login never calls back, even when its device answers later.
+    FakeDevice late;
+    void* d = manager.Login_Start("127.0.0.1", late.port(), "admin", "secret", 0, nullptr, &onLogin, 0, 4);
+    ASSERT_NE(nullptr, d);
+    ASSERT_TRUE(late.acceptClient());
+    EXPECT_EQ(0, manager.Login_Stop(reinterpret_cast<long>(d)));
+    late.sendBytes(accepted(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // several worker passes
+    EXPECT_EQ(3u, callbacks().size());
+    EXPECT_EQ(0, manager.Uninit());
+}
