@@ -4,8 +4,8 @@
 
 The GNU and LLVM linkers read '@' in a symbol name as a symbol version, so
 entries whose names carry '@' (decorated names of other platforms) are linked
-under placeholders of the same length with '_' in place of '@' and renamed
-here. The object must be linked with --hash-style=sysv: the SysV hash table is
+under placeholders of the same length with '_' in place of '@' and '?' and
+renamed here. The object must be linked with --hash-style=sysv: the SysV hash table is
 rebuilt for the new names.
 
 usage: elf_rename_exports.py library.so name [name ...]
@@ -43,7 +43,7 @@ def main() -> int:
         sys.exit("link with --hash-style=sysv")
     table = bytes(data[dynstr["offset"]:dynstr["offset"] + dynstr["size"]])
     for name in names:
-        placeholder = name.replace(b"@", b"_")
+        placeholder = name.replace(b"@", b"_").replace(b"?", b"_")
         at = table.find(b"\0" + placeholder + b"\0")
         if at < 0:
             sys.exit("placeholder missing: " + placeholder.decode())

@@ -1,7 +1,7 @@
 // Stand-in for the optional MPEG-4 encoder library: libavcodec's MPEG-4
 // encoder at the target size, the source scaled there by libswscale. The
-// entries are linked under names with '_' for '@' (linkers read '@' as a
-// symbol version) and renamed to the exact names after the link.
+// entries are linked under names with '_' for '@' and '?' (linkers read '@'
+// as a symbol version) and renamed to the exact names after the link.
 #include <cstdint>
 #include <cstring>
 
@@ -43,11 +43,10 @@ void Release(Encoder* e)
 
 }  // namespace
 
-void Mpeg4Init() __asm__("\"?Mpeg4_Enc_Init__YAXXZ\"");
-void* Mpeg4Open(void* param) __asm__("\"?Mpeg4_Enc_Open__YAPAXPAX_Z\"");
-int Mpeg4Encode(void* handle, InputParam* in, OutputParam* out) __asm__(
-    "\"?Mpeg4_Enc_Encode__YAHPAXPAUMPEG4_INPUT_PARAM__PAUMPEG4_OUTPUT_PARAM___Z\"");
-void Mpeg4Close(void* handle) __asm__("\"?Mpeg4_Enc_Close__YAXPAX_Z\"");
+void Mpeg4Init() __asm__("_Mpeg4_Enc_Init__YAXXZ");
+void* Mpeg4Open(void* param) __asm__("_Mpeg4_Enc_Open__YAPAXPAX_Z");
+int Mpeg4Encode(void* handle, InputParam* in, OutputParam* out) __asm__("_Mpeg4_Enc_Encode__YAHPAXPAUMPEG4_INPUT_PARAM__PAUMPEG4_OUTPUT_PARAM___Z");
+void Mpeg4Close(void* handle) __asm__("_Mpeg4_Enc_Close__YAXPAX_Z");
 
 __attribute__((visibility("default"))) void Mpeg4Init() {}
 
