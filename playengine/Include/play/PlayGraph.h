@@ -10,6 +10,7 @@
 #include "VideoDecode.h"
 #include "VideoRender.h"
 #include "audio/AudioDecode.h"
+#include "audio/AudioRecorder.h"
 #include "audio/AudioRender.h"
 #include "play/Aes.h"
 #include "play/CallBackManager.h"
@@ -24,6 +25,8 @@
 #include "play/PlayPositionRecords.h"
 #include "play/RecordServices.h"
 #include "play/ThirdDecrypt.h"
+#include "record/PreRecord.h"
+#include "record/Recorder.h"
 
 namespace qxplay {
 
@@ -35,6 +38,7 @@ class CPlayGraph : public INetFrame,
                    public IPlayMethod,
                    public IMultiVideoDecode,
                    public ISFFileFrameInfoListener,
+                   public IRecordEventListener,
                    public Property {
 public:
     explicit CPlayGraph(int port);
@@ -227,6 +231,29 @@ public:
     CVideoAlgorithmProc& VideoAlgorithm() { return m_videoAlgorithm; }
     CVideoAlgorithmProc& SecondVideoAlgorithm();
 
+    // Recording and conversion of what the port plays, the pre-record ring,
+    // and the process-wide microphone capture.
+    int StartDataRecord(char* file, int type);
+    int StartDataRecordEx(char* file, int type, void* callback, void* user);
+    int WriteData(unsigned char* data, unsigned int length);
+    int StopDataRecord() { return m_recorder.Close(); }
+    int StartAVIConvert(char* file, void* callback, void* user);
+    int StopAVIConvert() { return m_recorder.Close(); }
+    int StartAVIResizeConvert(char* file, int width, int height);
+    int StopAVIResizeConvert() { return m_recorder.Close(); }
+    int SetupPrepareTime(unsigned int seconds, const char* folder);
+    int StartPrepareRecord(char* file);
+    int StopPrepareRecord();
+    int GetRecordOpenType() const { return m_recorder.GetOpenType(); }
+    static int OpenAudioRecord(AudioRecordBlockCallback callback, int bits, int rate, int length, void* user);
+    static int CloseAudioRecord();
+    static int SetAudioRecScaling(double scale);
+    static int GetAudioRecScaling(double* scale);
+    int OnFrameRateChanged(unsigned int rate, unsigned int seconds, int* reopen, char* path) override;
+    int OnResolutionChanged(unsigned int width, unsigned int height, unsigned int seconds, int* reopen,
+                            char* path) override;
+    int OnRecordDataCallBack(unsigned char* data, int length, long long position) override;
+
     // Motion search over the file's index.
     int SetFileInfoFrameCallback(void* function, int picFormat, void* user);
     int StartFileFrameDetect(const __FILE_INFO_FRAME_SEARCH* search);
@@ -292,6 +319,7 @@ private:
     CVideoRender m_videoRender;
     CAudioRender m_audioRender;
     CRecorder m_recorder;
+    std::unique_ptr<CPreRecord> m_pPreRecord;  // under m_graphLock
     int m_nPort;
     CCallBackManager m_callBackManager;
     CSFMutex m_graphLock;

@@ -1,7 +1,5 @@
 #pragma once
 // What the play graph uses of the recording and picture-processing services.
-// The recorders are not part of this build yet: they answer "not available"
-// and the graph plays without them.
 #include <cstdint>
 #include <vector>
 
@@ -24,13 +22,6 @@ private:
     std::vector<unsigned char> m_buffer;
     int m_nWidth = 0;
     int m_nHeight = 0;
-};
-
-// Recorder front: open type -1 while nothing records.
-class CRecorder {
-public:
-    int GetOpenType() const { return -1; }
-    int Write(const void*, int) { return -1; }
 };
 
 // Binds the post-processing library's entries once per process: 1, or -1

@@ -42,6 +42,9 @@ CPlayGraph::~CPlayGraph()
     m_pAesCtx = nullptr;
     if (m_pMultiDecode) m_pMultiDecode->Stop();
     m_pMultiDecode.reset();
+    m_recorder.Close();
+    CSFAutoMutexLock guard(m_graphLock);
+    m_pPreRecord.reset();
 }
 
 int CPlayGraph::OpenFile(char* path)
