@@ -63,11 +63,7 @@ protected:
             EXPECT_EQ(Fisheye_SetParam(handle->h, &opt), 0);
         }
         std::vector<uint8_t> dewarped(size_t(w) * h * 3 / 2);
-        FISHEYE_Img src{{source.y.data(), source.c1.data(), source.c2.data()},
-                        {kSide, kSide / 2, kSide / 2},
-                        {kSide, kSide / 2, kSide / 2},
-                        {kSide, kSide / 2, kSide / 2}};
-        FISHEYE_Img dst{};
+        FISHEYE_Img src = fisheyescene::SourceOf(source), dst{};
         dst.plane[0] = dewarped.data();
         EXPECT_EQ(Fisheye_DeWarp(handle->h, &src, &dst, nullptr), 0);
         EXPECT_EQ(dst.width[0], w);
