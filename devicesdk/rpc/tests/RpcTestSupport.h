@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
 #include "manager/Manager.h"
 
