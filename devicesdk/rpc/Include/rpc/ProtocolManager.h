@@ -13,11 +13,13 @@
 #include "rpc/SecureReq.h"
 
 const int kBadStructSize = static_cast<int>(0x800001a7);
+const int kMethodNotListed = static_cast<int>(0x8000004f);
 
-// Stamps the request with the login's public
+// Checks that the device lists the method when asked (0x8000004f, unsent,
+// when not), stamps the request with the login's public
 // parameters for *objectId (0 without a pointer), makes the blocking call and
 // keeps the object id an integer "result" gave while *objectId was 0.
-int ManagerRequestResponse(IREQ& request, long lLoginID, int nWaitTime, unsigned int* objectId);
+int ManagerRequestResponse(IREQ& request, long lLoginID, int nWaitTime, bool checkMethod, unsigned int* objectId);
 
 class CProtocolManager {
 public:
@@ -39,6 +41,8 @@ public:
         return m_nObjectId;
     }
     int Destroy(bool destroy);
+    // Every later request first asks whether the device lists its method.
+    void ListMethod(bool check) { m_bCheckMethod = check; }
     int DoDestroy();
     unsigned int GetObjectId() const { return m_nObjectId; }
 
@@ -51,6 +55,7 @@ private:
     int m_nWaitTime;
     unsigned int m_nObjectId = 0;
     bool m_bDestroyOnRelease = true;
+    bool m_bCheckMethod = false;
     unsigned int m_nSecure;
 };
 
@@ -62,7 +67,7 @@ int CProtocolManager::RequestResponse(const In& in, Out& out, const std::string&
     if (!_ParamConvert(out, request.output()) || !_ParamConvert(in, request.input())) return kBadStructSize;
     request.SetRequestInfo(GetReqPublicParam(m_lLoginID, m_nObjectId, kJsonRpcChannelKind));
     const int result = m_nSecure ? SendSecure(request)
-                                 : ManagerRequestResponse(request, m_lLoginID, m_nWaitTime, &m_nObjectId);
+                                 : ManagerRequestResponse(request, m_lLoginID, m_nWaitTime, m_bCheckMethod, &m_nObjectId);
     if (result < 0) return result;
     return _ParamConvert(request.output(), out) ? result : kBadStructSize;
 }
