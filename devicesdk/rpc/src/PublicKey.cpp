@@ -24,7 +24,6 @@ bool serialize(const tagIN_ENCRYPT_INFO&, DuzADE::Json::Value&)
     return true;
 }
 
-// Never fails: missing members stay empty, and the key text check follows.
 bool deserialize(const DuzADE::Json::Value& params, tagENCRYPT_INFO& out)
 {
     copyText(params["asymmetric"], out.asymmetric, sizeof out.asymmetric);

@@ -4,6 +4,17 @@
 
 #include <string>
 
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+struct tagENCRYPT_INFO;
+
+// The reply's "params" into the key record (never fails: members missing or
+// of another type stay empty, long texts are cut).
+bool deserialize(const DuzADE::Json::Value& params, tagENCRYPT_INFO& out);
+
 class CPublicKey {
 public:
     // 0; -1 when the key text is not "name:modulus,name:exponent"; or the
