@@ -1,7 +1,7 @@
 // Device replies of the JSON-RPC layer. The first byte picks the reader:
 // 0 the secure envelope's reply as sent, 1 the rest encrypted as the
 // envelope's content under the key a fresh envelope holds, 2 the key query's
-// reply (record, then the key text), 3 a typed reply through CReqRes.
+// reply (record, the key text, a time in it), 3 a typed reply through CReqRes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +12,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/ParseEncryptInfo.h"
+#include "rpc/JsonTime.h"
 #include "rpc/PublicKey.h"
 #include "rpc/ReqRes.h"
 #include "rpc/SecureReq.h"
@@ -70,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string modulus, exponent;
         unsigned int ability = 0;
         CParseEncryptInfo().ParseEncryptInfo(info, modulus, exponent, ability);
+        NET_TIME time{};
+        JsonTime::parse(root["params"]["time"], time);
         break;
     }
     default: {
