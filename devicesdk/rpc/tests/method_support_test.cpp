@@ -7,6 +7,7 @@
 #include "RpcTestSupport.h"
 #include "rpc/MethodSupport.h"
 #include "rpc/ProtocolManager.h"
+#include "rpc/RpcObject.h"
 
 using rpctest::LoggedInSdk;
 
@@ -47,4 +48,26 @@ TEST(DevSdkMethodSupport, ListsAreAskedOnceAndKept)
     auto listed = std::async(std::launch::async, [&] { return split.RequestResponse(none, none, "setSource"); });
     d.answer("split.setSource", "{ \"result\" : true }");
     EXPECT_EQ(0, listed.get());
+}
+
+TEST(DevSdkMethodSupport, ScopedObjectChecksItsMethods)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    CReqRes<reqres_default<false>, reqres_default<false>> instance("finder.factory.create");
+    CReqRes<reqres_default<false>, reqres_default<false>> destroy("finder.destroy");
+    {
+        auto made = std::async(std::launch::async, [&] {
+            return std::make_unique<CRpcObject>(d.device, &g_Manager, &instance, &destroy, 5000, true);
+        });
+        d.answer("finder.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ \"finder.factory.create\" ] } }");
+        d.answer("system.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+        d.answer("finder.factory.create", "{ \"result\" : 12 }");
+        EXPECT_EQ(12u, made.get()->GetObjectId()); // its destroy is not listed: not sent
+    }
+    CProtocolManager probe("probe", d.device, 5000, 0);
+    reqres_default<false> none;
+    auto last = std::async(std::launch::async, [&] { return probe.RequestResponse(none, none, "ping"); });
+    d.answer("probe.ping", "{ \"result\" : true }");
+    EXPECT_EQ(0, last.get());
 }

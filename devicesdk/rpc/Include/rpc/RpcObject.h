@@ -9,7 +9,9 @@ class IREQ;
 
 class CRpcObject {
 public:
-    CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime);
+    // With `checkMethod`, a request whose method the device does not list is
+    // not sent.
+    CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod = false);
     ~CRpcObject();
     CRpcObject(const CRpcObject&) = delete;
     CRpcObject& operator=(const CRpcObject&) = delete;
@@ -21,10 +23,13 @@ public:
     void SetObjectId(unsigned int id) { m_nObjectId = id; }
 
 private:
+    bool listed(IREQ& request) const;
+
     long m_lLoginID;
     CManager* m_pManager;
     IREQ* m_pInstance;
     IREQ* m_pDestroy;
     int m_nWaitTime;
     unsigned int m_nObjectId = 0;
+    bool m_bCheckMethod;
 };
