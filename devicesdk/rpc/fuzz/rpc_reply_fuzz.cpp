@@ -1,7 +1,8 @@
 // Device replies of the JSON-RPC layer. The first byte picks the reader:
 // 0 the secure envelope's reply as sent, 1 the rest encrypted as the
 // envelope's content under the key a fresh envelope holds, 2 the key query's
-// reply (record, the key text, a time in it), 3 a typed reply through CReqRes.
+// reply (record, the key text, a time in it), 3 a typed reply through CReqRes,
+// 4 a batch reply handed out to two sub-requests.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "Utils/ParseEncryptInfo.h"
 #include "rpc/JsonTime.h"
 #include "rpc/PublicKey.h"
+#include "rpc/ReqMulticall.h"
 #include "rpc/ReqRes.h"
 #include "rpc/SecureReq.h"
 
@@ -50,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
     case 0:
     case 1: {
         Sink inner;
         CSecureREQ envelope;
         envelope.SetParam({1, 2, 0}, &inner, "", "", 1);
-        const std::string reply = data[0] % 4 == 0
+        const std::string reply = data[0] % 5 == 0
                                       ? text
                                       : "{ \"result\" : true, \"params\" : { \"content\" : \"" + encryptedContent(text) + "\" } }";
         envelope.Deserialize(reply.c_str(), static_cast<int>(reply.size()));
@@ -73,6 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CParseEncryptInfo().ParseEncryptInfo(info, modulus, exponent, ability);
         NET_TIME time{};
         JsonTime::parse(root["params"]["time"], time);
+        break;
+    }
+    case 4: {
+        Sink first, second;
+        CReqMulticall batch;
+        batch.AddRequest(&first);
+        batch.AddRequest(&second);
+        int length = 0;
+        delete[] batch.Serialize(length);
+        batch.Deserialize(text.c_str(), static_cast<int>(text.size()));
         break;
     }
     default: {

@@ -23,7 +23,8 @@ protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
         const DuzADE::Json::Value& list = root["params"]["method"];
-        if (!root["result"].asBool() || !list.isArray()) return false;
+        const DuzADE::Json::Value& result = root["result"];
+        if (!result.isConvertibleTo(::Json::booleanValue) || !result.asBool() || !list.isArray()) return false;
         for (const ::Json::Value& name : list)
             if (name.isString()) methods.push_back(name.asString());
         return true;
