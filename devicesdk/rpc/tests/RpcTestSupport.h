@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDevice.h"
+#include "ManagerTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
 #include "manager/Manager.h"
@@ -15,15 +16,7 @@
 namespace rpctest {
 
 struct LoggedInSdk {
-    LoggedInSdk()
-    {
-        EXPECT_EQ(0, g_Manager.Init(nullptr, 0, 1));
-        auto login = std::async(std::launch::async, [&] {
-            return g_Manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-        });
-        fake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
-        device = reinterpret_cast<long>(login.get());
-    }
+    LoggedInSdk() : device(reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake))) {}
     ~LoggedInSdk() { g_Manager.Uninit(); }
 
     // Reads the next request, checks its method and answers it.
@@ -38,7 +31,7 @@ struct LoggedInSdk {
     }
 
     devsdktest::FakeDevice fake;
-    long device = 0;
+    long device;
 };
 
 inline std::string keyReply(const std::string& ciphers)
