@@ -10,6 +10,7 @@
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "ModuleTable.h"
+#include "manager/DecoderDevice.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
@@ -44,6 +45,8 @@ CManager::CManager()
         m_modules[i].reset(new (std::nothrow) CStubModule(ModuleZeroIsFailure(slot)));
         if (!m_modules[i]) m_bUsable = false;
     }
+    m_modules[static_cast<int>(ModuleSlot::DecoderDevice)].reset(new (std::nothrow) CDecoderDevice(this));
+    if (!Module(ModuleSlot::DecoderDevice)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
                              &m_hCleanResourceEvent, &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent,
