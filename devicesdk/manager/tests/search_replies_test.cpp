@@ -1,0 +1,232 @@
+// Search replies into device records: the JSON description, the fixed-layout
+// broadcast reply with its IPv6 lines, the short records of the synchronous
+// search and the "QXIP" framing.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SearchReplies.h"
+
+using namespace devsearch;
+
+namespace {
+
+std::vector<DEVICE_NET_INFO_EX> g_found;
+void collect(const DEVICE_NET_INFO_EX* record, void*) { g_found.push_back(*record); }
+
+std::vector<DEVICE_NET_INFO_EX> parseJson(const std::string& text)
+{
+    g_found.clear();
+    DuzADE::Json::Value reply;
+    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), reply));
+    ParseDevInfo(reply, &collect, nullptr);
+    return g_found;
+}
+
+std::vector<DEVICE_NET_INFO_EX> parseBroadcast(const std::string& datagram)
+{
+    g_found.clear();
+    ParseBroadcastReply(reinterpret_cast<const unsigned char*>(datagram.data()), datagram.size(), &collect, nullptr);
+    return g_found;
+}
+
+// A fixed-layout reply with the given trailer and extension.
+std::string broadcastReply(const std::string& trailer, const std::string& extension)
+{
+    std::string d(120, '\0');
+    d[0] = static_cast<char>(0xB3);
+    d[2] = static_cast<char>(trailer.size());
+    d[4] = 88;
+    d[16] = 2;
+    d[20] = static_cast<char>(extension.size() & 0xFF);
+    d[21] = static_cast<char>(extension.size() >> 8);
+    d[22] = 3, d[23] = 5, d[24] = 1;
+    const unsigned char address[] = {192, 168, 1, 108, 255, 255, 255, 0, 192, 168, 1, 1};
+    memcpy(&d[56], address, sizeof address);
+    d[78] = 7;
+    d[94] = static_cast<char>(80), d[95] = 0;
+    d[98] = static_cast<char>(37777 & 0xFF), d[99] = static_cast<char>(37777 >> 8);
+    return d + trailer + extension;
+}
+
+const std::string kMac = "00:12:34:56:78:9a";
+const std::string kThreeIpv6 = "Device:IPC\r\nSerialNo:ABC123\r\n"
+                               "IPv6Addr:2001:db8::5/64;gateway:2001:db8::1\r\n"
+                               "IPv6Addr:fe80::5;gateway:fe80::1\r\n"
+                               "IPv6Addr:2001:db8:1::5/48;gateway:2001:db8:1::1\r\n";
+
+} // namespace
+
+TEST(DevSdkSearchReplies, JsonReplyGivesOneRecordPerAddress)
+{
+    const auto found = parseJson(R"({"method":"client.notifyDevInfo","mac":"00:12:34:56:78:9a","params":{"deviceInfo":{
+        "DeviceClass":"Not deal!","DeviceType":"IPC-HFW","Find":"AC","Init":259,"Definition":"high","Port":37777,
+        "HttpPort":80,"SerialNo":"ABC123","Version":"2.6","Vendor":"Private","VideoInputChannels":4,
+        "IPv4Address":{"IPAddress":"192.168.1.108","SubnetMask":"255.255.255.0","DefaultGateway":"192.168.1.1","DhcpEnable":true},
+        "IPv6Address":{"IPAddress":"2001:db8::5/64","DefaultGateway":"2001:db8::1","DhcpEnable":false}}}})");
+    ASSERT_EQ(2u, found.size());
+    EXPECT_EQ(4, found[0].nIpVersion);
+    EXPECT_STREQ("192.168.1.108", found[0].szIPAddress);
+    EXPECT_STREQ("255.255.255.0", found[0].szSubnetMask);
+    EXPECT_EQ(1, found[0].bDhcpEnable);
+    EXPECT_STREQ("IPC-HFW", found[0].szDeviceClass);
+    EXPECT_EQ(5, found[0].byFindWays);
+    EXPECT_EQ(3, found[0].byInitState);
+    EXPECT_EQ(1, found[0].byInitHigh);
+    EXPECT_EQ(2, found[0].byDefinition);
+    EXPECT_STREQ("Multicast", found[0].byReplyBody);
+    EXPECT_EQ(6, found[1].nIpVersion);
+    EXPECT_STREQ("2001:db8::5/64", found[1].szIPAddress);
+    EXPECT_STREQ("2001:db8::1", found[1].szDefaultGateway);
+    EXPECT_STREQ("", found[1].szSubnetMask);
+    EXPECT_EQ(0, found[1].bDhcpEnable);
+    for (const auto& r : found) {
+        EXPECT_STREQ("00:12:34:56:78:9a", r.szMac);
+        EXPECT_STREQ("ABC123", r.szSerialNo);
+        EXPECT_EQ(37777, r.nPort);
+        EXPECT_EQ(80, r.nHttpPort);
+        EXPECT_EQ(4, r.wVideoInputChannels);
+    }
+}
+
+TEST(DevSdkSearchReplies, JsonReplyOddShapesAreCutOrIgnored)
+{
+    EXPECT_TRUE(parseJson(R"({"method":"client.notifyDevInfo","params":{"deviceInfo":{"Port":1}}})").empty());
+    // Members of the wrong type read as empty; long texts are cut to their fields.
+    const auto found = parseJson(R"({"mac":5,"params":{"deviceInfo":{"Port":"x","SerialNo":")" +
+                                 std::string(100, 'S') + R"(","IPv4Address":{"IPAddress":[1]}}}})");
+    ASSERT_EQ(1u, found.size());
+    EXPECT_STREQ("", found[0].szMac);
+    EXPECT_EQ(0, found[0].nPort);
+    EXPECT_EQ(std::string(47, 'S'), found[0].szSerialNo);
+    EXPECT_STREQ("", found[0].szIPAddress);
+}
+
+TEST(DevSdkSearchReplies, BroadcastReplyWithIpv6Lines)
+{
+    const auto found = parseBroadcast(broadcastReply(kMac + "IPC-HFW", kThreeIpv6));
+    ASSERT_EQ(4u, found.size());
+    EXPECT_EQ(4, found[0].nIpVersion);
+    EXPECT_STREQ("192.168.1.108", found[0].szIPAddress);
+    EXPECT_STREQ("255.255.255.0", found[0].szSubnetMask);
+    EXPECT_STREQ("192.168.1.1", found[0].szDefaultGateway);
+    EXPECT_STREQ("IPC", found[0].szDeviceClass);
+    EXPECT_EQ(3, found[0].byInitState);
+    EXPECT_EQ(5, found[0].byFindWays);
+    EXPECT_EQ(1, found[0].byInitHigh);
+    EXPECT_STREQ("2001:db8::5/64", found[1].szIPAddress);
+    EXPECT_STREQ("fe80::1", found[2].szDefaultGateway);
+    for (size_t i = 1; i < found.size(); ++i) {
+        EXPECT_EQ(6, found[i].nIpVersion);
+        EXPECT_STREQ("IPC-HFW", found[i].szDeviceClass);
+        EXPECT_EQ(0, found[i].byInitState + found[i].byFindWays + found[i].byInitHigh);
+    }
+    for (const auto& r : found) {
+        EXPECT_STREQ("00:12:34:56:78:9a", r.szMac);
+        EXPECT_STREQ("IPC-HFW", r.szDeviceType);
+        EXPECT_STREQ("ABC123", r.szSerialNo);
+        EXPECT_EQ(37777, r.nPort);
+        EXPECT_EQ(80, r.nHttpPort);
+        EXPECT_EQ(7, r.byVendorCode);
+    }
+    // An empty gateway ends the list.
+    EXPECT_EQ(2u, parseBroadcast(broadcastReply(kMac, "IPv6Addr:fe80::5;gateway:fe80::1\r\n"
+                                                      "IPv6Addr:fe80::6;gateway:\r\nIPv6Addr:fe80::7;gateway:fe80::1\r\n"))
+                      .size());
+    // A long trailer keeps the MAC only.
+    const auto longTrailer = parseBroadcast(broadcastReply(kMac + std::string(43, 'T'), ""));
+    ASSERT_EQ(1u, longTrailer.size());
+    EXPECT_STREQ("00:12:34:56:78:9a", longTrailer[0].szMac);
+    EXPECT_STREQ("", longTrailer[0].szDeviceType);
+    EXPECT_STREQ("", longTrailer[0].szDeviceClass);
+}
+
+TEST(DevSdkSearchReplies, BroadcastReplyThatDoesNotAddUpIsDropped)
+{
+    const std::string good = broadcastReply(kMac, kThreeIpv6);
+    std::string wrongBody = good;
+    wrongBody[4] = 87;
+    std::string notB3 = good;
+    notB3[0] = static_cast<char>(0xB4);
+    // The extension length claims more than came: nothing may be read past the datagram.
+    std::string overlong = good;
+    overlong[21] = 1;
+    for (const std::string& bad : {good + "x", good.substr(0, good.size() - 1), wrongBody, notB3, overlong,
+                                   good.substr(0, 100)}) {
+        EXPECT_TRUE(parseBroadcast(bad).empty());
+        std::vector<char> buffer(600);
+        int written = 0;
+        EXPECT_EQ(-1, WriteShortRecords(reinterpret_cast<const unsigned char*>(bad.data()), bad.size(), buffer.data(),
+                                        600, &written));
+        EXPECT_EQ(0, written);
+    }
+}
+
+TEST(DevSdkSearchReplies, ShortRecordsFillTheBufferWhileWholeRecordsFit)
+{
+    const std::string reply = broadcastReply(kMac + "IPC-HFW", kThreeIpv6);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(reply.data());
+    std::vector<char> small(300);
+    int written = 0;
+    EXPECT_EQ(1, WriteShortRecords(bytes, reply.size(), small.data(), 300, &written));
+    EXPECT_EQ(156, written);
+    EXPECT_EQ(-1, WriteShortRecords(bytes, reply.size(), small.data(), 300, &written));
+    EXPECT_EQ(156, written);
+
+    std::vector<char> buffer(156 * 8);
+    written = 0;
+    ASSERT_EQ(4, WriteShortRecords(bytes, reply.size(), buffer.data(), static_cast<int>(buffer.size()), &written));
+    ASSERT_EQ(4 * 156, written);
+    DEVICE_NET_INFO_SHORT r[4];
+    memcpy(r, buffer.data(), sizeof r);
+    EXPECT_STREQ("192.168.1.108", reinterpret_cast<char*>(r[0].address));
+    EXPECT_STREQ("255.255.255.0", reinterpret_cast<char*>(r[0].mask));
+    EXPECT_EQ(37777, r[0].port);
+    EXPECT_STREQ("00:12:34:56:78:9a", r[0].mac);
+    EXPECT_STREQ("IPC-HFW", r[0].deviceType);
+    EXPECT_EQ(4, r[0].ipVersion);
+    EXPECT_EQ(3, r[0].initState);
+    unsigned char expected[16];
+    inet_pton(AF_INET6, "2001:db8::5", expected);
+    EXPECT_EQ(0, memcmp(expected, r[1].address, 16));
+    const unsigned char mask64[16] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    EXPECT_EQ(0, memcmp(mask64, r[1].mask, 16));
+    const unsigned char none[16] = {};
+    EXPECT_EQ(0, memcmp(none, r[2].mask, 16));
+    const unsigned char mask48[16] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    EXPECT_EQ(0, memcmp(mask48, r[3].mask, 16));
+    EXPECT_EQ(6, r[3].ipVersion);
+    EXPECT_EQ(0, r[3].initState);
+
+    // A trailer of 60 bytes gives neither MAC nor device type here.
+    const std::string longTrailer = broadcastReply(kMac + std::string(43, 'T'), "");
+    written = 0;
+    ASSERT_EQ(1, WriteShortRecords(reinterpret_cast<const unsigned char*>(longTrailer.data()), longTrailer.size(),
+                                   buffer.data(), 156, &written));
+    memcpy(r, buffer.data(), 156);
+    EXPECT_STREQ("", r[0].mac);
+    EXPECT_STREQ("", r[0].deviceType);
+}
+
+TEST(DevSdkSearchReplies, QxipFramingIsCheckedAgainstTheDatagram)
+{
+    const std::string json = "{\"method\":\"client.notifyDevInfo\"}\n";
+    const std::string datagram = MakeQxipDatagram(json);
+    ASSERT_EQ(32 + json.size(), datagram.size());
+    EXPECT_EQ(0, memcmp(datagram.data() + 4, "QXIP", 4));
+    std::string body;
+    ASSERT_TRUE(ReadQxipBody(reinterpret_cast<const unsigned char*>(datagram.data()), datagram.size(), body));
+    EXPECT_EQ(json, body);
+    EXPECT_FALSE(ReadQxipBody(reinterpret_cast<const unsigned char*>(datagram.data()), datagram.size() - 1, body));
+    std::string huge = datagram;
+    huge[0] = static_cast<char>(0xFF), huge[1] = huge[2] = huge[3] = static_cast<char>(0xFF);
+    EXPECT_FALSE(ReadQxipBody(reinterpret_cast<const unsigned char*>(huge.data()), huge.size(), body));
+    std::string wrongMagic = datagram;
+    wrongMagic[4] = 'Y';
+    EXPECT_FALSE(ReadQxipBody(reinterpret_cast<const unsigned char*>(wrongMagic.data()), wrongMagic.size(), body));
+    EXPECT_TRUE(MakeQxipDatagram(std::string(993, 'x')).empty());
+}
