@@ -11,6 +11,7 @@
 #include "SdkErrors.h"
 #include "ModuleTable.h"
 #include "manager/DecoderDevice.h"
+#include "manager/DevInit.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
@@ -46,7 +47,8 @@ CManager::CManager()
         if (!m_modules[i]) m_bUsable = false;
     }
     m_modules[static_cast<int>(ModuleSlot::DecoderDevice)].reset(new (std::nothrow) CDecoderDevice(this));
-    if (!Module(ModuleSlot::DecoderDevice)) m_bUsable = false;
+    m_modules[static_cast<int>(ModuleSlot::DevInit)].reset(new (std::nothrow) CDevInit(this));
+    if (!Module(ModuleSlot::DecoderDevice) || !Module(ModuleSlot::DevInit)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
                              &m_hCleanResourceEvent, &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SearchReplies.h"
+#include "SearchReplyFixtures.h"
 
 using namespace devsearch;
 
@@ -34,40 +35,15 @@ std::vector<DEVICE_NET_INFO_EX> parseBroadcast(const std::string& datagram)
     return g_found;
 }
 
-// A fixed-layout reply with the given trailer and extension.
-std::string broadcastReply(const std::string& trailer, const std::string& extension)
-{
-    std::string d(120, '\0');
-    d[0] = static_cast<char>(0xB3);
-    d[2] = static_cast<char>(trailer.size());
-    d[4] = 88;
-    d[16] = 2;
-    d[20] = static_cast<char>(extension.size() & 0xFF);
-    d[21] = static_cast<char>(extension.size() >> 8);
-    d[22] = 3, d[23] = 5, d[24] = 1;
-    const unsigned char address[] = {192, 168, 1, 108, 255, 255, 255, 0, 192, 168, 1, 1};
-    memcpy(&d[56], address, sizeof address);
-    d[78] = 7;
-    d[94] = static_cast<char>(80), d[95] = 0;
-    d[98] = static_cast<char>(37777 & 0xFF), d[99] = static_cast<char>(37777 >> 8);
-    return d + trailer + extension;
-}
-
-const std::string kMac = "00:12:34:56:78:9a";
-const std::string kThreeIpv6 = "Device:IPC\r\nSerialNo:ABC123\r\n"
-                               "IPv6Addr:2001:db8::5/64;gateway:2001:db8::1\r\n"
-                               "IPv6Addr:fe80::5;gateway:fe80::1\r\n"
-                               "IPv6Addr:2001:db8:1::5/48;gateway:2001:db8:1::1\r\n";
+using searchfix::broadcastReply;
+const std::string kMac = searchfix::kMac;
+const std::string kThreeIpv6 = searchfix::kThreeIpv6;
 
 } // namespace
 
 TEST(DevSdkSearchReplies, JsonReplyGivesOneRecordPerAddress)
 {
-    const auto found = parseJson(R"({"method":"client.notifyDevInfo","mac":"00:12:34:56:78:9a","params":{"deviceInfo":{
-        "DeviceClass":"Not deal!","DeviceType":"IPC-HFW","Find":"AC","Init":259,"Definition":"high","Port":37777,
-        "HttpPort":80,"SerialNo":"ABC123","Version":"2.6","Vendor":"Private","VideoInputChannels":4,
-        "IPv4Address":{"IPAddress":"192.168.1.108","SubnetMask":"255.255.255.0","DefaultGateway":"192.168.1.1","DhcpEnable":true},
-        "IPv6Address":{"IPAddress":"2001:db8::5/64","DefaultGateway":"2001:db8::1","DhcpEnable":false}}}})");
+    const auto found = parseJson(searchfix::kBothFamilies);
     ASSERT_EQ(2u, found.size());
     EXPECT_EQ(4, found[0].nIpVersion);
     EXPECT_STREQ("192.168.1.108", found[0].szIPAddress);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +75,37 @@ private:
     int m_client = -1;
     std::vector<int> m_extra;
     int m_port = 0;
+};
+
+// The stand-in device's answer to searches on the local network: it joins
+// the search group, listens on the broadcast port and answers each request
+// with the replies it was given. Make it on the thread of the network
+// namespace it should live in; it answers on a thread of its own.
+class SearchResponder {
+public:
+    SearchResponder(const std::string& group, int multicastPort, int broadcastPort);
+    ~SearchResponder();
+    SearchResponder(const SearchResponder&) = delete;
+    SearchResponder& operator=(const SearchResponder&) = delete;
+
+    bool ready() const { return m_multicast != -1 && m_broadcast != -1; }
+    // Datagrams sent to the group for every JSON request that came to it,
+    // and back to the sender for every JSON request sent to this host alone.
+    void setJsonReplies(const std::vector<std::string>& replies);
+    // Datagrams broadcast to the broadcast port for every fixed-layout request.
+    void setBroadcastReplies(const std::vector<std::string>& replies);
+    // Requests seen so far: "json" (to the group), "unicast" or "broadcast".
+    std::vector<std::string> requests() const;
+
+private:
+    void run();
+
+    std::string m_group;
+    int m_multicastPort, m_broadcastPort;
+    int m_multicast = -1, m_broadcast = -1, m_stop[2] = {-1, -1};
+    std::vector<std::string> m_jsonReplies, m_broadcastReplies, m_requests;
+    mutable std::mutex m_mutex;
+    std::thread m_thread;
 };
 
 // A packet of the private protocol: the header's bytes as given (the rest 0),
