@@ -17,6 +17,7 @@
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
+#include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 #include "manager/Manager.h"
 
@@ -139,4 +140,49 @@ TEST_F(DeviceSearchOnLan, SearchByAddressesStopsAt256)
     EXPECT_EQ(256, std::count(requests.begin(), requests.end(), "unicast"));
     EXPECT_EQ(2u * 256, found.size());
     EXPECT_EQ(static_cast<int>(0x80000007), devInit->SearchDevicesByIPs(info.get(), nullptr, nullptr, nullptr, 10));
+}
+
+namespace {
+std::mutex g_customMutex;
+std::vector<CUSTOM_DEVICE_RECORD> g_custom;
+void addCustom(const CUSTOM_DEVICE_RECORD* record, void*)
+{
+    std::lock_guard<std::mutex> lock(g_customMutex);
+    g_custom.push_back(*record);
+}
+size_t customCount()
+{
+    std::lock_guard<std::mutex> lock(g_customMutex);
+    return g_custom.size();
+}
+} // namespace
+
+TEST_F(DeviceSearchOnLan, CustomFamilySearch)
+{
+    const std::string payload = std::string("\x00\x01\x00\x06\x03\x1A\x00\xFF\x10\x01\x00\x0D\x00\x02\x00\x04\x0A\x4D\x00\x09", 20);
+    std::string reply = std::string("QXDD\x00\x02\x00", 7) + static_cast<char>(payload.size()) + payload;
+    responder->setCustomReplies({reply});
+    auto* custom = dynamic_cast<CCustomMulticast*>(manager.Module(ModuleSlot::CustomMulticast));
+    ASSERT_NE(nullptr, custom);
+    g_custom.clear();
+    tagNET_IN_SEARCH_PARAM in{sizeof in, &addCustom, nullptr, nullptr, 0};
+    tagNET_OUT_SEARCH_PARAM out{sizeof out};
+    long handle = 0;
+    onA([&] { handle = custom->StartSearchCustomDevice(&in, &out); });
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([] { return customCount() >= 1; }));
+    EXPECT_STREQ("3:1A:0:FF:10:1", g_custom[0].szMac);
+    EXPECT_STREQ("10.77.0.9", g_custom[0].szIPAddress);
+    EXPECT_EQ(handle, custom->StartSearchCustomDevice(&in, &out));
+    EXPECT_EQ(static_cast<int>(0x80000004), custom->StopSearchCustomDevice(0));
+    EXPECT_EQ(1, custom->StopSearchCustomDevice(handle));
+    EXPECT_EQ(0, custom->StopSearchCustomDevice(0));
+
+    // Wrong search types: a positive one is refused outright, a negative one after the socket counted.
+    in.emSearchType = 1;
+    EXPECT_EQ(0, custom->StartSearchCustomDevice(&in, &out));
+    EXPECT_EQ(0x80000007u, manager.GetLastError());
+    in.emSearchType = -1;
+    onA([&] { EXPECT_EQ(0, custom->StartSearchCustomDevice(&in, &out)); });
+    EXPECT_EQ(1, custom->ReleaseMulticastSocketRef());
 }

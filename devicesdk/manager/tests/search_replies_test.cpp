@@ -11,6 +11,7 @@
 
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
+#include "manager/CustomMulticast.h"
 
 using namespace devsearch;
 
@@ -205,4 +206,34 @@ TEST(DevSdkSearchReplies, QxipFramingIsCheckedAgainstTheDatagram)
     wrongMagic[4] = 'Y';
     EXPECT_FALSE(ReadQxipBody(reinterpret_cast<const unsigned char*>(wrongMagic.data()), wrongMagic.size(), body));
     EXPECT_TRUE(MakeQxipDatagram(std::string(993, 'x')).empty());
+}
+
+TEST(DevSdkSearchReplies, CustomFamilyRecords)
+{
+    const std::string mac = std::string("\x00\x01\x00\x06\x03\x1A\x00\xFF\x10\x01", 10);
+    const std::string address = std::string("\x00\x02\x00\x04\xC0\xA8\x01\x07", 8);
+    const struct {
+        const char* name;
+        std::string payload;
+        bool named;
+        const char* mac;
+        const char* address;
+    } cases[] = {
+        {"mac and address", mac + address, true, "3:1A:0:FF:10:1", "192.168.1.7"},
+        {"type 13 then address", std::string("\x00\x0D", 2) + address, true, "", "192.168.1.7"},
+        {"unknown types skipped", std::string("\x00\x05\x00\x02zz", 6) + address, true, "", "192.168.1.7"},
+        {"the last of a type wins", address + std::string("\x00\x02\x00\x04\x0A\x00\x00\x01", 8), true, "",
+         "10.0.0.1"},
+        {"record past the end", std::string("\x00\x02\x00\x09\x01\x02", 6), false, "", ""},
+        {"another client's request", std::string(6, '\xFF'), false, "", ""},
+    };
+    for (const auto& c : cases) {
+        CUSTOM_DEVICE_RECORD record;
+        EXPECT_EQ(c.named, devsearch::ReadCustomRecords(reinterpret_cast<const unsigned char*>(c.payload.data()),
+                                                        static_cast<int>(c.payload.size()), record))
+            << c.name;
+        EXPECT_STREQ(c.mac, record.szMac) << c.name;
+        EXPECT_STREQ(c.address, record.szIPAddress) << c.name;
+        EXPECT_STREQ("Wireless Transmission Device", record.szDescription) << c.name;
+    }
 }

@@ -83,27 +83,30 @@ private:
 // namespace it should live in; it answers on a thread of its own.
 class SearchResponder {
 public:
-    SearchResponder(const std::string& group, int multicastPort, int broadcastPort);
+    SearchResponder(const std::string& group, int multicastPort, int broadcastPort,
+                    const std::string& customGroup = "224.0.5.128", int customPort = 2362);
     ~SearchResponder();
     SearchResponder(const SearchResponder&) = delete;
     SearchResponder& operator=(const SearchResponder&) = delete;
 
-    bool ready() const { return m_multicast != -1 && m_broadcast != -1; }
+    bool ready() const { return m_multicast != -1 && m_broadcast != -1 && m_custom != -1; }
     // Datagrams sent to the group for every JSON request that came to it,
     // and back to the sender for every JSON request sent to this host alone.
     void setJsonReplies(const std::vector<std::string>& replies);
     // Datagrams broadcast to the broadcast port for every fixed-layout request.
     void setBroadcastReplies(const std::vector<std::string>& replies);
-    // Requests seen so far: "json" (to the group), "unicast" or "broadcast".
+    // Datagrams sent to the second family's group for every "QXDD" request.
+    void setCustomReplies(const std::vector<std::string>& replies);
+    // Requests seen so far: "json" (to the group), "unicast", "broadcast" or "custom".
     std::vector<std::string> requests() const;
 
 private:
     void run();
 
-    std::string m_group;
-    int m_multicastPort, m_broadcastPort;
-    int m_multicast = -1, m_broadcast = -1, m_stop[2] = {-1, -1};
-    std::vector<std::string> m_jsonReplies, m_broadcastReplies, m_requests;
+    std::string m_group, m_customGroup;
+    int m_multicastPort, m_broadcastPort, m_customPort;
+    int m_multicast = -1, m_broadcast = -1, m_custom = -1, m_stop[2] = {-1, -1};
+    std::vector<std::string> m_jsonReplies, m_broadcastReplies, m_customReplies, m_requests;
     mutable std::mutex m_mutex;
     std::thread m_thread;
 };

@@ -39,20 +39,31 @@ sockaddr_in to(const char* ip, int port)
     return address;
 }
 
+bool join(int fd, const std::string& group)
+{
+    ip_mreq membership{};
+    membership.imr_multiaddr.s_addr = inet_addr(group.c_str());
+    return setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0;
+}
+
 } // namespace
 
-SearchResponder::SearchResponder(const std::string& group, int multicastPort, int broadcastPort)
-    : m_group(group), m_multicastPort(multicastPort), m_broadcastPort(broadcastPort)
+SearchResponder::SearchResponder(const std::string& group, int multicastPort, int broadcastPort,
+                                 const std::string& customGroup, int customPort)
+    : m_group(group), m_customGroup(customGroup), m_multicastPort(multicastPort), m_broadcastPort(broadcastPort),
+      m_customPort(customPort)
 {
     m_multicast = udpBound(multicastPort);
     m_broadcast = udpBound(broadcastPort);
+    m_custom = udpBound(customPort);
+    if (m_custom != -1 && !join(m_custom, customGroup)) {
+        close(m_custom);
+        m_custom = -1;
+    }
     if (m_multicast != -1) {
-        ip_mreq membership{};
-        membership.imr_multiaddr.s_addr = inet_addr(group.c_str());
         // The destination tells group requests from requests to this host alone.
         const int on = 1;
-        if (setsockopt(m_multicast, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0 ||
-            setsockopt(m_multicast, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0) {
+        if (!join(m_multicast, group) || setsockopt(m_multicast, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0) {
             close(m_multicast);
             m_multicast = -1;
         }
@@ -65,7 +76,7 @@ SearchResponder::~SearchResponder()
 {
     if (m_stop[1] != -1 && write(m_stop[1], "x", 1) != 1) m_stop[1] = -1;
     if (m_thread.joinable()) m_thread.join();
-    for (int fd : {m_multicast, m_broadcast, m_stop[0], m_stop[1]})
+    for (int fd : {m_multicast, m_broadcast, m_custom, m_stop[0], m_stop[1]})
         if (fd != -1) close(fd);
 }
 
@@ -81,6 +92,12 @@ void SearchResponder::setBroadcastReplies(const std::vector<std::string>& replie
     m_broadcastReplies = replies;
 }
 
+void SearchResponder::setCustomReplies(const std::vector<std::string>& replies)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_customReplies = replies;
+}
+
 std::vector<std::string> SearchResponder::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -90,8 +107,9 @@ std::vector<std::string> SearchResponder::requests() const
 void SearchResponder::run()
 {
     for (;;) {
-        pollfd fds[] = {{m_multicast, POLLIN, 0}, {m_broadcast, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
-        if (poll(fds, 3, -1) <= 0) continue;
+        pollfd fds[] = {{m_multicast, POLLIN, 0}, {m_broadcast, POLLIN, 0}, {m_stop[0], POLLIN, 0},
+                        {m_custom, POLLIN, 0}};
+        if (poll(fds, 4, -1) <= 0) continue;
         if (fds[2].revents) return;
         unsigned char data[2048];
         sockaddr_in from{};
@@ -119,6 +137,17 @@ void SearchResponder::run()
                 const sockaddr_in target = toGroup ? to(m_group.c_str(), m_multicastPort) : from;
                 for (const std::string& reply : m_jsonReplies)
                     sendto(m_multicast, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                           sizeof target);
+            }
+        }
+        if (fds[3].revents) {
+            const ssize_t got = recv(m_custom, data, sizeof data, 0);
+            if (got == 14 && memcmp(data, "QXDD", 4) == 0 && data[5] == 1) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requests.push_back("custom");
+                const sockaddr_in target = to(m_customGroup.c_str(), m_customPort);
+                for (const std::string& reply : m_customReplies)
+                    sendto(m_custom, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
                            sizeof target);
             }
         }
