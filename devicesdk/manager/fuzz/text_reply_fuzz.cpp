@@ -68,7 +68,10 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
+    // Started, so that its workers deliver the restart events the settings raise.
     static CManager manager;
+    static const int started = manager.Init(nullptr, 0, 1);
+    (void)started;
     static CDecoderDevice decoder(&manager);
     static ReplyingDevice device;
     g_status = (data[0] >> 2) % 3 - 1;

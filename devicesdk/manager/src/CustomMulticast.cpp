@@ -6,6 +6,7 @@
 
 #include "ManagerLog.h"
 #include "SdkErrors.h"
+#include "SearchSockets.h"
 #include "manager/Manager.h"
 #include "qxdvr/Net/UdpSocket.h"
 
@@ -42,10 +43,6 @@ bool ReadCustomRecords(const unsigned char* data, int length, CUSTOM_DEVICE_RECO
 
 } // namespace devsearch
 
-namespace {
-const unsigned int kReceiveBuffer = 204800;
-} // namespace
-
 bool CCustomMulticast::stopped()
 {
     m_csStopped.Lock();
@@ -69,27 +66,13 @@ long CCustomMulticast::StartSearchCustomDevice(const tagNET_IN_SEARCH_PARAM* in,
     m_cbSearch = in->cbFunc;
     m_pUser = in->pUserData;
     unsigned int error = 0;
-    auto* socket = new (std::nothrow) CMulticastSocket(m_pManager->GetEngine());
-    if (!socket) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
-        error = 0x90000002;
-    } else if (socket->CreateRecvBuf(kReceiveBuffer) < 0) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000f), "Failed to create receive buffer, size:%d",
-                kReceiveBuffer);
-        error = 0x9001000f;
-    } else {
-        socket->SetCallBack(&CCustomMulticast::cbStartSearchCustomDevice_MU, nullptr, this);
-        if (socket->ConnectHost(in->szLocalIp, 0, m_group.c_str(), m_port, 0) < 0) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90002002), "Failed to connect host, local ip:%s",
-                    in->szLocalIp ? in->szLocalIp : "");
-            error = 0x90002002;
-        }
-    }
-    if (error && socket) {
-        socket->SetCallBack(nullptr, nullptr, nullptr);
-        delete socket;
-        socket = nullptr;
-    }
+    CMulticastSocket* socket = devsearch::MakeSocket<CMulticastSocket>(
+        m_pManager->GetEngine(), "Failed to new memory", in->szLocalIp, &error,
+        [&](CMulticastSocket& made) {
+            made.SetCallBack(&CCustomMulticast::cbStartSearchCustomDevice_MU, nullptr, this);
+            return made.ConnectHost(in->szLocalIp, 0, m_group.c_str(), m_port, 0);
+        },
+        [](CMulticastSocket& made) { made.SetCallBack(nullptr, nullptr, nullptr); });
     // A start whose socket could not be made still counts.
     m_csRefs.Lock();
     ++m_nRefs;

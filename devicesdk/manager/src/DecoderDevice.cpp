@@ -166,6 +166,26 @@ void CDecoderDevice::closeQuery(ConnectIdQuery* query)
     delete query;
 }
 
+CDecoderDevice::Exchange CDecoderDevice::exchange(afk_device_s* device, afk_request_channel_param_s& param, int waitMs,
+                                                  unsigned int& openError)
+{
+    COSEvent wait;
+    CreateEventEx(wait, 1, 0);
+    param.nSequence = m_pManager->GetPacketSequence();
+    param.pWait = &wait;
+    int error = 0;
+    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
+    if (!channel) {
+        CloseEventEx(wait);
+        openError = static_cast<unsigned int>(error);
+        return Exchange::NotOpened;
+    }
+    const bool answered = WaitForSingleObjectEx(wait, static_cast<unsigned int>(waitMs)) == 0;
+    channel->close(channel);
+    CloseEventEx(wait);
+    return answered ? Exchange::Answered : Exchange::Silent;
+}
+
 unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter, char* reply, int replySize,
                                           int* received, int waitMs)
 {
@@ -179,28 +199,18 @@ unsigned int CDecoderDevice::SysQueryInfo(long device, int kind, void* parameter
     int gathered = 0;
     if (received) *received = 0;
     int result = -1;
-    COSEvent wait;
-    CreateEventEx(wait, 1, 0);
-
     afk_request_channel_param_s param{};
     param.fnCallback = &onQueryReply;
-    param.nSequence = m_pManager->GetPacketSequence();
     param.nRequestType = kind;
     param.pData = parameter;
     param.nReturn1 = reinterpret_cast<intptr_t>(reply);
     param.nReturn2 = replySize;
-    param.pWait = &wait;
     param.pResult = &result;
     param.nFurther = reinterpret_cast<intptr_t>(&gathered);
-    int error = 0;
-    afk_channel_s* channel = dev->open_channel(dev, kRequestChannel, &param, &error);
-    if (!channel) {
-        CloseEventEx(wait);
-        return static_cast<unsigned int>(error);
-    }
-    const bool answered = WaitForSingleObjectEx(wait, static_cast<unsigned int>(waitMs)) == 0;
-    channel->close(channel);
-    CloseEventEx(wait);
+    unsigned int openError = 0;
+    const Exchange outcome = exchange(dev, param, waitMs, openError);
+    if (outcome == Exchange::NotOpened) return openError;
+    const bool answered = outcome == Exchange::Answered;
     if (received) *received = gathered;
     if (!answered) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoAnswer), "Network error!");
@@ -218,25 +228,15 @@ unsigned int CDecoderDevice::SysSetupInfo(long device, int kind, void* parameter
     afk_device_s* dev = asDevice(device);
     if (!dev) return sdkerr::kBadParam;
     int result = -1;
-    COSEvent wait;
-    CreateEventEx(wait, 1, 0);
-
     afk_request_channel_param_s param{};
     param.fnCallback = &onSetupReply;
-    param.nSequence = m_pManager->GetPacketSequence();
     param.nRequestType = kind;
     param.pData = parameter;
-    param.pWait = &wait;
     param.pResult = &result;
-    int error = 0;
-    afk_channel_s* channel = dev->open_channel(dev, kRequestChannel, &param, &error);
-    if (!channel) {
-        CloseEventEx(wait);
-        return static_cast<unsigned int>(error);
-    }
-    const bool answered = WaitForSingleObjectEx(wait, static_cast<unsigned int>(waitMs)) == 0;
-    channel->close(channel);
-    CloseEventEx(wait);
+    unsigned int openError = 0;
+    const Exchange outcome = exchange(dev, param, waitMs, openError);
+    if (outcome == Exchange::NotOpened) return openError;
+    const bool answered = outcome == Exchange::Answered;
     if (!answered) return sdkerr::kNoAnswer;
     if (result == -1) return sdkerr::kUnusableReply;
     if (result == 1) m_pManager->DeviceEvent(dev, kDeviceEventRestart, nullptr);

@@ -10,15 +10,13 @@
 #include "Platform/osIndependent.h"
 #include "SdkErrors.h"
 #include "SearchReplies.h"
+#include "SearchSockets.h"
 #include "manager/Manager.h"
 #include "qxdvr/Net/UdpSocket.h"
 
 namespace {
 
-const unsigned int kNewFailed = 0x90000002;
-const unsigned int kRecvBufFailed = 0x9001000f;
-const unsigned int kConnectFailed = 0x90002002;
-const unsigned int kReceiveBuffer = 204800;
+const unsigned int kNewFailed = devsearch::kSocketNewFailed;
 const int kMostAddresses = 256;
 const uint16_t kDefaultBroadcastPort = 5050;
 const uint16_t kDefaultMulticastPort = 37810;
@@ -143,59 +141,28 @@ CDevInit::~CDevInit()
 
 CMulticastSocket* CDevInit::createMulticast(const char* localIp, unsigned int* error)
 {
-    auto* socket = new (std::nothrow) CMulticastSocket(m_pManager->GetEngine());
-    if (!socket) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new multicast socket");
-        *error = kNewFailed;
-        return nullptr;
-    }
-    if (socket->CreateRecvBuf(kReceiveBuffer) < 0) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kRecvBufFailed), "Failed to create receive buffer, size:%d",
-                kReceiveBuffer);
-        *error = kRecvBufFailed;
-        delete socket;
-        return nullptr;
-    }
-    socket->SetCallBack(&CDevInit::cb_Multicast, nullptr, this);
-    if (socket->ConnectHost(localIp, 0, m_group.c_str(), searchParam(m_pManager).wMulticastPort, 0) < 0) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kConnectFailed), "Failed to connect host, local ip:%s",
-                localIp ? localIp : "");
-        *error = kConnectFailed;
-        socket->SetCallBack(nullptr, nullptr, nullptr);
-        delete socket;
-        return nullptr;
-    }
-    return socket;
+    const int port = searchParam(m_pManager).wMulticastPort;
+    return devsearch::MakeSocket<CMulticastSocket>(
+        m_pManager->GetEngine(), "Failed to new multicast socket", localIp, error,
+        [&](CMulticastSocket& socket) {
+            socket.SetCallBack(&CDevInit::cb_Multicast, nullptr, this);
+            return socket.ConnectHost(localIp, 0, m_group.c_str(), port, 0);
+        },
+        [](CMulticastSocket& socket) { socket.SetCallBack(nullptr, nullptr, nullptr); });
 }
 
 CBroadcast* CDevInit::createBroadcast(const char* localIp, void* user,
                                       int (*handler)(void*, unsigned char*, unsigned int, void*, void*),
                                       unsigned int* error)
 {
-    auto* socket = new (std::nothrow) CBroadcast(m_pManager->GetEngine());
-    if (!socket) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new memory");
-        *error = kNewFailed;
-        return nullptr;
-    }
-    if (socket->CreateRecvBuf(kReceiveBuffer) < 0) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kRecvBufFailed), "Failed to create receive buffer, size:%d",
-                kReceiveBuffer);
-        *error = kRecvBufFailed;
-        delete socket;
-        return nullptr;
-    }
-    socket->SetCallBack(handler, user);
     const tagNET_DEVICE_SEARCH_PARAM param = searchParam(m_pManager);
-    if (socket->ConnectHost(localIp, param.wBroadcastLocalPort, param.wBroadcastRemotePort) < 0) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kConnectFailed), "Failed to connect host, local ip:%s",
-                localIp ? localIp : "");
-        *error = kConnectFailed;
-        socket->SetCallBack(nullptr, nullptr);
-        delete socket;
-        return nullptr;
-    }
-    return socket;
+    return devsearch::MakeSocket<CBroadcast>(
+        m_pManager->GetEngine(), "Failed to new memory", localIp, error,
+        [&](CBroadcast& socket) {
+            socket.SetCallBack(handler, user);
+            return socket.ConnectHost(localIp, param.wBroadcastLocalPort, param.wBroadcastRemotePort);
+        },
+        [](CBroadcast& socket) { socket.SetCallBack(nullptr, nullptr); });
 }
 
 long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const char* localIp)
@@ -353,28 +320,14 @@ int CDevInit::SearchDevicesByIPs(const DEVICE_IP_SEARCH_INFO* info, fSearchDevic
         char address[64];
         memcpy(address, info->szIPList[i], sizeof address);
         address[sizeof address - 1] = '\0';
-        auto* socket = new (std::nothrow) CUdpSocket(m_pManager->GetEngine());
-        if (!socket) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new memory");
-            error = kNewFailed;
-            break;
-        }
-        if (socket->CreateRecvBuf(kReceiveBuffer) < 0) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kRecvBufFailed), "Failed to create receive buffer, size:%d",
-                    kReceiveBuffer);
-            error = kRecvBufFailed;
-            delete socket;
-            break;
-        }
-        socket->SetCallBack(&cbSearchDevicesByIPs, nullptr, &target);
-        if (socket->ConnectHost(localIp, 0, address, port, 0) < 0) {
-            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kConnectFailed), "Failed to connect host, local ip:%s",
-                    localIp ? localIp : "");
-            error = kConnectFailed;
-            socket->SetCallBack(nullptr, nullptr, nullptr);
-            delete socket;
-            break;
-        }
+        CUdpSocket* socket = devsearch::MakeSocket<CUdpSocket>(
+            m_pManager->GetEngine(), "Failed to new memory", localIp, &error,
+            [&](CUdpSocket& made) {
+                made.SetCallBack(&cbSearchDevicesByIPs, nullptr, &target);
+                return made.ConnectHost(localIp, 0, address, port, 0);
+            },
+            [](CUdpSocket& made) { made.SetCallBack(nullptr, nullptr, nullptr); });
+        if (!socket) break;
         sendFramed(socket, request);
         sockets.push_back(socket);
     }

@@ -51,6 +51,10 @@ public:
     void GetDigitalChannelCountAsync(long device);
 
 private:
+    enum class Exchange { NotOpened, Answered, Silent };
+    // Sends one request with its own wait event and waits for the handler.
+    Exchange exchange(afk_device_s* device, struct afk_request_channel_param_s& param, int waitMs,
+                      unsigned int& openError);
     void closeQuery(ConnectIdQuery* query);
 
     CManager* m_pManager;
