@@ -3,7 +3,7 @@
 #include "QLocalData.h"
 #include "QWebBrowser/IJavaScriptBackend.h"
 #include "StyledDialog.h"
-#include "TitleBarOwner.h"
+#include "MainFrameSeam.h"
 #include "UserInfoLabel.h"
 
 #include <QBoxLayout>
@@ -138,7 +138,7 @@ void ToolBarWidget::buildForm() {
     top->addLayout(rest);
 }
 
-void ToolBarWidget::SetOwner(TitleBarOwner* owner) {
+void ToolBarWidget::SetOwner(MainFrameSeam* owner) {
     m_pOwner = owner;
     delete m_pExitDlg;
     m_pExitDlg = owner ? owner->CreateQuitPrompt(parentWidget()) : nullptr;

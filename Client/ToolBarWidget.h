@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QuitPrompt;
-class TitleBarOwner;
+class MainFrameSeam;
 class UserInfoLabel;
 
 class ToolBarWidget : public QFrame {
@@ -18,7 +18,7 @@ public:
 
     // The main window plugs itself in once it is built; it supplies the quit
     // dialog, which it then owns.
-    void SetOwner(TitleBarOwner* owner);
+    void SetOwner(MainFrameSeam* owner);
 
     void SetUserName(const QString& name);
     void SetUserPic(const QString& text, bool isFile);
@@ -61,6 +61,6 @@ private:
     QPushButton* btnSettings;
     QWidget* m_pSearchSlot;
     UserInfoLabel* wgtUserInfo;
-    TitleBarOwner* m_pOwner = nullptr;
+    MainFrameSeam* m_pOwner = nullptr;
     QuitPrompt* m_pExitDlg = nullptr;
 };

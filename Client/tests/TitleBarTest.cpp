@@ -4,7 +4,7 @@
 #include "QLocalData.h"
 #include "QWebBrowser/IJavaScriptBackend.h"
 #include "StyledDialog.h"
-#include "TitleBarOwner.h"
+#include "MainFrameSeam.h"
 #include "ToolBarWidget.h"
 #include "WebTestSupport.h"
 
@@ -26,7 +26,7 @@ public:
     int shown = 0;
 };
 
-class MainWindowDouble : public StyledDialog, public IJavaScriptBackend, public TitleBarOwner {
+class MainWindowDouble : public StyledDialog, public IJavaScriptBackend, public MainFrameSeam {
 public:
     explicit MainWindowDouble(QLocalData* settings) : settings(settings) {
         bar = new ToolBarWidget(this);
@@ -44,6 +44,11 @@ public:
     void PushMsg(const QString& name, const QString& param) override { pushed << name + "|" + param; }
     void OnMaxOrRestore() override { ++replaced; }
     void ToggleAccountPopup() override { ++toggled; }
+    void ClearUserInfoFlag() override {}
+    void RestoreTitleBar() override {}
+    void MainQuery(const QString&, const QString&, QString&) override {}
+    void RunMainScript(const QString&) override {}
+    QWidget* MainWidget() override { return this; }
 
     QLocalData* settings;
     ToolBarWidget* bar;

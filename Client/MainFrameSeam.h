@@ -1,6 +1,6 @@
-// What the title bar needs of the main window that owns it, and of the quit
-// confirmation dialog the main window supplies: a small seam, so that the
-// title bar stands on its own and the main window plugs in.
+// What the title bar and the pop-ups need of the main window, and of the quit
+// confirmation dialog the main window supplies: a small seam, so that they
+// stand on their own and the main window plugs in.
 #pragma once
 
 #include <QDialog>
@@ -24,7 +24,7 @@ signals:
     void SignalExit();
 };
 
-class TitleBarOwner {
+class MainFrameSeam {
 public:
     virtual QuitPrompt* CreateQuitPrompt(QWidget* parent) = 0;
     virtual QLocalData* QuitSettings() = 0;  // "config/quitProgram/..."
@@ -33,7 +33,13 @@ public:
     virtual void PushMsg(const QString& name, const QString& param) = 0;
     virtual void OnMaxOrRestore() = 0;       // re-places pop-ups for the new size
     virtual void ToggleAccountPopup() = 0;
+    virtual void ClearUserInfoFlag() = 0;  // the account pop-up is no longer shown
+    virtual void RestoreTitleBar() = 0;    // as its "ClickToMessage" does
+    // The main window's command entry and a script in its page.
+    virtual void MainQuery(const QString& name, const QString& params, QString& reply) = 0;
+    virtual void RunMainScript(const QString& script) = 0;
+    virtual QWidget* MainWidget() = 0;
 
 protected:
-    ~TitleBarOwner() = default;
+    ~MainFrameSeam() = default;
 };
