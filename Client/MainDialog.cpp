@@ -7,20 +7,12 @@
 #include "QWebBrowser/QWebBrowser.h"
 #include "ToolBarWidget.h"
 
-#include <QCoreApplication>
-#include <QIcon>
 #include <QSound>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdlib>
 
 namespace {
-
-QString setting(QLocalData* data, const char* path) {
-    const Json::Value& value = data->GetValue(path);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
-}
 
 const char kUserPicturePath[] = "./skin/UserDefined.jpg";
 
@@ -92,10 +84,7 @@ MainDialog::MainDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     connect(ui.web, &QWebBrowser::SgnLoadError, this, &MainDialog::SgnLoadError, Qt::QueuedConnection);
     connect(this, &StyledDialog::SignalIsMoving, this, &MainDialog::OnWindowMoved);
 
-    ui.web->SetJavaScriptBackend(this);
-    // The bridge answers the cloud's own pages only.
-    ui.web->SetTrustedOrigin(QUrl("https://" + setting(pData, "url/Domain")));
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + setting(pData, "skin/trayIcon")));
+    SharedWebCommands::AttachBrowser(*this, *ui.web, *this, pData);
     newPictureDownloader();
 }
 

@@ -8,19 +8,12 @@
 #include "SharedWebCommands.h"
 #include "QWebBrowser/QWebBrowser.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QUrl>
 
 #include <cstdlib>
 
 namespace {
 
-QString setting(QLocalData* data, const char* path) {
-    const Json::Value& value = data->GetValue(path);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
-}
 
 // A signing command: its JSON members through the signing helper; the
 // failure text when the parameters are not JSON.
@@ -82,7 +75,7 @@ const QWebDialog::Command QWebDialog::kCommands[] = {
      }},
     {"GetJSLanguageFile",
      [](QWebDialog& d, const QString&, QString& r) {
-         r = "https://" + setting(d.m_pLocalData, "url/Domain") + "/online/mac1.0/" + "LanguageUpdate/" +
+         r = "https://" + SharedWebCommands::SettingText(d.m_pLocalData, "url/Domain") + "/online/mac1.0/" + "LanguageUpdate/" +
              "JSLanguage" + "/" + MultiLanguageConfig::GetInstance()->m_strJSLanFile;
      }},
 };
@@ -111,10 +104,7 @@ QWebDialog::QWebDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     connect(m_pWeb, &QWebBrowser::SgnCanClose, this, &QWebDialog::OnWebCanClose);
     connect(m_pWeb, &QWebBrowser::SgnLoadEnd, this, &QWebDialog::SgnLoadComplete);
     connect(m_pWeb, &QWebBrowser::SgnLoadError, this, &QWebDialog::SgnLoadError);
-    m_pWeb->SetJavaScriptBackend(this);
-    // The bridge answers the cloud's own pages only.
-    m_pWeb->SetTrustedOrigin(QUrl("https://" + setting(pData, "url/Domain")));
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + setting(pData, "skin/trayIcon")));
+    SharedWebCommands::AttachBrowser(*this, *m_pWeb, *this, pData);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
 }

@@ -9,7 +9,9 @@
 #include "QWebBrowser/PageScript.h"
 #include "QWebBrowser/QWebBrowser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -128,6 +130,19 @@ const Command kCommands[] = {
 };
 
 }  // namespace
+
+QString SettingText(QLocalData* data, const char* path) {
+    const Json::Value& value = data->GetValue(path);
+    return value.isString() ? QString::fromStdString(value.asString()) : QString();
+}
+
+void AttachBrowser(QWidget& window, QWebBrowser& browser, IJavaScriptBackend& backend, QLocalData* data) {
+    browser.SetJavaScriptBackend(&backend);
+    // The bridge answers the cloud's own pages only: the file commands read,
+    // rename and delete any path.
+    browser.SetTrustedOrigin(QUrl("https://" + SettingText(data, "url/Domain")));
+    window.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + SettingText(data, "skin/trayIcon")));
+}
 
 bool Run(SharedCommandWindow& window, const QString& name, const QString& params, QString& reply) {
     for (const Command& command : kCommands)

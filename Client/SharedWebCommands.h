@@ -31,6 +31,13 @@ protected:
 
 namespace SharedWebCommands {
 
+// A text setting, or empty when the node holds no text.
+QString SettingText(QLocalData* data, const char* path);
+
+// Hands the browser's page commands to `backend`, for pages of the cloud's
+// own origin only, and gives `window` the tray icon of the settings.
+void AttachBrowser(QWidget& window, QWebBrowser& browser, IJavaScriptBackend& backend, QLocalData* data);
+
 // Runs the command when it is one of the shared set; false otherwise (the
 // reply then stays untouched).
 bool Run(SharedCommandWindow& window, const QString& name, const QString& params, QString& reply);

@@ -2,7 +2,6 @@
 // under the test root runs the base command set through native.query (replies
 // compared byte for byte, files against base64 and the file system), drives the
 // title bar, and hears of window drags made with xdotool.
-#include "NginxStandIn.h"
 #include "ClientTls.h"
 #include "HttpDownload/HttpDownLoadManager.h"
 #include "MainDialog.h"
@@ -35,16 +34,12 @@ protected:
         ASSERT_NE(env.app, nullptr);
         // The program's own downloads trust the test root as the cloud's.
         ASSERT_TRUE(ClientTls::addTrustedRoots(QByteArray::fromStdString(readText(testPki().path("ca.pem")))));
-        dir = makeTempDir("maindialog");
-        runCommand("mkdir -p " + dir + "/www " + dir + "/nginx " + dir + "/files " + dir + "/run/skin");
-        std::ofstream(dir + "/www/page.html") << webtest::kBridgePage;
-        runCommand("head -c 3000 /dev/urandom > " + dir + "/www/face.jpg");
-        server = std::make_unique<NginxStandIn>(dir + "/www", testPki().path("server.pem"),
-                                                testPki().path("server.key"), dir + "/nginx");
-        ASSERT_TRUE(server->ready()) << server->error();
-        domain = "127.0.0.1:" + std::to_string(server->port());
-        std::ofstream(dir + "/LocalSetting.json") << "{\"url\": {\"Domain\": \"" << domain << "\"}}";
-        ASSERT_TRUE(data.Read(QString::fromStdString(dir + "/LocalSetting.json")));
+        site.SetUp("maindialog");
+        if (HasFatalFailure())
+            return;
+        dir = site.dir;
+        runCommand("mkdir -p " + dir + "/run/skin && head -c 3000 /dev/urandom > " + dir + "/www/face.jpg");
+        ASSERT_TRUE(data.Read(QString::fromStdString(site.settingsFile)));
         // The picture commands work in "./skin" of the working folder.
         previousDir = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir + "/run"));
@@ -60,7 +55,7 @@ protected:
         dialog.reset();
         QDir::setCurrent(previousDir);
     }
-    std::string url(const std::string& path) { return "https://" + domain + "/" + path; }
+    std::string url(const std::string& path) { return site.url(path); }
     QVariant js(const QString& code) { return webtest::js(dialog->GetWebView()->page(), code); }
     std::string ask(const std::string& name, const std::string& params) {
         return webtest::ask(dialog->GetWebView()->page(), QString::fromStdString(name), QString::fromStdString(params))
@@ -77,9 +72,9 @@ protected:
     }
 
     static inline webtest::Environment env;
-    std::string dir, domain;
+    webtest::PageSite site;
+    std::string dir;
     QString previousDir;
-    std::unique_ptr<NginxStandIn> server;
     QLocalData data;
     QClientHost host;
     std::unique_ptr<MainDialog> dialog;
@@ -140,7 +135,7 @@ TEST_F(MainDialogTest, UserPictureFromDataUrlOrDownload) {
         EXPECT_TRUE(old.isNull()) << text;
         EXPECT_EQ(dialog->findChildren<HttpDownLoadManager*>().size(), 1);
         if (text.rfind("see", 0) != 0) {
-            EXPECT_TRUE(spin([&] { return server->accessLog().find("/missing.jpg") != std::string::npos; }));
+            EXPECT_TRUE(spin([&] { return site.server->accessLog().find("/missing.jpg") != std::string::npos; }));
             QElapsedTimer clock;
             clock.start();
             spin([&] { return clock.elapsed() > 1000; });  // time for the answer to land, were it saved

@@ -2,7 +2,6 @@
 // loads a page served by nginx under the test root, its page sends commands
 // through native.query, and a double of the main window records what reaches it.
 #include "MainFrameSeam.h"
-#include "NginxStandIn.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
 #include "QMessageDlg.h"
@@ -48,22 +47,18 @@ protected:
     static void TearDownTestSuite() { env.TearDown(); }
     void SetUp() override {
         ASSERT_NE(env.app, nullptr);
-        dir = makeTempDir("popup");
-        runCommand("mkdir -p " + dir + "/www " + dir + "/nginx");
-        std::ofstream(dir + "/www/page.html") << webtest::kBridgePage;
-        server = std::make_unique<NginxStandIn>(dir + "/www", testPki().path("server.pem"),
-                                                testPki().path("server.key"), dir + "/nginx");
-        ASSERT_TRUE(server->ready()) << server->error();
-        domain = "127.0.0.1:" + std::to_string(server->port());
-        std::ofstream(dir + "/LocalSetting.json") << "{\"url\": {\"Domain\": \"" << domain << "\"}}";
-        ASSERT_TRUE(data.Read(QString::fromStdString(dir + "/LocalSetting.json")));
+        site.SetUp("popup");
+        if (HasFatalFailure())
+            return;
+        dir = site.dir;
+        ASSERT_TRUE(data.Read(QString::fromStdString(site.settingsFile)));
         main.setGeometry(10, 10, 400, 300);
         main.show();
     }
     // Loads the bridge page into `popup` and shows it.
     void load(QWebDialog& popup) {
         QSignalSpy loaded(&popup, &QWebDialog::SgnLoadComplete);
-        popup.LoadUrl(QString::fromStdString("https://" + domain + "/page.html"));
+        popup.LoadUrl(QString::fromStdString(site.url("page.html")));
         ASSERT_TRUE(spin([&] { return loaded.count() == 1; }));
         ASSERT_TRUE(spin([&] { return js(popup, "typeof native === 'object' && native !== null").toBool(); }));
     }
@@ -74,8 +69,8 @@ protected:
     }
 
     static inline webtest::Environment env;
-    std::string dir, domain;
-    std::unique_ptr<NginxStandIn> server;
+    webtest::PageSite site;
+    std::string dir;
     QLocalData data;
     QClientHost host;
     MainFrameDouble main;
