@@ -4,7 +4,7 @@
 # bulk EVP; opening a large file (first picture, index done) per container
 # against ffprobe -show_packets.
 if(TARGET strovin_playengine AND TARGET strovin_parser)
-  set(play_bench_libs strovin_playengine strovin_parser strovin_base PkgConfig::FFMPEG
+  set(play_bench_libs strovin_playengine $<TARGET_NAME_IF_EXISTS:strovin_package> strovin_parser strovin_base PkgConfig::FFMPEG
       $<TARGET_NAME_IF_EXISTS:strovin_platform_gl> $<TARGET_NAME_IF_EXISTS:strovin_platform_audio>
       $<TARGET_NAME_IF_EXISTS:strovin_platform_vda> OpenSSL::Crypto)
   strovin_add_bench(strovin_bench_play_ports SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/play_ports.cpp LIBS ${play_bench_libs})

@@ -1,6 +1,8 @@
 // Feeds pictures of arbitrary sizes and strides to the image-processing
 // libraries: every colour-conversion pair (and refused ones), scaler records
-// of any sizes, strides, formats and flags, and rotation and field weaving.
+// of any sizes, strides, formats and flags, rotation and field weaving, and
+// split-screen areas (any layout, regions inside, across or outside the
+// picture) through the video-algorithm host's buffers.
 // Each plane is allocated exactly as large as its layout needs, so that any
 // read or write past it shows under the sanitizers.
 #include <cstddef>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "PostProcess.h"
+#include "algorithm/SplitProc.h"
 #include "ScaleFrontEnd.h"
 #include "SwColorConvert.h"
 
@@ -155,15 +158,45 @@ void FuzzRotateAndWeave(Reader& in)
     POSTPROCESS_deInterlace(&top, &bottom, &f, nullptr, in.Next() % 5, 0, in.Next() & 1);
 }
 
+void FuzzSplit(Reader& in)
+{
+    const int width = 2 * (1 + in.Next() % 40), height = 2 * (1 + in.Next() % 30);
+    const int stride = width + 2 * (in.Next() % 5);
+    int layout = in.Next() % 7;
+    Plane src(size_t(stride) * height + 2 * size_t(stride / 2) * (height / 2), uint8_t(in.Next()));
+    DEC_OUTPUT_PARAM pic{};
+    pic.pY = src.data();
+    pic.pU = pic.pY + size_t(stride) * height;
+    pic.pV = pic.pU + size_t(stride / 2) * (height / 2);
+    pic.nStrideY = stride;
+    pic.nStrideU = pic.nStrideV = stride / 2;
+    pic.nWidthY = width;
+    pic.nWidthU = pic.nWidthV = width / 2;
+    pic.nHeightY = height;
+    pic.nHeightU = pic.nHeightV = height / 2;
+    _tagRECT regions[qxplay::CSplitProc::MAX_REGIONS];
+    for (_tagRECT& r : regions) {
+        // Signed coordinates around the picture: some outside on every side.
+        auto coordinate = [&](int side) { return int8_t(in.Next()) % (side + 8); };
+        r = {coordinate(width), coordinate(height), coordinate(width), coordinate(height)};
+    }
+    qxplay::CVideoAlgorithmProc host;
+    host.Start(qxplay::ALGORITHM_SPLIT, &layout, nullptr);
+    host.SetParams(qxplay::ALGORITHM_SPLIT, 0, regions, nullptr);
+    DEC_OUTPUT_PARAM out = pic;
+    if (host.GetFreeBuffer(&out) == 0) host.Process(qxplay::ALGORITHM_SPLIT, &pic, &out);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Reader in{data, size};
-    switch (in.Next() % 3) {
+    switch (in.Next() % 4) {
     case 0: FuzzConverter(in); break;
     case 1: FuzzScaler(in); break;
-    default: FuzzRotateAndWeave(in); break;
+    case 2: FuzzRotateAndWeave(in); break;
+    default: FuzzSplit(in); break;
     }
     return 0;
 }

@@ -130,6 +130,26 @@ inline std::string RunOutput(const std::string& command)
     return out;
 }
 
+// ImageMagick's PSNR in dB of two grey planes of w x h (1000 for equal
+// planes, -1 when compare gave no figure); the planes are written into the
+// component's fixture folder under `tag`.
+inline double MagickPsnr(const uint8_t* a, const uint8_t* b, int w, int h, const std::string& component,
+                         const std::string& tag)
+{
+    const std::string first = FixtureDir(component) + "/" + tag + ".a.gray";
+    const std::string second = FixtureDir(component) + "/" + tag + ".b.gray";
+    WriteFile(first, a, size_t(w) * h);
+    WriteFile(second, b, size_t(w) * h);
+    const std::string text = RunOutput("compare -metric PSNR -size " + std::to_string(w) + "x" + std::to_string(h) +
+                                       " -depth 8 gray:" + first + " gray:" + second + " null: 2>&1");
+    if (text.rfind("inf", 0) == 0) return 1000;
+    try {
+        return std::stod(text);
+    } catch (...) {
+        return -1;
+    }
+}
+
 // The digest column of `ffmpeg -f framemd5` for one stream of the input.
 inline std::vector<std::string> FrameMd5(const std::string& inputArgs, const std::string& streamMap = "0")
 {

@@ -38,6 +38,21 @@ public:
 
     bool running() const { return m_pid != 0; }
 
+    // Waits up to `seconds` for the process to end by itself; its exit
+    // status, or -1 when it is still running (or never ran).
+    int waitExit(int seconds)
+    {
+        for (int i = 0; m_pid != 0 && i <= seconds * 20; ++i) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = 0;
+                return status;
+            }
+            ::usleep(50000);
+        }
+        return -1;
+    }
+
     // Sends the signal and waits for the end; the exit status, -1 when not running.
     int stop(int signal)
     {

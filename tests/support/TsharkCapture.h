@@ -7,6 +7,7 @@
 #include "SpawnedProcess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,7 +18,11 @@ class TsharkCapture {
 public:
     explicit TsharkCapture(int port) : m_port(port)
     {
-        const std::string base = FixtureDir("tshark") + "/cap_" + std::to_string(::getpid()) + "_" + std::to_string(port);
+        // The capture goes to the temporary folder: dumpcap may write with fewer
+        // rights than the test has, and the build tree can be out of its reach.
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string base = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/strovin_tshark_" +
+                                 std::to_string(::getpid()) + "_" + std::to_string(port);
         m_file = base + ".pcapng";
         m_log = base + ".log";
         ::unlink(m_file.c_str());
@@ -33,7 +38,12 @@ public:
         if (m_started)
             std::this_thread::sleep_for(std::chrono::seconds(1));
     }
-    ~TsharkCapture() { stop(); }
+    ~TsharkCapture()
+    {
+        stop();
+        ::unlink(m_file.c_str());
+        ::unlink(m_log.c_str());
+    }
     TsharkCapture(const TsharkCapture&) = delete;
     TsharkCapture& operator=(const TsharkCapture&) = delete;
 
@@ -48,12 +58,14 @@ public:
         m_tshark->stop(SIGINT);
     }
 
-    // One line per packet matching the display filter, the port decoded as `protocol`.
-    std::string Read(const std::string& protocol, const std::string& filter, const std::string& fields = "frame.number")
+    // One line per packet matching the display filter, the port decoded as
+    // `protocol`; `options` go to tshark as they stand (e.g. a dissector off).
+    std::string Read(const std::string& protocol, const std::string& filter, const std::string& fields = "frame.number",
+                     const std::string& options = "")
     {
         stop();
         return RunOutput("/usr/bin/tshark -r " + Quote(m_file) + " -d tcp.port==" + std::to_string(m_port) + "," +
-                         protocol + " -Y " + Quote(filter) + " -T fields -e " + fields + " 2>/dev/null");
+                         protocol + " " + options + " -Y " + Quote(filter) + " -T fields -e " + fields + " 2>/dev/null");
     }
 
 private:

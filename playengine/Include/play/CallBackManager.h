@@ -41,6 +41,7 @@ enum {
     CB_FILE_INFO_FRAME = 8342,
     CB_ANALYZE_POSITION = 8343,
     CB_FISHEYE_INFO = 8344,
+    CB_RECORD_DATA = 8345,
     CB_MULTI_FRAME_DEC = 8346,
     CB_DEC_INFO = 8347,
     CB_FILE_INDEX_PROGRESS = 8348,
@@ -94,6 +95,9 @@ public:
     int OnFileInfoFrameCallback(void* image, void* frame);
     int OnAnalyzePositionCallback(__DATETIME_INFO* datetime);
     int OnCutRecordProgress(int percent);
+    // Reports of the port's recorder, on the writing thread.
+    int OnAVIConvertCallbackFunc(int kind, int* reopen, char* path);
+    int OnRecordDataCallBack(unsigned char* data, int length, long long position);
     int OnDataCallBackFunc(__SF_FRAME_INFO* frame);
     int OnIVS(int parseType, void* data, int length);
     static int cbIVS(SP_IVS_PARSE_TYPE parseType, void* data, int length, void* user);

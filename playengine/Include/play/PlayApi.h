@@ -167,6 +167,10 @@ STROVIN_API int PLAY_SetDecodeDataProcessCallBack(int port, int type, fDecodeDat
 typedef void (*fFileRefCBFun)(int port, void* user);
 typedef void (*fFileRefCBFunEx)(int port, int result, void* user);
 typedef void (*fFileTimeCBFun)(int port, unsigned int begin, unsigned int end, void* user);
+// kind 1 frame rate, 2 picture size changed; setting *reopen with a name in
+// the 512-byte buffer continues the conversion in that file.
+typedef void (*fAVIConvertCBFun)(int port, int kind, void* user, int* reopen, char* name);
+typedef void (*fRecordDataCBFun)(int port, unsigned char* data, int length, long long position, void* user);
 typedef void (*fIVSCBFun)(char* data, int type, int length, int frameID, void* extra, void* user);
 typedef void (*fAnalyzePositionCBFun)(int port, void* datetime, void* user);
 typedef void (*fMultiFrameDecCBFun)(int port, int choice, char* data, int size, FRAME_INFO* info, void* user,

@@ -4,11 +4,13 @@
 // and the renderers, and listens to each of them.
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "MultiDecode.h"
 #include "VideoDecode.h"
 #include "VideoRender.h"
 #include "audio/AudioDecode.h"
+#include "audio/AudioRecorder.h"
 #include "audio/AudioRender.h"
 #include "play/Aes.h"
 #include "play/CallBackManager.h"
@@ -23,6 +25,8 @@
 #include "play/PlayPositionRecords.h"
 #include "play/RecordServices.h"
 #include "play/ThirdDecrypt.h"
+#include "record/PreRecord.h"
+#include "record/Recorder.h"
 
 namespace qxplay {
 
@@ -34,6 +38,7 @@ class CPlayGraph : public INetFrame,
                    public IPlayMethod,
                    public IMultiVideoDecode,
                    public ISFFileFrameInfoListener,
+                   public IRecordEventListener,
                    public Property {
 public:
     explicit CPlayGraph(int port);
@@ -221,6 +226,33 @@ public:
     CVideoRender& VideoRender() { return m_videoRender; }
     int SplitProc(int mode);
     int SplitProcUpdate(void* areas);
+    // The main video-algorithm chain, and the second fisheye view's chain,
+    // made on first demand (the second region's start calls this).
+    CVideoAlgorithmProc& VideoAlgorithm() { return m_videoAlgorithm; }
+    CVideoAlgorithmProc& SecondVideoAlgorithm();
+
+    // Recording and conversion of what the port plays, the pre-record ring,
+    // and the process-wide microphone capture.
+    int StartDataRecord(char* file, int type);
+    int StartDataRecordEx(char* file, int type, void* callback, void* user);
+    int WriteData(unsigned char* data, unsigned int length);
+    int StopDataRecord() { return m_recorder.Close(); }
+    int StartAVIConvert(char* file, void* callback, void* user);
+    int StopAVIConvert() { return m_recorder.Close(); }
+    int StartAVIResizeConvert(char* file, int width, int height);
+    int StopAVIResizeConvert() { return m_recorder.Close(); }
+    int SetupPrepareTime(unsigned int seconds, const char* folder);
+    int StartPrepareRecord(char* file);
+    int StopPrepareRecord();
+    int GetRecordOpenType() const { return m_recorder.GetOpenType(); }
+    static int OpenAudioRecord(AudioRecordBlockCallback callback, int bits, int rate, int length, void* user);
+    static int CloseAudioRecord();
+    static int SetAudioRecScaling(double scale);
+    static int GetAudioRecScaling(double* scale);
+    int OnFrameRateChanged(unsigned int rate, unsigned int seconds, int* reopen, char* path) override;
+    int OnResolutionChanged(unsigned int width, unsigned int height, unsigned int seconds, int* reopen,
+                            char* path) override;
+    int OnRecordDataCallBack(unsigned char* data, int length, long long position) override;
 
     // Motion search over the file's index.
     int SetFileInfoFrameCallback(void* function, int picFormat, void* user);
@@ -276,6 +308,7 @@ private:
     int AdjustColor(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
     int Scale(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
     int ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out);
+    int WeaveFields(DEC_OUTPUT_PARAM* first, DEC_OUTPUT_PARAM* second, DEC_OUTPUT_PARAM* out);
     void ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride);
 
     CFileStreamSource m_fileSource;
@@ -286,12 +319,18 @@ private:
     CVideoRender m_videoRender;
     CAudioRender m_audioRender;
     CRecorder m_recorder;
+    std::unique_ptr<CPreRecord> m_pPreRecord;  // under m_graphLock
     int m_nPort;
     CCallBackManager m_callBackManager;
     CSFMutex m_graphLock;
     CSFMutex m_keyLock;
     CIvsDrawer m_ivsDrawer;
     CVideoAlgorithmProc m_videoAlgorithm;
+    // The chain of a second fisheye view (region 16), made on first demand
+    // and kept until the graph goes; read by the render thread.
+    std::atomic<CVideoAlgorithmProc*> m_pSecondAlgorithm{nullptr};
+    std::mutex m_secondAlgorithmLock;
+    int m_nFishEyeOutWidth = 0, m_nFishEyeOutHeight = 0;
     CCheckFrame m_checkFrame;
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
     std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;

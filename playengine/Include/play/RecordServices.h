@@ -1,12 +1,11 @@
 #pragma once
 // What the play graph uses of the recording and picture-processing services.
-// The recorders and video algorithms are not part of this build yet: they
-// answer "not available" and the graph plays without them.
 #include <cstdint>
 #include <vector>
 
 #include "DecoderRecords.h"
 #include "SFPlatform.h"
+#include "algorithm/VideoAlgorithm.h"
 
 namespace qxplay {
 
@@ -23,25 +22,6 @@ private:
     std::vector<unsigned char> m_buffer;
     int m_nWidth = 0;
     int m_nHeight = 0;
-};
-
-// Recorder front: open type -1 while nothing records.
-class CRecorder {
-public:
-    int GetOpenType() const { return -1; }
-    int Write(const void*, int) { return -1; }
-};
-
-// The video-algorithm chain of a view: no processor can be made.
-class CVideoAlgorithmProc {
-public:
-    int Start(char, void*, void*) { return -1; }
-    int Stop(char) { return -1; }
-    int IsStart(char) { return 0; }
-    int SetParams(char, int, void*, void*) { return -1; }
-    int Process(char, DEC_OUTPUT_PARAM*, DEC_OUTPUT_PARAM*) { return -1; }
-    int GetFreeBuffer(DEC_OUTPUT_PARAM*) { return -1; }
-    int Reset(int, int, int) { return 0; }
 };
 
 // Binds the post-processing library's entries once per process: 1, or -1

@@ -497,6 +497,21 @@ int CCallBackManager::OnCutRecordProgress(int percent)
     return 1;
 }
 
+int CCallBackManager::OnAVIConvertCallbackFunc(int kind, int* reopen, char* path)
+{
+    Slot slot = Get(CB_AVI_CONVERT);
+    if (slot.function) reinterpret_cast<fAVIConvertCBFun>(slot.function)(m_nPort, kind, slot.user, reopen, path);
+    return 1;
+}
+
+int CCallBackManager::OnRecordDataCallBack(unsigned char* data, int length, long long position)
+{
+    Slot slot = Get(CB_RECORD_DATA);
+    if (slot.function)
+        reinterpret_cast<fRecordDataCBFun>(slot.function)(m_nPort, data, length, position, slot.user);
+    return 1;
+}
+
 int CCallBackManager::onVideoDraw(void*, void* view, void* region)
 {
     Slot draw = Get(CB_DRAW), drawEx = Get(CB_DRAW_EX);

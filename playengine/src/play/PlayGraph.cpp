@@ -37,10 +37,14 @@ CPlayGraph::~CPlayGraph()
     m_pThirdDecrypt.reset();
     m_videoRender.Close();
     m_audioRender.Close();
+    delete m_pSecondAlgorithm.exchange(nullptr);
     aes_free_ctx(m_pAesCtx);
     m_pAesCtx = nullptr;
     if (m_pMultiDecode) m_pMultiDecode->Stop();
     m_pMultiDecode.reset();
+    m_recorder.Close();
+    CSFAutoMutexLock guard(m_graphLock);
+    m_pPreRecord.reset();
 }
 
 int CPlayGraph::OpenFile(char* path)

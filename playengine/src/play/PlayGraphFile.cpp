@@ -16,7 +16,7 @@ int CPlayGraph::onFileFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* en
 
 int CPlayGraph::onFileData(unsigned char* data, unsigned int len)
 {
-    if (data != nullptr && m_recorder.GetOpenType() == 0) m_recorder.Write(data, static_cast<int>(len));
+    if (data != nullptr && m_recorder.GetOpenType() == 0) m_recorder.Write(data, len);
     return 0;
 }
 

@@ -12,14 +12,14 @@ namespace qxplay {
 namespace {
 bool IsRawStream(int t) { return t == 7 || t == 12 || t == 144 || t == 145; }
 bool NearZero(float v) { return std::fabs(v) <= 0.000001f; }
+constexpr int kSecondFisheyeRegion = 16;
 }  // namespace
 
 int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame)
 {
     if (frame == nullptr) return 0;
     EnginePortScope scope(m_nPort);
-    if (m_recorder.GetOpenType() == 0 && !IsRawStream(frame->nStreamType))
-        m_recorder.Write(frame->pHeader, static_cast<int>(frame->nLength));
+    if (m_recorder.GetOpenType() == 0 && !IsRawStream(frame->nStreamType)) m_recorder.Write(frame, nullptr, nullptr);
     __SF_AVINDEX_INFO record;
     std::memset(&record, 0, sizeof record);
     record.stFrameInfo = *frame;
@@ -32,7 +32,7 @@ int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame
 
 int CPlayGraph::onNetData(unsigned char* data, unsigned int len, int rawFlag)
 {
-    if (m_recorder.GetOpenType() == 0 && rawFlag) m_recorder.Write(data, static_cast<int>(len));
+    if (m_recorder.GetOpenType() == 0 && rawFlag) m_recorder.Write(data, len);
     return 0;
 }
 
@@ -40,6 +40,10 @@ int CPlayGraph::DealFrame(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* reco
 {
     __SF_FRAME_INFO* frame = &record->stFrameInfo;
     if (!WaterMarkCheck(frame)) return 0;
+    {
+        CSFAutoMutexLock guard(m_graphLock);
+        if (m_pPreRecord) m_pPreRecord->Write(frame);
+    }
     if (mode == 2) {
         // Pictures the decoder still holds back from before the seek are
         // references at most: none of them is shown after it.
@@ -71,7 +75,11 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     __SF_AVINDEX_INFO copy = *record;
     copy.nFrameMode = mode;
     __SF_FRAME_INFO* frame = &copy.stFrameInfo;
-    if (m_recorder.GetOpenType() == 1 || m_recorder.GetOpenType() == 2) return 1;
+    const int recordType = m_recorder.GetOpenType();
+    if (recordType == 1 || recordType == 2) {
+        m_recorder.Write(frame, nullptr, nullptr);
+        return 1;
+    }
     if (ThrowFrame(direction, frame) == 1 && mode == 0) return -1;
     if (CheckFrame(frame) < 0) {
         m_playMethod.AddVideoFrame(direction, nullptr, &copy, 0, 0);
@@ -117,7 +125,11 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     }
     if (ret > 0) {
         if (picture.nIsUseful == 0) return 1;
-        if (copy.stFrameInfo.nFrameSubType == 20) {
+        if (m_recorder.GetOpenType() == RECORD_OPEN_RESIZED_AVI) {
+            // Re-encoded into the file instead of shown.
+            m_recorder.Write(&copy.stFrameInfo, &picture, nullptr);
+            m_videoDecode.ReleaseBuffer(&picture, false);
+        } else if (copy.stFrameInfo.nFrameSubType == 20) {
             m_videoDecode.ReleaseBuffer(&picture, false);
         } else {
             m_playMethod.AddVideoFrame(direction, &picture, &copy, GetFrameCostTime(&copy.stFrameInfo), 0);
@@ -206,7 +218,9 @@ int CPlayGraph::DecodeAudio(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* fram
     __SF_AUDIO_DECODE audio;
     std::memset(&audio, 0, sizeof audio);
     if (m_audioDecode.Decode(frame, &audio) < 0) return -1;
-    if (mode != 1) m_playMethod.AddAudioFrame(direction, frame, &audio);
+    const int recordType = m_recorder.GetOpenType();
+    if (recordType == 1 || recordType == 2) m_recorder.Write(frame, nullptr, &audio);
+    else if (mode != 1) m_playMethod.AddAudioFrame(direction, frame, &audio);
     m_callBackManager.OnAudioDecodeCallBack(frame, &audio);
     return 1;
 }
@@ -276,6 +290,11 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
         if (picture.index < 0 || picture.index > 25) continue;
         __SF_AVINDEX_INFO record = m_frameInfoTable[picture.index];
         if (record.nFrameMode == 1) continue;  // a reference only, from before a seek
+        if (m_recorder.GetOpenType() == RECORD_OPEN_RESIZED_AVI) {
+            m_recorder.Write(&record.stFrameInfo, &picture, nullptr);
+            m_videoDecode.ReleaseBuffer(&picture, false);
+            continue;
+        }
         m_playMethod.AddVideoFrame(direction, &picture, &record, GetFrameCostTime(&record.stFrameInfo), 0);
         if (picture.nIsUseful == 1 && picture.nWidthY > 0 && picture.nHeightY > 0)
             m_callBackManager.OnVideoDecodeCallBack(&record.stFrameInfo, &picture, m_videoDecode.GetSvacFrame());
@@ -310,12 +329,17 @@ void CPlayGraph::RenderPicture(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame
     DEC_OUTPUT_PARAM processed;
     ProcessVideoAlgorithm(&m_videoAlgorithm, picture, &processed);
     m_videoRender.Render(&processed, 0);
-    if (callbacks) {
-        DEC_OUTPUT_PARAM second;
-        std::memset(&second, 0, sizeof second);
+    // The second fisheye view is dewarped from the same decoded picture.
+    DEC_OUTPUT_PARAM second;
+    std::memset(&second, 0, sizeof second);
+    CVideoAlgorithmProc* secondChain = m_pSecondAlgorithm.load();
+    if (secondChain != nullptr && secondChain->IsStart(ALGORITHM_FISHEYE)) {
+        ProcessVideoAlgorithm(secondChain, picture, &second);
+        m_videoRender.Render(&second, kSecondFisheyeRegion);
+    }
+    if (callbacks)
         m_callBackManager.OnDisplayVideoCallBack(frame, &processed, &second,
                                                  m_netSource.GetDelayTime() + m_playMethod.GetDelayTime());
-    }
 }
 
 int CPlayGraph::OnPlayVideo(DEC_OUTPUT_PARAM* picture, __SF_FRAME_INFO* frame, int bThrow)

@@ -25,8 +25,13 @@ int CPlayGraph::ProcessYuvData(int decodeResult, __SF_FRAME_INFO* frame, DEC_INP
 {
     ResetVideoAlgorithm(frame, decoded.nStrideY);
     DEC_OUTPUT_PARAM a, b;
-    if (DoubleDecodeAndDeinterlace(decodeResult, frame, input, decoded, a) < 0) return -1;
-    if (Deinterlace(frame, &a, &b) < 0) return -2;
+    const int fields = DoubleDecodeAndDeinterlace(decodeResult, frame, input, decoded, a);
+    if (fields < 0) return -1;
+    // A picture already woven from two decoded fields is a whole frame: taking
+    // it for two stacked fields would weave it a second time.
+    const bool woven = fields == 2 && frame->nDeinterlace == 0;
+    if (woven) b = a;
+    else if (Deinterlace(frame, &a, &b) < 0) return -2;
     if (RotateAngle(frame, &b, &a) < 0) return -3;
     if (LumaStretch(&a, &b) < 0) return -4;
     if (AdjustColor(&b, &a) < 0) return -5;
@@ -35,18 +40,39 @@ int CPlayGraph::ProcessYuvData(int decodeResult, __SF_FRAME_INFO* frame, DEC_INP
     return 0;
 }
 
+int CPlayGraph::WeaveFields(DEC_OUTPUT_PARAM* first, DEC_OUTPUT_PARAM* second, DEC_OUTPUT_PARAM* out)
+{
+    if (GetProcessFrame(out) < 0) return -4;
+    return CImageProcessor::Deinterlace(first, second, out) < 0 ? -4 : 1;
+}
+
 int CPlayGraph::DoubleDecodeAndDeinterlace(int decodeResult, __SF_FRAME_INFO* frame, DEC_INPUT_PARAM& input,
                                            DEC_OUTPUT_PARAM& decoded, DEC_OUTPUT_PARAM& out)
 {
-    const int refHeight = input.pRef ? input.pRef->nHeightY : 0;
-    if (decoded.nHeightY * 2 > refHeight || decodeResult >= input.nLen || CJudgeFrame::IsSVAC(frame)) {
-        out = decoded;
-        return 1;
-    }
-    // The rest of the body is a second field; weaving it needs the picture
-    // library, so without it the first field stands alone.
     out = decoded;
-    return 1;
+    const int refHeight = input.pRef ? input.pRef->nHeightY : 0;
+    if (decoded.nHeightY * 2 > refHeight || decodeResult >= input.nLen || CJudgeFrame::IsSVAC(frame)) return 1;
+    // The rest of the body is the second field.
+    input.pData += decodeResult;
+    input.nLen -= decodeResult;
+    input.pRef = m_playMethod.GetRefFrame(nullptr, 1);
+    if (input.pRef == nullptr) return -1;
+    DEC_OUTPUT_PARAM second;
+    std::memset(&second, 0, sizeof second);
+    const int ret = m_videoDecode.Decode(frame, &input, &second);
+    if (ret < 0) return ret;
+    if (second.nIsUseful != 1 || second.nWidthY != decoded.nWidthY) return 1;  // no second picture came out
+    if (frame->nDeinterlace != 0) {
+        out = second;
+        return 2;
+    }
+    DEC_OUTPUT_PARAM woven = decoded;
+    woven.nHeightY *= 2;
+    woven.nHeightU *= 2;
+    woven.nHeightV *= 2;
+    if (WeaveFields(&decoded, &second, &woven) < 0) return -4;
+    out = woven;
+    return 2;
 }
 
 int CPlayGraph::Deinterlace(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
@@ -54,9 +80,17 @@ int CPlayGraph::Deinterlace(__SF_FRAME_INFO* frame, DEC_OUTPUT_PARAM* in, DEC_OU
     if (in == nullptr) return 0;
     *out = *in;
     if (frame->nDeinterlace != 0) return 1;
-    // Stacked fields are woven by the picture library; without it the picture passes unchanged.
+    // The picture holds its two fields one above the other.
+    DEC_OUTPUT_PARAM top = *in, bottom = *in;
+    top.nHeightY = bottom.nHeightY = in->nHeightY / 2;
+    top.nHeightU = bottom.nHeightU = in->nHeightU / 2;
+    top.nHeightV = bottom.nHeightV = in->nHeightV / 2;
+    bottom.pY += int64_t(in->nStrideY) * top.nHeightY;
+    bottom.pU += int64_t(in->nStrideU) * top.nHeightU;
+    bottom.pV += int64_t(in->nStrideV) * top.nHeightV;
     DEC_OUTPUT_PARAM woven = *in;
-    if (CImageProcessor::Deinterlace(in, in, &woven) >= 0 && GetProcessFrame(&woven) == 0) *out = woven;
+    if (WeaveFields(&top, &bottom, &woven) < 0) return -4;
+    *out = woven;
     return 1;
 }
 
@@ -126,11 +160,26 @@ int CPlayGraph::ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PAR
             QXPLAY_LOG(2, "Process VideoAlgorithm failed, GetFreeBuffer failed.");
             break;
         }
-        if (chain->Process(type, &current, &next) >= 0) current = next;
-        else QXPLAY_LOG(2, "Process VideoAlgorithm failed. type:%d", type);
+        if (chain->Process(type, &current, &next) < 0) {
+            QXPLAY_LOG(2, "Process VideoAlgorithm failed. type:%d", type);
+            continue;
+        }
+        current = next;
+        if (type == ALGORITHM_FISHEYE && chain == &m_videoAlgorithm &&
+            (current.nWidthY != m_nFishEyeOutWidth || current.nHeightY != m_nFishEyeOutHeight)) {
+            m_nFishEyeOutWidth = current.nWidthY;
+            m_nFishEyeOutHeight = current.nHeightY;
+        }
     }
     *out = current;
     return 1;
+}
+
+CVideoAlgorithmProc& CPlayGraph::SecondVideoAlgorithm()
+{
+    std::lock_guard<std::mutex> guard(m_secondAlgorithmLock);
+    if (m_pSecondAlgorithm.load() == nullptr) m_pSecondAlgorithm = new CVideoAlgorithmProc;
+    return *m_pSecondAlgorithm.load();
 }
 
 void CPlayGraph::ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride)
@@ -141,6 +190,7 @@ void CPlayGraph::ResetVideoAlgorithm(__SF_FRAME_INFO* frame, int stride)
             m_videoAlgorithm.IsStart(4))
             m_playMethod.Clear();
         m_videoAlgorithm.Reset(frame->nWidth, frame->nHeight, stride);
+        if (CVideoAlgorithmProc* second = m_pSecondAlgorithm.load()) second->Reset(frame->nWidth, frame->nHeight, stride);
         m_nLastWidth = frame->nWidth;
         m_nLastHeight = frame->nHeight;
         m_nLastStride = stride;

@@ -156,9 +156,11 @@ std::vector<uint8_t> Qxav(const CodedStream& s, int width, int height)
         f.seq = uint32_t(i + 1);
         f.timeStamp = uint16_t(i * 40);
         f.packedTime = ParserTest::PackTime(2024, 3, 1, 12, 0, 0);
+        // Interlace code 1: progressive pictures (code 2 marks fields stacked
+        // one above the other, which the engine weaves).
         if (i == 0)
             f.heads = ParserTest::Concat(
-                {ParserTest::HeadSize(2, uint16_t(width), uint16_t(height)), ParserTest::HeadVideo(11, 25)});
+                {ParserTest::HeadSize(1, uint16_t(width), uint16_t(height)), ParserTest::HeadVideo(11, 25)});
         f.body = s.pictures[i];
         const auto frame = ParserTest::BuildFrame(f);
         file.insert(file.end(), frame.begin(), frame.end());

@@ -3,6 +3,9 @@
 // private SET_PARAMETER requests.
 #include "RtspClientSessionImpl.h"
 
+#include "StreamApp/MediaAdapterFactory.h"
+#include "StreamApp/MikeyAdapter.h"
+#include "StreamApp/TransformatFactory.h"
 #include "StreamAppLog.h"
 
 #include "StreamRuv/SdpParser.h"
@@ -29,6 +32,19 @@ std::string CRtspClientSessionImpl::media_url(int mediaIndex)
     if (std::strstr(control, "rtsp://") != nullptr)
         return control;
     return m_info->common.url + "/" + control;
+}
+
+CRtspInfo::setup_req CRtspClientSessionImpl::new_setup_entry(int index) const
+{
+    CRtspInfo::setup_req entry;
+    entry.track_id = index;
+    if (const char* control = m_sdp->getMediaURLByIndex(index))
+        entry.control = control;
+    entry.mode = m_pushMode ? "record" : "play";
+    entry.transport.profile = m_packetType;
+    if (!m_info->setup_reqs.empty())
+        entry.head_fields = m_info->setup_reqs.front().head_fields;
+    return entry;
 }
 
 int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
@@ -150,7 +166,82 @@ int CRtspClientSessionImpl::create_media()
     }
     MediaCreateInfoRequest request;
     request.dataAttribute = 1;  // receive
+    std::string content;
+    m_urlParser.getContent(content);
+    if (m_talkRequested) {
+        const int total = m_sdp->getMediaTotal();
+        for (int i = 0; i < total && !m_talkPresent; ++i) {
+            if (m_sdp->getSendRecvAttr(i) != 1)
+                continue;
+            char name[64] = {0};
+            m_sdp->getPayloadName(i, name, sizeof(name));
+            m_talkInfo.mediaIndex = i;
+            m_talkInfo.sampleRate = m_sdp->getSampleRate(i);
+            m_talkInfo.channels = m_sdp->getAudioChannelTotal(i);
+            m_talkInfo.codec = std::strstr(name, "PCMU") ? 0 : std::strstr(name, "PCMA") ? 1 : 4;
+            if (!m_talkInfoProc.empty() && m_talkInfoProc(m_talkInfo) != 0) {
+                SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> onvif talk callback failed. \n");
+                return -1;
+            }
+            m_talkPresent = true;
+            request.dataAttribute = total > 1 ? 3 : 2;
+            std::snprintf(request.dataSourceID, 256, "%s&talkbackChannelId=%dE", content.c_str(), m_talkChannelId);
+        }
+    }
+    if (m_pushMode && !m_talkPresent) {
+        request.dataAttribute = 2;
+        std::snprintf(request.dataSourceID, 256, "%s", content.c_str());
+    }
+    if (request.dataAttribute & 2)
+        request.liveCreate = LiveSourceCreateProc(&CRtspClientSessionImpl::create_send_source, this);
     return m_media->createMedia(request);
+}
+
+ILiveStreamSource* CRtspClientSessionImpl::create_send_source(const char*)
+{
+    if (m_pushMode)
+        return m_pushSource;
+    if (m_talkSource == nullptr) {
+        m_talkSource = new COnvifTalkStreamSource;
+        m_talkSource->setTransformatParam(m_sdpParameter);  // type 1, the SDP text
+    }
+    return m_talkSource;
+}
+
+int CRtspClientSessionImpl::use_packet_type()
+{
+    switch (m_packetType) {
+    case PacketType_RTP: {
+        int one = 1;
+        m_channel->setOption("TransportRtpPacketOptimizing", &one, sizeof(one));
+        return 0;
+    }
+    case PacketType_QX:
+        if (m_transType == 1 && m_channel->setStreamSeparator(new CQXSeparator, true) != 0) {
+            SALOG(kLogPath, SRLOG_ERR, "setStreamSeparator failed. \n");
+            return -1;
+        }
+        return 0;
+    case kPacketTypeQXRtpTcp: return 0;
+    default: SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType); return -1;
+    }
+}
+
+int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
+{
+    if (sdp.empty()) {
+        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
+        fail(RTSP_ERR_STATUS);
+        return -1;
+    }
+    m_sdp->attach(sdp.c_str());
+    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
+    if (create_media() != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
+        fail(RTSP_ERR_REQUEST);
+        return -1;
+    }
+    return 0;
 }
 
 void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
@@ -160,31 +251,14 @@ void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
         fail(RTSP_ERR_STATUS);
         return;
     }
-    const std::string& sdp = m_info->describe_rsp.content.body;
-    if (sdp.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
-        fail(RTSP_ERR_STATUS);
+    if (take_sdp(m_info->describe_rsp.content.body) != 0)
         return;
-    }
-    m_sdp->attach(sdp.c_str());
-    m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
-    if (create_media() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
-        fail(RTSP_ERR_REQUEST);
-        return;
-    }
     if (m_packetType == kPacketTypeUndecided) {
         m_packetType = m_sdp->getPacketType();
         if (m_packetType == PacketType_QX && m_transType != 1 && m_sdp->getRtpPayloadType() == 0)
             m_packetType = PacketType_RTP;
     }
-    if (m_packetType == PacketType_RTP) {
-        int one = 1;
-        m_channel->setOption("TransportRtpPacketOptimizing", &one, sizeof(one));
-    } else {
-        // The private packetizations need the frame converters and the QXAV
-        // separator, which this client does not have.
-        SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType);
+    if (use_packet_type() != 0) {
         fail(RTSP_ERR_REQUEST);
         return;
     }
@@ -207,20 +281,36 @@ int CRtspClientSessionImpl::deal_setup_rsp(unsigned seq, unsigned)
     for (const CRtspInfo::setup_req& s : m_info->setup_reqs)
         if (s.cseq == seq)
             mediaIndex = s.track_id;
+    const bool sending = m_pushMode || (m_talkRequested && m_sdp->getSendRecvAttr(mediaIndex) == 1);
     MediaConfigInfoRequest config;
     config.mediaIndex = mediaIndex;
-    config.dataDirection = 1;
+    config.dataDirection = sending ? 2 : 1;
     config.interleavedChannel = reply.transport.cli_rtp_channel;
     config.rtcpChannel = reply.transport.cli_rtcp_channel;
+    if (m_transType == 1 && sending && m_packetType == PacketType_QX) {
+        config.mediaIndex = mediaIndex = config.interleavedChannel / 2;
+        m_talkInfo.mediaIndex = mediaIndex;
+    }
     if (m_transType != 1) {
         config.interleavedChannel = 2 * mediaIndex;
         config.rtcpChannel = 2 * mediaIndex + 1;
     }
     config.pkttype = m_packetType;
+    if (m_packetType == kPacketTypeQXRtpTcp)
+        config.pkttype = PacketType_RtpQX;
+    else if (m_packetType == PacketType_QX)
+        config.pkttype = m_transType == 1 ? PacketType_QXInterleave : PacketType_RtpQX;
+    if (m_packetType == PacketType_QX || m_packetType == kPacketTypeQXRtpTcp) {
+        const TransformatCreateProc converter(&CTransformatFactory::createTransformat);
+        if (sending)
+            config.sourceTransformat = converter;
+        else
+            config.sinkTransformat = converter;
+    }
     config.packetSize = kPacketSize;
     config.sinkParameter = m_sdpParameter;
     config.need_rtcp = m_rtcpReports && m_transType != 2 && !m_talkRequested &&
-                       (m_packetType == PacketType_RtpQX || m_packetType == PacketType_RTP);
+                       (config.pkttype == PacketType_RtpQX || config.pkttype == PacketType_RTP);
     if (m_media == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> not initialized. \n");
         return -1;
@@ -231,6 +321,7 @@ int CRtspClientSessionImpl::deal_setup_rsp(unsigned seq, unsigned)
         return -1;
     }
     m_ssrcs[mediaIndex] = configured.ssrc;
+    m_info->setup_rsps.back().track_id = mediaIndex;
     if (m_transType == 1 && m_channel != nullptr) {
         m_channel->addInterleaveChannel(config.interleavedChannel);
         m_channel->addInterleaveChannel(config.rtcpChannel);
@@ -269,12 +360,12 @@ void CRtspClientSessionImpl::deal_play_rsp(bool record)
                 return;
             }
         }
-        // Protected streams need a media adapter, which this client does not have.
-        if (m_encrypted) {
-            SALOG(kLogPath, SRLOG_ERR, "createMediaAdapter failed, m_session_encrypt:%d \n", int(m_encrypted));
-            fail(0);
+        if (attach_media_adapter() != 0)
             return;
-        }
+        if (m_talkPresent)
+            m_media->startStreaming(CMediaSession::FrameProc());
+    } else if (m_pushSource != nullptr) {
+        m_media->startStreaming(CMediaSession::FrameProc());
     }
     if (m_keepAliveInterval == -1) {
         int timeout = -1;
@@ -294,6 +385,32 @@ void CRtspClientSessionImpl::deal_play_rsp(bool record)
     if (m_waitTimer != nullptr)
         m_waitTimer->stopAliveTimer();
     rtsp_msg(MSG_RTSP_PLAY, 0);
+}
+
+int CRtspClientSessionImpl::attach_media_adapter()
+{
+    std::string url = m_info->common.url;
+    if (m_encrypted && url.find("encrypt=1") == std::string::npos)
+        url += "encrypt=1";
+    IMediaAdapter* adapter =
+        CMediaAdapterFactory::instance()->createMediaAdapter(url.c_str(), CMediaAdapterFactory::clientSession);
+    if (adapter == nullptr) {
+        if (!m_encrypted)
+            return 0;
+        SALOG(kLogPath, SRLOG_ERR, "createMediaAdapter failed, m_session_encrypt:%d \n", int(m_encrypted));
+        fail(0);
+        return -1;
+    }
+    const int r = adapter->setParameter(
+        AdapterParameterInfo(m_info, m_sdpParameter.sdp, m_encrypted ? &m_encryptConfig : nullptr));
+    if (r < 0) {
+        SALOG(kLogPath, SRLOG_ERR, "set adapter parameter failed\n");
+        adapter->destroy();
+        fail(r == -2 ? RTSP_ERR_ADAPTER : RTSP_ERR_REQUEST);
+        return -1;
+    }
+    on_media_adpater_create(adapter);
+    return 0;
 }
 
 bool CRtspClientSessionImpl::setIFrame()

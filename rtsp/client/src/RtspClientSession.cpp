@@ -40,12 +40,8 @@ CRtspClientSession* CRtspClientSession::create(int transport, bool forceRtp)
         SALOG(kLogPath, SRLOG_ERR, " invalid param:%d\n", transport);
         return nullptr;
     }
-    if (transport != 1) {
-        // UDP and multicast sessions need their own data sockets, not built here.
-        SALOG(kLogPath, SRLOG_ERR, " invalid param:%d\n", transport);
-        return nullptr;
-    }
-    CRtspClientSessionImpl* impl = CRtspTcpSession::create();
+    CRtspClientSessionImpl* impl = transport == 1 ? static_cast<CRtspClientSessionImpl*>(CRtspTcpSession::create())
+                                                  : CRtspUdpSession::create(transport);
     if (forceRtp)
         impl->m_packetType = PacketType_RTP;
     SALOG(kLogPath, SRLOG_INFO, " create CRtspClientSession,transProtocol=%d\n", transport);
@@ -56,6 +52,25 @@ int CRtspClientSession::init(const char* url, long ownerId, int sockFd, bool own
 {
     return m_impl->init(url, ownerId, sockFd, ownSocket, observer);
 }
+
+int CRtspClientSession::init(const char* url, long ownerId, DudEzevorovu::CSock::SOCKET_TYPE socketType,
+                             Memory::TSharedPtr<DudEzevorovu::CSock> socket, const void* pemPath, bool ownSocket,
+                             RequestObserver observer)
+{
+    return m_impl->init(url, ownerId, socketType, socket, pemPath, ownSocket, observer);
+}
+
+void CRtspClientSession::regTalkInfoCallBack(TalkInfoProc proc) { m_impl->regTalkInfoCallBack(proc); }
+
+int CRtspClientSession::setPushMode() { return m_impl->setPushMode(); }
+
+int CRtspClientSession::initSdp(CMediaFrame& frame, int mediaIndex) { return m_impl->initSdp(frame, mediaIndex); }
+
+int CRtspClientSession::put(CMediaFrame& frame) { return m_impl->put(frame, 0); }
+
+int CRtspClientSession::put(CMediaFrame& frame, int mediaIndex) { return m_impl->put(frame, mediaIndex); }
+
+void CRtspClientSession::setChannelId(int channelId) { m_impl->setChannelId(channelId); }
 
 void CRtspClientSession::setAuthorization(const char* user, const char* password)
 {

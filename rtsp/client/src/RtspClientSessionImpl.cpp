@@ -6,6 +6,7 @@
 #include "StreamAppLog.h"
 
 #include "DudEzevorovu/SockAddr.h"
+#include "DudEzevorovu/SslStream.h"
 #include "DudEzevorovu/StrParser.h"
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/SdpParser.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <strings.h>
 
@@ -42,6 +44,7 @@ CRtspClientSessionImpl::~CRtspClientSessionImpl()
     delete m_sdp;
     if (m_media != nullptr)
         m_media->destroy();
+    delete m_pushSource;
     SALOG(kLogPath, SRLOG_INFO, "Rtsp client session closed!\n");
 }
 
@@ -136,7 +139,7 @@ int CRtspClientSessionImpl::init_client_request(const char* url)
     return 0;
 }
 
-int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
+int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, RequestObserver observer)
 {
     if (init_client_request(url) != 0)
         return -1;
@@ -148,6 +151,13 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool
         else
             m_owner = ownerId;
     }
+    return 0;
+}
+
+int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
+{
+    if (prepare_start(url, ownerId, observer) != 0)
+        return -1;
     if (sockFd >= 1) {
         if (create_trans_channel(sockFd, ownSocket) != 0) {
             SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
@@ -172,6 +182,67 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool
         m_connState = ConnConnecting;
     RegisterSock(m_control, DudEzevorovu::NET_WRITE_MASK, kConnectTimeoutUs);
     return 0;
+}
+
+int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CSock::SOCKET_TYPE socketType,
+                                 Memory::TSharedPtr<DudEzevorovu::CSock> socket, const void* pemPath, bool ownSocket,
+                                 RequestObserver observer)
+{
+    if (socketType == DudEzevorovu::CSock::SOCK_TYPE_STREAM && socket.get() == nullptr)
+        return init(url, ownerId, 0, ownSocket, observer);
+    if (socketType != DudEzevorovu::CSock::SOCK_TYPE_STREAM && socketType != DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
+        SALOG(kLogPath, SRLOG_ERR, "socktype error. \n");
+        return -1;
+    }
+    if (prepare_start(url, ownerId, observer) != 0)
+        return -1;
+    if (socketType == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
+        // Basic credentials may travel inside TLS.
+        m_auth.SetBasicAllowed(true);
+        if (socket.get() == nullptr) {
+            socket = connect_tls(static_cast<const char*>(pemPath));
+            if (socket.get() == nullptr)
+                return -1;
+        }
+    }
+    DudEzevorovu::CSockAddrStorage local;
+    if (socket->GetLocalAddr(&local) == 0)
+        m_family = local.GetType() == DudEzevorovu::SOCKADDR_TYPE_IPV6 ? 2 : 1;
+    if (create_trans_channel(socket, ownSocket) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
+        return -1;
+    }
+    return SendFirstCmd();
+}
+
+// A TLS connection to the URL's server, which must prove itself with a
+// certificate issued under <pemPath>/cacert.pem for the address connected to.
+Memory::TSharedPtr<DudEzevorovu::CSock> CRtspClientSessionImpl::connect_tls(const char* pemPath)
+{
+    Memory::TSharedPtr<DudEzevorovu::CSock> none;
+    if (pemPath == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "pempath is null point \n");
+        return none;
+    }
+    CSockAddrStorage address;
+    const std::string& target = m_info->common.url;
+    if (CRtspParser::getIPFromUrl(target.c_str(), int(target.size()), &address) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "getIPFromUrl failed. \n");
+        return none;
+    }
+    m_family = address.GetType() == DudEzevorovu::SOCKADDR_TYPE_IPV6 ? 2 : 1;
+    std::unique_ptr<DudEzevorovu::CSslX509> trust(new DudEzevorovu::CSslX509);
+    DudEzevorovu::CSslStream* tls = new DudEzevorovu::CSslStream;
+    Memory::TSharedPtr<DudEzevorovu::CSock> socket(tls);
+    tls->SetPemPath(pemPath);
+    if (trust->SetTrustCA((std::string(pemPath) + "/cacert.pem").c_str()) != 0 ||
+        tls->SetOption(DudEzevorovu::SSL_OPT_CERTIFICATE, DudEzevorovu::SSL_CERT_FLAG_VERIFY, trust.release()) != 0 ||
+        tls->Connect(address) != 0) {
+        SALOG(kLogPath, SRLOG_ERR, "ssl rtsp connect failed! url: %s\n", RtspText::withoutCredentials(target.c_str()).c_str());
+        return none;
+    }
+    SALOG(kLogPath, SRLOG_INFO, "ssl rtsp connect success. \n");
+    return socket;
 }
 
 void CRtspClientSessionImpl::setAuthrization(const char* user, const char* password)
@@ -241,15 +312,30 @@ int CRtspClientSessionImpl::create_trans_channel(int fd, bool own)
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
         return -1;
     }
+    SALOG(kLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", fd);
+    return make_trans_channel([&](CTransportChannelInterleave& c) { return c.setInterleaveChannelSock(fd, own); });
+}
+
+int CRtspClientSessionImpl::create_trans_channel(Memory::TSharedPtr<DudEzevorovu::CSock> socket, bool own)
+{
+    if (socket.get() == nullptr) {
+        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
+        return -1;
+    }
+    SALOG(kLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", socket->GetHandle());
+    return make_trans_channel([&](CTransportChannelInterleave& c) { return c.setInterleaveChannelSock(socket, own); });
+}
+
+int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTransportChannelInterleave&)>& attach)
+{
     if (m_channel != nullptr)
         m_channel->destroy();
-    SALOG(kLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", fd);
     m_channel = CTransportChannelInterleave::create();
     if (m_channel == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> create  failed.\n");
         return -1;
     }
-    if (m_channel->setInterleaveChannelSock(fd, own) != 0) {
+    if (attach(*m_channel) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setInterleaveChannelSock failed.\n");
         return -1;
     }
@@ -276,7 +362,10 @@ int CRtspClientSessionImpl::create_trans_channel(int fd, bool own)
 
 int CRtspClientSessionImpl::SendFirstCmd()
 {
-    send_request(RTSP_METHOD_OPTIONS);
+    if (m_pushMode && m_pushStart.firstRequest == RTSP_METHOD_ANNOUNCE)
+        send_announce();
+    else
+        send_request(RTSP_METHOD_OPTIONS);
     {
         std::lock_guard<std::recursive_mutex> guard(m_connMutex);
         if (m_connState != ConnClosed) {
@@ -496,6 +585,7 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
             return -1;
         }
         return deal_setup_rsp(seq, code);
+    case RTSP_METHOD_ANNOUNCE: deal_announce_rsp(code); return 0;
     case RTSP_METHOD_PLAY: deal_play_rsp(false); return 0;
     case RTSP_METHOD_RECORD: deal_play_rsp(true); return 0;
     case RTSP_METHOD_PAUSE:
@@ -519,7 +609,11 @@ void CRtspClientSessionImpl::deal_options_rsp(unsigned code)
         return;
     }
     // Later OPTIONS replies are keep-alives: the activity is already noted.
-    if (m_info->describe_req.cseq == 0)
+    if (m_info->describe_req.cseq != 0 || m_info->announce_req.cseq != 0)
+        return;
+    if (m_pushMode)
+        send_announce();
+    else
         send_request(RTSP_METHOD_DESCRIBE);
 }
 
@@ -563,6 +657,37 @@ void CRtspClientSessionImpl::close()
     on_rtsp_finish();
     m_observer = RequestObserver();
     m_rtcpProc = CRtspClientSession::RtcpProc();
+}
+
+int CRtspClientSessionImpl::on_rtsp_stop()
+{
+    if (m_media != nullptr) {
+        MediaStopInfoRequest all;
+        m_media->stopMedia(all);
+    }
+    if (m_channel != nullptr)
+        m_channel->stop();
+    return 0;
+}
+
+int CRtspClientSessionImpl::on_rtsp_finish()
+{
+    on_rtsp_stop();
+    release_resources();
+    return -1;
+}
+
+void CRtspClientSessionImpl::log_error(const char* format, const char* who)
+{
+    SALOG(kLogPath, SRLOG_ERR, format, who);
+}
+
+void CRtspClientSessionImpl::destroy_channel()
+{
+    if (m_channel != nullptr) {
+        m_channel->destroy();
+        m_channel = nullptr;
+    }
 }
 
 void CRtspClientSessionImpl::release_resources()

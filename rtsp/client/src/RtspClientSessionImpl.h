@@ -3,6 +3,7 @@
 // one at a time through the client state machine, reads the replies, answers
 // challenges, follows redirects, keeps the session alive, drives the media
 // session, and tells its owner the outcome as session messages.
+#include "StreamApp/ClientStreamSources.h"
 #include "StreamApp/RtspClientAuth.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/RtspInfo.h"
@@ -13,20 +14,27 @@
 
 #include "DudEzevorovu/NetHandler.h"
 #include "DudEzevorovu/Sock.h"
+#include "DudEzevorovu/SockDgram.h"
 #include "StreamRuv/MediaEvents.h"
 #include "StreamRuv/MediaSession.h"
+#include "StreamRuv/Transformat.h"
 #include "StreamRuv/TransformatParameter.h"
+#include "StreamRuv/TransportStrategy.h"
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Velkor {
 namespace StreamRuv {
 class CSdpParser;
+class CTransportChannelIndepent;
 class CTransportChannelInterleave;
 class IMediaAdapter;
 } // namespace StreamRuv
@@ -40,8 +48,12 @@ public:
     enum ConnectionState { ConnConnecting = 0, ConnStarted = 1, ConnClosed = 2, ConnCreated = 3 };
     enum ResourceBit { ResSession = 1, ResWaitTimer = 2, ResAliveTimer = 4 };
     static const int kPacketTypeUndecided = 10;
+    static const int kPacketTypeQXRtpTcp = 9;  // "QX/RTP/TCP"
 
     int init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer);
+    int init(const char* url, long ownerId, DudEzevorovu::CSock::SOCKET_TYPE socketType,
+             Memory::TSharedPtr<DudEzevorovu::CSock> socket, const void* pemPath, bool ownSocket,
+             RequestObserver observer);
     void setAuthrization(const char* user, const char* password);
     // TEARDOWN, then the transport ends the engine once its timers are gone.
     void close();
@@ -63,6 +75,13 @@ public:
     bool setIFrame();
     int sendSetParameterRequest(int type, const void* option, int length);
     void setPlayInfo(const RangeInfo& range, float speed, bool scale);
+
+    // Push and talk-back.
+    int setPushMode();
+    int initSdp(StreamRuv::CMediaFrame& frame, int mediaIndex);
+    int put(StreamRuv::CMediaFrame& frame, int mediaIndex);
+    void regTalkInfoCallBack(CRtspClientSession::TalkInfoProc proc) { m_talkInfoProc = proc; }
+    void setChannelId(int channelId) { m_talkChannelId = channelId; }
 
     // Options and per-method extras.
     int setConfig(int option, const void* data, int length);
@@ -95,18 +114,54 @@ protected:
     virtual int on_describe_rsp() { return 0; }
     virtual int on_setup_rsp(unsigned seq, int mediaIndex) { (void)seq; (void)mediaIndex; return 0; }
     virtual int on_play_rsp(int channel, unsigned short seq) { (void)channel; (void)seq; return 0; }
-    virtual int on_rtsp_finish() = 0;
-    virtual int on_rtsp_stop() { return 0; }
+    // Stops the media and the RTSP channel, then lets the engine end once
+    // its timers are gone; -1.
+    virtual int on_rtsp_finish();
+    virtual int on_rtsp_stop();
     virtual int on_trans_chn_create() { return 0; }
     virtual void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) { (void)adapter; }
 
+    void fail(uint32_t code);
     int create_trans_channel(int fd, bool own);
+    int create_trans_channel(Memory::TSharedPtr<DudEzevorovu::CSock> socket, bool own);
+    int make_trans_channel(const std::function<int(StreamRuv::CTransportChannelInterleave&)>& attach);
+    Memory::TSharedPtr<DudEzevorovu::CSock> connect_tls(const char* pemPath);
+    // A new send strategy for the pushed media (handle policy 0 on the
+    // interleaved channel, 1 on UDP channels); the channel given it owns it.
+    static StreamRuv::CTransportStrategy* push_strategy(int handlePolicy);
+    // Makes the channel the media session's transport, with the push send
+    // strategy in push mode; 0, or -1 logged with the caller's name.
+    template <class Channel>
+    int use_transport(Channel* channel, int handlePolicy, const char* who)
+    {
+        if (m_media == nullptr) {
+            log_error("%s >>> not initialized. \n", who);
+            return -1;
+        }
+        if (m_pushMode) {
+            StreamRuv::CTransportStrategy* strategy = push_strategy(handlePolicy);
+            if (strategy != nullptr && channel->setTransStrategyProcessor(strategy) != 0)
+                delete strategy;
+        }
+        if (m_media->setTransport(channel, nullptr) != 0) {
+            log_error("%s >>> setTransport failed. \n", who);
+            return -1;
+        }
+        return 0;
+    }
+    static void log_error(const char* format, const char* who);
     int SendFirstCmd();
     // Sets the resource bits of the timers that exist, destroys them, and
     // posts the engine's own closing message.
     void release_resources();
+    void destroy_channel();
+    // A SETUP entry for a medium: its control URL, the play or record mode,
+    // the packet type, and the extra headers asked for every SETUP.
+    CRtspInfo::setup_req new_setup_entry(int index) const;
 
-    int32_t m_transType = 1;
+    int32_t m_transType = 1;  // 1 TCP, 0 UDP, 2 multicast
+    int32_t m_family = 1;     // of the server address: 1 IPv4, 2 IPv6
+    int32_t m_udpRecvBuffer = 0;
     int32_t m_packetType = kPacketTypeUndecided;
     bool m_pushMode = false;
     bool m_talkRequested = false;
@@ -119,10 +174,16 @@ protected:
     uint32_t m_resources = 0;
     CSessionAliveTimer* m_aliveTimer = nullptr;
     CSessionAliveTimer* m_waitTimer = nullptr;
+    CClientPushStreamSource* m_pushSource = nullptr;
 
 private:
     friend class CRtspClientSession;
     int init_client_request(const char* url);
+    // The request data, the observer and the owner of a start; 0 or -1.
+    int prepare_start(const char* url, long ownerId, RequestObserver observer);
+    // The SDP of a DESCRIBE or ANNOUNCE into the parser, the SDP parameter
+    // and the media session; 0, or -1 after the failure was reported.
+    int take_sdp(const std::string& sdp);
     void strip_credentials(std::string& url);
     void on_recv_command(const StreamRuv::CMediaFrame& frame);
     void exception_callback(int code);
@@ -130,13 +191,18 @@ private:
     void send_response(const std::string& text);
     // One RTSP text as a command frame: 0, -1 no channel or not sent, -2 no memory.
     int send_text(const std::string& text);
-    void fail(uint32_t code);
     void touch();
     int64_t nowMs() const;
 
     // Replies.
     void deal_options_rsp(unsigned code);
     void deal_describe_rsp(unsigned code);
+    void deal_announce_rsp(unsigned code);
+    // Private packetizations need the QXAV separator; 0 or -1 (logged, failed).
+    int use_packet_type();
+    void send_announce();
+    StreamRuv::ILiveStreamSource* create_send_source(const char* url);
+    int attach_media_adapter();
     int deal_setup_rsp(unsigned seq, unsigned code);
     void deal_play_rsp(bool record);
     void deal_teardown_rsp();
@@ -160,7 +226,6 @@ private:
     int m_authTries = 0;
     std::string m_challenge;
     DudEzevorovu::CSockStream m_control;
-    int32_t m_family = 1;
     StreamRuv::TransformatParameter m_sdpParameter;
 
     int32_t m_keepAliveMethod = StreamRuv::RTSP_METHOD_OPTIONS;
@@ -174,7 +239,7 @@ private:
     bool m_frameLossOn = false;
     CRtspClientSession::FrameLossProc m_frameLossProc;
     std::recursive_mutex m_connMutex;
-    int32_t m_connState = ConnCreated;
+    std::atomic<int32_t> m_connState{ConnCreated};  // written under m_connMutex
     std::mutex m_paramMutex;
     RequestObserver m_observer;
     CRtspClientSession::RtcpProc m_rtcpProc;
@@ -183,11 +248,16 @@ private:
     QXEncryptConfig m_encryptConfig = {};
     CRtspClientSession::PushStartParameters m_pushStart = {};
     uint32_t m_optimizing = 0;
-    int32_t m_udpRecvBuffer = 0;
     int32_t m_tcpRecvBuffer = 0;
     std::map<int, uint32_t> m_ssrcs;
     std::mutex m_userSeqMutex;
     std::set<uint32_t> m_userSeqs;  // CSeqs of user messages, sent past the state machine
+
+    TalkInfo m_talkInfo = {4, 0, 0, -1};
+    bool m_talkPresent = false;
+    int32_t m_talkChannelId = 0;
+    COnvifTalkStreamSource* m_talkSource = nullptr;
+    CRtspClientSession::TalkInfoProc m_talkInfoProc;
 };
 
 // Media interleaved on the RTSP connection.
@@ -200,10 +270,47 @@ protected:
     CRtspTcpSession();
     ~CRtspTcpSession() override;
     int set_setup_info(int index) override;
-    int on_rtsp_finish() override;
-    int on_rtsp_stop() override;
     int on_trans_chn_create() override;
     void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) override;
+};
+
+// Media on a pair of UDP sockets per medium (RTP and RTCP); the RTSP text
+// stays on the TCP connection. Transport 0 unicast, 2 multicast.
+class CRtspUdpSession : public CRtspClientSessionImpl {
+public:
+    struct SockPair {
+        std::string address;  // from the SDP; empty for "0.0.0.0"
+        uint32_t cseq = 0;    // the SETUP that took the pair; 0 free
+        uint32_t ssrc = 0;
+        int32_t rtpPort = 0;
+        int32_t rtcpPort = 0;
+        int32_t ttl = 0;
+        DudEzevorovu::CSockDgram rtp;
+        DudEzevorovu::CSockDgram rtcp;
+    };
+
+    static CRtspUdpSession* create(int transType) { return new CRtspUdpSession(transType); }
+    int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
+
+protected:
+    explicit CRtspUdpSession(int transType);
+    ~CRtspUdpSession() override;
+    int set_setup_info(int index) override;
+    int on_describe_rsp() override;
+    int on_setup_rsp(unsigned seq, int mediaIndex) override;
+    void on_media_adpater_create(StreamRuv::IMediaAdapter* adapter) override;
+
+private:
+    int generateSocketPairs(int count);
+    // Binds the socket to port on the reply's address (or the wildcard of
+    // the server's family); 0 or -1.
+    int reopen(DudEzevorovu::CSockDgram& socket, const std::string& address, int port);
+    std::string serverAddress();
+    void close_all_sock();
+
+    std::vector<std::unique_ptr<SockPair>> m_pairs;
+    StreamRuv::CTransportChannelIndepent* m_dataChannel = nullptr;
+    std::mutex m_pairMutex;
 };
 
 } // namespace StreamApp

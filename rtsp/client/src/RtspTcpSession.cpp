@@ -24,18 +24,10 @@ CRtspTcpSession::~CRtspTcpSession() { SALOG(kLogPath, SRLOG_DEBUG, "destroy Rtsp
 
 int CRtspTcpSession::set_setup_info(int index)
 {
-    CRtspInfo::setup_req entry;
-    entry.track_id = index;
-    if (const char* control = m_sdp->getMediaURLByIndex(index))
-        entry.control = control;
-    entry.mode = m_pushMode ? "record" : "play";
-    entry.transport.profile = m_packetType;
+    CRtspInfo::setup_req entry = new_setup_entry(index);
     entry.transport.lower_transport = 0;
     entry.transport.cli_rtp_channel = 2 * index;
     entry.transport.cli_rtcp_channel = 2 * index + 1;
-    // Headers asked for every SETUP go to the entries made later too.
-    if (!m_info->setup_reqs.empty())
-        entry.head_fields = m_info->setup_reqs.front().head_fields;
     m_info->setup_reqs.push_back(entry);
     return 0;
 }
@@ -46,47 +38,26 @@ int CRtspTcpSession::on_trans_chn_create()
         SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> invalid parameter. \n");
         return -1;
     }
-    if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> not initialized. \n");
-        return -1;
-    }
-    if (m_media->setTransport(m_channel, nullptr) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> setTransport failed. \n");
-        return -1;
-    }
-    return 0;
+    return use_transport(m_channel, NetAutoAdaptor::HdlNone, "CRtspTcpSession::on_trans_chn_create");
 }
 
 void CRtspTcpSession::on_media_adpater_create(IMediaAdapter* adapter)
 {
-    if (m_channel != nullptr)
-        m_channel->setMediaAdapter(adapter);
-}
-
-int CRtspTcpSession::on_rtsp_stop()
-{
-    if (m_media != nullptr) {
-        MediaStopInfoRequest all;
-        m_media->stopMedia(all);
+    if (m_packetType != kPacketTypeQXRtpTcp) {
+        // The channel destroys the adapter it took.
+        if (m_channel == nullptr || m_channel->setMediaAdapter(adapter) != 0)
+            adapter->destroy();
+        return;
     }
-    if (m_channel != nullptr)
-        m_channel->stop();
-    return 0;
-}
-
-int CRtspTcpSession::on_rtsp_finish()
-{
-    on_rtsp_stop();
-    release_resources();
-    return -1;
+    // The media session shares it; the last holder destroys it.
+    const MediaAdapterPtr shared(adapter, [](IMediaAdapter* a) { a->destroy(); });
+    if (m_media == nullptr || m_media->setMediaAdapter(shared) != 0)
+        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession set MediaAdapter failed for type(%d)\n", m_packetType);
 }
 
 int32_t CRtspTcpSession::handle_close(DudEzevorovu::CNetHandler*)
 {
-    if (m_channel != nullptr) {
-        m_channel->destroy();
-        m_channel = nullptr;
-    }
+    destroy_channel();
     delete this;
     return 0;
 }

@@ -73,8 +73,6 @@ TEST(RtspClientSessionErrors, FailingRepliesGiveOneFailureWithTheirCode)
         {"DESCRIBE 454", 200, status(454), RTSP_ERR_OTHER_STATUS},
         {"DESCRIBE 305", 200, status(305), RTSP_ERR_STATUS},
         {"DESCRIBE without SDP", 200, ok(), RTSP_ERR_STATUS},
-        {"DESCRIBE of the private packetization", 200,
-         describeOk(kSdpHead + kPrivate + kSdp.substr(kSdpHead.size())), RTSP_ERR_REQUEST},
         {"reply CSeq nobody asked for", 200, "RTSP/1.0 200 OK\r\nCSeq: 77\r\n\r\n", RTSP_ERR_PARSE},
     };
     for (const ReplyCase& c : cases) {
@@ -88,6 +86,32 @@ TEST(RtspClientSessionErrors, FailingRepliesGiveOneFailureWithTheirCode)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(s.owner->failCodes(), std::vector<int64_t>{int64_t(c.code)}) << s.owner->describe();
     }
+}
+
+// The private packetization is played (it has its converters); a packet type
+// this client has no path for (5, set by option) ends the DESCRIBE.
+TEST(RtspClientSessionErrors, PacketTypeWithoutAPathFailsTheDescribe)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    const std::string privateSdp = describeOk(kSdpHead + kPrivate + kSdp.substr(kSdpHead.size()));
+    ScriptedRtspServer server([&](const ScriptedRtspServer::Request& r, int) {
+        return r.method == "OPTIONS" ? ok() : privateSdp;
+    });
+    {
+        Started s(server.url());
+        ASSERT_TRUE(s.owner->waitFor(MSG_RTSP_READY)) << s.owner->describe();
+        EXPECT_EQ(s.owner->failures(), 0u) << s.owner->describe();
+    }
+    Owner* owner = Owner::make();
+    CRtspClientSession* session = CRtspClientSession::create(1, false);
+    const int32_t rtpVariant = 5;
+    ASSERT_EQ(session->setConfig(7, &rtpVariant, sizeof(rtpVariant)), 0);
+    ASSERT_EQ(session->init(server.url().c_str(), long(owner->GetID()), 0, true, owner->observer()), 0);
+    ASSERT_TRUE(pollFor([&] { return owner->failures() >= 1; }, 20)) << owner->describe();
+    EXPECT_EQ(owner->failCodes(), std::vector<int64_t>{int64_t(RTSP_ERR_REQUEST)}) << owner->describe();
+    session->close();
+    Owner::release(owner);
 }
 
 TEST(RtspClientSessionErrors, ConnectionRefusedAndSilentServer)

@@ -4,13 +4,18 @@
 // counts frames per track, and a capture of the client's log lines.
 
 #include "StreamApp/RtspClientSession.h"
+#include "StreamApp/SessionAliveTimer.h"
 
 #include "DudEzevorovu/NetHandler.h"
 #include "DudEzevorovu/NetThread.h"
 #include "StreamRuv/MediaFrame.h"
 #include "StreamRuv/PrintLog.h"
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -22,9 +27,15 @@
 
 namespace RtspSessionTest {
 
+// The alive timers' shared network timer belongs to the pool it was made
+// in: a test's pool takes it along when it goes.
 struct Reactor {
     Reactor() { ok = ::CreateThreadPool(4, 0) == 0; }
-    ~Reactor() { ::DestroyThreadPool(); }
+    ~Reactor()
+    {
+        Velkor::StreamApp::CSessionAliveTimer::destroyNtimer();
+        ::DestroyThreadPool();
+    }
     bool ok;
 };
 
@@ -37,6 +48,39 @@ inline bool pollFor(const std::function<bool()>& done, int seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return done();
+}
+
+// A loopback TCP port free just now, or -1.
+inline int freeTcpPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(a);
+    int port = -1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0)
+        port = ntohs(a.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// Whether a peer started by the test listens on the port, seen without
+// connecting to it (some take one connection only).
+inline bool waitListening(int port, int seconds)
+{
+    const std::string command = "ss -ltn 'sport = :" + std::to_string(port) + "'";
+    return pollFor([&] {
+        std::string out;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buf[1024];
+            for (size_t n; (n = std::fread(buf, 1, sizeof(buf), pipe)) > 0;)
+                out.append(buf, n);
+            ::pclose(pipe);
+        }
+        return out.find(":" + std::to_string(port)) != std::string::npos;
+    }, seconds);
 }
 
 // Lives on the heap: the reactor owns handlers until Close().

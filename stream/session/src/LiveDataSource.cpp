@@ -52,11 +52,14 @@ int CLiveDataSource::init(const LiveSourceCreateProc& createProc)
             return -1;
         }
     }
+    // A source may answer from inside init (status 2 then); marking the
+    // start afterwards would hide that answer.
+    m_init_status = 1;
     if (m_live_stream->init(StreamEventProc(&CLiveDataSource::onStreamEvent, this)) < 0) {
         SRLOG_OBJ(SRLOG_ERR, "init stream failed. stream id:%s\n", m_source_id.c_str());
+        m_init_status = 0;
         return -1;
     }
-    m_init_status = 1;
     return 0;
 }
 

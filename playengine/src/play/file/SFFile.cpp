@@ -58,7 +58,11 @@ int CSFFile::SFCreateFile(const char* path, unsigned access, unsigned, unsigned 
     if (access == kGenericRead) {
         stream = OpenRegularForReading(path);
     } else {
-        const char* mode = access == kGenericWrite || creation == kCreateAlways ? "wb" : "a+b";
+        // Read and write access with create-always makes a new file that can
+        // be read back (the pre-record's slot files).
+        const char* mode = access == (kGenericRead | kGenericWrite) && creation == kCreateAlways ? "w+b"
+                           : access == kGenericWrite || creation == kCreateAlways           ? "wb"
+                                                                                            : "a+b";
         stream = std::fopen(path, mode);
         // stdio opens a directory without complaint; it is no file.
         struct stat info;

@@ -3,7 +3,9 @@
 // a URL, then play, pause, stop and close; the outcome arrives at the owner's
 // reactor handler as session messages (MSG_RTSP_*).
 #include "StreamApp/RtspMethod.h"
+#include "DudEzevorovu/Sock.h"
 #include "Infra/Function.h"
+#include "Memory/SharedPtr.h"
 #include "StreamApp/RtspInfo.h"
 
 #include <cstdint>
@@ -53,6 +55,14 @@ struct QXEncryptConfig {
     uint8_t dataUnvarnished;
 };
 
+// What the server's back channel asks of the talk-back audio.
+struct TalkInfo {
+    int32_t codec;  // 0 PCMU, 1 PCMA, 4 other
+    int32_t sampleRate;
+    int32_t channels;
+    int32_t mediaIndex;
+};
+
 struct ConfigData {
     int32_t udpRecvBuffer;
     int32_t tcpRecvBuffer;
@@ -64,6 +74,8 @@ public:
     typedef Infra::TFunction3<void, int, const unsigned char*, int> RtcpProc;
     typedef Infra::TFunction3<void, int, void*, void*> FrameLossProc;
     typedef Infra::TFunction2<void, int, StreamRuv::CMediaFrame&> DataProc;
+    // Nonzero refuses the talk-back format.
+    typedef Infra::TFunction1<int, const TalkInfo&> TalkInfoProc;
 
     struct FrameLossNotice {
         uint8_t flags;  // bit 0: on
@@ -75,11 +87,15 @@ public:
         uint8_t reserved[32];
     };
 
-    // transport 1 TCP (media interleaved); null for a transport this build
-    // cannot make.
+    // transport 1 TCP (media interleaved), 0 UDP, 2 multicast; null above 2.
     static CRtspClientSession* create(int transport, bool forceRtp);
 
     int init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer);
+    // socketType 1 plain TCP, 3 TLS (over the given socket, or connected here
+    // with the certificates under pemPath); the socket may be empty.
+    int init(const char* url, long ownerId, DudEzevorovu::CSock::SOCKET_TYPE socketType,
+             Memory::TSharedPtr<DudEzevorovu::CSock> socket, const void* pemPath, bool ownSocket,
+             RequestObserver observer);
     void setAuthorization(const char* user, const char* password);
     int setSetupInfo(int mediaIndex);
     void setPlayInfo(const RangeInfo& range, float speed, bool scale);
@@ -98,6 +114,14 @@ public:
     int sendRtspUserMsg(int method, const char* body);
     int setConfig(int option, const void* data, int length);
     void regRtcpCallBack(RtcpProc proc);
+    void regTalkInfoCallBack(TalkInfoProc proc);
+    // Push mode: the session announces the stream of the frames put and
+    // records it to the server.
+    int setPushMode();
+    int initSdp(StreamRuv::CMediaFrame& frame, int mediaIndex);
+    int put(StreamRuv::CMediaFrame& frame);
+    int put(StreamRuv::CMediaFrame& frame, int mediaIndex);
+    void setChannelId(int channelId);
     bool setIFrame();
     uint32_t getSsrc(int mediaIndex);
 

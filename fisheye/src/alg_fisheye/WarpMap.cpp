@@ -1,0 +1,154 @@
+#include "alg_fisheye/WarpMap.h"
+
+#include "fisheye_general/MapGenerators.h"
+
+namespace fisheye {
+
+namespace {
+
+enum MountKind { MOUNT_WALL = 0, MOUNT_CEILING = 1, MOUNT_FLOOR = 2 };
+
+MapRect RectOf(ParaInstance* p, int window)
+{
+    const FISHEYE_WinInfo& w = LayoutWindow(p, window);
+    return {w.x, w.y, static_cast<int16_t>(w.width), static_cast<int16_t>(w.height)};
+}
+
+bool PlatformKnown(const ParaInstance* p)
+{
+    const int platform = p->createParam ? p->createParam->platform : 0;
+    return platform >= 1 && platform <= 5;
+}
+
+int Perspective(ParaInstance* p, int i)
+{
+    p->activeView = static_cast<int16_t>(i);
+    RegionView& v = p->views[i];
+    int angles[2] = {v.hfov, v.vfov};
+    const SphereCoordinate centre{v.tilt, v.pan};
+    GetDirectionVector(p->mountKind, &centre, v.axisX, v.axisY, v.enabled);
+    MapRect rect = RectOf(p, i);
+    if (!PlatformKnown(p)) return FISHEYE_ERR_GENERAL;
+    const int result = GetBlockMapGeneral(p, angles, centre, &rect);
+    if (result != 0) return result;
+    v.mapReady = 1;
+    return 0;
+}
+
+int Panorama(ParaInstance* p, int window)
+{
+    MapRect rect = RectOf(p, window);
+    if (!PlatformKnown(p)) return FISHEYE_ERR_GENERAL;
+    switch (p->mountKind) {
+    case MOUNT_WALL: return GetMapWall180General(p, &rect);
+    case MOUNT_CEILING: return GetMapCeil360General(p, &rect);
+    default: return GetMapFloor360General(p, &rect);
+    }
+}
+
+int Regions(ParaInstance* p, int special, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (i == special || p->views[i].mapReady) continue;
+        const int result = Perspective(p, i);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+int NRegion(ParaInstance* p, int n)
+{
+    Eptz_Ops(p);
+    const int result = Regions(p, -1, n);
+    if (result != 0) return result;
+    p->mapsBuilt = 1;
+    return 0;
+}
+
+// Regions and one special window built last, the original circle or a panorama.
+int RegionsAndSpecial(ParaInstance* p, int special, int n, bool panorama)
+{
+    Eptz_Ops(p);
+    const int result = Regions(p, special, n);
+    if (result != 0) return result;
+    if (!p->views[special].mapReady) {
+        p->activeView = static_cast<int16_t>(special);
+        MapRect rect = RectOf(p, special);
+        if (panorama) Panorama(p, special);
+        else ScaleYUV420Planar(p, &rect, special);
+        p->views[special].mapReady = 1;
+    }
+    p->mapsBuilt = 1;
+    return 0;
+}
+
+int SinglePanorama(ParaInstance* p)
+{
+    Eptz_Ops(p);
+    if (!p->views[0].mapReady) {
+        p->activeView = 0;
+        Panorama(p, 0);
+        p->views[0].mapReady = 1;
+    }
+    p->mapsBuilt = 1;
+    return 0;
+}
+
+int DoublePanorama(ParaInstance* p)
+{
+    Eptz_Ops(p);
+    if (!p->views[0].mapReady || !p->views[1].mapReady) {
+        p->activeView = 0;
+        MapRect rect = RectOf(p, 0);
+        rect.height = static_cast<int16_t>(rect.height * 2);
+        if (PlatformKnown(p)) {
+            if (p->mountKind == MOUNT_CEILING) GetMapCeil180General(p, &rect);
+            else if (p->mountKind == MOUNT_FLOOR) GetMapFloor180General(p, &rect);
+        }
+        p->views[0].mapReady = p->views[1].mapReady = 1;
+    }
+    p->mapsBuilt = 1;
+    return 0;
+}
+
+}  // namespace
+
+int Eptz_Ops(void*)
+{
+    return 0;
+}
+
+int GetWarpMap(void* handle, int mode)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
+    auto mount = [&](int kind) { p->mountKind = static_cast<uint8_t>(kind); };
+    switch (mode) {
+    case 1: mount(MOUNT_WALL); return SinglePanorama(p);
+    case 2: mount(MOUNT_CEILING); return SinglePanorama(p);
+    case 4: mount(MOUNT_FLOOR); return SinglePanorama(p);
+    case 3: mount(MOUNT_CEILING); return DoublePanorama(p);
+    case 5: mount(MOUNT_FLOOR); return DoublePanorama(p);
+    case 9: mount(MOUNT_CEILING); return RegionsAndSpecial(p, 0, 1, false);
+    case 15: case 29: mount(mode == 15 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 0, 2, false);
+    case 21: case 35: mount(mode == 21 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 0, 3, false);
+    case 16: case 30: mount(mode == 16 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 0, 4, false);
+    case 20: case 34: mount(mode == 20 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 0, 5, false);
+    case 19: case 33: mount(mode == 19 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 4, 9, false);
+    case 26: case 40: mount(mode == 26 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 2, 3, false);
+    case 27: case 41: mount(mode == 27 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 4, 5, false);
+    case 17: case 31: mount(mode == 17 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 1, 2, true);
+    case 18: case 32: mount(mode == 18 ? MOUNT_CEILING : MOUNT_FLOOR); return RegionsAndSpecial(p, 6, 7, true);
+    case 22: case 48: mount(MOUNT_CEILING); return NRegion(p, 1);
+    case 36: mount(MOUNT_FLOOR); return NRegion(p, 1);
+    case 23: case 37: mount(mode == 23 ? MOUNT_CEILING : MOUNT_FLOOR); return NRegion(p, 2);
+    case 24: case 38: mount(mode == 24 ? MOUNT_CEILING : MOUNT_FLOOR); return NRegion(p, 4);
+    case 46: mount(MOUNT_WALL); return NRegion(p, 4);
+    case 43: mount(MOUNT_WALL); return RegionsAndSpecial(p, 0, 4, true);
+    case 44: mount(MOUNT_WALL); return RegionsAndSpecial(p, 0, 5, true);
+    case 45: mount(MOUNT_WALL); return RegionsAndSpecial(p, 4, 9, true);
+    case 47: mount(MOUNT_WALL); return RegionsAndSpecial(p, 4, 5, true);
+    default: return FISHEYE_ERR_PARAM;
+    }
+}
+
+}  // namespace fisheye

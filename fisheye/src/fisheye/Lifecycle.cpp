@@ -1,0 +1,114 @@
+// Sizing, creation and deletion of a handle. The handle lives in memory its
+// caller owns: deletion only invalidates it.
+#include <sched.h>
+
+#include <cstdio>
+
+#include "fisheye.h"
+#include "fisheye_general/GeneralVariant.h"
+
+using namespace fisheye;
+
+namespace {
+
+constexpr uint32_t kFuncTracks = 1u, kFuncThreads = 4u;
+constexpr int kMaxPtzChannels = 9;
+constexpr int kPlatformDsp = 4;
+
+bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+void OneRecord(FISHEYE_CreatParam* param, int64_t size)
+{
+    param->memTabNum = 1;
+    param->memTab[0].size = static_cast<int32_t>(size);
+    param->memTab[0].alignment = kGeneralAlignment;
+    param->memTab[0].space = 3;
+    param->memTab[0].attrs = 2;
+    param->memTab[0].base = nullptr;
+}
+
+}  // namespace
+
+int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
+{
+    if (param == nullptr) return FISHEYE_ERR_NULL;
+    int32_t W = param->maxOutWidth, H = param->maxOutHeight;
+    if (int64_t(W) * H > int64_t(param->srcWidth) * param->srcHeight * 3 / 2) {
+        W = param->srcWidth;
+        H = param->srcHeight;
+    }
+    if ((param->funcType & kFuncThreads) && param->threadNum > 1) {
+        std::printf("fisheye error funcType[%d], INTERPOLATION_MULTI_THREAD[0]\n", static_cast<int>(param->funcType));
+        return FISHEYE_ERR_GENERAL;
+    }
+    if (param->funcType & 2u) {
+        W = param->srcWidth;
+        H = param->srcHeight;
+    }
+    if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
+        !InRange(param->srcHeight, 1, 9999) || !InRange(W, 1, 8191) || !InRange(H, 1, 8191) ||
+        !InRange(param->startType, 0, 3))
+        return FISHEYE_ERR_PARAM;
+    if (param->startType == 2) {
+        OneRecord(param, LinkageHandleBytes(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0));
+        return 0;
+    }
+    // The block-transfer variant for the signal processor is not part of
+    // this build.
+    if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
+    // Object-track conversion needs the track analyser and writer, which
+    // report no memory size in this build.
+    if (param->funcType & kFuncTracks) return FISHEYE_ERR_GENERAL;
+    int64_t size = GeneralHandleBytes(W, H);
+    if (param->startType == 1) {
+        if (param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
+        size += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 256;
+    }
+    if (size > INT32_MAX) return FISHEYE_ERR_PARAM;
+    OneRecord(param, size);
+    return 0;
+}
+
+int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param)
+{
+    std::printf("FishEye Version Info:%s\n", Fisheye_GetVersion());
+    if (handle == nullptr || param == nullptr) return FISHEYE_ERR_NULL;
+    if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
+        !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
+        return FISHEYE_ERR_PARAM;
+    if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
+    if ((param->funcType & kFuncTracks) && param->startType != 2) return FISHEYE_ERR_GENERAL;
+    return CreateHandleGeneral(handle, param);
+}
+
+int Fisheye_DeleteHandle(void* handle)
+{
+    if (handle == nullptr) return FISHEYE_ERR_NULL;
+    auto* p = static_cast<ParaInstance*>(handle);
+    if (p->self != p) return FISHEYE_ERR_PARAM;
+    // Waits for a dewarp in progress; the flag stays set, so none can start.
+    while (__atomic_test_and_set(&p->busy, __ATOMIC_ACQUIRE)) sched_yield();
+    p->self = nullptr;
+    p->map.points = nullptr;
+    p->gridMap.points = nullptr;
+    p->views = nullptr;
+    p->createParam = nullptr;
+    if (p->optParam != nullptr) {
+        if (p->optParam->outputFormat != nullptr) p->optParam->outputFormat->windows = nullptr;
+        p->optParam->outputFormat = nullptr;
+    }
+    p->optParam = nullptr;
+    p->scaledOutput = 0;
+    return 0;
+}
+
+int Fisheye_resetSrcDst(void*, void*, void*, void*)
+{
+    return 0;
+}
+
+void* Fisheye_GetCPUMapBufferFromGPU(void*)
+{
+    std::printf("The Version is not support OpenCL!\n");
+    return nullptr;
+}

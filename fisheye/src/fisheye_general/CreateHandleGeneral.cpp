@@ -1,0 +1,137 @@
+// A general handle carved out of memory space 3, every block 128-byte
+// aligned and zero-filled.
+#include <cstddef>
+#include <cstring>
+
+#include "fisheye_general/GeneralVariant.h"
+#include "fisheye_public/Numeric.h"
+#include "fisheye_public/ViewDefaults.h"
+
+namespace fisheye {
+
+namespace {
+
+constexpr size_t kCreateCopyBytes = offsetof(FISHEYE_CreatParam, initOptParam);
+constexpr int32_t kPanoExtentFine = 901120;  // 55 degrees
+
+int64_t MapEntries(int32_t w, int32_t h) { return int64_t(w) * 3 * h; }
+int64_t FloatMapEntries(int32_t w, int32_t h) { return ((int64_t(w) * 3 / 2) * h) / 2; }
+
+template <typename T>
+T* Carve(MemCursor* cursor, int64_t count)
+{
+    const int64_t bytes = count * int64_t(sizeof(T));
+    if (bytes > INT32_MAX) return nullptr;
+    return static_cast<T*>(WSCOMMON_GetMem(cursor, static_cast<int32_t>(bytes), kGeneralAlignment));
+}
+
+}  // namespace
+
+void GeneralOutputSize(const FISHEYE_CreatParam& param, int32_t* width, int32_t* height)
+{
+    *width = param.maxOutWidth;
+    *height = param.maxOutHeight;
+    if (int64_t(*width) * *height > int64_t(param.srcWidth) * param.srcHeight * 3 / 2 || (param.funcType & 2u)) {
+        *width = param.srcWidth;
+        *height = param.srcHeight;
+    }
+}
+
+int64_t FloatMapCapacity(const FISHEYE_CreatParam& param)
+{
+    int32_t W, H;
+    GeneralOutputSize(param, &W, &H);
+    return FloatMapEntries(W, H);
+}
+
+int32_t GridEntries(int32_t side) { return ((((2 * side) / 3 + 6) >> 3) + 1) * 3; }
+
+int64_t GeneralHandleBytes(int32_t width, int32_t height)
+{
+    const int64_t point = sizeof(FISHEYE_Point2D);
+    const int64_t parts[] = {
+        sizeof(ParaInstance),
+        sizeof(FISHEYE_CreatParam),
+        sizeof(FISHEYE_OptParam),
+        MapEntries(width, height) * point,
+        FloatMapEntries(width, height) * point,
+        9 * int64_t(sizeof(RegionView)),
+        sizeof(FISHEYE_OutputFormat),
+        9 * int64_t(sizeof(FISHEYE_WinInfo)),
+        kChainPoints * point,
+        int64_t(GridEntries(width)) * GridEntries(height) * point,
+        sizeof(PresetTable),
+    };
+    int64_t total = 0;
+    for (int64_t part : parts) total += part + kGeneralAlignment;
+    return total;  // the first part's slack covers an unaligned base
+}
+
+int64_t LinkageHandleBytes(int32_t channels)
+{
+    // The record and its two copies, then per channel its linkage record,
+    // option and creation copies and chain buffer with slack.
+    const int64_t perChannel = 8 + int64_t(sizeof(FISHEYE_PtzLinkParam)) + sizeof(FISHEYE_OptParam) +
+                               sizeof(FISHEYE_CreatParam) + kChainPoints * int64_t(sizeof(FISHEYE_Point2D));
+    return int64_t(sizeof(ParaInstance)) + sizeof(FISHEYE_CreatParam) + sizeof(FISHEYE_OptParam) +
+           3 * kGeneralAlignment + int64_t(channels) * perChannel;
+}
+
+int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
+{
+    MemCursor pools[5] = {};  // spaces 1..4
+    for (int i = 0; i < param->memTabNum && i < 5; ++i) {
+        const FISHEYE_MemTab& tab = param->memTab[i];
+        if (tab.base == nullptr) return FISHEYE_ERR_NO_BASE;
+        if (tab.space < 1 || tab.space > 4) return FISHEYE_ERR_PARAM;
+        pools[tab.space] = {static_cast<uint8_t*>(tab.base), tab.size};
+    }
+    MemCursor* pool = &pools[3];
+    auto* p = Carve<ParaInstance>(pool, 1);
+    if (p == nullptr) return FISHEYE_ERR_MEMORY;
+    *handle = p;
+    p->self = p;
+    auto* create = static_cast<FISHEYE_CreatParam*>(WSCOMMON_GetMem(pool, sizeof(FISHEYE_CreatParam),
+                                                                    kGeneralAlignment));
+    auto* options = Carve<FISHEYE_OptParam>(pool, 1);
+    if (create == nullptr || options == nullptr) return FISHEYE_ERR_MEMORY;
+    std::memcpy(create, param, kCreateCopyBytes);
+    *options = param->initOptParam;
+    p->createParam = create;
+    p->optParam = options;
+    if (param->startType == 2) return 0;
+
+    int32_t W, H;
+    GeneralOutputSize(*param, &W, &H);
+    p->mapCapacity = W * H;
+    p->map = {static_cast<int16_t>(W), static_cast<int16_t>(H), Carve<FISHEYE_Point2D>(pool, MapEntries(W, H))};
+    p->floatMap = {static_cast<int16_t>(W / 2), static_cast<int16_t>(H / 2),
+                   Carve<FISHEYE_Point2D>(pool, FloatMapEntries(W, H))};
+    p->paramsChanged = p->mapsBuilt = 0;
+    create->funcType = param->funcType;
+    p->views = Carve<RegionView>(pool, 9);
+    options->outputFormat = Carve<FISHEYE_OutputFormat>(pool, 1);
+    auto* windows = Carve<FISHEYE_WinInfo>(pool, 9);
+    p->chain = Carve<FISHEYE_Point2D>(pool, kChainPoints);
+    const int32_t bw = GridEntries(W), bh = GridEntries(H);
+    p->gridMap = {static_cast<int16_t>(bw), static_cast<int16_t>(bh),
+                  Carve<FISHEYE_Point2D>(pool, int64_t(bw) * bh)};
+    p->presets = Carve<PresetTable>(pool, 1);
+    if (!p->map.points || !p->floatMap.points || !p->views || !options->outputFormat || !windows || !p->chain ||
+        !p->gridMap.points || !p->presets)
+        return FISHEYE_ERR_MEMORY;
+    options->outputFormat->windows = windows;
+
+    p->srcWidth = p->outWidth = static_cast<int16_t>(param->srcWidth);
+    p->srcHeight = p->outHeight = static_cast<int16_t>(param->srcHeight);
+    p->rotCos = p->origRotCos = 16384;
+    p->panoUpper = p->panoLower = kPanoExtentFine;
+    p->activeView = -1;
+    p->zoomStepsLeft = 10;
+    for (int i = 0; i < 9; ++i) p->views[i].enabled = 1;
+    options->mountMode = options->calibrateMode = 0;
+    AllParamInit(p);  // no layout yet: its -4 is expected
+    return 0;
+}
+
+}  // namespace fisheye

@@ -1,0 +1,30 @@
+#pragma once
+// Map generators of the general variant: panorama strips of the ceiling and
+// floor mounts, the wall panorama and the perspective view of one region.
+// Angles here are fine angles (1/16384 degree) unless named otherwise.
+#include "fisheye/SphereGeometry.h"
+#include "fisheye_public/ParaInstance.h"
+
+namespace fisheye {
+
+// 16384 tan((i/16 - 89) degree) for i = 0..2848, then three zeros.
+constexpr int kTanEntries = 2849 + 3;
+extern const int32_t* const M_TAN;
+
+int GetMapCeil360General(void* handle, MapRect* rect);
+int GetMapFloor360General(void* handle, MapRect* rect);
+int GetMapCeil180General(void* handle, MapRect* rect);
+int GetMapFloor180General(void* handle, MapRect* rect);
+int GetMapWall180General(void* handle, MapRect* rect);
+// angles: horizontal then vertical field (sphere angles); centre: the view's
+// (tilt, pan). -4 for an empty rectangle or one the grid cannot hold.
+int GetBlockMapGeneral(void* handle, int* angles, SphereCoordinate centre, MapRect* rect);
+
+// The view axes of a region for a mount index (0 wall, 1 ceiling, 2 floor).
+void GetDirectionVector(int mountKind, const SphereCoordinate* view, int16_t axisX[3], int16_t axisY[3], int enabled);
+void VectorCross(const int16_t a[3], const int32_t b[3], int16_t out[3]);
+
+// The map of an original-circle window: the whole circle scaled into it.
+int ScaleYUV420Planar(ParaInstance* p, MapRect* rect, int32_t window);
+
+}  // namespace fisheye

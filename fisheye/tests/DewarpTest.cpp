@@ -1,0 +1,211 @@
+// Dewarping synthetic fisheye pictures (a scene painted on the sphere, seen
+// through an equidistant lens) into layouts, each window compared with the
+// same scene seen through that window's own camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "FisheyeHandle.h"
+#include "FisheyeScene.h"
+#include "fisheye.h"
+#include "fisheye_public/ParaInstance.h"
+
+namespace {
+
+using namespace fisheyescene;
+
+constexpr double kDegree = M_PI / 180;
+constexpr double kSphereUnit = kDegree / 1024;  // sphere angles are 1/1024 degree
+
+struct Handle : OwnedHandle {
+    Handle(int srcW, int srcH, int format) : OwnedHandle(Creation(srcW, srcH, 1280, 1024, format))
+    {
+        EXPECT_NE(h, nullptr) << "sized " << sized << ", created " << created;
+    }
+    fisheye::ParaInstance* instance() { return static_cast<fisheye::ParaInstance*>(h); }
+};
+
+struct Options : OptionRecord {
+    Options(int mount, int calibrate, int W, int H, int srcW, int srcH) : OptionRecord(mount, calibrate, W, H)
+    {
+        format.floatSize = {W / 3, W / 3};
+        opt.picRatioW = srcW;
+        opt.picRatioH = srcH;
+    }
+};
+
+FISHEYE_Img SourceOf(Picture& p)
+{
+    FISHEYE_Img img{};
+    img.plane[0] = p.y.data();
+    img.plane[1] = p.c1.data();
+    img.plane[2] = p.format == 2 ? p.c1.data() + 1 : p.c2.data();
+    img.pitch[0] = img.width[0] = p.width;
+    img.pitch[1] = img.pitch[2] = img.width[1] = img.width[2] = p.ChromaWidth();
+    img.height[0] = p.height;
+    img.height[1] = img.height[2] = p.ChromaHeight();
+    return img;
+}
+
+// The original-circle window: the circle scaled into a centred square of
+// the window's height (wider windows keep black bands either side).
+std::function<Direction(double, double)> OriginalCamera(int width, int height)
+{
+    const int side = std::min(width, height), offset = (width - side) / 2;
+    return [=](double c, double r) {
+        const double dx = 2.0 * (c - offset) / side - 1, dy = 2.0 * r / side - 1;
+        const double rho = std::sqrt(dx * dx + dy * dy);
+        // Outside the circle the window shows the blackened first sample.
+        return rho > 1 ? Direction{0, 0, 0} : FromAngles(rho * M_PI / 2, std::atan2(dy, dx));
+    };
+}
+
+struct DewarpCase {
+    const char* name;
+    int mount, calibrate, W, H, format;
+};
+
+// The golden camera of window i of the layout the handle built.
+std::function<Direction(double, double)> CameraOf(fisheye::ParaInstance* p, int mount, int i, const FISHEYE_WinInfo& w)
+{
+    const Mount m = static_cast<Mount>(mount);
+    if (w.kind == 20) {
+        const fisheye::RegionView& v = p->views[i];
+        if (p->phoneRadius == p->radius)
+            return RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, v.hfov * kSphereUnit,
+                                v.vfov * kSphereUnit, w.width, w.height);
+        // The phone view stands on a sphere of twice the radius: its plane
+        // lies twice as far out (the fields' tangents halve), and a ray at
+        // angle t from the axis samples the picture where 2t lands.
+        const double k = double(p->radius) / p->phoneRadius;
+        auto narrower = [k](int32_t field) { return 2 * std::atan(std::tan(field * kSphereUnit / 2) * k); };
+        auto camera = RegionCamera(m, v.tilt * kSphereUnit, v.pan * kSphereUnit, narrower(v.hfov), narrower(v.vfov),
+                                   w.width, w.height);
+        return [camera, k](double c, double r) {
+            const Direction d = camera(c, r);
+            const double n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), t = std::acos(d.z / n) / k;
+            return t > M_PI / 2 ? Direction{0, 0, 0} : FromAngles(t, std::atan2(d.y, d.x));
+        };
+    }
+    if (w.kind == 2) return OriginalCamera(w.width, w.height);
+    const double fine = 1.0 / 16384;  // degrees per fine-angle unit
+    if (mount == WALL) return WallPanorama(w.width, w.height, p->panoUpper * fine, p->panoLower * fine);
+    if (p->showMode == 3 || p->showMode == 5) {  // two half rings, one above the other
+        const double start = mount == FLOOR ? (i == 0 ? 90.0 : -90.0) : (i == 0 ? 0.0 : 180.0);
+        return Panorama(m, w.width, w.height, start, 180.0);
+    }
+    return Panorama(m, w.width, w.height, mount == FLOOR ? 180.0 : 0.0, 360.0);
+}
+
+TEST(FisheyeDewarp, WindowsMatchTheSceneSeenThroughTheirCameras)
+{
+    const int srcW = 1280, srcH = 960;  // default circle: centre (640, 480), radius 480
+    const DewarpCase cases[] = {
+        {"ceiling 1R", 1, 25, 640, 480, 1},          {"ceiling 1R semi-planar", 1, 25, 640, 480, 2},
+        {"ceiling 1R coarse grid", 1, 25, 960, 720, 1}, {"ceiling 4R", 1, 21, 1280, 960, 1},
+        {"ceiling 1P", 1, 3, 1280, 720, 1},          {"ceiling 2P", 1, 5, 1280, 960, 1},
+        {"ceiling 1O", 1, 2, 960, 720, 1},           {"ceiling 1O+2R", 1, 9, 1280, 720, 1},
+        {"ceiling 1F+2R", 1, 15, 1280, 720, 1},      {"ceiling 1F+4R semi-planar", 1, 16, 1280, 960, 2},
+        {"floor 1R", 3, 25, 640, 480, 1},            {"floor 1P", 3, 3, 1280, 720, 1},
+        {"floor 2P", 3, 5, 1280, 960, 1},            {"floor 1O+3R", 3, 7, 1280, 960, 1},
+        {"wall 1P", 2, 3, 1280, 720, 1},             {"wall 4R", 2, 21, 1280, 960, 1},
+        {"wall 1P+3R", 2, 8, 1280, 960, 1},          {"wall 1P+4R", 2, 11, 1280, 960, 1},
+        {"wall 1P+8R", 2, 14, 1280, 960, 1},         {"wall 1PF+4R", 2, 18, 1280, 960, 2},
+        {"wall 1O", 2, 2, 960, 720, 1},              {"ceiling 1P+1R", 1, 4, 1280, 960, 1},
+        {"floor 1P+1R", 3, 4, 1280, 960, 1},         {"ceiling 1O+3R", 1, 7, 1280, 960, 1},
+        {"ceiling 1O+4R", 1, 10, 1280, 720, 1},      {"floor 1O+4R", 3, 10, 1280, 720, 1},
+        {"ceiling 1P+6R", 1, 12, 1280, 1024, 1},     {"floor 1P+6R", 3, 12, 1280, 1024, 1},
+        {"ceiling 1O+8R", 1, 13, 1280, 960, 1},      {"floor 1O+8R", 3, 13, 1280, 960, 1},
+        {"floor 1F+2R", 3, 15, 1280, 720, 1},        {"floor 1F+4R", 3, 16, 1280, 960, 2},
+        {"ceiling 2R", 1, 19, 1280, 720, 1},         {"floor 2R", 3, 19, 1280, 720, 1},
+        {"floor 4R", 3, 21, 1280, 960, 1},           {"ceiling phone", 1, 23, 640, 480, 1},
+        {"ceiling 1O+1R", 1, 24, 1280, 720, 1},      {"floor 1O+1R", 3, 24, 1280, 720, 1},
+        {"floor 1O+2R", 3, 9, 1280, 720, 1},         {"floor 1O", 3, 2, 960, 720, 1},
+        {"ceiling 1P second size", 1, 3, 1920, 1080, 1}, {"wall 4R second size", 2, 21, 960, 720, 2},
+    };
+    for (const DewarpCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Picture source = RenderFisheye(srcW, srcH, 640, 480, 480, k.format);
+        Handle handle(srcW, srcH, k.format);
+        Options o(k.mount, k.calibrate, k.W, k.H, srcW, srcH);
+        ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+        fisheye::ParaInstance* p = handle.instance();
+        std::vector<uint8_t> out(size_t(k.W) * k.H * 3, 0x55), second(size_t(k.W) * k.H * 3, 0x55);
+        FISHEYE_Img src = SourceOf(source), dst{}, dst2{};
+        dst.plane[0] = out.data();
+        dst2.plane[0] = second.data();
+        ASSERT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, &dst2), 0);
+        const FISHEYE_OutputFormat& layout = *p->optParam->outputFormat;
+        ASSERT_EQ(dst.width[0], layout.totalWidth);
+        for (int i = 0; i < layout.windowCount; ++i) {
+            const FISHEYE_WinInfo& w = layout.windows[i];
+            const bool floating =
+                (k.calibrate == 15 && i == 2) || ((k.calibrate == 16 || k.calibrate == 18) && i == 4);
+            const uint8_t* origin = floating ? second.data() : out.data() + size_t(w.y) * dst.pitch[0] + w.x;
+            const int pitch = floating ? dst2.pitch[0] : dst.pitch[0];
+            const auto camera = CameraOf(p, k.mount, i, w);
+            const double psnr = WindowLumaPsnr(origin, pitch, w.width, w.height, camera);
+            // The original window's corners lie outside the circle (black in
+            // both); the lens model is fixed point with 1/8-pixel maps.
+            EXPECT_GT(psnr, 30.0) << "window " << i << " kind " << w.kind;
+        }
+        if (k.format == 2) {
+            // Chroma stays interleaved in the first plane, one byte apart.
+            EXPECT_EQ(dst.plane[2], dst.plane[1] + 1);
+            EXPECT_EQ(dst.width[1], dst.width[0]);
+        }
+    }
+}
+
+TEST(FisheyeDewarp, RefusedLayoutsAndTheOriginalPicture)
+{
+    const int srcW = 640, srcH = 480;
+    Picture source = RenderFisheye(srcW, srcH, 320, 240, 240, 1);
+    Handle handle(srcW, srcH, 1);
+    for (int calibrate : {6, 17, 22, 20}) {
+        Options o(FISHEYE_MOUNT_CEIL, calibrate, 640, 480, srcW, srcH);
+        EXPECT_EQ(Fisheye_SetParam(handle.h, &o.opt), -4) << calibrate;
+    }
+    Options original(FISHEYE_MOUNT_CEIL, 1, 640, 480, srcW, srcH);
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &original.opt), 1);
+    FISHEYE_Img src = SourceOf(source), dst{};
+    std::vector<uint8_t> out(640 * 480 * 2, 0x55);
+    dst.plane[0] = out.data();
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, nullptr), 1);
+    EXPECT_EQ(dst.width[0], 0);  // left as passed
+    EXPECT_EQ(out[0], 0x55);
+    FISHEYE_OptParam read{};
+    EXPECT_EQ(Fisheye_GetParam(handle.h, &read), -6);
+}
+
+TEST(FisheyeDewarp, PicturesAreCheckedAgainstTheHandle)
+{
+    Picture source = RenderFisheye(640, 480, 320, 240, 240, 1);
+    Handle handle(640, 480, 1);
+    Options o(FISHEYE_MOUNT_CEIL, 25, 640, 480, 640, 480);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &o.opt), 0);
+    FISHEYE_Img src = SourceOf(source), dst{};
+    std::vector<uint8_t> out(640 * 480 * 2);
+    dst.plane[0] = out.data();
+    FISHEYE_Img wrong = src;
+    wrong.width[0] = 320;
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &wrong, &dst, nullptr), -4);
+    FISHEYE_Img shortPitch = src;
+    shortPitch.pitch[1] = 100;
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &shortPitch, &dst, nullptr), -4);
+    EXPECT_EQ(Fisheye_DeWarp(handle.h, &src, nullptr, nullptr), -2);
+    source.y[0] = 200;
+    ASSERT_EQ(Fisheye_DeWarp(handle.h, &src, &dst, nullptr), 0);
+    EXPECT_EQ(source.y[0], 4);  // outside positions read this sample: made black
+    // Passing back the handle's own output format is refused.
+    FISHEYE_OptParam read{};
+    ASSERT_EQ(Fisheye_GetParam(handle.h, &read), 0);
+    FISHEYE_OptParam again = o.opt;
+    again.outputFormat = read.outputFormat;
+    EXPECT_EQ(Fisheye_SetParam(handle.h, &again), -1);
+}
+
+}  // namespace

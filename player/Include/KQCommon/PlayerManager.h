@@ -1,0 +1,123 @@
+#pragma once
+// One player at a time for one video window: a camera description becomes
+// the player class that fits the camera, bound to a native view, driven
+// synchronously or through tasks on the camera's task thread. Not made for
+// concurrent calls: one caller thread at a time.
+#include "KQCommon/IPlayer.h"
+#include "KQCommon/Task.h"
+#include "Memory/SharedPtr.h"
+
+namespace Velkor {
+namespace KQCommon {
+
+class CCamera;
+class IPlayerListener;
+
+class PlayerFactory {
+public:
+    // A new player for the camera (which it then owns), or null.
+    static IPlayer* createPlayer(CCamera* camera, IPlayerListener* listener, int netWaitTime, void* owner);
+};
+
+#define KQ_PLAYER_TASK(Name, kind, text)                                 \
+    class Name : public Task {                                           \
+    public:                                                              \
+        int executeInside(void* argument) override;                      \
+        int getResultSource() override { return kind; }                  \
+        const char* getResultSourceDes() override { return text; }       \
+    };
+KQ_PLAYER_TASK(PlayTask, KIND_PLAY, "PLAY")
+KQ_PLAYER_TASK(StopTask, KIND_STOP, "STOP")
+KQ_PLAYER_TASK(PauseTask, KIND_PAUSE, "PAUSE")
+KQ_PLAYER_TASK(ResumeTask, KIND_RESUME, "RESUME")
+#undef KQ_PLAYER_TASK
+
+// Its argument is the seek position, a `long` the task deletes.
+class SeekTask : public Task {
+public:
+    ~SeekTask() override;
+    int executeInside(void* argument) override;
+    int getResultSource() override { return KIND_SEEK; }
+    const char* getResultSourceDes() override { return "SEEK"; }
+};
+
+class PlayerManager {
+public:
+    // The caller's pause after queuing play, stop and keep-last-frame.
+    static constexpr int kQueueSettleUs = 20000;
+
+    PlayerManager() = default;
+    ~PlayerManager();
+    PlayerManager(const PlayerManager&) = delete;
+    PlayerManager& operator=(const PlayerManager&) = delete;
+
+    void createPlayer(const char* description);
+    void destoryPlayer();
+    void release() { destoryPlayer(); }
+    bool isPlayerExist() const { return static_cast<bool>(m_player); }
+    void setPlayerListener(IPlayerListener* listener);
+    IPlayerListener* getPlayerListener() const { return m_listener; }
+    void setView(void* view) { m_view = view; }
+    void setNetWaitTime(unsigned waitTime) { m_netWaitTime = static_cast<int>(waitTime); }
+    void setCleanScreenColor(int red, int green, int blue, int alpha);
+    void setStreamCallback(IPlayer::OUTPUT_STREAM_FORMAT format);
+
+    int play();
+    int stop();
+    int pause();
+    int resume();
+    int seek(long position);
+    void playAsync();
+    void stopAsync();
+    void keepLastFrameAsync();
+    void pauseAsync();
+    void resumeAsync();
+    void seekAsync(long position);
+
+    int playAudio();
+    int stopAudio();
+    void setPlaySpeed(float speed);
+    float getPlaySpeed();
+    int getStreamType();
+    void setStreamType(int streamType);
+    int getPlayerStatus();
+    int snapPic(const char* path);
+    int startRecord(const char* path, int type);
+    int stopRecord();
+    void playNextFrame();
+    void playContinuousFrame();
+    void translate(float x, float y);
+    float getTranslateX();
+    float getTranslateY();
+    void scale(float factor);
+    float getScale();
+    void setMaxScale(float maxScale);
+    void setIdentity();
+    long getCurTime();
+    bool isStreamPlayed();
+    bool isRecording();
+    void enableDecode(bool enable);
+    void doEZoomBegin() {}
+    void doEZooming(float factor) { scale(factor); }
+    void doEZoomEnd();
+    bool doTranslateBegin();
+    void doTranslating(float x, float y) { translate(x, y); }
+    bool doTranslateEnd();
+    void setSurfaceView(void* view);
+    bool setColor(int brightness, int contrast, int saturation, int hue);
+
+private:
+    void queue(Task* task, void* argument = nullptr);
+
+    CCamera* m_camera = nullptr;
+    Memory::TSharedPtr<IPlayer> m_player;
+    TaskProcessCenter m_taskCenter;
+    int m_netWaitTime = 0;
+    IPlayerListener* m_listener = nullptr;
+    void* m_view = nullptr;
+    IPlayer::OUTPUT_STREAM_FORMAT m_format = IPlayer::OUTPUT_NONE;
+    int m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
+};
+
+}  // namespace KQCommon
+}  // namespace Velkor

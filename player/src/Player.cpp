@@ -1,0 +1,566 @@
+#include "KQCommon/Player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Infra/ReadWriteMutex.h"
+#include "Infra/Time.h"
+#include "KQCommon/Camera.h"
+#include "KQCommon/MobileLog.h"
+#include "KQCommon/PlayHandleSet.h"
+#include "KQCommon/PlayerListener.h"
+#include "KQCommon/Recorder.h"
+#include "StreamPackage/StreamPackageComponent.h"
+#include "StreamParser/StreamParserComponent.h"
+#include "play/PlayApi.h"
+#include "play/PlayDisplayApi.h"
+#include "play/PlayInertApi.h"
+#include "play/PlaySettingsApi.h"
+#include "play/PlaySnapshotApi.h"
+#include "play/PlaySoundApi.h"
+#include "play/PlayPositionApi.h"
+
+namespace Velkor {
+namespace KQCommon {
+
+namespace {
+const char TAG[] = "Player";
+// Stream pools of a port: playback, live, and either in minimised-memory mode.
+constexpr unsigned kPlaybackPool = 16777216, kLivePool = 2097152, kMiniPool = 102400;
+
+void logDestroyedPlayer(void* user) {
+    KQ_LOG(4, TAG, "!!!!!!Waring: player[%p] is destory, but callback still come!!!!!!\r\n", user);
+}
+}  // namespace
+
+time_t timeConvert(_SYSTEMTIME time) {
+    struct tm t = {};
+    t.tm_sec = time.wSecond;
+    t.tm_min = time.wMinute;
+    t.tm_hour = time.wHour;
+    t.tm_mday = time.wDay;
+    t.tm_mon = time.wMonth - 1;
+    t.tm_year = time.wYear - 1900;
+    t.tm_isdst = -1;
+    return mktime(&t);
+}
+
+Player::Player() {
+    initStreamParserComponentLibrary();
+    initStreamPackageComponentLibrary();
+}
+
+Player::~Player() {
+    KQ_LOG(4, "Test", "delete player, %s\r\n", toString());
+    // An owner that let the player go while it still held its port would
+    // leave the port playing into a freed player: it is given up here.
+    if (m_attached)
+        detachWindow();
+    delete m_camera;
+    m_camera = nullptr;
+    Infra::CGuard guard(m_listenerLock);
+    m_listener = nullptr;
+    m_byTask = false;
+}
+
+void Player::setCamera(CCamera* camera) {
+    if (camera != m_camera)
+        delete m_camera;
+    m_camera = camera;
+}
+
+std::string Player::context() { return m_camera ? m_camera->context : std::string(); }
+
+void Player::setListener(IPlayerListener* listener) {
+    Infra::CGuard guard(m_listenerLock);
+    KQ_LOG(4, TAG, "setListener>this:%p old:%p new:%p\r\n", static_cast<void*>(this),
+           static_cast<void*>(m_listener), static_cast<void*>(listener));
+    m_listener = listener;
+}
+
+IPlayerListener* Player::getListener() {
+    Infra::CGuard guard(m_listenerLock);
+    return m_listener;
+}
+
+void Player::removeListenerIfExist() {
+    Infra::CGuard guard(m_listenerLock);
+    m_listener = nullptr;
+}
+
+void Player::setCleanScreenColor(int red, int green, int blue, int alpha) {
+    m_red = red;
+    m_green = green;
+    m_blue = blue;
+    m_alpha = alpha;
+    KQ_LOG(4, TAG, "CleanScreenColor: red: %d, green: %d, blue: %d, alpha: %d\n", red, green, blue, alpha);
+}
+
+void Player::cleanScreenWithColour() {
+    PLAY_CleanScreen(m_port, m_red / 255.0f, m_green / 255.0f, m_blue / 255.0f, static_cast<float>(m_alpha), 0);
+}
+
+void Player::bindView(void* view) {
+    const int port = m_port;
+    if (port == -1 || view == nullptr)
+        return;
+    if (PLAY_SetDisplayRegion(port, 0, nullptr, view, 1) == 1)
+        KQ_LOG(4, "t", "========add playport:%ld view:%p num:%lu\n", static_cast<long>(port), view, 0ul);
+}
+
+void Player::setPortCallbacks(bool install) {
+    void* user = install ? this : nullptr;
+    PLAY_SetVisibleDecodeCallBack(m_port, install ? &Player::onRender : nullptr, user);
+    PLAY_SetDemuxCallBack(m_port, install ? &Player::onDemux : nullptr, user);
+    PLAY_SetFishEyeInfoCallBack(m_port, install ? &Player::onFishEyeInfo : nullptr, user);
+}
+
+void Player::attachWindow(void* view) {
+    if (m_attached) {
+        KQ_LOG(1, TAG, "attachWindow already\n");
+        return;
+    }
+    Infra::CGuard guard(m_portLock);
+    unsigned free = 0;
+    if (PLAY_GetFreePort(&free) == 0) {
+        KQ_LOG(1, TAG, "PLAY_GetFreePort fail\n");
+        return;
+    }
+    const int port = static_cast<int>(free);
+    const bool mini = m_camera && m_camera->useMiniMemory;
+    if (mini)
+        PLAY_SetMemMinimized(port);
+    int opened;
+    if (getPlayerType() == PLAYER_PLAYBACK) {
+        opened = PLAY_OpenStream(port, nullptr, 0, mini ? kMiniPool : kPlaybackPool);
+        PLAY_SetStreamOpenMode(port, 1);
+    } else {
+        opened = PLAY_OpenStream(port, nullptr, 0, mini ? kMiniPool : kLivePool);
+        PLAY_SetPlayMethod(port, 240, 0, 2000, 0);
+        PLAY_SetStreamOpenMode(port, 0);
+    }
+    if (opened == 0) {
+        KQ_LOG(1, TAG, "play open stream fail\n");
+        PLAY_ReleasePort(port);
+        return;
+    }
+    m_port = port;
+    setPortCallbacks(true);
+    if (PLAY_Play(port, view) == 0) {
+        KQ_LOG(1, TAG, "PLAY_Play fail\n");
+        setPortCallbacks(false);
+        PLAY_CloseStream(port);
+        PLAY_ReleasePort(port);
+        m_port = -1;
+        return;
+    }
+    if (m_camera && m_camera->isEnableLargePicAdjustment) {
+        KQ_LOG(1, TAG, "EnableLargePicAdjustment\n");
+        PLAY_EnableLargePicAdjustment(port, 2);
+    }
+    cleanScreenWithColour();
+    bindView(view);
+    m_view = view;
+    m_attached = true;
+    m_streamPlayed = false;
+    m_playSpeed = 1.0f;
+    m_status = STATUS_STOPPED;
+    m_playBufferEmpty = false;
+    KQ_LOG(4, TAG, "attachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
+}
+
+void Player::detachWindow() {
+    if (!m_attached) {
+        KQ_LOG(1, TAG, "detachWindow -> allready detached, so return.\r\n");
+        return;
+    }
+    Infra::CGuard guard(m_portLock);
+    const int port = m_port;
+    setPortCallbacks(false);
+    stopRecordInside(0);
+    cleanScreenWithColour();
+    if (PLAY_Stop(port) == 0)
+        KQ_LOG(1, TAG, "detach:PLAYStop(%ld) NG\r\n", static_cast<long>(port));
+    if (m_view != nullptr) {
+        removeView(m_view);
+        m_view = nullptr;
+    }
+    if (PLAY_CloseStream(port) == 0)
+        KQ_LOG(1, TAG, "detach:PLAYCloseStream(%ld) NG\r\n", static_cast<long>(port));
+    if (PLAY_ReleasePort(port) == 0)
+        KQ_LOG(1, TAG, "detach:PLAYReleasePort(%ld) NG\r\n", static_cast<long>(port));
+    KQ_LOG(4, "Test", "detachWindow ok, port = %ld, this=%p\r\n", static_cast<long>(port), static_cast<void*>(this));
+    m_port = -1;
+    m_status = STATUS_STOPPED;
+    m_recording = false;
+    m_attached = false;
+    m_streamPlayed = false;
+    m_playBufferEmpty = false;
+    m_anyDataInput = false;
+    KQ_LOG(4, TAG, "detachWindow OK\n");
+}
+
+void Player::keepLastFramePrepare() {
+    if (!m_attached) {
+        KQ_LOG(1, TAG, "keepLastFramePrepare -> allready detached, so return.\r\n");
+        return;
+    }
+    Infra::CGuard guard(m_portLock);
+    setPortCallbacks(false);
+    stopRecordInside(0);
+    KQ_LOG(4, TAG, "keepLastFramePrepare > OK.\r\n");
+}
+
+void Player::showVideo(bool show) {
+    if (show)
+        PLAY_SetDisplayRegion(m_port, 0, nullptr, m_view, 1);
+    else
+        PLAY_SetDisplayRegion(m_port, 0, nullptr, nullptr, 0);
+}
+
+// Repackaging into PS or TS arrives with the stream-output work; until then
+// the format is kept and nothing is built, so the stream players' output
+// finds nothing to feed.
+void Player::setStreamCallback(OUTPUT_STREAM_FORMAT format) {
+    Infra::CGuard guard(m_outputLock);
+    m_outputFormat = format;
+}
+
+bool Player::ready(int& port) {
+    port = m_port;
+    return m_status != STATUS_STOPPED && port != -1;
+}
+
+// -1 without a playing port; else 0 when the engine call answered 1.
+template <class Call>
+int Player::callOnPort(Call call) {
+    int port;
+    if (!ready(port))
+        return -1;
+    return call(port) == 1 ? 0 : -1;
+}
+
+int Player::pause() {
+    return callOnPort([this](int port) {
+        const int rc = PLAY_Pause(port, 1);
+        m_status = STATUS_PAUSED;
+        m_streamPlayed = false;  // the first picture after the pause is a new start
+        return rc;
+    });
+}
+
+int Player::resume() {
+    return callOnPort([this](int port) {
+        const int rc = PLAY_Pause(port, 0);
+        int expected = m_status;
+        while (expected != STATUS_BUSY && !m_status.compare_exchange_weak(expected, STATUS_PLAYING)) {
+        }
+        return rc;
+    });
+}
+
+void Player::playNextFrame() {
+    int port;
+    if (ready(port))
+        PLAY_OneByOne(port);
+}
+
+void Player::playContinuousFrame() {
+    int port;
+    if (!ready(port))
+        return;
+    PLAY_Play(port, m_view);
+    m_playSpeed = 1.0f;
+}
+
+int Player::setPlaySpeed(float speed) {
+    return callOnPort([&](int port) {
+        const int rc = PLAY_SetPlaySpeed(port, speed);
+        if (rc != 0)
+            m_playSpeed = speed;
+        return rc;
+    });
+}
+
+int Player::playAudio() {
+    return callOnPort([](int port) { return PLAY_PlaySound(port); });
+}
+
+int Player::stopAudio() {
+    return callOnPort([](int) { return PLAY_StopSound(); });
+}
+
+int Player::snapShotToPath(const char* path) {
+    if (path == nullptr)
+        return -1;
+    return callOnPort([path](int port) { return PLAY_CatchPicEx(port, path, 1); });
+}
+
+int Player::startRecordToPath(const char* path, int type) {
+    KQ_LOG(4, "MP4Recorder", "start record,type: %d\xEF\xBC\x81\r\n", type);
+    if (m_status == STATUS_STOPPED || path == nullptr)
+        return -1;
+    // A recording already running is finished first, so no recorder is lost.
+    stopRecordInside(0);
+    IRecorder* recorder = IRecorderFactory::CreateRecorder(type);
+    if (recorder == nullptr || !recorder->startRecord(path)) {
+        delete recorder;
+        return -1;
+    }
+    Infra::CGuard guard(m_recordLock);
+    m_recorder = recorder;
+    m_recording = true;
+    return 0;
+}
+
+int Player::setRecordExtInfo(const char* data, int length) {
+    if (m_status == STATUS_STOPPED)
+        return -1;
+    Infra::CGuard guard(m_recordLock);
+    return m_recorder && m_recorder->setRecordExtInfo(data, length) ? 0 : -1;
+}
+
+int Player::stopRecordInside(int reason) {
+    IRecorder* recorder;
+    {
+        Infra::CGuard guard(m_recordLock);
+        if (m_status == STATUS_STOPPED || !m_recording)
+            return -1;
+        m_recording = false;
+        recorder = m_recorder;
+        m_recorder = nullptr;
+    }
+    const bool ok = recorder == nullptr || recorder->stopRecord();
+    delete recorder;
+    Infra::CGuard guard(m_listenerLock);
+    if (m_listener) {
+        KQ_LOG(4, TAG, "listener->onRecordStop, %s\r\n", toString());
+        m_listener->onRecordStop(context(), reason);
+    }
+    return ok ? 0 : -1;
+}
+
+void Player::onDemuxInfo(char* data, int length, DEMUX_INFO*) {
+    if (!m_recording)
+        return;
+    bool ok = false;
+    {
+        Infra::CGuard guard(m_recordLock);
+        int code = 0;
+        if (m_recorder)
+            ok = m_recorder->recordData(data, length < 0 ? 0 : static_cast<unsigned long>(length), code);
+    }
+    if (!ok)
+        stopRecordInside(1);
+}
+
+// Digital zoom: this platform's render keeps no zoom or pan state (the
+// engine answers 0.0 for its getters), so these keep their rules and stay
+// inert until a render gives them effect.
+void Player::scale(float factor) {
+    int port;
+    if (!ready(port) || PLAY_GetScale(port, 0) * factor > m_maxScale)
+        return;
+    PLAY_Scale(port, factor, 0);
+    PLAY_RefreshPlay(port);
+}
+
+void Player::translate(float dx, float dy) {
+    int port;
+    if (!ready(port))
+        return;
+    const float s = PLAY_GetScale(port, 0), tx = PLAY_GetTranslateX(port, 0), ty = PLAY_GetTranslateY(port, 0);
+    if (s - std::fabs(ty) - std::fabs(dy) < 1.0f && dy * ty > 0)
+        dy = 0;
+    if (s - std::fabs(tx) - std::fabs(dx) < 1.0f && dx * tx > 0)
+        dx = 0;
+    PLAY_Translate(port, dx, dy, 0);
+    PLAY_RefreshPlay(port);
+}
+
+bool Player::translateBegin() { return m_streamPlayed && PLAY_GetScale(m_port, 0) > 1.0f; }
+
+bool Player::translateEnd() {
+    const int port = m_port;
+    const float s = PLAY_GetScale(port, 0), tx = PLAY_GetTranslateX(port, 0), ty = PLAY_GetTranslateY(port, 0);
+    const float dx = s - std::fabs(tx), dy = s - std::fabs(ty), m = s - 1;
+    if (dx < 1.0f)
+        PLAY_Translate(port, tx < 0 ? std::fabs(tx) - m : m - tx, 0, 0);
+    if (dy < 1.0f)
+        PLAY_Translate(port, 0, ty < 0 ? std::fabs(ty) - m : m - ty, 0);
+    return dx >= 0.6f;
+}
+
+float Player::getTranslateX() {
+    int port;
+    return ready(port) ? PLAY_GetTranslateX(port, 0) : -1.0f;
+}
+
+float Player::getTranslateY() {
+    int port;
+    return ready(port) ? PLAY_GetTranslateY(port, 0) : -1.0f;
+}
+
+float Player::getScale() {
+    int port;
+    return ready(port) ? PLAY_GetScale(port, 0) : -1.0f;
+}
+
+int Player::setIdentity() {
+    return callOnPort([](int port) { return PLAY_SetIdentity(port, 0); });
+}
+
+void Player::reInitView(void* view) {
+    if (m_port == -1 || view == nullptr)
+        return;
+    bindView(view);
+    cleanScreenWithColour();
+}
+
+void Player::onViewSizeChange(int width, int height) {
+    if (m_port == -1)
+        KQ_LOG(4, "surface", "Player::onViewSizeChange[port==-1] width=%d, height=%d, %s\n", width, height,
+               toString());
+    else
+        KQ_LOG(4, "surface", "Player::onViewSizeChange width=%d, height=%d, %s\n", width, height, toString());
+}
+
+void Player::refresh() {
+    if (m_port != -1)
+        PLAY_RefreshPlay(m_port);
+}
+
+void Player::resetBuffer() {
+    const int port = m_port;
+    if (port == -1)
+        return;
+    for (unsigned n = 1; n <= 4; ++n)
+        PLAY_ResetBuffer(port, n);
+    m_anyDataInput = false;
+}
+
+bool Player::removeView(void*) { return PLAY_SetDisplayRegion(m_port, 0, nullptr, nullptr, 0) == 1; }
+
+void Player::addFlag(void* key, void* value) {
+    Infra::CGuard guard(m_flagLock);
+    m_flags[key] = value;
+}
+
+void* Player::getFlag(void* key) {
+    Infra::CGuard guard(m_flagLock);
+    auto it = m_flags.find(key);
+    return it == m_flags.end() ? nullptr : it->second;
+}
+
+const char* Player::toString() {
+    thread_local char description[1024];
+    std::snprintf(description, sizeof description, "this:%p  listener:%p", static_cast<void*>(this),
+                  static_cast<void*>(m_listener));
+    return description;
+}
+
+void Player::cleanScreen() { PLAY_CleanScreen(m_port, 0.0f, 0.0f, 0.0f, 255.0f, 0); }
+
+bool Player::setColor(int brightness, int contrast, int saturation, int hue) {
+    return PLAY_SetColor(m_port, 0, brightness, contrast, saturation, hue) != 0;
+}
+
+void Player::onRender(int, FRAME_DECODE_INFO* decode, FRAME_INFO_EX* info, void* user) {
+    if (user == nullptr)
+        return;
+    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
+    if (!CPlayHandleSet::containPlayHandle(user)) {
+        logDestroyedPlayer(user);
+        return;
+    }
+    static_cast<Player*>(user)->onRenderInfo(decode, info);
+}
+
+void Player::onDemux(int, char* data, int length, DEMUX_INFO* info, DEMUX_FRAME_DATA*, void* user) {
+    if (user == nullptr)
+        return;
+    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
+    if (!CPlayHandleSet::containPlayHandle(user)) {
+        logDestroyedPlayer(user);
+        return;
+    }
+    static_cast<Player*>(user)->onDemuxInfo(data, length, info);
+}
+
+// Fisheye geometry is kept by the dewarping work that builds on it; the
+// callback stays installed so the port reports to a live player only.
+void Player::onFishEyeInfo(int, unsigned char, unsigned short, unsigned short, unsigned short, unsigned int,
+                           unsigned int, unsigned char, unsigned char, unsigned char, void* user) {
+    if (user == nullptr)
+        return;
+    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
+    if (!CPlayHandleSet::containPlayHandle(user))
+        logDestroyedPlayer(user);
+}
+
+void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {
+    if (info == nullptr || info->nFrameType == 1)
+        return;
+    const int buffered = info->nDelayTime;
+    m_playBufferEmpty = buffered == 0;
+    onPlaysdkBufferInfo(buffered);
+    if (m_camera && m_camera->getType() == CCamera::TYPE_FILE) {
+        const std::string& path = static_cast<CFileCamera*>(m_camera)->filePath;
+        if (!path.empty() && path.find(".mp4") != std::string::npos)
+            onPlaySdkTime(static_cast<long>(PLAY_GetPlayPos(m_port) * 10000.0));
+    } else {
+        _SYSTEMTIME t;
+        const uint16_t* f = info->stFrameTime;
+        t = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+        long time = static_cast<long>(timeConvert(t));
+        if (m_camera && m_camera->getType() == CCamera::TYPE_CLOUD) {
+            const int proto = static_cast<CCloudCamera*>(m_camera)->iProtoType;
+            if (proto == 1 || proto == 3)
+                time = info->nTimeStamp / 1000;
+        }
+        onPlaySdkTime(time);
+    }
+    onPlaySdkResolution(info->nWidth, info->nHeight);
+}
+
+void Player::onPlaySdkTime(long time) {
+    if (m_curTime != 0 && m_curTime == time)
+        return;
+    Infra::CGuard guard(m_listenerLock);
+    if (m_listener == nullptr || m_playFinished)
+        return;
+    if (!m_streamPlayed) {
+        KQ_LOG(4, TAG, "listener->onPlayBegan, %s\r\n", toString());
+        m_streamPlayed = true;
+        KQ_LOG(3, "LOG_PLAY_STEP", "%s_PlaySuccess_%lld\n", context().c_str(),
+               static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
+        m_listener->onPlayBegan(context());
+    }
+    m_listener->onPlayerTime(context(), time);
+    m_curTime = time;
+}
+
+void Player::reportFinishedOnce(const char* tag, const char* line) {
+    if (m_playFinished.exchange(true))
+        return;
+    Infra::CGuard guard(m_listenerLock);
+    if (m_listener) {
+        KQ_LOG(4, tag, "%s", line);
+        m_listener->onPlayFinished(context());
+    }
+}
+
+void Player::onPlaySdkResolution(int width, int height) {
+    if (width == m_lastWidth && height == m_lastHeight)
+        return;
+    m_lastWidth = width;
+    m_lastHeight = height;
+    Infra::CGuard guard(m_listenerLock);
+    if (m_listener) {
+        KQ_LOG(4, TAG, "listener->onResolutionChanged..., width=%d, height=%d, %s\r\n", width, height, toString());
+        m_listener->onResolutionChanged(context(), width, height);
+    }
+}
+
+}  // namespace KQCommon
+}  // namespace Velkor

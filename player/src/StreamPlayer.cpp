@@ -1,0 +1,168 @@
+#include "KQCommon/StreamPlayer.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Infra/Time.h"
+#include "KQCommon/MobileLog.h"
+#include "KQCommon/PlayerListener.h"
+#include "play/PlayApi.h"
+
+namespace Velkor {
+namespace KQCommon {
+
+namespace {
+const char kStreamTag[] = "StreamPlayer";
+const char kLiveTag[] = "StreamLiveBroadcastPlayer";
+const char kPlaybackTag[] = "StreamPlaybackPlayer";
+}  // namespace
+
+StreamPlayer::~StreamPlayer() { std::free(m_scratch); }
+
+int StreamPlayer::pause() { return Player::pause() == -1 ? -1 : pauseStream(); }
+
+int StreamPlayer::resume() { return Player::resume() == -1 ? -1 : resumeStream(); }
+
+int StreamPlayer::inputData(unsigned char* data, int, int size) {
+    {
+        Infra::CGuard guard(m_listenerLock);
+        if (m_listener)
+            m_listener->onReceiveData(context(), size);
+    }
+    if (data == nullptr || size <= 0)
+        return -1;
+    {
+        Infra::CGuard guard(m_outputLock);
+        if (m_outputFormat == OUTPUT_PS || m_outputFormat == OUTPUT_TS) {
+            if (m_scratchCapacity < size) {
+                std::free(m_scratch);
+                m_scratch = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
+                m_scratchCapacity = m_scratch ? size : 0;
+            }
+            if (m_scratch) {
+                std::memcpy(m_scratch, data, static_cast<size_t>(size));
+                streamConvertToPS(m_scratch, static_cast<unsigned>(size));
+                streamConvertToTS(m_scratch, static_cast<unsigned>(size));
+            }
+        }
+    }
+    Infra::CGuard guard(m_portLock);
+    const int status = m_status;
+    if (status != STATUS_PLAYING && status != STATUS_PAUSED) {
+        KQ_LOG(2, kStreamTag, "player status not ok, input data failed!\n");
+        return -1;
+    }
+    const int port = m_port;
+    if (port == -1)
+        return -1;
+    m_anyDataInput = true;
+    const int rc = PLAY_InputData(port, data, static_cast<unsigned>(size));
+    if (rc == 0)
+        KQ_LOG(2, kStreamTag, "input data failed!\n");
+    return rc == 1 ? 0 : -1;
+}
+
+// The PS and TS output is built by the stream-output work; without its
+// parser and package there is nothing to convert.
+void StreamPlayer::streamConvertToPS(const void*, unsigned int) {}
+void StreamPlayer::streamConvertToTS(const void*, unsigned int) {}
+
+void StreamLiveBroadcastPlayer::notifyStreamDataEnd() {
+    KQ_LOG(4, kLiveTag, "notifyStreamDataEnd\n");
+    m_streamEnd = true;
+    KQ_LOG(4, kLiveTag, "notifyStreamDataEnd->onFinished%s,isPlaySDKBufferEmpty:%d,isAnyDataInput:%d", toString(),
+           m_playBufferEmpty ? 1 : 0, m_anyDataInput ? 1 : 0);
+    if (m_playBufferEmpty || !m_anyDataInput)
+        onFinished();
+}
+
+void StreamLiveBroadcastPlayer::onFinished() {
+    reportFinishedOnce(kLiveTag, "m_listener->onPlayFinished\n");
+}
+
+void StreamLiveBroadcastPlayer::notifyStreamDataReStart() {
+    KQ_LOG(4, kLiveTag, "notifyStreamDataReStart\n");
+    m_playFinished = false;
+    m_streamEnd = false;
+    m_playBufferEmpty = false;
+}
+
+void StreamLiveBroadcastPlayer::onPlaysdkBufferInfo(int buffered) {
+    if (m_port == -1)
+        return;
+    if (buffered == 0 && m_streamEnd) {
+        KQ_LOG(4, kLiveTag, "onPlaysdkBufferInfo->onFinished\n");
+        onFinished();
+    }
+}
+
+void StreamPlaybackPlayer::notifyStreamDataEnd() {
+    KQ_LOG(4, kPlaybackTag, "notifyStreamDataEnd\n");
+    m_streamEnd = true;
+}
+
+void StreamPlaybackPlayer::onFinished() {
+    reportFinishedOnce(kPlaybackTag, "listener->onPlayFinished\n");
+}
+
+void StreamPlaybackPlayer::notifyStreamDataReStart() {
+    KQ_LOG(4, kPlaybackTag, "notifyStreamDataReStart\n");
+    m_playFinished = false;
+    m_streamEnd = false;
+    m_playBufferEmpty = false;
+}
+
+int StreamPlaybackPlayer::seekByTime(long) {
+    notifyStreamDataReStart();
+    resetBuffer();
+    return 0;
+}
+
+int StreamPlaybackPlayer::inputdata(unsigned char* data, int size) {
+    m_externalPause = false;
+    m_externalResume = true;
+    return inputData(data, 0, size);
+}
+
+int64_t StreamPlaybackPlayer::nowMs() { return static_cast<int64_t>(Infra::CTime::getCurrentMilliSecond()); }
+
+void StreamPlaybackPlayer::onPlaysdkBufferInfo(int buffered) {
+    if (m_port == -1)
+        return;
+    if (buffered == 0 && m_streamEnd) {
+        KQ_LOG(4, kPlaybackTag, "onPlaysdkBufferInfo->onFinished\n");
+        onFinished();
+        return;
+    }
+    const int64_t now = nowMs();
+    if (buffered >= kNearlyFull && !m_externalPause && now - m_lastPause > kFlowSpacingMs &&
+        m_status == STATUS_PLAYING) {
+        onBufferNearlyFull();
+        return;
+    }
+    if (buffered <= kNearlyEmpty && !m_externalResume && now - m_lastResume > kFlowSpacingMs && m_externalPause)
+        onBufferNearlyEmpty();
+}
+
+int StreamPlaybackPlayer::onBufferNearlyFull() {
+    KQ_LOG(4, kPlaybackTag, "onBufferNearlyFull call pauseStream.\n");
+    m_externalPause = true;
+    m_externalResume = false;
+    m_componentPause = true;
+    m_componentResume = false;
+    m_lastPause = nowMs();
+    return pauseStream();
+}
+
+int StreamPlaybackPlayer::onBufferNearlyEmpty() {
+    KQ_LOG(4, kPlaybackTag, "onBufferNearlyEmpty call resumeStream.\n");
+    m_externalPause = false;
+    m_externalResume = true;
+    m_componentPause = false;
+    m_componentResume = true;
+    m_lastResume = nowMs();
+    return resumeStream();
+}
+
+}  // namespace KQCommon
+}  // namespace Velkor

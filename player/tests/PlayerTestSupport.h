@@ -1,0 +1,100 @@
+#pragma once
+// Helpers of the player tests: a listener that records every event, media
+// made by ffmpeg once per build, and stream players fed by the test.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "KQCommon/PlayerListener.h"
+#include "KQCommon/StreamPlayer.h"
+
+namespace playertest {
+
+struct Event {
+    std::string name, id;
+    long a = 0, b = 0;
+};
+
+// Records the events of a player (or, through the window player manager, of
+// a window); also usable as a window listener.
+class EventLog : public Velkor::KQCommon::IPlayerListener, public Velkor::KQCommon::IWinPlayerListener {
+public:
+    void onPlayerResult(std::string id, int code, int source) override { add("result", id, code, source); }
+    void onResolutionChanged(std::string id, int w, int h) override { add("resolution", id, w, h); }
+    void onFrameLost(std::string id) override { add("lost", id); }
+    void onPlayBegan(std::string id) override { add("began", id); }
+    void onRecordStop(std::string id, int error) override { add("recordstop", id, error); }
+    void onReceiveData(std::string id, int size) override { add("data", id, size); }
+    void onStreamCallback(std::string id, const unsigned char*, unsigned int length) override {
+        add("stream", id, length);
+    }
+    void onPlayFinished(std::string id) override { add("finished", id); }
+    void onFileTime(std::string id, long begin, long end) override { add("filetime", id, begin, end); }
+    void onPlayerTime(std::string id, long time) override { add("time", id, time); }
+    void onNetworkDisconnected(std::string id) override { add("disconnected", id); }
+    void onBadFile(std::string id) override { add("badfile", id); }
+
+    std::vector<Event> events();
+    std::vector<Event> named(const std::string& name);
+    size_t count(const std::string& name) { return named(name).size(); }
+    void clear();
+    // Waits generously until `done` holds; false on time-out.
+    bool waitFor(const std::function<bool(EventLog&)>& done, int seconds = 60);
+    bool waitForCount(const std::string& name, size_t n, int seconds = 60) {
+        return waitFor([&](EventLog& l) { return l.count(name) >= n; }, seconds);
+    }
+
+private:
+    void add(const char* name, const std::string& id, long a = 0, long b = 0);
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<Event> m_events;
+};
+
+// Media made once per build; empty when ffmpeg could not make them.
+// Two seconds of red then two of blue, 320x240, H.264 in MP4.
+std::string colourMp4();
+// The same pictures in MPEG-TS.
+std::string colourTs();
+// An H.264 + AAC stream written as QXAV frames by our writer, and the TS it
+// was made from.
+std::string qxavStream();
+std::string qxavSourceTs();
+// The video of qxavSourceTs() as protected QXAV frames: bodies enciphered
+// under kStreamKey, each with a key-check head of that key.
+extern const std::string kStreamKey;
+std::string protectedStream();
+// The frames of a QXAV stream, each as it stands in the stream.
+std::vector<std::string> splitQxav(const std::string& bytes);
+std::string fixtureDir();
+std::string run(const std::string& command, int* status = nullptr);
+std::string readFile(const std::string& path);
+
+// Stream players whose source is the test: it counts the source operations
+// and pushes data itself.
+template <class Base>
+class TestStreamPlayer : public Base {
+public:
+    int getPlayerType() override { return m_type; }
+    bool isAsyncPlayer() override { return false; }
+    int pauseStream() override { return ++pauses, 0; }
+    int resumeStream() override { return ++resumes, 0; }
+    int getStream() override { return ++opens, 0; }
+    int closeStream() override { return ++closes, 0; }
+
+    int m_type = 0;
+    std::atomic<int> pauses{0}, resumes{0}, opens{0}, closes{0};
+};
+
+class TestLivePlayer : public TestStreamPlayer<Velkor::KQCommon::StreamLiveBroadcastPlayer> {};
+
+class TestPlaybackPlayer : public TestStreamPlayer<Velkor::KQCommon::StreamPlaybackPlayer> {
+public:
+    TestPlaybackPlayer() { m_type = PLAYER_PLAYBACK; }
+    int64_t nowMs() override { return clock; }
+    int64_t clock = 100000;  // the flow control's clock, moved by the test
+};
+
+}  // namespace playertest

@@ -1,0 +1,134 @@
+// Camera descriptions read by the factory: classes, lenient members, the
+// class defaults a description never keeps, identities.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "KQCommon/Camera.h"
+
+using namespace Velkor::KQCommon;
+
+namespace {
+
+std::unique_ptr<CCamera> Make(const std::string& text) {
+    return std::unique_ptr<CCamera>(CCameraFactory::createCamera(text));
+}
+
+template <class T>
+std::unique_ptr<T> MakeAs(const std::string& text) {
+    std::unique_ptr<CCamera> camera = Make(text);
+    T* typed = dynamic_cast<T*>(camera.get());
+    if (typed)
+        camera.release();
+    return std::unique_ptr<T>(typed);
+}
+
+}  // namespace
+
+TEST(CameraFactory, ClassNamesGiveTheirTypes) {
+    const struct {
+        const char* name;
+        int type;
+    } cases[] = {{"RTSPCamera", CCamera::TYPE_RTSP_RT}, {"FileCamera", CCamera::TYPE_FILE},
+                 {"CloudCamera", CCamera::TYPE_CLOUD}, {"DirectRTCamera", CCamera::TYPE_DIRECT_RT},
+                 {"DirectPBCamera", CCamera::TYPE_DIRECT_PB}};
+    for (const auto& c : cases) {
+        auto camera = Make(std::string("{\"className\":\"") + c.name + "\", \"context\":\"w7\"}");
+        ASSERT_TRUE(camera) << c.name;
+        EXPECT_EQ(camera->getType(), c.type) << c.name;
+        EXPECT_EQ(camera->context, "w7");
+    }
+}
+
+TEST(CameraFactory, UnusableDescriptionsGiveNoCameraAndSayWhy) {
+    for (const char* text : {"not json", "", "{\"className\":\"rtspcamera\"}", "{}", "{\"className\":7}"}) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Make(text), nullptr) << text;
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string t = text;
+        if (t == "not json" || t.empty())
+            EXPECT_NE(out.find("NativeHelper parse failed"), std::string::npos) << out;
+        else if (t.find("rtspcamera") != std::string::npos)
+            EXPECT_NE(out.find("className[rtspcamera] undefine!"), std::string::npos) << out;
+        else
+            EXPECT_NE(out.find("className[] undefine!"), std::string::npos) << out;
+    }
+}
+
+TEST(CameraFactory, MissingMembersReadAsEmptyNotAsClassDefaults) {
+    auto rtsp = MakeAs<CRTSPCamera>("{\"className\":\"RTSPCamera\"}");
+    ASSERT_TRUE(rtsp);
+    EXPECT_EQ(rtsp->rtspURL, "");
+    EXPECT_FALSE(rtsp->isPlayBack);
+    EXPECT_FALSE(rtsp->isEncrypt);
+    EXPECT_EQ(rtsp->startTime, 0.0f);
+
+    auto cloud = MakeAs<CCloudCamera>("{\"className\":\"CloudCamera\",\"cloudCamera\":{\"m3uUrl\":\"u\"}}");
+    ASSERT_TRUE(cloud);
+    EXPECT_FALSE(cloud->needDecrypt);
+    EXPECT_EQ(cloud->timeout, 0);
+    EXPECT_EQ(CCloudCamera().timeout, 86400) << "the class default stays for cameras made otherwise";
+}
+
+TEST(CameraFactory, MembersOfEachClassAndOfTheirOddTypes) {
+    auto rtsp = MakeAs<CRTSPCamera>(
+        "{\"className\":\"RTSPCamera\",\"rtspCamera\":{\"rtspURL\":\"rtsp://h/a\",\"isPlayBack\":true,"
+        "\"isEncrypt\":true,\"psk\":\"k\",\"startTime\":2.75},\"fileCamera\":{\"filePath\":\"/x\"},"
+        "\"useMiniMemory\":true,\"isEnableLargePicAdjustment\":true} // comments allowed");
+    ASSERT_TRUE(rtsp);
+    EXPECT_EQ(rtsp->rtspURL, "rtsp://h/a");
+    EXPECT_TRUE(rtsp->isPlayBack && rtsp->isEncrypt && rtsp->useMiniMemory && rtsp->isEnableLargePicAdjustment);
+    EXPECT_EQ(rtsp->psk, "k");
+    EXPECT_FLOAT_EQ(rtsp->startTime, 2.75f);
+
+    // Handle texts as atol reads them; a JSON number is no handle.
+    const struct {
+        const char* handle;
+        int64_t expected;
+    } handles[] = {{"\"977\"", 977}, {"977", 0}, {"\"12abc\"", 12}, {"\"  -5\"", -5}, {"\"x\"", 0},
+                   {"\"99999999999999999999999\"", INT64_MAX}};
+    for (const auto& h : handles) {
+        auto pb = MakeAs<CDirectPBCamera>(std::string("{\"className\":\"DirectPBCamera\",\"directPBCamera\":{"
+                                                      "\"loginHandle\":") +
+                                          h.handle + ",\"startTime\":100.9,\"endTime\":1e300,\"channel\":\"3\"}}");
+        ASSERT_TRUE(pb) << h.handle;
+        EXPECT_EQ(pb->loginHandle, h.expected) << h.handle;
+        EXPECT_EQ(pb->startTime, 100);
+        EXPECT_EQ(pb->endTime, INT32_MAX) << "read as a 32-bit number";
+        EXPECT_EQ(pb->channel, 0) << "a string is no number";
+    }
+
+    // Class objects and roots of another type read as empty objects.
+    auto odd = MakeAs<CCloudCamera>(
+        "{\"className\":\"CloudCamera\",\"cloudCamera\":[1],\"context\":5,\"useMiniMemory\":\"yes\"}");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->m3uUrl, "");
+    EXPECT_EQ(odd->context, "");
+    EXPECT_FALSE(odd->useMiniMemory);
+    EXPECT_EQ(Make("[{\"className\":\"FileCamera\"}]"), nullptr);
+}
+
+TEST(CameraFactory, IdentitiesNameTheSourceWhateverTheContext) {
+    auto rt = MakeAs<CDirectRTCamera>(
+        "{\"className\":\"DirectRTCamera\",\"directRTCamera\":{\"loginHandle\":\"32640\",\"channel\":2,"
+        "\"streamType\":1},\"context\":\"a\"}");
+    ASSERT_TRUE(rt);
+    EXPECT_EQ(rt->getIdentify(), "loginHandle0x7f80channel:2streamType1");
+    auto other = MakeAs<CDirectRTCamera>(
+        "{\"className\":\"DirectRTCamera\",\"directRTCamera\":{\"loginHandle\":\"32640\",\"channel\":2,"
+        "\"streamType\":1},\"context\":\"b\"}");
+    EXPECT_EQ(other->getIdentify(), rt->getIdentify());
+    auto sub = MakeAs<CDirectRTCamera>(
+        "{\"className\":\"DirectRTCamera\",\"directRTCamera\":{\"loginHandle\":\"32640\",\"channel\":2}}");
+    EXPECT_NE(sub->getIdentify(), rt->getIdentify());
+
+    auto pb = MakeAs<CDirectPBCamera>(
+        "{\"className\":\"DirectPBCamera\",\"directPBCamera\":{\"loginHandle\":\"32640\",\"channel\":1,"
+        "\"streamType\":1,\"startTime\":10,\"endTime\":20,\"recordType\":3}}");
+    EXPECT_EQ(pb->getIdentify(), "loginHandle0x7f80channel:1beginTime:10endTime20recordType3");
+
+    auto file = Make("{\"className\":\"FileCamera\",\"fileCamera\":{\"filePath\":\"/r/a.mp4\"}}");
+    EXPECT_EQ(file->getIdentify(), "/r/a.mp4");
+    auto cloud = Make("{\"className\":\"CloudCamera\",\"cloudCamera\":{\"m3uUrl\":\"http://h/p.m3u8\"}}");
+    EXPECT_EQ(cloud->getIdentify(), "http://h/p.m3u8");
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Local UDP port pairs (RTP even, RTCP odd) for client sessions: the
+// allocator hands out pairs it could bind, from a process-wide counter; the
+// pool binds a whole set of socket pairs on consecutive ports.
+#include "DudEzevorovu/SockAddr.h"
+#include "DudEzevorovu/SockDgram.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Velkor {
+namespace StreamApp {
+
+class CUdpPortAllocator {
+public:
+    // A pair both of whose ports could be bound just now; -1 when the search
+    // passed the top of the range.
+    int getContinuousPair(int& rtp, int& rtcp);
+
+private:
+    int32_t m_lastPort = 0;
+};
+
+class CUdpPortPool {
+public:
+    explicit CUdpPortPool(const DudEzevorovu::CSockAddrIPv4& address);
+    // Room for n socket pairs; n, or -1 when n does not fit the port range.
+    int Allocate(int pairs);
+    // The count of pairs added, or -1 when all n are there.
+    int AddSocket(DudEzevorovu::CSockDgram* rtp, DudEzevorovu::CSockDgram* rtcp);
+    // Binds pair i to base + 2i and base + 2i + 1, moving the base past a
+    // port in use; the base, or -1 when the range is exhausted.
+    int Get();
+
+private:
+    bool tryBind();
+    int32_t m_wanted = 0;
+    std::vector<DudEzevorovu::CSockDgram*> m_rtp, m_rtcp;
+    DudEzevorovu::CSockAddrIPv4 m_rtpAddress, m_rtcpAddress;
+    uint16_t m_base = 0;
+};
+
+} // namespace StreamApp
+} // namespace Velkor

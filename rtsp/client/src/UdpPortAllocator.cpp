@@ -1,0 +1,112 @@
+// Local UDP port pairs for client sessions.
+#include "StreamApp/UdpPortAllocator.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+namespace Velkor {
+namespace StreamApp {
+
+using namespace DudEzevorovu;
+
+namespace {
+std::mutex s_allocatorMutex;
+int s_nextPort = 10000;
+std::mutex s_poolMutex;
+uint16_t s_minPort = 9970;
+
+bool canBind(int port)
+{
+    CSockDgram socket;
+    const CSockAddrIPv4 any(0u, uint16_t(port));
+    const bool ok = socket.Open(&any, true) == 0;
+    socket.Close();
+    return ok;
+}
+} // namespace
+
+int CUdpPortAllocator::getContinuousPair(int& rtp, int& rtcp)
+{
+    for (;;) {
+        int candidate;
+        {
+            std::lock_guard<std::mutex> lock(s_allocatorMutex);
+            candidate = s_nextPort;
+            s_nextPort += 2;
+        }
+        if (candidate > 0 && candidate < 65535 && canBind(candidate) && canBind(candidate + 1)) {
+            rtp = candidate;
+            rtcp = candidate + 1;
+            m_lastPort = candidate;
+            return 0;
+        }
+        if (candidate > 59998 || candidate == 0)
+            return -1;
+    }
+}
+
+CUdpPortPool::CUdpPortPool(const CSockAddrIPv4& address) : m_rtpAddress(address), m_rtcpAddress(address)
+{
+    std::lock_guard<std::mutex> lock(s_poolMutex);
+    s_minPort = uint16_t(s_minPort + 30);
+    if (60000 - int(s_minPort) <= 999)
+        s_minPort = uint16_t((int(s_minPort) - 9960) % 30 + 9970);
+    std::srand(unsigned(std::time(nullptr)));
+    int base = s_minPort + std::rand() % 10;
+    m_base = uint16_t(base + (base & 1));
+}
+
+int CUdpPortPool::Allocate(int pairs)
+{
+    if (pairs <= 0 || 2 * pairs >= 59000 - int(m_base))
+        return -1;
+    m_wanted = pairs;
+    m_rtp.clear();
+    m_rtcp.clear();
+    m_rtp.reserve(size_t(pairs));
+    m_rtcp.reserve(size_t(pairs));
+    return pairs;
+}
+
+int CUdpPortPool::AddSocket(CSockDgram* rtp, CSockDgram* rtcp)
+{
+    if (int(m_rtp.size()) >= m_wanted || rtp == nullptr || rtcp == nullptr)
+        return -1;
+    m_rtp.push_back(rtp);
+    m_rtcp.push_back(rtcp);
+    return int(m_rtp.size());
+}
+
+bool CUdpPortPool::tryBind()
+{
+    for (size_t i = 0; i < m_rtp.size(); ++i) {
+        m_rtpAddress.SetPort(uint16_t(m_base + 2 * i));
+        m_rtcpAddress.SetPort(uint16_t(m_base + 2 * i + 1));
+        if (m_rtp[i]->Open(&m_rtpAddress) != 0 || m_rtcp[i]->Open(&m_rtcpAddress) != 0) {
+            for (size_t j = 0; j <= i; ++j) {
+                m_rtp[j]->Close();
+                m_rtcp[j]->Close();
+            }
+            m_base = uint16_t(m_base + 2 * (i + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+int CUdpPortPool::Get()
+{
+    while (int(m_base) + 2 * m_wanted < 60001) {
+        if (tryBind()) {
+            const int base = m_base;
+            if (base > 0)
+                m_base = uint16_t(m_base + 2 * m_wanted);
+            return base;
+        }
+    }
+    return -1;
+}
+
+} // namespace StreamApp
+} // namespace Velkor

@@ -1,0 +1,229 @@
+// The exported functions: handles refused when null, closed or destroyed;
+// TCP and UDP streams from GStreamer's RTSP server played through them with
+// the state codes in order and well-formed RTSP on the wire (tshark); failure states by a scripted peer's replies;
+// a protection setting of the wrong size failing the start.
+
+#include "StreamApp/RtspClientApi.h"
+#include "StreamApp/StreamAppComponent.h"
+
+#include "RtspServerStandIn.h"
+#include "RtspSessionTestSupport.h"
+#include "ScriptedRtspServer.h"
+#include "TsharkCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+using MediaTools::ScriptedRtspServer;
+using RtspSessionTest::pollFor;
+
+namespace {
+
+const char* const kLaunch = "( videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=25/1 ! "
+                            "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 "
+                            "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc ! "
+                            "rtppcmupay name=pay1 pt=0 )";
+
+// What one handle's callbacks saw. On ready it sets every medium up and plays.
+struct Client {
+    std::mutex lock;
+    std::vector<int> states;
+    std::atomic<int> frames{0};
+    rtsp_client_handle* handle = nullptr;
+    bool playOnReady = true;
+
+    static void onFrame(const char*, int length, void* user)
+    {
+        if (length > 0)
+            ++static_cast<Client*>(user)->frames;
+    }
+    static void onState(int state, void* user)
+    {
+        Client* c = static_cast<Client*>(user);
+        {
+            std::lock_guard<std::mutex> guard(c->lock);
+            c->states.push_back(state);
+        }
+        if (state == 2 && c->playOnReady) {
+            for (int i = 0; i < stream_getMediaTotal(c->handle); ++i)
+                stream_setup(c->handle, i);
+            rtsp_play_param play = {0, 0.0f, 0.0f, 1.0f};
+            stream_play(c->handle, &play);
+        }
+    }
+    std::vector<int> seen()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return states;
+    }
+    bool waitState(int state, int seconds = 20)
+    {
+        return pollFor([&] {
+            for (int s : seen())
+                if (s == state)
+                    return true;
+            return false;
+        }, seconds);
+    }
+
+    Client() : handle(create_handler(&callbacks(), this)) { Velkor::StreamApp::initStreamAppComponentLibrary(); }
+    // A test that stopped early still ends its handle.
+    ~Client()
+    {
+        if (!destroyed) {
+            stream_close(handle);
+            destroy_handler(handle);
+        }
+    }
+    void end()
+    {
+        stream_close(handle);
+        destroy_handler(handle);
+        destroyed = true;
+    }
+    bool destroyed = false;
+    static const rtsp_client_cb& callbacks()
+    {
+        static const rtsp_client_cb cb = {&Client::onFrame, &Client::onState, 0};
+        return cb;
+    }
+    int start(const std::string& url, conn_type conn)
+    {
+        rtsp_start_param param = {};
+        std::strncpy(param.url, url.c_str(), sizeof(param.url) - 1);
+        param.conn = conn;
+        return stream_start(handle, &param);
+    }
+};
+
+std::string reply(int code)
+{
+    return "RTSP/1.0 " + std::to_string(code) + " X\r\nCSeq: $CSEQ\r\nPublic: OPTIONS, DESCRIBE, SETUP, PLAY\r\n\r\n";
+}
+
+} // namespace
+
+TEST(RtspClientApi, NullClosedAndDestroyedHandlesAreRefused)
+{
+    RtspSessionTest::Reactor reactor;
+    EXPECT_EQ(create_handler(nullptr, nullptr), nullptr);
+    int info[2] = {};
+    rtsp_play_param play = {0, 0.0f, 0.0f, 1.0f};
+    auto refusedEverywhere = [&](rtsp_client_handle* h) {
+        EXPECT_EQ(stream_setup(h, 0), -1);
+        EXPECT_EQ(stream_play(h, &play), -1);
+        EXPECT_EQ(stream_getMediaTotal(h), -1);
+        EXPECT_EQ(stream_getMediaInfoByIndex(h, 0, info), -1);
+        EXPECT_EQ(stream_getSdpInfo(h), nullptr);
+        EXPECT_EQ(set_user_agent(h, "x"), -1);
+        EXPECT_EQ(set_encrypt(h, "x", 1), -1);
+        EXPECT_EQ(stream_close(h), -1);
+        stream_pause(h);
+        put_audio(h, "abc", 3);
+    };
+    refusedEverywhere(nullptr);
+    destroy_handler(nullptr);
+
+    Client client;
+    ASSERT_NE(client.handle, nullptr);
+    EXPECT_EQ(stream_setup(client.handle, 0), -1) << "no session before a start";
+    EXPECT_EQ(client.start("rtsp://127.0.0.1:1/x", 2), -1) << "connection type 2";
+    EXPECT_EQ(client.start("rtsp://127.0.0.1:1/x", 7), -1) << "connection type 7";
+    EXPECT_EQ(stream_close(client.handle), 0);
+    refusedEverywhere(client.handle);
+    destroy_handler(client.handle);
+    client.destroyed = true;
+    refusedEverywhere(client.handle);  // a stale pointer
+    destroy_handler(client.handle);
+}
+
+class RtspClientApiStream : public ::testing::TestWithParam<int> {};
+
+TEST_P(RtspClientApiStream, GStreamerStreamPlaysAndClosesWhileFramesArrive)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    RtspSessionTest::LogCapture log;
+    MediaTools::RtspServerStandIn server({kLaunch});
+    ASSERT_GT(server.port(), 0);
+    MediaTools::TsharkCapture capture(server.port());
+    ASSERT_TRUE(capture.started()) << "tshark did not start capturing";
+    Client client;
+    ASSERT_EQ(client.start(server.url(), GetParam()), 0);
+    ASSERT_TRUE(client.waitState(4)) << "states seen: " << ::testing::PrintToString(client.seen());
+    ASSERT_TRUE(pollFor([&] { return client.frames >= 50; }, 20)) << client.frames;
+    EXPECT_EQ(stream_getMediaTotal(client.handle), 2);
+    int info[2] = {};
+    ASSERT_EQ(stream_getMediaInfoByIndex(client.handle, 0, info), 0);
+    EXPECT_EQ(info[0], 0) << "video";
+    ASSERT_EQ(stream_getMediaInfoByIndex(client.handle, 1, info), 0);
+    EXPECT_EQ(info[0], 1) << "audio";
+    ASSERT_EQ(stream_getMediaInfoByIndex(client.handle, 5, info), 0);
+    EXPECT_EQ(info[0], 3);
+    EXPECT_EQ(info[1], 3);
+    const char* sdp = stream_getSdpInfo(client.handle);
+    ASSERT_NE(sdp, nullptr);
+    EXPECT_NE(std::string(sdp).find("m=video"), std::string::npos);
+
+    EXPECT_EQ(stream_close(client.handle), 0);
+    const int atClose = client.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(client.frames, atClose) << "no frame callback after stream_close";
+    destroy_handler(client.handle);
+    client.destroyed = true;
+    EXPECT_EQ(client.seen(), (std::vector<int>{2, 4}));
+    // The session ends itself once its timers are gone; its sockets with it.
+    EXPECT_TRUE(pollFor([&] { return log.count("Rtsp client session closed!") == 1; }, 30));
+
+    // What the engine put on the wire reads as well-formed RTSP.
+    const std::string fromClient = "tcp.dstport == " + std::to_string(server.port());
+    EXPECT_EQ("", capture.Read("rtsp", fromClient + " && (_ws.malformed || _ws.expert.severity == error)"));
+    const std::string methods = capture.Read("rtsp", fromClient + " && rtsp.request", "rtsp.method");
+    for (const char* method : {"OPTIONS", "DESCRIBE", "SETUP", "PLAY", "TEARDOWN"})
+        EXPECT_NE(std::string::npos, methods.find(method)) << methods;
+}
+
+INSTANTIATE_TEST_SUITE_P(TcpAndUdp, RtspClientApiStream, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? "Tcp" : "Udp"; });
+
+TEST(RtspClientApi, FailureStatesAndTheConnectTypeHeader)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    struct Case {
+        int describeStatus;
+        std::vector<int> states;
+    } cases[] = {{503, {99}}, {404, {1}}};
+    for (const Case& c : cases) {
+        ScriptedRtspServer peer([&](const ScriptedRtspServer::Request& r, int) {
+            return reply(r.method == "OPTIONS" ? 200 : c.describeStatus);
+        });
+        Client client;
+        ASSERT_EQ(set_connectInfo(client.handle, "p2p"), 0);
+        ASSERT_EQ(client.start(peer.url(), 0), 0);
+        ASSERT_TRUE(client.waitState(c.states.front())) << c.describeStatus;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(client.seen(), c.states) << c.describeStatus;
+        EXPECT_EQ(peer.count("DESCRIBE"), 1u);
+        size_t marked = 0;
+        for (const ScriptedRtspServer::Request& r : peer.requests())
+            marked += r.text.find("\r\nConnect-Type: p2p\r\n") != std::string::npos;
+        EXPECT_EQ(marked, 2u) << "OPTIONS and DESCRIBE carry it";
+        client.end();
+    }
+}
+
+TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    ScriptedRtspServer peer([&](const ScriptedRtspServer::Request&, int) { return reply(200); });
+    Client client;
+    const char shortConfig[16] = {2};
+    ASSERT_EQ(set_encrypt(client.handle, shortConfig, sizeof(shortConfig)), 0);
+    EXPECT_EQ(client.start(peer.url(), 0), -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(peer.count("OPTIONS"), 0u) << "nothing was sent unprotected";
+}

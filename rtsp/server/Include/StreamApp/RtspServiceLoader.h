@@ -1,0 +1,87 @@
+#pragma once
+// The one object behind the server component: it owns the server
+// configuration (the shared session record, the items a host sets and reads
+// by identifier, the stream-encryption settings with their observers) and
+// the URL filter that is the server's default URL map.
+
+#include "Infra/Signal.h"
+#include "StreamApp/ConfigItems.h"
+#include "StreamApp/IStreamApp.h"
+#include "StreamApp/RtspClientSession.h"
+#include "StreamApp/SessionConfig.h"
+#include "StreamApp/SessionEventHandler.h"
+#include "StreamApp/UrlFilter.h"
+#include "StreamRuv/AESEncrypt.h"
+
+namespace Velkor {
+namespace StreamApp {
+
+class CRtspServiceLoader {
+public:
+    static CRtspServiceLoader* instance();
+
+    int setConfig(rtsp_ruv_config_t id, void* value);
+    int getConfig(rtsp_ruv_config_t id, void* out);
+    // observer: a TFunction1<void, const record&> of item 14 or 41.
+    int attachConfig(rtsp_ruv_config_t id, void* observer);
+    int detachConfig(rtsp_ruv_config_t id, void* observer);
+    // Fills the procedures the host left empty; every start calls it.
+    int init_cfg();
+    char* url_map(const char* url, char* out, int len);
+    void on_session_event(int event, void* data, int size);
+    int addUrlAlias(int channel, int stream, const char* alias, long reserved);
+
+    // Listener control. No listener can be created in this build yet, so the
+    // start fails and the rest answer as with no listener running.
+    int startRtspRuv(int port);
+    int stopRtspRuv(bool force);
+    // 0 an RTSP, tunnel or talk-back request, -1 none, -2 more bytes needed
+    // (or an RTSP request while no listener runs).
+    int isRtspRequest(const char* buf, int len);
+    int addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option);
+    bool StopSession(int kind, long value, void* reserved);
+    bool getStaticInfo(rtsp_static_config_t id, void* in, void* out);
+
+    // The observer of the device configuration names; a record of another
+    // type than the name's, or none, is ignored.
+    void onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
+
+    // What sessions read: a copy of the record as it stands.
+    SessionConfig sessionConfigSnapshot() const;
+
+    CRtspServiceLoader();
+    ~CRtspServiceLoader();
+    CRtspServiceLoader(const CRtspServiceLoader&) = delete;
+    CRtspServiceLoader& operator=(const CRtspServiceLoader&) = delete;
+
+private:
+    int setProcOrValue(rtsp_ruv_config_t id, void* value);
+    template <class Record>
+    int storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers);
+
+    int defaultPort = 554;
+    int startChannel = 0;
+    CUrlFilter urlFilter;
+    CRtspConfig rtspConfig;
+    CUserGlobalConfig userGlobalConfig;
+    CEncodeConfig encodeConfig;
+    CMulticastConfig multicastConfig;
+    CRemoteChannelsConfig remoteChannelsConfig;
+    CNtpConfig ntpConfig;
+    SessionCgiConfig sessionCgiConfig;
+    SessionConfig sessionConfig;
+    void* onvifPlaybackSdpProc = nullptr;
+    UrlMapProc extUrlMapProc;
+    QXEncryptConfig encryptConfig;
+    Infra::TSignal1<const QXEncryptConfig&> encryptObservers;
+    StreamRuv::NRQEncryptConfig nrqEncryptConfig;
+    Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
+    bool configInited = false;
+    bool listenerRunning = false;
+    bool hostFlag = false;
+    CSessionEventHandler eventHandler;
+    mutable Infra::CMutex m_configMutex;
+};
+
+} // namespace StreamApp
+} // namespace Velkor
