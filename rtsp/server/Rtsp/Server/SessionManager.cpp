@@ -191,14 +191,7 @@ void CSessionManager::queueForRelease(const SockPtr& sock)
 
 int32_t CSessionManager::handle_input(int fd)
 {
-    Memory::TSharedPtr<ConnectInfo> info;
-    {
-        Infra::CGuard guard(connectMutex);
-        const auto found = connects.find(fd);
-        if (found != connects.end()) {
-            info = found->second;
-        }
-    }
+    Memory::TSharedPtr<ConnectInfo> info = findWaiting(fd);
     if (!info) {
         RUVLOG(kLogPath, SRLOG_ERR, "sock invalid. \n");
         return 0;
@@ -233,38 +226,30 @@ int32_t CSessionManager::handle_input(int fd)
 
 int32_t CSessionManager::handle_input_timeout(int fd)
 {
-    Memory::TSharedPtr<ConnectInfo> info;
-    {
-        Infra::CGuard guard(connectMutex);
-        const auto found = connects.find(fd);
-        if (found != connects.end()) {
-            info = found->second;
-        }
-    }
-    if (info) {
-        const int err = errno;
-        RUVLOG(kLogPath, SRLOG_ERR, "handle_input_timeout error, socket(fd:%d) status:%d(%s)\n \n", fd, err, strerror(err));
-        dropWaiting(fd, info->sock);
-    }
+    dropOnError(fd, "handle_input_timeout");
     return -1;
 }
 
 int32_t CSessionManager::handle_exception(int fd)
 {
-    Memory::TSharedPtr<ConnectInfo> info;
-    {
-        Infra::CGuard guard(connectMutex);
-        const auto found = connects.find(fd);
-        if (found != connects.end()) {
-            info = found->second;
-        }
-    }
-    if (info) {
-        const int err = errno;
-        RUVLOG(kLogPath, SRLOG_ERR, "handle_exception error, socket(fd:%d) status:%d(%s)\n \n", fd, err, strerror(err));
+    dropOnError(fd, "handle_exception");
+    return -1;
+}
+
+void CSessionManager::dropOnError(int fd, const char* event)
+{
+    const int err = errno;
+    if (Memory::TSharedPtr<ConnectInfo> info = findWaiting(fd)) {
+        RUVLOG(kLogPath, SRLOG_ERR, "%s error, socket(fd:%d) status:%d(%s)\n \n", event, fd, err, strerror(err));
         dropWaiting(fd, info->sock);
     }
-    return -1;
+}
+
+Memory::TSharedPtr<CSessionManager::ConnectInfo> CSessionManager::findWaiting(int fd)
+{
+    Infra::CGuard guard(connectMutex);
+    const auto found = connects.find(fd);
+    return found != connects.end() ? found->second : Memory::TSharedPtr<ConnectInfo>();
 }
 
 int64_t CSessionManager::handle_timeout(int64_t id)

@@ -75,7 +75,9 @@ private:
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
     // Starts the session for a complete head; false when none could be made.
     bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver);
+    Memory::TSharedPtr<ConnectInfo> findWaiting(int fd);
     void dropWaiting(int fd, SockPtr sock);
+    void dropOnError(int fd, const char* event);
     void queueForRelease(const SockPtr& sock);
     void cleanup();
 
