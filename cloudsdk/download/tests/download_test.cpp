@@ -233,7 +233,6 @@ TEST(DownloadManager, RawDownloadReportsInOrderAndEqualsTheSlices) {
     manager->setListener(&reports);
     EXPECT_FALSE(manager->stopDownload(7));
     ASSERT_TRUE(manager->startDownload(7, out.c_str(), url.c_str(), "", 1, false, "", 0, 60));
-    EXPECT_FALSE(manager->startDownload(7, out.c_str(), url.c_str(), "", 1, false, "", 0, 60));
     ASSERT_TRUE(reports.waitForState(2));
     const std::string expected = media().allBytes(0).substr(
         0, media().sliceBytes(0).size() + media().sliceBytes(1).size() + media().sliceBytes(2).size());
@@ -294,6 +293,14 @@ TEST(DownloadManager, FailedStartsAndFailures) {
                                         0, 60));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(reports.states(), std::vector<int>{0}) << "no state for a failed start";
+
+    // A live list never ends by itself, so its index stays taken until stopped.
+    hlstest::writeFile(served.dir + "/www/live.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nseg0.ts\n");
+    const std::string live = served.dir + "/live.ts";
+    ASSERT_TRUE(manager->startDownload(6, live.c_str(), served.http("live.m3u8").c_str(), "", 1, false, "", 0, 60));
+    EXPECT_FALSE(manager->startDownload(6, live.c_str(), served.http("live.m3u8").c_str(), "", 1, false, "", 0, 60));
+    EXPECT_TRUE(manager->stopDownload(6));
+    EXPECT_FALSE(manager->stopDownload(6));
     manager->setListener(nullptr);
 }
 
@@ -360,7 +367,7 @@ TEST(DownloadManager, StartsStopsAndEndsRacingOnManyThreads) {
     WinDownloadManager* manager = WinDownloadManager::getInstance();
     Reports reports;
     manager->setListener(&reports);
-    const int kThreads = 6, kRounds = 12, kFirst = 100;
+    const int kThreads = 6, kRounds = 20, kFirst = 100;
     std::atomic<bool> starting{true};
     std::thread toggler([&] {
         while (starting)
