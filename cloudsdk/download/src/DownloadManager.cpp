@@ -164,15 +164,17 @@ CDownloadManager::CDownloadManager() { getLevel(kTag); }
 
 CDownloadManager::~CDownloadManager() {
     // At process exit the downloads are only stopped: their threads are not
-    // waited for, so the obtainers they call back into are left alive.
-    auto* left = new std::map<int, std::shared_ptr<CObtainer>>;
+    // waited for, so the obtainers they call back into are kept alive.
+    static auto* const abandoned = new std::vector<std::shared_ptr<CObtainer>>;
+    std::map<int, std::shared_ptr<CObtainer>> left;
     {
         Infra::CGuard guard(m_downLoadManagerLock);
-        left->swap(obtainers);
+        left.swap(obtainers);
     }
-    for (auto& entry : *left) {
+    for (auto& entry : left) {
         entry.second->setRecorder(nullptr);
         entry.second->stopDownload();
+        abandoned->push_back(entry.second);
     }
 }
 
