@@ -67,17 +67,19 @@ int CHlsObtainer::startDownByTime(float startTime, float seekTime) {
     } else {
         KQ_LOG(4, kTag, "do not need decrypt  key\r\n");
     }
-    handle = new KQHLS::CHLSClient();
-    if (!handle->init(&params) || !handle->start(0)) {
-        KQ_LOG(1, kTag, "hls_client_download failed!\r\n");
-        recorder->stopRecord();
-        return -1;
-    }
+    // Data may arrive before start() returns (and the download may even have
+    // ended by then), so blocks are accepted from the start on.
     {
         Infra::CRecursiveGuard guard(callbackLock);
         stopped = 0;
     }
+    handle = new KQHLS::CHLSClient();
     KQ_LOG(4, kTag, "insert handle %p\r\n", static_cast<void*>(handle));
+    if (!handle->init(&params) || !handle->start(0)) {
+        KQ_LOG(1, kTag, "hls_client_download failed!\r\n");
+        stopDownload();
+        return -1;
+    }
     return 1;
 }
 
@@ -161,27 +163,29 @@ CDownloadManager* CDownloadManager::getInstance() {
 CDownloadManager::CDownloadManager() { getLevel(kTag); }
 
 CDownloadManager::~CDownloadManager() {
-    std::map<int, CObtainer*> left;
+    // At process exit the downloads are only stopped: their threads are not
+    // waited for, so the obtainers they call back into are kept alive.
+    static auto* const abandoned = new std::vector<std::shared_ptr<CObtainer>>;
+    std::map<int, std::shared_ptr<CObtainer>> left;
     {
         Infra::CGuard guard(m_downLoadManagerLock);
         left.swap(obtainers);
     }
-    // At process exit the downloads are only stopped: their threads are not waited for.
     for (auto& entry : left) {
         entry.second->setRecorder(nullptr);
         entry.second->stopDownload();
+        abandoned->push_back(entry.second);
     }
 }
 
 bool CDownloadManager::startDownload(int index, const char* filePath, const char* m3uUrl, const char* slicePrefix,
                                      int protoType, bool needDecrypt, const char* decryptKey, int recordType,
                                      int timeout) {
-    auto* obtainer = new CHlsObtainer();
+    auto obtainer = std::make_shared<CHlsObtainer>();
     {
         Infra::CGuard guard(m_downLoadManagerLock);
         if (obtainers.count(index) != 0) {
             KQ_LOG(4, kTag, "obtainer exist\r\n");
-            delete obtainer;
             return false;
         }
         obtainers[index] = obtainer;
@@ -194,46 +198,49 @@ bool CDownloadManager::startDownload(int index, const char* filePath, const char
         KQ_LOG(1, kTag, "no recorder for record type %d\r\n", recordType);
     const bool started = obtainer->startDownload();
     if (!started) {
-        {
-            Infra::CGuard guard(m_downLoadManagerLock);
-            obtainers.erase(index);
-        }
-        delete obtainer;
+        Infra::CGuard guard(m_downLoadManagerLock);
+        const auto found = obtainers.find(index);
+        if (found != obtainers.end() && found->second == obtainer)
+            obtainers.erase(found);
     }
     return started;
 }
 
+std::shared_ptr<CObtainer> CDownloadManager::take(int index) {
+    Infra::CGuard guard(m_downLoadManagerLock);
+    const auto found = obtainers.find(index);
+    if (found == obtainers.end())
+        return nullptr;
+    std::shared_ptr<CObtainer> obtainer = std::move(found->second);
+    obtainers.erase(found);
+    return obtainer;
+}
+
 bool CDownloadManager::stopDownload(int index) {
-    CObtainer* obtainer = nullptr;
-    {
-        Infra::CGuard guard(m_downLoadManagerLock);
-        const auto found = obtainers.find(index);
-        if (found == obtainers.end()) {
-            KQ_LOG(4, kTag, "don't find the obtainer\r\n");
-            return false;
-        }
-        obtainer = found->second;
-        obtainers.erase(found);
+    const std::shared_ptr<CObtainer> obtainer = take(index);
+    if (!obtainer) {
+        KQ_LOG(4, kTag, "don't find the obtainer\r\n");
+        return false;
     }
     obtainer->stopDownload();
     KQ_LOG(4, kTag, "downloadTask stop\r\n");
-    delete obtainer;
     return true;
 }
 
 void CDownloadManager::setListener(IDownloadListener* newListener) {
     KQ_LOG(4, kTag, "CDownloadManager::setListener [%p] \r\n", static_cast<void*>(newListener));
-    std::vector<Infra::CRecursiveMutex*> locks;
+    // Held, so that none of them is deleted while its lock is taken.
+    std::vector<std::shared_ptr<CObtainer>> held;
     {
         Infra::CGuard guard(m_downLoadManagerLock);
         for (auto& entry : obtainers)
-            locks.push_back(&entry.second->lockForListener());
+            held.push_back(entry.second);
     }
-    for (Infra::CRecursiveMutex* lock : locks)
-        lock->enter();
+    for (auto& obtainer : held)
+        obtainer->lockForListener().enter();
     listener.store(newListener);
-    for (Infra::CRecursiveMutex* lock : locks)
-        lock->leave();
+    for (auto& obtainer : held)
+        obtainer->lockForListener().leave();
 }
 
 }  // namespace KQCommon

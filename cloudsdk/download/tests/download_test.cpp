@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -83,7 +85,10 @@ std::string threeSlices(const hlstest::Served& served) {
 
 // A TS made by ffmpeg, its pictures as QXAV frames whose bodies are
 // enciphered after their first 64 bytes (openssl, ECB) under the
-// double-digest key of kKeyText, cut into three slices at odd places.
+// double-digest key of kKeyText, cut into three slices at odd places. The
+// folder keeps its own copy of the TS it was made from: parallel test
+// processes may each make a source, and the check must use the one whose
+// frames the slices hold.
 struct ProtectedRecording {
     std::string ts, dir, error;
 };
@@ -91,18 +96,20 @@ struct ProtectedRecording {
 const ProtectedRecording& protectedRecording() {
     static ProtectedRecording made = [] {
         ProtectedRecording r;
-        r.ts = MediaTools::MakeOnce(
+        const std::string ts = MediaTools::MakeOnce(
             MediaTools::FixtureDir("download") + "/source.ts",
             MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25 -t 4 -c:v libx264 -preset ultrafast -g 25 "
                                "-bf 0 -f mpegts {out}"));
-        r.dir = MediaTools::FixtureDir("download") + "/protected";
-        if (r.ts.empty()) {
+        r.dir = MediaTools::FixtureDir("download") + "/protected-recording";
+        r.ts = r.dir + "/source.ts";
+        if (ts.empty()) {
             r.error = "ffmpeg gave no source";
             return r;
         }
         const bool ok = MediaTools::MakeOnceWith(r.dir + ".stamp", [&](const std::string& temp) {
-            const std::vector<ParserTest::PulledFrame> video = ParserTest::OfFrameType(
-                ParserTest::StreamPass(12, ParserTest::ReadAll(r.ts), 65536), 1);
+            const ParserTest::Bytes source = ParserTest::ReadAll(ts);
+            const std::vector<ParserTest::PulledFrame> video =
+                ParserTest::OfFrameType(ParserTest::StreamPass(12, source, 65536), 1);
             const std::string key = crypttest::pythonDoubleDigestKey(kKeyText);
             const uint32_t check = crypttest::pythonKeyCheck(key, 9, 99);
             ParserTest::Bytes plain;
@@ -138,6 +145,7 @@ const ProtectedRecording& protectedRecording() {
             for (int s = 0; s < 3; ++s)
                 MediaTools::WriteFile(work + "/p" + std::to_string(s) + ".qxav", stream.data() + cuts[s],
                                       cuts[s + 1] - cuts[s]);
+            MediaTools::WriteFile(work + "/source.ts", source.data(), source.size());
             // One step; a process that was first keeps its folder, ours goes.
             if (std::rename(work.c_str(), r.dir.c_str()) != 0)
                 cloudtest::runCommand("rm -rf '" + work + "'");
@@ -225,7 +233,6 @@ TEST(DownloadManager, RawDownloadReportsInOrderAndEqualsTheSlices) {
     manager->setListener(&reports);
     EXPECT_FALSE(manager->stopDownload(7));
     ASSERT_TRUE(manager->startDownload(7, out.c_str(), url.c_str(), "", 1, false, "", 0, 60));
-    EXPECT_FALSE(manager->startDownload(7, out.c_str(), url.c_str(), "", 1, false, "", 0, 60));
     ASSERT_TRUE(reports.waitForState(2));
     const std::string expected = media().allBytes(0).substr(
         0, media().sliceBytes(0).size() + media().sliceBytes(1).size() + media().sliceBytes(2).size());
@@ -286,6 +293,14 @@ TEST(DownloadManager, FailedStartsAndFailures) {
                                         0, 60));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(reports.states(), std::vector<int>{0}) << "no state for a failed start";
+
+    // A live list never ends by itself, so its index stays taken until stopped.
+    hlstest::writeFile(served.dir + "/www/live.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nseg0.ts\n");
+    const std::string live = served.dir + "/live.ts";
+    ASSERT_TRUE(manager->startDownload(6, live.c_str(), served.http("live.m3u8").c_str(), "", 1, false, "", 0, 60));
+    EXPECT_FALSE(manager->startDownload(6, live.c_str(), served.http("live.m3u8").c_str(), "", 1, false, "", 0, 60));
+    EXPECT_TRUE(manager->stopDownload(6));
+    EXPECT_FALSE(manager->stopDownload(6));
     manager->setListener(nullptr);
 }
 
@@ -338,4 +353,65 @@ TEST(DownloadManager, NoReportsAfterTheListenerIsCleared) {
     EXPECT_EQ(fileSize(out), whole);
     manager->stopDownload(9);  // it may have ended already
     EXPECT_TRUE(reports.events().empty());
+}
+
+// Downloads that end (or fail) while their start is still returning, stops
+// racing those ends and listener changes on other threads: every download
+// that was not stopped reports exactly one end, its file is whole, and every
+// index is free afterwards.
+TEST(DownloadManager, StartsStopsAndEndsRacingOnManyThreads) {
+    hlstest::Served served("download-race");
+    ASSERT_TRUE(served.error.empty()) << served.error;
+    const std::string urls[] = {threeSlices(served), served.http("none.m3u8")};
+    const long whole = long(media().sliceBytes(0).size() + media().sliceBytes(1).size() + media().sliceBytes(2).size());
+    WinDownloadManager* manager = WinDownloadManager::getInstance();
+    Reports reports;
+    manager->setListener(&reports);
+    const int kThreads = 6, kRounds = 20, kFirst = 100;
+    std::atomic<bool> starting{true};
+    std::thread toggler([&] {
+        while (starting)
+            manager->setListener(&reports);
+    });
+    std::vector<char> stopped(kThreads * kRounds, 0);
+    std::vector<std::thread> starters;
+    for (int t = 0; t < kThreads; ++t)
+        starters.emplace_back([&, t] {
+            for (int r = 0; r < kRounds; ++r) {
+                const int n = t * kRounds + r;
+                const std::string out = served.dir + "/race" + std::to_string(n) + ".ts";
+                EXPECT_TRUE(manager->startDownload(kFirst + n, out.c_str(), urls[n % 2].c_str(), "", 1, false, "", 0,
+                                                   60));
+                if (r % 3 == 2)
+                    stopped[size_t(n)] = manager->stopDownload(kFirst + n) ? 1 : 0;  // false: it had ended
+            }
+        });
+    for (std::thread& s : starters)
+        s.join();
+    starting = false;
+    toggler.join();
+
+    // The ends of the downloads that were not stopped.
+    std::map<int, std::vector<int>> ends;
+    size_t running = 0;
+    for (char s : stopped)
+        running += s == 0 ? 1 : 0;
+    for (int wait = 0; wait < 2400 && ends.size() < running; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ends.clear();
+        for (const Reports::Event& e : reports.events())
+            if (e.kind == 1 && (e.value == 0 || e.value == 2) && stopped[size_t(e.index - kFirst)] == 0)
+                ends[e.index - kFirst].push_back(e.value);
+    }
+    for (int n = 0; n < kThreads * kRounds; ++n) {
+        EXPECT_FALSE(manager->stopDownload(kFirst + n)) << "download " << n << " still held";
+        if (stopped[size_t(n)] != 0)
+            continue;
+        const std::vector<int> expected{n % 2 == 0 ? 2 : 0};
+        EXPECT_EQ(ends[n], expected) << "download " << n;
+        if (n % 2 == 0) {
+            EXPECT_EQ(fileSize(served.dir + "/race" + std::to_string(n) + ".ts"), whole) << "download " << n;
+        }
+    }
+    manager->setListener(nullptr);
 }

@@ -1,6 +1,9 @@
 #include "KQHLS/HLSClient.h"
 
-#include "Infra/Semaphore.h"
+#include <pthread.h>
+
+#include <memory>
+
 #include "KQHLS/HLSWork.h"
 #include "KQHLS/HlsLog.h"
 #include "Memory/SharedPtr.h"
@@ -9,13 +12,14 @@ namespace Velkor {
 namespace KQHLS {
 
 // The runner: a detached thread that steps the work's machine until it ends.
-// It holds its own reference to the work, so the client may go first (also
-// from the runner's own message callback).
-class CHLSClientImp : public CThread {
+// It is handed its own reference to the work when it is created and never
+// touches the client, so the client may go at any time, also from the
+// runner's own message callback while start() is still returning.
+class CHLSClientImp {
 public:
-    CHLSClientImp() : CThread("HLS runner"), m_started(0), m_work(new CHLSWork) {}
+    CHLSClientImp() : m_work(new CHLSWork) {}
 
-    ~CHLSClientImp() override {
+    ~CHLSClientImp() {
         if (m_work) {
             m_work->setState(STATE_ABORT);
             HLS_LOG(HLS_LOG_INFO, "~CHLSClientImp\n");
@@ -29,9 +33,13 @@ public:
         if (skipSlices > 0)
             m_work->setSkipSlices(skipSlices);
         m_work->setState(STATE_INIT);
-        if (!start())
+        auto* work = new Memory::TSharedPtr<CHLSWork>(m_work);
+        pthread_t runner;
+        if (pthread_create(&runner, nullptr, runMachine, work) != 0) {
+            delete work;
             return false;
-        m_started.pend();
+        }
+        pthread_detach(runner);
         return true;
     }
 
@@ -49,17 +57,15 @@ public:
     void setIntervals(const HlsIntervals& intervals) { m_work->setIntervals(intervals); }
 
 private:
-    void run() override {
-        pthread_detach(pthread_self());
-        Memory::TSharedPtr<CHLSWork> work = m_work;
-        m_started.post();
-        // From here on the client object may be gone: only `work` is used.
-        while (work->operation()) {
+    static void* runMachine(void* reference) {
+        std::unique_ptr<Memory::TSharedPtr<CHLSWork>> work(static_cast<Memory::TSharedPtr<CHLSWork>*>(reference));
+        pthread_setname_np(pthread_self(), "HLS runner");
+        while ((*work)->operation()) {
         }
         HLS_LOG(HLS_LOG_INFO, "operation return false, stateMachine will stop !!!!\n");
+        return nullptr;
     }
 
-    Infra::CSemaphore m_started;
     Memory::TSharedPtr<CHLSWork> m_work;
 };
 

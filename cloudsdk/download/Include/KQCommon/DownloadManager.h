@@ -4,6 +4,7 @@
 // to one listener.
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Infra/Mutex.h"
@@ -94,8 +95,12 @@ public:
 
 private:
     CDownloadManager();
+    std::shared_ptr<CObtainer> take(int index);
 
-    std::map<int, CObtainer*> obtainers;
+    // Shared: a download that ends on the HLS runner thread removes itself
+    // from the map while the starting thread (or setListener) may still use
+    // it; the last holder deletes it.
+    std::map<int, std::shared_ptr<CObtainer>> obtainers;
     std::atomic<IDownloadListener*> listener{nullptr};
     static CDownloadManager* sm_instance;
     static Infra::CMutex m_downLoadManagerLock;

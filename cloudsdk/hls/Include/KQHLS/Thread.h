@@ -3,6 +3,7 @@
 // object may be started again once its thread has been joined.
 #include <pthread.h>
 
+#include <atomic>
 #include <string>
 
 #include "Infra/Mutex.h"
@@ -34,7 +35,7 @@ private:
     static void* thread_proxy_func(void* self);
 
     pthread_t m_tid{};
-    bool m_hasThread = false;
+    std::atomic<bool> m_hasThread{false};  // read unlocked by getThreadID
     int m_state = 0;
     std::string m_name;
     Infra::CMutex m_joinMutex;
