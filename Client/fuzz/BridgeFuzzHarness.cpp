@@ -45,6 +45,8 @@ QApplication* application() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+        // Showing a window must not need an OpenGL context offscreen.
+        setenv("QT_QUICK_BACKEND", "software", 1);
         setenv("HOME", scratch().toLocal8Bit().constData(), 1);
         setenv("XDG_CONFIG_HOME", (scratch() + "/config").toLocal8Bit().constData(), 1);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -9,14 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 
+class QClientHost;
+class QLocalData;
+
 namespace bridgefuzz {
 
 // The scratch folder; also HOME and XDG_CONFIG_HOME of the process.
 const QString& scratch();
 
 // Makes the application once; the settings file lives in the scratch folder.
-class QLocalData* settings();
-class QClientHost* host();
+QLocalData* settings();
+QClientHost* host();
 
 // Splits the input at its first line feed into a command name and parameter
 // text, pins file members and path texts, and leaves out the commands that
