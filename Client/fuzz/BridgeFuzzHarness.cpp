@@ -1,11 +1,11 @@
 #include "BridgeFuzzHarness.h"
 
 #include "CommandJson.h"
+#include "FuzzScratch.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 
 #include <cstdlib>
@@ -22,24 +22,6 @@ const char* const kSkipped[] = {"OpenBrowser", "UpdateApp", "PlaySound"};
 // Commands whose whole parameter text is a path.
 const char* const kPathTexts[] = {"GetPicDataByPath", "UserPixUpdate"};
 
-QString flat(const QString& given) {
-    return QString(given).replace('/', '_').replace("..", "__");
-}
-
-std::string flat(const Json::Value& value) {
-    return flat(QString::fromStdString(value.isString() ? value.asString() : std::string())).toStdString();
-}
-
-void pin(Json::Value& params) {
-    if (!params.isObject())
-        return;
-    for (const char* member : {"path", "filename", "oldName", "newName"})
-        if (params.isMember(member))
-            params[member] = scratch().toStdString() + "/" + flat(params[member]);
-    if (params.isMember("ext"))  // also the fallback folder of CreateDir
-        params["ext"] = "/" + flat(params["ext"]);
-}
-
 QApplication* application() {
     static QApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -47,8 +29,8 @@ QApplication* application() {
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
         // Showing a window must not need an OpenGL context offscreen.
         setenv("QT_QUICK_BACKEND", "software", 1);
-        setenv("HOME", scratch().toLocal8Bit().constData(), 1);
-        setenv("XDG_CONFIG_HOME", (scratch() + "/config").toLocal8Bit().constData(), 1);
+        setenv("HOME", fuzzscratch::folder().toLocal8Bit().constData(), 1);
+        setenv("XDG_CONFIG_HOME", (fuzzscratch::folder() + "/config").toLocal8Bit().constData(), 1);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         static int argc = 1;
         static char name[] = "quentor_bridge_fuzz";
@@ -60,24 +42,16 @@ QApplication* application() {
 
 }  // namespace
 
-const QString& scratch() {
-    static const QString dir = [] {
-        QByteArray name = (QDir::tempPath() + "/quentor-bridge-fuzz-XXXXXX").toLocal8Bit();
-        return QString::fromLocal8Bit(mkdtemp(name.data()));
-    }();
-    return dir;
-}
-
 QLocalData* settings() {
     static QLocalData* data = [] {
         application();
-        const QString file = scratch() + "/LocalSetting.json";
+        const QString file = fuzzscratch::folder() + "/LocalSetting.json";
         QFile out(file);
         if (out.open(QIODevice::WriteOnly))
             out.write("{\"url\": {\"Domain\": \"127.0.0.1:1\"}, \"user\": {\"history\": []}}");
         out.close();
         auto* local = new QLocalData;
-        local->setKeyFile(scratch() + "/settings.key");
+        local->setKeyFile(fuzzscratch::folder() + "/settings.key");
         if (!local->Read(file))
             std::abort();
         return local;
@@ -103,7 +77,7 @@ bool prepare(const uint8_t* data, size_t size, QString* name, QString* params) {
     for (const char* pathText : kPathTexts)
         if (*name == pathText) {
             // A web address would start a download; a path stays inside.
-            *params = text.contains("://") ? QString() : scratch() + "/" + flat(text);
+            *params = text.contains("://") ? QString() : fuzzscratch::inside(text);
             return true;
         }
     Json::Value parsed;
@@ -111,7 +85,13 @@ bool prepare(const uint8_t* data, size_t size, QString* name, QString* params) {
         *params = text;  // not JSON: the commands only answer with a code
         return true;
     }
-    pin(parsed);
+    fuzzscratch::pin(parsed);
+    // The windows' CreateDir falls back to a folder below the program's own:
+    // an empty "ext" makes that the program's folder, which exists, so
+    // nothing is made there (the file command fuzzer covers the fallback
+    // inside its scratch folder).
+    if (*name == "CreateDir" && parsed.isMember("ext"))
+        parsed["ext"] = "";
     *params = CommandJson::compact(parsed);
     return true;
 }

@@ -14,10 +14,8 @@ class QLocalData;
 
 namespace bridgefuzz {
 
-// The scratch folder; also HOME and XDG_CONFIG_HOME of the process.
-const QString& scratch();
-
-// Makes the application once; the settings file lives in the scratch folder.
+// Makes the application once; the settings file, HOME and XDG_CONFIG_HOME
+// live in the scratch folder.
 QLocalData* settings();
 QClientHost* host();
 
