@@ -36,6 +36,7 @@ std::vector<Event> EventLog::named(const std::string& name) {
 void EventLog::clear() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_events.clear();
+    m_streamed.clear();
 }
 
 bool EventLog::waitFor(const std::function<bool(EventLog&)>& done, int seconds) {
