@@ -240,24 +240,18 @@ TEST(StreamToFile, ProtectedStreamNeedsItsKey)
     ASSERT_FALSE(source.empty()) << "the protected fixture could not be made";
     const MediaTools::Bytes stream = MediaTools::ReadFile(source);
     const MediaTools::Bytes wrong(16, 0x42);
-    {
-        // Without a key nothing is checked and nothing deciphered: the pictures are not the source's.
-        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_none.mp4";
-        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
-        ASSERT_TRUE(object->open(out.c_str()));
-        EXPECT_TRUE(PutAll(*object.get(), stream));
-        object->close();
-        EXPECT_NE(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
-                  MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
-    }
-    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong}) {
+    // No key at all fails like a wrong one: the protected frames would
+    // otherwise be written undeciphered.
+    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong, static_cast<const MediaTools::Bytes*>(nullptr)}) {
         const bool good = key == &kStreamKey;
-        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" + (good ? "right" : "wrong") + ".mp4";
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" +
+                                (good ? "right" : key ? "wrong" : "none") + ".mp4";
         TComPtr<IStreamToFile> object = Make("KAV", "MP4");
         ASSERT_TRUE(object->open(out.c_str()));
         Codes codes;
         ASSERT_TRUE(object->setExceptionProc(ConvertorExceptionProc(&Codes::On, &codes)));
-        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
+        if (key)
+            ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
         EXPECT_EQ(PutAll(*object.get(), stream), good);
         if (good) {
             EXPECT_TRUE(codes.seen.empty());
