@@ -29,6 +29,9 @@ Bytes Rewrite(const std::string& sourcePath)
         info.nFrameSubType = static_cast<uint32_t>(f.info.frameSubType);
         info.nEncodeType = f.info.frameType == 1 ? 2 : static_cast<uint32_t>(f.info.encodeType);
         info.nTimeStamp = static_cast<uint32_t>(f.info.timeStamp);
+        // A fixed date instead of the clock: two tests that make the same
+        // fixture at once write the same bytes.
+        info.nUtcTime = 1700000000u + info.nTimeStamp / 1000;
         info.nWidth = static_cast<uint32_t>(f.info.width);
         info.nHeight = static_cast<uint32_t>(f.info.height);
         info.nFrameRate = 25;

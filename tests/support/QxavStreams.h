@@ -12,8 +12,9 @@ namespace QxavStreams {
 
 using Bytes = std::vector<uint8_t>;
 
-// Every frame of `sourcePath` as our QXAV writer writes it (video as H.264);
-// empty when nothing was written.
+// Every frame of `sourcePath` as our QXAV writer writes it (video as H.264),
+// dated from a fixed day, so the bytes are the same on every run; empty when
+// nothing was written.
 Bytes Rewrite(const std::string& sourcePath);
 
 // The video frames of `sourcePath` as QXAV frames whose bodies are
