@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-QTools::QTools() : m_strAppDir(QCoreApplication::applicationDirPath()), m_pManager(new QNetworkAccessManager(this)) {
+QTools::QTools() : m_pManager(new QNetworkAccessManager(this)), m_strAppDir(QCoreApplication::applicationDirPath()) {
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     if (!interfaces.isEmpty())
         m_strMac = interfaces.first().hardwareAddress();

@@ -31,7 +31,9 @@ std::string textOf(IREQ& request, int& length)
 {
     char* text = request.Serialize(length);
     std::string out = text ? text : "";
-    if (text) EXPECT_EQ(0, text[length]);
+    if (text) {
+        EXPECT_EQ(0, text[length]);
+    }
     delete[] text;
     return out;
 }
