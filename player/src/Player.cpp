@@ -6,12 +6,14 @@
 #include "Infra/ReadWriteMutex.h"
 #include "Infra/Time.h"
 #include "KQCommon/Camera.h"
+#include "KQCommon/FrameProtection.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/PlayHandleSet.h"
 #include "KQCommon/PlayerListener.h"
 #include "KQCommon/Recorder.h"
 #include "StreamPackage/StreamPackageComponent.h"
 #include "StreamParser/StreamParserComponent.h"
+#include "StreamOutput.h"
 #include "play/PlayApi.h"
 #include "play/PlayDisplayApi.h"
 #include "play/PlayInertApi.h"
@@ -218,12 +220,37 @@ void Player::showVideo(bool show) {
         PLAY_SetDisplayRegion(m_port, 0, nullptr, nullptr, 0);
 }
 
-// Repackaging into PS or TS arrives with the stream-output work; until then
-// the format is kept and nothing is built, so the stream players' output
-// finds nothing to feed.
+// A fresh output for `name` ("PS" or "TS"); a part that cannot be made
+// stays empty and the conversion then skips the blocks. A protected cloud
+// stream gives its parser the stream key.
+std::unique_ptr<StreamOutput> Player::makeStreamOutput(const char* name) {
+    initStreamParserComponentLibrary();
+    initStreamPackageComponentLibrary();
+    auto output = std::make_unique<StreamOutput>();
+    output->name = name;
+    output->parser = Component::createComponentObject<StreamParser::IStreamParser>(
+        "UNKNOWN", Component::ClassID::local, Component::ServerInfo::none);
+    auto* cloud = m_camera && m_camera->getType() == CCamera::TYPE_CLOUD ? static_cast<CCloudCamera*>(m_camera)
+                                                                        : nullptr;
+    if (output->parser && cloud && cloud->needDecrypt) {
+        const std::string key = saltedStreamKey(cloud->decryptKey.substr(0, 127));
+        KQ_LOG(4, TAG, "%s streamParser set encryptkey_aes.\r\n", name);
+        output->parser->setExtInfo("encryptkey_aes", key.data(), static_cast<unsigned>(key.size()));
+    }
+    output->package = Component::createComponentObject<StreamPackage::IStreamPackage>(
+        name, Component::ClassID::local, Component::ServerInfo::none);
+    return output;
+}
+
 void Player::setStreamCallback(OUTPUT_STREAM_FORMAT format) {
     Infra::CGuard guard(m_outputLock);
     m_outputFormat = format;
+    m_psOutput.reset();
+    m_tsOutput.reset();
+    if (format == OUTPUT_PS)
+        m_psOutput = makeStreamOutput("PS");
+    else if (format == OUTPUT_TS)
+        m_tsOutput = makeStreamOutput("TS");
 }
 
 bool Player::ready(int& port) {

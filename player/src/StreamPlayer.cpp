@@ -6,6 +6,7 @@
 #include "Infra/Time.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/PlayerListener.h"
+#include "StreamOutput.h"
 #include "play/PlayApi.h"
 
 namespace Velkor {
@@ -62,10 +63,52 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
     return rc == 1 ? 0 : -1;
 }
 
-// The PS and TS output is built by the stream-output work; without its
-// parser and package there is nothing to convert.
-void StreamPlayer::streamConvertToPS(const void*, unsigned int) {}
-void StreamPlayer::streamConvertToTS(const void*, unsigned int) {}
+void StreamPlayer::streamConvertToPS(const void* data, unsigned int size) {
+    if (m_outputFormat == OUTPUT_PS)
+        streamConvert(m_psOutput.get(), data, size);
+}
+
+void StreamPlayer::streamConvertToTS(const void* data, unsigned int size) {
+    if (m_outputFormat == OUTPUT_TS)
+        streamConvert(m_tsOutput.get(), data, size);
+}
+
+// Called under the output lock. Failures only cost this block or frame; the
+// play path does not depend on the output.
+void StreamPlayer::streamConvert(StreamOutput* output, const void* data, unsigned int size) {
+    if (output == nullptr || !output->parser || !output->package)
+        return;
+    if (!output->parser->put(data, size)) {
+        KQ_LOG(2, kStreamTag, "%s stream parser put failed once!!!\r\n", output->name);
+        return;
+    }
+    for (;;) {
+        StreamParser::ParserProperties info;
+        Memory::TSharedPtr<StreamParser::IStreamParserData> frame;
+        if (!output->parser->get(info, frame))
+            break;
+        if (output->waitForKeyFrame) {
+            if (info["framesubtype"] != 1 || info["frametype"] != 'V') {
+                KQ_LOG(2, kStreamTag, "%s not Video I frame, discard!!!\r\n", output->name);
+                continue;
+            }
+            output->waitForKeyFrame = false;
+        }
+        const long long header = info["headerlen"], body = info["framebodylen"];
+        if (!frame || header < 0 || body < 0 || header + body > frame->getLen() ||
+            !output->package->inputFrame(frame->getBuffer() + header, static_cast<unsigned>(body), info)) {
+            KQ_LOG(2, kStreamTag, "%s stream package inputFrame failed once!!!\r\n", output->name);
+            continue;
+        }
+        Memory::TSharedPtr<StreamPackage::IStreamPackageData> packet;
+        if (!output->package->getPacket(packet) || !packet)
+            continue;
+        Infra::CGuard guard(m_listenerLock);
+        if (m_listener)
+            m_listener->onStreamCallback(context(), static_cast<const unsigned char*>(packet->getBuffer()),
+                                         packet->getLen());
+    }
+}
 
 void StreamLiveBroadcastPlayer::notifyStreamDataEnd() {
     KQ_LOG(4, kLiveTag, "notifyStreamDataEnd\n");

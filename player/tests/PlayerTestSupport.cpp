@@ -7,10 +7,8 @@
 #include <sys/wait.h>
 
 #include "CryptTestSupport.h"
-#include "MediaFixture.h"
 #include "MediaTools.h"
-#include "ParserTestUtil.h"
-#include "StreamPackage/StreamPackageApi.h"
+#include "QxavStreams.h"
 
 namespace playertest {
 
@@ -36,6 +34,7 @@ std::vector<Event> EventLog::named(const std::string& name) {
 void EventLog::clear() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_events.clear();
+    m_streamed.clear();
 }
 
 bool EventLog::waitFor(const std::function<bool(EventLog&)>& done, int seconds) {
@@ -101,34 +100,7 @@ std::string qxavStream() {
         return ts;
     const std::string path = fixtureDir() + "/av_source.qxav";
     const bool ok = MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
-        std::vector<ParserTest::PulledFrame> frames = ParserTest::StreamPass(12, ParserTest::ReadAll(ts), 65536);
-        MediaTools::Bytes out;
-        SGCreateParam param = {};
-        param.pUserData = &out;
-        param.pfnDataCallback = [](SGOutputData* chunk, void* user) {
-            auto* bytes = static_cast<MediaTools::Bytes*>(user);
-            bytes->insert(bytes->end(), chunk->pData, chunk->pData + chunk->nDataLen);
-        };
-        void* writer = SG_CreateHandle(3, &param);
-        SG_CreateHeader(writer, nullptr);
-        for (ParserTest::PulledFrame& f : frames) {
-            SGFrameInfo info = {};
-            info.dwSize = sizeof(info);
-            info.pData = f.body.data();
-            info.nDataLen = static_cast<uint32_t>(f.body.size());
-            info.nFrameType = static_cast<uint32_t>(f.info.frameType);
-            info.nFrameSubType = static_cast<uint32_t>(f.info.frameSubType);
-            info.nEncodeType = f.info.frameType == 1 ? 2 : static_cast<uint32_t>(f.info.encodeType);
-            info.nTimeStamp = static_cast<uint32_t>(f.info.timeStamp);
-            info.nWidth = static_cast<uint32_t>(f.info.width);
-            info.nHeight = static_cast<uint32_t>(f.info.height);
-            info.nFrameRate = 25;
-            info.nSampleRate = static_cast<uint32_t>(f.info.samplesPerSec);
-            info.nBitsPerSample = 16;
-            info.nChannels = static_cast<uint32_t>(f.info.channels);
-            SG_InputFrame(writer, &info);
-        }
-        SG_DestroyHandle(writer);
+        const QxavStreams::Bytes out = QxavStreams::Rewrite(ts);
         MediaTools::WriteFile(temp, out.data(), out.size());
         return !out.empty();
     });
@@ -147,41 +119,11 @@ std::string protectedStream() {
         return ts;
     const std::string path = fixtureDir() + "/protected.qxav";
     const bool ok = MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
-        const std::vector<ParserTest::PulledFrame> video =
-            ParserTest::OfFrameType(ParserTest::StreamPass(12, ParserTest::ReadAll(ts), 65536), 1);
-        const uint32_t check = crypttest::pythonKeyCheck(kStreamKey, 9, 99);
-        // Each body is enciphered after its first 64 bytes, whole blocks only;
-        // ECB lets one openssl run encipher all of them.
-        ParserTest::Bytes plain;
-        std::vector<size_t> lengths;
-        for (const ParserTest::PulledFrame& f : video) {
-            lengths.push_back(f.body.size() > 64 ? (f.body.size() - 64) / 16 * 16 : 0);
-            plain.insert(plain.end(), f.body.begin() + 64, f.body.begin() + 64 + long(lengths.back()));
-        }
-        const ParserTest::Bytes cipher =
-            ParserTest::OpensslEncrypt(ParserTest::Bytes(kStreamKey.begin(), kStreamKey.end()), plain);
-        if (video.empty() || cipher.size() != plain.size())
-            return false;
-        ParserTest::Bytes stream;
-        size_t at = 0;
-        for (size_t i = 0; i < video.size(); ++i) {
-            const bool keyFrame = video[i].info.frameSubType == 0;
-            ParserTest::QxavFrame frame;
-            frame.type = keyFrame ? 0xFD : 0xFC;
-            frame.seq = uint32_t(i + 1);
-            frame.timeStamp = uint16_t(i * 40);
-            frame.body = video[i].body;
-            std::copy(cipher.begin() + long(at), cipher.begin() + long(at + lengths[i]), frame.body.begin() + 64);
-            at += lengths[i];
-            frame.heads = ParserTest::Concat(
-                {keyFrame ? ParserTest::Concat({ParserTest::HeadSize(2, 320, 240), ParserTest::HeadVideo(2, 25)})
-                          : ParserTest::Bytes(),
-                 ParserTest::HeadCipher(0, 64, uint32_t(lengths[i])), crypttest::keyCheckHead(check, 9, 99)});
-            const ParserTest::Bytes built = ParserTest::BuildFrame(frame);
-            stream.insert(stream.end(), built.begin(), built.end());
-        }
+        const QxavStreams::Bytes stream =
+            QxavStreams::Protect(ts, QxavStreams::Bytes(kStreamKey.begin(), kStreamKey.end()),
+                                 crypttest::pythonKeyCheck(kStreamKey, 9, 99), 9, 99);
         MediaTools::WriteFile(temp, stream.data(), stream.size());
-        return true;
+        return !stream.empty();
     });
     return ok ? path : std::string();
 }

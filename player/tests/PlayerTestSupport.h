@@ -27,7 +27,11 @@ public:
     void onPlayBegan(std::string id) override { add("began", id); }
     void onRecordStop(std::string id, int error) override { add("recordstop", id, error); }
     void onReceiveData(std::string id, int size) override { add("data", id, size); }
-    void onStreamCallback(std::string id, const unsigned char*, unsigned int length) override {
+    void onStreamCallback(std::string id, const unsigned char* data, unsigned int length) override {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_streamed.append(reinterpret_cast<const char*>(data), length);
+        }
         add("stream", id, length);
     }
     void onPlayFinished(std::string id) override { add("finished", id); }
@@ -40,6 +44,11 @@ public:
     std::vector<Event> named(const std::string& name);
     size_t count(const std::string& name) { return named(name).size(); }
     void clear();
+    // The bytes of every onStreamCallback, in order.
+    std::string streamed() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_streamed;
+    }
     // Waits generously until `done` holds; false on time-out.
     bool waitFor(const std::function<bool(EventLog&)>& done, int seconds = 60);
     bool waitForCount(const std::string& name, size_t n, int seconds = 60) {
@@ -51,6 +60,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::vector<Event> m_events;
+    std::string m_streamed;
 };
 
 // Media made once per build; empty when ffmpeg could not make them.

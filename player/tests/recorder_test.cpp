@@ -121,12 +121,15 @@ TEST(Recorders, ProtectedFramesNeedTheRightKey) {
     ASSERT_FALSE(stream.empty()) << "the protected stream could not be made";
     const std::vector<std::string> frames = splitQxav(readFile(stream));
     ASSERT_EQ(frames.size(), 100u);
-    for (const char* key : {"0123456789abcdef", "fedcba9876543210"}) {
-        const bool right = std::string(key) == kStreamKey;
-        const std::string out = fixtureDir() + "/protected_" + (right ? "right" : "wrong") + ".mp4";
+    // No key fails as a wrong one does.
+    for (const char* key : {"0123456789abcdef", "fedcba9876543210", static_cast<const char*>(nullptr)}) {
+        const bool right = key && key == kStreamKey;
+        const std::string out = fixtureDir() + "/protected_" + (right ? "right" : key ? "wrong" : "none") + ".mp4";
         MP4Recorder recorder;
         ASSERT_TRUE(recorder.startRecord(out.c_str()));
-        EXPECT_TRUE(recorder.setRecordExtInfo(key, 16));
+        if (key) {
+            EXPECT_TRUE(recorder.setRecordExtInfo(key, 16));
+        }
         testing::internal::CaptureStdout();
         std::vector<int> codes;
         for (const std::string& f : frames) {
@@ -142,7 +145,7 @@ TEST(Recorders, ProtectedFramesNeedTheRightKey) {
                       MediaTools::FrameMd5("-i " + MediaTools::Quote(qxavSourceTs()), "0:v:0"));
         } else {
             // The first frame fails with the key error, later ones quietly.
-            ASSERT_EQ(codes.size(), frames.size()) << key;
+            ASSERT_EQ(codes.size(), frames.size()) << (key ? key : "no key");
             EXPECT_EQ(codes[0], 14);
             EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), long(frames.size() - 1));
             size_t lines = 0;
@@ -154,28 +157,32 @@ TEST(Recorders, ProtectedFramesNeedTheRightKey) {
     }
 }
 
-TEST(Recorders, AWrongKeyEndsAPlayersRecordingWithReasonOne) {
+TEST(Recorders, AWrongOrMissingKeyEndsAPlayersRecordingWithReasonOne) {
     const std::string stream = protectedStream();
     ASSERT_FALSE(stream.empty()) << "the protected stream could not be made";
-    TestPlaybackPlayer player;
-    auto* camera = new CRTSPCamera;
-    camera->context = "prot";
-    player.setCamera(camera);
-    EventLog events;
-    player.setListener(&events);
-    CPlayHandleSet::addPlayHandle(&player);
-    player.attachWindow(nullptr);
-    player.setPlayerStatus(IPlayer::STATUS_PLAYING);
-    const std::string out = fixtureDir() + "/protected_player.mp4";
-    ASSERT_EQ(player.startRecordToPath(out.c_str(), 1), 0);
-    EXPECT_EQ(player.setRecordExtInfo("fedcba9876543210", 16), 0);
-    std::string bytes = readFile(stream);
-    EXPECT_EQ(player.inputData(reinterpret_cast<unsigned char*>(&bytes[0]), 0, int(bytes.size())), 0);
-    ASSERT_TRUE(events.waitForCount("recordstop", 1));
-    EXPECT_EQ(events.named("recordstop")[0].a, 1);
-    EXPECT_FALSE(player.isRecording());
-    EXPECT_EQ(player.stopRecord(), -1);
-    CPlayHandleSet::removePlayHandle(&player);
-    player.detachWindow();
-    EXPECT_EQ(events.count("recordstop"), 1u) << "the detach finds no recording to end";
+    for (const char* key : {"fedcba9876543210", static_cast<const char*>(nullptr)}) {
+        TestPlaybackPlayer player;
+        auto* camera = new CRTSPCamera;
+        camera->context = "prot";
+        player.setCamera(camera);
+        EventLog events;
+        player.setListener(&events);
+        CPlayHandleSet::addPlayHandle(&player);
+        player.attachWindow(nullptr);
+        player.setPlayerStatus(IPlayer::STATUS_PLAYING);
+        const std::string out = fixtureDir() + "/protected_player_" + (key ? "wrong" : "none") + ".mp4";
+        ASSERT_EQ(player.startRecordToPath(out.c_str(), 1), 0);
+        if (key) {
+            EXPECT_EQ(player.setRecordExtInfo(key, 16), 0);
+        }
+        std::string bytes = readFile(stream);
+        EXPECT_EQ(player.inputData(reinterpret_cast<unsigned char*>(&bytes[0]), 0, int(bytes.size())), 0);
+        ASSERT_TRUE(events.waitForCount("recordstop", 1)) << (key ? key : "no key");
+        EXPECT_EQ(events.named("recordstop")[0].a, 1);
+        EXPECT_FALSE(player.isRecording());
+        EXPECT_EQ(player.stopRecord(), -1);
+        CPlayHandleSet::removePlayHandle(&player);
+        player.detachWindow();
+        EXPECT_EQ(events.count("recordstop"), 1u) << "the detach finds no recording to end";
+    }
 }

@@ -3,6 +3,7 @@
 // live-player set guarding late callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -171,4 +172,60 @@ TEST(PlayHandleSet, LateCallbacksTouchNothingAndRemovalWaitsForADelivery) {
     delivery.join();
     player.detachWindow();
     player.setListener(nullptr);
+}
+
+// The received QXAV stream repackaged as PS or TS: ffmpeg reads the output,
+// and its video is the source's from the first I frame on. The first video
+// frame (an I frame) is left out, so the output must wait for the next one.
+TEST(StreamPlayer, OutputRepackagesFromTheFirstVideoIFrame) {
+    const std::string stream = qxavStream();
+    ASSERT_FALSE(stream.empty()) << "ffmpeg could not make the fixture";
+    std::vector<std::string> frames = splitQxav(readFile(stream));
+    const std::vector<std::string> source = MediaTools::FrameMd5("-i " + MediaTools::Quote(qxavSourceTs()), "0:v:0");
+    ASSERT_EQ(source.size(), 100u);
+    // Byte 4 is the frame type: 0xFB to 0xFE are video, 0xFD the I frames.
+    const auto isVideo = [](const std::string& f) { return uint8_t(f[4]) >= 0xFB && uint8_t(f[4]) <= 0xFE; };
+    const auto firstVideo = std::find_if(frames.begin(), frames.end(), isVideo);
+    ASSERT_NE(firstVideo, frames.end());
+    ASSERT_EQ(uint8_t((*firstVideo)[4]), 0xFD);
+    frames.erase(firstVideo);
+
+    struct Case {
+        IPlayer::OUTPUT_STREAM_FORMAT format;
+        const char* demuxer;
+    };
+    for (const Case& c : {Case{IPlayer::OUTPUT_PS, "mpeg"}, Case{IPlayer::OUTPUT_TS, "mpegts"}}) {
+        EventLog events;
+        TestLivePlayer player;
+        start(player, events, "out");
+        player.setStreamCallback(c.format);
+        for (const std::string& frame : frames)
+            feed(player, frame);
+        const std::string out = fixtureDir() + "/output." + c.demuxer;
+        MediaTools::WriteFile(out, events.streamed().data(), events.streamed().size());
+        EXPECT_EQ(run("ffprobe -v error -show_entries format=format_name -of csv=p=0 " + MediaTools::Quote(out)),
+                  std::string(c.demuxer) + "\n");
+        EXPECT_EQ(MediaTools::FrameMd5("-f " + std::string(c.demuxer) + " -i " + MediaTools::Quote(out), "0:v:0"),
+                  std::vector<std::string>(source.begin() + 25, source.end()))
+            << c.demuxer;
+
+        // Switched off nothing comes out; switched on again the output waits
+        // for an I frame afresh.
+        player.setStreamCallback(IPlayer::OUTPUT_NONE);
+        events.clear();
+        for (const std::string& frame : frames)
+            feed(player, frame);
+        EXPECT_TRUE(events.streamed().empty());
+        player.setStreamCallback(c.format);
+        int video = 0;  // source index of the video frames; the first was left out
+        for (const std::string& frame : frames)
+            if (!isVideo(frame) || ++video > 30)  // starts past the I frame of picture 25
+                feed(player, frame);
+        MediaTools::WriteFile(out, events.streamed().data(), events.streamed().size());
+        const std::vector<std::string> resumed =
+            MediaTools::FrameMd5("-f " + std::string(c.demuxer) + " -i " + MediaTools::Quote(out), "0:v:0");
+        ASSERT_FALSE(resumed.empty()) << c.demuxer;
+        EXPECT_EQ(resumed.front(), source[50]) << c.demuxer;
+        finish(player);
+    }
 }

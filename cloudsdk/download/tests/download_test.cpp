@@ -16,8 +16,8 @@
 #include "KQCommon/DownloadRecorder.h"
 #include "KQCommon/FrameProtection.h"
 #include "KQCommon/WinDownloadManager.h"
-#include "MediaFixture.h"
 #include "MediaTools.h"
+#include "QxavStreams.h"
 
 using namespace Velkor::KQCommon;
 using hlstest::media;
@@ -108,37 +108,11 @@ const ProtectedRecording& protectedRecording() {
         }
         const bool ok = MediaTools::MakeOnceWith(r.dir + ".stamp", [&](const std::string& temp) {
             const ParserTest::Bytes source = ParserTest::ReadAll(ts);
-            const std::vector<ParserTest::PulledFrame> video =
-                ParserTest::OfFrameType(ParserTest::StreamPass(12, source, 65536), 1);
             const std::string key = crypttest::pythonDoubleDigestKey(kKeyText);
-            const uint32_t check = crypttest::pythonKeyCheck(key, 9, 99);
-            ParserTest::Bytes plain;
-            std::vector<size_t> lengths;
-            for (const ParserTest::PulledFrame& f : video) {
-                lengths.push_back(f.body.size() > 64 ? (f.body.size() - 64) / 16 * 16 : 0);
-                plain.insert(plain.end(), f.body.begin() + 64, f.body.begin() + 64 + long(lengths.back()));
-            }
-            const ParserTest::Bytes cipher = ParserTest::OpensslEncrypt(ParserTest::Bytes(key.begin(), key.end()), plain);
-            if (video.empty() || cipher.size() != plain.size())
+            const QxavStreams::Bytes stream = QxavStreams::Protect(
+                ts, QxavStreams::Bytes(key.begin(), key.end()), crypttest::pythonKeyCheck(key, 9, 99), 9, 99);
+            if (stream.empty())
                 return false;
-            ParserTest::Bytes stream;
-            size_t at = 0;
-            for (size_t i = 0; i < video.size(); ++i) {
-                const bool keyFrame = video[i].info.frameSubType == 0;
-                ParserTest::QxavFrame frame;
-                frame.type = keyFrame ? 0xFD : 0xFC;
-                frame.seq = uint32_t(i + 1);
-                frame.timeStamp = uint16_t(i * 40);
-                frame.body = video[i].body;
-                std::copy(cipher.begin() + long(at), cipher.begin() + long(at + lengths[i]), frame.body.begin() + 64);
-                at += lengths[i];
-                frame.heads = ParserTest::Concat(
-                    {keyFrame ? ParserTest::Concat({ParserTest::HeadSize(2, 320, 240), ParserTest::HeadVideo(2, 25)})
-                              : ParserTest::Bytes(),
-                     ParserTest::HeadCipher(0, 64, uint32_t(lengths[i])), crypttest::keyCheckHead(check, 9, 99)});
-                const ParserTest::Bytes built = ParserTest::BuildFrame(frame);
-                stream.insert(stream.end(), built.begin(), built.end());
-            }
             const std::string work = temp + ".dir";
             mkdir(work.c_str(), 0755);
             const size_t cuts[] = {0, stream.size() / 3 + 7, stream.size() * 2 / 3 + 1001, stream.size()};

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Infra/Mutex.h"
@@ -20,6 +21,7 @@ namespace Velkor {
 namespace KQCommon {
 
 class IRecorder;
+struct StreamOutput;
 
 // The eight 16-bit fields of a picture's calendar time.
 struct _SYSTEMTIME {
@@ -155,7 +157,11 @@ protected:
     Infra::CMutex m_recordLock;  // the recorder's data calls against its stop and deletion
     IRecorder* m_recorder = nullptr;
     std::atomic<int> m_outputFormat{OUTPUT_NONE};
-    Infra::CMutex m_outputLock;
+    Infra::CMutex m_outputLock;  // the format and both outputs
+    std::unique_ptr<StreamOutput> m_psOutput, m_tsOutput;
+
+private:
+    std::unique_ptr<StreamOutput> makeStreamOutput(const char* name);
 };
 
 }  // namespace KQCommon

@@ -31,6 +31,8 @@ public:
     virtual int closeStream() = 0;
 
 private:
+    void streamConvert(StreamOutput* output, const void* data, unsigned int size);
+
     char* m_scratch = nullptr;
     int m_scratchCapacity = 0;
 };

@@ -270,25 +270,31 @@ unsigned CStreamConvManager::CheckEncryptKey(Handle handle, const SP_FRAME_INFO*
 }
 
 // MD5 of the key in upper-case hex, the tag and the frame's two salt bytes,
-// under CRC-32, must give the frame's key-check value.
+// under CRC-32, must give the frame's key-check value. A protected frame
+// without any key fails too: written as it stands it would only be noise.
 unsigned CStreamConvManager::CheckKey(CConvert& record, const SP_FRAME_INFO& frame)
 {
-    if (frame.keyCheck == 0 || record.key.empty())
+    if (frame.keyCheck == 0)
         return SC_OK;
+    if (!record.key.empty() && KeyMatches(record.key, frame))
+        return SC_OK;
+    if (record.exception)
+        record.exception(SC_ERR_KEY_MISMATCH, record.exceptionUser);
+    return SC_ERR_KEY_MISMATCH;
+}
+
+bool CStreamConvManager::KeyMatches(const std::vector<unsigned char>& key, const SP_FRAME_INFO& frame)
+{
     unsigned char text[38];
     Utils::CMd5 md5;
-    md5.update(record.key.data(), record.key.size());
+    md5.update(key.data(), key.size());
     md5.hex(reinterpret_cast<char*>(text));
     for (int i = 0; i < 32; ++i)
         text[i] = static_cast<unsigned char>(std::toupper(text[i]));
     std::memcpy(text + 32, Utils::kStreamKeyCheckTag, 4);
     text[36] = frame.keyCheckByte1;
     text[37] = frame.keyCheckByte2;
-    if (StreamPackage::GetCRC32(text, sizeof(text)) == frame.keyCheck)
-        return SC_OK;
-    if (record.exception)
-        record.exception(SC_ERR_KEY_MISMATCH, record.exceptionUser);
-    return SC_ERR_KEY_MISMATCH;
+    return StreamPackage::GetCRC32(text, sizeof(text)) == frame.keyCheck;
 }
 
 unsigned CStreamConvManager::SetExceptionCallBack(SCExceptionCallback callback, void* user, Handle handle)

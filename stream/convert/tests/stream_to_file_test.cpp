@@ -8,12 +8,9 @@
 #include "Component/ComPtr.h"
 #include "Infra/Error.h"
 #include "Infra/Thread.h"
-#include "StreamPackage/StreamPackageApi.h"
-#include "StreamPackage/StreamTools.h"
 
-#include "MediaFixture.h"
 #include "MediaTools.h"
-#include "QxavBuilder.h"
+#include "QxavStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -54,35 +51,7 @@ std::string QxavOf(const std::string& tsPath)
 {
     const std::string path = MediaTools::FixtureDir("convert") + "/convert_source.qxav";
     MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
-        std::vector<ParserTest::PulledFrame> frames =
-            ParserTest::StreamPass(12, ParserTest::ReadAll(tsPath), 65536);
-        MediaTools::Bytes out;
-        SGCreateParam param = {};
-        param.pUserData = &out;
-        param.pfnDataCallback = [](SGOutputData* chunk, void* user) {
-            auto* bytes = static_cast<MediaTools::Bytes*>(user);
-            bytes->insert(bytes->end(), chunk->pData, chunk->pData + chunk->nDataLen);
-        };
-        void* writer = SG_CreateHandle(3, &param);
-        SG_CreateHeader(writer, nullptr);
-        for (ParserTest::PulledFrame& f : frames) {
-            SGFrameInfo info = {};
-            info.dwSize = sizeof(info);
-            info.pData = f.body.data();
-            info.nDataLen = static_cast<uint32_t>(f.body.size());
-            info.nFrameType = static_cast<uint32_t>(f.info.frameType);
-            info.nFrameSubType = static_cast<uint32_t>(f.info.frameSubType);
-            info.nEncodeType = f.info.frameType == 1 ? 2 : static_cast<uint32_t>(f.info.encodeType);
-            info.nTimeStamp = static_cast<uint32_t>(f.info.timeStamp);
-            info.nWidth = static_cast<uint32_t>(f.info.width);
-            info.nHeight = static_cast<uint32_t>(f.info.height);
-            info.nFrameRate = 25;
-            info.nSampleRate = static_cast<uint32_t>(f.info.samplesPerSec);
-            info.nBitsPerSample = 16;
-            info.nChannels = static_cast<uint32_t>(f.info.channels);
-            SG_InputFrame(writer, &info);
-        }
-        SG_DestroyHandle(writer);
+        const QxavStreams::Bytes out = QxavStreams::Rewrite(tsPath);
         MediaTools::WriteFile(temp, out.data(), out.size());
         return !out.empty();
     });
@@ -179,46 +148,10 @@ std::string ProtectedQxav()
         const std::string ts = TsSource();
         if (ts.empty())
             return false;
-        std::vector<ParserTest::PulledFrame> video =
-            ParserTest::OfFrameType(ParserTest::StreamPass(12, ParserTest::ReadAll(ts), 65536), 1);
-        // ECB enciphers block by block: every frame's range in one openssl call.
-        const size_t skip = 64;
-        MediaTools::Bytes plain;
-        std::vector<size_t> lengths;
-        for (const ParserTest::PulledFrame& f : video) {
-            const size_t length = f.body.size() > skip ? (f.body.size() - skip) / 16 * 16 : 0;
-            lengths.push_back(length);
-            plain.insert(plain.end(), f.body.begin() + skip, f.body.begin() + skip + length);
-        }
-        const MediaTools::Bytes cipher = ParserTest::OpensslEncrypt(kStreamKey, plain);
-        if (cipher.size() != plain.size())
-            return false;
-        const uint32_t check = KeyCheckByPython(kStreamKey);
-        MediaTools::Bytes stream;
-        size_t at = 0;
-        for (size_t i = 0; i < video.size(); ++i) {
-            const ParserTest::PulledFrame& f = video[i];
-            ParserTest::QxavFrame frame;
-            const bool key = f.info.frameSubType == 0;
-            frame.type = key ? 0xFD : 0xFC;
-            frame.seq = static_cast<uint32_t>(i + 1);
-            frame.timeStamp = static_cast<uint16_t>(i * 40);
-            frame.body = f.body;
-            std::copy(cipher.begin() + at, cipher.begin() + at + lengths[i], frame.body.begin() + skip);
-            at += lengths[i];
-            MediaTools::Bytes heads;
-            if (key)
-                heads = ParserTest::Concat({ParserTest::HeadSize(2, 640, 360), ParserTest::HeadVideo(2, 25)});
-            heads = ParserTest::Concat(
-                {heads, ParserTest::HeadCipher(0, static_cast<uint16_t>(skip), static_cast<uint32_t>(lengths[i])),
-                 ParserTest::Head({0xB3, 8, uint8_t(check), uint8_t(check >> 8), kSalt[0], kSalt[1],
-                                   uint8_t(check >> 16), uint8_t(check >> 24)})});
-            frame.heads = heads;
-            const MediaTools::Bytes built = ParserTest::BuildFrame(frame);
-            stream.insert(stream.end(), built.begin(), built.end());
-        }
+        const MediaTools::Bytes stream =
+            QxavStreams::Protect(ts, kStreamKey, KeyCheckByPython(kStreamKey), kSalt[0], kSalt[1]);
         MediaTools::WriteFile(temp, stream.data(), stream.size());
-        return true;
+        return !stream.empty();
     });
     return path;
 }
@@ -240,24 +173,19 @@ TEST(StreamToFile, ProtectedStreamNeedsItsKey)
     ASSERT_FALSE(source.empty()) << "the protected fixture could not be made";
     const MediaTools::Bytes stream = MediaTools::ReadFile(source);
     const MediaTools::Bytes wrong(16, 0x42);
-    {
-        // Without a key nothing is checked and nothing deciphered: the pictures are not the source's.
-        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_none.mp4";
-        TComPtr<IStreamToFile> object = Make("KAV", "MP4");
-        ASSERT_TRUE(object->open(out.c_str()));
-        EXPECT_TRUE(PutAll(*object.get(), stream));
-        object->close();
-        EXPECT_NE(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"),
-                  MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
-    }
-    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong}) {
+    // No key at all fails like a wrong one: the protected frames would
+    // otherwise be written undeciphered.
+    for (const MediaTools::Bytes* key : {&kStreamKey, &wrong, static_cast<const MediaTools::Bytes*>(nullptr)}) {
         const bool good = key == &kStreamKey;
-        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" + (good ? "right" : "wrong") + ".mp4";
+        const std::string out = MediaTools::FixtureDir("convert") + "/stf_key_" +
+                                (good ? "right" : key ? "wrong" : "none") + ".mp4";
         TComPtr<IStreamToFile> object = Make("KAV", "MP4");
         ASSERT_TRUE(object->open(out.c_str()));
         Codes codes;
         ASSERT_TRUE(object->setExceptionProc(ConvertorExceptionProc(&Codes::On, &codes)));
-        ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
+        if (key) {
+            ASSERT_TRUE(object->setExtInfo("encryptkey_aes", key->data(), 16));
+        }
         EXPECT_EQ(PutAll(*object.get(), stream), good);
         if (good) {
             EXPECT_TRUE(codes.seen.empty());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Velkor {
 namespace Memory {
@@ -96,6 +97,7 @@ private:
     bool HasFreeSlot();
     unsigned ConvertFrames(CConvert& record);
     unsigned CheckKey(CConvert& record, const SP_FRAME_INFO& frame);
+    static bool KeyMatches(const std::vector<unsigned char>& key, const SP_FRAME_INFO& frame);
 
     std::unique_ptr<Slot[]> m_slots;
 };
