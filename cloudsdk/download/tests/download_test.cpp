@@ -107,7 +107,7 @@ const ProtectedRecording& protectedRecording() {
             return r;
         }
         const bool ok = MediaTools::MakeOnceWith(r.dir + ".stamp", [&](const std::string& temp) {
-            const ParserTest::Bytes source = ParserTest::ReadAll(ts);
+            const MediaTools::Bytes source = MediaTools::ReadFile(ts);
             const std::string key = crypttest::pythonDoubleDigestKey(kKeyText);
             const QxavStreams::Bytes stream = QxavStreams::Protect(
                 ts, QxavStreams::Bytes(key.begin(), key.end()), crypttest::pythonKeyCheck(key, 9, 99), 9, 99);
