@@ -137,6 +137,15 @@ void CRtspClientSessionImpl::keepAlive_timeout()
         SALOG(kLogPath, SRLOG_INFO, "Request no keepalive. \n");
         return;
     }
+    // The timer's lock is held here, and handling a reply takes the request
+    // lock before it creates timers: the request goes out from the engine's
+    // own message instead.
+    Notify(GetID(), kKeepAliveMessage, 0);
+}
+
+void CRtspClientSessionImpl::send_keep_alive()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     m_keepAliveSeq = send_request(RtspMethod(m_keepAliveMethod));
 }
 
@@ -157,11 +166,13 @@ int CRtspClientSessionImpl::onOtherEvent(int event, const EventParameter* param)
         SALOG(kLogPath, SRLOG_ERR, "receive rtcp bye. \n");
         fail(RTSP_ERR_SERVER);
         break;
-    case streamEventRtcpOfReceivedTrack:
+    case streamEventRtcpOfReceivedTrack: {
         touch();
+        std::lock_guard<std::mutex> guard(m_rtcpMutex);
         if (!m_rtcpProc.empty() && param != nullptr)
             m_rtcpProc(param->mediaIndex, static_cast<const unsigned char*>(param->data), param->length);
         break;
+    }
     case streamEventLostFrame: {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         if (m_frameLossOn && !m_frameLossProc.empty())

@@ -49,6 +49,7 @@ CRtspInfo::setup_req CRtspClientSessionImpl::new_setup_entry(int index) const
 
 int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (mediaIndex == -1) {
         SALOG(kLogPath, SRLOG_ERR, "invalid mediaIndex %d \n", mediaIndex);
         return -1;
@@ -70,6 +71,7 @@ int CRtspClientSessionImpl::record(int mediaIndex) { return play_or_record(media
 
 int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     std::string& url = method == RTSP_METHOD_PLAY ? m_info->play_req.url : m_info->record_req.url;
     if (mediaIndex == -1) {
         if (m_info->setup_reqs.empty()) {
@@ -97,6 +99,7 @@ int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
 
 int CRtspClientSessionImpl::pause()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     m_info->play_req.range.kind = RangeInfo::none;
     send_request(RTSP_METHOD_PAUSE);
     return 0;
@@ -104,6 +107,7 @@ int CRtspClientSessionImpl::pause()
 
 int CRtspClientSessionImpl::stop(int mediaIndex)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (mediaIndex != -1) {
         const std::string own = media_url(mediaIndex);
         if (!own.empty())
@@ -115,6 +119,7 @@ int CRtspClientSessionImpl::stop(int mediaIndex)
 
 void CRtspClientSessionImpl::setPlayInfo(const RangeInfo& range, float speed, bool scale)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     m_info->play_req.range = range;
     m_info->play_req.speed = speed;
     m_info->play_req.use_scale = scale;

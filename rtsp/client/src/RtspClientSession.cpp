@@ -91,7 +91,11 @@ int CRtspClientSession::attachDataProc(int id, DataProc proc) { return m_impl->a
 int CRtspClientSession::detachDataProc(int id) { return m_impl->detachDataProc(id); }
 int CRtspClientSession::getSdpInfo(char* buffer, int& length) { return m_impl->getSdpInfo(buffer, length); }
 CSdpParser* CRtspClientSession::getSdpParser() { return m_impl->getSdpParser(); }
-void CRtspClientSession::regRtcpCallBack(RtcpProc proc) { m_impl->m_rtcpProc = proc; }
+void CRtspClientSession::regRtcpCallBack(RtcpProc proc)
+{
+    std::lock_guard<std::mutex> guard(m_impl->m_rtcpMutex);
+    m_impl->m_rtcpProc = proc;
+}
 bool CRtspClientSession::setIFrame() { return m_impl->setIFrame(); }
 uint32_t CRtspClientSession::getSsrc(int mediaIndex) { return m_impl->getSsrc(mediaIndex); }
 int CRtspClientSession::setRtspMsgHeadField(int method, const char* name, const char* value, char mode)
@@ -123,6 +127,7 @@ int CRtspClientSession::close()
 
 int CRtspClientSessionImpl::setRtspMsgHeadField(int method, const char* name, const char* value, char mode)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (name == nullptr || m_info == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "invalid param!\n");
         return -1;
@@ -150,6 +155,7 @@ int CRtspClientSessionImpl::setRtspMsgHeadField(int method, const char* name, co
 
 int CRtspClientSessionImpl::sendUserDefinedMsg(int method, const char* body)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (body == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> body is NULL.\n");
         return -1;

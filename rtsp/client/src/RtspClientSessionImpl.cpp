@@ -73,6 +73,7 @@ void CRtspClientSessionImpl::fail(uint32_t code) { rtsp_msg(MSG_RTSP_FAIL, code)
 
 unsigned CRtspClientSessionImpl::send_request(RtspMethod method)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     const unsigned seq = m_info->next_cseq++;
     if (m_machine->SendRequest(seq, method) != 0) {
         // The requested state is what the refusal is about; Reset reports it.
@@ -434,6 +435,7 @@ void CRtspClientSessionImpl::on_recv_command(const CMediaFrame& frame)
 
 void CRtspClientSessionImpl::recv_rtsp_msg(const char* data, int length)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (data == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> invalid parameter.\n");
         fail(RTSP_ERR_PARSE);
@@ -656,6 +658,7 @@ void CRtspClientSessionImpl::close()
         send_request(RTSP_METHOD_TEARDOWN);
     on_rtsp_finish();
     m_observer = RequestObserver();
+    std::lock_guard<std::mutex> guard(m_rtcpMutex);
     m_rtcpProc = CRtspClientSession::RtcpProc();
 }
 
@@ -712,6 +715,10 @@ void CRtspClientSessionImpl::release_resources()
 
 int32_t CRtspClientSessionImpl::handle_message(int64_t from, uint32_t msg, int64_t)
 {
+    if (msg == kKeepAliveMessage && from == GetID()) {
+        send_keep_alive();
+        return 0;
+    }
     if (msg != CSessionAliveTimer::kClosedMessage)
         return 0;
     bool last;

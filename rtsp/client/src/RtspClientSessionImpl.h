@@ -218,7 +218,15 @@ private:
     int redirect(unsigned code);
     void waitMessage_timeout();
     void keepAlive_timeout();
+    void send_keep_alive();
+    static const uint32_t kKeepAliveMessage = 2;  // to the engine itself
 
+    // The request data and the state machine are written by the caller's
+    // thread (SETUP entries, play ranges, extra headers, requests) and read
+    // by the reactor thread handling replies and by the keep-alive timer;
+    // building a request and handling a reply each hold this lock.
+    // Recursive: observers called from a reply may ask for the next request.
+    std::recursive_mutex m_requestMutex;
     CRtspReqParser m_builder;
     CClientStateMachine* m_machine;
     CRtspUrlParser m_urlParser;
@@ -242,6 +250,8 @@ private:
     std::atomic<int32_t> m_connState{ConnCreated};  // written under m_connMutex
     std::mutex m_paramMutex;
     RequestObserver m_observer;
+    // Held while a report is handed over, so none follows close.
+    std::mutex m_rtcpMutex;
     CRtspClientSession::RtcpProc m_rtcpProc;
     StreamRuv::CMediaSession::FrameProc m_dataProc;
     bool m_encrypted = false;

@@ -4,6 +4,7 @@
 #include "Infra/Thread.h"
 #include "Infra/Version.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -54,7 +55,10 @@ struct CPrintLog::CPrintLogImpl {
     int fd = -1;
     int level = 4;
     ModuleEntry modules[kModuleSlots] = {};
-    bool procOn = false;
+    // Attached and detached on any thread while others write lines; a line
+    // is handed over under procMutex, so none reaches a detached proc.
+    std::atomic<bool> procOn{false};
+    Infra::CMutex procMutex;
     LogProc proc;
     ClockProc clock = ClockProc(&localNow);
 
@@ -150,8 +154,11 @@ struct CPrintLog::CPrintLogImpl {
                 (void)written;
             }
         }
-        if (procOn && !proc.empty())
-            proc(text);
+        if (procOn) {
+            Infra::CGuard guard(procMutex);
+            if (!proc.empty())
+                proc(text);
+        }
         return 0;
     }
 };
@@ -265,6 +272,7 @@ int CPrintLog::setModuleLevel(const char* module, int level)
 
 int CPrintLog::attachLogproc(LogProc proc)
 {
+    Infra::CGuard guard(m_impl->procMutex);
     m_impl->proc = proc;
     m_impl->procOn = true;
     return 0;
@@ -273,6 +281,7 @@ int CPrintLog::attachLogproc(LogProc proc)
 int CPrintLog::detachLogproc(LogProc proc)
 {
     m_impl->procOn = false;
+    Infra::CGuard guard(m_impl->procMutex);
     if (m_impl->proc == proc)
         m_impl->proc = LogProc();
     return 0;

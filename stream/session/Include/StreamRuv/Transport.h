@@ -14,6 +14,7 @@
 #include "Memory/SharedPtr.h"
 #include "StreamRuv/MediaFrame.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Velkor {
@@ -100,7 +101,7 @@ private:
     unsigned char m_cmd_buf[kCmdBufferSize];
     int m_cmd_len = 0;
     int m_recv_pause_ms = -1;
-    volatile int m_send_exception = 0;
+    std::atomic<int> m_send_exception{0};  // set by senders, read by the receive pass
     uint64_t m_stall_start = 0;
     uint64_t m_stall_warned = 0;
     bool m_copy_optimizing = false;
