@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkInterface>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
-QTools::QTools() : m_strAppDir(QCoreApplication::applicationDirPath()) {
+#include <cstdio>
+
+QTools::QTools() : m_pManager(new QNetworkAccessManager(this)), m_strAppDir(QCoreApplication::applicationDirPath()) {
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     if (!interfaces.isEmpty())
         m_strMac = interfaces.first().hardwareAddress();
@@ -39,4 +44,69 @@ void QTools::SetAutoStart(bool enable) {
     file.write("[Desktop Entry]\nType=Application\nName=quentor\nExec=\"" + program.toUtf8() +
                "\"\nX-GNOME-Autostart-enabled=true\n");
     file.commit();
+}
+
+QTools::~QTools() {
+    // The partial body is dropped with its temporary file.
+    abandonTarget();
+}
+
+void QTools::abandonTarget() {
+    if (m_pFile == nullptr)
+        return;
+    m_pFile->cancelWriting();
+    delete m_pFile;
+    m_pFile = nullptr;
+}
+
+void QTools::DownloadPicture(const QByteArray& url, const QString& filePath) {
+    const int end = url.indexOf('\0');
+    startDownload(QUrl(QString::fromUtf8(end < 0 ? url : url.left(end)), QUrl::TolerantMode), filePath);
+}
+
+void QTools::DownloadFile(const QString& url, const QString& filePath) {
+    const QUrl parsed(url, QUrl::TolerantMode);
+    if (!parsed.isValid() || url.isEmpty()) {
+        std::fputs("Remote Url Error\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
+    startDownload(parsed, filePath);
+}
+
+void QTools::startDownload(const QUrl& url, const QString& filePath) {
+    abandonTarget();
+    m_pFile = new QSaveFile(filePath, this);
+    m_pFile->open(QIODevice::WriteOnly);
+    // A fresh manager: deleting the old one stops its unfinished transfer.
+    delete m_pManager;
+    m_pReply = nullptr;
+    m_pManager = new QNetworkAccessManager(this);
+    connect(m_pManager, &QNetworkAccessManager::finished, this, &QTools::replyFinished);
+    // Qt's defaults: no redirects followed, certificates verified.
+    m_pReply = m_pManager->get(QNetworkRequest(url));
+    connect(m_pReply, &QNetworkReply::readyRead, this, &QTools::onReadyRead);
+}
+
+void QTools::onReadyRead() {
+    if (m_pFile != nullptr && m_pReply != nullptr)
+        m_pFile->write(m_pReply->readAll());
+}
+
+void QTools::replyFinished(QNetworkReply*) {
+    if (m_pReply == nullptr)
+        return;
+    m_pReply->deleteLater();
+    if (m_pFile != nullptr) {
+        // Only a complete, successful answer replaces the target.
+        if (m_pReply->error() == QNetworkReply::NoError) {
+            m_pFile->write(m_pReply->readAll());
+            m_pFile->commit();
+        } else {
+            m_pFile->cancelWriting();
+        }
+        delete m_pFile;
+        m_pFile = nullptr;
+    }
+    m_pReply = nullptr;
 }

@@ -1,14 +1,19 @@
 // What the page commands need of the machine: its hardware address, the
-// updater program and the start-at-log-in entry.
+// updater program, single-file downloads and the start-at-log-in entry.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
 class QTools : public QObject {
     Q_OBJECT
 public:
     QTools();
+    ~QTools() override;
 
     QString GetMacAddress() const { return m_strMac; }
     QString GetAppDir() const { return m_strAppDir; }
@@ -20,7 +25,25 @@ public:
     // ($XDG_CONFIG_HOME/autostart/quentor.desktop).
     void SetAutoStart(bool enable);
 
+    // One download at a time: a new one abandons the running one. The file
+    // appears only when the whole body of a successful answer arrived (it is
+    // written beside the target and renamed over it); nothing is reported.
+    void DownloadPicture(const QByteArray& url, const QString& filePath);
+    // The same after a URL check: an invalid URL prints "Remote Url Error"
+    // and leaves a running download alone.
+    void DownloadFile(const QString& url, const QString& filePath);
+
+private slots:
+    void replyFinished(QNetworkReply* reply);
+    void onReadyRead();
+
 private:
+    void startDownload(const QUrl& url, const QString& filePath);
+    void abandonTarget();
+
+    QNetworkAccessManager* m_pManager;
+    QNetworkReply* m_pReply = nullptr;
+    QSaveFile* m_pFile = nullptr;
     QString m_strMac;
     QString m_strAppDir;
 };

@@ -4,28 +4,16 @@
 #include "CommandJson.h"
 #include "LocalFileCommands.h"
 #include "MultiLanguageConfig.h"
-#include "QClientHost.h"
 #include "QLocalData.h"
-#include "QRuntimeData.h"
-#include "QWebBrowser/PageScript.h"
+#include "SharedWebCommands.h"
 #include "QWebBrowser/QWebBrowser.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QScreen>
-#include <QUrl>
 
 #include <cstdlib>
 
 namespace {
 
-QString setting(QLocalData* data, const char* path) {
-    const Json::Value& value = data->GetValue(path);
-    return value.isString() ? QString::fromStdString(value.asString()) : QString();
-}
 
 // A signing command: its JSON members through the signing helper; the
 // failure text when the parameters are not JSON.
@@ -48,99 +36,16 @@ struct QWebDialog::Command {
     void (*run)(QWebDialog& dialog, const QString& params, QString& reply);
 };
 
-// In the order the names are compared.
+// The commands of this set that the main web window does not share; the
+// shared ones follow (SharedWebCommands).
 const QWebDialog::Command QWebDialog::kCommands[] = {
-    {"CloseFrame", [](QWebDialog& d, const QString&, QString&) { d.hide(); }},
-    {"SetFrameSizeMin", [](QWebDialog& d, const QString&, QString&) { d.showMinimized(); }},
-    {"SetFrameSizeNormal", [](QWebDialog& d, const QString&, QString&) { d.showNormal(); }},
-    {"MoveFrame", [](QWebDialog& d, const QString& p, QString&) { d.moveFrame(p); }},
-    {"GetLocal",
-     [](QWebDialog& d, const QString& p, QString& r) {
-         r = "{\"data\" : " + QString::fromStdString(Json::StyledWriter().write(d.m_pLocalData->GetValue(p))) + "}";
+    {"MoveFrame",
+     [](QWebDialog& d, const QString& p, QString&) {
+         SharedWebCommands::MoveFrame(d, p, SharedWebCommands::MoveBounds::AvailableAreas);
      }},
-    {"SetLocal",
-     [](QWebDialog& d, const QString& p, QString& r) {
-         Json::Value v;
-         if (!CommandJson::parse(p, &v)) {
-             r = CommandJson::kFailed;
-             return;
-         }
-         d.m_pLocalData->SetValue(CommandJson::text(v, "path"), CommandJson::member(v, "value"));
-         d.m_pLocalData->Save();
-         d.OnQuery("BroadcastMsg", "{\"msg\":\"LocalDataChanged\"}", r);
-         r = CommandJson::kSuccess;
-     }},
-    {"GetRuntimeData", [](QWebDialog& d, const QString& p, QString& r) { r = d.m_pRuntimeData->GetValue(p); }},
-    {"SetRuntimeData",
-     [](QWebDialog& d, const QString& p, QString& r) {
-         Json::Value v;
-         if (!CommandJson::parse(p, &v))
-             return;
-         d.m_pRuntimeData->SetValue(CommandJson::text(v, "key"), CommandJson::text(v, "value"));
-         d.OnQuery("BroadcastMsg", "{\"msg\":\"RuntimeDataChanged\"}", r);
-         r = CommandJson::kSuccess;
-     }},
-    {"GetOS", [](QWebDialog&, const QString&, QString& r) { r = "win32"; }},
-    {"OpenWeb", [](QWebDialog&, const QString&, QString&) {}},
-    {"BroadcastMsg", [](QWebDialog& d, const QString& p, QString&) { d.notify(p, false); }},
-    {"SendToMainMsg", [](QWebDialog& d, const QString& p, QString&) { d.notify(p, true); }},
-    {"IsApp", [](QWebDialog&, const QString&, QString& r) { r = "app"; }},
-    {"GetCryptServerPort",
-     [](QWebDialog&, const QString&, QString& r) { r = QString::number(QClientHost::GetInstance()->GetCryptServerPort()); }},
     {"PlaySound", [](QWebDialog&, const QString&, QString&) {}},
-    {"GetMacAddress", [](QWebDialog& d, const QString&, QString& r) { r = d.m_tools.GetMacAddress(); }},
-    {"UpdateApp", [](QWebDialog&, const QString& p, QString&) { QTools::UpdateApp(p); }},
     {"GetLocalFileList",
      [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::GetLocalFileList(p, false); }},
-    {"RenameLocalFile", [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::RenameLocalFile(p); }},
-    {"PathIsExist", [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::PathIsExist(p); }},
-    {"SetMainFrameSize",
-     [](QWebDialog& d, const QString& p, QString& r) {
-         Json::Value v;
-         if (!CommandJson::parse(p, &v) || !v.isObject()) {
-             r = CommandJson::code(10004);
-             return;
-         }
-         for (const char* name : {"x1", "y1", "x2", "y2"})
-             if (!CommandJson::has(v, name)) {
-                 r = CommandJson::code(10001);
-                 return;
-             }
-         const int x1 = CommandJson::integer(v, "x1"), y1 = CommandJson::integer(v, "y1");
-         d.setGeometry(x1, y1, CommandJson::integer(v, "x2") - x1 + 1, CommandJson::integer(v, "y2") - y1 + 1);
-         r = CommandJson::code(0);
-     }},
-    {"CreateDir",
-     [](QWebDialog& d, const QString& p, QString& r) { r = LocalFileCommands::CreateDir(p, d.m_tools.GetAppDir()); }},
-    {"OpenBrowser",
-     [](QWebDialog&, const QString& p, QString& r) {
-         Json::Value v;
-         if (!CommandJson::parse(p, &v) || !v.isObject()) {
-             r = CommandJson::code(10004);
-             return;
-         }
-         if (!CommandJson::has(v, "url")) {
-             r = CommandJson::code(10001);
-             return;
-         }
-         // Only web addresses: a page must not make the desktop open files
-         // or run handlers of other schemes.
-         const QUrl url = QUrl::fromUserInput(CommandJson::text(v, "url"));
-         const bool web = url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
-         r = CommandJson::code(web && QDesktopServices::openUrl(url) ? 0 : -1);
-     }},
-    {"GetScreenSize",
-     [](QWebDialog&, const QString&, QString& r) {
-         const QScreen* screen = QGuiApplication::primaryScreen();
-         Json::Value extra;
-         extra["data"]["nHeight"] = screen ? screen->geometry().height() : 0;
-         extra["data"]["nWidth"] = screen ? screen->geometry().width() : 0;
-         r = CommandJson::code(0, extra);
-     }},
-    {"DeleteLocalFile", [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::DeleteLocalFile(p); }},
-    {"GoBack", [](QWebDialog& d, const QString&, QString&) { d.m_pWeb->GoBack(); }},
-    {"GoForward", [](QWebDialog& d, const QString&, QString&) { d.m_pWeb->GoFoward(); }},
-    {"Base64Encode", [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::Base64Encode(p); }},
     {"createNonce",
      [](QWebDialog&, const QString& p, QString& r) {
          r = signing(p, [](const Json::Value& v) {
@@ -170,7 +75,7 @@ const QWebDialog::Command QWebDialog::kCommands[] = {
      }},
     {"GetJSLanguageFile",
      [](QWebDialog& d, const QString&, QString& r) {
-         r = "https://" + setting(d.m_pLocalData, "url/Domain") + "/online/mac1.0/" + "LanguageUpdate/" +
+         r = "https://" + SharedWebCommands::SettingText(d.m_pLocalData, "url/Domain") + "/online/mac1.0/" + "LanguageUpdate/" +
              "JSLanguage" + "/" + MultiLanguageConfig::GetInstance()->m_strJSLanFile;
      }},
 };
@@ -199,10 +104,7 @@ QWebDialog::QWebDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     connect(m_pWeb, &QWebBrowser::SgnCanClose, this, &QWebDialog::OnWebCanClose);
     connect(m_pWeb, &QWebBrowser::SgnLoadEnd, this, &QWebDialog::SgnLoadComplete);
     connect(m_pWeb, &QWebBrowser::SgnLoadError, this, &QWebDialog::SgnLoadError);
-    m_pWeb->SetJavaScriptBackend(this);
-    // The bridge answers the cloud's own pages only.
-    m_pWeb->SetTrustedOrigin(QUrl("https://" + setting(pData, "url/Domain")));
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + setting(pData, "skin/trayIcon")));
+    SharedWebCommands::AttachBrowser(*this, *m_pWeb, *this, pData);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
 }
@@ -228,29 +130,5 @@ void QWebDialog::OnQuery(const QString& strName, const QString& strParams, QStri
             command.run(*this, strParams, strRet);
             return;
         }
-}
-
-void QWebDialog::notify(const QString& params, bool mainFrame) {
-    Json::Value v;
-    if (CommandJson::parse(params, &v))
-        RunJavaScript(PageScript::message(CommandJson::text(v, "msg"), CommandJson::text(v, "paramString")), mainFrame);
-}
-
-void QWebDialog::moveFrame(const QString& params) {
-    const QStringList parts = params.split(',');
-    const int x = pos().x() + parts.value(0).toInt();
-    const int y = pos().y() + parts.value(1).toInt();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (const QScreen* screen : screens) {
-        const QRect area = screen->availableGeometry();
-        left = std::min(left, area.left());
-        top = std::min(top, area.top());
-        right = std::max(right, area.right());
-        bottom = std::max(bottom, area.bottom());
-    }
-    if (x >= 0 && x <= right - left - width() && y >= 0 && y <= bottom - top - height())
-        move(x, y);
+    SharedWebCommands::Run(*this, strName, strParams, strRet);
 }

@@ -5,6 +5,7 @@
 
 #include "QTools.h"
 #include "QWebBrowser/IJavaScriptBackend.h"
+#include "SharedWebCommands.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,7 +14,7 @@ class QLocalData;
 class QRuntimeData;
 class QWebBrowser;
 
-class QWebDialog : public QDialog, public virtual IJavaScriptBackend {
+class QWebDialog : public QDialog, public virtual IJavaScriptBackend, private SharedCommandWindow {
     Q_OBJECT
 public:
     // Both stores are required.
@@ -42,8 +43,15 @@ protected:
 private:
     struct Command;
     static const Command kCommands[];
-    void moveFrame(const QString& params);
-    void notify(const QString& params, bool mainFrame);
+    QWidget* CommandWidget() override { return this; }
+    QLocalData* CommandLocalData() override { return m_pLocalData; }
+    QRuntimeData* CommandRuntimeData() override { return m_pRuntimeData; }
+    const QTools& CommandTools() override { return m_tools; }
+    QWebBrowser* CommandBrowser() override { return m_pWeb; }
+    void CommandQuery(const QString& name, const QString& params, QString& reply) override {
+        OnQuery(name, params, reply);
+    }
+    void CommandRunJavaScript(const QString& script, bool mainFrame) override { RunJavaScript(script, mainFrame); }
 
     QWebBrowser* m_pWeb;
 };

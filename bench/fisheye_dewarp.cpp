@@ -38,11 +38,7 @@ void BM_FisheyeDewarp1P6R(benchmark::State& state)
         return;
     }
     std::vector<uint8_t> out(size_t(kOutW) * kOutH * 3 / 2);
-    FISHEYE_Img src{{source.y.data(), source.c1.data(), source.c2.data()},
-                    {kSide, kSide / 2, kSide / 2},
-                    {kSide, kSide / 2, kSide / 2},
-                    {kSide, kSide / 2, kSide / 2}};
-    FISHEYE_Img dst{};
+    FISHEYE_Img src = fisheyescene::SourceOf(source), dst{};
     dst.plane[0] = out.data();
     Fisheye_DeWarp(d.handle, &src, &dst, nullptr);  // builds the maps
     for (auto _ : state) {

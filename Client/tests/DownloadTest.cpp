@@ -1,13 +1,15 @@
 // Downloads against an HTTPS stand-in under the test root: a file saved
 // whole, a 404 and an unknown root failing once with no file, a stalled
-// picture failing at the job's limit.
+// picture failing at the job's limit; the page commands' silent downloads.
 #include "ClientTestSupport.h"
 #include "HttpDownload/HttpDownLoadManager.h"
+#include "QTools.h"
 #include "cloud/CloudStandIn.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,43 @@ TEST_F(DownloadTest, WorkerAnswersEachJobInOrderAndAStalledOneFailsAtTheLimit) {
     EXPECT_EQ(spy.at(1).at(2).toString().toLatin1(), expected);
     EXPECT_FALSE(spy.at(2).at(0).toBool());
     EXPECT_EQ(spy.at(2).at(1).toStringList().last(), "SN3");
+}
+
+// Waits for the running download of `tools` to end.
+bool finished(QTools& tools) {
+    auto* manager = tools.findChild<QNetworkAccessManager*>();
+    QSignalSpy spy(manager, &QNetworkAccessManager::finished);
+    return spy.wait(30000);
+}
+
+TEST_F(DownloadTest, SilentDownloadsReplaceTheTargetOnlyWhenComplete) {
+    const std::string served = dir + "/served/pic.jpg";
+    const QString target = QString::fromStdString(dir) + "/got.jpg";
+    QTools tools;
+    tools.DownloadFile(base + "pic.jpg", target);
+    ASSERT_TRUE(finished(tools));
+    EXPECT_EQ(runCommand("cmp " + served + " " + target.toStdString() + " && echo same"), "same\n");
+
+    // An error answer leaves the earlier file as it was, and no temporary beside it.
+    tools.DownloadPicture((base + "none.jpg").toUtf8() + QByteArray("\0ignored", 8), target);
+    ASSERT_TRUE(finished(tools));
+    EXPECT_EQ(runCommand("cmp " + served + " " + target.toStdString() + " && echo same"), "same\n");
+    EXPECT_EQ(runCommand("ls " + dir), "got.jpg\nlog\nserved\n");
+    EXPECT_NE(readText(dir + "/log").find("/none.jpg"), std::string::npos);  // read up to the zero byte
+
+    // A bad address is refused at once; the running download goes on. A newer
+    // download abandons a stalled one, whose file never appears.
+    const QString stalled = QString::fromStdString(dir) + "/stalled.jpg";
+    const QString second = QString::fromStdString(dir) + "/second.jpg";
+    tools.DownloadPicture((base + "stall/pic.jpg").toUtf8(), stalled);
+    testing::internal::CaptureStdout();
+    tools.DownloadFile("", second);
+    tools.DownloadFile("http://[bad", second);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Remote Url Error\nRemote Url Error\n");
+    tools.DownloadFile(base + "pic.jpg", second);
+    ASSERT_TRUE(finished(tools));
+    EXPECT_EQ(runCommand("cmp " + served + " " + second.toStdString() + " && echo same"), "same\n");
+    EXPECT_FALSE(QFileInfo::exists(stalled));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // under the test root runs a table of commands (valid, not JSON, missing and
 // wrongly typed members) through native.query, and the replies are compared
 // byte for byte; digests against openssl, files against the file system.
-#include "NginxStandIn.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
 #include "QWebBrowser/QWebBrowser.h"
@@ -29,16 +28,10 @@ protected:
     static void TearDownTestSuite() { env.TearDown(); }
     void SetUp() override {
         ASSERT_NE(env.app, nullptr);
-        dir = makeTempDir("webdialog");
-        runCommand("mkdir -p " + dir + "/www " + dir + "/nginx " + dir + "/files");
-        std::string page = webtest::kBridgePage;
-        std::ofstream(dir + "/www/page.html") << page;
-        server = std::make_unique<NginxStandIn>(dir + "/www", testPki().path("server.pem"),
-                                                testPki().path("server.key"), dir + "/nginx");
-        ASSERT_TRUE(server->ready()) << server->error();
-        domain = "127.0.0.1:" + std::to_string(server->port());
-        settingsFile = dir + "/LocalSetting.json";
-        std::ofstream(settingsFile) << "{\"url\": {\"Domain\": \"" << domain << "\"}}";
+        site.SetUp("webdialog");
+        if (HasFatalFailure())
+            return;
+        dir = site.dir, domain = site.domain, settingsFile = site.settingsFile;
         ASSERT_TRUE(data.Read(QString::fromStdString(settingsFile)));
         dialog = std::make_unique<QWebDialog>(&data, &host);
         dialog->show();
@@ -63,8 +56,8 @@ protected:
     std::string received() { return js("JSON.stringify(window.received)").toString().toStdString(); }
 
     static inline webtest::Environment env;
+    webtest::PageSite site;
     std::string dir, domain, settingsFile;
-    std::unique_ptr<NginxStandIn> server;
     QLocalData data;
     QClientHost host;
     std::unique_ptr<QWebDialog> dialog;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HangWatchdog.h"
+#include "NginxStandIn.h"
 #include "XvfbDisplay.h"
 #include "cloud/CloudStandIn.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace webtest {
 
@@ -67,6 +69,29 @@ inline QString ask(QWebEnginePage* page, const QString& name, const QString& par
     spin([&] { return js(page, "window.replies !== null").toBool(); });
     return js(page, "window.replies[0]").toString();
 }
+
+// A temporary folder whose "www" nginx serves under the test root, holding
+// the bridge page as "page.html", and a settings file naming the server as
+// the cloud's domain.
+struct PageSite {
+    // Fails the calling test when nginx does not come up.
+    void SetUp(const std::string& tag) {
+        using namespace cloudtest;
+        dir = makeTempDir(tag);
+        runCommand("mkdir -p " + dir + "/www " + dir + "/nginx " + dir + "/files");
+        std::ofstream(dir + "/www/page.html") << kBridgePage;
+        server = std::make_unique<NginxStandIn>(dir + "/www", testPki().path("server.pem"),
+                                                testPki().path("server.key"), dir + "/nginx");
+        ASSERT_TRUE(server->ready()) << server->error();
+        domain = "127.0.0.1:" + std::to_string(server->port());
+        settingsFile = dir + "/LocalSetting.json";
+        std::ofstream(settingsFile) << "{\"url\": {\"Domain\": \"" << domain << "\"}}";
+    }
+    std::string url(const std::string& path) const { return "https://" + domain + "/" + path; }
+
+    std::string dir, domain, settingsFile;
+    std::unique_ptr<NginxStandIn> server;
+};
 
 class Environment {
 public:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "FisheyeScene.h"
 #include "fisheye.h"
 
 namespace fisheyescene {
@@ -62,5 +63,19 @@ struct OptionRecord {
     OptionRecord(const OptionRecord&) = delete;
     OptionRecord& operator=(const OptionRecord&) = delete;
 };
+
+// The library's description of a scene picture, planes tightly packed.
+inline FISHEYE_Img SourceOf(Picture& p)
+{
+    FISHEYE_Img img{};
+    img.plane[0] = p.y.data();
+    img.plane[1] = p.c1.data();
+    img.plane[2] = p.format == 2 ? p.c1.data() + 1 : p.c2.data();
+    img.pitch[0] = img.width[0] = p.width;
+    img.pitch[1] = img.pitch[2] = img.width[1] = img.width[2] = p.ChromaWidth();
+    img.height[0] = p.height;
+    img.height[1] = img.height[2] = p.ChromaHeight();
+    return img;
+}
 
 }  // namespace fisheyescene

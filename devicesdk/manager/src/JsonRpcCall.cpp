@@ -15,7 +15,7 @@
 #include "Platform/atomiccount.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
-#include "manager/PublicKey.h"
+#include "rpc/PublicKey.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
 

@@ -12,6 +12,7 @@
 #include "Utils/Utils_StrParser.h"
 #include "manager/LoginTypes.h"
 #include "manager/Manager.h"
+#include "manager/DecoderDevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/Net/TcpSocket.h"
 #include "qxdvr/qxdvr.h"
@@ -318,6 +319,8 @@ int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int)
     // the serial number stays empty.
     setAlarmCounts(device, *info);
     fillTypeAndChannels(device, *info);
+    if (auto* decoder = dynamic_cast<CDecoderDevice*>(Module(ModuleSlot::DecoderDevice)))
+        decoder->GetDigitalChannelCountAsync(reinterpret_cast<long>(device));
     return 0;
 }
 

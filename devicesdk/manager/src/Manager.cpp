@@ -10,6 +10,9 @@
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "ModuleTable.h"
+#include "manager/CustomMulticast.h"
+#include "manager/DecoderDevice.h"
+#include "manager/DevInit.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
@@ -44,6 +47,11 @@ CManager::CManager()
         m_modules[i].reset(new (std::nothrow) CStubModule(ModuleZeroIsFailure(slot)));
         if (!m_modules[i]) m_bUsable = false;
     }
+    m_modules[static_cast<int>(ModuleSlot::DecoderDevice)].reset(new (std::nothrow) CDecoderDevice(this));
+    m_modules[static_cast<int>(ModuleSlot::DevInit)].reset(new (std::nothrow) CDevInit(this));
+    m_modules[static_cast<int>(ModuleSlot::CustomMulticast)].reset(new (std::nothrow) CCustomMulticast(this));
+    for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast})
+        if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
                              &m_hCleanResourceEvent, &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent,

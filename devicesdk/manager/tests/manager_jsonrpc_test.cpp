@@ -15,7 +15,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
-#include "manager/PublicKey.h"
+#include "rpc/PublicKey.h"
 
 using devsdktest::FakeDevice;
 using mgrtest::LoggedIn;
@@ -158,12 +158,16 @@ TEST(DevSdkJsonRpc, CallsAgainstTheDevice)
 
 namespace {
 
-int keyOfTheTestDevice(long, std::string& modulus, std::string& exponent, unsigned int& ability, int)
+// The stand-in's answer to the key query that comes before every encrypted
+// call: the key openssl made, AES-128 in ECB mode with RSA PKCS#1 v1.5.
+void answerKeyQuery(devsdktest::FakeDevice& fake, bool refuse = false)
 {
-    modulus = devsdktest::deviceKey().modulus;
-    exponent = devsdktest::deviceKey().exponent;
-    ability = 1; // AES-128 in ECB mode, the key under RSA PKCS#1 v1.5
-    return 0;
+    const FakeDevice::JsonRequest query = fake.readJsonRequest();
+    ASSERT_NE(std::string::npos, query.json.find("Security.getEncryptInfo")) << query.json;
+    const devsdktest::DeviceKey& key = devsdktest::deviceKey();
+    fake.sendJsonReply(query, refuse ? "{ \"result\" : false }"
+                                     : "{ \"result\" : true, \"params\" : { \"pub\" : \"N:" + key.modulus + ",E:" +
+                                           key.exponent + "\", \"cipher\" : [ \"AES\" ] } }");
 }
 
 class SecretRequest : public IREQ {
@@ -200,16 +204,17 @@ TEST(DevSdkJsonRpc, SecureCallsDecryptWithOpenssl)
     ASSERT_NE(nullptr, d.device);
     SecretRequest secret;
 
-    // Without a key source nothing can be encrypted, and nothing is sent.
-    CPublicKey::SetSource(nullptr);
+    // Without the device's key nothing can be encrypted, and nothing is sent.
     d.prepare(secret, 20);
-    EXPECT_EQ(static_cast<int>(0x800003f7), d.manager.JsonRpcCall(d.device, &secret, 500, nullptr, 0, nullptr, 1));
-    CPublicKey::SetSource(&keyOfTheTestDevice);
+    auto refused = std::async(std::launch::async, [&] { return d.manager.JsonRpcCall(d.device, &secret, 5000, nullptr, 0, nullptr, 1); });
+    answerKeyQuery(d.fake, true);
+    EXPECT_EQ(static_cast<int>(0x800003f7), refused.get());
     secret.withParams = false;
     EXPECT_EQ(static_cast<int>(0x800003f7), d.manager.JsonRpcCall(d.device, &secret, 500, nullptr, 0, nullptr, 1));
     secret.withParams = true;
 
     auto call = std::async(std::launch::async, [&] { return d.manager.JsonRpcCall(d.device, &secret, 5000, nullptr, 0, nullptr, 1); });
+    answerKeyQuery(d.fake);
     FakeDevice::JsonRequest request = d.fake.readJsonRequest();
     ASSERT_TRUE(request.ok);
     EXPECT_EQ(std::string::npos, request.json.find("test-secret"));
@@ -238,10 +243,10 @@ TEST(DevSdkJsonRpc, SecureCallsDecryptWithOpenssl)
     // A reply that is not JSON.
     d.prepare(secret, 21);
     call = std::async(std::launch::async, [&] { return d.manager.JsonRpcCall(d.device, &secret, 5000, nullptr, 0, nullptr, 1); });
+    answerKeyQuery(d.fake);
     request = d.fake.readJsonRequest();
     d.fake.sendJsonReply(request, "not json");
     EXPECT_EQ(static_cast<int>(0x80000183), call.get());
-    CPublicKey::SetSource(nullptr);
 }
 
 TEST(DevSdkJsonRpc, DeviceObjects)

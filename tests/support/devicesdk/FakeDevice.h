@@ -5,6 +5,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +75,40 @@ private:
     int m_client = -1;
     std::vector<int> m_extra;
     int m_port = 0;
+};
+
+// The stand-in device's answer to searches on the local network: it joins
+// the search group, listens on the broadcast port and answers each request
+// with the replies it was given. Make it on the thread of the network
+// namespace it should live in; it answers on a thread of its own.
+class SearchResponder {
+public:
+    SearchResponder(const std::string& group, int multicastPort, int broadcastPort,
+                    const std::string& customGroup = "224.0.5.128", int customPort = 2362);
+    ~SearchResponder();
+    SearchResponder(const SearchResponder&) = delete;
+    SearchResponder& operator=(const SearchResponder&) = delete;
+
+    bool ready() const { return m_multicast != -1 && m_broadcast != -1 && m_custom != -1; }
+    // Datagrams sent to the group for every JSON request that came to it,
+    // and back to the sender for every JSON request sent to this host alone.
+    void setJsonReplies(const std::vector<std::string>& replies);
+    // Datagrams broadcast to the broadcast port for every fixed-layout request.
+    void setBroadcastReplies(const std::vector<std::string>& replies);
+    // Datagrams sent to the second family's group for every "QXDD" request.
+    void setCustomReplies(const std::vector<std::string>& replies);
+    // Requests seen so far: "json" (to the group), "unicast", "broadcast" or "custom".
+    std::vector<std::string> requests() const;
+
+private:
+    void run();
+
+    std::string m_group, m_customGroup;
+    int m_multicastPort, m_broadcastPort, m_customPort;
+    int m_multicast = -1, m_broadcast = -1, m_custom = -1, m_stop[2] = {-1, -1};
+    std::vector<std::string> m_jsonReplies, m_broadcastReplies, m_customReplies, m_requests;
+    mutable std::mutex m_mutex;
+    std::thread m_thread;
 };
 
 // A packet of the private protocol: the header's bytes as given (the rest 0),

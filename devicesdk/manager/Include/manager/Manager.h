@@ -226,6 +226,13 @@ public:
 
     afk_prob_s* GetProb() const { return m_pProb; }
     long GetEngine() const { return m_lEngine; }
+
+    // Usage modes and rights (the options the talk and playback code reads).
+    bool SetDeviceMode(long handle, int mode, void* param);
+    int AnalyzeAuthorityInfo(afk_device_s* device);
+    // The users-and-rights query of the configuration module: true when read.
+    using UserInfoQuery = bool (*)(afk_device_s* device, struct DeviceUserInfo& info, int waitMs);
+    void SetUserInfoQuery(UserInfoQuery query) { m_pfnQueryUserInfo = query; }
     const unsigned char* GetLocalMac() const { return m_localMac; }
 
 private:
@@ -352,6 +359,7 @@ private:
     int m_nPicBufSize;
 
     long m_lEngine = 0;
+    UserInfoQuery m_pfnQueryUserInfo = nullptr;
     unsigned char m_localMac[6] = {};
     int m_nMobileOptimize = 0;
     tagNET_DEVICE_SEARCH_PARAM m_stSearchParam = {};

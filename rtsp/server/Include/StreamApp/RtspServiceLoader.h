@@ -16,6 +16,8 @@
 namespace Velkor {
 namespace StreamApp {
 
+class CRtspRuv;
+
 class CRtspServiceLoader {
 public:
     static CRtspServiceLoader* instance();
@@ -31,15 +33,19 @@ public:
     void on_session_event(int event, void* data, int size);
     int addUrlAlias(int channel, int stream, const char* alias, long reserved);
 
-    // Listener control. No listener can be created in this build yet, so the
-    // start fails and the rest answer as with no listener running.
+    // Listener control: the plain listener on "::" (dual-stack) or else on
+    // "0.0.0.0"; a start with any authentication type unset is refused.
     int startRtspRuv(int port);
+    int start(int port);
+    void stop(bool force);
     int stopRtspRuv(bool force);
+    bool listenerRunning();
     // 0 an RTSP, tunnel or talk-back request, -1 none, -2 more bytes needed
     // (or an RTSP request while no listener runs).
     int isRtspRequest(const char* buf, int len);
     int addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option);
     bool StopSession(int kind, long value, void* reserved);
+    int GetStatisticInfo(Json::Value& out);
     bool getStaticInfo(rtsp_static_config_t id, void* in, void* out);
 
     // The observer of the device configuration names; a record of another
@@ -77,7 +83,8 @@ private:
     StreamRuv::NRQEncryptConfig nrqEncryptConfig;
     Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
     bool configInited = false;
-    bool listenerRunning = false;
+    CRtspRuv* rtspRuv = nullptr;
+    Infra::CMutex m_listenerMutex;
     bool hostFlag = false;
     CSessionEventHandler eventHandler;
     mutable Infra::CMutex m_configMutex;

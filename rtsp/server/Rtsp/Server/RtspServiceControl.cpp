@@ -5,6 +5,7 @@
 #include "StreamRuv/DataSource.h"
 #include "StreamApp/InterDefs.h"
 
+#include "RtspRuv.h"
 #include "ServerLog.h"
 
 #include <cstring>
@@ -31,20 +32,85 @@ int CRtspServiceLoader::startRtspRuv(int port)
         RUVLOG(kLogPath, SRLOG_ERR, "Init cfg failed\n");
         return -1;
     }
+    if (!rtspConfig.enable) {
+        RUVLOG(kLogPath, SRLOG_INFO, "rtsp service is disable\n");
+        return 0;
+    }
+    if (rtspConfig.port >= 1 && rtspConfig.port <= 65535) {
+        port = rtspConfig.port;
+    }
+    return start(port);
+}
+
+int CRtspServiceLoader::start(int port)
+{
     if (port >= 1 && port <= 65535) {
         defaultPort = port;
     } else {
         port = defaultPort;
     }
     RUVLOG(kLogPath, SRLOG_INFO, "start rtsp service , port=%d, defalut port=%d\n", port, defaultPort);
-    RUVLOG(kLogPath, SRLOG_ERR, "create rtspsvr failed, port=%d.\n", port);
-    return -1;
+    CRtspRuv* ruv = nullptr;
+    for (const char* any : {"::", "0.0.0.0"}) {
+        DudEzevorovu::CSockAddrStorage addr(any, static_cast<unsigned short>(port));
+        if ((ruv = CRtspRuv::create(addr)) != nullptr) {
+            break;
+        }
+    }
+    if (ruv == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "create rtspsvr failed, port=%d.\n", port);
+        return -1;
+    }
+    SessionConfig cfg;
+    {
+        Infra::CGuard guard(m_configMutex);
+        ruv->setConfig(sessionConfig);
+        ruv->setCgiConfig(sessionCgiConfig);
+        cfg = sessionConfig;
+    }
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        rtspRuv = ruv;
+    }
+    if (cfg.rtspAuthType == RtspAuthUnset || cfg.httpAuthType == RtspAuthUnset || cfg.onvifAuthType == RtspAuthUnset) {
+        RUVLOG(kLogPath, SRLOG_ERR,
+               "CRtspServiceLoader::start error! please set rtsp, http and onvif auth_type! cur auth "
+               "config:rtsp=%d,http=%d,onvif=%d \n",
+               cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+        stop(true);
+        return -1;
+    }
+    RUVLOG(kLogPath, SRLOG_INFO,
+           "CRtspServiceLoader::start, rtsp_authtype=%d, onvif_auth_type=%d, http_auth_type=%d, channel_auth = %d\n",
+           cfg.rtspAuthType, cfg.onvifAuthType, cfg.httpAuthType, int(cfg.channelAuth));
+    return 0;
 }
 
-int CRtspServiceLoader::stopRtspRuv(bool /*force*/)
+void CRtspServiceLoader::stop(bool force)
 {
-    listenerRunning = false;
+    CRtspRuv* ruv;
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        ruv = rtspRuv;
+        rtspRuv = nullptr;
+    }
+    if (ruv != nullptr) {
+        RUVLOG(kLogPath, SRLOG_INFO, "rtsp ruv will stop...\n");
+        ruv->close(force);
+    }
+}
+
+int CRtspServiceLoader::stopRtspRuv(bool force)
+{
+    RUVLOG(kLogPath, SRLOG_INFO, "stop rtsp ruv now...force=%d \n", int(force));
+    stop(force);
     return 0;
+}
+
+bool CRtspServiceLoader::listenerRunning()
+{
+    Infra::CGuard guard(m_listenerMutex);
+    return rtspRuv != nullptr;
 }
 
 int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
@@ -59,7 +125,7 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
     }
     const std::string text(buf, size_t(len));
     if (contains(text, "OPTIONS rtsp://") || contains(text, "DESCRIBE rtsp://")) {
-        if (listenerRunning) {
+        if (listenerRunning()) {
             return 0;
         }
         RUVLOG(kLogPath, SRLOG_INFO, "rtsp server is not ready.\n");
@@ -78,20 +144,32 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
     return parser.parseRequest(text) ? 0 : -1;
 }
 
-int CRtspServiceLoader::addNewConnect(int fd, const char* /*head*/, int /*len*/, StreamRuv::AddSessionOption* /*option*/)
+int CRtspServiceLoader::addNewConnect(int fd, const char* head, int /*len*/, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed!\n");
         return -1;
     }
-    // Without a listener the connection has nowhere to go.
+    // The listener takes the descriptor only when it accepts the connection;
+    // otherwise it is still the caller's, and is closed here.
+    Infra::CGuard guard(m_listenerMutex);
+    if (rtspRuv != nullptr && rtspRuv->addNewConnect(fd, head, option) == 0) {
+        return 0;
+    }
     close_socket(fd);
     return -1;
 }
 
-bool CRtspServiceLoader::StopSession(int /*kind*/, long /*value*/, void* /*reserved*/)
+bool CRtspServiceLoader::StopSession(int kind, long value, void* /*reserved*/)
 {
-    return false;
+    Infra::CGuard guard(m_listenerMutex);
+    return rtspRuv != nullptr && rtspRuv->StopSession(kind, value);
+}
+
+int CRtspServiceLoader::GetStatisticInfo(Json::Value& out)
+{
+    Infra::CGuard guard(m_listenerMutex);
+    return rtspRuv != nullptr ? rtspRuv->GetStatisticInfo(out) : -1;
 }
 
 bool CRtspServiceLoader::getStaticInfo(rtsp_static_config_t id, void* in, void* out)

@@ -64,6 +64,7 @@ CRtspServiceLoader::CRtspServiceLoader() : encryptObservers(256), nrqEncryptObse
 
 CRtspServiceLoader::~CRtspServiceLoader()
 {
+    stop(true);
     StreamRuv::CTransportStrategy::globalDeInit();
 }
 

@@ -61,7 +61,7 @@ public:
         return loader()->addNewConnect(fd, buf, len, &add);
     }
     // No listener runs in this build, so there is nothing to report.
-    int GetStatisticInfo(Json::Value&) override { return -1; }
+    int GetStatisticInfo(Json::Value& out) override { return loader()->GetStatisticInfo(out); }
     bool setConfig(rtsp_ruv_config_t id, void* value) override { return loader()->setConfig(id, value) == 0; }
     int SetFrameStatParm(int, char**) override { return 0; }
     bool getConfig(rtsp_ruv_config_t id, void* out) override { return loader()->getConfig(id, out) == 0; }

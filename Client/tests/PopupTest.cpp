@@ -1,0 +1,160 @@
+// The message, tip and account pop-ups with real QtWebEngine under Xvfb: each
+// loads a page served by nginx under the test root, its page sends commands
+// through native.query, and a double of the main window records what reaches it.
+#include "MainFrameSeam.h"
+#include "QClientHost.h"
+#include "QLocalData.h"
+#include "QMessageDlg.h"
+#include "QTipDlg.h"
+#include "QWebBrowser/QWebBrowser.h"
+#include "UserInfoDlg.h"
+#include "WebTestSupport.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cloudtest;
+using webtest::spin;
+
+class MainFrameDouble : public QWidget, public MainFrameSeam {
+public:
+    QuitPrompt* CreateQuitPrompt(QWidget*) override { return nullptr; }
+    QLocalData* QuitSettings() override { return nullptr; }
+    void SaveQuitSettings() override {}
+    void ClearCloseQuery() override { calls << "ClearCloseQuery"; }
+    void PushMsg(const QString& name, const QString& param) override { calls << "PushMsg " + name + "|" + param; }
+    void OnMaxOrRestore() override {}
+    void ToggleAccountPopup() override {}
+    void ClearUserInfoFlag() override { calls << "ClearUserInfoFlag"; }
+    void RestoreTitleBar() override { calls << "RestoreTitleBar"; }
+    void MainQuery(const QString& name, const QString& params, QString& reply) override {
+        calls << "Query " + name + "|" + params;
+        reply = "main:" + name;
+    }
+    void RunMainScript(const QString& script) override { scripts << script; }
+    QWidget* MainWidget() override { return this; }
+
+    QStringList calls, scripts;
+};
+
+class PopupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { env.SetUp(); }
+    static void TearDownTestSuite() { env.TearDown(); }
+    void SetUp() override {
+        ASSERT_NE(env.app, nullptr);
+        site.SetUp("popup");
+        if (HasFatalFailure())
+            return;
+        dir = site.dir;
+        ASSERT_TRUE(data.Read(QString::fromStdString(site.settingsFile)));
+        main.setGeometry(10, 10, 400, 300);
+        main.show();
+    }
+    // Loads the bridge page into `popup` and shows it.
+    void load(QWebDialog& popup) {
+        QSignalSpy loaded(&popup, &QWebDialog::SgnLoadComplete);
+        popup.LoadUrl(QString::fromStdString(site.url("page.html")));
+        ASSERT_TRUE(spin([&] { return loaded.count() == 1; }));
+        ASSERT_TRUE(spin([&] { return js(popup, "typeof native === 'object' && native !== null").toBool(); }));
+    }
+    QVariant js(QWebDialog& popup, const QString& code) { return webtest::js(popup.GetWebView()->page(), code); }
+    std::string ask(QWebDialog& popup, const std::string& name, const std::string& params = "") {
+        return webtest::ask(popup.GetWebView()->page(), QString::fromStdString(name), QString::fromStdString(params))
+            .toStdString();
+    }
+
+    static inline webtest::Environment env;
+    webtest::PageSite site;
+    std::string dir;
+    QLocalData data;
+    QClientHost host;
+    MainFrameDouble main;
+};
+
+TEST_F(PopupTest, MessagePopupSitsBottomRightAndRelaysToTheMainWindow) {
+    QMessageDialog popup(&data, &host, &main);
+    popup.SetMainFrame(&main);
+    // Its page is told it loaded: windowLoad('') runs in the pop-up's own page.
+    std::ofstream(dir + "/www/page.html") << std::string(webtest::kBridgePage)
+                                                 .replace(std::string(webtest::kBridgePage).find("window.replies = null;"),
+                                                          22, "window.replies = null; function windowLoad(a) { window.loaded = 'yes' + a; }");
+    load(popup);
+    EXPECT_TRUE(spin([&] { return js(popup, "window.loaded").toString() == "yes"; }));
+    popup.DoShow();
+    const QRect area = main.screen()->availableGeometry();
+    EXPECT_TRUE(spin([&] { return popup.isVisible(); }));
+    EXPECT_EQ(popup.pos(), QPoint(area.right() - 350 - 1, area.bottom() - 205));
+    EXPECT_EQ(popup.windowOpacity(), 1.0);
+
+    EXPECT_EQ(ask(popup, "EnterPushFriendListPage", "x"), "");
+    EXPECT_EQ(ask(popup, "EnterMessageList"), "");
+    EXPECT_EQ(ask(popup, "EnterPushMessagePage"), "");
+    EXPECT_EQ(ask(popup, "SetFrameSizeNormal", "p"), "main:SetFrameSizeNormal");
+    EXPECT_EQ(main.scripts.join("\n").toStdString(),
+              "msgIntoFriendListPage({refresh:true});\n"
+              "document.getElementsByClassName('pushMsgClick')[0].click();");
+    EXPECT_EQ(main.calls.join(",").toStdString(), "Query ClickToMessage|,RestoreTitleBar,Query SetFrameSizeNormal|p");
+    EXPECT_TRUE(popup.isVisible());  // none of them hides it
+    EXPECT_EQ(ask(popup, "GetOS"), "win32");  // the web dialog set answers the rest
+    ask(popup, "CloseFrame");
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(PopupTest, TipRelaysItsTextToTheMainPage) {
+    QTipDlg tip(&data, &host, &main);
+    tip.SetMainFrame(&main);
+    load(tip);
+    tip.move(40, 40);
+    tip.show();
+    ASSERT_TRUE(spin([&] { return tip.isVisible() && tip.pos() == QPoint(40, 40); }));
+    EXPECT_EQ(ask(tip, "inputCode", "a'b\\c\n</script>\xe2\x80\xa8"), "");
+    EXPECT_EQ(ask(tip, "MoveFrame", "10,10"), "");
+    EXPECT_EQ(tip.pos(), QPoint(40, 40));
+    EXPECT_TRUE(tip.isVisible());
+    ask(tip, "HideTipDlg", "");
+    EXPECT_FALSE(tip.isVisible());
+    ask(tip, "CloseFrame");
+    ASSERT_EQ(main.scripts.size(), 2);
+    // The scripts, run in a page that defines the functions, hand over the text unchanged.
+    js(tip, "window.got = []; function inputCode(s) { got.push(s); } function hideTipDlg(s) { got.push(s); }");
+    js(tip, main.scripts[0] + main.scripts[1]);
+    EXPECT_EQ(js(tip, "JSON.stringify(got)").toString().toStdString(),
+              "[\"a'b\\\\c\\n</script>\xe2\x80\xa8\",\"\"]");
+}
+
+TEST_F(PopupTest, AccountPopupResizesAndActsOnItsParent) {
+    UserInfoDlg account(&data, &host, &main);
+    account.SetMainFrame(&main);
+    load(account);
+    account.move(30, 30);
+    account.show();
+    ASSERT_TRUE(spin([&] { return account.isVisible() && account.pos() == QPoint(30, 30); }));
+    EXPECT_EQ(account.size(), QSize(255, 257));
+    ask(account, "AccountResizeModify");
+    EXPECT_EQ(account.size(), QSize(255, 372));
+    ask(account, "AccountResizeBack");
+    EXPECT_EQ(account.size(), QSize(255, 257));
+    EXPECT_EQ(account.pos(), QPoint(30, 30));
+
+    struct Case {
+        const char* command;
+        const char* calls;
+    };
+    for (const Case& c : {Case{"layout", "ClearCloseQuery,PushMsg Layout|"},
+                          Case{"showEditPwd", "ClearCloseQuery,PushMsg Layout|"}, Case{"CloseUser", "ClearUserInfoFlag"},
+                          Case{"CloseFrame", ""}}) {
+        main.calls.clear();
+        account.show();
+        ASSERT_TRUE(spin([&] { return account.isVisible(); }));
+        EXPECT_EQ(ask(account, c.command), "");
+        EXPECT_FALSE(account.isVisible()) << c.command;
+        EXPECT_EQ(main.calls.join(",").toStdString(), c.calls) << c.command;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The module that finds devices on the local network without logging in:
+// the asynchronous search (JSON to a multicast group and a fixed-layout
+// broadcast, sharing one counted socket pair), the synchronous broadcast
+// search into 156-byte records, and the JSON search at given addresses.
+#pragma once
+
+#include <string>
+
+#include "Platform/qxmutex.h"
+#include "manager/DevNetInfo.h"
+#include "manager/ManagerModule.h"
+
+class CManager;
+class CBroadcast;
+class CMulticastSocket;
+class CUdpSocket;
+
+struct DEVICE_IP_SEARCH_INFO {
+    uint32_t dwSize;
+    int32_t nIpCount;
+    char szIPList[256][64];
+};
+
+class CDevInit : public IManagerModule {
+public:
+    struct SocketPair {
+        CBroadcast* broadcast = nullptr;
+        CMulticastSocket* multicast = nullptr;
+    };
+
+    explicit CDevInit(CManager* manager);
+    ~CDevInit() override;
+    CDevInit(const CDevInit&) = delete;
+    CDevInit& operator=(const CDevInit&) = delete;
+
+    int Init() override { return 0; }
+    int Uninit() override { return 0; }
+    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
+
+    // The search group is a setting; the ports come from the manager's search parameters.
+    void SetMulticastGroup(const std::string& group) { m_group = group; }
+
+    long StartSearchDevice(fSearchDevicesCB callback, void* user, const char* localIp);
+    int StopSearchDevice(long searchHandle);
+    int SearchDevice(char* buffer, int bufferLength, int* written, unsigned int searchTimeMs, const char* localIp);
+    int SearchDevicesByIPs(const DEVICE_IP_SEARCH_INFO* info, fSearchDevicesCB callback, void* user,
+                           const char* localIp, unsigned int waitMs);
+
+    int AddMultiBroadcastSocketRef();
+    int ReleaseMultiBroadcastSocketRef();
+    bool SearchStopped();
+
+    // Receive handlers of the pair's sockets.
+    static int cb_Multicast(unsigned char* data, int length, void* module);
+    static int cb_Broadcast(void* socket, unsigned char* data, unsigned int length, void* extra, void* module);
+
+private:
+    CMulticastSocket* createMulticast(const char* localIp, unsigned int* error);
+    CBroadcast* createBroadcast(const char* localIp, void* user,
+                                int (*handler)(void*, unsigned char*, unsigned int, void*, void*), unsigned int* error);
+    void cleanupPair();
+
+    CManager* m_pManager;
+    std::string m_group = "239.255.255.251";
+    QXMutex m_csSocket;
+    SocketPair* m_pPair = nullptr;
+    int m_nPairRefs = 0;
+    fSearchDevicesCB m_cbSearch = nullptr;
+    void* m_pSearchUser = nullptr;
+    QXMutex m_csStopped;
+    int m_bStopped = 1;
+};

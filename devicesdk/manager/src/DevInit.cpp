@@ -1,0 +1,345 @@
+#include "manager/DevInit.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "ManagerLog.h"
+#include "Platform/osIndependent.h"
+#include "SdkErrors.h"
+#include "SearchReplies.h"
+#include "SearchSockets.h"
+#include "manager/Manager.h"
+#include "qxdvr/Net/UdpSocket.h"
+
+namespace {
+
+const unsigned int kNewFailed = devsearch::kSocketNewFailed;
+const int kMostAddresses = 256;
+const uint16_t kDefaultBroadcastPort = 5050;
+const uint16_t kDefaultMulticastPort = 37810;
+
+// The fixed-layout search request: 32 bytes.
+std::string broadcastRequest()
+{
+    std::string request(32, '\0');
+    request[0] = static_cast<char>(0xA3);
+    request[1] = 1;
+    request[3] = 1;
+    request[16] = 2;
+    return request;
+}
+
+std::string jsonRequest()
+{
+    DuzADE::Json::Value request;
+    request["method"] = "QXDiscover.search";
+    request["params"]["mac"] = "";
+    request["params"]["uni"] = 1;
+    return DuzADE::Json::WriteFastText(request);
+}
+
+// The device's JSON reply inside a "QXIP" datagram, when it is one.
+bool readJsonReply(const unsigned char* data, int length, DuzADE::Json::Value& reply)
+{
+    std::string body;
+    if (!data || length <= 0) return false;
+    if (!devsearch::ReadQxipBody(data, static_cast<size_t>(length), body)) {
+        if (length >= 8 && memcmp(data + 4, "QXIP", 4) == 0) MGR_LOG(LOG_LEVEL_ERROR, 0, "Data len check fail");
+        return false;
+    }
+    if (!DuzADE::Json::ReadText(body.data(), body.size(), reply)) {
+        MGR_LOG(LOG_LEVEL_ERROR, 0, "Parse Json fail");
+        return false;
+    }
+    return true;
+}
+
+bool isMethod(const DuzADE::Json::Value& reply, const char* method)
+{
+    const DuzADE::Json::Value& value = reply["method"];
+    return value.isString() && strcasecmp(value.asCString(), method) == 0;
+}
+
+template <class Socket>
+int sendFramed(Socket* socket, const std::string& json)
+{
+    if (!socket) return -1;
+    std::string datagram = devsearch::MakeQxipDatagram(json);
+    if (datagram.empty()) return -1;
+    return socket->WriteData(&datagram[0], static_cast<int>(datagram.size()));
+}
+
+struct ByIpsTarget {
+    fSearchDevicesCB callback;
+    void* user;
+};
+
+int cbSearchDevicesByIPs(unsigned char* data, int length, void* user)
+{
+    auto* target = static_cast<ByIpsTarget*>(user);
+    DuzADE::Json::Value reply;
+    if (!target || !readJsonReply(data, length, reply)) return -1;
+    if (isMethod(reply, "client.notifyDevInfo")) devsearch::ParseDevInfo(reply, target->callback, target->user);
+    return 0;
+}
+
+struct ShortRecordSink {
+    char* buffer;
+    int length;
+    int* written;
+    QXMutex lock;
+};
+
+int cbSearchDevice(void*, unsigned char* data, unsigned int length, void*, void* user)
+{
+    auto* sink = static_cast<ShortRecordSink*>(user);
+    if (!sink) return -1;
+    sink->lock.Lock();
+    const int made = devsearch::WriteShortRecords(data, length, sink->buffer, sink->length, sink->written);
+    sink->lock.UnLock();
+    return made > 0 ? 1 : -1;
+}
+
+template <class Socket>
+void cleanupSocket(Socket* socket)
+{
+    if (!socket) {
+        MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is null");
+        return;
+    }
+    socket->Disconnect();
+    delete socket;
+}
+
+tagNET_DEVICE_SEARCH_PARAM searchParam(CManager* manager)
+{
+    tagNET_DEVICE_SEARCH_PARAM param{};
+    param.dwSize = sizeof param;
+    manager->GetDeviceSearchParam(param);
+    // Ports never set read as their defaults.
+    if (!param.wBroadcastLocalPort) param.wBroadcastLocalPort = kDefaultBroadcastPort;
+    if (!param.wBroadcastRemotePort) param.wBroadcastRemotePort = kDefaultBroadcastPort;
+    if (!param.wMulticastPort) param.wMulticastPort = kDefaultMulticastPort;
+    return param;
+}
+
+} // namespace
+
+CDevInit::CDevInit(CManager* manager) : m_pManager(manager) {}
+
+CDevInit::~CDevInit()
+{
+    m_csSocket.Lock();
+    // A search still holding the pair is stopped; other holders' counts go with the module.
+    if (m_pPair) StopSearchDevice(reinterpret_cast<long>(m_pPair));
+    cleanupPair();
+    m_csSocket.UnLock();
+}
+
+CMulticastSocket* CDevInit::createMulticast(const char* localIp, unsigned int* error)
+{
+    const int port = searchParam(m_pManager).wMulticastPort;
+    return devsearch::MakeSocket<CMulticastSocket>(
+        m_pManager->GetEngine(), "Failed to new multicast socket", localIp, error,
+        [&](CMulticastSocket& socket) {
+            socket.SetCallBack(&CDevInit::cb_Multicast, nullptr, this);
+            return socket.ConnectHost(localIp, 0, m_group.c_str(), port, 0);
+        },
+        [](CMulticastSocket& socket) { socket.SetCallBack(nullptr, nullptr, nullptr); });
+}
+
+CBroadcast* CDevInit::createBroadcast(const char* localIp, void* user,
+                                      int (*handler)(void*, unsigned char*, unsigned int, void*, void*),
+                                      unsigned int* error)
+{
+    const tagNET_DEVICE_SEARCH_PARAM param = searchParam(m_pManager);
+    return devsearch::MakeSocket<CBroadcast>(
+        m_pManager->GetEngine(), "Failed to new memory", localIp, error,
+        [&](CBroadcast& socket) {
+            socket.SetCallBack(handler, user);
+            return socket.ConnectHost(localIp, param.wBroadcastLocalPort, param.wBroadcastRemotePort);
+        },
+        [](CBroadcast& socket) { socket.SetCallBack(nullptr, nullptr); });
+}
+
+long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const char* localIp)
+{
+    if (!callback) {
+        m_pManager->SetLastError(sdkerr::kBadParam);
+        return 0;
+    }
+    const std::string request = jsonRequest();
+    m_cbSearch = callback;
+    m_pSearchUser = user;
+
+    unsigned int error = 0;
+    m_csSocket.Lock();
+    SocketPair* pair = m_pPair;
+    if (!pair) {
+        pair = new (std::nothrow) SocketPair;
+        if (!pair) {
+            m_csSocket.UnLock();
+            MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNewFailed), "Failed to new memory");
+            m_pManager->SetLastError(kNewFailed);
+            return 0;
+        }
+    }
+    if (!pair->multicast) pair->multicast = createMulticast(localIp, &error);
+    if (!pair->broadcast) pair->broadcast = createBroadcast(localIp, this, &CDevInit::cb_Broadcast, &error);
+    if (!pair->multicast && !pair->broadcast) {
+        if (pair != m_pPair) delete pair;
+        m_csSocket.UnLock();
+        m_pManager->SetLastError(error);
+        return 0;
+    }
+    m_pPair = pair;
+    ++m_nPairRefs;
+    if (pair->multicast) sendFramed(pair->multicast, request);
+    if (pair->broadcast) {
+        std::string probe = broadcastRequest();
+        pair->broadcast->WriteData(&probe[0], static_cast<int>(probe.size()));
+    }
+    m_csSocket.UnLock();
+
+    m_csStopped.Lock();
+    m_bStopped = 0;
+    m_csStopped.UnLock();
+    return reinterpret_cast<long>(pair);
+}
+
+int CDevInit::StopSearchDevice(long searchHandle)
+{
+    if (SearchStopped()) return -1;
+    m_csSocket.Lock();
+    if (searchHandle && searchHandle == reinterpret_cast<long>(m_pPair)) {
+        m_csStopped.Lock();
+        m_bStopped = 1;
+        m_csStopped.UnLock();
+        ReleaseMultiBroadcastSocketRef();
+        m_csSocket.UnLock();
+        return 0;
+    }
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90090008), "Failed to stop search dvice! m_Hl:%d, lSHl:%d",
+            static_cast<int>(reinterpret_cast<long>(m_pPair)), static_cast<int>(searchHandle));
+    m_csSocket.UnLock();
+    return static_cast<int>(sdkerr::kInvalidHandle);
+}
+
+bool CDevInit::SearchStopped()
+{
+    m_csStopped.Lock();
+    const bool stopped = m_bStopped != 0;
+    m_csStopped.UnLock();
+    return stopped;
+}
+
+int CDevInit::AddMultiBroadcastSocketRef()
+{
+    m_csSocket.Lock();
+    const int refs = ++m_nPairRefs;
+    m_csSocket.UnLock();
+    return refs;
+}
+
+int CDevInit::ReleaseMultiBroadcastSocketRef()
+{
+    m_csSocket.Lock();
+    int released = 0;
+    if (m_nPairRefs > 0 && --m_nPairRefs == 0 && m_pPair) {
+        cleanupPair();
+        released = 1;
+    }
+    m_csSocket.UnLock();
+    return released;
+}
+
+void CDevInit::cleanupPair()
+{
+    if (!m_pPair) return;
+    if (m_pPair->broadcast) cleanupSocket(m_pPair->broadcast);
+    if (m_pPair->multicast) cleanupSocket(m_pPair->multicast);
+    delete m_pPair;
+    m_pPair = nullptr;
+}
+
+int CDevInit::cb_Multicast(unsigned char* data, int length, void* module)
+{
+    auto* self = static_cast<CDevInit*>(module);
+    DuzADE::Json::Value reply;
+    if (!self || !readJsonReply(data, length, reply)) return -1;
+    if (!isMethod(reply, "client.notifyDevInfo")) return -1;
+    if (self->SearchStopped()) return -1;
+    devsearch::ParseDevInfo(reply, self->m_cbSearch, self->m_pSearchUser);
+    return 0;
+}
+
+int CDevInit::cb_Broadcast(void*, unsigned char* data, unsigned int length, void*, void* module)
+{
+    auto* self = static_cast<CDevInit*>(module);
+    if (!self || !data || length == 0) return -1;
+    if (data[0] != 0xB3 || self->SearchStopped()) return -1;
+    return devsearch::ParseBroadcastReply(data, length, self->m_cbSearch, self->m_pSearchUser) < 0 ? -1 : 0;
+}
+
+int CDevInit::SearchDevice(char* buffer, int bufferLength, int* written, unsigned int searchTimeMs,
+                           const char* localIp)
+{
+    if (!buffer || !written || bufferLength < 0) return static_cast<int>(sdkerr::kBadParam);
+    *written = 0;
+    memset(buffer, 0, static_cast<size_t>(bufferLength));
+    ShortRecordSink sink{buffer, bufferLength, written, {}};
+    unsigned int error = 0;
+    CBroadcast* socket = createBroadcast(localIp, &sink, &cbSearchDevice, &error);
+    if (!socket) return static_cast<int>(error);
+    std::string probe = broadcastRequest();
+    socket->WriteData(&probe[0], static_cast<int>(probe.size()));
+    // Nothing ends the wait early: every answer within the time counts.
+    COSEvent wait;
+    CreateEventEx(wait, 1, 0);
+    WaitForSingleObjectEx(wait, searchTimeMs);
+    CloseEventEx(wait);
+    socket->SetCallBack(nullptr, nullptr);
+    cleanupSocket(socket);
+    return 1;
+}
+
+int CDevInit::SearchDevicesByIPs(const DEVICE_IP_SEARCH_INFO* info, fSearchDevicesCB callback, void* user,
+                                 const char* localIp, unsigned int waitMs)
+{
+    if (!callback || !info) return static_cast<int>(sdkerr::kBadParam);
+    const std::string request = jsonRequest();
+    const int count = info->nIpCount < 0 ? 0 : info->nIpCount > kMostAddresses ? kMostAddresses : info->nIpCount;
+    ByIpsTarget target{callback, user};
+    const int port = searchParam(m_pManager).wMulticastPort;
+    std::vector<CUdpSocket*> sockets;
+    unsigned int error = 0;
+    for (int i = 0; i < count; ++i) {
+        char address[64];
+        memcpy(address, info->szIPList[i], sizeof address);
+        address[sizeof address - 1] = '\0';
+        CUdpSocket* socket = devsearch::MakeSocket<CUdpSocket>(
+            m_pManager->GetEngine(), "Failed to new memory", localIp, &error,
+            [&](CUdpSocket& made) {
+                made.SetCallBack(&cbSearchDevicesByIPs, nullptr, &target);
+                return made.ConnectHost(localIp, 0, address, port, 0);
+            },
+            [](CUdpSocket& made) { made.SetCallBack(nullptr, nullptr, nullptr); });
+        if (!socket) break;
+        sendFramed(socket, request);
+        sockets.push_back(socket);
+    }
+    if (error == 0) {
+        COSEvent wait;
+        CreateEventEx(wait, 1, 0);
+        WaitForSingleObjectEx(wait, waitMs);
+        CloseEventEx(wait);
+    }
+    for (CUdpSocket* socket : sockets) {
+        socket->SetCallBack(nullptr, nullptr, nullptr);
+        cleanupSocket(socket);
+    }
+    return static_cast<int>(error);
+}

@@ -1,0 +1,188 @@
+// Device search over real multicast, broadcast and unicast UDP between two
+// network namespaces: the SDK on one side, the stand-in device's search
+// responder on the other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FakeDevice.h"
+#include "NetNamespace.h"
+#include "SearchReplies.h"
+#include "SearchReplyFixtures.h"
+#include "manager/CustomMulticast.h"
+#include "manager/DevInit.h"
+#include "manager/Manager.h"
+
+using devsdktest::waitFor;
+
+namespace {
+
+struct Found {
+    std::mutex mutex;
+    std::vector<DEVICE_NET_INFO_EX> records;
+    size_t size()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return records.size();
+    }
+    static void add(const DEVICE_NET_INFO_EX* record, void* user)
+    {
+        auto* self = static_cast<Found*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->records.push_back(*record);
+    }
+};
+
+class DeviceSearchOnLan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ns.notPermitted()) GTEST_SKIP() << "network namespaces need root: " << ns.error();
+        ASSERT_EQ("", ns.error());
+        ASSERT_TRUE(ns.runInB([&] { responder.reset(new devsdktest::SearchResponder("239.255.255.251", 37810, 5050)); }));
+        ASSERT_TRUE(responder->ready());
+        responder->setJsonReplies({devsearch::MakeQxipDatagram(searchfix::kBothFamilies)});
+        const std::string good = searchfix::broadcastReply(std::string(searchfix::kMac) + "IPC", searchfix::kThreeIpv6);
+        std::string wrongLength = good;
+        wrongLength[4] = 87;
+        responder->setBroadcastReplies({good, wrongLength});
+        ASSERT_TRUE(ns.runInA([&] { EXPECT_EQ(0, manager.Init(nullptr, 0, 1)); }));
+        devInit = dynamic_cast<CDevInit*>(manager.Module(ModuleSlot::DevInit));
+        ASSERT_NE(nullptr, devInit);
+    }
+    void TearDown() override
+    {
+        if (devInit) manager.Uninit();
+        responder.reset();
+    }
+    // Runs `work` on the SDK's side, where its sockets must be made.
+    void onA(const std::function<void()>& work) { ASSERT_TRUE(ns.runInA(work)); }
+
+    devsdktest::NetNamespacePair ns;
+    std::unique_ptr<devsdktest::SearchResponder> responder;
+    CManager manager;
+    CDevInit* devInit = nullptr;
+};
+
+} // namespace
+
+TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
+{
+    Found found;
+    long handle = 0;
+    // Any local address: a socket bound to a unicast address receives no group datagrams here.
+    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, nullptr); });
+    ASSERT_NE(0, handle);
+    // JSON with IPv4 and IPv6: two; 0xB3 with three IPv6 lines: four; the wrong length: none.
+    ASSERT_TRUE(waitFor([&] { return found.size() >= 6; }, 3000)) << responder->requests().size() << " engine " << manager.GetEngine();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(6u, found.size());
+    int multicast = 0, v6 = 0;
+    for (const auto& r : found.records) {
+        if (std::string(r.byReplyBody) == "Multicast") ++multicast;
+        if (r.nIpVersion == 6) ++v6;
+        EXPECT_STREQ(searchfix::kMac, r.szMac);
+    }
+    EXPECT_EQ(2, multicast);
+    EXPECT_EQ(4, v6);
+    const auto requests = responder->requests();
+    EXPECT_EQ(1, std::count(requests.begin(), requests.end(), "json"));
+    EXPECT_EQ(1, std::count(requests.begin(), requests.end(), "broadcast"));
+
+    // A second start shares the pair; one stop silences the search but keeps the sockets.
+    long again = 0;
+    onA([&] { again = devInit->StartSearchDevice(&Found::add, &found, nullptr); });
+    EXPECT_EQ(handle, again);
+    ASSERT_TRUE(waitFor([&] { return found.size() >= 12; }));
+    EXPECT_EQ(static_cast<int>(0x80000004), devInit->StopSearchDevice(handle + 1));
+    EXPECT_EQ(0, devInit->StopSearchDevice(handle));
+    EXPECT_EQ(-1, devInit->StopSearchDevice(handle));
+    EXPECT_EQ(1, devInit->ReleaseMultiBroadcastSocketRef()); // the second start's count closes the pair
+    EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
+}
+
+TEST_F(DeviceSearchOnLan, SynchronousSearchWritesShortRecords)
+{
+    std::vector<char> buffer(156 * 8, 'z');
+    int written = -1;
+    int result = 0;
+    onA([&] { result = devInit->SearchDevice(buffer.data(), static_cast<int>(buffer.size()), &written, 1500, nullptr); });
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(4 * 156, written);
+    DEVICE_NET_INFO_SHORT first;
+    memcpy(&first, buffer.data(), sizeof first);
+    EXPECT_STREQ("192.168.1.108", reinterpret_cast<const char*>(first.address));
+    EXPECT_EQ(37777, first.port);
+    EXPECT_EQ(0, buffer[4 * 156]); // the rest of the buffer was zeroed
+    EXPECT_EQ(static_cast<int>(0x80000007), devInit->SearchDevice(nullptr, 10, &written, 10, nullptr));
+}
+
+TEST_F(DeviceSearchOnLan, SearchByAddressesStopsAt256)
+{
+    auto info = std::make_unique<DEVICE_IP_SEARCH_INFO>();
+    info->dwSize = sizeof *info;
+    info->nIpCount = 1000;
+    for (auto& address : info->szIPList) strcpy(address, ns.addressB().c_str());
+    Found found;
+    const std::string local = ns.addressA();
+    int result = -1;
+    onA([&] { result = devInit->SearchDevicesByIPs(info.get(), &Found::add, &found, local.c_str(), 2000); });
+    EXPECT_EQ(0, result);
+    const auto requests = responder->requests();
+    EXPECT_EQ(256, std::count(requests.begin(), requests.end(), "unicast"));
+    EXPECT_EQ(2u * 256, found.size());
+    EXPECT_EQ(static_cast<int>(0x80000007), devInit->SearchDevicesByIPs(info.get(), nullptr, nullptr, nullptr, 10));
+}
+
+namespace {
+std::mutex g_customMutex;
+std::vector<CUSTOM_DEVICE_RECORD> g_custom;
+void addCustom(const CUSTOM_DEVICE_RECORD* record, void*)
+{
+    std::lock_guard<std::mutex> lock(g_customMutex);
+    g_custom.push_back(*record);
+}
+size_t customCount()
+{
+    std::lock_guard<std::mutex> lock(g_customMutex);
+    return g_custom.size();
+}
+} // namespace
+
+TEST_F(DeviceSearchOnLan, CustomFamilySearch)
+{
+    const std::string payload = std::string("\x00\x01\x00\x06\x03\x1A\x00\xFF\x10\x01\x00\x0D\x00\x02\x00\x04\x0A\x4D\x00\x09", 20);
+    std::string reply = std::string("QXDD\x00\x02\x00", 7) + static_cast<char>(payload.size()) + payload;
+    responder->setCustomReplies({reply});
+    auto* custom = dynamic_cast<CCustomMulticast*>(manager.Module(ModuleSlot::CustomMulticast));
+    ASSERT_NE(nullptr, custom);
+    g_custom.clear();
+    tagNET_IN_SEARCH_PARAM in{sizeof in, &addCustom, nullptr, nullptr, 0};
+    tagNET_OUT_SEARCH_PARAM out{sizeof out};
+    long handle = 0;
+    onA([&] { handle = custom->StartSearchCustomDevice(&in, &out); });
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([] { return customCount() >= 1; }));
+    EXPECT_STREQ("3:1A:0:FF:10:1", g_custom[0].szMac);
+    EXPECT_STREQ("10.77.0.9", g_custom[0].szIPAddress);
+    EXPECT_EQ(handle, custom->StartSearchCustomDevice(&in, &out));
+    EXPECT_EQ(static_cast<int>(0x80000004), custom->StopSearchCustomDevice(0));
+    EXPECT_EQ(1, custom->StopSearchCustomDevice(handle));
+    EXPECT_EQ(0, custom->StopSearchCustomDevice(0));
+
+    // Wrong search types: a positive one is refused outright, a negative one after the socket counted.
+    in.emSearchType = 1;
+    EXPECT_EQ(0, custom->StartSearchCustomDevice(&in, &out));
+    EXPECT_EQ(0x80000007u, manager.GetLastError());
+    in.emSearchType = -1;
+    onA([&] { EXPECT_EQ(0, custom->StartSearchCustomDevice(&in, &out)); });
+    EXPECT_EQ(1, custom->ReleaseMulticastSocketRef());
+}

@@ -1,0 +1,36 @@
+// The size-tolerant copy between a caller's structure and a request's own:
+// a versioned structure starts with `dwSize`, the bytes its owner knows of,
+// and only the bytes both sides know are copied. Structures without that
+// member are copied whole.
+#pragma once
+
+#include <cstring>
+#include <type_traits>
+
+void ParamConvertLogInvalidSize();
+
+template <class T, class = void>
+struct HasDwSize : std::false_type {};
+template <class T>
+struct HasDwSize<T, std::void_t<decltype(std::declval<T&>().dwSize)>> : std::true_type {};
+
+template <class T>
+bool _ParamConvert(const T& source, T& destination)
+{
+    if constexpr (HasDwSize<T>::value) {
+        const unsigned int from = source.dwSize;
+        const unsigned int to = destination.dwSize;
+        if (from < 4 || to < 4) {
+            ParamConvertLogInvalidSize();
+            return false;
+        }
+        // The size member is part of the object; never copy past the type we
+        // actually hold, whatever a caller's size claims.
+        unsigned int count = (from < to ? from : to) - 4;
+        if (count > sizeof(T) - 4) count = sizeof(T) - 4;
+        memcpy(reinterpret_cast<char*>(&destination) + 4, reinterpret_cast<const char*>(&source) + 4, count);
+    } else {
+        destination = source;
+    }
+    return true;
+}

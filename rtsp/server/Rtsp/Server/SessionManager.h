@@ -1,0 +1,98 @@
+#pragma once
+// Every plain connection passes through the session manager: it waits for
+// the connection's first request head, enforces the connection limit, and
+// releases failed sockets with a delay on its one-second timer, never while
+// the reactor may still use them.
+
+#include "DudEzevorovu/NetHandler.h"
+#include "DudEzevorovu/Sock.h"
+#include "Infra/Mutex.h"
+#include "Memory/SharedPtr.h"
+#include "StreamApp/IStreamApp.h"
+#include "StreamApp/SessionConfig.h"
+
+#include <chrono>
+#include <list>
+#include <map>
+
+namespace Json {
+class Value;
+}
+
+namespace Velkor {
+namespace StreamApp {
+
+class CSessionManager : public DudEzevorovu::CNetHandler {
+public:
+    using SockPtr = Memory::TSharedPtr<DudEzevorovu::CSockStream>;
+    using Clock = std::chrono::steady_clock;
+
+    // A connection's whole head must arrive within this time of its arrival;
+    // more bytes do not extend it, so a trickling client cannot hold a slot.
+    static constexpr int64_t kAcceptedHeadDeadlineUs = 5000000;
+    static constexpr int64_t kHandedOverHeadDeadlineUs = 10000000;
+    static constexpr int kHeadCapacity = 2048;
+    // Connections still waiting for their head are bounded on their own,
+    // since the connection limit counts sessions only.
+    static constexpr size_t kMaxWaitingConnections = 256;
+
+    CSessionManager();
+
+    void setConfig(const SessionConfig& cfg);
+    void setCgiConfig(const SessionCgiConfig& cfg);
+    int addNewConnect(int fd, const char* head, StreamRuv::AddSessionOption* option);
+    int addNewConnect(SockPtr& sock);
+    void close(bool force);
+    int GetStatisticInfo(Json::Value& out);
+    bool StopSession(int kind, long value);
+    void dumpsessions(int detail);
+
+    int32_t handle_input(int fd) override;
+    int32_t handle_exception(int fd) override;
+    int32_t handle_input_timeout(int fd) override;
+    int64_t handle_timeout(int64_t id) override;
+    int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
+
+    // 0 serving, 2 closing, 3 waiting for the last sessions, 4 finished.
+    int status();
+    size_t waitingConnections();
+
+private:
+    struct ConnectInfo {
+        SockPtr sock;
+        char buffer[kHeadCapacity + 1] = {};
+        int received = 0;
+        StreamRuv::AddSessionOption option;
+        Clock::time_point deadline;
+    };
+    struct SocketCollect {
+        int count = 0;
+        SockPtr sock;
+    };
+
+    ~CSessionManager() override;
+    bool limitReached();
+    int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
+    // Starts the session for a complete head; false when none could be made.
+    bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver);
+    Memory::TSharedPtr<ConnectInfo> findWaiting(int fd);
+    void dropWaiting(int fd, SockPtr sock);
+    void dropOnError(int fd, const char* event);
+    void queueForRelease(const SockPtr& sock);
+    void cleanup();
+
+    Infra::CMutex connectMutex;
+    std::map<int, Memory::TSharedPtr<ConnectInfo>> connects;
+    Infra::CMutex collectMutex;
+    std::list<SocketCollect> collectedSocks;
+    Infra::CMutex configMutex;
+    SessionConfig config;
+    SessionCgiConfig cgiConfig;
+    int64_t timerId = 0;
+    long tick = 0;
+    int state = 0;
+    Infra::CMutex statusMutex;
+};
+
+} // namespace StreamApp
+} // namespace Velkor
