@@ -3,6 +3,7 @@
 // established link's socket, feeds received datagrams to its engine and
 // sends what the engine builds; one process-wide reactor thread receives for
 // every transport and one timer thread clocks them all every 10 ms.
+#include <future>
 #include <vector>
 
 #include "Infra/Function.h"
@@ -57,6 +58,7 @@ private:
     void threadProc() override;
 
     IReactorImp* m_reactor = nullptr;  // created on the thread that dispatches it
+    std::promise<IReactorImp*>* m_made = nullptr;  // how that thread hands it over
     Infra::CMutex m_mutex;
 };
 

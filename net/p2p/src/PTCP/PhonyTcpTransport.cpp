@@ -52,9 +52,18 @@ CPhonyTcpReactor* CPhonyTcpReactor::instance() {
     return s_reactor;
 }
 
+// The thread makes its reactor and hands it back before dispatching, so no
+// one, the thread included, ever sees the reactor missing.
 CPhonyTcpReactor::CPhonyTcpReactor() : Infra::CThread("Phony Tcp Reactor", 64) {
-    createThread();
-    m_reactor = IReactorImp::create(NATTraver::REACTOR_TYPE_SELECT, getThreadID());
+    std::promise<IReactorImp*> made;
+    std::future<IReactorImp*> reactor = made.get_future();
+    m_made = &made;
+    if (createThread()) {
+        m_reactor = reactor.get();
+    } else {
+        PROXY_LOG(kReactorSource, 1, "CPhonyTcpReactor thread not started\n");
+        m_reactor = IReactorImp::create(NATTraver::REACTOR_TYPE_SELECT, -1);
+    }
 }
 
 int CPhonyTcpReactor::registFd(int fd, FdHandler handler) { return m_reactor->registFd(fd, handler); }
@@ -67,9 +76,11 @@ void CPhonyTcpReactor::stop() {
 }
 
 void CPhonyTcpReactor::threadProc() {
+    IReactorImp* reactor = IReactorImp::create(NATTraver::REACTOR_TYPE_SELECT, getCurrentThreadID());
+    m_made->set_value(reactor);  // the constructor's promise: not touched again
     while (looping()) {
         timeval wait{0, kTickMs * 1000};
-        m_reactor->dispatch(&wait);
+        reactor->dispatch(&wait);
     }
 }
 
