@@ -78,8 +78,9 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
 {
     Found found;
     long handle = 0;
-    // Any local address: a socket bound to a unicast address receives no group datagrams here.
-    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, nullptr); });
+    // Named local address: the pair still hears the group and the broadcast.
+    const std::string local = ns.addressA();
+    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, local.c_str()); });
     ASSERT_NE(0, handle);
     // JSON with IPv4 and IPv6: two; 0xB3 with three IPv6 lines: four; the wrong length: none.
     ASSERT_TRUE(waitFor([&] { return found.size() >= 6; }, 3000)) << responder->requests().size() << " engine " << manager.GetEngine();
@@ -114,7 +115,8 @@ TEST_F(DeviceSearchOnLan, SynchronousSearchWritesShortRecords)
     std::vector<char> buffer(156 * 8, 'z');
     int written = -1;
     int result = 0;
-    onA([&] { result = devInit->SearchDevice(buffer.data(), static_cast<int>(buffer.size()), &written, 1500, nullptr); });
+    const std::string local = ns.addressA();
+    onA([&] { result = devInit->SearchDevice(buffer.data(), static_cast<int>(buffer.size()), &written, 1500, local.c_str()); });
     EXPECT_EQ(1, result);
     EXPECT_EQ(4 * 156, written);
     DEVICE_NET_INFO_SHORT first;
