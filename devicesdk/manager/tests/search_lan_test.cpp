@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "LanFixture.h"
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
@@ -41,35 +42,18 @@ struct Found {
     }
 };
 
-class DeviceSearchOnLan : public ::testing::Test {
+class DeviceSearchOnLan : public LanFixture {
 protected:
     void SetUp() override
     {
-        if (ns.notPermitted()) GTEST_SKIP() << "network namespaces need root: " << ns.error();
-        ASSERT_EQ("", ns.error());
-        ASSERT_TRUE(ns.runInB([&] { responder.reset(new devsdktest::SearchResponder("239.255.255.251", 37810, 5050)); }));
-        ASSERT_TRUE(responder->ready());
+        LanFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         responder->setJsonReplies({devsearch::MakeQxipDatagram(searchfix::kBothFamilies)});
         const std::string good = searchfix::broadcastReply(std::string(searchfix::kMac) + "IPC", searchfix::kThreeIpv6);
         std::string wrongLength = good;
         wrongLength[4] = 87;
         responder->setBroadcastReplies({good, wrongLength});
-        ASSERT_TRUE(ns.runInA([&] { EXPECT_EQ(0, manager.Init(nullptr, 0, 1)); }));
-        devInit = dynamic_cast<CDevInit*>(manager.Module(ModuleSlot::DevInit));
-        ASSERT_NE(nullptr, devInit);
     }
-    void TearDown() override
-    {
-        if (devInit) manager.Uninit();
-        responder.reset();
-    }
-    // Runs `work` on the SDK's side, where its sockets must be made.
-    void onA(const std::function<void()>& work) { ASSERT_TRUE(ns.runInA(work)); }
-
-    devsdktest::NetNamespacePair ns;
-    std::unique_ptr<devsdktest::SearchResponder> responder;
-    CManager manager;
-    CDevInit* devInit = nullptr;
 };
 
 } // namespace
