@@ -4,9 +4,11 @@
 // search into 156-byte records, and the JSON search at given addresses.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Platform/qxmutex.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
@@ -18,6 +20,7 @@ class CUdpSocket;
 namespace devinit {
 struct MulticastInfo;
 struct ExchangeWait;
+struct ModifyState;
 }
 
 struct DEVICE_IP_SEARCH_INFO {
@@ -67,6 +70,14 @@ public:
     int GetPwdSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out, unsigned int waitMs,
                             const char* localIp);
 
+    // Changes the address, mask, gateway, DHCP flag and port of a found
+    // device (its search record with the new values and its user name and
+    // password written in); 0 or a negative SDK error.
+    int ModifyDevice(DEVICE_NET_INFO_EX* record, unsigned int waitMs, const char* localIp, void* reserved);
+    // Whether a device may be answered in the forms that put the password on
+    // the LAN in the clear or base64 ("Basic", the JSON "OldDigest"). Off by default.
+    void SetClearPasswordForms(bool allowed) { m_bClearPasswordForms = allowed; }
+
     int AddMultiBroadcastSocketRef();
     int ReleaseMultiBroadcastSocketRef();
     bool SearchStopped();
@@ -94,6 +105,15 @@ private:
         const char* keyFailureLog;
     };
     int SendEncrypted(const EncryptedRequest& request, unsigned int waitMs, const char* localIp);
+    // Makes sure a socket pair exists (with the socket the form needs when
+    // it is new) and counts a reference; 0 or -1 with `error`.
+    int UpdataModifySocketHandle(bool json, unsigned int* error, const char* localIp);
+    int SendModifyDeviceReq(const std::string& datagram, unsigned int* error, bool json);
+    void OnModifyDevice_MU(const DuzADE::Json::Value& reply);
+    void OnModifyDevice_Broadcast(const unsigned char* data, unsigned int length);
+    // Sends and waits for one answer of a change: the answer's result, the
+    // send error, or 0x80000002 without an answer.
+    int modifyExchange(const std::string& datagram, bool json, unsigned int waitMs, bool& answered);
     CMulticastSocket* createMulticast(const char* localIp, unsigned int* error);
     CBroadcast* createBroadcast(const char* localIp, void* user,
                                 int (*handler)(void*, unsigned char*, unsigned int, void*, void*), unsigned int* error);
@@ -108,4 +128,6 @@ private:
     void* m_pSearchUser = nullptr;
     QXMutex m_csStopped;
     int m_bStopped = 1;
+    std::unique_ptr<devinit::ModifyState> m_modify;
+    bool m_bClearPasswordForms = false;
 };
