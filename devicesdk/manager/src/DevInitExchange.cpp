@@ -188,7 +188,8 @@ int OnExchangeDatagram(const unsigned char* data, int length, ExchangeWait& wait
     bool parsed = false;
     if (!readBody(data, length, reply, parsed) || !parsed) return -1;
     ReplyReader reader = nullptr;
-    if (ParseMultiMethodFunc(reply["method"].asCString(), reader) != 0) return -1;
+    const DuzADE::Json::Value& method = reply["method"];
+    if (!method.isString() || ParseMultiMethodFunc(method.asCString(), reader) != 0) return -1;
     wait.lock.Lock();
     int taken = -1;
     if (!wait.closed && wait.info) {
