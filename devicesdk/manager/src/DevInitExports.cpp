@@ -162,3 +162,12 @@ bool CLIENT_SetDeviceMode(long lLoginID, int emType, void* pValue)
     MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetDeviceMode.[ret=%d.]", done ? 1 : 0);
     return done;
 }
+
+long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle)
+{
+    MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_GetStatiscFlux:[lLoginID=%ld, lPlayHandle=%ld].", lLoginID, lPlayHandle);
+    const int result = g_Manager.GetStatiscFlux(lLoginID, lPlayHandle);
+    if (result < 0) g_Manager.SetLastError(static_cast<unsigned int>(result));
+    MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_GetStatiscFlux.[ret=%d.]", result);
+    return result;
+}

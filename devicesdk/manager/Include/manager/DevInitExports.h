@@ -32,3 +32,6 @@ bool CLIENT_GetPwdSpecification(const tagNET_IN_PWD_SPECI* pInParam, tagNET_OUT_
 long CLIENT_StartSearchCustomDevices(const tagNET_IN_SEARCH_PARAM* pInParam, const tagNET_OUT_SEARCH_PARAM* pOutParam);
 bool CLIENT_StopSearchCustomDevices(long lSearchHandle);
 bool CLIENT_SetDeviceMode(long lLoginID, int emType, void* pValue);
+// The received bytes of the device (or of a real-play or playback handle); a
+// negative result is an SDK error, also stored as the last error.
+long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle);
