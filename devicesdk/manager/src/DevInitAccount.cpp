@@ -78,6 +78,15 @@ bool recordsPresent(const In* in, const Out* out, const char* inName, const char
     return true;
 }
 
+// The caller's input copied and its texts terminated where they end.
+template <class In, class Out, class... Texts>
+bool takeInput(const In* in, const Out* out, In& local, const char* inName, const char* outName, Texts In::*... texts)
+{
+    if (!recordsPresent(in, out, inName, outName) || !copyIn(in, local)) return false;
+    (((local.*texts)[sizeof(local.*texts) - 1] = '\0'), ...);
+    return true;
+}
+
 bool filled(const char* text) { return text && *text; }
 
 int badParam() { return static_cast<int>(sdkerr::kBadParam); }
@@ -185,12 +194,11 @@ int CDevInit::SendEncrypted(const EncryptedRequest& request, unsigned int waitMs
 int CDevInit::InitDevAccount(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_INIT_DEVICE_ACCOUNT* out,
                              unsigned int waitMs, const char* localIp)
 {
-    if (!recordsPresent(in, out, "pInitAccountIn", "pInitAccountOut")) return badParam();
-    tagNET_IN_INIT_DEVICE_ACCOUNT local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.szUserName[sizeof local.szUserName - 1] = '\0';
-    local.szPwd[sizeof local.szPwd - 1] = local.szCellPhone[sizeof local.szCellPhone - 1] = '\0';
-    local.szMail[sizeof local.szMail - 1] = '\0';
+    using In = tagNET_IN_INIT_DEVICE_ACCOUNT;
+    In local;
+    if (!takeInput(in, out, local, "pInitAccountIn", "pInitAccountOut", &In::szMac, &In::szUserName, &In::szPwd,
+                   &In::szCellPhone, &In::szMail))
+        return badParam();
     if (!filled(local.szMac) || !filled(local.szPwd)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is illegal, pInitAccountIn->szMac = %s", local.szMac);
         return badParam();
@@ -214,11 +222,10 @@ int CDevInit::InitDevAccount(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT
 int CDevInit::InitAccount(const tagNET_IN_INIT_ACCOUNT* in, tagNET_OUT_INIT_ACCOUNT* out, unsigned int waitMs,
                           const char* localIp)
 {
-    if (!recordsPresent(in, out, "pInitAccountIn", "pInitAccountOut")) return badParam();
-    tagNET_IN_INIT_ACCOUNT local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.szUserName[sizeof local.szUserName - 1] = '\0';
-    local.szPwd[sizeof local.szPwd - 1] = '\0';
+    using In = tagNET_IN_INIT_ACCOUNT;
+    In local;
+    if (!takeInput(in, out, local, "pInitAccountIn", "pInitAccountOut", &In::szMac, &In::szUserName, &In::szPwd))
+        return badParam();
     DuzADE::Json::Value content;
     content["name"] = local.szUserName;
     content["pwd"] = local.szPwd;
@@ -232,10 +239,9 @@ int CDevInit::InitAccount(const tagNET_IN_INIT_ACCOUNT* in, tagNET_OUT_INIT_ACCO
 int CDevInit::SetNetAccess(const tagNET_IN_NETACCESS* in, tagNET_OUT_NETACCESS* out, unsigned int waitMs,
                            const char* localIp)
 {
-    if (!recordsPresent(in, out, "pNetAccessIn", "pNetAccessOut")) return badParam();
-    tagNET_IN_NETACCESS local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.sz2DCode[sizeof local.sz2DCode - 1] = '\0';
+    using In = tagNET_IN_NETACCESS;
+    In local;
+    if (!takeInput(in, out, local, "pNetAccessIn", "pNetAccessOut", &In::szMac, &In::sz2DCode)) return badParam();
     if (!filled(local.szMac)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is illegal, pNetAccessIn->szMac = %s", local.szMac);
         return badParam();
@@ -252,10 +258,10 @@ int CDevInit::SetNetAccess(const tagNET_IN_NETACCESS* in, tagNET_OUT_NETACCESS* 
 int CDevInit::CheckAuthCode(const tagNET_IN_CHECK_AUTHCODE* in, tagNET_OUT_CHECK_AUTHCODE* out,
                             unsigned int waitMs, const char* localIp)
 {
-    if (!recordsPresent(in, out, "pCheckAuthCodeIn", "pCheckAuthCodeOut")) return badParam();
-    tagNET_IN_CHECK_AUTHCODE local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.szSecurity[sizeof local.szSecurity - 1] = '\0';
+    using In = tagNET_IN_CHECK_AUTHCODE;
+    In local;
+    if (!takeInput(in, out, local, "pCheckAuthCodeIn", "pCheckAuthCodeOut", &In::szMac, &In::szSecurity))
+        return badParam();
     if (!filled(local.szMac) || !filled(local.szSecurity)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is illegal, pCheckAuthCodeIn->szMac = %s", local.szMac);
         return badParam();
@@ -270,11 +276,11 @@ int CDevInit::CheckAuthCode(const tagNET_IN_CHECK_AUTHCODE* in, tagNET_OUT_CHECK
 int CDevInit::ResetPwd(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* out, unsigned int waitMs,
                        const char* localIp)
 {
-    if (!recordsPresent(in, out, "pResetPwdIn", "pResetPwdOut")) return badParam();
-    tagNET_IN_RESET_PWD local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.szUserName[sizeof local.szUserName - 1] = '\0';
-    local.szPwd[sizeof local.szPwd - 1] = local.szSecurity[sizeof local.szSecurity - 1] = '\0';
+    using In = tagNET_IN_RESET_PWD;
+    In local;
+    if (!takeInput(in, out, local, "pResetPwdIn", "pResetPwdOut", &In::szMac, &In::szUserName, &In::szPwd,
+                   &In::szSecurity))
+        return badParam();
     if (!filled(local.szMac) || !filled(local.szPwd) || !filled(local.szSecurity)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is illegal, pResetPwdIn->szMac = %s", local.szMac);
         return badParam();
@@ -292,10 +298,9 @@ int CDevInit::GetDescriptionForResetPwd(const tagNET_IN_DESCRIPTION_FOR_RESET_PW
                                         tagNET_OUT_DESCRIPTION_FOR_RESET_PWD* out, unsigned int waitMs,
                                         const char* localIp)
 {
-    if (!recordsPresent(in, out, "pDesIn", "pDesOut")) return badParam();
-    tagNET_IN_DESCRIPTION_FOR_RESET_PWD local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = local.szUserName[sizeof local.szUserName - 1] = '\0';
+    using In = tagNET_IN_DESCRIPTION_FOR_RESET_PWD;
+    In local;
+    if (!takeInput(in, out, local, "pDesIn", "pDesOut", &In::szMac, &In::szUserName)) return badParam();
     if (!filled(local.szMac)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is null, pDesIn->szMac = %s", local.szMac);
         return badParam();
@@ -336,10 +341,9 @@ int CDevInit::GetDescriptionForResetPwd(const tagNET_IN_DESCRIPTION_FOR_RESET_PW
 int CDevInit::GetPwdSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out, unsigned int waitMs,
                                   const char* localIp)
 {
-    if (!recordsPresent(in, out, "pPwdSpeciIn", "pPwdSpeciOut")) return badParam();
-    tagNET_IN_PWD_SPECI local;
-    if (!copyIn(in, local)) return badParam();
-    local.szMac[sizeof local.szMac - 1] = '\0';
+    using In = tagNET_IN_PWD_SPECI;
+    In local;
+    if (!takeInput(in, out, local, "pPwdSpeciIn", "pPwdSpeciOut", &In::szMac)) return badParam();
     if (!filled(local.szMac)) {
         MGR_LOG(LOG_LEVEL_ERROR, 0, "Parameter is illegal, pPwdSpeciIn->szMac = %s", local.szMac);
         return badParam();

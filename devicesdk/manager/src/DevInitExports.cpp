@@ -39,16 +39,24 @@ bool callBeforeLogin(const char* name, int (CDevInit::*operation)(const In*, Out
     return module && succeeded(name, (module->*operation)(in, out, waitMs, localIp));
 }
 
+// The start entries hand the module's handle back unchanged.
+template <class Module, class Start>
+long startedHandle(const char* name, Module* module, Start start)
+{
+    const long handle = module ? start(*module) : 0;
+    MGR_LOG(LOG_LEVEL_INFO, 0, "Leave %s.[ret=%ld.]", name, handle);
+    return handle;
+}
+
 } // namespace
 
 long CLIENT_StartSearchDevices(fSearchDevicesCB cbSearchDevices, void* pUserData, const char* szLocalIp)
 {
     MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_StartSearchDevices:[cbSearchDevices=%p, pUserData=%p, szLocalIp=%s].",
             reinterpret_cast<void*>(cbSearchDevices), pUserData, szLocalIp ? szLocalIp : "");
-    CDevInit* module = devInit();
-    const long handle = module ? module->StartSearchDevice(cbSearchDevices, pUserData, szLocalIp) : 0;
-    MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_StartSearchDevices.[ret=%ld.]", handle);
-    return handle;
+    return startedHandle("CLIENT_StartSearchDevices", devInit(), [&](CDevInit& module) {
+        return module.StartSearchDevice(cbSearchDevices, pUserData, szLocalIp);
+    });
 }
 
 bool CLIENT_StopSearchDevices(long lSearchHandle)
@@ -141,10 +149,9 @@ long CLIENT_StartSearchCustomDevices(const tagNET_IN_SEARCH_PARAM* pInParam, con
 {
     MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_StartSearchCustomDevices:[pInParam=%p, pOutParam=%p].",
             static_cast<const void*>(pInParam), static_cast<const void*>(pOutParam));
-    CCustomMulticast* module = customSearch();
-    const long handle = module ? module->StartSearchCustomDevice(pInParam, pOutParam) : 0;
-    MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_StartSearchCustomDevices.[ret=%ld.]", handle);
-    return handle;
+    return startedHandle("CLIENT_StartSearchCustomDevices", customSearch(), [&](CCustomMulticast& module) {
+        return module.StartSearchCustomDevice(pInParam, pOutParam);
+    });
 }
 
 bool CLIENT_StopSearchCustomDevices(long lSearchHandle)
