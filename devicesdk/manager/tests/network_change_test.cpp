@@ -141,6 +141,17 @@ TEST_F(NetworkChange, JsonFormAnswersTheChallengeWithNestedDigests)
     const std::string inner = md5sumOf("admin:Login to 1A2B:Pa55word");
     EXPECT_EQ(md5sumOf("admin:889911:" + inner), second["params"]["password"].asString());
 
+    // A change during a search uses the search's sockets and leaves them to it.
+    device.json.clear();
+    long search = 0;
+    const std::string local = ns.addressA();
+    onA([&] { search = devInit->StartSearchDevice([](const DEVICE_NET_INFO_EX*, void*) {}, nullptr, local.c_str()); });
+    ASSERT_NE(0, search);
+    EXPECT_EQ(0, modify(record, 5000));
+    EXPECT_EQ(2u, device.count(true));
+    EXPECT_EQ(0, devInit->StopSearchDevice(search));
+    EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef()); // the stop closed the pair: no count left
+
     // A refusal maps through the error table; a second challenge does not end the wait.
     device.json.clear();
     device.jsonAnswers = {R"({"result":true,"random":"1","encryption":"Default"})",
