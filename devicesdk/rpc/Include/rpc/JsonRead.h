@@ -1,0 +1,70 @@
+// Reading a peer's JSON without trusting its shapes: a missing member or one
+// of another kind reads as 0, false or the empty text instead of throwing.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+namespace jsonread {
+
+// Integers as they are, reals inside the range cut toward zero, booleans 0
+// or 1; everything else (texts, arrays, objects, numbers out of range) 0.
+template <class T>
+T number(const DuzADE::Json::Value& value)
+{
+    static_assert(std::is_integral<T>::value, "integer fields only");
+    using limits = std::numeric_limits<T>;
+    switch (value.type()) {
+    case ::Json::intValue: {
+        const int64_t n = value.asLargestInt();
+        return n >= static_cast<int64_t>(limits::min()) && (n < 0 || static_cast<uint64_t>(n) <= limits::max())
+                   ? static_cast<T>(n) : T(0);
+    }
+    case ::Json::uintValue: {
+        const uint64_t n = value.asLargestUInt();
+        return n <= static_cast<uint64_t>(limits::max()) ? static_cast<T>(n) : T(0);
+    }
+    case ::Json::realValue: {
+        const double d = value.asDouble();
+        return d >= static_cast<double>(limits::min()) && d <= static_cast<double>(limits::max()) ? static_cast<T>(d)
+                                                                                                 : T(0);
+    }
+    case ::Json::booleanValue: return value.asBool() ? T(1) : T(0);
+    default: return T(0);
+    }
+}
+
+inline int toInt(const DuzADE::Json::Value& value)
+{
+    return number<int32_t>(value);
+}
+inline unsigned int toUInt(const DuzADE::Json::Value& value)
+{
+    return number<uint32_t>(value);
+}
+inline double toDouble(const DuzADE::Json::Value& value)
+{
+    return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
+}
+// True for a nonzero number, a non-empty text, array or object, and true.
+inline bool toBool(const DuzADE::Json::Value& value)
+{
+    switch (value.type()) {
+    case ::Json::nullValue: return false;
+    case ::Json::stringValue: return !value.asString().empty();
+    case ::Json::arrayValue:
+    case ::Json::objectValue: return value.size() != 0;
+    default: return value.asBool();
+    }
+}
+// Texts as they are, booleans as "true" and "false", everything else empty.
+inline std::string toText(const DuzADE::Json::Value& value)
+{
+    return value.isString() || value.isBool() ? value.asString() : std::string();
+}
+
+} // namespace jsonread
