@@ -1,7 +1,7 @@
 #include "rpc/RpcObject.h"
 
 #include "manager/Manager.h"
-#include "rpc/MethodSupport.h"
+#include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 
 CRpcObject::CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod)
@@ -36,5 +36,5 @@ int CRpcObject::Destroy()
 
 bool CRpcObject::listed(IREQ& request) const
 {
-    return !m_bCheckMethod || CMatrixFunMdl().IsMethodSupported(m_lLoginID, request.GetMethod().c_str(), m_nWaitTime);
+    return !m_bCheckMethod || MatrixFunMdl().IsMethodSupported(m_lLoginID, request.GetMethod().c_str(), m_nWaitTime);
 }
