@@ -29,9 +29,11 @@ T number(const DuzADE::Json::Value& value)
         return n <= static_cast<uint64_t>(limits::max()) ? static_cast<T>(n) : T(0);
     }
     case ::Json::realValue: {
+        // Strict bounds one past each end: a double that rounds onto the
+        // limit itself would overflow the conversion.
         const double d = value.asDouble();
-        return d >= static_cast<double>(limits::min()) && d <= static_cast<double>(limits::max()) ? static_cast<T>(d)
-                                                                                                 : T(0);
+        return d > static_cast<double>(limits::min()) - 1.0 && d < static_cast<double>(limits::max()) + 1.0
+                   ? static_cast<T>(d) : T(0);
     }
     case ::Json::booleanValue: return value.asBool() ? T(1) : T(0);
     default: return T(0);
