@@ -225,7 +225,7 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     car->nVehicleSize = -1;
     for (const auto& size : kVehicleSizes)
         if (toText(v["VehicleSize"]) == size.name) car->nVehicleSize = size.bit;
-    car->fVehicleLength = static_cast<float>(toDouble(v["VehicleLength"]));
+    car->fVehicleLength = jsonread::toFloat(v["VehicleLength"]);
     car->nSnapshotMode = toInt(v["SnapshotMode"]);
     readText(v["ChannelName"], car->szChannelName);
     readText(v["MachineName"], car->szMachineName);
@@ -240,7 +240,7 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     for (int i = 0; redundance.isArray() && i < 8 && i < static_cast<int>(redundance.size()); ++i)
         car->byRedundance[i] = static_cast<uint8_t>(toUInt(redundance.subscript(i)));
     if (!v["MachineAddress"].isNull()) car->szMachineAddress = newText(v["MachineAddress"]);
-    if (!v["ActualShutter"].isNull()) car->fActualShutter = static_cast<float>(toDouble(v["ActualShutter"]));
+    if (!v["ActualShutter"].isNull()) car->fActualShutter = jsonread::toFloat(v["ActualShutter"]);
     if (!v["ActualGain"].isNull()) car->byActualGain = static_cast<uint8_t>(toInt(v["ActualGain"]));
     car->byDirection = v["Direction"].isNull() ? 8 : static_cast<uint8_t>(toInt(v["Direction"]));
     if (!v["DetailedAddress"].isNull()) car->szDetailedAddress = newText(v["DetailedAddress"]);
@@ -322,7 +322,7 @@ int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* st
                  {"SpaceHeadway", &stat->fSpaceHeadway},         {"TimeHeadway", &stat->fTimeHeadway},
                  {"Density", &stat->fDensity}};
     for (const auto& r : reals)
-        if (!v[r.name].isNull()) *r.field = static_cast<float>(toDouble(v[r.name]));
+        if (!v[r.name].isNull()) *r.field = jsonread::toFloat(v[r.name]);
     readText(v["MachineAddress"], stat->szMachineAddress);
     readText(v["MachineName"], stat->szMachineName);
     return 0;

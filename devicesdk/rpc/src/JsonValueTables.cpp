@@ -74,15 +74,15 @@ void packetAssicToUtf8Jason(DuzADE::Json::Value& value, const char* src, int len
 bool deserialize_range(const DuzADE::Json::Value& value, tagRANGE& range)
 {
     memset(&range, 0, sizeof range);
-    range.fMax = static_cast<float>(jsonread::toDouble(value["Max"]));
-    range.fMin = static_cast<float>(jsonread::toDouble(value["Min"]));
+    range.fMax = jsonread::toFloat(value["Max"]);
+    range.fMin = jsonread::toFloat(value["Min"]);
     if (!value["Default"].isNull()) {
         range.bHasDefault = 1;
-        range.fDefault = static_cast<float>(jsonread::toDouble(value["Default"]));
+        range.fDefault = jsonread::toFloat(value["Default"]);
     }
     if (!value["Step"].isNull()) {
         range.bHasStep = 1;
-        range.fStep = static_cast<float>(jsonread::toDouble(value["Step"]));
+        range.fStep = jsonread::toFloat(value["Step"]);
     }
     return true;
 }

@@ -157,7 +157,7 @@ long TransLongitudetoUInt(const DuzADE::Json::Value& value)
     if (!value.isArray() || value.size() < 3) return 0;
     const float degrees = static_cast<float>(toUInt(value.subscript(0)));
     const float minutes = static_cast<float>(toUInt(value.subscript(1)));
-    const float seconds = static_cast<float>(jsonread::toDouble(value.subscript(2)));
+    const float seconds = jsonread::toFloat(value.subscript(2));
     const float millionths = (degrees + minutes / 60.0f + seconds / 3600.0f) * 1000000.0f;
     // A peer's absurd seconds must not overflow the conversion.
     if (!(millionths > -9.2e18f && millionths < 9.2e18f)) return 0;

@@ -166,9 +166,9 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WIDE_VIEW_PTZ& ou
     const DuzADE::Json::Value& coordinates = params["coordinates"];
     for (int i = 0; i < clampedSize(coordinates, 64); ++i) {
         const DuzADE::Json::Value& c = coordinates.subscript(i);
-        out.stuCoordinates[i].fX = static_cast<float>(jsonread::toDouble(c.subscript(0)));
-        out.stuCoordinates[i].fY = static_cast<float>(jsonread::toDouble(c.subscript(1)));
-        out.stuCoordinates[i].fZ = static_cast<float>(jsonread::toDouble(c.subscript(2)));
+        out.stuCoordinates[i].fX = jsonread::toFloat(c.subscript(0));
+        out.stuCoordinates[i].fY = jsonread::toFloat(c.subscript(1));
+        out.stuCoordinates[i].fZ = jsonread::toFloat(c.subscript(2));
     }
     return true;
 }

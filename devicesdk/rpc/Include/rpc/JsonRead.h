@@ -52,6 +52,15 @@ inline double toDouble(const DuzADE::Json::Value& value)
 {
     return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
 }
+// A real as a float; beyond the float's range it saturates instead of
+// overflowing the conversion.
+inline float toFloat(const DuzADE::Json::Value& value)
+{
+    const double d = toDouble(value);
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
 // True for a nonzero number, a non-empty text, array or object, and true.
 inline bool toBool(const DuzADE::Json::Value& value)
 {
