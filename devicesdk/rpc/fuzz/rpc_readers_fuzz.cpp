@@ -1,8 +1,9 @@
 // The shared readers of device JSON: the first byte picks a group, the rest
-// is the device's text. 0 time texts, schedules and small tables; 1 detected
+// is the device's text. 0 time texts, schedules, shapes and small tables; 1 detected
 // objects, traffic vehicles and flow records; 2 persons, candidates,
 // positions and sources; 3 typed replies of the control and find tables and
 // of the small configurations; 4 name lists (methods, members, targets).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,14 @@ void readTimesAndTables(const DuzADE::Json::Value& v)
     int db = 0;
     ParseFaceDBType(v["db"], db);
     CRequest::NetTimeEx2Str(t);
+    tagCFG_POLYLINE polygon[20];
+    int points = 0;
+    const DuzADE::Json::Value& polygonValue = v["polygon"];
+    ParsePolygonPoints(polygonValue, polygonValue.isArray() ? std::min<int>(polygonValue.size(), 20) : 0, polygon, &points);
+    AV_CFG_Color cfgColour{};
+    JsonColor::parse(v["cfgColour"], cfgColour);
+    tagCFG_TIME_SECTION section{};
+    TimeSection::parse(v["section"], section);
 }
 
 void readObjects(DuzADE::Json::Value& v)

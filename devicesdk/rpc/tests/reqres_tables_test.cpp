@@ -32,6 +32,16 @@ std::string paramsOf(const In& in)
     return DuzADE::Json::WriteText(json(text.get())["params"]);
 }
 
+// The attach form's "params" for session 0x55 and id 0x1234 * 256 + 62.
+std::string attachParams()
+{
+    CReqRes<Request_attach<false>, reqres_default<false>> request("BurnerSession.attachState");
+    request.SetRequestInfo({0x55, 0x1234 * 256 + 62, 0});
+    int length = 0;
+    std::unique_ptr<char[]> text(request.Serialize(length));
+    return text ? DuzADE::Json::WriteText(json(text.get())["params"]) : "unbuildable";
+}
+
 // The output a reply's "params" gives a fresh request.
 template <class Out>
 Out replyInto(const std::string& params, Out start = Out{})
@@ -94,6 +104,7 @@ TEST(DevSdkReqResInstances, ParameterTexts)
         {paramsOf(tagNET_IN_NET_IN_RECORD_FLUSH_INFO{12, 7, 5}),
          "{\"Channel\":7,\"StreamType\":\"Snapshot\",\"channel\":7}"},
         {paramsOf(reqres_default<true>{9}), "{\"channel\":9}"},
+        {attachParams(), "{\"proc\":" + std::to_string(0x55 ^ (0x1234 * 256 + 62)) + "}"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, c.params);
 }
