@@ -97,7 +97,11 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
         GetJsonString(v["Action"], action, sizeof action, true);
         o.nAction = ActionToInt(action);
     }
-    readBox(v["BoundingBox"], o.BoundingBox);
+    // The packed record's 64-bit and pointer members may sit off their
+    // natural alignment: they are filled through aligned copies.
+    QX_RECT box = o.BoundingBox;
+    readBox(v["BoundingBox"], box);
+    o.BoundingBox = box;
     readCentre(v["Center"], o.Center);
     const DuzADE::Json::Value& contour = v["Contour"];
     if (contour.isArray()) {
@@ -109,7 +113,9 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     readText(v["Category"], o.szObjectSubType);
     if (!v["Image"].isNull()) {
         o.bPicEnble = 1;
-        ParseImageInfo(v["Image"], o.stPicInfo);
+        QX_PIC_INFO picture = o.stPicInfo;
+        ParseImageInfo(v["Image"], picture);
+        o.stPicInfo = picture;
     }
     if (!v["ShotFrame"].isNull()) o.bShotFrame = jsonread::toBool(v["ShotFrame"]) ? 1 : 0;
     if (v["TimeType"].isString()) {
@@ -120,8 +126,10 @@ void readObject(const DuzADE::Json::Value& v, Object& o)
     readStamp(v["CurrentTimeStamp"], o.stuCurrentTime);
     readStamp(v["StartTimeStamp"], o.stuStartTime);
     readStamp(v["EndTimeStamp"], o.stuEndTime);
-    GetJsonRect(v["OriginalBoundingBox"], o.stuOriginalBoundingBox);
-    GetJsonRect(v["Sign"]["BoundingBox"], o.stuSignBoundingBox);
+    GetJsonRect(v["OriginalBoundingBox"], box);
+    o.stuOriginalBoundingBox = box;
+    GetJsonRect(v["Sign"]["BoundingBox"], box);
+    o.stuSignBoundingBox = box;
     o.dwCurrentSequence = toUInt(v["CurrentSequence"]);
     o.dwBeginSequence = toUInt(v["BeginSequence"]);
     o.dwEndSequence = toUInt(v["EndSequence"]);

@@ -59,12 +59,14 @@ TEST(DevSdkEventReaders, DetectedObject)
     EXPECT_EQ(9u, object->stuCurrentTime.dwMillisecond);
     EXPECT_EQ(0u, object->stuCurrentTime.dwYear);
     EXPECT_EQ(127u, strlen(object->szObjectType));
-    EXPECT_EQ(-1, object->BoundingBox.nLeft);
+    const QX_RECT box = object->BoundingBox;
+    EXPECT_EQ(-1, box.nLeft);
     EXPECT_EQ(1, object->bPicEnble);
-    ASSERT_NE(nullptr, object->stPicInfo.pszFilePath);
-    EXPECT_STREQ("/a/b.jpg", object->stPicInfo.pszFilePath);
-    delete[] object->stPicInfo.pszFilePath;
-    EXPECT_EQ(static_cast<uint16_t>(70000), object->stPicInfo.wWidth);
+    const QX_PIC_INFO picture = object->stPicInfo; // an aligned copy of the packed member
+    ASSERT_NE(nullptr, picture.pszFilePath);
+    EXPECT_STREQ("/a/b.jpg", picture.pszFilePath);
+    delete[] picture.pszFilePath;
+    EXPECT_EQ(static_cast<uint16_t>(70000), picture.wWidth);
     EXPECT_EQ(9, object->byColorSimilar[0]);
     EXPECT_EQ(7, object->byColorSimilar[7]);
     EXPECT_EQ(1, object->byTimeType);
