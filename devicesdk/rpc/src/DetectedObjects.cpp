@@ -275,28 +275,34 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     return 0;
 }
 
+namespace {
+// The value's position in `names` (any case); `type` unchanged when absent.
+template <size_t N>
+void typeOf(const DuzADE::Json::Value& value, const char* const (&names)[N], int& type)
+{
+    const int found = nametable::find(names, toText(value), Case::Ignore);
+    if (found >= 0) type = found;
+}
+} // namespace
+
 void GetJsonPlateColorType(const DuzADE::Json::Value& value, int& type)
 {
-    const int found = nametable::find(kPlateColors, toText(value), Case::Ignore);
-    if (found >= 0) type = found;
+    typeOf(value, kPlateColors, type);
 }
 
 void GetJsonVehicleType(const DuzADE::Json::Value& value, int& type)
 {
-    const int found = nametable::find(kVehicleTypes, toText(value), Case::Ignore);
-    if (found >= 0) type = found;
+    typeOf(value, kVehicleTypes, type);
 }
 
 void GetJsonVehicleColorType(const DuzADE::Json::Value& value, int& type)
 {
-    const int found = nametable::find(kVehicleColors, toText(value), Case::Ignore);
-    if (found >= 0) type = found;
+    typeOf(value, kVehicleColors, type);
 }
 
 void GetJsonPlateType(const DuzADE::Json::Value& value, int& type)
 {
-    const int found = nametable::find(kPlateTypes, toText(value), Case::Ignore);
-    if (found >= 0) type = found;
+    typeOf(value, kPlateTypes, type);
 }
 
 int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* stat)
