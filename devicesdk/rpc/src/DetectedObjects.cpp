@@ -81,8 +81,8 @@ void readTopFirstColour(const DuzADE::Json::Value& value, uint32_t& colour, uint
 void readStamp(const DuzADE::Json::Value& value, NET_TIME_EX& stamp)
 {
     if (!value.isObject()) return;
-    if (value.isMember("UTC")) stamp = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(value["UTC"])));
-    if (value.isMember("UTCMS")) stamp.dwMillisecond = toUInt(value["UTCMS"]);
+    if (jsonread::has(value, "UTC")) stamp = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(value["UTC"])));
+    if (jsonread::has(value, "UTCMS")) stamp.dwMillisecond = toUInt(value["UTCMS"]);
 }
 
 // The members every object form shares, into whichever form `o` is.
@@ -257,7 +257,7 @@ int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFI
     const DuzADE::Json::Value& rgb = v["VehicleColorRGB"];
     if (rgb.isArray() && rgb.size() == 4)
         for (int i = 0; i < 4; ++i) car->stuRGBA[i] = toUInt(rgb.subscript(i));
-    if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(v["UTC"].asLargestInt()));
+    if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(v["UTC"])));
     car->nRecNo = toUInt(v["RecNo"]);
     readText(v["CustomParkNo"], car->szCustomParkNo);
     const DuzADE::Json::Value& garage = v["StereoGarage"];

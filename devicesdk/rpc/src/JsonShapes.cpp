@@ -34,8 +34,8 @@ unsigned int ParsePolygonPoints<tagCFG_POLYLINE>(const DuzADE::Json::Value& poin
         const DuzADE::Json::Value& point = points.subscript(i);
         if (point.isNull() || !point.isArray() || point.size() < 2) continue;
         ++*pointCount;
-        out[i].nX = point.subscript(0).asInt();
-        out[i].nY = point.subscript(1).asInt();
+        out[i].nX = jsonread::toInt(point.subscript(0));
+        out[i].nY = jsonread::toInt(point.subscript(1));
     }
     return 1;
 }
@@ -110,8 +110,11 @@ bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect)
     int64_t* fields[4] = {&rect.nLeft, &rect.nTop, &rect.nRight, &rect.nBottom};
     for (int i = 0; i < 4; ++i) {
         const DuzADE::Json::Value& element = value.subscript(i);
-        // Numbers outside 32 bits keep their low 32 bits instead of throwing.
-        *fields[i] = element.isNumeric() ? static_cast<int32_t>(element.asLargestInt()) : 0;
+        // Numbers outside 32 bits keep their low 32 bits instead of throwing
+        // (reals beyond 64 bits read as 0).
+        const uint64_t bits = element.isUInt64() ? element.asLargestUInt()
+                                                 : static_cast<uint64_t>(jsonread::number<int64_t>(element));
+        *fields[i] = static_cast<int32_t>(static_cast<uint32_t>(bits));
     }
     return true;
 }

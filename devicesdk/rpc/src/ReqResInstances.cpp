@@ -59,7 +59,7 @@ bool serialize(const tagNET_IN_SNAP_MNG_SHOT& in, DuzADE::Json::Value& params)
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_POS_ADD& out)
 {
-    if (params.isMember("posID")) out.nPosID = jsonread::toUInt(params["posID"]);
+    if (jsonread::has(params, "posID")) out.nPosID = jsonread::toUInt(params["posID"]);
     out.nStatus = jsonread::toInt(params["status"]);
     return true;
 }

@@ -34,8 +34,8 @@ const ForwardMember kForwards[] = {
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out)
 {
     const DuzADE::Json::Value& caps = params["caps"];
-    if (caps.isMember("SupportSourceSelect")) out.bSupportSourceSelect = toBool(caps["SupportSourceSelect"]);
-    if (caps.isMember("SourceType")) {
+    if (jsonread::has(caps, "SupportSourceSelect")) out.bSupportSourceSelect = toBool(caps["SupportSourceSelect"]);
+    if (jsonread::has(caps, "SourceType")) {
         const DuzADE::Json::Value& types = caps["SourceType"];
         out.nSourceTypeNum = types.isArray() ? static_cast<int>(std::min(types.size(), 32u)) : 0;
         for (int i = 0; i < out.nSourceTypeNum; ++i)
@@ -47,8 +47,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS
 bool deserialize(const DuzADE::Json::Value& params, tagNET_IN_AUDIO_OUT_CAPS& out)
 {
     const DuzADE::Json::Value& caps = params["caps"];
-    if (caps.isMember("Mic")) out.nMicNum = toInt(caps["Mic"]);
-    if (caps.isMember("LineIn")) out.nLineInNum = toInt(caps["LineIn"]);
+    if (jsonread::has(caps, "Mic")) out.nMicNum = toInt(caps["Mic"]);
+    if (jsonread::has(caps, "LineIn")) out.nLineInNum = toInt(caps["LineIn"]);
     return true;
 }
 
@@ -102,7 +102,7 @@ bool serialize(const tagCFG_ALARMLAMP_INFO& in, DuzADE::Json::Value& value)
 bool deserialize(const DuzADE::Json::Value& value, tagCFG_ALARMLAMP_INFO& out)
 {
     const unsigned int mode = jsonread::toUInt(value["Mode"]);
-    out.emAlarmLamp = value.isMember("Mode") && mode < 3 ? static_cast<int>(mode) : -1;
+    out.emAlarmLamp = jsonread::has(value, "Mode") && mode < 3 ? static_cast<int>(mode) : -1;
     return true;
 }
 

@@ -72,6 +72,12 @@ inline bool toBool(const DuzADE::Json::Value& value)
     default: return value.asBool();
     }
 }
+// Whether an object holds the member; false for every other kind of value
+// (JsonCpp's own isMember throws on them).
+inline bool has(const DuzADE::Json::Value& value, const char* name)
+{
+    return value.isObject() && value.isMember(name);
+}
 // Texts as they are, booleans as "true" and "false", everything else empty.
 inline std::string toText(const DuzADE::Json::Value& value)
 {
