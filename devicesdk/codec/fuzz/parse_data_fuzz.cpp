@@ -2,8 +2,8 @@
 // output size and first size field.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "CodecTables.h"
 #include "codec/ConfigCodec.h"
@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t firstSize = 0;
     memcpy(&firstSize, data + 4, 4);
     const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);
-    std::vector<uint64_t> out(outSize / 8 + 1, 0);
-    memcpy(out.data(), &firstSize, 4);
+    // Exactly outSize bytes, so a read or write past them is seen.
+    std::unique_ptr<unsigned char[]> out(new unsigned char[outSize ? outSize : 1]());
+    memcpy(out.get(), &firstSize, outSize < 4 ? outSize : 4);
     unsigned int retLen = 0;
-    CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.data(), outSize, &retLen);
+    CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

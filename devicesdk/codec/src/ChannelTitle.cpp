@@ -25,13 +25,13 @@ void parseEntry(const DuzADE::Json::Value& entry, unsigned char* slot, uint32_t 
     local.nSerialNo = CfgAsInt(entry["SerialNo"]);
     GetJsonString(entry["Name"], local.szName, sizeof local.szName, true);
     paramconvert::convert(kChannelNameMembers, reinterpret_cast<const unsigned char*>(&local), sizeof local, slot,
-                          std::min(paramconvert::declaredSize(slot), room));
+                          paramconvert::declaredSizeWithin(slot, room));
 }
 
 void packEntry(const unsigned char* slot, uint32_t room, DuzADE::Json::Value& target)
 {
     AV_CFG_ChannelName local = fullRecord();
-    paramconvert::convert(kChannelNameMembers, slot, std::min(paramconvert::declaredSize(slot), room),
+    paramconvert::convert(kChannelNameMembers, slot, paramconvert::declaredSizeWithin(slot, room),
                           reinterpret_cast<unsigned char*>(&local), sizeof local);
     SetJsonString(target["Name"], local.szName, true);
     target["SerialNo"] = local.nSerialNo;
@@ -41,7 +41,8 @@ void packEntry(const unsigned char* slot, uint32_t room, DuzADE::Json::Value& ta
 
 int Media_ChannelTitle_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
 {
-    if (!json || !out || json[0] == 0) return 0;
+    // A buffer too small for the first size field is refused before it is read.
+    if (!json || !out || json[0] == 0 || outSize < sizeof(int32_t)) return 0;
     const uint32_t stride = paramconvert::declaredSize(out);
     if (stride == 0 || stride > outSize) return 0;
     DuzADE::Json::Value root;
@@ -68,7 +69,7 @@ int Media_ChannelTitle_Packet(const void* in, unsigned int inSize, char* out, un
 {
     if (!out || outSize == 0) return 0;
     DuzADE::Json::Value root;
-    const uint32_t stride = in ? paramconvert::declaredSize(in) : 0;
+    const uint32_t stride = in && inSize >= sizeof(int32_t) ? paramconvert::declaredSize(in) : 0;
     if (stride != 0 && inSize >= stride) {
         const unsigned char* records = static_cast<const unsigned char*>(in);
         if (inSize == stride) {

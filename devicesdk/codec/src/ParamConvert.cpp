@@ -12,6 +12,11 @@ uint32_t declaredSize(const void* record)
     return size > 0 ? static_cast<uint32_t>(size) : 0u;
 }
 
+uint32_t declaredSizeWithin(const void* record, uint32_t room)
+{
+    return room >= sizeof(int32_t) ? std::min(declaredSize(record), room) : 0u;
+}
+
 namespace {
 
 bool covers(uint32_t limit, const Member& member)
@@ -32,7 +37,7 @@ void copyString(const unsigned char* src, unsigned char* dst, uint32_t width)
 void convertNested(const MemberTable& table, const unsigned char* src, uint32_t srcRoom, unsigned char* dst,
                    uint32_t dstRoom)
 {
-    convert(table, src, std::min(declaredSize(src), srcRoom), dst, std::min(declaredSize(dst), dstRoom));
+    convert(table, src, declaredSizeWithin(src, srcRoom), dst, declaredSizeWithin(dst, dstRoom));
 }
 
 void convertArray(const Member& member, const unsigned char* src, uint32_t srcLimit, unsigned char* dst,

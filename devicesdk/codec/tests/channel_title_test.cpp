@@ -1,6 +1,7 @@
 // "ChannelTitle": the client's road from a device's reply to channel names,
 // and the packed table text.
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -234,6 +235,29 @@ TEST(ChannelTitle, RoundTripOfRandomRecords)
             EXPECT_TRUE(codectest::jqAccepts(text)) << text;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChannelTitle, BuffersTooSmallForTheSizeFieldAreNotRead)
+{
+    // Exactly as large as claimed, so ASan sees any read past them.
+    std::unique_ptr<unsigned char[]> tiny(new unsigned char[2]());
+    std::string text = codectest::reply(channelTable(1));
+    EXPECT_EQ(CLIENT_ParseData("ChannelTitle", &text[0], tiny.get(), 2, nullptr), 0);
+    char out[16];
+    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", tiny.get(), 2, out, sizeof out), 1);
+    EXPECT_STREQ(out, "null\n");
+
+    // Records of a stride too small for a size field: five of one byte each.
+    std::unique_ptr<unsigned char[]> ones(new unsigned char[5]{1, 0, 0, 0, 1});
+    EXPECT_EQ(CLIENT_PacketData("ChannelTitle", ones.get(), 5, out, sizeof out), 0); // five empty objects do not fit 16
+    std::vector<char> wide(512);
+    ASSERT_EQ(CLIENT_PacketData("ChannelTitle", ones.get(), 5, wide.data(), 512), 1);
+    EXPECT_TRUE(codectest::jqAccepts(wide.data()));
+    EXPECT_EQ(std::string(wide.data()).find("{ \"Name\" : \"\", \"SerialNo\" : 0 }"), 2u);
 }
 
 } // namespace

@@ -44,6 +44,9 @@ void convert(const MemberTable& table, const unsigned char* src, uint32_t srcLim
 
 // A record's nStructSize read from possibly unaligned bytes; 0 when negative.
 uint32_t declaredSize(const void* record);
+// The same for a record that may use only `room` bytes: capped at the room,
+// and 0 when the room cannot even hold the size field.
+uint32_t declaredSizeWithin(const void* record, uint32_t room);
 
 } // namespace paramconvert
 
