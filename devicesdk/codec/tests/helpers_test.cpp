@@ -1,9 +1,11 @@
-// Reading rules and the shared record helpers, plus the configuration-name
-// table.
+// Reading rules, the shared record helpers, the parse and pack frame's
+// envelope and copy rules, and the configuration-name table.
 #include <string>
+#include <vector>
 
 #include "CodecTestSupport.h"
 #include "codec/CfgHelpers.h"
+#include "codec/CodecFrame.h"
 #include "codec/ParsPackInfo.h"
 #include "rpc/JsonRead.h"
 
@@ -118,6 +120,54 @@ TEST(CodecHelpers, ConfigurationNameTable)
     EXPECT_FALSE(ParsPackInfo::get().find("powerup", row)); // exact names only
     EXPECT_FALSE(ParsPackInfo::get().find(nullptr, row));
     EXPECT_EQ(&ParsPackInfo::get(), &ParsPackInfo::get());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CodecFrame, CopyRules)
+{
+    DuzADE::Json::Value root;
+    root["Name"] = "a";
+    root["Enable"] = true;
+    const std::string text = "{ \"Enable\" : true, \"Name\" : \"a\" }\n"; // members in byte order
+    const unsigned length = static_cast<unsigned>(text.size());
+    struct Case {
+        codecframe::Copy rule;
+        unsigned outSize;
+        const char* expected; // null: refused, buffer untouched
+    };
+    const std::string noNewline = text.substr(0, text.size() - 1);
+    const Case cases[] = {
+        {codecframe::Copy::Terminated, length, nullptr},
+        {codecframe::Copy::Terminated, length + 1, text.c_str()},
+        {codecframe::Copy::Truncating, length, noNewline.c_str()},
+        {codecframe::Copy::Truncating, length - 1, nullptr},
+        {codecframe::Copy::Short, length + 1, nullptr},
+        {codecframe::Copy::Short, length + 2, text.c_str()},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> out(c.outSize, 'x');
+        const bool copied = codecframe::copyText(root, out.data(), c.outSize, c.rule);
+        EXPECT_EQ(copied, c.expected != nullptr) << static_cast<int>(c.rule) << " " << c.outSize;
+        if (c.expected) EXPECT_STREQ(out.data(), c.expected);
+        else EXPECT_EQ(out[0], 'x');
+    }
+    char empty[8];
+    ASSERT_TRUE(codecframe::copyText(DuzADE::Json::Value(::Json::objectValue), empty, sizeof empty));
+    EXPECT_STREQ(empty, "{  }\n");
+}
+
+TEST(CodecFrame, ResultRules)
+{
+    DuzADE::Json::Value root;
+    EXPECT_FALSE(codecframe::readReply(R"({"params":{}})", root, codecframe::Result::Required));
+    EXPECT_TRUE(codecframe::readReply(R"({"params":{}})", root, codecframe::Result::CheckedWhenPresent));
+    EXPECT_FALSE(codecframe::readReply(R"({"result":0})", root, codecframe::Result::CheckedWhenPresent));
+    EXPECT_TRUE(codecframe::readReply(R"({"result":"yes"})", root, codecframe::Result::Required));
+    EXPECT_TRUE(codecframe::readReply(R"({"result":false})", root, codecframe::Result::Ignored));
+    EXPECT_FALSE(codecframe::readReply("{", root, codecframe::Result::Ignored));
 }
 
 } // namespace
