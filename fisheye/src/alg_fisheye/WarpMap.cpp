@@ -1,5 +1,6 @@
 #include "alg_fisheye/WarpMap.h"
 
+#include "alg_fisheye/EptzOps.h"
 #include "fisheye_general/MapGenerators.h"
 
 namespace fisheye {
@@ -112,11 +113,6 @@ int DoublePanorama(ParaInstance* p)
 }
 
 }  // namespace
-
-int Eptz_Ops(void*)
-{
-    return 0;
-}
 
 int GetWarpMap(void* handle, int mode)
 {

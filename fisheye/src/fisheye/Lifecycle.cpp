@@ -56,10 +56,12 @@ int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
     // The block-transfer variant for the signal processor is not part of
     // this build.
     if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
-    // Object-track conversion needs the track analyser and writer, which
-    // report no memory size in this build.
-    if (param->funcType & kFuncTracks) return FISHEYE_ERR_GENERAL;
     int64_t size = GeneralHandleBytes(W, H);
+    if (param->funcType & kFuncTracks) {
+        const int64_t tracks = TrackMemoryBytes();
+        if (tracks <= 0) return FISHEYE_ERR_GENERAL;
+        size += tracks;
+    }
     if (param->startType == 1) {
         if (param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
         size += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 256;
@@ -77,7 +79,6 @@ int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param)
         !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
         return FISHEYE_ERR_PARAM;
     if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
-    if ((param->funcType & kFuncTracks) && param->startType != 2) return FISHEYE_ERR_GENERAL;
     return CreateHandleGeneral(handle, param);
 }
 
