@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "../algorithm/AlgorithmTestSupport.h"
 #include "../video/VideoTestSupport.h"
@@ -200,6 +202,39 @@ TEST(FisheyeRoad, PortShowsTheLibrarysDewarpAndTheSecondRegion)
     EXPECT_EQ(seen.fishX, 4096);
     EXPECT_EQ(seen.fishRadius, 4096);
     EXPECT_EQ(seen.installed, 1);
+}
+
+// Electronic PTZ from the caller's thread while the render path dewarps:
+// the chain's lock keeps the two apart (checked under TSan).
+TEST(FisheyeRoad, EptzUpdatesWhileDewarping)
+{
+    const Bytes stream = FisheyeStream();
+    Port port;
+    ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
+    fisheyescene::OptionRecord options(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_4R, 640, 480);
+    options.opt.picRatioW = kW;
+    options.opt.picRatioH = kH;
+    ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &options.opt), 1);
+    std::atomic<bool> done{false};
+    std::atomic<int> accepted{0};
+    std::thread steer([&] {
+        const int commands[][3] = {{FISHEYE_EPTZ_LEFT, 0, 3},     {FISHEYE_EPTZ_ZOOM_IN, 1, 2},
+                                   {FISHEYE_EPTZ_ROTATE_CLOCK, 2, 1}, {FISHEYE_EPTZ_STOP, 0, 0},
+                                   {FISHEYE_EPTZ_GET_POSITION, 3, 0}, {FISHEYE_EPTZ_DEFAULT_VIEW, 1, 0}};
+        for (int i = 0; !done; ++i) {
+            const int* c = commands[i % 6];
+            FISHEYE_EPTZPARAM q{};
+            q.cmd = c[0];
+            q.winId = c[1];
+            q.param1 = c[2];
+            accepted += PLAY_FisheyeEptzUpdate(port.p, &q, 0);
+            std::this_thread::yield();
+        }
+    });
+    port.PlayAll(stream, nullptr);
+    done = true;
+    steer.join();
+    EXPECT_GT(accepted.load(), 0);
 }
 
 TEST(FisheyeRoad, EdgeCasesAndEnhancementFunctions)
