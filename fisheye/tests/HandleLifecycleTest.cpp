@@ -48,7 +48,7 @@ TEST(FisheyeHandle, SizingRules)
         {"threads asked with bit 2", [](FISHEYE_CreatParam& p) { p.funcType = 4, p.threadNum = 2; }, -1},
         {"one thread with bit 2", [](FISHEYE_CreatParam& p) { p.funcType = 4, p.threadNum = 1; }, 0},
         {"platform 6", [](FISHEYE_CreatParam& p) { p.platform = 6; }, -4},
-        {"block-transfer platform", [](FISHEYE_CreatParam& p) { p.platform = 4; }, -4},
+        {"block-transfer platform", [](FISHEYE_CreatParam& p) { p.platform = 4; }, 0},
         {"yuv format 5", [](FISHEYE_CreatParam& p) { p.yuvFormat = 5; }, -4},
         {"source 10000 wide", [](FISHEYE_CreatParam& p) { p.srcWidth = 10000; }, -4},
         {"start type 4", [](FISHEYE_CreatParam& p) { p.startType = 4; }, -4},

@@ -12,6 +12,7 @@
 
 #include "fisheye/ShowMode.h"
 #include "fisheye_general/GeneralVariant.h"
+#include "fisheye_platform/DspVariant.h"
 #include "fisheye_public/Numeric.h"
 
 namespace fisheye {
@@ -113,6 +114,11 @@ FISHEYE_Point2D* MapAt(const CoordinateMap& map, int row, int column)
 // the block.
 int64_t CarvedEntries(const ParaInstance* p, const CoordinateMap& map)
 {
+    if (p->createParam->platform == kPlatformDsp) {
+        if (&map == &p->gridMap) return DspGridEntries(p->srcWidth, p->srcHeight);
+        if (&map == &p->floatMap) return 0;
+        return int64_t(p->srcWidth) * 2 * p->srcHeight;
+    }
     int32_t W, H;
     GeneralOutputSize(*p->createParam, &W, &H);
     if (&map == &p->gridMap) return int64_t(GridEntries(W)) * GridEntries(H);
@@ -443,11 +449,17 @@ void ProjectRegionPixel(const RegionProjection& q, int64_t imageRadius, int32_t 
 int GetBlockMapGeneral(void* handle, int* angles, SphereCoordinate centre, MapRect* rect)
 {
     auto* p = static_cast<ParaInstance*>(handle);
+    const int view = std::clamp<int>(p->activeView, 0, 8);
+    return BlockMapWithGrid(p, angles, centre, rect, p->optParam->outputFormat->windows[view].height <= 576 ? 3 : 5);
+}
+
+int BlockMapWithGrid(void* handle, int* angles, SphereCoordinate centre, MapRect* rect, int shift)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
     const MapRect r = *rect;
     if (r.width < 1 || r.height < 1) return FISHEYE_ERR_PARAM;
     const int view = std::clamp<int>(p->activeView, 0, 8);
-    const int windowHeight = p->optParam->outputFormat->windows[view].height;
-    const int shift = windowHeight <= 576 ? 3 : 5, B = 1 << shift;
+    const int B = 1 << shift;
     if (!Fits(p, p->map, r) || !GridHolds(p, r, shift)) return FISHEYE_ERR_PARAM;
     const RegionView& v = p->views[view];
     const RegionProjection q =

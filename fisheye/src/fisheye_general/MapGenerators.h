@@ -19,6 +19,8 @@ int GetMapWall180General(void* handle, MapRect* rect);
 // angles: horizontal then vertical field (sphere angles); centre: the view's
 // (tilt, pan). -4 for an empty rectangle or one the grid cannot hold.
 int GetBlockMapGeneral(void* handle, int* angles, SphereCoordinate centre, MapRect* rect);
+// The same on a coarse grid of 2^shift-pixel blocks.
+int BlockMapWithGrid(void* handle, int* angles, SphereCoordinate centre, MapRect* rect, int shift);
 
 // The perspective camera of a region: the plane through the view centre
 // spanned by the view axes, cut to the fields. Pixel (column, row) of a
