@@ -54,14 +54,7 @@ void BM_FfmpegV360Turned(benchmark::State& state)
 {
     fisheyescene::Picture source = fisheyescene::RenderFisheye(kSide, kSide, 960, 960, 960, 1);
     const std::string path = "/tmp/strovin_bench_fisheye_eptz.yuv", commands = "/tmp/strovin_bench_fisheye_eptz.cmd";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        for (int i = 0; i < kFrames; ++i) {
-            std::fwrite(source.y.data(), 1, source.y.size(), f);
-            std::fwrite(source.c1.data(), 1, source.c1.size(), f);
-            std::fwrite(source.c2.data(), 1, source.c2.size(), f);
-        }
-        std::fclose(f);
-    }
+    fisheyescene::WriteFrames(path, source, kFrames);
     if (FILE* f = std::fopen(commands.c_str(), "w")) {
         for (int i = 0; i < kFrames; ++i) std::fprintf(f, "%.2f v360 yaw %.1f;\n", i / 25.0, i * 0.5);
         std::fclose(f);

@@ -56,21 +56,33 @@ bool NullArgs(void* mem, const WriteIvsParam* p, const WriteIvsResult* r)
     return mem == nullptr || p == nullptr || r == nullptr || p->frame == nullptr || (p->count > 0 && p->ids == nullptr);
 }
 
+// Visits the frame's objects from its start (their reserved bytes cleared)
+// and leaves the cursor past the last; false for a frame that runs past
+// its length.
+template <typename Visit>
+bool WalkObjects(Write_IVS_Mem_t* s, Visit visit)
+{
+    TrackFrameWalker walk(s->base, s->end - s->base);
+    TrackObject o;
+    while (walk.Next(&o)) {
+        std::memset(o.head + 8, 0, 4);
+        visit(o);
+    }
+    s->cursor = s->base + walk.Offset();
+    return !walk.Broken();
+}
+
 // Rewrites matches for every listed object; answers whether the frame was whole.
 bool RewriteAll(Write_IVS_Mem_t* s, const WriteIvsParam* p, bool* found)
 {
     for (int i = 0; i < p->count; ++i) {
-        TrackFrameWalker walk(s->base, s->end - s->base);
-        TrackObject o;
-        while (walk.Next(&o)) {
-            std::memset(o.head + 8, 0, 4);
+        const bool whole = WalkObjects(s, [&](const TrackObject& o) {
             if (o.id == static_cast<uint32_t>(p->ids[i]) && Editable(o)) {
                 SetLastBox(o, BoxOf(p, i));
                 if (found) found[i] = true;
             }
-        }
-        if (walk.Broken()) return false;
-        s->cursor = s->base + walk.Offset();
+        });
+        if (!whole) return false;
     }
     return true;
 }
@@ -126,19 +138,15 @@ int Write_IVS_process3(void* mem, WriteIvsParam* p, WriteIvsResult* r)
     if (NullArgs(mem, p, r)) return -1;
     Write_IVS_Mem_t* s = State(mem);
     wivs_set_ptr(s, p->frame, p->frameLength);
-    TrackFrameWalker walk(s->base, s->end - s->base);
-    TrackObject o;
-    while (walk.Next(&o)) {
-        std::memset(o.head + 8, 0, 4);
-        if (!Editable(o)) continue;
+    const bool whole = WalkObjects(s, [p](const TrackObject& o) {
+        if (!Editable(o)) return;
         for (int i = 0; i < p->count; ++i)
             if (o.id == static_cast<uint32_t>(p->ids[i])) {
                 SetLastBox(o, BoxOf(p, i));
                 break;
             }
-    }
-    if (walk.Broken()) return -1;
-    s->cursor = s->base + walk.Offset();
+    });
+    if (!whole) return -1;
     Mark(s);
     Finish(s, r);
     return 1;
@@ -151,13 +159,7 @@ int Write_IVS_process4(void* mem, WriteIvsParam* p, WriteIvsResult* r)
     wivs_set_ptr(s, p->frame, p->frameLength);
     bool found[256] = {};
     if (p->count > 256 || !RewriteAll(s, p, found)) return -1;
-    if (p->count == 0) {
-        TrackFrameWalker walk(s->base, s->end - s->base);
-        TrackObject o;
-        while (walk.Next(&o)) {
-        }
-        s->cursor = s->base + walk.Offset();
-    }
+    if (p->count == 0) WalkObjects(s, [](const TrackObject&) {});
     for (int i = 0; i < p->count; ++i) {
         if (found[i] || *s->count == 255) continue;
         const uint8_t words = p->extLengths ? p->extLengths[i] : 0;

@@ -82,12 +82,7 @@ int64_t LinkageHandleBytes(int32_t channels)
 int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
 {
     MemCursor pools[5] = {};  // spaces 1..4
-    for (int i = 0; i < param->memTabNum && i < 5; ++i) {
-        const FISHEYE_MemTab& tab = param->memTab[i];
-        if (tab.base == nullptr) return FISHEYE_ERR_NO_BASE;
-        if (tab.space < 1 || tab.space > 4) return FISHEYE_ERR_PARAM;
-        pools[tab.space] = {static_cast<uint8_t*>(tab.base), tab.size};
-    }
+    if (const int taken = TakePools(*param, pools)) return taken;
     MemCursor* pool = &pools[3];
     auto* p = Carve<ParaInstance>(pool, 1);
     if (p == nullptr) return FISHEYE_ERR_MEMORY;

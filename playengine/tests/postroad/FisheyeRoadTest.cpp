@@ -118,6 +118,22 @@ void OnFishInfo(int, unsigned char mode, unsigned short radius, unsigned short x
     s->fishMode = mode, s->fishRadius = radius, s->fishX = x, s->fishY = y, s->installed = installed;
 }
 
+// The main view (one region, 480 x 360) and the second region's (four
+// regions, 640 x 480), with the picture's proportions as the player passes
+// them (a ratio left at 0 would keep the 352 x 288 of a start before the
+// first key frame across that frame's restart).
+struct Layouts {
+    fisheyescene::OptionRecord main{FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1R, 480, 360};
+    fisheyescene::OptionRecord second{FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_4R, 640, 480};
+    Layouts()
+    {
+        for (fisheyescene::OptionRecord* o : {&main, &second}) {
+            o->opt.picRatioW = kW;
+            o->opt.picRatioH = kH;
+        }
+    }
+};
+
 struct Port {
     TakenPort port;
     Received ends;
@@ -156,17 +172,9 @@ TEST(FisheyeRoad, PortShowsTheLibrarysDewarpAndTheSecondRegion)
         ASSERT_EQ(PLAY_SetFishEyeInfoCallBack(port.p, &OnFishInfo, &seen), 1);
         ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
         ASSERT_EQ(PLAY_StartFisheye(port.p), 1);  // the first configuration stays
-        // The picture's proportions as the player passes them (a ratio left
-        // at 0 would keep the 352 x 288 of the start across the first key
-        // frame's restart).
-        fisheyescene::OptionRecord main(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1R, 480, 360);
-        main.opt.picRatioW = kW;
-        main.opt.picRatioH = kH;
-        ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &main.opt), 1);
-        fisheyescene::OptionRecord second(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_4R, 640, 480);
-        second.opt.picRatioW = kW;
-        second.opt.picRatioH = kH;
-        ASSERT_EQ(PLAY_FisheyeSecondRegion(port.p, nullptr, &second.opt, 1), 1);
+        Layouts layouts;
+        ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &layouts.main.opt), 1);
+        ASSERT_EQ(PLAY_FisheyeSecondRegion(port.p, nullptr, &layouts.second.opt, 1), 1);
         port.PlayAll(stream, nullptr);
 
         int w = 0, h = 0;
@@ -318,14 +326,9 @@ TEST(FisheyeRoad, WindowsShowTheDewarpUnderXvfb)
     {
         Port port;
         ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
-        fisheyescene::OptionRecord options(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1R, 480, 360);
-        options.opt.picRatioW = kW;
-        options.opt.picRatioH = kH;
-        ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &options.opt), 1);
-        fisheyescene::OptionRecord four(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_4R, 640, 480);
-        four.opt.picRatioW = kW;
-        four.opt.picRatioH = kH;
-        ASSERT_EQ(PLAY_FisheyeSecondRegion(port.p, reinterpret_cast<void*>(second), &four.opt, 1), 1);
+        Layouts layouts;
+        ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &layouts.main.opt), 1);
+        ASSERT_EQ(PLAY_FisheyeSecondRegion(port.p, reinterpret_cast<void*>(second), &layouts.second.opt, 1), 1);
         port.PlayAll(stream, reinterpret_cast<void*>(main));
         const std::string dir = videotest::BinaryDir();
         auto check = [&](Window window, const std::vector<uint8_t>& luma, int w, int h, const char* name) {
