@@ -138,6 +138,11 @@ TEST(OwnSerializers, FrameworkSerializersWork)
     EXPECT_STREQ(back.szBusyForwardNumber, "8001");
     EXPECT_EQ(back.bBusyForwardEnable, 1);
 
+    // Array mode with nothing in the input still answers, with "null".
+    tagCFG_LASER_DIST_MEASURE_INFO laser{1, 1};
+    EXPECT_EQ(pack("LaserDistMeasure", laser, 0), "null\n");
+    EXPECT_EQ(pack("LaserDistMeasure", laser), "{ \"Enable\" : true, \"EncodeBlend\" : true }\n");
+
     tagCFG_SENSORMODE_INFO mode{2};
     tagCFG_SENSORMODE_INFO modeBack{};
     ASSERT_EQ(parse("SensorMode", pack("SensorMode", mode), modeBack), 1);
