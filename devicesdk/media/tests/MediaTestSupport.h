@@ -94,7 +94,7 @@ inline std::string StreamFile(bool programStream)
     }
     if (programStream && ReadFile(ps).empty()) {
         const char* source = std::getenv("STROVIN_SOURCE_DIR");
-        Run("/usr/bin/python3 '" + std::string(source ? source : ".") + "/stream/parser/tests/ts_to_ps.py' '" + ts +
+        Run("/usr/bin/python3 '" + std::string(source ? source : STROVIN_SOURCE_DIR_DEFAULT) + "/stream/parser/tests/ts_to_ps.py' '" + ts +
             "' '" + ps + ".part' && mv '" + ps + ".part' '" + ps + "'");
     }
     return programStream ? ps : ts;

@@ -45,14 +45,20 @@ void onDisconnect(long, int event, void*, long long user)
     ++c->disconnects;
 }
 
+// The calling thread's last error of the latest start.
+unsigned int g_startError = 0;
+
 // A started view of channel 0 on the given media link: the start runs while
 // the device serves it, and `first` answers it.
 long startView(mediatest::LoggedIn& d, FakeDevice& media, Collected& c, const std::string& first,
                std::string* startRequest = nullptr)
 {
     auto started = std::async(std::launch::async, [&] {
-        return d.realPlay().StartRealPlay(d.login(), 0, nullptr, 0, &onData, &onDisconnect,
-                                          reinterpret_cast<long>(&c), 10000);
+        d.manager.SetLastError(0);
+        const long handle = d.realPlay().StartRealPlay(d.login(), 0, nullptr, 0, &onData, &onDisconnect,
+                                                       reinterpret_cast<long>(&c), 10000);
+        g_startError = d.manager.GetLastError();
+        return handle;
     });
     const std::string start = devsdktest::serveLiveStart(d.fake, media, 5);
     EXPECT_NE(std::string::npos, start.find("Monitor.General")) << start;
@@ -80,7 +86,7 @@ TEST_P(LiveViewStreams, PayloadsReachTheCallbackAndTheFileAndDecodeAsFfmpegDoes)
     std::string start;
     // The first packet answers the start without a payload.
     const long handle = startView(d, media, c, mediaPacket(0, ""), &start);
-    ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
+    ASSERT_NE(0, handle) << std::hex << g_startError;
     EXPECT_NE(std::string::npos, start.find("channel:0\r\nstate:1\r\nConnectionID:5\r\nstream:0")) << start;
     const std::string saved = mediatest::BuildDir() + "/saved_" + (GetParam() ? "ps" : "ts");
     ASSERT_EQ(0, d.realPlay().StartSaveRealData(handle, saved.c_str()));
@@ -135,7 +141,7 @@ TEST(LiveView, NetForbiddenFailsTheStartAndLaterBreaksARunningView)
         FakeDevice media;
         Collected c;
         EXPECT_EQ(0, startView(d, media, c, mediaPacket(0, "", 12)));
-        EXPECT_EQ(0x80000188u, d.manager.GetLastError());
+        EXPECT_EQ(0x80000188u, g_startError);
         EXPECT_EQ(0u, d.realPlay().LiveViewCount());
         // Nothing left: the start request is taken back and the session torn down.
         EXPECT_NE(std::string::npos, devsdktest::nextTextRequest(d.fake).find("state:0"));
@@ -177,7 +183,7 @@ TEST(LiveView, StartStatusesAsLastErrors)
         FakeDevice media;
         Collected c;
         EXPECT_EQ(0, startView(d, media, c, mediaPacket(0, "", row.status)));
-        EXPECT_EQ(row.error, d.manager.GetLastError());
+        EXPECT_EQ(row.error, g_startError);
         devsdktest::nextTextRequest(d.fake);
         devsdktest::nextTextRequest(d.fake);
     }

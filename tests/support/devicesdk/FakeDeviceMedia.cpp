@@ -43,10 +43,13 @@ std::string mediaPacket(int channel, const std::string& payload, unsigned char s
 
 std::string serveLiveStart(FakeDevice& main, FakeDevice& media, int connectionId)
 {
-    const std::string session = nextTextRequest(main);
+    // Requests of the login (the digital-channel count) may come first.
+    std::string session;
+    for (int i = 0; i < 4 && session.find("ControlConnection.Passive") == std::string::npos; ++i)
+        session = nextTextRequest(main);
     if (session.find("ControlConnection.Passive") == std::string::npos) return std::string();
     answerText(main, session,
-               "IP:0.0.0.0\r\nPort:" + std::to_string(media.port()) + "\r\nConnectionID:" +
+               "FaultCode:OK\r\nIP:0.0.0.0\r\nPort:" + std::to_string(media.port()) + "\r\nConnectionID:" +
                    std::to_string(connectionId) + "\r\n");
     if (!media.acceptClient()) return std::string();
     const std::string ack = media.readPacket();
