@@ -154,7 +154,7 @@ tag_st_Monitor_Info* CRealPlay::unlink(long handle)
     tag_st_Monitor_Info* found = nullptr;
     m_csMonitors.Lock();
     for (auto it = m_lstMonitors.begin(); it != m_lstMonitors.end(); ++it) {
-        if (*it && reinterpret_cast<long>((*it)->channel) == handle) {
+        if (*it && reinterpret_cast<long>((*it)->channel.load()) == handle) {
             found = *it;
             m_lstMonitors.erase(it);
             break;
@@ -384,7 +384,7 @@ int CRealPlay::MonitorFunc(void* channel, unsigned char* packet, unsigned int le
     if (header) {
         info->status = status;
         if ((status == 12 || status == 11) && info->disconnectCallback)
-            info->disconnectCallback(reinterpret_cast<long>(info->channel), status == 12 ? 1 : 0, nullptr, info->user);
+            info->disconnectCallback(reinterpret_cast<long>(info->channel.load()), status == 12 ? 1 : 0, nullptr, info->user);
     }
     SetEventEx(info->firstReply);
     return 1;
@@ -567,7 +567,7 @@ int CRealPlay::CloseChannelOfDevice(afk_device_s* device)
     m_csMonitors.Lock();
     for (auto it = m_lstMonitors.begin(); it != m_lstMonitors.end();) {
         tag_st_Monitor_Info* info = *it;
-        afk_channel_s* channel = info ? info->channel : nullptr;
+        afk_channel_s* channel = info ? info->channel.load() : nullptr;
         afk_device_s* owner = channel && channel->get_device ? channel->get_device(channel) : nullptr;
         if (info && channel && !owner) result = -1;
         if (owner == device) {

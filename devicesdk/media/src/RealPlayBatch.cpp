@@ -91,7 +91,7 @@ int CRealPlay::StartMultiRealPlay(long lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBu
         for (WorkRecord& record : records)
             if (config) config->DestroySession(lLoginID, static_cast<int>(record.conn.nConnectID));
         for (tag_st_Monitor_Info* info : views) {
-            if (tag_st_Monitor_Info* linked = unlink(reinterpret_cast<long>(info->channel))) {
+            if (tag_st_Monitor_Info* linked = unlink(reinterpret_cast<long>(info->channel.load()))) {
                 ProcessStopRealPlay(*linked);
                 destroyRecord(linked);
             }
@@ -158,7 +158,8 @@ int CRealPlay::StopMultiRealPlay(long* lRealHandles, int nNumOfHandles)
     for (int i = 0; i < nNumOfHandles; ++i) {
         afk_device_s* device = nullptr;
         withRecord(lRealHandles[i], [&](tag_st_Monitor_Info& info) {
-            device = info.channel->get_device(info.channel);
+            afk_channel_s* channel = info.channel;
+            device = channel->get_device(channel);
             return 0;
         });
         if (!device) continue;

@@ -87,12 +87,13 @@ void CRealPlay::SetMonitorConnectID(long lRealHandle, unsigned int newId, unsign
 {
     withRecord(lRealHandle, [&](tag_st_Monitor_Info& info) {
         const unsigned int oldId = static_cast<unsigned int>(info.connectionId);
-        if (oldId == newId || !info.channel) return 0;
-        afk_device_s* device = info.channel->get_device(info.channel);
+        afk_channel_s* channel = info.channel;
+        if (oldId == newId || !channel) return 0;
+        afk_device_s* device = channel->get_device(channel);
         if (destroyFlag == 1 && (oldId & 0xFFFFFF) != (newId & 0xFFFFFF))
             if (CDevConfigEx* config = sessions())
                 config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(oldId));
-        info.channel->set_info(info.channel, 1, &newId);
+        channel->set_info(channel, 1, &newId);
         unsigned int pair[2] = {oldId, newId};
         if (device) device->set_info(device, 40, pair);
         info.connectionId = static_cast<int>(newId);
@@ -125,7 +126,8 @@ int CRealPlay::SetRealplayBufferPolicy(long lPlayHandle, tagNET_IN_BUFFER_POLICY
         request.nConnectionID = static_cast<uint32_t>(info.connectionId);
         request.nStream = pInBuf->nStreamType;
         request.nPolicy = pInBuf->nPolicy;
-        device = info.channel ? info.channel->get_device(info.channel) : nullptr;
+        afk_channel_s* channel = info.channel;
+        device = channel ? channel->get_device(channel) : nullptr;
         return 0;
     });
     if (found != 0) return found;

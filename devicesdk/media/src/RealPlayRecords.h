@@ -10,7 +10,7 @@ int CRealPlay::withRecord(long handle, Work work)
     m_csMonitors.Lock();
     int result = static_cast<int>(mediaerr::kInvalidHandle);
     for (tag_st_Monitor_Info* info : m_lstMonitors) {
-        if (info && reinterpret_cast<long>(info->channel) == handle) {
+        if (info && reinterpret_cast<long>(info->channel.load()) == handle) {
             result = work(*info);
             break;
         }

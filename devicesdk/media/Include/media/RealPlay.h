@@ -21,8 +21,11 @@
 class CQXVideoRender;
 class afk_channel_s;
 
+// One running view. The packet function reads the channel, callbacks, flag,
+// user value and status on an I/O thread while the caller's thread may set
+// them: those fields are atomic.
 struct tag_st_Monitor_Info {
-    afk_channel_s* channel = nullptr;
+    std::atomic<afk_channel_s*> channel{nullptr};
     int channelNumber = 0;
     CQXVideoRender* render = nullptr;
     FILE* saveFile = nullptr;
