@@ -22,12 +22,6 @@ const int kStatusNoData = 20;
 const int kMediaKind = 1;
 const int kPreviewKind = 5;
 
-int infoInt(afk_device_s* device, int code, int value = 0)
-{
-    device->get_info(device, code, &value);
-    return value;
-}
-
 struct StatusRow {
     int status;
     unsigned int error;

@@ -4,17 +4,26 @@
 
 CRenderManager::~CRenderManager()
 {
-    for (Entry* entry : m_entries) delete entry;
+    for (Entry* entry : m_entries) {
+        delete entry->render;
+        delete entry;
+    }
 }
 
 int CRenderManager::Uninit()
 {
     m_lock.Lock();
-    for (Entry* entry : m_entries) {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        Entry* entry = *it;
+        if (!entry->free) {
+            entry->orphan = true;
+            ++it;
+            continue;
+        }
         delete entry->render;
         delete entry;
+        it = m_entries.erase(it);
     }
-    m_entries.clear();
     m_lock.UnLock();
     return 1;
 }
@@ -24,7 +33,7 @@ CQXVideoRender* CRenderManager::GetRender(void* hWnd)
     if (!hWnd) return nullptr;
     m_lock.Lock();
     for (Entry* entry : m_entries) {
-        if (!entry->free) continue;
+        if (!entry->free || entry->orphan) continue;
         entry->free = 0;
         entry->window = hWnd;
         if (entry->render && entry->render->ChangeHwnd(hWnd) >= 0) {
@@ -33,7 +42,7 @@ CQXVideoRender* CRenderManager::GetRender(void* hWnd)
         }
     }
     auto* render = new (std::nothrow) CQXVideoRender(hWnd, m_pManager);
-    auto* entry = render ? new (std::nothrow) Entry{render, 0, hWnd} : nullptr;
+    auto* entry = render ? new (std::nothrow) Entry{render, 0, hWnd, false} : nullptr;
     if (!entry) {
         delete render;
         m_lock.UnLock();
@@ -48,8 +57,18 @@ void CRenderManager::ReleaseRender(CQXVideoRender* render)
 {
     if (!render || render == RenderUnavailable()) return;
     m_lock.Lock();
-    for (Entry* entry : m_entries)
-        if (entry->render == render) entry->free = 1;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        Entry* entry = *it;
+        if (entry->render != render) continue;
+        if (entry->orphan) {
+            delete entry->render;
+            delete entry;
+            m_entries.erase(it);
+        } else {
+            entry->free = 1;
+        }
+        break;
+    }
     m_lock.UnLock();
 }
 

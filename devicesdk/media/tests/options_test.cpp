@@ -107,6 +107,12 @@ TEST(RenderRegistry, RenderObjectsArePooledPerWindow)
     registry.ReleaseRender(a);
     EXPECT_EQ(a, registry.GetRender(&windowB)); // reused for the new window
     EXPECT_EQ(2u, registry.EntryCount());
+    // One still handed out at shut-down stays usable until it comes back.
+    registry.ReleaseRender(a);
     EXPECT_EQ(1, registry.Uninit());
+    EXPECT_EQ(1u, registry.EntryCount());
+    b->CloseAudioRecord(); // still a live object: ASan watches
+    EXPECT_EQ(nullptr, registry.GetRender(nullptr));
+    registry.ReleaseRender(b);
     EXPECT_EQ(0u, registry.EntryCount());
 }

@@ -18,7 +18,9 @@ public:
     explicit CRenderManager(CManager* manager) : m_pManager(manager) {}
     ~CRenderManager() override;
 
-    // 1: the registry has nothing to start; Uninit destroys every render object.
+    // 1: the registry has nothing to start. Uninit destroys every free
+    // render object; one still handed out (the talk module gives its back
+    // later at shut-down) is destroyed when it comes back.
     int Init() override { return 1; }
     int Uninit() override;
     int CloseChannelOfDevice(afk_device_s*) override { return 0; }
@@ -33,6 +35,7 @@ private:
         CQXVideoRender* render;
         int free;
         void* window;
+        bool orphan; // handed out when the registry shut down
     };
     std::list<Entry*> m_entries;
     QXMutex m_lock;
