@@ -185,8 +185,8 @@ char* CPtzPduReq::Serialize(int& len)
 {
     DuzADE::Json::Value root;
     root["method"] = m_method;
-    root["session"] = static_cast<unsigned int>(m_nSession);
-    root["id"] = static_cast<unsigned int>(m_nId);
+    root["session"] = m_nSession;
+    root["id"] = m_nId;
     root["object"] = m_nObject;
     root["params"] = ::Json::Value();
     WriteParams(root["params"]);

@@ -6,7 +6,7 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "media/PtzRequests.h"
-#include "rpc/MethodSupport.h"
+#include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
 
 namespace {
@@ -57,6 +57,20 @@ bool serialize(const tagPTZ_CONTROL_SET_FOCUS_REGION& in, DuzADE::Json::Value& p
     return true;
 }
 
+CMatrixFunMdl* CReqPtzControl::matrix()
+{
+    return dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
+}
+
+int CReqPtzControl::send(long device, IPDU& request, int requestId, int wait)
+{
+    CMatrixFunMdl* module = matrix();
+    if (!module) return static_cast<int>(kModuleNotBuilt);
+    return module->BlockCommunicate(reinterpret_cast<afk_device_s*>(device), &request,
+                                    static_cast<int>(static_cast<unsigned int>(requestId) >> 8), wait, 0, nullptr, 0,
+                                    1);
+}
+
 unsigned int CReqPtzControl::ptzControlInstance(long device, int channel, unsigned int& object, int wait)
 {
     if (!device) {
@@ -64,9 +78,9 @@ unsigned int CReqPtzControl::ptzControlInstance(long device, int channel, unsign
         return kInvalidDevice;
     }
     CReqPtzControlInstance request(channel);
-    request.SetRequestInfo(publicParam(device, 0));
-    const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(device), &request, wait, nullptr, 0,
-                                               nullptr, 0);
+    const tagReqPublicParam param = publicParam(device, 0);
+    request.SetRequestInfo(param);
+    const int result = send(device, request, param.nRequestId, wait);
     if (result < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to get ptz control instance.");
         return static_cast<unsigned int>(result);
@@ -85,8 +99,7 @@ unsigned int CReqPtzControl::ptzControlDestroy(long device, unsigned int object,
     const tagReqPublicParam param = publicParam(device, object);
     request.SetRequestInfo(static_cast<unsigned int>(param.nSessionId), static_cast<unsigned int>(param.nRequestId),
                            object);
-    const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(device), &request, wait, nullptr, 0,
-                                               nullptr, 0);
+    const int result = send(device, request, param.nRequestId, wait);
     if (result < 0) SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to destroy ptz control instance.");
     return static_cast<unsigned int>(result);
 }
@@ -103,16 +116,16 @@ unsigned int CReqPtzControl::onObject(long device, int channel, const void* in, 
         return kInvalidParam;
     }
     bool supported = false;
-    CMatrixFunMdl methods;
-    if (methods.IsMethodSupported(device, method, supported, wait) != 0 || !supported)
+    CMatrixFunMdl* methods = matrix();
+    if (!methods || methods->IsMethodSupported(device, method, supported, wait) != 0 || !supported)
         return static_cast<unsigned int>(unsupported);
     unsigned int object = 0;
     const unsigned int instance = ptzControlInstance(device, channel, object, wait);
     if (instance != 0) return instance;
     Request request;
-    fill(request, publicParam(device, object));
-    const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(device), &request, wait, nullptr, 0,
-                                               nullptr, 0);
+    const tagReqPublicParam param = publicParam(device, object);
+    fill(request, param);
+    const int result = send(device, request, param.nRequestId, wait);
     if (result == 0) {
         if constexpr (std::is_same<Request, CReqPtzGetPreset>::value)
             request.GetPresetList(static_cast<tagNET_PTZ_PRESET_LIST*>(const_cast<void*>(in)));

@@ -107,16 +107,18 @@ private:
     tagPTZ_Control_GotoPresetSnap m_in = {};
 };
 
-// The requests that write their public values unsigned and "object"
-// always. They sit on IREQ so the manager's blocking call can carry them;
-// IREQ's envelope and hooks are not used.
-class CPtzPduReq : public IREQ {
+// The requests on IPDU: they keep their own public values, written
+// unsigned, and always write "object".
+class CPtzPduReq : public IPDU {
 public:
-    explicit CPtzPduReq(const char* method) : IREQ(method), m_method(method) {}
+    explicit CPtzPduReq(const char* method) : m_method(method) {}
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
     {
-        IREQ::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        m_nSession = session;
+        m_nId = id;
+        m_nObject = object;
     }
+    unsigned int GetRequestId() const { return m_nId; }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
 
@@ -126,6 +128,7 @@ protected:
     virtual int ReadReply(const DuzADE::Json::Value&) { return 0; }
 
     const char* m_method;
+    unsigned int m_nSession = 0, m_nId = 0, m_nObject = 0;
 };
 
 class CReqPtzControlDestroy : public CPtzPduReq {

@@ -7,6 +7,8 @@
 #include "media/PtzTypes.h"
 
 class CManager;
+class CMatrixFunMdl;
+class IPDU;
 
 class CReqPtzControl {
 public:
@@ -33,6 +35,9 @@ public:
                                            int wait);
 
 private:
+    // The matrix module's blocking exchange of one request.
+    int send(long device, IPDU& request, int requestId, int wait);
+    CMatrixFunMdl* matrix();
     template <class Request, class Fill>
     unsigned int onObject(long device, int channel, const void* in, const char* method, int wait, Fill fill,
                           int unsupported = -1);
