@@ -78,9 +78,20 @@ CRealPlay::CRealPlay(CManager* manager) : m_pManager(manager)
     if (CreateEventEx(m_hRequestEvent, 1, 0) != 0) throw std::runtime_error("live view: no request event");
 }
 
+// The manager runs Uninit before its modules go; by the time this module
+// is destroyed the registry and the session module may be gone, so only
+// what this module owns is released here.
 CRealPlay::~CRealPlay()
 {
-    Uninit();
+    if (m_bTimerRunning) m_ptzTimer.KillTimer();
+    for (PtzRepeat* repeat : m_lstPTZ) delete repeat;
+    for (AsynRequest* request : m_lstRequests) delete request;
+    for (tag_st_Monitor_Info* info : m_lstMonitors) {
+        if (!info) continue;
+        if (afk_channel_s* channel = info->channel) channel->close(channel);
+        if (info->saveFile) fclose(info->saveFile);
+        destroyRecord(info);
+    }
     CloseEventEx(m_hRequestEvent);
 }
 
