@@ -5,6 +5,7 @@
 // pull frames through the event-queue client and hand them to their
 // consumers; an empty frame tells the consumers that the stream failed.
 
+#include "StrovinExport.h"
 #include "Stream/IStreamSource.h"
 #include "StreamApp/RtspClient.h"
 
@@ -156,7 +157,7 @@ public:
 };
 
 // Registers the component client and both source factories, once each.
-void initStreamAppRtspStreamSourceComponent();
+STROVIN_API void initStreamAppRtspStreamSourceComponent();
 
 } // namespace StreamApp
 } // namespace Velkor
