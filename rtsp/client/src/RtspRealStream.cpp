@@ -113,6 +113,7 @@ void CRtspRealStream::setInfo(int channel, int streamType)
 
 bool CRtspRealStream::setOptions(const Json::Value& options)
 {
+    std::lock_guard<std::mutex> guard(m_mutex);
     if (!options.isObject())
         return options.isNull();
     if (options["TransType"].isString())
