@@ -43,7 +43,7 @@ Infra::CVersion CRtspRealStream::getVersion()
 
 bool CRtspRealStream::start(FrameProc proc)
 {
-    SALOG(kLogPath, SRLOG_DEBUG, "rtsp real stream start, status=%d \n", m_state);
+    SALOG(kLogPath, SRLOG_DEBUG, "rtsp real stream start, status=%d \n", m_state.load());
     m_signal.stat();
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_state == StateFailed)
@@ -71,7 +71,7 @@ bool CRtspRealStream::start(FrameProc proc)
         return false;
     }
     m_state = StateUsable;
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state);
+    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state.load());
     return true;
 }
 
@@ -86,7 +86,7 @@ bool CRtspRealStream::stop(FrameProc proc)
     m_client->stop();
     std::lock_guard<std::mutex> guard(m_mutex);
     m_state = StateStopped;
-    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop finish, state=%d \n", m_state);
+    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop finish, state=%d \n", m_state.load());
     return true;
 }
 

@@ -34,10 +34,10 @@ CRtspSourceCore::~CRtspSourceCore()
 
 bool CRtspSourceCore::getTime(Infra::CTime& time)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (m_lastFrameTime <= 0.0)
+    const double seconds = m_lastFrameTime;
+    if (seconds <= 0.0)
         return false;
-    time = Infra::CTime(static_cast<uint64_t>(m_lastFrameTime));
+    time = Infra::CTime(static_cast<uint64_t>(seconds));
     return true;
 }
 
@@ -51,18 +51,19 @@ void CRtspSourceCore::handle_frame(int, StreamRuv::CMediaFrame& frame)
 {
     m_inCallback = true;
     Stream::CMediaFrame packet;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (frame.valid()) {
-            m_lastFrameTime = frame.getUtc();
-            packet = frame.getPacket();
-            if (m_streamType >= 0)
-                packet.setStreamType(m_streamType);
-        } else if (m_state != StateStopped) {
-            // The client's error report: consumers learn of it by the empty frame.
-            m_state = StateFailed;
-            SALOG(kLogPath, SRLOG_WARN, "Null frame \n");
+    if (frame.valid()) {
+        m_lastFrameTime = frame.getUtc();
+        packet = frame.getPacket();
+        const int streamType = m_streamType;
+        if (streamType >= 0)
+            packet.setStreamType(streamType);
+    } else {
+        // The client's error report: consumers learn of it by the empty frame.
+        int state = m_state;
+        while (state != StateStopped && !m_state.compare_exchange_weak(state, StateFailed)) {
         }
+        if (state != StateStopped)
+            SALOG(kLogPath, SRLOG_WARN, "Null frame \n");
     }
     m_signal(packet);
     m_inCallback = false;

@@ -152,7 +152,6 @@ TEST(RtspLiveSource, SharedPerAccountAndStreamingWhileAnyConsumerStays)
     EXPECT_TRUE(live->start(second.proc())) << "already attached";
     ASSERT_TRUE(pollFor([&] { return first.frames >= 10 && second.frames >= 10; }, 30));
     EXPECT_EQ(second.streamType, 1);
-    Infra::CTime at;
     float speed = 0.0f;
     EXPECT_TRUE(live->getSpeed(speed));
     EXPECT_EQ(speed, 1.0f);
@@ -345,9 +344,9 @@ TEST(RtspPlaybackSource, DescriptionPicksChannelStreamAndSpan)
         }
         ASSERT_NE(s.source, nullptr);
         Consumer consumer;
-        const size_t before = peer.count("DESCRIBE");
+        const size_t before = peer.count("PLAY");
         ASSERT_TRUE(s.source->start(consumer.proc()));
-        ASSERT_TRUE(pollFor([&] { return peer.count("DESCRIBE") == before + 1; }, 20));
+        ASSERT_TRUE(pollFor([&] { return peer.count("PLAY") == before + 1; }, 20));
         const std::vector<ScriptedRtspServer::Request> all = peer.requests();
         std::string line;
         for (const ScriptedRtspServer::Request& r : all)

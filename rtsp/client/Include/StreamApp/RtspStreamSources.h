@@ -37,10 +37,13 @@ protected:
     Infra::TSignal1<const Stream::CMediaFrame&> m_signal;
     CRtspClient* m_client;
     const std::string m_url, m_user, m_password;
+    // Guards starts, stops and the commands. Frames never take it: the
+    // client may hold its own locks while it delivers, and the commands call
+    // the client under this one.
     std::mutex m_mutex;
-    int m_state = StateUsable;
-    double m_lastFrameTime = 0.0;  // UTC seconds of the last valid frame
-    int m_streamType = -1;         // tagged on every frame when set
+    std::atomic<int> m_state{StateUsable};
+    std::atomic<double> m_lastFrameTime{0.0};  // UTC seconds of the last valid frame
+    std::atomic<int> m_streamType{-1};         // tagged on every frame when set
     ConfigData m_sockBuf = {0, 0};
 
 private:
