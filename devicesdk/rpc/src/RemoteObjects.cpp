@@ -78,6 +78,13 @@ int CMatrixFunMdl::SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& para
         if (!IsMethodSupported(lLoginID, "split.factory.instanceByCompositeID", nWaitTime)) return kNotSupported;
         return CreateObject(lLoginID, request, kOnNonNegative, objectId, nWaitTime);
     }
+    // A channel that composes a screen is addressed by its composite id,
+    // which its own listing vouches for: no method check.
+    QXComposite composite;
+    if (IsCompositeChannel(lLoginID, param.nChannel, composite, nWaitTime)) {
+        CReqServiceObject request("split.factory.instanceByCompositeID", "compositeID", composite.strCompositeID.c_str());
+        return CreateObject(lLoginID, request, kOnNonNegative, objectId, nWaitTime);
+    }
     CReqServiceObject request("split.factory.instance", "channel", param.nChannel);
     return CreateObject(lLoginID, request, kOnNonNegative, objectId, nWaitTime);
 }
@@ -85,6 +92,17 @@ int CMatrixFunMdl::SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& para
 int CMatrixFunMdl::SplitInstance(long lLoginID, int channel, unsigned int& objectId, int nWaitTime)
 {
     return SplitInstance(lLoginID, SPLIT_INSTANCE_PARAM{0, channel, nullptr}, objectId, nWaitTime);
+}
+
+int CMatrixFunMdl::SplitInstance(long lLoginID, int channel, const char* compositeID, unsigned int& objectId,
+                                 int nWaitTime)
+{
+    QXComposite composite;
+    GetCompositeChannelInfo(lLoginID, channel, compositeID, composite, nWaitTime);
+    if (composite.strCompositeID.empty())
+        return SplitInstance(lLoginID, SPLIT_INSTANCE_PARAM{0, channel, nullptr}, objectId, nWaitTime);
+    return SplitInstance(lLoginID, SPLIT_INSTANCE_PARAM{1, channel, composite.strCompositeID.c_str()}, objectId,
+                         nWaitTime);
 }
 
 int CMatrixFunMdl::SplitDestroy(long lLoginID, unsigned int objectId, int nWaitTime)

@@ -13,6 +13,7 @@
 
 class CManager;
 class afk_channel_s;
+struct __DEV_DECODER_INFO;
 
 // One pending connection-id query: the handle StartQueryConnetID hands out.
 // The caller waits on `event`, then reads address, port and connection id.
@@ -49,6 +50,12 @@ public:
     int StopQueryConnetID(ConnectIdQuery* handle);
 
     void GetDigitalChannelCountAsync(long device);
+
+    // The decoder's overview (TV outputs, channels and, with `layouts`, the
+    // channels' tip layouts); the channel count is also kept on the device.
+    // 0 or more, 0x80000007, 0x80000001, 0x80000015 for a missing key, or the
+    // channel query's error.
+    int QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts);
 
 private:
     enum class Exchange { NotOpened, Answered, Silent };

@@ -48,6 +48,14 @@ public:
     virtual int DoDetach() = 0;
 };
 
+// A split screen addressed by composite id (non-empty `strCompositeID`) or
+// by its virtual channel.
+struct QXComposite {
+    std::string strMonitorWallName;
+    std::string strCompositeID;
+    int nVirtualChannel = 0;
+};
+
 // How a split object is addressed: by output channel (0) or composite id (1).
 struct SPLIT_INSTANCE_PARAM {
     int emType;
@@ -97,9 +105,21 @@ public:
     void GetTargetListMethod(long lLoginID, int nWaitTime);
     bool IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime);
 
+    // Whether `channel` is one of the TV outputs of a network video decoder
+    // (device type 26); the TV count is asked once and kept on the device.
+    bool IsNVDVideoOut(long lLoginID, int channel, int nWaitTime);
+    // Whether `channel` is one of the device's virtual composite channels;
+    // fills `composite` when it is.
+    bool IsCompositeChannel(long lLoginID, int channel, QXComposite& composite, int nWaitTime);
+    // Addresses a split screen: the given composite id, or that of a
+    // composite channel, or else the channel itself. Always 0.
+    int GetCompositeChannelInfo(long lLoginID, int channel, const char* compositeID, QXComposite& composite,
+                                int nWaitTime);
+
     // Service objects: 0x80000004 for a null device, else the exchange's result.
     int SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& param, unsigned int& objectId, int nWaitTime);
     int SplitInstance(long lLoginID, int channel, unsigned int& objectId, int nWaitTime);
+    int SplitInstance(long lLoginID, int channel, const char* compositeID, unsigned int& objectId, int nWaitTime);
     int SplitDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
     int ConfigInstance(long lLoginID, unsigned int& objectId, int nWaitTime);
     int ConfigDestroy(long lLoginID, unsigned int objectId, int nWaitTime);

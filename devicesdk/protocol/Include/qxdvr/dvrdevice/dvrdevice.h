@@ -31,10 +31,10 @@ struct afk_service_method_list {
     std::list<std::string> lstMethods;
 };
 
+// A virtual channel that composes a screen: its composite id and channel.
 struct afk_composite_channel {
-    int nChannel;
-    int nType;
-    unsigned char reserved[56];
+    char szCompositeID[128];
+    int nVirtualChannel;
 };
 
 struct afk_special_channel {

@@ -1,0 +1,102 @@
+// The decoder overview: the TV-output text ("TvNum:", one "TVEnable:" per
+// TV, "TvSplitMode:" values), the decoding text ("ChannelNum:",
+// "TVTipDisplay:") and, when the tips are shown, each channel's layout flag.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "SdkErrors.h"
+#include "manager/DecoderDevice.h"
+#include "manager/DecoderInfo.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kTvQuery = 5;
+const int kDecodeQuery = 6;
+const int kLayoutQuery = 19;
+const int kInfoTypeText = 13;
+const int kInfoDecoderChannels = 10;
+const int kReplySize = 4096;
+const int kDecodeReplySize = 512;
+const int kMostListed = 16;
+const int kMostLayoutChannels = 64;
+const int kLayoutBytes = 48;
+
+// One "Key:value" line of a reply text, searched from `from`; the position
+// after it goes to `next`.
+bool valueAfter(const std::string& text, const char* key, size_t from, std::string& value, size_t* next = nullptr)
+{
+    const size_t at = text.find(key, from);
+    if (at == std::string::npos) return false;
+    const size_t start = at + strlen(key);
+    const size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) return false;
+    value = text.substr(start, end - start);
+    if (next) *next = end;
+    return true;
+}
+
+bool isTrue(const std::string& value) { return strcasecmp(value.c_str(), "True") == 0; }
+
+} // namespace
+
+int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts)
+{
+    auto* dev = reinterpret_cast<afk_device_s*>(device);
+    if (!dev || !info) return static_cast<int>(sdkerr::kBadParam);
+    memset(info, 0, sizeof *info);
+    char typeText[64] = {};
+    dev->get_info(dev, kInfoTypeText, typeText);
+    memcpy(info->szDecType, typeText, strnlen(typeText, sizeof info->szDecType - 1));
+
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kReplySize]);
+    if (!reply) return static_cast<int>(sdkerr::kNoMemory);
+    const int unusable = static_cast<int>(sdkerr::kUnusableReply);
+    std::string value;
+
+    int length = 0;
+    if (SysQueryInfo(device, kTvQuery, nullptr, reply.get(), kReplySize, &length, waitMs) == 0 && length > 0) {
+        const std::string text(reply.get(), static_cast<size_t>(std::min(length, kReplySize)));
+        if (!valueAfter(text, "TvNum:", 0, value)) return unusable;
+        info->nMonitorNum = atoi(value.c_str());
+        size_t from = 0;
+        for (int tv = 0; tv < info->nMonitorNum; ++tv) {
+            if (!valueAfter(text, "TVEnable:", from, value, &from)) return unusable;
+            if (tv < kMostListed) info->bMonitorEnable[tv] = isTrue(value) ? 1 : 0;
+        }
+        from = 0;
+        for (int i = 0; i < kMostListed && valueAfter(text, "TvSplitMode:", from, value, &from); ++i)
+            info->szSplitMode[i] = static_cast<uint8_t>(atoi(value.c_str()));
+    }
+
+    const int result = static_cast<int>(
+        SysQueryInfo(device, kDecodeQuery, nullptr, reply.get(), kDecodeReplySize, &length, waitMs));
+    if (result != 0 || length <= 0) return result;
+    const std::string text(reply.get(), static_cast<size_t>(std::min(length, kDecodeReplySize)));
+    if (!valueAfter(text, "ChannelNum:", 0, value)) return unusable;
+    info->nEncoderNum = atoi(value.c_str());
+    dev->set_info(dev, kInfoDecoderChannels, &info->nEncoderNum);
+    if (valueAfter(text, "TVTipDisplay:", 0, value)) info->bTVTipDisplay = isTrue(value) ? 1 : 0;
+    if (!layouts || !info->bTVTipDisplay) return result;
+
+    int last = result;
+    for (int channel = 0; channel < std::min(info->nEncoderNum, kMostLayoutChannels); ++channel) {
+        int asked = channel;
+        const int queried =
+            static_cast<int>(SysQueryInfo(device, kLayoutQuery, &asked, reply.get(), kReplySize, &length, waitMs));
+        if (queried != 0) continue;
+        last = queried;
+        const std::string layout(reply.get(), static_cast<size_t>(std::min(std::max(length, 0), kReplySize)));
+        if (!valueAfter(layout, "LayoutEnable:", 0, value)) return unusable;
+        if (!isTrue(value)) continue;
+        if (channel < kLayoutBytes) info->byLayoutEnable[channel] = 1;
+        info->dwLayoutEnMask[channel / 32] |= 1u << (channel % 32);
+    }
+    return last;
+}
