@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,9 +43,41 @@ bool valueAfter(const std::string& text, const char* key, size_t from, std::stri
     return true;
 }
 
+// A device's number, held within int range (the text may say anything).
+int number(const std::string& value)
+{
+    const long parsed = strtol(value.c_str(), nullptr, 10);
+    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, parsed)));
+}
+
 bool isTrue(const std::string& value) { return strcasecmp(value.c_str(), "True") == 0; }
 
 } // namespace
+
+bool ReadDecoderTvText(const std::string& text, __DEV_DECODER_INFO& info)
+{
+    std::string value;
+    if (!valueAfter(text, "TvNum:", 0, value)) return false;
+    info.nMonitorNum = number(value);
+    size_t from = 0;
+    for (int tv = 0; tv < info.nMonitorNum; ++tv) {
+        if (!valueAfter(text, "TVEnable:", from, value, &from)) return false;
+        if (tv < kMostListed) info.bMonitorEnable[tv] = isTrue(value) ? 1 : 0;
+    }
+    from = 0;
+    for (int i = 0; i < kMostListed && valueAfter(text, "TvSplitMode:", from, value, &from); ++i)
+        info.szSplitMode[i] = static_cast<uint8_t>(number(value));
+    return true;
+}
+
+bool ReadDecoderChannelText(const std::string& text, __DEV_DECODER_INFO& info)
+{
+    std::string value;
+    if (!valueAfter(text, "ChannelNum:", 0, value)) return false;
+    info.nEncoderNum = number(value);
+    if (valueAfter(text, "TVTipDisplay:", 0, value)) info.bTVTipDisplay = isTrue(value) ? 1 : 0;
+    return true;
+}
 
 int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts)
 {
@@ -62,27 +95,17 @@ int CDecoderDevice::QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int 
 
     int length = 0;
     if (SysQueryInfo(device, kTvQuery, nullptr, reply.get(), kReplySize, &length, waitMs) == 0 && length > 0) {
-        const std::string text(reply.get(), static_cast<size_t>(std::min(length, kReplySize)));
-        if (!valueAfter(text, "TvNum:", 0, value)) return unusable;
-        info->nMonitorNum = atoi(value.c_str());
-        size_t from = 0;
-        for (int tv = 0; tv < info->nMonitorNum; ++tv) {
-            if (!valueAfter(text, "TVEnable:", from, value, &from)) return unusable;
-            if (tv < kMostListed) info->bMonitorEnable[tv] = isTrue(value) ? 1 : 0;
-        }
-        from = 0;
-        for (int i = 0; i < kMostListed && valueAfter(text, "TvSplitMode:", from, value, &from); ++i)
-            info->szSplitMode[i] = static_cast<uint8_t>(atoi(value.c_str()));
+        if (!ReadDecoderTvText(std::string(reply.get(), static_cast<size_t>(std::min(length, kReplySize))), *info))
+            return unusable;
     }
 
     const int result = static_cast<int>(
         SysQueryInfo(device, kDecodeQuery, nullptr, reply.get(), kDecodeReplySize, &length, waitMs));
     if (result != 0 || length <= 0) return result;
-    const std::string text(reply.get(), static_cast<size_t>(std::min(length, kDecodeReplySize)));
-    if (!valueAfter(text, "ChannelNum:", 0, value)) return unusable;
-    info->nEncoderNum = atoi(value.c_str());
+    if (!ReadDecoderChannelText(std::string(reply.get(), static_cast<size_t>(std::min(length, kDecodeReplySize))),
+                                *info))
+        return unusable;
     dev->set_info(dev, kInfoDecoderChannels, &info->nEncoderNum);
-    if (valueAfter(text, "TVTipDisplay:", 0, value)) info->bTVTipDisplay = isTrue(value) ? 1 : 0;
     if (!layouts || !info->bTVTipDisplay) return result;
 
     int last = result;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct __DEV_DECODER_INFO {
     char szDecType[64];
@@ -18,3 +19,10 @@ struct __DEV_DECODER_INFO {
     uint8_t reserved[4];
 };
 static_assert(sizeof(__DEV_DECODER_INFO) == 168, "the decoder overview's layout");
+
+// Readers of the two overview texts: the TV outputs ("TvNum:", one
+// "TVEnable:" per TV, "TvSplitMode:" values) and the decoding channels
+// ("ChannelNum:", "TVTipDisplay:"). False when a required line is missing;
+// what was read before stays.
+bool ReadDecoderTvText(const std::string& text, __DEV_DECODER_INFO& info);
+bool ReadDecoderChannelText(const std::string& text, __DEV_DECODER_INFO& info);
