@@ -11,6 +11,9 @@
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/SessionConfig.h"
 
+#include "RtspRuvSession.h"
+
+#include <atomic>
 #include <chrono>
 #include <list>
 #include <map>
@@ -22,7 +25,7 @@ class Value;
 namespace Velkor {
 namespace StreamApp {
 
-class CSessionManager : public DudEzevorovu::CNetHandler {
+class CSessionManager : public DudEzevorovu::CNetHandler, public IRtspSessionManager {
 public:
     using SockPtr = Memory::TSharedPtr<DudEzevorovu::CSockStream>;
     using Clock = std::chrono::steady_clock;
@@ -52,6 +55,7 @@ public:
     int32_t handle_input_timeout(int fd) override;
     int64_t handle_timeout(int64_t id) override;
     int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
+    int collect(CRtspRuvSession* session) override;
 
     // 0 serving, 2 closing, 3 waiting for the last sessions, 4 finished.
     int status();
@@ -74,22 +78,28 @@ private:
     bool limitReached();
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
     // Starts the session for a complete head; false when none could be made.
-    bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver);
+    bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver, StreamRuv::AddSessionOption* option);
     Memory::TSharedPtr<ConnectInfo> findWaiting(int fd);
     void dropWaiting(int fd, SockPtr sock);
     void dropOnError(int fd, const char* event);
     void queueForRelease(const SockPtr& sock);
     void cleanup();
+    std::list<CRtspRuvSession*> sessionsCopy();
+    void deleteAgedSessions();
 
     Infra::CMutex connectMutex;
     std::map<int, Memory::TSharedPtr<ConnectInfo>> connects;
     Infra::CMutex collectMutex;
     std::list<SocketCollect> collectedSocks;
-    Infra::CMutex configMutex;
-    SessionConfig config;
-    SessionCgiConfig cgiConfig;
-    int64_t timerId = 0;
-    long tick = 0;
+    CMulticastConfig multicast;
+    std::list<CRtspRuvSession*> sessions;
+    Infra::CMutex sessionsMutex;
+    struct InactiveSessions {
+        std::list<std::pair<CRtspRuvSession*, long>> list;
+        Infra::CMutex mutex;
+        std::atomic<int64_t> timerId{0};
+        long tick = 0;
+    } inactive;
     int state = 0;
     Infra::CMutex statusMutex;
 };
