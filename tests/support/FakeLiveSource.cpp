@@ -118,10 +118,14 @@ const Media& TheMedia()
     static const Media media = [] {
         Media m;
         const std::string dir = MediaTools::FixtureDir("rtspserver");
+        // A timing word without zero bytes keeps emulation prevention out of
+        // the sequence header: tshark's reader of the SDP's parameter sets
+        // does not undo it and would call a sound header malformed.
         m.h264Path = MediaTools::MakeOnce(
-            dir + "/fake_live.h264",
+            dir + "/fake_live_camera.h264",
             MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 250 -c:v libx264 -bf 0 -g 25 "
-                               "-x264-params aud=1:keyint=25:min-keyint=25:scenecut=0 -pix_fmt yuv420p -f h264 {out}"));
+                               "-x264-params aud=1:keyint=25:min-keyint=25:scenecut=0 -pix_fmt yuv420p "
+                               "-bsf:v h264_metadata=tick_rate=16843025/336861 -f h264 {out}"));
         m.mulawPath = MediaTools::MakeOnce(
             dir + "/fake_live.ul", MediaTools::Ffmpeg("-f lavfi -i sine=frequency=440:sample_rate=8000 -t 10 "
                                                       "-ac 1 -c:a pcm_mulaw -f mulaw {out}"));
