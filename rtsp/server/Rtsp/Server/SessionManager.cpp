@@ -464,16 +464,25 @@ int CSessionManager::GetStatisticInfo(Json::Value& out)
 
 bool CSessionManager::StopSession(int kind, long value)
 {
-    Infra::CGuard guard(sessionsMutex);
-    for (CRtspRuvSession* session : sessions) {
-        if (kind == 0 && reinterpret_cast<long>(session) == value) {
-            RUVLOG(kLogPath, SRLOG_INFO, "close session, value:%#lx \n", value);
-            session->signal(SessionCloseOne);
-            return true;
+    CRtspRuvSession* found = nullptr;
+    {
+        Infra::CGuard guard(sessionsMutex);
+        for (CRtspRuvSession* session : sessions) {
+            if (kind == 0 && reinterpret_cast<long>(session) == value) {
+                found = session;
+                break;
+            }
         }
     }
-    RUVLOG(kLogPath, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
-    return false;
+    if (found == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
+        return false;
+    }
+    // Signalled outside the lock: the session collects itself on this
+    // thread, and an ended session waits three ticks before it is freed.
+    RUVLOG(kLogPath, SRLOG_INFO, "close session, value:%#lx \n", value);
+    found->signal(SessionCloseOne);
+    return true;
 }
 
 void CSessionManager::dumpsessions(int detail)

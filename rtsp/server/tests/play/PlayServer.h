@@ -5,6 +5,8 @@
 #include "FakeLiveSource.h"
 #include "MediaTools.h"
 
+#include "RuvSessionBase.h"
+
 #include "DudEzevorovu/NetThread.h"
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspServiceLoader.h"
@@ -52,14 +54,23 @@ protected:
         }
         Velkor::Infra::TFunction1<Velkor::StreamRuv::ILiveStreamSource*, const char*> create(&FakeLive::Create);
         ASSERT_EQ(loader->setConfig(Velkor::StreamApp::RtspRuvConfigLiveSrcCreateProc, &create), 0);
+        // Sessions of an earlier test in this process are freed a few ticks
+        // after they ended; counts and limits start from none.
+        for (int i = 0; i < 200 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
+            usleep(100000);
+        ASSERT_EQ(Velkor::StreamApp::CRuvSessionBase::sessionCount(), 0);
         configure();
         port = FreePort();
         ASSERT_EQ(loader->startRtspRuv(port), 0);
     }
     void TearDown() override
     {
-        if (loader != nullptr)
-            loader->stop(true);
+        if (loader == nullptr)
+            return;
+        loader->stop(true);
+        // The loader lives for the process: later tests start from the defaults.
+        int unlimited = -1;
+        loader->setConfig(Velkor::StreamApp::RtspRuvConfigMaxConns, &unlimited);
     }
     // Settings a test wants before the server starts.
     virtual void configure() {}
