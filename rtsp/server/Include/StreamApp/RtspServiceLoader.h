@@ -61,6 +61,9 @@ public:
     CRtspServiceLoader& operator=(const CRtspServiceLoader&) = delete;
 
 private:
+    // Hands the record as it stands to the running listener's sessions.
+    void publishConfig();
+    void applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
     template <class Record>
     int storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers);

@@ -1,5 +1,6 @@
 #include "StreamApp/RtspServiceLoader.h"
 
+#include "RtspRuv.h"
 #include "ServerLog.h"
 
 #include <cstring>
@@ -104,8 +105,31 @@ int CRtspServiceLoader::setConfig(rtsp_ruv_config_t id, void* value)
     if (id == RtspRuvConfigNRQEncrypt) {
         return storeAndNotify(nrqEncryptConfig, value, nrqEncryptObservers);
     }
-    Infra::CGuard guard(m_configMutex);
-    return setProcOrValue(id, value);
+    int result;
+    {
+        Infra::CGuard guard(m_configMutex);
+        result = setProcOrValue(id, value);
+    }
+    if (result == 0) {
+        publishConfig();
+    }
+    return result;
+}
+
+void CRtspServiceLoader::publishConfig()
+{
+    SessionConfig cfg;
+    SessionCgiConfig cgi;
+    {
+        Infra::CGuard guard(m_configMutex);
+        cfg = sessionConfig;
+        cgi = sessionCgiConfig;
+    }
+    Infra::CGuard guard(m_listenerMutex);
+    if (rtspRuv != nullptr) {
+        rtspRuv->setConfig(cfg);
+        rtspRuv->setCgiConfig(cgi);
+    }
 }
 
 int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)

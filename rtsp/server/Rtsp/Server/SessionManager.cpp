@@ -1,6 +1,5 @@
 #include "SessionManager.h"
 
-#include "DudEzevorovu/StrParser.h"
 #include "StreamApp/InterDefs.h"
 
 #include "ServerLog.h"
@@ -21,18 +20,6 @@ using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Rtsp/Server/SessionManager";
 const int64_t kTimerPeriodUs = 1000000;
-
-bool hasHeadEnd(const char* text, int len)
-{
-    return len >= 4 && memmem(text, size_t(len), "\r\n\r\n", 4) != nullptr;
-}
-
-bool containsCase(const char* text, int len, const char* needle)
-{
-    return DudEzevorovu::CStrParser::MemMemCase(
-               reinterpret_cast<unsigned char*>(const_cast<char*>(text)), len,
-               reinterpret_cast<unsigned char*>(const_cast<char*>(needle)), int(strlen(needle))) != nullptr;
-}
 
 int64_t remainingUs(CSessionManager::Clock::time_point deadline)
 {
@@ -152,7 +139,7 @@ int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessi
         return -1;
     }
     bool taken;
-    if (head != nullptr && hasHeadEnd(head, int(strlen(head)))) {
+    if (head != nullptr && CRequestHead::classify(head, int(strlen(head))) >= CRequestHead::Rtsp) {
         socket_set_Qos_LiveVideo(fd);
         taken = dispatchHead(sock, head, int(strlen(head)), true, option);
     } else {
@@ -196,7 +183,7 @@ int CSessionManager::waitForHead(SockPtr& sock, const StreamRuv::AddSessionOptio
 bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver,
                                    StreamRuv::AddSessionOption* option)
 {
-    if (containsCase(head, len, "GET /") || containsCase(head, len, "POST /")) {
+    if (CRequestHead::classify(head, len) == CRequestHead::HttpTunnel) {
         if (handedOver) {
             RUVLOG(kLogPath, SRLOG_INFO, "HTTP Add New Connect!\n");
             RUVLOG(kLogPath, SRLOG_ERR, "HTTP Adding New Connect failed\n");
@@ -246,12 +233,13 @@ int32_t CSessionManager::handle_input(int fd)
         RUVLOG(kLogPath, SRLOG_ERR, "sock invalid. \n");
         return 0;
     }
-    if (info->received >= kHeadCapacity) {
+    CRequestHead& head = info->head;
+    if (head.room() == 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "request buffer is overflow, fd:%d \n", fd);
         dropWaiting(fd, info->sock);
         return -1;
     }
-    const int got = info->sock->Recv(info->buffer + info->received, unsigned(kHeadCapacity - info->received));
+    const int got = info->sock->Recv(head.tail(), unsigned(head.room()));
     if (got == 0) {
         return int32_t(remainingUs(info->deadline));
     }
@@ -260,13 +248,12 @@ int32_t CSessionManager::handle_input(int fd)
         dropWaiting(fd, info->sock);
         return 0;
     }
-    info->received += got;
-    if (!hasHeadEnd(info->buffer, info->received)) {
+    if (head.add(got) < CRequestHead::Rtsp) {
         return int32_t(remainingUs(info->deadline));
     }
     socket_set_Qos_LiveVideo(fd);
     RemoveSock(*info->sock);
-    dispatchHead(info->sock, info->buffer, info->received, false, &info->option);
+    dispatchHead(info->sock, head.text(), head.length(), false, &info->option);
     // A session holds its own reference; this one goes with the queue.
     queueForRelease(info->sock);
     Infra::CGuard guard(connectMutex);

@@ -11,6 +11,7 @@
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/SessionConfig.h"
 
+#include "RequestHead.h"
 #include "RtspRuvSession.h"
 
 #include <atomic>
@@ -34,7 +35,7 @@ public:
     // more bytes do not extend it, so a trickling client cannot hold a slot.
     static constexpr int64_t kAcceptedHeadDeadlineUs = 5000000;
     static constexpr int64_t kHandedOverHeadDeadlineUs = 10000000;
-    static constexpr int kHeadCapacity = 2048;
+    static constexpr int kHeadCapacity = CRequestHead::kCapacity;
     // Connections still waiting for their head are bounded on their own,
     // since the connection limit counts sessions only.
     static constexpr size_t kMaxWaitingConnections = 256;
@@ -64,8 +65,7 @@ public:
 private:
     struct ConnectInfo {
         SockPtr sock;
-        char buffer[kHeadCapacity + 1] = {};
-        int received = 0;
+        CRequestHead head;
         StreamRuv::AddSessionOption option;
         Clock::time_point deadline;
     };

@@ -53,18 +53,13 @@ TEST_F(PlayServer, OverlongHeadsAndBodiesEndTheConnection)
     EXPECT_TRUE(body.closedByServer()) << "a body longer than any message the server takes";
 }
 
-class LimitedServer : public PlayServer {
-    void configure() override
-    {
-        int one = 1;
-        ASSERT_EQ(loader->setConfig(RtspRuvConfigMaxConns, &one), 0);
-    }
-};
-
-TEST_F(LimitedServer, SessionsBeyondMaxConnsAreAnswered503)
+// The limit is set while the server runs: the running sessions hear of it.
+TEST_F(PlayServer, SessionsBeyondMaxConnsAreAnswered503)
 {
     ScriptClient first(port);
     EXPECT_EQ(Status(first.request("OPTIONS", Url(), 1)), 200);
+    int one = 1;
+    ASSERT_EQ(loader->setConfig(RtspRuvConfigMaxConns, &one), 0);
     ScriptClient second(port);
     EXPECT_EQ(Status(second.request("OPTIONS", Url(), 1)), 503);
     EXPECT_TRUE(second.closedByServer());
