@@ -54,6 +54,13 @@ public:
     int send_cmd(const char* text) override { return text != nullptr ? 0 : -1; }
     int update_transport(int) override { return 0; }
     void create_auth_module(const char*) override { m_auth_module = CAuthModule::create(0, 1); }
+    // What the connection session does last: the media stops, so its source is released.
+    void destroy_session() override
+    {
+        if (m_media_info.media_session != nullptr) {
+            m_media_info.media_session->stopMedia(StreamRuv::MediaStopInfoRequest());
+        }
+    }
     void on_session_exit(bool exception) override
     {
         if (!exited) {
@@ -99,6 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
+    // A session ends before it is freed, as the session manager sees to.
+    session->on_session_exit(false);
     delete session;
     return 0;
 }

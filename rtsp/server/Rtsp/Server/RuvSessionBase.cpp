@@ -144,6 +144,9 @@ CRuvSessionBase::CRuvSessionBase()
 
 CRuvSessionBase::~CRuvSessionBase()
 {
+    // A request being handled on a reactor thread finishes before the
+    // records it uses go, and nothing queued is served afterwards.
+    m_state_machine->stop();
     if (m_media_info.media_session != nullptr) {
         m_media_info.media_session->destroy();
         m_media_info.media_session = nullptr;
@@ -151,7 +154,6 @@ CRuvSessionBase::~CRuvSessionBase()
     delete m_rsp_parser;
     delete m_sdp_parser;
     delete m_rtsp_info;
-    m_state_machine->stop();
     m_state_machine->Close();
     if (m_auth_module != nullptr) {
         m_auth_module->destroy();
