@@ -17,6 +17,7 @@
 #include "StreamRuv/StreamSenderCreater.h"
 
 #include <dirent.h>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -26,15 +27,16 @@ namespace {
 const int kClients = 32;
 const int kSeconds = 8;
 
-// Plays kClients copies of url at once; true when all ended well.
-bool PlayClients(const std::string& url)
+// Plays kClients copies of url at once; the number of clients that failed.
+int PlayClients(const std::string& url)
 {
-    std::string command;
+    std::string command = "failed=0; ";
     for (int i = 0; i < kClients; ++i)
-        command += "ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i " + MediaTools::Quote(url) + " -c copy -t " +
-                   std::to_string(kSeconds) + " -f null - & ";
-    command += "wait";
-    return std::system(("bash -c " + MediaTools::Quote(command)).c_str()) == 0;
+        command += "timeout 40 ffmpeg -nostdin -loglevel quiet -rtsp_transport tcp -i " + MediaTools::Quote(url) + " -c copy -t " +
+                   std::to_string(kSeconds) + " -f null - & pids=\"$pids $!\"; ";
+    command += "for p in $pids; do wait $p || failed=$((failed+1)); done; exit $failed";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kClients;
 }
 
 // CPU seconds of the process whose command line holds `marker`.
@@ -67,14 +69,14 @@ double ProcessCpu(const std::string& marker)
     return seconds;
 }
 
-void Report(benchmark::State& state, double cpu)
+void Report(benchmark::State& state, double cpu, int failed)
 {
     state.counters["cpu_s_per_stream_s"] = cpu / (double(kClients) * kSeconds);
+    state.counters["clients_failed"] = failed;
 }
 
 void BM_OurServer(benchmark::State& state)
 {
-    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
     if (!FakeLive::TheMedia().ok) {
         state.SkipWithError("no camera media");
         return;
@@ -97,14 +99,14 @@ void BM_OurServer(benchmark::State& state)
     }
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/cam/realmonitor?channel=1&subtype=0";
     double cpu = 0;
+    int failed = 0;
     for (auto _ : state) {
         const double before = CpuSeconds(RUSAGE_SELF);
-        if (!PlayClients(url))
-            state.SkipWithError("a client failed");
+        failed += PlayClients(url);
         cpu += CpuSeconds(RUSAGE_SELF) - before;
     }
     loader->stopRtspRuv(true);
-    Report(state, cpu / double(state.iterations()));
+    Report(state, cpu / double(state.iterations()), failed);
 }
 
 void BM_GStreamerServer(benchmark::State& state)
@@ -112,28 +114,30 @@ void BM_GStreamerServer(benchmark::State& state)
     const FakeLive::Media& media = FakeLive::TheMedia();
     const std::string movie = MediaTools::MakeOnce(
         MediaTools::FixtureDir("rtspserver") + "/fake_live_camera.mov",
-        MediaTools::Ffmpeg("-f h264 -framerate 25 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
+        MediaTools::Ffmpeg("-fflags +genpts -r 25 -f h264 -i " + MediaTools::Quote(media.h264Path) + " -f mulaw -ar 8000 -i " +
                            MediaTools::Quote(media.mulawPath) + " -c copy -f mov {out}"));
     if (movie.empty()) {
         state.SkipWithError("no QuickTime file");
         return;
     }
     MediaTools::RtspServerStandIn server({"filesrc location=" + movie + " ! qtdemux name=d d.video_0 ! queue ! "
-                                          "h264parse ! rtph264pay name=pay0 pt=96 d.audio_0 ! queue ! "
+                                          "h264parse ! rtph264pay name=pay0 pt=96 config-interval=-1 d.audio_0 ! queue ! "
                                           "rtppcmupay name=pay1"});
     if (server.port() == 0) {
         state.SkipWithError("the GStreamer server did not start");
         return;
     }
     double cpu = 0;
+    int failed = 0;
     for (auto _ : state) {
         const double before = ProcessCpu(movie);
-        if (!PlayClients(server.url()))
-            state.SkipWithError("a client failed");
+        failed += PlayClients(server.url());
         cpu += ProcessCpu(movie) - before;
     }
-    Report(state, cpu / double(state.iterations()));
+    Report(state, cpu / double(state.iterations()), failed);
 }
+
+const bool g_sourceDir = setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0) == 0;
 
 BENCHMARK(BM_OurServer)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_GStreamerServer)->Iterations(1)->Unit(benchmark::kSecond);
