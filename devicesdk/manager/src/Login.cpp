@@ -33,13 +33,6 @@ bool typeRefused(int type)
     return type < 0 || type > 20 || type == 5 || type == 8;
 }
 
-// Transports that wait for their modules: the listen server's registered
-// connections, and the configuration queries of multicast and UDP.
-bool transportType(int type)
-{
-    return type == 2 || type == 3 || type == 4;
-}
-
 template <class Info>
 void fillTypeAndChannels(afk_device_s* device, Info& info);
 
@@ -86,6 +79,16 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
                                       void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                       int protocolLevel)
 {
+    afk_device_s* device =
+        connectDevice(ip, port, user, password, type, capParam, error, leftTimes, lockLeft, thirdPort, protocolLevel);
+    if (device) AddDevice(device);
+    return device;
+}
+
+afk_device_s* CManager::connectDevice(const char* ip, int port, const char* user, const char* password, int type,
+                                      void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                      int protocolLevel)
+{
     if (!m_pProb || !m_lEngine) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
                 static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
@@ -112,7 +115,6 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
         m_cbAutoConnect.load() ? 1 : 0, set.nConnectTime, set.nSubConnectSpaceTime, m_nConnectBufSize,
         m_nSubDisconnetTime, m_byNetType, thirdPort, protocolLevel, leftTimes, lockLeft);
     delete[] utf8User;
-    if (device) AddDevice(device);
     return device;
 }
 
@@ -216,7 +218,7 @@ template <class Info>
 afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                                    void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel)
 {
-    if (typeRefused(type) || transportType(type)) {
+    if (typeRefused(type) || type == 2) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
         return nullptr;
     }
@@ -233,6 +235,10 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
                                      protocolLevel)
         : type == 16 ? Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
                                    protocolLevel)
+        : type == 3 ? Login_Multicast(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                      protocolLevel)
+        : type == 4 ? Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                protocolLevel)
                      : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
                                      thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {

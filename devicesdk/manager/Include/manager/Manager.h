@@ -17,6 +17,7 @@
 #include "manager/LoginTypes.h"
 #include "manager/ManagerModule.h"
 #include "manager/MemPool.h"
+#include "manager/ModuleHooks.h"
 #include "manager/NetParam.h"
 
 class afk_device_s;
@@ -130,6 +131,19 @@ public:
     afk_device_s* Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
                               int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
 
+    // Types 3 and 4: the device's multicast address or UDP port is asked of
+    // the extended configuration once the login succeeded; without it the
+    // device is closed again and null returned with no failure index.
+    afk_device_s* Login_Multicast(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                  int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_UDP(const char* ip, int port, const char* user, const char* password, void* capParam,
+                            int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    // A device name resolved to its address (at most 31 characters into
+    // `outIp`, which holds 32 bytes) by a resolve server; 1, or 0 with the
+    // last error set.
+    int GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const unsigned char* name, int nameLength,
+                             const unsigned char* serial, int serialLength, char* outIp);
+
     // Logins that do not block: the handle of the pending device, or null
     // with the last error set; the callback comes once from the login worker.
     using fHaveLogin = void (*)(long loginHandle, char* address, int port, unsigned int online,
@@ -220,6 +234,9 @@ public:
     void AllDevExecuteTask();
     void AllAsynTimeoutDetect();
 
+    // Operations of modules in other components (stubs until installed).
+    ManagerModuleHooks& ModuleHooks() { return m_hooks; }
+
     // Modules: each slot holds the module or its stub.
     IManagerModule* Module(ModuleSlot slot) const { return m_modules[static_cast<int>(slot)].get(); }
     void ReplaceModule(ModuleSlot slot, std::unique_ptr<IManagerModule> module);
@@ -276,8 +293,19 @@ private:
     Record* dequeue(Queue<Record>& queue);
     bool noWork() { return false; }
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
-    // Appends a device with the list's reference.
+    // Appends a device with the list's reference; the reverse.
     void listDevice(afk_device_s* device);
+    void unlistDevice(afk_device_s* device);
+    // The connector's login over a new link, the device not yet listed.
+    afk_device_s* connectDevice(const char* ip, int port, const char* user, const char* password, int type,
+                                void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                int protocolLevel);
+    // Types 3 and 4 after the login: the transport's address asked of the
+    // extended configuration; false when it could not be had.
+    bool takeTransportAddress(afk_device_s* device, int type, int* result);
+    afk_device_s* loginTransport(const char* ip, int port, const char* user, const char* password, int type,
+                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                 int protocolLevel);
     int openAsynChannel(CAsynCallInfo* info, int requestId, char* text, int length, unsigned char* binary,
                         unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
@@ -359,6 +387,7 @@ private:
     int m_nPicBufSize;
 
     long m_lEngine = 0;
+    ManagerModuleHooks m_hooks;
     UserInfoQuery m_pfnQueryUserInfo = nullptr;
     unsigned char m_localMac[6] = {};
     int m_nMobileOptimize = 0;
