@@ -24,6 +24,7 @@ class afk_device_s;
 class afk_channel_s;
 struct afk_prob_s;
 struct afk_json_channel_param;
+class IPDU;
 class IREQ;
 class CAsynCallInfo;
 
@@ -165,6 +166,24 @@ public:
                     tagNET_JSON_PRC_BIN_OUT* binOut, unsigned int secure);
     static int JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int length,
                                afk_json_channel_param* param, void* user);
+
+    // A JSON exchange whose channel stays open when `keep` is given (then
+    // returned there); 0 or an SDK error. The record's callback, result,
+    // event and buffers are the caller's where set, else this call's own.
+    int JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime, int capacity,
+                        afk_channel_s** keep);
+    // Its reply callback: the user value is a CCommunicateInfo or null.
+    static int CommunicateCB(afk_channel_s* channel, const char* data, unsigned int length,
+                             afk_json_channel_param* param, void* user);
+
+    // Which protocol a device is asked by: 0 none, 1 the text protocol, 2
+    // JSON-RPC; -1 without a device. `kind` 0 asks about a configuration
+    // name, 1 nothing, any other a method.
+    int QuerySupportProtocol(long device, int kind, int waitTime, const char* method, const char* configName);
+    // 1 when the device answers JSON-RPC (probed once, then cached in it).
+    int IsSupportF6(long device, int waitTime);
+    bool IsMethodSupported(long device, const char* method, int waitTime, const char* object);
+    bool IsGetCameraAttribute(long device);
 
     // Subscriptions: the channel opened without waiting; 0, the open error, or
     // -1 for bad arguments. The transmit forms send the caller's text, as
