@@ -252,6 +252,10 @@ public:
     void AllSendHeartBeat();
     void AllDevExecuteTask();
     void AllAsynTimeoutDetect();
+    // One step of a lost sub-connection's recovery, by the record's state
+    // (6 start the connection-id query, 7 wait for it); the record goes back
+    // into the device.
+    void ExecuteDynamicTask(afk_device_s* device, struct afk_dynamic_param record);
 
     // Operations of modules in other components (stubs until installed).
     ManagerModuleHooks& ModuleHooks() { return m_hooks; }
