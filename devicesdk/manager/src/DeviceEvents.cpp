@@ -345,10 +345,22 @@ bool CManager::DealAlarmDataCallback()
             int ids[2] = {record->nEventId, record->nSecondId};
             device->set_info(device, 62, ids);
         }
+        if (record->bRestoreAck) acknowledgeRestoredEvent(device, record->nRestoreAck);
     }
     DelAlarmData(record);
     SetEventEx(m_hAlarmDataEvent);
     return true;
+}
+
+void CManager::acknowledgeRestoredEvent(afk_device_s* device, int value)
+{
+    char* uuid = nullptr;
+    device->get_info(device, 101, &uuid);
+    if (!uuid || !*uuid) return; // no subscription stored a UUID
+    _tagNET_EVENTRESTORE_ACK ack{};
+    strncpy(ack.szUUID, uuid, sizeof ack.szUUID - 1);
+    ack.nACK = value;
+    EventRestore_SendACK(reinterpret_cast<long>(device), &ack);
 }
 
 bool CManager::DealNVDPosCallback()

@@ -68,6 +68,12 @@ struct __AFK_ALARM_DATA {
     int bRestoreAck;
 };
 
+// The acknowledgement of one replayed event.
+struct _tagNET_EVENTRESTORE_ACK {
+    char szUUID[36];
+    int nACK;
+};
+
 class CManager {
 public:
     using fDisConnect = void (*)(long loginHandle, char* ip, int port, long long user);
@@ -240,6 +246,9 @@ public:
     void PushAlarmData(__AFK_ALARM_DATA* record);
     static void DelAlarmData(__AFK_ALARM_DATA* record);
     int ClearAlarm(afk_device_s* device);
+    // Acknowledges a replayed event ("EventRestore.ackEvent"); the answer is
+    // not waited for beyond the device's default wait, nor used.
+    void EventRestore_SendACK(long device, void* ack);
 
     // One delivery each, as the workers run them; false when the queue was empty.
     bool DealDisconnCallback();
@@ -333,6 +342,7 @@ private:
                         unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
+    void acknowledgeRestoredEvent(afk_device_s* device, int value);
     template <class Info>
     afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                              void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel);
