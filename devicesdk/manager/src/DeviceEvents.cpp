@@ -392,4 +392,9 @@ void CManager::clearQueues()
 {
     while (DisconnectRecord* record = dequeue(m_disconnects)) delete record;
     while (NvdPositionRecord* record = dequeue(m_nvdPositions)) delete record;
+    clearResponses();
 }
+
+// The response worker's queue is served from its own file.
+template void CManager::enqueue(Queue<afk_response_item>&, afk_response_item*, COSEvent&);
+template afk_response_item* CManager::dequeue(Queue<afk_response_item>&);

@@ -34,7 +34,7 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
     {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
     {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
-    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::noWork},
+    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
     {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
     {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::noWork},
 };

@@ -27,6 +27,7 @@ struct afk_json_channel_param;
 class IPDU;
 class IREQ;
 class CAsynCallInfo;
+struct afk_response_item;
 
 // The binary part of a JSON-RPC reply: the caller's buffer, and what the
 // reply carried (length and offset in the reply).
@@ -255,6 +256,9 @@ public:
     bool DealAlarmDataCallback();
     bool DealNVDPosCallback();
     bool DealCleanResource();
+    bool DealResponseDataCallback();
+    // Queues an operation's result for the response worker, which owns it from now on.
+    void PushResponse(afk_response_item* item);
 
     // One 500 ms tick of the heartbeat thread (the thread calls it; tests may too).
     void HeartbeatTick();
@@ -342,6 +346,7 @@ private:
                         unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
+    void clearResponses();
     void acknowledgeRestoredEvent(afk_device_s* device, int value);
     template <class Info>
     afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,
@@ -394,6 +399,7 @@ private:
     Queue<DisconnectRecord> m_disconnects;
     Queue<__AFK_ALARM_DATA> m_alarms;
     Queue<NvdPositionRecord> m_nvdPositions;
+    Queue<afk_response_item> m_responses;
     Queue<afk_device_s> m_cleanRequests;
     struct AsynLoginData;
     QXMutex m_csLoginDevices;
