@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "DeviceInfoFields.h"
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "SizedCopy.h"
@@ -32,24 +33,6 @@ bool typeRefused(int type)
 {
     return type < 0 || type > 20 || type == 5 || type == 8;
 }
-
-template <class Info>
-void fillTypeAndChannels(afk_device_s* device, Info& info);
-
-template <>
-void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO& info)
-{
-    info.byDVRType = static_cast<uint8_t>(device->type(device));
-    info.byChanNum = static_cast<uint8_t>(std::min(device->channelcount(device), 255));
-}
-
-template <>
-void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO_Ex& info)
-{
-    info.nDVRType = device->type(device);
-    info.nChanNum = device->channelcount(device);
-}
-
 
 } // namespace
 
@@ -316,39 +299,3 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     return device;
 }
 
-template <class Info>
-int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int)
-{
-    if (!device || !info) return -1;
-    // The configuration module answers the attribute, serial and disk
-    // queries; until it is built the device object's own counts are used and
-    // the serial number stays empty.
-    setAlarmCounts(device, *info);
-    fillTypeAndChannels(device, *info);
-    if (auto* decoder = dynamic_cast<CDecoderDevice*>(Module(ModuleSlot::DecoderDevice)))
-        decoder->GetDigitalChannelCountAsync(reinterpret_cast<long>(device));
-    return 0;
-}
-
-void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info)
-{
-    if (m_nMobileOptimize) return;
-    info.byAlarmInPortNum = static_cast<uint8_t>(device->alarminputcount(device));
-    info.byAlarmOutPortNum = static_cast<uint8_t>(device->alarmoutputcount(device));
-}
-
-void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info)
-{
-    if (m_nMobileOptimize) return;
-    info.nAlarmInPortNum = device->alarminputcount(device);
-    info.nAlarmOutPortNum = device->alarmoutputcount(device);
-}
-
-void CManager::GetDevAbility(afk_device_s*)
-{
-    // The ability record comes from the configuration module: without it
-    // there is nothing to refresh.
-}
-
-template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO*, int);
-template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO_Ex*, int);

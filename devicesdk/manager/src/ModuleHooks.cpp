@@ -11,6 +11,9 @@ const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
 ManagerModuleHooks::ManagerModuleHooks()
     : GetMulticastAddr([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetUdpPort([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
+      QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
+      QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
+      GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_Json([](long, const char*, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
       IsConfigMember([](long, const char*, int) { return false; }),

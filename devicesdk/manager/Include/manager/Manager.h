@@ -356,8 +356,6 @@ private:
                               bool describe);
     static void setLeftTimes(NET_DEVICEINFO& info, int leftTimes, int lockLeft);
     static void setLeftTimes(NET_DEVICEINFO_Ex& info, int leftTimes, int lockLeft);
-    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info);
-    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info);
 
     bool m_bUsable = true; // false when construction could not create its parts
     afk_prob_s* m_pProb = nullptr;

@@ -16,6 +16,14 @@ struct ManagerModuleHooks {
     int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
     int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
 
+    // Legacy configuration: the device's alarm-input and alarm-output counts
+    // (its attribute record), a system-information query (type 7 serial
+    // number, 2 disks) and a function-information query (type 26 the 2048-byte
+    // ability record); negative, or another non-zero code, on failure.
+    int (*QueryAttribute)(long device, int* alarmInputs, int* alarmOutputs, int waitMs);
+    int (*QuerySystemInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
+    int (*GetDevFunctionInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
+
     // Typed configuration: one JSON configuration request and its answer;
     // 0 or an SDK error code.
     int (*SysConfigInfo_Json)(long device, const char* request, char* answer, int answerSize, int* answerLength,
