@@ -147,6 +147,7 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
         macaddr_node_t mac{};
         if (GetLocalMacAddr(&mac, nullptr) == 0) memcpy(m_localMac, mac.bytes, sizeof m_localMac);
         SetDvrManagerSecondsReader(&readManagerSeconds);
+        RegisterDvrMemPools();
         ok = CosIndependent::GetCosIndependentInstance() != nullptr;
     }
     if (ok) return 0;
