@@ -85,6 +85,8 @@ CManager::~CManager()
         Uninit();
     }
     for (auto& module : m_modules) module.reset();
+    // Pools made on demand while the SDK was not started are freed here.
+    UnInitMemPool();
     if (m_pProb) g_qxdvr_plugin_info.clearup_prob(m_pProb);
     m_pProb = nullptr;
     COSEvent* events[] = {&m_hExitEvent,        &m_hDisconnectEvent,    &m_hAlarmDataEvent,

@@ -3,6 +3,7 @@
 // serial number), and the ability record stored only when whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ int systemInfo(long, int type, char* buffer, int size, int* length, int)
 std::vector<char> diskReply(uint32_t disks, size_t length)
 {
     std::vector<char> reply(length, 0);
-    memcpy(reply.data(), &disks, sizeof disks);
+    memcpy(reply.data(), &disks, std::min(sizeof disks, length));
     return reply;
 }
 
