@@ -9,6 +9,7 @@
 #include "ManagerLog.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixFunMdl.h"
 
 namespace {
 
@@ -52,9 +53,19 @@ bool CManager::IsGetCameraAttribute(long device)
     return flag == 1;
 }
 
+// The matrix module's method lists when it is in its slot; else the hook.
 bool CManager::IsMethodSupported(long device, const char* method, int waitTime, const char* object)
 {
+    if (auto* matrix = dynamic_cast<CMatrixFunMdl*>(Module(ModuleSlot::MatrixFunMdl)))
+        return matrix->IsMethodSupported(device, method, waitTime, object);
     return m_hooks.IsMethodSupported(device, method, waitTime, object);
+}
+
+bool CManager::isConfigMember(long device, const char* name, int waitTime)
+{
+    if (auto* matrix = dynamic_cast<CMatrixFunMdl*>(Module(ModuleSlot::MatrixFunMdl)))
+        return matrix->IsConfigMember(device, name, waitTime);
+    return m_hooks.IsConfigMember(device, name, waitTime);
 }
 
 int CManager::IsSupportF6(long device, int waitTime)
@@ -98,7 +109,7 @@ int CManager::QuerySupportProtocol(long device, int kind, int waitTime, const ch
     const bool methodList = wordAt(ability, 212) != 0;
     const char* name = configName ? configName : "";
     if (kind == 0) {
-        if (methodList) return json && m_hooks.IsConfigMember(device, name, waitTime) ? 2 : 1;
+        if (methodList) return json && isConfigMember(device, name, waitTime) ? 2 : 1;
         if (type == 28 && m_hooks.IsF5Config(name)) return 1;
         if (json) return 2;
         const uint32_t word120 = wordAt(ability, 120);
@@ -106,6 +117,6 @@ int CManager::QuerySupportProtocol(long device, int kind, int waitTime, const ch
         if (dev->channelcount(dev) > 16 || (word120 & 0x1) != 0) return m_hooks.IsF5Config(name) ? 1 : 0;
         return 0;
     }
-    if (methodList) return m_hooks.IsMethodSupported(device, method, waitTime, nullptr) ? 2 : 0;
+    if (methodList) return IsMethodSupported(device, method, waitTime, nullptr) ? 2 : 0;
     return json ? 2 : 0;
 }

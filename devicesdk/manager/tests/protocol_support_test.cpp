@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
@@ -103,6 +104,8 @@ TEST(DevSdkProtocolSupport, ChoiceByTypeAbilityAndLists)
 {
     CManager manager;
     manager.ModuleHooks().SysConfigInfo_Json = &probe;
+    // The lists come from the test, not from a matrix module asking the double.
+    manager.ReplaceModule(ModuleSlot::MatrixFunMdl, std::unique_ptr<IManagerModule>(new CStubModule(false)));
     EXPECT_EQ(-1, manager.QuerySupportProtocol(0, 0, 1000, nullptr, "X"));
 
     // Known JSON-RPC type: the push configuration needs no probe.

@@ -347,6 +347,7 @@ private:
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
     void clearResponses();
+    bool isConfigMember(long device, const char* name, int waitTime);
     void acknowledgeRestoredEvent(afk_device_s* device, int value);
     template <class Info>
     afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,

@@ -31,7 +31,7 @@ struct ManagerModuleHooks {
     // Whether a configuration name travels over the text protocol.
     bool (*IsF5Config)(const char* name);
 
-    // The matrix module's method-list cache.
+    // The matrix module's method-list cache, asked while its slot holds a stub.
     bool (*IsConfigMember)(long device, const char* name, int waitMs);
     bool (*IsMethodSupported)(long device, const char* method, int waitMs, const char* object);
 
