@@ -341,11 +341,17 @@ bool CManager::DealAlarmDataCallback()
         if (fMessCallBackEx1 messageEx = m_cbMessageEx1)
             messageEx(record->nCommand, handle, data, length, record->szIp, record->nPort, record->bAck,
                       record->nEventId, m_nMessageEx1User);
-        if (record->bAck && record->nRecordClass == 2) {
-            int ids[2] = {record->nEventId, record->nSecondId};
-            device->set_info(device, 62, ids);
+        const bool positionAck = record->bAck && record->nRecordClass == 2;
+        // The acknowledgements talk to the device: only while it is logged
+        // in, and holding it, so that a logout waits for them.
+        if ((positionAck || record->bRestoreAck) && IsDeviceValid(device, 1) == 0) {
+            if (positionAck) {
+                int ids[2] = {record->nEventId, record->nSecondId};
+                device->set_info(device, 62, ids);
+            }
+            if (record->bRestoreAck) acknowledgeRestoredEvent(device, record->nRestoreAck);
+            EndDeviceUse(device);
         }
-        if (record->bRestoreAck) acknowledgeRestoredEvent(device, record->nRestoreAck);
     }
     DelAlarmData(record);
     SetEventEx(m_hAlarmDataEvent);

@@ -43,9 +43,13 @@ TEST(DevSdkEventRestoreAck, SentAfterTheCallbackWithTheStoredUuid)
     g_delivered = 0;
     f.manager.SetDVRMessCallBack(&onMessage, 0);
 
-    // No subscription stored a UUID: delivered, not acknowledged.
+    // No subscription stored a UUID: delivered, not acknowledged. (The
+    // second record's delivery shows the worker is done with the first.)
     pushReplayed(f.manager, f.device, 1);
-    ASSERT_TRUE(devsdktest::waitFor([] { return g_delivered.load() == 1; }));
+    auto* plain = new __AFK_ALARM_DATA{};
+    plain->device = f.device;
+    f.manager.PushAlarmData(plain);
+    ASSERT_TRUE(devsdktest::waitFor([] { return g_delivered.load() == 2; }));
     EXPECT_FALSE(f.fake.readJsonRequest(500).ok);
 
     const std::string uuid = "5f0c2d1e-7a44-4c1b-9d6e-0123456789abXYZ"; // 39 characters
@@ -53,7 +57,7 @@ TEST(DevSdkEventRestoreAck, SentAfterTheCallbackWithTheStoredUuid)
     pushReplayed(f.manager, f.device, 7);
     const auto request = f.fake.readJsonRequest();
     ASSERT_TRUE(request.ok);
-    EXPECT_EQ(2, g_delivered.load()) << "the callback ran first";
+    EXPECT_EQ(3, g_delivered.load()) << "the callback ran first";
     EXPECT_EQ(43, request.kind);
     DuzADE::Json::Value root;
     ASSERT_TRUE(DuzADE::Json::ReadText(request.json.c_str(), request.json.size(), root));
@@ -62,4 +66,16 @@ TEST(DevSdkEventRestoreAck, SentAfterTheCallbackWithTheStoredUuid)
     EXPECT_EQ(7, root["params"]["ACK"].asInt());
     EXPECT_EQ(9, root["session"].asInt());
     f.fake.sendJsonReply(request, "{\"result\":true}");
+}
+
+TEST(DevSdkEventRestoreAck, LogoutWaitsForAnAcknowledgementInFlight)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    const std::string uuid = "client-uuid";
+    f.device->set_info(f.device, 101, const_cast<char*>(uuid.c_str()));
+    pushReplayed(f.manager, f.device, 1);
+    ASSERT_TRUE(f.fake.readJsonRequest().ok); // the worker now waits for the answer, holding the device
+    EXPECT_EQ(0, f.manager.Logout_Dev(reinterpret_cast<long>(f.device)));
+    EXPECT_EQ(0u, f.manager.DeviceCount());
 }
