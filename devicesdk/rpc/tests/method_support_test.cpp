@@ -71,3 +71,16 @@ TEST(DevSdkMethodSupport, ScopedObjectChecksItsMethods)
     d.answer("probe.ping", "{ \"result\" : true }");
     EXPECT_EQ(0, last.get());
 }
+
+TEST(DevSdkMethodSupport, ManagerAsksTheMatrixModule)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    auto asked = std::async(std::launch::async, [&] { return g_Manager.IsMethodSupported(d.device, "tour.start", 5000, nullptr); });
+    d.answer("tour.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ \"tour.start\" ] } }");
+    d.answer("system.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+    EXPECT_TRUE(asked.get());
+    // The answer is the module's cache on the device: nothing more is sent.
+    EXPECT_TRUE(MatrixFunMdl().IsMethodSupported(d.device, "tour.start", 5000));
+    EXPECT_FALSE(g_Manager.IsMethodSupported(d.device, "tour.stop", 5000, nullptr));
+}
