@@ -24,7 +24,6 @@ class MainFrameDouble : public QWidget, public MainFrameSeam {
 public:
     QuitPrompt* CreateQuitPrompt(QWidget*) override { return nullptr; }
     QLocalData* QuitSettings() override { return nullptr; }
-    void SaveQuitSettings() override {}
     void ClearCloseQuery() override { calls << "ClearCloseQuery"; }
     void PushMsg(const QString& name, const QString& param) override { calls << "PushMsg " + name + "|" + param; }
     void OnMaxOrRestore() override {}
