@@ -45,19 +45,27 @@ void QMainFrame::OnTimeOut() {
         const Qt::WindowFlags flags = QApplication::activeWindow() != nullptr
                                           ? Qt::Sheet | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                           : Qt::Dialog | Qt::FramelessWindowHint;
-        // Setting equal flags would still re-create the native window.
-        if (m_pPlayWnd->windowFlags() != flags)
+        // Setting flags re-creates the native window (Qt adds flags of its
+        // own, so compare with what was last set).
+        if (m_playWndFlags != flags) {
             m_pPlayWnd->setWindowFlags(flags);
+            m_playWndFlags = flags;
+        }
     }
     OnResizePlayWnd();
 }
 
+// Window events arrive while the constructor is still building these.
 void QMainFrame::placePTZ() {
+    if (m_pPTZBtns == nullptr)
+        return;
     const QRect frame = geometry();
     m_pPTZBtns->move(frame.x() + 181, frame.bottom() - 160);
 }
 
 void QMainFrame::placeUserInfo() {
+    if (m_pUserInfoDlg == nullptr)
+        return;
     const QRect frame = geometry();
     m_pUserInfoDlg->move(frame.x() + frame.width() - 271 - m_pUserInfoDlg->width() / 2, frame.y() + 40);
 }
@@ -74,7 +82,7 @@ void QMainFrame::ToggleAccountPopup() {
 }
 
 void QMainFrame::OnMaxOrRestore() {
-    if (m_pUserInfoDlg->isVisible())
+    if (m_pUserInfoDlg && m_pUserInfoDlg->isVisible())
         placeUserInfo();
     if (m_pPlayWnd && m_pPlayWnd->isVisible()) {
         QElapsedTimer clock;
@@ -97,8 +105,8 @@ void QMainFrame::RestoreHead() {
     m_pPlaceTimer->start(kPlaceDelayMs);
 }
 
-bool QMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && event->type() != QEvent::Destroy) {
+bool QMainFrame::eventFilter(QObject* watched, QEvent*) {
+    if (watched == this && m_pShowAction) {
         const bool away = isMinimized() || isHidden();
         m_pShowAction->setVisible(away);
         m_pHideAction->setVisible(!away);
@@ -108,7 +116,7 @@ bool QMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void QMainFrame::showEvent(QShowEvent* event) {
     MainDialog::showEvent(event);
-    if (m_bPTZShown) {
+    if (m_bPTZShown && m_pPTZBtns) {
         m_pPTZBtns->show();
         placePTZ();
     }
@@ -123,8 +131,9 @@ void QMainFrame::showEvent(QShowEvent* event) {
 
 void QMainFrame::hideEvent(QHideEvent* event) {
     MainDialog::hideEvent(event);
-    m_pPTZBtns->hide();
-    m_pUserInfoDlg->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_pPTZBtns), static_cast<QWidget*>(m_pUserInfoDlg)})
+        if (w)
+            w->hide();
     if (m_pPopupPlayWnd)
         m_pPopupPlayWnd->hide();
     if (m_pPlayWnd) {

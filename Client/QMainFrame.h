@@ -39,6 +39,7 @@ public:
     void SetApplication(SingleApplication* app) { m_pApp = app; }
     void ShowOnPrimaryScreen();
     void StartPushClient(QLocalData* settings, const QString& address);
+    HttpDownLoadThread* downloadThread() const { return m_pDownloadThread; }
 
     void OnQuery(const QString& strName, const QString& strParams, QString& strRet) override;
 
@@ -171,10 +172,10 @@ private:
     void RunMainScript(const QString& script) override { RunJavaScript(script, true); }
     QWidget* MainWidget() override { return this; }
 
-    QAction* m_pShowAction;
-    QAction* m_pHideAction;
-    QAction* m_pQuitAction;
-    QMenu* m_pTrayMenu;
+    QAction* m_pShowAction = nullptr;
+    QAction* m_pHideAction = nullptr;
+    QAction* m_pQuitAction = nullptr;
+    QMenu* m_pTrayMenu = nullptr;
     QMessageDialog* m_pMessageUpdateDlg = nullptr;
     QMessageDialog* m_pLoadingDlg = nullptr;
     HttpDownLoadThread* m_pDownloadThread = nullptr;
@@ -184,4 +185,5 @@ private:
     bool m_bCloseQuery = true;
     bool m_bHidden = false;
     bool m_bLeaving = false;  // "Quit" or "Logout" is under way
+    Qt::WindowFlags m_playWndFlags;  // what the placement tick last gave the plug-in window
 };
