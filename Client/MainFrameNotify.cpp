@@ -5,6 +5,7 @@
 
 #include "CommandJson.h"
 #include "PTZBtns.h"
+#include "PtzAction.h"
 #include "ToolBarWidget.h"
 #include "strovin.h"
 
@@ -225,15 +226,11 @@ void QMainFrame::OnNotifyQueryDeviceChannelInfo(QString, QString strResult, bool
 }
 
 void QMainFrame::OnPTZControlAction(QString strActionInfo) {
-    Json::Value action;
-    if (!readJson(strActionInfo, &action) || CommandJson::member(action, "ActionName") != "PTZControl")
+    const PtzAction::Message message = PtzAction::Read(strActionInfo);
+    if (message.name.isEmpty())
         return;
-    static const char* const kDirections[] = {"toLeft", "toUp", "toRight", "toDown"};
-    const int direction = CommandJson::integer(action, "direction");
-    const QString name = direction >= 0 && direction <= 3 ? kDirections[direction] : "toUp";
-    const QString verb = CommandJson::flag(action, "state") ? "PTZMove" : "PTZStop";
-    PushMsg(verb, name);
-    qDebug() << verb << name;
+    PushMsg(message.name, message.direction);
+    qDebug() << message.name << message.direction;
 }
 
 void QMainFrame::OnNotifyGetLocalFileList(QString strList) {
