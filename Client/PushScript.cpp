@@ -8,7 +8,10 @@ namespace PushScript {
 
 QString FromMessage(const std::string& message) {
     const size_t lastLineFeed = message.rfind('\n');
-    const std::string text = lastLineFeed == std::string::npos ? message : message.substr(0, lastLineFeed);
+    // Read as UTF-8 first: bytes that are not become U+FFFD, as in every page text.
+    const std::string text =
+        QString::fromStdString(lastLineFeed == std::string::npos ? message : message.substr(0, lastLineFeed))
+            .toStdString();
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["failIfExtra"] = true;  // "1);alert(2" is not one value

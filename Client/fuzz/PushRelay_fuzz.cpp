@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Json::Value written, original;
         const size_t cut = message.rfind('\n');
         if (!parse(json.toStdString(), &written) ||
-            !parse(cut == std::string::npos ? message : message.substr(0, cut), &original) || !(written == original))
+            !parse(QString::fromStdString(cut == std::string::npos ? message : message.substr(0, cut)).toStdString(),
+                   &original) ||
+            !(written == original))
             std::abort();
     }
     const QString text = QString::fromUtf8(message.data(), int(message.size()));

@@ -20,6 +20,10 @@
 #include "strovin.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScreen>
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -27,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -338,6 +343,193 @@ TEST_F(MainFrameTest, PushedMessagesReachThePageAsValues) {
         std::getline(lines, line);
         EXPECT_EQ(line.find("\"error\""), std::string::npos) << line;
     }
+}
+
+TEST_F(MainFrameTest, PtzPadPressesBecomePageMessages) {
+    showAt(100, 50, 1384, 775);
+    frame->m_bPTZShown = true;
+    frame->m_pPTZBtns->show();
+    PTZBtns* pad = frame->m_pPTZBtns;
+    ASSERT_TRUE(spin([&] { return pad->isVisible() && pad->pos() == QPoint(281, 664); }));
+    const QPoint centre = pad->mapToGlobal(QPoint(pad->width() / 2, pad->height() / 2));
+    const auto press = [&](int dx, int dy) {
+        click(centre + QPoint(dx, dy), "mousedown 1");
+        click(centre + QPoint(dx, dy), "mouseup 1");
+    };
+    struct Case {
+        int dx, dy;
+        const char* direction;  // nullptr: outside the ring
+    };
+    for (const Case& c : {Case{30, 0, "toRight"}, Case{29, 0, nullptr}, Case{0, -80, "toUp"}, Case{0, -81, nullptr},
+                          Case{50, -20, "toRight"}, Case{50, -21, "toRightUp"}, Case{-40, 40, "toLeftDown"}}) {
+        press(c.dx, c.dy);
+        if (c.direction) {
+            EXPECT_EQ(received(2), (Messages{{"PTZMove", c.direction}, {"PTZStop", c.direction}})) << c.dx << "," << c.dy;
+        } else {
+            // Outside the ring: the press is handled, nothing is sent.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_EQ(received(0), Messages{}) << c.dx << "," << c.dy;
+        }
+    }
+    // Pressed on "up", released over "down": the stop names the pressed sector.
+    click(centre + QPoint(0, -50), "mousedown 1");
+    click(centre + QPoint(0, 50), "mouseup 1");
+    EXPECT_EQ(received(2), (Messages{{"PTZMove", "toUp"}, {"PTZStop", "toUp"}}));
+}
+
+TEST_F(MainFrameTest, GuideOverlayLeavesAndHandsTheFocusToTheVideo) {
+    showAt(100, 50, 1384, 775);
+    frame->m_bShowRealPlay = true;
+    strovin* video = frame->m_pPlayWnd;
+    ASSERT_TRUE(spin([&] { return video->isVisible(); }));
+    MaskLayer* overlay = frame->m_pMaskLayer;
+    overlay->setWindowTitle("overlay-under-test");
+    video->setWindowTitle("video-under-test");
+    const auto focusOnVideo = [&] { return xdotool("getwindowfocus getwindowname") == "video-under-test\n"; };
+    // As "RefreshPtzState" shows it over the video.
+    for (const char* leave : {"timer", "key"}) {
+        // Mapped over the video (a compositor would draw it; pixels are not checked).
+        overlay->setShowTime(std::string(leave) == "key" ? 60000 : 3000);
+        overlay->setGeometry(video->geometry());
+        overlay->show();
+        overlay->raise();
+        ASSERT_TRUE(spin([&] { return overlay->isVisible(); }));
+        EXPECT_TRUE(spin([&] { return geometry(overlay) == "442,110 1042x655"; })) << leave << geometry(overlay);
+        if (std::string(leave) == "key")
+            xdotool("key Escape");
+        EXPECT_TRUE(spin([&] { return !overlay->isVisible(); })) << leave;
+        EXPECT_TRUE(spin(focusOnVideo)) << leave << " " << xdotool("getwindowfocus getwindowname");
+    }
+}
+
+TEST_F(MainFrameTest, SearchBarTakesOnlyAllowedCharacters) {
+    showAt(100, 50, 1384, 775);
+    auto* bar = frame->findChild<SearchBar*>();
+    ASSERT_NE(bar, nullptr);
+    QSignalSpy searched(bar, &SearchBar::SignalSearch);
+    EXPECT_EQ(bar->edtFilter->text(), "Search device,SN");
+    click(bar->edtFilter->mapToGlobal(bar->edtFilter->rect().center()));
+    ASSERT_TRUE(spin([&] { return bar->edtFilter->text().isEmpty() && bar->edtFilter->hasFocus(); }));
+    xdotool("type --delay 5 'a<b>c;d:e&f'\"'\"'g\"h'");
+    EXPECT_TRUE(spin([&] { return bar->edtFilter->text() == "abcdefgh"; })) << bar->edtFilter->text().toStdString();
+    xdotool("type --delay 5 0123456789012345678901234567890");
+    EXPECT_TRUE(spin([&] { return bar->edtFilter->text().size() == 30; }));
+    EXPECT_EQ(bar->edtFilter->text().toStdString(), "abcdefgh0123456789012345678901");
+    xdotool("key Return");
+    ASSERT_TRUE(spin([&] { return searched.count() == 1; }));
+    EXPECT_EQ(searched.at(0).at(0).toString().toStdString(), "abcdefgh0123456789012345678901");
+    EXPECT_TRUE(bar->btnSearch->hasFocus());
+}
+
+TEST_F(MainFrameTest, QuitDialogAndPasswordPromptAnswerClicks) {
+    data.SetValueFromJson("config/quitProgram", R"({"noNotice": 0, "operation": 1})");
+    showAt(100, 50, 1384, 775);
+    auto* close = frame->GetToolBar()->findChild<QPushButton*>("btnClose");
+    ASSERT_NE(close, nullptr);
+    click(close->mapToGlobal(close->rect().center()));
+    ExitDlg* dialog = frame->findChild<ExitDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(spin([&] { return dialog->isVisible(); }));
+    EXPECT_EQ(dialog->pos(), QPoint(100 + (1384 - 328) / 2, 50 + (775 - 220) / 2));
+    EXPECT_TRUE(dialog->chkMin->isChecked());
+    click(dialog->chkQuit->mapToGlobal(QPoint(8, dialog->chkQuit->height() / 2)));
+    ASSERT_TRUE(spin([&] { return dialog->chkQuit->isChecked(); }));
+    click(dialog->btnOK->mapToGlobal(dialog->btnOK->rect().center()));
+    EXPECT_TRUE(spin([&] { return !dialog->isVisible(); }));
+    EXPECT_EQ(received(1), (Messages{{"Quit", ""}}));
+    EXPECT_TRUE(dialog->m_bQuit);
+    EXPECT_FALSE(dialog->m_bNoPrompt);
+    // Still to be asked; the operation untouched.
+    EXPECT_EQ(runCommand("jq -c '.config.quitProgram' " + site.settingsFile), "{\"noNotice\":0,\"operation\":1}\n");
+
+    PwdModifyPromptDlg prompt(frame.get());
+    prompt.SetParentWidget(frame.get());
+    int result = -1;
+    QTimer::singleShot(0, [&] {
+        spin([&] { return prompt.isVisible() && !prompt.btnOK->visibleRegion().isEmpty(); });
+        click(prompt.btnOK->mapToGlobal(prompt.btnOK->rect().center()));
+    });
+    result = prompt.exec();
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(prompt.pos(), QPoint(100 + (1384 - 340) / 2, 50 + (775 - 220) / 2));
+}
+
+TEST_F(MainFrameTest, CloseFinishesAPopupRecordingAndTellsThePageOnce) {
+    showAt(100, 50, 1384, 775);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-10);
+    const std::string base = site.dir + "/files/isRecording_A1_1_00_L_" + start.toString("yyyyMMddhhmmss").toStdString();
+    std::ofstream(base + ".mp4") << "video";
+    std::ofstream(base + ".jpg") << "picture";
+    auto* popup = new strovin(nullptr);
+    frame->m_pPopupPlayWnd = popup;
+    frame->m_iPopupKind = 2;
+    VWG::QSmartWnd* grid = popup->grid();
+    grid->SetWndDivision(VWG::SmartWnd_Division_4, true);
+    grid->SetWndVideoSelected(grid->getPlayIdByWinId(0));
+    grid->SetWndRecordPath(0, QString::fromStdString(base + ".mp4"));
+    grid->refreshWinRecordState(0, 2);
+    ASSERT_NE(popup->GetSelectWinState().indexOf("\"RecordState\" : 1"), -1) << popup->GetSelectWinState().toStdString();
+    frame->close();
+    EXPECT_EQ(received(1), (Messages{{"Quit", ""}}));
+    const std::string listing = runCommand("ls " + site.dir + "/files");
+    EXPECT_EQ(listing.find("isRecording_"), std::string::npos) << listing;
+    // 10 seconds, or 11 when the clock ticked over in between.
+    EXPECT_TRUE(listing.find("A1_1_10Second_L_") != std::string::npos ||
+                listing.find("A1_1_11Second_L_") != std::string::npos) << listing;
+    EXPECT_NE(listing.find(".jpg"), std::string::npos);
+    frame->show();
+    frame->close();
+    frame->PushMsg("marker", "");
+    EXPECT_EQ(received(1), (Messages{{"marker", ""}}));  // no second "Quit"
+}
+
+TEST_F(MainFrameTest, QuitAndLogoutCommandsRunOnce) {
+    showAt(100, 50, 1384, 775);
+    QPointer<QSystemTrayIcon> tray = frame->m_pTrayIcon;
+    // A second "Quit" arriving while the first lets other events run does nothing.
+    int inner = 0;
+    QTimer::singleShot(0, [&] {
+        QString reply;
+        frame->OnQuery("Quit", R"({"askBeforeQuit": 2})", reply);
+        ++inner;
+    });
+    QString reply;
+    frame->OnQuery("Quit", R"({"askBeforeQuit": true})", reply);
+    EXPECT_EQ(inner, 1);
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_TRUE(tray.isNull());
+    EXPECT_EQ(frame->m_pPushClient, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(runCommand("jq -c '.status.askBeforeQuit' " + site.settingsFile), "true\n");
+
+    // Logout on a fresh window: the account kept without its password.
+    frame.reset();
+    data.SetValueFromJson("user/auto", R"({"name": "old", "password": "secret", "autoLogin": true})");
+    host.SetValue("username", "u1");
+    frame = std::make_unique<QMainFrame>(&data, &host);
+    frame->show();
+    frame->OnQuery("Logout", "true", reply);
+    EXPECT_EQ(host.GetValue("logout").toStdString(), "2");
+    EXPECT_EQ(runCommand("jq -c '.user.auto' " + site.settingsFile), "{\"autoLogin\":true,\"name\":\"u1\",\"password\":\"\"}\n");
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, ShownCentredWithTheTrayOnlyWhereThereIsOne) {
+    frame->resize(1384, 775);
+    frame->ShowOnPrimaryScreen();
+    ASSERT_TRUE(spin([&] { return frame->isVisible(); }));
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((frame->geometry().center() - area.center()).manhattanLength(), 1);
+    // A bare X server has no tray: the icon stays hidden, its menu's Quit still works.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_FALSE(frame->m_pTrayIcon->isVisible());
+    for (QAction* action : frame->findChildren<QAction*>())
+        if (action->text() == "Quit")
+            action->trigger();
+    EXPECT_EQ(received(1), (Messages{{"Quit", ""}}));
 }
 
 }  // namespace
