@@ -2,7 +2,7 @@
 
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
-#include "rpc/MethodSupport.h"
+#include "rpc/MatrixFunMdl.h"
 #include "rpc/PublicKey.h"
 
 void ParamConvertLogInvalidSize()
@@ -14,7 +14,7 @@ int ManagerRequestResponse(IREQ& request, long lLoginID, int nWaitTime, bool che
 {
     // A request sent without waiting still waits for the method list (the
     // login's usual time): a list read without its reply would be stored empty.
-    if (checkMethod && !CMatrixFunMdl().IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime < 0 ? 0 : nWaitTime))
+    if (checkMethod && !MatrixFunMdl().IsMethodSupported(lLoginID, request.GetMethod().c_str(), nWaitTime < 0 ? 0 : nWaitTime))
         return kMethodNotListed;
     request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId ? *objectId : 0, kJsonRpcChannelKind));
     const int result = g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, nWaitTime, nullptr,

@@ -1,12 +1,13 @@
 #include "rpc/RpcObject.h"
 
 #include "manager/Manager.h"
-#include "rpc/MethodSupport.h"
+#include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
 
-CRpcObject::CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod)
+CRpcObject::CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod,
+                       const char* target)
     : m_lLoginID(lLoginID), m_pManager(manager), m_pInstance(instance), m_pDestroy(destroy), m_nWaitTime(waitTime),
-      m_bCheckMethod(checkMethod)
+      m_bCheckMethod(checkMethod), m_strTarget(target ? target : "")
 {
     Instance();
 }
@@ -36,5 +37,10 @@ int CRpcObject::Destroy()
 
 bool CRpcObject::listed(IREQ& request) const
 {
-    return !m_bCheckMethod || CMatrixFunMdl().IsMethodSupported(m_lLoginID, request.GetMethod().c_str(), m_nWaitTime);
+    const char* method = request.GetMethod().c_str();
+    if (!m_strTarget.empty() && MatrixFunMdl().IsMethodSupported(m_lLoginID, method, m_nWaitTime, m_strTarget.c_str())) {
+        request.SetTargetID(m_strTarget.c_str());
+        return true;
+    }
+    return !m_bCheckMethod || MatrixFunMdl().IsMethodSupported(m_lLoginID, method, m_nWaitTime);
 }

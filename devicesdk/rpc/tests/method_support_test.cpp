@@ -5,7 +5,7 @@
 #include <future>
 
 #include "RpcTestSupport.h"
-#include "rpc/MethodSupport.h"
+#include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/RpcObject.h"
 
@@ -15,7 +15,7 @@ TEST(DevSdkMethodSupport, ListsAreAskedOnceAndKept)
 {
     LoggedInSdk d;
     ASSERT_NE(0, d.device);
-    CMatrixFunMdl matrix;
+    CMatrixFunMdl& matrix = MatrixFunMdl();
     auto first = std::async(std::launch::async, [&] { return matrix.IsMethodSupported(d.device, "split.setSource", 5000); });
     EXPECT_TRUE(d.answer("split.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ \"split.setSource\" ] } }")["params"].isNull());
     d.answer("system.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }"); // kept as "~"

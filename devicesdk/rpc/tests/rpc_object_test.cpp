@@ -59,3 +59,26 @@ TEST(DevSdkRpcObject, InstanceAtConstructionDestroyAtScopeEnd)
     d.answer("probe.ping", "{ \"result\" : true }");
     EXPECT_EQ(0u, last.get());
 }
+
+TEST(DevSdkRpcObject, TargetWhereTheDeviceListsIt)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    Untyped instance("cascade.factory.instance");
+    Untyped destroy("cascade.destroy");
+    auto made = std::async(std::launch::async, [&] {
+        return std::make_unique<CRpcObject>(d.device, &g_Manager, &instance, &destroy, 5000, false, "cam-2");
+    });
+    EXPECT_EQ("cam-2", d.answer("cascade.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : "
+                                                      "[ \"cascade.factory.instance\" ] } }")["target"].asString());
+    EXPECT_EQ("cam-2", d.answer("cascade.factory.instance", "{ \"result\" : 4 }")["target"].asString());
+    std::unique_ptr<CRpcObject> object = made.get();
+    EXPECT_EQ(4u, object->GetObjectId());
+    // The destroy is not listed for the target: it goes to the device itself.
+    auto gone = std::async(std::launch::async, [&] { object.reset(); });
+    EXPECT_EQ("cam-2", d.answer("cascade.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }")["target"].asString());
+    DuzADE::Json::Value sent = d.answer("cascade.destroy", "");
+    EXPECT_FALSE(sent.isMember("target"));
+    EXPECT_EQ(4u, sent["object"].asUInt());
+    gone.get();
+}

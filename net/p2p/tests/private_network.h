@@ -7,10 +7,16 @@
 
 #include <cstdlib>
 
+// Entered once per process: the library's shared worker threads stay in the
+// namespace they started in, so a second namespace would cut later tests off
+// from them.
 inline bool enterPrivateNetwork() {
-    if (unshare(CLONE_NEWNET) != 0)
-        return false;
-    return std::system("ip link set lo up && ip link add v0 type veth peer name v1 && "
-                       "ip addr add 10.77.0.1/24 dev v0 && ip link set v0 up && ip link set v1 up && "
-                       "ip route add default dev v0") == 0;
+    static const bool entered = [] {
+        if (unshare(CLONE_NEWNET) != 0)
+            return false;
+        return std::system("ip link set lo up && ip link add v0 type veth peer name v1 && "
+                           "ip addr add 10.77.0.1/24 dev v0 && ip link set v0 up && ip link set v1 up && "
+                           "ip route add default dev v0") == 0;
+    }();
+    return entered;
 }

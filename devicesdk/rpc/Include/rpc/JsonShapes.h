@@ -23,11 +23,24 @@ struct tagNET_RECT {
     int nRight;
     int nBottom;
 };
+struct AV_CFG_Rect {
+    int nStructSize;
+    int nLeft;
+    int nTop;
+    int nRight;
+    int nBottom;
+};
 struct QX_RECT_REGION {
     int64_t nLeft;
     int64_t nTop;
     int64_t nRight;
     int64_t nBottom;
+};
+// The request layer's rectangle has the region's layout.
+using QX_RECT = QX_RECT_REGION;
+struct QX_POINT {
+    int16_t nx;
+    int16_t ny;
 };
 struct tagCFG_TIME_SECTION {
     int dwRecordMask;
@@ -50,25 +63,58 @@ unsigned int ParsePolygonPoints<tagCFG_POLYLINE>(const DuzADE::Json::Value& poin
 struct JsonColor {
     template <class Color>
     static bool pack(DuzADE::Json::Value& value, const Color& color);
+    // An array of exactly four fills the four components (the size member
+    // untouched); anything else changes nothing and answers false.
+    template <class Color>
+    static bool parse(const DuzADE::Json::Value& value, Color& color);
 };
 template <>
 bool JsonColor::pack<AV_CFG_Color>(DuzADE::Json::Value& value, const AV_CFG_Color& color);
+template <>
+bool JsonColor::parse<AV_CFG_Color>(const DuzADE::Json::Value& value, AV_CFG_Color& color);
+template <>
+bool JsonColor::parse<AV_CFG_Rect>(const DuzADE::Json::Value& value, AV_CFG_Rect& rect);
 
 struct JsonRect {
     template <class Rect>
     static bool pack(DuzADE::Json::Value& value, const Rect& rect);
+    // An array of exactly four fills the rectangle; anything else changes
+    // nothing and answers false.
+    template <class Rect>
+    static bool parse(const DuzADE::Json::Value& value, Rect& rect);
 };
 template <>
 bool JsonRect::pack<tagNET_RECT>(DuzADE::Json::Value& value, const tagNET_RECT& rect);
+template <>
+bool JsonRect::pack<AV_CFG_Rect>(DuzADE::Json::Value& value, const AV_CFG_Rect& rect);
 
 // Clears the rectangle; false unless the value is an array of four.
 bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect);
 bool SetJsonRect(DuzADE::Json::Value& value, const QX_RECT_REGION& rect);
+// [x, y]: false unless an array of two; each cut to 16 bits.
+bool GetJsonPoint(const DuzADE::Json::Value& value, QX_POINT& point);
+bool SetJsonPoint(DuzADE::Json::Value& value, const QX_POINT& point);
+// [red, green, blue, alpha] to and from one word, red in the lowest byte.
+bool GetJsonColor(const DuzADE::Json::Value& value, unsigned int& color);
+bool SetJsonColor(DuzADE::Json::Value& value, unsigned int color);
 
 // "mask hh:mm:ss-hh:mm:ss"
 struct TimeSection {
     template <class Section>
     static bool pack(DuzADE::Json::Value& value, const Section& section);
+    // False unless all seven numbers were read.
+    template <class Section>
+    static bool parse(const DuzADE::Json::Value& value, Section& section);
 };
 template <>
 bool TimeSection::pack<tagCFG_TIME_SECTION>(DuzADE::Json::Value& value, const tagCFG_TIME_SECTION& section);
+template <>
+bool TimeSection::parse<tagCFG_TIME_SECTION>(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION& section);
+
+// Rows of sections as [[text, ...], ...]: element [row][col] for every row
+// below `rows` and column below `cols`; false for no array or no rows/cols.
+template <class Section>
+bool SetJsonTimeSchedule(DuzADE::Json::Value& value, const Section* sections, int rows, int cols);
+template <>
+bool SetJsonTimeSchedule<tagCFG_TIME_SECTION>(DuzADE::Json::Value& value, const tagCFG_TIME_SECTION* sections,
+                                              int rows, int cols);

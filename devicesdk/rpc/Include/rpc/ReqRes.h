@@ -24,18 +24,50 @@ struct reqres_default<true> {
     int nChannel;
 };
 
-inline bool serialize(const reqres_default<false>&, DuzADE::Json::Value&)
+// How an instance writes "params" and reads the reply's: None leaves "params"
+// null (and reads nothing), Ser and Des call the free serialize and
+// deserialize of the structure, Chan writes the input's channel alone and
+// ChanSer the channel, then the structure; Proc is the attach form.
+enum class ParamsKind { None, Ser, Chan, ChanSer, Proc };
+enum class ReplyKind { None, Des };
+template <class In>
+struct reqres_params {
+    static constexpr ParamsKind kind = ParamsKind::Ser;
+};
+template <class Out>
+struct reqres_reply {
+    static constexpr ReplyKind kind = ReplyKind::Des;
+};
+template <>
+struct reqres_params<reqres_default<true>> {
+    static constexpr ParamsKind kind = ParamsKind::Chan;
+};
+template <>
+struct reqres_params<reqres_default<false>> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_reply<reqres_default<false>> {
+    static constexpr ReplyKind kind = ReplyKind::None;
+};
+
+// An attach request's input: "params" holds {"proc": session XOR id}, the
+// number the device's later notifications name.
+template <bool Reserved>
+struct Request_attach {};
+template <bool Reserved>
+struct reqres_params<Request_attach<Reserved>> {
+    static constexpr ParamsKind kind = ParamsKind::Proc;
+};
+
+// "channel": the structure's first number after its size member (the only
+// one of reqres_default<true>).
+template <class In>
+void serialize_channel(const In& in, DuzADE::Json::Value& params)
 {
-    return true;
-}
-inline bool deserialize(const DuzADE::Json::Value&, reqres_default<false>&)
-{
-    return true;
-}
-inline bool serialize(const reqres_default<true>& in, DuzADE::Json::Value& params)
-{
-    params["channel"] = in.nChannel;
-    return true;
+    int channel = 0;
+    memcpy(&channel, reinterpret_cast<const char*>(&in) + (HasDwSize<In>::value ? 4 : 0), sizeof channel);
+    params["channel"] = channel;
 }
 
 template <class In, class Out>
@@ -49,10 +81,20 @@ public:
     Out& output() { return *m_pOut; }
 
 protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override { return serialize(*m_pIn, root["params"]); }
+    bool OnSerialize(DuzADE::Json::Value& root) override
+    {
+        constexpr ParamsKind kind = reqres_params<In>::kind;
+        DuzADE::Json::Value& params = root["params"];
+        if constexpr (kind == ParamsKind::Chan || kind == ParamsKind::ChanSer) serialize_channel(*m_pIn, params);
+        if constexpr (kind == ParamsKind::Proc) params["proc"] = m_nSession ^ m_nId;
+        if constexpr (kind == ParamsKind::Ser || kind == ParamsKind::ChanSer) return serialize(*m_pIn, params);
+        return true;
+    }
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
-        return deserialize(root["params"], *m_pOut); // const access creates nothing
+        if constexpr (reqres_reply<Out>::kind == ReplyKind::Des)
+            return deserialize(root["params"], *m_pOut); // const access creates nothing
+        return true;
     }
 
 private:

@@ -4,14 +4,18 @@
 // owned and must outlive this object.
 #pragma once
 
+#include <string>
+
 class CManager;
 class IREQ;
 
 class CRpcObject {
 public:
     // With `checkMethod`, a request whose method the device does not list is
-    // not sent.
-    CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod = false);
+    // not sent. With a `target` the device lists for a request's method, the
+    // request goes to that target.
+    CRpcObject(long lLoginID, CManager* manager, IREQ* instance, IREQ* destroy, int waitTime, bool checkMethod = false,
+               const char* target = nullptr);
     ~CRpcObject();
     CRpcObject(const CRpcObject&) = delete;
     CRpcObject& operator=(const CRpcObject&) = delete;
@@ -32,4 +36,5 @@ private:
     int m_nWaitTime;
     unsigned int m_nObjectId = 0;
     bool m_bCheckMethod;
+    std::string m_strTarget;
 };

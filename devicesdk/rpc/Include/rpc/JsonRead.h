@@ -1,0 +1,87 @@
+// Reading a peer's JSON without trusting its shapes: a missing member or one
+// of another kind reads as 0, false or the empty text instead of throwing.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+namespace jsonread {
+
+// Integers as they are, reals inside the range cut toward zero, booleans 0
+// or 1; everything else (texts, arrays, objects, numbers out of range) 0.
+template <class T>
+T number(const DuzADE::Json::Value& value)
+{
+    static_assert(std::is_integral<T>::value, "integer fields only");
+    using limits = std::numeric_limits<T>;
+    switch (value.type()) {
+    case ::Json::intValue: {
+        const int64_t n = value.asLargestInt();
+        return n >= static_cast<int64_t>(limits::min()) && (n < 0 || static_cast<uint64_t>(n) <= limits::max())
+                   ? static_cast<T>(n) : T(0);
+    }
+    case ::Json::uintValue: {
+        const uint64_t n = value.asLargestUInt();
+        return n <= static_cast<uint64_t>(limits::max()) ? static_cast<T>(n) : T(0);
+    }
+    case ::Json::realValue: {
+        // Strict bounds one past each end: a double that rounds onto the
+        // limit itself would overflow the conversion.
+        const double d = value.asDouble();
+        return d > static_cast<double>(limits::min()) - 1.0 && d < static_cast<double>(limits::max()) + 1.0
+                   ? static_cast<T>(d) : T(0);
+    }
+    case ::Json::booleanValue: return value.asBool() ? T(1) : T(0);
+    default: return T(0);
+    }
+}
+
+inline int toInt(const DuzADE::Json::Value& value)
+{
+    return number<int32_t>(value);
+}
+inline unsigned int toUInt(const DuzADE::Json::Value& value)
+{
+    return number<uint32_t>(value);
+}
+inline double toDouble(const DuzADE::Json::Value& value)
+{
+    return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
+}
+// A real as a float; beyond the float's range it saturates instead of
+// overflowing the conversion.
+inline float toFloat(const DuzADE::Json::Value& value)
+{
+    const double d = toDouble(value);
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+// True for a nonzero number, a non-empty text, array or object, and true.
+inline bool toBool(const DuzADE::Json::Value& value)
+{
+    switch (value.type()) {
+    case ::Json::nullValue: return false;
+    case ::Json::stringValue: return !value.asString().empty();
+    case ::Json::arrayValue:
+    case ::Json::objectValue: return value.size() != 0;
+    default: return value.asBool();
+    }
+}
+// Whether an object holds the member; false for every other kind of value
+// (JsonCpp's own isMember throws on them).
+inline bool has(const DuzADE::Json::Value& value, const char* name)
+{
+    return value.isObject() && value.isMember(name);
+}
+// Texts as they are, booleans as "true" and "false", everything else empty.
+inline std::string toText(const DuzADE::Json::Value& value)
+{
+    return value.isString() || value.isBool() ? value.asString() : std::string();
+}
+
+} // namespace jsonread

@@ -1,0 +1,32 @@
+// Week schedules and groups of time sections as arrays of section texts
+// ("mask hh:mm:ss-hh:mm:ss").
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "rpc/JsonShapes.h"
+
+// Seven day rows and a holiday row of six sections each.
+struct tagCFG_TIME_SCHEDULE {
+    int bEnableHoliday;
+    tagCFG_TIME_SECTION stuTimeSection[8][6];
+};
+
+// Rows of up to `cols` sections, at most `rows` of them (the count read in
+// `rowsRead` when given); row i fills the sections from i * cols. A row that
+// is not a non-empty array is skipped; a section text without all seven
+// numbers ends the read with false.
+template <class Section>
+bool GetJsonTimeSchedule(const DuzADE::Json::Value& value, Section* sections, int rows, int cols, int* rowsRead);
+template <>
+bool GetJsonTimeSchedule<tagCFG_TIME_SECTION>(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections,
+                                              int rows, int cols, int* rowsRead);
+
+// Cleared, then read; false for fewer than seven rows. Eight rows set the
+// holiday flag.
+bool GetJsonTimeSchedule(const DuzADE::Json::Value& value, tagCFG_TIME_SCHEDULE& schedule);
+// Seven rows, eight with the holiday flag.
+bool SetJsonTimeSchedule(DuzADE::Json::Value& value, const tagCFG_TIME_SCHEDULE& schedule);
+
+// One flat array of section texts, read without checking each one.
+bool GetJsonTimeGroup(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections, int count);
+bool SetJsonTimeGroup(DuzADE::Json::Value& value, const tagCFG_TIME_SECTION* sections, int count);

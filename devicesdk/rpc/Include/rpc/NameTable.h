@@ -1,0 +1,29 @@
+// Small fixed tables of names that stand for codes: the position of a text
+// in its table, compared exactly or without regard to case.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <strings.h>
+
+namespace nametable {
+
+enum class Case { Exact, Ignore };
+
+// The first position holding `text`, or -1.
+template <size_t N>
+int find(const char* const (&names)[N], const std::string& text, Case mode = Case::Exact)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (mode == Case::Exact ? text == names[i] : strcasecmp(text.c_str(), names[i]) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// The text at `index`, or `fallback` outside the table.
+template <size_t N>
+const char* at(const char* const (&names)[N], long long index, const char* fallback = "")
+{
+    return index >= 0 && index < static_cast<long long>(N) ? names[index] : fallback;
+}
+
+} // namespace nametable

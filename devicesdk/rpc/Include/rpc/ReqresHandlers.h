@@ -1,0 +1,53 @@
+// The handlers of the request tables: plain requests, requests on an
+// instance the manager destroys at its end, and requests on an instance left
+// alive on the device. Instances of services addressed by channel carry the
+// input's channel (its first number after the size member).
+#pragma once
+
+#include <string>
+
+#include "rpc/ProtocolManager.h"
+
+const int kNoRemoteObject = static_cast<int>(0x80000181);
+
+namespace reqres_detail {
+template <class In>
+unsigned int instance(CProtocolManager& manager, const In& in)
+{
+    if constexpr (sizeof(In) > 4) {
+        // Only a channel the caller's own structure holds.
+        reqres_default<true> channel{};
+        if (in.dwSize >= 8) memcpy(&channel.nChannel, reinterpret_cast<const char*>(&in) + 4, sizeof channel.nChannel);
+        return manager.Instance(channel);
+    } else {
+        return manager.Instance(reqres_default<false>{});
+    }
+}
+} // namespace reqres_detail
+
+template <class In, class Out>
+struct Request_response {
+    static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
+    {
+        return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
+    }
+};
+
+template <class In, class Out>
+struct Request_response_with_inst {
+    static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
+    {
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return kNoRemoteObject;
+        return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
+    }
+};
+
+template <class In, class Out>
+struct Request_response_no_dest {
+    static int imp(CProtocolManager& manager, const std::string& method, const void* in, void* out)
+    {
+        if (reqres_detail::instance(manager, *static_cast<const In*>(in)) == 0) return kNoRemoteObject;
+        manager.Destroy(false);
+        return manager.RequestResponse(*static_cast<const In*>(in), *static_cast<Out*>(out), method);
+    }
+};

@@ -1,0 +1,73 @@
+// Audio capability replies and a few small device configurations as JSON:
+// one serialize/deserialize pair per structure. Readers are lenient (missing
+// or mistyped members read as 0, false or empty); enumerations that travel as
+// names use tables whose entry 0 is the empty text.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagNET_OUT_AUDIO_ENCODE_CAPS {
+    uint32_t dwSize;
+    int bSupportSourceSelect;
+    int nSourceTypeNum;
+    char szSourceType[32][32];
+};
+// The reply of "devAudioInput.getCaps".
+struct tagNET_IN_AUDIO_OUT_CAPS {
+    uint32_t dwSize;
+    int nMicNum;
+    int nLineInNum;
+};
+struct tagCFG_NET_AUTO_ADAPT_ENCODE {
+    int nMainIPSmooth;
+    char byReserved[28];
+    struct {
+        int nIPSmooth;
+        int bAdaptEnable;
+    } stuExtra[4];
+};
+struct tagCFG_CALLFORWARD_INFO {
+    int bAlwaysForwardEnable;
+    char szAlwaysForwardNumber[32];
+    int bBusyForwardEnable;
+    char szBusyForwardNumber[32];
+    int bNoAnswerForwardEnable;
+    char szNoAnswerForwardNumber[32];
+};
+struct tagCFG_ALARMLAMP_INFO {
+    int emAlarmLamp; // 0, 1 or 2; -1 when the entry has none
+};
+struct tagCFG_DEFENCE_ARMMODE_INFO {
+    int bEnableDefenceArm;
+};
+struct tagCFG_LASER_DIST_MEASURE_INFO {
+    int bEncodeBlend;
+    int bEnable;
+};
+struct tagCFG_RADAR_SPEED_MEASURE_INFO {
+    float fSpeedMeasureLimit;
+    float fSpeedUpperLimit;
+};
+struct tagCFG_SENSORMODE_INFO {
+    int emSensorMode; // 1 "TwoState", 2 "FourState"
+};
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_AUDIO_ENCODE_CAPS& out);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_IN_AUDIO_OUT_CAPS& out);
+bool serialize(const tagCFG_NET_AUTO_ADAPT_ENCODE& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_NET_AUTO_ADAPT_ENCODE& out);
+bool serialize(const tagCFG_CALLFORWARD_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_CALLFORWARD_INFO& out);
+// False, writing nothing, for a mode above 2.
+bool serialize(const tagCFG_ALARMLAMP_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_ALARMLAMP_INFO& out);
+bool serialize(const tagCFG_DEFENCE_ARMMODE_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_DEFENCE_ARMMODE_INFO& out);
+bool serialize(const tagCFG_LASER_DIST_MEASURE_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_LASER_DIST_MEASURE_INFO& out);
+bool serialize(const tagCFG_RADAR_SPEED_MEASURE_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_RADAR_SPEED_MEASURE_INFO& out);
+bool serialize(const tagCFG_SENSORMODE_INFO& in, DuzADE::Json::Value& value);
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_SENSORMODE_INFO& out);

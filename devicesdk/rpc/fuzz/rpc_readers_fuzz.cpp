@@ -1,0 +1,180 @@
+// The shared readers of device JSON: the first byte picks a group, the rest
+// is the device's text. 0 time texts, schedules, shapes and small tables; 1 detected
+// objects, traffic vehicles and flow records; 2 persons, candidates,
+// positions and sources; 3 typed replies of the control and find tables and
+// of the small configurations; 4 name lists (methods, members, targets).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonValueTables.h"
+#include "rpc/ListRequests.h"
+#include "rpc/PersonReaders.h"
+#include "rpc/ReqResInstances.h"
+#include "rpc/Request.h"
+#include "rpc/SmallConfigSerializers.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> zeroed()
+{
+    auto p = std::make_unique<T>();
+    memset(static_cast<void*>(p.get()), 0, sizeof(T));
+    return p;
+}
+
+void readTimesAndTables(const DuzADE::Json::Value& v)
+{
+    NET_TIME_EX ex{};
+    GetJsonTime(v["time"], ex);
+    tagCFG_TIME clock{};
+    GetJsonTime(v["clock"], clock);
+    NET_TIME t{};
+    GetJsonTimeB(v["timeB"], t);
+    GetJsonDate(v["date"], t);
+    auto schedule = zeroed<tagCFG_TIME_SCHEDULE>();
+    GetJsonTimeSchedule(v["schedule"], *schedule);
+    tagCFG_TIME_SECTION group[6] = {};
+    GetJsonTimeGroup(v["group"], group, 6);
+    QX_RECT rect{};
+    GetJsonRect(v["rect"], rect);
+    QX_POINT point{};
+    GetJsonPoint(v["point"], point);
+    unsigned int colour = 0;
+    GetJsonColor(v["colour"], colour);
+    tagRANGE range;
+    deserialize_range(v["range"], range);
+    Json_dimension(4)(v["table"]);
+    int codes[8];
+    int found = 0;
+    GetJsonLogType(v["logs"], codes, 8, found);
+    QX_COMM_PROP prop{};
+    ParseCommAttr(v["comm"], prop);
+    char text[32];
+    parseUtf8JasonToAssic(v["text"], text, sizeof text);
+    unsigned char byte = 0;
+    ParseSeatBelt(v["belt"], byte);
+    int db = 0;
+    ParseFaceDBType(v["db"], db);
+    CRequest::NetTimeEx2Str(t);
+    tagCFG_POLYLINE polygon[20];
+    int points = 0;
+    const DuzADE::Json::Value& polygonValue = v["polygon"];
+    ParsePolygonPoints(polygonValue, polygonValue.isArray() ? std::min<int>(polygonValue.size(), 20) : 0, polygon, &points);
+    AV_CFG_Color cfgColour{};
+    JsonColor::parse(v["cfgColour"], cfgColour);
+    tagCFG_TIME_SECTION section{};
+    TimeSection::parse(v["section"], section);
+}
+
+void readObjects(DuzADE::Json::Value& v)
+{
+    auto object = zeroed<QX_MSG_OBJECT>();
+    ParseStrtoObject(v, object.get());
+    delete[] object->stPicInfo.pszFilePath;
+    auto ex2 = zeroed<tagQX_MSG_OBJECT_EX2>();
+    ParseStrtoObject(v, ex2.get());
+    delete[] ex2->stPicInfo.pszFilePath;
+    auto car = zeroed<tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO>();
+    ParseStrtoTrafficCar(v, car.get());
+    delete[] car->szDeviceAddress;
+    delete[] car->szMachineAddress;
+    delete[] car->szDetailedAddress;
+    auto flow = zeroed<tagNET_TRAFFICFLOWSTATINFO>();
+    ParseTrafficStatInfoEx(v, flow.get());
+    tagNET_BULLET_HOLES_INFO hole;
+    ParseBulletHolesInfo(v, &hole);
+    int type = 0;
+    GetJsonVehicleType(v["type"], type);
+    GetJsonPlateType(v["plate"], type);
+}
+
+void readPersons(const DuzADE::Json::Value& v)
+{
+    auto candidate = zeroed<tagCANDIDATE_INFO>();
+    ParseCandidate(v, *candidate);
+    tagFACERECOGNITION_PERSON_INFO& person = candidate->stPersonInfo;
+    for (int i = 0; i < person.wFacePicNum && i < 48; ++i) delete[] person.szFacePicInfo[i].pszFilePath;
+    DuzADE::Json::Value packed;
+    PacketPersonInfo(packed, person);
+    delete[] person.pszComment;
+    _NET_GPS_STATUS_INFO gps;
+    memset(&gps, 0, sizeof gps);
+    ParseGPSStatusInfo(v, &gps);
+    tagDEV_SRC_INFO source{};
+    ParseSrcInfo(v, &source);
+    tagEM_VEHICLE_DATA_TYPE data;
+    ParseVehicleDataType(v, data);
+}
+
+template <class Out>
+void typedReply(const std::string& text)
+{
+    CReqRes<reqres_default<false>, Out> request("x.y");
+    request.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+void readTypedReplies(const std::string& text)
+{
+    typedReply<tagNET_OUT_RADIOMETRY_FETCH>(text);
+    typedReply<tagNET_OUT_AUDIO_REC_MNG_NAME>(text);
+    typedReply<tagNET_OUT_POS_ADD>(text);
+    typedReply<tagNET_OUT_POS_REMOVE_MULTI>(text);
+    typedReply<tagNET_OUT_WIDE_VIEW_IMAGE>(text);
+    typedReply<tagNET_OUT_WIDE_VIEW_WV>(text);
+    typedReply<tagNET_OUT_WIDE_VIEW_PTZ>(text);
+    typedReply<tagNET_OUT_AUDIO_ENCODE_CAPS>(text);
+    typedReply<tagNET_IN_AUDIO_OUT_CAPS>(text);
+    DuzADE::Json::Value v;
+    if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
+    tagCFG_NET_AUTO_ADAPT_ENCODE adapt;
+    deserialize(v, adapt);
+    tagCFG_CALLFORWARD_INFO forward;
+    deserialize(v, forward);
+    tagCFG_ALARMLAMP_INFO lamp;
+    deserialize(v, lamp);
+    tagCFG_RADAR_SPEED_MEASURE_INFO radar;
+    deserialize(v, radar);
+    tagCFG_SENSORMODE_INFO sensor;
+    deserialize(v, sensor);
+}
+
+void readLists(const std::string& text)
+{
+    CReqNameList methods("x.listMethod", "method", true);
+    methods.Deserialize(text.c_str(), static_cast<int>(text.size()));
+    CReqConfigGetMemberNames members;
+    members.Deserialize(text.c_str(), static_cast<int>(text.size()));
+    CReqNameList targets("system.supportTarget", "list", false);
+    targets.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const int group = data[0] % 5;
+    if (group == 3) {
+        readTypedReplies(text);
+        return 0;
+    }
+    if (group == 4) {
+        readLists(text);
+        return 0;
+    }
+    DuzADE::Json::Value v;
+    if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return 0;
+    if (group == 0) readTimesAndTables(v);
+    if (group == 1) readObjects(v);
+    if (group == 2) readPersons(v);
+    return 0;
+}

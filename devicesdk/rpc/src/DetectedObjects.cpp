@@ -1,0 +1,353 @@
+#include "rpc/DetectedObjects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonValueTables.h"
+#include "rpc/NameTable.h"
+
+using jsonread::toDouble;
+using jsonread::toInt;
+using jsonread::toText;
+using jsonread::toUInt;
+using nametable::Case;
+
+namespace {
+
+const char* const kPlateColors[] = {"Other", "Blue", "Yellow", "White", "Black", "YellowbottomBlackText",
+                                    "BluebottomWhiteText", "BlackBottomWhiteText", "ShadowGreen", "YellowGreen"};
+const char* const kVehicleTypes[] = {
+    "Unknown", "Motor", "Non-Motor", "Bus", "Bicycle", "Motorcycle", "UnlicensedMotor", "LargeCar", "MicroCar",
+    "EmbassyCar", "MarginalCar", "AreaoutCar", "ForeignCar", "DualTriWheelMotorcycle", "LightMotorcycle",
+    "EmbassyMotorcycle", "MarginalMotorcycle", "AreaoutMotorcycle", "ForeignMotorcycle", "FarmTransmitCar", "Tractor",
+    "Trailer", "CoachCar", "CoachMotorcycle", "TrialCar", "TrialMotorcycle", "TemporaryEntryCar",
+    "TemporaryEntryMotorcycle", "TemporarySteerCar", "PassengerCar", "LargeTruck", "MidTruck", "SaloonCar", "Microbus",
+    "MicroTruck", "Tricycle", "Passerby"};
+const char* const kVehicleColors[] = {"Other", "White", "Black", "Red", "Yellow", "Gray",
+                                      "Blue", "Green", "Pink", "Purple", "Brown"};
+const char* const kPlateTypes[] = {"Other", "Normal", "Yellow", "DoubleYellow", "Police", "Armed", "Military",
+                                   "DoubleMilitary", "SAR", "Trainning", "Personal", "Agri", "Embassy", "Moto",
+                                   "Tractor", "OfficialCar", "PersonalCar", "WarCar", "Other", "Civilaviation", "Black",
+                                   "PureNewEnergyMicroCar", "MixedNewEnergyMicroCar", "PureNewEnergyLargeCar",
+                                   "MixedNewEnergyLargeCar"};
+const char* const kColourNames[] = {"Red", "Yellow", "Green", "Cyan", "Blue", "Purple", "Black", "White"};
+const char* const kRanks[] = {"", "Rapid", "Trunk", "SubTrunk", "Branch"};
+const struct {
+    const char* name;
+    int bit;
+} kVehicleSizes[] = {{"Light-duty", 1}, {"Medium", 2}, {"Oversize", 4}, {"Minisize", 8}, {"Largesize", 16}};
+
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, char (&field)[N])
+{
+    if (!value.isNull()) GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+// A new buffer with the whole converted text, or null.
+char* newText(const DuzADE::Json::Value& value)
+{
+    const std::string text = ConvertUtf8ToAnsi(toText(value));
+    char* out = new (std::nothrow) char[text.size() + 1];
+    if (out) memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+// Four or more elements, each widened; otherwise the rectangle is untouched.
+void readBox(const DuzADE::Json::Value& value, QX_RECT& box)
+{
+    if (!value.isArray() || value.size() < 4) return;
+    box = {toInt(value.subscript(0)), toInt(value.subscript(1)), toInt(value.subscript(2)), toInt(value.subscript(3))};
+}
+
+void readCentre(const DuzADE::Json::Value& value, QX_POINT& point)
+{
+    if (!value.isArray() || value.size() < 2) return;
+    point = {static_cast<int16_t>(toInt(value.subscript(0))), static_cast<int16_t>(toInt(value.subscript(1)))};
+}
+
+// [r, g, b, a] with element 0 in the top byte; the flag says whether read.
+void readTopFirstColour(const DuzADE::Json::Value& value, uint32_t& colour, uint8_t& valid)
+{
+    valid = 0;
+    if (!value.isArray() || value.size() < 4) return;
+    for (int i = 0; i < 4; ++i) colour |= (toUInt(value.subscript(i)) & 0xff) << (24 - 8 * i);
+    valid = 1;
+}
+
+void readStamp(const DuzADE::Json::Value& value, NET_TIME_EX& stamp)
+{
+    if (!value.isObject()) return;
+    if (jsonread::has(value, "UTC")) stamp = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(value["UTC"])));
+    if (jsonread::has(value, "UTCMS")) stamp.dwMillisecond = toUInt(value["UTCMS"]);
+}
+
+// The members every object form shares, into whichever form `o` is.
+template <class Object>
+void readObject(const DuzADE::Json::Value& v, Object& o)
+{
+    if (!v["ObjectID"].isNull()) o.nObjectID = toInt(v["ObjectID"]);
+    readText(v["ObjectType"], o.szObjectType);
+    if (!v["Confidence"].isNull()) o.nConfidence = toInt(v["Confidence"]);
+    if (!v["Action"].isNull()) {
+        char action[128];
+        GetJsonString(v["Action"], action, sizeof action, true);
+        o.nAction = ActionToInt(action);
+    }
+    // The packed record's 64-bit and pointer members may sit off their
+    // natural alignment: they are filled through aligned copies.
+    QX_RECT box = o.BoundingBox;
+    readBox(v["BoundingBox"], box);
+    o.BoundingBox = box;
+    readCentre(v["Center"], o.Center);
+    const DuzADE::Json::Value& contour = v["Contour"];
+    if (contour.isArray()) {
+        o.nPolygonNum = static_cast<int>(std::min(contour.size(), 16u));
+        for (int i = 0; i < o.nPolygonNum; ++i) readCentre(contour.subscript(i), o.Contour[i]);
+    }
+    readTopFirstColour(v["MainColor"], o.rgbaMainColor, o.bColor);
+    readText(v["Text"], o.szText);
+    readText(v["Category"], o.szObjectSubType);
+    if (!v["Image"].isNull()) {
+        o.bPicEnble = 1;
+        QX_PIC_INFO picture = o.stPicInfo;
+        ParseImageInfo(v["Image"], picture);
+        o.stPicInfo = picture;
+    }
+    if (!v["ShotFrame"].isNull()) o.bShotFrame = jsonread::toBool(v["ShotFrame"]) ? 1 : 0;
+    if (v["TimeType"].isString()) {
+        static const char* const kTimeTypes[] = {"Absolute", "Relative"};
+        const int found = nametable::find(kTimeTypes, v["TimeType"].asString(), Case::Ignore);
+        if (found >= 0) o.byTimeType = static_cast<uint8_t>(found);
+    }
+    readStamp(v["CurrentTimeStamp"], o.stuCurrentTime);
+    readStamp(v["StartTimeStamp"], o.stuStartTime);
+    readStamp(v["EndTimeStamp"], o.stuEndTime);
+    GetJsonRect(v["OriginalBoundingBox"], box);
+    o.stuOriginalBoundingBox = box;
+    GetJsonRect(v["Sign"]["BoundingBox"], box);
+    o.stuSignBoundingBox = box;
+    o.dwCurrentSequence = toUInt(v["CurrentSequence"]);
+    o.dwBeginSequence = toUInt(v["BeginSequence"]);
+    o.dwEndSequence = toUInt(v["EndSequence"]);
+    // Offsets come as reals: cut toward zero, 0 outside the 64-bit range.
+    o.nBeginFileOffse = jsonread::number<int64_t>(v["BeginFileOffset"]);
+    o.nEndFileOffse = jsonread::number<int64_t>(v["EndFileOffset"]);
+    ParseColorsimilar(v["ColorSimilar"], o.byColorSimilar, 8);
+    ParseColorsimilar(v["UpperBodyColorSimilar"], o.byUpperBodyColorSimilar, 8);
+    ParseColorsimilar(v["LowerBodyColorSimilar"], o.byLowerBodyColorSimilar, 8);
+    if (!v["RelativeID"].isNull()) o.nRelativeID = toInt(v["RelativeID"]);
+    readText(v["SubText"], o.szSubText);
+}
+
+void readObjectEx(const DuzADE::Json::Value& v, tagQX_MSG_OBJECT_EX& o)
+{
+    memset(reinterpret_cast<char*>(&o) + sizeof o.dwSize, 0, sizeof o - sizeof o.dwSize);
+    readObject(v, o);
+    readTopFirstColour(v["LowerBodyColor"], o.rgbaLowerBodyColor, o.bLowerBodyColor);
+    const DuzADE::Json::Value& person = v["Person"];
+    if (!person["Stature"].isNull()) o.nPersonStature = toInt(person["Stature"]);
+    static const char* const kDirections[] = {"", "LeftToRight", "RightToLeft"};
+    const int direction = nametable::find(kDirections, toText(person["Direction"]));
+    if (direction > 0) o.emPersonDirection = direction;
+}
+
+} // namespace
+
+void ParseColorsimilar(const DuzADE::Json::Value& value, unsigned char* out, int count)
+{
+    if (value.isNull() || !out || count <= 0) return;
+    for (int i = 0; i < count && i < 8; ++i)
+        if (!value[kColourNames[i]].isNull()) out[i] = static_cast<unsigned char>(toInt(value[kColourNames[i]]));
+}
+
+int ParseStrtoObject(const DuzADE::Json::Value& value, QX_MSG_OBJECT* object)
+{
+    if (!object) return -1;
+    memset(object, 0, sizeof *object);
+    readObject(value, *object);
+    if (!value["SubBrand"].isNull()) object->wSubBrand = static_cast<uint16_t>(toInt(value["SubBrand"]));
+    if (!value["BrandYear"].isNull()) object->wBrandYear = static_cast<uint16_t>(toInt(value["BrandYear"]));
+    return 0;
+}
+
+int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX* object)
+{
+    if (!object) return -1;
+    readObjectEx(value, *object);
+    return 0;
+}
+
+int ParseStrtoObject(const DuzADE::Json::Value& value, tagQX_MSG_OBJECT_EX2* object)
+{
+    if (!object) return 0;
+    memset(reinterpret_cast<char*>(object) + sizeof(tagQX_MSG_OBJECT_EX), 0,
+           sizeof *object - sizeof(tagQX_MSG_OBJECT_EX));
+    readObjectEx(value, *object);
+    const DuzADE::Json::Value& extra = value["SynopsisExtra"];
+    if (!extra["Speed"].isNull()) object->nSynopsisSpeed = toInt(extra["Speed"]);
+    if (!extra["Size"].isNull()) object->nSynopsisSize = toInt(extra["Size"]);
+    const DuzADE::Json::Value& direction = extra["Direction"];
+    object->bEnableDirection = direction.isArray() && direction.size() == 2;
+    if (object->bEnableDirection) {
+        GetJsonPoint(direction.subscript(0), object->stuSynopsisStartLocation);
+        GetJsonPoint(direction.subscript(1), object->stuSynopsisEndLocation);
+    }
+    return 1;
+}
+
+int ParseBulletHolesInfo(const DuzADE::Json::Value& value, tagNET_BULLET_HOLES_INFO* info)
+{
+    if (!info) return 0;
+    memset(info, 0, sizeof *info);
+    info->nObjectID = toInt(value["ObjectID"]);
+    readText(value["ObjectType"], info->szObjectType);
+    readBox(value["BoundingBox"], info->stuBoundingBox);
+    readCentre(value["Center"], info->stuCenter);
+    info->nSequence = toInt(value["Sequence"]);
+    info->nScore = toInt(value["Score"]);
+    return 1;
+}
+
+int ParseStrtoTrafficCar(DuzADE::Json::Value& value, tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO* car)
+{
+    if (!car) return -1;
+    memset(car, 0, sizeof *car);
+    const DuzADE::Json::Value& v = value;
+    readText(v["PlateNumber"], car->szPlateNumber);
+    readText(v["PlateType"], car->szPlateType);
+    readText(v["PlateColor"], car->szPlateColor);
+    readText(v["VehicleColor"], car->szVehicleColor);
+    car->nSpeed = toInt(v["Speed"]);
+    readText(v["Event"], car->szEvent);
+    readText(v["ViolationCode"], car->szViolationCode);
+    readText(v["ViolationDesc"], car->szViolationDesc);
+    car->nLowerSpeedLimit = toInt(v["LowerSpeedLimit"]);
+    car->nUpperSpeedLimit = toInt(v["UpperSpeedLimit"]);
+    car->nOverSpeedMargin = toInt(v["OverSpeedMargin"]);
+    car->nUnderSpeedMargin = toInt(v["UnderSpeedMargin"]);
+    car->nLane = toInt(v["Lane"]);
+    car->nVehicleSize = -1;
+    for (const auto& size : kVehicleSizes)
+        if (toText(v["VehicleSize"]) == size.name) car->nVehicleSize = size.bit;
+    car->fVehicleLength = jsonread::toFloat(v["VehicleLength"]);
+    car->nSnapshotMode = toInt(v["SnapshotMode"]);
+    readText(v["ChannelName"], car->szChannelName);
+    readText(v["MachineName"], car->szMachineName);
+    readText(v["MachineGroup"], car->szMachineGroup);
+    readText(v["RoadwayNo"], car->szRoadwayNo);
+    const DuzADE::Json::Value& directions = v["DrivingDirection"];
+    for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
+        readText(directions.subscript(i), car->szDrivingDirection[i]);
+    if (!v["DeviceAddress"].isNull()) car->szDeviceAddress = newText(v["DeviceAddress"]);
+    readText(v["VehicleSign"], car->szVehicleSign);
+    const DuzADE::Json::Value& redundance = v["Redundance"];
+    for (int i = 0; redundance.isArray() && i < 8 && i < static_cast<int>(redundance.size()); ++i)
+        car->byRedundance[i] = static_cast<uint8_t>(toUInt(redundance.subscript(i)));
+    if (!v["MachineAddress"].isNull()) car->szMachineAddress = newText(v["MachineAddress"]);
+    if (!v["ActualShutter"].isNull()) car->fActualShutter = jsonread::toFloat(v["ActualShutter"]);
+    if (!v["ActualGain"].isNull()) car->byActualGain = static_cast<uint8_t>(toInt(v["ActualGain"]));
+    car->byDirection = v["Direction"].isNull() ? 8 : static_cast<uint8_t>(toInt(v["Direction"]));
+    if (!v["DetailedAddress"].isNull()) car->szDetailedAddress = newText(v["DetailedAddress"]);
+    readText(v["DefendCode"], car->szDefendCode);
+    if (!v["TrafficBlackListID"].isNull()) car->nTrafficBlackListID = toInt(v["TrafficBlackListID"]);
+    const DuzADE::Json::Value& rgb = v["VehicleColorRGB"];
+    if (rgb.isArray() && rgb.size() == 4)
+        for (int i = 0; i < 4; ++i) car->stuRGBA[i] = toUInt(rgb.subscript(i));
+    if (v["UTC"].isIntegral()) car->stuSnapTime = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(v["UTC"])));
+    car->nRecNo = toUInt(v["RecNo"]);
+    readText(v["CustomParkNo"], car->szCustomParkNo);
+    const DuzADE::Json::Value& garage = v["StereoGarage"];
+    int* decks[] = {&car->nDeckNo, &car->nFreeDeckCount, &car->nFullDeckCount, &car->nTotalDeckCount};
+    const char* deckNames[] = {"DeckNo", "FreeDeckCount", "FullDeckCount", "TotalDeckCount"};
+    for (int i = 0; i < 4; ++i)
+        if (!garage[deckNames[i]].isNull()) *decks[i] = toInt(garage[deckNames[i]]);
+    readText(v["ViolationName"], car->szViolationName);
+    if (v["Weight"].isIntegral()) car->nWeight = toInt(v["Weight"]);
+    readText(v["CustomRoadwayDirection"], car->szCustomRoadwayDirection);
+    if (v["PhysicalLane"].isIntegral()) car->byPhysicalLane = static_cast<uint8_t>(toInt(v["PhysicalLane"]));
+    if (v["MovingDirection"].isIntegral()) car->emMovingDirection = toUInt(v["MovingDirection"]);
+    if (!v["EleTagInfoUTC"].isNull())
+        car->stuEleTagInfoUTC = GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::number<int64_t>(v["EleTagInfoUTC"])));
+    return 0;
+}
+
+namespace {
+// The value's position in `names` (any case); `type` unchanged when absent.
+template <size_t N>
+void typeOf(const DuzADE::Json::Value& value, const char* const (&names)[N], int& type)
+{
+    const int found = nametable::find(names, toText(value), Case::Ignore);
+    if (found >= 0) type = found;
+}
+} // namespace
+
+void GetJsonPlateColorType(const DuzADE::Json::Value& value, int& type)
+{
+    typeOf(value, kPlateColors, type);
+}
+
+void GetJsonVehicleType(const DuzADE::Json::Value& value, int& type)
+{
+    typeOf(value, kVehicleTypes, type);
+}
+
+void GetJsonVehicleColorType(const DuzADE::Json::Value& value, int& type)
+{
+    typeOf(value, kVehicleColors, type);
+}
+
+void GetJsonPlateType(const DuzADE::Json::Value& value, int& type)
+{
+    typeOf(value, kPlateTypes, type);
+}
+
+int ParseTrafficStatInfo(const DuzADE::Json::Value& v, tagQX_TRAFFICFLOWSTAT* stat)
+{
+    if (!stat) return -1;
+    const DuzADE::Json::Value& directions = v["DrivingDirection"];
+    for (int i = 0; directions.isArray() && i < 3 && i < static_cast<int>(directions.size()); ++i)
+        readText(directions.subscript(i), stat->szDrivingDirection[i]);
+    if (!v["UTC"].isNull()) stat->UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(v["UTC"])));
+    if (!v["UTCMS"].isNull()) stat->UTC.dwMillisecond = toUInt(v["UTCMS"]);
+    const struct {
+        const char* name;
+        int* field;
+    } numbers[] = {{"Lane", &stat->nLane},
+                   {"Period", &stat->nPeriod},
+                   {"Vehicles", &stat->nVehicles},
+                   {"OverSpeedVehicles", &stat->nOverSpeedVehicles},
+                   {"UnderSpeedVehicles", &stat->nUnderSpeedVehicles},
+                   {"LargeVehicles", &stat->nLargeVehicles},
+                   {"MediumVehicles", &stat->nMediumVehicles},
+                   {"SmallVehicles", &stat->nSmallVehicles},
+                   {"MotoVehicles", &stat->nMotoVehicles},
+                   {"LongVehicles", &stat->nLongVehicles}};
+    for (const auto& n : numbers)
+        if (!v[n.name].isNull()) *n.field = toInt(v[n.name]);
+    const struct {
+        const char* name;
+        float* field;
+    } reals[] = {{"AverageSpeed", &stat->fAverageSpeed},         {"AverageLength", &stat->fAverageLength},
+                 {"TimeOccupyRatio", &stat->fTimeOccupyRatio},   {"SpaceOccupyRatio", &stat->fSpaceOccupyRatio},
+                 {"SpaceHeadway", &stat->fSpaceHeadway},         {"TimeHeadway", &stat->fTimeHeadway},
+                 {"Density", &stat->fDensity}};
+    for (const auto& r : reals)
+        if (!v[r.name].isNull()) *r.field = jsonread::toFloat(v[r.name]);
+    readText(v["MachineAddress"], stat->szMachineAddress);
+    readText(v["MachineName"], stat->szMachineName);
+    return 0;
+}
+
+int ParseTrafficStatInfoEx(const DuzADE::Json::Value& value, tagNET_TRAFFICFLOWSTATINFO* info)
+{
+    if (!info) return -1;
+    ParseTrafficStatInfo(value, &info->stuTrafficFlowStat);
+    if (!value["BackOfQueue"].isNull()) info->dBackOfQueue = toDouble(value["BackOfQueue"]);
+    if (!value["State"].isNull()) info->nState = toInt(value["State"]);
+    info->emRank = std::max(0, nametable::find(kRanks, toText(value["Rank"])));
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "rpc/JsonSchedule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Looser than the section writer's form: single digits are accepted.
+int scanSection(const DuzADE::Json::Value& text, tagCFG_TIME_SECTION& s)
+{
+    const std::string t = text.isString() ? text.asString() : std::string();
+    return sscanf(t.c_str(), "%d %d:%d:%d-%d:%d:%d", &s.dwRecordMask, &s.nBeginHour, &s.nBeginMin, &s.nBeginSec,
+                  &s.nEndHour, &s.nEndMin, &s.nEndSec);
+}
+
+int arraySize(const DuzADE::Json::Value& value)
+{
+    return value.isArray() ? static_cast<int>(value.size()) : 0;
+}
+
+} // namespace
+
+template <>
+bool GetJsonTimeSchedule<tagCFG_TIME_SECTION>(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections,
+                                              int rows, int cols, int* rowsRead)
+{
+    if (!sections || rows <= 0 || cols <= 0 || arraySize(value) == 0) return false;
+    const int count = std::min(rows, arraySize(value));
+    if (rowsRead) *rowsRead = count;
+    for (int row = 0; row < count; ++row) {
+        const DuzADE::Json::Value& line = value.subscript(row);
+        const int width = std::min(cols, arraySize(line));
+        for (int col = 0; col < width; ++col)
+            if (scanSection(line.subscript(col), sections[row * cols + col]) != 7) return false;
+    }
+    return true;
+}
+
+bool GetJsonTimeSchedule(const DuzADE::Json::Value& value, tagCFG_TIME_SCHEDULE& schedule)
+{
+    memset(&schedule, 0, sizeof schedule);
+    int rows = 0;
+    if (!GetJsonTimeSchedule(value, &schedule.stuTimeSection[0][0], 8, 6, &rows) || rows < 7) return false;
+    schedule.bEnableHoliday = rows == 8;
+    return true;
+}
+
+bool SetJsonTimeSchedule(DuzADE::Json::Value& value, const tagCFG_TIME_SCHEDULE& schedule)
+{
+    return SetJsonTimeSchedule(value, &schedule.stuTimeSection[0][0], schedule.bEnableHoliday ? 8 : 7, 6);
+}
+
+bool GetJsonTimeGroup(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections, int count)
+{
+    if (!sections || count <= 0) return false;
+    const int n = std::min(count, arraySize(value));
+    for (int i = 0; i < n; ++i) scanSection(value.subscript(i), sections[i]);
+    return true;
+}
+
+bool SetJsonTimeGroup(DuzADE::Json::Value& value, const tagCFG_TIME_SECTION* sections, int count)
+{
+    if (!sections || count <= 0) return false;
+    for (int i = 0; i < count; ++i) TimeSection::pack(value.subscript(i), sections[i]);
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "rpc/Operation.h"
+
+#include <new>
+
+#include "Platform/SdkLog.h"
+
+namespace {
+
+// The parser of each family; the video-diagnosis (0xe0001) and traffic-flow
+// (0xc0001) parsers belong to their request families and join this table
+// with them. Until then their texts have no parser.
+const struct {
+    int requestType;
+    IPDU* (*create)();
+} kParsers[] = {
+    {0xe0001, nullptr},
+    {0xc0001, nullptr},
+};
+
+} // namespace
+
+int COperation::Deserialize(unsigned char* data, int len)
+{
+    if (!data) return -1;
+    IPDU* (*create)() = nullptr;
+    for (const auto& parser : kParsers)
+        if (parser.requestType == m_nRequestType) create = parser.create;
+    if (!create) return -1;
+    IPDU* parsed = create();
+    if (!parsed) {
+        SDK_LOG(0, 0, "Deserialize new F failure!");
+        return -1;
+    }
+    delete m_pData;
+    m_pData = parsed;
+    m_pData->m_nRequestType = m_nRequestType;
+    m_pData->m_nSubType = m_nSubType;
+    m_pData->m_nRequestId = m_nRequestId;
+    return m_pData->Deserialize(reinterpret_cast<const char*>(data), len);
+}

@@ -1,0 +1,215 @@
+#include "rpc/ReqresInvoke.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "Platform/SdkLog.h"
+#include "manager/Manager.h"
+#include "rpc/ProtocolManager.h"
+#include "rpc/ReqResInstances.h"
+#include "rpc/ReqresHandlers.h"
+
+namespace {
+
+const int kBadParam = static_cast<int>(0x80000007);
+const int kInvalidHandle = static_cast<int>(0x80000004);
+
+template <class In, class Out>
+constexpr ReqResHandler plain = &Request_response<In, Out>::imp;
+template <class In, class Out>
+constexpr ReqResHandler inst = &Request_response_with_inst<In, Out>::imp;
+template <class In, class Out>
+constexpr ReqResHandler keep = &Request_response_no_dest<In, Out>::imp;
+
+// Rows whose structures and parameter writers belong to request families not
+// present yet carry no handler: they answer as a code without a row does.
+constexpr ReqResHandler kNone = nullptr;
+
+const ReqRes_row kCtrlType[] = {
+    {-1, 0, "", "", kNone},
+    {0x10000, 0, "ThermographyManager", "enableShutter", kNone},
+    {0x10001, 0, "RadiometryManager", "setOsdMark", kNone},
+    {0x10002, 0, "audioRecordManager", "startName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
+    {0x10003, 0, "audioRecordManager", "stopName", plain<tagNET_IN_AUDIO_REC_MNG_NAME, tagNET_OUT_AUDIO_REC_MNG_NAME>},
+    {0x10004, 0, "snapManager", "snapshot", inst<tagNET_IN_SNAP_MNG_SHOT, tagNET_OUT_SNAP_MNG_SHOT>},
+    {0x10005, 0, "log", "stop", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
+    {0x10006, 0, "log", "resume", inst<tagNET_IN_LOG_MNG_CTRL, tagNET_OUT_LOG_MNG_CTRL>},
+    {0x10007, 0, "POS", "add", kNone},
+    {0x10008, 0, "POS", "remove", plain<tagNET_IN_POS_REMOVE, tagNET_OUT_POS_REMOVE>},
+    {0x10009, 0, "POS", "removeMulti", plain<tagNET_IN_POS_REMOVE_MULTI, tagNET_OUT_POS_REMOVE_MULTI>},
+    {0x1000a, 0, "POS", "modify", kNone},
+    {0x1000b, 0, "alarm", "setSoundAlarm", plain<tagNET_IN_SOUND_ALARM, tagNET_OUT_SOUND_ALARM>},
+    {0x1000c, 0, "AudioMatrix", "silence", kNone},
+    {0x1000d, 0, "snapManager", "manualUploadPicture", kNone},
+    {0x1000e, 0, "matrix", "rebootNetTvDev", kNone},
+    {0x1000f, 0, "ParkingControl", "setICSender", plain<tagNET_IN_SET_IC_SENDER, tagNET_OUT_SET_IC_SENDER>},
+    {0x10010, 0, "StreamController", "setMediaKind", kNone},
+    {0x10014, 0, "netApp", "sendTestMail", plain<tagNET_IN_TEST_MAIL, tagNET_OUT_TEST_MAIL>},
+    {0x10015, 0, "Switcher", "control", kNone},
+};
+const ReqRes_row kStartFind[] = {
+    {-1, 0, "", "", kNone},
+    {0, 0, "RadiometryManager", "startFind", kNone},
+    {1, 0, "POS", "startFind", kNone},
+};
+const ReqRes_row kDoFind[] = {
+    {-1, 0, "", "", kNone},
+    {0, 0, "RadiometryManager", "doFind", kNone},
+    {1, 0, "POS", "doFind", kNone},
+};
+const ReqRes_row kStopFind[] = {
+    {-1, 0, "", "", kNone},
+    {0, 0, "RadiometryManager", "stopFind", kNone},
+    {1, 0, "POS", "stopFind", kNone},
+};
+const ReqRes_row kWideView[] = {
+    {0, 0, "wideViewControl", "startGenerateWideView",
+     keep<tagNET_IN_WIDE_VIEW_GENERATE_START, tagNET_OUT_WIDE_VIEW_GENERATE_START>},
+    {1, 0, "wideViewControl", "stopGenerateWideView",
+     keep<tagNET_IN_WIDE_VIEW_GENERATE_STOP, tagNET_OUT_WIDE_VIEW_GENERATE_STOP>},
+    {2, 0, "wideViewControl", "getWideViewProgress", keep<tagNET_IN_WIDE_VIEW_PROGRESS, tagNET_OUT_WIDE_VIEW_PROGRESS>},
+    {3, 0, "wideViewControl", "getImageInfo", keep<tagNET_IN_WIDE_VIEW_IMAGE, tagNET_OUT_WIDE_VIEW_IMAGE>},
+    {4, 0, "wideViewControl", "getWideViewCoordinates", keep<tagNET_IN_WIDE_VIEW_WV, tagNET_OUT_WIDE_VIEW_WV>},
+    {5, 0, "wideViewControl", "getPtzCoordinates", keep<tagNET_IN_WIDE_VIEW_PTZ, tagNET_OUT_WIDE_VIEW_PTZ>},
+};
+const ReqRes_row kSpecialCtrl[] = {
+    {0, 0, "recordManager", "flush", plain<tagNET_IN_NET_IN_RECORD_FLUSH_INFO, tagNET_OUT_RECORD_FLUSH_INFO>},
+};
+const ReqRes_row kArmSet[] = {
+    {0, 0, "alarm", "setDefenceMode", kNone},
+};
+const ReqRes_row kArmGet[] = {
+    {0, 0, "alarm", "getDefenceArmMode", kNone},
+    {1, 0, "alarm", "getSubSystem", kNone},
+};
+const ReqRes_row kMasterSlave[] = {
+    {0, 0, "masterSlaveGroup", "open", kNone},  {1, 0, "masterSlaveGroup", "locate", kNone},
+    {2, 0, "masterSlaveGroup", "track", kNone}, {3, 0, "masterSlaveGroup", "close", kNone},
+    {4, 0, "masterSlaveGroup", "rectLocate", kNone},
+};
+const ReqRes_row kTestOsd[] = {
+    {0, 0, "DrivingTestOSD", "addText", kNone},    {1, 0, "DrivingTestOSD", "getText", kNone},
+    {2, 0, "DrivingTestOSD", "modifyText", kNone}, {3, 0, "DrivingTestOSD", "deleteText", kNone},
+    {4, 0, "DrivingTestOSD", "addPicture", kNone}, {5, 0, "DrivingTestOSD", "getPicture", kNone},
+    {6, 0, "DrivingTestOSD", "deletePicture", kNone},
+};
+const ReqRes_row kNotify[] = {
+    {1, 0, "eventManager", "notify", kNone},
+};
+
+template <class Enum>
+struct enum_table;
+#define STROVIN_ENUM_TABLE(Enum, rows)                                  \
+    template <>                                                         \
+    struct enum_table<Enum> {                                           \
+        static const ReqRes_row* begin() { return std::begin(rows); } \
+        static const ReqRes_row* end() { return std::end(rows); }     \
+    };
+STROVIN_ENUM_TABLE(_CtrlType, kCtrlType)
+STROVIN_ENUM_TABLE(NET_STARTFIND, kStartFind)
+STROVIN_ENUM_TABLE(NET_DOFIND, kDoFind)
+STROVIN_ENUM_TABLE(NET_STOPFIND, kStopFind)
+STROVIN_ENUM_TABLE(tagEM_NET_WIDE_VIEW_CTRL, kWideView)
+STROVIN_ENUM_TABLE(tagEM_DEV_SPECIAL_CTRL_TYPE, kSpecialCtrl)
+STROVIN_ENUM_TABLE(tagARMCTRLTYPE_SET, kArmSet)
+STROVIN_ENUM_TABLE(tagARMCTRLTYPE_GET, kArmGet)
+STROVIN_ENUM_TABLE(tagEM_MSGROUP_OPERATE_TYPE, kMasterSlave)
+STROVIN_ENUM_TABLE(tagNET_EM_NOTIFY_TYPE, kNotify)
+STROVIN_ENUM_TABLE(tagEM_TESTOSD_OPERATE_TYPE, kTestOsd)
+#undef STROVIN_ENUM_TABLE
+
+afk_device_s* deviceOf(long lLoginID)
+{
+    return reinterpret_cast<afk_device_s*>(lLoginID);
+}
+
+} // namespace
+
+bool insert_info(const ReqRes_row* first, const ReqRes_row* last, std::map<int, ReqRes_mapped>& map)
+{
+    for (const ReqRes_row* row = first; row != last; ++row) {
+        ReqRes_mapped mapped{};
+        memcpy(mapped.szObject, row->szObject, sizeof mapped.szObject);
+        memcpy(mapped.szMethod, row->szMethod, sizeof mapped.szMethod);
+        mapped.handler = row->handler;
+        map.emplace(row->nCode, mapped);
+    }
+    return true;
+}
+
+template <class Enum, class Key, class Value>
+const Static_info_map<Enum, Key, Value>& Static_info_map<Enum, Key, Value>::get()
+{
+    // Built once, by the first caller; later readers need no lock.
+    static const Static_info_map instance = [] {
+        Static_info_map built;
+        insert_info(enum_table<Enum>::begin(), enum_table<Enum>::end(), built.m_map);
+        return built;
+    }();
+    return instance;
+}
+
+template <class Enum, class Key, class Value>
+bool Static_info_map<Enum, Key, Value>::find(Key code, Value& row) const
+{
+    const auto found = m_map.find(code);
+    if (found == m_map.end()) {
+        SDK_LOG(1, static_cast<int>(0x9009000a), "Static_info_map: key is not found");
+        return false;
+    }
+    row = found->second;
+    return true;
+}
+
+int pre_reqres(long lLoginID, const void* in, void* out, int nWaitTime)
+{
+    if (!in || !out || nWaitTime < 0) {
+        g_Manager.SetLastError(static_cast<unsigned int>(kBadParam));
+        return 0;
+    }
+    if (g_Manager.IsDeviceValid(deviceOf(lLoginID), 1) < 0) {
+        SDK_LOG(0, static_cast<int>(0x90000009), "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
+        g_Manager.SetLastError(static_cast<unsigned int>(kInvalidHandle));
+        return 0;
+    }
+    return 1;
+}
+
+int post_reqres(long lLoginID, int result)
+{
+    g_Manager.EndDeviceUse(deviceOf(lLoginID));
+    if (result >= 0) return 1;
+    g_Manager.SetLastError(static_cast<unsigned int>(result));
+    return 0;
+}
+
+template <class Enum>
+int reqres_invoke_with_emun(long lLoginID, int code, const void* in, void* out, int nWaitTime)
+{
+    if (!pre_reqres(lLoginID, in, out, nWaitTime)) return 0;
+    ReqRes_mapped row{};
+    if (!Static_info_map<Enum>::get().find(code, row) || !row.handler) {
+        g_Manager.EndDeviceUse(deviceOf(lLoginID));
+        g_Manager.SetLastError(static_cast<unsigned int>(kBadParam));
+        return 0;
+    }
+    int result;
+    {
+        // Released (sending the instance's destroy) while the login is held.
+        CProtocolManager manager(row.szObject, lLoginID, nWaitTime, 0);
+        result = row.handler(manager, row.szMethod, in, out);
+    }
+    return post_reqres(lLoginID, result);
+}
+
+template int reqres_invoke_with_emun<_CtrlType>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<NET_STARTFIND>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<NET_DOFIND>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<NET_STOPFIND>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagEM_NET_WIDE_VIEW_CTRL>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagEM_DEV_SPECIAL_CTRL_TYPE>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagARMCTRLTYPE_SET>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagARMCTRLTYPE_GET>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagEM_MSGROUP_OPERATE_TYPE>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagNET_EM_NOTIFY_TYPE>(long, int, const void*, void*, int);
+template int reqres_invoke_with_emun<tagEM_TESTOSD_OPERATE_TYPE>(long, int, const void*, void*, int);
