@@ -112,10 +112,11 @@ protected:
     // "JSON:" and its JSON text.
     Messages received(size_t count) {
         spin([&] { return js("window.received.length").toInt() >= int(count); });
+        // Taken and cleared in one script: a message may arrive in between two.
         const QJsonArray all = QJsonDocument::fromJson(
-            js("JSON.stringify(window.received.map(function(m) { return [m[0], typeof m[1] === 'string' ? m[1] : "
-               "'JSON:' + JSON.stringify(m[1])]; }))").toString().toUtf8()).array();
-        js("window.received = []");
+            js("(function() { var r = window.received; window.received = []; return JSON.stringify(r.map(function(m) {"
+               " return [m[0], typeof m[1] === 'string' ? m[1] : 'JSON:' + JSON.stringify(m[1])]; })); })()")
+                .toString().toUtf8()).array();
         Messages out;
         for (const QJsonValue& m : all)
             out.emplace_back(m.toArray().at(0).toString().toStdString(), m.toArray().at(1).toString().toStdString());
