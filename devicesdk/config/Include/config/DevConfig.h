@@ -1,0 +1,53 @@
+// The legacy configuration module: reads and writes a logged-in device's fixed
+// binary configuration blocks over the private protocol and answers the older
+// device queries (channel names, system information, device clock). It keeps
+// no state per device; every call is one transaction on a channel of the
+// device connection, waited for on the caller's thread.
+#pragma once
+
+#include "Platform/osIndependent.h"
+#include "manager/ManagerModule.h"
+
+class CManager;
+class afk_device_s;
+struct NET_TIME;
+struct NET_TIME_EX;
+
+class CDevConfig : public IManagerModule {
+public:
+    explicit CDevConfig(CManager* manager);
+    ~CDevConfig() override;
+    CDevConfig(const CDevConfig&) = delete;
+    CDevConfig& operator=(const CDevConfig&) = delete;
+
+    int Init() override { return 0; }
+    int Uninit() override { return 0; }
+    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
+
+    // Reads the block of one configuration type; `channel` is the extra value
+    // that travels with the request. A wait time of 0 only sends the request.
+    // Types 13 and 14 come back behind a 4-byte sub-index, so a block read
+    // here can be written back unchanged.
+    int QueryConfig(afk_device_s* device, int type, int channel, char* buffer, int bufferLength, int* returned,
+                    int waitTime);
+    // Hands one block to the device; the device's acknowledgement is not awaited.
+    int SetupConfig(afk_device_s* device, int type, int channel, const char* block, int length);
+
+    // Channel names into fixed slots of 32 bytes (256 when `nameLength` is
+    // asked for and the device answers in its long form), NUL-terminated.
+    int QueryChannelName(afk_device_s* device, char* buffer, int bufferLength, int* channelCount, int waitTime,
+                         int* nameLength = nullptr);
+    int QuerySystemInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
+                        int extra = 0);
+    int QueryDeviceTime(afk_device_s* device, NET_TIME* time, int waitTime);
+    int QueryDeviceTimeEx(afk_device_s* device, NET_TIME_EX* time, int waitTime);
+    // A wait time of 0 or less waits the device's nGetDevInfoTime.
+    int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
+    int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
+
+private:
+    int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
+
+    CManager* m_pManager;
+    COSEvent m_event; // kept for the module's lifetime; no operation waits on it
+};
