@@ -9,6 +9,7 @@ const int kNoAnswer = static_cast<int>(0x80000003);
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kCloseFailed = static_cast<int>(0x80000006);
 const int kBadParam = static_cast<int>(0x80000007);
+const int kBufferTooShort = static_cast<int>(0x80000016);
 const int kBadReply = static_cast<int>(0x80000015);
 const int kNotSupported = static_cast<int>(0x80000017);
 const int kRefused = static_cast<int>(0x80000019);

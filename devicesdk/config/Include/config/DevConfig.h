@@ -12,6 +12,9 @@ class CManager;
 class afk_device_s;
 struct NET_TIME;
 struct NET_TIME_EX;
+struct QXDEV_TALKFORMAT_LIST;
+struct tagNET_DEV_CHN_COUNT_INFO;
+struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
 
 class CDevConfig : public IManagerModule {
 public:
@@ -44,6 +47,19 @@ public:
     // A wait time of 0 or less waits the device's nGetDevInfoTime.
     int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
     int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
+
+    // Device state by type (types and records in config/DevStateTypes.h).
+    // `remoteChannel` addresses a remote channel for the types that use one.
+    int QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
+                      int remoteChannel = 0);
+    // The device's talk formats; the default list when it answers nothing
+    // usable. Stores the format mask on the device for the talk module.
+    int GetDevTalkFormatList(afk_device_s* device, QXDEV_TALKFORMAT_LIST* list, int waitTime);
+    // Video input and output counts: the logic-device manager, else the
+    // product definition, else the login data and the TV count.
+    int GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_INFO& counts, int waitTime);
+    int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
+                                 int waitTime);
 
 private:
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
