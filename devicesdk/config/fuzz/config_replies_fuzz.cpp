@@ -38,13 +38,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         wait.reserved = 1;
         cfgcb::QueryTimeFunc(nullptr, packet.data(), static_cast<unsigned int>(packet.size()), status, &wait);
         break;
+    case 4: {
+        // Two blocks of one log: the reply values as the channel would pass them.
+        void* total = reinterpret_cast<void*>(static_cast<intptr_t>(packet[8] | packet[9] << 8));
+        cfgcb::QueryLogWaitFunc(nullptr, body, bodyLength / 2, total, &wait);
+        cfgcb::QueryLogWaitFunc(nullptr, body + bodyLength / 2, bodyLength - bodyLength / 2,
+                                reinterpret_cast<void*>(intptr_t(-1)), &wait);
+        break;
+    }
+    case 5: cfgcb::QueryRecordStateFunc(nullptr, body, bodyLength, packet.data() + 15, &wait); break;
+    case 6:
+        wait.reserved = (selector >> 3) % 3;
+        if (selector & 0x80) cfgcb::QueryEffectiveFunc(nullptr, packet.data(), static_cast<unsigned int>(packet.size()), status, &wait);
+        else cfgcb::QueryProtocolFunc(nullptr, body, bodyLength, status, &wait);
+        break;
     default: {
         // The reply text as the channel-name reader gets it: by length, unterminated.
         std::vector<char> names(1024);
         int count = 0;
         int nameLength = 0;
-        cfgnames::Read(reinterpret_cast<char*>(body), static_cast<int>(bodyLength), selector & 1, selector >> 2,
-                       names.data(), static_cast<int>(names.size()), &count, (selector & 2) ? &nameLength : nullptr);
+        cfgnames::Read(reinterpret_cast<char*>(body), static_cast<int>(bodyLength), (selector >> 3) & 1, selector >> 4,
+                       names.data(), static_cast<int>(names.size()), &count, (selector & 0x40) ? &nameLength : nullptr);
         break;
     }
     }

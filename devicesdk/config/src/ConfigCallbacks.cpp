@@ -121,3 +121,61 @@ int cfgcb::SetupTimeFunc(void*, unsigned char*, unsigned int length, void*, void
     if (!wait) return -1;
     return finish(*wait, static_cast<int>(length), 1);
 }
+
+int cfgcb::QueryLogWaitFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
+{
+    receivedata_s* wait = recordOf(user);
+    if (!wait) return -1;
+    if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
+    const int64_t value = reinterpret_cast<intptr_t>(status);
+    const int64_t end = static_cast<int64_t>(*wait->datalen) + length;
+    if (value != -1 && wait->maxlen < value) return finish(*wait, wait->result, -1); // the whole log cannot fit
+    if (end > wait->maxlen) return finish(*wait, wait->result, -1);
+    if (length) memcpy(wait->data + *wait->datalen, data, length);
+    *wait->datalen = static_cast<int>(end);
+    if (value == -1) return finish(*wait, 0, 1);
+    return 1; // more blocks follow
+}
+
+int cfgcb::QueryRecordStateFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
+{
+    receivedata_s* wait = recordOf(user);
+    if (!wait) return -1;
+    if (!wait->data || !wait->datalen || !status) return finish(*wait, wait->result, -1);
+    int32_t code;
+    memcpy(&code, status, sizeof code);
+    int refusal = 0;
+    if ((code == 0 && length == 0) || code == 2) refusal = static_cast<int>(0x90090003);
+    else if (code == 1) refusal = static_cast<int>(0x90090002);
+    *wait->datalen = static_cast<int>(length);
+    const bool fits = static_cast<int64_t>(length) <= wait->maxlen;
+    if (fits && length) memcpy(wait->data, data, length);
+    return finish(*wait, refusal ? refusal : fits ? 0 : wait->result, fits ? 1 : -1);
+}
+
+int cfgcb::QueryProtocolFunc(void*, unsigned char* data, unsigned int length, void* status, void* user)
+{
+    receivedata_s* wait = recordOf(user);
+    if (!wait) return -1;
+    if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
+    // A later reply finds the list taken (or found too large) already.
+    if (wait->result != -1) return finish(*wait, wait->result, 1);
+    const int kind = static_cast<int>(wait->reserved);
+    if (kind == 1) {
+        const int32_t count = statusOf(status);
+        if (!store(*wait, data, length, sizeof count)) return finish(*wait, -1, -1);
+        memcpy(wait->data, &count, sizeof count);
+        return finish(*wait, 0, 1);
+    }
+    if (!store(*wait, data, length)) return finish(*wait, -1, -1);
+    return finish(*wait, 0, 1);
+}
+
+int cfgcb::QueryEffectiveFunc(void*, unsigned char* packet, unsigned int length, void* status, void* user)
+{
+    receivedata_s* wait = recordOf(user);
+    if (!wait) return -1;
+    if (!wait->data || !wait->datalen) return finish(*wait, wait->result, -1);
+    if (!store(*wait, packet, length)) return finish(*wait, -1, -1);
+    return finish(*wait, statusOf(status), 1);
+}

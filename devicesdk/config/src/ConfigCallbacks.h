@@ -20,4 +20,14 @@ int QueryTimeFunc(void* channel, unsigned char* data, unsigned int length, void*
 // Device clock write: `length` is 1 when the device refused.
 int SetupTimeFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
 
+// Device log collected into the record's buffer: `status` is -1 on the last
+// block, else the log's whole length.
+int QueryLogWaitFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+// Record states; `status` points at the reply header from byte 15.
+int QueryRecordStateFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+// Serial-port protocol lists; the record's `reserved` names the list kind.
+int QueryProtocolFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+// Test functions: the whole packet; `status` is 0x9009000B for a refusal.
+int QueryEffectiveFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+
 } // namespace cfgcb

@@ -15,6 +15,8 @@ const int kNotSupported = static_cast<int>(0x80000017);
 const int kRefused = static_cast<int>(0x80000019);
 const int kSystemInfoRefused = static_cast<int>(0x80000198);
 const int kDeviceBusy = static_cast<int>(0x80000202);
+const int kRecordStateUnsupported = static_cast<int>(0x80000190);
+const int kTestRefused = static_cast<int>(0x800003FD);
 const int kBufferTooSmall = static_cast<int>(0x80000206);
 
 // Log codes of the module's failure lines.

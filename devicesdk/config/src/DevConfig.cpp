@@ -4,6 +4,7 @@
 #include "ConfigCallbacks.h"
 #include "ConfigErrors.h"
 #include "ConfigTypes.h"
+#include "LogStream.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "Transaction.h"

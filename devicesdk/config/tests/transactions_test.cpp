@@ -124,6 +124,7 @@ TEST(ConfigTransactions, NoWaitAndTimeOutLeaveNoChannelOpen)
     EXPECT_EQ(std::string(64, '\x55'), buffer);
 
     EXPECT_EQ(static_cast<int>(0x80000002), f.config.QueryConfig(f.device, 0, 0, &buffer[0], 64, &returned, 100));
+    EXPECT_FALSE(f.nextRequest(0xA3).empty()) << "the unanswered request";
     // Neither read left its channel open: a third read of the type goes out and is answered.
     const Read read = readAnswered(f, 0, cfgtest::configReply(0, "third"));
     EXPECT_EQ(0, read.result);

@@ -5,6 +5,10 @@
 // device connection, waited for on the caller's thread.
 #pragma once
 
+#include <list>
+#include <memory>
+#include <mutex>
+
 #include "Platform/osIndependent.h"
 #include "manager/ManagerModule.h"
 
@@ -24,8 +28,9 @@ public:
     CDevConfig& operator=(const CDevConfig&) = delete;
 
     int Init() override { return 0; }
-    int Uninit() override { return 0; }
-    int CloseChannelOfDevice(afk_device_s*) override { return 0; }
+    // Both end the log streams still open (of all devices, of one device).
+    int Uninit() override;
+    int CloseChannelOfDevice(afk_device_s* device) override;
 
     // Reads the block of one configuration type; `channel` is the extra value
     // that travels with the request. A wait time of 0 only sends the request.
@@ -61,9 +66,38 @@ public:
     int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                  int waitTime);
 
+    // The device log, block by block to `callback` (last flag 1 on the last
+    // block); returns once the request is out.
+    using fLogCallback = void (*)(afk_device_s* device, unsigned char* data, unsigned int length, unsigned int value,
+                                  unsigned int last, void* user);
+    int QueryLogCallback(afk_device_s* device, fLogCallback callback, void* user);
+    // The whole device log into `buffer`; `option` 1 asks for the newer protocol.
+    int QueryLog(afk_device_s* device, char* buffer, int bufferLength, int* returned, int* option, int waitTime,
+                 int logType = 0);
+    bool SearchLogProtocol(afk_device_s* device, int waitTime);
+    // Record states, one byte per channel; kind 0 main, 1 extra streams.
+    int QueryRecordState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime, int kind);
+    int SetupRecordState(afk_device_s* device, const char* states, int length, int kind);
+    // Serial-port protocol lists: kind 0, 1 (behind the device's 4-byte count) or 2.
+    int QueryComProtocol(afk_device_s* device, int kind, char* buffer, int bufferLength, int* returned, int waitTime,
+                         int extra = 0);
+    // Test functions 1-4 (3 and 4 need `argument`); the whole reply packet.
+    int QueryTestFunInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                         void* argument, int waitTime);
+
+    struct LogStream;
+
 private:
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
+    // Log streams end inside their own reply callback, where their channel
+    // cannot be closed (the channel holds its lock around the callback): the
+    // finished ones are closed and freed at the next log query, when their
+    // device goes, or when the module stops.
+    void reapLogStreams(afk_device_s* device, bool finishedOnly);
+
     CManager* m_pManager;
+    std::mutex m_csLogStreams;
+    std::list<std::unique_ptr<LogStream>> m_lstLogStreams;
     COSEvent m_event; // kept for the module's lifetime; no operation waits on it
 };
