@@ -247,3 +247,37 @@ TEST(DeviceClock, WriteSendsTheMillisecondWordAndWaitsForTheAnswer)
     EXPECT_FALSE(f.nextRequest(0x24).empty());
     EXPECT_EQ(static_cast<int>(0x80000002), write.get()) << "a device that stays silent";
 }
+
+TEST(ConfigDispatch, CommonChecksThenTheClockRead)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    char buffer[64];
+    unsigned int returned = 7;
+    struct Case {
+        unsigned int command;
+        int channel;
+        int result;
+    } refused[] = {{8, 16, static_cast<int>(0x80000007)},  {35, 32, static_cast<int>(0x80000017)},
+                   {16, 51, static_cast<int>(0x80000017)}, {9, 0, static_cast<int>(0x80000007)},
+                   {32, 0, static_cast<int>(0x80000007)},  {37, 0, static_cast<int>(0x80000007)},
+                   {81, 0, static_cast<int>(0x80000017)},  {1, -1, static_cast<int>(0x80000017)}};
+    for (const Case& c : refused)
+        EXPECT_EQ(c.result, f.config.GetDevConfig(f.device, c.command, c.channel, buffer, 64, &returned, kWait))
+            << c.command << "/" << c.channel;
+    EXPECT_EQ(static_cast<int>(0x80000007), f.config.SetDevConfig(f.device, 81, 0, buffer, 64, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000017), f.config.SetDevConfig(f.device, 8, 0, buffer, 64, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), f.config.SetDevConfig(f.device, 8, 0, nullptr, 64, kWait));
+
+    memset(buffer, 0x5A, sizeof buffer);
+    auto read = std::async(std::launch::async,
+                           [&] { return f.config.GetDevConfig(f.device, 8, 0, buffer, 64, &returned, kWait); });
+    ASSERT_FALSE(f.nextRequest(0x24).empty());
+    f.fake.sendBytes(cfgtest::clockReply(2026, 12, 17, 11, 30, 0, 0));
+    EXPECT_EQ(0, read.get());
+    EXPECT_EQ(24u, returned);
+    NET_TIME time;
+    memcpy(&time, buffer, sizeof time);
+    EXPECT_EQ(2026u, time.dwYear);
+    EXPECT_EQ(0, buffer[40]) << "the rest of the buffer is cleared";
+}

@@ -20,6 +20,9 @@ struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
 
+// Clears a read command's output buffer (command 36 keeps the caller's bytes).
+void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
+
 class CDevConfig : public IManagerModule {
 public:
     explicit CDevConfig(CManager* manager);
@@ -52,6 +55,13 @@ public:
     // A wait time of 0 or less waits the device's nGetDevInfoTime.
     int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
     int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
+
+    // Configuration by command code (below 37; 81 for reading). The clock
+    // (command 8) is read; the other commands answer 0x80000017 for now.
+    int GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer, unsigned int bufferLength,
+                     unsigned int* returned, int waitTime);
+    int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
+                     unsigned int bufferLength, int waitTime);
 
     // Device state by type (types and records in config/DevStateTypes.h).
     // `remoteChannel` addresses a remote channel for the types that use one.
