@@ -63,6 +63,13 @@ public:
     int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
                      unsigned int bufferLength, int waitTime);
 
+    // Capability answers by ability type: 0 or 1 on success (callers test
+    // for a negative result).
+    int GetDevFunctionInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                           int waitTime);
+    // The mask of the sub-functions a device lists for function `function`.
+    void GetFunctionMsk(int function, const char* list, unsigned int* mask, afk_device_s* device, int waitTime);
+
     // Device state by type (types and records in config/DevStateTypes.h).
     // `remoteChannel` addresses a remote channel for the types that use one.
     int QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
@@ -105,6 +112,8 @@ private:
     // finished ones are closed and freed at the next log query, when their
     // device goes, or when the module stops.
     void reapLogStreams(afk_device_s* device, bool finishedOnly);
+    int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_csLogStreams;
