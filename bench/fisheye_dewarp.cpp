@@ -53,14 +53,7 @@ void BM_FfmpegV360Flat(benchmark::State& state)
 {
     fisheyescene::Picture source = fisheyescene::RenderFisheye(kSide, kSide, 960, 960, 960, 1);
     const std::string path = "/tmp/strovin_bench_fisheye_circle.yuv";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        for (int i = 0; i < kFrames; ++i) {
-            std::fwrite(source.y.data(), 1, source.y.size(), f);
-            std::fwrite(source.c1.data(), 1, source.c1.size(), f);
-            std::fwrite(source.c2.data(), 1, source.c2.size(), f);
-        }
-        std::fclose(f);
-    }
+    fisheyescene::WriteFrames(path, source, kFrames);
     const std::string command = "ffmpeg -nostdin -loglevel error -f rawvideo -pix_fmt yuv420p -s 1920x1920 -i " + path +
                                 " -vf v360=input=fisheye:output=flat:ih_fov=180:iv_fov=180:w=1280:h=1024 "
                                 "-filter_threads 1 -f null -";

@@ -155,9 +155,59 @@ struct FISHEYE_CreatParam {
     FISHEYE_OptParam initOptParam;
 };
 
-// Electronic PTZ commands and the point, curve and track transforms.
-struct FISHEYE_EPtzParam;
-struct FishRectify_Info_tag;
+// Electronic PTZ commands on the windows of the current layout.
+typedef int32_t FISHEYE_EPtzCmd;
+enum {
+    FISHEYE_EPTZ_ZOOM_IN = 1,
+    FISHEYE_EPTZ_ZOOM_OUT = 2,
+    FISHEYE_EPTZ_UP = 3,
+    FISHEYE_EPTZ_DOWN = 4,
+    FISHEYE_EPTZ_LEFT = 5,
+    FISHEYE_EPTZ_RIGHT = 6,
+    FISHEYE_EPTZ_ROTATE_CLOCK = 7,
+    FISHEYE_EPTZ_ROTATE_ANTICLOCK = 8,
+    FISHEYE_EPTZ_STOP = 9,
+    FISHEYE_EPTZ_TAP_VIEW = 10,
+    FISHEYE_EPTZ_RESTORE_VIEW = 11,
+    FISHEYE_EPTZ_DEFAULT_VIEW = 12,
+    FISHEYE_EPTZ_ROTATE_STEP = 13,
+    FISHEYE_EPTZ_SET_POSITION = 32,
+    FISHEYE_EPTZ_GET_POSITION = 33,
+    FISHEYE_EPTZ_HIT_TEST = 34,
+    FISHEYE_EPTZ_MOVE_TO_POINT = 35,
+    FISHEYE_EPTZ_SET_VIEW = 36,
+    FISHEYE_EPTZ_TO_SOURCE = 37,
+    FISHEYE_EPTZ_CHECK_WINDOW = 38,
+    FISHEYE_EPTZ_BOX_TO_SOURCE = 39
+};
+
+struct FISHEYE_EPtzBox {
+    int32_t callerValues[3];
+    FISHEYE_Point2D topLeft, bottomRight;
+};
+
+struct FISHEYE_EPtzParam {
+    FISHEYE_EPtzCmd cmd;
+    int32_t winId;  // window of the layout
+    int32_t param1, param2, param3, param4, param5, param6;
+    int32_t reserved[6];
+    FISHEYE_EPtzBox* box;  // commands 38 and 39
+    int32_t reserved2[2];
+    FISHEYE_Point2D* chain;  // output: the outline of command 33, else null
+};
+
+// A circle, a layout and one region window, described without a handle.
+struct FishRectify_Info_tag {
+    int32_t radius;              // normalised to the source height
+    int32_t circleX, circleY;    // normalised to the source width and height
+    int32_t srcWidth, srcHeight;
+    int32_t outWidth, outHeight;  // the layout's output size
+    int32_t winIndex;
+    FISHEYE_MountMode mountMode;
+    FISHEYE_CalibrateMode calibrateMode;
+    int32_t viewX, viewY;      // where the window looks, normalised in the overview
+    int32_t hField, vField;    // option angle
+};
 
 // The library's constant version text.
 STROVIN_API const char* Fisheye_GetVersion();
@@ -178,5 +228,22 @@ STROVIN_API int Fisheye_SetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_GetParam(void* handle, FISHEYE_OptParam* param);
 STROVIN_API int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img* dst2);
 STROVIN_API int Fisheye_EptzUpdate(void* handle, FISHEYE_EPtzParam* param);
+
+// A window point (normalised to the window) to the fisheye picture
+// (normalised to the source), from a description or through a handle's map.
+STROVIN_API int Fisheye_TrancForm_Coordinate(FishRectify_Info_tag* info, FISHEYE_Point2D point, FISHEYE_Point2D* out);
+STROVIN_API int Fisheye_TrancForm_Coordinate_EX(void* handle, FISHEYE_Point2D point, FISHEYE_Point2D* out,
+                                                int winIndex, double reserved);
+// *count points (at most 1024) of the fisheye curve a straight segment of
+// the window becomes.
+STROVIN_API int Fisheye_TrancForm_Curve(FishRectify_Info_tag* info, FISHEYE_Point2D from, FISHEYE_Point2D to,
+                                        int* count, FISHEYE_Point2D* out);
+// Rewrites the object boxes of a track frame of `length` bytes from the
+// one-region view into the fisheye picture (handles created with funcType
+// bit 0).
+STROVIN_API int Fisheye_TrancForm_TrackFrame(void* handle, unsigned char* frame, int length);
+STROVIN_API int Fisheye_TrancForm_TrackFrame_test(void* handle, void* boxIn, void* boxOut);
+STROVIN_API int Fisheye_TrancForm_TrackFrame_test2(void* handle, int windowIndex, FISHEYE_Point2D point,
+                                                   FISHEYE_Point2D* out);
 
 }  // extern "C"

@@ -7,19 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzReader.h"
 #include "fisheye.h"
 
-namespace {
-
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    int Byte() { return at < size ? data[at++] : 0; }
-    int Word() { return Byte() | (Byte() << 8); }
-};
-
-}  // namespace
+using fisheyefuzz::Reader;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

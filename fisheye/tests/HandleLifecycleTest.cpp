@@ -48,12 +48,12 @@ TEST(FisheyeHandle, SizingRules)
         {"threads asked with bit 2", [](FISHEYE_CreatParam& p) { p.funcType = 4, p.threadNum = 2; }, -1},
         {"one thread with bit 2", [](FISHEYE_CreatParam& p) { p.funcType = 4, p.threadNum = 1; }, 0},
         {"platform 6", [](FISHEYE_CreatParam& p) { p.platform = 6; }, -4},
-        {"block-transfer platform", [](FISHEYE_CreatParam& p) { p.platform = 4; }, -4},
+        {"block-transfer platform", [](FISHEYE_CreatParam& p) { p.platform = 4; }, 0},
         {"yuv format 5", [](FISHEYE_CreatParam& p) { p.yuvFormat = 5; }, -4},
         {"source 10000 wide", [](FISHEYE_CreatParam& p) { p.srcWidth = 10000; }, -4},
         {"start type 4", [](FISHEYE_CreatParam& p) { p.startType = 4; }, -4},
         {"no output", [](FISHEYE_CreatParam& p) { p.maxOutWidth = 0; }, -4},
-        {"object tracks", [](FISHEYE_CreatParam& p) { p.funcType = 1; }, -1},
+        {"object tracks", [](FISHEYE_CreatParam& p) { p.funcType = 1; }, 0},
         {"ten PTZ channels", [](FISHEYE_CreatParam& p) { p.startType = 1, p.ptzChannelNum = 10; }, -8},
         {"nine PTZ channels", [](FISHEYE_CreatParam& p) { p.startType = 1, p.ptzChannelNum = 9; }, 0},
         {"linkage only on the block-transfer platform",
@@ -69,6 +69,10 @@ TEST(FisheyeHandle, SizingRules)
     nine.ptzChannelNum = 9;
     ASSERT_EQ(Fisheye_GetMemSize(&nine), 0);
     EXPECT_EQ(nine.memTab[0].size, fisheye::GeneralHandleBytes(1280, 1024) + 936 + 256);
+    FISHEYE_CreatParam tracks = Creation(1920, 1080);
+    tracks.funcType = 1;
+    ASSERT_EQ(Fisheye_GetMemSize(&tracks), 0);
+    EXPECT_EQ(tracks.memTab[0].size, fisheye::GeneralHandleBytes(1280, 1024) + fisheye::TrackMemoryBytes());
     EXPECT_EQ(Fisheye_GetMemSize(nullptr), -2);
 }
 

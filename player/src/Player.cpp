@@ -13,6 +13,7 @@
 #include "KQCommon/Recorder.h"
 #include "StreamPackage/StreamPackageComponent.h"
 #include "StreamParser/StreamParserComponent.h"
+#include "FishEyeParams.h"
 #include "StreamOutput.h"
 #include "play/PlayApi.h"
 #include "play/PlayDisplayApi.h"
@@ -514,15 +515,18 @@ void Player::onDemux(int, char* data, int length, DEMUX_INFO* info, DEMUX_FRAME_
     static_cast<Player*>(user)->onDemuxInfo(data, length, info);
 }
 
-// Fisheye geometry is kept by the dewarping work that builds on it; the
-// callback stays installed so the port reports to a live player only.
-void Player::onFishEyeInfo(int, unsigned char, unsigned short, unsigned short, unsigned short, unsigned int,
-                           unsigned int, unsigned char, unsigned char, unsigned char, void* user) {
+void Player::onFishEyeInfo(int, unsigned char, unsigned short radius, unsigned short centreX, unsigned short centreY,
+                           unsigned int width, unsigned int height, unsigned char, unsigned char, unsigned char present,
+                           void* user) {
     if (user == nullptr)
         return;
     Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user))
+    if (!CPlayHandleSet::containPlayHandle(user)) {
         logDestroyedPlayer(user);
+        return;
+    }
+    if (present != 0)
+        static_cast<Player*>(user)->updateFinshEyeInfo(width, height, centreX, centreY, radius);
 }
 
 void Player::onRenderInfo(FRAME_DECODE_INFO*, FRAME_INFO_EX* info) {

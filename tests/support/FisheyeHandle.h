@@ -3,6 +3,8 @@
 // taken past its record shows under the sanitizers), and a display-option
 // record with its own output format and windows.
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,16 @@ inline FISHEYE_Img SourceOf(Picture& p)
     img.height[0] = p.height;
     img.height[1] = img.height[2] = p.ChromaHeight();
     return img;
+}
+
+// `frames` copies of a planar picture in a raw file for ffmpeg.
+inline bool WriteFrames(const std::string& path, const Picture& p, int frames)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    for (int i = 0; i < frames; ++i)
+        for (const std::vector<uint8_t>* plane : {&p.y, &p.c1, &p.c2}) std::fwrite(plane->data(), 1, plane->size(), f);
+    return std::fclose(f) == 0;
 }
 
 }  // namespace fisheyescene

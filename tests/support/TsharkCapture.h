@@ -18,16 +18,27 @@ class TsharkCapture {
 public:
     explicit TsharkCapture(int port) : m_port(port)
     {
+        start("lo", "tcp port " + std::to_string(port), std::to_string(port));
+    }
+    // Any interface and capture filter (e.g. "udp" on one end of a veth pair);
+    // made on a thread inside a network namespace, tshark captures there.
+    TsharkCapture(const std::string& interface, const std::string& captureFilter) : m_port(0)
+    {
+        start(interface, captureFilter, interface);
+    }
+
+private:
+    void start(const std::string& interface, const std::string& captureFilter, const std::string& tag)
+    {
         // The capture goes to the temporary folder: dumpcap may write with fewer
         // rights than the test has, and the build tree can be out of its reach.
         const char* tmp = std::getenv("TMPDIR");
         const std::string base = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/strovin_tshark_" +
-                                 std::to_string(::getpid()) + "_" + std::to_string(port);
+                                 std::to_string(::getpid()) + "_" + tag;
         m_file = base + ".pcapng";
         m_log = base + ".log";
         ::unlink(m_file.c_str());
-        m_tshark.reset(new SpawnedProcess(
-            {"/usr/bin/tshark", "-i", "lo", "-f", "tcp port " + std::to_string(port), "-w", m_file}, m_log));
+        m_tshark.reset(new SpawnedProcess({"/usr/bin/tshark", "-i", interface, "-f", captureFilter, "-w", m_file}, m_log));
         // Capturing starts once tshark says so on its error output.
         for (int i = 0; i < 400 && m_tshark->running() && !m_started; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -38,6 +49,8 @@ public:
         if (m_started)
             std::this_thread::sleep_for(std::chrono::seconds(1));
     }
+
+public:
     ~TsharkCapture()
     {
         stop();
@@ -66,6 +79,14 @@ public:
         stop();
         return RunOutput("/usr/bin/tshark -r " + Quote(m_file) + " -d tcp.port==" + std::to_string(m_port) + "," +
                          protocol + " " + options + " -Y " + Quote(filter) + " -T fields -e " + fields + " 2>/dev/null");
+    }
+
+    // One line per packet matching the display filter, decoded as tshark sees fit.
+    std::string ReadPackets(const std::string& filter, const std::string& fields)
+    {
+        stop();
+        return RunOutput("/usr/bin/tshark -r " + Quote(m_file) + " -Y " + Quote(filter) + " -T fields -e " + fields +
+                         " 2>/dev/null");
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ManagerLog.h"
+#include "ModifyDevice.h"
 #include "Platform/osIndependent.h"
 #include "SdkErrors.h"
 #include "SearchReplies.h"
@@ -128,7 +129,7 @@ tagNET_DEVICE_SEARCH_PARAM searchParam(CManager* manager)
 
 } // namespace
 
-CDevInit::CDevInit(CManager* manager) : m_pManager(manager) {}
+CDevInit::CDevInit(CManager* manager) : m_pManager(manager), m_modify(new devinit::ModifyState) {}
 
 CDevInit::~CDevInit()
 {
@@ -270,6 +271,10 @@ int CDevInit::cb_Multicast(unsigned char* data, int length, void* module)
     auto* self = static_cast<CDevInit*>(module);
     DuzADE::Json::Value reply;
     if (!self || !readJsonReply(data, length, reply)) return -1;
+    if (isMethod(reply, "client.notifyCfgChange")) {
+        self->OnModifyDevice_MU(reply);
+        return 0;
+    }
     if (!isMethod(reply, "client.notifyDevInfo")) return -1;
     if (self->SearchStopped()) return -1;
     devsearch::ParseDevInfo(reply, self->m_cbSearch, self->m_pSearchUser);
@@ -280,6 +285,10 @@ int CDevInit::cb_Broadcast(void*, unsigned char* data, unsigned int length, void
 {
     auto* self = static_cast<CDevInit*>(module);
     if (!self || !data || length == 0) return -1;
+    if (data[0] == 0xC1) {
+        self->OnModifyDevice_Broadcast(data, length);
+        return 0;
+    }
     if (data[0] != 0xB3 || self->SearchStopped()) return -1;
     return devsearch::ParseBroadcastReply(data, length, self->m_cbSearch, self->m_pSearchUser) < 0 ? -1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "JsonLenient.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
 
@@ -56,10 +57,7 @@ std::string jsonText(const DuzADE::Json::Value& value, int size)
 
 int jsonInt(const DuzADE::Json::Value& value)
 {
-    if (value.isInt()) return value.asInt();
-    if (value.isUInt()) return static_cast<int>(value.asUInt());
-    if (value.isBool()) return value.asBool() ? 1 : 0;
-    return 0;
+    return jsonlenient::Int(value);
 }
 
 // The fixed-layout reply, viewed through its checked parts.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "LanFixture.h"
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
@@ -41,35 +42,18 @@ struct Found {
     }
 };
 
-class DeviceSearchOnLan : public ::testing::Test {
+class DeviceSearchOnLan : public LanFixture {
 protected:
     void SetUp() override
     {
-        if (ns.notPermitted()) GTEST_SKIP() << "network namespaces need root: " << ns.error();
-        ASSERT_EQ("", ns.error());
-        ASSERT_TRUE(ns.runInB([&] { responder.reset(new devsdktest::SearchResponder("239.255.255.251", 37810, 5050)); }));
-        ASSERT_TRUE(responder->ready());
+        LanFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         responder->setJsonReplies({devsearch::MakeQxipDatagram(searchfix::kBothFamilies)});
         const std::string good = searchfix::broadcastReply(std::string(searchfix::kMac) + "IPC", searchfix::kThreeIpv6);
         std::string wrongLength = good;
         wrongLength[4] = 87;
         responder->setBroadcastReplies({good, wrongLength});
-        ASSERT_TRUE(ns.runInA([&] { EXPECT_EQ(0, manager.Init(nullptr, 0, 1)); }));
-        devInit = dynamic_cast<CDevInit*>(manager.Module(ModuleSlot::DevInit));
-        ASSERT_NE(nullptr, devInit);
     }
-    void TearDown() override
-    {
-        if (devInit) manager.Uninit();
-        responder.reset();
-    }
-    // Runs `work` on the SDK's side, where its sockets must be made.
-    void onA(const std::function<void()>& work) { ASSERT_TRUE(ns.runInA(work)); }
-
-    devsdktest::NetNamespacePair ns;
-    std::unique_ptr<devsdktest::SearchResponder> responder;
-    CManager manager;
-    CDevInit* devInit = nullptr;
 };
 
 } // namespace
@@ -78,8 +62,9 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
 {
     Found found;
     long handle = 0;
-    // Any local address: a socket bound to a unicast address receives no group datagrams here.
-    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, nullptr); });
+    // Named local address: the pair still hears the group and the broadcast.
+    const std::string local = ns.addressA();
+    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, local.c_str()); });
     ASSERT_NE(0, handle);
     // JSON with IPv4 and IPv6: two; 0xB3 with three IPv6 lines: four; the wrong length: none.
     ASSERT_TRUE(waitFor([&] { return found.size() >= 6; }, 3000)) << responder->requests().size() << " engine " << manager.GetEngine();
@@ -114,7 +99,8 @@ TEST_F(DeviceSearchOnLan, SynchronousSearchWritesShortRecords)
     std::vector<char> buffer(156 * 8, 'z');
     int written = -1;
     int result = 0;
-    onA([&] { result = devInit->SearchDevice(buffer.data(), static_cast<int>(buffer.size()), &written, 1500, nullptr); });
+    const std::string local = ns.addressA();
+    onA([&] { result = devInit->SearchDevice(buffer.data(), static_cast<int>(buffer.size()), &written, 1500, local.c_str()); });
     EXPECT_EQ(1, result);
     EXPECT_EQ(4 * 156, written);
     DEVICE_NET_INFO_SHORT first;

@@ -162,4 +162,46 @@ TEST_F(DevSdkNamespaces, BroadcastGoesToEveryHostOfTheLink)
     EXPECT_EQ(receiverListener.receivedText().substr(0, 3), "who");
 }
 
+// Sockets given their side's own address still hear the group and the
+// broadcast (Linux delivers neither to a socket bound to a unicast address),
+// and an address this host does not hold is refused.
+TEST_F(DevSdkNamespaces, GroupAndBroadcastReachSocketsNamingTheirLocalAddress)
+{
+    Pool pool(2);
+    RecordingListener senderListener, memberListener, broadcastListener, answerListener;
+    NET_TOOL::TPMulticastClient sender(pool.handle, 65536, &senderListener);
+    NET_TOOL::TPMulticastClient member(pool.handle, 65536, &memberListener);
+    NET_TOOL::TPBroadcast broadcaster(&broadcastListener, pool.handle);
+    NET_TOOL::TPBroadcast answerer(&answerListener, pool.handle);
+    const std::string a = pair.addressA(), b = pair.addressB();
+    ASSERT_TRUE(pair.runInB([&] {
+        ASSERT_EQ(member.Connect(b.c_str(), 0, "239.255.77.2", 37779), 0);
+        ASSERT_EQ(answerer.Connect(b.c_str(), 37780, nullptr, 37780), 1);
+    }));
+    ASSERT_TRUE(pair.runInA([&] {
+        ASSERT_EQ(sender.Connect(a.c_str(), 0, "239.255.77.2", 37779), 0);
+        ASSERT_EQ(broadcaster.Connect(a.c_str(), 37780, nullptr, 37780), 1);
+    }));
+    ASSERT_TRUE(waitFor([&] {
+        sender.Send(1, bytes("group"));
+        broadcaster.Send(2, bytes("all"));
+        return memberListener.datagrams.load() > 0 && answerListener.datagrams.load() > 0;
+    }));
+    // And back: the answers reach the named-address sockets on side A.
+    ASSERT_TRUE(waitFor([&] {
+        member.Send(3, bytes("reply"));
+        answerer.Send(4, bytes("reply"));
+        return senderListener.datagrams.load() > 0 &&
+               broadcastListener.receivedText().find("reply") != std::string::npos;
+    }));
+    EXPECT_EQ(senderListener.receivedText().substr(0, 5), "reply");
+
+    NET_TOOL::TPMulticastClient elsewhere(pool.handle, 65536, nullptr);
+    NET_TOOL::TPBroadcast nowhere(nullptr, pool.handle);
+    ASSERT_TRUE(pair.runInA([&] {
+        EXPECT_EQ(elsewhere.Connect(b.c_str(), 0, "239.255.77.2", 37779), -1);
+        EXPECT_EQ(nowhere.Connect("not an address", 37781, nullptr, 37781), -1);
+    }));
+}
+
 } // namespace

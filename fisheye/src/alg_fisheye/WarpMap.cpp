@@ -1,6 +1,8 @@
 #include "alg_fisheye/WarpMap.h"
 
+#include "alg_fisheye/EptzOps.h"
 #include "fisheye_general/MapGenerators.h"
+#include "fisheye_platform/DspVariant.h"
 
 namespace fisheye {
 
@@ -29,7 +31,8 @@ int Perspective(ParaInstance* p, int i)
     GetDirectionVector(p->mountKind, &centre, v.axisX, v.axisY, v.enabled);
     MapRect rect = RectOf(p, i);
     if (!PlatformKnown(p)) return FISHEYE_ERR_GENERAL;
-    const int result = GetBlockMapGeneral(p, angles, centre, &rect);
+    const int result = p->createParam->platform == kPlatformDsp ? GetBlockMapDspC674(p, angles, centre, &rect)
+                                                                 : GetBlockMapGeneral(p, angles, centre, &rect);
     if (result != 0) return result;
     v.mapReady = 1;
     return 0;
@@ -112,11 +115,6 @@ int DoublePanorama(ParaInstance* p)
 }
 
 }  // namespace
-
-int Eptz_Ops(void*)
-{
-    return 0;
-}
 
 int GetWarpMap(void* handle, int mode)
 {

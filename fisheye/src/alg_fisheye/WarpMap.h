@@ -9,8 +9,5 @@ namespace fisheye {
 // 0 when every map of the layout is current; a generator's negative result;
 // -4 for a show mode without a layout.
 int GetWarpMap(void* handle, int mode);
-// Carries out a pending electronic-PTZ command. No command reaches this
-// build yet: it finds none pending and does nothing.
-int Eptz_Ops(void* handle);
 
 }  // namespace fisheye

@@ -6,6 +6,7 @@
 #include "fisheye.h"
 #include "fisheye/ShowMode.h"
 #include "fisheye_general/GeneralVariant.h"
+#include "fisheye_platform/DspVariant.h"
 
 using namespace fisheye;
 
@@ -24,6 +25,26 @@ void Describe(FISHEYE_Img* img, int32_t w, int32_t h, int32_t chromaHeight, bool
     img->plane[1] = img->plane[0] + int64_t(img->pitch[0]) * rows;
     const int64_t firstChromaBytes = int64_t(img->pitch[1]) * (byPlaneHeight ? rows / 2 : chromaHeight);
     img->plane[2] = semiPlanar ? img->plane[1] + 1 : img->plane[1] + firstChromaBytes;
+}
+
+// The block-transfer variant: one packed 4:2:2 picture (Y0 U Y1 V), its
+// chroma bytes described as planes one and three bytes into it. Block
+// windows are worked out again after any map change.
+int DewarpPacked(ParaInstance* p, FISHEYE_Img* src, FISHEYE_Img* dst)
+{
+    if (p->paramsChanged || p->lineCount == 0) DMA_block_calc_start_line_numC(p, MapRect{});
+    const int32_t OW = p->outWidth, OH = p->outHeight;
+    for (int i = 0; i < 3; ++i) {
+        dst->pitch[i] = 2 * OW;
+        dst->width[i] = i ? OW / 2 : OW;
+        dst->height[i] = OH;
+    }
+    dst->plane[1] = dst->plane[0] + 1;
+    dst->plane[2] = dst->plane[0] + 3;
+    const int result = ALG_DeWarpDspC674(p, src, dst);
+    p->paramsChanged = 0;
+    __atomic_clear(&p->busy, __ATOMIC_RELEASE);
+    return result;
 }
 
 }  // namespace
@@ -47,6 +68,7 @@ int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img
     src->plane[0][0] = 4;
     src->plane[1][0] = 128;
     src->plane[2][0] = 128;
+    const int platform = p->createParam->platform;
     const int built = GetWarpMap(p, p->showMode);
     p->mapsBuilt = 1;
     if (built < 0) {
@@ -54,9 +76,9 @@ int Fisheye_DeWarp(void* handle, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_Img
         *dst = *src;
         return built;
     }
+    if (platform == kPlatformDsp) return DewarpPacked(p, src, dst);
     const FISHEYE_YuvFormat format = p->createParam->yuvFormat;
     const bool semiPlanar = format == 2;
-    const int platform = p->createParam->platform;
     const int32_t OW = p->outWidth, OH = p->outHeight;
     const int32_t rows = platform == 3 ? p->outPlaneHeight : OH;
     Describe(dst, OW, OH, (OH + 1) >> 1, semiPlanar, rows, platform == 3);

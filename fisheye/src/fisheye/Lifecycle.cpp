@@ -6,6 +6,7 @@
 
 #include "fisheye.h"
 #include "fisheye_general/GeneralVariant.h"
+#include "fisheye_platform/DspVariant.h"
 
 using namespace fisheye;
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr uint32_t kFuncTracks = 1u, kFuncThreads = 4u;
 constexpr int kMaxPtzChannels = 9;
-constexpr int kPlatformDsp = 4;
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
@@ -53,13 +53,17 @@ int Fisheye_GetMemSize(FISHEYE_CreatParam* param)
         OneRecord(param, LinkageHandleBytes(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0));
         return 0;
     }
-    // The block-transfer variant for the signal processor is not part of
-    // this build.
-    if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
-    // Object-track conversion needs the track analyser and writer, which
-    // report no memory size in this build.
-    if (param->funcType & kFuncTracks) return FISHEYE_ERR_GENERAL;
+    if (param->platform == kPlatformDsp) {
+        if (param->startType == 1 && param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
+        DspMemSize(param);
+        return 0;
+    }
     int64_t size = GeneralHandleBytes(W, H);
+    if (param->funcType & kFuncTracks) {
+        const int64_t tracks = TrackMemoryBytes();
+        if (tracks <= 0) return FISHEYE_ERR_GENERAL;
+        size += tracks;
+    }
     if (param->startType == 1) {
         if (param->ptzChannelNum > kMaxPtzChannels) return FISHEYE_ERR_INDEX;
         size += int64_t(param->ptzChannelNum > 0 ? param->ptzChannelNum : 0) * 104 + 256;
@@ -76,8 +80,9 @@ int Fisheye_CreateHandle(void** handle, FISHEYE_CreatParam* param)
     if (!InRange(param->platform, 1, 5) || !InRange(param->yuvFormat, 1, 4) || !InRange(param->srcWidth, 1, 9999) ||
         !InRange(param->srcHeight, 1, 9999) || param->memTabNum < 1)
         return FISHEYE_ERR_PARAM;
-    if (param->platform == kPlatformDsp) return FISHEYE_ERR_PARAM;
-    if ((param->funcType & kFuncTracks) && param->startType != 2) return FISHEYE_ERR_GENERAL;
+    // A linkage-only handle holds no maps: the general layout serves it on
+    // every platform.
+    if (param->platform == kPlatformDsp && param->startType != 2) return CreateHandleDspC674(handle, param);
     return CreateHandleGeneral(handle, param);
 }
 
@@ -88,6 +93,8 @@ int Fisheye_DeleteHandle(void* handle)
     if (p->self != p) return FISHEYE_ERR_PARAM;
     // Waits for a dewarp in progress; the flag stays set, so none can start.
     while (__atomic_test_and_set(&p->busy, __ATOMIC_ACQUIRE)) sched_yield();
+    p->dspWork = nullptr;
+    p->lineTable = nullptr;
     p->self = nullptr;
     p->map.points = nullptr;
     p->gridMap.points = nullptr;

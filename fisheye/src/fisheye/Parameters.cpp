@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "alg_fisheye/EptzRules.h"
 #include "fisheye.h"
 #include "fisheye/ShowMode.h"
 #include "fisheye/SphereGeometry.h"
@@ -95,17 +96,7 @@ int ApplyPreset(ParaInstance* p, int i, const FISHEYE_OptParam* opt)
     const FISHEYE_WinInfo& win = LayoutWindow(p, i);
     const int32_t winW = win.width, winH = win.height;
     int32_t a = preset.hField * 8, b = preset.vField * 8;
-    if (p->showMode != 22) {
-        if (winW < 1 || winH < 1) return FISHEYE_ERR_PARAM;
-        auto clampTo = [](int32_t v, int32_t low, int32_t high) { return v > high ? high : v < low ? low : v; };
-        if (winW > winH) {
-            a = clampTo(a, 40960, 113664);
-            b = clampTo(b, winH * 40960 / winW, winH * 113664 / winW);
-        } else {
-            a = clampTo(a, winW * 40960 / winH, winW * 113664 / winH);
-            b = clampTo(b, 40960, 113664);
-        }
-    }
+    if (p->showMode != 22 && !ClampFields(winW, winH, &a, &b)) return FISHEYE_ERR_PARAM;
     RegionView& R = p->presets->region[i];
     R.hfov = a;
     R.vfov = b;
@@ -119,24 +110,17 @@ int ApplyPreset(ParaInstance* p, int i, const FISHEYE_OptParam* opt)
     const int32_t px = (preset.x * refW / 8192 - refW / 2) * 2 * r / refH + r;
     const int32_t py = (preset.y * refH / 8192 - refH / 2) * 2 * r / refH + r;
     SphereCoordinate s = ToSphereCoordinate(px, py, nullptr, r);
-    s.pan -= opt->presetRotation * 8;
-    if (s.pan > kSphereTurn) s.pan -= kSphereTurn;
-    if (s.pan < 0) s.pan += kSphereTurn;
+    s.pan = WrapPan(s.pan - opt->presetRotation * 8);
     const int mode = p->showMode;
-    const bool ceilingOrFloor = (mode >= 7 && mode <= 8) || (mode >= 12 && mode <= 13) || (mode >= 15 && mode <= 21) ||
-                                mode == 23 || mode == 24 || mode == 26 || mode == 27 || (mode >= 29 && mode <= 38) ||
-                                mode == 40 || mode == 41;
-    const bool wall = mode == 6 || mode == 10 || mode == 11 || mode == 14 || (mode >= 43 && mode <= 47);
     if (mode == 28 || mode == 39 || mode == 42) return FISHEYE_ERR_PARAM;
-    if (ceilingOrFloor && mode != 22) {
-        if (s.tilt + b / 2 > kSphereQuarter) s.tilt = kSphereQuarter - b / 2;
-        else if (s.tilt < 0) s.tilt = 0;
-    } else if (wall) {
+    if ((CeilingWide(mode) || FloorWide(mode)) && mode != 22) {
+        s.tilt = LimitTilt(s.tilt, b);
+    } else if (WallWide(mode)) {
         const int sphere[2] = {s.tilt, s.pan};
         SphereCoordinate w = ToWallCoordinate(sphere);
         if (w.pan > kSphereQuarter && w.pan + a / 2 > 2 * kSphereQuarter) w.pan = 2 * kSphereQuarter - a / 2;
         if (w.pan <= kSphereQuarter && w.pan < a / 2) w.pan = a / 2;
-        w.tilt = std::clamp(w.tilt, 11264, 173056);
+        w.tilt = std::clamp(w.tilt, kWallBandLow, kWallBandHigh);
         s = WallCoordinateToFisheye(w);
     }
     R.tilt = s.tilt;

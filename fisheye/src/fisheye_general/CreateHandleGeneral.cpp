@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Cal_IVS/TrackAnalyser.h"
+#include "Write_IVS/TrackWriter.h"
 #include "fisheye_general/GeneralVariant.h"
 #include "fisheye_public/Numeric.h"
 #include "fisheye_public/ViewDefaults.h"
@@ -80,12 +82,7 @@ int64_t LinkageHandleBytes(int32_t channels)
 int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
 {
     MemCursor pools[5] = {};  // spaces 1..4
-    for (int i = 0; i < param->memTabNum && i < 5; ++i) {
-        const FISHEYE_MemTab& tab = param->memTab[i];
-        if (tab.base == nullptr) return FISHEYE_ERR_NO_BASE;
-        if (tab.space < 1 || tab.space > 4) return FISHEYE_ERR_PARAM;
-        pools[tab.space] = {static_cast<uint8_t*>(tab.base), tab.size};
-    }
+    if (const int taken = TakePools(*param, pools)) return taken;
     MemCursor* pool = &pools[3];
     auto* p = Carve<ParaInstance>(pool, 1);
     if (p == nullptr) return FISHEYE_ERR_MEMORY;
@@ -131,7 +128,26 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param)
     for (int i = 0; i < 9; ++i) p->views[i].enabled = 1;
     options->mountMode = options->calibrateMode = 0;
     AllParamInit(p);  // no layout yet: its -4 is expected
+    if (!(param->funcType & 1u)) return 0;
+    // Object tracks: the analyser's and the writer's memory.
+    const int calSize = Cal_IVS_cal_mem_size();
+    p->ivsCalMem = WSCOMMON_GetMem(pool, calSize, kGeneralAlignment);
+    p->ivsCalSize = p->ivsCalMem ? Cal_IVS_init(p->ivsCalMem) : -1;
+    if (p->ivsCalSize < 0 || p->ivsCalSize > calSize) return FISHEYE_ERR_MEMORY;
+    const WriteIvsCreate writer{0};
+    const int writeSize = Write_IVS_cal_mem_size(&writer);
+    p->ivsWriteMem = WSCOMMON_GetMem(pool, writeSize, kGeneralAlignment);
+    p->ivsWriteSize = p->ivsWriteMem ? Write_IVS_init(p->ivsWriteMem, &writer) : -1;
+    if (p->ivsWriteSize < 0 || p->ivsWriteSize > writeSize) return FISHEYE_ERR_MEMORY;
     return 0;
+}
+
+int64_t TrackMemoryBytes()
+{
+    const WriteIvsCreate writer{0};
+    const int cal = Cal_IVS_cal_mem_size(), write = Write_IVS_cal_mem_size(&writer);
+    if (cal <= 0 || write <= 0) return -1;
+    return int64_t(cal) + kGeneralAlignment + write + kGeneralAlignment;
 }
 
 }  // namespace fisheye

@@ -20,6 +20,8 @@ int64_t FloatMapCapacity(const FISHEYE_CreatParam& param);
 int32_t GridEntries(int32_t side);
 // Bytes of the one memory record a general handle takes (start types 0, 1, 3).
 int64_t GeneralHandleBytes(int32_t width, int32_t height);
+// Bytes of the track analyser's and writer's memory (funcType bit 0), or -1.
+int64_t TrackMemoryBytes();
 // Bytes of a start-type-2 handle (PTZ linkage only).
 int64_t LinkageHandleBytes(int32_t channels);
 

@@ -12,6 +12,7 @@
 
 #include "fisheye/ShowMode.h"
 #include "fisheye_general/GeneralVariant.h"
+#include "fisheye_platform/DspVariant.h"
 #include "fisheye_public/Numeric.h"
 
 namespace fisheye {
@@ -113,6 +114,11 @@ FISHEYE_Point2D* MapAt(const CoordinateMap& map, int row, int column)
 // the block.
 int64_t CarvedEntries(const ParaInstance* p, const CoordinateMap& map)
 {
+    if (p->createParam->platform == kPlatformDsp) {
+        if (&map == &p->gridMap) return DspGridEntries(p->srcWidth, p->srcHeight);
+        if (&map == &p->floatMap) return 0;
+        return int64_t(p->srcWidth) * 2 * p->srcHeight;
+    }
     int32_t W, H;
     GeneralOutputSize(*p->createParam, &W, &H);
     if (&map == &p->gridMap) return int64_t(GridEntries(W)) * GridEntries(H);
@@ -399,52 +405,73 @@ int GetMapWall180General(void* handle, MapRect* rect)
     return 0;
 }
 
+RegionProjection MakeRegionProjection(const int* angles, SphereCoordinate centre, const int16_t axisX[3],
+                                      const int16_t axisY[3], int32_t width, int32_t height, int64_t centreRadius,
+                                      int64_t lensRadius)
+{
+    RegionProjection q{};
+    int unit[3];
+    const int sphere[2] = {centre.tilt, centre.pan};
+    Sphere2Point(sphere, 0, unit);
+    auto extent = [&](int32_t field) {
+        const int32_t d = field / 2 + 91136, i = std::clamp(d >> 6, 0, kTanEntries - 2), f = d & 63;
+        const int64_t t = (int64_t(M_TAN[i]) * (64 - f) + int64_t(M_TAN[i + 1]) * f) >> 5;
+        return (t * lensRadius) >> 6;
+    };
+    const int64_t eH = extent(angles[0]), eV = extent(angles[1]);
+    for (int k = 0; k < 3; ++k) {
+        const int64_t c = int64_t(unit[k] >> 10) * centreRadius;
+        q.colStep[k] = ((eH * axisX[k]) / width) >> 5;
+        q.rowStep[k] = ((eV * axisY[k]) / height) >> 5;
+        q.corner[k] = c + ((eH * axisX[k] + eV * axisY[k]) >> 6);
+    }
+    return q;
+}
+
+void ProjectRegionPixel(const RegionProjection& q, int64_t imageRadius, int32_t row, int32_t column, int64_t* dx,
+                        int64_t* dy)
+{
+    int64_t V[3];
+    for (int k = 0; k < 3; ++k) V[k] = q.corner[k] - row * q.rowStep[k] - column * q.colStep[k];
+    const uint32_t length = Length(V, 3), lengthXY = Length(V, 2);
+    const int32_t cosTheta = length ? fisheye_64div32(static_cast<int32_t>(V[2]), 14, length) : 16384;
+    const int32_t theta = ArcLookup(cosTheta);
+    int32_t ca = 0, sa = 0;
+    if ((V[0] != 0 || V[1] != 0) && lengthXY != 0) {
+        ca = fisheye_64div32(static_cast<int32_t>(V[0]), 14, lengthXY);
+        sa = fisheye_64div32(static_cast<int32_t>(V[1]), 14, lengthXY);
+    }
+    const int64_t rho = (imageRadius * theta) >> 8;
+    *dx = (rho * ca) >> 16;
+    *dy = (rho * sa) >> 16;
+}
+
 int GetBlockMapGeneral(void* handle, int* angles, SphereCoordinate centre, MapRect* rect)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
+    const int view = std::clamp<int>(p->activeView, 0, 8);
+    return BlockMapWithGrid(p, angles, centre, rect, p->optParam->outputFormat->windows[view].height <= 576 ? 3 : 5);
+}
+
+int BlockMapWithGrid(void* handle, int* angles, SphereCoordinate centre, MapRect* rect, int shift)
 {
     auto* p = static_cast<ParaInstance*>(handle);
     const MapRect r = *rect;
     if (r.width < 1 || r.height < 1) return FISHEYE_ERR_PARAM;
     const int view = std::clamp<int>(p->activeView, 0, 8);
-    const int windowHeight = p->optParam->outputFormat->windows[view].height;
-    const int shift = windowHeight <= 576 ? 3 : 5, B = 1 << shift;
+    const int B = 1 << shift;
     if (!Fits(p, p->map, r) || !GridHolds(p, r, shift)) return FISHEYE_ERR_PARAM;
     const RegionView& v = p->views[view];
-    const int64_t R = p->radius, R2 = p->phoneRadius;
-    int unit[3];
-    const int sphere[2] = {centre.tilt, centre.pan};
-    Sphere2Point(sphere, 0, unit);
-    int64_t c[3];
-    for (int k = 0; k < 3; ++k) c[k] = int64_t(unit[k] >> 10) * R2;
-    auto extent = [&](int32_t field) {
-        const int32_t d = field / 2 + 91136, i = std::clamp(d >> 6, 0, kTanEntries - 2), f = d & 63;
-        const int64_t t = (int64_t(M_TAN[i]) * (64 - f) + int64_t(M_TAN[i + 1]) * f) >> 5;
-        return (t * R) >> 6;
-    };
-    const int64_t eH = extent(angles[0]), eV = extent(angles[1]);
-    int64_t colStep[3], rowStep[3], corner[3];
-    for (int k = 0; k < 3; ++k) {
-        colStep[k] = ((eH * v.axisX[k]) / r.width) >> 5;
-        rowStep[k] = ((eV * v.axisY[k]) / r.height) >> 5;
-        corner[k] = c[k] + ((eH * v.axisX[k] + eV * v.axisY[k]) >> 6);
-    }
+    const RegionProjection q =
+        MakeRegionProjection(angles, centre, v.axisX, v.axisY, r.width, r.height, p->phoneRadius, p->radius);
     const int32_t gx = GridOrigin(r.x, shift), gy = GridOrigin(r.y, shift);
     const Placement place(p);
     for (int32_t row = 0; row < r.height + B - 1; row += B) {
         const int32_t rr = std::min(row, r.height - 1);
         for (int32_t col = 0; col < r.width + B - 1; col += B) {
-            const int32_t cc = std::min(col, r.width - 1);
-            int64_t V[3];
-            for (int k = 0; k < 3; ++k) V[k] = corner[k] - rr * rowStep[k] - cc * colStep[k];
-            const uint32_t length = Length(V, 3), lengthXY = Length(V, 2);
-            const int32_t cosTheta = length ? fisheye_64div32(static_cast<int32_t>(V[2]), 14, length) : 16384;
-            const int32_t theta = ArcLookup(cosTheta);
-            int32_t ca = 0, sa = 0;
-            if ((V[0] != 0 || V[1] != 0) && lengthXY != 0) {
-                ca = fisheye_64div32(static_cast<int32_t>(V[0]), 14, lengthXY);
-                sa = fisheye_64div32(static_cast<int32_t>(V[1]), 14, lengthXY);
-            }
-            const int64_t rho = (R2 * theta) >> 8;
-            StoreGrid(p, gy + (row >> shift), gx + (col >> shift), place.Raw((rho * ca) >> 16, (rho * sa) >> 16));
+            int64_t dx, dy;
+            ProjectRegionPixel(q, p->phoneRadius, rr, std::min(col, r.width - 1), &dx, &dy);
+            StoreGrid(p, gy + (row >> shift), gx + (col >> shift), place.Raw(dx, dy));
         }
     }
     FillBlocks(p, p->map, r, shift);

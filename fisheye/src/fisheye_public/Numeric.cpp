@@ -6,6 +6,17 @@
 
 namespace fisheye {
 
+int TakePools(const FISHEYE_CreatParam& param, MemCursor pools[5])
+{
+    for (int i = 0; i < param.memTabNum && i < 5; ++i) {
+        const FISHEYE_MemTab& tab = param.memTab[i];
+        if (tab.base == nullptr) return FISHEYE_ERR_NO_BASE;
+        if (tab.space < 1 || tab.space > 4) return FISHEYE_ERR_PARAM;
+        pools[tab.space] = {static_cast<uint8_t*>(tab.base), tab.size};
+    }
+    return 0;
+}
+
 void* WSCOMMON_GetMem(MemCursor* cursor, int32_t len, uint64_t alignment)
 {
     if (cursor == nullptr || cursor->next == nullptr || len < 0 || alignment == 0) return nullptr;

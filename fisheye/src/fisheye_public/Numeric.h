@@ -3,6 +3,8 @@
 // caller's memory, fixed-point square roots and division, the version text.
 #include <cstdint>
 
+#include "fisheye.h"
+
 namespace fisheye {
 
 // The free part of one of the caller's memory spaces.
@@ -15,6 +17,11 @@ struct MemCursor {
 // power of two); null when the cursor is missing or the space ran out (the
 // cursor is then left advanced, `left` negative).
 void* WSCOMMON_GetMem(MemCursor* cursor, int32_t len, uint64_t alignment);
+
+// One cursor per memory space 1..4 from a creation's records (a later
+// record of a space replaces an earlier one): 0, -3 for a record without
+// base, -4 for one of no known space.
+int TakePools(const FISHEYE_CreatParam& param, MemCursor pools[5]);
 
 // floor(sqrt(v)), exact for every 32-bit value.
 uint32_t fisheye_fixp_sqrt(uint32_t v);

@@ -72,9 +72,9 @@ struct ParaInstance {
     uint8_t mountKind;  // 0 wall, 1 ceiling, 2 floor
     int32_t showMode;
     FISHEYE_Point2D* chain;  // 160 points
-    int32_t savedAngles[4][2];
-    int32_t savedHfov[4];
-    int32_t savedVfov[4];
+    int32_t savedAngles[9][2];  // one slot per window
+    int32_t savedHfov[9];
+    int32_t savedVfov[9];
     int32_t origRotation;
     int16_t origRotCos, origRotSin;
     int32_t panoAppliedShift;

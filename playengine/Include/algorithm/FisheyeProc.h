@@ -32,7 +32,16 @@ public:
     static int (*sfSetParams_)(void*, FISHEYE_OptParam*);
     static int (*sfGetParams_)(void*, FISHEYE_OptParam*);
     static int (*sfEptzUpdateMap_)(void*, FISHEYE_EPtzParam*);
+    static int (*sfTransformTrackFrame_)(void*, unsigned char*, int);
+    static int (*sfTransformCoordinate_)(FishRectify_Info_tag*, FISHEYE_Point2D, FISHEYE_Point2D*);
+    static int (*sfTransformCurve_)(FishRectify_Info_tag*, FISHEYE_Point2D, FISHEYE_Point2D, int*, FISHEYE_Point2D*);
     static int LoadLibrary();  // 1
+
+    // The library's handle-free transforms: a window point, or a segment's
+    // *count curve points, to the fisheye picture. -1 without a binding.
+    static int TrancForm_Coordinate(FishRectify_Info_tag* info, FISHEYE_Point2D* in, FISHEYE_Point2D* out);
+    static int TrancForm_Curve(FishRectify_Info_tag* info, FISHEYE_Point2D* from, FISHEYE_Point2D* to, int* count,
+                               FISHEYE_Point2D* out);
 
     CFisheyeProc();
     ~CFisheyeProc() override;

@@ -80,6 +80,9 @@ public:
     int OnAudioDecodeDataProcessCallBack(__SF_FRAME_INFO* frame, __SF_AUDIO_DECODE* audio,
                                          DECODE_DATA_PROCESS_INFO* info);
     int OnEncTypeChangeCallBack(__SF_FRAME_INFO* frame);
+    // The dewarped picture changed size: the size-change callbacks hear it
+    // (the stored decoded size stays).
+    int OnFishEyeSizeChangeCallBack(int width, int height);
     int OnDemuxCallBackFunc(__SF_FRAME_INFO* frame);
     int OnDigitalSignCallBack(int frameId, int result);
     int OnWaterMarkCallBack(__SF_FRAME_INFO* frame);

@@ -9,6 +9,7 @@
 #include "MultiDecode.h"
 #include "VideoDecode.h"
 #include "VideoRender.h"
+#include "fisheye.h"
 #include "audio/AudioDecode.h"
 #include "audio/AudioRecorder.h"
 #include "audio/AudioRender.h"
@@ -231,6 +232,26 @@ public:
     CVideoAlgorithmProc& VideoAlgorithm() { return m_videoAlgorithm; }
     CVideoAlgorithmProc& SecondVideoAlgorithm();
 
+    // Fisheye dewarping (slot 4), its electronic PTZ and second region, and
+    // the optional enhancement processors (slots 0 to 3): 1 success, 0 not.
+    int StartFisheye();
+    int StartFisheyeEx(int startType, int funcType, MHFPTZ_INITPARAM* initParam, int channelCount,
+                       const FISHEYE_Size* maxOutput);
+    int OptFisheyeParams(int operation, FISHEYE_OptParam* options);
+    int FisheyeEptzUpdate(FISHEYE_EPtzParam* command, int secondRegion);
+    int FisheyeSecondRegion(void* window, FISHEYE_OptParam* options, int enable);
+    int StopFisheye();
+    int StartDeHaze();
+    int SetDehazeParams(int airLight, int autoAirLight, int autoRun);
+    int StopDeHaze();
+    int StartIVSE();
+    int SetIVSEParams(void* params, int enable);
+    int StopIVSE();
+    int StartEdgeEnhance(int level, int mode);
+    int StopEdgeEnhance();
+    int StartVideoStable();
+    int StopVideoStable();
+
     // Recording and conversion of what the port plays, the pre-record ring,
     // and the process-wide microphone capture.
     int StartDataRecord(char* file, int type);
@@ -330,7 +351,11 @@ private:
     // and kept until the graph goes; read by the render thread.
     std::atomic<CVideoAlgorithmProc*> m_pSecondAlgorithm{nullptr};
     std::mutex m_secondAlgorithmLock;
-    int m_nFishEyeOutWidth = 0, m_nFishEyeOutHeight = 0;
+    // The dewarped picture's size (0 while fisheye is off): written by the
+    // render path, read and cleared by the API.
+    std::atomic<int> m_nFishEyeOutWidth{0}, m_nFishEyeOutHeight{0};
+    // The types of the last extended fisheye start, for the second region.
+    int m_nFishEyeStartType = 0, m_nFishEyeFuncType = 0;
     CCheckFrame m_checkFrame;
     std::unique_ptr<CMultiDecode> m_pMultiDecode;
     std::unique_ptr<C3rdDecryptBase> m_pThirdDecrypt;

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <new>
 
-#include "FisheyeStandIn.h"
 #include "Logger.h"
 
 namespace qxplay {
@@ -25,6 +24,10 @@ int (*CFisheyeProc::sfDeWarp_)(void*, FISHEYE_Img*, FISHEYE_Img*, FISHEYE_Img*) 
 int (*CFisheyeProc::sfSetParams_)(void*, FISHEYE_OptParam*) = nullptr;
 int (*CFisheyeProc::sfGetParams_)(void*, FISHEYE_OptParam*) = nullptr;
 int (*CFisheyeProc::sfEptzUpdateMap_)(void*, FISHEYE_EPtzParam*) = nullptr;
+int (*CFisheyeProc::sfTransformTrackFrame_)(void*, unsigned char*, int) = nullptr;
+int (*CFisheyeProc::sfTransformCoordinate_)(FishRectify_Info_tag*, FISHEYE_Point2D, FISHEYE_Point2D*) = nullptr;
+int (*CFisheyeProc::sfTransformCurve_)(FishRectify_Info_tag*, FISHEYE_Point2D, FISHEYE_Point2D, int*,
+                                       FISHEYE_Point2D*) = nullptr;
 
 namespace {
 std::once_flag s_bFisheyeInit;
@@ -34,14 +37,18 @@ constexpr int kDefaultWidth = 352, kDefaultHeight = 288;
 int CFisheyeProc::LoadLibrary()
 {
     std::call_once(s_bFisheyeInit, [] {
-        // The engine binds the stand-in until it switches to the library.
-        sfGetMemSize_ = fisheye_standin::GetMemSize;
-        sfCreateHandle_ = fisheye_standin::CreateHandle;
-        sfDeleteHandle_ = fisheye_standin::DeleteHandle;
-        sfDeWarp_ = fisheye_standin::DeWarp;
-        sfSetParams_ = fisheye_standin::SetParam;
-        sfGetParams_ = fisheye_standin::GetParam;
-        sfEptzUpdateMap_ = fisheye_standin::EptzUpdate;
+        // The library is linked into the same deliverable; the transforms
+        // are bound with the rest so that the play API's transforms work.
+        sfGetMemSize_ = Fisheye_GetMemSize;
+        sfCreateHandle_ = Fisheye_CreateHandle;
+        sfDeleteHandle_ = Fisheye_DeleteHandle;
+        sfDeWarp_ = Fisheye_DeWarp;
+        sfSetParams_ = Fisheye_SetParam;
+        sfGetParams_ = Fisheye_GetParam;
+        sfEptzUpdateMap_ = Fisheye_EptzUpdate;
+        sfTransformTrackFrame_ = Fisheye_TrancForm_TrackFrame;
+        sfTransformCoordinate_ = Fisheye_TrancForm_Coordinate;
+        sfTransformCurve_ = Fisheye_TrancForm_Curve;
     });
     return 1;
 }
@@ -248,6 +255,21 @@ int CFisheyeProc::Process(DEC_OUTPUT_PARAM* in, DEC_OUTPUT_PARAM* out)
         return 0;
     }
     return result == 0 ? 0 : -1;
+}
+
+int CFisheyeProc::TrancForm_Coordinate(FishRectify_Info_tag* info, FISHEYE_Point2D* in, FISHEYE_Point2D* out)
+{
+    LoadLibrary();
+    if (sfTransformCoordinate_ == nullptr || in == nullptr) return -1;
+    return sfTransformCoordinate_(info, *in, out);
+}
+
+int CFisheyeProc::TrancForm_Curve(FishRectify_Info_tag* info, FISHEYE_Point2D* from, FISHEYE_Point2D* to, int* count,
+                                  FISHEYE_Point2D* out)
+{
+    LoadLibrary();
+    if (sfTransformCurve_ == nullptr || from == nullptr || to == nullptr) return -1;
+    return sfTransformCurve_(info, *from, *to, count, out);
 }
 
 }  // namespace qxplay

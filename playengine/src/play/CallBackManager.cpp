@@ -307,6 +307,15 @@ int CCallBackManager::OnEncTypeChangeCallBack(__SF_FRAME_INFO* frame)
     return 1;
 }
 
+int CCallBackManager::OnFishEyeSizeChangeCallBack(int width, int height)
+{
+    Slot change = Get(CB_ENC_CHANGE);
+    if (change.function) reinterpret_cast<fEncChangeCBFun>(change.function)(m_nPort, change.user);
+    Slot changeEx = Get(CB_ENC_CHANGE_EX);
+    if (changeEx.function) reinterpret_cast<fEncChangeCBFunEx>(changeEx.function)(m_nPort, changeEx.user, width, height);
+    return 1;
+}
+
 int CCallBackManager::OnDemuxCallBackFunc(__SF_FRAME_INFO* frame)
 {
     if (frame == nullptr) return 0;

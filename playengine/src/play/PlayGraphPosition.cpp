@@ -233,6 +233,13 @@ int CPlayGraph::GetRealFrameBitRate(double* bitRate)
 int CPlayGraph::GetPictureSize(int* width, int* height)
 {
     if (width == nullptr || height == nullptr) return 0;
+    // While fisheye dewarping runs, the picture shown is the dewarped one.
+    const int fishWidth = m_nFishEyeOutWidth, fishHeight = m_nFishEyeOutHeight;
+    if (fishWidth != 0 && fishHeight != 0) {
+        *width = fishWidth;
+        *height = fishHeight;
+        return 1;
+    }
     return m_playMethod.GetLastRenderPictureSize(width, height);
 }
 

@@ -169,6 +169,7 @@ int CPlayGraph::ProcessVideoAlgorithm(CVideoAlgorithmProc* chain, DEC_OUTPUT_PAR
             (current.nWidthY != m_nFishEyeOutWidth || current.nHeightY != m_nFishEyeOutHeight)) {
             m_nFishEyeOutWidth = current.nWidthY;
             m_nFishEyeOutHeight = current.nHeightY;
+            m_callBackManager.OnFishEyeSizeChangeCallBack(current.nWidthY, current.nHeightY);
         }
     }
     *out = current;

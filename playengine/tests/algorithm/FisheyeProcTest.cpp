@@ -1,12 +1,14 @@
-// The fisheye adapter: against the engine's stand-in library (no handle can
-// be made) and against recording entries the test puts in its bindings.
+// The fisheye adapter: on the linked library, and against recording entries
+// the test puts in its bindings.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AlgorithmTestSupport.h"
+#include "FisheyeHandle.h"
 #include "algorithm/FisheyeProc.h"
 
 namespace {
@@ -15,13 +17,70 @@ using qxplay::CFisheyeProc;
 using qxplay::CVideoAlgorithmProc;
 using qxplay::FISHEYE_STARTPARAM;
 
-TEST(FisheyeAdapter, WithoutTheLibraryNothingStartsAndPicturesPass)
+// The host's slot 4 on the linked library: the dewarped picture is the
+// library's own dewarp of the same picture, and it follows electronic PTZ.
+TEST(FisheyeAdapter, HostDewarpsThroughTheLinkedLibrary)
 {
+    using namespace fisheyescene;
+    const int W = 1280, H = 960;
+    Picture scene = RenderFisheye(W, H, 640, 480, 480, 1);
     CVideoAlgorithmProc host;
-    FISHEYE_STARTPARAM start = {1920, 1080, 0, 0, nullptr, 0, 1280, 1024};
-    EXPECT_EQ(host.Start(4, &start, nullptr), -1);
-    EXPECT_EQ(host.IsStart(4), 0);
-    EXPECT_EQ(host.Start(4, nullptr, nullptr), -1);
+    FISHEYE_STARTPARAM start = {W, H, 0, 0, nullptr, 0, 1280, 1024};
+    ASSERT_EQ(host.Start(4, &start, nullptr), 0);
+    OptionRecord options(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1O_2R, 1280, 720);
+    options.opt.picRatioW = options.opt.picRatioH = 0;  // filled in by the adapter
+    ASSERT_EQ(host.SetParams(4, 0, &options.opt, nullptr), 0);
+    EXPECT_EQ(options.opt.picRatioW, W);
+
+    // The library alone, on the same options.
+    OwnedHandle reference(Creation(W, H));
+    OptionRecord same(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1O_2R, 1280, 720);
+    same.opt.picRatioW = W;
+    same.opt.picRatioH = H;
+    ASSERT_EQ(Fisheye_SetParam(reference.h, &same.opt), 0);
+    auto dewarpBoth = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Picture a = scene, b = scene;
+        FISHEYE_Img src = SourceOf(a);
+        DEC_OUTPUT_PARAM in{}, out{};
+        std::memcpy(&in, &src, sizeof src);
+        in.nIsUseful = 1;
+        out = in;
+        ASSERT_EQ(host.GetFreeBuffer(&out), 0);
+        ASSERT_EQ(host.Process(4, &in, &out), 0);
+        std::vector<uint8_t> expected(size_t(1280) * 720 * 3 / 2);
+        FISHEYE_Img ref = SourceOf(b), dst{};
+        dst.plane[0] = expected.data();
+        ASSERT_EQ(Fisheye_DeWarp(reference.h, &ref, &dst, nullptr), 0);
+        ASSERT_EQ(out.nWidthY, dst.width[0]);
+        ASSERT_EQ(out.nHeightY, dst.height[0]);
+        for (int row = 0; row < dst.height[0]; ++row)
+            ASSERT_EQ(std::memcmp(out.pY + size_t(row) * out.nStrideY, dst.plane[0] + size_t(row) * dst.pitch[0],
+                                  dst.width[0]), 0)
+                << "row " << row;
+    };
+    dewarpBoth("options as set");
+    FISHEYE_EPtzParam eptz{};
+    eptz.cmd = FISHEYE_EPTZ_SET_VIEW;
+    eptz.winId = 1;
+    eptz.param1 = 3000, eptz.param2 = 5000, eptz.param3 = eptz.param4 = 7000;
+    ASSERT_EQ(host.SetParams(4, 2, &eptz, nullptr), 0);
+    ASSERT_EQ(Fisheye_EptzUpdate(reference.h, &eptz), 0);
+    dewarpBoth("after a set view");
+    eptz.cmd = 20;  // refused by the library
+    EXPECT_EQ(host.SetParams(4, 2, &eptz, nullptr), -1);
+    EXPECT_EQ(host.Stop(4), 0);
+
+    // The handle-free transforms are bound.
+    FishRectify_Info_tag info{4096, 4096, 4096, W, H, 1280, 720, 1, FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1O_2R,
+                              4096, 2000, 7680, 7680};
+    FISHEYE_Point2D point{4096, 4096}, out{};
+    EXPECT_EQ(CFisheyeProc::TrancForm_Coordinate(&info, &point, &out), 0);
+    FISHEYE_Point2D curve[8];
+    int count = 7;
+    FISHEYE_Point2D to{8000, 8000};
+    EXPECT_EQ(CFisheyeProc::TrancForm_Curve(&info, &point, &to, &count, curve), 0);
+    EXPECT_EQ(CFisheyeProc::TrancForm_Curve(&info, &point, nullptr, &count, curve), -1);
 }
 
 // Recording entries: what the adapter handed over, what to answer.

@@ -69,10 +69,12 @@ public:
     void scale(float factor) override;
     float getScale() override;
     void setMaxScale(float maxScale) override { m_maxScale = maxScale; }
-    bool enableFishEye() override { return false; }
-    void disableFishEye() override {}
-    bool fishEyeBegin(float, float) override { return false; }
-    void fishEyeDoing(float, float) override {}
+    // Fisheye dewarping of the port, once the engine has reported the
+    // stream's fisheye geometry; drags zoom (vertical) or turn (horizontal).
+    bool enableFishEye() override;
+    void disableFishEye() override;
+    bool fishEyeBegin(float x, float y) override;
+    void fishEyeDoing(float x, float y) override;
     bool fishEyeEnd() override { return true; }
     void setPlayerStatus(int status) override { m_status = status; }
     int getPlayerStatus() override { return m_status; }
@@ -159,6 +161,17 @@ protected:
     std::atomic<int> m_outputFormat{OUTPUT_NONE};
     Infra::CMutex m_outputLock;  // the format and both outputs
     std::unique_ptr<StreamOutput> m_psOutput, m_tsOutput;
+
+    // The fisheye geometry the engine reported, as dewarping options of the
+    // phone layout, with the output format they name.
+    struct FishEyeParams;
+    void updateFinshEyeInfo(unsigned int width, unsigned int height, unsigned short centreX, unsigned short centreY,
+                            unsigned short radius);
+    Infra::CMutex m_fishLock;  // the parameters and the drag point
+    std::unique_ptr<FishEyeParams> m_fishEye;
+    std::atomic<bool> m_fishEyeInfo{false};
+    std::atomic<bool> m_fishEyeOn{false};
+    float m_fishLastX = 0, m_fishLastY = 0;
 
 private:
     std::unique_ptr<StreamOutput> makeStreamOutput(const char* name);

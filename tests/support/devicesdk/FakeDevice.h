@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -101,6 +102,12 @@ public:
     void setCustomReplies(const std::vector<std::string>& replies);
     // Requests seen so far: "json" (to the group), "unicast", "broadcast" or "custom".
     std::vector<std::string> requests() const;
+    // Any other datagram to the group or the broadcast port goes to the
+    // handler; what it returns is sent to the group at the sender's port,
+    // or broadcast to the broadcast port.
+    using Handler = std::function<std::vector<std::string>(const std::string& datagram)>;
+    void setGroupHandler(Handler handler);
+    void setBroadcastHandler(Handler handler);
 
 private:
     void run();
@@ -109,6 +116,7 @@ private:
     int m_multicastPort, m_broadcastPort, m_customPort;
     int m_multicast = -1, m_broadcast = -1, m_custom = -1, m_stop[2] = {-1, -1};
     std::vector<std::string> m_jsonReplies, m_broadcastReplies, m_customReplies, m_requests;
+    Handler m_groupHandler, m_broadcastHandler;
     mutable std::mutex m_mutex;
     std::thread m_thread;
 };

@@ -98,6 +98,18 @@ void SearchResponder::setCustomReplies(const std::vector<std::string>& replies)
     m_customReplies = replies;
 }
 
+void SearchResponder::setGroupHandler(Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_groupHandler = std::move(handler);
+}
+
+void SearchResponder::setBroadcastHandler(Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_broadcastHandler = std::move(handler);
+}
+
 std::vector<std::string> SearchResponder::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -138,6 +150,12 @@ void SearchResponder::run()
                 for (const std::string& reply : m_jsonReplies)
                     sendto(m_multicast, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
                            sizeof target);
+            } else if (got > 0 && toGroup) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const sockaddr_in target = to(m_group.c_str(), ntohs(from.sin_port));
+                for (const std::string& reply : m_groupHandler ? m_groupHandler(text) : std::vector<std::string>())
+                    sendto(m_multicast, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                           sizeof target);
             }
         }
         if (fds[3].revents) {
@@ -160,6 +178,13 @@ void SearchResponder::run()
                 m_requests.push_back("broadcast");
                 const sockaddr_in target = to("255.255.255.255", m_broadcastPort);
                 for (const std::string& reply : m_broadcastReplies)
+                    sendto(m_broadcast, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                           sizeof target);
+            } else if (got > 0) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const sockaddr_in target = to("255.255.255.255", m_broadcastPort);
+                const std::string datagram(reinterpret_cast<const char*>(data), static_cast<size_t>(got));
+                for (const std::string& reply : m_broadcastHandler ? m_broadcastHandler(datagram) : std::vector<std::string>())
                     sendto(m_broadcast, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&target),
                            sizeof target);
             }

@@ -4,9 +4,12 @@
 // search into 156-byte records, and the JSON search at given addresses.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Platform/qxmutex.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/ManagerModule.h"
 
@@ -14,6 +17,11 @@ class CManager;
 class CBroadcast;
 class CMulticastSocket;
 class CUdpSocket;
+namespace devinit {
+struct MulticastInfo;
+struct ExchangeWait;
+struct ModifyState;
+}
 
 struct DEVICE_IP_SEARCH_INFO {
     uint32_t dwSize;
@@ -46,6 +54,30 @@ public:
     int SearchDevicesByIPs(const DEVICE_IP_SEARCH_INFO* info, fSearchDevicesCB callback, void* user,
                            const char* localIp, unsigned int waitMs);
 
+    // Requests to a device before any login, addressed by its MAC on the
+    // search group; 0 or a negative SDK error. Each exchange waits `waitMs`.
+    int InitDevAccount(const tagNET_IN_INIT_DEVICE_ACCOUNT* in, tagNET_OUT_INIT_DEVICE_ACCOUNT* out,
+                       unsigned int waitMs, const char* localIp);
+    int InitAccount(const tagNET_IN_INIT_ACCOUNT* in, tagNET_OUT_INIT_ACCOUNT* out, unsigned int waitMs,
+                    const char* localIp);
+    int SetNetAccess(const tagNET_IN_NETACCESS* in, tagNET_OUT_NETACCESS* out, unsigned int waitMs,
+                     const char* localIp);
+    int GetDescriptionForResetPwd(const tagNET_IN_DESCRIPTION_FOR_RESET_PWD* in,
+                                  tagNET_OUT_DESCRIPTION_FOR_RESET_PWD* out, unsigned int waitMs, const char* localIp);
+    int CheckAuthCode(const tagNET_IN_CHECK_AUTHCODE* in, tagNET_OUT_CHECK_AUTHCODE* out, unsigned int waitMs,
+                      const char* localIp);
+    int ResetPwd(const tagNET_IN_RESET_PWD* in, tagNET_OUT_RESET_PWD* out, unsigned int waitMs, const char* localIp);
+    int GetPwdSpecification(const tagNET_IN_PWD_SPECI* in, tagNET_OUT_PWD_SPECI* out, unsigned int waitMs,
+                            const char* localIp);
+
+    // Changes the address, mask, gateway, DHCP flag and port of a found
+    // device (its search record with the new values and its user name and
+    // password written in); 0 or a negative SDK error.
+    int ModifyDevice(DEVICE_NET_INFO_EX* record, unsigned int waitMs, const char* localIp, void* reserved);
+    // Whether a device may be answered in the forms that put the password on
+    // the LAN in the clear or base64 ("Basic", the JSON "OldDigest"). Off by default.
+    void SetClearPasswordForms(bool allowed) { m_bClearPasswordForms = allowed; }
+
     int AddMultiBroadcastSocketRef();
     int ReleaseMultiBroadcastSocketRef();
     bool SearchStopped();
@@ -55,6 +87,33 @@ public:
     static int cb_Broadcast(void* socket, unsigned char* data, unsigned int length, void* extra, void* module);
 
 private:
+    // The device's public key (modulus and exponent texts, cipher ability).
+    int GetEncryptInfoByMulticast(const char* mac, std::string& modulus, std::string& exponent,
+                                  unsigned int& ability, unsigned int waitMs, const char* localIp);
+    // One exchange on a socket of its own; `dock` reads the reply as the
+    // account-docking request does.
+    int SendReqInfoByMulticast(devinit::MulticastInfo& info, devinit::ExchangeWait& wait, unsigned int waitMs,
+                               const char* localIp, bool dock = false);
+    // Key exchange, then `method` with `content` encrypted under the key.
+    struct EncryptedRequest {
+        const char* mac;
+        const char* method;
+        std::string content;
+        bool withId;         // the account requests carry a sequence "id"
+        bool keyAbility;     // encrypt as the device's cipher list says (else the default scheme)
+        bool dock;           // read the reply as the account-docking request does
+        const char* keyFailureLog;
+    };
+    int SendEncrypted(const EncryptedRequest& request, unsigned int waitMs, const char* localIp);
+    // Makes sure a socket pair exists (with the socket the form needs when
+    // it is new) and counts a reference; 0 or -1 with `error`.
+    int UpdataModifySocketHandle(bool json, unsigned int* error, const char* localIp);
+    int SendModifyDeviceReq(const std::string& datagram, unsigned int* error, bool json);
+    void OnModifyDevice_MU(const DuzADE::Json::Value& reply);
+    void OnModifyDevice_Broadcast(const unsigned char* data, unsigned int length);
+    // Sends and waits for one answer of a change: the answer's result, the
+    // send error, or 0x80000002 without an answer.
+    int modifyExchange(const std::string& datagram, bool json, unsigned int waitMs, bool& answered);
     CMulticastSocket* createMulticast(const char* localIp, unsigned int* error);
     CBroadcast* createBroadcast(const char* localIp, void* user,
                                 int (*handler)(void*, unsigned char*, unsigned int, void*, void*), unsigned int* error);
@@ -69,4 +128,6 @@ private:
     void* m_pSearchUser = nullptr;
     QXMutex m_csStopped;
     int m_bStopped = 1;
+    std::unique_ptr<devinit::ModifyState> m_modify;
+    bool m_bClearPasswordForms = false;
 };

@@ -233,6 +233,11 @@ public:
     // The users-and-rights query of the configuration module: true when read.
     using UserInfoQuery = bool (*)(afk_device_s* device, struct DeviceUserInfo& info, int waitMs);
     void SetUserInfoQuery(UserInfoQuery query) { m_pfnQueryUserInfo = query; }
+    // Picture-in-picture special channels (0 or an SDK error) and received
+    // byte counts (a count or an SDK error).
+    int GetPicInPicAblity(afk_device_s* device, int waitTime);
+    int GetStatiscFlux(long loginHandle, long subHandle);
+    void SetSpecialChannelSources(const struct SpecialChannelSources& sources);
     const unsigned char* GetLocalMac() const { return m_localMac; }
 
 private:
@@ -360,6 +365,7 @@ private:
 
     long m_lEngine = 0;
     UserInfoQuery m_pfnQueryUserInfo = nullptr;
+    std::shared_ptr<struct SpecialChannelSources> m_specialSources;
     unsigned char m_localMac[6] = {};
     int m_nMobileOptimize = 0;
     tagNET_DEVICE_SEARCH_PARAM m_stSearchParam = {};

@@ -56,6 +56,12 @@ public:
 
 protected:
     int registerWithPool();
+    // Group and broadcast sockets given a local address: Linux delivers no
+    // group or broadcast datagram to a socket bound to a unicast address, so
+    // they bind to any address and are tied to that address's interface
+    // instead. 0 done (or nothing named), -1 the address is on no interface.
+    void takeInterfaceAddress(const char* localIp);
+    int tieToInterface();
     void release();
     void dropQueue();
 
@@ -63,6 +69,7 @@ protected:
     QXTools::CReadWriteMutex m_queueLock;
     int m_registered = 0;
     int m_receiveFill = 0;
+    in_addr_t m_interfaceAddress = 0;
     int m_receiveCapacity;
     char* m_receiveBuffer = nullptr;
     __SF_UDP_SORTQUEUE m_sortQueue;

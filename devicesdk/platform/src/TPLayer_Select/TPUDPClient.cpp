@@ -1,6 +1,8 @@
 #include "TPLayer_Select/TPUDPClient.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "Platform/log_interface.h"
 
@@ -91,6 +94,38 @@ void TPUDPClient::dropQueue()
     QXTools::CReadWriteMutexLock lock(m_queueLock);
     for (__TP_DATA_ROW* row : m_queue) delete row;
     m_queue.clear();
+}
+
+void TPUDPClient::takeInterfaceAddress(const char* localIp)
+{
+    // Text that is no address reads as 255.255.255.255, which no interface holds.
+    m_interfaceAddress = localIp ? inet_addr(localIp) : 0;
+    m_localAddress = 0;
+}
+
+int TPUDPClient::tieToInterface()
+{
+    if (m_interfaceAddress == 0 || m_socket == -1) return 0;
+    std::string name;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) == 0) {
+        for (ifaddrs* entry = list; entry && name.empty(); entry = entry->ifa_next)
+            if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET &&
+                reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr == m_interfaceAddress)
+                name = entry->ifa_name;
+        freeifaddrs(list);
+    }
+    if (name.empty()) {
+        logUdp(__LINE__, static_cast<int>(0x90002005), "Local address on no interface. Local socket:%d", m_socket);
+        return -1;
+    }
+    // Receiving and sending stay on that interface; without the right to tie
+    // the socket, group traffic is still joined and sent there (below).
+    if (setsockopt(m_socket, SOL_SOCKET, SO_BINDTODEVICE, name.c_str(), static_cast<socklen_t>(name.size())) != 0)
+        logUdp(__LINE__, static_cast<int>(0x90002005), "Set socket SO_BINDTODEVICE failed. Local socket:%d", m_socket);
+    in_addr outgoing{m_interfaceAddress};
+    setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_IF, &outgoing, sizeof outgoing);
+    return 0;
 }
 
 int TPUDPClient::Connect(const char* ip, int port)
@@ -281,9 +316,13 @@ int TPMulticastClient::Connect(const char* group, int port)
         logUdp(__LINE__, static_cast<int>(0x90002003), "Create udp socket failed");
         return -1;
     }
+    if (tieToInterface() != 0) {
+        Close();
+        return -1;
+    }
     ip_mreq membership{};
     membership.imr_multiaddr.s_addr = m_remoteAddress;
-    membership.imr_interface.s_addr = m_localAddress;
+    membership.imr_interface.s_addr = m_interfaceAddress;
     const int ttl = 8;
     const unsigned char loop = 0;
     struct Step {
@@ -315,7 +354,7 @@ int TPMulticastClient::Connect(const char* group, int port)
 
 int TPMulticastClient::Connect(const char* localIp, int localPort, const char* group, int port)
 {
-    m_localAddress = localIp ? inet_addr(localIp) : 0;
+    takeInterfaceAddress(localIp);
     m_localPort = htons(static_cast<uint16_t>(localPort ? localPort : port));
     return Connect(group, port);
 }
@@ -325,7 +364,7 @@ int TPMulticastClient::Close()
     if (m_joined && m_socket != -1) {
         ip_mreq membership{};
         membership.imr_multiaddr.s_addr = m_remoteAddress;
-        membership.imr_interface.s_addr = m_localAddress;
+        membership.imr_interface.s_addr = m_interfaceAddress;
         setsockopt(m_socket, IPPROTO_IP, IP_DROP_MEMBERSHIP, &membership, sizeof membership);
     }
     m_joined = false;
@@ -349,6 +388,10 @@ int TPBroadcast::Connect(const char* ip, int port)
     }
     const int on = 1;
     setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    if (tieToInterface() != 0) {
+        closeSocketHandle();
+        return -1;
+    }
     if (registerWithPool() != 0) {
         logUdp(__LINE__, static_cast<int>(0x90002003), "Add Socket To Thread failed");
         return -1;
@@ -358,7 +401,7 @@ int TPBroadcast::Connect(const char* ip, int port)
 
 int TPBroadcast::Connect(const char* localIp, int localPort, const char* ip, int port)
 {
-    m_localAddress = localIp ? inet_addr(localIp) : 0;
+    takeInterfaceAddress(localIp);
     m_localPort = htons(static_cast<uint16_t>(localPort));
     return Connect(ip, port);
 }

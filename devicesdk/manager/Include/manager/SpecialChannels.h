@@ -1,0 +1,52 @@
+// The picture-in-picture and logic-device special channels a device offers
+// (read by real play and playback), and the received-byte counts. What they
+// need of other components' modules (the ability record, the cameras of the
+// logic devices, real-play and playback counts) comes through sources the
+// owner of those modules installs; a missing source counts as a failed read.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+class CManager;
+class afk_device_s;
+struct afk_special_channel;
+
+// One camera of the device's logic devices: its channel and two kind values
+// (the first 3 marks a special channel; the second 9 a logic-device channel).
+struct QXCameraInfo {
+    int32_t nChannel;
+    int32_t nKind;
+    int32_t nSubKind;
+};
+
+enum afk_channel_type { AFK_CHANNEL_TYPE_PICINPIC = 3, AFK_CHANNEL_TYPE_LOGIC = 4 };
+
+struct DEFINITION_NAME {
+    char szName[128];
+};
+struct DEF_PICINPIC_CHANNEL {
+    uint8_t nCount;
+    uint16_t channels[256];
+};
+
+struct SpecialChannelSources {
+    // The 2048-byte ability record; 0 on success.
+    int (*queryAbility)(afk_device_s* device, char* record, int size, int waitMs) = nullptr;
+    // All cameras of the device's logic devices; negative on failure.
+    int (*logicCameras)(afk_device_s* device, std::list<QXCameraInfo>& cameras, int waitMs) = nullptr;
+    // One production definition; 0 on success (the default asks the device).
+    int (*definition)(CManager& manager, afk_device_s* device, DEF_PICINPIC_CHANNEL& out, const char* name,
+                      int waitMs) = nullptr;
+    // The received bytes of a real-play or playback handle; negative when unknown.
+    int (*realPlayFlux)(long subHandle) = nullptr;
+    int (*playbackFlux)(long subHandle) = nullptr;
+};
+
+// Appends the cameras of one kind (3 or 4) and marks the record present.
+void PushBackSpecailChannel(afk_special_channel& record, const std::list<QXCameraInfo>& cameras,
+                            afk_channel_type kind);
+// "magicBox.getProductDefinition" for `name` (at most 127 characters) on the
+// device's "magicBox" object; the listed channels fill `out` only on success.
+int QueryProductionDefinition(CManager& manager, afk_device_s* device, DEF_PICINPIC_CHANNEL& out, const char* name,
+                              int waitMs);
