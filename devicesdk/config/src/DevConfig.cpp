@@ -21,12 +21,9 @@ int CDevConfig::QueryConfig(afk_device_s* device, int type, int channel, char* b
     if (!buffer || !returned || !cfgtypes::Readable(type)) return cfgerr::kBadParam;
 
     *returned = 0;
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
+    receivedata_s wait(buffer, bufferLength, returned);
     wait.reserved = type;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryConfigFunc, waitTime == 0 ? nullptr : &wait, 5, type, channel);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryConfigFunc, cfgtx::UserFor(wait, waitTime), 5, type, channel);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;

@@ -42,11 +42,8 @@ int CDevConfig::QueryChannelName(afk_device_s* device, char* buffer, int bufferL
         return cfgerr::kNoMemory;
     }
     int received = 0;
-    receivedata_s wait;
-    wait.data = reply.data();
-    wait.maxlen = static_cast<int>(reply.size());
-    wait.datalen = &received;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryChannelNameFunc, waitTime == 0 ? nullptr : &wait, 2);
+    receivedata_s wait(reply.data(), static_cast<int>(reply.size()), &received);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryChannelNameFunc, cfgtx::UserFor(wait, waitTime), 2);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
@@ -80,11 +77,8 @@ int CDevConfig::QuerySystemInfo(afk_device_s* device, int type, char* buffer, in
         return cfgerr::kBadParam;
     }
     *returned = 0;
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
-    auto param = cfgrec::SearchChannel(cfgcb::QuerySystemInfoFunc, waitTime == 0 ? nullptr : &wait, 10, type, extra);
+    receivedata_s wait(buffer, bufferLength, returned);
+    auto param = cfgrec::SearchChannel(cfgcb::QuerySystemInfoFunc, cfgtx::UserFor(wait, waitTime), 10, type, extra);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run == cfgerr::kTimeout) SDK_LOG(0, cfgerr::kLogTimeout, "Protocol error it may result from network timeout");
@@ -103,7 +97,7 @@ int queryTime(afk_device_s* device, void* time, bool extended, int waitTime)
     receivedata_s wait;
     wait.data = static_cast<char*>(time);
     wait.reserved = extended ? 1 : 0;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryTimeFunc, waitTime == 0 ? nullptr : &wait, 7);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryTimeFunc, cfgtx::UserFor(wait, waitTime), 7);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;

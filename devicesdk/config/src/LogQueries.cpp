@@ -115,11 +115,8 @@ int CDevConfig::QueryLog(afk_device_s* device, char* buffer, int bufferLength, i
     reapLogStreams(device, true);
     *returned = 0;
     memset(buffer, 0, static_cast<size_t>(bufferLength));
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryLogWaitFunc, waitTime == 0 ? nullptr : &wait, 1, mode, logType);
+    receivedata_s wait(buffer, bufferLength, returned);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryLogWaitFunc, cfgtx::UserFor(wait, waitTime), 1, mode, logType);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
@@ -132,11 +129,8 @@ int CDevConfig::QueryRecordState(afk_device_s* device, char* buffer, int bufferL
     if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
     if (!buffer || !returned) return cfgerr::kBadParam;
     *returned = 0;
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryRecordStateFunc, waitTime == 0 ? nullptr : &wait, 6,
+    receivedata_s wait(buffer, bufferLength, returned);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryRecordStateFunc, cfgtx::UserFor(wait, waitTime), 6,
                                        kind == 0 ? 1 : kind == 1 ? 14 : 0);
     param.nValue = kind;
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
@@ -182,12 +176,9 @@ int CDevConfig::QueryComProtocol(afk_device_s* device, int kind, char* buffer, i
     static const int kSubTypes[] = {8, 9, 13};
     if (kind < 0 || kind > 2) return cfgerr::kBadParam;
     *returned = 0;
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
+    receivedata_s wait(buffer, bufferLength, returned);
     wait.reserved = kind; // tells the callback the list's layout
-    auto param = cfgrec::SearchChannel(cfgcb::QueryProtocolFunc, waitTime == 0 ? nullptr : &wait, kSubTypes[kind],
+    auto param = cfgrec::SearchChannel(cfgcb::QueryProtocolFunc, cfgtx::UserFor(wait, waitTime), kSubTypes[kind],
                                        kind == 2 ? extra : 0);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;
@@ -202,11 +193,8 @@ int CDevConfig::QueryTestFunInfo(afk_device_s* device, int type, char* buffer, i
     if (!buffer || !returned || type < 1 || type > 4) return cfgerr::kBadParam;
     if ((type == 3 || type == 4) && !argument) return cfgerr::kBadParam;
     *returned = 0;
-    receivedata_s wait;
-    wait.data = buffer;
-    wait.maxlen = bufferLength;
-    wait.datalen = returned;
-    auto param = cfgrec::SearchChannel(cfgcb::QueryEffectiveFunc, waitTime == 0 ? nullptr : &wait, 17, type);
+    receivedata_s wait(buffer, bufferLength, returned);
+    auto param = cfgrec::SearchChannel(cfgcb::QueryEffectiveFunc, cfgtx::UserFor(wait, waitTime), 17, type);
     param.pText = static_cast<const char*>(argument);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;

@@ -9,6 +9,12 @@
 
 struct receivedata_s {
     receivedata_s() { CreateEventEx(hRecEvt, 1, 0); }
+    receivedata_s(char* buffer, int capacity, int* returned) : receivedata_s()
+    {
+        data = buffer;
+        maxlen = capacity;
+        datalen = returned;
+    }
     ~receivedata_s() { CloseEventEx(hRecEvt); }
     receivedata_s(const receivedata_s&) = delete;
     receivedata_s& operator=(const receivedata_s&) = delete;

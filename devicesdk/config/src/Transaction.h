@@ -17,4 +17,7 @@ const int kSentOnly = 1;
 // 0x80000006 when the close failed or 0x80000002 when nothing came in time.
 int Run(afk_device_s* device, int kind, void* parameters, receivedata_s& wait, int waitTime);
 
+// The channel's user data: the wait record, or none when nobody waits for the reply.
+inline void* UserFor(receivedata_s& wait, int waitTime) { return waitTime == 0 ? nullptr : &wait; }
+
 } // namespace cfgtx

@@ -84,28 +84,25 @@ TEST(Capabilities, LoginValuesPartitionsAndResolutions)
     EXPECT_EQ(4, returned);
     EXPECT_EQ(static_cast<int>(0x80000007), f.config.GetDevFunctionInfo(f.device, 337, buffer.data(), 6275, &returned, kWait));
 
-    auto partitions = std::async(std::launch::async, [&] {
-        return f.config.GetDevFunctionInfo(f.device, 321, buffer.data(), 40, &returned, kWait);
-    });
-    EXPECT_EQ(33, f.nextRequest(0xA4)[8]);
-    f.fake.sendBytes(cfgtest::systemInfoReply(33, "support_part:1\r\nmax_partnum:4\r\n"));
-    EXPECT_EQ(0, partitions.get());
-    int32_t values[2];
+    // Types answered from one system-information read.
+    auto ask = [&](int type, int length, int infoType, const std::string& reply) {
+        auto query = std::async(std::launch::async, [&] {
+            return f.config.GetDevFunctionInfo(f.device, type, buffer.data(), length, &returned, kWait);
+        });
+        EXPECT_EQ(infoType, f.nextRequest(0xA4)[8]);
+        f.fake.sendBytes(cfgtest::systemInfoReply(infoType, reply));
+        return query.get();
+    };
+    EXPECT_EQ(0, ask(321, 40, 33, "support_part:1\r\nmax_partnum:4\r\n"));
+    int32_t values[4];
     memcpy(values, buffer.data(), 8);
     EXPECT_EQ(1, values[0]);
     EXPECT_EQ(4, values[1]);
-
-    auto quad = std::async(std::launch::async, [&] {
-        return f.config.GetDevFunctionInfo(f.device, 289, buffer.data(), 48, &returned, kWait);
-    });
-    EXPECT_EQ(27, f.nextRequest(0xA4)[8]);
-    f.fake.sendBytes(cfgtest::systemInfoReply(27, "1::8::16"));
-    EXPECT_EQ(0, quad.get());
-    int32_t four[4];
-    memcpy(four, buffer.data(), 16);
-    EXPECT_EQ(1, four[0]);
-    EXPECT_EQ(16, four[2]);
-    EXPECT_EQ(0, four[3]);
+    EXPECT_EQ(0, ask(289, 48, 27, "1::8::16"));
+    memcpy(values, buffer.data(), 16);
+    EXPECT_EQ(1, values[0]);
+    EXPECT_EQ(16, values[2]);
+    EXPECT_EQ(0, values[3]);
     EXPECT_EQ(48, returned);
 
     // 40 channels: 32 are read, one configuration read each.
