@@ -54,10 +54,10 @@ int code(unsigned int error)
 }
 
 // A "mediaFileFind" request that is not waited for.
-void sendUnanswered(long lLoginID, IREQ& request, unsigned int object)
+void sendUnanswered(CManager& manager, long lLoginID, IREQ& request, unsigned int object)
 {
     request.SetRequestInfo(GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind));
-    g_Manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, -1, nullptr, 0, nullptr, 0);
+    manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, -1, nullptr, 0, nullptr, 0);
 }
 
 // A request on the search's finder, sent on its own channel: "params"
@@ -348,7 +348,7 @@ int CFileOPerate::FindClose(long lFindHandle)
         channel->close(channel);
     if (record->nObjectId != 0 && MatrixFunMdl().IsMethodSupported(login, "mediaFileFind.destroy", 0)) {
         CReqMediaFileFindDestroy destroy;
-        sendUnanswered(login, destroy, record->nObjectId);
+        sendUnanswered(*m_pManager, login, destroy, record->nObjectId);
     }
     delete record;
     return 0;
