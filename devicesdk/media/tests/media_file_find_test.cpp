@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,31 @@ std::vector<NET_OUT_MEDIA_QUERY_FILE> results(size_t count)
     return out;
 }
 
-struct Searching : mediatest::LoggedIn {
-    Searching() : files(&manager), finder(fake, devsdktest::minuteRecordings(40)) {}
-    ~Searching() { files.Uninit(); }
+// The module sits in the manager's slot before Init, so a logout reaches it;
+// the device serves its recordings once the login is done.
+struct Searching {
+    Searching()
+    {
+        manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&manager));
+        device = mgrtest::loginOverFake(manager, fake);
+        finder = std::make_unique<FakeMediaFileFinder>(fake, devsdktest::minuteRecordings(40));
+    }
+    ~Searching()
+    {
+        manager.Uninit();
+        finder.reset();
+    }
+    long login() const { return reinterpret_cast<long>(device); }
+    CFileOPerate& files() { return *dynamic_cast<CFileOPerate*>(manager.Module(ModuleSlot::FileOPerate)); }
     long open(int type = 4)
     {
         NET_IN_MEDIA_QUERY_FILE in = morningVideos();
-        return files.FindFile(login(), type, &in, nullptr, 5000);
+        return files().FindFile(login(), type, &in, nullptr, 5000);
     }
-    CFileOPerate files;
-    FakeMediaFileFinder finder;
+    CManager manager;
+    devsdktest::FakeDevice fake;
+    afk_device_s* device = nullptr;
+    std::unique_ptr<FakeMediaFileFinder> finder;
 };
 
 const char* const kFindFileText =
@@ -69,11 +85,11 @@ TEST(MediaFileFind, RecordSearchReadsTheRecordingsInBatchesOfThirtyTwo)
     };
     for (const Case& c : {Case{40, {32, 8}, 40}, Case{0, {32, 32}, 40}, Case{9000, {32, 32}, 40}, Case{10, {10}, 10}}) {
         SCOPED_TRACE(c.maxCount);
-        const size_t before = d.finder.requestsOf("mediaFileFind.findNextFile").size();
-        const size_t destroyed = d.finder.requestsOf("mediaFileFind.destroy").size();
+        const size_t before = d.finder->requestsOf("mediaFileFind.findNextFile").size();
+        const size_t destroyed = d.finder->requestsOf("mediaFileFind.destroy").size();
         NET_IN_MEDIA_QUERY_FILE in = morningVideos();
         std::list<NET_RECORDFILE_INFO*> files;
-        ASSERT_EQ(0, d.files.FindRecordFile(d.login(), &in, files, c.maxCount, 5000, 0, 0));
+        ASSERT_EQ(0, d.files().FindRecordFile(d.login(), &in, files, c.maxCount, 5000, 0, 0));
         ASSERT_EQ(c.entries, files.size());
         int i = 0;
         for (const NET_RECORDFILE_INFO* file : files) {
@@ -85,24 +101,24 @@ TEST(MediaFileFind, RecordSearchReadsTheRecordingsInBatchesOfThirtyTwo)
             delete file;
             ++i;
         }
-        const std::vector<std::string> next = d.finder.requestsOf("mediaFileFind.findNextFile");
+        const std::vector<std::string> next = d.finder->requestsOf("mediaFileFind.findNextFile");
         ASSERT_EQ(before + c.asked.size(), next.size());
         for (size_t k = 0; k < c.asked.size(); ++k)
             EXPECT_TRUE(jqTrue(next[before + k], ".object == 77 and .id % 256 == 23 and .params == {\"this\": 77, "
                                                  "\"object\": 77, \"count\": " + std::to_string(c.asked[k]) + "}"))
                 << next[before + k];
         // close on the search's own channel, then destroy; neither is waited for.
-        ASSERT_TRUE(devsdktest::waitFor([&] { return d.finder.requestsOf("mediaFileFind.destroy").size() > destroyed; }));
-        EXPECT_TRUE(jqTrue(d.finder.requestsOf("mediaFileFind.close").back(),
+        ASSERT_TRUE(devsdktest::waitFor([&] { return d.finder->requestsOf("mediaFileFind.destroy").size() > destroyed; }));
+        EXPECT_TRUE(jqTrue(d.finder->requestsOf("mediaFileFind.close").back(),
                            ".object == 77 and .params == {\"this\": 77} and .id % 256 == 23"));
-        EXPECT_TRUE(jqTrue(d.finder.requestsOf("mediaFileFind.destroy").back(),
+        EXPECT_TRUE(jqTrue(d.finder->requestsOf("mediaFileFind.destroy").back(),
                            ".object == 77 and .params == null and .id % 256 == 43"));
     }
-    EXPECT_TRUE(jqTrue(d.finder.requestsOf("mediaFileFind.findFile").front(), kFindFileText))
-        << d.finder.requestsOf("mediaFileFind.findFile").front();
-    EXPECT_TRUE(jqTrue(d.finder.requestsOf("mediaFileFind.factory.create").front(),
+    EXPECT_TRUE(jqTrue(d.finder->requestsOf("mediaFileFind.findFile").front(), kFindFileText))
+        << d.finder->requestsOf("mediaFileFind.findFile").front();
+    EXPECT_TRUE(jqTrue(d.finder->requestsOf("mediaFileFind.factory.create").front(),
                        ".params == null and .session == 9 and (has(\"object\") | not)"));
-    EXPECT_EQ(0u, d.files.FindCount());
+    EXPECT_EQ(0u, d.files().FindCount());
 }
 
 TEST(MediaFileFind, FindHandleCountsJumpsAndEnds)
@@ -112,45 +128,45 @@ TEST(MediaFileFind, FindHandleCountsJumpsAndEnds)
     const long find = d.open();
     ASSERT_NE(0, find);
     int total = -1;
-    EXPECT_EQ(0, d.files.GetTotalFileCount(find, &total, 5000));
+    EXPECT_EQ(0, d.files().GetTotalFileCount(find, &total, 5000));
     EXPECT_EQ(40, total);
     __NET_FINDING_JUMP_OPTION_INFO jump{sizeof jump, 30};
-    EXPECT_EQ(0, d.files.SetFindingJumpOption(find, &jump, 5000));
-    EXPECT_TRUE(jqTrue(d.finder.requestsOf("mediaFileFind.setQueryResultOptions").back(),
+    EXPECT_EQ(0, d.files().SetFindingJumpOption(find, &jump, 5000));
+    EXPECT_TRUE(jqTrue(d.finder->requestsOf("mediaFileFind.setQueryResultOptions").back(),
                        ".object == 77 and .params == {\"options\": {\"offset\": 30}}"));
 
     std::vector<NET_OUT_MEDIA_QUERY_FILE> out = results(20);
     int returned = -1;
-    ASSERT_EQ(0, d.files.FindNextFile(find, 20, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
+    ASSERT_EQ(0, d.files().FindNextFile(find, 20, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
     ASSERT_EQ(10, returned);
     EXPECT_EQ(30u, out[0].stuStartTime.dwMinute);
     EXPECT_EQ(31u * 1024, out[0].nFileSize);
     EXPECT_EQ(1, out[0].byVideoStream);
     EXPECT_EQ(sizeof out[0], out[9].dwSize);
     // The end: "found" 0 is success with nothing returned.
-    ASSERT_EQ(0, d.files.FindNextFile(find, 20, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
+    ASSERT_EQ(0, d.files().FindNextFile(find, 20, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
     EXPECT_EQ(0, returned);
 
     // Five found, room for two: nothing copied.
     jump.nOffset = 0;
-    EXPECT_EQ(0, d.files.SetFindingJumpOption(find, &jump, 5000));
+    EXPECT_EQ(0, d.files().SetFindingJumpOption(find, &jump, 5000));
     out = results(2);
     out[1].nChannelID = 12345;
-    EXPECT_EQ(code(0x80000016), d.files.FindNextFile(find, 5, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
+    EXPECT_EQ(code(0x80000016), d.files().FindNextFile(find, 5, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
     EXPECT_EQ(0, returned);
     EXPECT_EQ(12345, out[1].nChannelID);
     // The caller's elements are sized by the first one's dwSize.
     out = results(2);
     out[0].dwSize = 0;
-    EXPECT_EQ(code(0x800001A7), d.files.FindNextFile(find, 1, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
-    EXPECT_EQ(code(0x80000007), d.files.FindNextFile(find, 0, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
+    EXPECT_EQ(code(0x800001A7), d.files().FindNextFile(find, 1, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
+    EXPECT_EQ(code(0x80000007), d.files().FindNextFile(find, 0, out.data(), 2 * sizeof out[0], &returned, 5000, 0));
 
-    EXPECT_EQ(0, d.files.FindClose(find));
+    EXPECT_EQ(0, d.files().FindClose(find));
     total = 5;
-    EXPECT_EQ(code(0x80000004), d.files.GetTotalFileCount(find, &total, 5000));
+    EXPECT_EQ(code(0x80000004), d.files().GetTotalFileCount(find, &total, 5000));
     EXPECT_EQ(0, total);
-    EXPECT_EQ(code(0x80000004), d.files.FindNextFile(find, 1, out.data(), sizeof out[0], &returned, 5000, 0));
-    EXPECT_EQ(code(0x80000004), d.files.FindClose(find));
+    EXPECT_EQ(code(0x80000004), d.files().FindNextFile(find, 1, out.data(), sizeof out[0], &returned, 5000, 0));
+    EXPECT_EQ(code(0x80000004), d.files().FindClose(find));
 }
 
 TEST(MediaFileFind, RefusedAndUnbuiltSearchesDestroyTheFinder)
@@ -163,45 +179,47 @@ TEST(MediaFileFind, RefusedAndUnbuiltSearchesDestroyTheFinder)
     };
     // Type 7 is no search kind; type 3 (faces) has no condition writer yet.
     for (const Case& c : {Case{7, 0x80000007}, Case{3, 0x80000017}, Case{1, 0x80000007}}) {
-        const size_t destroyed = d.finder.requestsOf("mediaFileFind.destroy").size();
+        const size_t destroyed = d.finder->requestsOf("mediaFileFind.destroy").size();
         EXPECT_EQ(0, d.open(c.type));
         EXPECT_EQ(c.error, d.manager.GetLastError());
-        ASSERT_TRUE(devsdktest::waitFor([&] { return d.finder.requestsOf("mediaFileFind.destroy").size() > destroyed; }));
+        ASSERT_TRUE(devsdktest::waitFor([&] { return d.finder->requestsOf("mediaFileFind.destroy").size() > destroyed; }));
     }
-    EXPECT_TRUE(d.finder.requestsOf("mediaFileFind.findFile").empty());
-    d.finder.setObjectId(0);
+    EXPECT_TRUE(d.finder->requestsOf("mediaFileFind.findFile").empty());
+    d.finder->setObjectId(0);
     EXPECT_EQ(0, d.open());
     EXPECT_EQ(0x80000181u, d.manager.GetLastError());
-    EXPECT_EQ(0, d.files.FindFile(d.login(), 4, nullptr, nullptr, 5000));
+    EXPECT_EQ(0, d.files().FindFile(d.login(), 4, nullptr, nullptr, 5000));
     EXPECT_EQ(0x80000007u, d.manager.GetLastError());
-    EXPECT_EQ(0u, d.files.FindCount());
+    EXPECT_EQ(0u, d.files().FindCount());
 }
 
 TEST(MediaFileFind, OlderDevicesAndClosingTheDevice)
 {
     Searching d;
     ASSERT_NE(nullptr, d.device);
-    d.finder.setListedMethods({"mediaFileFind.factory.create", "mediaFileFind.findFile", "mediaFileFind.findNextFiles"});
+    d.finder->setListedMethods({"mediaFileFind.factory.create", "mediaFileFind.findFile", "mediaFileFind.findNextFiles"});
     const long find = d.open();
     ASSERT_NE(0, find);
     std::vector<NET_OUT_MEDIA_QUERY_FILE> out = results(4);
     int returned = 0;
-    ASSERT_EQ(0, d.files.FindNextFile(find, 4, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
+    ASSERT_EQ(0, d.files().FindNextFile(find, 4, out.data(), static_cast<int>(out.size() * sizeof out[0]), &returned, 5000, 0));
     EXPECT_EQ(4, returned);
-    EXPECT_EQ(1u, d.finder.requestsOf("mediaFileFind.findNextFiles").size());
+    EXPECT_EQ(1u, d.finder->requestsOf("mediaFileFind.findNextFiles").size());
     int total = 9;
-    EXPECT_EQ(code(0x8000004F), d.files.GetTotalFileCount(find, &total, 5000));
+    EXPECT_EQ(code(0x8000004F), d.files().GetTotalFileCount(find, &total, 5000));
     EXPECT_EQ(0, total);
     __NET_FINDING_JUMP_OPTION_INFO jump{sizeof jump, 3};
-    EXPECT_EQ(code(0x8000004F), d.files.SetFindingJumpOption(find, &jump, 5000));
+    EXPECT_EQ(code(0x8000004F), d.files().SetFindingJumpOption(find, &jump, 5000));
 
     // Only the closed device's searches go.
     int other = 0;
-    d.files.CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(&other));
-    EXPECT_EQ(1u, d.files.FindCount());
-    d.files.CloseChannelOfDevice(d.device);
-    EXPECT_EQ(0u, d.files.FindCount());
-    EXPECT_EQ(code(0x80000004), d.files.FindClose(find));
+    d.files().CloseChannelOfDevice(reinterpret_cast<afk_device_s*>(&other));
+    EXPECT_EQ(1u, d.files().FindCount());
+    EXPECT_NE(0, d.open());
+    EXPECT_EQ(2u, d.files().FindCount());
+    EXPECT_EQ(0, d.manager.Logout_Dev(d.login()));
+    EXPECT_EQ(0u, d.files().FindCount());
+    EXPECT_EQ(code(0x80000004), d.files().FindClose(find));
 }
 
 TEST(MediaFileFindRequest, ConditionTexts)
