@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "../MediaLocked.h"
 #include "Platform/SdkLog.h"
 #include "Platform/osIndependent.h"
 #include "manager/Manager.h"
@@ -36,17 +37,6 @@ const int kSearchChannelKind = 23;
 const int kReplyPerElement = 16384;
 const int kBatch = 32;
 const int kMaxRecords = 5000;
-
-class Locked {
-public:
-    explicit Locked(QXMutex& mutex) : m_mutex(mutex) { m_mutex.Lock(); }
-    ~Locked() { m_mutex.UnLock(); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    QXMutex& m_mutex;
-};
 
 int code(unsigned int error)
 {
