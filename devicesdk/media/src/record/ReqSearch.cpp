@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/SdkLog.h"
+#include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -35,9 +36,16 @@ void copyText(char* to, size_t size, const std::string& text)
     to[n] = '\0';
 }
 
+// A caller's fixed text field as the device's UTF-8.
 std::string fieldText(const char* field, size_t size)
 {
-    return std::string(field, strnlen(field, size));
+    return ConvertAnsiToUtf8(std::string(field, strnlen(field, size)));
+}
+
+// A device's UTF-8 text as local text.
+std::string localText(const Value& value)
+{
+    return ConvertUtf8ToAnsi(jsonread::toText(value));
 }
 
 void readTime(const Value& value, NET_TIME& time)
@@ -98,7 +106,7 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
         size_t start = 0;
         for (int i = 0;; ++i) {
             const size_t end = dirs.find(';', start);
-            condition["Dirs"].subscript(i) = dirs.substr(start, std::min<size_t>(end - start, 259));
+            condition["Dirs"].subscript(i) = ConvertAnsiToUtf8(dirs.substr(start, std::min<size_t>(end - start, 259)));
             if (end == std::string::npos) break;
             start = end + 1;
         }
@@ -135,7 +143,7 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
     out.byDriveNo = static_cast<uint8_t>(out.nDriveNo);
     out.nCluster = toUInt(info["Cluster"]);
     out.byPartition = static_cast<uint8_t>(toUInt(info["Partition"]));
-    copyText(out.szFilePath, sizeof out.szFilePath, toText(info["FilePath"]));
+    copyText(out.szFilePath, sizeof out.szFilePath, localText(info["FilePath"]));
     if (info["VideoStream"].isString()) out.byVideoStream = static_cast<uint8_t>(streamCode(info["VideoStream"].asString()));
     const Value& flags = info["Flags"];
     if (flags.isArray()) {
@@ -155,7 +163,7 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
         const Value& synopsis = info["Synopsis"];
         out.nSynopsisMaxTime = toUInt(synopsis["MaxTime"]);
         out.nSynopsisMinTime = toUInt(synopsis["MinTime"]);
-        copyText(out.szSynopsisPicPath, sizeof out.szSynopsisPicPath, toText(synopsis["SnapPicPath"]));
+        copyText(out.szSynopsisPicPath, sizeof out.szSynopsisPicPath, localText(synopsis["SnapPicPath"]));
     }
     const Value& summary = info["SummaryNew"];
     if (summary.isArray()) {
@@ -163,7 +171,7 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
         for (int i = 0; i < out.nFileSummaryNum; ++i) {
             const Value& entry = summary[static_cast<unsigned>(i)];
             NET_FILE_SUMMARY_INFO& to = out.stFileSummaryInfo[i];
-            copyText(to.szKey, sizeof to.szKey, toText(entry["Key"]));
+            copyText(to.szKey, sizeof to.szKey, localText(entry["Key"]));
             copyText(to.szValue, sizeof to.szValue,
                      has(entry, "Value") ? DuzADE::Json::WriteText(entry["Value"]) : std::string());
         }
