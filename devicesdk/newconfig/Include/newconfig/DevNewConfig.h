@@ -1,0 +1,124 @@
+// Configuration of a logged-in device by name: JSON-RPC, the older
+// {"Request":...} text protocol or the legacy binary bridges, chosen per
+// device; the exchanges with the device and the web transmit of whole
+// JSON-RPC texts.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+#include "manager/ManagerModule.h"
+
+class CManager;
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+
+// Binary data sent after a JSON-RPC text and the lengths of the reply's parts.
+struct tagNET_TRANSMIT_EXT_INFO {
+    uint32_t dwSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+};
+
+struct tagNET_IN_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szInBuffer;
+    uint32_t dwInBufferSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+    char reserved[20];
+};
+struct tagNET_OUT_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutLen;
+};
+
+struct tagNET_IN_TRANSMIT_INFO {
+    uint32_t dwSize;
+    int emType; // 0 with protocol choice, 1 JSON-RPC only
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+};
+struct tagNET_OUT_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+};
+
+void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst);
+
+class CDevNewConfig : public IManagerModule {
+public:
+    explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
+    int Init() override { return 0; }
+    int Uninit() override { return 0; }
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // Exchanges with the device (one request, one reply). `error`, `restart`
+    // and the reply length must point somewhere.
+    int SysConfigInfo_New(long login, int reserved, void* request, char* reply, int replySize, int* replyLen,
+                          int* error, int* restart, int waitTime);
+    int SysConfigInfo_Json(long login, char* request, unsigned int sequence, char* reply, int replySize, int* replyLen,
+                           int* error, int* restart, int waitTime, tagNET_TRANSMIT_EXT_INFO* ext);
+    int SysConfigInfo_Directly(long login, const char* request, unsigned int sequence, char* reply,
+                               unsigned int replySize, unsigned int* replyLen, int* error, int* restart, int waitTime,
+                               unsigned char* binary, unsigned int binaryLen);
+
+    // Carriers of one JSON-RPC configuration text.
+    int TransmitInfoByF6(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                         int waitTime, int* error, int* restart, tagNET_TRANSMIT_EXT_INFO* ext);
+    int TransmitInfoByF5(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                         int waitTime, int* error, int* restart);
+    int TransmitInfoByBinary(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                             int waitTime);
+    int TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTLY* in, tagNET_OUT_TRANSMIT_DIRECTLY* out,
+                         int waitTime);
+
+    // Web transmit: the protocol is chosen per device.
+    int TransmitInfoForWeb(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                           int waitTime, int* error, int* restart, tagNET_TRANSMIT_EXT_INFO* ext);
+    int PureTransmitInfoForWeb(long login, char* request, unsigned int requestSize, char* reply,
+                               unsigned int replySize, int waitTime, int* error, int* restart,
+                               tagNET_TRANSMIT_EXT_INFO* ext);
+    int TransmitInfoForWebEx(long login, tagNET_IN_TRANSMIT_INFO* in, tagNET_OUT_TRANSMIT_INFO* out, int waitTime);
+    static int ParseSetConfigOptions(const DuzADE::Json::Value& options, int* error, int* reboot, int* restart);
+
+    // Configuration by name.
+    int GetDevConfig(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
+                     int waitTime);
+    int SetDevConfig(long login, char* name, int channel, char* text, unsigned int textSize, int* error, int* restart,
+                     int waitTime);
+    int SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
+                            int* restart, int waitTime);
+
+    static int IsF6Config(long login, const char* name);
+    static int IsConfigWithChannel(const char* name);
+    static int IsF5Config(const char* name);
+
+    // 2 JSON-RPC, 1 the older text protocol, 0 the legacy binary
+    // configuration, -1 no login. `kind` 0 configuration, 1 legacy only, 2
+    // log search, other values other methods.
+    int QuerySupportProtocol(long login, int kind, int waitTime, const char* method, const char* name);
+    int IsSupportF6(long login, int waitTime);
+
+private:
+    int F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize, int* replyLen,
+               int* status, int* restart, int waitTime);
+    unsigned int NextSequence();
+
+    CManager* m_pManager;
+    std::mutex m_f6Mutex;
+    std::map<afk_device_s*, int> m_f6Known;
+};
