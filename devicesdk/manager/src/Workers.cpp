@@ -28,7 +28,7 @@ int infoOf(afk_device_s* device, int code)
 const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
     {"HeatBeatThread", nullptr, nullptr},
-    {"AsynRealPlay", nullptr, &CManager::noWork},
+    {"AsynRealPlay", nullptr, &CManager::runAsynRealPlay},
     {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
     {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},

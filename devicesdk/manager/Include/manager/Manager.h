@@ -280,6 +280,11 @@ private:
     template <class Record>
     Record* dequeue(Queue<Record>& queue);
     bool noWork() { return false; }
+    bool runAsynRealPlay()
+    {
+        Module(ModuleSlot::RealPlay)->OnTimedWork();
+        return false;
+    }
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
     // Appends a device with the list's reference.
     void listDevice(afk_device_s* device);
