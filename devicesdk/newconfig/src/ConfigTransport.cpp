@@ -99,7 +99,7 @@ int openSecureReply(const char* text, int length, unsigned int key, unsigned int
     DuzADE::Json::Value inner;
     if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), inner) || !inner.isArray() || inner.empty())
         return ncfg::kSecureReplyBad;
-    out = DuzADE::Json::WriteText(inner[0u]);
+    out = DuzADE::Json::WriteFastText(inner[0u]);
     return 0;
 }
 
@@ -195,7 +195,7 @@ int CDevNewConfig::SysConfigInfo_Json(long login, char* request, unsigned int se
         root["params"]["salt"] = info.salt;
         root["params"]["cipher"] = info.cipher;
         root["params"]["content"] = info.content;
-        envelope = DuzADE::Json::WriteText(root);
+        envelope = DuzADE::Json::WriteFastText(root);
         const int workingSize = 262144;
         working.reset(new (std::nothrow) char[workingSize]());
         if (!working) return ncfg::kNoMemory;

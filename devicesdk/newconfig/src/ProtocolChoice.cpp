@@ -41,7 +41,7 @@ int CDevNewConfig::IsSupportF6(long login, int waitTime)
     root["params"]["name"] = "ANY";
     root["id"] = sequence * 256 + 20;
     root["session"] = session;
-    std::string text = DuzADE::Json::WriteText(root);
+    std::string text = DuzADE::Json::WriteFastText(root);
     char reply[512];
     int replyLen = 0, error = 0, restart = 0;
     const int result =

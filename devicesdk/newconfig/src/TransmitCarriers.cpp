@@ -11,6 +11,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "RequestBody.h"
 #include "StandIns.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
@@ -27,7 +28,7 @@ void writeLocalReply(char* reply, unsigned int replySize, unsigned int id, bool 
     root["id"] = id;
     root["params"] = DuzADE::Json::Value();
     root["result"] = ok;
-    const std::string text = DuzADE::Json::WriteText(root);
+    const std::string text = DuzADE::Json::WriteFastText(root);
     if (text.size() < replySize) memcpy(reply, text.c_str(), text.size() + 1);
 }
 
@@ -112,7 +113,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     device->get_info(device, 5, &session);
     root["id"] = sequence * 256 + 20;
     root["session"] = session;
-    std::string text = DuzADE::Json::WriteText(root);
+    std::string text = DuzADE::Json::WriteFastText(root);
     int replyLen = 0, status = 0, second = 0;
     const int result = SysConfigInfo_Json(login, &text[0], sequence, reply, static_cast<int>(replySize), &replyLen,
                                           &status, &second, waitTime, &working);
@@ -198,7 +199,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
                     int32_t interval = 0;
                     memcpy(&interval, record, sizeof interval);
                     answer["params"]["table"][0u]["Interval"] = interval;
-                    const std::string text = DuzADE::Json::WriteText(answer);
+                    const std::string text = DuzADE::Json::WriteFastText(answer);
                     if (text.size() < replySize) {
                         memcpy(reply, text.c_str(), text.size() + 1);
                     } else {
@@ -219,7 +220,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
         int result = F5Read(login, older.c_str(), req.channel, current.get(), currentSize, &replyLen, &status,
                             &second, waitTime);
         if (result < 0 || replyLen <= 0) return result;
-        const std::string table = DuzADE::Json::WriteText(req.root["params"]["table"]);
+        const std::string table = DuzADE::Json::WriteFastText(req.root["params"]["table"]);
         StandInProtocolFixMerge(req.name.c_str(), req.channel, table.c_str(), current.get(), currentSize);
         const size_t mergedLength = strnlen(current.get(), currentSize);
         const size_t writeSize = 512 * 1024 + 256;
@@ -227,9 +228,7 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
         if (!write) return -1;
         int at = snprintf(write.get(), writeSize, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"SetConfig\"}",
                           req.channel + 1, older.c_str());
-        if (mergedLength > 0)
-            snprintf(write.get() + at, writeSize - static_cast<size_t>(at), ",%.*s", static_cast<int>(mergedLength - 1),
-                     current.get() + 1);
+        appendRequestBody(write.get() + at, writeSize - static_cast<size_t>(at), current.get(), mergedLength);
         char answer[1024] = {};
         result = SysConfigInfo_New(login, 0, write.get(), answer, sizeof answer, &replyLen, &status, &second, waitTime);
         if (result >= 0) {
@@ -273,7 +272,7 @@ int CDevNewConfig::TransmitInfoByBinary(long login, char* request, unsigned int,
         return static_cast<int>(m_pManager->GetLastError());
     }
     if (req.method == "configManager.setConfig") {
-        const std::string table = DuzADE::Json::WriteText(req.root["params"]["table"]);
+        const std::string table = DuzADE::Json::WriteFastText(req.root["params"]["table"]);
         const int result = StandInBinarySet(login, req.name.c_str(), req.channel, table.c_str(),
                                             static_cast<unsigned int>(table.size()), waitTime);
         writeLocalReply(reply, replySize, req.id, result > 0);

@@ -33,7 +33,7 @@ int CDevNewConfig::ParseSetConfigOptions(const DuzADE::Json::Value& options, int
     if (!options.isArray() || options.empty()) return 0;
     for (int* out : {error, reboot, restart})
         if (out) *out = 0;
-    for (const DuzADE::Json::Value& option : options) {
+    for (const ::Json::Value& option : options) {
         if (!option.isString()) continue;
         const std::string word = option.asString();
         if (word == "NeedRestart" && restart) *restart = 1;

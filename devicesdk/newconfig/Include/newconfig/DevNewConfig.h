@@ -103,6 +103,14 @@ public:
     int SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                             int* restart, int waitTime);
 
+    // Device-side objects.
+    static int ParseInstanceStr(const char* name, char* instance);
+    unsigned int GetInstance(long login, char* command, int channel, int waitTime);
+    void DestroyInstance(long login, char* command, unsigned int objectId, int waitTime);
+    int GetInstanceID(long login, char* command, unsigned int* objectId, int waitTime);
+    int CommWithDeive(long login, DuzADE::Json::Value& request, DuzADE::Json::Value& reply, char* command, int* error,
+                      int waitTime);
+
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
     static int IsF5Config(const char* name);
@@ -117,6 +125,9 @@ private:
     int F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize, int* replyLen,
                int* status, int* restart, int waitTime);
     unsigned int NextSequence();
+    // "id" and "session" set, the text (at most 2047 characters) exchanged.
+    int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
+    unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_f6Mutex;
