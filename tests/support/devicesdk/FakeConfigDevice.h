@@ -1,6 +1,6 @@
 // The stand-in device's configuration service: a thread that reads every
 // JSON-RPC (0xF6) and older-protocol (0xF5) request the SDK sends on the
-// stand-in's link and answers it through a handler, so that an exchange of
+// stand-in's link (and direct transmissions, 0xDA) and answers it through a handler, so that an exchange of
 // several requests (method lists, probes, the request itself) runs unattended.
 #pragma once
 
@@ -16,7 +16,7 @@
 namespace devsdktest {
 
 struct ConfigRequest {
-    unsigned char command = 0; // 0xF6 or 0xF5
+    unsigned char command = 0; // 0xF6, 0xDA (direct transmission) or 0xF5
     int kind = 0;              // JSON channel kind (0xF6 only)
     unsigned int sequence = 0;
     std::string text;
