@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "SecureReply.h"
 #include "Platform/AutoBuffer.h"
 #include "Utils/AESEncryptDecrypt.h"
 #include "manager/Manager.h"
@@ -83,25 +84,6 @@ struct EventGuard {
         CloseEventEx(event);
     }
 };
-
-// The encrypted reply's content, decrypted: element 0 of its array in
-// compact form, or a negative result.
-int openSecureReply(const char* text, int length, unsigned int key, unsigned int ability, std::string& out)
-{
-    if (length <= 0) return ncfg::kSecureReplyBad;
-    DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(text, static_cast<size_t>(length), root) || !root.isObject() ||
-        !root["result"].isBool() || root["params"].isNull() || !root["params"]["content"].isString())
-        return ncfg::kSecureReplyBad;
-    CAESEncryptDecrypt cipher(key, ability);
-    std::unique_ptr<char[]> plain(cipher.DecryptData(root["params"]["content"].asString()));
-    if (!plain) return ncfg::kSecureCannotDecrypt;
-    DuzADE::Json::Value inner;
-    if (!DuzADE::Json::ReadText(plain.get(), strlen(plain.get()), inner) || !inner.isArray() || inner.empty())
-        return ncfg::kSecureReplyBad;
-    out = DuzADE::Json::WriteFastText(inner[0u]);
-    return 0;
-}
 
 } // namespace
 

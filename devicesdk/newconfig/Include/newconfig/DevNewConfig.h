@@ -11,6 +11,7 @@
 #include "manager/ManagerModule.h"
 
 class CManager;
+struct tagNET_MOBILE_PUSH_NOTIFY;
 namespace DuzADE {
 namespace Json {
 class Value;
@@ -110,6 +111,9 @@ public:
     int GetInstanceID(long login, char* command, unsigned int* objectId, int waitTime);
     int CommWithDeive(long login, DuzADE::Json::Value& request, DuzADE::Json::Value& reply, char* command, int* error,
                       int waitTime);
+
+    // Registers a push receiver under its registration identifier.
+    int SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart, int waitTime);
 
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
