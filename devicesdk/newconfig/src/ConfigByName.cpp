@@ -13,6 +13,7 @@
 #include "NewConfigLog.h"
 #include "codec/ParsPackInfo.h"
 #include "RequestBody.h"
+#include "Wipe.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/JsonValueTables.h"
@@ -128,6 +129,8 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
                                               sizeof reply, waitTime, &localError, &localRestart, nullptr);
         if (error) *error = localError;
         if (restart) *restart = localRestart;
+        // Tables such as the push receiver's carry credentials.
+        wipe(request);
         return result;
     }
     char reply[1024] = {};

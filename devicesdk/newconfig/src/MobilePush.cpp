@@ -10,6 +10,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "Wipe.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
 #include "manager/Manager.h"
@@ -18,12 +19,6 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace {
-
-void wipe(void* data, size_t size)
-{
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-    while (size--) *p++ = 0;
-}
 
 struct Member {
     size_t offset;
@@ -157,6 +152,6 @@ int CDevNewConfig::SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIF
     char name[] = "MobilePushNotification";
     const int result = SetDevConfig(login, name, -1, &text[0], static_cast<unsigned int>(text.size() + 1), error,
                                     restart, waitTime);
-    wipe(&text[0], text.size());
+    wipe(text);
     return result;
 }

@@ -13,6 +13,7 @@
 #include "NewConfigLog.h"
 #include "RequestBody.h"
 #include "StandIns.h"
+#include "Wipe.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "rpc/ParamConvert.h"
@@ -117,6 +118,7 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     int replyLen = 0, status = 0, second = 0;
     const int result = SysConfigInfo_Json(login, &text[0], sequence, reply, static_cast<int>(replySize), &replyLen,
                                           &status, &second, waitTime, &working);
+    wipe(text);
     if (ext) InterfaceParamConvert(&working, ext);
     auto store = [&] {
         if (error) *error = status;

@@ -1,6 +1,10 @@
 // The push-receiver registration: the table the device receives, compared
 // with the expected JSON by jq, for current and older caller structures.
 #include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "NewConfigTestSupport.h"
 #include "newconfig/MobilePush.h"
@@ -68,6 +72,15 @@ std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver()
 TEST(DevNewConfigMobileSubscribe, TablesEqualTheExpectedJson)
 {
     PushDevice d;
+    // Everything the SDK logs meanwhile goes to a file: the secrets must not.
+    char directory[] = "/tmp/ncfg_push_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(directory));
+    const std::string logPath = std::string(directory) + "/push.log";
+    tagLogSetPrintInfo log{};
+    log.dwSize = sizeof log;
+    log.bSetFilePath = 1;
+    snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", logPath.c_str());
+    ASSERT_EQ(0, g_Manager.LogOpen(&log));
     std::vector<tagNET_PUSH_SUBSCRIBE_ITEM> items(2);
     memset(items.data(), 0, items.size() * sizeof items[0]);
     items[0] = {0x11C, -1, 4, {0, 1, 2, 3}, "", ""};
@@ -116,6 +129,13 @@ TEST(DevNewConfigMobileSubscribe, TablesEqualTheExpectedJson)
         EXPECT_TRUE(jqEqual(c.table, DuzADE::Json::WriteText(params["table"]))) << DuzADE::Json::WriteText(params["table"]);
     }
     d.expectRequestsAcceptedByJq();
+    g_Manager.LogClose();
+    std::ifstream written(logPath);
+    const std::string all((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, all.find("IsSupportF6")) << "the module's lines reach the log";
+    for (const char* secret : {"pass-word-1", "CERT", "KEY"}) EXPECT_EQ(std::string::npos, all.find(secret)) << secret;
+    std::remove(logPath.c_str());
+    rmdir(directory);
 }
 
 TEST(DevNewConfigMobileSubscribe, Refusals)
