@@ -212,6 +212,8 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
                 }
             }
         }
+        if (result >= 0 && strcasecmp(req.name.c_str(), "Record") == 0)
+            AppendOneHolidayCfg(login, req.channel, reply, replySize, waitTime);
         return result;
     }
 
@@ -254,6 +256,8 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
             if (put != 1) return put < 0 ? put : ncfg::kRefused;
             result = 1;
         }
+        if (result >= 0 && strcasecmp(req.name.c_str(), "Record") == 0)
+            SetOneHolidayCfg(login, req.channel, request, waitTime);
         return result;
     }
     return -1;

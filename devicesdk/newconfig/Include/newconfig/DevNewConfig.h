@@ -115,6 +115,13 @@ public:
     // Registers a push receiver under its registration identifier.
     int SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart, int waitTime);
 
+    // The holiday row of "Record" on devices that keep "HolidaySchedule"
+    // in the older protocol.
+    bool AppendOneHolidayCfg(long login, int channel, char* buffer, unsigned int bufferSize, int waitTime);
+    bool SetOneHolidayCfg(long login, int channel, char* json, int waitTime);
+    // One time-section text with its mask bits moved to the other protocol's numbering.
+    static bool HolidayEnTrans(DuzADE::Json::Value& src, DuzADE::Json::Value& dst, unsigned int toJson);
+
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
     static int IsF5Config(const char* name);
