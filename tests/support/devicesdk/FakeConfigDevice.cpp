@@ -137,8 +137,7 @@ devsdktest::ConfigResponder::Handler devsdktest::standardDevice(const std::vecto
                 reply["result"] = true;
                 DuzADE::Json::Value& list = reply["params"]["method"];
                 list = DuzADE::Json::Value(::Json::arrayValue);
-                if (method == "system.listMethod")
-                    for (const std::string& m : systemMethods) list.append(m);
+                for (const std::string& m : systemMethods) list.append(m);
                 return {jsonReplyPacket(request, DuzADE::Json::WriteText(reply))};
             }
         }

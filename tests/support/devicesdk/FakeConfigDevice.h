@@ -56,8 +56,8 @@ private:
     std::thread m_thread;
 };
 
-// A handler that answers the method lists ("system" lists `systemMethods`),
+// A handler that answers the method lists (every list holds `methods`),
 // the JSON-RPC probe and the member names, and passes every other request on.
-ConfigResponder::Handler standardDevice(const std::vector<std::string>& systemMethods, ConfigResponder::Handler next);
+ConfigResponder::Handler standardDevice(const std::vector<std::string>& methods, ConfigResponder::Handler next);
 
 } // namespace devsdktest

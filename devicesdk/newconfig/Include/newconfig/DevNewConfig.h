@@ -12,6 +12,8 @@
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
+struct tagNET_OUT_NETAPP_NET_DATA_STAT;
+struct tagNET_OUT_NETAPP_LINK_STATUS;
 namespace DuzADE {
 namespace Json {
 class Value;
@@ -121,6 +123,12 @@ public:
     bool SetOneHolidayCfg(long login, int channel, char* json, int waitTime);
     // One time-section text with its mask bits moved to the other protocol's numbering.
     static bool HolidayEnTrans(DuzADE::Json::Value& src, DuzADE::Json::Value& dst, unsigned int toJson);
+
+    // Traffic counters (type 0) or link state (type 1) of one interface.
+    int GetNetStat(long login, int type, void* inParam, int inLen, void* outParam, int outLen, int* error,
+                   int waitTime);
+    static void ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out);
+    static void ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out);
 
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
