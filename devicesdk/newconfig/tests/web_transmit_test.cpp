@@ -2,6 +2,7 @@
 // refused JSON-RPC read, other methods, the shaping of written tables, and
 // direct transmission.
 #include "NewConfigTestSupport.h"
+#include "newconfig/ConfigMembers.h"
 
 using devsdktest::ConfigRequest;
 using devsdktest::jsonReplyPacket;
@@ -136,4 +137,20 @@ TEST(DevNewConfigDirect, SendsNoMoreThanTheStatedSize)
 
     in.dwInBufferSize = 0;
     EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.TransmitInfoByDA(d.sdk.device, &in, &outInfo, 100)));
+}
+
+TEST(DevNewConfigMembers, ExactSizesChecked)
+{
+    CDevNewConfig module(&g_Manager);
+    char name[] = "Encode";
+    tagNET_IN_DELETECFG in{sizeof in, name};
+    tagNET_OUT_DELETECFG out{20, 0, 0, 0};
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(module.DeleteDevConfig(1, &in, &out, 100)));
+    out.dwSize = sizeof out;
+    in.szCommand = nullptr;
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(module.DeleteDevConfig(1, &in, &out, 100)));
+    tagNET_IN_MEMBERNAME names{sizeof names, name};
+    tagNET_ARRAY_NAME records[2] = {};
+    tagNET_OUT_MEMBERNAME got{sizeof got, 0, 0, 0, 0, records};
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(module.GetMemberNames(1, &names, &got, 100))) << "no room";
 }

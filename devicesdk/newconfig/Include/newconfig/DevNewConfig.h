@@ -14,6 +14,10 @@ class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
+struct tagNET_IN_DELETECFG;
+struct tagNET_OUT_DELETECFG;
+struct tagNET_IN_MEMBERNAME;
+struct tagNET_OUT_MEMBERNAME;
 namespace DuzADE {
 namespace Json {
 class Value;
@@ -129,6 +133,10 @@ public:
                    int waitTime);
     static void ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out);
     static void ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out);
+
+    // Deletion and member names of a configuration.
+    int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
+    int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
 
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
