@@ -24,28 +24,25 @@ void readUInt(const DuzADE::Json::Value& group, const char* member, uint32_t& ou
 void CDevNewConfig::ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out)
 {
     if (!out || params.isNull()) return;
+    using Rx = tagNET_NETAPP_RECEIVE_STAT;
+    using Tx = tagNET_NETAPP_TRANSMIT_STAT;
+    static const struct {
+        const char* member;
+        uint32_t Rx::*field;
+    } kReceive[] = {{"bytes", &Rx::dwBytes},       {"droped", &Rx::dwDroped},     {"errors", &Rx::dwErrors},
+                    {"frame", &Rx::dwFrame},       {"overruns", &Rx::dwOverruns}, {"packets", &Rx::dwPackets}};
+    static const struct {
+        const char* member;
+        uint32_t Tx::*field;
+    } kTransmit[] = {{"bytes", &Tx::dwBytes},       {"carrier", &Tx::dwCarrier},   {"collisions", &Tx::dwCollisions},
+                     {"droped", &Tx::dwDroped},     {"errors", &Tx::dwErrors},     {"overruns", &Tx::dwOverruns},
+                     {"packets", &Tx::dwPackets},   {"txqueuelen", &Tx::dwTxQueueLen}};
     const DuzADE::Json::Value& rx = params["Receive"];
-    if (!rx.isNull()) {
-        tagNET_NETAPP_RECEIVE_STAT& r = out->stuReceiveStat;
-        readUInt(rx, "bytes", r.dwBytes);
-        readUInt(rx, "droped", r.dwDroped);
-        readUInt(rx, "errors", r.dwErrors);
-        readUInt(rx, "frame", r.dwFrame);
-        readUInt(rx, "overruns", r.dwOverruns);
-        readUInt(rx, "packets", r.dwPackets);
-    }
+    if (!rx.isNull())
+        for (const auto& m : kReceive) readUInt(rx, m.member, out->stuReceiveStat.*m.field);
     const DuzADE::Json::Value& tx = params["Transmit"];
-    if (!tx.isNull()) {
-        tagNET_NETAPP_TRANSMIT_STAT& t = out->stuTransmitStat;
-        readUInt(tx, "bytes", t.dwBytes);
-        readUInt(tx, "carrier", t.dwCarrier);
-        readUInt(tx, "collisions", t.dwCollisions);
-        readUInt(tx, "droped", t.dwDroped);
-        readUInt(tx, "errors", t.dwErrors);
-        readUInt(tx, "overruns", t.dwOverruns);
-        readUInt(tx, "packets", t.dwPackets);
-        readUInt(tx, "txqueuelen", t.dwTxQueueLen);
-    }
+    if (!tx.isNull())
+        for (const auto& m : kTransmit) readUInt(tx, m.member, out->stuTransmitStat.*m.field);
     if (params["Speed"].isInt()) out->nSpeed = params["Speed"].asInt();
 }
 

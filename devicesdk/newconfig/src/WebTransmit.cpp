@@ -22,6 +22,26 @@ bool olderProtocolFallback(long login, const std::string& name)
            CDevNewConfig::IsF5Config(name.c_str());
 }
 
+// 0 with the request parsed; the failure otherwise (`noMethod` for a
+// request without "method").
+int checkWebRequest(long login, const char* request, const char* reply, int noMethod, DuzADE::Json::Value& root)
+{
+    if (!login || !request || !reply) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
+                 reinterpret_cast<void*>(login), static_cast<const void*>(request), static_cast<const void*>(reply));
+        return ncfg::kBadParam;
+    }
+    if (!DuzADE::Json::ReadText(request, strlen(request), root) || !root.isObject()) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
+        return ncfg::kBadParam;
+    }
+    if (!root["method"].isString()) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
+        return noMethod;
+    }
+    return 0;
+}
+
 void logUseBinary() { NCFG_LOG(LOG_LEVEL_INFO, static_cast<int>(0x90003003), "TransmitInfoForWeb use B2."); }
 
 } // namespace
@@ -48,20 +68,9 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
                                       unsigned int replySize, int waitTime, int* error, int* restart,
                                       tagNET_TRANSMIT_EXT_INFO* ext)
 {
-    if (!login || !request || !reply) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
-                 reinterpret_cast<void*>(login), static_cast<void*>(request), static_cast<void*>(reply));
-        return ncfg::kBadParam;
-    }
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(request, strlen(request), root) || !root.isObject()) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return ncfg::kBadParam;
-    }
-    if (!root["method"].isString()) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
-        return -1;
-    }
+    const int checked = checkWebRequest(login, request, reply, -1, root);
+    if (checked != 0) return checked;
     const std::string method = root["method"].asString();
     auto byBinary = [&] { return TransmitInfoByBinary(login, request, requestSize, reply, replySize, waitTime); };
     auto byF5 = [&] {
@@ -151,20 +160,9 @@ int CDevNewConfig::PureTransmitInfoForWeb(long login, char* request, unsigned in
                                           unsigned int replySize, int waitTime, int* error, int* restart,
                                           tagNET_TRANSMIT_EXT_INFO* ext)
 {
-    if (!login || !request || !reply) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid param, p1:%p, p2:%p,p3:%p",
-                 reinterpret_cast<void*>(login), static_cast<void*>(request), static_cast<void*>(reply));
-        return ncfg::kBadParam;
-    }
     DuzADE::Json::Value root;
-    if (!DuzADE::Json::ReadText(request, strlen(request), root) || !root.isObject()) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Parse json failed");
-        return ncfg::kBadParam;
-    }
-    if (!root["method"].isString()) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000300c), "Invalid json, no method");
-        return ncfg::kBadParam;
-    }
+    const int checked = checkWebRequest(login, request, reply, ncfg::kBadParam, root);
+    if (checked != 0) return checked;
     return TransmitInfoByF6(login, request, requestSize, reply, replySize, waitTime, error, restart, ext);
 }
 
