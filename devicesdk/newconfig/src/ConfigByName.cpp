@@ -133,11 +133,17 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
         wipe(request);
         return result;
     }
+    return WriteOlderProtocol(login, name, channel, text, textSize, error, restart, waitTime, -1);
+}
+
+int CDevNewConfig::WriteOlderProtocol(long login, const char* name, int channel, const char* text,
+                                      unsigned int textSize, int* error, int* restart, int waitTime, int noMemory)
+{
     char reply[1024] = {};
     const size_t bodyLength = strnlen(text, textSize);
     const size_t requestSize = static_cast<size_t>(textSize) + 256;
     std::unique_ptr<char[]> request(new (std::nothrow) char[requestSize]());
-    if (!request) return -1;
+    if (!request) return noMemory;
     int at = snprintf(request.get(), requestSize, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"SetConfig\"}",
                       channel + 1, name);
     // The caller's object follows the head without its opening brace, so
@@ -151,6 +157,29 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
     return result;
 }
 
+std::unique_ptr<char[]> CDevNewConfig::FastSetText(long login, const char* name, int channel, const std::string& table,
+                                                  unsigned int id, int waitTime)
+{
+    char objectPart[128] = {}, channelPart[128] = {};
+    if (channel >= 0 && IsConfigWithChannel(name)) snprintf(channelPart, sizeof channelPart, "\"channel\":%d,", channel);
+    if (const unsigned int object = InstanceFor(login, name, channel, waitTime))
+        snprintf(objectPart, sizeof objectPart, "\"object\": %u,", object);
+    auto* device = reinterpret_cast<afk_device_s*>(login);
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    const size_t size = table.size() + 256 + strlen(name) + sizeof objectPart + sizeof channelPart;
+    std::unique_ptr<char[]> request(new (std::nothrow) char[size]());
+    if (!request) return request;
+    snprintf(request.get(), size,
+             "{\"method\" : \"configManager.setConfig\", \"id\" : %u, \"session\" : %u, %s\"params\" : { %s \"name\" : "
+             "\"%s\", \"table\" : %s",
+             id, session, objectPart, channelPart, name, table.c_str());
+    size_t length = strlen(request.get());
+    if (length > 0 && request[length - 1] == '\n') request[--length] = '\0';
+    snprintf(request.get() + length, size - length, " } }");
+    return request;
+}
+
 int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int, int* error,
                                        int* restart, int waitTime)
 {
@@ -158,10 +187,6 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
     if (!usableName(name)) return ncfg::kBadParam;
     char reply[1024] = {};
     const unsigned int sequence = NextSequence();
-    char objectPart[128] = {}, channelPart[128] = {};
-    if (channel >= 0 && IsConfigWithChannel(name)) snprintf(channelPart, sizeof channelPart, "\"channel\":%d,", channel);
-    if (const unsigned int object = InstanceFor(login, name, channel, waitTime))
-        snprintf(objectPart, sizeof objectPart, "\"object\": %u,", object);
     std::string table = text;
     if (strcasecmp(name, "MonitorWall") == 0) {
         DuzADE::Json::Value value;
@@ -169,19 +194,8 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
         shapeMonitorWall(channel, value);
         table = DuzADE::Json::WriteFastText(value);
     }
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    unsigned int session = 0;
-    device->get_info(device, 5, &session);
-    const size_t size = table.size() + 256 + strlen(name) + sizeof objectPart + sizeof channelPart;
-    std::unique_ptr<char[]> request(new (std::nothrow) char[size]());
+    std::unique_ptr<char[]> request = FastSetText(login, name, channel, table, sequence * 256 + 20, waitTime);
     if (!request) return ncfg::kNoMemory;
-    snprintf(request.get(), size,
-             "{\"method\" : \"configManager.setConfig\", \"id\" : %u, \"session\" : %u, %s\"params\" : { %s \"name\" : "
-             "\"%s\", \"table\" : %s",
-             sequence * 256 + 20, session, objectPart, channelPart, name, table.c_str());
-    size_t length = strlen(request.get());
-    if (length > 0 && request[length - 1] == '\n') request[--length] = '\0';
-    snprintf(request.get() + length, size - length, " } }");
     int replyLen = 0, localError = 0, localRestart = 0;
     const int result = SysConfigInfo_Json(login, request.get(), sequence, reply, sizeof reply, &replyLen, &localError,
                                           &localRestart, waitTime, nullptr);

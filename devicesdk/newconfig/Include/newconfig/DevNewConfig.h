@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 
 #include "manager/ManagerModule.h"
 
@@ -138,6 +140,13 @@ public:
     int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
     int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
 
+    // Configuration for web pages, with their own protocol choice.
+    int IsF6ConfigForWeb(long login, const char* name);
+    int GetDevConfigForWeb(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
+                           int waitTime);
+    int SetDevConfigForWeb(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
+                           int* restart, int waitTime);
+
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
     static int IsF5Config(const char* name);
@@ -155,6 +164,13 @@ private:
     // "id" and "session" set, the text (at most 2047 characters) exchanged.
     int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
     unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
+    // The older protocol's write: the head, then the caller's members.
+    int WriteOlderProtocol(long login, const char* name, int channel, const char* text, unsigned int textSize,
+                           int* error, int* restart, int waitTime, int noMemory);
+    // The printed "configManager.setConfig" text with the table inserted as
+    // it stands; null when it cannot be allocated.
+    std::unique_ptr<char[]> FastSetText(long login, const char* name, int channel, const std::string& table,
+                                        unsigned int id, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_f6Mutex;
