@@ -21,11 +21,15 @@
 namespace {
 
 // Names are printed into request texts: only those that cannot break the
-// text, and that fit the fixed request buffers, are sent.
-bool usableName(const char* name)
+// text, and that fit the fixed request buffers, are sent. The older
+// protocol's head leaves 128 characters for the name.
+const size_t kMaxOlderName = 128;
+const size_t kMaxJsonName = 1024;
+
+bool usableName(const char* name, size_t maxLength)
 {
     const size_t length = strlen(name);
-    if (length == 0 || length > 128) return false;
+    if (length == 0 || length > maxLength) return false;
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         if (c == '"' || c == '\\' || c < 0x20) return false;
@@ -68,7 +72,7 @@ int CDevNewConfig::GetDevConfig(long login, char* name, int channel, char* reply
                                 int waitTime)
 {
     if (!login || !name || !reply) return ncfg::kBadParam;
-    if (!usableName(name)) return ncfg::kBadParam;
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
     if (IsF6Config(login, name)) {
         DuzADE::Json::Value root;
         root["method"] = "configManager.getConfig";
@@ -98,7 +102,7 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
                                 int* restart, int waitTime)
 {
     if (!login || !name || !text) return ncfg::kBadParam;
-    if (!usableName(name)) return ncfg::kBadParam;
+    if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (IsF6Config(login, name)) {
         if (device->type(device) == 41)
@@ -184,7 +188,7 @@ int CDevNewConfig::SetDevConfig_FastF6(long login, char* name, int channel, char
                                        int* restart, int waitTime)
 {
     if (!login || !name || !text) return ncfg::kBadParam;
-    if (!usableName(name)) return ncfg::kBadParam;
+    if (!usableName(name, kMaxJsonName)) return ncfg::kBadParam;
     char reply[1024] = {};
     const unsigned int sequence = NextSequence();
     std::string table = text;

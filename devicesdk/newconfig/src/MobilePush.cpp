@@ -15,6 +15,7 @@
 #include "Utils/NameTables.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
+#include "newconfig/ConfigMembers.h"
 #include "newconfig/MobilePush.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -76,11 +77,24 @@ const char* subCode(int value)
 
 void setText(DuzADE::Json::Value& value, const char* text) { SetJsonString(value, text, true); }
 
-// The subscribe form: "SubCode" only for a sub code that is set, no
-// redirect server, "Subscribes" only for a positive count.
-bool packSubscribe(const tagNET_MOBILE_PUSH_NOTIFY& cfg, DuzADE::Json::Value& table)
+void setServer(DuzADE::Json::Value& value, const tagNET_PUSH_SERVER& server)
 {
-    if (cfg.nSubscribeNum > 0 && !cfg.pstuSubscribes) {
+    char address[sizeof server.szAddress];
+    memcpy(address, server.szAddress, sizeof address);
+    address[sizeof address - 1] = '\0';
+    setText(value["Address"], address);
+    value["Port"] = server.nPort;
+}
+
+// The two forms differ: the subscribe form writes "SubCode" only for a sub
+// code that is set, leaves out the redirect server and accepts a missing
+// array when there is nothing to subscribe.
+enum class PushForm { Notify, Subscribe };
+
+bool packPush(const tagNET_MOBILE_PUSH_NOTIFY& cfg, PushForm form, DuzADE::Json::Value& table)
+{
+    const bool notify = form == PushForm::Notify;
+    if ((notify || cfg.nSubscribeNum > 0) && !cfg.pstuSubscribes) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Parameters pstuSubscribes invalid");
         return false;
     }
@@ -90,11 +104,8 @@ bool packSubscribe(const tagNET_MOBILE_PUSH_NOTIFY& cfg, DuzADE::Json::Value& ta
     table["AuthServerPort"] = cfg.nAuthServerPort;
     setText(table["PushServerAddr"], cfg.szPushServerAddr);
     table["PushServerPort"] = cfg.nPushServerPort;
-    char address[1024];
-    memcpy(address, cfg.stuPushServerMain.szAddress, sizeof address);
-    address[sizeof address - 1] = '\0';
-    setText(table["PushServerMain"]["Address"], address);
-    table["PushServerMain"]["Port"] = cfg.stuPushServerMain.nPort;
+    setServer(table["PushServerMain"], cfg.stuPushServerMain);
+    if (notify) setServer(table["PushRedirectServer"], cfg.stuPushRedirectServer);
     setText(table["DevName"], cfg.szDevName);
     setText(table["DevID"], cfg.szDevID);
     setText(table["User"], cfg.szUser);
@@ -107,7 +118,7 @@ bool packSubscribe(const tagNET_MOBILE_PUSH_NOTIFY& cfg, DuzADE::Json::Value& ta
         char code[64] = {};
         CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(item.nCode, code, sizeof code);
         setText(entry["Code"], code);
-        if (item.emSubCode != -1) setText(entry["SubCode"], subCode(item.emSubCode));
+        if (notify || item.emSubCode != -1) setText(entry["SubCode"], subCode(item.emSubCode));
         const int count = item.nIndexCount > 256 ? 256 : item.nIndexCount;
         for (int k = 0; k < count; ++k) entry["Indexs"].append(item.nIndexs[k]);
         table["Subscribes"].append(entry);
@@ -124,6 +135,18 @@ int CDevNewConfig::SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIF
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "lLoginID is null");
         return static_cast<int>(0x80000004);
     }
+    return WritePush(login, cfg, true, error, restart, waitTime);
+}
+
+int CDevNewConfig::SetMobilePushNotification(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error,
+                                             int* restart, int waitTime)
+{
+    return WritePush(login, cfg, false, error, restart, waitTime);
+}
+
+int CDevNewConfig::WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error,
+                             int* restart, int waitTime)
+{
     if (!cfg || cfg->dwSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pstuCfg is null or dwSize is zero");
         return ncfg::kBadParam;
@@ -140,8 +163,14 @@ int CDevNewConfig::SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIF
     }
     own->dwSize = sizeof *own;
     copyVersioned(*cfg, *own);
+    // The subscribe form is one member of "MobilePushNotification" named by
+    // the registration identifier; the notify form is a configuration of
+    // its own, named after it.
     DuzADE::Json::Value root;
-    const bool packed = packSubscribe(*own, root[own->szRegisterID]);
+    const bool packed = subscribe ? packPush(*own, PushForm::Subscribe, root[own->szRegisterID])
+                                  : packPush(*own, PushForm::Notify, root);
+    std::string name = subscribe ? std::string("MobilePushNotification")
+                                 : std::string("MobilePushNotification.") + own->szRegisterID;
     wipe(own.get(), sizeof *own);
     if (!packed) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "MobilePushNotifyPacket failed");
@@ -149,9 +178,25 @@ int CDevNewConfig::SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIF
     }
     std::string text = DuzADE::Json::WriteFastText(root);
     root = DuzADE::Json::Value();
-    char name[] = "MobilePushNotification";
-    const int result = SetDevConfig(login, name, -1, &text[0], static_cast<unsigned int>(text.size() + 1), error,
+    const int result = SetDevConfig(login, &name[0], -1, &text[0], static_cast<unsigned int>(text.size() + 1), error,
                                     restart, waitTime);
     wipe(text);
     return result;
+}
+
+int CDevNewConfig::DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
+                                       int waitTime)
+{
+    if (!in || in->dwSize == 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam is null or dwSize is zero");
+        return ncfg::kBadParam;
+    }
+    tagNET_MOBILE_PUSH_NOTIFY_DEL own{};
+    own.dwSize = sizeof own;
+    if (in->dwSize >= sizeof own) {
+        memcpy(own.szRegisterID, in->szRegisterID, sizeof own.szRegisterID - 1);
+    }
+    std::string name = std::string("MobilePushNotification.") + own.szRegisterID;
+    tagNET_IN_DELETECFG request{sizeof request, &name[0]};
+    return DeleteDevConfig(login, &request, out, waitTime);
 }

@@ -191,7 +191,7 @@ TEST(DevNewConfigNames, TablesAndUnsafeNames)
     // Nothing is sent for a name that would break the request text or not
     // fit its buffer; the login is not even looked at.
     for (const std::string& name : {std::string("Chan\"nel"), std::string("Back\\slash"), std::string("Line\nfeed"),
-                                    std::string(200, 'n')}) {
+                                    std::string(1100, 'n')}) {
         std::string n = name;
         EXPECT_EQ(0x80000007u, static_cast<unsigned int>(module.GetDevConfig(1, &n[0], -1, reply, sizeof reply,
                                                                               nullptr, 100)));

@@ -149,3 +149,32 @@ TEST(DevNewConfigMobileSubscribe, Refusals)
     cfg->dwSize = 0;
     EXPECT_EQ(0x80000007u, static_cast<unsigned int>(module.SetMobileSubscribe(1, cfg.get(), nullptr, nullptr, 100)));
 }
+
+TEST(DevNewConfigMobileSubscribe, NotifyFormIsAConfigurationOfItsOwn)
+{
+    PushDevice d;
+    tagNET_PUSH_SUBSCRIBE_ITEM item{};
+    item = {0x11C, -1, 2, {5, 6}, "", ""};
+    auto cfg = receiver();
+    cfg->nSubscribeNum = 1;
+    cfg->pstuSubscribes = &item;
+    ASSERT_EQ(0, d.module.SetMobilePushNotification(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    const DuzADE::Json::Value params = d.lastParams();
+    EXPECT_EQ("MobilePushNotification.reg-1", params["name"].asString());
+    const DuzADE::Json::Value table = params["table"];
+    EXPECT_TRUE(jqEqual(R"({"Code":"VideoMotion","SubCode":"","Indexs":[5,6]})",
+                        DuzADE::Json::WriteText(table["Subscribes"][0u])));
+    EXPECT_EQ("redirect.example", table["PushRedirectServer"]["Address"].asString());
+
+    // The notify form needs the array even with nothing to subscribe.
+    cfg->nSubscribeNum = 0;
+    cfg->pstuSubscribes = nullptr;
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(
+                               d.module.SetMobilePushNotification(d.sdk.device, cfg.get(), nullptr, nullptr, 5000)));
+    // A long identifier is cut to 255 characters before it names the entry.
+    cfg->pstuSubscribes = &item;
+    memset(cfg->szRegisterID, 'r', sizeof cfg->szRegisterID);
+    ASSERT_EQ(0, d.module.SetMobilePushNotification(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    EXPECT_EQ("MobilePushNotification." + std::string(255, 'r'), d.lastParams()["name"].asString());
+    d.expectRequestsAcceptedByJq();
+}

@@ -14,6 +14,7 @@
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
+struct tagNET_MOBILE_PUSH_NOTIFY_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
 struct tagNET_IN_DELETECFG;
@@ -122,6 +123,11 @@ public:
 
     // Registers a push receiver under its registration identifier.
     int SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart, int waitTime);
+    // Registers it as a configuration of its own, "MobilePushNotification.<id>".
+    int SetMobilePushNotification(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart,
+                                  int waitTime);
+    int DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
+                            int waitTime);
 
     // The holiday row of "Record" on devices that keep "HolidaySchedule"
     // in the older protocol.
@@ -164,6 +170,8 @@ private:
     // "id" and "session" set, the text (at most 2047 characters) exchanged.
     int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
     unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
+    int WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error, int* restart,
+                  int waitTime);
     // The older protocol's write: the head, then the caller's members.
     int WriteOlderProtocol(long login, const char* name, int channel, const char* text, unsigned int textSize,
                            int* error, int* restart, int waitTime, int noMemory);

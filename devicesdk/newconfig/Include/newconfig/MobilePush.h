@@ -39,3 +39,8 @@ struct tagNET_MOBILE_PUSH_NOTIFY {
     int nReserved; // copied with the structure, never sent
     tagNET_PUSH_SUBSCRIBE_ITEM* pstuSubscribes;
 };
+
+struct tagNET_MOBILE_PUSH_NOTIFY_DEL {
+    uint32_t dwSize;
+    char szRegisterID[256];
+};
