@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "FakeConfigDevice.h"
+#include "FakeLegacyConfig.h"
 #include "config/DevConfig.h"
 
 namespace cfgtest {

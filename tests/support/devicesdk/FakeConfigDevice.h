@@ -1,70 +1,63 @@
-// The stand-in device's side of the legacy configuration queries: a manager
-// logged in to it with a chosen channel count, and the reply packets of the
-// configuration, channel-name, system-information and clock queries.
+// The stand-in device's configuration service: a thread that reads every
+// JSON-RPC (0xF6) and older-protocol (0xF5) request the SDK sends on the
+// stand-in's link (and direct transmissions, 0xDA) and answers it through a handler, so that an exchange of
+// several requests (method lists, probes, the request itself) runs unattended.
 #pragma once
 
-#include <future>
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "FakeDevice.h"
-#include "manager/Manager.h"
 
-namespace cfgtest {
+namespace devsdktest {
 
-// Logs `manager` in to `fake`, which reports `channels` video channels.
-inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake, int channels)
-{
-    if (manager.Init(nullptr, 0, 1) != 0) return nullptr;
-    auto login = std::async(std::launch::async, [&] {
-        return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", nullptr, nullptr, nullptr, 4);
-    });
-    fake.serveLogin(devsdktest::makePacket(0xB0, "",
-                                           {{1, 1},
-                                            {2, static_cast<unsigned char>(channels >> 8)},
-                                            {3, 0x60},
-                                            {10, static_cast<unsigned char>(channels & 0xFF)},
-                                            {12, 5},
-                                            {16, 9},
-                                            {20, 1}}));
-    return login.get();
-}
+struct ConfigRequest {
+    unsigned char command = 0; // 0xF6, 0xDA (direct transmission) or 0xF5
+    int kind = 0;              // JSON channel kind (0xF6 only)
+    unsigned int sequence = 0;
+    std::string text;
+};
 
-// A configuration block: header byte 16 the type, 19 the status, 20 the sub-index.
-inline std::string configReply(int type, const std::string& block, unsigned char status = 0, unsigned char subIndex = 0)
-{
-    return devsdktest::makePacket(0xB3, block,
-                                  {{16, static_cast<unsigned char>(type)}, {19, status}, {20, subIndex}});
-}
+// Reply packets for a request: the JSON text in one packet, with the status
+// and restart bytes of the header.
+std::string jsonReplyPacket(const ConfigRequest& request, const std::string& json, unsigned char status = 0,
+                            unsigned char restart = 0);
+// The older protocol's reply text cut into packets of `chunk` bytes.
+std::vector<std::string> f5ReplyPackets(const ConfigRequest& request, const std::string& text,
+                                        unsigned char status = 0, unsigned char restart = 0, size_t chunk = 0);
 
-// Channel names: form 0 fixed 32-byte slots, form 1 one "&&"-joined text.
-inline std::string namesReply(int form, const std::string& body)
-{
-    return devsdktest::makePacket(0xB8, body, {{8, static_cast<unsigned char>(form)}});
-}
+class ConfigResponder {
+public:
+    // Returns the packets to send for a request; none leaves it unanswered.
+    using Handler = std::function<std::vector<std::string>(const ConfigRequest&)>;
+    ConfigResponder(FakeDevice& fake, Handler handler);
+    ~ConfigResponder();
+    ConfigResponder(const ConfigResponder&) = delete;
+    ConfigResponder& operator=(const ConfigResponder&) = delete;
 
-inline std::string systemInfoReply(int type, const std::string& body, unsigned char status = 0)
-{
-    return devsdktest::makePacket(0xB4, body, {{8, static_cast<unsigned char>(type)}, {16, status}});
-}
+    // Requests seen so far, in order (method lists and probes included).
+    std::vector<ConfigRequest> seen() const;
+    // The JSON texts of the requests whose method is `method`.
+    std::vector<std::string> requestsFor(const std::string& method) const;
+    std::vector<std::string> olderProtocolRequests() const;
 
-// The clock: year - 2000, month .. second, and milliseconds + 1 in the word at 22.
-inline std::string clockReply(int year, int month, int day, int hour, int minute, int second, int millisecondWord)
-{
-    return devsdktest::makePacket(0x24, "",
-                                  {{16, static_cast<unsigned char>(year - 2000)},
-                                   {17, static_cast<unsigned char>(month)},
-                                   {18, static_cast<unsigned char>(day)},
-                                   {19, static_cast<unsigned char>(hour)},
-                                   {20, static_cast<unsigned char>(minute)},
-                                   {21, static_cast<unsigned char>(second)},
-                                   {22, static_cast<unsigned char>(millisecondWord & 0xFF)},
-                                   {23, static_cast<unsigned char>(millisecondWord >> 8)}});
-}
+private:
+    void run();
 
-// The device's answer to a clock write: header byte 9 non-zero refuses it.
-inline std::string clockWriteAnswer(bool refused)
-{
-    return devsdktest::makePacket(0x24, "", {{8, 1}, {9, static_cast<unsigned char>(refused ? 1 : 0)}});
-}
+    FakeDevice& m_fake;
+    Handler m_handler;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<ConfigRequest> m_seen;
+    std::thread m_thread;
+};
 
-} // namespace cfgtest
+// A handler that answers the method lists (every list holds `methods`),
+// the JSON-RPC probe and the member names, and passes every other request on.
+ConfigResponder::Handler standardDevice(const std::vector<std::string>& methods, ConfigResponder::Handler next);
+
+} // namespace devsdktest
