@@ -47,8 +47,8 @@ protected:
         if (!channels.isArray() || channels.isNull()) return false;
         const unsigned int count = channels.size() < 256 ? channels.size() : 256;
         for (unsigned int i = 0; i < count; ++i)
-            result.channels[i] = static_cast<uint16_t>(jsonlenient::Int(channels[i]));
-        result.nCount = static_cast<uint8_t>(count > 255 ? 255 : count);
+            result.wChannels[i] = static_cast<uint16_t>(jsonlenient::Int(channels[i]));
+        result.byChannelCount = static_cast<uint8_t>(count > 255 ? 255 : count);
         return true;
     }
 
@@ -137,10 +137,10 @@ int CManager::GetPicInPicAblity(afk_device_s* device, int waitTime)
             definitionFailed = true;
             record.nChannel = 1;
             record.vecEntries.push_back(entry(AFK_CHANNEL_TYPE_PICINPIC, channelCount + 31));
-        } else if (definition.nCount > 0) {
+        } else if (definition.byChannelCount > 0) {
             record.nChannel = 1;
-            for (int i = 0; i < definition.nCount; ++i)
-                record.vecEntries.push_back(entry(AFK_CHANNEL_TYPE_PICINPIC, definition.channels[i]));
+            for (int i = 0; i < definition.byChannelCount; ++i)
+                record.vecEntries.push_back(entry(AFK_CHANNEL_TYPE_PICINPIC, definition.wChannels[i]));
         } else if (camerasRead) {
             PushBackSpecailChannel(record, cameras, AFK_CHANNEL_TYPE_PICINPIC);
         }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/ProductDefinition.h"
 
 using rpctest::LoggedInSdk;
 
@@ -193,4 +195,60 @@ TEST(DevSdkOutputChannels, DecoderOverviewReadsItsTexts)
     answerText(d.fake, "TvNum:0\r\n");
     answerText(d.fake, "TVTipDisplay:True\r\n");
     EXPECT_EQ(kUnusableReply, noCount.get());
+}
+
+TEST(DevSdkOutputChannels, ProductDefinitionOnTheMagicBoxObject)
+{
+    LoggedInSdk d;
+    ASSERT_NE(0, d.device);
+    CMatrixFunMdl& matrix = MatrixFunMdl();
+    EXPECT_EQ(static_cast<int>(0x80000007), matrix.QueryProductionDefinition(d.device, nullptr, 5000));
+    auto definition = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
+    definition->dwSize = sizeof *definition;
+    auto asked = std::async(std::launch::async, [&] { return matrix.QueryProductionDefinition(d.device, definition.get(), 5000); });
+    d.answer("magicBox.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ \"magicBox.factory.instance\", "
+                                    "\"magicBox.getProductDefinition\", \"magicBox.destroy\" ] } }");
+    d.answer("system.listMethod", "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+    d.answer("magicBox.factory.instance", "{ \"result\" : 5 }");
+    const DuzADE::Json::Value sent = d.answer(
+        "magicBox.getProductDefinition",
+        "{ \"result\" : true, \"params\" : { \"definition\" : { \"VideoOutputChannels\" : 4, \"Vendor\" : \"Acme\" } } }");
+    EXPECT_EQ(5u, sent["object"].asUInt());
+    EXPECT_EQ("", sent["params"]["name"].asString());
+    EXPECT_EQ(5u, d.answer("magicBox.destroy", "{ \"result\" : true }")["object"].asUInt());
+    EXPECT_EQ(0, asked.get());
+    EXPECT_EQ(4, definition->nVideoOutChannels);
+    EXPECT_STREQ("Acme", definition->szVendor);
+    EXPECT_EQ(0, definition->bDecoder);
+
+    // A record without its size is refused unsent; the object still goes.
+    definition->dwSize = 3;
+    auto unsized = std::async(std::launch::async, [&] { return matrix.QueryProductionDefinition(d.device, definition.get(), 5000); });
+    d.answer("magicBox.factory.instance", "{ \"result\" : 6 }");
+    d.answer("magicBox.destroy", "{ \"result\" : true }");
+    EXPECT_EQ(static_cast<int>(0x800001a7), unsized.get());
+}
+
+TEST(DevSdkOutputChannels, DecoderProductDefinitionIsItsOverview)
+{
+    LoggedInDecoder d;
+    ASSERT_NE(0, d.device);
+    auto definition = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
+    definition->dwSize = sizeof *definition;
+    auto asked = std::async(std::launch::async, [&] {
+        return MatrixFunMdl().QueryProductionDefinition(d.device, definition.get(), 5000);
+    });
+    // The device offers no definition; the decoder's texts still answer.
+    const devsdktest::FakeDevice::JsonRequest list = d.fake.readJsonRequest();
+    ASSERT_TRUE(list.ok);
+    d.fake.sendJsonReply(list, "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+    const devsdktest::FakeDevice::JsonRequest system = d.fake.readJsonRequest();
+    ASSERT_TRUE(system.ok);
+    d.fake.sendJsonReply(system, "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+    answerText(d.fake, "TvNum:2\r\nTVEnable:True\r\nTVEnable:True\r\n");
+    answerText(d.fake, "ChannelNum:8\r\n");
+    EXPECT_EQ(0, asked.get());
+    EXPECT_EQ(1, definition->bDecoder);
+    EXPECT_EQ(2, definition->nVideoOutChannels);
+    EXPECT_EQ(8, definition->stuDecoder.nEncoderNum);
 }

@@ -26,8 +26,8 @@ struct DEFINITION_NAME {
     char szName[128];
 };
 struct DEF_PICINPIC_CHANNEL {
-    uint8_t nCount;
-    uint16_t channels[256];
+    uint8_t byChannelCount;
+    uint16_t wChannels[256];
 };
 
 struct SpecialChannelSources {

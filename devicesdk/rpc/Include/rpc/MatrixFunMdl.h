@@ -19,6 +19,7 @@ class afk_channel_s;
 class COSEvent;
 class IREQ;
 struct afk_json_channel_param;
+struct tagQX_PRODUCTION_DEFNITION;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -115,6 +116,13 @@ public:
     // composite channel, or else the channel itself. Always 0.
     int GetCompositeChannelInfo(long lLoginID, int channel, const char* compositeID, QXComposite& composite,
                                 int nWaitTime);
+
+    // The device's whole product definition, read on its "magicBox" object
+    // (0x80000007 for a null record, 0x8000004f when the device does not list
+    // the methods, 0x800001a7 for a record without its size, or the
+    // exchange's error); a decoder's (types 26 and 51) own overview then
+    // stands for its outputs and its result is the one returned.
+    int QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime);
 
     // Service objects: 0x80000004 for a null device, else the exchange's result.
     int SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& param, unsigned int& objectId, int nWaitTime);
