@@ -3,6 +3,7 @@
 // come from its text queries, asked once.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -251,4 +252,17 @@ TEST(DevSdkOutputChannels, DecoderProductDefinitionIsItsOverview)
     EXPECT_EQ(1, definition->bDecoder);
     EXPECT_EQ(2, definition->nVideoOutChannels);
     EXPECT_EQ(8, definition->stuDecoder.nEncoderNum);
+
+    // An older, shorter record ends before the decoder members: they stay.
+    auto shorter = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
+    shorter->dwSize = offsetof(tagQX_PRODUCTION_DEFNITION, bDecoder);
+    auto again = std::async(std::launch::async, [&] {
+        return MatrixFunMdl().QueryProductionDefinition(d.device, shorter.get(), 5000);
+    });
+    answerText(d.fake, "TvNum:3\r\nTVEnable:True\r\nTVEnable:True\r\nTVEnable:True\r\n");
+    answerText(d.fake, "ChannelNum:8\r\n");
+    EXPECT_EQ(0, again.get());
+    EXPECT_EQ(3, shorter->nVideoOutChannels);
+    EXPECT_EQ(0, shorter->bDecoder);
+    EXPECT_EQ(0, shorter->stuDecoder.nMonitorNum);
 }
