@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 
 #include "CryptTestSupport.h"
+#include "KQCommon/Camera.h"
+#include "KQCommon/PlayHandleSet.h"
 #include "MediaTools.h"
 #include "QxavStreams.h"
 
@@ -35,6 +37,37 @@ void EventLog::clear() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_events.clear();
     m_streamed.clear();
+}
+
+BoundPlayer::BoundPlayer(Velkor::KQCommon::IPlayer* p, Velkor::KQCommon::CCamera* camera) : player(p) {
+    player->setListener(&events);
+    player->setCamera(camera);
+    Velkor::KQCommon::CPlayHandleSet::addPlayHandle(player.get());
+    player->attachWindow(nullptr);
+}
+
+BoundPlayer::~BoundPlayer() {
+    player->stop();
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_STOPPED);
+    player->detachWindow();
+    Velkor::KQCommon::CPlayHandleSet::removePlayHandle(player.get());
+    player->setListener(nullptr);
+}
+
+int BoundPlayer::play() {
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_BUSY);
+    const int rc = player->play();
+    player->setPlayerStatus(rc == 0 ? Velkor::KQCommon::IPlayer::STATUS_PLAYING
+                                    : Velkor::KQCommon::IPlayer::STATUS_FAILED);
+    return rc;
+}
+
+int BoundPlayer::seek(long seconds) {
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_BUSY);
+    const int rc = player->seekByTime(seconds);
+    player->setPlayerStatus(rc == 0 ? Velkor::KQCommon::IPlayer::STATUS_SEEK_DONE
+                                    : Velkor::KQCommon::IPlayer::STATUS_FAILED);
+    return rc;
 }
 
 bool EventLog::waitFor(const std::function<bool(EventLog&)>& done, int seconds) {

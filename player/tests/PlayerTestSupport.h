@@ -3,6 +3,7 @@
 // made by ffmpeg once per build, and stream players fed by the test.
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -81,6 +82,22 @@ std::vector<std::string> splitQxav(const std::string& bytes);
 std::string fixtureDir();
 std::string run(const std::string& command, int* status = nullptr);
 std::string readFile(const std::string& path);
+
+// A player bound as the player manager binds one (listener, camera, the
+// live-player set, a port without view); play and seek set the statuses the
+// play and seek tasks set. The destructor stops and unbinds it, then
+// releases it.
+class BoundPlayer {
+public:
+    BoundPlayer(Velkor::KQCommon::IPlayer* player, Velkor::KQCommon::CCamera* camera);
+    ~BoundPlayer();
+    int play();
+    int seek(long seconds);
+    Velkor::KQCommon::IPlayer* operator->() { return player.get(); }
+
+    EventLog events;
+    std::unique_ptr<Velkor::KQCommon::IPlayer> player;
+};
 
 // Stream players whose source is the test: it counts the source operations
 // and pushes data itself.
