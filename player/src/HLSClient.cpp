@@ -34,8 +34,13 @@ int HLSClient::startDownByTime(int beginTime, int) {
     params.dataCallback = &HLSClient::streamData;
     params.messageCallback = &HLSClient::messageProc;
     params.logCallback = &HLSClient::printCallback;
-    if (m_client == nullptr)
-        m_client = new KQHLS::CHLSClient;
+    // An HLS client starts once: a new start of the same player gets a fresh
+    // one, after the old has stopped delivering.
+    if (m_client != nullptr) {
+        m_client->stop();
+        delete m_client;
+    }
+    m_client = new KQHLS::CHLSClient;
     if (!m_client->init(&params)) {
         KQ_LOG(1, TAG, "create hls client handle failed!\r\n");
         return -1;

@@ -146,15 +146,16 @@ namespace playertest {
 
 const std::string kStreamKey = "0123456789abcdef";
 
-std::string protectedStream() {
+std::string protectedStream(const std::string& key) {
     const std::string ts = qxavSourceTs();
     if (ts.empty())
         return ts;
-    const std::string path = fixtureDir() + "/protected.qxav";
+    const std::string path = fixtureDir() + (key == kStreamKey ? std::string("/protected.qxav")
+                                                               : "/protected_" + std::to_string(std::hash<std::string>()(key)) + ".qxav");
     const bool ok = MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
         const QxavStreams::Bytes stream =
-            QxavStreams::Protect(ts, QxavStreams::Bytes(kStreamKey.begin(), kStreamKey.end()),
-                                 crypttest::pythonKeyCheck(kStreamKey, 9, 99), 9, 99);
+            QxavStreams::Protect(ts, QxavStreams::Bytes(key.begin(), key.end()),
+                                 crypttest::pythonKeyCheck(key, 9, 99), 9, 99);
         MediaTools::WriteFile(temp, stream.data(), stream.size());
         return !stream.empty();
     });

@@ -76,7 +76,7 @@ std::string qxavSourceTs();
 // The video of qxavSourceTs() as protected QXAV frames: bodies enciphered
 // under kStreamKey, each with a key-check head of that key.
 extern const std::string kStreamKey;
-std::string protectedStream();
+std::string protectedStream(const std::string& key = kStreamKey);
 // The frames of a QXAV stream, each as it stands in the stream.
 std::vector<std::string> splitQxav(const std::string& bytes);
 std::string fixtureDir();
