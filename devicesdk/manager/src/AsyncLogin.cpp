@@ -17,10 +17,12 @@ namespace {
 const int kOtherProtocolOnly = 11;
 const int kConnectionFailed = 9;
 
+const int kLoginMulticast = 3;
+const int kInfoLoginType = 97;
+
 bool startableType(int type)
 {
-    // Type 3 also needs the multicast address query of its transport.
-    return type == 0 || type == 6 || type == 8 || type == kLoginTypeP2P;
+    return type == 0 || type == kLoginMulticast || type == 6 || type == 8 || type == kLoginTypeP2P;
 }
 
 } // namespace
@@ -145,7 +147,18 @@ bool CManager::AllExecuteLoginTask()
                 error = reply.nError;
             }
         }
-        if (record->online) listDevice(device); // pending-list lock, then device-list lock
+        if (record->online) {
+            listDevice(device); // pending-list lock, then device-list lock
+            int type = 0;
+            device->get_info(device, kInfoLoginType, &type);
+            int result = 0;
+            if (type == kLoginMulticast && !takeTransportAddress(device, type, &result)) {
+                // The record's end closes the device and drops its reference.
+                unlistDevice(device);
+                record->online = 0;
+                error = result;
+            }
+        }
         m_lstLoginDevices.erase(it);
         m_csLoginDevices.UnLock();
         finishedAny = true;

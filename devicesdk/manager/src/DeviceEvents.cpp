@@ -341,14 +341,32 @@ bool CManager::DealAlarmDataCallback()
         if (fMessCallBackEx1 messageEx = m_cbMessageEx1)
             messageEx(record->nCommand, handle, data, length, record->szIp, record->nPort, record->bAck,
                       record->nEventId, m_nMessageEx1User);
-        if (record->bAck && record->nRecordClass == 2) {
-            int ids[2] = {record->nEventId, record->nSecondId};
-            device->set_info(device, 62, ids);
+        const bool positionAck = record->bAck && record->nRecordClass == 2;
+        // The acknowledgements talk to the device: only while it is logged
+        // in, and holding it, so that a logout waits for them.
+        if ((positionAck || record->bRestoreAck) && IsDeviceValid(device, 1) == 0) {
+            if (positionAck) {
+                int ids[2] = {record->nEventId, record->nSecondId};
+                device->set_info(device, 62, ids);
+            }
+            if (record->bRestoreAck) acknowledgeRestoredEvent(device, record->nRestoreAck);
+            EndDeviceUse(device);
         }
     }
     DelAlarmData(record);
     SetEventEx(m_hAlarmDataEvent);
     return true;
+}
+
+void CManager::acknowledgeRestoredEvent(afk_device_s* device, int value)
+{
+    char* uuid = nullptr;
+    device->get_info(device, 101, &uuid);
+    if (!uuid || !*uuid) return; // no subscription stored a UUID
+    _tagNET_EVENTRESTORE_ACK ack{};
+    strncpy(ack.szUUID, uuid, sizeof ack.szUUID - 1);
+    ack.nACK = value;
+    EventRestore_SendACK(reinterpret_cast<long>(device), &ack);
 }
 
 bool CManager::DealNVDPosCallback()
@@ -380,4 +398,9 @@ void CManager::clearQueues()
 {
     while (DisconnectRecord* record = dequeue(m_disconnects)) delete record;
     while (NvdPositionRecord* record = dequeue(m_nvdPositions)) delete record;
+    clearResponses();
 }
+
+// The response worker's queue is served from its own file.
+template void CManager::enqueue(Queue<afk_response_item>&, afk_response_item*, COSEvent&);
+template afk_response_item* CManager::dequeue(Queue<afk_response_item>&);

@@ -71,6 +71,14 @@ void CManager::listDevice(afk_device_s* device)
     m_csDevices.UnLock();
 }
 
+void CManager::unlistDevice(afk_device_s* device)
+{
+    m_csDevices.Lock();
+    m_lstDevices.remove(device);
+    m_csDevices.UnLock();
+    device->dev_decref(device);
+}
+
 void CManager::AddDevice(afk_device_s* device)
 {
     listDevice(device);

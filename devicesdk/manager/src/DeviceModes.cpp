@@ -138,11 +138,14 @@ bool CManager::SetDeviceMode(long handle, int mode, void* param)
     case 2: {
         if (!param) return refuse();
         const auto* in = static_cast<const TalkEncode*>(param);
+        // The device keeps the whole 32-byte format record: hand it all over.
         struct {
             uint16_t type;
             uint16_t bits;
             uint32_t rate;
-        } encode{static_cast<uint16_t>(in->type), static_cast<uint16_t>(in->bits), static_cast<uint32_t>(in->rate)};
+            unsigned char reserved[24];
+        } encode{static_cast<uint16_t>(in->type), static_cast<uint16_t>(in->bits), static_cast<uint32_t>(in->rate),
+                 {}};
         return store(kTalkEncode, &encode);
     }
     case 4: {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "DeviceInfoFields.h"
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "SizedCopy.h"
@@ -32,31 +33,6 @@ bool typeRefused(int type)
 {
     return type < 0 || type > 20 || type == 5 || type == 8;
 }
-
-// Transports that wait for their modules: the listen server's registered
-// connections, and the configuration queries of multicast and UDP.
-bool transportType(int type)
-{
-    return type == 2 || type == 3 || type == 4;
-}
-
-template <class Info>
-void fillTypeAndChannels(afk_device_s* device, Info& info);
-
-template <>
-void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO& info)
-{
-    info.byDVRType = static_cast<uint8_t>(device->type(device));
-    info.byChanNum = static_cast<uint8_t>(std::min(device->channelcount(device), 255));
-}
-
-template <>
-void fillTypeAndChannels(afk_device_s* device, NET_DEVICEINFO_Ex& info)
-{
-    info.nDVRType = device->type(device);
-    info.nChanNum = device->channelcount(device);
-}
-
 
 } // namespace
 
@@ -86,6 +62,16 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
                                       void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                       int protocolLevel)
 {
+    afk_device_s* device =
+        connectDevice(ip, port, user, password, type, capParam, error, leftTimes, lockLeft, thirdPort, protocolLevel);
+    if (device) AddDevice(device);
+    return device;
+}
+
+afk_device_s* CManager::connectDevice(const char* ip, int port, const char* user, const char* password, int type,
+                                      void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                      int protocolLevel)
+{
     if (!m_pProb || !m_lEngine) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
                 static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
@@ -112,7 +98,6 @@ afk_device_s* CManager::Login_DevComn(const char* ip, int port, const char* user
         m_cbAutoConnect.load() ? 1 : 0, set.nConnectTime, set.nSubConnectSpaceTime, m_nConnectBufSize,
         m_nSubDisconnetTime, m_byNetType, thirdPort, protocolLevel, leftTimes, lockLeft);
     delete[] utf8User;
-    if (device) AddDevice(device);
     return device;
 }
 
@@ -216,7 +201,7 @@ template <class Info>
 afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                                    void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel)
 {
-    if (typeRefused(type) || transportType(type)) {
+    if (typeRefused(type) || type == 2) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
         return nullptr;
     }
@@ -233,6 +218,10 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
                                      protocolLevel)
         : type == 16 ? Login_Cloud(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
                                    protocolLevel)
+        : type == 3 ? Login_Multicast(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                      protocolLevel)
+        : type == 4 ? Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
+                                protocolLevel)
                      : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
                                      thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {
@@ -310,39 +299,3 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
     return device;
 }
 
-template <class Info>
-int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int)
-{
-    if (!device || !info) return -1;
-    // The configuration module answers the attribute, serial and disk
-    // queries; until it is built the device object's own counts are used and
-    // the serial number stays empty.
-    setAlarmCounts(device, *info);
-    fillTypeAndChannels(device, *info);
-    if (auto* decoder = dynamic_cast<CDecoderDevice*>(Module(ModuleSlot::DecoderDevice)))
-        decoder->GetDigitalChannelCountAsync(reinterpret_cast<long>(device));
-    return 0;
-}
-
-void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info)
-{
-    if (m_nMobileOptimize) return;
-    info.byAlarmInPortNum = static_cast<uint8_t>(device->alarminputcount(device));
-    info.byAlarmOutPortNum = static_cast<uint8_t>(device->alarmoutputcount(device));
-}
-
-void CManager::setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info)
-{
-    if (m_nMobileOptimize) return;
-    info.nAlarmInPortNum = device->alarminputcount(device);
-    info.nAlarmOutPortNum = device->alarmoutputcount(device);
-}
-
-void CManager::GetDevAbility(afk_device_s*)
-{
-    // The ability record comes from the configuration module: without it
-    // there is nothing to refresh.
-}
-
-template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO*, int);
-template int CManager::GetDeviceInfo(afk_device_s*, NET_DEVICEINFO_Ex*, int);

@@ -88,6 +88,8 @@ CManager::~CManager()
         Uninit();
     }
     for (auto& module : m_modules) module.reset();
+    // Pools made on demand while the SDK was not started are freed here.
+    UnInitMemPool();
     if (m_pProb) g_qxdvr_plugin_info.clearup_prob(m_pProb);
     m_pProb = nullptr;
     COSEvent* events[] = {&m_hExitEvent,        &m_hDisconnectEvent,    &m_hAlarmDataEvent,
@@ -150,6 +152,7 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
         macaddr_node_t mac{};
         if (GetLocalMacAddr(&mac, nullptr) == 0) memcpy(m_localMac, mac.bytes, sizeof m_localMac);
         SetDvrManagerSecondsReader(&readManagerSeconds);
+        RegisterDvrMemPools();
         ok = CosIndependent::GetCosIndependentInstance() != nullptr;
     }
     if (ok) return 0;

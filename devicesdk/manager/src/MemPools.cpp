@@ -6,6 +6,7 @@
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrdevice/MemPoolCtrl.h"
 
 namespace {
 
@@ -196,4 +197,29 @@ char* g_Manager_GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size)
 int g_Manager_ReleaseBlock(tagAFX_MEMPOOL_TYPE type, char* block)
 {
     return g_Manager.ReleaseBlock(type, block);
+}
+
+namespace {
+
+// The device connection's pooled channel kinds draw on the SDK's pools.
+char* takePoolBlock(int poolType, int* blockSize)
+{
+    NET_PARAM sizes{};
+    g_Manager.GetNetParameter(&sizes);
+    const int size = poolType == 1 ? sizes.byPlaybackBufSize * 1024 * 1024 : sizes.nPicBufSize;
+    char* block = g_Manager_GetMemBlock(static_cast<tagAFX_MEMPOOL_TYPE>(poolType), size);
+    if (block) *blockSize = size;
+    return block;
+}
+
+int givePoolBlock(int poolType, char* block)
+{
+    return g_Manager_ReleaseBlock(static_cast<tagAFX_MEMPOOL_TYPE>(poolType), block);
+}
+
+} // namespace
+
+void RegisterDvrMemPools()
+{
+    SetDvrMemPoolHooks({&takePoolBlock, &givePoolBlock});
 }

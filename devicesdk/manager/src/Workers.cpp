@@ -28,13 +28,13 @@ int infoOf(afk_device_s* device, int code)
 const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
     {"HeatBeatThread", nullptr, nullptr},
-    {"AsynRealPlay", nullptr, &CManager::noWork},
+    {"AsynRealPlay", nullptr, &CManager::runAsynRealPlay},
     {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
     {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
     {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
     {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
-    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::noWork},
+    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
     {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
     {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::noWork},
 };
@@ -141,7 +141,7 @@ void CManager::AllSendHeartBeat()
 
 void CManager::AllDevExecuteTask()
 {
-    forEachListedDevice([](CManager&, afk_device_s* device) {
+    forEachListedDevice([](CManager& manager, afk_device_s* device) {
         if (infoOf(device, 90) == 1) return;
         if (infoOf(device, 17) == 1) {
             device->set_info(device, 18, nullptr);
@@ -150,10 +150,11 @@ void CManager::AllDevExecuteTask()
         if (infoOf(device, 1) < 6) return;
         const int result = device->set_info(device, 43, nullptr);
         if (result != 2 && result != 3) return;
-        // A new connection id is obtained by the decoder module's query,
-        // which is not built yet: the recovery step starts over.
-        int idle = 10;
-        device->set_info(device, 38, &idle);
+        // The channel needs a new connection id: 2 starts the query, 3 waits for it.
+        afk_dynamic_param record{};
+        device->get_info(device, 39, &record);
+        if (result == 2) record.nTaskType = 6;
+        manager.ExecuteDynamicTask(device, record);
     });
 }
 

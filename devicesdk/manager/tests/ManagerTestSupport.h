@@ -29,6 +29,14 @@ public:
         strncpy(m_serial, serial, sizeof m_serial - 1);
         ip = [](afk_device_s*) -> const char* { return "10.1.2.3"; };
         port = [](afk_device_s*) { return 37777; };
+        type = [](afk_device_s*) { return 5; };
+        channelcount = [](afk_device_s*) { return 4; };
+        alarminputcount = [](afk_device_s*) { return 2; };
+        alarmoutputcount = [](afk_device_s*) { return 1; };
+        open_channel = [](afk_device_s*, int, void*, int* error) -> afk_channel_s* {
+            if (error) *error = static_cast<int>(0x90000002);
+            return nullptr;
+        };
         close = [](afk_device_s* d) {
             self(d)->closed = true;
             return 0;

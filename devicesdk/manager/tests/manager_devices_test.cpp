@@ -165,8 +165,9 @@ TEST(DevSdkManagerDevices, HeartbeatTicks)
     manager.HeartbeatTick(); // tick 4: the device tasks
     EXPECT_EQ((std::vector<int>{18}), lost.requests());
     EXPECT_TRUE(online.requests().empty()); // below protocol 6: nothing more
-    // A sub-connection that needs a new id starts over until the query exists.
-    EXPECT_EQ((std::vector<int>{43, 38}), newer.requests());
+    // A sub-connection that needs a new id goes to the recovery step; one of
+    // no kind the manager recovers goes back to idle, its record stored back.
+    EXPECT_EQ((std::vector<int>{43, 38, 39}), newer.requests());
     for (DeviceDouble* d : {&online, &lost, &newer}) manager.Logout_Dev(handleOf(d));
 }
 

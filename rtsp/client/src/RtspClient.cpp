@@ -91,6 +91,7 @@ bool CRtspClient::start(const std::string& url, const std::string& user, const s
     m_user = user;
     m_password = password;
     m_gate = GateHandingOver;
+    m_answeredDuringHandOver = false;
     m_transport = transport == "RtpOverRtsp" ? 1 : transport == "MultiCast" ? 2 : 0;
     m_session = CRtspClientSession::create(m_transport, false);
     if (m_session == nullptr) {
@@ -390,7 +391,23 @@ void CRtspClient::handle_event()
     default: SALOG(kLogPath, SRLOG_WARN, "event_type error event_type:%d\n", event.type); break;
     }
     lock.lock();
-    m_gate = GateOutstanding;
+    if (!m_answeredDuringHandOver) {
+        m_gate = GateOutstanding;
+        return;
+    }
+    // The answer came before the hand-over ended; the next command goes now.
+    m_answeredDuringHandOver = false;
+    m_gate = GateReady;
+    lock.unlock();
+    handle_event();
+}
+
+void CRtspClient::session_answered()
+{
+    if (m_gate == GateHandingOver)
+        m_answeredDuringHandOver = true;
+    else
+        m_gate = GateReady;
 }
 
 void CRtspClient::report_error(int code)
@@ -428,7 +445,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
         break;
     case MSG_RTSP_READY: {
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_gate = GateReady;
+        session_answered();
         if (m_session != nullptr && m_runState != Stopped)
             m_session->attachDataProc(kDataProcId, CRtspClientSession::DataProc(&CRtspClient::on_frame, this));
         SALOG(kLogPath, SRLOG_DEBUG, "MSG_RTSP_READY \n");
@@ -438,7 +455,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
     case MSG_RTSP_PAUSE:
         {
             std::lock_guard<std::mutex> guard(m_mutex);
-            m_gate = GateReady;
+            session_answered();
         }
         handle_event();
         break;
@@ -446,7 +463,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
         SALOG(kLogPath, SRLOG_DEBUG, "MSG_RTSP_PLAY \n");
         {
             std::lock_guard<std::mutex> guard(m_mutex);
-            m_gate = GateReady;
+            session_answered();
             m_sessionPlaying = true;
             if (m_iframePending && m_session != nullptr) {
                 m_session->setIFrame();

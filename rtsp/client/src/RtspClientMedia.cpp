@@ -127,8 +127,11 @@ void CRtspClientSessionImpl::setPlayInfo(const RangeInfo& range, float speed, bo
 
 int CRtspClientSessionImpl::getPlayInfo(RangeInfo& range) { return m_sdp->getRange(range); }
 
+// Owners attach and detach on their own threads while a reply may be
+// setting the media up on a reactor thread: both under the request lock.
 int CRtspClientSessionImpl::attachDataProc(int id, CMediaSession::FrameProc proc)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (m_media == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "media layer not initialized \n");
         return -1;
@@ -139,6 +142,7 @@ int CRtspClientSessionImpl::attachDataProc(int id, CMediaSession::FrameProc proc
 
 int CRtspClientSessionImpl::detachDataProc(int id)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (m_media == nullptr) {
         SALOG(kLogPath, SRLOG_ERR, "not initialized yet\n");
         return -1;

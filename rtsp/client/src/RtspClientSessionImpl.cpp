@@ -664,9 +664,15 @@ void CRtspClientSessionImpl::close()
 
 int CRtspClientSessionImpl::on_rtsp_stop()
 {
-    if (m_media != nullptr) {
-        MediaStopInfoRequest all;
-        m_media->stopMedia(all);
+    {
+        // A reply being handled on a reactor thread may be creating the media
+        // right now. The channel stops outside the lock: it waits for that
+        // thread's delivery, which waits for this lock.
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (m_media != nullptr) {
+            MediaStopInfoRequest all;
+            m_media->stopMedia(all);
+        }
     }
     if (m_channel != nullptr)
         m_channel->stop();

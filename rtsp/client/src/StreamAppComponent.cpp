@@ -1,6 +1,9 @@
 // The component library start, shut-down and version record.
 #include "StreamApp/StreamAppComponent.h"
+#include "StreamApp/HttpTalkback.h"
+#include "StreamApp/IStreamApp.h"
 #include "StreamApp/MikeyAdapter.h"
+#include "StreamApp/RtspStreamSources.h"
 #include "StreamApp/SessionAliveTimer.h"
 
 #include "StreamAppLog.h"
@@ -12,14 +15,36 @@
 namespace Velkor {
 namespace StreamApp {
 
+// Registrations of the server side that its library may not offer yet: the
+// link leaves them null until it does, and they are skipped meanwhile.
+void initStreamAppQXEncryptComponent() __attribute__((weak));
+void initStreamAppQuickMulticastComponent() __attribute__((weak));
+void initStreamAppTsMulticastServiceComponent() __attribute__((weak));
+void initStreamAppUdpMulticastServiceComponent() __attribute__((weak));
+void initStreamAppHttpTalkbackRuvComponent() __attribute__((weak));
+
 namespace {
 using StreamRuv::SRLOG_INFO;
 const char* const kLogPath = "Src/StreamAppComponent";
+
+void registerIfLinked(void (*registration)())
+{
+    if (registration != nullptr)
+        registration();
+}
 } // namespace
 
 int initStreamAppComponentLibrary()
 {
     SALOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] register all Component \n");
+    initStreamAppServerComponent();
+    registerIfLinked(&initStreamAppQXEncryptComponent);
+    initStreamAppRtspStreamSourceComponent();
+    registerIfLinked(&initStreamAppQuickMulticastComponent);
+    initStreamAppHttpTalkClientComponent();
+    registerIfLinked(&initStreamAppTsMulticastServiceComponent);
+    registerIfLinked(&initStreamAppUdpMulticastServiceComponent);
+    registerIfLinked(&initStreamAppHttpTalkbackRuvComponent);
     StreamRuv::initStreamRuvParseCreaterComponent();
     initStreamAppQXEncryptClientComponent();
     return 0;

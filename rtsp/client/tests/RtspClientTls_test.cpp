@@ -49,6 +49,7 @@ TEST(RtspClientTls, PlaysThroughTlsOnlyWithTheIssuingCa)
     ASSERT_FALSE(tls.empty()) << "openssl could not make the test certificates";
     Reactor reactor;
     ASSERT_TRUE(reactor.ok);
+    LogCapture log;
     MediaTools::RtspServerStandIn server({"( videotestsrc is-live=true ! video/x-raw,width=160,height=120 ! "
                                           "x264enc tune=zerolatency ! rtph264pay name=pay0 pt=96 )"});
     ASSERT_GT(server.port(), 0);
@@ -89,6 +90,11 @@ TEST(RtspClientTls, PlaysThroughTlsOnlyWithTheIssuingCa)
         return frames.perTrack[0] >= 10;
     }, 20));
     EXPECT_EQ(owner->failures(), 0u) << owner->describe();
+    const size_t closed = log.count("Rtsp client session closed!");
     session->close();
     Owner::release(owner);
+    // The session closes its connection when it ends itself. socat's child
+    // for that connection holds the stand-in's input open until then, so
+    // the stand-in could not stop before it.
+    EXPECT_TRUE(pollFor([&] { return log.count("Rtsp client session closed!") > closed; }, 30));
 }

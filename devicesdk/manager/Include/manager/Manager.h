@@ -17,14 +17,17 @@
 #include "manager/LoginTypes.h"
 #include "manager/ManagerModule.h"
 #include "manager/MemPool.h"
+#include "manager/ModuleHooks.h"
 #include "manager/NetParam.h"
 
 class afk_device_s;
 class afk_channel_s;
 struct afk_prob_s;
 struct afk_json_channel_param;
+class IPDU;
 class IREQ;
 class CAsynCallInfo;
+struct afk_response_item;
 
 // The binary part of a JSON-RPC reply: the caller's buffer, and what the
 // reply carried (length and offset in the reply).
@@ -64,6 +67,12 @@ struct __AFK_ALARM_DATA {
     unsigned char alarmModule[36];
     int nRestoreAck;
     int bRestoreAck;
+};
+
+// The acknowledgement of one replayed event.
+struct _tagNET_EVENTRESTORE_ACK {
+    char szUUID[36];
+    int nACK;
 };
 
 class CManager {
@@ -130,6 +139,19 @@ public:
     afk_device_s* Login_Cloud(const char* ip, int port, const char* user, const char* password, void* capParam,
                               int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
 
+    // Types 3 and 4: the device's multicast address or UDP port is asked of
+    // the extended configuration once the login succeeded; without it the
+    // device is closed again and null returned with no failure index.
+    afk_device_s* Login_Multicast(const char* ip, int port, const char* user, const char* password, void* capParam,
+                                  int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    afk_device_s* Login_UDP(const char* ip, int port, const char* user, const char* password, void* capParam,
+                            int* error, int* leftTimes, int* lockLeft, int* thirdPort, int protocolLevel);
+    // A device name resolved to its address (at most 31 characters into
+    // `outIp`, which holds 32 bytes) by a resolve server; 1, or 0 with the
+    // last error set.
+    int GetDVRIPByResolveRuv(const char* serverIp, int serverPort, const unsigned char* name, int nameLength,
+                             const unsigned char* serial, int serialLength, char* outIp);
+
     // Logins that do not block: the handle of the pending device, or null
     // with the last error set; the callback comes once from the login worker.
     using fHaveLogin = void (*)(long loginHandle, char* address, int port, unsigned int online,
@@ -151,6 +173,24 @@ public:
                     tagNET_JSON_PRC_BIN_OUT* binOut, unsigned int secure);
     static int JsonRpcCallback(afk_channel_s* channel, const char* data, unsigned int length,
                                afk_json_channel_param* param, void* user);
+
+    // A JSON exchange whose channel stays open when `keep` is given (then
+    // returned there); 0 or an SDK error. The record's callback, result,
+    // event and buffers are the caller's where set, else this call's own.
+    int JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime, int capacity,
+                        afk_channel_s** keep);
+    // Its reply callback: the user value is a CCommunicateInfo or null.
+    static int CommunicateCB(afk_channel_s* channel, const char* data, unsigned int length,
+                             afk_json_channel_param* param, void* user);
+
+    // Which protocol a device is asked by: 0 none, 1 the text protocol, 2
+    // JSON-RPC; -1 without a device. `kind` 0 asks about a configuration
+    // name, 1 nothing, any other a method.
+    int QuerySupportProtocol(long device, int kind, int waitTime, const char* method, const char* configName);
+    // 1 when the device answers JSON-RPC (probed once, then cached in it).
+    int IsSupportF6(long device, int waitTime);
+    bool IsMethodSupported(long device, const char* method, int waitTime, const char* object);
+    bool IsGetCameraAttribute(long device);
 
     // Subscriptions: the channel opened without waiting; 0, the open error, or
     // -1 for bad arguments. The transmit forms send the caller's text, as
@@ -207,18 +247,31 @@ public:
     void PushAlarmData(__AFK_ALARM_DATA* record);
     static void DelAlarmData(__AFK_ALARM_DATA* record);
     int ClearAlarm(afk_device_s* device);
+    // Acknowledges a replayed event ("EventRestore.ackEvent"); the answer is
+    // not waited for beyond the device's default wait, nor used.
+    void EventRestore_SendACK(long device, void* ack);
 
     // One delivery each, as the workers run them; false when the queue was empty.
     bool DealDisconnCallback();
     bool DealAlarmDataCallback();
     bool DealNVDPosCallback();
     bool DealCleanResource();
+    bool DealResponseDataCallback();
+    // Queues an operation's result for the response worker, which owns it from now on.
+    void PushResponse(afk_response_item* item);
 
     // One 500 ms tick of the heartbeat thread (the thread calls it; tests may too).
     void HeartbeatTick();
     void AllSendHeartBeat();
     void AllDevExecuteTask();
     void AllAsynTimeoutDetect();
+    // One step of a lost sub-connection's recovery, by the record's state
+    // (6 start the connection-id query, 7 wait for it); the record goes back
+    // into the device.
+    void ExecuteDynamicTask(afk_device_s* device, struct afk_dynamic_param record);
+
+    // Operations of modules in other components (stubs until installed).
+    ManagerModuleHooks& ModuleHooks() { return m_hooks; }
 
     // Modules: each slot holds the module or its stub.
     IManagerModule* Module(ModuleSlot slot) const { return m_modules[static_cast<int>(slot)].get(); }
@@ -280,13 +333,32 @@ private:
     template <class Record>
     Record* dequeue(Queue<Record>& queue);
     bool noWork() { return false; }
+    bool runAsynRealPlay()
+    {
+        Module(ModuleSlot::RealPlay)->OnTimedWork();
+        return false;
+    }
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
-    // Appends a device with the list's reference.
+    // Appends a device with the list's reference; the reverse.
     void listDevice(afk_device_s* device);
+    void unlistDevice(afk_device_s* device);
+    // The connector's login over a new link, the device not yet listed.
+    afk_device_s* connectDevice(const char* ip, int port, const char* user, const char* password, int type,
+                                void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                int protocolLevel);
+    // Types 3 and 4 after the login: the transport's address asked of the
+    // extended configuration; false when it could not be had.
+    bool takeTransportAddress(afk_device_s* device, int type, int* result);
+    afk_device_s* loginTransport(const char* ip, int port, const char* user, const char* password, int type,
+                                 void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                 int protocolLevel);
     int openAsynChannel(CAsynCallInfo* info, int requestId, char* text, int length, unsigned char* binary,
                         unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
+    void clearResponses();
+    bool isConfigMember(long device, const char* name, int waitTime);
+    void acknowledgeRestoredEvent(afk_device_s* device, int value);
     template <class Info>
     afk_device_s* loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                              void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel);
@@ -295,8 +367,6 @@ private:
                               bool describe);
     static void setLeftTimes(NET_DEVICEINFO& info, int leftTimes, int lockLeft);
     static void setLeftTimes(NET_DEVICEINFO_Ex& info, int leftTimes, int lockLeft);
-    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO& info);
-    void setAlarmCounts(afk_device_s* device, NET_DEVICEINFO_Ex& info);
 
     bool m_bUsable = true; // false when construction could not create its parts
     afk_prob_s* m_pProb = nullptr;
@@ -338,6 +408,7 @@ private:
     Queue<DisconnectRecord> m_disconnects;
     Queue<__AFK_ALARM_DATA> m_alarms;
     Queue<NvdPositionRecord> m_nvdPositions;
+    Queue<afk_response_item> m_responses;
     Queue<afk_device_s> m_cleanRequests;
     struct AsynLoginData;
     QXMutex m_csLoginDevices;
@@ -364,6 +435,7 @@ private:
     int m_nPicBufSize;
 
     long m_lEngine = 0;
+    ManagerModuleHooks m_hooks;
     UserInfoQuery m_pfnQueryUserInfo = nullptr;
     std::shared_ptr<struct SpecialChannelSources> m_specialSources;
     unsigned char m_localMac[6] = {};

@@ -47,6 +47,9 @@ public:
     virtual int Uninit() = 0;
     // Closes what the module holds open for one device; negative on failure.
     virtual int CloseChannelOfDevice(afk_device_s* device) = 0;
+    // Periodic work the manager's timed worker drives (the live view's
+    // queued asynchronous starts); nothing by default.
+    virtual void OnTimedWork() {}
 };
 
 // The code a stub module's operations answer.

@@ -40,3 +40,6 @@ private:
 char* g_Manager_GetMemBlock(tagAFX_MEMPOOL_TYPE type);
 char* g_Manager_GetMemBlock(tagAFX_MEMPOOL_TYPE type, int size);
 int g_Manager_ReleaseBlock(tagAFX_MEMPOOL_TYPE type, char* block);
+// Lets the device connection's picture and file channels collect their
+// replies in blocks of these pools.
+void RegisterDvrMemPools();

@@ -78,6 +78,10 @@ bool JsonColor::parse<AV_CFG_Rect>(const DuzADE::Json::Value& value, AV_CFG_Rect
 struct JsonRect {
     template <class Rect>
     static bool pack(DuzADE::Json::Value& value, const Rect& rect);
+    // An array of exactly four fills the rectangle; anything else changes
+    // nothing and answers false.
+    template <class Rect>
+    static bool parse(const DuzADE::Json::Value& value, Rect& rect);
 };
 template <>
 bool JsonRect::pack<tagNET_RECT>(DuzADE::Json::Value& value, const tagNET_RECT& rect);

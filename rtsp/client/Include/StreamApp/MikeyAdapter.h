@@ -2,6 +2,7 @@
 // The client's MIKEY adapter: derives one traffic key per track from the
 // MIKEY message of the server's SDP and the SSRCs of the SETUP replies, then
 // decrypts received QXAV frames (and encrypts talk-back audio) track by track.
+#include "StrovinExport.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/RtspInfo.h"
 
@@ -82,7 +83,7 @@ public:
     IClientEncryptCreater* create() override { return new CClientEncryptCreater; }
 };
 
-void initStreamAppQXEncryptClientComponent();
+STROVIN_API void initStreamAppQXEncryptClientComponent();
 
 } // namespace StreamApp
 } // namespace Velkor

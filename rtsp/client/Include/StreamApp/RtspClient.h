@@ -85,6 +85,10 @@ private:
     // speed takes effect at once), then handles the queue.
     void replay_if_playing();
     void handle_event();
+    // A reply to the command last handed over; under m_mutex. A reply that
+    // overtakes the hand-over is kept until the hand-over ends, so the gate
+    // cannot fall back to outstanding and hold every later command.
+    void session_answered();
     void report_error(int code);
     void set_user_agent(CRtspClientSession* session);
     // Frames pass under their own lock only, so destroy can end delivery.
@@ -104,6 +108,7 @@ private:
     bool m_sessionPlaying = false;
     bool m_iframePending = false;
     int32_t m_gate = GateOutstanding;
+    bool m_answeredDuringHandOver = false;
     int32_t m_lastError = -1;
     ConfigData m_sockBuf = {0, 0};
     int32_t m_pendingParameter = 0;

@@ -61,9 +61,15 @@ public:
     CRtspServiceLoader& operator=(const CRtspServiceLoader&) = delete;
 
 private:
+    // Hands the record as it stands to the running listener's sessions.
+    void publishConfig();
+    void applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
-    template <class Record>
-    int storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers);
+    // Stores an item given as bytes; when they changed, the observers hear
+    // the record the item carries.
+    template <class Item, class Record>
+    int storeAndNotify(Item& stored, const void* value, Infra::TSignal1<const Record&>& observers,
+                       const Record& (*record)(const Item&));
 
     int defaultPort = 554;
     int startChannel = 0;
@@ -80,7 +86,7 @@ private:
     UrlMapProc extUrlMapProc;
     QXEncryptConfig encryptConfig;
     Infra::TSignal1<const QXEncryptConfig&> encryptObservers;
-    StreamRuv::NRQEncryptConfig nrqEncryptConfig;
+    NRQEncryptItem nrqEncryptItem = {};
     Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
     bool configInited = false;
     CRtspRuv* rtspRuv = nullptr;

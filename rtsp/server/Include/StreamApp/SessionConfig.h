@@ -5,6 +5,7 @@
 #include "Infra/Function.h"
 #include "Memory/SharedPtr.h"
 #include "StreamApp/ConfigItems.h"
+#include "StreamRuv/AESEncrypt.h"
 #include "StreamRuv/StreamSource.h"
 #include "StreamRuv/TransportStrategy.h"
 
@@ -77,6 +78,20 @@ struct SndBufLenConfig {
     int32_t scene;
     int32_t len;
 };
+
+// Items 29 and 41 as hosts hand them over: the record our libraries read,
+// followed by the room the host's record reserves (copied, never read).
+struct StreamSendStrategyItem {
+    StreamRuv::ConfigStreamSendStrategy strategy;
+    uint8_t reserved[100 - sizeof(StreamRuv::ConfigStreamSendStrategy)];
+};
+static_assert(sizeof(StreamSendStrategyItem) == 100, "item 29 copies 100 bytes");
+
+struct NRQEncryptItem {
+    StreamRuv::NRQEncryptConfig config;
+    uint8_t reserved[276 - sizeof(StreamRuv::NRQEncryptConfig)];
+};
+static_assert(sizeof(NRQEncryptItem) == 276, "item 41 copies 276 bytes");
 
 struct SessionConfig {
     int rtpStartPort = 20000;

@@ -44,6 +44,12 @@ void replaceWhenChanged(const T* record, T& stored, const char* missing)
 
 void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
 {
+    applyConfigUpdate(name, record);
+    publishConfig();
+}
+
+void CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
+{
     Infra::CGuard guard(m_configMutex);
     if (name == sm_Rtsp) {
         const CRtspConfig* rtsp = recordAs<CRtspConfig>(record);

@@ -1,5 +1,6 @@
 #include "StreamApp/RtspServiceLoader.h"
 
+#include "RtspRuv.h"
 #include "ServerLog.h"
 
 #include <cstring>
@@ -41,6 +42,16 @@ void writeOut(const T& field, void* out)
     }
 }
 
+const QXEncryptConfig& itself(const QXEncryptConfig& item)
+{
+    return item;
+}
+
+const StreamRuv::NRQEncryptConfig& nrqRecord(const NRQEncryptItem& item)
+{
+    return item.config;
+}
+
 bool isAuthType(int value)
 {
     return unsigned(value) <= RtspAuthAlternative;
@@ -74,10 +85,9 @@ SessionConfig CRtspServiceLoader::sessionConfigSnapshot() const
     return sessionConfig;
 }
 
-// Stores a record given as bytes; when they changed, the observers hear the
-// stored record on the caller's thread, outside the lock.
-template <class Record>
-int CRtspServiceLoader::storeAndNotify(Record& stored, const void* value, Infra::TSignal1<const Record&>& observers)
+template <class Item, class Record>
+int CRtspServiceLoader::storeAndNotify(Item& stored, const void* value, Infra::TSignal1<const Record&>& observers,
+                                       const Record& (*record)(const Item&))
 {
     Record changed;
     {
@@ -86,7 +96,7 @@ int CRtspServiceLoader::storeAndNotify(Record& stored, const void* value, Infra:
             return 0;
         }
         memcpy(&stored, value, sizeof(stored));
-        changed = stored;
+        changed = record(stored);
     }
     observers(changed);
     return 0;
@@ -99,13 +109,36 @@ int CRtspServiceLoader::setConfig(rtsp_ruv_config_t id, void* value)
         return -1;
     }
     if (id == RtspRuvConfigKOVREncrypt) {
-        return storeAndNotify(encryptConfig, value, encryptObservers);
+        return storeAndNotify(encryptConfig, value, encryptObservers, &itself);
     }
     if (id == RtspRuvConfigNRQEncrypt) {
-        return storeAndNotify(nrqEncryptConfig, value, nrqEncryptObservers);
+        return storeAndNotify(nrqEncryptItem, value, nrqEncryptObservers, &nrqRecord);
     }
-    Infra::CGuard guard(m_configMutex);
-    return setProcOrValue(id, value);
+    int result;
+    {
+        Infra::CGuard guard(m_configMutex);
+        result = setProcOrValue(id, value);
+    }
+    if (result == 0) {
+        publishConfig();
+    }
+    return result;
+}
+
+void CRtspServiceLoader::publishConfig()
+{
+    SessionConfig cfg;
+    SessionCgiConfig cgi;
+    {
+        Infra::CGuard guard(m_configMutex);
+        cfg = sessionConfig;
+        cgi = sessionCgiConfig;
+    }
+    Infra::CGuard guard(m_listenerMutex);
+    if (rtspRuv != nullptr) {
+        rtspRuv->setConfig(cfg);
+        rtspRuv->setCgiConfig(cgi);
+    }
 }
 
 int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
@@ -154,7 +187,9 @@ int CRtspServiceLoader::setProcOrValue(rtsp_ruv_config_t id, void* value)
     case RtspRuvConfigSubcribeRtspState: cfg.subscribeRtspState = number(); return 0;
     case RtspRuvConfigChannelAuth: readInto(cfg.channelAuth, value); return 0;
     case RtspRuvConfigAuthHookProc: cfg.authHookProc = value; return 0;
-    case RtspRuvConfigStreamSendStrategy: readInto(cfg.streamsendstrategy_cfg, value); return 0;
+    case RtspRuvConfigStreamSendStrategy:
+        cfg.streamsendstrategy_cfg = static_cast<const StreamSendStrategyItem*>(value)->strategy;
+        return 0;
     case RtspRuvConfigSndBufLen: {
         const SndBufLenConfig& item = *static_cast<const SndBufLenConfig*>(value);
         if (item.scene != 0 || item.len < 1) {
@@ -225,7 +260,7 @@ int CRtspServiceLoader::getConfig(rtsp_ruv_config_t id, void* out)
     case RtspRuvConfigMediaFlow: memmove(out, cfg.mediaflow, sizeof(cfg.mediaflow)); return 0;
     case RtspRuvConfigUdpSndBufLen: writeOut(cfg.udpSndBufLen, out); return 0;
     case RtspRuvConfigHostValue: writeOut(cfg.hostValue, out); return 0;
-    case RtspRuvConfigNRQEncrypt: writeOut(nrqEncryptConfig, out); return 0;
+    case RtspRuvConfigNRQEncrypt: writeOut(nrqEncryptItem, out); return 0;
     case RtspRuvConfigUrlParserProc: writeOut(cfg.urlParserProc, out); return 0;
     case RtspRuvConfigSendFrameEventProc: {
         SendFrameEventItem& item = *static_cast<SendFrameEventItem*>(out);

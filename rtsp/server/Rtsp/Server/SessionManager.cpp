@@ -1,9 +1,9 @@
 #include "SessionManager.h"
 
-#include "DudEzevorovu/StrParser.h"
 #include "StreamApp/InterDefs.h"
 
 #include "ServerLog.h"
+#include "UrlMask.h"
 
 #include <json/json.h>
 
@@ -21,18 +21,6 @@ using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Rtsp/Server/SessionManager";
 const int64_t kTimerPeriodUs = 1000000;
 
-bool hasHeadEnd(const char* text, int len)
-{
-    return len >= 4 && memmem(text, size_t(len), "\r\n\r\n", 4) != nullptr;
-}
-
-bool containsCase(const char* text, int len, const char* needle)
-{
-    return DudEzevorovu::CStrParser::MemMemCase(
-               reinterpret_cast<unsigned char*>(const_cast<char*>(text)), len,
-               reinterpret_cast<unsigned char*>(const_cast<char*>(needle)), int(strlen(needle))) != nullptr;
-}
-
 int64_t remainingUs(CSessionManager::Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - CSessionManager::Clock::now());
@@ -45,7 +33,12 @@ CSessionManager::CSessionManager()
     RUVLOG(kLogPath, SRLOG_INFO, "create session manager\n");
 }
 
-CSessionManager::~CSessionManager() = default;
+CSessionManager::~CSessionManager()
+{
+    for (auto& entry : inactive.list) {
+        delete entry.first;
+    }
+}
 
 int CSessionManager::status()
 {
@@ -61,14 +54,10 @@ size_t CSessionManager::waitingConnections()
 
 bool CSessionManager::limitReached()
 {
-    int maxConns;
-    {
-        Infra::CGuard guard(configMutex);
-        maxConns = config.maxConns;
-    }
-    // No server session exists in this build yet, so only the bound on
-    // connections waiting for their head applies.
-    const long sessionCount = 0;
+    // Sessions answer those beyond maxConns with 503 themselves; this only
+    // bounds the load. Ended sessions not yet freed still count.
+    const int maxConns = CRuvSessionBase::sessionConfig()->maxConns;
+    const long sessionCount = CRuvSessionBase::sessionCount();
     if (maxConns >= 0 && sessionCount >= long(maxConns) + 11) {
         return true;
     }
@@ -82,29 +71,66 @@ void CSessionManager::setConfig(const SessionConfig& cfg)
         RUVLOG(kLogPath, SRLOG_ERR, "session status(%d) is invalid \n", current);
         return;
     }
-    if (timerId == 0) {
-        timerId = SetTimer(kTimerPeriodUs);
-        tick = 0;
+    if (inactive.timerId == 0) {
+        Infra::CGuard guard(inactive.mutex);
+        inactive.tick = 0;
+        inactive.timerId = SetTimer(kTimerPeriodUs);
     }
-    Infra::CGuard guard(configMutex);
-    config = cfg;
+    SessionConfig previous;
+    CRuvSessionBase::getSessionConfig(previous);
+    CRuvSessionBase::setSessionConfig(cfg);
+    if (cfg.multicast == multicast) {
+        if (cfg.svcEnable != previous.svcEnable) {
+            Infra::CGuard guard(sessionsMutex);
+            for (CRtspRuvSession* session : sessions) {
+                session->setAlgorithm(cfg.svcEnable);
+            }
+        } else if (cfg.sendFrameEventFlags != previous.sendFrameEventFlags) {
+            Infra::CGuard guard(sessionsMutex);
+            for (CRtspRuvSession* session : sessions) {
+                session->UpdateConfig(RtspRuvConfigSendFrameEventProc);
+            }
+        }
+        return;
+    }
+    const auto differ = [](const std::vector<CMulticastConfig::MulticastInfo>& a,
+                           const std::vector<CMulticastConfig::MulticastInfo>& b) {
+        if (a.size() != b.size()) {
+            return true;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!differ(cfg.multicast.m_rtp_multicast, multicast.m_rtp_multicast) &&
+        !differ(cfg.multicast.m_rtp_multicast_audio, multicast.m_rtp_multicast_audio)) {
+        return;
+    }
+    multicast = cfg.multicast;
+    for (CRtspRuvSession* session : sessionsCopy()) {
+        session->signal(SessionCloseMulticast);
+    }
 }
 
 void CSessionManager::setCgiConfig(const SessionCgiConfig& cfg)
 {
-    Infra::CGuard guard(configMutex);
-    cgiConfig = cfg;
+    CRuvSessionBase::setSessionCgiConfig(cfg);
+}
+
+std::list<CRtspRuvSession*> CSessionManager::sessionsCopy()
+{
+    Infra::CGuard guard(sessionsMutex);
+    return sessions;
 }
 
 int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0 || (head != nullptr && strlen(head) > size_t(kHeadCapacity)) || limitReached()) {
-        int maxConns;
-        {
-            Infra::CGuard guard(configMutex);
-            maxConns = config.maxConns;
-        }
-        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! sock:%d, maxConns:%d \n", fd, maxConns);
+        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! sock:%d, maxConns:%d \n", fd,
+               CRuvSessionBase::sessionConfig()->maxConns);
         return -1;
     }
     SockPtr sock(new DudEzevorovu::CSockStream());
@@ -113,9 +139,9 @@ int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessi
         return -1;
     }
     bool taken;
-    if (head != nullptr && hasHeadEnd(head, int(strlen(head)))) {
+    if (head != nullptr && CRequestHead::classify(head, int(strlen(head))) >= CRequestHead::Rtsp) {
         socket_set_Qos_LiveVideo(fd);
-        taken = dispatchHead(sock, head, int(strlen(head)), true);
+        taken = dispatchHead(sock, head, int(strlen(head)), true, option);
     } else {
         // An incomplete head is read again from the socket.
         taken = waitForHead(sock, option, kHandedOverHeadDeadlineUs) == 0;
@@ -131,8 +157,7 @@ int CSessionManager::addNewConnect(int fd, const char* head, StreamRuv::AddSessi
 int CSessionManager::addNewConnect(SockPtr& sock)
 {
     if (limitReached()) {
-        Infra::CGuard guard(configMutex);
-        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! maxConns:%d \n", config.maxConns);
+        RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect failed! maxConns:%d \n", CRuvSessionBase::sessionConfig()->maxConns);
         return -1;
     }
     return waitForHead(sock, nullptr, kAcceptedHeadDeadlineUs);
@@ -155,9 +180,10 @@ int CSessionManager::waitForHead(SockPtr& sock, const StreamRuv::AddSessionOptio
     return 0;
 }
 
-bool CSessionManager::dispatchHead(SockPtr& /*sock*/, const char* head, int len, bool handedOver)
+bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver,
+                                   StreamRuv::AddSessionOption* option)
 {
-    if (containsCase(head, len, "GET /") || containsCase(head, len, "POST /")) {
+    if (CRequestHead::classify(head, len) == CRequestHead::HttpTunnel) {
         if (handedOver) {
             RUVLOG(kLogPath, SRLOG_INFO, "HTTP Add New Connect!\n");
             RUVLOG(kLogPath, SRLOG_ERR, "HTTP Adding New Connect failed\n");
@@ -170,9 +196,20 @@ bool CSessionManager::dispatchHead(SockPtr& /*sock*/, const char* head, int len,
     if (handedOver) {
         RUVLOG(kLogPath, SRLOG_INFO, "RTSP Add New Connect!\n");
     }
-    // The RTSP server session does not exist in this build yet.
-    RUVLOG(kLogPath, SRLOG_ERR, "init rtsp session failed\n");
-    return false;
+    CRtspRuvSession* session = new CRtspRuvSession(this);
+    {
+        Infra::CGuard guard(sessionsMutex);
+        sessions.push_back(session);
+    }
+    Memory::TSharedPtr<DudEzevorovu::CSock> base(sock);
+    if (session->init(base, head, len, option) < 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "init rtsp session failed\n");
+        // The session ended itself and is collected; it must not stay listed.
+        Infra::CGuard guard(sessionsMutex);
+        sessions.remove(session);
+        return false;
+    }
+    return true;
 }
 
 void CSessionManager::dropWaiting(int fd, SockPtr sock)
@@ -196,12 +233,13 @@ int32_t CSessionManager::handle_input(int fd)
         RUVLOG(kLogPath, SRLOG_ERR, "sock invalid. \n");
         return 0;
     }
-    if (info->received >= kHeadCapacity) {
+    CRequestHead& head = info->head;
+    if (head.room() == 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "request buffer is overflow, fd:%d \n", fd);
         dropWaiting(fd, info->sock);
         return -1;
     }
-    const int got = info->sock->Recv(info->buffer + info->received, unsigned(kHeadCapacity - info->received));
+    const int got = info->sock->Recv(head.tail(), unsigned(head.room()));
     if (got == 0) {
         return int32_t(remainingUs(info->deadline));
     }
@@ -210,13 +248,12 @@ int32_t CSessionManager::handle_input(int fd)
         dropWaiting(fd, info->sock);
         return 0;
     }
-    info->received += got;
-    if (!hasHeadEnd(info->buffer, info->received)) {
+    if (head.add(got) < CRequestHead::Rtsp) {
         return int32_t(remainingUs(info->deadline));
     }
     socket_set_Qos_LiveVideo(fd);
     RemoveSock(*info->sock);
-    dispatchHead(info->sock, info->buffer, info->received, false);
+    dispatchHead(info->sock, head.text(), head.length(), false, &info->option);
     // A session holds its own reference; this one goes with the queue.
     queueForRelease(info->sock);
     Infra::CGuard guard(connectMutex);
@@ -252,9 +289,45 @@ Memory::TSharedPtr<CSessionManager::ConnectInfo> CSessionManager::findWaiting(in
     return found != connects.end() ? found->second : Memory::TSharedPtr<ConnectInfo>();
 }
 
+int CSessionManager::collect(CRtspRuvSession* session)
+{
+    if (session == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "collect session[%p] to queue\n", static_cast<void*>(session));
+        return -1;
+    }
+    {
+        Infra::CGuard guard(sessionsMutex);
+        sessions.remove(session);
+    }
+    {
+        Infra::CGuard guard(inactive.mutex);
+        inactive.list.emplace_back(session, inactive.tick);
+    }
+    RUVLOG(kLogPath, SRLOG_INFO, "SessionManager::collect, session=%p\n", static_cast<void*>(session));
+    return 0;
+}
+
+// Sessions stay three ticks after they ended, so reactor callbacks still
+// under way finish before the object goes.
+void CSessionManager::deleteAgedSessions()
+{
+    std::list<CRtspRuvSession*> aged;
+    {
+        Infra::CGuard guard(inactive.mutex);
+        while (!inactive.list.empty() && inactive.tick - inactive.list.front().second >= 3) {
+            aged.push_back(inactive.list.front().first);
+            inactive.list.pop_front();
+        }
+        ++inactive.tick;
+    }
+    for (CRtspRuvSession* session : aged) {
+        delete session;
+    }
+}
+
 int64_t CSessionManager::handle_timeout(int64_t id)
 {
-    if (id != timerId) {
+    if (id != inactive.timerId) {
         return 0;
     }
     {
@@ -269,7 +342,20 @@ int64_t CSessionManager::handle_timeout(int64_t id)
             }
         }
     }
-    ++tick;
+    deleteAgedSessions();
+    bool inactiveEmpty;
+    {
+        Infra::CGuard guard(inactive.mutex);
+        inactiveEmpty = inactive.list.empty();
+    }
+    bool sessionsEmpty;
+    {
+        Infra::CGuard guard(sessionsMutex);
+        sessionsEmpty = sessions.empty();
+    }
+    if (inactiveEmpty && sessionsEmpty && status() == 3) {
+        cleanup();
+    }
     return 0;
 }
 
@@ -283,14 +369,14 @@ void CSessionManager::cleanup()
         }
         state = 4;
     }
-    if (timerId != 0) {
-        DestroyTimer(timerId);
-        timerId = 0;
+    const int64_t timer = inactive.timerId.exchange(0);
+    if (timer != 0) {
+        DestroyTimer(timer);
     }
     Close();
 }
 
-void CSessionManager::close(bool /*force*/)
+void CSessionManager::close(bool force)
 {
     {
         Infra::CGuard guard(connectMutex);
@@ -302,39 +388,106 @@ void CSessionManager::close(bool /*force*/)
         Infra::CGuard guard(statusMutex);
         state = 2;
     }
-    // Without running sessions nothing is left to wait for.
-    cleanup();
+    const std::list<CRtspRuvSession*> running = sessionsCopy();
+    if (force) {
+        for (CRtspRuvSession* session : running) {
+            session->signal(SessionCloseServer);
+        }
+    }
+    bool inactiveEmpty;
+    {
+        Infra::CGuard guard(inactive.mutex);
+        inactiveEmpty = inactive.list.empty();
+    }
+    if (running.empty() && inactiveEmpty) {
+        cleanup();
+        return;
+    }
+    Infra::CGuard guard(statusMutex);
+    state = 3;
 }
 
 int CSessionManager::GetStatisticInfo(Json::Value& out)
 {
-    out["SessionCount"] = 0;
-    out["TalkSessionCount"] = 0;
-    out["LiveSessionCount"] = 0;
-    out["VodSessionCount"] = 0;
+    out["SessionCount"] = CRuvSessionBase::sessionCount();
     int mediaflow;
-    {
-        Infra::CGuard guard(configMutex);
-        memcpy(&mediaflow, config.mediaflow, sizeof mediaflow);
-    }
-    const char* const flows[] = {"TalkFlow", "LiveFlow", "VodFlow"};
-    for (int kind = 0; kind < 3; ++kind) {
+    memcpy(&mediaflow, CRuvSessionBase::sessionConfig()->mediaflow, sizeof mediaflow);
+    int counts[3] = {};
+    unsigned long long flows[3] = {};
+    const auto account = [&](CRtspRuvSession* session) {
+        int kind = 2;
+        unsigned long long bytes = 0;
+        session->GetStatisticInfo(kind, bytes);
+        if (kind < 0 || kind > 2) {
+            return;
+        }
+        ++counts[kind];
         if (mediaflow & (1 << kind)) {
-            out[flows[kind]] = 0u;
+            flows[kind] += bytes;
+        }
+    };
+    {
+        Infra::CGuard guard(sessionsMutex);
+        for (CRtspRuvSession* session : sessions) {
+            account(session);
+        }
+    }
+    {
+        Infra::CGuard guard(inactive.mutex);
+        for (auto& entry : inactive.list) {
+            account(entry.first);
+        }
+    }
+    const char* const countNames[] = {"TalkSessionCount", "LiveSessionCount", "VodSessionCount"};
+    const char* const flowNames[] = {"TalkFlow", "LiveFlow", "VodFlow"};
+    for (int kind = 0; kind < 3; ++kind) {
+        out[countNames[kind]] = counts[kind];
+        if (mediaflow & (1 << kind)) {
+            out[flowNames[kind]] = Json::UInt(uint32_t(flows[kind] >> 10));
         }
     }
     return 0;
 }
 
-bool CSessionManager::StopSession(int /*kind*/, long value)
+bool CSessionManager::StopSession(int kind, long value)
 {
-    RUVLOG(kLogPath, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
-    return false;
+    CRtspRuvSession* found = nullptr;
+    {
+        Infra::CGuard guard(sessionsMutex);
+        for (CRtspRuvSession* session : sessions) {
+            if (kind == 0 && reinterpret_cast<long>(session) == value) {
+                found = session;
+                break;
+            }
+        }
+    }
+    if (found == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "not find close session, valuse:%#lx \n", value);
+        return false;
+    }
+    // Signalled outside the lock: the session collects itself on this
+    // thread, and an ended session waits three ticks before it is freed.
+    RUVLOG(kLogPath, SRLOG_INFO, "close session, value:%#lx \n", value);
+    found->signal(SessionCloseOne);
+    return true;
 }
 
-void CSessionManager::dumpsessions(int /*detail*/)
+void CSessionManager::dumpsessions(int detail)
 {
-    printf("================= dumpsessions session count:%d end ================== \n", 0);
+    Infra::CGuard guard(sessionsMutex);
+    int number = 0;
+    for (CRtspRuvSession* session : sessions) {
+        ++number;
+        StreamRuv::EventRtspSessionState state;
+        session->get_rtspsession_state(StreamRuv::RTSP_METHOD_DESCRIBE, 2, state);
+        printf("session[%d]: remoteIp[%s], urltype[%s], sessionId[%ld], agent[%s]\n", number, state.clientIp,
+               state.urlType, long(state.sessionId), state.userAgent);
+        if (detail != 0) {
+            printf("session[%d]: url[%s]\n", number, maskedUrl(state.url).c_str());
+        }
+    }
+    printf("================= dumpsessions session count:%d end ================== \n", number);
+    fflush(stdout);
 }
 
 int32_t CSessionManager::handle_close(DudEzevorovu::CNetHandler* /*self*/)

@@ -11,6 +11,10 @@
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/SessionConfig.h"
 
+#include "RequestHead.h"
+#include "RtspRuvSession.h"
+
+#include <atomic>
 #include <chrono>
 #include <list>
 #include <map>
@@ -22,7 +26,7 @@ class Value;
 namespace Velkor {
 namespace StreamApp {
 
-class CSessionManager : public DudEzevorovu::CNetHandler {
+class CSessionManager : public DudEzevorovu::CNetHandler, public IRtspSessionManager {
 public:
     using SockPtr = Memory::TSharedPtr<DudEzevorovu::CSockStream>;
     using Clock = std::chrono::steady_clock;
@@ -31,7 +35,7 @@ public:
     // more bytes do not extend it, so a trickling client cannot hold a slot.
     static constexpr int64_t kAcceptedHeadDeadlineUs = 5000000;
     static constexpr int64_t kHandedOverHeadDeadlineUs = 10000000;
-    static constexpr int kHeadCapacity = 2048;
+    static constexpr int kHeadCapacity = CRequestHead::kCapacity;
     // Connections still waiting for their head are bounded on their own,
     // since the connection limit counts sessions only.
     static constexpr size_t kMaxWaitingConnections = 256;
@@ -52,6 +56,7 @@ public:
     int32_t handle_input_timeout(int fd) override;
     int64_t handle_timeout(int64_t id) override;
     int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
+    int collect(CRtspRuvSession* session) override;
 
     // 0 serving, 2 closing, 3 waiting for the last sessions, 4 finished.
     int status();
@@ -60,8 +65,7 @@ public:
 private:
     struct ConnectInfo {
         SockPtr sock;
-        char buffer[kHeadCapacity + 1] = {};
-        int received = 0;
+        CRequestHead head;
         StreamRuv::AddSessionOption option;
         Clock::time_point deadline;
     };
@@ -74,22 +78,28 @@ private:
     bool limitReached();
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
     // Starts the session for a complete head; false when none could be made.
-    bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver);
+    bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver, StreamRuv::AddSessionOption* option);
     Memory::TSharedPtr<ConnectInfo> findWaiting(int fd);
     void dropWaiting(int fd, SockPtr sock);
     void dropOnError(int fd, const char* event);
     void queueForRelease(const SockPtr& sock);
     void cleanup();
+    std::list<CRtspRuvSession*> sessionsCopy();
+    void deleteAgedSessions();
 
     Infra::CMutex connectMutex;
     std::map<int, Memory::TSharedPtr<ConnectInfo>> connects;
     Infra::CMutex collectMutex;
     std::list<SocketCollect> collectedSocks;
-    Infra::CMutex configMutex;
-    SessionConfig config;
-    SessionCgiConfig cgiConfig;
-    int64_t timerId = 0;
-    long tick = 0;
+    CMulticastConfig multicast;
+    std::list<CRtspRuvSession*> sessions;
+    Infra::CMutex sessionsMutex;
+    struct InactiveSessions {
+        std::list<std::pair<CRtspRuvSession*, long>> list;
+        Infra::CMutex mutex;
+        std::atomic<int64_t> timerId{0};
+        long tick = 0;
+    } inactive;
     int state = 0;
     Infra::CMutex statusMutex;
 };

@@ -16,6 +16,7 @@ struct SendFrameEventItem {
 struct ObserverCount {
     int calls = 0;
     void onEncrypt(const QXEncryptConfig&) { ++calls; }
+    void onNrq(const Velkor::StreamRuv::NRQEncryptConfig&) { ++calls; }
 };
 
 void onFrameEvent(int, void*, void*) {}
@@ -98,6 +99,34 @@ TEST(ServiceLoader, EncryptionObserversHearOnlyChanges)
     config.encryptLevel = 2;
     loader.setConfig(RtspRuvConfigKOVREncrypt, &config);
     EXPECT_EQ(count.calls, 1);
+}
+
+// Hosts hand items 29 and 41 over as records of 100 and 276 bytes: every
+// byte is taken and given back, and a change anywhere in them counts.
+TEST(ServiceLoader, SendStrategyAndSecondEncryptionItemsTakeTheWholeHostRecord)
+{
+    CRtspServiceLoader loader;
+    StreamSendStrategyItem strategy = {};
+    strategy.strategy = {3, 1, 200, 4096, 50};
+    ASSERT_EQ(loader.setConfig(RtspRuvConfigStreamSendStrategy, &strategy), 0);
+    EXPECT_EQ(loader.sessionConfigSnapshot().streamsendstrategy_cfg.type, 3);
+    EXPECT_EQ(loader.sessionConfigSnapshot().streamsendstrategy_cfg.size, 4096);
+
+    ObserverCount count;
+    Velkor::Infra::TFunction1<void, const Velkor::StreamRuv::NRQEncryptConfig&> observer(&ObserverCount::onNrq, &count);
+    ASSERT_GT(loader.attachConfig(RtspRuvConfigNRQEncrypt, &observer), 0);
+    uint8_t host[276];
+    for (size_t i = 0; i < sizeof host; ++i) {
+        host[i] = uint8_t(i * 7 + 1);
+    }
+    ASSERT_EQ(loader.setConfig(RtspRuvConfigNRQEncrypt, host), 0);
+    host[275] ^= 0xFF;
+    ASSERT_EQ(loader.setConfig(RtspRuvConfigNRQEncrypt, host), 0);
+    EXPECT_EQ(count.calls, 2) << "the last byte of the host record is part of the item";
+    uint8_t back[276] = {};
+    ASSERT_EQ(loader.getConfig(RtspRuvConfigNRQEncrypt, back), 0);
+    EXPECT_EQ(memcmp(back, host, sizeof host), 0);
+    EXPECT_EQ(loader.detachConfig(RtspRuvConfigNRQEncrypt, &observer), 0);
 }
 
 TEST(ServiceLoader, SendFrameEventItemKeepsTheCallersOtherBits)

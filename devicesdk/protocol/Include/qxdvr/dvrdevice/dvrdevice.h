@@ -150,7 +150,8 @@ public:
 
     int device_AddRef();
     int device_DecRef();
-    atomic_t device_refvalue() const { return m_nRefCount; }
+    // The count as one locked read (a logout polls it while calls end).
+    atomic_t device_refvalue() const;
 
     // Registry (the channel found carries one reference for the caller).
     CDvrChannel* device_get_channel(int kind, unsigned int index, unsigned int subIndex);

@@ -86,6 +86,7 @@ void SetDvrJsonReplyLimit(int64_t bytes);
 class CDvrJsonChannel : public CDvrChannel {
 public:
     CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param);
+    ~CDvrJsonChannel() override;
 
     int channel_open();
     int channel_close() override;

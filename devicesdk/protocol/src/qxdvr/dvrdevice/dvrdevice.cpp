@@ -177,6 +177,16 @@ int CDvrDevice::device_AddRef()
     return InterlockedIncrementEx(&m_nRefCount);
 }
 
+atomic_t CDvrDevice::device_refvalue() const
+{
+    auto& count = const_cast<atomic_t&>(m_nRefCount);
+    atomic_t value{};
+    pthread_mutex_lock(&count.mutex);
+    value.value = count.value;
+    pthread_mutex_unlock(&count.mutex);
+    return value;
+}
+
 int CDvrDevice::device_DecRef()
 {
     const int count = InterlockedDecrementEx(&m_nRefCount);

@@ -10,6 +10,7 @@
 #include "Utils/PasswordUtils.h"
 #include "qxdvr/DvrLog.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "qxdvr/dvrdevice/MemPoolCtrl.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
@@ -54,6 +55,13 @@ bool hasErrorCode(const ::Json::Value& root)
 void SetDvrJsonReplyLimit(int64_t bytes)
 {
     gMaxSharedReply = bytes;
+}
+
+CDvrJsonChannel::~CDvrJsonChannel()
+{
+    // A block kept for an unfinished reply goes back to its pool.
+    QXMemPoolCtrl(&m_requestParam.pReplyBuffer, &m_requestParam.nReplyBufferSize, MemPoolTypeOfKind(m_nKind))
+        .ReleaseMemBlock();
 }
 
 CDvrJsonChannel::CDvrJsonChannel(CDvrDevice* device, int kind, const afk_json_channel_param& param)
@@ -116,6 +124,13 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     bool finished = false;
     m_csCallback.Write();
     takeHeader(packet);
+    // Pooled kinds collect in a block of the manager's pool, kept while a
+    // reply is incomplete and given back (after the lock) once it is done.
+    QXMemPoolCtrl pool(&p.pReplyBuffer, &p.nReplyBufferSize, MemPoolTypeOfKind(m_nKind));
+    if (pool.Failed()) {
+        m_csCallback.UnWrite();
+        return -1;
+    }
     int replyLength = p.pReplyLength ? *p.pReplyLength : 0;
     if (p.pError && *p.pError != 0) {
         p.nLastChunk = -1;
@@ -161,6 +176,8 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
                     p.nLastChunk = -1;
                     if (p.pReplyLength) *p.pReplyLength = 0;
                 }
+            } else {
+                pool.Keep(); // more chunks follow
             }
         }
     }

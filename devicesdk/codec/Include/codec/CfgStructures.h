@@ -1,0 +1,58 @@
+// The small records the configuration codecs share, with their JSON forms:
+// rectangles and points as arrays, time sections as "mask hh:mm:ss-hh:mm:ss",
+// times as "YYYY-MM-DD hh:mm:ss". Records whose first member is nStructSize
+// are size-versioned (see ParamConvert.h).
+#pragma once
+
+#include <cstdint>
+
+#include "rpc/JsonSchedule.h"
+#include "rpc/JsonShapes.h"
+
+struct tagCFG_RECT {
+    int nLeft;
+    int nTop;
+    int nRight;
+    int nBottom;
+};
+
+struct tagCFG_NET_TIME {
+    int nStructSize;
+    uint32_t dwYear;
+    uint32_t dwMonth;
+    uint32_t dwDay;
+    uint32_t dwHour;
+    uint32_t dwMinute;
+    uint32_t dwSecond;
+};
+
+struct AV_CFG_TimeSection {
+    int nStructSize;
+    int nMask;
+    int nBeginHour;
+    int nBeginMin;
+    int nBeginSec;
+    int nEndHour;
+    int nEndMin;
+    int nEndSec;
+};
+
+struct tagAV_CFG_Point {
+    int nStructSize;
+    int nX;
+    int nY;
+};
+
+struct tagAV_CFG_Size {
+    int nStructSize;
+    int nWidth;
+    int nHeight;
+};
+
+// One channel's title ("ChannelTitle").
+struct AV_CFG_ChannelName {
+    int nStructSize;
+    int nSerialNo;
+    char szName[256];
+};
+static_assert(sizeof(AV_CFG_ChannelName) == 264, "exported layout");

@@ -1,0 +1,4 @@
+// Symbols of the configuration codec that leave libstrovin.
+#pragma once
+
+#define CFGCODEC_API __attribute__((visibility("default")))

@@ -1,0 +1,27 @@
+// CLIENT_PacketData over every configuration name with random input records
+// and sizes; the input is exactly as long as it claims.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "CodecTables.h"
+#include "codec/ConfigCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 4) return 0;
+    size_t handlers = 0;
+    size_t generics = 0;
+    const HandlerRow* h = codectables::handlers(handlers);
+    const GenericRow* g = codectables::generics(generics);
+    const size_t index = (data[0] | data[1] << 8) % (handlers + generics);
+    const char* name = index < handlers ? h[index].name : g[index - handlers].name;
+    const unsigned int outSize = (data[2] | data[3] << 8) % 20000u + 1;
+    const size_t inSize = size - 4;
+    // Aligned as callers' structures are.
+    std::vector<uint64_t> in(inSize / 8 + 1, 0);
+    memcpy(in.data(), data + 4, inSize);
+    std::vector<char> out(outSize);
+    CLIENT_PacketData(name, in.data(), static_cast<unsigned int>(inSize), out.data(), outSize);
+    return 0;
+}

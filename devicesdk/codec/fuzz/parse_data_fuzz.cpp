@@ -1,0 +1,39 @@
+// CLIENT_ParseData over every configuration name with an arbitrary reply text,
+// output size and first size field.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "CodecTables.h"
+#include "codec/ConfigCodec.h"
+
+namespace {
+
+const char* nameAt(size_t index)
+{
+    size_t handlers = 0;
+    size_t generics = 0;
+    const HandlerRow* h = codectables::handlers(handlers);
+    const GenericRow* g = codectables::generics(generics);
+    index %= handlers + generics;
+    return index < handlers ? h[index].name : g[index - handlers].name;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 8) return 0;
+    const char* name = nameAt(data[0] | data[1] << 8);
+    const unsigned int outSize = (data[2] | data[3] << 8) % 40000u;
+    int32_t firstSize = 0;
+    memcpy(&firstSize, data + 4, 4);
+    const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);
+    // Exactly outSize bytes, so a read or write past them is seen.
+    std::unique_ptr<unsigned char[]> out(new unsigned char[outSize ? outSize : 1]());
+    memcpy(out.get(), &firstSize, outSize < 4 ? outSize : 4);
+    unsigned int retLen = 0;
+    CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
+    return 0;
+}

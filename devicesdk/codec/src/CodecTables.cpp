@@ -1,0 +1,203 @@
+#include "CodecTables.h"
+
+#include <cctype>
+
+#include "codec/ChannelTitle.h"
+#include "codec/OwnSerializers.h"
+#include "rpc/SmallConfigSerializers.h"
+
+namespace {
+
+constexpr Presence Both = Presence::Both;
+constexpr Presence ParseOnly = Presence::ParseOnly;
+constexpr Presence PackOnly = Presence::PackOnly;
+
+// Configurations with a parser and packer of their own, in the parse table's
+// order (the pack table differs in order only, which changes no lookup).
+const HandlerRow kHandlers[] = {
+    {"Encode"}, {"Record"}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
+    {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo"}, {"Ptz"},
+    {"PtzAutoMovement"}, {"WaterMark"}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule"},
+    {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
+    {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
+    {"DeviceStatus", ParseOnly}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
+    {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly}, {"DevRecordGroup", ParseOnly},
+    {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
+    {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
+    {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering"},
+    {"devVideoInput.getCaps", ParseOnly}, {"TrafficFlowStat"}, {"VideoInOptions"}, {"RTSP"}, {"Multicast"},
+    {"userManager.getActiveUserInfoAll", ParseOnly}, {"videoStatServer.getSummary", ParseOnly},
+    {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
+    {"RecordMode"}, {"VideoOut"}, {"RemoteDevice"}, {"RemoteChannel"}, {"MonitorTour"}, {"MonitorCollection"},
+    {"DisplaySource"}, {"Raid"}, {"RecordSource"}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup"}, {"Locales"},
+    {"Language"}, {"AccessFilter"}, {"AutoMaintain"}, {"RemoteEvent"}, {"videoDiagnosisServer.getCaps"},
+    {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
+    {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
+    {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall"}, {"VideoOutputComposite"}, {"RecordBackupRestore"},
+    {"RecordDownloadSpeed"}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup"},
+    {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly}, {"Comm"}, {"Network"}, {"NAS"},
+    {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly},
+    {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
+    {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
+    {"Judicature"}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan"}, {"PicInPic"},
+    {"masterSlaveTracker.factory.getCollect", ParseOnly}, {"MasterSlaveTrackerGlobal"},
+    {"capsManager.get&MasterSlaveTracker", ParseOnly}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
+    {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
+    {"netApp.getCaps", ParseOnly}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly},
+    {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule"}, {"DVRIP"},
+    {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly},
+    {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt"}, {"VideoInZoom"},
+    {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly}, {"ptz.getProtocol", ParseOnly},
+    {"encode.getCaps", ParseOnly}, {"SpecialDirectoryDefine"}, {"AutoStartupDelay"},
+    {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly}, {"CANFilter"}, {"VideoInFocus"},
+    {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt"}, {"VideoAnalyseCalibrate"}, {"PtzPreset"},
+    {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
+    {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate"}, {"InfraredBoard"},
+    {"DeviceKeepAlive"}, {"VideoInExposure"}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
+    {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP"}, {"AlarmBell"}, {"Mobile"},
+    {"PhoneEventNotify"}, {"PSTNAlarmServer"}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
+    {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly}, {"eventManager.getCaps", ParseOnly}, {"PowerFault"},
+    {"ChassisIntrusion"}, {"ExAlarmBox"}, {"ExAlarmOut"}, {"ExAlarm"}, {"log.getCaps", ParseOnly},
+    {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
+    {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
+    {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP"}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
+    {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe"},
+    {"ParkingSpaceLightState"}, {"AirCondition"}, {"CompressPlay"}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
+    {"OilMassInfo"}, {"FishEye"}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion"},
+    {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection"}, {"AlarmSlotBond"}, {"TrafficStrobe"},
+    {"TrafficVoiceBroadcast"}, {"StandingTime"}, {"EnclosureTimeSchedule"}, {"ECKConfig"}, {"ParkingCard"},
+    {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
+    {"VSP_GAYS"}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect"}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
+    {"CalibrateMatrix"}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
+    {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour"},
+    {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode"}, {"HighSpeed"},
+    {"LowSpeed"}, {"VideoInDefog"}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
+    {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt"}, {"AIOAppConfig"},
+    {"StroboscopicLamp"}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly}, {"IOT_InfraredDetect"},
+    {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight"}, {"Telnet"}, {"encode.getCropCaps", ParseOnly},
+    {"GpsNotAligned"}, {"WireLessNotConnected"}, {"OSDManager.getCaps", ParseOnly},
+    {"OSDManager.getCustomCaps", ParseOnly}, {"MCSGeneralCapacityLow"}, {"MCSDataNodeOffline"}, {"MCSDiskOffline"},
+    {"MCSDiskSlow"}, {"MCSDiskBroken"}, {"MCSDiskUnknowError"}, {"MCSMetadataServerAbnormal"},
+    {"MCSCatalogServerAbnormal"}, {"MCSGeneralCapacityResume"}, {"MCSDataNodeOnline"}, {"MCSDiskOnline"},
+    {"MCSMetadataSlaveOnline"}, {"MCSCatalogServerOnline"}, {"LightGlobal"},
+};
+
+constexpr bool Y = true;
+constexpr bool N = false;
+#define SERIALIZED(T) &CommonCfgParse<T>::deserialize_imp, &CommonCfgPacket<T>::serialize_imp, sizeof(T)
+
+// Configurations of the generic codec: element dimension, array allowed,
+// zero first (parse); array mode, force array (pack).
+const GenericRow kGenerics[] = {
+    {"ThermographyOptions", 1, Y, Y, Y, N},
+    {"ThermometryRule", 1, Y, Y, Y, N},
+    {"TemperatureStatistics", 1, Y, Y, Y, N},
+    {"HeatImagingThermometry", 0, N, Y, N, N},
+    {"TrafficSnapMosaic", 0, Y, Y, Y, N},
+    {"SceneSnapShotWithRule", 1, N, Y, N, N},
+    {"TSPoint", 1, N, Y, N, N},
+    {"VTHNumberInfo", 1, N, Y, N, N},
+    {"GPS", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_GPS_INFO_ALL)},
+    {"VTOBasicInfo", 1, N, Y, N, N, Both, SERIALIZED(tagCFG_VTO_BASIC_INFO)},
+    {"ShortcutCall", 1, N, N, N, N},
+    {"GPSLocationVersion", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_LOCATION_VER_INFO)},
+    {"ParkingSpaceAccessFilter", 0, N, Y, N, N},
+    {"WorkTime", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_WORK_TIME_INFO)},
+    {"ParkingSpaceLightGroup", 1, N, Y, N, N},
+    {"CustomAudio", 0, N, N, N, N},
+    {"VelkorRadar", 0, Y, Y, Y, N},
+    {"LightingSchedule", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LIGHTINGSCHEDULE_INFO)},
+    {"AroudWifiSearch", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_WIFI_SEARCH_INFO)},
+    {"G3G4AutoChange", 0, N, Y, N, N},
+    {"CheckCode", 0, N, Y, N, N},
+    {"VSP_SCYDKD", 0, N, Y, N, N},
+    {"PowerUp", 0, Y, Y, Y, N},
+    {"VideoInDayNight", 1, Y, Y, Y, N},
+    {"AudioMixChannel", 0, N, Y, N, N},
+    {"AudioTouch", 0, N, Y, N, N},
+    {"VideoMosaic", 0, Y, Y, Y, N},
+    {"VTHRemoteIPCInfo", 0, N, Y, N, N},
+    {"WLan", 0, N, Y, N, N},
+    {"PSTNPersonServer", 0, N, Y, N, N},
+    {"ArmLink", 0, N, Y, N, N},
+    {"CabinLedTimeSchedule", 0, N, Y, N, N},
+    {"PSTNTestPlan", 0, N, Y, N, N},
+    {"DefenceArmMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_DEFENCE_ARMMODE_INFO)},
+    {"SensorMode", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_SENSORMODE_INFO)},
+    {"MasterSlaveGroup", 0, Y, Y, Y, N},
+    {"MasterSlaveGlobal", 0, Y, Y, Y, N},
+    {"AlarmLamp", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_ALARMLAMP_INFO)},
+    {"RadarSpeedMeasure", 0, N, Y, N, N, Both, SERIALIZED(tagCFG_RADAR_SPEED_MEASURE_INFO)},
+    {"LaserDistMeasure", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_LASER_DIST_MEASURE_INFO)},
+    {"AtmosphereOSD", 0, Y, Y, Y, N},
+    {"ParkSpaceOutLight", 0, N, Y, N, N},
+    {"VTOCallInfo", 0, N, Y, N, N},
+    {"Light", 0, Y, Y, Y, Y},
+    {"Curtain", 0, Y, Y, Y, Y},
+    {"FreshAir", 0, Y, Y, Y, Y},
+    {"GroundHeat", 0, Y, Y, Y, Y},
+    {"SceneMode", 0, Y, Y, Y, N},
+    {"Https", 0, N, Y, N, N},
+    {"NetAutoAdaptEncode", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_NET_AUTO_ADAPT_ENCODE)},
+    {"FreeCombination", 0, Y, N, Y, N},
+    {"PlatformMonitorIPC", 0, Y, Y, Y, N},
+    {"CallForward", 0, Y, Y, Y, N, Both, SERIALIZED(tagCFG_CALLFORWARD_INFO)},
+    {"DoorBellSound", 0, Y, Y, Y, N},
+    {"OSDSysAbnormal", 0, Y, Y, Y, N},
+    {"VideoWidget2", 0, Y, Y, Y, N},
+    {"VideoWidgetNumberStat", 0, Y, Y, Y, N},
+    {"PrivacyMasking", 1, Y, Y, Y, N},
+    {"DeviceInfo", 0, Y, Y, N, N, ParseOnly},
+    {"PoliceMap", 0, N, Y, N, N},
+    {"magicBox.getDeviceClass", 0, Y, Y, N, N, ParseOnly},
+};
+
+#undef SERIALIZED
+
+// Both names upper-cased character by character, then compared byte by byte.
+bool sameName(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const int x = islower(static_cast<unsigned char>(*a)) ? toupper(static_cast<unsigned char>(*a)) : *a;
+        const int y = islower(static_cast<unsigned char>(*b)) ? toupper(static_cast<unsigned char>(*b)) : *b;
+        if (x != y) return false;
+        if (*a == 0) return true;
+    }
+}
+
+template <class Row, size_t N>
+const Row* findIn(const Row (&rows)[N], const char* name)
+{
+    if (!name) return nullptr;
+    for (const Row& row : rows)
+        if (sameName(row.name, name)) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+namespace codectables {
+
+const HandlerRow* findHandler(const char* name)
+{
+    return findIn(kHandlers, name);
+}
+
+const GenericRow* findGeneric(const char* name)
+{
+    return findIn(kGenerics, name);
+}
+
+const HandlerRow* handlers(size_t& count)
+{
+    count = sizeof kHandlers / sizeof kHandlers[0];
+    return kHandlers;
+}
+
+const GenericRow* generics(size_t& count)
+{
+    count = sizeof kGenerics / sizeof kGenerics[0];
+    return kGenerics;
+}
+
+} // namespace codectables

@@ -1,0 +1,46 @@
+// The name tables behind CLIENT_ParseData and CLIENT_PacketData. A handler
+// row names its own parser and packer; a generic row the structure the
+// generic codec converts, with its flags. A row whose function or structure
+// belongs to a codec family not in this build has a null pointer there and
+// answers 0.
+#pragma once
+
+#include "codec/GenericCodec.h"
+
+using CfgParser = int (*)(const char* text, void* out, unsigned int outSize, unsigned int* retLen);
+using CfgPacker = int (*)(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+
+// Which of the two tables hold the name.
+enum class Presence { Both, ParseOnly, PackOnly };
+
+struct HandlerRow {
+    const char* name;
+    Presence presence = Presence::Both;
+    CfgParser parse = nullptr;
+    CfgPacker pack = nullptr;
+};
+
+struct GenericRow {
+    const char* name;
+    int elementDimension;
+    bool arrayAllowed;
+    bool zeroFirst;
+    bool arrayMode;
+    bool forceArray;
+    Presence presence = Presence::Both;
+    CfgDeserializer deserializer = nullptr;
+    CfgSerializer serializer = nullptr;
+    unsigned long elementSize = 0;
+};
+
+namespace codectables {
+
+// The row whose name equals `name` without regard to case, or null.
+const HandlerRow* findHandler(const char* name);
+const GenericRow* findGeneric(const char* name);
+
+// For tests and fuzzing: every row, in table order.
+const HandlerRow* handlers(size_t& count);
+const GenericRow* generics(size_t& count);
+
+} // namespace codectables

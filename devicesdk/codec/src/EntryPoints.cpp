@@ -1,0 +1,57 @@
+#include "codec/ConfigCodec.h"
+
+#include "CodecTables.h"
+
+int CLIENT_ParseData(const char* szCommand, char* szInBuffer, void* lpOutBuffer, unsigned int dwOutBufferSize,
+                     unsigned int* pRetLen)
+{
+    if (!szCommand || !szInBuffer || !lpOutBuffer || dwOutBufferSize == 0) return 0;
+    if (const HandlerRow* row = codectables::findHandler(szCommand)) {
+        if (row->presence == Presence::PackOnly || !row->parse) return 0;
+        return row->parse(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen);
+    }
+    if (const GenericRow* row = codectables::findGeneric(szCommand)) {
+        if (!row->deserializer) return 0;
+        return CommonCfgParse_imp(szInBuffer, lpOutBuffer, dwOutBufferSize, pRetLen, row->deserializer,
+                                  row->elementSize, row->elementDimension, row->arrayAllowed, row->zeroFirst);
+    }
+    return 0;
+}
+
+int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
+                      unsigned int dwOutBufferSize)
+{
+    if (!szCommand || !lpInBuffer || !szOutBuffer || dwOutBufferSize == 0) return 0;
+    if (const HandlerRow* row = codectables::findHandler(szCommand)) {
+        if (row->presence == Presence::ParseOnly || !row->pack) return 0;
+        return row->pack(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize);
+    }
+    if (const GenericRow* row = codectables::findGeneric(szCommand)) {
+        if (row->presence == Presence::ParseOnly || !row->serializer) return 0;
+        return CommonCfgPacket_imp(lpInBuffer, dwInBufferSize, szOutBuffer, dwOutBufferSize, row->serializer,
+                                   row->elementSize, row->elementDimension, row->arrayMode, row->forceArray);
+    }
+    return 0;
+}
+
+// The intelligent-event and video-input analysis parsers belong to the alarm
+// and analysis codecs, which this build does not hold yet: after the argument
+// checks these answer 0, as a failed parse does.
+int CLIENT_ParseAnalyzerEventData(void* lpInBuffer, unsigned int, fAnalyzerDataCallBack cbAnalyzerData, long)
+{
+    if (!lpInBuffer || !cbAnalyzerData) return 0;
+    return 0;
+}
+
+int CLIENT_ParseDataByCallback(void* lpInBuffer, unsigned int, fAnalyzerDataCallBack cbAnalyzerData, long)
+{
+    if (!lpInBuffer || !cbAnalyzerData) return 0;
+    return 0;
+}
+
+int CLIENT_ParseVideoInAnalyse(char* szCommand, tagEM_SCENE_TYPE, char* szInBuffer, int nReserved,
+                               void* lpOutBuffer, unsigned int dwOutBufferSize)
+{
+    if (!szCommand || !szInBuffer || !lpOutBuffer || nReserved == 0 || dwOutBufferSize == 0) return 0;
+    return 0;
+}

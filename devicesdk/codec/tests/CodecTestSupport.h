@@ -1,0 +1,55 @@
+// Shared pieces of the codec tests: running a tool over a text, and reply
+// envelopes around a table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace codectest {
+
+// Runs `command` with `input` on its standard input; its output, and its
+// exit status through `status`.
+inline std::string runTool(const std::string& command, const std::string& input, int* status = nullptr)
+{
+    char path[] = "/tmp/codec_tool_inXXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) {
+        EXPECT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        close(fd);
+    }
+    std::string out;
+    FILE* pipe = popen((command + " < " + path).c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        const int rc = pclose(pipe);
+        if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+    unlink(path);
+    return out;
+}
+
+// A device's configManager.getConfig reply around `table`.
+inline std::string reply(const std::string& table, const std::string& result = "true")
+{
+    return "{\"id\":276,\"session\":1234567,\"result\":" + result + ",\"params\":{\"table\":" + table + "}}";
+}
+
+// True when jq accepts the text as JSON (`jq -e .` exits 0 for a value that
+// is not false or null).
+inline bool jqAccepts(const std::string& text)
+{
+    int status = -1;
+    runTool("jq -e . > /dev/null 2>&1", text, &status);
+    return status == 0;
+}
+
+} // namespace codectest

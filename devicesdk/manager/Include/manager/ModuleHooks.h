@@ -1,0 +1,47 @@
+// The operations the manager asks of modules that live in other components
+// (extended and typed configuration, the matrix module's method lists, live
+// view, playback and download). Until such a component installs its own,
+// each entry answers as the module's stub does: kModuleNotBuilt, or "not
+// listed". Tests put their own operations in.
+#pragma once
+
+class afk_device_s;
+struct afk_connect_param_t;
+
+struct ManagerModuleHooks {
+    ManagerModuleHooks();
+
+    // Extended configuration: the device's multicast address or UDP port,
+    // written into its login-device-type record; negative on failure.
+    int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
+    int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
+
+    // Legacy configuration: the device's alarm-input and alarm-output counts
+    // (its attribute record), a system-information query (type 7 serial
+    // number, 2 disks) and a function-information query (type 26 the 2048-byte
+    // ability record); negative, or another non-zero code, on failure.
+    int (*QueryAttribute)(long device, int* alarmInputs, int* alarmOutputs, int waitMs);
+    int (*QuerySystemInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
+    int (*GetDevFunctionInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
+
+    // Typed configuration: one JSON configuration request and its answer;
+    // 0 or an SDK error code.
+    int (*SysConfigInfo_Json)(long device, const char* request, char* answer, int answerSize, int* answerLength,
+                              int waitMs);
+    // Whether a configuration name travels over the text protocol.
+    bool (*IsF5Config)(const char* name);
+
+    // The matrix module's method-list cache, asked while its slot holds a stub.
+    bool (*IsConfigMember)(long device, const char* name, int waitMs);
+    bool (*IsMethodSupported)(long device, const char* method, int waitMs, const char* object);
+
+    // A recovered sub-connection's new connection id, handed to the
+    // operation that owns it; the resume offsets of playback and download.
+    int (*SetMonitorConnectID)(long handle, unsigned int connectionId, int flag);
+    int (*SetPlayBackConnectID)(long handle, unsigned int connectionId);
+    int (*SetDownLoadConnectID)(long handle, unsigned int connectionId);
+    unsigned int (*GetPlayBackOffLength)(long handle);
+    unsigned int (*GetDownloadOffLength)(long handle);
+    // 1 when the playback is paused.
+    int (*IsPlayBackPaused)(long handle);
+};

@@ -1,0 +1,32 @@
+// What the modules queue for the response worker: the result of an
+// asynchronous operation and the callback that receives it. The worker calls
+// the callback with no manager lock held and frees the item and what it owns.
+#pragma once
+
+#include <cstdint>
+
+class CCommunicateInfo;
+
+// The result of an asynchronous decoder or device operation.
+struct __NET_CALLBACK_DATA {
+    int nResultCode; // 0 "OK", 1 "OK_Restart", -1 failure or time-out
+    char* pBuf;      // owned by the response item
+    int nRetLen;
+    long lOperateHandle;
+    void* userdata; // kind 4: a CCommunicateInfo owned by the item
+    char reserved[16];
+};
+
+using fOperateCallBack = void (*)(long kind, __NET_CALLBACK_DATA* data, long user);
+using fResponseBufferCallBack = void (*)(long handle, void* buffer, int zero, long user);
+
+// Zeroed by its producer; everything it points to is the item's.
+struct afk_response_item {
+    int nKind; // 4: the callback data's user data is a CCommunicateInfo
+    __NET_CALLBACK_DATA* pCallbackData;
+    fOperateCallBack cbOperate;
+    int64_t lHandle;
+    char* pBuffer; // allocated with new[]
+    fResponseBufferCallBack cbBuffer;
+    int64_t lUser;
+};

@@ -1,0 +1,144 @@
+// A JSON exchange whose channel may stay open: the modules' attach requests
+// keep the channel and receive every later packet through CommunicateCB and
+// their request object; a plain exchange waits for its answer and closes.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "SdkErrors.h"
+#include "manager/CommunicateInfo.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kOrdinaryKind = 43;
+const int kLocalReceiveSize = 1024;
+const unsigned int kExchangeFailed = 0x80000182;
+
+} // namespace
+
+CCommunicateInfo::CCommunicateInfo(afk_device_s* device, IPDU* request) : m_pDevice(device), m_pRequest(request)
+{
+    CreateEventEx(m_event, 1, 0);
+}
+
+CCommunicateInfo::~CCommunicateInfo()
+{
+    CloseEventEx(m_event);
+    delete m_pRequest;
+}
+
+int CManager::CommunicateCB(afk_channel_s* channel, const char* data, unsigned int length,
+                            afk_json_channel_param* param, void* user)
+{
+    if (!channel || !data || !param) return -1;
+    if (auto* info = static_cast<CCommunicateInfo*>(user)) {
+        if (!info->m_pRequest) return -3;
+        info->m_pRequest->m_nReceivedLength = static_cast<int>(length);
+        info->m_pRequest->Deserialize(data, static_cast<int>(length));
+        // Only the packet that answers the request wakes the waiter.
+        if (info->m_pRequest->GetRespondTpye() != 1) return 0;
+        if (param->pError) *param->pError = info->m_pRequest->GetLastErr();
+    }
+    if (param->pWait) SetEventEx(*param->pWait);
+    return 0;
+}
+
+int CManager::JsonCommunicate(afk_device_s* device, IPDU* pdu, afk_json_channel_param* param, int waitTime,
+                              int capacity, afk_channel_s** keep)
+{
+    if (!device || !pdu || !param || (keep && !param->pError)) return sdkerr::kBadParam;
+    const bool ordinary = param->nKind == kOrdinaryKind;
+    // A kept channel goes on writing through these pointers after the call:
+    // they must be the caller's, never this call's own.
+    if (keep && (!param->pReplyLength || (ordinary && !param->pOutput))) return sdkerr::kBadParam;
+    int length = 0;
+    std::unique_ptr<char[]> text(pdu->Serialize(length));
+    if (!text) return kExchangeFailed;
+
+    QXTools::CReferableObj<CAutoBuffer> localReply;
+    int localLength = 0;
+    char localBuffer[kLocalReceiveSize + 4];
+    std::unique_ptr<char[]> allocated;
+    if (!param->pReplyLength) param->pReplyLength = &localLength;
+    if (ordinary) {
+        if (!param->pOutput) param->pOutput = &localReply;
+    } else {
+        if (keep || capacity > kLocalReceiveSize) {
+            allocated.reset(new (std::nothrow) char[static_cast<size_t>(capacity > 0 ? capacity : 0) + 4]());
+            if (!allocated) return sdkerr::kNoMemory;
+            param->pReplyBuffer = allocated.get();
+        } else {
+            memset(localBuffer, 0, sizeof localBuffer);
+            param->pReplyBuffer = localBuffer;
+        }
+        param->nReplyBufferSize = keep || capacity > kLocalReceiveSize ? capacity : kLocalReceiveSize;
+    }
+    COSEvent event;
+    CreateEventEx(event, 1, 0);
+    if (!keep) param->pWait = &event;
+    int localResult = 0;
+    auto forget = [&] {
+        // Nothing of this call's own stays in the caller's record.
+        if (param->pWait == &event) param->pWait = nullptr;
+        if (param->pReplyLength == &localLength) param->pReplyLength = nullptr;
+        if (param->pOutput == &localReply) param->pOutput = nullptr;
+        if (param->pError == &localResult) param->pError = nullptr;
+        if (param->pReplyBuffer == localBuffer) param->pReplyBuffer = nullptr;
+        CloseEventEx(event);
+    };
+    if (waitTime != 0 && !param->pWait) {
+        forget();
+        return sdkerr::kBadParam;
+    }
+    if (!param->pError) param->pError = &localResult;
+    if (!param->fnCallback) param->fnCallback = &CManager::CommunicateCB;
+    param->pJson = text.get();
+    param->nJsonLength = length;
+    param->nLastChunk = -1;
+    int openError = 0;
+    afk_channel_s* channel = device->open_channel(device, param->nKind, param, &openError);
+    if (!channel) {
+        if (param->pReplyBuffer == allocated.get()) param->pReplyBuffer = nullptr;
+        forget();
+        return openError;
+    }
+    bool answered = true;
+    if (waitTime != 0 && param->pWait)
+        answered = WaitForSingleObjectEx(*param->pWait, static_cast<unsigned int>(waitTime)) == 0;
+    if (!keep) channel->close(channel);
+
+    int code = 0;
+    const int result = *param->pError;
+    if (!answered) {
+        code = static_cast<int>(sdkerr::kNoAnswer);
+    } else if (result != 0) {
+        code = result < 0 ? result : static_cast<int>(kExchangeFailed);
+    } else if (param->pUser) {
+        code = pdu->GetLastErr();
+    } else if (ordinary) {
+        // The holder is always a buffer holder: the callers' and this call's.
+        auto& reply = static_cast<QXTools::CReferableObj<CAutoBuffer>&>(*param->pOutput);
+        code = reply && reply->GetBuf() ? pdu->Deserialize(reply->GetBuf(), *param->pReplyLength)
+                                        : static_cast<int>(kExchangeFailed);
+    } else {
+        code = pdu->Deserialize(param->pReplyBuffer, *param->pReplyLength);
+    }
+    if (keep) {
+        if (code == 0) {
+            *keep = channel;
+            allocated.release(); // the receive buffer stays with the caller
+        } else {
+            channel->close(channel);
+            param->pReplyBuffer = nullptr;
+        }
+    } else if (param->pReplyBuffer == allocated.get()) {
+        param->pReplyBuffer = nullptr;
+    }
+    param->pJson = nullptr;
+    forget();
+    return code;
+}

@@ -1,0 +1,148 @@
+// Kept-open and plain JSON exchanges against the stand-in device: the reply
+// parsed by the request object (ordinary kind through the shared reply
+// buffer, other kinds through the receive buffer), silence, and a kept
+// channel whose later packets reach the module's request object.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <future>
+#include <string>
+
+#include "FakeDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "ManagerTestSupport.h"
+#include "manager/CommunicateInfo.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+
+using mgrtest::LoggedIn;
+
+namespace {
+
+// Reads "params"."state"; a packet with "result" answers the request.
+class StateRequest : public IREQ {
+public:
+    StateRequest() : IREQ("recordManager.attachState") {}
+    int Deserialize(const char* text, int len) override
+    {
+        const int code = IREQ::Deserialize(text, len);
+        DuzADE::Json::Value root;
+        // Like every request object: a length of 0 reads up to the terminator
+        // (the channel has reset the received length by the time it is read).
+        DuzADE::Json::ReadText(text, len > 0 ? static_cast<size_t>(len) : strlen(text), root);
+        m_nRespondType = root.isMember("result") ? 1 : 2;
+        if (m_nRespondType == 2) ++notifications;
+        state = root["params"]["state"].asString();
+        m_nLastError = code;
+        return code;
+    }
+    std::atomic<int> notifications{0};
+    std::string state;
+};
+
+afk_json_channel_param channelRequest(int sequence, int kind)
+{
+    afk_json_channel_param param{};
+    param.nSequence = sequence;
+    param.nKind = kind;
+    return param;
+}
+
+} // namespace
+
+TEST(DevSdkJsonCommunicate, PlainExchangesByKind)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    const struct {
+        int kind;
+        int capacity;
+        std::string reply;
+        unsigned int code;
+    } cases[] = {
+        {43, 0, "{\"result\":true,\"params\":{\"state\":\"idle\"}}", 0},
+        {20, 100, "{\"result\":true,\"params\":{\"state\":\"busy\"}}", 0},     // local receive buffer
+        {20, 4096, "{\"result\":true,\"params\":{\"state\":\"long\"}}", 0},    // allocated receive buffer
+        {20, 100, "{\"result\":false,\"error\":{\"code\":285409281}}", 0x80000007}, // the device's refusal
+    };
+    int sequence = 40;
+    for (const auto& c : cases) {
+        StateRequest request;
+        f.prepare(request, ++sequence);
+        afk_json_channel_param param = channelRequest(sequence, c.kind);
+        auto call = std::async(std::launch::async,
+                               [&] { return f.manager.JsonCommunicate(f.device, &request, &param, 5000, c.capacity, nullptr); });
+        const auto got = f.fake.readJsonRequest();
+        ASSERT_TRUE(got.ok);
+        EXPECT_EQ(c.kind, got.kind);
+        EXPECT_NE(std::string::npos, got.json.find("recordManager.attachState"));
+        f.fake.sendJsonReply(got, c.reply);
+        EXPECT_EQ(static_cast<int>(c.code), call.get()) << c.reply;
+        if (c.code == 0) {
+            EXPECT_FALSE(request.state.empty());
+        }
+        EXPECT_EQ(nullptr, param.pWait) << "no pointer to the call's own event stays behind";
+        EXPECT_EQ(nullptr, param.pReplyLength);
+    }
+    // Silence.
+    StateRequest request;
+    f.prepare(request, 60);
+    afk_json_channel_param param = channelRequest(60, 43);
+    EXPECT_EQ(static_cast<int>(0x80000002), f.manager.JsonCommunicate(f.device, &request, &param, 300, 0, nullptr));
+}
+
+TEST(DevSdkJsonCommunicate, KeptChannelCarriesLaterPackets)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    auto* request = new StateRequest;
+    f.prepare(*request, 70);
+    CCommunicateInfo info(f.device, request);
+    afk_json_channel_param param = channelRequest(70, 43);
+    param.pUser = &info;
+    param.pError = &info.m_nResult;
+    param.pWait = &info.m_event;
+    param.pReplyLength = &info.m_nReceivedLength;
+    param.pOutput = &info.m_reply;
+    afk_channel_s* kept = nullptr;
+    auto call = std::async(std::launch::async,
+                           [&] { return f.manager.JsonCommunicate(f.device, request, &param, 5000, 0, &kept); });
+    const auto got = f.fake.readJsonRequest();
+    ASSERT_TRUE(got.ok);
+    // A notification before the answer wakes nobody; the answer does.
+    f.fake.sendJsonReply(got, "{\"method\":\"client.notify\",\"params\":{\"state\":\"early\"}}");
+    f.fake.sendJsonReply(got, "{\"result\":true,\"params\":{\"state\":\"attached\"}}");
+    EXPECT_EQ(0, call.get());
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ(1, request->notifications.load());
+    f.fake.sendJsonReply(got, "{\"method\":\"client.notify\",\"params\":{\"state\":\"later\"}}");
+    EXPECT_TRUE(devsdktest::waitFor([&] { return request->notifications.load() == 2; }));
+    kept->close(kept);
+}
+
+TEST(DevSdkJsonCommunicate, RefusedArguments)
+{
+    LoggedIn f;
+    ASSERT_NE(nullptr, f.device);
+    StateRequest request;
+    f.prepare(request, 80);
+    afk_channel_s* kept = nullptr;
+    int result = 0;
+    const int bad = static_cast<int>(0x80000007);
+    afk_json_channel_param param = channelRequest(80, 43);
+    EXPECT_EQ(bad, f.manager.JsonCommunicate(nullptr, &request, &param, 100, 0, nullptr));
+    EXPECT_EQ(bad, f.manager.JsonCommunicate(f.device, &request, nullptr, 100, 0, nullptr));
+    EXPECT_EQ(bad, f.manager.JsonCommunicate(f.device, &request, &param, 100, 0, &kept)) << "kept without result";
+    // A kept channel would write through this call's own stand-ins after it
+    // returned: refused.
+    param.pError = &result;
+    EXPECT_EQ(bad, f.manager.JsonCommunicate(f.device, &request, &param, 100, 0, &kept));
+    int length = 0;
+    param.pReplyLength = &length;
+    QXTools::CReferableObj<CAutoBuffer> reply;
+    param.pOutput = &reply;
+    EXPECT_EQ(bad, f.manager.JsonCommunicate(f.device, &request, &param, 100, 0, &kept)) << "waits with no event";
+    EXPECT_EQ(nullptr, kept);
+}

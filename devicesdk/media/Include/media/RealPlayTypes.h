@@ -1,0 +1,53 @@
+// Callbacks and caller structures of live view.
+#pragma once
+
+#include <cstdint>
+
+#include "manager/Manager.h"
+
+using fRealDataCallBack = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
+                                   unsigned int dwBufSize, long dwUser);
+using fRealDataCallBackEx = void (*)(long lRealHandle, unsigned int dwDataType, unsigned char* pBuffer,
+                                     unsigned int dwBufSize, int param, long dwUser);
+// One slot for the whole SDK holds the latest (the manager's play-disconnect callback).
+using fRealPlayDisConnect = CManager::fPlayDisConnect;
+using fRealPlayHandle = void (*)(long lRealHandle, long lLoginID, int nChannelID, void* hWnd, long dwUser);
+
+struct QXDEV_IN_MULTIPLAY_PARAM {
+    int nChannel;
+    int nPlayType;
+    unsigned char reserved[32];
+};
+static_assert(sizeof(QXDEV_IN_MULTIPLAY_PARAM) == 40, "one batch request entry");
+
+struct QXDEV_OUT_MULTIPLAY_PARAM {
+    int nChannel;
+    long lRealHandle;
+    unsigned char reserved[32];
+};
+static_assert(sizeof(QXDEV_OUT_MULTIPLAY_PARAM) == 48, "one batch answer entry");
+
+struct tagNET_IN_BUFFER_POLICY {
+    uint32_t dwSize;
+    int nStreamType;
+    int nPolicy;
+};
+
+// Error codes of the media modules.
+namespace mediaerr {
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kTimeout = 0x80000002;
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kCloseFailed = 0x80000006;
+const unsigned int kInvalidParam = 0x80000007;
+const unsigned int kNoRenderResource = 0x8000000a;
+const unsigned int kDecoderStart = 0x8000000b;
+const unsigned int kDecoderStop = 0x8000000c;
+const unsigned int kAlreadySaving = 0x80000011;
+const unsigned int kNotSaving = 0x80000012;
+const unsigned int kOpenFile = 0x80000013;
+const unsigned int kTimer = 0x80000014;
+const unsigned int kNotSupported = 0x8000004f;
+const unsigned int kNoRender = 0x8000001b;
+const unsigned int kSizeRefused = 0x800001a7;
+} // namespace mediaerr

@@ -1,0 +1,46 @@
+// PTZ commands over JSON-RPC: each operation obtains the channel's PTZ
+// object ("ptz.factory.instance"), sends one command to it and releases it
+// ("ptz.destroy"), or sends one request without an object. Nothing is kept
+// between calls.
+#pragma once
+
+#include "media/PtzTypes.h"
+
+class CManager;
+class CMatrixFunMdl;
+class IPDU;
+
+class CReqPtzControl {
+public:
+    explicit CReqPtzControl(CManager* manager) : m_pManager(manager) {}
+    virtual ~CReqPtzControl() = default;
+
+    unsigned int ptzControlInstance(long device, int channel, unsigned int& object, int wait);
+    unsigned int ptzControlDestroy(long device, unsigned int object, int wait);
+    unsigned int PTZControl_MoveAbsolutely(long device, int channel, const tagPTZ_Control_Absolutely* in, int wait);
+    unsigned int PTZControl_MoveContinuesly(long device, int channel, const tagPTZ_Control_Continuously* in, int wait);
+    unsigned int PTZControl_GotoPreset(long device, int channel, const tagPTZ_Control_GotoPreset* in, int wait);
+    unsigned int PTZControl_RemovePreset(long device, int channel, const tagPTZ_Control_RemovePreset* in, int wait);
+    unsigned int PTZControl_SetPreset(long device, int channel, const tagNET_PTZ_PRESET* in, int wait);
+    unsigned int PTZControl_GetPresetList(long device, int channel, tagNET_PTZ_PRESET_LIST* list, int wait);
+    unsigned int PTZControl_FocusAbsolutely(long device, int channel, const tagPTZ_Focus_Absolutely* in, int wait);
+    unsigned int PTZControl_GotoPresetSnap(long device, int channel, const tagPTZ_Control_GotoPresetSnap* in,
+                                           int wait);
+    unsigned int PTZControl_TrackControl(long device, const tagPTZ_CONTROL_SET_TRACK_CONTROL* in, const char* object,
+                                         const char* method, int wait);
+    unsigned int PTZControl_LineScanControl(long device, int channel, const char* object, const char* method,
+                                            int wait);
+    unsigned int PTZControl_ReStart(long device, int channel, const char* object, const char* method, int wait);
+    unsigned int PTZControl_SetFocusRegion(long device, int channel, const tagPTZ_CONTROL_SET_FOCUS_REGION* in,
+                                           int wait);
+
+private:
+    // The matrix module's blocking exchange of one request.
+    int send(long device, IPDU& request, int requestId, int wait);
+    CMatrixFunMdl* matrix();
+    template <class Request, class Fill>
+    unsigned int onObject(long device, int channel, const void* in, const char* method, int wait, Fill fill,
+                          int unsupported = -1);
+
+    CManager* m_pManager;
+};

@@ -1,0 +1,27 @@
+// The replies of the PTZ object requests: instance, destroy, a command and
+// the preset list, read from the device's text.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "media/PtzRequests.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<char> reply(data, data + size);
+    const char* text = reply.empty() ? nullptr : reply.data();
+    const int length = static_cast<int>(reply.size());
+    CReqPtzControlInstance instance(1);
+    instance.Deserialize(text, length);
+    CReqPtzControlDestroy destroy;
+    destroy.Deserialize(text, length);
+    CReqPtzGotoPreset command;
+    command.Deserialize(text, length);
+    CReqPtzGetPreset presets;
+    if (presets.Deserialize(text, length) == 0) {
+        tagNET_PTZ_PRESET out[4] = {};
+        tagNET_PTZ_PRESET_LIST list{sizeof(tagNET_PTZ_PRESET_LIST), 4, 0, out};
+        presets.GetPresetList(&list);
+    }
+    return 0;
+}

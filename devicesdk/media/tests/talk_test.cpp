@@ -1,0 +1,174 @@
+// Talk against the stand-in device (an older device: talk on the main link):
+// the start and stop requests, caller audio in the device's framing after
+// the encoder made the 8-bit frame of ffmpeg's samples, the device's audio
+// back to the caller, and the module's refusals.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "MediaTestSupport.h"
+
+using devsdktest::FakeDevice;
+using devsdktest::makePacket;
+using devsdktest::waitFor;
+
+namespace {
+
+const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
+
+int at(const std::string& packet, size_t i)
+{
+    return static_cast<unsigned char>(packet[i]);
+}
+
+std::string nextOf(FakeDevice& fake, unsigned char command, int timeoutMs = 5000)
+{
+    for (int i = 0; i < 20; ++i) {
+        const std::string packet = fake.readPacket(timeoutMs);
+        if (packet.empty() || at(packet, 0) == command) return packet;
+    }
+    return std::string();
+}
+
+struct Heard {
+    std::mutex lock;
+    std::string bytes;
+    int flag = -1;
+};
+
+void onAudio(long, char* data, unsigned int size, unsigned char flag, long user)
+{
+    auto* heard = reinterpret_cast<Heard*>(user);
+    std::lock_guard<std::mutex> guard(heard->lock);
+    heard->bytes.append(data, size);
+    heard->flag = flag;
+}
+
+bool setTalkFormat(CManager& manager, long login, int type, int bits, int rate)
+{
+    int format[3] = {type, bits, rate};
+    return manager.SetDeviceMode(login, 2, format);
+}
+
+} // namespace
+
+TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
+{
+    mediatest::LoggedIn d(kOlderDevice);
+    ASSERT_NE(nullptr, d.device);
+    CTalk& talk = d.talk();
+    EXPECT_EQ(0, talk.StartTalk(d.login(), &onAudio, 0));
+    EXPECT_EQ(kModuleNotBuilt, d.manager.GetLastError()); // no format set, no format query yet
+
+    ASSERT_TRUE(setTalkFormat(d.manager, d.login(), 1, 8, 8000));
+    Heard heard;
+    const long handle = talk.StartTalk(d.login(), &onAudio, reinterpret_cast<long>(&heard));
+    ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
+    std::string request = nextOf(d.fake, 0x1D);
+    ASSERT_EQ(32u, request.size());
+    EXPECT_EQ(2, at(request, 8));  // start
+    EXPECT_EQ(0, at(request, 12)); // talk channel
+    EXPECT_EQ(1, at(request, 13)); // PCM
+    request = nextOf(d.fake, 0xC0);
+    EXPECT_EQ(1, at(request, 12));
+    int frame, rate, bits, type;
+    talk.GetFormat(frame, rate, bits, type);
+    EXPECT_EQ(320, frame); // 40 ms of 8-bit audio at 8000 Hz
+    EXPECT_EQ(1, type);
+
+    // A second talk on the same talk channel is refused.
+    EXPECT_EQ(0, talk.StartTalk(d.login(), &onAudio, 0));
+    EXPECT_EQ(0x80000178u, d.manager.GetLastError());
+
+    // ffmpeg's samples through the encoder, then to the device.
+    const std::string pcm = mediatest::Run(
+        "ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=500:sample_rate=8000 -t 0.1 -ac 1 -f s16le -");
+    ASSERT_EQ(1600u, pcm.size()) << "ffmpeg made no samples";
+    QX_AUDIO_FORMAT format{0, 0, 1, 16, 0, 8000};
+    ASSERT_EQ(0, talk.InitAudioEncode(format));
+    std::vector<unsigned char> encoded(900);
+    unsigned int inLength = static_cast<unsigned int>(pcm.size());
+    unsigned int outLength = static_cast<unsigned int>(encoded.size());
+    ASSERT_EQ(0, talk.AudioEncode(0, reinterpret_cast<const unsigned char*>(pcm.data()), &inLength, encoded.data(),
+                                  &outLength));
+    ASSERT_EQ(808u, outLength);
+    EXPECT_EQ(0u, inLength);
+    std::string expected("\x00\x00\x01\xF0\x07\x02\x20\x03", 8);
+    for (size_t i = 1; i < pcm.size(); i += 2) expected += pcm[i];
+    EXPECT_EQ(expected, std::string(encoded.begin(), encoded.begin() + outLength));
+
+    EXPECT_EQ(808, talk.TalkSendData(handle, reinterpret_cast<char*>(encoded.data()), outLength));
+    const std::string audio = nextOf(d.fake, 0x1D);
+    ASSERT_EQ(32u + 808u, audio.size());
+    EXPECT_EQ(808, at(audio, 4) | at(audio, 5) << 8);
+    EXPECT_EQ(2, at(audio, 8));
+    EXPECT_EQ(0, at(audio, 12));
+    EXPECT_EQ(1, at(audio, 13));
+    EXPECT_EQ(expected, audio.substr(32));
+    EXPECT_EQ(-1, talk.TalkSendData(handle, reinterpret_cast<char*>(encoded.data()), 0));
+    EXPECT_EQ(0x80000007u, d.manager.GetLastError());
+    EXPECT_EQ(-1, talk.TalkSendData(handle + 1, reinterpret_cast<char*>(encoded.data()), 4));
+    EXPECT_EQ(0x80000004u, d.manager.GetLastError());
+
+    // The device's audio reaches the caller without its header.
+    d.fake.sendBytes(makePacket(0x1D, "device says hi", {{8, 2}, {12, 0}}));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> guard(heard.lock);
+        return heard.bytes == "device says hi";
+    }));
+    EXPECT_EQ(1, heard.flag);
+
+    // Another talk channel lets a second talk start.
+    int channel = 1;
+    ASSERT_TRUE(d.manager.SetDeviceMode(d.login(), 5, &channel));
+    const long second = talk.StartTalk(d.login(), &onAudio, 0);
+    EXPECT_NE(0, second);
+    EXPECT_EQ(1, at(nextOf(d.fake, 0x1D), 12));
+
+    EXPECT_EQ(1, talk.StopTalk(handle));
+    request = nextOf(d.fake, 0x1D);
+    EXPECT_EQ(3, at(request, 8)); // stop
+    EXPECT_EQ(0, at(nextOf(d.fake, 0xC0), 12));
+    EXPECT_EQ(0, talk.StopTalk(handle));
+    EXPECT_EQ(1, talk.StopTalk(second));
+}
+
+TEST(Talk, EncoderEdges)
+{
+    CManager manager;
+    CTalk talk(&manager);
+    unsigned char in[131060] = {};
+    unsigned char out[65600];
+    unsigned int inLength = 4, outLength = sizeof out;
+    EXPECT_EQ(static_cast<int>(0x8000004d), talk.AudioEncode(0, in, &inLength, out, &outLength));
+    struct Format {
+        QX_AUDIO_FORMAT format;
+        bool accepted;
+    };
+    for (const Format& f : {Format{{0, 0, 2, 16, 0, 8000}, false}, Format{{0, 0, 1, 8, 0, 8000}, false},
+                            Format{{0, 0, 1, 16, 0, 16000}, false}, Format{{1, 0, 1, 16, 0, 8000}, false},
+                            Format{{0, 0, 1, 16, 0, 8000}, true}})
+        EXPECT_EQ(f.accepted ? 0 : static_cast<int>(0x80000007), talk.InitAudioEncode(f.format));
+
+    const unsigned char four[4] = {0x11, 0x22, 0x33, 0x44};
+    inLength = 4;
+    outLength = 9;
+    EXPECT_EQ(static_cast<int>(0x80000016), talk.AudioEncode(0, four, &inLength, out, &outLength));
+    EXPECT_EQ(10u, outLength);
+    EXPECT_EQ(0, talk.AudioEncode(0, four, &inLength, out, &outLength));
+    EXPECT_EQ(std::string("\x00\x00\x01\xF0\x07\x02\x02\x00\x22\x44", 10), std::string(out, out + 10));
+
+    inLength = 131054;
+    outLength = sizeof out;
+    EXPECT_EQ(static_cast<int>(0x8000004e), talk.AudioEncode(0, in, &inLength, out, &outLength));
+    EXPECT_EQ(131054u, inLength);
+    inLength = 131052;
+    EXPECT_EQ(0, talk.AudioEncode(0, in, &inLength, out, &outLength));
+    EXPECT_EQ(65534u, outLength); // 65526 samples behind the 8-byte head
+    EXPECT_EQ(0xF6, out[6]);
+    EXPECT_EQ(0xFF, out[7]);
+    talk.ReleaseAudioEncode();
+    EXPECT_EQ(static_cast<int>(0x8000004d), talk.AudioEncode(0, four, &inLength, out, &outLength));
+}

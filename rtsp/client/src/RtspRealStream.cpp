@@ -1,0 +1,157 @@
+// The live stream of a remote channel, shared by its consumers: the first
+// consumer connects, the last one disconnects.
+#include "StreamApp/RtspStreamSources.h"
+
+#include "StreamAppLog.h"
+
+#include <json/json.h>
+
+namespace Velkor {
+namespace StreamApp {
+
+namespace {
+using StreamRuv::SRLOG_DEBUG;
+using StreamRuv::SRLOG_ERR;
+using StreamRuv::SRLOG_INFO;
+using StreamRuv::SRLOG_WARN;
+const char* const kLogPath = "Src/Rtsp/Client/RtspRealStream";
+const unsigned kLowSockBuf = 8192;
+} // namespace
+
+bool RtspRealStreamKey::same_as(Component::IUnknown* object) const
+{
+    const CRtspRealStream* stream = dynamic_cast<CRtspRealStream*>(object);
+    return stream != nullptr && stream->sameKey(*this);
+}
+
+CRtspRealStream::CRtspRealStream(const RtspRealStreamKey& key) : CRtspSourceCore(key.url, key.user, key.password) {}
+
+CRtspRealStream::~CRtspRealStream()
+{
+    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream destroy \n");
+}
+
+bool CRtspRealStream::sameKey(const RtspRealStreamKey& key) const
+{
+    return key.url == m_url && key.user == m_user && key.password == m_password;
+}
+
+Infra::CVersion CRtspRealStream::getVersion()
+{
+    return Infra::CVersion("Rtsp.MediaRealStream", 1, 0, 0, "$Rev: 0 $", "Jan  6 2017");
+}
+
+bool CRtspRealStream::start(FrameProc proc)
+{
+    SALOG(kLogPath, SRLOG_DEBUG, "rtsp real stream start, status=%d \n", m_state.load());
+    m_signal.stat();
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_state == StateFailed)
+        return false;
+    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start\n");
+    if (m_signal.isAttached(proc))
+        return true;
+    const int attached = m_signal.attach(proc);
+    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start ret=%d \n", attached);
+    // A consumer that found no free slot would wait for frames forever.
+    if (attached < 0)
+        return false;
+    if (attached != 1)
+        return true;
+
+    std::string url = m_url;
+    if (m_multicast)
+        url += "&unicast=false";
+    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start url=%s, user=%s, transport=%s \n", url.c_str(),
+          m_user.c_str(), m_transport.c_str());
+    m_client->setSockBufSize(m_sockBuf);
+    if (!m_client->start(url, m_user, m_password, m_transport)) {
+        m_signal.detach(proc, false);
+        SALOG(kLogPath, SRLOG_ERR, "rtsp client start: failured!!!\n");
+        return false;
+    }
+    m_state = StateUsable;
+    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state.load());
+    return true;
+}
+
+bool CRtspRealStream::stop(FrameProc proc)
+{
+    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop  \n");
+    const int left = m_signal.detach(proc, true);
+    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop ret=%d \n", left);
+    m_signal.stat();
+    if (left != 0)
+        return left >= 0;
+    m_client->stop();
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_state = StateStopped;
+    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop finish, state=%d \n", m_state.load());
+    return true;
+}
+
+bool CRtspRealStream::getSpeed(float& speed)
+{
+    speed = 1.0f;
+    return true;
+}
+
+bool CRtspRealStream::getError(int& error) { return clientError(error); }
+
+bool CRtspRealStream::setIFrame()
+{
+    m_client->SetIframe();
+    return true;
+}
+
+void CRtspRealStream::setInfo(int channel, int streamType)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_channel = channel;
+    m_streamType = streamType;
+}
+
+bool CRtspRealStream::setOptions(const Json::Value& options)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!options.isObject())
+        return options.isNull();
+    if (options["TransType"].isString())
+        m_transport = options["TransType"].asString();
+    if (options["UserAgent"].isString())
+        m_client->setUserAgent(options["UserAgent"].asString());
+    m_multicast = options["Multicast"].isBool() && options["Multicast"].asBool();
+    if (m_multicast && m_transport == "RtpOverRtsp") {
+        SALOG(kLogPath, SRLOG_ERR, "tcp transtype do not support multicast! \n");
+        return false;
+    }
+    if (m_multicast && m_transport == "RtpOverUdp")
+        m_transport = "MultiCast";
+    if (options["SockRecvBufSize"].isUInt()) {
+        m_sockBuf.udpRecvBuffer = static_cast<int32_t>(options["SockRecvBufSize"].asUInt());
+        if (m_sockBuf.udpRecvBuffer > 0 && unsigned(m_sockBuf.udpRecvBuffer) < kLowSockBuf)
+            SALOG(kLogPath, SRLOG_WARN, "Maybe the m_udp_buf_size(%d) is too low, please confirm !!!\n",
+                  m_sockBuf.udpRecvBuffer);
+    }
+    if (options["TcpSockRecvBufSize"].isUInt()) {
+        m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(options["TcpSockRecvBufSize"].asUInt());
+        if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kLowSockBuf)
+            SALOG(kLogPath, SRLOG_WARN, "Maybe the tcp sock buf(%d) too low, please confirm !\n",
+                  m_sockBuf.tcpRecvBuffer);
+    }
+    if (options["setBufferStrategy"].isUInt()) {
+        const int32_t strategy = static_cast<int32_t>(options["setBufferStrategy"].asUInt());
+        m_client->setOptions(10, &strategy, sizeof(strategy));
+    }
+    if (!options.isMember("SetClientPacketType"))
+        return true;
+    if (!options["SetClientPacketType"].isIntegral())
+        return false;
+    const int32_t packetType = options["SetClientPacketType"].asInt();
+    m_client->setOptions(7, &packetType, sizeof(packetType));
+    SALOG(kLogPath, SRLOG_INFO, "setconfig packetType %d \n", packetType);
+    return true;
+}
+
+} // namespace StreamApp
+} // namespace Velkor

@@ -1,0 +1,81 @@
+#pragma once
+// The server session of one RTSP connection over TCP: takes the connection
+// over with the bytes the listener already read, frames what follows, sends
+// replies, builds each media's transport (interleaved on the connection, UDP
+// unicast or a multicast group) and ends once, handing itself back to its
+// session manager, which frees it.
+
+#include "RuvSessionBase.h"
+
+#include "StreamApp/IStreamApp.h"
+
+#include <map>
+
+namespace Velkor {
+namespace DudEzevorovu {
+class CMediaStreamSender;
+}
+namespace StreamRuv {
+class CTransportChannelInterleave;
+class CTransportChannelIndepent;
+class CTransportStrategy;
+} // namespace StreamRuv
+namespace StreamApp {
+
+class CRtspRuvSession;
+
+class IRtspSessionManager {
+public:
+    virtual ~IRtspSessionManager() {}
+    virtual int collect(CRtspRuvSession* session) = 0;
+};
+
+enum SessionCloseEvent { SessionCloseServer = 0, SessionCloseMulticast = 1, SessionCloseOne = 2 };
+
+class CRtspRuvSession : public CRuvSessionBase {
+public:
+    explicit CRtspRuvSession(IRtspSessionManager* manager);
+    ~CRtspRuvSession() override;
+
+    int init(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* preReadBuf, int len,
+             StreamRuv::AddSessionOption* option);
+    void on_request(const StreamRuv::CMediaFrame& frame);
+    void on_exception(int code);
+    void signal(SessionCloseEvent event);
+    void UpdateConfig(int id);
+    bool is_multicast_addr_update();
+    void set_transportbuff(int mediaIndex);
+    // 0 running, 1 ended by request or error, 3 connection failed, 4 killed.
+    int exitState();
+
+    int setAlgorithm(bool) override;
+    int send_cmd(const char* text) override;
+    void destroy_session() override;
+    int update_transport(int mediaIndex) override;
+    void on_session_exit(bool bException) override;
+    int update_multicast_transport(int mediaIndex, const MulticastAddr& addr, int& channel) override;
+    void create_auth_module(const char* text) override;
+    int set_naa_buffer_strategy(int strategy) override;
+    void set_multicast_addr(int mediaIndex, MulticastAddr& addr) override;
+
+private:
+    // The exit state moves from 0 once; true for the caller that moved it.
+    bool leaveRunning(int state);
+    StreamRuv::CTransportStrategy* makeStrategy(int mediaIndex, int transType);
+
+    StreamRuv::CTransportChannelInterleave* m_interleave = nullptr;
+    StreamRuv::CTransportChannelIndepent* m_udp = nullptr;
+    IRtspSessionManager* m_manager;
+    bool m_strategy_pending = true;
+    int m_separator_kind = 0;
+    std::map<int, MulticastAddr> m_multicast_table;
+    Infra::CMutex m_exit_mutex;
+    int m_exit_state = 0;
+    int m_option_kind = 2;
+    Memory::TSharedPtr<int64_t> m_session_handle;
+    int64_t m_option_values[4] = {};
+    DudEzevorovu::CMediaStreamSender* m_stream_sender = nullptr;
+};
+
+} // namespace StreamApp
+} // namespace Velkor
