@@ -159,7 +159,7 @@ TEST(CloudPlayers, WrongKeyIsReportedOncePerStartAndAMissingKeyStartsNothing) {
             ASSERT_EQ(pb.play(), 0);
             EXPECT_TRUE(pb.events.waitFor([&](EventLog& l) { return countResult(l, 11) == start; }));
             // The whole recording arrives; still one report for this start.
-            EXPECT_TRUE(pb.events.waitFor([&](EventLog& l) {
+            EXPECT_TRUE(pb.events.waitFor([&](EventLog&) {
                 return rec.served.nginx->accessLog().find("s3.qxav") != std::string::npos;
             }));
             std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -188,4 +188,15 @@ TEST(CloudPlayers, LivePlaylistThatEndsFinishesTheLivePlayer) {
     EXPECT_TRUE(live.events.waitForCount("finished", 1));
     EXPECT_EQ(countResult(live.events, 11), 0u);
     EXPECT_EQ(countResult(live.events, 3), 0u) << "the live player does not seek";
+}
+
+TEST(CloudPlayers, ReleasedWhileSlicesArrive) {
+    CloudRecording rec("player-cloud-release");
+    ASSERT_TRUE(rec.served.error.empty()) << rec.served.error;
+    ASSERT_TRUE(rec.ok);
+    for (int round = 0; round < 4; ++round) {
+        BoundPlayer pb(new CCloudPBPlayer, cloudCamera(rec.served.http("rec.m3u8"), kKeyText, 1, "ctx-release"));
+        ASSERT_EQ(pb.play(), 0);
+        EXPECT_TRUE(pb.events.waitForCount("data", 1u + round));
+    }
 }

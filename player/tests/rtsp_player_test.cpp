@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <thread>
 
+#include "DudEzevorovu/NetThread.h"
 #include "KQCommon/Camera.h"
 #include "KQCommon/MobileLog.h"
+#include "KQCommon/PlayHandleSet.h"
 #include "KQCommon/PlayerManager.h"
 #include "KQCommon/RTSPPlayers.h"
 #include "MediaTools.h"
@@ -23,6 +25,15 @@ using namespace playertest;
 using MediaTools::ScriptedRtspServer;
 
 namespace {
+
+// The players start the reactor's pool for the process and leave it running,
+// as the layers above release it; the test program releases it before its
+// statics go, so no reactor thread logs into a destroyed log.
+class ReactorRelease : public testing::Environment {
+public:
+    void TearDown() override { Velkor::DudEzevorovu::CNetThread::DestroyThreadPool(); }
+};
+const testing::Environment* const kReactorRelease = testing::AddGlobalTestEnvironment(new ReactorRelease);
 
 CRTSPCamera* rtspCamera(const std::string& url, bool playback, const char* context) {
     auto* camera = new CRTSPCamera;
@@ -258,4 +269,29 @@ TEST(RtspPlayers, PlaybackRequestsAndNoticesAgainstAScriptedServer) {
     EXPECT_NE(log.find("receive file over"), std::string::npos);
     EXPECT_NE(log.find("state_procc state = 1"), std::string::npos) << "the failure came and was not reported";
     EXPECT_EQ(results(pb.events), (std::vector<long>{4, 6, 6, 4, 4, 4, 105})) << "the end is no result";
+}
+
+// Stopped or released while frames arrive on the reactor threads: a
+// released player ends its session itself, and nothing reaches it after.
+TEST(RtspPlayers, StopAndReleaseWhileDataArrives) {
+    MediaTools::RtspServerStandIn server(
+        {"( videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 ! "
+         "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )"});
+    ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
+    for (int round = 0; round < 6; ++round) {
+        EventLog events;
+        auto* player = new RTSPRTPlayer;
+        player->setListener(&events);
+        player->setCamera(rtspCamera(server.url(), false, "ctx-release"));
+        CPlayHandleSet::addPlayHandle(player);
+        player->attachWindow(nullptr);
+        ASSERT_EQ(player->play(), 0);
+        player->setPlayerStatus(IPlayer::STATUS_PLAYING);
+        EXPECT_TRUE(events.waitForCount("data", 5u + round)) << round;
+        if (round % 2 == 0)
+            EXPECT_EQ(player->stop(), 0);
+        CPlayHandleSet::removePlayHandle(player);
+        player->setListener(nullptr);
+        delete player;  // odd rounds: released with the session still open
+    }
 }
