@@ -47,6 +47,7 @@ int RTSPClient::getStream(CCamera* camera) {
     auto* rtsp = dynamic_cast<CRTSPCamera*>(camera);
     if (rtsp == nullptr)
         return -1;
+    endSession();  // a new start of the same obtainer ends the one it may still hold
     m_startTime = rtsp->startTime;
     const std::string url = rtsp->rtspURL;
     const std::string psk = rtsp->psk;
@@ -145,11 +146,15 @@ int RTSPClient::closeStream() {
         m_context.clear();
     }
     KQ_LOG(4, TAG, "closeStream\r\n");
+    endSession();
+    return 0;
+}
+
+void RTSPClient::endSession() {
     if (rtsp_client_handle* handle = m_handle.exchange(nullptr)) {
         stream_close(handle);
         destroy_handler(handle);
     }
-    return 0;
 }
 
 void RTSPClient::frame_procc(const char* data, int size, void* user) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void playStep(const char* step);
+    void endSession();
     std::string contextText();
 
     int m_mode = 0;
