@@ -3,17 +3,17 @@
 // stand on their own and the main window plugs in.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+#include <QWidget>
 
 class QLocalData;
 
 // The quit confirmation: "No prompt" and "Close quentor client" / "Min to
 // system tray"; emits SignalExit when the user confirms.
-class QuitPrompt : public QDialog {
+class QuitPrompt : public QWidget {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using QWidget::QWidget;
     virtual void SetParentWidget(QWidget* parent) = 0;
     virtual void MoveToParentCenter() = 0;  // centres over that widget and shows
 
@@ -27,8 +27,7 @@ signals:
 class MainFrameSeam {
 public:
     virtual QuitPrompt* CreateQuitPrompt(QWidget* parent) = 0;
-    virtual QLocalData* QuitSettings() = 0;  // "config/quitProgram/..."
-    virtual void SaveQuitSettings() = 0;
+    virtual QLocalData* QuitSettings() = 0;  // "config/quitProgram/..." (QuitChoice.h)
     virtual void ClearCloseQuery() = 0;
     virtual void PushMsg(const QString& name, const QString& param) = 0;
     virtual void OnMaxOrRestore() = 0;       // re-places pop-ups for the new size

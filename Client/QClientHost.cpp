@@ -179,7 +179,7 @@ void QClientHost::OnGetDevlistFinished() {
     if (m_pLoginDlg)
         m_pLoginDlg->hide();
     if (m_pApp)
-        m_pApp->SetActivationWindow(m_pMainFrame.get());
+        m_pApp->SetActivationWindow(m_pMainFrame->activationWindow());
     m_pMainFrame->SetApplication(m_pApp);
     m_pMainFrame->ShowOnPrimaryScreen();
 }

@@ -4,6 +4,8 @@
 #include "QWebBrowser/IJavaScriptBackend.h"
 #include "StyledDialog.h"
 #include "MainFrameSeam.h"
+#include "QuitChoice.h"
+#include "SkinStyle.h"
 #include "UserInfoLabel.h"
 
 #include <QBoxLayout>
@@ -27,20 +29,11 @@ QBoxLayout* box(QBoxLayout::Direction direction, const char* name, int spacing) 
     return layout;
 }
 
-// A setting that holds the integer 0 (absent, boolean, text or real do not).
-bool isIntegerZero(const Json::Value& value) {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.asInt64() == 0;
-}
-
 }  // namespace
 
 ToolBarWidget::ToolBarWidget(QWidget* parent) : QFrame(parent) {
     buildForm();
-    QFile css("./skin/ToolBar.css");
-    if (css.open(QIODevice::ReadOnly)) {
-        const QByteArray text = css.readAll();
-        setStyleSheet(QString::fromUtf8(text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'))));
-    }
+    SkinStyle::Apply(this);
     btnMax->setCheckable(true);
     btnMax->setChecked(false);
     btnMessage->setCheckable(true);
@@ -211,12 +204,12 @@ void ToolBarWidget::OnBtnClose() {
     if (m_pOwner == nullptr || m_pExitDlg == nullptr)
         return;
     m_pExitDlg->SetParentWidget(parentWidget());
-    QLocalData* settings = m_pOwner->QuitSettings();
-    if (isIntegerZero(settings->GetValue("config/quitProgram/noNotice"))) {
+    QLocalData& settings = *m_pOwner->QuitSettings();
+    if (QuitChoice::GetQuitAsk(settings)) {
         m_pExitDlg->MoveToParentCenter();
         return;
     }
-    if (isIntegerZero(settings->GetValue("config/quitProgram/operation"))) {
+    if (QuitChoice::GetQuitMinimise(settings)) {
         OnBtnMinimize();
         return;
     }
@@ -227,13 +220,10 @@ void ToolBarWidget::OnExit() {
     if (m_pOwner == nullptr || m_pExitDlg == nullptr)
         return;
     const bool noPrompt = m_pExitDlg->m_bNoPrompt, quitChosen = m_pExitDlg->m_bQuit;
-    QLocalData* settings = m_pOwner->QuitSettings();
-    settings->SetValue("config/quitProgram/noNotice", Json::Value(noPrompt ? 1 : 0));
-    m_pOwner->SaveQuitSettings();
-    if (noPrompt) {
-        settings->SetValue("config/quitProgram/operation", Json::Value(quitChosen ? 1 : 0));
-        m_pOwner->SaveQuitSettings();
-    }
+    QLocalData& settings = *m_pOwner->QuitSettings();
+    QuitChoice::SetQuitAsk(settings, !noPrompt);
+    if (noPrompt)
+        QuitChoice::SetQuitMinimise(settings, !quitChosen);
     if (quitChosen)
         quit();
     else

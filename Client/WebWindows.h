@@ -39,6 +39,8 @@ public:
     virtual void InitWebDialogs() = 0;
     virtual void SetApplication(SingleApplication* app) = 0;
     virtual void ShowOnPrimaryScreen() = 0;
+    // The window a second start of the program brings to the front.
+    virtual QWidget* activationWindow() { return window(); }
 
 signals:
     void SgnLoadComplete(int nCode);

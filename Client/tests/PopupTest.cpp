@@ -24,7 +24,6 @@ class MainFrameDouble : public QWidget, public MainFrameSeam {
 public:
     QuitPrompt* CreateQuitPrompt(QWidget*) override { return nullptr; }
     QLocalData* QuitSettings() override { return nullptr; }
-    void SaveQuitSettings() override {}
     void ClearCloseQuery() override { calls << "ClearCloseQuery"; }
     void PushMsg(const QString& name, const QString& param) override { calls << "PushMsg " + name + "|" + param; }
     void OnMaxOrRestore() override {}
@@ -154,6 +153,49 @@ TEST_F(PopupTest, AccountPopupResizesAndActsOnItsParent) {
         EXPECT_EQ(ask(account, c.command), "");
         EXPECT_FALSE(account.isVisible()) << c.command;
         EXPECT_EQ(main.calls.join(",").toStdString(), c.calls) << c.command;
+    }
+}
+
+// A page button clicked with xdotool: its command reaches the pop-up's own
+// command set and, through it, the main window.
+TEST_F(PopupTest, PopupsAnswerClicks) {
+    std::string page = webtest::kBridgePage;
+    page.replace(page.find("<a id="), 0,
+                 "<button id='b' style='position:absolute;left:20px;top:20px;width:120px;height:60px'"
+                 " onclick=\"native.query(window.cmd, '', function() {})\">b</button>");
+    std::ofstream(dir + "/www/page.html") << page;
+    QMessageDialog message(&data, &host, &main);
+    message.SetMainFrame(&main);
+    QTipDlg tip(&data, &host, &main);
+    tip.SetMainFrame(&main);
+    UserInfoDlg account(&data, &host, &main);
+    account.SetMainFrame(&main);
+    struct Case {
+        QWebDialog* popup;
+        const char* command;
+        const char* calls;  // what reaches the main window
+    };
+    for (const Case& c : {Case{&message, "EnterMessageList", "Query ClickToMessage|"},
+                          Case{&tip, "HideTipDlg", ""}, Case{&account, "CloseUser", "ClearUserInfoFlag"},
+                          Case{&message, "CloseFrame", ""}}) {
+        QWebDialog& popup = *c.popup;
+        if (popup.GetWebView()->url().isEmpty())
+            load(popup);
+        js(popup, QString("window.cmd = '%1'").arg(c.command));
+        popup.move(60, 60);
+        popup.show();
+        popup.raise();
+        popup.activateWindow();
+        ASSERT_TRUE(spin([&] { return popup.isVisible() && popup.pos() == QPoint(60, 60); })) << c.command;
+        main.calls.clear();
+        main.scripts.clear();
+        const QPoint at = popup.GetWebView()->mapToGlobal(QPoint(80, 50));
+        runCommand("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+        const bool hides = std::string(c.command) != "EnterMessageList";
+        EXPECT_TRUE(spin([&] { return (!hides || !popup.isVisible()) && main.calls.join(",").toStdString() == c.calls; }))
+            << c.command;
+        EXPECT_EQ(main.calls.join(",").toStdString(), c.calls) << c.command;
+        popup.hide();
     }
 }
 

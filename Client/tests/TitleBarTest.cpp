@@ -39,7 +39,6 @@ public:
     }
     QuitPrompt* CreateQuitPrompt(QWidget* parent) override { return prompt = new PromptDouble(parent); }
     QLocalData* QuitSettings() override { return settings; }
-    void SaveQuitSettings() override { settings->Save(); }
     void ClearCloseQuery() override { ++closeQueryCleared; }
     void PushMsg(const QString& name, const QString& param) override { pushed << name + "|" + param; }
     void OnMaxOrRestore() override { ++replaced; }

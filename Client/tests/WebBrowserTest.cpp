@@ -159,6 +159,27 @@ TEST_F(WebBrowserTest, PageCannotOpenWindowsOrLeaveItsOrigin) {
     EXPECT_TRUE(spin([&] { return close.count() == 1; }));
 }
 
+// Every window the X server shows, as xdotool lists them.
+std::string visibleWindows() {
+    return runCommand("xdotool search --onlyvisible --name '' 2>/dev/null | sort");
+}
+
+TEST_F(WebBrowserTest, RightClickOpensNoWindow) {
+    load(base(*server) + "page.html", true);
+    ASSERT_TRUE(bridgeReady());
+    js("window.menus = 0; document.addEventListener('contextmenu', function() { window.menus++; })");
+    browser->activateWindow();
+    const std::string before = visibleWindows();
+    ASSERT_NE(before, "");
+    const QPoint at = browser->mapToGlobal(browser->rect().center());
+    runCommand("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 3");
+    // The click reached the page, and no menu window came of it.
+    ASSERT_TRUE(spin([&] { return js("window.menus").toInt() == 1; }));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(visibleWindows(), before);
+}
+
 TEST_F(WebBrowserTest, KilledRenderProcessReloadsThePage) {
     load(base(*server) + "page.html", true);
     const qint64 renderer = browser->page()->renderProcessPid();

@@ -96,13 +96,13 @@ struct PageSite {
 class Environment {
 public:
     // Fails the calling test when a tool is missing.
-    void SetUp() {
+    void SetUp(const char* screen = "1024x768x24") {
         using namespace cloudtest;
         testsupport::armHangWatchdog(std::chrono::seconds(110), "quentor_web_tests");
         ASSERT_TRUE(testPki().error.empty()) << testPki().error;
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
         display = new videotest::XvfbDisplay;
-        ASSERT_TRUE(display->Start("1024x768x24"));
+        ASSERT_TRUE(display->Start(screen));
         dir = makeTempDir("web");
         setenv("HOME", (dir + "/home").c_str(), 1);
         int status = -1;

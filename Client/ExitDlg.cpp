@@ -1,0 +1,134 @@
+#include "ExitDlg.h"
+
+#include "SkinStyle.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+
+namespace {
+
+QSpacerItem* expanding(int w, int h, bool vertical = false) {
+    return vertical ? new QSpacerItem(w, h, QSizePolicy::Minimum, QSizePolicy::Expanding)
+                    : new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QSpacerItem* fixedHeight(int w, int h) {
+    return new QSpacerItem(w, h, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+}  // namespace
+
+ExitDlg::ExitDlg(QWidget* parent) : QuitPrompt(parent) {
+    buildForm();
+    SkinStyle::Apply(this);
+    btnOK->setCursor(Qt::PointingHandCursor);
+    btnClose->setCursor(Qt::PointingHandCursor);
+    connect(btnOK, &QPushButton::clicked, this, &ExitDlg::OnOKClicked);
+    connect(btnClose, &QPushButton::clicked, this, &ExitDlg::OnCancelClicked);
+    chkMin->setChecked(true);
+}
+
+void ExitDlg::buildForm() {
+    setObjectName("ExitDlg");
+    setWindowTitle("ExitDlg");
+    setFixedSize(328, 220);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* top = new QVBoxLayout(this);
+    top->setObjectName("verticalLayout_2");
+    top->setSpacing(0);
+    top->setContentsMargins(0, 0, 0, 0);
+
+    auto* frameTop = new QFrame(this);
+    frameTop->setObjectName("frameTop");
+    frameTop->setFixedHeight(40);
+    frameTop->setFrameShape(QFrame::StyledPanel);
+    frameTop->setFrameShadow(QFrame::Raised);
+    auto* head = new QHBoxLayout(frameTop);
+    head->setSpacing(0);
+    head->setContentsMargins(0, 0, 0, 0);
+    auto* closeColumn = new QVBoxLayout;
+    closeColumn->setSpacing(0);
+    closeColumn->addItem(expanding(20, 13, true));
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addItem(new QSpacerItem(14, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    btnClose = new QPushButton(frameTop);
+    btnClose->setObjectName("btnClose");
+    btnClose->setFixedSize(12, 12);
+    closeRow->addWidget(btnClose);
+    closeColumn->addLayout(closeRow);
+    closeColumn->addItem(expanding(20, 13, true));
+    head->addLayout(closeColumn);
+    head->addItem(expanding(40, 20));
+    label = new QLabel(tr("Prompt"), frameTop);
+    label->setObjectName("label");
+    head->addWidget(label);
+    head->addItem(expanding(40, 20));
+    top->addWidget(frameTop);
+
+    top->addItem(expanding(20, 40, true));
+    auto* choices = new QHBoxLayout;
+    choices->setSpacing(6);
+    choices->addItem(expanding(40, 20));
+    auto* radios = new QVBoxLayout;
+    radios->setSpacing(0);
+    chkMin = new QRadioButton(tr("Min to system tray"), this);
+    chkMin->setObjectName("chkMin");
+    chkQuit = new QRadioButton(tr("Close quentor client"), this);
+    chkQuit->setObjectName("chkQuit");
+    radios->addWidget(chkMin);
+    radios->addWidget(chkQuit);
+    choices->addLayout(radios);
+    choices->addItem(expanding(40, 20));
+    top->addLayout(choices);
+    top->addItem(fixedHeight(20, 10));
+    auto* never = new QHBoxLayout;
+    never->setSpacing(0);
+    never->setContentsMargins(0, 0, 10, 0);
+    never->addItem(expanding(40, 20));
+    chkNeverNotify = new QCheckBox(tr("No prompt"), this);
+    chkNeverNotify->setObjectName("chkNeverNotify");
+    never->addWidget(chkNeverNotify);
+    top->addLayout(never);
+    top->addItem(fixedHeight(20, 10));
+
+    auto* frameBottom = new QFrame(this);
+    frameBottom->setObjectName("frameBottom");
+    frameBottom->setFixedHeight(50);
+    frameBottom->setFrameShape(QFrame::StyledPanel);
+    frameBottom->setFrameShadow(QFrame::Raised);
+    auto* foot = new QHBoxLayout(frameBottom);
+    foot->setSpacing(0);
+    foot->setContentsMargins(0, 0, 0, 0);
+    foot->addItem(expanding(40, 20));
+    btnOK = new QPushButton(tr("OK"), frameBottom);
+    btnOK->setObjectName("btnOK");
+    btnOK->setFixedSize(107, 36);
+    foot->addWidget(btnOK);
+    foot->addItem(expanding(106, 20));
+    top->addWidget(frameBottom);
+}
+
+void ExitDlg::MoveToParentCenter() {
+    if (m_pCenterWidget) {
+        const QPoint corner = m_pCenterWidget->mapToGlobal(QPoint(0, 0));
+        move(corner.x() + (m_pCenterWidget->width() - width()) / 2,
+             corner.y() + (m_pCenterWidget->height() - height()) / 2);
+    }
+    show();
+}
+
+void ExitDlg::OnOKClicked() {
+    m_bNoPrompt = chkNeverNotify->isChecked();
+    m_bQuit = chkQuit->isChecked();
+    hide();
+    emit SignalExit();
+}
+
+void ExitDlg::OnCancelClicked() {
+    hide();
+}

@@ -1,0 +1,33 @@
+#include "MaskLayer.h"
+
+#include <QPainter>
+#include <QTimer>
+
+MaskLayer::MaskLayer(QWidget* parent)
+    : QWidget(parent), m_pixBackground("./skin/video_yindao_bg.png"), m_pixText("./skin/video_yindao_wenzi.png") {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void MaskLayer::mousePressEvent(QMouseEvent*) {
+    hide();
+}
+
+void MaskLayer::keyPressEvent(QKeyEvent*) {
+    hide();
+}
+
+void MaskLayer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), height()), m_pixBackground);
+    painter.drawPixmap((width() - m_pixText.width()) / 2, (height() - m_pixText.height()) / 2 - 50, m_pixText);
+}
+
+void MaskLayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QTimer::singleShot(m_iShowMs, this, &QWidget::hide);
+}
+
+void MaskLayer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit LayerHide();
+}
