@@ -94,14 +94,21 @@ int RTSPClient::getStream(CCamera* camera) {
     return 0;
 }
 
-int RTSPClient::setupStream() {
+int RTSPClient::setupStream() { return setupAndPlay(m_handle, m_startTime, contextText()); }
+
+int RTSPClient::setupAndPlay(rtsp_client_handle* handle, float startTime, const std::string& context) {
     KQ_LOG(4, TAG, "setupStream\r\n");
-    rtsp_client_handle* handle = m_handle;
     const int total = handle ? stream_getMediaTotal(handle) : -1;
     for (int i = 0; i < total; ++i)
         stream_setup(handle, i);
-    playStep("RtspSetup");
-    return playStream();
+    KQ_LOG(3, "LOG_PLAY_STEP", "%s_RtspSetup_%lld\n", context.c_str(),
+           static_cast<long long>(Infra::CTime::getCurrentUTCMilliSecond()));
+    KQ_LOG(4, TAG, "stream_play\r\n");
+    if (handle) {
+        const rtsp_play_param play = {0, startTime, 0.0f, 1.0f};
+        stream_play(handle, &play);
+    }
+    return 0;
 }
 
 int RTSPClient::playStream() {
@@ -169,24 +176,38 @@ void RTSPClient::frame_procc(const char* data, int size, void* user) {
 
 void RTSPClient::state_procc(int state, void* user) {
     KQ_LOG(4, TAG, "state_procc state = %d\r\n", state);
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user))
-        return;
-    auto* self = static_cast<RTSPClient*>(user);
-    switch (state) {
-    case 2:
-        self->playStep("RtspDescript");
-        self->setupStream();
-        return;
-    case 4: self->playStep("RtspPlay"); break;
-    case 1:
-    case 3:
-    case 7:
-    case 99: self->playStep("PlayFailed"); break;
-    default: break;
+    rtsp_client_handle* handle = nullptr;
+    float startTime = 0;
+    std::string context;
+    {
+        Infra::CGuardReading guard(CPlayHandleSet::getMutex());
+        if (!CPlayHandleSet::containPlayHandle(user))
+            return;
+        auto* self = static_cast<RTSPClient*>(user);
+        switch (state) {
+        case 2:
+            self->playStep("RtspDescript");
+            handle = self->m_handle;
+            startTime = self->m_startTime;
+            context = self->contextText();
+            break;
+        case 4: self->playStep("RtspPlay"); break;
+        case 1:
+        case 3:
+        case 7:
+        case 99: self->playStep("PlayFailed"); break;
+        default: break;
+        }
+        if (state != 2) {
+            if (self->m_listener)
+                self->m_listener->onMessage(state);
+            return;
+        }
     }
-    if (self->m_listener)
-        self->m_listener->onMessage(state);
+    // Set-up and play take the RTSP client's locks, which its frame delivery
+    // holds while it waits for the set: they run outside the set's lock, on
+    // the handle (which the client checks) rather than on the obtainer.
+    setupAndPlay(handle, startTime, context);
 }
 
 }  // namespace KQCommon

@@ -33,6 +33,7 @@ public:
 
 private:
     void playStep(const char* step);
+    static int setupAndPlay(rtsp_client_handle* handle, float startTime, const std::string& context);
     void endSession();
     std::string contextText();
 
