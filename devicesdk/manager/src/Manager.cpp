@@ -16,6 +16,7 @@
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
+#include "config/DevConfig.h"
 #include "rpc/MatrixFunMdl.h"
 
 CManager g_Manager;
@@ -52,8 +53,9 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::DevInit)].reset(new (std::nothrow) CDevInit(this));
     m_modules[static_cast<int>(ModuleSlot::CustomMulticast)].reset(new (std::nothrow) CCustomMulticast(this));
     m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
+    m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
-                             ModuleSlot::MatrixFunMdl})
+                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,

@@ -3,20 +3,12 @@
 #include <cstring>
 
 #include "Platform/SdkLog.h"
+#include "MediaLocked.h"
 
 namespace {
 
 const int kWaterMark = 0;
 const int kUserPause = 2;
-
-class Locked {
-public:
-    explicit Locked(QXMutex& lock) : m_lock(lock) { m_lock.Lock(); }
-    ~Locked() { m_lock.UnLock(); }
-
-private:
-    QXMutex& m_lock;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "MediaLocked.h"
 #include "Platform/StringFunctions.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
@@ -62,15 +63,6 @@ int infoInt(afk_device_s* device, int code)
 struct OutgoingBytes {
     const char* data;
     int length;
-};
-
-class Locked {
-public:
-    explicit Locked(QXMutex& lock) : m_lock(lock) { m_lock.Lock(); }
-    ~Locked() { m_lock.UnLock(); }
-
-private:
-    QXMutex& m_lock;
 };
 
 } // namespace

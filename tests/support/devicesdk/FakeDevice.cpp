@@ -156,6 +156,13 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int 
         if (packet.size() < 32) return request;
         command = static_cast<unsigned char>(packet[0]);
     }
+    return parseJsonRequest(packet);
+}
+
+devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::parseJsonRequest(const std::string& packet)
+{
+    JsonRequest request;
+    if (packet.size() < 32) return request;
     auto le32 = [&](size_t at) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(packet[at + i]);

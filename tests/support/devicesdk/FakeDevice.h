@@ -62,6 +62,8 @@ public:
         std::string binary;
     };
     JsonRequest readJsonRequest(int timeoutMs = 10000);
+    // The request a JSON-RPC packet (command 0xF6 or 0xDA) carries.
+    static JsonRequest parseJsonRequest(const std::string& packet);
     // Answers a request with a JSON text and an optional binary part, in one packet.
     // A stepped reply (command 0xDA) carries its step in header byte 1.
     bool sendJsonReply(const JsonRequest& request, const std::string& json, const std::string& binary = std::string(),

@@ -19,6 +19,7 @@ class afk_channel_s;
 class COSEvent;
 class IREQ;
 struct afk_json_channel_param;
+struct tagQX_PRODUCTION_DEFNITION;
 
 using fJsonChannelCallback = int (*)(afk_channel_s* channel, const char* data, unsigned int length,
                                      afk_json_channel_param* param, void* user);
@@ -96,6 +97,10 @@ public:
     int ListTargetMethod(long lLoginID, std::list<std::string>& list, int nWaitTime);
     void GetTargetListMethod(long lLoginID, int nWaitTime);
     bool IsMethodSupportedTarget(long lLoginID, const char* target, int nWaitTime);
+
+    // The device's whole product definition: 0, 0x8000004f when the device
+    // does not offer "magicBox.getProductDefinition", or the exchange's error.
+    int QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime);
 
     // Service objects: 0x80000004 for a null device, else the exchange's result.
     int SplitInstance(long lLoginID, const SPLIT_INSTANCE_PARAM& param, unsigned int& objectId, int nWaitTime);

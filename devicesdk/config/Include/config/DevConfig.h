@@ -1,0 +1,122 @@
+// The legacy configuration module: reads and writes a logged-in device's fixed
+// binary configuration blocks over the private protocol and answers the older
+// device queries (channel names, system information, device clock). It keeps
+// no state per device; every call is one transaction on a channel of the
+// device connection, waited for on the caller's thread.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <mutex>
+
+#include "Platform/osIndependent.h"
+#include "manager/ManagerModule.h"
+
+class CManager;
+class afk_device_s;
+struct NET_TIME;
+struct NET_TIME_EX;
+struct QXDEV_TALKFORMAT_LIST;
+struct tagNET_DEV_CHN_COUNT_INFO;
+struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
+
+// Clears a read command's output buffer (command 36 keeps the caller's bytes).
+void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
+
+class CDevConfig : public IManagerModule {
+public:
+    explicit CDevConfig(CManager* manager);
+    ~CDevConfig() override;
+    CDevConfig(const CDevConfig&) = delete;
+    CDevConfig& operator=(const CDevConfig&) = delete;
+
+    int Init() override { return 0; }
+    // Both end the log streams still open (of all devices, of one device).
+    int Uninit() override;
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // Reads the block of one configuration type; `channel` is the extra value
+    // that travels with the request. A wait time of 0 only sends the request.
+    // Types 13 and 14 come back behind a 4-byte sub-index, so a block read
+    // here can be written back unchanged.
+    int QueryConfig(afk_device_s* device, int type, int channel, char* buffer, int bufferLength, int* returned,
+                    int waitTime);
+    // Hands one block to the device; the device's acknowledgement is not awaited.
+    int SetupConfig(afk_device_s* device, int type, int channel, const char* block, int length);
+
+    // Channel names into fixed slots of 32 bytes (256 when `nameLength` is
+    // asked for and the device answers in its long form), NUL-terminated.
+    int QueryChannelName(afk_device_s* device, char* buffer, int bufferLength, int* channelCount, int waitTime,
+                         int* nameLength = nullptr);
+    int QuerySystemInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
+                        int extra = 0);
+    int QueryDeviceTime(afk_device_s* device, NET_TIME* time, int waitTime);
+    int QueryDeviceTimeEx(afk_device_s* device, NET_TIME_EX* time, int waitTime);
+    // A wait time of 0 or less waits the device's nGetDevInfoTime.
+    int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
+    int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
+
+    // Configuration by command code (below 37; 81 for reading). The clock
+    // (command 8) is read; the other commands answer 0x80000017 for now.
+    int GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer, unsigned int bufferLength,
+                     unsigned int* returned, int waitTime);
+    int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
+                     unsigned int bufferLength, int waitTime);
+
+    // Capability answers by ability type: 0 or 1 on success (callers test
+    // for a negative result).
+    int GetDevFunctionInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                           int waitTime);
+    // The mask of the sub-functions a device lists for function `function`.
+    void GetFunctionMsk(int function, const char* list, unsigned int* mask, afk_device_s* device, int waitTime);
+
+    // Device state by type (types and records in config/DevStateTypes.h).
+    // `remoteChannel` addresses a remote channel for the types that use one.
+    int QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
+                      int remoteChannel = 0);
+    // The device's talk formats; the default list when it answers nothing
+    // usable. Stores the format mask on the device for the talk module.
+    int GetDevTalkFormatList(afk_device_s* device, QXDEV_TALKFORMAT_LIST* list, int waitTime);
+    // Video input and output counts: the logic-device manager, else the
+    // product definition, else the login data and the TV count.
+    int GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_INFO& counts, int waitTime);
+    int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
+                                 int waitTime);
+
+    // The device log, block by block to `callback` (last flag 1 on the last
+    // block); returns once the request is out.
+    using fLogCallback = void (*)(afk_device_s* device, unsigned char* data, unsigned int length, unsigned int value,
+                                  unsigned int last, void* user);
+    int QueryLogCallback(afk_device_s* device, fLogCallback callback, void* user);
+    // The whole device log into `buffer`; `option` 1 asks for the newer protocol.
+    int QueryLog(afk_device_s* device, char* buffer, int bufferLength, int* returned, int* option, int waitTime,
+                 int logType = 0);
+    bool SearchLogProtocol(afk_device_s* device, int waitTime);
+    // Record states, one byte per channel; kind 0 main, 1 extra streams.
+    int QueryRecordState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime, int kind);
+    int SetupRecordState(afk_device_s* device, const char* states, int length, int kind);
+    // Serial-port protocol lists: kind 0, 1 (behind the device's 4-byte count) or 2.
+    int QueryComProtocol(afk_device_s* device, int kind, char* buffer, int bufferLength, int* returned, int waitTime,
+                         int extra = 0);
+    // Test functions 1-4 (3 and 4 need `argument`); the whole reply packet.
+    int QueryTestFunInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                         void* argument, int waitTime);
+
+    struct LogStream;
+
+private:
+    int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
+
+    // Log streams end inside their own reply callback, where their channel
+    // cannot be closed (the channel holds its lock around the callback): the
+    // finished ones are closed and freed at the next log query, when their
+    // device goes, or when the module stops.
+    void reapLogStreams(afk_device_s* device, bool finishedOnly);
+    int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+
+    CManager* m_pManager;
+    std::mutex m_csLogStreams;
+    std::list<std::unique_ptr<LogStream>> m_lstLogStreams;
+    COSEvent m_event; // kept for the module's lifetime; no operation waits on it
+};

@@ -1,0 +1,66 @@
+// Device replies into the legacy configuration callbacks and the channel-name
+// reader. First byte: which reader and, for the callbacks, the reply value;
+// the rest is one reply packet (32-byte header, then the body).
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ChannelNames.h"
+#include "ConfigCallbacks.h"
+#include "ReceiveData.h"
+#include "rpc/JsonTime.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 + 32) return 0;
+    const uint8_t selector = data[0];
+    std::vector<unsigned char> packet(data + 1, data + size);
+    unsigned char* body = packet.data() + 32;
+    const unsigned int bodyLength = static_cast<unsigned int>(packet.size() - 32);
+    void* status = reinterpret_cast<void*>(static_cast<intptr_t>(selector >> 3));
+
+    char buffer[512];
+    int returned = 0;
+    NET_TIME_EX time{};
+    receivedata_s wait;
+    wait.data = buffer;
+    wait.maxlen = (selector & 0x40) ? 16 : sizeof buffer;
+    wait.datalen = &returned;
+    switch (selector & 7) {
+    case 0:
+        wait.reserved = (selector & 0x80) ? 13 : 210;
+        cfgcb::QueryConfigFunc(nullptr, body, bodyLength, status, &wait);
+        break;
+    case 1: cfgcb::QueryChannelNameFunc(nullptr, body, bodyLength, status, &wait); break;
+    case 2: cfgcb::QuerySystemInfoFunc(nullptr, body, bodyLength, status, &wait); break;
+    case 3:
+        wait.data = reinterpret_cast<char*>(&time);
+        wait.reserved = 1;
+        cfgcb::QueryTimeFunc(nullptr, packet.data(), static_cast<unsigned int>(packet.size()), status, &wait);
+        break;
+    case 4: {
+        // Two blocks of one log: the reply values as the channel would pass them.
+        void* total = reinterpret_cast<void*>(static_cast<intptr_t>(packet[8] | packet[9] << 8));
+        cfgcb::QueryLogWaitFunc(nullptr, body, bodyLength / 2, total, &wait);
+        cfgcb::QueryLogWaitFunc(nullptr, body + bodyLength / 2, bodyLength - bodyLength / 2,
+                                reinterpret_cast<void*>(intptr_t(-1)), &wait);
+        break;
+    }
+    case 5: cfgcb::QueryRecordStateFunc(nullptr, body, bodyLength, packet.data() + 15, &wait); break;
+    case 6:
+        wait.reserved = (selector >> 3) % 3;
+        if (selector & 0x80) cfgcb::QueryEffectiveFunc(nullptr, packet.data(), static_cast<unsigned int>(packet.size()), status, &wait);
+        else cfgcb::QueryProtocolFunc(nullptr, body, bodyLength, status, &wait);
+        break;
+    default: {
+        // The reply text as the channel-name reader gets it: by length, unterminated.
+        std::vector<char> names(1024);
+        int count = 0;
+        int nameLength = 0;
+        cfgnames::Read(reinterpret_cast<char*>(body), static_cast<int>(bodyLength), (selector >> 3) & 1, selector >> 4,
+                       names.data(), static_cast<int>(names.size()), &count, (selector & 0x40) ? &nameLength : nullptr);
+        break;
+    }
+    }
+    return 0;
+}

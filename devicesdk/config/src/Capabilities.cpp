@@ -1,0 +1,219 @@
+// Capability questions by ability type: values the login recorded, system
+// information reads and the per-channel resolution blocks.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "CapabilityReaders.h"
+#include "ConfigErrors.h"
+#include "FunctionTables.h"
+#include "Platform/SdkLog.h"
+#include "config/DevConfig.h"
+#include "manager/DecoderDevice.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kRecordKindQuery = 294;
+const int kEmptyReply = static_cast<int>(0x90000020);
+const int kUnreadable = static_cast<int>(0x90000022);
+
+int minimumFor(int type)
+{
+    switch (type) {
+    case 1: case 17: case 18: case 256: case 258: case 305: case 369: return 4;
+    case 26: return 2048;
+    case 257: return 12;
+    case 289: return 48;
+    case 321: return 40;
+    case 337: return 6276;
+    case 353: return 20;
+    default: return -1;
+    }
+}
+
+int32_t deviceInfo(afk_device_s* device, int kind)
+{
+    int32_t value = 0;
+    device->get_info(device, kind, &value);
+    return value;
+}
+
+void answer(char* buffer, int* returned, const void* value, int length)
+{
+    memcpy(buffer, value, static_cast<size_t>(length));
+    *returned = length;
+}
+
+struct MaskContext {
+    CDevConfig* config;
+    afk_device_s* device;
+    int waitTime;
+};
+
+uint32_t subFunctionMask(int function, const char* list, void* context)
+{
+    auto* c = static_cast<MaskContext*>(context);
+    unsigned int mask = 0;
+    c->config->GetFunctionMsk(function, list, &mask, c->device, c->waitTime);
+    return mask;
+}
+
+} // namespace
+
+void CDevConfig::GetFunctionMsk(int function, const char* list, unsigned int* mask, afk_device_s* device, int waitTime)
+{
+    if (!mask) return;
+    *mask = 0;
+    if (function != cfgfunc::kRecordGeneral) {
+        *mask = cfgcaps::NamedSubFunctions(function, list);
+        return;
+    }
+    auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
+    if (!decoder) return;
+    char request[] = "Method:GetParameterValues\r\nParameterName:Velkor.Device.Record.General\r\n\r\n";
+    std::vector<char> reply(1024);
+    int received = 0;
+    const int result = static_cast<int>(decoder->SysQueryInfo(reinterpret_cast<long>(device), kRecordKindQuery, request,
+                                                              reply.data(), static_cast<int>(reply.size()) - 1,
+                                                              &received, waitTime));
+    if (result < 0 || received <= 0) return;
+    *mask = cfgcaps::RecordKinds(reply.data());
+}
+
+int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                                   int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) {
+        SDK_LOG(0, cfgerr::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
+        return cfgerr::kInvalidHandle;
+    }
+    if (!buffer || !returned) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, pBuf:%p, pRetLen:%p", static_cast<void*>(buffer),
+                static_cast<void*>(returned));
+        return cfgerr::kBadParam;
+    }
+    *returned = 0;
+    const int minimum = minimumFor(type);
+    if (minimum < 0) {
+        SDK_LOG(0, static_cast<int>(0x90010016), "Invalid type: %d", type);
+        return cfgerr::kBadParam;
+    }
+    if (bufferLength < minimum) {
+        if (type == 305 || type == 321 || type == 337)
+            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, nBufLen is too short.And %p", static_cast<void*>(buffer));
+        else
+            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid prm, nBufLen is too short.");
+        return cfgerr::kBadParam;
+    }
+
+    switch (type) {
+    case 1: {
+        const int32_t newer = deviceInfo(device, 1) > 5 ? 1 : 0;
+        answer(buffer, returned, &newer, 4);
+        return 0;
+    }
+    case 256:
+    case 258: {
+        const int32_t value = deviceInfo(device, type == 256 ? 8 : 29);
+        answer(buffer, returned, &value, 4);
+        return 0;
+    }
+    case 257: {
+        int32_t values[3] = {deviceInfo(device, 15), 0, 0};
+        answer(buffer, returned, values, sizeof values);
+        return 0;
+    }
+    case 17:
+    case 18: return QuerySystemInfo(device, type, buffer, bufferLength, returned, waitTime, 0);
+    case 26: return functionBlock(device, buffer, returned, waitTime);
+    case 289: {
+        memset(buffer, 0, 48);
+        char text[129] = {};
+        int length = 0;
+        if (QuerySystemInfo(device, 27, text, 128, &length, waitTime, 0) < 0) return -1;
+        if (length < 1) {
+            SDK_LOG(0, kEmptyReply, "empty response data.");
+            return cfgerr::kBadReply;
+        }
+        int32_t values[4] = {};
+        if (!cfgcaps::ReadPartitionValues(text, values)) {
+            SDK_LOG(0, kUnreadable, "Error occurs when verify returned data. Parse sysinfo buf error.");
+            return cfgerr::kBadReply;
+        }
+        answer(buffer, returned, values, sizeof values);
+        *returned = 48;
+        return 0;
+    }
+    case 321: {
+        char text[257] = {};
+        int length = 0;
+        if (QuerySystemInfo(device, 33, text, 256, &length, waitTime, 0) < 0) return -1;
+        if (length < 1) {
+            SDK_LOG(0, kEmptyReply, "empty response data.");
+            return cfgerr::kBadReply;
+        }
+        memset(buffer, 0, 40);
+        *returned = 40;
+        int32_t values[2] = {};
+        char value[256] = {};
+        if (cfgcaps::GetValueFormNewPacket(text, "support_part", value, sizeof value) > 0) values[0] = atoi(value);
+        memset(value, 0, sizeof value);
+        if (values[0] && cfgcaps::GetValueFormNewPacket(text, "max_partnum", value, sizeof value) > 0)
+            values[1] = atoi(value);
+        memcpy(buffer, values, sizeof values);
+        return 0;
+    }
+    case 337: return resolutionBlock(device, buffer, returned, waitTime);
+    default: return cfgerr::kNotSupported; // 305, 353 and 369 need modules not built yet
+    }
+}
+
+int CDevConfig::functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime)
+{
+    char text[1025] = {};
+    int length = 0;
+    const int result = QuerySystemInfo(device, 26, text, 1024, &length, waitTime, 0);
+    if (result < 0) return result;
+    if (length < 1) {
+        SDK_LOG(0, kEmptyReply, "empty response data.");
+        return cfgerr::kBadReply;
+    }
+    uint32_t masks[cfgcaps::kBlockMasks] = {};
+    masks[cfgfunc::kSchedule] = 7;
+    MaskContext context{this, device, waitTime};
+    if (!cfgcaps::ReadFunctionRecords(text, masks, subFunctionMask, &context)) {
+        SDK_LOG(0, kUnreadable, "Error occurs when verify returned data. Parse sysinfo buf error.");
+        return cfgerr::kBadReply;
+    }
+    answer(buffer, returned, masks, sizeof masks);
+    return result;
+}
+
+int CDevConfig::resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime)
+{
+    const int kRecordSize = 6276;
+    std::unique_ptr<char[]> record(new (std::nothrow) char[kRecordSize]);
+    if (!record) {
+        SDK_LOG(0, static_cast<int>(0x90000002), "Failed to melloc memory");
+        return cfgerr::kNoMemory;
+    }
+    memset(record.get(), 0, kRecordSize);
+    const int32_t channels = std::min(std::max(device->channelcount(device), 0), 32);
+    memcpy(record.get(), &channels, 4);
+    for (int i = 0; i < channels; ++i) {
+        char text[1025] = {};
+        int length = 0;
+        if (QueryConfig(device, 210, (i + 1) * 256 + 2, text, 1024, &length, waitTime) < 0 || length < 1) {
+            SDK_LOG(0, static_cast<int>(0x90004006), "Failed to query DSP MASK config.");
+            return cfgerr::kBadReply;
+        }
+        cfgcaps::ReadResolutions(text, reinterpret_cast<uint8_t*>(record.get() + 4 + 192 * i));
+    }
+    answer(buffer, returned, record.get(), kRecordSize);
+    return 1;
+}

@@ -1,0 +1,128 @@
+// The device-state entry: argument and type checks, the output minimum of
+// each type, and the types this module answers so far. Types whose
+// conversions are not built yet answer 0x80000017 after the common checks.
+#include <algorithm>
+#include <cstring>
+
+#include "ConfigErrors.h"
+#include "Platform/SdkLog.h"
+#include "config/DevConfig.h"
+#include "config/DevStateTypes.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+bool isStateType(int type)
+{
+    if (type >= 1 && type <= 94) return type != 61 && type != 77 && type != 78 && type != 93;
+    if (type >= 338 && type <= 345) return true;
+    if (type == 0x1000 || type == 0x1001) return true;
+    return type >= 0x1560 && type <= 0x157A && type != 0x1573;
+}
+
+// What a short buffer gives: A 0x80000007, B 0x80000016, C -1.
+enum class ShortRule { A, B, C };
+struct Minimum {
+    int type;
+    int bytes;
+    ShortRule rule;
+};
+const Minimum kMinimums[] = {
+    {4, 388, ShortRule::A},      {5, 12, ShortRule::A},       {7, 4, ShortRule::A},       {9, 4932, ShortRule::B},
+    {10, 3076, ShortRule::A},    {11, 1796, ShortRule::A},    {12, 48, ShortRule::B},     {14, 136, ShortRule::B},
+    {15, 1004, ShortRule::B},    {16, 256, ShortRule::A},     {17, 280, ShortRule::B},    {18, 384, ShortRule::B},
+    {19, 42116, ShortRule::B},   {21, 5508, ShortRule::C},    {22, 176, ShortRule::A},    {23, 280, ShortRule::A},
+    {25, 516, ShortRule::A},     {26, 172, ShortRule::C},     {27, 40, ShortRule::C},     {28, 131080, ShortRule::A},
+    {29, 132, ShortRule::A},     {30, 1552, ShortRule::A},    {31, 36, ShortRule::B},     {32, 6496, ShortRule::B},
+    {33, 36, ShortRule::B},      {35, 8452, ShortRule::B},    {36, 144, ShortRule::B},    {37, 132, ShortRule::A},
+    {40, 476, ShortRule::B},     {42, 76, ShortRule::A},      {45, 952, ShortRule::B},    {46, 256, ShortRule::A},
+    {47, 6444, ShortRule::B},    {48, 1024, ShortRule::B},    {49, 68, ShortRule::A},     {50, 15364, ShortRule::A},
+    {51, 212, ShortRule::B},     {52, 58628, ShortRule::A},   {57, 1128, ShortRule::B},   {70, 4, ShortRule::A},
+    {74, 164, ShortRule::A},     {89, 1160, ShortRule::C},    {91, 4, ShortRule::A},
+};
+
+// 0 when the buffer holds the type's minimum, else the type's failure (logged).
+int checkMinimum(afk_device_s* device, int type, int length)
+{
+    int bytes = 0;
+    ShortRule rule = ShortRule::A;
+    if (type == 6) {
+        bytes = std::max(0, device->channelcount(device)) * 4;
+    } else {
+        const auto* found = std::find_if(std::begin(kMinimums), std::end(kMinimums),
+                                         [type](const Minimum& m) { return m.type == type; });
+        if (found == std::end(kMinimums)) return 0;
+        bytes = found->bytes;
+        rule = found->rule;
+    }
+    if (length >= bytes && (type != 42 || length % 76 == 0)) return 0;
+    SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, bytes);
+    switch (rule) {
+    case ShortRule::A: return cfgerr::kBadParam;
+    case ShortRule::B: return cfgerr::kBufferTooShort;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                              int waitTime, int)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!buffer || !returned) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "error param. pBuf=%p, pRetLen=%p", static_cast<void*>(buffer),
+                static_cast<void*>(returned));
+        return cfgerr::kBadParam;
+    }
+    *returned = 0;
+    if (!isStateType(type)) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "QueryDevState invalid type: %d", type);
+        return cfgerr::kBadParam;
+    }
+    if (type >= 5477 && type <= 5479) return cfgerr::kNotSupported;
+    if (const int shortBuffer = checkMinimum(device, type, bufferLength)) return shortBuffer;
+
+    switch (type) {
+    case QX_DEVSTATE_TALK_ECTYPE: {
+        const int result = GetDevTalkFormatList(device, reinterpret_cast<QXDEV_TALKFORMAT_LIST*>(buffer), waitTime);
+        if (result < 0) return result;
+        *returned = sizeof(QXDEV_TALKFORMAT_LIST);
+        return 0;
+    }
+    case QX_DEVSTATE_DEV_CHN_COUNT: {
+        uint32_t callerSize = 0;
+        if (bufferLength >= static_cast<int>(sizeof callerSize)) memcpy(&callerSize, buffer, sizeof callerSize);
+        if (bufferLength <= 0 || callerSize == 0) {
+            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", bufferLength,
+                    static_cast<int>(callerSize));
+            return cfgerr::kBadParam;
+        }
+        // The caller's structure is written only as far as its own buffer reaches.
+        if (callerSize > static_cast<uint32_t>(bufferLength)) callerSize = static_cast<uint32_t>(bufferLength);
+        tagNET_DEV_CHN_COUNT_INFO counts{};
+        counts.dwSize = sizeof counts;
+        const int result = GetChannelCountInfo(device, counts, waitTime);
+        if (result >= 0) {
+            // Converted through a copy of the caller's bytes, so nothing past its size is touched.
+            tagNET_DEV_CHN_COUNT_INFO caller{};
+            memcpy(&caller, buffer, std::min<size_t>(callerSize, sizeof caller));
+            caller.dwSize = callerSize;
+            CReqLogicDevMgrGetVideoInChn::InterfaceParamConvert(&counts, &caller);
+            memcpy(buffer, &caller, std::min<size_t>(callerSize, sizeof caller));
+        }
+        *returned = static_cast<int>(callerSize);
+        return result;
+    }
+    case QX_DEVSTATE_MULTIPLAYBACK_SPLIT_CAP: {
+        // The record is written as far as its size field says: that must lie inside the buffer.
+        uint32_t callerSize = 0;
+        if (bufferLength >= static_cast<int>(sizeof callerSize)) memcpy(&callerSize, buffer, sizeof callerSize);
+        if (callerSize > static_cast<uint32_t>(bufferLength)) return cfgerr::kBadParam;
+        return GetMultiPlaybackSplitCap(device, reinterpret_cast<tagNET_MULTIPLAYBACK_SPLIT_CAP*>(buffer), returned,
+                                        waitTime);
+    }
+    default: return cfgerr::kNotSupported;
+    }
+}

@@ -1,0 +1,28 @@
+// The wait record of one synchronous device query: where the reply goes and
+// the event the reply callback signals. It lives on the caller's stack; the
+// channel is closed before it goes, and closing guarantees no callback runs.
+#pragma once
+
+#include <cstdint>
+
+#include "Platform/osIndependent.h"
+
+struct receivedata_s {
+    receivedata_s() { CreateEventEx(hRecEvt, 1, 0); }
+    receivedata_s(char* buffer, int capacity, int* returned) : receivedata_s()
+    {
+        data = buffer;
+        maxlen = capacity;
+        datalen = returned;
+    }
+    ~receivedata_s() { CloseEventEx(hRecEvt); }
+    receivedata_s(const receivedata_s&) = delete;
+    receivedata_s& operator=(const receivedata_s&) = delete;
+
+    char* data = nullptr;
+    int maxlen = 0;
+    int* datalen = nullptr;
+    COSEvent hRecEvt;
+    int result = -1;
+    int64_t reserved = 0; // the configuration type of a block read, the form of a time read
+};

@@ -1,0 +1,72 @@
+// Files stored on a device and searched over JSON-RPC: media-file searches
+// on the device's "mediaFileFind" objects (the find handle is the address of
+// the module's find record), and the record search built on them. Multi-file
+// downloads and file-stream searches keep their own lists here.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "Platform/qxmutex.h"
+#include "manager/ManagerModule.h"
+#include "media/record/MediaFileFind.h"
+
+class CManager;
+class afk_device_s;
+class afk_channel_s;
+struct afk_json_channel_param;
+
+// One open media-file search; also the reply context of its requests.
+struct st_QueryPic_Info {
+    afk_device_s* device;
+    int nChannelID;
+    unsigned char* pOutBuffer;
+    uint32_t nOutCapacity;
+    int* pReturnedCount;
+    uint32_t nObjectId;
+    int nResult;
+    int nQueryCode;
+    uint32_t nParserOption;
+};
+
+class CFileOPerate : public IManagerModule {
+public:
+    explicit CFileOPerate(CManager* manager) : m_pManager(manager) {}
+    ~CFileOPerate() override;
+    CFileOPerate(const CFileOPerate&) = delete;
+    CFileOPerate& operator=(const CFileOPerate&) = delete;
+
+    int Init() override { return 0; }
+    int Uninit() override;
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // A find handle, 0 on failure with the thread's last error set.
+    long FindFile(long lLoginID, int emType, void* pQueryCondition, void* reserved, int nWaitTime);
+    int FindNextFile(long lFindHandle, int nFilecount, void* pMediaFileInfo, int maxlen, int* pRetFileCount,
+                     int nWaitTime, unsigned int nParserOption);
+    int FindClose(long lFindHandle);
+    int GetTotalFileCount(long lFindHandle, int* pTotalCount, int nWaitTime);
+    int SetFindingJumpOption(long lFindHandle, const __NET_FINDING_JUMP_OPTION_INFO* pOption, int nWaitTime);
+    // The record search on devices that answer media-file queries: owned
+    // entries appended to `files`, at most `maxCount` (5000 when outside 1..5000).
+    int FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* pCondition, std::list<NET_RECORDFILE_INFO*>& files,
+                       int maxCount, int nWaitTime, unsigned int bClip, int nRecordType);
+
+    // The reply callback of the search's JSON channels.
+    static int QueryMediaFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                  afk_json_channel_param* param, void* user);
+
+    size_t FindCount();
+
+private:
+    // Opens a kind-23 channel for `json`, waits up to `waitMs` and closes it;
+    // false when no answer came.
+    bool Exchange(st_QueryPic_Info& context, const char* json, int jsonLength, int sequence,
+                  unsigned char* replyBuffer, int replySize, int waitMs);
+    st_QueryPic_Info* lookUp(long lFindHandle);
+    int sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime);
+
+    CManager* m_pManager;
+    std::list<st_QueryPic_Info*> m_lstFinds;
+    QXMutex m_csFinds;
+};

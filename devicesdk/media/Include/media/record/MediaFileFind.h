@@ -1,0 +1,126 @@
+// The requests of a device's "mediaFileFind" session: the finder object's
+// create and destroy, the search condition and its result batches
+// (`CReqSearch`), the result count and the jump to a result index.
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/TimeFunctions.h"
+#include "manager/Ipdu.h"
+
+struct NET_RECORD_CARD_INFO {
+    uint32_t dwSize;
+    int emType; // 0 card, 1 field list
+    char szCardNo[256];
+    int emTradeType;
+    char szAmount[64];
+    int nError;
+    int nFieldCount;
+    char szFields[16][256];
+    char szChangeAllowance[32];
+};
+static_assert(sizeof(NET_RECORD_CARD_INFO) == 4468, "caller layout");
+
+struct NET_IN_MEDIA_QUERY_FILE {
+    uint32_t dwSize;
+    const char* szDirs; // ";"-separated, null for all
+    int nMediaType;     // 1 pictures, 2 videos
+    int nChannelID;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nEventList[256];
+    int nEventCount;
+    uint8_t byVideoStream;
+    uint8_t byReserved[3];
+    int emFlagList[128];
+    int nFlagCount;
+    NET_RECORD_CARD_INFO stuCardInfo;
+    int nUserCount;
+    char szUserName[4][128];
+    int emResultOrder; // 0 device order, 1 ascending, 2 descending
+};
+
+struct __NET_FINDING_JUMP_OPTION_INFO {
+    uint32_t dwSize;
+    int nOffset;
+};
+
+// Search kinds of `CReqSearch`, set as the request type before use.
+enum : int { kMediaFileQueryCode = 0x50004 };
+
+class CReqSearch : public IPDU {
+public:
+    CReqSearch() { m_nRespondType = -1; }
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
+                        const NET_IN_MEDIA_QUERY_FILE* condition);
+    // "mediaFileFind.findFile" with the condition of the request type; null
+    // for a kind without a writer or a missing condition.
+    char* Serialize(int& len) override;
+    // Callers use the three-argument form.
+    int Deserialize(const char*, int) override { return 0; }
+    // Non-zero when the reply or result batch was understood.
+    int Deserialize(const char* text, int len, unsigned int useCutLength);
+    void DeletFileInfo();
+
+    static const char* ConvertMediaFlag(int code);
+    static int ConvertMediaFlag(const char* text);
+
+    int m_bFindEnd = 0;
+    int m_nThisObject = 0;
+    int m_bResult = 0;
+    NET_OUT_MEDIA_QUERY_FILE* m_pFileInfo = nullptr;
+    int m_nFileInfoLen = 0;
+    int m_nFoundCount = 0;
+    unsigned int m_nErrorCode = 0;
+
+private:
+    unsigned int m_nSession = 0;
+    unsigned int m_nRequestId = 0;
+    unsigned int m_nObject = 0;
+    const NET_IN_MEDIA_QUERY_FILE* m_pMediaFileParam = nullptr;
+};
+
+class CReqMediaFileFindInstance : public IREQ {
+public:
+    CReqMediaFileFindInstance() : IREQ("mediaFileFind.factory.create") {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+};
+
+class CReqMediaFileFindDestroy : public IREQ {
+public:
+    CReqMediaFileFindDestroy() : IREQ("mediaFileFind.destroy") {}
+};
+
+class CReqGetTotalFileCount : public IREQ {
+public:
+    CReqGetTotalFileCount() : IREQ("mediaFileFind.getCount") {}
+    int m_nCount = 0;
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+};
+
+class CReqSetFindingJumpOption : public IREQ {
+public:
+    CReqSetFindingJumpOption() : IREQ("mediaFileFind.setQueryResultOptions") {}
+    void SetRequestInfo(const tagReqPublicParam& param, int offset)
+    {
+        IREQ::SetRequestInfo(param);
+        m_nOffset = offset;
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nOffset = 0;
+};
+
+// Size-versioned copies: the fields both `dwSize` values cover, texts
+// terminated within their field; the target's own `dwSize` stays.
+void InterfaceParamConvert(const NET_IN_MEDIA_QUERY_FILE* from, NET_IN_MEDIA_QUERY_FILE* to);
+void InterfaceParamConvert(const NET_OUT_MEDIA_QUERY_FILE* from, NET_OUT_MEDIA_QUERY_FILE* to);
+void InterfaceParamConvert(const __NET_FINDING_JUMP_OPTION_INFO* from, __NET_FINDING_JUMP_OPTION_INFO* to);

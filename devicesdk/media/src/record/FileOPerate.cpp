@@ -1,0 +1,439 @@
+#include "media/record/FileOPerate.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "../MediaLocked.h"
+#include "Platform/SdkLog.h"
+#include "Platform/osIndependent.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+
+namespace {
+
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kNoAnswer = 0x80000002;
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kBufferSmall = 0x80000016;
+const unsigned int kNotBuilt = 0x80000017;
+const unsigned int kNothingFound = 0x80000018;
+const unsigned int kNotSupported = 0x8000004F;
+const unsigned int kNoReplyData = 0x8000017F;
+const unsigned int kNoObject = 0x80000181;
+const unsigned int kSearchTimedOut = 0x8000018D;
+const unsigned int kElementSizeZero = 0x800001A7;
+
+const int kSearchChannelKind = 23;
+const int kReplyPerElement = 16384;
+const int kBatch = 32;
+const int kMaxRecords = 5000;
+
+int code(unsigned int error)
+{
+    return static_cast<int>(error);
+}
+
+// A "mediaFileFind" request that is not waited for.
+void sendUnanswered(CManager& manager, long lLoginID, IREQ& request, unsigned int object)
+{
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, object, kJsonRpcChannelKind));
+    manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &request, -1, nullptr, 0, nullptr, 0);
+}
+
+// A request on the search's finder, sent on its own channel: "params"
+// holds "this", and with a count also "object" and "count".
+std::string finderRequest(const char* method, const tagReqPublicParam& envelope, int count)
+{
+    DuzADE::Json::Value root;
+    root["method"] = method;
+    root["object"] = envelope.nObjectId;
+    root["id"] = static_cast<unsigned int>(envelope.nRequestId);
+    root["session"] = static_cast<unsigned int>(envelope.nSessionId);
+    root["params"]["this"] = envelope.nObjectId;
+    if (count > 0) {
+        root["params"]["object"] = envelope.nObjectId;
+        root["params"]["count"] = count;
+    }
+    return DuzADE::Json::WriteText(root);
+}
+
+// Copies a batch's records into the caller's array, whose stride is the
+// `dwSize` of its first element.
+int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
+{
+    if (!context.pOutBuffer) return 0;
+    uint32_t stride = 0;
+    memcpy(&stride, context.pOutBuffer, sizeof stride);
+    if (stride == 0) return code(kElementSizeZero);
+    const int found = search.m_nFoundCount;
+    if (static_cast<uint32_t>(found) > context.nOutCapacity / stride) return code(kBufferSmall);
+    for (int i = 0; i < found; ++i) {
+        unsigned char* element = context.pOutBuffer + static_cast<size_t>(i) * stride;
+        // Filled in a whole record and copied bytewise: the caller's layout
+        // may be shorter and its elements need not be aligned for ours.
+        std::unique_ptr<NET_OUT_MEDIA_QUERY_FILE> converted(new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE());
+        if (!converted) return code(kNoMemory);
+        converted->dwSize = std::min<uint32_t>(stride, sizeof(NET_OUT_MEDIA_QUERY_FILE));
+        InterfaceParamConvert(&search.m_pFileInfo[i], converted.get());
+        converted->dwSize = stride;
+        memcpy(element, converted.get(), std::min<size_t>(stride, sizeof(NET_OUT_MEDIA_QUERY_FILE)));
+    }
+    if (context.pReturnedCount) *context.pReturnedCount = found;
+    return 0;
+}
+
+} // namespace
+
+CFileOPerate::~CFileOPerate()
+{
+    Uninit();
+}
+
+int CFileOPerate::Uninit()
+{
+    Locked lock(m_csFinds);
+    for (st_QueryPic_Info* record : m_lstFinds) delete record;
+    m_lstFinds.clear();
+    return 0;
+}
+
+int CFileOPerate::CloseChannelOfDevice(afk_device_s* device)
+{
+    Locked lock(m_csFinds);
+    for (auto it = m_lstFinds.begin(); it != m_lstFinds.end();) {
+        if ((*it)->device != device) {
+            ++it;
+            continue;
+        }
+        delete *it;
+        it = m_lstFinds.erase(it);
+    }
+    return 0;
+}
+
+size_t CFileOPerate::FindCount()
+{
+    Locked lock(m_csFinds);
+    return m_lstFinds.size();
+}
+
+int CFileOPerate::QueryMediaFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                     afk_json_channel_param* param, void* user)
+{
+    auto* context = static_cast<st_QueryPic_Info*>(user);
+    if (!channel || !param || !context) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "pQueryChannel %p pQueryParam %p pQueryInfo %p",
+                static_cast<void*>(channel), static_cast<void*>(param), static_cast<void*>(context));
+        return -1;
+    }
+    CReqSearch search;
+    search.m_nRequestType = context->nQueryCode;
+    // The channel hands over its collected reply; the copy ends it with a zero.
+    const std::string text(data ? data : "", data ? length : 0);
+    if (!search.Deserialize(text.c_str(), static_cast<int>(text.size()), context->nParserOption)) {
+        context->nResult = code(kBufferSmall);
+    } else if (search.GetRespondTpye() == 0) {
+        context->nResult = search.m_bResult ? 0 : static_cast<int>(search.m_nErrorCode);
+        if (search.m_bResult && context->nObjectId == 0) context->nObjectId = static_cast<uint32_t>(search.m_nThisObject);
+    } else if (search.GetRespondTpye() == 1) {
+        context->nResult = search.m_bResult == 0 ? 1 : 0;
+        if (search.m_bFindEnd) {
+            if (context->pReturnedCount) *context->pReturnedCount = 0;
+            context->nResult = 0;
+        } else if (search.m_pFileInfo) {
+            const int copied = copyResults(search, *context);
+            if (copied != 0) context->nResult = copied;
+        }
+    } else {
+        return 0;
+    }
+    search.DeletFileInfo();
+    if (param->pWait) SetEventEx(*param->pWait);
+    return 0;
+}
+
+bool CFileOPerate::Exchange(st_QueryPic_Info& context, const char* json, int jsonLength, int sequence,
+                            unsigned char* replyBuffer, int replySize, int waitMs)
+{
+    COSEvent event;
+    CreateEventEx(event, 1, 0);
+    int replyLength = 0;
+    afk_json_channel_param param{};
+    param.fnCallback = &CFileOPerate::QueryMediaFileFunc;
+    param.pUser = &context;
+    param.nSequence = sequence;
+    param.pJson = const_cast<char*>(json);
+    param.nJsonLength = jsonLength;
+    param.nKind = kSearchChannelKind;
+    param.nLastChunk = -1;
+    param.pReplyBuffer = reinterpret_cast<char*>(replyBuffer);
+    param.nReplyBufferSize = replySize;
+    param.pReplyLength = &replyLength;
+    param.pWait = &event;
+    param.pError = &context.nResult;
+    param.pJsonOperateID = &context.nObjectId;
+    int openError = 0;
+    afk_channel_s* channel = context.device->open_channel(context.device, kSearchChannelKind, &param, &openError);
+    if (!channel) {
+        CloseEventEx(event);
+        context.nResult = openError ? openError : -1;
+        return true;
+    }
+    const bool answered = WaitForSingleObjectEx(event, static_cast<unsigned int>(std::max(waitMs, 0))) == 0;
+    channel->close(channel);
+    CloseEventEx(event);
+    return answered;
+}
+
+long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, void*, int nWaitTime)
+{
+    if (!lLoginID || !pQueryCondition) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pQueryCondition:%p, lLoginID:%d", pQueryCondition,
+                static_cast<int>(lLoginID));
+        m_pManager->SetLastError(kBadParam);
+        return 0;
+    }
+    CReqMediaFileFindInstance instance;
+    CReqMediaFileFindDestroy destroy;
+    // Destroys the device's finder again on every failure from here on.
+    CRpcObject finder(lLoginID, m_pManager, &instance, &destroy, nWaitTime);
+    if (finder.GetObjectId() == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to get server instance.");
+        m_pManager->SetLastError(kNoObject);
+        return 0;
+    }
+    // The other kinds' conditions and records come with their own searches.
+    if (emType == 0 || emType == 3 || emType == 5 || emType == 6 || emType == 9) {
+        m_pManager->SetLastError(kNotBuilt);
+        return 0;
+    }
+    NET_IN_MEDIA_QUERY_FILE condition{};
+    condition.dwSize = sizeof condition;
+    const tagReqPublicParam envelope = GetReqPublicParam(lLoginID, finder.GetObjectId(), kSearchChannelKind);
+    CReqSearch search;
+    search.m_nRequestType = kMediaFileQueryCode;
+    int jsonLength = 0;
+    std::unique_ptr<char[]> json;
+    if (emType == 4) {
+        InterfaceParamConvert(static_cast<const NET_IN_MEDIA_QUERY_FILE*>(pQueryCondition), &condition);
+        search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),
+                              finder.GetObjectId(), &condition);
+        json.reset(search.Serialize(jsonLength));
+    }
+    if (!json || jsonLength <= 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "szJson 0x%p nJsonLen %d", static_cast<void*>(json.get()), jsonLength);
+        m_pManager->SetLastError(kBadParam);
+        return 0;
+    }
+    std::unique_ptr<st_QueryPic_Info> record(new (std::nothrow) st_QueryPic_Info());
+    std::unique_ptr<unsigned char[]> reply(new (std::nothrow) unsigned char[kReplyPerElement + 4]());
+    if (!record || !reply) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "new st_QueryPic_Info failed");
+        m_pManager->SetLastError(kNoMemory);
+        return 0;
+    }
+    record->device = reinterpret_cast<afk_device_s*>(lLoginID);
+    record->nChannelID = condition.nChannelID;
+    record->nObjectId = finder.GetObjectId();
+    record->nQueryCode = kMediaFileQueryCode;
+    if (!Exchange(*record, json.get(), jsonLength, envelope.nRequestId >> 8, reply.get(), kReplyPerElement, nWaitTime)) {
+        m_pManager->SetLastError(kNoAnswer);
+        return 0;
+    }
+    if (record->nResult != 0) {
+        m_pManager->SetLastError(static_cast<unsigned int>(record->nResult));
+        return 0;
+    }
+    finder.SetObjectId(0); // the search owns the finder now
+    Locked lock(m_csFinds);
+    m_lstFinds.push_back(record.get());
+    return reinterpret_cast<long>(record.release());
+}
+
+st_QueryPic_Info* CFileOPerate::lookUp(long lFindHandle)
+{
+    auto* wanted = reinterpret_cast<st_QueryPic_Info*>(lFindHandle);
+    return std::find(m_lstFinds.begin(), m_lstFinds.end(), wanted) != m_lstFinds.end() ? wanted : nullptr;
+}
+
+int CFileOPerate::FindNextFile(long lFindHandle, int nFilecount, void* pMediaFileInfo, int maxlen, int* pRetFileCount,
+                               int nWaitTime, unsigned int nParserOption)
+{
+    if (nFilecount < 1 || !pMediaFileInfo) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid prm, pMediaFileInfo:%p, nFilecount:%d", pMediaFileInfo, nFilecount);
+        return code(kBadParam);
+    }
+    Locked lock(m_csFinds);
+    st_QueryPic_Info* record = lookUp(lFindHandle);
+    if (!record) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Have no effective handle existed.");
+        return code(kInvalidHandle);
+    }
+    const int64_t replySize = static_cast<int64_t>(nFilecount) * kReplyPerElement + 4;
+    std::unique_ptr<unsigned char[]> reply(replySize <= INT32_MAX ? new (std::nothrow) unsigned char[replySize]() : nullptr);
+    if (!reply) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Failed to malloc memory, size: %d", static_cast<int>(replySize));
+        return code(kNoMemory);
+    }
+    const long login = reinterpret_cast<long>(record->device);
+    const char* method = MatrixFunMdl().IsMethodSupported(login, "mediaFileFind.findNextFile", nWaitTime)
+                             ? "mediaFileFind.findNextFile" : "mediaFileFind.findNextFiles";
+    const tagReqPublicParam envelope = GetReqPublicParam(login, record->nObjectId, kSearchChannelKind);
+    const std::string json = finderRequest(method, envelope, nFilecount);
+
+    st_QueryPic_Info call = *record;
+    call.pOutBuffer = static_cast<unsigned char*>(pMediaFileInfo);
+    call.nOutCapacity = static_cast<uint32_t>(std::max(maxlen, 0));
+    call.pReturnedCount = pRetFileCount;
+    call.nParserOption = nParserOption;
+    call.nResult = 0;
+    if (pRetFileCount) *pRetFileCount = 0;
+    if (!Exchange(call, json.c_str(), static_cast<int>(json.size()), envelope.nRequestId >> 8, reply.get(),
+                  static_cast<int>(replySize - 4), nWaitTime)) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Protocol error it may result from network timeout");
+        return code(kNoAnswer);
+    }
+    if (call.nResult == 0) return 0;
+    if (call.nResult == 410) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Current operation over time");
+        return code(kSearchTimedOut);
+    }
+    if (call.nResult > 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Get the current request data failed.");
+        return code(kNoReplyData);
+    }
+    return call.nResult;
+}
+
+int CFileOPerate::FindClose(long lFindHandle)
+{
+    st_QueryPic_Info* record = nullptr;
+    {
+        Locked lock(m_csFinds);
+        record = lookUp(lFindHandle);
+        if (!record) return code(kInvalidHandle);
+        m_lstFinds.remove(record);
+    }
+    const long login = reinterpret_cast<long>(record->device);
+    const tagReqPublicParam envelope = GetReqPublicParam(login, record->nObjectId, kSearchChannelKind);
+    const std::string json = finderRequest("mediaFileFind.close", envelope, 0);
+    afk_json_channel_param param{};
+    param.nSequence = envelope.nRequestId >> 8;
+    param.pJson = const_cast<char*>(json.c_str());
+    param.nJsonLength = static_cast<int>(json.size());
+    param.nKind = kSearchChannelKind;
+    param.nLastChunk = -1;
+    int openError = 0;
+    if (afk_channel_s* channel = record->device->open_channel(record->device, kSearchChannelKind, &param, &openError))
+        channel->close(channel);
+    if (record->nObjectId != 0 && MatrixFunMdl().IsMethodSupported(login, "mediaFileFind.destroy", 0)) {
+        CReqMediaFileFindDestroy destroy;
+        sendUnanswered(*m_pManager, login, destroy, record->nObjectId);
+    }
+    delete record;
+    return 0;
+}
+
+int CFileOPerate::sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime)
+{
+    const long login = reinterpret_cast<long>(record.device);
+    if (!MatrixFunMdl().IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return code(kNotSupported);
+    const tagReqPublicParam envelope = GetReqPublicParam(login, record.nObjectId, kJsonRpcChannelKind);
+    if (request.GetRequestInfo().nRequestId == 0) request.SetRequestInfo(envelope);
+    return MatrixFunMdl().BlockCommunicate(record.device, &request, envelope.nRequestId >> 8, nWaitTime, 10240, nullptr,
+                                           0, 1);
+}
+
+int CFileOPerate::GetTotalFileCount(long lFindHandle, int* pTotalCount, int nWaitTime)
+{
+    if (!lFindHandle || !pTotalCount) return code(kBadParam);
+    Locked lock(m_csFinds);
+    st_QueryPic_Info* record = lookUp(lFindHandle);
+    if (!record) {
+        *pTotalCount = 0;
+        return code(kInvalidHandle);
+    }
+    CReqGetTotalFileCount request;
+    const int result = sendThroughBlock(*record, request, nWaitTime);
+    *pTotalCount = result == 0 ? request.m_nCount : 0;
+    return result;
+}
+
+int CFileOPerate::SetFindingJumpOption(long lFindHandle, const __NET_FINDING_JUMP_OPTION_INFO* pOption, int nWaitTime)
+{
+    if (!lFindHandle || !pOption) return code(kBadParam);
+    __NET_FINDING_JUMP_OPTION_INFO option{sizeof option, 0};
+    InterfaceParamConvert(pOption, &option);
+    Locked lock(m_csFinds);
+    st_QueryPic_Info* record = lookUp(lFindHandle);
+    if (!record) return code(kInvalidHandle);
+    CReqSetFindingJumpOption request;
+    const long login = reinterpret_cast<long>(record->device);
+    request.SetRequestInfo(GetReqPublicParam(login, record->nObjectId, kJsonRpcChannelKind), option.nOffset);
+    return sendThroughBlock(*record, request, nWaitTime);
+}
+
+int CFileOPerate::FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* pCondition,
+                                 std::list<NET_RECORDFILE_INFO*>& files, int maxCount, int nWaitTime, unsigned int bClip,
+                                 int nRecordType)
+{
+    auto clear = [&files] {
+        for (NET_RECORDFILE_INFO* file : files) delete file;
+        files.clear();
+    };
+    const long find = FindFile(lLoginID, 4, const_cast<NET_IN_MEDIA_QUERY_FILE*>(pCondition), nullptr, nWaitTime);
+    if (!find) {
+        const unsigned int error = m_pManager->GetLastError();
+        if (error != kNothingFound) return code(error);
+        clear();
+        return 0;
+    }
+    clear();
+    int wanted = maxCount >= 1 && maxCount <= kMaxRecords ? maxCount : kMaxRecords;
+    std::vector<NET_OUT_MEDIA_QUERY_FILE> batch(kBatch);
+    int result = 0;
+    for (;;) {
+        std::fill(batch.begin(), batch.end(), NET_OUT_MEDIA_QUERY_FILE());
+        for (auto& element : batch) element.dwSize = sizeof element;
+        const int asked = std::min(wanted, kBatch);
+        int returned = 0;
+        result = FindNextFile(find, asked, batch.data(), static_cast<int>(batch.size() * sizeof batch[0]), &returned,
+                              nWaitTime, bClip);
+        if (result != 0) {
+            clear();
+            break;
+        }
+        int accepted = 0;
+        for (int i = 0; i < std::min(returned, asked); ++i) {
+            NET_RECORDFILE_INFO entry{};
+            if (!MediaFileToRecordInfo(&batch[static_cast<size_t>(i)], &entry, pCondition->stuStartTime,
+                                       pCondition->stuEndTime, bClip, nRecordType))
+                continue;
+            auto* owned = new (std::nothrow) NET_RECORDFILE_INFO(entry);
+            if (!owned) {
+                result = code(kNoMemory);
+                break;
+            }
+            files.push_back(owned);
+            ++accepted;
+        }
+        if (result != 0) {
+            clear();
+            break;
+        }
+        if (accepted >= wanted || returned < asked) break;
+        wanted -= accepted;
+    }
+    FindClose(find);
+    return result;
+}

@@ -1,0 +1,330 @@
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "Platform/SdkLog.h"
+#include "Platform/StringFunctions.h"
+#include "Utils/NameTables.h"
+#include "media/record/MediaFileFind.h"
+#include "qxdvr/ParseErrorCode.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonTime.h"
+
+namespace {
+
+using DuzADE::Json::Value;
+
+const unsigned int kUnusableReply = 0x80000015;
+
+const char* const kFlagNames[] = {"Timing",     "Manual",        "Marked",       "Event",
+                                  "Mosaic",     "Cutout",        "LeaveWord",    "TalkbackLocalSide",
+                                  "TalkbackRemoteSide", "SynopsisVideo", "OriginalVideo",
+                                  "PretreatmentedOriginalVideo", "BlackPlate", "OriginalPicture", "Card"};
+const int kFlagCount = static_cast<int>(sizeof kFlagNames / sizeof kFlagNames[0]);
+const char* const kStreamNames[] = {nullptr, "Main", "Extra1", "Extra2", "Extra3"};
+const char* const kMediaTypeNames[] = {nullptr, "jpg", "kav"};
+
+// Copies a text into a fixed field, cut to fit and terminated.
+void copyText(char* to, size_t size, const std::string& text)
+{
+    const size_t n = std::min(text.size(), size - 1);
+    memcpy(to, text.data(), n);
+    to[n] = '\0';
+}
+
+// A caller's fixed text field as the device's UTF-8.
+std::string fieldText(const char* field, size_t size)
+{
+    return ConvertAnsiToUtf8(std::string(field, strnlen(field, size)));
+}
+
+// A device's UTF-8 text as local text.
+std::string localText(const Value& value)
+{
+    return ConvertUtf8ToAnsi(jsonread::toText(value));
+}
+
+void readTime(const Value& value, NET_TIME& time)
+{
+    if (!value.isString()) return;
+    int f[6] = {};
+    sscanf(value.asCString(), "%04d-%02d-%02d %02d:%02d:%02d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+    time = {static_cast<uint32_t>(f[0]), static_cast<uint32_t>(f[1]), static_cast<uint32_t>(f[2]),
+            static_cast<uint32_t>(f[3]), static_cast<uint32_t>(f[4]), static_cast<uint32_t>(f[5])};
+}
+
+void writeCard(Value& card, const NET_RECORD_CARD_INFO& in)
+{
+    if (in.emType == 0) {
+        card["Type"] = "Card";
+        card["No"] = fieldText(in.szCardNo, sizeof in.szCardNo);
+        card["Trade"] = in.emTradeType;
+        card["Error"] = in.nError;
+        card["Amount"] = fieldText(in.szAmount, sizeof in.szAmount);
+        card["Change"] = fieldText(in.szChangeAllowance, sizeof in.szChangeAllowance);
+    } else if (in.emType == 1) {
+        card["Type"] = "Field";
+        for (int i = 0; i < std::min(in.nFieldCount, 16); ++i)
+            card["Field"].subscript(i) = fieldText(in.szFields[i], sizeof in.szFields[i]);
+    } else {
+        card = ::Json::Value();
+    }
+}
+
+void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
+{
+    if (in.nMediaType == 1 || in.nMediaType == 2) condition["Types"].subscript(0) = kMediaTypeNames[in.nMediaType];
+    condition["Channel"] = in.nChannelID;
+    JsonTime::pack(condition["StartTime"], in.stuStartTime);
+    JsonTime::pack(condition["EndTime"], in.stuEndTime);
+    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = kStreamNames[in.byVideoStream];
+    bool card = false;
+    if (in.nFlagCount <= 0) {
+        condition["Flags"].subscript(0) = "*";
+    } else {
+        for (int i = 0; i < std::min(in.nFlagCount, 128); ++i) {
+            condition["Flags"].subscript(i) = CReqSearch::ConvertMediaFlag(in.emFlagList[i]);
+            card = card || in.emFlagList[i] == 14;
+        }
+    }
+    for (int i = 0; i < std::min(in.nEventCount, 256); ++i) {
+        if (in.nEventList[i] == 1) {
+            condition["Events"].subscript(i) = "*";
+            continue;
+        }
+        char name[128] = {};
+        CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(static_cast<unsigned int>(in.nEventList[i]),
+                                                                     name, sizeof name);
+        condition["Events"].subscript(i) = name;
+    }
+    if (in.szDirs) {
+        const std::string dirs(in.szDirs);
+        size_t start = 0;
+        for (int i = 0;; ++i) {
+            const size_t end = dirs.find(';', start);
+            condition["Dirs"].subscript(i) = ConvertAnsiToUtf8(dirs.substr(start, std::min<size_t>(end - start, 259)));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    if (card) writeCard(condition["Card"], in.stuCardInfo);
+    for (int i = 0; i < std::min(in.nUserCount, 4); ++i)
+        condition["Users"].subscript(i) = fieldText(in.szUserName[i], sizeof in.szUserName[i]);
+    if (in.emResultOrder != 0)
+        condition["Order"] = in.emResultOrder == 1 ? "Ascent" : in.emResultOrder == 2 ? "Descent" : "";
+}
+
+int streamCode(const std::string& text)
+{
+    for (int i = 1; i <= 4; ++i)
+        if (strcasecmp(text.c_str(), kStreamNames[i]) == 0) return i;
+    return 0;
+}
+
+void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int useCutLength)
+{
+    using namespace jsonread;
+    out.dwSize = sizeof out;
+    if (!info.isObject()) return;
+    out.nChannelID = toInt(info["Channel"]);
+    readTime(info["StartTime"], out.stuStartTime);
+    readTime(info["EndTime"], out.stuEndTime);
+    const std::string type = toText(info["Type"]);
+    out.byFileType = strcasecmp(type.c_str(), "jpg") == 0 ? 1 : strcasecmp(type.c_str(), "kav") == 0 ? 2 : 0;
+    if (useCutLength && has(info, "CutLength"))
+        out.nFileSize = toUInt(info["CutLength"]);
+    else if (has(info, "Length"))
+        out.nFileSize = toUInt(info["Length"]);
+    out.nDriveNo = toUInt(info["Disk"]);
+    out.byDriveNo = static_cast<uint8_t>(out.nDriveNo);
+    out.nCluster = toUInt(info["Cluster"]);
+    out.byPartition = static_cast<uint8_t>(toUInt(info["Partition"]));
+    copyText(out.szFilePath, sizeof out.szFilePath, localText(info["FilePath"]));
+    if (info["VideoStream"].isString()) out.byVideoStream = static_cast<uint8_t>(streamCode(info["VideoStream"].asString()));
+    const Value& flags = info["Flags"];
+    if (flags.isArray()) {
+        out.nFlagCount = static_cast<int>(std::min<unsigned>(flags.size(), 128));
+        for (int i = 0; i < out.nFlagCount; ++i)
+            out.nFlagLists[i] = static_cast<uint32_t>(CReqSearch::ConvertMediaFlag(toText(flags[static_cast<unsigned>(i)]).c_str()));
+    }
+    const Value& events = info["Events"];
+    if (events.isArray()) {
+        out.nEventCount = static_cast<int>(std::min<unsigned>(events.size(), 256));
+        for (int i = 0; i < out.nEventCount; ++i) {
+            const std::string name = toText(events[static_cast<unsigned>(i)]);
+            out.nEventLists[i] = CosIndependent::GetCosIndependentInstance()->AlarmStrToCode(name.c_str());
+        }
+    }
+    if (has(info, "Synopsis")) {
+        const Value& synopsis = info["Synopsis"];
+        out.nSynopsisMaxTime = toUInt(synopsis["MaxTime"]);
+        out.nSynopsisMinTime = toUInt(synopsis["MinTime"]);
+        copyText(out.szSynopsisPicPath, sizeof out.szSynopsisPicPath, localText(synopsis["SnapPicPath"]));
+    }
+    const Value& summary = info["SummaryNew"];
+    if (summary.isArray()) {
+        out.nFileSummaryNum = static_cast<int>(std::min<unsigned>(summary.size(), 32));
+        for (int i = 0; i < out.nFileSummaryNum; ++i) {
+            const Value& entry = summary[static_cast<unsigned>(i)];
+            NET_FILE_SUMMARY_INFO& to = out.stFileSummaryInfo[i];
+            copyText(to.szKey, sizeof to.szKey, localText(entry["Key"]));
+            copyText(to.szValue, sizeof to.szValue,
+                     has(entry, "Value") ? DuzADE::Json::WriteText(entry["Value"]) : std::string());
+        }
+    }
+}
+
+// Copies the first `size` bytes both layouts cover, then the target's own size.
+template <class T>
+void copyCovered(const T* from, T* to)
+{
+    if (!from || !to || from->dwSize < sizeof(uint32_t) || to->dwSize < sizeof(uint32_t)) return;
+    const uint32_t size = to->dwSize;
+    const size_t n = std::min<size_t>({from->dwSize, size, sizeof(T)});
+    memcpy(static_cast<void*>(to), from, n);
+    to->dwSize = size;
+}
+
+template <size_t N>
+void terminate(char (&field)[N])
+{
+    field[N - 1] = '\0';
+}
+
+} // namespace
+
+void CReqSearch::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
+                                const NET_IN_MEDIA_QUERY_FILE* condition)
+{
+    m_nSession = session;
+    m_nRequestId = id;
+    m_nObject = object;
+    m_pMediaFileParam = condition;
+}
+
+char* CReqSearch::Serialize(int& len)
+{
+    len = 0;
+    if (m_nRequestType != kMediaFileQueryCode || !m_pMediaFileParam || m_pMediaFileParam->dwSize == 0) return nullptr;
+    Value root;
+    root["id"] = m_nRequestId;
+    root["method"] = "mediaFileFind.findFile";
+    root["session"] = m_nSession;
+    if (m_nObject) root["object"] = m_nObject;
+    writeCondition(root["params"]["condition"], *m_pMediaFileParam);
+    const std::string text = DuzADE::Json::WriteText(root);
+    auto* out = new (std::nothrow) char[text.size() + 1];
+    if (!out) return nullptr;
+    memcpy(out, text.c_str(), text.size() + 1);
+    len = static_cast<int>(text.size());
+    return out;
+}
+
+int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength)
+{
+    if (m_nRequestType != kMediaFileQueryCode) return 0;
+    Value root;
+    if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
+        !root.isObject()) {
+        m_nErrorCode = kUnusableReply;
+        return 0;
+    }
+    using namespace jsonread;
+    const Value& params = root["params"];
+    const bool hasInfos = has(params, "infos");
+    const bool hasFound = has(params, "found");
+    if (!hasInfos && !hasFound) {
+        m_nRespondType = 0;
+        if (has(root, "result")) m_bResult = toBool(root["result"]) ? 1 : 0;
+        if (has(params, "this")) m_nThisObject = static_cast<int>(toUInt(params["this"]));
+        if (m_bResult == 0) m_nErrorCode = ParseErrorCode(root);
+        return 1;
+    }
+    m_nRespondType = 1;
+    if (has(root, "result")) m_nFoundCount = m_bResult = toInt(root["result"]);
+    if (hasFound) m_nFoundCount = m_bResult = toInt(params["found"]);
+    if (hasFound && m_nFoundCount == 0) {
+        m_bFindEnd = 1;
+        return 1;
+    }
+    const Value& infos = params["infos"];
+    const unsigned n = infos.isArray() ? infos.size() : 0;
+    if (n == 0) return 0;
+    DeletFileInfo();
+    m_pFileInfo = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
+    if (!m_pFileInfo) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "NET_OUT_MEDIA_QUERY_FILE New Failed");
+        return 0;
+    }
+    for (unsigned i = 0; i < n; ++i) readRecord(infos[i], m_pFileInfo[i], useCutLength);
+    m_nFileInfoLen = static_cast<int>(n * sizeof(NET_OUT_MEDIA_QUERY_FILE));
+    // A negative count from the device means no usable records, not a huge one.
+    m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(n)));
+    return 1;
+}
+
+void CReqSearch::DeletFileInfo()
+{
+    delete[] m_pFileInfo;
+    m_pFileInfo = nullptr;
+    m_nFileInfoLen = 0;
+}
+
+const char* CReqSearch::ConvertMediaFlag(int code)
+{
+    return code >= 0 && code < kFlagCount ? kFlagNames[code] : kFlagNames[0];
+}
+
+int CReqSearch::ConvertMediaFlag(const char* text)
+{
+    for (int i = 0; text && i < kFlagCount; ++i)
+        if (strcmp(text, kFlagNames[i]) == 0) return i;
+    return 0;
+}
+
+bool CReqGetTotalFileCount::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const Value& result = root["result"];
+    if (!result.isBool() || !result.asBool()) return false;
+    if (jsonread::has(root["params"], "count")) m_nCount = jsonread::toInt(root["params"]["count"]);
+    return true;
+}
+
+bool CReqSetFindingJumpOption::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["options"]["offset"] = m_nOffset;
+    return true;
+}
+
+bool CReqSetFindingJumpOption::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    return root["result"].isBool() && root["result"].asBool();
+}
+
+void InterfaceParamConvert(const NET_IN_MEDIA_QUERY_FILE* from, NET_IN_MEDIA_QUERY_FILE* to)
+{
+    copyCovered(from, to);
+    if (!to || to->dwSize < sizeof *to) return;
+    terminate(to->stuCardInfo.szCardNo);
+    terminate(to->stuCardInfo.szAmount);
+    terminate(to->stuCardInfo.szChangeAllowance);
+    for (auto& field : to->stuCardInfo.szFields) terminate(field);
+    for (auto& name : to->szUserName) terminate(name);
+}
+
+void InterfaceParamConvert(const NET_OUT_MEDIA_QUERY_FILE* from, NET_OUT_MEDIA_QUERY_FILE* to)
+{
+    copyCovered(from, to);
+    if (!to || to->dwSize < sizeof *to) return;
+    terminate(to->szFilePath);
+    terminate(to->szSynopsisPicPath);
+}
+
+void InterfaceParamConvert(const __NET_FINDING_JUMP_OPTION_INFO* from, __NET_FINDING_JUMP_OPTION_INFO* to)
+{
+    copyCovered(from, to);
+}

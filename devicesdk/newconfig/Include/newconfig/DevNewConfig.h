@@ -1,0 +1,186 @@
+// Configuration of a logged-in device by name: JSON-RPC, the older
+// {"Request":...} text protocol or the legacy binary bridges, chosen per
+// device; the exchanges with the device and the web transmit of whole
+// JSON-RPC texts.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "manager/ManagerModule.h"
+
+class CManager;
+struct tagNET_MOBILE_PUSH_NOTIFY;
+struct tagNET_MOBILE_PUSH_NOTIFY_DEL;
+struct tagNET_OUT_NETAPP_NET_DATA_STAT;
+struct tagNET_OUT_NETAPP_LINK_STATUS;
+struct tagNET_IN_DELETECFG;
+struct tagNET_OUT_DELETECFG;
+struct tagNET_IN_MEMBERNAME;
+struct tagNET_OUT_MEMBERNAME;
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+
+// Binary data sent after a JSON-RPC text and the lengths of the reply's parts.
+struct tagNET_TRANSMIT_EXT_INFO {
+    uint32_t dwSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+};
+
+struct tagNET_IN_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szInBuffer;
+    uint32_t dwInBufferSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+    char reserved[20];
+};
+struct tagNET_OUT_TRANSMIT_DIRECTLY {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutLen;
+};
+
+struct tagNET_IN_TRANSMIT_INFO {
+    uint32_t dwSize;
+    int emType; // 0 with protocol choice, 1 JSON-RPC only
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+    unsigned char* pInBinBuffer;
+    uint32_t dwInBinBufferSize;
+};
+struct tagNET_OUT_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+};
+
+void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst);
+
+class CDevNewConfig : public IManagerModule {
+public:
+    explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
+    int Init() override { return 0; }
+    int Uninit() override { return 0; }
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // Exchanges with the device (one request, one reply). `error`, `restart`
+    // and the reply length must point somewhere.
+    int SysConfigInfo_New(long login, int reserved, void* request, char* reply, int replySize, int* replyLen,
+                          int* error, int* restart, int waitTime);
+    int SysConfigInfo_Json(long login, char* request, unsigned int sequence, char* reply, int replySize, int* replyLen,
+                           int* error, int* restart, int waitTime, tagNET_TRANSMIT_EXT_INFO* ext);
+    int SysConfigInfo_Directly(long login, const char* request, unsigned int sequence, char* reply,
+                               unsigned int replySize, unsigned int* replyLen, int* error, int* restart, int waitTime,
+                               unsigned char* binary, unsigned int binaryLen);
+
+    // Carriers of one JSON-RPC configuration text.
+    int TransmitInfoByF6(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                         int waitTime, int* error, int* restart, tagNET_TRANSMIT_EXT_INFO* ext);
+    int TransmitInfoByF5(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                         int waitTime, int* error, int* restart);
+    int TransmitInfoByBinary(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                             int waitTime);
+    int TransmitInfoByDA(long login, const tagNET_IN_TRANSMIT_DIRECTLY* in, tagNET_OUT_TRANSMIT_DIRECTLY* out,
+                         int waitTime);
+
+    // Web transmit: the protocol is chosen per device.
+    int TransmitInfoForWeb(long login, char* request, unsigned int requestSize, char* reply, unsigned int replySize,
+                           int waitTime, int* error, int* restart, tagNET_TRANSMIT_EXT_INFO* ext);
+    int PureTransmitInfoForWeb(long login, char* request, unsigned int requestSize, char* reply,
+                               unsigned int replySize, int waitTime, int* error, int* restart,
+                               tagNET_TRANSMIT_EXT_INFO* ext);
+    int TransmitInfoForWebEx(long login, tagNET_IN_TRANSMIT_INFO* in, tagNET_OUT_TRANSMIT_INFO* out, int waitTime);
+    static int ParseSetConfigOptions(const DuzADE::Json::Value& options, int* error, int* reboot, int* restart);
+
+    // Configuration by name.
+    int GetDevConfig(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
+                     int waitTime);
+    int SetDevConfig(long login, char* name, int channel, char* text, unsigned int textSize, int* error, int* restart,
+                     int waitTime);
+    int SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
+                            int* restart, int waitTime);
+
+    // Device-side objects.
+    static int ParseInstanceStr(const char* name, char* instance);
+    unsigned int GetInstance(long login, char* command, int channel, int waitTime);
+    void DestroyInstance(long login, char* command, unsigned int objectId, int waitTime);
+    int GetInstanceID(long login, char* command, unsigned int* objectId, int waitTime);
+    int CommWithDeive(long login, DuzADE::Json::Value& request, DuzADE::Json::Value& reply, char* command, int* error,
+                      int waitTime);
+
+    // Registers a push receiver under its registration identifier.
+    int SetMobileSubscribe(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart, int waitTime);
+    // Registers it as a configuration of its own, "MobilePushNotification.<id>".
+    int SetMobilePushNotification(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, int* error, int* restart,
+                                  int waitTime);
+    int DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
+                            int waitTime);
+
+    // The holiday row of "Record" on devices that keep "HolidaySchedule"
+    // in the older protocol.
+    bool AppendOneHolidayCfg(long login, int channel, char* buffer, unsigned int bufferSize, int waitTime);
+    bool SetOneHolidayCfg(long login, int channel, char* json, int waitTime);
+    // One time-section text with its mask bits moved to the other protocol's numbering.
+    static bool HolidayEnTrans(DuzADE::Json::Value& src, DuzADE::Json::Value& dst, unsigned int toJson);
+
+    // Traffic counters (type 0) or link state (type 1) of one interface.
+    int GetNetStat(long login, int type, void* inParam, int inLen, void* outParam, int outLen, int* error,
+                   int waitTime);
+    static void ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out);
+    static void ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out);
+
+    // Deletion and member names of a configuration.
+    int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
+    int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
+
+    // Configuration for web pages, with their own protocol choice.
+    int IsF6ConfigForWeb(long login, const char* name);
+    int GetDevConfigForWeb(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
+                           int waitTime);
+    int SetDevConfigForWeb(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
+                           int* restart, int waitTime);
+
+    static int IsF6Config(long login, const char* name);
+    static int IsConfigWithChannel(const char* name);
+    static int IsF5Config(const char* name);
+
+    // 2 JSON-RPC, 1 the older text protocol, 0 the legacy binary
+    // configuration, -1 no login. `kind` 0 configuration, 1 legacy only, 2
+    // log search, other values other methods.
+    int QuerySupportProtocol(long login, int kind, int waitTime, const char* method, const char* name);
+    int IsSupportF6(long login, int waitTime);
+
+private:
+    int F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize, int* replyLen,
+               int* status, int* restart, int waitTime);
+    unsigned int NextSequence();
+    // "id" and "session" set, the text (at most 2047 characters) exchanged.
+    int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
+    unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
+    int WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error, int* restart,
+                  int waitTime);
+    // The older protocol's write: the head, then the caller's members.
+    int WriteOlderProtocol(long login, const char* name, int channel, const char* text, unsigned int textSize,
+                           int* error, int* restart, int waitTime, int noMemory);
+    // The printed "configManager.setConfig" text with the table inserted as
+    // it stands; null when it cannot be allocated.
+    std::unique_ptr<char[]> FastSetText(long login, const char* name, int channel, const std::string& table,
+                                        unsigned int id, int waitTime);
+
+    CManager* m_pManager;
+    std::mutex m_f6Mutex;
+    std::map<afk_device_s*, int> m_f6Known;
+};

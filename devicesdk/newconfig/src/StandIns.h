@@ -1,0 +1,16 @@
+// Operations of neighbouring modules that are not built yet: each answers
+// 0x80000017 ("not supported here") until its own module replaces it.
+#pragma once
+
+// Legacy binary bridge: 0 with the thread's last error set.
+int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime);
+int StandInBinarySet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime);
+// Conversions between the older protocol's text and the JSON-RPC table.
+int StandInProtocolFixToJson(const char* name, int channel, const char* text, int length, char* out,
+                             unsigned int outSize);
+int StandInProtocolFixMerge(const char* name, int channel, const char* table, char* text, unsigned int textSize);
+// Log query over the binary protocol.
+int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
+                            unsigned int replySize, int waitTime);
+// The legacy snapshot-upload record (command 98): read 1 / write 1 on success.
+int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime);

@@ -1,0 +1,78 @@
+// A device logged in over the stand-in, its configuration service answering
+// on a thread of its own, and the module under test.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeConfigDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "OpensslTool.h"
+#include "RpcTestSupport.h"
+#include "newconfig/DevNewConfig.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace ncfgtest {
+
+inline DuzADE::Json::Value parse(const std::string& text)
+{
+    DuzADE::Json::Value root;
+    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), root)) << text;
+    return root;
+}
+
+inline std::string methodOf(const std::string& text)
+{
+    const DuzADE::Json::Value root = parse(text);
+    return root.isObject() && root["method"].isString() ? root["method"].asString() : std::string();
+}
+
+// jq's own verdict on a request text: it parses and its value is true-ish.
+inline bool jqAccepts(const std::string& text)
+{
+    const std::string file = devsdktest::writeTempFile(text);
+    bool ok = false;
+    devsdktest::runCommand("jq -e . " + file + " >/dev/null && echo ok", ok);
+    std::remove(file.c_str());
+    return ok;
+}
+
+struct Device {
+    // `setup` runs after the login and before the responder starts.
+    explicit Device(devsdktest::ConfigResponder::Handler handler, const std::vector<std::string>& systemMethods = {})
+    {
+        responder.reset(new devsdktest::ConfigResponder(sdk.fake, devsdktest::standardDevice(systemMethods, handler)));
+    }
+    ~Device()
+    {
+        responder.reset();
+    }
+    // Sets bits of the device's ability record.
+    void setAbility(int word, uint32_t bits)
+    {
+        auto* device = reinterpret_cast<afk_device_s*>(sdk.device);
+        unsigned char record[2048] = {};
+        device->get_info(device, 59, record);
+        uint32_t value = 0;
+        memcpy(&value, record + 4 * word, 4);
+        value |= bits;
+        memcpy(record + 4 * word, &value, 4);
+        device->set_info(device, 59, record);
+    }
+    // Every JSON-RPC and older-protocol request the SDK sent passes jq -e.
+    void expectRequestsAcceptedByJq()
+    {
+        for (const devsdktest::ConfigRequest& r : responder->seen())
+            EXPECT_TRUE(jqAccepts(r.text)) << r.text;
+    }
+
+    rpctest::LoggedInSdk sdk;
+    CDevNewConfig module{&g_Manager};
+    std::unique_ptr<devsdktest::ConfigResponder> responder;
+};
+
+} // namespace ncfgtest

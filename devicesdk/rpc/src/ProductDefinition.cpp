@@ -1,0 +1,217 @@
+#include "rpc/ProductDefinition.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonTime.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqRes.h"
+
+namespace {
+
+using DuzADE::Json::Value;
+
+const Value& member(const Value& node, const char* name)
+{
+    static const Value none;
+    return jsonread::has(node, name) ? node[name] : none;
+}
+
+int integer(const Value& node, const char* name) { return jsonread::toInt(member(node, name)); }
+int flag(const Value& node, const char* name) { return jsonread::toBool(member(node, name)) ? 1 : 0; }
+
+void text(const Value& node, const char* name, char* field, int size) { GetJsonString(member(node, name), field, size, true); }
+
+// The first `count` elements of an array of numbers; nothing for other kinds.
+void numbers(const Value& array, int* fields, unsigned int count)
+{
+    if (!array.isArray()) return;
+    for (unsigned int i = 0; i < std::min(count, array.size()); ++i) fields[i] = jsonread::toInt(array[i]);
+}
+
+// Up to `rows` texts of `width` bytes each.
+void texts(const Value& array, char* rows, unsigned int count, int width)
+{
+    if (!array.isArray()) return;
+    for (unsigned int i = 0; i < std::min(count, array.size()); ++i)
+        GetJsonString(array[i], rows + static_cast<size_t>(i) * width, width, true);
+}
+
+struct PlainField {
+    const char* key;
+    size_t offset;
+    bool isFlag;
+};
+
+#define PD_FIELD(key, field) {key, offsetof(tagQX_PRODUCTION_DEFNITION, field), false}
+#define PD_FLAG(key, field) {key, offsetof(tagQX_PRODUCTION_DEFNITION, field), true}
+// Integers read straight from the definition node, in the record's order.
+const PlainField kPlainFields[] = {
+    PD_FIELD("VideoInputChannels", nVideoInChannels), PD_FIELD("VideoOutputChannels", nVideoOutChannels),
+    PD_FIELD("RemoteDecodeChannels", nRemoteDecChannels), PD_FIELD("OEMVersion", nOEMVersion),
+    PD_FIELD("MajorVersion", nMajorVersion), PD_FIELD("MinorVersion", nMinorVersion), PD_FIELD("Revision", nRevision),
+    PD_FIELD("AudioInputChannels", nAudioInChannels), PD_FIELD("AudioOutputChannels", nAudioOutChannels),
+    PD_FIELD("IsGeneralRecord", bGeneralRecord), PD_FIELD("IsLocalStore", bLocalStore),
+    PD_FIELD("IsRemoteStore", bRemoteStore), PD_FIELD("IsLocalurgentStore", bLocalUrgentStore),
+    PD_FIELD("IsRealtimeCompress", bRealtimeCompress), PD_FIELD("MaxExtraStream", nMaxExtraStream),
+    PD_FIELD("RemoteRecordChannels", nRemoteRecordChannels), PD_FIELD("RemoteSnapChannels", nRemoteSnapChannels),
+    PD_FIELD("RemoteVideoAnalyseChannels", nRemoteVideoAnalyseChannels),
+    PD_FIELD("RemoteTransmitChannels", nRemoteTransmitChannels),
+    PD_FIELD("RemoteTransmitFileChannels", nRemoteTransmitFileChannels),
+    PD_FIELD("StreamTransmitChannels", nStreamTransmitChannels), PD_FIELD("StreamReadChannels", nStreamReadChannels),
+    PD_FIELD("MaxStreamSendBitrate", nMaxStreamSendBitrate), PD_FIELD("MaxStreamRecvBitrate", nMaxStreamRecvBitrate),
+    PD_FIELD("CompressOldFile", bCompressOldFile), PD_FIELD("RAID", bRaid),
+    PD_FIELD("MaxPreRecordTime", nMaxPreRecordTime), PD_FIELD("IsPtzAlarm", bPtzAlarm), PD_FIELD("HasPtz", bHasPtz),
+    PD_FIELD("ATM", bATM), PD_FIELD("3G", b3G), PD_FIELD("VideoOutputCompositeChannels", nVideoOutCompositeChannels),
+    PD_FIELD("SupportedWPS", bSupportedWPS), PD_FIELD("VGAVideoOutputChannels", nVGAVideoOutChannels),
+    PD_FIELD("TVVideoOutputChannels", nTVVideoOutChannels), PD_FIELD("MaxRemoteInputChannels", nMaxRemoteInputChannels),
+    PD_FIELD("MaxMatrixInputChannels", nMaxMatrixInputChannels), PD_FIELD("Focus", bFocus), PD_FIELD("Iris", bIris),
+    PD_FLAG("TalkTransfer", bTalkTransfer), PD_FLAG("PTZFunctionViaApp", bPTZFunctionViaApp),
+    PD_FLAG("AudioProperties", bAudioProperties), PD_FLAG("IsCameraIDOsd", bCameraIDOsd),
+    PD_FLAG("IsPlaceOsd", bPlaceOsd), PD_FIELD("MaxGeographyTitleLine", nMaxGeographyTitleLine),
+};
+#undef PD_FIELD
+#undef PD_FLAG
+
+void readVideoStandards(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+{
+    const Value& standards = member(node, "VideoStandards");
+    for (unsigned int i = 0; standards.isArray() && i < standards.size(); ++i) {
+        const std::string name = jsonread::toText(standards[i]);
+        if (name == "PAL") out.dwVideoStandards |= 1u;
+        else if (name == "NTSC") out.dwVideoStandards |= 2u;
+    }
+    if (jsonread::toText(member(node, "DefaultVideoStandard")) == "NTSC") out.nDefVideoStandard = 1;
+}
+
+void readPtz(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+{
+    const Value& range = member(node, "PtzMotionRange");
+    for (auto axis : {std::make_pair("HorizontalAngle", out.nHorizontalAngle), std::make_pair("VerticalAngle", out.nVerticalAngle)}) {
+        const Value& angles = member(range, axis.first);
+        if (angles.isArray() && angles.size() >= 2) numbers(angles, axis.second, 2);
+    }
+    out.bPtzFunctionMenu = integer(member(node, "PtzFunctionMenu"), "Support");
+    const Value& protocols = member(node, "PtzProtocolList");
+    if (protocols.isArray() && protocols.size() > 0) {
+        std::string joined;
+        for (unsigned int i = 0; i < protocols.size(); ++i)
+            joined += (i ? ";" : "") + ConvertUtf8ToAnsi(jsonread::toText(protocols[i]));
+        const size_t kept = std::min(joined.size(), sizeof out.szPtzProtocolList - 1);
+        memcpy(out.szPtzProtocolList, joined.data(), kept);
+    }
+}
+
+void readLighting(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+{
+    if (!jsonread::has(node, "LightingControl")) return;
+    const Value& lighting = node["LightingControl"];
+    out.bLightingControl = integer(lighting, "Support");
+    out.nNearLightNumber = integer(lighting, "NearLightNumber");
+    out.nFarLightNumber = integer(lighting, "FarLightNumber");
+    static const char* const kModes[] = {"On-Off", "AdjustBrightness", "ZoomPrio"};
+    const Value& modes = member(lighting, "ModeList");
+    // Compared by position: element i names mode i or sets nothing.
+    for (unsigned int i = 0; modes.isArray() && i < std::min(modes.size(), 3u); ++i)
+        if (jsonread::toText(modes[i]) == kModes[i]) out.dwLightingModes |= 1u << i;
+}
+
+void readTrafficAndMatrix(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+{
+    if (!member(node, "MaxRoadWays").isNull()) out.nMaxRoadWays = integer(node, "MaxRoadWays");
+    const Value& traffic = member(node, "Traffic");
+    if (!member(traffic, "MaxParkingSpaceScreen").isNull())
+        out.nMaxParkingSpaceScreen = integer(traffic, "MaxParkingSpaceScreen");
+    if (!member(traffic, "SupportBreaking").isNull())
+        out.dwSupportBreaking = jsonread::toUInt(traffic["SupportBreaking"]);
+    if (member(traffic, "SupportBreaking1").isIntegral() && !member(traffic, "SupportBreaking1").isBool())
+        out.dwSupportBreaking1 = jsonread::toUInt(traffic["SupportBreaking1"]);
+    numbers(member(node, "LowerMatrixInputChannels"), out.nLowerMatrixInputChannels, 16);
+    numbers(member(node, "LowerMatrixOutputChannels"), out.nLowerMatrixOutputChannels, 16);
+}
+
+void readAnalysis(const Value& node, tagQX_PRODUCTION_DEFNITION& out)
+{
+    const Value& brush = member(node, "RainBrushControl");
+    out.bRainBrushControl = integer(brush, "Support");
+    out.nBrushNumber = integer(brush, "BrushNumber");
+    const Value& analyse = member(node, "VideoAnalyse");
+    if (!analyse.isNull()) {
+        out.bVideoAnalyse = out.bSupportVideoAnalyse = flag(analyse, "Support");
+        const Value& scenes = member(analyse, "SupportScenes");
+        if (scenes.isArray()) {
+            texts(scenes, &out.szSupportScenes[0][0], 32, 64);
+            texts(member(analyse, "SupportRules"), &out.szSupportRules[0][0], 64, 64);
+        }
+    }
+    const Value& tracker = member(node, "IntelliTracker");
+    if (!tracker.isNull()) out.bIntelliTracker = flag(tracker, "Support");
+    const Value& camera = member(node, "CameraAttribute");
+    out.bCameraAttribute = camera.isNull() ? 0 : flag(camera, "Support");
+}
+
+} // namespace
+
+bool serialize(const DEFINITION_NAME& in, DuzADE::Json::Value& params)
+{
+    params["name"] = std::string(in.szName, strnlen(in.szName, sizeof in.szName));
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& out)
+{
+    memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    const Value& node = member(params, "definition");
+    for (const PlainField& field : kPlainFields) {
+        const int value = field.isFlag ? flag(node, field.key) : integer(node, field.key);
+        memcpy(reinterpret_cast<char*>(&out) + field.offset, &value, sizeof value);
+    }
+    text(node, "Device", out.szDevType, sizeof out.szDevType);
+    text(node, "Vendor", out.szVendor, sizeof out.szVendor);
+    text(node, "WebVersion", out.szWebVersion, sizeof out.szWebVersion);
+    text(node, "DefaultLanguage", out.szDefLanguage, sizeof out.szDefLanguage);
+    JsonTime::parse(member(node, "BuildDateTime"), out.stuBuildDateTime);
+    const Value& faceboard = member(node, "Faceboard");
+    out.bNumericKey = integer(faceboard, "NumericKey");
+    out.bShiftKey = integer(faceboard, "ShiftKey");
+    out.bCorrectKeyMap = integer(faceboard, "CorrectKeyMap");
+    out.bNewATM = integer(faceboard, "NewATM");
+    readVideoStandards(node, out);
+    readTrafficAndMatrix(node, out);
+    readPtz(node, out);
+    readLighting(node, out);
+    readAnalysis(node, out);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out)
+{
+    const Value& list = member(params, "definition");
+    if (!list.isArray()) {
+        out.byChannelCount = 0;
+        return true;
+    }
+    // The count is one byte: a longer list keeps its first 255 channels.
+    const unsigned int count = std::min(list.size(), 255u);
+    out.byChannelCount = static_cast<uint8_t>(count);
+    for (unsigned int i = 0; i < count; ++i)
+        out.wChannels[i] = static_cast<uint16_t>(jsonread::toInt(member(list[i], "Channel")));
+    return true;
+}
+
+int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime)
+{
+    const char* const method = "magicBox.getProductDefinition";
+    if (!lLoginID) return static_cast<int>(0x80000004);
+    if (!definition) return static_cast<int>(0x80000007);
+    if (!IsMethodSupported(lLoginID, method, nWaitTime)) return static_cast<int>(0x8000004f);
+    CReqRes<DEFINITION_NAME, tagQX_PRODUCTION_DEFNITION> request(method);
+    const int result = Exchange(lLoginID, request, 0, nWaitTime);
+    if (result >= 0) *definition = request.output();
+    return result;
+}

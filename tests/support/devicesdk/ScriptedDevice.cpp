@@ -1,0 +1,163 @@
+#include "ScriptedDevice.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+namespace {
+
+std::string lineValue(const std::string& text, const std::string& key)
+{
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + key.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
+
+void devsdktest::ScriptedDevice::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+devsdktest::ScriptedDevice::~ScriptedDevice()
+{
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void devsdktest::ScriptedDevice::offer(const std::vector<std::string>& methods)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_offered = methods;
+}
+
+void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std::string& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_json[method] = reply;
+}
+
+void devsdktest::ScriptedDevice::answerText(const std::string& name, const std::string& lines)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text[name] = lines;
+}
+
+std::vector<std::string> devsdktest::ScriptedDevice::jsonRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<std::string> devsdktest::ScriptedDevice::methods() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_methods;
+}
+
+void devsdktest::ScriptedDevice::run()
+{
+    while (!m_stop) {
+        const std::string packet = m_fake.readPacket(50);
+        if (packet.size() < 32) continue;
+        const unsigned char command = static_cast<unsigned char>(packet[0]);
+        if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(packet));
+        else if (command == 0xF4) replyText(packet.substr(32));
+    }
+}
+
+void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& request)
+{
+    if (!request.ok) return;
+    DuzADE::Json::Value sent;
+    DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent);
+    const std::string method = sent.isObject() && sent["method"].isString() ? sent["method"].asString() : "";
+    DuzADE::Json::Value reply;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(request.json);
+        m_methods.push_back(method);
+        auto found = m_json.find(method);
+        if (found != m_json.end()) {
+            DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
+        } else if (endsWith(method, ".listMethod")) {
+            reply["result"] = true;
+            reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
+            for (const auto& offered : m_offered) reply["params"]["method"].append(offered);
+        } else {
+            reply["result"] = false;
+            reply["error"]["code"] = 268894209;
+        }
+    }
+    reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
+    reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
+    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+}
+
+void devsdktest::ScriptedDevice::replyText(const std::string& text)
+{
+    const std::string name = lineValue(text, "ParameterName:");
+    std::string lines;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_text)
+            if (endsWith(name, entry.first)) lines = entry.second;
+    }
+    if (lines.empty()) return; // a device that does not know the name stays silent
+    const std::string reply = "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" +
+                              lineValue(text, "Method:") + "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines +
+                              "\r\n";
+    m_fake.sendBytes(makePacket(0xF4, reply));
+}
+
+bool devsdktest::jqAccepts(const std::vector<std::string>& texts, std::string* failed)
+{
+    char path[] = "/tmp/strovin-jq-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return false;
+    close(fd);
+    bool all = true;
+    for (const auto& text : texts) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        const std::string command = std::string("jq -e . ") + path + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            all = false;
+            if (failed) *failed = text;
+            break;
+        }
+    }
+    unlink(path);
+    return all;
+}
+
+std::string devsdktest::pythonJson(const std::string& expression)
+{
+    // The expression travels in a file, so no quoting of the shell gets in its way.
+    char path[] = "/tmp/strovin-py-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return std::string();
+    close(fd);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << expression;
+    const std::string command = std::string("python3 -c 'import ast, json, sys; "
+                                            "sys.stdout.write(json.dumps(ast.literal_eval(open(sys.argv[1]).read())))' ") +
+                                path;
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, got);
+        if (pclose(pipe) != 0) text.clear();
+    }
+    unlink(path);
+    return text;
+}

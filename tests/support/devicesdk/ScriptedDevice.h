@@ -1,0 +1,57 @@
+// The stand-in device answering on its own thread from tables: JSON-RPC
+// requests by method, text-protocol requests by parameter name. It keeps
+// every JSON request it got, so tests can check what went out.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FakeDevice.h"
+
+namespace devsdktest {
+
+class ScriptedDevice {
+public:
+    explicit ScriptedDevice(FakeDevice& fake) : m_fake(fake) {}
+    ~ScriptedDevice();
+    ScriptedDevice(const ScriptedDevice&) = delete;
+    ScriptedDevice& operator=(const ScriptedDevice&) = delete;
+
+    // Methods the device lists in every "<service>.listMethod" answer.
+    void offer(const std::vector<std::string>& methods);
+    // The JSON text answering `method` (its "id" and "session" are added).
+    void answerJson(const std::string& method, const std::string& reply);
+    // The lines answering a text request whose parameter name ends with `name`.
+    void answerText(const std::string& name, const std::string& lines);
+    // Starts answering; set the tables first, so no early request meets an empty one.
+    void start();
+    std::vector<std::string> jsonRequests() const;
+    std::vector<std::string> methods() const;
+
+private:
+    void run();
+    void replyJson(const FakeDevice::JsonRequest& request);
+    void replyText(const std::string& text);
+
+    FakeDevice& m_fake;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_offered;
+    std::map<std::string, std::string> m_json;
+    std::map<std::string, std::string> m_text;
+    std::vector<std::string> m_requests;
+    std::vector<std::string> m_methods;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Whether `jq -e .` accepts every text: each is a JSON value that is not null or false.
+// The text python3's json module writes for a Python expression ("" when python3 failed).
+std::string pythonJson(const std::string& expression);
+
+bool jqAccepts(const std::vector<std::string>& texts, std::string* failed = nullptr);
+
+} // namespace devsdktest
