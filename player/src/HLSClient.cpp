@@ -63,21 +63,16 @@ int HLSClient::closeStream() {
     return 0;
 }
 
-int HLSClient::pauseStream() {
-    if (m_client == nullptr) {
-        KQ_LOG(1, TAG, "invalid handle!\r\n");
-        return -1;
-    }
-    m_client->pause();
-    return 0;
-}
+int HLSClient::pauseStream() { return onClient(&KQHLS::CHLSClient::pause); }
 
-int HLSClient::resumeStream() {
+int HLSClient::resumeStream() { return onClient(&KQHLS::CHLSClient::resume); }
+
+int HLSClient::onClient(bool (KQHLS::CHLSClient::*operation)()) {
     if (m_client == nullptr) {
         KQ_LOG(1, TAG, "invalid handle!\r\n");
         return -1;
     }
-    m_client->resume();
+    (m_client->*operation)();
     return 0;
 }
 

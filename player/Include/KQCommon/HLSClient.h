@@ -37,6 +37,9 @@ public:
     static void printCallback(KQHLS::HlsLogLevel level, const char* text);
 
 private:
+    // 0 after the operation on the HLS client, -1 (logged) without one.
+    int onClient(bool (KQHLS::CHLSClient::*operation)());
+
     KQHLS::CHLSClient* m_client = nullptr;
     CObtainerListener* m_listener = nullptr;
 };
