@@ -1,19 +1,36 @@
 #include "KQCommon/Camera.h"
+#include "KQCommon/CloudPlayers.h"
 #include "KQCommon/FilePlayer.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/PlayerManager.h"
+#include "KQCommon/RTSPPlayers.h"
 
 namespace Velkor {
 namespace KQCommon {
 
-// RTSP, device and cloud cameras get their players with the players of those
-// sources; until then their cameras yield none.
+// Device cameras get their players with the device SDK's exported
+// interface; until then they yield none.
 IPlayer* PlayerFactory::createPlayer(CCamera* camera, IPlayerListener* listener, int netWaitTime, void*) {
     if (camera == nullptr)
         return nullptr;
     IPlayer* player = nullptr;
     switch (camera->getType()) {
     case CCamera::TYPE_FILE: player = new FilePlayer; break;
+    case CCamera::TYPE_RTSP_RT:
+        if (static_cast<CRTSPCamera*>(camera)->isPlayBack) {
+            player = new RTSPPBPlayer;
+        } else {
+            KQ_LOG(4, "PlayerFactory", "create CCamera::TYPE_RTSP_RT\r\n");
+            player = new RTSPRTPlayer;
+        }
+        break;
+    case CCamera::TYPE_CLOUD: {
+        const int proto = static_cast<CCloudCamera*>(camera)->iProtoType;
+        KQ_LOG(4, "PlayerFactory", proto == 0 || proto == 1 ? "create CCamera::CCloudPBPlayer\n"
+                                                             : "create CCamera::CCloudRTPlayer\n");
+        player = proto == 0 || proto == 1 ? static_cast<IPlayer*>(new CCloudPBPlayer) : new CCloudRTPlayer;
+        break;
+    }
     default: KQ_LOG(1, "PlayerFactory", "invalid player\r\n"); return nullptr;
     }
     player->setListener(listener);

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 
 #include "CryptTestSupport.h"
+#include "KQCommon/Camera.h"
+#include "KQCommon/PlayHandleSet.h"
 #include "MediaTools.h"
 #include "QxavStreams.h"
 
@@ -35,6 +37,37 @@ void EventLog::clear() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_events.clear();
     m_streamed.clear();
+}
+
+BoundPlayer::BoundPlayer(Velkor::KQCommon::IPlayer* p, Velkor::KQCommon::CCamera* camera) : player(p) {
+    player->setListener(&events);
+    player->setCamera(camera);
+    Velkor::KQCommon::CPlayHandleSet::addPlayHandle(player.get());
+    player->attachWindow(nullptr);
+}
+
+BoundPlayer::~BoundPlayer() {
+    player->stop();
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_STOPPED);
+    player->detachWindow();
+    Velkor::KQCommon::CPlayHandleSet::removePlayHandle(player.get());
+    player->setListener(nullptr);
+}
+
+int BoundPlayer::play() {
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_BUSY);
+    const int rc = player->play();
+    player->setPlayerStatus(rc == 0 ? Velkor::KQCommon::IPlayer::STATUS_PLAYING
+                                    : Velkor::KQCommon::IPlayer::STATUS_FAILED);
+    return rc;
+}
+
+int BoundPlayer::seek(long seconds) {
+    player->setPlayerStatus(Velkor::KQCommon::IPlayer::STATUS_BUSY);
+    const int rc = player->seekByTime(seconds);
+    player->setPlayerStatus(rc == 0 ? Velkor::KQCommon::IPlayer::STATUS_SEEK_DONE
+                                    : Velkor::KQCommon::IPlayer::STATUS_FAILED);
+    return rc;
 }
 
 bool EventLog::waitFor(const std::function<bool(EventLog&)>& done, int seconds) {
@@ -113,15 +146,16 @@ namespace playertest {
 
 const std::string kStreamKey = "0123456789abcdef";
 
-std::string protectedStream() {
+std::string protectedStream(const std::string& key) {
     const std::string ts = qxavSourceTs();
     if (ts.empty())
         return ts;
-    const std::string path = fixtureDir() + "/protected.qxav";
+    const std::string path = fixtureDir() + (key == kStreamKey ? std::string("/protected.qxav")
+                                                               : "/protected_" + std::to_string(std::hash<std::string>()(key)) + ".qxav");
     const bool ok = MediaTools::MakeOnceWith(path, [&](const std::string& temp) {
         const QxavStreams::Bytes stream =
-            QxavStreams::Protect(ts, QxavStreams::Bytes(kStreamKey.begin(), kStreamKey.end()),
-                                 crypttest::pythonKeyCheck(kStreamKey, 9, 99), 9, 99);
+            QxavStreams::Protect(ts, QxavStreams::Bytes(key.begin(), key.end()),
+                                 crypttest::pythonKeyCheck(key, 9, 99), 9, 99);
         MediaTools::WriteFile(temp, stream.data(), stream.size());
         return !stream.empty();
     });

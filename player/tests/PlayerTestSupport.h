@@ -3,6 +3,7 @@
 // made by ffmpeg once per build, and stream players fed by the test.
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -75,12 +76,28 @@ std::string qxavSourceTs();
 // The video of qxavSourceTs() as protected QXAV frames: bodies enciphered
 // under kStreamKey, each with a key-check head of that key.
 extern const std::string kStreamKey;
-std::string protectedStream();
+std::string protectedStream(const std::string& key = kStreamKey);
 // The frames of a QXAV stream, each as it stands in the stream.
 std::vector<std::string> splitQxav(const std::string& bytes);
 std::string fixtureDir();
 std::string run(const std::string& command, int* status = nullptr);
 std::string readFile(const std::string& path);
+
+// A player bound as the player manager binds one (listener, camera, the
+// live-player set, a port without view); play and seek set the statuses the
+// play and seek tasks set. The destructor stops and unbinds it, then
+// releases it.
+class BoundPlayer {
+public:
+    BoundPlayer(Velkor::KQCommon::IPlayer* player, Velkor::KQCommon::CCamera* camera);
+    ~BoundPlayer();
+    int play();
+    int seek(long seconds);
+    Velkor::KQCommon::IPlayer* operator->() { return player.get(); }
+
+    EventLog events;
+    std::unique_ptr<Velkor::KQCommon::IPlayer> player;
+};
 
 // Stream players whose source is the test: it counts the source operations
 // and pushes data itself.

@@ -27,12 +27,14 @@ public:
     };
     typedef std::function<std::string(const Request&, int count)> Script;
 
-    explicit ScriptedRtspServer(Script script) : m_script(std::move(script))
+    // `address`: the loopback address to listen on (any of 127.0.0.0/8).
+    explicit ScriptedRtspServer(Script script, const std::string& address = "127.0.0.1")
+        : m_script(std::move(script)), m_address(address)
     {
         m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a = {};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, m_address.c_str(), &a.sin_addr);
         socklen_t len = sizeof(a);
         if (::bind(m_listen, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(m_listen, 4) == 0 &&
             ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) == 0)
@@ -57,7 +59,7 @@ public:
     int port() const { return m_port; }
     std::string url(const std::string& path = "/cam") const
     {
-        return "rtsp://127.0.0.1:" + std::to_string(m_port) + path;
+        return "rtsp://" + m_address + ":" + std::to_string(m_port) + path;
     }
     std::vector<Request> requests()
     {
@@ -154,6 +156,7 @@ private:
     }
 
     Script m_script;
+    std::string m_address;
     int m_listen = -1;
     int m_port = 0;
     int m_client = -1;

@@ -26,7 +26,9 @@ std::vector<uint32_t> functionMasks(ConfigFixture& f, const std::string& text, i
     EXPECT_EQ(26, request[8]);
     f.fake.sendBytes(cfgtest::systemInfoReply(26, text));
     *result = query.get();
-    if (*result >= 0) EXPECT_EQ(2048, returned);
+    if (*result >= 0) {
+        EXPECT_EQ(2048, returned);
+    }
     return masks;
 }
 

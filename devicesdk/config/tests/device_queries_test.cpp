@@ -95,7 +95,9 @@ TEST(ChannelNames, JoinedTextUsesLongSlotsWhenTheLengthIsAsked)
         EXPECT_EQ(c.count, names.count) << c.text;
         EXPECT_EQ("Front", names.slot(0, c.slot));
         EXPECT_EQ("Back", names.slot(1, c.slot));
-        if (c.count == 3) EXPECT_EQ("", names.slot(2, c.slot));
+        if (c.count == 3) {
+            EXPECT_EQ("", names.slot(2, c.slot));
+        }
         EXPECT_EQ(c.askLength ? 256 : -1, names.nameLength);
     }
     int capability = 0;
@@ -182,7 +184,9 @@ TEST(SystemInfo, TypesAndAnswerCodes)
         f.fake.sendBytes(cfgtest::systemInfoReply(c.type, c.body, c.status));
         EXPECT_EQ(c.result, query.get()) << c.type << "/" << int(c.status);
         EXPECT_EQ(static_cast<int>(c.body.size()), returned);
-        if (c.result == 0) EXPECT_EQ(c.body, std::string(buffer, c.body.size()));
+        if (c.result == 0) {
+            EXPECT_EQ(c.body, std::string(buffer, c.body.size()));
+        }
     }
 }
 

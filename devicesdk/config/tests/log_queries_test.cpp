@@ -66,7 +66,9 @@ TEST(DeviceLog, CollectsBlocksUpToTheBuffer)
         f.fake.sendBytes(logBlock(std::string(1000, 'b'), 3000));
         EXPECT_EQ(c.result, query.get()) << c.bufferLength;
         EXPECT_EQ(c.returned, returned) << c.bufferLength;
-        if (c.result == 0) EXPECT_EQ('b', buffer[2999]);
+        if (c.result == 0) {
+            EXPECT_EQ('b', buffer[2999]);
+        }
     }
 }
 
@@ -166,9 +168,12 @@ TEST(RecordState, StatusCodesAndLengths)
         f.fake.sendBytes(makePacket(0xB1, c.body,
                                     {{8, key}, {15, static_cast<unsigned char>(c.status)}}));
         EXPECT_EQ(c.result, query.get()) << c.kind << "/" << c.status;
-        if (c.result == 0) EXPECT_EQ(c.body, std::string(buffer, c.body.size()));
-        if (c.result == static_cast<int>(0x80000019) || c.result == static_cast<int>(0x80000190))
+        if (c.result == 0) {
+            EXPECT_EQ(c.body, std::string(buffer, c.body.size()));
+        }
+        if (c.result == static_cast<int>(0x80000019) || c.result == static_cast<int>(0x80000190)) {
             EXPECT_EQ(static_cast<unsigned int>(c.result), lastError) << "also the thread's last error";
+        }
     }
 }
 
