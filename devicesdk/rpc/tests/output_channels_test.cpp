@@ -234,35 +234,37 @@ TEST(DevSdkOutputChannels, DecoderProductDefinitionIsItsOverview)
 {
     LoggedInDecoder d;
     ASSERT_NE(0, d.device);
-    auto definition = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
-    definition->dwSize = sizeof *definition;
-    auto asked = std::async(std::launch::async, [&] {
-        return MatrixFunMdl().QueryProductionDefinition(d.device, definition.get(), 5000);
-    });
-    // The device offers no definition; the decoder's texts still answer.
-    const devsdktest::FakeDevice::JsonRequest list = d.fake.readJsonRequest();
-    ASSERT_TRUE(list.ok);
-    d.fake.sendJsonReply(list, "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
-    const devsdktest::FakeDevice::JsonRequest system = d.fake.readJsonRequest();
-    ASSERT_TRUE(system.ok);
-    d.fake.sendJsonReply(system, "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
-    answerText(d.fake, "TvNum:2\r\nTVEnable:True\r\nTVEnable:True\r\n");
-    answerText(d.fake, "ChannelNum:8\r\n");
-    EXPECT_EQ(0, asked.get());
-    EXPECT_EQ(1, definition->bDecoder);
-    EXPECT_EQ(2, definition->nVideoOutChannels);
-    EXPECT_EQ(8, definition->stuDecoder.nEncoderNum);
-
-    // An older, shorter record ends before the decoder members: they stay.
-    auto shorter = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
-    shorter->dwSize = offsetof(tagQX_PRODUCTION_DEFNITION, bDecoder);
-    auto again = std::async(std::launch::async, [&] {
-        return MatrixFunMdl().QueryProductionDefinition(d.device, shorter.get(), 5000);
-    });
-    answerText(d.fake, "TvNum:3\r\nTVEnable:True\r\nTVEnable:True\r\nTVEnable:True\r\n");
-    answerText(d.fake, "ChannelNum:8\r\n");
-    EXPECT_EQ(0, again.get());
-    EXPECT_EQ(3, shorter->nVideoOutChannels);
-    EXPECT_EQ(0, shorter->bDecoder);
-    EXPECT_EQ(0, shorter->stuDecoder.nMonitorNum);
+    // The device offers no definition (its lists come back empty, asked
+    // once); the decoder's texts still answer. An older, shorter record ends
+    // before the decoder members: they stay as they were.
+    const struct {
+        uint32_t size;
+        const char* tvs;
+        int outputs;
+        int isDecoder;
+        int channels;
+    } cases[] = {
+        {sizeof(tagQX_PRODUCTION_DEFNITION), "TvNum:2\r\nTVEnable:True\r\nTVEnable:True\r\n", 2, 1, 8},
+        {offsetof(tagQX_PRODUCTION_DEFNITION, bDecoder), "TvNum:1\r\nTVEnable:True\r\n", 1, 0, 0},
+    };
+    bool listsAsked = false;
+    for (const auto& c : cases) {
+        auto definition = std::make_unique<tagQX_PRODUCTION_DEFNITION>();
+        definition->dwSize = c.size;
+        auto asked = std::async(std::launch::async, [&] {
+            return MatrixFunMdl().QueryProductionDefinition(d.device, definition.get(), 5000);
+        });
+        for (int list = 0; list < 2 && !listsAsked; ++list) {
+            const devsdktest::FakeDevice::JsonRequest request = d.fake.readJsonRequest();
+            ASSERT_TRUE(request.ok);
+            d.fake.sendJsonReply(request, "{ \"result\" : true, \"params\" : { \"method\" : [ ] } }");
+        }
+        listsAsked = true;
+        answerText(d.fake, c.tvs);
+        answerText(d.fake, "ChannelNum:8\r\n");
+        EXPECT_EQ(0, asked.get()) << c.size;
+        EXPECT_EQ(c.outputs, definition->nVideoOutChannels) << c.size;
+        EXPECT_EQ(c.isDecoder, definition->bDecoder) << c.size;
+        EXPECT_EQ(c.channels, definition->stuDecoder.nEncoderNum) << c.size;
+    }
 }
