@@ -271,6 +271,11 @@ TEST(RtspPlayers, PlaybackRequestsAndNoticesAgainstAScriptedServer) {
     EXPECT_EQ(results(pb.events), (std::vector<long>{4, 6, 6, 4, 4, 4, 105})) << "the end is no result";
 }
 
+// GCC guesses stop()'s target among the test players of this file, inlines
+// that guess next to a freshly made RTSP player and warns about a path never
+// taken; an out-of-line call leaves it nothing to guess from.
+__attribute__((noinline)) static int stopPlayer(IPlayer& player) { return player.stop(); }
+
 // Stopped or released while frames arrive on the reactor threads: a
 // released player ends its session itself, and nothing reaches it after.
 TEST(RtspPlayers, StopAndReleaseWhileDataArrives) {
@@ -288,8 +293,9 @@ TEST(RtspPlayers, StopAndReleaseWhileDataArrives) {
         ASSERT_EQ(player->play(), 0);
         player->setPlayerStatus(IPlayer::STATUS_PLAYING);
         EXPECT_TRUE(events.waitForCount("data", 5u + round)) << round;
-        if (round % 2 == 0)
-            EXPECT_EQ(player->stop(), 0);
+        if (round % 2 == 0) {
+            EXPECT_EQ(stopPlayer(*player), 0);
+        }
         CPlayHandleSet::removePlayHandle(player);
         player->setListener(nullptr);
         delete player;  // odd rounds: released with the session still open
