@@ -3,6 +3,7 @@
 // queue that puts sequence-numbered packets back in order.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <list>
 
@@ -67,7 +68,8 @@ protected:
 
     std::deque<__TP_DATA_ROW*> m_queue;
     QXTools::CReadWriteMutex m_queueLock;
-    int m_registered = 0;
+    // Cleared by the closing thread while the I/O thread reads it.
+    std::atomic<int> m_registered{0};
     int m_receiveFill = 0;
     in_addr_t m_interfaceAddress = 0;
     int m_receiveCapacity;
