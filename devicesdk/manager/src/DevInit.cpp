@@ -173,8 +173,11 @@ long CDevInit::StartSearchDevice(fSearchDevicesCB callback, void* user, const ch
         return 0;
     }
     const std::string request = jsonRequest();
+    // The previous search's sockets may still be answering on the I/O thread.
+    m_csStopped.Lock();
     m_cbSearch = callback;
     m_pSearchUser = user;
+    m_csStopped.UnLock();
 
     unsigned int error = 0;
     m_csSocket.Lock();
@@ -237,6 +240,16 @@ bool CDevInit::SearchStopped()
     return stopped;
 }
 
+bool CDevInit::searchTarget(fSearchDevicesCB& callback, void*& user)
+{
+    m_csStopped.Lock();
+    const bool running = m_bStopped == 0;
+    callback = m_cbSearch;
+    user = m_pSearchUser;
+    m_csStopped.UnLock();
+    return running;
+}
+
 int CDevInit::AddMultiBroadcastSocketRef()
 {
     m_csSocket.Lock();
@@ -276,8 +289,10 @@ int CDevInit::cb_Multicast(unsigned char* data, int length, void* module)
         return 0;
     }
     if (!isMethod(reply, "client.notifyDevInfo")) return -1;
-    if (self->SearchStopped()) return -1;
-    devsearch::ParseDevInfo(reply, self->m_cbSearch, self->m_pSearchUser);
+    fSearchDevicesCB callback = nullptr;
+    void* user = nullptr;
+    if (!self->searchTarget(callback, user)) return -1;
+    devsearch::ParseDevInfo(reply, callback, user);
     return 0;
 }
 
@@ -289,8 +304,10 @@ int CDevInit::cb_Broadcast(void*, unsigned char* data, unsigned int length, void
         self->OnModifyDevice_Broadcast(data, length);
         return 0;
     }
-    if (data[0] != 0xB3 || self->SearchStopped()) return -1;
-    return devsearch::ParseBroadcastReply(data, length, self->m_cbSearch, self->m_pSearchUser) < 0 ? -1 : 0;
+    fSearchDevicesCB callback = nullptr;
+    void* user = nullptr;
+    if (data[0] != 0xB3 || !self->searchTarget(callback, user)) return -1;
+    return devsearch::ParseBroadcastReply(data, length, callback, user) < 0 ? -1 : 0;
 }
 
 int CDevInit::SearchDevice(char* buffer, int bufferLength, int* written, unsigned int searchTimeMs,

@@ -81,6 +81,8 @@ public:
     int AddMultiBroadcastSocketRef();
     int ReleaseMultiBroadcastSocketRef();
     bool SearchStopped();
+    // The running search's callback and user, read together; false once stopped.
+    bool searchTarget(fSearchDevicesCB& callback, void*& user);
 
     // Receive handlers of the pair's sockets.
     static int cb_Multicast(unsigned char* data, int length, void* module);
