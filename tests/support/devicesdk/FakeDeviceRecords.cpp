@@ -192,7 +192,7 @@ std::vector<FakeRecording> recordingsOf(const std::vector<std::string>& contents
 {
     std::vector<FakeRecording> recordings;
     for (size_t i = 0; i < contents.size(); ++i) {
-        const int from = static_cast<int>(i) * (length + 1);
+        const int from = static_cast<int>(i) * (length + 2);
         const int to = from + length;
         FakeRecording r;
         r.start = textOf(Clock{2026, 12, 17, 8 + from / 3600, from / 60 % 60, from % 60});
@@ -331,11 +331,23 @@ void FakeRecorder::answerText(const std::string& text)
         devsdktest::answerText(m_link, text,
                                "FaultCode:OK\r\nIP:0.0.0.0\r\nPort:" + std::to_string(raw->link.port()) +
                                    "\r\nConnectionID:" + std::to_string(raw->connectionId) + "\r\n");
-        if (!raw->link.acceptClient()) return;
-        if (raw->link.readPacket().find("AckSubChannel") == std::string::npos) return;
-        raw->link.sendBytes(makePacket(0xF4, "TransactionID:0\r\nParameterName:Velkor.Device.Network.ControlConnection."
-                                             "AckSubChannel\r\nFaultCode:OK\r\n\r\n"));
-        raw->thread = std::thread([this, raw] { stream(*raw); });
+        // The SDK links up when it opens the channel, which may come after
+        // further requests on the main link.
+        raw->thread = std::thread([this, raw] {
+            bool linked = false;
+            for (int tries = 0; tries < 100 && !linked; ++tries) {
+                {
+                    std::lock_guard<std::mutex> lock(raw->mutex);
+                    if (raw->stop) return;
+                }
+                linked = raw->link.acceptClient(100);
+            }
+            if (!linked) return;
+            if (raw->link.readPacket().find("AckSubChannel") == std::string::npos) return;
+            raw->link.sendBytes(makePacket(0xF4, "TransactionID:0\r\nParameterName:Velkor.Device.Network."
+                                                 "ControlConnection.AckSubChannel\r\nFaultCode:OK\r\n\r\n"));
+            stream(*raw);
+        });
         return;
     }
     Stream* s = streamOf(text);
@@ -405,6 +417,7 @@ void FakeRecorder::stream(Stream& s)
         s.offset += piece.size();
         lock.unlock();
         s.link.sendBytes(makePacket(0xBB, piece, {{8, channel}}));
+        if (m_paceMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_paceMs.load()));
         lock.lock();
     }
 }

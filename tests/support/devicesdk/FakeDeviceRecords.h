@@ -82,6 +82,9 @@ public:
     void setPerPass(int count) { m_perPass = count; }
     // Bytes of each media packet.
     void setChunk(size_t bytes) { m_chunk = bytes; }
+    // A pause after each media packet, so a playback is still running
+    // while a test steers it.
+    void setPaceMs(int ms) { m_paceMs = ms; }
     // Start times ("YYYY-MM-DD hh:mm:ss") of the binary queries, in order.
     std::vector<std::string> queryStarts() const;
     // Text requests whose parameter name ends in `name` (e.g. "PlayBack.Pause").
@@ -101,6 +104,7 @@ private:
     std::vector<FakeRecording> m_recordings;
     std::atomic<int> m_perPass{16};
     std::atomic<size_t> m_chunk{8192};
+    std::atomic<int> m_paceMs{0};
     std::vector<std::string> m_queryStarts, m_texts;
     std::vector<std::unique_ptr<Stream>> m_streams;
     mutable std::mutex m_mutex;
@@ -109,7 +113,7 @@ private:
 };
 
 // Recordings made of stream files: `count` files on channel 0 from
-// 2026-12-17 08:00:00, each `seconds` long with a one-second gap, holding
+// 2026-12-17 08:00:00, each `seconds` long with a two-second gap, holding
 // the given bytes (sizes in KiB rounded up).
 std::vector<FakeRecording> recordingsOf(const std::vector<std::string>& contents, int seconds);
 

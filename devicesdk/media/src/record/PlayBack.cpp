@@ -63,6 +63,17 @@ CDevConfigEx* sessions(CManager& manager)
     return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
 }
 
+void fillChannelParam(afk_download_channel_param_s& param, const NET_RECORDFILE_INFO& file, int channel, int isTime,
+                      int direction)
+{
+    param.info = file;
+    param.info.ch = static_cast<uint32_t>(channel);
+    param.nIsTime = isTime;
+    param.nDirection = direction;
+}
+
+} // namespace
+
 // Seconds of a playback by time at `kilobytes` into its files.
 uint32_t GetOffsetTimeByByte(const st_NetPlayBack_Info& info, uint32_t kilobytes)
 {
@@ -80,17 +91,6 @@ uint32_t GetOffsetTimeByByte(const st_NetPlayBack_Info& info, uint32_t kilobytes
     }
     return static_cast<uint32_t>(seconds);
 }
-
-void fillChannelParam(afk_download_channel_param_s& param, const NET_RECORDFILE_INFO& file, int channel, int isTime,
-                      int direction)
-{
-    param.info = file;
-    param.info.ch = static_cast<uint32_t>(channel);
-    param.nIsTime = isTime;
-    param.nDirection = direction;
-}
-
-} // namespace
 
 CSearchRecordAndPlayBack::CSearchRecordAndPlayBack(CManager* manager) : m_pManager(manager) {}
 

@@ -78,6 +78,9 @@ struct st_NetPlayBack_Info {
     std::atomic<bool> bSelfStop{false};
 };
 
+// Seconds of a playback by time at `kilobytes` into its files.
+uint32_t GetOffsetTimeByByte(const st_NetPlayBack_Info& info, uint32_t kilobytes);
+
 // One download; `pChannel`'s value is the download handle.
 struct st_DownLoad_Info {
     afk_channel_s* pChannel = nullptr;
