@@ -78,19 +78,20 @@ inline NET_TIME at(int hour, int minute, int second)
 }
 
 // Three two-second recordings made by ffmpeg's test sources, as transport
-// streams or as program streams; made once per build.
+// streams or as program streams, their timestamps running on from one file
+// to the next as a recorder's would; made once per build.
 inline std::vector<std::string> RecordingFiles(bool programStream)
 {
     const char* sources[] = {"testsrc", "testsrc2", "smptebars"};
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
-        const std::string path = mediatest::BuildDir() + "/record_" + std::to_string(i) + (programStream ? ".ps" : ".ts");
+        const std::string path = mediatest::BuildDir() + "/recording_" + std::to_string(i) + (programStream ? ".ps" : ".ts");
         if (mediatest::ReadFile(path).empty()) {
             const std::string codec = programStream ? "-c:v mpeg2video -q:v 4 -c:a mp2 -f mpeg" :
                                                       "-c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a aac -f mpegts";
             mediatest::Run("mkdir -p '" + mediatest::BuildDir() + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i " +
                            sources[i] + "=size=320x240:rate=25 -f lavfi -i sine=frequency=" + std::to_string(440 + 110 * i) +
-                           ":sample_rate=48000 -t 2 -pix_fmt yuv420p " + codec + " '" + path + ".part.$$$$' && mv '" +
+                           ":sample_rate=48000 -t 2 -pix_fmt yuv420p -output_ts_offset " + std::to_string(i * 2.1) + " " + codec + " '" + path + ".part.$$$$' && mv '" +
                            path + ".part.$$$$' '" + path + "'");
         }
         paths.push_back(path);
