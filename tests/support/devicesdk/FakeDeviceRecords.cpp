@@ -320,7 +320,7 @@ void FakeRecorder::answerText(const std::string& text)
         const size_t n = strlen(tail);
         return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
     };
-    if (ends("ControlConnection.Passive")) {
+    if (ends("ControlConnection.Passive") && textValue(text, "Method:") == "AddObject") {
         auto s = std::make_unique<Stream>();
         Stream* raw = s.get();
         {

@@ -191,6 +191,21 @@ public:
     int GetFramePlayBack(long lPlayHandle, int* pFileFrameRate, int* pPlayFrameRate);
     int GetPlayBackOsdTime(long lPlayHandle, NET_TIME* pOsdTime, NET_TIME* pStartTime, NET_TIME* pEndTime);
     int SetPlaybackYUVCallBack(long lPlayHandle, fYUVDataCallBack cYUVData, long dwUser);
+    // Picture and sound through the render of the playback's window.
+    int CapturePicture(long lPlayHandle, const char* pchPicFileName, int eFormat);
+    int Decoder_OpenSound(long lPlayHandle);
+    // Closes the sound of every playback that has it open: 0, 0x80000079 when
+    // the last refused, 0xFFFFFFFF when none had sound open.
+    int Decoder_CloseSound();
+    int SetVolume(long lPlayHandle, int nVolume);
+    int SetDecoderVideoEffect(long lPlayHandle, uint8_t brightness, uint8_t contrast, uint8_t hue, uint8_t saturation);
+    int GetDecoderVideoEffect(long lPlayHandle, uint8_t* brightness, uint8_t* contrast, uint8_t* hue,
+                              uint8_t* saturation);
+    int PlayEnableLargePicAdjustment(long lPlayHandle, int bEnable);
+    int SetDisplayRegion(long lPlayHandle, uint32_t nRegionNum, void* pSrcRect, void* hDestWnd, int bEnable);
+    int SetSecurityKey(long lPlayHandle, const char* szKey, uint32_t nKeyLen);
+    // The render's answer; 0 with the last error set without one.
+    int GetPicJPEG(long lPlayHandle, unsigned char* pJpegBuf, uint32_t dwBufSize, uint32_t* pJpegSize, int quality);
     void SetPlayBackConnectID(long lPlayHandle, uint32_t nConnectID);
     int GetPlayBackConnectId(long lPlayHandle, uint32_t& nConnectID);
     uint32_t GetPlayBackOffLength(long lPlayHandle);
@@ -252,6 +267,8 @@ private:
     bool takeQuery(__st_Query_RecordFile_Info* query);
     template <class Pick>
     void closeWhere(Pick pick);
+    template <class Op>
+    int onRender(long lPlayHandle, unsigned int refused, unsigned int noRender, Op op);
 
     CManager* m_pManager;
     QXMutex m_csFind;
