@@ -58,11 +58,6 @@ CRenderManager* renders(CManager& manager)
     return dynamic_cast<CRenderManager*>(manager.Module(ModuleSlot::RenderManager));
 }
 
-CDevConfigEx* sessions(CManager& manager)
-{
-    return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-}
-
 void fillChannelParam(afk_download_channel_param_s& param, const NET_RECORDFILE_INFO& file, int channel, int isTime,
                       int direction)
 {
@@ -333,8 +328,7 @@ int CSearchRecordAndPlayBack::stopSequence(st_NetPlayBack_Info* info)
     if (afk_channel_s* channel = info->pChannel) {
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         if (channel->close(channel) == 0 && result == 0) result = code(kCloseFailed);
-        if (CDevConfigEx* config = sessions(*m_pManager))
-            config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(info->nConnectID));
+        CloseSession(*m_pManager, device, info->nConnectID);
     }
     if (info->pBufferBlock) {
         m_pManager->ReleaseBlock(AFX_MEMPOOL_PLAYBACK, info->pBufferBlock);
@@ -377,18 +371,10 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     m_pManager->GetPicInPicAblity(device, 3000);
 
     afk_download_channel_param_s param{};
-    afk_connect_param_t login{};
-    device->get_info(device, 28, &login);
-    param.conn.nNetType = login.nNetType;
-    param.conn.nSubConnKind = 3;
-    param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* config = sessions(*m_pManager);
     const int channel = s.file ? static_cast<int>(s.file->ch) : s.channel;
-    const int session = config ? config->SetupSession(s.login, channel, &param.conn, 3) : code(kNotBuilt);
+    const int session = OpenSession(*m_pManager, device, channel, kPlaybackKind, param.conn);
     if (session < 0) return fail(static_cast<unsigned int>(session));
-    auto undoSession = [&] {
-        if (config) config->AsyncDestroySession(s.login, static_cast<int>(param.conn.nConnectID));
-    };
+    auto undoSession = [&] { CloseSessionLater(*m_pManager, device, param.conn.nConnectID); };
 
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
@@ -593,6 +579,15 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     return reinterpret_cast<long>(opened);
 }
 
+bool CSearchRecordAndPlayBack::liveLogin(long lLoginID)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (m_pManager->IsDeviceValid(device, 0) >= 0) return true;
+    SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
+    m_pManager->SetLastError(kInvalidHandle);
+    return false;
+}
+
 long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, NET_TIME* lpStartTime,
                                                 NET_TIME* lpStopTime, fDownLoadPosCallBack cbDownLoadPos,
                                                 long dwPosUser, void* hWnd, fDataCallBack fDownLoadDataCallBack,
@@ -600,12 +595,7 @@ long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, N
                                                 fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
                                                 uint32_t bWait, uint32_t dwWaitTime, char* pchCardid)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpStartTime || !lpStopTime || (!hWnd && !fDownLoadDataCallBack)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001,
                 "Invalid param(lpStartTime):%p, (lpStopTIme):%p, (!hWnd && !fDownLoadDataCallBack):%p,%p",
@@ -638,11 +628,7 @@ long CSearchRecordAndPlayBack::PlayBackByTime(long lLoginID, int nChannelID, NET
                                               NET_TIME* lpStopTime, fDownLoadPosCallBack cbDownLoadPos,
                                               long dwPosUser, void* hWnd)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpStartTime || !lpStopTime || !hWnd) {
         m_pManager->SetLastError(kBadParam);
         return 0;
@@ -692,12 +678,7 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileEx(long lLoginID, NET_RECORDF
                                                       fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
                                                       uint32_t bWait, uint32_t dwWaitTime, char* pchCardid)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpRecordFile || (!hWnd && !fDownLoadDataCallBack)) {
         m_pManager->SetLastError(kBadParam);
         return 0;

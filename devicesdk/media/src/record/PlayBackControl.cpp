@@ -310,8 +310,7 @@ void CSearchRecordAndPlayBack::SetPlayBackConnectID(long lPlayHandle, uint32_t n
     afk_channel_s* channel = info ? info->pChannel.load() : nullptr;
     if (!channel || nConnectID == info->nConnectID) return;
     afk_device_s* device = channel->get_device(channel);
-    if (CDevConfigEx* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
-        config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(info->nConnectID));
+    CloseSession(*m_pManager, device, info->nConnectID);
     channel->set_info(channel, 4, &nConnectID);
     uint32_t ids[2] = {info->nConnectID, nConnectID};
     if (device) device->set_info(device, 41, ids);

@@ -253,6 +253,8 @@ private:
     bool readFunctionInfo(afk_device_s* device, unsigned char (&block)[2048]);
     int cardCheck(int type, const char* card, int maxLength) const;
     long startPlayBack(struct PlayBackStart& start);
+    // True for a live login; otherwise the last error is set.
+    bool liveLogin(long lLoginID);
     int stopSequence(st_NetPlayBack_Info* info);
     static void destroyRecord(st_NetPlayBack_Info* info);
     static void joinThread(st_NetPlayBack_Info* info);
