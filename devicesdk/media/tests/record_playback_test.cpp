@@ -372,3 +372,40 @@ TEST(RecordPlayback, RenderOperationsOfAWindowPlayback)
     EXPECT_EQ(101u, id & 0xFFFFFF);
     EXPECT_EQ(0, r.StopPlayBack(plain));
 }
+
+TEST(RecordPlayback, SeveralChannelsAsOneStream)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::recordingsOf(contents, 2));
+    Played p;
+    __NET_MULTI_PLAYBACK_PARAM in{};
+    in.dwSize = sizeof in;
+    in.nChannelNum = 3;
+    in.nChannels[0] = 0;
+    in.nChannels[1] = 4;
+    in.nChannels[2] = 15;
+    in.nType = 1;
+    in.stStartTime = at(8, 0, 0);
+    in.stEndTime = at(8, 0, 20);
+    in.nFPS = 10;
+    in.nBitRate = 2048;
+    snprintf(in.szResolution, sizeof in.szResolution, "%s", "1280x720 and what follows");
+    in.fDownLoadDataCallBack = &onData;
+    in.dwDataUser = reinterpret_cast<long>(&p);
+    const long handle = d.records().MultiPlayBack(d.login(), &in);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return p.size() == contents[0].size(); }));
+    EXPECT_TRUE(contents[0] == p.text());
+    const std::string request = d.recorder->texts("PlayBack.Compress").at(0);
+    EXPECT_EQ("1&5&16", textValue(request, "SubChannels:"));
+    EXPECT_EQ("1", textValue(request, "Type:"));
+    EXPECT_EQ("10", textValue(request, "FPS:"));
+    EXPECT_EQ("2048", textValue(request, "BitRate:"));
+    EXPECT_EQ("1280x720 and wha", textValue(request, "Resolution:"));
+    // Speed, seek and frame rate are not for a composite stream.
+    EXPECT_EQ(static_cast<int>(0x8000004F), d.records().FastPlayBack(handle));
+    EXPECT_EQ(static_cast<int>(0x8000004F), d.records().SeekPlayBack(handle, 1, 0xFFFFFFFF));
+    EXPECT_EQ(0, d.records().StopPlayBack(handle));
+}

@@ -369,6 +369,15 @@ void FakeRecorder::answerText(const std::string& text)
             s->offset = 0;
         }
         s->changed.notify_all();
+    } else if (s && ends("PlayBack.Compress")) {
+        // Several channels as one stream: the first recording stands in for it.
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            s->playing = m_recordings.empty() ? nullptr : &m_recordings[0];
+            s->channel = 0;
+            s->offset = 0;
+        }
+        s->changed.notify_all();
     } else if (s && ends("PlayBack.Stop")) {
         std::lock_guard<std::mutex> lock(s->mutex);
         s->playing = nullptr;

@@ -4,6 +4,8 @@
 // the caller and reports positions, and the stop.
 #include <pthread.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -44,6 +46,7 @@ struct PlayBackStart {
     uint32_t waitTime = 0;
     const char* card = nullptr;
     bool synthetic = true; // a device that plays a window itself needs no query
+    const afk_multiplayback_info* multi = nullptr; // several channels as one stream
 };
 
 namespace {
@@ -381,6 +384,11 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     std::vector<NET_RECORDFILE_INFO> files;
     if (s.file) {
         files.push_back(*s.file);
+    } else if (s.multi) {
+        NET_RECORDFILE_INFO window{};
+        window.starttime = s.start;
+        window.endtime = s.stop;
+        files.push_back(window);
     } else {
         int type = 0;
         uint32_t timeFlag = 1;
@@ -488,6 +496,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         info->stEndTime = s.stop;
         info->ncurrf = s.direction == 1 ? info->nrflen - 1 : 0;
         info->bBackward = s.direction == 1 ? 1 : 0;
+        if (s.multi) info->nPlayMode = 2;
     }
     info->cbDownLoadPos = s.pos;
     info->dwPosUser = s.posUser;
@@ -540,7 +549,8 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     const NET_RECORDFILE_INFO& first = s.file ? *s.file : files[s.direction == 1 ? files.size() - 1 : 0];
     const int timeMode = s.file ? DeviceInt(device, 83) : 1;
     fillChannelParam(param, first, info->nChannelID, timeMode, s.file ? 0 : s.direction);
-    param.nMode = kDownloadRecord;
+    param.nMode = s.multi ? kDownloadMulti : kDownloadRecord;
+    if (s.multi) param.multi = *s.multi;
     param.byIFrames = static_cast<uint8_t>(s.cut);
     param.nTransaction = static_cast<uint32_t>(m_pManager->GetPacketSequence());
     int error = 0;
@@ -713,6 +723,52 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileProxy(long lLoginID, tagNET_I
     return PlayBackByRecordFileEx(lLoginID, in.lpRecordFile, in.hWnd, in.cbDownLoadPos, in.dwPosUser,
                                   in.fDownLoadDataCallBack, in.dwDataUser, 0, nullptr, 0, 0, 10000,
                                   in.szCardID[0] ? in.szCardID : nullptr);
+}
+
+long CSearchRecordAndPlayBack::MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK_PARAM* pParam)
+{
+    if (!liveLogin(lLoginID)) return 0;
+    if (!pParam || pParam->dwSize == 0) {
+        m_pManager->SetLastError(kBadParam);
+        return 0;
+    }
+    __NET_MULTI_PLAYBACK_PARAM in{};
+    in.dwSize = sizeof in;
+    InterfaceParamConvert(pParam, &in);
+    afk_multiplayback_info multi{};
+    // The device reads 1-based channel numbers joined by "&"; a number that
+    // would not fit whole in 127 characters is left out with those after it.
+    std::string channels;
+    const int count = std::max(0, std::min(in.nChannelNum, 64));
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(in.nChannels[i] + 1);
+        if (channels.size() + (channels.empty() ? 0 : 1) + number.size() > 127) break;
+        channels += (channels.empty() ? "" : "&") + number;
+    }
+    snprintf(multi.szSubChannels, sizeof multi.szSubChannels, "%s", channels.c_str());
+    multi.nType = in.nType;
+    multi.stStartTime = in.stStartTime;
+    multi.stEndTime = in.stEndTime;
+    multi.nFrameRate = in.nFPS;
+    multi.nBitRate = in.nBitRate;
+    memcpy(multi.szResolution, in.szResolution, 16);
+    multi.szResolution[16] = '\0';
+    PlayBackStart s;
+    s.login = lLoginID;
+    s.start = in.stStartTime;
+    s.stop = in.stEndTime;
+    s.window = in.hWnd;
+    s.data = in.fDownLoadDataCallBack;
+    s.dataUser = in.dwDataUser;
+    s.multi = &multi;
+    s.synthetic = false;
+    return startPlayBack(s);
+}
+
+void InterfaceParamConvert(const __NET_MULTI_PLAYBACK_PARAM* from, __NET_MULTI_PLAYBACK_PARAM* to)
+{
+    copyCovered(from, to);
+    if (to && to->dwSize >= sizeof *to) terminate(to->szResolution);
 }
 
 void InterfaceParamConvert(const tagNET_IN_START_QUERY_RECORDFILE* from, tagNET_IN_START_QUERY_RECORDFILE* to)

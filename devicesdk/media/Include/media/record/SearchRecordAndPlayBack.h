@@ -176,6 +176,7 @@ public:
                                 uint32_t dwWaitTime, char* pchCardid);
     long PlayBackByRecordFileProxy(long lLoginID, tagNET_IN_PLAYBACK_BYFILE_PROXY* pInParam,
                                    tagNET_OUT_PLAYBACK_BYFILE_PROXY* pOutParam);
+    long MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK_PARAM* pParam);
     int StopPlayBack(long lPlayHandle);
     st_NetPlayBack_Info* GetNetPlayBackInfo(long lPlayHandle);
 
