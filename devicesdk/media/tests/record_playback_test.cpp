@@ -409,3 +409,29 @@ TEST(RecordPlayback, SeveralChannelsAsOneStream)
     EXPECT_EQ(static_cast<int>(0x8000004F), d.records().SeekPlayBack(handle, 1, 0xFFFFFFFF));
     EXPECT_EQ(0, d.records().StopPlayBack(handle));
 }
+
+TEST(RecordPlayback, SilentDeviceEndsThePlaybackAfterTheLimit)
+{
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::minuteRecordings(1));
+    d.records().SetSilentLimitMs(300); // 60 s in use
+    NET_RECORDFILE_INFO nowhere{};
+    nowhere.ch = 3; // the device holds nothing there and sends nothing
+    nowhere.starttime = at(8, 0, 0);
+    nowhere.endtime = at(8, 0, 59);
+    nowhere.size = 64;
+    Played p;
+    const long handle = d.records().PlayBackByRecordFileEx(d.login(), &nowhere, nullptr, &onPosition,
+                                                           reinterpret_cast<long>(&p), &onData,
+                                                           reinterpret_cast<long>(&p), 0, nullptr, 0, 0, 0, nullptr);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return p.ended(); }));
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        EXPECT_EQ(std::make_pair(64u, 0xFFFFFFFFu), p.positions.back());
+        for (size_t i = 0; i + 1 < p.positions.size(); ++i) EXPECT_EQ(0u, p.positions[i].second);
+    }
+    EXPECT_EQ(0, p.dataCalls.load());
+    EXPECT_EQ(0, d.records().StopPlayBack(handle));
+}

@@ -246,7 +246,6 @@ public:
     void SetSilentLimitMs(unsigned int ms) { m_nSilentLimitMs = ms; }
 
 private:
-    struct PassResult;
     // One binary pass of at most 16 entries into `out`; 0 or a code.
     int queryPass(afk_device_s* device, const struct afk_query_record_s& query, bool continued, int waittime,
                   NET_RECORDFILE_INFO* out, int& count, int subType = 0, int outBytes = 3136,
