@@ -326,13 +326,14 @@ int CSearchRecordAndPlayBack::stopSequence(st_NetPlayBack_Info* info)
             render->SetDecCallBack(nullptr, nullptr);
             if (CRenderManager* registry = renders(*m_pManager)) registry->ReleaseRender(render);
         }
-        info->pRender = nullptr;
     }
     if (afk_channel_s* channel = info->pChannel) {
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         if (channel->close(channel) == 0 && result == 0) result = code(kCloseFailed);
         CloseSession(*m_pManager, device, info->nConnectID);
     }
+    // Cleared only now: the channel's callback reads it until the close.
+    info->pRender = nullptr;
     if (info->pBufferBlock) {
         m_pManager->ReleaseBlock(AFX_MEMPOOL_PLAYBACK, info->pBufferBlock);
         info->pBufferBlock = nullptr;
