@@ -15,18 +15,6 @@ using ncfgtest::parse;
 
 namespace {
 
-// jq's verdict on whether two JSON texts hold the same value.
-bool jqEqual(const std::string& a, const std::string& b)
-{
-    const std::string fa = devsdktest::writeTempFile(a), fb = devsdktest::writeTempFile(b);
-    bool ok = false;
-    devsdktest::runCommand("jq -e -n --slurpfile a " + fa + " --slurpfile b " + fb + " '$a == $b' >/dev/null && echo ok",
-                           ok);
-    std::remove(fa.c_str());
-    std::remove(fb.c_str());
-    return ok;
-}
-
 struct PushDevice : ncfgtest::Device {
     PushDevice()
         : ncfgtest::Device([](const ConfigRequest& r) -> std::vector<std::string> {
@@ -126,7 +114,7 @@ TEST(DevNewConfigMobileSubscribe, TablesEqualTheExpectedJson)
         const DuzADE::Json::Value params = d.lastParams();
         EXPECT_EQ("MobilePushNotification", params["name"].asString());
         EXPECT_FALSE(params.isMember("channel"));
-        EXPECT_TRUE(jqEqual(c.table, DuzADE::Json::WriteText(params["table"]))) << DuzADE::Json::WriteText(params["table"]);
+        EXPECT_TRUE(ncfgtest::jqEqual(c.table, DuzADE::Json::WriteText(params["table"]))) << DuzADE::Json::WriteText(params["table"]);
     }
     d.expectRequestsAcceptedByJq();
     g_Manager.LogClose();
@@ -162,7 +150,7 @@ TEST(DevNewConfigMobileSubscribe, NotifyFormIsAConfigurationOfItsOwn)
     const DuzADE::Json::Value params = d.lastParams();
     EXPECT_EQ("MobilePushNotification.reg-1", params["name"].asString());
     const DuzADE::Json::Value table = params["table"];
-    EXPECT_TRUE(jqEqual(R"({"Code":"VideoMotion","SubCode":"","Indexs":[5,6]})",
+    EXPECT_TRUE(ncfgtest::jqEqual(R"({"Code":"VideoMotion","SubCode":"","Indexs":[5,6]})",
                         DuzADE::Json::WriteText(table["Subscribes"][0u])));
     EXPECT_EQ("redirect.example", table["PushRedirectServer"]["Address"].asString());
 

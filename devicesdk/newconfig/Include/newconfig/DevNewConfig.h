@@ -69,6 +69,10 @@ struct tagNET_OUT_TRANSMIT_INFO {
 
 void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst);
 
+// Analysis scene class of the template queries: 1 "Normal" .. 25
+// "StereoVision"; other values send the empty text.
+enum tagEM_SCENE_CLASS_TYPE : int32_t {};
+
 class CDevNewConfig : public IManagerModule {
 public:
     explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
@@ -112,6 +116,14 @@ public:
                      int waitTime);
     int SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                             int* restart, int waitTime);
+
+    // Capability and information queries by method name; the device's
+    // whole reply lands in `reply`.
+    int GetDevFunctionInfo(long login, char* command, int channel, char* reply, unsigned int replySize, int* error,
+                           int waitTime);
+    int GetVideoInAnalyse(long login, char* command, int channel, tagEM_SCENE_CLASS_TYPE classType, char* reply,
+                          unsigned int replySize, int* error, int waitTime);
+    static const char* SceneClassName(int classType);
 
     // Device-side objects.
     static int ParseInstanceStr(const char* name, char* instance);
@@ -164,6 +176,9 @@ public:
     int IsSupportF6(long login, int waitTime);
 
 private:
+    // {"result": channel count} for older devices whose legacy function list
+    // names the JSON configuration; `failure` when it does not.
+    int ChannelsFromLegacyList(long login, char* reply, unsigned int replySize, int failure);
     int F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize, int* replyLen,
                int* status, int* restart, int waitTime);
     unsigned int NextSequence();
