@@ -18,6 +18,13 @@ struct tagNET_MOBILE_PUSH_NOTIFY_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
 struct tagNET_IN_DELETECFG;
+struct tagQXCTRL_CONNECT_WIFI_BYWPS;
+struct tagQX_IN_GET_ENCODE_PLAN;
+struct tagQX_OUT_GET_ENCODE_PLAN;
+struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagReqPublicParam;
+class IPDU;
 struct tagNET_OUT_DELETECFG;
 struct tagNET_IN_MEMBERNAME;
 struct tagNET_OUT_MEMBERNAME;
@@ -158,6 +165,13 @@ public:
     int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
     int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
 
+    // WPS connection of the wireless interface (the wait is the login's
+    // device-information time) and the encode-plan queries.
+    int CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* record);
+    int GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in, tagQX_OUT_GET_ENCODE_PLAN* out, int waitTime);
+    int GetEncodePlanByResolution(long login, const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* in,
+                                  tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* out, int waitTime);
+
     // Configuration for web pages, with their own protocol choice.
     int IsF6ConfigForWeb(long login, const char* name);
     int GetDevConfigForWeb(long login, char* name, int channel, char* reply, unsigned int replySize, int* error,
@@ -176,6 +190,15 @@ public:
     int IsSupportF6(long login, int waitTime);
 
 private:
+    // A "configManager" deletion or member-name request on the caller's
+    // output record (kept as it was where the reply does not reach).
+    template <class Out>
+    int RunConfigRequest(long login, int kind, const char* name, Out* out, unsigned int replySize, int waitTime);
+    // One self-writing request; `read` tells whether its reply was read.
+    int RunRecordRequest(long login, IPDU& request, unsigned int sequence, int waitTime, bool* read);
+    tagReqPublicParam PublicParam(long login, unsigned int sequence, unsigned int object);
+    // `waitTime` when positive, else the login's device-information time.
+    int DevInfoWait(long login, int waitTime);
     // {"result": channel count} for older devices whose legacy function list
     // names the JSON configuration; `failure` when it does not.
     int ChannelsFromLegacyList(long login, char* reply, unsigned int replySize, int failure);
