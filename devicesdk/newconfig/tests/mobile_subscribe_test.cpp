@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "NewConfigTestSupport.h"
+#include "newconfig/ConfigMembers.h"
 #include "newconfig/MobilePush.h"
 
 using devsdktest::ConfigRequest;
@@ -164,5 +165,116 @@ TEST(DevNewConfigMobileSubscribe, NotifyFormIsAConfigurationOfItsOwn)
     memset(cfg->szRegisterID, 'r', sizeof cfg->szRegisterID);
     ASSERT_EQ(0, d.module.SetMobilePushNotification(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
     EXPECT_EQ("MobilePushNotification." + std::string(255, 'r'), d.lastParams()["name"].asString());
+    d.expectRequestsAcceptedByJq();
+}
+
+namespace {
+
+std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY_CFG> settingsReceiver()
+{
+    auto cfg = std::make_unique<tagNET_MOBILE_PUSH_NOTIFY_CFG>();
+    memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    strcpy(cfg->szRegisterID, "reg-1");
+    strcpy(cfg->szAppID, "app-9");
+    cfg->emServerType = 3;
+    cfg->emPushGatewayType = 4;
+    cfg->nPeriodOfValidity = 60;
+    strcpy(cfg->szAuthServerAddr, "auth.example");
+    cfg->nAuthServerPort = 443;
+    strcpy(cfg->szPushServerAddr, "push.example");
+    cfg->nPushServerPort = 2195;
+    strcpy(cfg->szDevName, "Gate");
+    strcpy(cfg->szDevID, "SN1");
+    strcpy(cfg->szUser, "admin");
+    strcpy(cfg->szPassword, "pass-word-1");
+    strcpy(cfg->szCertificate, "CERT");
+    strcpy(cfg->szSecretKey, "KEY");
+    strcpy(cfg->stuPushServerMain.szAddress, "main.example");
+    cfg->stuPushServerMain.nPort = 80;
+    strcpy(cfg->stuPushRedirectServer.szAddress, "redirect.example");
+    cfg->stuPushRedirectServer.nPort = 81;
+    return cfg;
+}
+
+const char kSettingsHead[] =
+    R"("RegisterID":"reg-1","AppID":"app-9","ServerType":"VELKOR_CLOUD","PushGatewayType":"AndroidGCM",)"
+    R"("PeriodOfValidity":60,"AuthServerAddr":"auth.example","AuthServerPort":443,"PushServerAddr":"push.example",)"
+    R"("PushServerPort":2195,"PushServerMain":{"Address":"main.example","Port":80},)"
+    R"("PushRedirectServer":{"Address":"redirect.example","Port":81},"DevName":"Gate","DevID":"SN1","User":"admin",)"
+    R"("Password":"pass-word-1","Certificate":"CERT","SecretKey":"KEY")";
+
+} // namespace
+
+TEST(DevNewConfigMobileSubscribe, SettingsFormsPerRegistrationAndApplication)
+{
+    PushDevice d;
+    tagNET_PUSH_SUBSCRIBE_ITEM item{0x11C, -1, 2, {5, 6}, "110", "ring"};
+    auto cfg = settingsReceiver();
+    cfg->nSubscribeNum = 1;
+    cfg->pstuSubscribes = &item;
+    const std::string items = R"("Subscribes":[{"Code":"VideoMotion","Indexs":[5,6],"Sound":"ring",)"
+                              R"("CallNoAnswered":{"Number":"110"}})";
+
+    ASSERT_EQ(0, d.module.SetMobileSubscribeCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    DuzADE::Json::Value params = d.lastParams();
+    EXPECT_EQ("MobilePushNotificationCfg", params["name"].asString());
+    EXPECT_TRUE(ncfgtest::jqEqual(std::string(R"({"reg-1+app-9":{)") + kSettingsHead + "," + items + "]}}",
+                                  DuzADE::Json::WriteText(params["table"])))
+        << DuzADE::Json::WriteText(params["table"]);
+
+    ASSERT_EQ(0, d.module.SetMobilePushNotificationCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    params = d.lastParams();
+    EXPECT_EQ("MobilePushNotificationCfg.reg-1+app-9", params["name"].asString());
+    const std::string notifyItems = R"("Subscribes":[{"Code":"VideoMotion","SubCode":"","Indexs":[5,6],"Sound":"ring",)"
+                                    R"("CallNoAnswered":{"Number":"110"}})";
+    EXPECT_TRUE(ncfgtest::jqEqual(std::string("{") + kSettingsHead + "," + notifyItems + "]}",
+                                  DuzADE::Json::WriteText(params["table"])))
+        << DuzADE::Json::WriteText(params["table"]);
+
+    // An older caller ending inside the device name: the servers at the end
+    // of the structure are not reached either.
+    cfg->dwSize = static_cast<uint32_t>(offsetof(tagNET_MOBILE_PUSH_NOTIFY_CFG, szDevName) + 10);
+    ASSERT_EQ(0, d.module.SetMobileSubscribeCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    const DuzADE::Json::Value older = d.lastParams()["table"]["reg-1+app-9"];
+    EXPECT_FALSE(older.isMember("Subscribes"));
+    EXPECT_EQ("", older["DevName"].asString());
+    EXPECT_EQ("", older["PushServerMain"]["Address"].asString());
+    EXPECT_EQ(0, older["PushRedirectServer"]["Port"].asInt());
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.SetMobilePushNotificationCfg(d.sdk.device, cfg.get(),
+                                                                                             nullptr, nullptr, 5000)))
+        << "the notify form needs the subscription array";
+    d.expectRequestsAcceptedByJq();
+}
+
+TEST(DevNewConfigMobileSubscribe, DeletingTheEntries)
+{
+    PushDevice d;
+    tagNET_MOBILE_PUSH_NOTIFY_DEL plain{sizeof plain, "reg-1"};
+    tagNET_OUT_DELETECFG out{sizeof out, 0, 0, 0};
+    ASSERT_EQ(0, d.module.DelMobilePushNotify(d.sdk.device, &plain, &out, 5000));
+    auto sent = d.responder->requestsFor("configManager.deleteConfig");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(ncfgtest::requestIs(
+        sent[0], R"({"method":"configManager.deleteConfig","params":{"name":"MobilePushNotification.reg-1"},"object":1})"))
+        << sent[0];
+
+    tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL settings{sizeof settings, "reg-1", "app-9"};
+    ASSERT_EQ(0, d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000));
+    sent = d.responder->requestsFor("configManager.deleteConfig");
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_TRUE(ncfgtest::requestIs(sent[1], R"({"method":"configManager.deleteConfig",)"
+                                             R"("params":{"name":"MobilePushNotificationCfg.reg-1+app-9"},"object":1})"))
+        << sent[1];
+    // An older settings record without the application.
+    settings.dwSize = 4 + 256;
+    ASSERT_EQ(0, d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000));
+    EXPECT_EQ("MobilePushNotificationCfg.reg-1+",
+              parse(d.responder->requestsFor("configManager.deleteConfig").back())["params"]["name"].asString());
+
+    settings.dwSize = 0;
+    EXPECT_EQ(0x80000007u,
+              static_cast<unsigned int>(d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000)));
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.DelMobilePushNotify(d.sdk.device, nullptr, &out, 5000)));
     d.expectRequestsAcceptedByJq();
 }

@@ -15,6 +15,8 @@
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
 struct tagNET_MOBILE_PUSH_NOTIFY_DEL;
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG;
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
 struct tagNET_IN_DELETECFG;
@@ -147,6 +149,15 @@ public:
                                   int waitTime);
     int DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
                             int waitTime);
+    // The settings forms, per registration and application:
+    // "MobilePushNotificationCfg", member "<registration>+<application>", or
+    // a configuration of its own, "MobilePushNotificationCfg.<member>".
+    int SetMobileSubscribeCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error, int* restart,
+                              int waitTime);
+    int SetMobilePushNotificationCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error, int* restart,
+                                     int waitTime);
+    int DelMobilePushNotifyCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* in, tagNET_OUT_DELETECFG* out,
+                               int waitTime);
 
     // The holiday row of "Record" on devices that keep "HolidaySchedule"
     // in the older protocol.
@@ -208,8 +219,9 @@ private:
     // "id" and "session" set, the text (at most 2047 characters) exchanged.
     int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
     unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
-    int WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error, int* restart,
-                  int waitTime);
+    template <class Cfg>
+    int WritePush(long login, const Cfg* cfg, bool subscribe, int* error, int* restart, int waitTime);
+    int DeletePush(long login, std::string name, tagNET_OUT_DELETECFG* out, int waitTime);
     // The older protocol's write: the head, then the caller's members.
     int WriteOlderProtocol(long login, const char* name, int channel, const char* text, unsigned int textSize,
                            int* error, int* restart, int waitTime, int noMemory);
