@@ -55,38 +55,32 @@ private:
     tagQXCTRL_CONNECT_WIFI_BYWPS* m_pRecord = nullptr;
 };
 
-class CReqEncodePlan : public IPDU {
+// The two plan queries: the caller's input is written, the output filled.
+template <class In, class Out>
+class CPlanRequest : public IPDU {
 public:
-    void SetRequestInfo(const tagReqPublicParam& param, const tagQX_IN_GET_ENCODE_PLAN* in,
-                        tagQX_OUT_GET_ENCODE_PLAN* out)
+    void SetRequestInfo(const tagReqPublicParam& param, const In* in, Out* out)
     {
         m_param = param;
         m_pIn = in;
         m_pOut = out;
     }
-    char* Serialize(int& len) override;
-    int Deserialize(const char* text, int len) override;
 
-private:
+protected:
     tagReqPublicParam m_param{};
-    const tagQX_IN_GET_ENCODE_PLAN* m_pIn = nullptr;
-    tagQX_OUT_GET_ENCODE_PLAN* m_pOut = nullptr;
+    const In* m_pIn = nullptr;
+    Out* m_pOut = nullptr;
 };
 
-class CReqEncodePlanByResolution : public IPDU {
+class CReqEncodePlan : public CPlanRequest<tagQX_IN_GET_ENCODE_PLAN, tagQX_OUT_GET_ENCODE_PLAN> {
 public:
-    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* in,
-                        tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* out)
-    {
-        m_param = param;
-        m_pIn = in;
-        m_pOut = out;
-    }
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
+};
 
-private:
-    tagReqPublicParam m_param{};
-    const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* m_pIn = nullptr;
-    tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* m_pOut = nullptr;
+class CReqEncodePlanByResolution
+    : public CPlanRequest<tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION, tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION> {
+public:
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
 };

@@ -87,15 +87,15 @@ int CDevNewConfig::CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* re
     return result;
 }
 
-int CDevNewConfig::GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in, tagQX_OUT_GET_ENCODE_PLAN* out,
-                                 int waitTime)
+template <class Request, class In, class Out>
+int CDevNewConfig::RunPlanRequest(long login, const In* in, Out* out, int waitTime)
 {
     if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0) return ncfg::kBadParam;
-    std::unique_ptr<tagQX_IN_GET_ENCODE_PLAN> ownIn = workingCopy(in);
-    std::unique_ptr<tagQX_OUT_GET_ENCODE_PLAN> ownOut = workingCopy(out);
+    std::unique_ptr<In> ownIn = workingCopy(in);
+    std::unique_ptr<Out> ownOut = workingCopy(out);
     if (!ownIn || !ownOut) return ncfg::kNoMemory;
     const unsigned int sequence = NextSequence();
-    CReqEncodePlan request;
+    Request request;
     request.SetRequestInfo(PublicParam(login, sequence, 0), ownIn.get(), ownOut.get());
     bool read = false;
     const int result = RunRecordRequest(login, request, sequence, DevInfoWait(login, waitTime), &read);
@@ -103,18 +103,14 @@ int CDevNewConfig::GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in,
     return result;
 }
 
+int CDevNewConfig::GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in, tagQX_OUT_GET_ENCODE_PLAN* out,
+                                 int waitTime)
+{
+    return RunPlanRequest<CReqEncodePlan>(login, in, out, waitTime);
+}
+
 int CDevNewConfig::GetEncodePlanByResolution(long login, const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* in,
                                              tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* out, int waitTime)
 {
-    if (!login || !in || !out || !m_pManager || in->dwSize == 0 || out->dwSize == 0) return ncfg::kBadParam;
-    std::unique_ptr<tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION> ownIn = workingCopy(in);
-    std::unique_ptr<tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION> ownOut = workingCopy(out);
-    if (!ownIn || !ownOut) return ncfg::kNoMemory;
-    const unsigned int sequence = NextSequence();
-    CReqEncodePlanByResolution request;
-    request.SetRequestInfo(PublicParam(login, sequence, 0), ownIn.get(), ownOut.get());
-    bool read = false;
-    const int result = RunRecordRequest(login, request, sequence, DevInfoWait(login, waitTime), &read);
-    if (read) InterfaceParamConvert(ownOut.get(), out);
-    return result;
+    return RunPlanRequest<CReqEncodePlanByResolution>(login, in, out, waitTime);
 }

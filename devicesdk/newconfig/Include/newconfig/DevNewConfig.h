@@ -205,6 +205,9 @@ private:
     // output record (kept as it was where the reply does not reach).
     template <class Out>
     int RunConfigRequest(long login, int kind, const char* name, Out* out, unsigned int replySize, int waitTime);
+    // A plan query on working copies of the caller's records.
+    template <class Request, class In, class Out>
+    int RunPlanRequest(long login, const In* in, Out* out, int waitTime);
     // One self-writing request; `read` tells whether its reply was read.
     int RunRecordRequest(long login, IPDU& request, unsigned int sequence, int waitTime, bool* read);
     tagReqPublicParam PublicParam(long login, unsigned int sequence, unsigned int object);
