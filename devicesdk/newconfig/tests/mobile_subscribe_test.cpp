@@ -32,14 +32,16 @@ struct PushDevice : ncfgtest::Device {
     }
 };
 
-std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver()
+// The members both push structures share.
+template <class Cfg>
+std::unique_ptr<Cfg> filledReceiver(int serverType, int period)
 {
-    auto cfg = std::make_unique<tagNET_MOBILE_PUSH_NOTIFY>();
+    auto cfg = std::make_unique<Cfg>();
     memset(cfg.get(), 0, sizeof *cfg);
     cfg->dwSize = sizeof *cfg;
     strcpy(cfg->szRegisterID, "reg-1");
-    cfg->emServerType = 2;
-    cfg->nPeriodOfValidity = 3600;
+    cfg->emServerType = serverType;
+    cfg->nPeriodOfValidity = period;
     strcpy(cfg->szAuthServerAddr, "auth.example");
     cfg->nAuthServerPort = 443;
     strcpy(cfg->szPushServerAddr, "push.example");
@@ -55,6 +57,8 @@ std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver()
     strcpy(cfg->szSecretKey, "KEY");
     return cfg;
 }
+
+std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver() { return filledReceiver<tagNET_MOBILE_PUSH_NOTIFY>(2, 3600); }
 
 } // namespace
 
@@ -172,27 +176,9 @@ namespace {
 
 std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY_CFG> settingsReceiver()
 {
-    auto cfg = std::make_unique<tagNET_MOBILE_PUSH_NOTIFY_CFG>();
-    memset(cfg.get(), 0, sizeof *cfg);
-    cfg->dwSize = sizeof *cfg;
-    strcpy(cfg->szRegisterID, "reg-1");
+    auto cfg = filledReceiver<tagNET_MOBILE_PUSH_NOTIFY_CFG>(3, 60);
     strcpy(cfg->szAppID, "app-9");
-    cfg->emServerType = 3;
     cfg->emPushGatewayType = 4;
-    cfg->nPeriodOfValidity = 60;
-    strcpy(cfg->szAuthServerAddr, "auth.example");
-    cfg->nAuthServerPort = 443;
-    strcpy(cfg->szPushServerAddr, "push.example");
-    cfg->nPushServerPort = 2195;
-    strcpy(cfg->szDevName, "Gate");
-    strcpy(cfg->szDevID, "SN1");
-    strcpy(cfg->szUser, "admin");
-    strcpy(cfg->szPassword, "pass-word-1");
-    strcpy(cfg->szCertificate, "CERT");
-    strcpy(cfg->szSecretKey, "KEY");
-    strcpy(cfg->stuPushServerMain.szAddress, "main.example");
-    cfg->stuPushServerMain.nPort = 80;
-    strcpy(cfg->stuPushRedirectServer.szAddress, "redirect.example");
     cfg->stuPushRedirectServer.nPort = 81;
     return cfg;
 }
