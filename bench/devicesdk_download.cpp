@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "FakeDeviceRecords.h"
+#include "LoopbackConnect.h"
 #include "ResourceUsage.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
@@ -42,21 +43,6 @@ void onPosition(long, uint32_t, uint32_t done, long)
 double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-int connectTo(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    for (int i = 0; i < 200; ++i) {
-        if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) return fd;
-        usleep(10000);
-    }
-    close(fd);
-    return -1;
 }
 
 long fileSize(const std::string& path)
@@ -131,7 +117,7 @@ int main(int argc, char** argv)
         execlp("socat", "socat", "-u", listen.c_str(), target.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    const int fd = connectTo(port);
+    const int fd = ConnectLoopback(port);
     start = std::chrono::steady_clock::now();
     for (size_t at = 0; fd >= 0 && at < content.size();) {
         const ssize_t n = send(fd, content.data() + at, std::min<size_t>(32768 + 32, content.size() - at), MSG_NOSIGNAL);
