@@ -10,6 +10,7 @@
 #include "QLocalData.h"
 #include "QMainFrame.h"
 #include "QWebBrowser/QWebBrowser.h"
+#include "ToolBarWidget.h"
 #include "WebTestSupport.h"
 #include "strovin.h"
 
@@ -86,6 +87,11 @@ protected:
         std::ofstream(site.settingsFile) << "{\"url\": {\"Domain\": \"" << site.domain << "\"}, \"config\": {"
                                          << "\"picturePath\": \"" << dir << "/pictures\", \"recordPath\": \"" << dir
                                          << "/recordings\"}}";
+        // The MIME database but no desktop entries: xdg-open hands every file
+        // to the BROWSER recorder (an installed picture viewer would otherwise
+        // take the pictures).
+        runCommand("mkdir -p " + dir + "/no-applications && ln -s /usr/share/mime " + dir + "/no-applications/mime");
+        setenv("XDG_DATA_DIRS", (dir + "/no-applications").c_str(), 1);
         makeLanguagePack();
         if (HasFatalFailure())
             return;
@@ -373,7 +379,133 @@ TEST_F(MainFrameCommandsTest, EveryCommandOverTheParameterTable) {
             EXPECT_EQ(replies[i], expected[i]);
     }
     EXPECT_EQ(checkLines(readAll(dir + "/print.log")), expectedLog);
-    std::cerr << "OPENED:" << readAll(env.dir + "/opened") << std::endl;
+}
+
+// The lines the BROWSER recorder behind xdg-open wrote since the last call,
+// once `count` have arrived.
+std::string opened(const std::string& recorder, size_t count) {
+    std::string text;
+    spin([&] {
+        text = readAll(recorder);
+        return size_t(std::count(text.begin(), text.end(), '\n')) >= count;
+    });
+    std::remove(recorder.c_str());
+    return text;
+}
+
+TEST_F(MainFrameCommandsTest, FoldersAndPicturesOpenWithTheDesktopHandlerScriptsDoNot) {
+    const std::string recorder = env.dir + "/opened";
+    std::remove(recorder.c_str());
+    EXPECT_EQ(ask("ExplorePicturePath", ""), "{\"code\":0}\n");
+    EXPECT_EQ(opened(recorder, 1), "file://" + dir + "/pictures\n");
+
+    std::ofstream(dir + "/evil.jpg") << "#!/bin/sh\ntouch " << dir << "/ran\n";
+    std::ofstream(dir + "/run.desktop") << "[Desktop Entry]\nType=Application\nExec=touch " << dir << "/ran\n";
+    std::ofstream(dir + "/notes.txt") << "text";
+    int status = -1;
+    const std::string made = runCommand("ffmpeg -v error -f lavfi -i testsrc=size=64x48:rate=5 -frames:v 5 -y " + dir +
+                                            "/clip.mp4 2>&1",
+                                        &status);
+    ASSERT_EQ(status, 0) << "ffmpeg: " << made;
+    const std::pair<std::string, std::string> cases[] = {
+        {dir + "/evil.jpg", "{\"code\":-1}\n"},     // a script named as a picture
+        {dir + "/run.desktop", "{\"code\":-1}\n"},  // a desktop entry
+        {dir + "/notes.txt", "{\"code\":-1}\n"},
+        {dir + "/none.jpg", "{\"code\":10002}\n"},
+        {dir + "/clip.mp4", "{\"code\":0}\n"},
+        {dir + "/www/pic.jpg", "{\"code\":0}\n"},
+    };
+    for (const auto& [file, reply] : cases)
+        EXPECT_EQ(ask("OpenFileByPath", QJsonDocument(QJsonObject{{"strFileName", QString::fromStdString(file)}})
+                                            .toJson(QJsonDocument::Compact)
+                                            .toStdString()),
+                  reply)
+            << file;
+    const std::string both = opened(recorder, 2);
+    EXPECT_NE(both.find("file://" + dir + "/clip.mp4\n"), std::string::npos) << both;
+    EXPECT_NE(both.find("file://" + dir + "/www/pic.jpg\n"), std::string::npos) << both;
+    EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 2) << both;
 }
 
 }  // namespace
+
+namespace {
+
+// The names of the messages the page received, cleared.
+std::vector<std::string> messageNames(MainFrameCommandsTest* t, QWebEnginePage* page) {
+    (void)t;
+    const QJsonArray all = QJsonDocument::fromJson(
+        webtest::js(page, "(function() { var r = window.received.map(function(m) { return m[0]; }); "
+                          "window.received = []; return JSON.stringify(r); })()")
+            .toString().toUtf8()).array();
+    std::vector<std::string> out;
+    for (const QJsonValue& v : all)
+        out.push_back(v.toString().toStdString());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MainFrameCommandsTest, PopupPlugInWindowsTakeTheirPlacesSignalsAndCommands) {
+    QWebEnginePage* page = frame->GetWebView()->page();
+    ASSERT_TRUE(spin([&] { return frame->geometry() == QRect(100, 50, 1384, 775); }));
+    struct Place {
+        const char* show;
+        const char* close;
+        QPoint at;
+        QSize size;
+        bool titleBarOn;
+    };
+    for (const Place& p : {Place{"ShowCoverup", "CloseCoverup", {542, 271}, {305, 228}, true},
+                           Place{"ShowLocalRecord", "CloseLocalRecord", {286, 150}, {630, 448}, false},
+                           Place{"ShowCloudRecord", "CloseCloudRecord", {286, 155}, {630, 429}, false},
+                           Place{"ShowDeviceRecord", "CloseDeviceRecord", {286, 155}, {630, 429}, false}}) {
+        SCOPED_TRACE(p.show);
+        EXPECT_EQ(ask(p.show, ""), "");
+        ASSERT_NE(frame->m_pPopupPlayWnd, nullptr);
+        EXPECT_EQ(frame->m_pPopupPlayWnd->geometry(), QRect(frame->mapToGlobal(p.at), p.size));
+        EXPECT_TRUE(frame->m_pPopupPlayWnd->isVisible());
+        EXPECT_EQ(frame->GetToolBar()->isEnabled(), p.titleBarOn);
+        // The current plug-in window is the pop-up one; live commands stay on the main one.
+        EXPECT_EQ(ask({{"Seek", "10"}, {"Pause", ""}, {"StopRecord", ""}, {"GetDevState", "A1"}}),
+                  (std::vector<std::string>{"-1", "-1", "-1", "-1"}));
+        strovin* popup = frame->m_pPopupPlayWnd;
+        emit popup->CurPlaybackTime(0, 5);
+        emit popup->NotifyFileTime(0, 1, 2);
+        emit popup->NotifyRecordStopped(0, 1);
+        emit popup->NotifyPlayFirstFrame(0);
+        js("native.query('UpdateWnd', '', function() {})");  // a last call to flush the page's queue
+        spin([&] { return js("window.received.length").toInt() > 0; });
+        QCoreApplication::processEvents();
+        std::vector<std::string> expected;
+        if (QString(p.show) != "ShowCoverup")
+            expected.push_back("CurPlaybackTime");
+        if (QString(p.show) == "ShowLocalRecord")
+            expected.push_back("NotifyFileTime");
+        if (QString(p.show) == "ShowCloudRecord" || QString(p.show) == "ShowDeviceRecord")
+            expected.push_back("NotifyRecordStopped");
+        expected.push_back("NotifyPlaybackFirstFrame");
+        spin([&] { return js("window.received.length").toInt() >= int(expected.size()); });
+        EXPECT_EQ(messageNames(this, page), expected);
+        EXPECT_EQ(ask(p.close, ""), "");
+        EXPECT_EQ(frame->m_pPopupPlayWnd, nullptr);
+        EXPECT_EQ(frame->m_iPopupKind, 0);
+        EXPECT_TRUE(frame->GetToolBar()->isEnabled());
+        EXPECT_EQ(ask({{"Seek", "10"}, {"Pause", ""}}), (std::vector<std::string>{"", ""}));
+    }
+
+    // A record window on a maximised main window of 1440 x 900.
+    frame->m_bMaximized = true;
+    frame->setGeometry(0, 0, 1440, 900);
+    ASSERT_TRUE(spin([&] { return frame->size() == QSize(1440, 900); }));
+    ask("ShowCloudRecord", "");
+    ASSERT_NE(frame->m_pPopupPlayWnd, nullptr);
+    EXPECT_EQ(frame->m_pPopupPlayWnd->pos(), frame->mapToGlobal(QPoint(498, 257)));
+    // The cover-up rule leaves the title bar off; the local-record rule, even
+    // without a window, turns it on.
+    ask("CloseCoverup", "");
+    EXPECT_EQ(frame->m_pPopupPlayWnd, nullptr);
+    EXPECT_FALSE(frame->GetToolBar()->isEnabled());
+    ask("CloseLocalRecord", "");
+    EXPECT_TRUE(frame->GetToolBar()->isEnabled());
+}
