@@ -5,6 +5,7 @@
 // for byte; digests against openssl, path commands against a BROWSER
 // recorder behind xdg-open, language commands on an lrelease-made pack.
 #include "ClientPaths.h"
+#include "ClientTestSupport.h"
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
@@ -18,13 +19,16 @@
 
 #include <QDir>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -73,6 +77,7 @@ protected:
     static void TearDownTestSuite() { env.TearDown(); }
     void SetUp() override {
         ASSERT_NE(env.app, nullptr);
+        ASSERT_TRUE(clienttest::trustTestRoot());
         QDir::setCurrent(QString::fromLocal8Bit(qgetenv("STROVIN_BINARY_DIR")) + "/Client");
         site.SetUp("commands");
         if (HasFatalFailure())
@@ -508,4 +513,67 @@ TEST_F(MainFrameCommandsTest, PopupPlugInWindowsTakeTheirPlacesSignalsAndCommand
     EXPECT_FALSE(frame->GetToolBar()->isEnabled());
     ask("CloseLocalRecord", "");
     EXPECT_TRUE(frame->GetToolBar()->isEnabled());
+}
+
+namespace {
+
+// Waits on its own thread for the visible window of that title, focuses it,
+// types `text` (when given) and presses `key`; the modal dialog meanwhile
+// runs inside the bridge call on the main thread.
+std::thread answerDialog(const std::string& title, const std::string& text, const std::string& key) {
+    return std::thread([=] {
+        for (int i = 0; i < 300; ++i) {
+            std::string id = runCommand("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -1");
+            if (!id.empty() && id.back() == '\n')
+                id.pop_back();
+            if (!id.empty()) {
+                runCommand("xdotool windowfocus --sync " + id + " 2>&1");
+                if (!text.empty())
+                    runCommand("xdotool type --delay 5 '" + text + "' 2>&1");
+                runCommand("xdotool key " + key + " 2>&1");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+}
+
+}  // namespace
+
+TEST_F(MainFrameCommandsTest, ModalDialogsWaitInsideTheCall) {
+    runCommand("mkdir -p " + dir + "/chosen");
+    std::thread answer = answerDialog("Open Directory", dir + "/chosen", "Return");
+    EXPECT_EQ(ask("OpenPicturePathDialog", ""), dir + "/chosen");
+    answer.join();
+    answer = answerDialog("Open Directory", "", "Escape");
+    EXPECT_EQ(ask("OpenRecordPathDialog", ""), "");
+    answer.join();
+
+    // Cancelled: nothing is read, so even parameters that are no JSON answer empty.
+    answer = answerDialog("Save", "", "Escape");
+    EXPECT_EQ(ask("DownloadPicture", "{"), "");
+    answer.join();
+    answer = answerDialog("Save", dir + "/saved.jpg", "Return");
+    EXPECT_EQ(ask("DownloadPicture", R"({"imgurl":")" + site.url("pic.jpg") + R"("})"), "");
+    answer.join();
+    ASSERT_TRUE(spin([&] { return QFileInfo::exists(QString::fromStdString(dir + "/saved.jpg")); }));
+    EXPECT_EQ(readAll(dir + "/saved.jpg"), readAll(dir + "/www/pic.jpg"));
+    answer = answerDialog("Save", dir + "/other.jpg", "Return");
+    EXPECT_EQ(ask("DownloadPicture", "{"), R"({"result" : "failed"})");
+    answer.join();
+}
+
+TEST_F(MainFrameCommandsTest, LanguageIndexIsStoredForTheNextStart) {
+    EXPECT_EQ(ask({{"GetCurLanIndex", ""}, {"SetCurLanIndex", "2"}, {"GetCurLanIndex", ""}, {"GetJSLanguageFile", ""}}),
+              (std::vector<std::string>{"1", "", "2",
+                                        "https://" + site.domain + "/online/mac1.0/LanguageUpdate/JSLanguage/en.js"}));
+    // The next start reads the stored index and its files.
+    MultiLanguageConfig::DeleteInstance();
+    EXPECT_EQ(ask({{"GetCurLanIndex", ""}, {"GetJSLanguageFile", ""}}),
+              (std::vector<std::string>{"2", "https://" + site.domain + "/online/mac1.0/LanguageUpdate/JSLanguage/de.js"}));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(MultiLanguageConfig::GetInstance()->m_strAppLanFile));
+    EXPECT_EQ(translator.translate("QMainFrame", "Open Directory"), QString::fromUtf8("Ordner öffnen"));
+    EXPECT_EQ(ask("SetCurLanIndex", "x"), "");
+    EXPECT_EQ(ask("GetCurLanIndex", ""), "0");
 }
