@@ -9,7 +9,10 @@
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
+#include "MaskLayer.h"
 #include "QMainFrame.h"
+#include "QMessageDlg.h"
+#include "QTipDlg.h"
 #include "QWebBrowser/QWebBrowser.h"
 #include "ToolBarWidget.h"
 #include "WebTestSupport.h"
@@ -576,4 +579,41 @@ TEST_F(MainFrameCommandsTest, LanguageIndexIsStoredForTheNextStart) {
     EXPECT_EQ(translator.translate("QMainFrame", "Open Directory"), QString::fromUtf8("Ordner öffnen"));
     EXPECT_EQ(ask("SetCurLanIndex", "x"), "");
     EXPECT_EQ(ask("GetCurLanIndex", ""), "0");
+}
+
+TEST_F(MainFrameCommandsTest, PopupsGuideAndAnswersFollowTheCommands) {
+    // The message pop-up takes the main window's flags with a tool window's
+    // over the page, a pop-up's over the live view.
+    ask("OpenMessageBox", "m");
+    ASSERT_NE(frame->m_pMessageDlg, nullptr);
+    EXPECT_EQ(frame->m_pMessageDlg->windowFlags(), frame->windowFlags() | Qt::WindowFlags(0x80b));
+    ask({{"ShowRealPlay", ""}, {"OpenMessageBox", "m"}});
+    EXPECT_EQ(frame->m_pMessageDlg->windowFlags(), frame->windowFlags() | Qt::WindowFlags(0x809));
+
+    EXPECT_EQ(ask({{"SetTipDlgSize", R"({"dlgWidth":300,"dlgHeight":120})"}, {"SetTipDlgPos", R"({"dlgX":10,"dlgY":20})"},
+                   {"SetTipDlgPos", R"({"dlgX":10})"}}),
+              (std::vector<std::string>{"{\"code\":0}\n", "{\"code\":0}\n", "{\"code\":10001}\n"}));
+    ASSERT_NE(frame->m_pTipDlg, nullptr);
+    EXPECT_EQ(frame->m_pTipDlg->geometry(), QRect(frame->mapToGlobal(QPoint(10, 20)), QSize(300, 120)));
+
+    // The guide lies over the video only while it fills the window or the screen, and no command hides it.
+    ask({{"SetWndWinMode", "2"}, {"RefreshPtzState", R"({"index":0,"isPtzOpened":true})"}});
+    EXPECT_FALSE(frame->m_pMaskLayer->isVisible());
+    ask({{"SetWndWinMode", "1"}, {"RefreshPtzState", R"({"index":0,"isPtzOpened":true})"}});
+    EXPECT_TRUE(frame->m_pMaskLayer->isVisible());
+    EXPECT_EQ(frame->m_pMaskLayer->geometry(), frame->m_pPlayWnd->geometry());
+    ask("RefreshPtzState", R"({"index":0,"isPtzOpened":false})");
+    EXPECT_TRUE(frame->m_pMaskLayer->isVisible());
+
+    // Answers that come later carry the page's "class": an account for a
+    // device no search found fails at once, a picture that cannot be
+    // downloaded fails when its download ends.
+    js("window.received = []");
+    EXPECT_EQ(ask("InitDeviceAccount", R"({"deviceSN":"NOPE","strPwd":"p","class":"tag-1"})"), "true");
+    EXPECT_EQ(ask("DecryptCloudPicture", R"({"url":")" + site.url("missing.jpg") + R"(","class":"tag-2","key":"k","sn":"A1"})"), "");
+    ASSERT_TRUE(spin([&] { return js("window.received.length").toInt() >= 2; }));
+    EXPECT_EQ(js("JSON.stringify(window.received)").toString().toStdString(),
+              R"([["NotifyInitDevAccount","{\"class\":\"tag-1\",\"result\":false}"],)"
+              R"(["NotifyDecryptCloudPicture","{\"class\":\"tag-2\",\"data\":\"\",\"key\":\"k\",\"result\":false,\"sn\":\"A1\",\"url\":\")" +
+                  site.url("missing.jpg") + R"(\"}"]])");
 }
