@@ -41,7 +41,11 @@ struct MainFrameCommandFamilies {
 
 namespace MainFrameArgs {
 
+using CommandJson::flag;
+using CommandJson::integer;
 using CommandJson::Kind;
+using CommandJson::text;
+using J = const Json::Value&;
 
 struct Arg {
     const char* name;
@@ -57,6 +61,24 @@ enum class Read { Ok, NotJson, Missing };
 // as missing and is logged as such when `check` is given).
 Read json(QMainFrame& frame, const QString& params, const char* check, std::initializer_list<Arg> required,
           Json::Value* out);
+// The common JSON command: `notJson` for parameters that are no JSON,
+// `missing` when a required member is missing or of another kind, else
+// what `call` answers for the parsed object.
+template <typename Call>
+QString answer(QMainFrame& frame, const QString& params, const char* check, std::initializer_list<Arg> required,
+               const QString& notJson, const QString& missing, Call call) {
+    Json::Value root;
+    switch (json(frame, params, check, required, &root)) {
+    case Read::NotJson:
+        return notJson;
+    case Read::Missing:
+        return missing;
+    case Read::Ok:
+        break;
+    }
+    return call(static_cast<J>(root));
+}
+
 // An optional member: absent, or present and of its kind (else logged).
 bool optional(const Json::Value& root, const char* check, const Arg& arg);
 

@@ -25,18 +25,12 @@ constexpr Qt::WindowFlags kOnTop = Qt::Dialog | Qt::FramelessWindowHint | Qt::Wi
 // "SetTipDlgSize" and "SetTipDlgPos": two integers, then `apply` when the tip pop-up exists.
 template <typename Apply>
 QString tipGeometry(QMainFrame& f, const QString& params, const char* a, const char* b, Apply apply) {
-    Json::Value p;
-    switch (json(f, params, nullptr, {{a, Kind::Integer}, {b, Kind::Integer}}, &p)) {
-    case Read::NotJson:
-        return CommandJson::code(10004);
-    case Read::Missing:
-        return CommandJson::code(10001);
-    case Read::Ok:
-        break;
-    }
-    if (f.m_pTipDlg)
-        apply(CommandJson::integer(p, a), CommandJson::integer(p, b));
-    return CommandJson::code(0);
+    return answer(f, params, nullptr, {{a, Kind::Integer}, {b, Kind::Integer}}, CommandJson::code(10004),
+                  CommandJson::code(10001), [&](J p) {
+                      if (f.m_pTipDlg)
+                          apply(integer(p, a), integer(p, b));
+                      return CommandJson::code(0);
+                  });
 }
 
 // A message pop-up shown with the parameters handed to its page.

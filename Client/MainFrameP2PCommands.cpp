@@ -7,16 +7,8 @@ using namespace MainFrameArgs;
 
 namespace {
 
-// The members are read without a presence check (absent: empty or 0); a
-// member of another kind, or a root that is no object, reads the same.
-QString text(const Json::Value& root, const char* name) {
-    return CommandJson::text(root, name);
-}
-
-int integer(const Json::Value& root, const char* name) {
-    const Json::Value& value = CommandJson::member(root, name);
-    return CommandJson::fits(value, Kind::Integer) ? CommandJson::integer(root, name) : 0;
-}
+// The members are read without a presence check: absent, or of another
+// kind, or in a root that is no object, they read as empty text or 0.
 
 // False (with the failed reply) when the parameters are no JSON.
 bool parsed(const QString& params, Json::Value* root, QString& reply) {

@@ -89,43 +89,25 @@ MainFrameCommandTable MainFrameCommandFamilies::Path() {
          false},
         {"OpenFileByPath",
          [](QMainFrame& f, const QString& p, QString& r) {
-             Json::Value root;
-             const Read read = json(f, p, nullptr, {{"strFileName", Kind::Text}}, &root);
-             if (read == Read::NotJson)
-                 return;
-             if (read == Read::Missing) {
-                 r = CommandJson::code(10001);
-                 return;
-             }
-             const QString path = CommandJson::text(root, "strFileName");
-             if (!QFile::exists(path)) {
-                 r = CommandJson::code(10002);
-                 return;
-             }
-             if (!isPictureOrVideo(path)) {
-                 r = CommandJson::code(-1);
-                 return;
-             }
-             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-             r = CommandJson::code(0);
+             r = answer(f, p, nullptr, {{"strFileName", Kind::Text}}, QString(), CommandJson::code(10001), [](J root) {
+                 const QString path = text(root, "strFileName");
+                 if (!QFile::exists(path))
+                     return CommandJson::code(10002);
+                 if (!isPictureOrVideo(path))
+                     return CommandJson::code(-1);
+                 QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                 return CommandJson::code(0);
+             });
          },
          false},
         {"GetDiskFreeSpace",
          [](QMainFrame& f, const QString& p, QString& r) {
-             Json::Value root;
-             switch (json(f, p, nullptr, {{"strDisk", Kind::Text}}, &root)) {
-             case Read::NotJson:
-                 r = CommandJson::code(10004);
-                 break;
-             case Read::Missing:
-                 r = CommandJson::code(10001);
-                 break;
-             case Read::Ok: {
-                 Json::Value extra;
-                 extra["freeDiskSpace"] = 0;  // the disk is not examined
-                 r = CommandJson::code(0, extra);
-             }
-             }
+             r = answer(f, p, nullptr, {{"strDisk", Kind::Text}}, CommandJson::code(10004), CommandJson::code(10001),
+                        [](J) {
+                            Json::Value extra;
+                            extra["freeDiskSpace"] = 0;  // the disk is not examined
+                            return CommandJson::code(0, extra);
+                        });
          },
          false},
         {"SetPushMsgAddress",

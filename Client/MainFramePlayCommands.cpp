@@ -12,8 +12,6 @@ using namespace MainFrameArgs;
 
 namespace {
 
-using J = const Json::Value&;
-
 strovin* current(QMainFrame& f) {
     return f.m_iPopupKind != 0 ? f.m_pPopupPlayWnd : f.m_pPlayWnd;
 }
@@ -29,23 +27,12 @@ bool switchOn(const QString& text) {
 }
 
 // A JSON command on `target`: nothing without it or for parameters that are
-// no JSON; `missing` as the reply when a member is missing or of another
-// kind; else `call`'s reply.
+// no JSON; `missing` when a member is missing or of another kind.
 template <typename Call>
-void jsonCommand(QMainFrame& f, strovin* target, const QString& params, const char* check,
-                 std::initializer_list<Arg> required, const char* missing, QString& reply, Call call) {
-    if (target == nullptr)
-        return;
-    Json::Value root;
-    switch (json(f, params, check, required, &root)) {
-    case Read::NotJson:
-        return;
-    case Read::Missing:
-        reply = missing;
-        return;
-    case Read::Ok:
-        reply = call(*target, root);
-    }
+void onJson(QMainFrame& f, strovin* target, const QString& params, QString& reply, const char* check,
+            std::initializer_list<Arg> required, const char* missing, Call call) {
+    if (target)
+        reply = answer(f, params, check, required, QString(), missing, [&](J o) { return call(*target, o); });
 }
 
 template <typename Call>
@@ -54,23 +41,13 @@ void onWindow(strovin* target, QString& reply, Call call) {
         reply = decimal(call(*target));
 }
 
-QString text(J root, const char* name) {
-    return CommandJson::text(root, name);
-}
-int integer(J root, const char* name) {
-    return CommandJson::integer(root, name);
-}
-bool flag(J root, const char* name) {
-    return CommandJson::flag(root, name);
-}
-
 }  // namespace
 
 MainFrameCommandTable MainFrameCommandFamilies::Play() {
     static const MainFrameCommand kCommands[] = {
         {"StartVideo",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, current(f), p, "StartVideo",
+             onJson(f, current(f), p, r, "StartVideo",
                          {{"rtspUrl", Kind::Text},
                           {"isPlayBack", Kind::Flag},
                           {"bEncrypt", Kind::Flag},
@@ -83,7 +60,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
                           {"streamMode", Kind::Integer},
                           {"useSelectedWin", Kind::Flag},
                           {"isDragPlay", Kind::Flag}},
-                         "", r, [](strovin& w, J o) {
+                         "", [](strovin& w, J o) {
                              w.StartVideo(text(o, "rtspUrl"), flag(o, "isPlayBack"), flag(o, "bEncrypt"),
                                           text(o, "psk"), text(o, "deviceSN"), integer(o, "offsetTime"),
                                           text(o, "deviceName"), integer(o, "channelNum"), integer(o, "deviceType"),
@@ -94,7 +71,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"PlayQXRTStream",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, current(f), p, "playQXRTStream",
+             onJson(f, current(f), p, r, "playQXRTStream",
                          {{"deviceSN", Kind::Text},
                           {"channelID", Kind::Integer},
                           {"streamType", Kind::Integer},
@@ -102,7 +79,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
                           {"isDragPlay", Kind::Flag},
                           {"strDeviceName", Kind::Text},
                           {"deviceType", Kind::Integer}},
-                         "-1", r, [](strovin& w, J o) {
+                         "-1", [](strovin& w, J o) {
                              return decimal(w.playQXRTStream(text(o, "deviceSN"), integer(o, "channelID"),
                                                              integer(o, "streamType"), flag(o, "useSelectedWin"),
                                                              flag(o, "isDragPlay"), text(o, "strDeviceName"),
@@ -114,7 +91,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          [](QMainFrame& f, const QString& p, QString&) { f.m_pPlayWnd->GetLocalFileListByPath(p); }, false},
         {"StartCloudPlayBack",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPopupPlayWnd, p, "StartCloudPlayBack",
+             onJson(f, f.m_pPopupPlayWnd, p, r, "StartCloudPlayBack",
                          {{"m3u8Url", Kind::Text},
                           {"hlsType", Kind::Integer},
                           {"slicePrefix", Kind::Text},
@@ -122,7 +99,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
                           {"timeout", Kind::Integer},
                           {"bEncrypt", Kind::Flag},
                           {"isDragPlay", Kind::Flag}},
-                         "-1", r, [](strovin& w, J o) {
+                         "-1", [](strovin& w, J o) {
                              // An absent key is an empty one.
                              if (!optional(o, "StartCloudPlayBack", {"decryptKey", Kind::Text}))
                                  return QString("-1");
@@ -135,22 +112,22 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"StartPlayFile",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPopupPlayWnd, p, "StartPlayFile",
-                         {{"filePath", Kind::Text}, {"isDragPlay", Kind::Flag}}, "-1", r, [](strovin& w, J o) {
+             onJson(f, f.m_pPopupPlayWnd, p, r, "StartPlayFile",
+                         {{"filePath", Kind::Text}, {"isDragPlay", Kind::Flag}}, "-1", [](strovin& w, J o) {
                              return decimal(w.StartPlayFile(text(o, "filePath"), flag(o, "isDragPlay")));
                          });
          },
          false},
         {"PlayQXDevRecordStreamWithTime",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPopupPlayWnd, p, "playQXDevRecordStreamWithTime",
+             onJson(f, f.m_pPopupPlayWnd, p, r, "playQXDevRecordStreamWithTime",
                          {{"deviceSN", Kind::Text},
                           {"channelID", Kind::Integer},
                           {"streamType", Kind::Integer},
                           {"beginTime", Kind::Integer},
                           {"endTime", Kind::Integer},
                           {"recordType", Kind::Integer}},
-                         "-1", r, [](strovin& w, J o) {
+                         "-1", [](strovin& w, J o) {
                              return decimal(w.playQXDevRecordStreamWithTime(
                                  text(o, "deviceSN"), integer(o, "channelID"), integer(o, "streamType"),
                                  integer(o, "beginTime"), integer(o, "endTime"), integer(o, "recordType")));
@@ -196,7 +173,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"SnapPic",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, current(f), p, "SnapPic", {{"picPath", Kind::Text}}, "-1", r, [](strovin& w, J o) {
+             onJson(f, current(f), p, r, "SnapPic", {{"picPath", Kind::Text}}, "-1", [](strovin& w, J o) {
                  if (!optional(o, "SnapPic", {"bShowTip", Kind::Flag}) || !optional(o, "SnapPic", {"index", Kind::Integer}))
                      return QString("-1");
                  const bool showTip = CommandJson::has(o, "bShowTip") ? flag(o, "bShowTip") : true;
@@ -207,8 +184,8 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"StartRecord",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, current(f), p, "StartRecord", {{"recoedPath", Kind::Text}, {"recordType", Kind::Integer}},
-                         "-1", r, [](strovin& w, J o) {
+             onJson(f, current(f), p, r, "StartRecord", {{"recoedPath", Kind::Text}, {"recordType", Kind::Integer}},
+                         "-1", [](strovin& w, J o) {
                              if (!optional(o, "StartRecord", {"index", Kind::Integer}))
                                  return QString("-1");
                              const int index =
@@ -224,8 +201,8 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"RefreshShareState",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPlayWnd, p, "refreshShareState",
-                         {{"index", Kind::Integer}, {"shareState", Kind::Integer}}, "", r, [](strovin& w, J o) {
+             onJson(f, f.m_pPlayWnd, p, r, "refreshShareState",
+                         {{"index", Kind::Integer}, {"shareState", Kind::Integer}}, "", [](strovin& w, J o) {
                              w.refreshShareState(integer(o, "index"), integer(o, "shareState"));
                              return QString();
                          });
@@ -233,8 +210,8 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"RefreshAlarmState",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPlayWnd, p, "refreshAlarmState",
-                         {{"index", Kind::Integer}, {"isAlarmHappened", Kind::Flag}}, "", r, [](strovin& w, J o) {
+             onJson(f, f.m_pPlayWnd, p, r, "refreshAlarmState",
+                         {{"index", Kind::Integer}, {"isAlarmHappened", Kind::Flag}}, "", [](strovin& w, J o) {
                              w.refreshAlarmState(integer(o, "index"), flag(o, "isAlarmHappened"));
                              return QString();
                          });
@@ -242,8 +219,8 @@ MainFrameCommandTable MainFrameCommandFamilies::Play() {
          false},
         {"RefreshPtzState",
          [](QMainFrame& f, const QString& p, QString& r) {
-             jsonCommand(f, f.m_pPlayWnd, p, "refreshPtzState", {{"index", Kind::Integer}, {"isPtzOpened", Kind::Flag}},
-                         "", r, [&](strovin& w, J o) {
+             onJson(f, f.m_pPlayWnd, p, r, "refreshPtzState", {{"index", Kind::Integer}, {"isPtzOpened", Kind::Flag}},
+                         "", [&](strovin& w, J o) {
                              const bool opened = flag(o, "isPtzOpened");
                              w.refreshPtzState(integer(o, "index"), opened);
                              // The guide lies over the video while it fills the window or the screen.

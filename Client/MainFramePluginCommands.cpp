@@ -82,22 +82,7 @@ void QMainFrame::ReleasePopupPlayWnd(int rule) {
     m_bPopupShown = false;
 }
 
-namespace {
-
-// "GetDuzADEHandler" and "SetDeviceAbility": nothing happens when a member
-// is missing or of another kind, or the parameters are no JSON.
-template <typename Call>
-void jsonCall(QMainFrame& f, const QString& params, const char* check, std::initializer_list<Arg> required,
-              Call call) {
-    Json::Value root;
-    if (json(f, params, check, required, &root) == Read::Ok)
-        call(root);
-}
-
-}  // namespace
-
 MainFrameCommandTable MainFrameCommandFamilies::Plugin() {
-    using J = const Json::Value&;
     static const MainFrameCommand kCommands[] = {
         {"ShowRealPlay",
          [](QMainFrame& f, const QString&, QString&) {
@@ -126,12 +111,12 @@ MainFrameCommandTable MainFrameCommandFamilies::Plugin() {
         {"ReConnectAll", [](QMainFrame& f, const QString&, QString&) { f.m_pPlayWnd->reConnectAll(); }, false},
         {"GetDuzADEHandler",
          [](QMainFrame& f, const QString& p, QString&) {
-             jsonCall(f, p, "getDuzADEHandler",
+             answer(f, p, "getDuzADEHandler",
                       {{"iType", Kind::Integer}, {"deviceJsonString", Kind::Text}, {"timeout", Kind::Integer}},
-                      [&](J root) {
-                          f.m_pPlayWnd->getDuzADEHandler(CommandJson::integer(root, "iType"),
-                                                         CommandJson::text(root, "deviceJsonString"),
-                                                         CommandJson::integer(root, "timeout"));
+                      "", "", [&](J root) {
+                          f.m_pPlayWnd->getDuzADEHandler(integer(root, "iType"), text(root, "deviceJsonString"),
+                                                         integer(root, "timeout"));
+                          return QString();
                       });
          },
          false},
@@ -146,15 +131,15 @@ MainFrameCommandTable MainFrameCommandFamilies::Plugin() {
          false},
         {"SetDeviceAbility",
          [](QMainFrame& f, const QString& p, QString&) {
-             jsonCall(f, p, "SetDeviceAbility",
+             answer(f, p, "SetDeviceAbility",
                       {{"index", Kind::Integer},
                        {"audioAbility", Kind::Flag},
                        {"talkAbility", Kind::Flag},
                        {"PtzAbility", Kind::Flag}},
-                      [&](J root) {
-                          f.m_pPlayWnd->SetDeviceAbility(
-                              CommandJson::integer(root, "index"), CommandJson::flag(root, "audioAbility"),
-                              CommandJson::flag(root, "talkAbility"), CommandJson::flag(root, "PtzAbility"));
+                      "", "", [&](J root) {
+                          f.m_pPlayWnd->SetDeviceAbility(integer(root, "index"), flag(root, "audioAbility"),
+                                                         flag(root, "talkAbility"), flag(root, "PtzAbility"));
+                          return QString();
                       });
          },
          false},
