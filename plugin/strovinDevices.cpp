@@ -116,10 +116,14 @@ bool strovin::queryQXRecordStatus(QString serial, int, int, int, int) {
 }
 
 bool strovin::InitDeviceAccount(QString tag, QString serial, QString, QString, QString) {
-    std::lock_guard<std::mutex> lock(m_deviceMutex);
     // Only a device of the last search can get its first account; none is
     // found without the device SDK.
-    if (!m_foundDevices.contains(serial))
+    bool found = false;
+    {
+        std::lock_guard<std::mutex> lock(m_deviceMutex);
+        found = m_foundDevices.contains(serial);
+    }
+    if (!found)
         emit NotifyInitDevAccount(tag, false);
     return true;
 }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -180,7 +181,14 @@ struct Row {
     const char* first;
 };
 
-TEST_F(MainFrameCommandsTest, EveryCommandOverTheParameterTable) {
+class CommandTableTest : public MainFrameCommandsTest {
+protected:
+    std::vector<Row> rows();
+    // Runs the rows from `first` up to (without) `last`, one page call per case.
+    void runRows(const char* first, const char* last);
+};
+
+std::vector<Row> CommandTableTest::rows() {
     const std::string picture = dir + "/www/pic.jpg";
     const std::string code0 = "{\"code\":0}\n", code10001 = "{\"code\":10001}\n", failed = R"({"result" : "failed"})";
     const std::string src = "0123456789abcdefXYZ", key = "fedcba9876543210key";
@@ -191,7 +199,7 @@ TEST_F(MainFrameCommandsTest, EveryCommandOverTheParameterTable) {
     const std::string videoValid = R"({"rtspUrl":"rtsp://127.0.0.1:1/x","isPlayBack":false,"bEncrypt":false,"psk":"",)"
                                    R"("deviceSN":"A1","offsetTime":0,"deviceName":"d","channelNum":1,"deviceType":1,)"
                                    R"("streamMode":0,"useSelectedWin":true,"isDragPlay":false})";
-    const std::vector<Row> rows{
+    return {
         {"CloseFrame", "", nullptr, "", "", "", nullptr, nullptr},
         {"SetFrameSizeMin", "", nullptr, "", "", "", nullptr, nullptr},
         {"SetFrameSizeMax", "", nullptr, "", "", "", nullptr, nullptr},
@@ -344,41 +352,54 @@ TEST_F(MainFrameCommandsTest, EveryCommandOverTheParameterTable) {
         // Not a command of the chain; the base set knows no such name either.
         {"closeframe", "", nullptr, "", "", "", nullptr, nullptr},
     };
+}
+
+TEST_F(CommandTableTest, EveryCommandHasARow) {
     // The rest wait for a person (modal dialogs) or end the window; other tests drive them.
     const std::set<QString> elsewhere{"OpenPicturePathDialog", "OpenRecordPathDialog", "DownloadPicture", "Quit", "Logout"};
     std::set<QString> covered(elsewhere);
-    for (const Row& row : rows)
+    for (const Row& row : rows())
         covered.insert(row.name);
     const QStringList chain = QMainFrame::CommandNames();
     ASSERT_EQ(chain.size(), 116);
     for (const QString& name : chain)
         EXPECT_TRUE(covered.count(name)) << name.toStdString() << " has no row";
+}
 
+void CommandTableTest::runRows(const char* first, const char* last) {
+    const std::vector<Row> all = rows();
+    auto at = [&](const char* name) {
+        return std::find_if(all.begin(), all.end(), [&](const Row& r) { return QString(r.name) == name; });
+    };
+    ASSERT_NE(at(first), all.end());
     std::vector<std::pair<std::string, std::string>> calls;
-    std::vector<std::string> expected, expectedLog;
-    for (const Row& row : rows) {
+    std::vector<std::string> expected, replies, expectedLog;
+    for (auto row = at(first); row != at(last); ++row) {
         std::string mistyped = R"({"x":[]})";
-        if (row.wrong) {
-            QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(row.valid)).object();
-            ASSERT_TRUE(object.contains(row.wrong)) << row.name;
-            object[row.wrong] = QJsonArray();
+        if (row->wrong) {
+            QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(row->valid)).object();
+            ASSERT_TRUE(object.contains(row->wrong)) << row->name;
+            object[row->wrong] = QJsonArray();
             mistyped = QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
         }
         const std::pair<std::string, const std::string*> cases[] = {
-            {row.valid, &row.ok}, {"{", &row.notJson}, {"{}", &row.missing},
-            {mistyped, &row.missing}, {"[1]", &row.missing}, {"", &row.notJson}};
+            {row->valid, &row->ok}, {"{", &row->notJson}, {"{}", &row->missing},
+            {mistyped, &row->missing}, {"[1]", &row->missing}, {"", &row->notJson}};
+        std::vector<std::pair<std::string, std::string>> rowCalls;
         for (const auto& [params, reply] : cases) {
-            calls.emplace_back(row.name, params);
+            rowCalls.emplace_back(row->name, params);
             expected.push_back(*reply);
         }
-        if (row.check) {
-            const std::string null = std::string("Json is null, name=") + row.check + " null=" + row.first;
+        const std::vector<std::string> rowReplies = ask(rowCalls);
+        ASSERT_EQ(rowReplies.size(), rowCalls.size()) << row->name;
+        calls.insert(calls.end(), rowCalls.begin(), rowCalls.end());
+        replies.insert(replies.end(), rowReplies.begin(), rowReplies.end());
+        if (row->check) {
+            const std::string null = std::string("Json is null, name=") + row->check + " null=" + row->first;
             expectedLog.insert(expectedLog.end(),
-                               {null, std::string("Json member of wrong type, name=") + row.check + " member=" + row.wrong, null});
+                               {null, std::string("Json member of wrong type, name=") + row->check + " member=" + row->wrong, null});
         }
     }
-    const std::vector<std::string> replies = ask(calls);
-    ASSERT_EQ(replies.size(), calls.size());
     for (size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(calls[i].first + " " + calls[i].second);
         if (!expected[i].empty() && expected[i][0] == '~')
@@ -387,6 +408,15 @@ TEST_F(MainFrameCommandsTest, EveryCommandOverTheParameterTable) {
             EXPECT_EQ(replies[i], expected[i]);
     }
     EXPECT_EQ(checkLines(readAll(dir + "/print.log")), expectedLog);
+}
+
+// In two halves, each well inside the suite's time limit also under the sanitizers.
+TEST_F(CommandTableTest, FramePageAndSigningCommandsOverTheParameterTable) {
+    runRows("CloseFrame", "ShowRealPlay");
+}
+
+TEST_F(CommandTableTest, PlugInAndDeviceCommandsOverTheParameterTable) {
+    runRows("ShowRealPlay", "\x01");  // to the end
 }
 
 // The lines the BROWSER recorder behind xdg-open wrote since the last call,
