@@ -184,7 +184,7 @@ bool strovin::GetLocalFileListByPath(QString request) {
         } else if (!p.isObject() || !(path = p.find("path", "path" + 4)) || !(ext = p.find("ext", "ext" + 3)) ||
                    !path->isString() || !ext->isString()) {
             reply["code"] = 10001;
-        } else if (!QDir(QString::fromStdString(path->asString())).exists()) {
+        } else if (path->asString().empty() || !QDir(QString::fromStdString(path->asString())).exists()) {
             reply["code"] = 10002;
         } else {
             const QDir dir(QString::fromStdString(path->asString()));
