@@ -3,12 +3,9 @@
 // devices in the order the program walks its road and checks what reached
 // them; the live bytes the program wrote must be the stream served, as
 // ffprobe reads both.
-#include <sys/stat.h>
-
-#include <cstdlib>
-
 #include "ApiTestSupport.h"
 #include "FakeDeviceMedia.h"
+#include "MediaTools.h"
 #include "SpawnedProcess.h"
 
 using devsdktest::FakeDevice;
@@ -16,47 +13,28 @@ using devsdktest::makePacket;
 
 namespace {
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string fixtureDir()
-{
-    const char* dir = std::getenv("STROVIN_BINARY_DIR");
-    return std::string(dir ? dir : ".") + "/devicesdk_api_fixtures";
+    const MediaTools::Bytes bytes = MediaTools::ReadFile(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Two seconds of H.264 and AAC in a transport stream, made once per build.
 std::string liveStream()
 {
-    const std::string path = fixtureDir() + "/live.ts";
-    if (readFile(path).empty())
-        run("mkdir -p '" + fixtureDir() + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i "
-            "testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 -pix_fmt yuv420p "
-            "-c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a aac -b:a 64k -f mpegts '" + path + ".part.$$' && mv '" +
-            path + ".part.$$' '" + path + "'");
-    return readFile(path);
+    return MediaTools::MakeOnce(MediaTools::FixtureDir("devicesdk_api") + "/live.ts",
+                                MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                                                   "sine=frequency=440:sample_rate=48000 -t 2 -pix_fmt yuv420p "
+                                                   "-c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a aac -b:a 64k "
+                                                   "-f mpegts {out}"));
 }
 
 // The stream lines of ffprobe that describe what was served.
 std::string streams(const std::string& path)
 {
-    return run("ffprobe -v error -show_entries stream=index,codec_name,codec_type,width,height,sample_rate,channels "
-               "-of compact '" + path + "'");
+    return MediaTools::RunOutput("ffprobe -v error -show_entries "
+                                 "stream=index,codec_name,codec_type,width,height,sample_rate,channels -of compact " +
+                                 MediaTools::Quote(path));
 }
 
 std::string nextOf(FakeDevice& device, unsigned char command)
@@ -77,15 +55,14 @@ int at(const std::string& packet, size_t i)
 
 TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
 {
-    const std::string stream = liveStream();
-    ASSERT_GT(stream.size(), 10000u) << "ffmpeg made no stream";
-    const std::string served = fixtureDir() + "/served.ts";
-    const std::string received = fixtureDir() + "/received.ts";
-    std::ofstream(served, std::ios::binary) << stream;
+    const std::string served = liveStream();
+    ASSERT_FALSE(served.empty()) << "ffmpeg made no stream";
+    const std::string stream = readFile(served);
+    const std::string received = MediaTools::FixtureDir("devicesdk_api") + "/received.ts";
     std::remove(received.c_str());
 
     FakeDevice deviceA, media, deviceB;
-    const std::string log = fixtureDir() + "/client_replay.log";
+    const std::string log = MediaTools::FixtureDir("devicesdk_api") + "/client_replay.log";
     MediaTools::SpawnedProcess program({CLIENT_REPLAY_PATH, std::to_string(deviceA.port()),
                                         std::to_string(deviceB.port()), std::to_string(stream.size()), received},
                                        log);
