@@ -334,6 +334,8 @@ CLIENT_SDK_API int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, un
                                      char* szOutBuffer, unsigned int dwOutBufferSize);
 
 
-/* ---- Appended declarations (second half of the interface) ---- */
+/* ---- Appended declarations (second half of the interface) ----
+ * Further families follow here; every exported name is also listed in a
+ * file of devicesdk/api/exports/, which the exported-name test reads. */
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
