@@ -19,6 +19,12 @@ struct NET_TIME_EX;
 struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
+struct _USER_MANAGE_INFO;
+struct _USER_MANAGE_INFO_EX;
+struct _USER_MANAGE_INFO_NEW;
+struct USER_MANAGE_INFO_NEW_BAK;
+struct _USER_GROUP_INFO_EX2;
+struct USER_GROUP_INFO_EX2_BAK;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -101,6 +107,22 @@ public:
     // Test functions 1-4 (3 and 4 need `argument`); the whole reply packet.
     int QueryTestFunInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
                          void* argument, int waitTime);
+
+    // Users, groups and rights (config/UserManageInfo.h), over the device's
+    // user channel. QueryUserInfoNew serves the shorter layout when the size
+    // field is below the size of _USER_MANAGE_INFO_NEW.
+    int QueryUserInfo(afk_device_s* device, _USER_MANAGE_INFO* info, int waitTime);
+    int QueryUserInfoEx(afk_device_s* device, _USER_MANAGE_INFO_EX* info, int waitTime);
+    int QueryUserInfoNew(afk_device_s* device, _USER_MANAGE_INFO_NEW* info, int waitTime);
+    // Types 0-2 add, delete, modify a group; 3-5 the same for a user; 6
+    // changes a password; OperateUserInfoEx also takes 7-9 for extended
+    // groups. `generation` 0 the 16-character records, 1 the current ones.
+    int OperateUserInfo(afk_device_s* device, int type, void* operation, void* previous, int waitTime);
+    int OperateUserInfoEx(afk_device_s* device, int type, void* operation, void* previous, int waitTime,
+                          int generation);
+    // The parsed groups into the main group list and the caller's extended groups.
+    int SetGroupListInfo(_USER_MANAGE_INFO_NEW* info, _USER_GROUP_INFO_EX2* groups);
+    int SetGroupListInfo(USER_MANAGE_INFO_NEW_BAK* info, USER_GROUP_INFO_EX2_BAK* groups);
 
     struct LogStream;
 
