@@ -168,8 +168,16 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         memcpy(buffer, values, sizeof values);
         return 0;
     }
+    case 305: {
+        // The alarm-output read without an array answers the device's
+        // trigger-mode flag, or its error: either is the answer.
+        int count = 0;
+        const int32_t flag = QueryIOControlState(device, 2, nullptr, 0, &count, waitTime);
+        answer(buffer, returned, &flag, sizeof flag);
+        return 1;
+    }
     case 337: return resolutionBlock(device, buffer, returned, waitTime);
-    default: return cfgerr::kNotSupported; // 305, 353 and 369 need modules not built yet
+    default: return cfgerr::kNotSupported; // 353 and 369 need modules not built yet
     }
 }
 

@@ -20,6 +20,8 @@ struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
 struct _USER_MANAGE_INFO;
+struct tagafk_dev_attribute_s;
+struct NET_DEV_WORKSTATE;
 struct _USER_MANAGE_INFO_EX;
 struct _USER_MANAGE_INFO_NEW;
 struct USER_MANAGE_INFO_NEW_BAK;
@@ -124,9 +126,19 @@ public:
     int SetGroupListInfo(_USER_MANAGE_INFO_NEW* info, _USER_GROUP_INFO_EX2* groups);
     int SetGroupListInfo(USER_MANAGE_INFO_NEW_BAK* info, USER_GROUP_INFO_EX2_BAK* groups);
 
+    // Alarm inputs, outputs and trigger modes by I/O type (config/IOControlTypes.h).
+    // A read without an array only asks: it returns the device's trigger-mode
+    // flag (types 1, 2). Writes do not wait for the device's acknowledgement.
+    int QueryIOControlState(afk_device_s* device, int type, void* states, int size, int* count, int waitTime);
+    int IOControl(afk_device_s* device, int type, const void* states, int size, int waitTime);
+    // The attribute record, read from the device once and then kept on it.
+    int QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime);
+    int GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime);
+
     struct LogStream;
 
 private:
+    bool TriggerModesOffered(afk_device_s* device, int waitTime);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
@@ -140,5 +152,6 @@ private:
     CManager* m_pManager;
     std::mutex m_csLogStreams;
     std::list<std::unique_ptr<LogStream>> m_lstLogStreams;
+    std::mutex m_csAttribute; // the device object copies its attribute record without a lock of its own
     COSEvent m_event; // kept for the module's lifetime; no operation waits on it
 };
