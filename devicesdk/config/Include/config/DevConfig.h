@@ -88,6 +88,10 @@ public:
     // Video input and output counts: the logic-device manager, else the
     // product definition, else the login data and the TV count.
     int GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_INFO& counts, int waitTime);
+    // The device's picture-in-picture channels, at most `capacity`: the
+    // manager's capability query's result, or its error.
+    int GetDevConfig_PicInPicChn(afk_device_s* device, unsigned int* channels, int capacity, int* count,
+                                 int waitTime);
     int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                  int waitTime);
 
