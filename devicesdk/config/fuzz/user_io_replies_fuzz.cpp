@@ -33,21 +33,29 @@ std::vector<char> storedBody(const uint8_t* packet, size_t size, int capacity)
     return buffer;
 }
 
+// One record of each kind for the whole run: the records are large.
+template <class T, size_t Count = 1>
+T* cleared()
+{
+    static T* records = static_cast<T*>(::operator new(sizeof(T) * Count));
+    memset(static_cast<void*>(records), 0, sizeof(T) * Count);
+    return records;
+}
+
 template <class Info, class Group>
 void parseCurrent(std::vector<char>& body, int rights)
 {
-    auto info = std::make_unique<Info>();
-    memset(info.get(), 0, sizeof(Info));
+    Info* info = cleared<Info>();
     info->dwSize = sizeof(Info);
     for (auto& group : info->groupListEx) group.dwSize = sizeof group;
     std::string corrected = cfguser::CorrectRightsText(body.data(), static_cast<int>(body.size()));
     unsigned int count = 0;
     if (!corrected.empty()) ParseRightItemEx(&corrected[0], static_cast<int>(corrected.size()), info->rightList, &count, 0, rights);
-    auto groups = std::make_unique<Group[]>(20);
-    memset(groups.get(), 0, sizeof(Group) * 20);
-    if (!body.empty()) ParseGroupItemEx(body.data(), static_cast<int>(body.size()), groups.get(), &count, 24, rights);
+    Group* groups = cleared<Group, 20>();
+    if (!body.empty()) ParseGroupItemEx(body.data(), static_cast<int>(body.size()), groups, &count, 24, rights);
     info->dwGroupNum = count;
-    CDevConfig(nullptr).SetGroupListInfo(info.get(), groups.get());
+    static CDevConfig config(nullptr);
+    config.SetGroupListInfo(info, groups);
     int reuses = 0;
     if (!body.empty())
         ParseUserItemEx(body.data(), static_cast<int>(body.size()), info->userList, &count, &reuses, 24, 24, rights);
@@ -69,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 1: {
         std::vector<char> body = storedBody(rest, restSize, 4096);
-        auto info = std::make_unique<_USER_MANAGE_INFO>();
-        memset(info.get(), 0, sizeof *info);
+        _USER_MANAGE_INFO* info = cleared<_USER_MANAGE_INFO>();
         std::string corrected = cfguser::CorrectRightsText(body.data(), static_cast<int>(body.size()));
         ParseListInfo(0, &corrected[0], static_cast<int>(corrected.size()), info->rightList, &info->dwRightNum, nullptr);
         int reuses = 0;
@@ -100,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     default: {
-        auto state = std::make_unique<NET_DEV_WORKSTATE>();
-        memset(state.get(), 0, sizeof *state);
-        receivedata_s wait(reinterpret_cast<char*>(state.get()), sizeof *state, nullptr);
+        NET_DEV_WORKSTATE* state = cleared<NET_DEV_WORKSTATE>();
+        receivedata_s wait(reinterpret_cast<char*>(state), sizeof *state, nullptr);
         std::vector<uint8_t> packet(rest, rest + restSize);
         cfgio::QueryDEVWorkStateFunc(nullptr, packet.data(), static_cast<unsigned int>(packet.size()), nullptr, &wait);
         cfgio::ReadDiskEntries(packet.data(), static_cast<int>(packet.size()), *state);
