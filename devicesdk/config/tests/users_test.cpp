@@ -325,3 +325,20 @@ TEST(Users, NoAnswerAndNoWait)
     EXPECT_EQ(static_cast<int>(0x80000002), f.config.OperateUserInfo(f.device, 4, &user, nullptr, 200));
     EXPECT_EQ(0, f.config.OperateUserInfo(f.device, 4, &user, nullptr, 0));
 }
+
+TEST(Users, RightsCheckOfTheManagerReadsTheDevicesUsers)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    UsersDevice d(f);
+    d.users.answer(1, "1:Monitor:&&2:Shutdown:&&3:Whatever:");
+    d.users.answer(9, "1:admin:secret:1:1::0&&2:guest:x:2:2::0");
+    d.device.start();
+    int on = 1;
+    ASSERT_TRUE(f.manager.SetDeviceMode(reinterpret_cast<long>(f.device), 4, &on));
+    unsigned char rights[80] = {};
+    f.device->get_info(f.device, 20, rights);
+    EXPECT_EQ(1, rights[0]) << "a right the device does not list stays granted";
+    EXPECT_EQ(0, rights[1]) << "Shutdown: listed, not held by admin";
+    EXPECT_EQ(1, rights[2]) << "Monitor: held by admin";
+}

@@ -39,6 +39,9 @@ public:
     CDevConfig& operator=(const CDevConfig&) = delete;
 
     int Init() override { return 0; }
+    CManager* Manager() const { return m_pManager; }
+    // Whether the device is one of this module's manager.
+    bool Serves(afk_device_s* device) const;
     // Both end the log streams still open (of all devices, of one device).
     int Uninit() override;
     int CloseChannelOfDevice(afk_device_s* device) override;
