@@ -287,6 +287,28 @@ TEST(UsersEnvelope, EveryCipherIsOpenedByOpensslAndAnsweredThroughIt)
     EXPECT_EQ(std::string(expected, static_cast<size_t>(length)), requests.back().plain);
     EXPECT_NE(std::string::npos, requests.back().plain.find("new-pass"));
 
+    // Adding a user and deleting a group travel sealed as well.
+    _USER_GROUP_INFO_NEW group{};
+    group.dwSize = sizeof group;
+    group.dwID = 2;
+    strcpy(group.name, "user");
+    struct Change {
+        int type, operation;
+        void* record;
+    } changes[] = {{3, 6, &user}, {1, 3, &group}};
+    for (const Change& c : changes) {
+        char text[4096] = {};
+        int textLength = 0;
+        ASSERT_EQ(0, BulidUserInfoBufEx(c.type, c.record, nullptr, text, &textLength, sizeof text, 16, 16,
+                                        reinterpret_cast<void*>(1), kNewerGeneration));
+        d.users.answer(c.operation, "", 0);
+        EXPECT_EQ(0, f.config.OperateUserInfoEx(f.device, c.type, c.record, nullptr, kWait, kNewerGeneration));
+        const auto seen = d.users.requests();
+        EXPECT_TRUE(seen.back().enveloped);
+        EXPECT_EQ(c.operation, seen.back().operation);
+        EXPECT_EQ(std::string(text, static_cast<size_t>(textLength)), seen.back().plain) << c.type;
+    }
+
     std::string failed;
     EXPECT_TRUE(devsdktest::jqAccepts(d.device.jsonRequests(), &failed)) << failed;
 }
