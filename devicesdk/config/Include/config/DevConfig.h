@@ -155,6 +155,7 @@ private:
     void reapLogStreams(afk_device_s* device, bool finishedOnly);
     int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
     int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_csLogStreams;
