@@ -9,16 +9,6 @@ namespace Velkor {
 namespace KQCommon {
 namespace lenient {
 
-namespace {
-
-std::string write(const Json::Value& value, const char* indentation) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = indentation;
-    return Json::writeString(builder, value) + "\n";
-}
-
-}  // namespace
-
 bool parse(const std::string& text, Json::Value& root) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
@@ -66,11 +56,18 @@ bool isPlainInt(const Json::Value& value) {
 }
 
 std::string compact(const Json::Value& value) {
-    return write(value, "");
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value) + "\n";
 }
 
 std::string styled(const Json::Value& value) {
-    return write(value, "   ");
+    // The statistics server has always received this writer's layout (nested
+    // objects open on the member's line); the stream writer breaks the line.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return Json::StyledWriter().write(value);
+#pragma GCC diagnostic pop
 }
 
 }  // namespace lenient
