@@ -30,7 +30,8 @@ CReporterManager* CReporterManager::getInstance() {
     return gs_instance.load();
 }
 
-CReporterManager::CReporterManager() = default;
+// Writers first: callers that keep reporting must not hold uninit off for ever.
+CReporterManager::CReporterManager() : m_reporterLock(Infra::CReadWriteMutex::priorityWriteFirst) {}
 CReporterManager::~CReporterManager() = default;
 
 template <typename Call>

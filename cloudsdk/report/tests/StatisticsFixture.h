@@ -13,6 +13,7 @@
 
 #include "CloudStandIn.h"
 #include "KQCommon/LibcurlEx.h"
+#include "KQCommon/MobileLog.h"
 #include "KQCommon/Reporter.h"
 
 namespace reporttest {
@@ -32,6 +33,7 @@ using Script = std::vector<std::pair<std::string, std::vector<Answer>>>;
 class StatisticsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        setMobileLogLevel(2, "ReporterComponent");  // errors only
         const cloudtest::TestPki& pki = cloudtest::testPki();
         ASSERT_TRUE(pki.error.empty()) << pki.error;
         m_dir = cloudtest::makeTempDir("statistics");
