@@ -193,13 +193,12 @@ TEST_F(P2pReporterTest, RegisteredDevicesGetTheirLimitsInOneBatch) {
     EXPECT_FALSE(m_reporter->addDeviceInfo("{\"A\":1}"));
     EXPECT_FALSE(m_reporter->deleteDeviceInfo("[\"unknown\"]"));
 
-    // Wait for the pass to have stored the limits: decisions then ask counts only.
+    // Once the pass has stored the limits, decisions ask for counts only.
+    for (int i = 0; i < 1000 && !m_reporter->isThreadOver(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(m_reporter->isThreadOver());
     StreamMode mode;
-    for (int i = 0; i < 500; ++i) {
-        ASSERT_EQ(m_reporter->getStreamMode("A", 0, 0, mode), 0);
-        if (requestsTo(kLimit).size() == 1)
-            break;
-    }
+    EXPECT_EQ(m_reporter->getStreamMode("A", 0, 0, mode), 0);
     EXPECT_EQ(mode, MODE_P2P);
     EXPECT_EQ(m_reporter->getStreamMode("17", 0, 0, mode), 0);
     EXPECT_EQ(mode, MODE_MTS);
