@@ -19,7 +19,8 @@ namespace KQCommon {
 class CLibcurlEx;
 
 // -1 (not decided) is written before a decision, so callers see it after a failure.
-enum StreamMode { MODE_P2P = 0, MODE_MTS = 1 };
+// A fixed underlying type, so that -1 is a valid value of the enumeration.
+enum StreamMode : int32_t { MODE_P2P = 0, MODE_MTS = 1 };
 // The result code of a P2P tunnel attempt as the tunnel gives it.
 typedef int32_t TraversalInfo;
 typedef int32_t QX_DEVICE_TYPE;
