@@ -17,6 +17,7 @@
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
 #include "config/DevConfig.h"
+#include "newconfig/DevNewConfig.h"
 #include "rpc/MatrixFunMdl.h"
 
 CManager g_Manager;
@@ -54,8 +55,9 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::CustomMulticast)].reset(new (std::nothrow) CCustomMulticast(this));
     m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
     m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
+    m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
-                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig})
+                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
@@ -65,18 +67,6 @@ CManager::CManager()
     for (COSEvent* event : autoReset)
         if (CreateEventEx(*event, 0, 0) != 0) m_bUsable = false;
 
-    m_defaultSet = NetParamSet{5000, 1, 10, 1500};
-    m_p2pSet = m_defaultSet;
-    m_nGetDevInfoTime = 1000;
-    m_nConnectBufSize = 256000;
-    m_nGetConnInfoTime = 1000;
-    m_nSearchRecordTime = 3000;
-    m_nSubDisconnetTime = 60000;
-    m_byNetType = 0;
-    m_nPicBufSize = 2097152;
-    m_nPlaybackBufSize = 4194304;
-    m_byDetectDisconnTime = 60;
-    m_byKeepLifeInterval = 10;
     tagNET_DEVICE_SEARCH_PARAM search{sizeof search, 1, 0, 0, 0};
     SetDeviceSearchParam(&search);
 }
