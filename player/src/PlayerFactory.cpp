@@ -1,5 +1,6 @@
 #include "KQCommon/Camera.h"
 #include "KQCommon/CloudPlayers.h"
+#include "KQCommon/DirectPlayers.h"
 #include "KQCommon/FilePlayer.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/PlayerManager.h"
@@ -8,8 +9,6 @@
 namespace Velkor {
 namespace KQCommon {
 
-// Device cameras get their players with the device SDK's exported
-// interface; until then they yield none.
 IPlayer* PlayerFactory::createPlayer(CCamera* camera, IPlayerListener* listener, int netWaitTime, void*) {
     if (camera == nullptr)
         return nullptr;
@@ -23,6 +22,10 @@ IPlayer* PlayerFactory::createPlayer(CCamera* camera, IPlayerListener* listener,
             KQ_LOG(4, "PlayerFactory", "create CCamera::TYPE_RTSP_RT\r\n");
             player = new RTSPRTPlayer;
         }
+        break;
+    case CCamera::TYPE_DIRECT_RT:
+        KQ_LOG(4, "PlayerFactory", "create CCamera::TYPE_DIRECT_RT\n");
+        player = new CDirectRTPlayer;
         break;
     case CCamera::TYPE_CLOUD: {
         const int proto = static_cast<CCloudCamera*>(camera)->iProtoType;

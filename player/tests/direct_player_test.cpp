@@ -1,0 +1,179 @@
+// Device players against the stand-in device: the live view of a logged-in
+// device plays an H.264 program stream whose recorded pictures ffmpeg decodes
+// like the source, a dropped media link is reported as a device SDK failure,
+// and players stopped or released while blocks arrive stay clean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include "FakeDeviceMedia.h"
+#include "KQCommon/Camera.h"
+#include "KQCommon/DirectPlayers.h"
+#include "KQCommon/MobileLog.h"
+#include "KQCommon/PlayHandleSet.h"
+#include "KQCommon/PlayerManager.h"
+#include "MediaTools.h"
+#include "PlayerTestSupport.h"
+#include "devicesdk/ClientSdk.h"
+
+using namespace Velkor::KQCommon;
+using namespace playertest;
+using devsdktest::FakeDevice;
+
+namespace {
+
+// Four seconds of numbered pictures, H.264 in an MPEG program stream.
+std::string programStream() {
+    return MediaTools::MakeOnce(
+        fixtureDir() + "/direct_live.ps",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25:duration=4 -c:v libx264 -preset ultrafast "
+                           "-g 25 -bf 0 -pix_fmt yuv420p -f dvd {out}"));
+}
+
+// The device SDK started for the test and one device logged in to it.
+class LoggedInDevice {
+public:
+    LoggedInDevice() {
+        EXPECT_TRUE(CLIENT_Init(nullptr, 0));
+        auto login = std::async(std::launch::async, [this] {
+            int error = 0;
+            return CLIENT_Login("127.0.0.1", device.port(), "admin", "secret", nullptr, &error);
+        });
+        // The answer of a newer device (protocol 6, session 9).
+        device.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+        handle = login.get();
+    }
+    ~LoggedInDevice() {
+        if (handle != 0)
+            CLIENT_Logout(handle);
+        CLIENT_Cleanup();
+    }
+
+    CDirectRTCamera* liveCamera(const char* context, int streamType = 0) const {
+        auto* camera = new CDirectRTCamera;
+        camera->context = context;
+        camera->loginHandle = handle;
+        camera->streamType = streamType;
+        return camera;
+    }
+
+    // Plays `player` on a thread of its own, as the play task does, while
+    // this side serves the live-view start; the start request, or empty.
+    std::string startLive(const std::function<int()>& play, int& result) {
+        auto started = std::async(std::launch::async, play);
+        const std::string request = devsdktest::serveLiveStart(device, media, 5);
+        // The start waits for the first answer on the media link.
+        media.sendBytes(devsdktest::mediaPacket(0, ""));
+        result = started.get();
+        return request;
+    }
+
+    void feed(const std::string& bytes, size_t block = 4096) {
+        for (size_t at = 0; at < bytes.size(); at += block) {
+            ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, bytes.substr(at, block))));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    FakeDevice device, media;
+    long handle = 0;
+};
+
+}  // namespace
+
+TEST(DirectPlayers, FactoryMakesTheLivePlayerAndAStartWithoutLoginFails) {
+    EventLog events;
+    auto* camera = new CDirectRTCamera;
+    camera->context = "ctx-none";
+    std::unique_ptr<IPlayer> player(PlayerFactory::createPlayer(camera, &events, 30, nullptr));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getPlayerType(), IPlayer::PLAYER_LIVE);
+    EXPECT_FALSE(player->isAsyncPlayer());
+    EXPECT_EQ(player->play(), -1) << "no login handle";
+    EXPECT_EQ(player->stop(), 0);
+    EXPECT_EQ(player->stop(), 0) << "closing a closed player";
+}
+
+TEST(DirectPlayers, LiveViewPlaysTheDevicesStreamAndReportsALostLink) {
+    const std::string source = programStream();
+    ASSERT_FALSE(source.empty()) << "ffmpeg could not make the program stream";
+    const std::string stream = readFile(source);
+    LoggedInDevice sdk;
+    ASSERT_NE(sdk.handle, 0) << "login to the stand-in device";
+
+    setMobileLogLevel(5, "LOG_PLAY_STEP");
+    testing::internal::CaptureStdout();
+    BoundPlayer live(new CDirectRTPlayer, sdk.liveCamera("ctx-direct", 1));
+    int result = -2;
+    const std::string request = sdk.startLive([&] { return live.play(); }, result);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result, 0) << request;
+    EXPECT_NE(request.find("Monitor.General"), std::string::npos) << request;
+    EXPECT_NE(log.find("ctx-direct_DuzADEBegin_"), std::string::npos);
+    EXPECT_NE(log.find("ctx-direct_DuzADEPlay_"), log.npos);
+    // A second start of the open view opens nothing more.
+    EXPECT_EQ(live->play(), 0);
+
+    const std::string out = fixtureDir() + "/direct_recorded_" + std::to_string(::getpid()) + ".mp4";
+    ASSERT_EQ(live->startRecordToPath(out.c_str(), 1), 0);
+    sdk.feed(stream);
+    EXPECT_TRUE(live.events.waitForCount("began", 1)) << "a picture was shown";
+    // The port records as it plays, in real time; the stream carries no
+    // wall-clock time to wait for.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(live->stopRecord(), 0);
+    // The recorded pictures are a run of the source's pictures, not re-encoded.
+    const std::vector<std::string> all = MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v");
+    const std::vector<std::string> got = MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v");
+    ASSERT_GE(got.size(), 40u) << "at least a second and a half recorded";
+    const auto first = std::find(all.begin(), all.end(), got.front());
+    ASSERT_NE(first, all.end()) << "the first recorded picture is a source picture";
+    EXPECT_TRUE(all.end() - first >= long(got.size()) && std::equal(got.begin(), got.end(), first))
+        << "every recorded picture follows the source";
+    std::remove(out.c_str());
+
+    // The device drops the media link: one device SDK failure for the player.
+    EXPECT_TRUE(live.events.named("result").empty());
+    sdk.media.dropClient();
+    ASSERT_TRUE(live.events.waitForCount("result", 1));
+    const Event lost = live.events.named("result").at(0);
+    EXPECT_EQ(lost.id, "ctx-direct");
+    EXPECT_EQ(lost.a, -1);
+    EXPECT_EQ(lost.b, 3);
+}
+
+TEST(DirectPlayers, StopAndReleaseWhileDataArrives) {
+    const std::string stream = readFile(programStream());
+    ASSERT_FALSE(stream.empty()) << "ffmpeg could not make the program stream";
+    LoggedInDevice sdk;
+    ASSERT_NE(sdk.handle, 0);
+    for (int round = 0; round < 4; ++round) {
+        EventLog events;
+        auto* player = new CDirectRTPlayer;
+        player->setListener(&events);
+        player->setCamera(sdk.liveCamera("ctx-release"));
+        CPlayHandleSet::addPlayHandle(player);
+        player->attachWindow(nullptr);
+        int result = -2;
+        sdk.startLive([&] { return player->play(); }, result);
+        ASSERT_EQ(result, 0) << round;
+        player->setPlayerStatus(IPlayer::STATUS_PLAYING);
+        std::atomic<bool> feeding{true};
+        std::thread feeder([&] {
+            for (size_t at = 0; feeding && at < stream.size(); at += 1024)
+                if (!sdk.media.sendBytes(devsdktest::mediaPacket(0, stream.substr(at, 1024))))
+                    break;
+        });
+        EXPECT_TRUE(events.waitForCount("data", 5)) << round;
+        if (round % 2 == 0) {
+            EXPECT_EQ(player->stop(), 0);
+        }
+        CPlayHandleSet::removePlayHandle(player);
+        player->setListener(nullptr);
+        delete player;  // odd rounds: released with the live view still open
+        feeding = false;
+        feeder.join();
+    }
+}
