@@ -63,21 +63,33 @@ public:
     // this side serves the live-view start; the start request, or empty.
     std::string startLive(const std::function<int()>& play, int& result) {
         auto started = std::async(std::launch::async, play);
-        const std::string request = devsdktest::serveLiveStart(device, media, 5);
+        media.reset(new FakeDevice);  // each view gets a media link of its own
+        const std::string request = devsdktest::serveLiveStart(device, *media, 5);
         // The start waits for the first answer on the media link.
-        media.sendBytes(devsdktest::mediaPacket(0, ""));
+        media->sendBytes(devsdktest::mediaPacket(0, ""));
         result = started.get();
         return request;
     }
 
+    // Answers the requests that end a view, up to the session's removal.
+    void serveTeardown() {
+        for (int i = 0; i < 4; ++i) {
+            const std::string request = devsdktest::nextTextRequest(device);
+            devsdktest::answerText(device, request, "FaultCode:OK\r\n");
+            if (request.empty() || request.find("DeleteObject") != std::string::npos)
+                return;
+        }
+    }
+
     void feed(const std::string& bytes, size_t block = 4096) {
         for (size_t at = 0; at < bytes.size(); at += block) {
-            ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, bytes.substr(at, block))));
+            ASSERT_TRUE(media->sendBytes(devsdktest::mediaPacket(0, bytes.substr(at, block))));
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
-    FakeDevice device, media;
+    FakeDevice device;
+    std::unique_ptr<FakeDevice> media;
     long handle = 0;
 };
 
@@ -136,7 +148,7 @@ TEST(DirectPlayers, LiveViewPlaysTheDevicesStreamAndReportsALostLink) {
 
     // The device drops the media link: one device SDK failure for the player.
     EXPECT_TRUE(live.events.named("result").empty());
-    sdk.media.dropClient();
+    sdk.media->dropClient();
     ASSERT_TRUE(live.events.waitForCount("result", 1));
     const Event lost = live.events.named("result").at(0);
     EXPECT_EQ(lost.id, "ctx-direct");
@@ -157,13 +169,13 @@ TEST(DirectPlayers, StopAndReleaseWhileDataArrives) {
         CPlayHandleSet::addPlayHandle(player);
         player->attachWindow(nullptr);
         int result = -2;
-        sdk.startLive([&] { return player->play(); }, result);
-        ASSERT_EQ(result, 0) << round;
+        const std::string request = sdk.startLive([&] { return player->play(); }, result);
+        ASSERT_EQ(result, 0) << round << request;
         player->setPlayerStatus(IPlayer::STATUS_PLAYING);
         std::atomic<bool> feeding{true};
         std::thread feeder([&] {
             for (size_t at = 0; feeding && at < stream.size(); at += 1024)
-                if (!sdk.media.sendBytes(devsdktest::mediaPacket(0, stream.substr(at, 1024))))
+                if (!sdk.media->sendBytes(devsdktest::mediaPacket(0, stream.substr(at, 1024))))
                     break;
         });
         EXPECT_TRUE(events.waitForCount("data", 5)) << round;
@@ -175,5 +187,6 @@ TEST(DirectPlayers, StopAndReleaseWhileDataArrives) {
         delete player;  // odd rounds: released with the live view still open
         feeding = false;
         feeder.join();
+        sdk.serveTeardown();
     }
 }
