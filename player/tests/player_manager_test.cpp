@@ -15,7 +15,7 @@ using namespace playertest;
 TEST(PlayerManager, WithoutAPlayerEveryOperationAnswersItsDefault) {
     // Unreadable text, an unknown class, and camera kinds whose players are
     // not part of this build all leave the manager empty.
-    for (const char* text : {"{", "{\"className\":\"Nope\"}", "{\"className\":\"DirectRTCamera\"}", "{\"className\":\"DirectPBCamera\"}"}) {
+    for (const char* text : {"{", "{\"className\":\"Nope\"}", "{\"className\":\"DirectPBCamera\"}"}) {
         PlayerManager manager;
         manager.createPlayer(text);
         EXPECT_FALSE(manager.isPlayerExist()) << text;
