@@ -40,6 +40,14 @@ public:
     void stop(bool force);
     int stopRtspRuv(bool force);
     bool listenerRunning();
+    // Stops the listener (its sessions end on their own) and starts it on port.
+    int restart_rtspsvr(int port);
+    // Kind 0 also hands the running listener the session record first.
+    void SetFrameStatParm(int kind, void* value);
+    // The console command "rtsp"; always 0.
+    int onConsole(int argc, char** argv);
+    // Prints the configuration, never a key or password.
+    void DumpConfig();
     // 0 an RTSP, tunnel or talk-back request, -1 none, -2 more bytes needed
     // (or an RTSP request while no listener runs).
     int isRtspRequest(const char* buf, int len);
@@ -61,6 +69,7 @@ public:
     CRtspServiceLoader& operator=(const CRtspServiceLoader&) = delete;
 
 private:
+    void attachConsole();
     // Hands the record as it stands to the running listener's sessions.
     void publishConfig();
     void applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);

@@ -307,21 +307,24 @@ int CRtspServiceLoader::detachConfig(rtsp_ruv_config_t id, void* observer)
 
 int CRtspServiceLoader::init_cfg()
 {
-    Infra::CGuard guard(m_configMutex);
-    if (configInited) {
-        RUVLOG(kLogPath, SRLOG_WARN, "config has been inited \n");
-        return 0;
+    {
+        Infra::CGuard guard(m_configMutex);
+        if (configInited) {
+            RUVLOG(kLogPath, SRLOG_WARN, "config has been inited \n");
+            return 0;
+        }
+        // No device configuration supplier is present in this build: the
+        // record keeps its defaults and what the host set.
+        RUVLOG(kLogPath, SRLOG_WARN, "config supplier create failed\n");
+        if (sessionConfig.eventProc.empty()) {
+            sessionConfig.eventProc = SessionEventProc(&CRtspServiceLoader::on_session_event, this);
+        }
+        if (sessionConfig.urlMapProc.empty()) {
+            sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
+        }
+        configInited = true;
     }
-    // No device configuration supplier is present in this build: the record
-    // keeps its defaults and what the host set.
-    RUVLOG(kLogPath, SRLOG_WARN, "config supplier create failed\n");
-    if (sessionConfig.eventProc.empty()) {
-        sessionConfig.eventProc = SessionEventProc(&CRtspServiceLoader::on_session_event, this);
-    }
-    if (sessionConfig.urlMapProc.empty()) {
-        sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
-    }
-    configInited = true;
+    attachConsole();
     return 0;
 }
 
