@@ -17,6 +17,7 @@ namespace Velkor {
 namespace StreamApp {
 
 class CRtspRuv;
+class CConfigSupplier;
 
 class CRtspServiceLoader {
 public:
@@ -72,7 +73,8 @@ private:
     void attachConsole();
     // Hands the record as it stands to the running listener's sessions.
     void publishConfig();
-    void applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
+    // The new listening port when an "RTSP" record moves it, else 0.
+    int applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
     // Stores an item given as bytes; when they changed, the observers hear
     // the record the item carries.
@@ -99,6 +101,8 @@ private:
     Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
     bool configInited = false;
     CRtspRuv* rtspRuv = nullptr;
+    // Null when the device has no configuration manager.
+    CConfigSupplier* configSupplier = nullptr;
     Infra::CMutex m_listenerMutex;
     bool hostFlag = false;
     CSessionEventHandler eventHandler;

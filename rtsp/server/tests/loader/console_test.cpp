@@ -52,6 +52,7 @@ struct ServerConsole : ::testing::Test {
     void SetUp() override
     {
         StandIn::install();
+        StandIn::putServerTables();
         loader = CRtspServiceLoader::instance();
         int basic = 1;
         for (auto item : {RtspRuvConfigRtspAuthType, RtspRuvConfigRtspOverHttpAuthType, RtspRuvConfigOnvifAuthType}) {
