@@ -71,6 +71,8 @@ public:
 
 private:
     void attachConsole();
+    // A talk-back connection handed over: its own session serves it.
+    int startTalkback(int fd, const char* head, int len);
     // Hands the record as it stands to the running listener's sessions.
     void publishConfig();
     // The new listening port when an "RTSP" record moves it, else 0.

@@ -1,6 +1,9 @@
 // The loader's listener control and the request test of connections that
 // arrive on the host's web server.
 #include "StreamApp/HttpTalkBackParser.h"
+#include "StreamApp/IHttpTalkbackRuvSession.h"
+#include "Media/MediaComponents.h"
+#include "UrlMask.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/DataSource.h"
 #include "StreamApp/InterDefs.h"
@@ -17,6 +20,7 @@ namespace StreamApp {
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
+using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 const int kMinRequestLength = 16;
 
@@ -144,11 +148,14 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
     return parser.parseRequest(text) ? 0 : -1;
 }
 
-int CRtspServiceLoader::addNewConnect(int fd, const char* head, int /*len*/, StreamRuv::AddSessionOption* option)
+int CRtspServiceLoader::addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed!\n");
         return -1;
+    }
+    if (head != nullptr && len > 0 && CHttpTalkBackParser::parseRequest(std::string(head, size_t(len)))) {
+        return startTalkback(fd, head, len);
     }
     // The listener takes the descriptor only when it accepts the connection;
     // otherwise it is still the caller's, and is closed here.
@@ -158,6 +165,22 @@ int CRtspServiceLoader::addNewConnect(int fd, const char* head, int /*len*/, Str
     }
     close_socket(fd);
     return -1;
+}
+
+int CRtspServiceLoader::startTalkback(int fd, const char* head, int len)
+{
+    Component::TComPtr<IHttpTalkbackRuvSession> talk = Media::objectOf<IHttpTalkbackRuvSession>();
+    if (!talk) {
+        const std::string text(head, size_t(len));
+        RUVLOG(kLogPath, SRLOG_WARN, "Component::createComponentObject<IHttpTalkbackRuvSession> error!  buf:[%s] \n",
+               maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
+        close_socket(fd);
+        return -1;
+    }
+    // The session owns the descriptor from here on, also when it fails.
+    const int ret = talk->init(fd, head, len) ? 0 : -1;
+    RUVLOG(kLogPath, SRLOG_INFO, "talksvr init ret = %d\n", ret);
+    return ret;
 }
 
 bool CRtspServiceLoader::StopSession(int kind, long value, void* /*reserved*/)
