@@ -1,6 +1,7 @@
 #include "StreamApp/RtspServiceLoader.h"
 
 #include "StreamApp/ConfigSupplier.h"
+#include "StreamApp/StreamSink.h"
 #include "StreamApp/InterDefs.h"
 
 #include "RtspRuv.h"
@@ -357,6 +358,10 @@ int CRtspServiceLoader::init_cfg()
         }
         if (sessionConfig.urlMapProc.empty()) {
             sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
+        }
+        if (sessionConfig.talkSinkCreateProc.empty()) {
+            sessionConfig.talkSinkCreateProc =
+                Infra::TFunction1<IStreamSink*, const char*>(&CStreamSinkFactory::createOnvifTalkStreamSink);
         }
         configInited = true;
     }
