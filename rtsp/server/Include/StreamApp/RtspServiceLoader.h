@@ -6,6 +6,8 @@
 
 #include "Infra/Signal.h"
 #include "StreamApp/ConfigItems.h"
+#include "Component/ComPtr.h"
+#include "StreamApp/ISslRuv.h"
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/SessionConfig.h"
@@ -53,6 +55,13 @@ public:
     // (or an RTSP request while no listener runs).
     int isRtspRequest(const char* buf, int len);
     int addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option);
+    // A socket object handed over: a plain stream as its descriptor, a TLS
+    // stream to the TLS listener.
+    int addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* head, int len,
+                      StreamRuv::AddSessionOption* option);
+    // The device's TLS RTSP server on the port, made from its text.
+    int StartSSLRuv(char* config, int port);
+    void StopSSLRuv(bool force);
     bool StopSession(int kind, long value, void* reserved);
     int GetStatisticInfo(Json::Value& out);
     bool getStaticInfo(rtsp_static_config_t id, void* in, void* out);
@@ -103,6 +112,7 @@ private:
     Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
     bool configInited = false;
     CRtspRuv* rtspRuv = nullptr;
+    Component::TComPtr<ISslRuv> sslRuv;
     // Null when the device has no configuration manager.
     CConfigSupplier* configSupplier = nullptr;
     Infra::CMutex m_listenerMutex;

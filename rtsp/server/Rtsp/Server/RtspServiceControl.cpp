@@ -8,6 +8,8 @@
 #include "StreamRuv/DataSource.h"
 #include "StreamApp/InterDefs.h"
 
+#include "DudEzevorovu/SslStream.h"
+
 #include "RtspRuv.h"
 #include "ServerLog.h"
 
@@ -181,6 +183,92 @@ int CRtspServiceLoader::startTalkback(int fd, const char* head, int len)
     const int ret = talk->init(fd, head, len) ? 0 : -1;
     RUVLOG(kLogPath, SRLOG_INFO, "talksvr init ret = %d\n", ret);
     return ret;
+}
+
+int CRtspServiceLoader::addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* head, int len,
+                                      StreamRuv::AddSessionOption* option)
+{
+    if (!sock || sock->GetHandle() <= 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed! sockptr:%p, buf:%p, len:%d \n",
+               static_cast<void*>(sock.get()), static_cast<const void*>(head), len);
+        return -1;
+    }
+    const unsigned type = sock->GetType();
+    if (type == DudEzevorovu::CSock::SOCK_TYPE_STREAM) {
+        return addNewConnect(sock->Detach(), head, len, option);
+    }
+    Component::TComPtr<ISslRuv> tls;
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        tls = sslRuv;
+    }
+    Memory::TSharedPtr<DudEzevorovu::CSslStream> stream(sock, Memory::Detail::dynamic_cast_tag());
+    if (type == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM && tls && stream) {
+        return tls->addNewConnect(stream, head, option);
+    }
+    RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect Failed!, streamtype:%d \n", int(type));
+    return -1;
+}
+
+int CRtspServiceLoader::StartSSLRuv(char* config, int port)
+{
+    if (init_cfg() < 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "Init cfg failed\n");
+        return -1;
+    }
+    if (port < 1 || port > 65535) {
+        RUVLOG(kLogPath, SRLOG_ERR, "ssl ruv port:%d is invalid! \n", port);
+        return -1;
+    }
+    Component::TComPtr<ISslRuv> tls;
+    Component::IClient* client = nullptr;
+    if (ISslRuv::IFactory* factory = Component::Detail::findFactory<ISslRuv>(Component::ClassID::local,
+                                                                              Component::ServerInfo::none, client)) {
+        for (const char* any : {"::", "0.0.0.0"}) {
+            const DudEzevorovu::CSockAddrStorage local(any, static_cast<unsigned short>(port));
+            tls = Component::TComPtr<ISslRuv>(
+                Component::Detail::CComponentHelper::makeComponentObject(factory->create(config, local)));
+            if (tls) {
+                break;
+            }
+        }
+    }
+    if (!tls) {
+        RUVLOG(kLogPath, SRLOG_ERR, "create SSLRuv failed, port=%d.\n", port);
+        return -1;
+    }
+    const SessionConfig cfg = sessionConfigSnapshot();
+    tls->setConfig(cfg);
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        sslRuv = tls;
+    }
+    if (cfg.rtspAuthType == RtspAuthUnset || cfg.httpAuthType == RtspAuthUnset || cfg.onvifAuthType == RtspAuthUnset) {
+        RUVLOG(kLogPath, SRLOG_ERR,
+               "CRtspServiceLoader::Start SSLRuv error! please set rtsp, http and onvif auth_type! cur auth "
+               "config:rtsp=%d,http=%d,onvif=%d \n",
+               cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+        StopSSLRuv(true);
+        return -1;
+    }
+    RUVLOG(kLogPath, SRLOG_INFO,
+           "CRtspServiceLoader::Start SSLRuv, rtsp_authtype=%d, onvif_auth_type=%d, http_auth_type=%d, channel_auth = "
+           "%d\n",
+           cfg.rtspAuthType, cfg.onvifAuthType, cfg.httpAuthType, int(cfg.channelAuth));
+    return 0;
+}
+
+void CRtspServiceLoader::StopSSLRuv(bool force)
+{
+    Component::TComPtr<ISslRuv> tls;
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        tls.swap(sslRuv);
+    }
+    if (tls) {
+        RUVLOG(kLogPath, SRLOG_INFO, "ssl rtsp ruv will stop, force:%d \n", int(force));
+        tls->stop(force);
+    }
 }
 
 bool CRtspServiceLoader::StopSession(int kind, long value, void* /*reserved*/)
