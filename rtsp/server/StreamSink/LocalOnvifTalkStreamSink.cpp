@@ -63,6 +63,7 @@ CLocalOnvifTalkStreamSink* CLocalOnvifTalkStreamSink::create(const char* content
         delete sink;
         return nullptr;
     }
+    sink->m_decoder = decoder;
     RUVLOG(kLogPath, SRLOG_INFO, "CLocalOnvifTalkStreamSink::create, content:%s\n", maskedUrl(content).c_str());
     return sink;
 }
@@ -103,10 +104,7 @@ void CLocalOnvifTalkStreamSink::destroy()
         if (m_audio_dec != nullptr) {
             m_started = false;
             m_audio_dec->stop();
-            Component::TComPtr<Media::IAudioDec> speaker = Media::objectOf<Media::IAudioDec>();
-            if (speaker) {
-                speaker->close(0, 0);
-            }
+            m_decoder->close(0, 0);
             m_audio_dec = nullptr;
         }
     }

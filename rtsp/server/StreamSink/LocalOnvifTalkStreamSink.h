@@ -4,6 +4,7 @@
 
 #include "StreamApp/StreamSink.h"
 
+#include "Component/ComPtr.h"
 #include "Infra/Mutex.h"
 #include "Media/IAudioDec.h"
 
@@ -34,6 +35,8 @@ private:
     CLocalOnvifTalkStreamSink(Media::IAudioDecChannel* channel, const std::string& content);
     ~CLocalOnvifTalkStreamSink() override = default;
 
+    // The decoder that handed out the channel lives as long as the channel.
+    Component::TComPtr<Media::IAudioDec> m_decoder;
     Media::IAudioDecChannel* m_audio_dec;
     Infra::CMutex m_mutex;
     bool m_started = false;

@@ -282,10 +282,7 @@ void CHttpTalkbackRuvSession::endTalk()
     }
     RUVLOG(kLogPath, SRLOG_INFO, "%s:%d stop audio_dec:%p\n", kLogPath, __LINE__, static_cast<void*>(m_audio_dec));
     m_audio_dec->stop();
-    Component::TComPtr<Media::IAudioDec> speaker = Media::objectOf<Media::IAudioDec>();
-    if (speaker) {
-        speaker->close(0, 0);
-    }
+    m_decoder->close(0, 0);
     // The channel (and with it the connection) goes with the session, once
     // its callbacks can no longer be running.
     SetTimer(kFreeDelayUs);

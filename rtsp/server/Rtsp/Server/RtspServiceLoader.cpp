@@ -2,6 +2,7 @@
 
 #include "StreamApp/ConfigSupplier.h"
 #include "StreamApp/StreamSink.h"
+#include "StreamApp/TransformatFactory.h"
 #include "StreamApp/InterDefs.h"
 
 #include "RtspRuv.h"
@@ -358,6 +359,10 @@ int CRtspServiceLoader::init_cfg()
         }
         if (sessionConfig.urlMapProc.empty()) {
             sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
+        }
+        if (sessionConfig.transformatCreateProc.empty()) {
+            sessionConfig.transformatCreateProc =
+                Infra::TFunction2<StreamRuv::ITransformat*, int, int>(&CTransformatFactory::createTransformat);
         }
         if (sessionConfig.talkSinkCreateProc.empty()) {
             sessionConfig.talkSinkCreateProc =
