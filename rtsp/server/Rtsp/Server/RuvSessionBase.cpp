@@ -130,6 +130,16 @@ void fromMediaRange(const StreamRuv::MediaPlayInfoResponse& in, RangeInfo& out, 
         break;
     }
 }
+// A request over TLS names its URL rtsps://; the stream it asks for is the
+// same as for rtsp://, which is what the URL readers know.
+void withPlainScheme(std::string& request)
+{
+    const size_t lineEnd = request.find("\r\n");
+    const size_t at = request.find(" rtsps://");
+    if (at != std::string::npos && at < lineEnd) {
+        request.erase(at + 5, 1);
+    }
+}
 } // namespace
 
 std::atomic<int> CRuvSessionBase::m_session_count(0);
@@ -286,6 +296,7 @@ int CRuvSessionBase::dealRequest(unsigned cseq, unsigned code, RtspMethod method
         }
     }
     if (code == 200) {
+        withPlainScheme(request);
         code = unsigned(m_rsp_parser->parseRequest(cseq, method, &request[0], m_rtsp_info));
     }
     if (code != 200) {
