@@ -19,6 +19,9 @@ public:
     int reChallenge() override;
 
 protected:
+    // Keeps the detail and a given address for reChallenge; false (logged)
+    // for an empty detail.
+    bool remember(const std::string& authDetail, const std::string& clientIp);
     // A check's result as a challenge answer: ask again, no right, channel unknown.
     static int verdictOf(int check) { return check == -1 ? 1 : check == -2 ? 2 : check == -3 ? 3 : 0; }
     // 0 accepted, -1 login failed, -2 no right, -3 channel unknown under a

@@ -31,13 +31,8 @@ int CBasicAuth::checkAuth(authTypeInfo* entries, int& count)
 
 int CBasicAuth::challenge(const std::string& authDetail, std::string clientIp)
 {
-    if (authDetail.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+    if (!remember(authDetail, clientIp)) {
         return 1;
-    }
-    m_authDetail = authDetail;
-    if (!clientIp.empty()) {
-        m_client_ip = clientIp;
     }
     std::string user;
     std::string password;

@@ -77,6 +77,19 @@ int CChannelAuth::parseAuthInfo(const char* request, int len)
     return 0;
 }
 
+bool CChannelAuth::remember(const std::string& authDetail, const std::string& clientIp)
+{
+    if (authDetail.empty()) {
+        RUVLOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+        return false;
+    }
+    m_authDetail = authDetail;
+    if (!clientIp.empty()) {
+        m_client_ip = clientIp;
+    }
+    return true;
+}
+
 int CChannelAuth::reChallenge()
 {
     if (m_client_ip.empty() || m_authDetail.empty()) {

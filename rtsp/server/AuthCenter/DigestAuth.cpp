@@ -87,13 +87,8 @@ int CDigestAuth::checkAuth(authTypeInfo* entries, int& count)
 
 int CDigestAuth::challenge(const std::string& authDetail, std::string clientIp)
 {
-    if (authDetail.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+    if (!remember(authDetail, clientIp)) {
         return 1;
-    }
-    m_authDetail = authDetail;
-    if (!clientIp.empty()) {
-        m_client_ip = clientIp;
     }
     if (containsCase(authDetail, "authbasic=")) {
         std::string user;

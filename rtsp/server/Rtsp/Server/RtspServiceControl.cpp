@@ -26,6 +26,16 @@ using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 const int kMinRequestLength = 16;
 
+// A listener serves no one while any authentication type is unset.
+bool authTypesUnset(const SessionConfig& cfg, const char* message)
+{
+    if (cfg.rtspAuthType != RtspAuthUnset && cfg.httpAuthType != RtspAuthUnset && cfg.onvifAuthType != RtspAuthUnset) {
+        return false;
+    }
+    RUVLOG(kLogPath, SRLOG_ERR, message, cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    return true;
+}
+
 bool contains(const std::string& text, const char* needle)
 {
     return text.find(needle) != std::string::npos;
@@ -78,11 +88,8 @@ int CRtspServiceLoader::start(int port)
         Infra::CGuard guard(m_listenerMutex);
         rtspRuv = ruv;
     }
-    if (cfg.rtspAuthType == RtspAuthUnset || cfg.httpAuthType == RtspAuthUnset || cfg.onvifAuthType == RtspAuthUnset) {
-        RUVLOG(kLogPath, SRLOG_ERR,
-               "CRtspServiceLoader::start error! please set rtsp, http and onvif auth_type! cur auth "
-               "config:rtsp=%d,http=%d,onvif=%d \n",
-               cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    if (authTypesUnset(cfg, "CRtspServiceLoader::start error! please set rtsp, http and onvif auth_type! cur auth "
+                            "config:rtsp=%d,http=%d,onvif=%d \n")) {
         stop(true);
         return -1;
     }
@@ -243,11 +250,8 @@ int CRtspServiceLoader::StartSSLRuv(char* config, int port)
         Infra::CGuard guard(m_listenerMutex);
         sslRuv = tls;
     }
-    if (cfg.rtspAuthType == RtspAuthUnset || cfg.httpAuthType == RtspAuthUnset || cfg.onvifAuthType == RtspAuthUnset) {
-        RUVLOG(kLogPath, SRLOG_ERR,
-               "CRtspServiceLoader::Start SSLRuv error! please set rtsp, http and onvif auth_type! cur auth "
-               "config:rtsp=%d,http=%d,onvif=%d \n",
-               cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    if (authTypesUnset(cfg, "CRtspServiceLoader::Start SSLRuv error! please set rtsp, http and onvif auth_type! cur "
+                            "auth config:rtsp=%d,http=%d,onvif=%d \n")) {
         StopSSLRuv(true);
         return -1;
     }

@@ -8,13 +8,11 @@
 #include "StreamApp/InterDefs.h"
 #include "StreamApp/RtspServiceLoader.h"
 
+#include "../LoopbackPorts.h"
+
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Velkor;
 using namespace Velkor::StreamApp;
@@ -68,30 +66,6 @@ struct Supplier : ::testing::Test {
     Seen seen;
 };
 
-unsigned short freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-bool connects(unsigned short port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
-}
 } // namespace
 
 TEST(SupplierWithoutDevice, FirstCreationFailsAndLaterOnesWriteNothing)
@@ -205,7 +179,7 @@ TEST_F(Supplier, EncodeDeliversOneRecordPerChannelOrTheChosenOne)
 
 TEST_F(Supplier, ANewRtspPortMovesTheListener)
 {
-    const unsigned short first = freePort();
+    const unsigned short first = LoopbackPorts::FreePort();
     Json::Value rtsp;
     rtsp["Enable"] = true;
     rtsp["Port"] = first;
@@ -218,12 +192,12 @@ TEST_F(Supplier, ANewRtspPortMovesTheListener)
         ASSERT_EQ(loader->setConfig(item, &basic), 0);
     }
     ASSERT_EQ(loader->startRtspRuv(554), 0);
-    EXPECT_TRUE(connects(first));
+    EXPECT_TRUE(LoopbackPorts::Connects(first));
     EXPECT_EQ(loader->sessionConfigSnapshot().m_time_zone, 20);
-    const unsigned short second = freePort();
+    const unsigned short second = LoopbackPorts::FreePort();
     rtsp["Port"] = second;
     ASSERT_TRUE(config().setConfig(sm_Rtsp, rtsp));
-    EXPECT_TRUE(connects(second));
-    EXPECT_FALSE(connects(first));
+    EXPECT_TRUE(LoopbackPorts::Connects(second));
+    EXPECT_FALSE(LoopbackPorts::Connects(first));
     loader->stop(true);
 }

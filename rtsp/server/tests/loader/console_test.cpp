@@ -5,42 +5,15 @@
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include "../LoopbackPorts.h"
+
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cstring>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Velkor::StreamApp;
 
 namespace {
-unsigned short freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-bool connects(unsigned short port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
-}
-
 std::string run(const std::string& line)
 {
     testing::internal::CaptureStdout();
@@ -58,7 +31,7 @@ struct ServerConsole : ::testing::Test {
         for (auto item : {RtspRuvConfigRtspAuthType, RtspRuvConfigRtspOverHttpAuthType, RtspRuvConfigOnvifAuthType}) {
             ASSERT_EQ(loader->setConfig(item, &basic), 0);
         }
-        port = freePort();
+        port = LoopbackPorts::FreePort();
         ASSERT_EQ(loader->startRtspRuv(port), 0);
         ASSERT_TRUE(StandIn::Console::instance().has("rtsp"));
     }
@@ -113,9 +86,9 @@ TEST_F(ServerConsole, OptionsSetTheDebugPointAndTheUdpStrategy)
 
 TEST_F(ServerConsole, RestartMovesTheListener)
 {
-    ASSERT_TRUE(connects(port));
-    const unsigned short other = freePort();
+    ASSERT_TRUE(LoopbackPorts::Connects(port));
+    const unsigned short other = LoopbackPorts::FreePort();
     ASSERT_EQ(loader->restart_rtspsvr(other), 0);
-    EXPECT_TRUE(connects(other));
-    EXPECT_FALSE(connects(port));
+    EXPECT_TRUE(LoopbackPorts::Connects(other));
+    EXPECT_FALSE(LoopbackPorts::Connects(port));
 }
