@@ -2,6 +2,7 @@
 #include "StreamApp/AuthModule.h"
 
 #include "DeviceStandIns.h"
+#include "../DigestChallenge.h"
 
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamApp/UrlParserInfo.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using namespace Velkor::StreamApp;
 
@@ -188,8 +188,7 @@ TEST_F(Auth, DigestAnswersOnlyTheLatestNonce)
 {
     IAuthModule* module = make(RtspAuthDigest);
     const std::string first = challengeOf(module);
-    EXPECT_TRUE(std::regex_match(first, std::regex("Digest realm=\"Login to STANDIN0123456789\", nonce=\"[0-9a-f]{32}\"")))
-        << first;
+    EXPECT_TRUE(IsStandInDigestChallenge(first)) << first;
     const std::string answer = digestAnswer(first, "admin", "secret");
     EXPECT_EQ(module->challenge(answer, "127.0.0.1"), 0);
     EXPECT_EQ(module->challenge(digestAnswer(first, "admin", "wrong"), "127.0.0.1"), 1);

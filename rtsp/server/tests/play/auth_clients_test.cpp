@@ -4,12 +4,12 @@
 #include "PlayServer.h"
 
 #include "DeviceStandIns.h"
+#include "../DigestChallenge.h"
 
 #include "StreamRuv/PrintLog.h"
 #include "Utils/Base64.h"
 
 #include <mutex>
-#include <regex>
 
 namespace {
 using PlayTest::PlayServer;
@@ -105,7 +105,6 @@ TEST_P(AuthServer, CurlSeesTheChallenges)
             challenges.push_back(line.substr(20, line.find_last_not_of("\r") - 19));
         }
     }
-    const std::regex digest("Digest realm=\"Login to STANDIN0123456789\", nonce=\"[0-9a-f]{32}\"");
     switch (GetParam()) {
     case 1:
         ASSERT_EQ(challenges.size(), 1u) << out;
@@ -114,11 +113,11 @@ TEST_P(AuthServer, CurlSeesTheChallenges)
         break;
     case 2:
         ASSERT_EQ(challenges.size(), 1u) << out;
-        EXPECT_TRUE(std::regex_match(challenges[0], digest)) << challenges[0];
+        EXPECT_TRUE(IsStandInDigestChallenge(challenges[0])) << challenges[0];
         break;
     default:
         ASSERT_EQ(challenges.size(), 2u) << out;
-        EXPECT_TRUE(std::regex_match(challenges[0], digest)) << challenges[0];
+        EXPECT_TRUE(IsStandInDigestChallenge(challenges[0])) << challenges[0];
         EXPECT_EQ(challenges[1], "Basic realm=\"MediaServer3.0\"");
     }
 }
