@@ -140,19 +140,22 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         StreamRuv::RegisterStreamRuvVersion();
         RegisterStreamAppVersion();
         break;
-    case 's':
+    case 's': {
+        // The function filter stays; set() must not copy it onto itself.
+        const std::string function = gStreamDebugPoint.function;
         if (first == nullptr) {
             printf("close stream print. ");
-            gStreamDebugPoint.set("", gStreamDebugPoint.function);
+            gStreamDebugPoint.set("", function.c_str());
             break;
         }
         printf("stream = %s \n", first);
         for (const auto& filter : kStreamFilters) {
             if (strcmp(first, filter.stream) == 0) {
-                gStreamDebugPoint.set(filter.file, gStreamDebugPoint.function);
+                gStreamDebugPoint.set(filter.file, function.c_str());
             }
         }
         break;
+    }
     case 'l': {
         const int level = first != nullptr ? atoi(first) : 0;
         if (level >= 2 && level <= 6) {
