@@ -76,6 +76,9 @@ struct Auth : ::testing::Test {
     void TearDown() override { StandIn::UserManager::instance().clear(); }
     IAuthModule* make(int type, const char* request = kLive2)
     {
+        if (held.module != nullptr) {
+            held.module->destroy();
+        }
         held.module = CAuthModule::create(type, CAuthModule::GeneralAccount);
         EXPECT_NE(held.module, nullptr);
         held.module->parseAuthInfo(request, int(strlen(request)));
