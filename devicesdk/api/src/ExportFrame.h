@@ -89,6 +89,9 @@ struct AsValue { // a count or number, unchanged
     static int Bridged(int r) { return r; }
     static void Write(const Call& call, int r) { Leave(call, "Leave %s. [ret=%d]", call.name, r); }
 };
+struct AsPort : AsValue { // a play port number
+    static void Write(const Call& call, int r) { Leave(call, "Leave %s.[Return port=%d.]", call.name, r); }
+};
 
 // The manager's use reference on a login, held while the call runs; a
 // concurrent logout waits for it.

@@ -67,14 +67,7 @@ void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser)
 void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes)
 {
     API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetConnectTime:[nWaitTime=%d, nTryTimes=%d].", nWaitTime, nTryTimes);
-    // The manager takes a value only when it is above 0.
-    NET_PARAM param{};
-    param.nWaittime = nWaitTime;
-    param.nConnectTryNum = nTryTimes;
-    NET_PARAM current{};
-    g_Manager.GetNetParameter(&current);
-    param.byNetType = current.byNetType;
-    g_Manager.SetNetParameter(&param);
+    g_Manager.SetConnectTime(nWaitTime, nTryTimes);
     g_AVNetSDKMgr.SetNetworkParam(nWaitTime, nTryTimes);
     API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetConnectTime.");
 }
