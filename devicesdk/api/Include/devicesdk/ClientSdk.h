@@ -607,7 +607,15 @@ typedef struct tagNET_DEVICE_SEARCH_PARAM {
     uint16_t wMulticastPort;
 } tagNET_DEVICE_SEARCH_PARAM;
 
+/* One record of "ChannelTitle" as CLIENT_ParseData fills it. */
+typedef struct AV_CFG_ChannelName {
+    int nStructSize;
+    int nSerialNo;
+    char szName[256];
+} AV_CFG_ChannelName;
+
 CLIENT_SDK_ASSERT(sizeof(NET_TIME_EX) == 36, "NET_TIME_EX");
+CLIENT_SDK_ASSERT(sizeof(AV_CFG_ChannelName) == 264, "AV_CFG_ChannelName");
 CLIENT_SDK_ASSERT(sizeof(tagNET_DEV_CHN_COUNT_INFO) == 60, "tagNET_DEV_CHN_COUNT_INFO");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_TALKFORMAT_LIST) == 4932, "QXDEV_TALKFORMAT_LIST");
 CLIENT_SDK_ASSERT(sizeof(tagNET_PUSH_SUBSCRIBE_ITEM) == 1116, "tagNET_PUSH_SUBSCRIBE_ITEM");
