@@ -16,6 +16,16 @@ const unsigned int kInterfaceVersion = 0;
 std::atomic<fDrawCallBack> g_drawCallBack{nullptr};
 std::atomic<LDWORD> g_drawUser{0};
 
+// The setters of the manager's process-wide callbacks.
+template <class CallBack>
+void storeCallBack(const char* name, const char* argument, CallBack callback, LDWORD dwUser,
+                   void (CManager::*store)(CallBack, long long))
+{
+    API_LOG(LOG_LEVEL_INFO, 0, "Enter %s:[%s=%p, dwUser=%p].", name, argument, Ptr(callback), Ptr(dwUser));
+    (g_Manager.*store)(callback, dwUser);
+    API_LOG(LOG_LEVEL_INFO, 0, "Leave %s.", name);
+}
+
 } // namespace
 
 unsigned int CLIENT_GetLastError(void)
@@ -50,18 +60,13 @@ void CLIENT_Cleanup(void)
 
 void CLIENT_SetAutoReconnect(fHaveReConnect cbAutoConnect, LDWORD dwUser)
 {
-    API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetAutoReconnect:[cbAutoConnect=%p, dwUser=%p].", Ptr(cbAutoConnect),
-            Ptr(dwUser));
-    g_Manager.SetAutoReconnect(cbAutoConnect, dwUser);
-    API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetAutoReconnect.");
+    storeCallBack("CLIENT_SetAutoReconnect", "cbAutoConnect", cbAutoConnect, dwUser, &CManager::SetAutoReconnect);
 }
 
 void CLIENT_SetSubconnCallBack(fSubDisConnect cbSubDisConnect, LDWORD dwUser)
 {
-    API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetSubconnCallBack:[cbSubDisConnect=%p, dwUser=%p].",
-            Ptr(cbSubDisConnect), Ptr(dwUser));
-    g_Manager.SetSubconnCallBack(cbSubDisConnect, dwUser);
-    API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetSubconnCallBack.");
+    storeCallBack("CLIENT_SetSubconnCallBack", "cbSubDisConnect", cbSubDisConnect, dwUser,
+                  &CManager::SetSubconnCallBack);
 }
 
 void CLIENT_SetConnectTime(int nWaitTime, int nTryTimes)
@@ -95,18 +100,12 @@ void CLIENT_SetNetworkParam(NET_PARAM* pNetParam)
 
 void CLIENT_SetDVRMessCallBack(fMessCallBack cbMessage, LDWORD dwUser)
 {
-    API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetDVRMessCallBack:[cbMessage=%p, dwUser=%p].", Ptr(cbMessage),
-            Ptr(dwUser));
-    g_Manager.SetDVRMessCallBack(cbMessage, dwUser);
-    API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetDVRMessCallBack.");
+    storeCallBack("CLIENT_SetDVRMessCallBack", "cbMessage", cbMessage, dwUser, &CManager::SetDVRMessCallBack);
 }
 
 void CLIENT_SetDVRMessCallBackEx1(fMessCallBackEx1 cbMessage, LDWORD dwUser)
 {
-    API_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetDVRMessCallBackEx1:[cbMessage=%p, dwUser=%p].", Ptr(cbMessage),
-            Ptr(dwUser));
-    g_Manager.SetDVRMessCallBackEx1(cbMessage, dwUser);
-    API_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetDVRMessCallBackEx1.");
+    storeCallBack("CLIENT_SetDVRMessCallBackEx1", "cbMessage", cbMessage, dwUser, &CManager::SetDVRMessCallBackEx1);
 }
 
 void CLIENT_RigisterDrawFun(fDrawCallBack cbDraw, LDWORD dwUser)
