@@ -16,66 +16,9 @@
 #include "newconfig/MobilePush.h"
 
 #include "ApiTestSupport.h"
-#include "FakeConfigDevice.h"
-#include "FakeLegacyConfig.h"
-#include "Jsoncpp/DuzADEJson.h"
-
-using devsdktest::ConfigRequest;
-using devsdktest::jsonReplyPacket;
+#include "ConfigRoadDevice.h"
 
 namespace {
-
-const char kInputs[] = "LogicDeviceManager.getVideoInputChannels";
-const char kOutputs[] = "LogicDeviceManager.getVideoOutputChannels";
-const char kTitles[] = "{\"id\":0,\"params\":{\"table\":[{\"Name\":\"Gate\"},{\"Name\":\"Yard\"}]},\"result\":true}";
-
-DuzADE::Json::Value parse(const std::string& text)
-{
-    DuzADE::Json::Value root;
-    DuzADE::Json::ReadText(text.data(), text.size(), root);
-    return root;
-}
-
-std::vector<std::string> configAnswer(const ConfigRequest& r)
-{
-    if (r.command != 0xF6) return {};
-    const DuzADE::Json::Value root = parse(r.text);
-    const std::string method = root["method"].asString();
-    const std::string name = root["params"]["name"].isString() ? root["params"]["name"].asString() : "";
-    if (method == kInputs)
-        return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"channelCountInfo\":{\"MaxTotal\":8,\"CurTotal\":6,"
-                                   "\"MaxLocal\":4,\"CurLocal\":4,\"MaxRemote\":4,\"CurRemote\":2}}}")};
-    if (method == kOutputs)
-        return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"channelCountInfo\":{\"MaxLocal\":1,\"CurLocal\":1}}}")};
-    if (method == "configManager.getConfig" && name == "ANY") return {jsonReplyPacket(r, "{\"result\":false}", 1)};
-    if (method == "configManager.getConfig" && name == "ChannelTitle") return {jsonReplyPacket(r, kTitles)};
-    if (method == "configManager.setConfig" || method == "configManager.deleteConfig")
-        return {jsonReplyPacket(r, "{\"result\":true}")};
-    return {};
-}
-
-// The binary queries: channel names (both forms are asked, the device
-// answers the second in fixed slots) and the talk formats.
-std::vector<std::string> binaryAnswer(const std::string& packet)
-{
-    const unsigned char command = static_cast<unsigned char>(packet[0]);
-    if (command == 0xA8 && packet[8] == 1) {
-        std::string slots;
-        for (const char* name : {"Gate", "Yard"}) slots += std::string(name) + std::string(32 - strlen(name), '\0');
-        return {cfgtest::namesReply(0, slots)};
-    }
-    if (command == 0xA4 && packet[8] == 10) {
-        std::string answer(32, '\0');
-        answer[0] = 1;
-        std::string record(72, '\0');
-        record[0] = 14; // the format code
-        record[2] = 16; // bits
-        const uint32_t rate = 16000;
-        memcpy(&record[4], &rate, 4);
-        return {cfgtest::systemInfoReply(10, answer + record)};
-    }
-    return {};
-}
 
 std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver(const char* id)
 {
@@ -103,8 +46,8 @@ TEST(FamilyConfigDevice, TheClientsConfigurationRoad)
     devsdktest::FakeDevice fake;
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
-    devsdktest::ConfigResponder device(fake, devsdktest::standardDevice({kInputs, kOutputs}, configAnswer));
-    device.setPacketHandler(binaryAnswer);
+    devsdktest::ConfigResponder device(fake, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs}, roaddevice::configAnswer));
+    device.setPacketHandler(roaddevice::binaryAnswer);
 
     // State 82: the channel counts.
     tagNET_DEV_CHN_COUNT_INFO counts{};
@@ -173,23 +116,8 @@ TEST(FamilyConfigDevice, TheClientsConfigurationRoad)
 
     // What the device saw: the JSON-RPC calls in order (method lists and the
     // protocol probe left out), then the binary queries.
-    std::vector<std::string> calls;
-    for (const ConfigRequest& r : device.seen()) {
-        const DuzADE::Json::Value root = parse(r.text);
-        const std::string method = root["method"].asString();
-        if (method.find(".listMethod") != std::string::npos || root["params"]["name"].asString() == "ANY") continue;
-        calls.push_back(method + (root["params"]["name"].isString() ? " " + root["params"]["name"].asString() : ""));
-    }
-    const std::vector<std::string> expected = {
-        kInputs, kOutputs, "configManager.getConfig ChannelTitle", "configManager.setConfig MobilePushNotification",
-        "configManager.setConfig MobilePushNotification"};
-    EXPECT_EQ(expected, calls);
-    std::vector<int> binary;
-    for (const std::string& packet : device.binaryRequests()) {
-        const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command == 0xA8 || command == 0xA4) binary.push_back(command * 256 + packet[8]);
-    }
-    EXPECT_EQ((std::vector<int>{0xA800, 0xA801, 0xA40A}), binary);
+    EXPECT_EQ(roaddevice::roadCalls(), roaddevice::configCalls(device));
+    EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(device));
 
     EXPECT_TRUE(CLIENT_Logout(login));
     const std::string log = sdk.Log();
