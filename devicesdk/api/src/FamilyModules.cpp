@@ -6,7 +6,10 @@
 
 #include "config/DevConfig.h"
 #include "manager/DevInit.h"
+#include "Modules.h"
 #include "manager/Manager.h"
+#include "media/record/FileOPerate.h"
+#include "media/record/SearchRecordAndPlayBack.h"
 #include "newconfig/DevNewConfig.h"
 
 namespace family {
@@ -16,17 +19,42 @@ CDevConfig* devConfig()
     return dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig));
 }
 
-CDevNewConfig* devNewConfig()
+namespace {
+
+// The manager's layer cannot make the modules above it; the first caller of
+// these families puts them in their slots, after the frame's own.
+void install()
 {
-    // The manager's layer cannot make the typed configuration module (it
-    // lies above it), so the first caller puts it in its slot.
     static std::once_flag installed;
     std::call_once(installed, [] {
-        if (dynamic_cast<CDevNewConfig*>(g_Manager.Module(ModuleSlot::DevNewConfig))) return;
+        apimodules::Install();
         g_Manager.ReplaceModule(ModuleSlot::DevNewConfig,
                                 std::unique_ptr<IManagerModule>(new (std::nothrow) CDevNewConfig(&g_Manager)));
+        g_Manager.ReplaceModule(ModuleSlot::FileOPerate,
+                                std::unique_ptr<IManagerModule>(new (std::nothrow) CFileOPerate(&g_Manager)));
+        g_Manager.ReplaceModule(
+            ModuleSlot::SearchRecordAndPlayBack,
+            std::unique_ptr<IManagerModule>(new (std::nothrow) CSearchRecordAndPlayBack(&g_Manager)));
     });
-    return dynamic_cast<CDevNewConfig*>(g_Manager.Module(ModuleSlot::DevNewConfig));
+}
+
+template <class Module>
+Module* installed(ModuleSlot slot)
+{
+    install();
+    return dynamic_cast<Module*>(g_Manager.Module(slot));
+}
+
+} // namespace
+
+CDevNewConfig* devNewConfig()
+{
+    return installed<CDevNewConfig>(ModuleSlot::DevNewConfig);
+}
+
+CSearchRecordAndPlayBack* records()
+{
+    return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack);
 }
 
 CDevInit* devInit()

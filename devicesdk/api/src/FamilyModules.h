@@ -7,6 +7,7 @@
 class CDevConfig;
 class CDevNewConfig;
 class CDevInit;
+class CSearchRecordAndPlayBack;
 
 namespace family {
 
@@ -16,6 +17,7 @@ const int kNoModule = static_cast<int>(0x80000001);
 CDevConfig* devConfig();
 CDevNewConfig* devNewConfig();
 CDevInit* devInit();
+CSearchRecordAndPlayBack* records();
 
 // Runs `call` on a module, or answers 0x80000001 when it is missing.
 template <class Module, class Call>

@@ -878,4 +878,181 @@ CLIENT_SDK_API BOOL CLIENT_SetDeviceSearchParam(const tagNET_DEVICE_SEARCH_PARAM
 CLIENT_SDK_API BOOL CLIENT_ResetWebPwd(LLONG lLoginID, const void* pInParam, void* pOutParam,
                                        unsigned int dwWaitTime);
 
+/* ==== Record queries, playback by file and by time, downloads ==== */
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+/* One recording on the device. */
+typedef struct NET_RECORDFILE_INFO {
+    uint32_t ch;
+    char filename[124];
+    uint32_t framenum;
+    uint32_t size; /* KB */
+    NET_TIME starttime;
+    NET_TIME endtime;
+    uint32_t driveno;
+    uint32_t startcluster;
+    uint8_t nRecordFileType;
+    uint8_t bImportantRecID;
+    uint8_t bHint;
+    uint8_t bRecType;
+} NET_RECORDFILE_INFO;
+
+/* The recording state of a month. */
+typedef struct NET_RECORD_STATUS {
+    unsigned char flag[32][3];
+} NET_RECORD_STATUS;
+
+typedef struct NET_FURTHEST_RECORD_TIME {
+    int nChnCount;
+    NET_TIME stuFurthestTime[16];
+    uint32_t nBufLen;
+    NET_TIME* pFurthestTimeEx;
+} NET_FURTHEST_RECORD_TIME;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
+typedef struct NET_RECORD_STATUS NET_RECORD_STATUS;
+typedef struct NET_FURTHEST_RECORD_TIME NET_FURTHEST_RECORD_TIME;
+typedef struct tagNET_IN_PLAYBACK_BYTIME_PROXY tagNET_IN_PLAYBACK_BYTIME_PROXY;
+typedef struct tagNET_OUT_PLAYBACK_BYTIME_PROXY tagNET_OUT_PLAYBACK_BYTIME_PROXY;
+typedef struct tagNET_IN_PLAYBACK_BYFILE_PROXY tagNET_IN_PLAYBACK_BYFILE_PROXY;
+typedef struct tagNET_OUT_PLAYBACK_BYFILE_PROXY tagNET_OUT_PLAYBACK_BYFILE_PROXY;
+
+/* Playback and download callbacks, on the SDK's threads. */
+typedef void (*fDownLoadPosCallBack)(LLONG lPlayHandle, uint32_t dwTotalSize, uint32_t dwDownLoadSize, LLONG dwUser);
+typedef int (*fDataCallBack)(LLONG lRealHandle, uint32_t dwDataType, unsigned char* pBuffer, uint32_t dwBufSize,
+                             LLONG dwUser);
+typedef void (*fPlayDisConnectCallBack)(LLONG lPlayHandle, int eventType, void* info, LLONG dwUser);
+typedef void (*fYUVDataCallBack)(LLONG lPlayHandle, unsigned char* data, int length, LLONG dwUser);
+typedef void (*fTimeDownLoadPosCallBack)(LLONG lPlayHandle, uint32_t dwTotalSize, uint32_t dwDownLoadSize, int index,
+                                         NET_RECORDFILE_INFO recordfileinfo, LLONG dwUser);
+
+/* The input of CLIENT_PlayBackByTimeEx2; no size field. */
+typedef struct NET_IN_PLAY_BACK_BY_TIME_INFO {
+    NET_TIME stStartTime;
+    NET_TIME stStopTime;
+    void* hWnd;
+    fDownLoadPosCallBack cbDownLoadPos;
+    LLONG dwPosUser;
+    fDataCallBack fDownLoadDataCallBack;
+    LLONG dwDataUser;
+    int nPlayDirection; /* 0 forward, 1 backward */
+    int nWaittime;
+} NET_IN_PLAY_BACK_BY_TIME_INFO;
+
+CLIENT_SDK_ASSERT(sizeof(NET_RECORDFILE_INFO) == 196, "NET_RECORDFILE_INFO");
+CLIENT_SDK_ASSERT(sizeof(NET_IN_PLAY_BACK_BY_TIME_INFO) == 96, "NET_IN_PLAY_BACK_BY_TIME_INFO");
+
+/* ---- Record queries ---- */
+CLIENT_SDK_API BOOL CLIENT_QueryRecordTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
+                                           NET_TIME* tmEnd, char* pchCardid, BOOL* bResult, int waittime);
+CLIENT_SDK_API BOOL CLIENT_QueryRecordFile(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* time_start,
+                                           NET_TIME* time_end, char* pchCardid, NET_RECORDFILE_INFO* nriFileinfo,
+                                           int maxlen, int* filecount, int waittime, BOOL bTime);
+CLIENT_SDK_API BOOL CLIENT_QuickQueryRecordFile(LLONG lLoginID, int nChannelId, int nRecordFileType,
+                                                NET_TIME* time_start, NET_TIME* time_end, char* pchCardid,
+                                                NET_RECORDFILE_INFO* nriFileinfo, int maxlen, int* filecount,
+                                                int waittime, BOOL bTime);
+CLIENT_SDK_API BOOL CLIENT_QueryRecordStatus(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmMonth,
+                                             char* pchCardid, NET_RECORD_STATUS* pRecordStatus, int waittime);
+CLIENT_SDK_API BOOL CLIENT_QueryFurthestRecordTime(LLONG lLoginID, int nRecordFileType, char* pchCardid,
+                                                   NET_FURTHEST_RECORD_TIME* pFurthrestTime, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_FindFile(LLONG lLoginID, int nChannelId, int nRecordFileType, char* cardid,
+                                     NET_TIME* time_start, NET_TIME* time_end, BOOL bTime, int waittime);
+/* 1 an entry was written, 0 none is left, negative an error. */
+CLIENT_SDK_API int CLIENT_FindNextFile(LLONG lFindHandle, NET_RECORDFILE_INFO* lpFindData);
+CLIENT_SDK_API BOOL CLIENT_FindClose(LLONG lFindHandle);
+
+/* ---- Playback by file, playback control ---- */
+CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFile(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile, void* hWnd,
+                                                 fDownLoadPosCallBack cbDownLoadPos, LLONG dwUserData);
+CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFileEx(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile, void* hWnd,
+                                                   fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+                                                   fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser);
+CLIENT_SDK_API LLONG CLIENT_StartPlayBackByRecordFile(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile, void* hWnd,
+                                                      fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+                                                      fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
+                                                      fPlayDisConnectCallBack fDisConnectCallBack, LLONG dwDisUser,
+                                                      unsigned int dwWaitTime);
+CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByRecordFile(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile,
+                                                           void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
+                                                           LLONG dwPosUser, fDataCallBack fDownLoadDataCallBack,
+                                                           LLONG dwDataUser, unsigned int nCutFrameRate);
+CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFileProxy(LLONG lLoginID, tagNET_IN_PLAYBACK_BYFILE_PROXY* pInParam,
+                                                      tagNET_OUT_PLAYBACK_BYFILE_PROXY* pOutParam);
+CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeProxy(LLONG lLoginID, tagNET_IN_PLAYBACK_BYTIME_PROXY* pInParam,
+                                                tagNET_OUT_PLAYBACK_BYTIME_PROXY* pOutParam);
+CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, void* lpRecordFile, void* hWnd,
+                                                   fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+                                                   fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
+                                                   LLONG dwUser);
+CLIENT_SDK_API BOOL CLIENT_PausePlayBack(LLONG lPlayHandle, BOOL bPause);
+CLIENT_SDK_API BOOL CLIENT_SeekPlayBack(LLONG lPlayHandle, unsigned int offsettime, unsigned int offsetbyte);
+CLIENT_SDK_API BOOL CLIENT_StopPlayBack(LLONG lPlayHandle);
+CLIENT_SDK_API BOOL CLIENT_StepPlayBack(LLONG lPlayHandle, BOOL bStop);
+CLIENT_SDK_API BOOL CLIENT_FastPlayBack(LLONG lPlayHandle);
+CLIENT_SDK_API BOOL CLIENT_SlowPlayBack(LLONG lPlayHandle);
+CLIENT_SDK_API BOOL CLIENT_NormalPlayBack(LLONG lPlayHandle);
+CLIENT_SDK_API BOOL CLIENT_PlayBackControlDirection(LLONG lPlayHandle, BOOL bBackward);
+CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, void* lpPlayBackParam);
+CLIENT_SDK_API BOOL CLIENT_SetFramePlayBack(LLONG lPlayHandle, int framerate);
+CLIENT_SDK_API BOOL CLIENT_GetPlayBackOsdTime(LLONG lPlayHandle, NET_TIME* lpOsdTime, NET_TIME* lpStartTime,
+                                              NET_TIME* lpEndTime);
+
+/* ---- Downloads ---- */
+CLIENT_SDK_API LLONG CLIENT_DownloadByRecordFile(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile,
+                                                 char* sSavedFileName, fDownLoadPosCallBack cbDownLoadPos,
+                                                 LLONG dwUserData);
+CLIENT_SDK_API LLONG CLIENT_DownloadByRecordFileEx(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile,
+                                                   char* sSavedFileName, fDownLoadPosCallBack cbDownLoadPos,
+                                                   LLONG dwUserData, fDataCallBack fDownLoadDataCallBack,
+                                                   LLONG dwDataUser, void* pReserved);
+CLIENT_SDK_API LLONG CLIENT_DownloadByRecordFileEx2(LLONG lLoginID, NET_RECORDFILE_INFO* lpRecordFile,
+                                                    char* sSavedFileName, fDownLoadPosCallBack cbDownLoadPos,
+                                                    LLONG dwUserData, fDataCallBack fDownLoadDataCallBack,
+                                                    LLONG dwDataUser, int scType);
+CLIENT_SDK_API LLONG CLIENT_DownloadByTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
+                                           NET_TIME* tmEnd, char* sSavedFileName,
+                                           fTimeDownLoadPosCallBack cbTimeDownLoadPos, LLONG dwUserData);
+CLIENT_SDK_API LLONG CLIENT_DownloadByTimeEx(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
+                                             NET_TIME* tmEnd, char* sSavedFileName,
+                                             fTimeDownLoadPosCallBack cbTimeDownLoadPos, LLONG dwUserData,
+                                             fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
+                                             void* pReserved);
+CLIENT_SDK_API LLONG CLIENT_DownloadByTimeEx2(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
+                                              NET_TIME* tmEnd, char* sSavedFileName,
+                                              fTimeDownLoadPosCallBack cbTimeDownLoadPos, LLONG dwUserData,
+                                              fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser, int scType);
+CLIENT_SDK_API BOOL CLIENT_StopDownload(LLONG lFileHandle);
+CLIENT_SDK_API BOOL CLIENT_GetDownloadPos(LLONG lFileHandle, int* nTotalSize, int* nDownLoadSize);
+
+/* ---- Playback by time ---- */
+CLIENT_SDK_API LLONG CLIENT_PlayBackByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime,
+                                           NET_TIME* lpStopTime, void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
+                                           LLONG dwPosUser);
+CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime,
+                                             NET_TIME* lpStopTime, void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
+                                             LLONG dwPosUser, fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser);
+CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeEx2(LLONG lLoginID, int nChannelID, NET_IN_PLAY_BACK_BY_TIME_INFO* pstNetIn,
+                                              void* pstNetOut);
+CLIENT_SDK_API LLONG CLIENT_StartPlayBackByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime,
+                                                NET_TIME* lpStopTime, void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
+                                                LLONG dwPosUser, fDataCallBack fDownLoadDataCallBack,
+                                                LLONG dwDataUser, fPlayDisConnectCallBack fDisConnectCallBack,
+                                                LLONG dwDisUser, unsigned int dwWaitTime);
+CLIENT_SDK_API LLONG CLIENT_FramCotrolPlayBackByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime,
+                                                     NET_TIME* lpStopTime, void* hWnd,
+                                                     fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+                                                     fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
+                                                     unsigned int nCutFrameRate);
+/* Retired: always 0 with 0x80000017. */
+CLIENT_SDK_API LLONG CLIENT_GetFileByTime(LLONG lLoginID, int nChannelID, NET_TIME* lpStartTime, NET_TIME* lpStopTime,
+                                          char* sSavedFileName);
+CLIENT_SDK_API BOOL CLIENT_PlayBackControl(LLONG lPlayHandle, unsigned int dwControlCode, unsigned int dwInValue,
+                                           unsigned int* lpOutValue);
+CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCallBack cYUVData, LLONG dwUser);
+CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
