@@ -1,5 +1,5 @@
-// Every export of the configuration, state, log, push and control families
-// that takes a login handle: an unknown handle (zero, never issued, logged
+// Every export of the configuration, state, log, push, control, record,
+// playback and download families that takes a login handle: an unknown handle (zero, never issued, logged
 // out) gives FALSE or 0 with 0x80000004 and no leave line; the functions
 // whose module is not built answer 0x80000017 for a valid login; a failure
 // is never TRUE.
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "media/record/SearchRecordAndPlayBack.h"
 #include "rpc/JsonTime.h"
 
 #include "ApiTestSupport.h"
@@ -28,6 +29,9 @@ std::vector<Row> rows()
     static NET_TIME_EX timeEx;
     static NET_DEV_WORKSTATE state;
     static int error, restart;
+    static NET_RECORDFILE_INFO file[1];
+    static NET_RECORD_STATUS status;
+    static NET_FURTHEST_RECORD_TIME furthest;
     char* b = buffer;
     const int n = sizeof buffer;
     return {
@@ -128,6 +132,70 @@ std::vector<Row> rows()
         {"CLIENT_StartListenEx", [=](LLONG h) { return CLIENT_StartListenEx(h); }, true},
         {"CLIENT_StopListen", [=](LLONG h) { return CLIENT_StopListen(h); }, true},
         {"CLIENT_ResetWebPwd", [=](LLONG h) { return CLIENT_ResetWebPwd(h, b, b, 100); }, true},
+        {"CLIENT_QueryRecordFile",
+         [=](LLONG h) { return CLIENT_QueryRecordFile(h, 0, 0, &time, &time, nullptr, file, 196, &length, 100, 0); },
+         false},
+        {"CLIENT_QuickQueryRecordFile",
+         [=](LLONG h) {
+             return CLIENT_QuickQueryRecordFile(h, 0, 0, &time, &time, nullptr, file, 196, &length, 100, 0);
+         },
+         false},
+        {"CLIENT_QueryRecordTime",
+         [=](LLONG h) { return CLIENT_QueryRecordTime(h, 0, 0, &time, &time, nullptr, &length, 100); }, false},
+        {"CLIENT_QueryRecordStatus",
+         [=](LLONG h) { return CLIENT_QueryRecordStatus(h, 0, 0, &time, nullptr, &status, 100); }, false},
+        {"CLIENT_QueryFurthestRecordTime",
+         [=](LLONG h) { return CLIENT_QueryFurthestRecordTime(h, 0, nullptr, &furthest, 100); }, false},
+        {"CLIENT_FindFile", [=](LLONG h) { return CLIENT_FindFile(h, 0, 0, nullptr, &time, &time, 0, 100); }, false},
+        {"CLIENT_PlayBackByRecordFile",
+         [=](LLONG h) { return CLIENT_PlayBackByRecordFile(h, file, nullptr, nullptr, 0); }, false},
+        {"CLIENT_PlayBackByRecordFileEx",
+         [=](LLONG h) { return CLIENT_PlayBackByRecordFileEx(h, file, nullptr, nullptr, 0, nullptr, 0); }, false},
+        {"CLIENT_StartPlayBackByRecordFile",
+         [=](LLONG h) {
+             return CLIENT_StartPlayBackByRecordFile(h, file, nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 100);
+         },
+         false},
+        {"CLIENT_FramCotrolPlayBackByRecordFile",
+         [=](LLONG h) { return CLIENT_FramCotrolPlayBackByRecordFile(h, file, nullptr, nullptr, 0, nullptr, 0, 1); },
+         false},
+        {"CLIENT_PlayBackByRecordFileProxy",
+         [=](LLONG h) { return CLIENT_PlayBackByRecordFileProxy(h, nullptr, nullptr); }, false},
+        {"CLIENT_PlayBackByTimeProxy", [=](LLONG h) { return CLIENT_PlayBackByTimeProxy(h, nullptr, nullptr); },
+         false},
+        {"CLIENT_PlayBackBySynopsisFile",
+         [=](LLONG h) { return CLIENT_PlayBackBySynopsisFile(h, b, nullptr, nullptr, 0, nullptr, 0, 0); }, true},
+        {"CLIENT_PlayBackByTime",
+         [=](LLONG h) { return CLIENT_PlayBackByTime(h, 0, &time, &time, nullptr, nullptr, 0); }, false},
+        {"CLIENT_PlayBackByTimeEx",
+         [=](LLONG h) { return CLIENT_PlayBackByTimeEx(h, 0, &time, &time, nullptr, nullptr, 0, nullptr, 0); },
+         false},
+        {"CLIENT_PlayBackByTimeEx2", [=](LLONG h) { return CLIENT_PlayBackByTimeEx2(h, 0, nullptr, nullptr); }, false},
+        {"CLIENT_StartPlayBackByTime",
+         [=](LLONG h) {
+             return CLIENT_StartPlayBackByTime(h, 0, &time, &time, nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 100);
+         },
+         false},
+        {"CLIENT_FramCotrolPlayBackByTime",
+         [=](LLONG h) {
+             return CLIENT_FramCotrolPlayBackByTime(h, 0, &time, &time, nullptr, nullptr, 0, nullptr, 0, 1);
+         },
+         false},
+        {"CLIENT_GetBitmap", [=](LLONG h) { return CLIENT_GetBitmap(h, b, b, 100); }, true},
+        {"CLIENT_DownloadByRecordFile",
+         [=](LLONG h) { return CLIENT_DownloadByRecordFile(h, file, b, nullptr, 0); }, false},
+        {"CLIENT_DownloadByRecordFileEx",
+         [=](LLONG h) { return CLIENT_DownloadByRecordFileEx(h, file, b, nullptr, 0, nullptr, 0, nullptr); }, false},
+        {"CLIENT_DownloadByRecordFileEx2",
+         [=](LLONG h) { return CLIENT_DownloadByRecordFileEx2(h, file, b, nullptr, 0, nullptr, 0, 2); }, false},
+        {"CLIENT_DownloadByTime",
+         [=](LLONG h) { return CLIENT_DownloadByTime(h, 0, 0, &time, &time, b, nullptr, 0); }, false},
+        {"CLIENT_DownloadByTimeEx",
+         [=](LLONG h) { return CLIENT_DownloadByTimeEx(h, 0, 0, &time, &time, b, nullptr, 0, nullptr, 0, nullptr); },
+         false},
+        {"CLIENT_DownloadByTimeEx2",
+         [=](LLONG h) { return CLIENT_DownloadByTimeEx2(h, 0, 0, &time, &time, b, nullptr, 0, nullptr, 0, -1); },
+         false},
     };
 }
 
