@@ -48,16 +48,15 @@ void onPosition(LLONG, uint32_t, uint32_t done, LLONG user)
     if (done == 0xFFFFFFFF) reinterpret_cast<Played*>(user)->ended = true;
 }
 
-// What the client's device reports of its functions: continued binary
-// queries and playback control.
-void describeRecorder(LLONG login)
+// The function information the recorder answers (system information 26):
+// continued binary queries and playback control.
+std::string recorderFunctions()
 {
-    auto* device = reinterpret_cast<afk_device_s*>(login);
-    unsigned char block[2048] = {};
+    std::string block(2048, '\0');
     block[0] = 1;
     block[88] = 1;
     block[132] = 1;
-    device->set_info(device, 59, block);
+    return block;
 }
 
 } // namespace
@@ -70,8 +69,8 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     devsdktest::FakeDevice fake;
     const LLONG login = sdk.Login(fake);
     ASSERT_NE(0, login);
-    describeRecorder(login);
     devsdktest::FakeRecorder recorder(fake, devsdktest::recordingsOf(contents, 2));
+    recorder.answerSystemInfo(26, recorderFunctions());
     recorder.setChunk(2048);
     recorder.setPaceMs(2); // still running while it is paused
 

@@ -44,7 +44,7 @@ FakeDevice::FakeDevice()
     listenOn(0);
 }
 
-FakeDevice::FakeDevice(AnyAddress) : m_anyAddress(true)
+FakeDevice::FakeDevice(AnyAddress any) : m_anyAddress(any.on)
 {
     listenOn(0);
 }

@@ -19,8 +19,11 @@ public:
     FakeDevice();
     // Listening on every address of its network namespace, for a caller in
     // another namespace (make it on a thread inside that namespace).
-    struct AnyAddress {};
-    explicit FakeDevice(AnyAddress);
+    struct AnyAddress {
+        bool on = true;
+    };
+    explicit FakeDevice(AnyAddress any);
+    bool anyAddress() const { return m_anyAddress; }
     ~FakeDevice();
     FakeDevice(const FakeDevice&) = delete;
     FakeDevice& operator=(const FakeDevice&) = delete;

@@ -4,11 +4,13 @@
  * that runs it plays the devices; each step waits for what the devices send.
  *
  * usage: client_replay <host> <device A port> <device B port> <live bytes expected> <live output file>
- *                      <device C port> [<local address to search from>]
+ *                      <device C port> <device D port> <played output file> [<local address to search from>]
  *   device A: a newer device (live view, PTZ), logged in with CLIENT_LoginEx2
  *   device B: an older device (talk), logged in with CLIENT_StartLogin
  *   device C: the configuration road (state 82, channel titles and names,
  *             push receivers, state 9), logged in with CLIENT_Login
+ *   device D: a recorder (record query, playback by time with a pause),
+ *             logged in with CLIENT_LoginEx2
  *   with a local address the road begins with the device search and the
  *   account initialisation of the device found (inside the network
  *   namespace the test runs this program in)
@@ -26,8 +28,11 @@
 struct replay {
     const char* host;
     const char* localIp;
-    int portA, portB, portC;
-    LLONG loginC;
+    int portA, portB, portC, portD;
+    LLONG loginC, loginD;
+    const char* playedFile;
+    FILE* played;
+    atomic_int playEnded;
     atomic_int found;
     DEVICE_NET_INFO_EX device;
     long liveExpected;
@@ -331,6 +336,79 @@ static int stepLogoutC(struct replay* r)
     return 0;
 }
 
+static int onPlayData(LLONG handle, uint32_t type, unsigned char* data, uint32_t size, LLONG user)
+{
+    struct replay* r = (struct replay*)user;
+    (void)handle;
+    if (type == 0) fwrite(data, 1, size, r->played);
+    return 1;
+}
+
+static void onPlayPosition(LLONG handle, uint32_t total, uint32_t done, LLONG user)
+{
+    (void)handle;
+    (void)total;
+    if (done == 0xFFFFFFFFu) atomic_store(&((struct replay*)user)->playEnded, 1);
+}
+
+static NET_TIME recordTime(uint32_t second)
+{
+    NET_TIME t = {2026, 12, 17, 8, 0, second};
+    return t;
+}
+
+static int stepLoginD(struct replay* r)
+{
+    NET_DEVICEINFO_Ex info;
+    int error = -1;
+    memset(&info, 0, sizeof info);
+    r->loginD = CLIENT_LoginEx2(r->host, r->portD, "admin", kPassword, 0, NULL, &info, &error);
+    if (!r->loginD || error != 0) return fail("login D", "no login");
+    return 0;
+}
+
+static int stepRecordQuery(struct replay* r)
+{
+    NET_TIME from = recordTime(0), to = recordTime(20);
+    NET_RECORDFILE_INFO files[8];
+    int count = 0;
+    memset(files, 0, sizeof files);
+    if (!CLIENT_QueryRecordFile(r->loginD, 0, 0, &from, &to, NULL, files, sizeof files, &count, 5000, FALSE))
+        return fail("record query", "refused");
+    if (count != 3 || files[1].starttime.dwSecond != 4) return fail("record query", "not the device's recordings");
+    return 0;
+}
+
+static int stepPlayback(struct replay* r)
+{
+    NET_TIME from = recordTime(0), to = recordTime(20);
+    const struct timespec pause = {0, 100000000};
+    r->played = fopen(r->playedFile, "wb");
+    if (!r->played) return fail("playback", "cannot write the output file");
+    const LLONG play = CLIENT_StartPlayBackByTime(r->loginD, 0, &from, &to, NULL, onPlayPosition, (LLONG)r,
+                                                  onPlayData, (LLONG)r, NULL, 0, 5000);
+    if (!play) {
+        fclose(r->played);
+        return fail("playback", "not started");
+    }
+    const BOOL paused = CLIENT_PausePlayBack(play, TRUE);
+    nanosleep(&pause, NULL);
+    const BOOL resumed = CLIENT_PausePlayBack(play, FALSE);
+    WAIT_FOR(atomic_load(&r->playEnded));
+    const BOOL stopped = CLIENT_StopPlayBack(play);
+    fclose(r->played);
+    if (!paused || !resumed) return fail("playback", "pause refused");
+    if (!atomic_load(&r->playEnded)) return fail("playback", "did not reach its end");
+    if (!stopped) return fail("playback", "stop refused");
+    return 0;
+}
+
+static int stepLogoutD(struct replay* r)
+{
+    if (!CLIENT_Logout(r->loginD)) return fail("logout D", "refused");
+    return 0;
+}
+
 static int stepCleanup(struct replay* r)
 {
     (void)r;
@@ -358,6 +436,10 @@ static const struct {
     {"live view", stepLiveView, 0},
     {"ptz", stepPtz, 0},
     {"logout A", stepLogoutA, 0},
+    {"login D", stepLoginD, 0},
+    {"record query", stepRecordQuery, 0},
+    {"playback", stepPlayback, 0},
+    {"logout D", stepLogoutD, 0},
     {"login B", stepLoginB, 0},
     {"talk", stepTalk, 0},
     {"logout B", stepLogoutB, 0},
@@ -366,10 +448,10 @@ static const struct {
 
 int main(int argc, char** argv)
 {
-    if (argc != 7 && argc != 8) {
+    if (argc != 9 && argc != 10) {
         fprintf(stderr,
                 "usage: %s <host> <device A port> <device B port> <live bytes> <live file> <device C port> "
-                "[<local address>]\n",
+                "<device D port> <played file> [<local address>]\n",
                 argv[0]);
         return 2;
     }
@@ -381,7 +463,9 @@ int main(int argc, char** argv)
     r.liveExpected = atol(argv[4]);
     r.liveFile = argv[5];
     r.portC = atoi(argv[6]);
-    r.localIp = argc == 8 ? argv[7] : NULL;
+    r.portD = atoi(argv[7]);
+    r.playedFile = argv[8];
+    r.localIp = argc == 10 ? argv[9] : NULL;
     for (size_t i = 0; i < sizeof kSteps / sizeof kSteps[0]; ++i) {
         if (kSteps[i].onLan && !r.localIp) {
             fprintf(stderr, "step %s: skipped (no local address)\n", kSteps[i].name);
