@@ -30,7 +30,10 @@ void storeCallBack(const char* name, const char* argument, CallBack callback, LD
 
 unsigned int CLIENT_GetLastError(void)
 {
-    return g_Manager.GetLastError();
+    API_ENTER("Enter CLIENT_GetLastError.");
+    const unsigned int code = g_Manager.GetLastError();
+    API_ENTER("Leave CLIENT_GetLastError.[Error code=%x.]", code);
+    return code;
 }
 
 BOOL CLIENT_Init(fDisConnect cbDisConnect, LDWORD dwUser)

@@ -57,11 +57,11 @@ void expectRefused(apitest::Session& sdk, const Row& row, LLONG handle, const ch
     EXPECT_EQ(0, row.call(handle)) << row.name << ' ' << what;
     EXPECT_EQ(hex(0x80000004), hex(CLIENT_GetLastError())) << row.name << ' ' << what;
     const std::string log = sdk.NewLog();
-    EXPECT_NE(std::string::npos, log.find(std::string("Enter ") + row.name)) << row.name << ' ' << what;
+    EXPECT_NE(std::string::npos, log.find(std::string("Enter ") + row.name + ".")) << row.name << ' ' << what;
     EXPECT_NE(std::string::npos, log.find("[90000009] Invalid login handle:" + pointerText(handle)))
         << row.name << ' ' << what << '\n'
         << log;
-    EXPECT_EQ(std::string::npos, log.find(std::string("Leave ") + row.name)) << row.name << ' ' << what;
+    EXPECT_EQ(std::string::npos, log.find(std::string("Leave ") + row.name + ".")) << row.name << ' ' << what;
 }
 
 } // namespace

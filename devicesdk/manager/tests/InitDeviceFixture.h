@@ -40,6 +40,14 @@ struct InitDevice {
     bool answerKey = true;
     bool strangerFirst = false;
 
+    // The responder thread reads the script: the test changes it under the lock.
+    template <class Change>
+    void script(Change change)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        change();
+    }
+
     std::vector<std::string> operator()(const std::string& datagram)
     {
         const DuzADE::Json::Value request = bodyOf(datagram);
