@@ -322,3 +322,116 @@ TEST(RecordPlayback, SecondsPlayedFollowTheFilesDurations)
     info.pRecordFiles = nullptr;
     EXPECT_EQ(0u, GetOffsetTimeByByte(info, 1500));
 }
+
+TEST(RecordPlayback, RenderOperationsOfAWindowPlayback)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::recordingsOf(contents, 2));
+    Played p;
+    NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
+    int window = 0;
+    const long handle = d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, nullptr, 0, &window, &onData,
+                                                     reinterpret_cast<long>(&p), 0, 0, nullptr, 0, 0, 5000, nullptr);
+    ASSERT_NE(0, handle);
+    // The render passes the pieces on to the data callback as well.
+    ASSERT_TRUE(waitFor([&] { return p.size() == contents[0].size() + contents[1].size() + contents[2].size(); }));
+    auto& r = d.records();
+    EXPECT_EQ(0, r.CapturePicture(handle, "/tmp/never-written.bmp", 0));
+    EXPECT_EQ(static_cast<int>(0x80000080), r.SetDisplayRegion(handle, 0, nullptr, nullptr, 1));
+    EXPECT_EQ(static_cast<int>(0x8000019E), r.PlayEnableLargePicAdjustment(handle, 1));
+    EXPECT_EQ(0, r.StepPlayBack(handle, 0));
+    EXPECT_EQ(0, r.SetFramePlayBack(handle, 12));
+    int fileRate = 0, playRate = 0;
+    EXPECT_EQ(0, r.GetFramePlayBack(handle, &fileRate, &playRate));
+    EXPECT_EQ(static_cast<int>(0xFFFFFFFF), r.Decoder_CloseSound());
+    EXPECT_EQ(0, r.Decoder_OpenSound(handle));
+    EXPECT_EQ(0, r.Decoder_CloseSound());
+    EXPECT_EQ(static_cast<int>(0xFFFFFFFF), r.Decoder_CloseSound());
+    EXPECT_EQ(static_cast<int>(0x80000007), r.GetDecoderVideoEffect(handle, nullptr, nullptr, nullptr, nullptr));
+    NET_TIME osd{}, start{}, end{};
+    EXPECT_EQ(0, r.GetPlayBackOsdTime(handle, &osd, &start, &end));
+    EXPECT_EQ(8u, start.dwHour);
+    EXPECT_EQ(20u, end.dwSecond);
+    EXPECT_EQ(0, r.StopPlayBack(handle));
+
+    // Without a window there is no render to ask.
+    Played q;
+    const long plain = playDay(d, q);
+    ASSERT_NE(0, plain);
+    fileRate = playRate = 0;
+    EXPECT_EQ(static_cast<int>(0x80000004), r.GetFramePlayBack(plain, &fileRate, &playRate));
+    EXPECT_EQ(-1, fileRate);
+    EXPECT_EQ(-1, playRate);
+    EXPECT_EQ(static_cast<int>(0x80000001), r.StepPlayBack(plain, 0));
+    EXPECT_EQ(static_cast<int>(0x80000190), r.SetPlaybackYUVCallBack(plain, nullptr, 0));
+    uint32_t id = 0;
+    EXPECT_EQ(0, r.GetPlayBackConnectId(plain, id));
+    EXPECT_EQ(2u, d.recorder->sessions());
+    EXPECT_EQ(101u, id & 0xFFFFFF);
+    EXPECT_EQ(0, r.StopPlayBack(plain));
+}
+
+TEST(RecordPlayback, SeveralChannelsAsOneStream)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::recordingsOf(contents, 2));
+    Played p;
+    __NET_MULTI_PLAYBACK_PARAM in{};
+    in.dwSize = sizeof in;
+    in.nChannelNum = 3;
+    in.nChannels[0] = 0;
+    in.nChannels[1] = 4;
+    in.nChannels[2] = 15;
+    in.nType = 1;
+    in.stStartTime = at(8, 0, 0);
+    in.stEndTime = at(8, 0, 20);
+    in.nFPS = 10;
+    in.nBitRate = 2048;
+    snprintf(in.szResolution, sizeof in.szResolution, "%s", "1280x720 and what follows");
+    in.fDownLoadDataCallBack = &onData;
+    in.dwDataUser = reinterpret_cast<long>(&p);
+    const long handle = d.records().MultiPlayBack(d.login(), &in);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return p.size() == contents[0].size(); }));
+    EXPECT_TRUE(contents[0] == p.text());
+    const std::string request = d.recorder->texts("PlayBack.Compress").at(0);
+    EXPECT_EQ("1&5&16", textValue(request, "SubChannels:"));
+    EXPECT_EQ("1", textValue(request, "Type:"));
+    EXPECT_EQ("10", textValue(request, "FPS:"));
+    EXPECT_EQ("2048", textValue(request, "BitRate:"));
+    EXPECT_EQ("1280x720 and wha", textValue(request, "Resolution:"));
+    // Speed, seek and frame rate are not for a composite stream.
+    EXPECT_EQ(static_cast<int>(0x8000004F), d.records().FastPlayBack(handle));
+    EXPECT_EQ(static_cast<int>(0x8000004F), d.records().SeekPlayBack(handle, 1, 0xFFFFFFFF));
+    EXPECT_EQ(0, d.records().StopPlayBack(handle));
+}
+
+TEST(RecordPlayback, SilentDeviceEndsThePlaybackAfterTheLimit)
+{
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::minuteRecordings(1));
+    d.records().SetSilentLimitMs(300); // 60 s in use
+    NET_RECORDFILE_INFO nowhere{};
+    nowhere.ch = 3; // the device holds nothing there and sends nothing
+    nowhere.starttime = at(8, 0, 0);
+    nowhere.endtime = at(8, 0, 59);
+    nowhere.size = 64;
+    Played p;
+    const long handle = d.records().PlayBackByRecordFileEx(d.login(), &nowhere, nullptr, &onPosition,
+                                                           reinterpret_cast<long>(&p), &onData,
+                                                           reinterpret_cast<long>(&p), 0, nullptr, 0, 0, 0, nullptr);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(waitFor([&] { return p.ended(); }));
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        EXPECT_EQ(std::make_pair(64u, 0xFFFFFFFFu), p.positions.back());
+        for (size_t i = 0; i + 1 < p.positions.size(); ++i) EXPECT_EQ(0u, p.positions[i].second);
+    }
+    EXPECT_EQ(0, p.dataCalls.load());
+    EXPECT_EQ(0, d.records().StopPlayBack(handle));
+}

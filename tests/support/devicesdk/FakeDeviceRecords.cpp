@@ -341,7 +341,7 @@ void FakeRecorder::answerText(const std::string& text)
         const size_t n = strlen(tail);
         return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
     };
-    if (ends("ControlConnection.Passive")) {
+    if (ends("ControlConnection.Passive") && textValue(text, "Method:") == "AddObject") {
         auto s = std::make_unique<Stream>(m_link);
         Stream* raw = s.get();
         {
@@ -387,6 +387,15 @@ void FakeRecorder::answerText(const std::string& text)
             std::lock_guard<std::mutex> lock(s->mutex);
             s->playing = found;
             s->channel = channel;
+            s->offset = 0;
+        }
+        s->changed.notify_all();
+    } else if (s && ends("PlayBack.Compress")) {
+        // Several channels as one stream: the first recording stands in for it.
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            s->playing = m_recordings.empty() ? nullptr : &m_recordings[0];
+            s->channel = 0;
             s->offset = 0;
         }
         s->changed.notify_all();

@@ -18,14 +18,10 @@ using namespace recordmdl;
 namespace {
 
 const int kDownloadKind = 3;
+const int kDownloadSession = 4;
 const int kFlushEvery = 40;
 const uint32_t kEnded = 0xFFFFFFFF;
 const uint32_t kWriteFailed = 0xFFFFFFFE;
-
-CDevConfigEx* sessions(CManager& manager)
-{
-    return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-}
 
 // Reports progress to whichever position callback the download has.
 void report(st_DownLoad_Info& record, long handle, uint32_t done, int index)
@@ -103,8 +99,7 @@ void CSearchRecordAndPlayBack::closeDownload(st_DownLoad_Info* record)
     if (afk_channel_s* channel = record->pChannel) {
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         channel->close(channel);
-        if (CDevConfigEx* config = sessions(*m_pManager))
-            config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(record->nConnectID));
+        CloseSession(*m_pManager, device, record->nConnectID);
     }
     {
         Locked lock(record->csFile);
@@ -133,8 +128,7 @@ long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_I
     };
     const uint32_t connectId = param.conn.nConnectID;
     auto failAndUndo = [&](unsigned int error) {
-        if (CDevConfigEx* config = sessions(*m_pManager))
-            config->AsyncDestroySession(reinterpret_cast<long>(device), static_cast<int>(connectId));
+        CloseSessionLater(*m_pManager, device, connectId);
         return fail(error);
     };
     if (fileName) {
@@ -182,21 +176,14 @@ long CSearchRecordAndPlayBack::DownloadByRecordFile(long lLoginID, NET_RECORDFIL
         return 0;
     }
     afk_download_channel_param_s param{};
-    afk_connect_param_t login{};
-    device->get_info(device, 28, &login);
-    param.conn.nNetType = login.nNetType;
-    param.conn.nSubConnKind = 4;
-    param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* config = sessions(*m_pManager);
-    const int session =
-        config ? config->SetupSession(lLoginID, static_cast<int>(lpRecordFile->ch), &param.conn, 4) : code(kNotBuilt);
+    const int session = OpenSession(*m_pManager, device, static_cast<int>(lpRecordFile->ch), kDownloadSession, param.conn);
     if (session < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(session));
         return 0;
     }
     auto* record = new (std::nothrow) st_DownLoad_Info;
     if (!record) {
-        if (config) config->AsyncDestroySession(lLoginID, static_cast<int>(param.conn.nConnectID));
+        CloseSessionLater(*m_pManager, device, param.conn.nConnectID);
         m_pManager->SetLastError(kNoMemory);
         return 0;
     }
@@ -230,19 +217,13 @@ long CSearchRecordAndPlayBack::DownloadByTime(long lLoginID, int nChannelId, int
         return 0;
     }
     afk_download_channel_param_s param{};
-    afk_connect_param_t login{};
-    device->get_info(device, 28, &login);
-    param.conn.nNetType = login.nNetType;
-    param.conn.nSubConnKind = 4;
-    param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* config = sessions(*m_pManager);
-    const int session = config ? config->SetupSession(lLoginID, nChannelId, &param.conn, 4) : code(kNotBuilt);
+    const int session = OpenSession(*m_pManager, device, nChannelId, kDownloadSession, param.conn);
     if (session < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(session));
         return 0;
     }
     auto undo = [&](unsigned int error) {
-        if (config) config->AsyncDestroySession(lLoginID, static_cast<int>(param.conn.nConnectID));
+        CloseSessionLater(*m_pManager, device, param.conn.nConnectID);
         m_pManager->SetLastError(error);
         return 0L;
     };
@@ -333,9 +314,7 @@ void CSearchRecordAndPlayBack::SetDownLoadConnectID(long lFileHandle, uint32_t n
     afk_channel_s* channel = record ? record->pChannel : nullptr;
     if (!channel || nConnectID == record->nConnectID) return;
     afk_device_s* device = channel->get_device(channel);
-    if ((nConnectID & 0xFFFFFF) != (record->nConnectID & 0xFFFFFF))
-        if (CDevConfigEx* config = sessions(*m_pManager))
-            config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(record->nConnectID));
+    if ((nConnectID & 0xFFFFFF) != (record->nConnectID & 0xFFFFFF)) CloseSession(*m_pManager, device, record->nConnectID);
     channel->set_info(channel, 4, &nConnectID);
     uint32_t ids[2] = {record->nConnectID, nConnectID};
     if (device) device->set_info(device, 41, ids);

@@ -4,6 +4,8 @@
 // the caller and reports positions, and the stop.
 #include <pthread.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -44,6 +46,7 @@ struct PlayBackStart {
     uint32_t waitTime = 0;
     const char* card = nullptr;
     bool synthetic = true; // a device that plays a window itself needs no query
+    const afk_multiplayback_info* multi = nullptr; // several channels as one stream
 };
 
 namespace {
@@ -56,11 +59,6 @@ const int kReasonWaterMark = 0;
 CRenderManager* renders(CManager& manager)
 {
     return dynamic_cast<CRenderManager*>(manager.Module(ModuleSlot::RenderManager));
-}
-
-CDevConfigEx* sessions(CManager& manager)
-{
-    return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
 }
 
 void fillChannelParam(afk_download_channel_param_s& param, const NET_RECORDFILE_INFO& file, int channel, int isTime,
@@ -328,14 +326,14 @@ int CSearchRecordAndPlayBack::stopSequence(st_NetPlayBack_Info* info)
             render->SetDecCallBack(nullptr, nullptr);
             if (CRenderManager* registry = renders(*m_pManager)) registry->ReleaseRender(render);
         }
-        info->pRender = nullptr;
     }
     if (afk_channel_s* channel = info->pChannel) {
         afk_device_s* device = channel->get_device ? channel->get_device(channel) : nullptr;
         if (channel->close(channel) == 0 && result == 0) result = code(kCloseFailed);
-        if (CDevConfigEx* config = sessions(*m_pManager))
-            config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(info->nConnectID));
+        CloseSession(*m_pManager, device, info->nConnectID);
     }
+    // Cleared only now: the channel's callback reads it until the close.
+    info->pRender = nullptr;
     if (info->pBufferBlock) {
         m_pManager->ReleaseBlock(AFX_MEMPOOL_PLAYBACK, info->pBufferBlock);
         info->pBufferBlock = nullptr;
@@ -377,24 +375,21 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     m_pManager->GetPicInPicAblity(device, 3000);
 
     afk_download_channel_param_s param{};
-    afk_connect_param_t login{};
-    device->get_info(device, 28, &login);
-    param.conn.nNetType = login.nNetType;
-    param.conn.nSubConnKind = 3;
-    param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* config = sessions(*m_pManager);
     const int channel = s.file ? static_cast<int>(s.file->ch) : s.channel;
-    const int session = config ? config->SetupSession(s.login, channel, &param.conn, 3) : code(kNotBuilt);
+    const int session = OpenSession(*m_pManager, device, channel, kPlaybackKind, param.conn);
     if (session < 0) return fail(static_cast<unsigned int>(session));
-    auto undoSession = [&] {
-        if (config) config->AsyncDestroySession(s.login, static_cast<int>(param.conn.nConnectID));
-    };
+    auto undoSession = [&] { CloseSessionLater(*m_pManager, device, param.conn.nConnectID); };
 
     NET_PARAM net{};
     m_pManager->GetNetParameter(device, &net);
     std::vector<NET_RECORDFILE_INFO> files;
     if (s.file) {
         files.push_back(*s.file);
+    } else if (s.multi) {
+        NET_RECORDFILE_INFO window{};
+        window.starttime = s.start;
+        window.endtime = s.stop;
+        files.push_back(window);
     } else {
         int type = 0;
         uint32_t timeFlag = 1;
@@ -502,6 +497,7 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
         info->stEndTime = s.stop;
         info->ncurrf = s.direction == 1 ? info->nrflen - 1 : 0;
         info->bBackward = s.direction == 1 ? 1 : 0;
+        if (s.multi) info->nPlayMode = 2;
     }
     info->cbDownLoadPos = s.pos;
     info->dwPosUser = s.posUser;
@@ -554,7 +550,8 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     const NET_RECORDFILE_INFO& first = s.file ? *s.file : files[s.direction == 1 ? files.size() - 1 : 0];
     const int timeMode = s.file ? DeviceInt(device, 83) : 1;
     fillChannelParam(param, first, info->nChannelID, timeMode, s.file ? 0 : s.direction);
-    param.nMode = kDownloadRecord;
+    param.nMode = s.multi ? kDownloadMulti : kDownloadRecord;
+    if (s.multi) param.multi = *s.multi;
     param.byIFrames = static_cast<uint8_t>(s.cut);
     param.nTransaction = static_cast<uint32_t>(m_pManager->GetPacketSequence());
     int error = 0;
@@ -593,6 +590,15 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     return reinterpret_cast<long>(opened);
 }
 
+bool CSearchRecordAndPlayBack::liveLogin(long lLoginID)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (m_pManager->IsDeviceValid(device, 0) >= 0) return true;
+    SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
+    m_pManager->SetLastError(kInvalidHandle);
+    return false;
+}
+
 long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, NET_TIME* lpStartTime,
                                                 NET_TIME* lpStopTime, fDownLoadPosCallBack cbDownLoadPos,
                                                 long dwPosUser, void* hWnd, fDataCallBack fDownLoadDataCallBack,
@@ -600,12 +606,7 @@ long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, N
                                                 fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
                                                 uint32_t bWait, uint32_t dwWaitTime, char* pchCardid)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpStartTime || !lpStopTime || (!hWnd && !fDownLoadDataCallBack)) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001,
                 "Invalid param(lpStartTime):%p, (lpStopTIme):%p, (!hWnd && !fDownLoadDataCallBack):%p,%p",
@@ -638,11 +639,7 @@ long CSearchRecordAndPlayBack::PlayBackByTime(long lLoginID, int nChannelID, NET
                                               NET_TIME* lpStopTime, fDownLoadPosCallBack cbDownLoadPos,
                                               long dwPosUser, void* hWnd)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpStartTime || !lpStopTime || !hWnd) {
         m_pManager->SetLastError(kBadParam);
         return 0;
@@ -692,12 +689,7 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileEx(long lLoginID, NET_RECORDF
                                                       fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
                                                       uint32_t bWait, uint32_t dwWaitTime, char* pchCardid)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
-        m_pManager->SetLastError(kInvalidHandle);
-        return 0;
-    }
+    if (!liveLogin(lLoginID)) return 0;
     if (!lpRecordFile || (!hWnd && !fDownLoadDataCallBack)) {
         m_pManager->SetLastError(kBadParam);
         return 0;
@@ -732,6 +724,52 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileProxy(long lLoginID, tagNET_I
     return PlayBackByRecordFileEx(lLoginID, in.lpRecordFile, in.hWnd, in.cbDownLoadPos, in.dwPosUser,
                                   in.fDownLoadDataCallBack, in.dwDataUser, 0, nullptr, 0, 0, 10000,
                                   in.szCardID[0] ? in.szCardID : nullptr);
+}
+
+long CSearchRecordAndPlayBack::MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK_PARAM* pParam)
+{
+    if (!liveLogin(lLoginID)) return 0;
+    if (!pParam || pParam->dwSize == 0) {
+        m_pManager->SetLastError(kBadParam);
+        return 0;
+    }
+    __NET_MULTI_PLAYBACK_PARAM in{};
+    in.dwSize = sizeof in;
+    InterfaceParamConvert(pParam, &in);
+    afk_multiplayback_info multi{};
+    // The device reads 1-based channel numbers joined by "&"; a number that
+    // would not fit whole in 127 characters is left out with those after it.
+    std::string channels;
+    const int count = std::max(0, std::min(in.nChannelNum, 64));
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(in.nChannels[i] + 1);
+        if (channels.size() + (channels.empty() ? 0 : 1) + number.size() > 127) break;
+        channels += (channels.empty() ? "" : "&") + number;
+    }
+    snprintf(multi.szSubChannels, sizeof multi.szSubChannels, "%s", channels.c_str());
+    multi.nType = in.nType;
+    multi.stStartTime = in.stStartTime;
+    multi.stEndTime = in.stEndTime;
+    multi.nFrameRate = in.nFPS;
+    multi.nBitRate = in.nBitRate;
+    memcpy(multi.szResolution, in.szResolution, 16);
+    multi.szResolution[16] = '\0';
+    PlayBackStart s;
+    s.login = lLoginID;
+    s.start = in.stStartTime;
+    s.stop = in.stEndTime;
+    s.window = in.hWnd;
+    s.data = in.fDownLoadDataCallBack;
+    s.dataUser = in.dwDataUser;
+    s.multi = &multi;
+    s.synthetic = false;
+    return startPlayBack(s);
+}
+
+void InterfaceParamConvert(const __NET_MULTI_PLAYBACK_PARAM* from, __NET_MULTI_PLAYBACK_PARAM* to)
+{
+    copyCovered(from, to);
+    if (to && to->dwSize >= sizeof *to) terminate(to->szResolution);
 }
 
 void InterfaceParamConvert(const tagNET_IN_START_QUERY_RECORDFILE* from, tagNET_IN_START_QUERY_RECORDFILE* to)

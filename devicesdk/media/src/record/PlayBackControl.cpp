@@ -7,7 +7,6 @@
 
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
-#include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
 #include "media/DevConfigEx.h"
@@ -24,7 +23,6 @@ const int kReasonWaterMark = 0;
 const int kReasonSeek = 1;
 const int kReasonUser = 2;
 const unsigned int kRenderPause = 0x8000007C;
-const unsigned int kRenderStep = 0x8000007E;
 const unsigned int kRenderSpeed = 0x8000007F;
 const unsigned int kRenderOsd = 0x80000081;
 const unsigned int kNoRenderForYuv = 0x80000190;
@@ -262,25 +260,6 @@ int CSearchRecordAndPlayBack::SeekPlayBack(long lPlayHandle, uint32_t offsettime
     return result;
 }
 
-int CSearchRecordAndPlayBack::StepPlayBack(long lPlayHandle, uint32_t bStop)
-{
-    Locked lock(m_csPlayBack);
-    st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (!info->pRender) return code(kNoMemory);
-    return info->pRender->Step(bStop) ? 0 : code(kRenderStep);
-}
-
-int CSearchRecordAndPlayBack::SetFramePlayBack(long lPlayHandle, int framerate)
-{
-    Locked lock(m_csPlayBack);
-    st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
-    if (!info) return code(kInvalidHandle);
-    if (info->nPlayMode == 2) return code(kNotSupported);
-    if (!info->pRender) return code(kNoMemory);
-    return info->pRender->SetFrameRate(framerate) ? 0 : code(kRenderSpeed);
-}
-
 int CSearchRecordAndPlayBack::GetFramePlayBack(long lPlayHandle, int* pFileFrameRate, int* pPlayFrameRate)
 {
     if (!pFileFrameRate || !pPlayFrameRate) return code(kBadParam);
@@ -331,8 +310,7 @@ void CSearchRecordAndPlayBack::SetPlayBackConnectID(long lPlayHandle, uint32_t n
     afk_channel_s* channel = info ? info->pChannel.load() : nullptr;
     if (!channel || nConnectID == info->nConnectID) return;
     afk_device_s* device = channel->get_device(channel);
-    if (CDevConfigEx* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
-        config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(info->nConnectID));
+    CloseSession(*m_pManager, device, info->nConnectID);
     channel->set_info(channel, 4, &nConnectID);
     uint32_t ids[2] = {info->nConnectID, nConnectID};
     if (device) device->set_info(device, 41, ids);

@@ -7,9 +7,12 @@
 
 #include "../MediaLocked.h"
 #include "Utils/TimeFunctions.h"
+#include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
 class afk_device_s;
 class CManager;
+class CDevConfigEx;
+struct afk_connect_param_t;
 
 namespace recordmdl {
 
@@ -65,6 +68,15 @@ struct FunctionInfo {
 FunctionInfo ReadFunctionInfo(CManager& manager, afk_device_s* device, int waitMs = 1000);
 FunctionInfo CachedFunctionInfo(afk_device_s* device);
 int DeviceInt(afk_device_s* device, int code);
+
+afk_query_record_s MakeQuery(int channel, int type, const NET_TIME& start, const NET_TIME& end, const char* card,
+                             uint32_t bTime, int option, bool extended);
+
+// Media sessions (sub-connections) of playback (kind 3) and download (kind 4).
+CDevConfigEx* Sessions(CManager& manager);
+int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, afk_connect_param_t& conn);
+void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId);
+void CloseSession(CManager& manager, afk_device_s* device, uint32_t connectId);
 
 // Date first, then time of day.
 inline long long DayNumber(const NET_TIME& t)

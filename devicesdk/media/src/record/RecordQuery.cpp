@@ -23,38 +23,6 @@
 
 using namespace recordmdl;
 
-namespace recordmdl {
-
-int DeviceInt(afk_device_s* device, int which)
-{
-    int value = 0;
-    if (device && device->get_info) device->get_info(device, which, &value);
-    return value;
-}
-
-FunctionInfo CachedFunctionInfo(afk_device_s* device)
-{
-    FunctionInfo info;
-    if (device && device->get_info) device->get_info(device, 59, info.block);
-    return info;
-}
-
-FunctionInfo ReadFunctionInfo(CManager& manager, afk_device_s* device, int waitMs)
-{
-    FunctionInfo info = CachedFunctionInfo(device);
-    const bool known = std::any_of(std::begin(info.block), std::end(info.block), [](unsigned char b) { return b; });
-    if (known) return info;
-    auto* config = dynamic_cast<CDevConfig*>(manager.Module(ModuleSlot::DevConfig));
-    int returned = 0;
-    if (config &&
-        config->GetDevFunctionInfo(device, 26, reinterpret_cast<char*>(info.block), kAbilityBytes, &returned,
-                                   waitMs) >= 0 &&
-        returned > 0)
-        device->set_info(device, 59, info.block);
-    return info;
-}
-
-} // namespace recordmdl
 
 namespace {
 
@@ -83,10 +51,6 @@ void freeList(std::list<NET_RECORDFILE_INFO*>& files)
     files.clear();
 }
 
-void copyCard(afk_query_record_s& query, const char* card)
-{
-    if (card) snprintf(query.szCardNo, sizeof query.szCardNo, "%s", card);
-}
 
 // Words of a card text joined by "&&".
 std::vector<std::string> cardWords(const char* card)
@@ -301,15 +265,8 @@ int CSearchRecordAndPlayBack::QueryRecordFile(long lLoginID, int nChannelId, int
     if (const int bad = cardCheck(nRecordFileType, pchCardid, 256)) return fail(static_cast<unsigned int>(bad));
     if (nRecordFileType == 8 && pchCardid && strlen(pchCardid) > 20) return fail(kBadParam);
     *pFileCount = 0;
-    afk_query_record_s query{};
-    query.nChannel = nChannelId;
-    query.nRecordType = nRecordFileType;
-    query.stStartTime = *time_start;
-    query.stEndTime = *time_end;
-    copyCard(query, pchCardid);
-    query.bEndTimeAsExt = bTime ? 1 : 0;
-    query.byRecordFileProtocol = static_cast<uint8_t>(DeviceInt(device, 33));
-    query.bExtendedRecord = ability.extendedRecord() ? 1 : 0;
+    afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime,
+                                         DeviceInt(device, 33), ability.extendedRecord());
     int count = 0;
     for (bool first = true;; first = false) {
         query.bTime = (bQuick || maxlen <= count * kEntryBytes + kPassBytes) ? 1 : 0;
@@ -402,15 +359,8 @@ int CSearchRecordAndPlayBack::Process_QueryRecordfile(afk_device_s* device, int 
                 static_cast<int>(strlen(pchCardid)));
         return code(kBadParam);
     }
-    afk_query_record_s query{};
-    query.nChannel = nChannelId;
-    query.nRecordType = nRecordFileType;
-    query.stStartTime = *time_start;
-    query.stEndTime = *time_end;
-    copyCard(query, pchCardid);
-    query.bEndTimeAsExt = bTime ? 1 : 0;
-    query.byRecordFileProtocol = static_cast<uint8_t>(option);
-    query.bExtendedRecord = ability.extendedRecord() ? 1 : 0;
+    afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, *time_start, *time_end, pchCardid, bTime, option,
+                                         ability.extendedRecord());
     const int cardProtocol = (nRecordFileType == 8 || nRecordFileType == 9) && SearchRecordProtocol(login) ? 1 : 0;
     int result = 0;
     for (bool first = true;; first = false) {
@@ -520,15 +470,9 @@ int CSearchRecordAndPlayBack::QueryRecordTime(long lLoginID, int nChannelId, int
         return 1;
     }
     if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(kBadParam);
-    afk_query_record_s query{};
-    query.nChannel = nChannelId;
-    query.nRecordType = nRecordFileType;
-    query.stStartTime = *tmStart;
-    query.stEndTime = *tmEnd;
-    copyCard(query, pchCardid);
-    query.bEndTimeAsExt = 1;
+    afk_query_record_s query =
+        MakeQuery(nChannelId, nRecordFileType, *tmStart, *tmEnd, pchCardid, 1, DeviceInt(device, 33), false);
     query.bTime = 1;
-    query.byRecordFileProtocol = static_cast<uint8_t>(DeviceInt(device, 33));
     NET_RECORDFILE_INFO pass[kPassEntries];
     int received = 0;
     const int result = queryPass(device, query, false, waittime, pass, received);
@@ -555,12 +499,8 @@ int CSearchRecordAndPlayBack::QueryRecordStatus(long lLoginID, int nChannelId, i
     if (m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
     if (!pMonth || !pRecordStatus) return fail(kBadParam);
     if (nRecordFileType == 4 && (!pchCardid || strlen(pchCardid) > 59)) return fail(kBadParam);
-    afk_query_record_s query{};
-    query.nChannel = nChannelId;
-    query.nRecordType = nRecordFileType;
-    query.stStartTime = NET_TIME{pMonth->dwYear, pMonth->dwMonth, 1, 0, 0, 0};
-    query.stEndTime = query.stStartTime;
-    copyCard(query, pchCardid);
+    const NET_TIME month{pMonth->dwYear, pMonth->dwMonth, 1, 0, 0, 0};
+    afk_query_record_s query = MakeQuery(nChannelId, nRecordFileType, month, month, pchCardid, 0, 0, false);
     int received = 0;
     const int result = queryPass(device, query, false, waittime, reinterpret_cast<NET_RECORDFILE_INFO*>(pRecordStatus),
                                  received, 0, static_cast<int>(sizeof *pRecordStatus), true);

@@ -230,14 +230,8 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
         param.nSearchType = kAsynSearchType;
         param.nTimeout = wait;
         param.nRequestValue = cardProtocol;
-        param.query.nChannel = in.nChannelID;
-        param.query.nRecordType = in.nRecordFileType;
-        param.query.stStartTime = in.stStartTime;
-        param.query.stEndTime = in.stEndTime;
-        if (in.pchCardid) snprintf(param.query.szCardNo, sizeof param.query.szCardNo, "%s", in.pchCardid);
-        param.query.bEndTimeAsExt = in.bTime ? 1 : 0;
-        param.query.byRecordFileProtocol = static_cast<uint8_t>(in.nSearchOption);
-        param.query.bExtendedRecord = ability.extendedRecord() ? 1 : 0;
+        param.query = MakeQuery(in.nChannelID, in.nRecordFileType, in.stStartTime, in.stEndTime, in.pchCardid,
+                                static_cast<uint32_t>(in.bTime), in.nSearchOption, ability.extendedRecord());
         int mark = 0;
         device->set_info(device, 24, &mark);
         // Registered, and the lock held, while the channel opens: its first

@@ -89,8 +89,26 @@ struct tagNET_OUT_PLAYBACK_BYFILE_PROXY {
     uint32_t dwSize;
 };
 
+// Several channels of a window played as one composite stream.
+struct __NET_MULTI_PLAYBACK_PARAM {
+    uint32_t dwSize;
+    int nChannels[64];
+    int nChannelNum;
+    int nType;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    int nFPS;
+    int nBitRate;
+    char szResolution[64]; // its first 16 bytes reach the device
+    void* hWnd;
+    fDataCallBack fDownLoadDataCallBack;
+    long dwDataUser;
+};
+static_assert(sizeof(__NET_MULTI_PLAYBACK_PARAM) == 416, "caller layout");
+
 // Size-versioned copies: the fields both `dwSize` values cover, texts
 // terminated within their field; the target's own `dwSize` stays.
 void InterfaceParamConvert(const tagNET_IN_START_QUERY_RECORDFILE* from, tagNET_IN_START_QUERY_RECORDFILE* to);
 void InterfaceParamConvert(const tagNET_IN_PLAYBACK_BYTIME_PROXY* from, tagNET_IN_PLAYBACK_BYTIME_PROXY* to);
 void InterfaceParamConvert(const tagNET_IN_PLAYBACK_BYFILE_PROXY* from, tagNET_IN_PLAYBACK_BYFILE_PROXY* to);
+void InterfaceParamConvert(const __NET_MULTI_PLAYBACK_PARAM* from, __NET_MULTI_PLAYBACK_PARAM* to);

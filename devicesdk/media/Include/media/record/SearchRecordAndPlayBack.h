@@ -176,6 +176,7 @@ public:
                                 uint32_t dwWaitTime, char* pchCardid);
     long PlayBackByRecordFileProxy(long lLoginID, tagNET_IN_PLAYBACK_BYFILE_PROXY* pInParam,
                                    tagNET_OUT_PLAYBACK_BYFILE_PROXY* pOutParam);
+    long MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK_PARAM* pParam);
     int StopPlayBack(long lPlayHandle);
     st_NetPlayBack_Info* GetNetPlayBackInfo(long lPlayHandle);
 
@@ -191,6 +192,21 @@ public:
     int GetFramePlayBack(long lPlayHandle, int* pFileFrameRate, int* pPlayFrameRate);
     int GetPlayBackOsdTime(long lPlayHandle, NET_TIME* pOsdTime, NET_TIME* pStartTime, NET_TIME* pEndTime);
     int SetPlaybackYUVCallBack(long lPlayHandle, fYUVDataCallBack cYUVData, long dwUser);
+    // Picture and sound through the render of the playback's window.
+    int CapturePicture(long lPlayHandle, const char* pchPicFileName, int eFormat);
+    int Decoder_OpenSound(long lPlayHandle);
+    // Closes the sound of every playback that has it open: 0, 0x80000079 when
+    // the last refused, 0xFFFFFFFF when none had sound open.
+    int Decoder_CloseSound();
+    int SetVolume(long lPlayHandle, int nVolume);
+    int SetDecoderVideoEffect(long lPlayHandle, uint8_t brightness, uint8_t contrast, uint8_t hue, uint8_t saturation);
+    int GetDecoderVideoEffect(long lPlayHandle, uint8_t* brightness, uint8_t* contrast, uint8_t* hue,
+                              uint8_t* saturation);
+    int PlayEnableLargePicAdjustment(long lPlayHandle, int bEnable);
+    int SetDisplayRegion(long lPlayHandle, uint32_t nRegionNum, void* pSrcRect, void* hDestWnd, int bEnable);
+    int SetSecurityKey(long lPlayHandle, const char* szKey, uint32_t nKeyLen);
+    // The render's answer; 0 with the last error set without one.
+    int GetPicJPEG(long lPlayHandle, unsigned char* pJpegBuf, uint32_t dwBufSize, uint32_t* pJpegSize, int quality);
     void SetPlayBackConnectID(long lPlayHandle, uint32_t nConnectID);
     int GetPlayBackConnectId(long lPlayHandle, uint32_t& nConnectID);
     uint32_t GetPlayBackOffLength(long lPlayHandle);
@@ -230,7 +246,6 @@ public:
     void SetSilentLimitMs(unsigned int ms) { m_nSilentLimitMs = ms; }
 
 private:
-    struct PassResult;
     // One binary pass of at most 16 entries into `out`; 0 or a code.
     int queryPass(afk_device_s* device, const struct afk_query_record_s& query, bool continued, int waittime,
                   NET_RECORDFILE_INFO* out, int& count, int subType = 0, int outBytes = 3136,
@@ -238,6 +253,8 @@ private:
     bool readFunctionInfo(afk_device_s* device, unsigned char (&block)[2048]);
     int cardCheck(int type, const char* card, int maxLength) const;
     long startPlayBack(struct PlayBackStart& start);
+    // True for a live login; otherwise the last error is set.
+    bool liveLogin(long lLoginID);
     int stopSequence(st_NetPlayBack_Info* info);
     static void destroyRecord(st_NetPlayBack_Info* info);
     static void joinThread(st_NetPlayBack_Info* info);
@@ -252,6 +269,8 @@ private:
     bool takeQuery(__st_Query_RecordFile_Info* query);
     template <class Pick>
     void closeWhere(Pick pick);
+    template <class Op>
+    int onRender(long lPlayHandle, unsigned int refused, unsigned int noRender, Op op);
 
     CManager* m_pManager;
     QXMutex m_csFind;
