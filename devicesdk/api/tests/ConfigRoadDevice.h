@@ -27,8 +27,22 @@ inline DuzADE::Json::Value parse(const std::string& text)
     return root;
 }
 
+// The talk formats (system information 10): one 16-bit 16 kHz format, code 14.
+inline std::string talkFormats()
+{
+    std::string answer(32, '\0');
+    answer[0] = 1;
+    std::string record(72, '\0');
+    record[0] = 14; // the format code
+    record[2] = 16; // bits
+    const uint32_t rate = 16000;
+    memcpy(&record[4], &rate, 4);
+    return cfgtest::systemInfoReply(10, answer + record);
+}
+
 inline std::vector<std::string> configAnswer(const ConfigRequest& r)
 {
+    if (r.command == 0xA4 && r.kind == 10) return {talkFormats()};
     if (r.command != 0xF6) return {};
     const DuzADE::Json::Value root = parse(r.text);
     const std::string method = root["method"].asString();
@@ -45,8 +59,8 @@ inline std::vector<std::string> configAnswer(const ConfigRequest& r)
     return {};
 }
 
-// The binary queries: channel names (both forms are asked, the device
-// answers the second in fixed slots) and the talk formats.
+// The channel names of the binary protocol: both forms are asked, the
+// device answers the second in fixed slots.
 inline std::vector<std::string> binaryAnswer(const std::string& packet)
 {
     const unsigned char command = static_cast<unsigned char>(packet[0]);
@@ -54,16 +68,6 @@ inline std::vector<std::string> binaryAnswer(const std::string& packet)
         std::string slots;
         for (const char* name : {"Gate", "Yard"}) slots += std::string(name) + std::string(32 - strlen(name), '\0');
         return {cfgtest::namesReply(0, slots)};
-    }
-    if (command == 0xA4 && packet[8] == 10) {
-        std::string answer(32, '\0');
-        answer[0] = 1;
-        std::string record(72, '\0');
-        record[0] = 14; // the format code
-        record[2] = 16; // bits
-        const uint32_t rate = 16000;
-        memcpy(&record[4], &rate, 4);
-        return {cfgtest::systemInfoReply(10, answer + record)};
     }
     return {};
 }
@@ -74,6 +78,7 @@ inline std::vector<std::string> configCalls(const devsdktest::ConfigResponder& d
 {
     std::vector<std::string> calls;
     for (const ConfigRequest& r : device.seen()) {
+        if (r.command != 0xF6) continue;
         const DuzADE::Json::Value root = parse(r.text);
         const std::string method = root["method"].asString();
         if (method.find(".listMethod") != std::string::npos || root["params"]["name"].asString() == "ANY") continue;
@@ -88,8 +93,10 @@ inline std::vector<int> binaryQueries(const devsdktest::ConfigResponder& device)
     std::vector<int> queries;
     for (const std::string& packet : device.binaryRequests()) {
         const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command == 0xA8 || command == 0xA4) queries.push_back(command * 256 + packet[8]);
+        if (command == 0xA8) queries.push_back(command * 256 + packet[8]);
     }
+    for (const ConfigRequest& r : device.seen())
+        if (r.command == 0xA4) queries.push_back(0xA400 + r.kind);
     return queries;
 }
 
