@@ -21,15 +21,13 @@ CDevConfig* devConfig()
 
 namespace {
 
-// The manager's layer cannot make the modules above it; the first caller of
-// these families puts them in their slots, after the frame's own.
+// The manager's layer cannot make the record modules above it; the first
+// caller of these families puts them in their slots, after the frame's own.
 void install()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
         apimodules::Install();
-        g_Manager.ReplaceModule(ModuleSlot::DevNewConfig,
-                                std::unique_ptr<IManagerModule>(new (std::nothrow) CDevNewConfig(&g_Manager)));
         g_Manager.ReplaceModule(ModuleSlot::FileOPerate,
                                 std::unique_ptr<IManagerModule>(new (std::nothrow) CFileOPerate(&g_Manager)));
         g_Manager.ReplaceModule(
@@ -49,7 +47,7 @@ Module* installed(ModuleSlot slot)
 
 CDevNewConfig* devNewConfig()
 {
-    return installed<CDevNewConfig>(ModuleSlot::DevNewConfig);
+    return dynamic_cast<CDevNewConfig*>(g_Manager.Module(ModuleSlot::DevNewConfig));
 }
 
 CSearchRecordAndPlayBack* records()

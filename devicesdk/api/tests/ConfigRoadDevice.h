@@ -54,6 +54,7 @@ inline std::vector<std::string> configAnswer(const ConfigRequest& r)
         return {jsonReplyPacket(r, "{\"result\":true,\"params\":{\"channelCountInfo\":{\"MaxLocal\":1,\"CurLocal\":1}}}")};
     if (method == "configManager.getConfig" && name == "ANY") return {jsonReplyPacket(r, "{\"result\":false}", 1)};
     if (method == "configManager.getConfig" && name == "ChannelTitle") return {jsonReplyPacket(r, kTitles)};
+    if (method == "configManager.factory.instance") return {jsonReplyPacket(r, "{\"result\":21}")};
     if (method == "configManager.setConfig" || method == "configManager.deleteConfig")
         return {jsonReplyPacket(r, "{\"result\":true}")};
     return {};

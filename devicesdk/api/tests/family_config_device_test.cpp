@@ -1,8 +1,7 @@
 // The client's configuration road through the exported functions against
 // the stand-in device: channel counts (state 82), channel titles read by
 // name and parsed with CLIENT_ParseData, the channel names of the legacy
-// protocol, two push receivers (the deletion of one is refused until the
-// typed module deletes), the talk formats
+// protocol, two push receivers and the deletion of one, the talk formats
 // (state 9); the requests the device saw, in order, and a log without the
 // receivers' secrets.
 #include <cstring>
@@ -95,9 +94,7 @@ TEST(FamilyConfigDevice, TheClientsConfigurationRoad)
     strcpy(gone.szRegisterID, "reg-1");
     tagNET_OUT_DELETECFG deleted{};
     deleted.dwSize = sizeof deleted;
-    // The typed module's deletion is not built yet: refused, nothing sent.
-    EXPECT_FALSE(CLIENT_DelMobileSubscribe(login, &gone, &deleted, 5000));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_DelMobileSubscribe(login, &gone, &deleted, 5000)) << std::hex << CLIENT_GetLastError();
     // A receiver record without its size is refused before anything is sent.
     auto empty = receiver("reg-3");
     empty->dwSize = 0;
@@ -116,7 +113,9 @@ TEST(FamilyConfigDevice, TheClientsConfigurationRoad)
 
     // What the device saw: the JSON-RPC calls in order (method lists and the
     // protocol probe left out), then the binary queries.
-    EXPECT_EQ(roaddevice::roadCalls(), roaddevice::configCalls(device));
+    std::vector<std::string> calls = roaddevice::roadCalls();
+    calls.insert(calls.end(), {"configManager.factory.instance", "configManager.deleteConfig MobilePushNotification.reg-1"});
+    EXPECT_EQ(calls, roaddevice::configCalls(device));
     EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(device));
 
     EXPECT_TRUE(CLIENT_Logout(login));
