@@ -1,39 +1,23 @@
 // The legacy binary configuration over a login: numbered blocks, channel
 // names, record state, device time, serial protocols, system information,
 // alarm I/O, work state, flux and users.
-#include <cstdio>
 
 // The library's own structures first: the exported header is checked against them.
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
 #include "rpc/JsonTime.h"
 
+#include "EntryTexts.h"
 #include "FamilyModules.h"
 
 using apiframe::Bridge;
 using family::devConfig;
 using family::LoginBool;
+using family::TimeText;
 
 namespace {
 
 afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
-
-// "YYYY-MM-DD hh:mm:ss" (and the milliseconds of the long form), "NULL" for none.
-struct TimeText {
-    explicit TimeText(const NET_TIME* t)
-    {
-        if (t)
-            snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour,
-                     t->dwMinute, t->dwSecond);
-    }
-    explicit TimeText(const NET_TIME_EX* t)
-    {
-        if (t)
-            snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u %02u", t->dwYear, t->dwMonth, t->dwDay,
-                     t->dwHour, t->dwMinute, t->dwSecond, t->dwMillisecond);
-    }
-    char text[80] = "NULL";
-};
 
 // The device-time reads name the time they got in their leave line.
 template <class Time, class Op>

@@ -5,7 +5,7 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 
 #include "FamilyModules.h"
-#include "RecordText.h"
+#include "EntryTexts.h"
 
 using apiframe::AsHandle;
 using apiframe::Bridge;

@@ -4,7 +4,7 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 
 #include "FamilyModules.h"
-#include "RecordText.h"
+#include "EntryTexts.h"
 
 using apiframe::AsVerdict;
 using apiframe::Bridge;

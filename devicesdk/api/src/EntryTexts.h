@@ -1,20 +1,26 @@
-// The texts the record, playback and download entry lines write for their
-// times and record files.
+// The texts entry and leave lines write for times and record files.
 #pragma once
 
 #include <cstdio>
 
 #include "Utils/TimeFunctions.h"
+#include "rpc/JsonTime.h"
 
 namespace family {
 
-// "YYYY-MM-DD hh:mm:ss", or "NULL".
+// "YYYY-MM-DD hh:mm:ss" (and the milliseconds of the long form), or "NULL".
 struct TimeText {
     explicit TimeText(const NET_TIME* t)
     {
         if (t)
             snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour,
                      t->dwMinute, t->dwSecond);
+    }
+    explicit TimeText(const NET_TIME_EX* t)
+    {
+        if (t)
+            snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u %02u", t->dwYear, t->dwMonth, t->dwDay,
+                     t->dwHour, t->dwMinute, t->dwSecond, t->dwMillisecond);
     }
     char text[80] = "NULL";
 };
