@@ -1,7 +1,8 @@
-// Record queries, the find handle and playback by time with pause through
-// the exported functions, against the stand-in device's recordings made by
-// ffmpeg: the files found, the bytes played in order, the pause the device
-// received, and the refusals of handles that are not (or no longer) known.
+// Record queries, the find handle, playback by time with pause and a
+// download through the exported functions, against the stand-in device's
+// recordings made by ffmpeg: the files found, the bytes played in order, the pause the device
+// received, a file downloaded whole, and the refusals of handles that are
+// not (or no longer) known.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -115,6 +116,27 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_PausePlayBack(play, TRUE));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+
+    // The first file downloaded: a conversion the module cannot make is
+    // refused; any other type writes the stream as it came, byte for byte.
+    const std::string saved = mediatest::BuildDir() + "/family_download.ts";
+    std::remove(saved.c_str());
+    EXPECT_EQ(0, CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()), nullptr, 0,
+                                                nullptr, 0, 1));
+    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    Played downloaded;
+    const LLONG download = CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()),
+                                                          &onPosition, reinterpret_cast<LLONG>(&downloaded), nullptr,
+                                                          0, 2);
+    ASSERT_NE(0, download) << std::hex << CLIENT_GetLastError();
+    ASSERT_TRUE(waitFor([&] { return downloaded.ended.load(); }, 30000));
+    int total = 0, done = 0;
+    EXPECT_TRUE(CLIENT_GetDownloadPos(download, &total, &done));
+    EXPECT_EQ(total, done);
+    EXPECT_TRUE(CLIENT_StopDownload(download));
+    EXPECT_FALSE(CLIENT_StopDownload(download));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    EXPECT_TRUE(mediatest::ReadFile(saved) == contents[0]);
 
     // The second form of the time start checks its record after the login.
     EXPECT_EQ(0, CLIENT_PlayBackByTimeEx2(login, 0, nullptr, nullptr));
