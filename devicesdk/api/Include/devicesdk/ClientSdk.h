@@ -334,7 +334,9 @@ CLIENT_SDK_API int CLIENT_PacketData(const char* szCommand, void* lpInBuffer, un
                                      char* szOutBuffer, unsigned int dwOutBufferSize);
 
 
-/* ---- Appended declarations (second half of the interface) ---- */
+/* ---- Appended declarations (second half of the interface) ----
+ * Further families follow here; every exported name is also listed in a
+ * file of devicesdk/api/exports/, which the exported-name test reads. */
 
 /* ==== Configuration, state, time, users, logs, push, control, search and
  * initialisation before login ==== */
