@@ -370,6 +370,12 @@ TEST(RecordPlayback, RenderOperationsOfAWindowPlayback)
     EXPECT_EQ(0, r.GetPlayBackConnectId(plain, id));
     EXPECT_EQ(2u, d.recorder->sessions());
     EXPECT_EQ(101u, id & 0xFFFFFF);
+    // A replaced sub-connection: the old session goes, the new id stays.
+    const size_t deletes = d.recorder->texts("ControlConnection.Passive").size();
+    r.SetPlayBackConnectID(plain, 0x777);
+    EXPECT_EQ(0, r.GetPlayBackConnectId(plain, id));
+    EXPECT_EQ(0x777u, id);
+    EXPECT_EQ(deletes + 1, d.recorder->texts("ControlConnection.Passive").size());
     EXPECT_EQ(0, r.StopPlayBack(plain));
 }
 

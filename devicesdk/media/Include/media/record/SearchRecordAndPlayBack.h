@@ -61,7 +61,7 @@ struct st_NetPlayBack_Info {
     std::atomic<int> bSeeking{0};
     COSThread hThread;
     COSEvent hExitEvent;
-    uint32_t nConnectID = 0;
+    std::atomic<uint32_t> nConnectID{0};
     std::atomic<int> nSpeed{0};
     std::atomic<int> bBackward{0};
     std::atomic<int> nEndReason{0};
