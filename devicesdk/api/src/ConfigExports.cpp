@@ -5,6 +5,8 @@
 // The library's own structures first: the exported header is checked against them.
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
+#include "config/IOControlTypes.h"
+#include "config/UserManageInfo.h"
 #include "rpc/JsonTime.h"
 
 #include "EntryTexts.h"
@@ -205,13 +207,109 @@ CLIENT_SDK_API LLONG CLIENT_GetStatiscFlux(LLONG lLoginID, LLONG lPlayHandle)
     return result;
 }
 
-// Alarm I/O, work state and user management: their legacy operations are not built yet.
-LOGIN_NOT_SUPPORTED(CLIENT_QueryIOControlState, Refused, int, void*, int, int*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_IOControl, Refused, int, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_GetDEVWorkState, Refused, NET_DEV_WORKSTATE*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryUserInfo, Refused, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryUserInfoEx, Refused, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryUserInfoNew, Served, void*, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_OperateUserInfoNew, Served, int, void*, void*, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_OperateUserInfoEx, Refused, int, void*, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_OperateUserInfo, Refused, int, void*, void*, int)
+CLIENT_SDK_API BOOL CLIENT_QueryIOControlState(LLONG lLoginID, int emType, void* pState, int maxlen, int* nIOCount,
+                                               int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryIOControlState. [lLoginID=%ld, emType=%d, pState=%p, maxlen=%d, nIOCount=%p, "
+              "waittime=%d.]",
+              lLoginID, emType, pState, maxlen, static_cast<void*>(nIOCount), waittime);
+    return LoginBool(API_CALL("CLIENT_QueryIOControlState"), lLoginID, Bridge::Refused, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.QueryIOControlState(deviceOf(lLoginID), emType, pState, maxlen, nIOCount, waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_IOControl(LLONG lLoginID, int emType, void* pState, int maxlen)
+{
+    API_ENTER("Enter CLIENT_IOControl. [lLoginID=%ld, emType=%d, pState=%p, maxlen=%d.]", lLoginID, emType, pState,
+              maxlen);
+    // The device's acknowledgement is waited for at most 3000 ms, whatever the device.
+    return LoginBool(API_CALL("CLIENT_IOControl"), lLoginID, Bridge::Refused, [&] {
+        return family::on(devConfig(),
+                          [&](CDevConfig& m) { return m.IOControl(deviceOf(lLoginID), emType, pState, maxlen, 3000); });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetDEVWorkState(LLONG lLoginID, NET_DEV_WORKSTATE* lpWorkState, int waittime)
+{
+    API_ENTER("Enter CLIENT_GetDEVWorkState. [lLoginID=%ld, lpWorkState=%p, waittime=%d.]", lLoginID,
+              static_cast<void*>(lpWorkState), waittime);
+    return LoginBool(API_CALL("CLIENT_GetDEVWorkState"), lLoginID, Bridge::Refused, [&] {
+        return family::on(devConfig(),
+                          [&](CDevConfig& m) { return m.GetDEVWorkState(deviceOf(lLoginID), lpWorkState, waittime); });
+    });
+}
+
+namespace {
+
+// The user queries and operations: one legacy operation each.
+template <class Op>
+BOOL userCall(const apiframe::Call& call, Bridge variant, LLONG login, Op op)
+{
+    return LoginBool(call, login, variant,
+                     [&] { return family::on(devConfig(), [&](CDevConfig& m) { return op(m, deviceOf(login)); }); });
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_QueryUserInfo(LLONG lLoginID, void* info, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryUserInfo. [lLoginID=%ld, info=%p, waittime=%d.]", lLoginID, info, waittime);
+    return userCall(API_CALL("CLIENT_QueryUserInfo"), Bridge::Refused, lLoginID, [&](CDevConfig& m, afk_device_s* d) {
+        return m.QueryUserInfo(d, static_cast<_USER_MANAGE_INFO*>(info), waittime);
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryUserInfoEx(LLONG lLoginID, void* info, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryUserInfoEx. [lLoginID=%ld, info=%p, waittime=%d.]", lLoginID, info, waittime);
+    return userCall(API_CALL("CLIENT_QueryUserInfoEx"), Bridge::Refused, lLoginID,
+                    [&](CDevConfig& m, afk_device_s* d) {
+                        return m.QueryUserInfoEx(d, static_cast<_USER_MANAGE_INFO_EX*>(info), waittime);
+                    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryUserInfoNew(LLONG lLoginID, void* info, void* /*pReserved*/, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryUserInfoNew. [lLoginID=%ld, info=%p, waittime=%d.]", lLoginID, info, waittime);
+    return userCall(API_CALL("CLIENT_QueryUserInfoNew"), Bridge::Served, lLoginID,
+                    [&](CDevConfig& m, afk_device_s* d) {
+                        return m.QueryUserInfoNew(d, static_cast<_USER_MANAGE_INFO_NEW*>(info), waittime);
+                    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_OperateUserInfoNew(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
+                                              void* /*pReserved*/, int waittime)
+{
+    API_ENTER("Enter CLIENT_OperateUserInfoNew. [lLoginID=%ld, nOperateType=%d, opParam=%p, subParam=%p, "
+              "waittime=%d.]",
+              lLoginID, nOperateType, opParam, subParam, waittime);
+    return userCall(API_CALL("CLIENT_OperateUserInfoNew"), Bridge::Served, lLoginID,
+                    [&](CDevConfig& m, afk_device_s* d) {
+                        return m.OperateUserInfoEx(d, nOperateType, opParam, subParam, waittime, 1);
+                    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_OperateUserInfoEx(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
+                                             int waittime)
+{
+    API_ENTER("Enter CLIENT_OperateUserInfoEx. [lLoginID=%ld, nOperateType=%d, opParam=%p, subParam=%p, "
+              "waittime=%d.]",
+              lLoginID, nOperateType, opParam, subParam, waittime);
+    return userCall(API_CALL("CLIENT_OperateUserInfoEx"), Bridge::Refused, lLoginID,
+                    [&](CDevConfig& m, afk_device_s* d) {
+                        return m.OperateUserInfoEx(d, nOperateType, opParam, subParam, waittime, 0);
+                    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_OperateUserInfo(LLONG lLoginID, int nOperateType, void* opParam, void* subParam,
+                                           int waittime)
+{
+    API_ENTER("Enter CLIENT_OperateUserInfo. [lLoginID=%ld, nOperateType=%d, opParam=%p, subParam=%p, waittime=%d.]",
+              lLoginID, nOperateType, opParam, subParam, waittime);
+    return userCall(API_CALL("CLIENT_OperateUserInfo"), Bridge::Refused, lLoginID,
+                    [&](CDevConfig& m, afk_device_s* d) {
+                        return m.OperateUserInfo(d, nOperateType, opParam, subParam, waittime);
+                    });
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/IOControlTypes.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "rpc/JsonTime.h"
 
@@ -52,16 +53,16 @@ std::vector<Row> rows()
          false},
         {"CLIENT_QuerySystemInfo", [=](LLONG h) { return CLIENT_QuerySystemInfo(h, 1, b, n, &length, 100); }, false},
         {"CLIENT_QueryIOControlState", [=](LLONG h) { return CLIENT_QueryIOControlState(h, 1, b, n, &length, 100); },
-         true},
-        {"CLIENT_IOControl", [=](LLONG h) { return CLIENT_IOControl(h, 1, b, 4); }, true},
-        {"CLIENT_GetDEVWorkState", [=](LLONG h) { return CLIENT_GetDEVWorkState(h, &state, 100); }, true},
-        {"CLIENT_QueryUserInfo", [=](LLONG h) { return CLIENT_QueryUserInfo(h, b, 100); }, true},
-        {"CLIENT_QueryUserInfoEx", [=](LLONG h) { return CLIENT_QueryUserInfoEx(h, b, 100); }, true},
-        {"CLIENT_QueryUserInfoNew", [=](LLONG h) { return CLIENT_QueryUserInfoNew(h, b, nullptr, 100); }, true},
+         false},
+        {"CLIENT_IOControl", [=](LLONG h) { return CLIENT_IOControl(h, 1, b, 4); }, false},
+        {"CLIENT_GetDEVWorkState", [=](LLONG h) { return CLIENT_GetDEVWorkState(h, &state, 100); }, false},
+        {"CLIENT_QueryUserInfo", [=](LLONG h) { return CLIENT_QueryUserInfo(h, b, 100); }, false},
+        {"CLIENT_QueryUserInfoEx", [=](LLONG h) { return CLIENT_QueryUserInfoEx(h, b, 100); }, false},
+        {"CLIENT_QueryUserInfoNew", [=](LLONG h) { return CLIENT_QueryUserInfoNew(h, b, nullptr, 100); }, false},
         {"CLIENT_OperateUserInfoNew",
-         [=](LLONG h) { return CLIENT_OperateUserInfoNew(h, 0, b, b, nullptr, 100); }, true},
-        {"CLIENT_OperateUserInfoEx", [=](LLONG h) { return CLIENT_OperateUserInfoEx(h, 0, b, b, 100); }, true},
-        {"CLIENT_OperateUserInfo", [=](LLONG h) { return CLIENT_OperateUserInfo(h, 0, b, b, 100); }, true},
+         [=](LLONG h) { return CLIENT_OperateUserInfoNew(h, 0, b, b, nullptr, 100); }, false},
+        {"CLIENT_OperateUserInfoEx", [=](LLONG h) { return CLIENT_OperateUserInfoEx(h, 0, b, b, 100); }, false},
+        {"CLIENT_OperateUserInfo", [=](LLONG h) { return CLIENT_OperateUserInfo(h, 0, b, b, 100); }, false},
         {"CLIENT_QueryLogCallback", [=](LLONG h) { return CLIENT_QueryLogCallback(h, nullptr, nullptr); }, false},
         {"CLIENT_QueryLog", [=](LLONG h) { return CLIENT_QueryLog(h, b, n, &length, 100); }, false},
         {"CLIENT_QueryLogEx", [=](LLONG h) { return CLIENT_QueryLogEx(h, 0, b, n, &length, nullptr, 100); }, false},

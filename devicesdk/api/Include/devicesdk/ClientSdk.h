@@ -609,6 +609,30 @@ typedef struct tagNET_DEVICE_SEARCH_PARAM {
     uint16_t wMulticastPort;
 } tagNET_DEVICE_SEARCH_PARAM;
 
+/* The device's work state (read through the legacy configuration). */
+typedef struct NET_DEV_DISKSTATE {
+    uint32_t dwVolume;
+    uint32_t dwFreeSpace;
+    uint8_t dwStatus;
+    uint8_t byReserved[3];
+} NET_DEV_DISKSTATE;
+
+typedef struct NET_DEV_CHANNELSTATE {
+    uint8_t byRecordStatic;
+    uint8_t bySignalStatic;
+    uint8_t byHardwareStatic;
+    uint8_t byReserved[33];
+} NET_DEV_CHANNELSTATE;
+
+typedef struct NET_DEV_WORKSTATE {
+    uint32_t dwDeviceStatic;
+    NET_DEV_DISKSTATE stHardDiskStatic[256];
+    NET_DEV_CHANNELSTATE stChanStatic[16];
+    uint8_t byAlarmInStatic[128];
+    uint8_t byAlarmOutStatic[64];
+    uint32_t dwLocalDisplay;
+} NET_DEV_WORKSTATE;
+
 /* One record of "ChannelTitle" as CLIENT_ParseData fills it. */
 typedef struct AV_CFG_ChannelName {
     int nStructSize;
@@ -618,6 +642,7 @@ typedef struct AV_CFG_ChannelName {
 
 CLIENT_SDK_ASSERT(sizeof(NET_TIME_EX) == 36, "NET_TIME_EX");
 CLIENT_SDK_ASSERT(sizeof(AV_CFG_ChannelName) == 264, "AV_CFG_ChannelName");
+CLIENT_SDK_ASSERT(sizeof(NET_DEV_WORKSTATE) == 3848, "NET_DEV_WORKSTATE");
 CLIENT_SDK_ASSERT(sizeof(tagNET_DEV_CHN_COUNT_INFO) == 60, "tagNET_DEV_CHN_COUNT_INFO");
 CLIENT_SDK_ASSERT(sizeof(QXDEV_TALKFORMAT_LIST) == 4932, "QXDEV_TALKFORMAT_LIST");
 CLIENT_SDK_ASSERT(sizeof(tagNET_PUSH_SUBSCRIBE_ITEM) == 1116, "tagNET_PUSH_SUBSCRIBE_ITEM");
@@ -641,33 +666,9 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_DEVICE_SEARCH_PARAM) == 16, "tagNET_DEVICE_SEARC
 
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
-/* The device's work state (read through the legacy configuration). */
-typedef struct NET_DEV_DISKSTATE {
-    uint32_t dwVolume;
-    uint32_t dwFreeSpace;
-    uint8_t dwStatus;
-    uint8_t reserved[3];
-} NET_DEV_DISKSTATE;
-
-typedef struct NET_DEV_CHANNELSTATE {
-    uint8_t byRecordStatic;
-    uint8_t bySignalStatic;
-    uint8_t byHardwareStatic;
-    uint8_t reserved[33];
-} NET_DEV_CHANNELSTATE;
-
-typedef struct NET_DEV_WORKSTATE {
-    uint32_t dwDeviceStatic;
-    NET_DEV_DISKSTATE stHardDiskStatic[256];
-    NET_DEV_CHANNELSTATE stChanStatic[16];
-    uint8_t byAlarmInStatic[128];
-    uint8_t byAlarmOutStatic[64];
-    uint32_t dwLocalDisplay;
-} NET_DEV_WORKSTATE;
-CLIENT_SDK_ASSERT(sizeof(NET_DEV_WORKSTATE) == 3848, "NET_DEV_WORKSTATE");
-
 /* Names the prototypes below use, whichever side defines them. */
 typedef struct NET_TIME_EX NET_TIME_EX;
+typedef struct NET_DEV_WORKSTATE NET_DEV_WORKSTATE;
 typedef struct tagNET_MOBILE_PUSH_NOTIFY tagNET_MOBILE_PUSH_NOTIFY;
 typedef struct tagNET_MOBILE_PUSH_NOTIFY_DEL tagNET_MOBILE_PUSH_NOTIFY_DEL;
 typedef struct tagNET_IN_DELETECFG tagNET_IN_DELETECFG;

@@ -1,6 +1,7 @@
 // The exported structures as the library itself compiles them.
 #include "codec/CfgStructures.h"
 #include "config/DevStateTypes.h"
+#include "config/IOControlTypes.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DevInit.h"
 #include "manager/DevInitRecords.h"
