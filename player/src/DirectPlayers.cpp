@@ -13,6 +13,7 @@ namespace KQCommon {
 
 namespace {
 const char RT_TAG[] = "CDirectRTPlayer";
+const char PB_TAG[] = "CDirectPBPlayer";
 
 // The device SDK's errors carry a family mark in their top bits; the logs
 // show the number within the family.
@@ -50,15 +51,16 @@ void DirectPlayerBase<Base>::playStep(const char* step) {
 }
 
 template <class Base>
-void DirectPlayerBase<Base>::reportDisconnect(const char* message, int event) {
+void DirectPlayerBase<Base>::reportDisconnect(const char* tag, const char* message, int event) {
     Infra::CGuard guard(this->m_listenerLock);
     if (this->m_listener == nullptr)
         return;
-    KQ_LOG(4, RT_TAG, message, event);
+    KQ_LOG(4, tag, message, event);
     this->m_listener->onPlayerResult(this->context(), -1, 3);
 }
 
 template class DirectPlayerBase<StreamLiveBroadcastPlayer>;
+template class DirectPlayerBase<StreamPlaybackPlayer>;
 
 CDirectRTPlayer::~CDirectRTPlayer() {
     leaveSet();
@@ -112,6 +114,140 @@ int CDirectRTPlayer::closeStream() {
     return 0;
 }
 
+CDirectPBPlayer::~CDirectPBPlayer() {
+    leaveSet();
+    closeStream();
+}
+
+int CDirectPBPlayer::getStream() {
+    auto* camera = dynamic_cast<CDirectPBCamera*>(getCamera());
+    if (camera == nullptr)
+        return -1;
+    return getStreamByTime(static_cast<long>(camera->startTime), static_cast<long>(camera->endTime));
+}
+
+int CDirectPBPlayer::getStreamByTime(long startTime, long endTime) {
+    KQ_LOG(4, PB_TAG, "getStream start, %s\n", toString());
+    auto* camera = dynamic_cast<CDirectPBCamera*>(getCamera());
+    m_loginHandle = camera ? static_cast<long>(camera->loginHandle) : 0;
+    if (m_loginHandle == 0) {
+        KQ_LOG(4, PB_TAG, "!!!Error!!! loginHandle is not true.\n");
+        return -1;
+    }
+    NET_TIME start = UTC2NetTime(startTime), end = UTC2NetTime(endTime);
+    KQ_LOG(4, PB_TAG, "startTime: %04d-%02d-%02d %02d:%02d:%02d %s\n", start.dwYear, start.dwMonth, start.dwDay,
+           start.dwHour, start.dwMinute, start.dwSecond, toString());
+    KQ_LOG(4, PB_TAG, "endTime: %04d-%02d-%02d %02d:%02d:%02d, %s\n", end.dwYear, end.dwMonth, end.dwDay, end.dwHour,
+           end.dwMinute, end.dwSecond, toString());
+    // The device's record searches and playbacks by time use the record and
+    // stream type last set for it.
+    int32_t recordType = camera->recordType, streamType = camera->streamType;
+    CLIENT_SetDeviceMode(m_loginHandle, 8, &recordType);
+    CLIENT_SetDeviceMode(m_loginHandle, 6, &streamType);
+    playStep("DuzADEBegin");
+    const long user = reinterpret_cast<long>(this);
+    m_playHandle = CLIENT_StartPlayBackByTime(m_loginHandle, camera->channel, &start, &end, nullptr, &downloadStatProc,
+                                              user, &dataProc, user, &fPlayBackDisConnect, user, 10000);
+    if (m_playHandle != 0) {
+        playStep("DuzADEPlay");
+        notifyStreamDataReStart();
+        KQ_LOG(4, PB_TAG, "getStream OK, handle=%p, %s\n", getPlayhandle(), toString());
+        return 0;
+    }
+    playStep("PlayFailed");
+    const unsigned error = lastDeviceError();
+    m_loginHandle = 0;
+    KQ_LOG(4, PB_TAG, "getStream NG(CLIENT_PlayBackByTimeEx NG), error=%d, %s\n", static_cast<int>(error), toString());
+    return -1;
+}
+
+int CDirectPBPlayer::seekByTime(long offset) {
+    KQ_LOG(4, PB_TAG, "Seek Time to: %ld, %s\n", offset, toString());
+    StreamPlaybackPlayer::seekByTime(offset);
+    m_streamPlayed = false;  // the first picture after the seek begins the play again
+    closeStream();
+    auto* camera = dynamic_cast<CDirectPBCamera*>(getCamera());
+    if (camera == nullptr)
+        return -1;
+    return getStreamByTime(static_cast<long>(camera->startTime) + offset, static_cast<long>(camera->endTime));
+}
+
+int CDirectPBPlayer::pauseStream() {
+    const int rc = CLIENT_PausePlayBack(m_playHandle, 1) == 1 ? 0 : -1;
+    KQ_LOG(4, PB_TAG, "pauseStream ret %d,  %s\n", rc, toString());
+    return rc;
+}
+
+int CDirectPBPlayer::resumeStream() {
+    const int rc = CLIENT_PausePlayBack(m_playHandle, 0) == 1 ? 0 : -1;
+    KQ_LOG(4, PB_TAG, "resumeStream ret %d,  %s\n", rc, toString());
+    return rc;
+}
+
+int CDirectPBPlayer::closeStream() {
+    KQ_LOG(4, PB_TAG, "closeStream start %s\n", toString());
+    if (m_playHandle == 0) {
+        KQ_LOG(4, PB_TAG, "closeStream->invalid handle, %s\n", toString());
+        return 0;
+    }
+    KQ_LOG(4, PB_TAG, "CLIENT_StopPlayBack start, handle=%p, %s\n", getPlayhandle(), toString());
+    // Returns after the playback's thread has ended: no data or progress
+    // callback of this playback runs afterwards.
+    CLIENT_StopPlayBack(m_playHandle);
+    KQ_LOG(4, PB_TAG, "closeStream CLIENT_StopPlayBack %s\n", toString());
+    m_playHandle = 0;
+    m_loginHandle = 0;
+    KQ_LOG(4, PB_TAG, "closeStream end %s\n", toString());
+    return 0;
+}
+
+NET_TIME UTC2NetTime(long utcSeconds) {
+    NET_TIME time{};
+    const time_t value = utcSeconds;
+    struct tm local {};
+    if (localtime_r(&value, &local) == nullptr) {
+        KQ_LOG(1, PB_TAG, "UTC2NetTime>localtime[%lld] transform failed!!!\r\n", static_cast<long long>(utcSeconds));
+        return time;
+    }
+    time.dwYear = local.tm_year + 1900;
+    time.dwMonth = local.tm_mon + 1;
+    time.dwDay = local.tm_mday;
+    time.dwHour = local.tm_hour;
+    time.dwMinute = local.tm_min;
+    time.dwSecond = local.tm_sec;
+    return time;
+}
+
+int dataProc(long, unsigned dataType, unsigned char* buffer, unsigned size, long user) {
+    if (dataType != 0)
+        return 1;
+    // A block the port refuses (the first blocks come while the play task
+    // is still setting the player's status) stays with the device SDK, which
+    // offers it again after 10 ms, so the start of the span is not lost.
+    bool taken = false;
+    deliverToLivePlayer<CDirectPBPlayer>(user, PB_TAG, [&](CDirectPBPlayer* player) {
+        if (player->getPlayerStatus() == IPlayer::STATUS_SEEK_DONE)
+            player->setPlayerStatus(IPlayer::STATUS_PLAYING);
+        taken = player->onData(buffer, 0, static_cast<int>(size)) == 0;
+    });
+    return taken ? 1 : 0;
+}
+
+// Not guarded by the set: it runs on the playback's thread, which the
+// player's closeStream ends before the player goes.
+void downloadStatProc(long, unsigned, unsigned downloadedSize, long user) {
+    if (downloadedSize == 0xFFFFFFFFu)
+        reinterpret_cast<CDirectPBPlayer*>(user)->downloadFinished();
+}
+
+void fPlayBackDisConnect(long, int event, void*, long user) {
+    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
+    void* player = reinterpret_cast<void*>(user);
+    if (CPlayHandleSet::containPlayHandle(player))
+        static_cast<CDirectPBPlayer*>(player)->reportDisconnect(PB_TAG, "duzade playback disconnect[error:%d]!\r\n",
+                                                                 event);
+}
+
 void RealDataCallBackEx(long, unsigned dataType, unsigned char* buffer, unsigned size, int, long user) {
     deliverToLivePlayer<CDirectRTPlayer>(user, RT_TAG, [&](CDirectRTPlayer* player) {
         if (dataType == 0)
@@ -123,7 +259,7 @@ void fRealPlayDisConnect(long, int event, void*, long long user) {
     Infra::CGuardReading guard(CPlayHandleSet::getMutex());
     void* player = reinterpret_cast<void*>(user);
     if (CPlayHandleSet::containPlayHandle(player))
-        static_cast<CDirectRTPlayer*>(player)->reportDisconnect("duzade realplay disconnect[error:%d]!\r\n\n", event);
+        static_cast<CDirectRTPlayer*>(player)->reportDisconnect(RT_TAG, "duzade realplay disconnect[error:%d]!\r\n\n", event);
 }
 
 }  // namespace KQCommon

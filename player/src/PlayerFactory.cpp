@@ -27,6 +27,10 @@ IPlayer* PlayerFactory::createPlayer(CCamera* camera, IPlayerListener* listener,
         KQ_LOG(4, "PlayerFactory", "create CCamera::TYPE_DIRECT_RT\n");
         player = new CDirectRTPlayer;
         break;
+    case CCamera::TYPE_DIRECT_PB:
+        KQ_LOG(4, "PlayerFactory", "create CCamera::TYPE_DIRECT_PB\n");
+        player = new CDirectPBPlayer;
+        break;
     case CCamera::TYPE_CLOUD: {
         const int proto = static_cast<CCloudCamera*>(camera)->iProtoType;
         KQ_LOG(4, "PlayerFactory", proto == 0 || proto == 1 ? "create CCamera::CCloudPBPlayer\n"

@@ -1,7 +1,9 @@
 // Device players against the stand-in device: the live view of a logged-in
-// device plays an H.264 program stream whose recorded pictures ffmpeg decodes
-// like the source, a dropped media link is reported as a device SDK failure,
-// and players stopped or released while blocks arrive stay clean.
+// device and the playback of its recording play an H.264 program stream
+// whose recorded pictures ffmpeg decodes like the source; a dropped media
+// link is reported as a device SDK failure; the playback is held at the
+// device while the port's buffer is full, finishes once, and seeks in local
+// time; players stopped or released while blocks arrive stay clean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "FakeDeviceMedia.h"
+#include "FakeDeviceRecords.h"
 #include "KQCommon/Camera.h"
 #include "KQCommon/DirectPlayers.h"
 #include "KQCommon/MobileLog.h"
@@ -30,6 +33,31 @@ std::string programStream() {
         fixtureDir() + "/direct_live.ps",
         MediaTools::Ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25:duration=4 -c:v libx264 -preset ultrafast "
                            "-g 25 -bf 0 -pix_fmt yuv420p -f dvd {out}"));
+}
+
+// Twenty seconds of small numbered pictures, more than the playback port
+// buffers before it holds the device.
+std::string longProgramStream() {
+    return MediaTools::MakeOnce(
+        fixtureDir() + "/direct_playback.ps",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc=size=160x120:rate=25:duration=20 -c:v libx264 -preset ultrafast "
+                           "-g 25 -bf 0 -pix_fmt yuv420p -f dvd {out}"));
+}
+
+// The recorded pictures are a run of the source's pictures, not re-encoded.
+// With `fromFirst`, the run starts at the source's first picture.
+void expectRunOfSource(const std::string& source, const std::string& recorded, size_t atLeast,
+                       bool fromFirst = false) {
+    const std::vector<std::string> all = MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v");
+    const std::vector<std::string> got = MediaTools::FrameMd5("-i " + MediaTools::Quote(recorded), "0:v");
+    ASSERT_GE(got.size(), atLeast) << "pictures recorded";
+    const auto first = std::find(all.begin(), all.end(), got.front());
+    ASSERT_NE(first, all.end()) << "the first recorded picture is a source picture";
+    if (fromFirst) {
+        EXPECT_EQ(first, all.begin()) << "nothing of the start was lost";
+    }
+    EXPECT_TRUE(all.end() - first >= long(got.size()) && std::equal(got.begin(), got.end(), first))
+        << "every recorded picture follows the source";
 }
 
 // The device SDK started for the test and one device logged in to it.
@@ -136,14 +164,7 @@ TEST(DirectPlayers, LiveViewPlaysTheDevicesStreamAndReportsALostLink) {
     // wall-clock time to wait for.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_EQ(live->stopRecord(), 0);
-    // The recorded pictures are a run of the source's pictures, not re-encoded.
-    const std::vector<std::string> all = MediaTools::FrameMd5("-i " + MediaTools::Quote(source), "0:v");
-    const std::vector<std::string> got = MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v");
-    ASSERT_GE(got.size(), 40u) << "at least a second and a half recorded";
-    const auto first = std::find(all.begin(), all.end(), got.front());
-    ASSERT_NE(first, all.end()) << "the first recorded picture is a source picture";
-    EXPECT_TRUE(all.end() - first >= long(got.size()) && std::equal(got.begin(), got.end(), first))
-        << "every recorded picture follows the source";
+    expectRunOfSource(source, out, 40);
     std::remove(out.c_str());
 
     // The device drops the media link: one device SDK failure for the player.
@@ -154,6 +175,54 @@ TEST(DirectPlayers, LiveViewPlaysTheDevicesStreamAndReportsALostLink) {
     EXPECT_EQ(lost.id, "ctx-direct");
     EXPECT_EQ(lost.a, -1);
     EXPECT_EQ(lost.b, 3);
+}
+
+TEST(DirectPlayers, PlaybackPlaysHeldAtTheDeviceFinishesOnceAndSeeksInLocalTime) {
+    // The recordings' clock is the device's local time, UTC+8 here.
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    const std::string source = longProgramStream();
+    ASSERT_FALSE(source.empty()) << "ffmpeg could not make the program stream";
+    LoggedInDevice sdk;
+    ASSERT_NE(sdk.handle, 0);
+    devsdktest::FakeRecorder recorder(sdk.device, devsdktest::recordingsOf({readFile(source)}, 20));
+    std::string functions(2048, '\0');
+    functions[0] = functions[88] = functions[132] = 1;  // continued queries, playback control
+    recorder.answerSystemInfo(26, functions);
+
+    auto* camera = new CDirectPBCamera;
+    camera->context = "ctx-pb";
+    camera->loginHandle = sdk.handle;
+    camera->startTime = 1797465600;  // 2026-12-17 00:00:00 UTC, 08:00:00 at the device
+    camera->endTime = camera->startTime + 3600;
+    BoundPlayer pb(PlayerFactory::createPlayer(camera, nullptr, 30, nullptr), camera);
+    ASSERT_EQ(pb->getPlayerType(), IPlayer::PLAYER_PLAYBACK);
+    const std::string out = fixtureDir() + "/direct_pb_recorded_" + std::to_string(::getpid()) + ".mp4";
+    ASSERT_EQ(pb.play(), 0);
+    ASSERT_EQ(pb->startRecordToPath(out.c_str(), 1), 0);
+    ASSERT_FALSE(recorder.queryStarts().empty());
+    EXPECT_EQ(recorder.queryStarts().front(), "2026-12-17 08:00:00");
+
+    // The device sends faster than the port plays: the buffer control holds
+    // it at the device until the port has drained.
+    EXPECT_TRUE(devsdktest::waitFor([&] { return !recorder.texts("PlayBack.Pause").empty(); }, 60000));
+    ASSERT_TRUE(pb.events.waitForCount("finished", 1, 90)) << "the end of the span after the port drained";
+    EXPECT_EQ(pb->stopRecord(), 0);
+    // Blocks that came before the play task set the status were offered
+    // again, not dropped: the recording holds every picture.
+    expectRunOfSource(source, out, 490, true);
+    std::remove(out.c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(pb.events.count("finished"), 1u);
+    EXPECT_TRUE(pb.events.named("result").empty());
+
+    // A seek asks the device for the span from start + 600 s, in its time.
+    pb.seek(600);
+    EXPECT_EQ(recorder.queryStarts().back(), "2026-12-17 08:10:00");
+    EXPECT_EQ(pb->stop(), 0);
+    EXPECT_EQ(pb->stop(), 0) << "closing a closed playback";
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST(DirectPlayers, StopAndReleaseWhileDataArrives) {

@@ -13,9 +13,8 @@ using namespace Velkor::KQCommon;
 using namespace playertest;
 
 TEST(PlayerManager, WithoutAPlayerEveryOperationAnswersItsDefault) {
-    // Unreadable text, an unknown class, and camera kinds whose players are
-    // not part of this build all leave the manager empty.
-    for (const char* text : {"{", "{\"className\":\"Nope\"}", "{\"className\":\"DirectPBCamera\"}"}) {
+    // Unreadable text and an unknown class leave the manager empty.
+    for (const char* text : {"{", "{\"className\":\"Nope\"}"}) {
         PlayerManager manager;
         manager.createPlayer(text);
         EXPECT_FALSE(manager.isPlayerExist()) << text;

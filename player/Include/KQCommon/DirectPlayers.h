@@ -8,6 +8,8 @@
 
 #include "KQCommon/StreamPlayer.h"
 
+struct NET_TIME;
+
 namespace Velkor {
 namespace KQCommon {
 
@@ -21,7 +23,7 @@ public:
     int onData(unsigned char* data, int, int size) { return this->inputData(data, 0, size); }
     void* getPlayhandle() { return reinterpret_cast<void*>(m_playHandle.load()); }
     // onPlayerResult(context, -1, 3), when a listener is set.
-    void reportDisconnect(const char* message, int event);
+    void reportDisconnect(const char* tag, const char* message, int event);
 
 protected:
     DirectPlayerBase();
@@ -48,9 +50,31 @@ public:
     bool isEqualRealPlayHandle(void* handle) { return getPlayhandle() == handle; }
 };
 
+class CDirectPBPlayer : public DirectPlayerBase<StreamPlaybackPlayer> {
+public:
+    ~CDirectPBPlayer() override;
+    int getPlayerType() override { return PLAYER_PLAYBACK; }
+    int getStream() override;
+    // Opens the playback of the camera's channel between two UTC times.
+    int getStreamByTime(long startTime, long endTime);
+    // `offset` seconds after the camera's start time.
+    int seekByTime(long offset) override;
+    int closeStream() override;
+    // Hold and release the delivery at the device SDK: 0 done, -1 refused.
+    int pauseStream() override;
+    int resumeStream() override;
+    void downloadFinished() { notifyStreamDataEnd(); }
+};
+
 // Device SDK callbacks; the user value is the player's address.
 void RealDataCallBackEx(long realHandle, unsigned dataType, unsigned char* buffer, unsigned size, int param, long user);
 void fRealPlayDisConnect(long handle, int event, void* param, long long user);
+void fPlayBackDisConnect(long handle, int event, void* param, long user);
+// Playback data: 1 taken, 0 refused (offered again later).
+int dataProc(long playHandle, unsigned dataType, unsigned char* buffer, unsigned size, long user);
+void downloadStatProc(long playHandle, unsigned totalSize, unsigned downloadedSize, long user);
+// Calendar time in the process's time zone; all zero when it cannot be had.
+NET_TIME UTC2NetTime(long utcSeconds);
 
 }  // namespace KQCommon
 }  // namespace Velkor
