@@ -5,6 +5,7 @@
 #include "Stream/IStreamSource.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Velkor {
@@ -647,6 +648,11 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
         if (gStreamDebugPoint.names("Src/StreamSource/LocalLiveStreamSource", "onEncodeConfig"))
             RUVLOG(kLogPath, SRLOG_DEBUG, "chan[%d], subtype[%d] format_new:%s \n", channel, m_subtype,
                    styled(fresh).c_str());
+        // What the frames taught about the audio channels survives a change
+        // that leaves the audio alone (update_config clears the entries).
+        AudioChannelEntry learnt[kAudioChannels];
+        std::copy(std::begin(m_audioChannels), std::end(m_audioChannels), learnt);
+        const int learntCount = m_audioChannelNum;
         update_config(fresh);
         const auto enables = [](const Json::Value& v) {
             return v.isObject() && v["AudioEnable"].isBool() && v["VideoEnable"].isBool();
@@ -674,6 +680,10 @@ void CLocalLiveStreamSource::onEncodeConfig(int channel, const Json::Value& conf
                        "<channel:%d,subtype:%d> the channelcount of audio channelinfo exchange!\n", m_channel, m_subtype);
                 audioChanged = true;
             }
+        }
+        if (!audioChanged) {
+            std::copy(std::begin(learnt), std::end(learnt), m_audioChannels);
+            m_audioChannelNum = learntCount;
         }
         if (!audioChanged && !videoChanged) {
             RUVLOG(kLogPath, SRLOG_INFO, "have not change. \n");

@@ -142,7 +142,7 @@ int CStreamSource::init_video_sdp()
         RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "%s", failure);
         return -1;
     }
-    if (m_sdpParser.addMedia("video", m_videoPort, 0, "RTP/AVP", payload, TrackVideo) < 0)
+    if (m_sdpParser.addMedia("video", m_videoPort, 1, "RTP/AVP", payload, TrackVideo) < 0)
         return -1;
     const int index = m_sdpParser.getMediaTotal() - 1;
     m_sdpParser.addAttributeToMedia(index, "framerate", rate);
@@ -240,7 +240,7 @@ int CStreamSource::init_audio_sdp(int track, int entry)
         return -1;
     }
     const std::string pt = std::to_string(payloadType);
-    if (m_sdpParser.addMedia("audio", m_audioPort, 0, "RTP/AVP", pt.c_str(), track + 1) < 0)
+    if (m_sdpParser.addMedia("audio", m_audioPort, 1, "RTP/AVP", pt.c_str(), track + 1) < 0)
         return -1;
     const int index = m_sdpParser.getMediaTotal() - 1;
     char text[512];
@@ -269,7 +269,7 @@ int CStreamSource::init_backchannel_audio_sdp()
         return -1;
     }
     const std::string pt = std::to_string(payloadType);
-    if (m_sdpParser.addMedia("audio", m_audioPort, 0, "RTP/AVP", pt.c_str(), TrackBackAudioChan) < 0)
+    if (m_sdpParser.addMedia("audio", m_audioPort, 1, "RTP/AVP", pt.c_str(), TrackBackAudioChan) < 0)
         return -1;
     const int index = m_sdpParser.getMediaTotal() - 1;
     char text[256];
@@ -282,7 +282,7 @@ int CStreamSource::init_backchannel_audio_sdp()
 namespace {
 int applicationLine(StreamRuv::CSdpParser& sdp, const char* format, int track, const char* rtpmap)
 {
-    if (sdp.addMedia("application", 0, 0, "RTP/AVP", format, track) < 0)
+    if (sdp.addMedia("application", 0, 1, "RTP/AVP", format, track) < 0)
         return 0;
     const int index = sdp.getMediaTotal() - 1;
     sdp.addAttributeToMedia(index, "rtpmap", rtpmap);

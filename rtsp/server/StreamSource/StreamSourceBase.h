@@ -7,6 +7,7 @@
 
 #include "StreamApp/FrameInfoParser.h"
 #include "StreamRuv/MediaFrame.h"
+#include "StreamRuv/MediaSessionRecords.h"
 #include "StreamRuv/SdpParser.h"
 #include "StreamRuv/StreamSource.h"
 

@@ -6,8 +6,8 @@
 #include "LocalVodStreamSource.h"
 #include "Media/ILogicDeviceManager.h"
 #include "Media/MediaComponents.h"
-#include "OnvifFileStreamSource.h"
-#include "StreamApp/IMagicBox.h"
+#include "Manager/DeviceComponent.h"
+#include "Manager/IMagicBox.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamApp/RtspUrlParser.h"
 #include "StreamApp/RuvEncryptCreater.h"
@@ -39,8 +39,12 @@ Scheme schemeOf(const char* srcId)
 
 Component::TComPtr<IRuvEncryptCreater> creatorOf(Scheme scheme)
 {
-    return Component::createComponentObject<IRuvEncryptCreater>(
-        scheme == SchemeMikey ? "Local.MikeyEncrypt" : "Local.NRQEncrypt", Component::ServerInfo::none);
+    IRuvEncryptCreater::IFactory* factory =
+        Media::Detail::localFactory<IRuvEncryptCreater>(scheme == SchemeMikey ? "Local.MikeyEncrypt" : "Local.NRQEncrypt");
+    if (factory == nullptr)
+        return Component::TComPtr<IRuvEncryptCreater>();
+    return Component::TComPtr<IRuvEncryptCreater>(
+        Component::Detail::CComponentHelper::makeComponentObject(factory->create()));
 }
 
 // The first scheme's configuration; false when it is not configured.
@@ -61,8 +65,7 @@ bool applyConfig(IRuvEncryptCreater& creator, Scheme scheme, DataSourceType type
         configured = mikeyConfig(config);
         return configured && creator.SetEncryptInfo(type, config.psk);
     }
-    NRQEncryptItem item;
-    std::memset(&item, 0, sizeof item);
+    NRQEncryptItem item{};
     CRtspServiceLoader::instance()->getConfig(RtspRuvConfigNRQEncrypt, &item);
     return creator.SetNRQEncryptInfo(type, item.config);
 }
@@ -83,7 +86,7 @@ bool isRemoteChannel(int& channel)
 {
     bool counted = false;
     int local = Media::inputChannelCount<Media::IDevVideoIn>(&counted);
-    auto box = Component::getComponentInstance<Manager::IMagicBox>(Component::ClassID::local);
+    auto box = Manager::getDeviceComponent<Manager::IMagicBox>();
     if (!counted && box) {
         Json::Value count;
         if (!box->getProductDefinition("VideoInputChannels", count) || !count.isInt()) {
@@ -92,7 +95,7 @@ bool isRemoteChannel(int& channel)
         }
         local = count.asInt();
     }
-    const std::string device = box ? productText(*box, "Device") : std::string();
+    const std::string device = box ? productText(*box.get(), "Device") : std::string();
     for (const char* type : kLogicDeviceTypes) {
         if (device != type)
             continue;
@@ -185,7 +188,7 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
         return nullptr;
     }
     bool configured = true;
-    applyConfig(*creator, scheme, DataSourceLive, configured);
+    applyConfig(*creator.get(), scheme, DataSourceLive, configured);
     if (!configured) {
         RUVLOG(kLogPath, SRLOG_ERR, "unsupport encrypt for live streamsource<channel:%d, subtype:%d>\n", channel,
                subtype);
@@ -227,7 +230,7 @@ StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
             return nullptr;
         }
         bool configured = true;
-        applyConfig(*creator, scheme, DataSourceVod, configured);
+        applyConfig(*creator.get(), scheme, DataSourceVod, configured);
         if (!configured) {
             RUVLOG(kLogPath, SRLOG_ERR, "unsupport encrypt for live streamsource, srcId=%s\n", srcId);
             source->destroy();
@@ -235,8 +238,11 @@ StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
         }
         return source;
     }
-    if (std::strstr(srcId, "token=") != nullptr)
-        return COnvifFileStreamSource::create(srcId);
+    // Replay by ONVIF token is not part of this build.
+    if (std::strstr(srcId, "token=") != nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "create onvif file stream source failed, srcId=%s\n", srcId);
+        return nullptr;
+    }
     RUVLOG(kLogPath, SRLOG_INFO, "create local vod stream source, srcId=%s\n", srcId);
     return CLocalVodStreamSource::create(srcId);
 }
