@@ -1,0 +1,96 @@
+#pragma once
+// A running RTSP server on a free loopback port whose streams come from the
+// server's own sources over the fake device media framework, with
+// authentication off.
+
+#include "FakeMedia.h"
+#include "MediaTools.h"
+
+#include "RuvSessionBase.h"
+
+#include "DudEzevorovu/NetThread.h"
+#include "StreamApp/RtspServiceLoader.h"
+#include "StreamApp/StreamAppComponent.h"
+#include "StreamApp/StreamSourceFactory.h"
+#include "StreamRuv/StreamSenderCreater.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace SourceServer {
+
+inline unsigned short FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// A command's output and its exit status, killed after `seconds`.
+inline std::string RunTool(const std::string& command, int seconds, int* status = nullptr)
+{
+    const std::string text = MediaTools::RunOutput("timeout -k 5 " + std::to_string(seconds) + " " + command +
+                                                   "; echo \"#status=$?\"");
+    const size_t at = text.rfind("#status=");
+    if (status != nullptr)
+        *status = at == std::string::npos ? -1 : std::stoi(text.substr(at + 8));
+    return text.substr(0, at);
+}
+
+class Fixture {
+public:
+    void start()
+    {
+        using namespace Velkor;
+        device.reset(new FakeMedia::Device);
+        if (!DudEzevorovu::CNetThread::IsStarted()) {
+            ASSERT_EQ(DudEzevorovu::CNetThread::CreateThreadPool(4, false), 0);
+        }
+        StreamApp::initStreamAppComponentLibrary();
+        StreamRuv::initStreamSenderCreaterComponent();
+        loader = StreamApp::CRtspServiceLoader::instance();
+        int none = 0;
+        for (auto item : {StreamApp::RtspRuvConfigRtspAuthType, StreamApp::RtspRuvConfigRtspOverHttpAuthType,
+                          StreamApp::RtspRuvConfigOnvifAuthType})
+            ASSERT_EQ(loader->setConfig(item, &none), 0);
+        Infra::TFunction1<StreamRuv::ILiveStreamSource*, const char*> live(
+            &StreamApp::TStreamSourceFactory<StreamRuv::ILiveStreamSource>::create);
+        Infra::TFunction1<StreamRuv::IVodStreamSource*, const char*> vod(
+            &StreamApp::TStreamSourceFactory<StreamRuv::IVodStreamSource>::create);
+        ASSERT_EQ(loader->setConfig(StreamApp::RtspRuvConfigLiveSrcCreateProc, &live), 0);
+        ASSERT_EQ(loader->setConfig(StreamApp::RtspRuvConfigVodSrcCreateProc, &vod), 0);
+        port = FreePort();
+        ASSERT_EQ(loader->startRtspRuv(port), 0);
+    }
+    void stop()
+    {
+        if (loader != nullptr)
+            loader->stop(true);
+        // Sessions end their sources a few ticks after they ended.
+        for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
+            usleep(100000);
+        device.reset();
+    }
+    std::string url(const std::string& path = "cam/realmonitor?channel=1&subtype=0") const
+    {
+        return "'rtsp://127.0.0.1:" + std::to_string(port) + "/" + path + "'";
+    }
+
+    std::unique_ptr<FakeMedia::Device> device;
+    Velkor::StreamApp::CRtspServiceLoader* loader = nullptr;
+    unsigned short port = 0;
+};
+
+} // namespace SourceServer
