@@ -68,8 +68,9 @@ protected:
     int get_data_source();
     int get_file_range();
     int init_encode_info(StreamRuv::CMediaFrame& frame);
-    int init_sdp(StreamRuv::CMediaFrame& frame);
-    void handle_frame(const Stream::CMediaFrame& frame);
+    // The ONVIF file source learns and describes its recordings its own way.
+    virtual int init_sdp(StreamRuv::CMediaFrame& frame);
+    virtual void handle_frame(const Stream::CMediaFrame& frame);
     int mediaIndexOf(StreamRuv::CMediaFrame& frame);
     void sendEvent(int code, bool withSdp);
     Stream::IStreamSource::FrameProc frameHandler() { return Stream::IStreamSource::FrameProc(&CLocalVodStreamSource::handle_frame, this); }

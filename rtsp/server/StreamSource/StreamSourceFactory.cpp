@@ -6,6 +6,7 @@
 #include "LocalVodStreamSource.h"
 #include "Media/ILogicDeviceManager.h"
 #include "Media/MediaComponents.h"
+#include "OnvifFileStreamSource.h"
 #include "Manager/DeviceComponent.h"
 #include "Manager/IMagicBox.h"
 #include "StreamApp/RtspServiceLoader.h"
@@ -238,11 +239,8 @@ StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId)
         }
         return source;
     }
-    // Replay by ONVIF token is not part of this build.
-    if (std::strstr(srcId, "token=") != nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "create onvif file stream source failed, srcId=%s\n", srcId);
-        return nullptr;
-    }
+    if (std::strstr(srcId, "token=") != nullptr)
+        return COnvifFileStreamSource::create(srcId);
     RUVLOG(kLogPath, SRLOG_INFO, "create local vod stream source, srcId=%s\n", srcId);
     return CLocalVodStreamSource::create(srcId);
 }

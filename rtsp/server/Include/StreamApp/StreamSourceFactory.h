@@ -7,8 +7,18 @@
 #include "StreamRuv/StreamSource.h"
 
 
+namespace Json {
+class Value;
+}
+
 namespace Velkor {
 namespace StreamApp {
+
+// What a host sets as item 11 (RtspRuvConfigOnvifPlaybackSdpProc): turns a
+// replay token into the recording's tracks, an array of objects each with an
+// integer "Channel" (from 1) and what the recorded-media source expects;
+// 0 on success.
+typedef int (*OnvifPlaybackSdpProc)(const char* token, Json::Value& tracks);
 
 StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcId);
 StreamRuv::IVodStreamSource* defaultVodStreamSourceCreateProc(const char* srcId);

@@ -5,6 +5,8 @@
 #include "SourceEvents.h"
 #include "SourceServer.h"
 
+#include <json/json.h>
+
 #include <algorithm>
 
 namespace {
@@ -51,6 +53,45 @@ TEST_F(ServedPlayback, FileNameFormPlaysToTheRecordingsEnd)
                                     60, &status);
     EXPECT_EQ(status, 0) << "the recording's end ends the session: " << out;
     EXPECT_EQ(server.device->lastRecordingRequest(), "20240301_ch1.kav");
+}
+
+// The host's answer for replay tokens: token "rec1" is channel 1's recording.
+int TokenTracks(const char* token, Json::Value& tracks)
+{
+    if (std::string(token) != "rec1")
+        return -1;
+    tracks = Json::Value(Json::arrayValue);
+    tracks.append(Json::Value(Json::objectValue));
+    tracks[0]["Channel"] = 1;
+    return 0;
+}
+
+TEST_F(ServedPlayback, OnvifTokenOpensTheRecordingTheHostNames)
+{
+    void* proc = reinterpret_cast<void*>(&TokenTracks);
+    ASSERT_EQ(server.loader->setConfig(Velkor::StreamApp::RtspRuvConfigOnvifPlaybackSdpProc, proc), 0);
+    SourceEvents events;
+    auto* source = Velkor::StreamApp::defaultVodStreamSourceCreateProc("cam/playback?token=rec1");
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->init(events.eventProc()), 0);
+    const std::string sdp = events.waitSdp(0);
+    EXPECT_NE(sdp.find("a=x-onvif-track:VIDEO001"), std::string::npos) << sdp;
+    EXPECT_NE(sdp.find("a=x-onvif-track:AUDIO001"), std::string::npos) << sdp;
+    EXPECT_EQ(sdp.find("a=range"), std::string::npos) << sdp;
+    EXPECT_NE(server.device->lastRecordingRequest().find("\"Channel\":0"), std::string::npos)
+        << server.device->lastRecordingRequest();
+    ASSERT_EQ(source->enableOneMedia(0), 0);
+    ASSERT_EQ(source->enableOneMedia(1), 0);
+    ASSERT_EQ(source->start(events.frameProc()), 0);
+    EXPECT_TRUE(events.waitFrames(0, 25));
+    EXPECT_TRUE(events.waitFrames(1, 25));
+    source->destroy();
+    auto* unknown = Velkor::StreamApp::defaultVodStreamSourceCreateProc("cam/playback?token=other");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->init(events.eventProc()), -1);
+    unknown->destroy();
+    EXPECT_EQ(Velkor::StreamApp::defaultVodStreamSourceCreateProc("cam/playback?token=rec1&x=1"), nullptr)
+        << "a token followed by another member is refused";
 }
 
 TEST(LocalVodSource, RequestsTheDeviceCannotServeAreRefused)
