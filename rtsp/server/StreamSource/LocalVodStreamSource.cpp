@@ -31,26 +31,36 @@ bool isZero(const Infra::CTime& t) { return t == Infra::CTime(); }
 bool isVideoType(int type) { return type == 1 || type == 2 || type == 'I' || type == 'P' || type == 'B' || type == 'J'; }
 } // namespace
 
-CLocalVodStreamSource* CLocalVodStreamSource::create(const char* content)
+bool CLocalVodStreamSource::readPlayback(const char* content, CRtspUrlParser::PlaybackInfo& info, const char* logPath,
+                                         const char* const messages[4])
 {
     if (content == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s:%d,invalid content!\n", __FUNCTION__, __LINE__);
-        return nullptr;
+        RUVLOG(logPath, SRLOG_ERR, messages[0], "create", __LINE__);
+        return false;
     }
     CRtspUrlParser parser;
     if (!parser.parseContent(content)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s:%d,parser url content failed!\n", __FUNCTION__, __LINE__);
-        return nullptr;
+        RUVLOG(logPath, SRLOG_ERR, messages[1], "create", __LINE__);
+        return false;
     }
     if (parser.getUrlType() != 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s %d, invalid url type:%d\n", __FUNCTION__, __LINE__, parser.getUrlType());
-        return nullptr;
+        RUVLOG(logPath, SRLOG_ERR, messages[2], "create", __LINE__, parser.getUrlType());
+        return false;
     }
-    CRtspUrlParser::PlaybackInfo info;
     if (parser.getPlaybackInfo(info) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s:%d get playback info failed!\n", __FUNCTION__, __LINE__);
-        return nullptr;
+        RUVLOG(logPath, SRLOG_ERR, messages[3], "create", __LINE__);
+        return false;
     }
+    return true;
+}
+
+CLocalVodStreamSource* CLocalVodStreamSource::create(const char* content)
+{
+    static const char* const messages[4] = {"%s:%d,invalid content!\n", "%s:%d,parser url content failed!\n",
+                                            "%s %d, invalid url type:%d\n", "%s:%d get playback info failed!\n"};
+    CRtspUrlParser::PlaybackInfo info;
+    if (!readPlayback(content, info, kLogPath, messages))
+        return nullptr;
     CLocalVodStreamSource* source = new CLocalVodStreamSource(content);
     source->m_playbackInfo = info;
     return source;

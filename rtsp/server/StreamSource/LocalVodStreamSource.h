@@ -65,6 +65,11 @@ protected:
         long long beginPos = 0, endPos = LLONG_MAX;
     };
 
+    // Parses a playback source id; the four messages (with the function and
+    // line) name a missing id, an unreadable one, another URL type and no
+    // playback information.
+    static bool readPlayback(const char* content, CRtspUrlParser::PlaybackInfo& info, const char* logPath,
+                             const char* const messages[4]);
     int get_data_source();
     int get_file_range();
     int init_encode_info(StreamRuv::CMediaFrame& frame);

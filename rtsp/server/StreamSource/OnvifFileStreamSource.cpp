@@ -18,24 +18,11 @@ using StreamRuv::SRLOG_WARN;
 
 COnvifFileStreamSource* COnvifFileStreamSource::create(const char* content)
 {
-    if (content == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s: %d invalid content!\n", __FUNCTION__, __LINE__);
-        return nullptr;
-    }
-    CRtspUrlParser parser;
-    if (!parser.parseContent(content)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s: %d parser url content failed!\n", __FUNCTION__, __LINE__);
-        return nullptr;
-    }
-    if (parser.getUrlType() != 1) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s: %d invalid url type:%d\n", __FUNCTION__, __LINE__, parser.getUrlType());
-        return nullptr;
-    }
+    static const char* const messages[4] = {"%s: %d invalid content!\n", "%s: %d parser url content failed!\n",
+                                            "%s: %d invalid url type:%d\n", "%s: %d get playback info failed!\n"};
     CRtspUrlParser::PlaybackInfo info;
-    if (parser.getPlaybackInfo(info) != 0) {
-        RUVLOG(kLogPath, SRLOG_ERR, "%s: %d get playback info failed!\n", __FUNCTION__, __LINE__);
+    if (!readPlayback(content, info, kLogPath, messages))
         return nullptr;
-    }
     COnvifFileStreamSource* source = new COnvifFileStreamSource(content);
     source->m_playbackInfo = info;
     RUVLOG(kLogPath, SRLOG_INFO, "%s: %d COnvifFileStreamSource::create end\n", __FUNCTION__, __LINE__);

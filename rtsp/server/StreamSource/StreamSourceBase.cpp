@@ -71,6 +71,28 @@ std::string parameterSet(const unsigned char* unit, int length)
 
 int frameType(const StreamRuv::CMediaFrame& frame) { return frame.getType(); }
 
+// What the parser fills: no channel yet.
+AudioChannelInfo noAudioChannels()
+{
+    AudioChannelInfo info;
+    info.count = 0;
+    for (AudioChannelEntry& e : info.channels)
+        e = AudioChannelEntry{-1, false, 0, 0, 0};
+    return info;
+}
+
+// The QXAV header length of a frame that holds its whole header, else -1.
+int checkedHeader(const StreamRuv::CMediaFrame& frame)
+{
+    const unsigned size = frame.size();
+    const int header = headerLength(frame.getBuffer(), size);
+    if (frame.getBuffer() == nullptr || int(size) < header) {
+        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
+        return -1;
+    }
+    return header;
+}
+
 } // namespace
 
 CStreamSource::CStreamSource()
@@ -304,12 +326,9 @@ int CStreamSource::init_onvifmetadata_sdp()
 int CStreamSource::init_video_encode_info(StreamRuv::CMediaFrame& frame)
 {
     const unsigned char* data = frame.getBuffer();
-    const unsigned size = frame.size();
-    const int header = headerLength(data, size);
-    if (data == nullptr || int(size) < header) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
+    const int header = checkedHeader(frame);
+    if (header < 0)
         return -1;
-    }
     QXVideoInfo info = {};
     CFrameInfoParser parser;
     if (parser.parseVideoInfo(data, header, info) != 0) {
@@ -375,16 +394,10 @@ int CStreamSource::parse_video_key_info(const StreamRuv::CMediaFrame& frame, int
 int CStreamSource::init_audio_encode_info(StreamRuv::CMediaFrame& frame)
 {
     const unsigned char* data = frame.getBuffer();
-    const unsigned size = frame.size();
-    const int header = headerLength(data, size);
-    if (data == nullptr || int(size) < header) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
+    const int header = checkedHeader(frame);
+    if (header < 0)
         return -1;
-    }
-    AudioChannelInfo parsed;
-    parsed.count = 0;
-    for (AudioChannelEntry& e : parsed.channels)
-        e = AudioChannelEntry{-1, false, 0, 0, 0};
+    AudioChannelInfo parsed = noAudioChannels();
     CFrameInfoParser parser;
     if (parser.parseAudioInfo(data, header, parsed) != 0) {
         RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
@@ -476,10 +489,7 @@ int CStreamSource::check_format(StreamRuv::CMediaFrame& frame)
         return 2;
     CFrameInfoParser parser;
     if (frameType(frame) == 'A') {
-        AudioChannelInfo parsed;
-        parsed.count = 0;
-        for (AudioChannelEntry& e : parsed.channels)
-            e = AudioChannelEntry{-1, false, 0, 0, 0};
+        AudioChannelInfo parsed = noAudioChannels();
         if (parser.parseAudioInfo(frame.getBuffer(), int(frame.size()), parsed) != 0) {
             RUVLOG(kLogPath, StreamRuv::SRLOG_WARN, "parser audio failed!\n");
             return 1;
@@ -524,16 +534,10 @@ int CStreamSource::get_frame_level(const StreamRuv::CMediaFrame& frame)
 int CStreamSource::get_audio_channel(const StreamRuv::CMediaFrame& frame)
 {
     const unsigned char* data = frame.getBuffer();
-    const unsigned size = frame.size();
-    const int header = headerLength(data, size);
-    if (data == nullptr || int(size) < header) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", header, int(size));
+    const int header = checkedHeader(frame);
+    if (header < 0)
         return -1;
-    }
-    AudioChannelInfo parsed;
-    parsed.count = 0;
-    for (AudioChannelEntry& e : parsed.channels)
-        e = AudioChannelEntry{-1, false, 0, 0, 0};
+    AudioChannelInfo parsed = noAudioChannels();
     CFrameInfoParser parser;
     if (parser.parseAudioInfo(data, header, parsed) != 0) {
         RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
