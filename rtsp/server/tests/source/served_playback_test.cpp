@@ -7,7 +7,11 @@
 
 #include <json/json.h>
 
+#include "StreamApp/RtspClient.h"
+
 #include <algorithm>
+#include <atomic>
+#include <functional>
 
 namespace {
 
@@ -53,6 +57,41 @@ TEST_F(ServedPlayback, FileNameFormPlaysToTheRecordingsEnd)
                                     60, &status);
     EXPECT_EQ(status, 0) << "the recording's end ends the session: " << out;
     EXPECT_EQ(server.device->lastRecordingRequest(), "20240301_ch1.kav");
+}
+
+struct ClientFrames {
+    std::atomic<int> count{0};
+    void on(int, Velkor::StreamRuv::CMediaFrame&) { ++count; }
+};
+
+bool Saw(const std::vector<std::string>& controls, const std::string& what)
+{
+    return std::find(controls.begin(), controls.end(), what) != controls.end();
+}
+
+TEST_F(ServedPlayback, PauseSpeedAndSeekOfOurClientReachTheRecording)
+{
+    ClientFrames frames;
+    auto* client = Velkor::StreamApp::CRtspClient::create(
+        Velkor::StreamApp::CRtspClient::FrameProc(&ClientFrames::on, &frames));
+    std::string url = server.url("cam/playback?channel=1&subtype=0&starttime=2024_03_01_10_00_00&endtime=2024_03_01_10_00_04");
+    url = url.substr(1, url.size() - 2);
+    ASSERT_TRUE(client->start(url, "", "", "RtpOverRtsp"));
+    auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i)
+            usleep(100000);
+        return done();
+    };
+    EXPECT_TRUE(waitFor([&] { return frames.count > 10; }));
+    EXPECT_TRUE(client->pause());
+    EXPECT_TRUE(waitFor([&] { return Saw(server.device->recordingControls(), "pause"); }));
+    client->setSpeed(2.0f);
+    EXPECT_TRUE(client->play());
+    EXPECT_TRUE(waitFor([&] { return Saw(server.device->recordingControls(), "speed 2"); }));
+    EXPECT_TRUE(client->seekBySeconds(2.0f));
+    EXPECT_TRUE(waitFor([&] { return Saw(server.device->recordingControls(), "seek 10:00:02"); }))
+        << ::testing::PrintToString(server.device->recordingControls());
+    client->destroy();
 }
 
 // The host's answer for replay tokens: token "rec1" is channel 1's recording.
