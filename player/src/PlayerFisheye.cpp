@@ -42,9 +42,14 @@ bool Player::enableFishEye()
         KQ_LOG(1, TAG, "enableFishEye error!\r\n");
         return false;
     }
-    Infra::CGuard guard(m_fishLock);
-    PLAY_OptFisheyeParams(port, 0, &m_fishEye->options);
-    const FISHEYE_OPTPARAM& o = m_fishEye->options;
+    // The engine is called without the fisheye lock: its report callback
+    // takes that lock while the engine holds the port's.
+    FISHEYE_OPTPARAM o;
+    {
+        Infra::CGuard guard(m_fishLock);
+        o = m_fishEye->options;
+    }
+    PLAY_OptFisheyeParams(port, 0, &o);
     KQ_LOG(4, TAG, "Fish_Info:mss.w=%d,mss.h=%d,orgX=%d,orgY=%d,radius=%d\r\n", o.picRatioW, o.picRatioH, o.circleX,
            o.circleY, o.radius);
     m_fishEyeOn = true;
@@ -75,30 +80,34 @@ void Player::fishEyeDoing(float x, float y)
 {
     int port;
     if (!ready(port) || !m_fishEyeOn) return;
-    Infra::CGuard guard(m_fishLock);
-    const float lx = m_fishLastX, ly = m_fishLastY;
-    float adx = std::fabs(lx - x);
-    if (adx == 0) adx = 0.001f;
-    const float slope = std::fabs(ly - y) / adx;
-    KQ_LOG(4, TAG, "fishEyeDoing, (%f,%f)->(%f,%f),tan is: %f\r\n", lx, ly, x, y, slope);
     FISHEYE_EPTZPARAM update{};
-    if (slope > 1.0f) {
-        const int d = static_cast<int>(y - ly);
-        update.cmd = d > 0 ? FISHEYE_EPTZ_ZOOM_OUT : FISHEYE_EPTZ_ZOOM_IN;
-        update.param1 = std::min(std::abs(d), kMaxZoomStep);
-        PLAY_FisheyeEptzUpdate(port, &update, 0);
-        PLAY_RefreshPlay(port);
-        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, zoom: %d, type:%d\n", std::abs(d), update.cmd);
-    } else {
-        const int d = static_cast<int>(x - lx);
-        update.cmd = FISHEYE_EPTZ_ROTATE_STEP;
-        update.param1 = d * kTurnPerPixel;
-        PLAY_FisheyeEptzUpdate(port, &update, 0);
-        PLAY_RefreshPlay(port);
-        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, rotate: %d\n", update.param1);
+    int step;
+    {
+        Infra::CGuard guard(m_fishLock);
+        const float lx = m_fishLastX, ly = m_fishLastY;
+        float adx = std::fabs(lx - x);
+        if (adx == 0) adx = 0.001f;
+        const float slope = std::fabs(ly - y) / adx;
+        KQ_LOG(4, TAG, "fishEyeDoing, (%f,%f)->(%f,%f),tan is: %f\r\n", lx, ly, x, y, slope);
+        if (slope > 1.0f) {
+            step = static_cast<int>(y - ly);
+            update.cmd = step > 0 ? FISHEYE_EPTZ_ZOOM_OUT : FISHEYE_EPTZ_ZOOM_IN;
+            update.param1 = std::min(std::abs(step), kMaxZoomStep);
+        } else {
+            step = static_cast<int>(x - lx);
+            update.cmd = FISHEYE_EPTZ_ROTATE_STEP;
+            update.param1 = step * kTurnPerPixel;
+        }
+        m_fishLastX = x;
+        m_fishLastY = y;
     }
-    m_fishLastX = x;
-    m_fishLastY = y;
+    // Outside the fisheye lock, as in enableFishEye.
+    PLAY_FisheyeEptzUpdate(port, &update, 0);
+    PLAY_RefreshPlay(port);
+    if (update.cmd == FISHEYE_EPTZ_ROTATE_STEP)
+        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, rotate: %d\n", update.param1);
+    else
+        KQ_LOG(4, TAG, "PLAY_FisheyeEptzUpdate, zoom: %d, type:%d\n", std::abs(step), update.cmd);
 }
 
 }  // namespace KQCommon

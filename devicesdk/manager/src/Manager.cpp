@@ -17,6 +17,7 @@
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
 #include "config/DevConfig.h"
+#include "newconfig/DevNewConfig.h"
 #include "rpc/MatrixFunMdl.h"
 
 CManager g_Manager;
@@ -54,8 +55,9 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::CustomMulticast)].reset(new (std::nothrow) CCustomMulticast(this));
     m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
     m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
+    m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
-                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig})
+                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,

@@ -49,6 +49,14 @@ struct InitDevice {
     bool answerKey = true;
     bool strangerFirst = false;
 
+    // The responder thread reads the script: the test changes it under the lock.
+    template <class Change>
+    void script(Change change)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        change();
+    }
+
     std::vector<std::string> operator()(const std::string& datagram)
     {
         const DuzADE::Json::Value request = bodyOf(datagram);
@@ -171,16 +179,16 @@ TEST_F(DevInitAccount, RefusalsSilenceAndStrangers)
         int expected;
     } answers[] = {{"{\"result\":false,\"error\":{\"code\":285278252}}", static_cast<int>(0x800003f8)},
                    {"{\"result\":false,\"error\":{\"code\":1}}", -1}};
-    device.strangerFirst = true;
+    device.script([&] { device.strangerFirst = true; });
     for (const auto& a : answers) {
-        device.answerParams = a.params;
+        device.script([&] { device.answerParams = a.params; });
         onA([&] { result = devInit->InitDevAccount(&in, &out, 5000, local.c_str()); });
         EXPECT_EQ(a.expected, result) << a.params;
     }
-    device.answerParams.clear();
+    device.script([&] { device.answerParams.clear(); });
     onA([&] { result = devInit->InitDevAccount(&in, &out, 300, local.c_str()); });
     EXPECT_EQ(static_cast<int>(0x80000002), result);
-    device.answerKey = false;
+    device.script([&] { device.answerKey = false; });
     onA([&] { result = devInit->InitDevAccount(&in, &out, 300, local.c_str()); });
     EXPECT_EQ(static_cast<int>(0x80000002), result);
 
@@ -224,7 +232,7 @@ TEST_F(DevInitAccount, NetAccessDockingAndReset)
     dock.nBelong = 2;
     auto dockOut = sized<tagNET_OUT_INIT_ACCOUNT>();
     int result = 0;
-    device.answerParams = "{\"result\":false,\"error\":{\"code\":285278253}}";
+    device.script([&] { device.answerParams = "{\"result\":false,\"error\":{\"code\":285278253}}"; });
     onA([&] { result = devInit->InitAccount(&dock, &dockOut, 5000, local.c_str()); });
     EXPECT_EQ(static_cast<int>(0x800003f9), result);
     const DuzADE::Json::Value docked = device.last();
@@ -232,7 +240,7 @@ TEST_F(DevInitAccount, NetAccessDockingAndReset)
     EXPECT_EQ("Web", decrypted(docked)["belong"].asString());
 
     // Reset: the code is checked, then the password set, both encrypted.
-    device.answerParams = "{\"result\":true}";
+    device.script([&] { device.answerParams = "{\"result\":true}"; });
     auto check = sized<tagNET_IN_CHECK_AUTHCODE>();
     strcpy(check.szMac, kMac);
     strcpy(check.szSecurity, "778899");
@@ -258,7 +266,10 @@ TEST_F(DevInitAccount, NetAccessDockingAndReset)
 TEST_F(DevInitAccount, PlainDescriptionAndPasswordRules)
 {
     const std::string local = ns.addressA();
-    device.answerParams = "{\"result\":true,\"desc\":\"0123456789ABCDEF\",\"mode\":2,\"contact\":\"o***@example.org\"}";
+    device.script([&] {
+        device.answerParams =
+            "{\"result\":true,\"desc\":\"0123456789ABCDEF\",\"mode\":2,\"contact\":\"o***@example.org\"}";
+    });
     auto in = sized<tagNET_IN_DESCRIPTION_FOR_RESET_PWD>();
     strcpy(in.szMac, kMac);
     strcpy(in.szUserName, "admin");
@@ -285,7 +296,8 @@ TEST_F(DevInitAccount, PlainDescriptionAndPasswordRules)
                   "Upper,Lower,Digit"},
                  {"{\"Limit\":[8,32,64],\"Type\":[]}", 0, 0, ""}};
     for (const auto& r : rules) {
-        device.answerParams = std::string("{\"result\":true,\"caps\":{\"PwdSpeci\":") + r.caps + "}}";
+        device.script(
+            [&] { device.answerParams = std::string("{\"result\":true,\"caps\":{\"PwdSpeci\":") + r.caps + "}}"; });
         auto speciIn = sized<tagNET_IN_PWD_SPECI>();
         strcpy(speciIn.szMac, kMac);
         tagNET_OUT_PWD_SPECI speci{};

@@ -96,6 +96,36 @@ struct ChangeDevice {
         out[20] = static_cast<char>(answer.second.size());
         return {out + answer.second};
     }
+    // The responder thread reads the answers and fills the logs: the test
+    // scripts and reads them under the lock.
+    void expectJson(std::vector<std::string> answers)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        json.clear();
+        jsonAnswers = std::move(answers);
+    }
+    void expectFixed(std::vector<std::pair<int, std::string>> answers)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        fixed.clear();
+        fixedAnswers = std::move(answers);
+    }
+    void forget()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        json.clear();
+        fixed.clear();
+    }
+    std::vector<DuzADE::Json::Value> jsonSent()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return json;
+    }
+    std::vector<std::string> fixedSent()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return fixed;
+    }
     size_t count(bool ofJson)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -126,23 +156,24 @@ protected:
 
 TEST_F(NetworkChange, JsonFormAnswersTheChallengeWithNestedDigests)
 {
-    device.jsonAnswers = {R"({"result":true,"realm":"Login to 1A2B","random":"889911","encryption":"Default"})",
-                          R"({"result":true})"};
+    device.expectJson({R"({"result":true,"realm":"Login to 1A2B","random":"889911","encryption":"Default"})",
+                          R"({"result":true})"});
     DEVICE_NET_INFO_EX record = foundDevice(true);
     EXPECT_EQ(0, modify(record, 5000));
     ASSERT_EQ(2u, device.count(true));
-    const DuzADE::Json::Value& first = device.json[0];
+    const std::vector<DuzADE::Json::Value> sent = device.jsonSent();
+    const DuzADE::Json::Value& first = sent[0];
     EXPECT_EQ("00:12:34:56:78:9a", first["mac"].asString());
     EXPECT_EQ("10.1.2.3", first["params"]["deviceConfig"]["IPv4Address"]["IPAddress"].asString());
     EXPECT_EQ(37778, first["params"]["deviceConfig"]["Port"].asInt());
     EXPECT_EQ("", first["params"]["password"].asString());
-    const DuzADE::Json::Value& second = device.json[1];
+    const DuzADE::Json::Value& second = sent[1];
     EXPECT_EQ("Default", second["params"]["authorityType"].asString());
     const std::string inner = md5sumOf("admin:Login to 1A2B:Pa55word");
     EXPECT_EQ(md5sumOf("admin:889911:" + inner), second["params"]["password"].asString());
 
     // A change during a search uses the search's sockets and leaves them to it.
-    device.json.clear();
+    device.forget();
     long search = 0;
     const std::string local = ns.addressA();
     onA([&] { search = devInit->StartSearchDevice([](const DEVICE_NET_INFO_EX*, void*) {}, nullptr, local.c_str()); });
@@ -153,12 +184,10 @@ TEST_F(NetworkChange, JsonFormAnswersTheChallengeWithNestedDigests)
     EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef()); // the stop closed the pair: no count left
 
     // A refusal maps through the error table; a second challenge does not end the wait.
-    device.json.clear();
-    device.jsonAnswers = {R"({"result":true,"random":"1","encryption":"Default"})",
-                          R"({"result":false,"code":285409281})"};
+    device.expectJson({R"({"result":true,"random":"1","encryption":"Default"})",
+                          R"({"result":false,"code":285409281})"});
     EXPECT_EQ(static_cast<int>(0x80000007), modify(record, 5000));
-    device.json.clear();
-    device.jsonAnswers = {R"({"result":true,"random":"1"})", R"({"result":true,"random":"2"})"};
+    device.expectJson({R"({"result":true,"random":"1"})", R"({"result":true,"random":"2"})"});
     EXPECT_EQ(static_cast<int>(0x80000002), modify(record, 500));
 }
 
@@ -167,13 +196,13 @@ TEST_F(NetworkChange, ClearFormsOnlyWhenAllowed)
     DEVICE_NET_INFO_EX record = foundDevice(true);
     for (const char* form : {"Basic", "OldDigest"}) {
         for (bool allowed : {false, true}) {
-            device.json.clear();
-            device.jsonAnswers = {std::string(R"({"result":true,"random":"5","encryption":")") + form + "\"}",
-                                  R"({"result":true})"};
+            device.expectJson({std::string(R"({"result":true,"random":"5","encryption":")") + form + "\"}",
+                                  R"({"result":true})"});
             devInit->SetClearPasswordForms(allowed);
             EXPECT_EQ(0, modify(record, 5000));
             ASSERT_EQ(2u, device.count(true));
-            const DuzADE::Json::Value& params = device.json[1]["params"];
+            const std::vector<DuzADE::Json::Value> sent = device.jsonSent();
+            const DuzADE::Json::Value& params = sent[1]["params"];
             EXPECT_EQ(form, params["authorityType"].asString());
             EXPECT_EQ(allowed, params.isMember("password")) << form;
             if (allowed) {
@@ -186,11 +215,12 @@ TEST_F(NetworkChange, ClearFormsOnlyWhenAllowed)
 
 TEST_F(NetworkChange, FixedLayoutFormCarriesTheBodyAndTheDigest)
 {
-    device.fixedAnswers = {{5, "realm:R1\r\nrandom:77\r\nencryption:Default\r\n"}, {0, ""}};
+    device.expectFixed({{5, "realm:R1\r\nrandom:77\r\nencryption:Default\r\n"}, {0, ""}});
     DEVICE_NET_INFO_EX record = foundDevice(false);
     EXPECT_EQ(0, modify(record, 5000));
     ASSERT_EQ(2u, device.count(false));
-    const std::string& first = device.fixed[0];
+    const std::vector<std::string> sent = device.fixedSent();
+    const std::string& first = sent[0];
     const std::string key = "00:12:34:56:78:9aIPC";
     EXPECT_EQ(key.size(), static_cast<unsigned char>(first[2]));
     EXPECT_EQ(88, first[4]);
@@ -200,19 +230,18 @@ TEST_F(NetworkChange, FixedLayoutFormCarriesTheBodyAndTheDigest)
     EXPECT_EQ(37778, static_cast<unsigned char>(first[32 + 66]) | static_cast<unsigned char>(first[32 + 67]) << 8);
     EXPECT_EQ(key, first.substr(120, key.size()));
     EXPECT_EQ(std::string("userName:admin\r\n", 17), first.substr(120 + key.size()));
-    const std::string& second = device.fixed[1];
+    const std::string& second = sent[1];
     EXPECT_EQ(2, second[17]);
     const std::string digest = md5sumOf("admin:77:" + md5sumOf("admin:R1:Pa55word"));
     EXPECT_EQ(std::string("userName:admin\r\npassword:" + digest + "\r\nauthorityType:Default\r\n") + '\0',
               second.substr(120 + key.size()));
 
     // A plain success ends after one exchange; a device changed by code sends nothing.
-    device.fixed.clear();
-    device.fixedAnswers = {{0, ""}};
+    device.expectFixed({{0, ""}});
     EXPECT_EQ(0, modify(record, 5000));
     EXPECT_EQ(1u, device.count(false));
     record.byInitHigh = 1;
-    device.fixed.clear();
+    device.forget();
     EXPECT_EQ(0, modify(record, 300));
     EXPECT_EQ(0u, device.count(false));
     EXPECT_EQ(static_cast<int>(0x80000007), devInit->ModifyDevice(nullptr, 10, nullptr, nullptr));

@@ -47,13 +47,6 @@ const struct {
     {"videoDiagnosisServerManager.getCaps", "videoDiagnosisServerManager.factory.instance"},
 };
 
-// Factory calls whose "params" stay null.
-const char* const kParamlessFactories[] = {
-    "userManager.factory.instance",   "netApp.factory.instance",          "alarm.factory.instance",
-    "eventManager.factory.instance",  "faceRecognitionServer.factory.instance", "mediaFileReader.factory.create",
-    "mediaFileFind.factory.create",   "AnalogAlarm.factory.instance",     "ParkingControl.factory.instance",
-};
-
 } // namespace
 
 int CDevNewConfig::ParseInstanceStr(const char* name, char* instance)
@@ -95,21 +88,10 @@ unsigned int CDevNewConfig::GetInstance(long login, char* command, int channel, 
                  static_cast<void*>(command), command ? static_cast<int>(strlen(command)) : 0);
         return 0;
     }
-    if (!login) return 0;
-    DuzADE::Json::Value root;
-    root["method"] = command;
-    bool paramless = false;
-    for (const char* f : kParamlessFactories) paramless = paramless || strcmp(f, command) == 0;
-    if (paramless) {
-        root["params"] = DuzADE::Json::Value();
-    } else if (strcasecmp(command, "RecordUpdater.factory.instance") == 0) {
-        if (channel == 1) root["params"]["name"] = "TrafficRedList";
-        if (channel == 2) root["params"]["name"] = "TrafficBlackList";
-    } else if (strcasecmp(command, "videoDiagnosisServer.factory.instance") == 0 || channel >= 0) {
-        root["params"]["channel"] = channel;
-    }
+    // The factory request is the capability query's own form for the method.
     char reply[1024] = {};
-    if (Exchange(login, root, reply, sizeof reply, nullptr, waitTime) < 0) return 0;
+    int error = 0;
+    if (GetDevFunctionInfo(login, command, channel, reply, sizeof reply, &error, waitTime) < 0) return 0;
     DuzADE::Json::Value answer;
     if (!DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer) || !answer.isObject()) return 0;
     const DuzADE::Json::Value& result = answer["result"];

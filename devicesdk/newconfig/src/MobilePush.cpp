@@ -1,5 +1,6 @@
 // Registration of a push receiver on the device: the caller's structure,
 // copied as far as its version reaches, becomes the "MobilePushNotification"
+// (or, per registration and application, "MobilePushNotificationCfg")
 // table. The table carries the receiver's password, certificate and key: it
 // is never logged, and every buffer that held it is cleared before release.
 #include <cstddef>
@@ -7,9 +8,11 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "VersionedCopy.h"
 #include "Wipe.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"
@@ -21,42 +24,40 @@
 
 namespace {
 
-struct Member {
-    size_t offset;
-    size_t size;
-    bool text;
+using Notify = tagNET_MOBILE_PUSH_NOTIFY;
+using Settings = tagNET_MOBILE_PUSH_NOTIFY_CFG;
+
+const VersionedMember kNotifyMembers[] = {
+    VERSIONED_MEMBER(Notify, szRegisterID, true),      VERSIONED_MEMBER(Notify, emServerType, false),
+    VERSIONED_MEMBER(Notify, nPeriodOfValidity, false), VERSIONED_MEMBER(Notify, szAuthServerAddr, true),
+    VERSIONED_MEMBER(Notify, nAuthServerPort, false),  VERSIONED_MEMBER(Notify, szPushServerAddr, true),
+    VERSIONED_MEMBER(Notify, nPushServerPort, false),  VERSIONED_MEMBER(Notify, stuPushServerMain, false),
+    VERSIONED_MEMBER(Notify, stuPushRedirectServer, false), VERSIONED_MEMBER(Notify, szDevName, true),
+    VERSIONED_MEMBER(Notify, szDevID, true),           VERSIONED_MEMBER(Notify, szUser, true),
+    VERSIONED_MEMBER(Notify, szPassword, true),        VERSIONED_MEMBER(Notify, szCertificate, true),
+    VERSIONED_MEMBER(Notify, szSecretKey, true),       VERSIONED_MEMBER(Notify, nSubscribeNum, false),
+    VERSIONED_MEMBER(Notify, nReserved, false),        VERSIONED_MEMBER(Notify, pstuSubscribes, false),
 };
 
-#define PUSH_MEMBER(m, t) {offsetof(tagNET_MOBILE_PUSH_NOTIFY, m), sizeof(tagNET_MOBILE_PUSH_NOTIFY::m), t}
-const Member kNotifyMembers[] = {
-    PUSH_MEMBER(szRegisterID, true),    PUSH_MEMBER(emServerType, false),    PUSH_MEMBER(nPeriodOfValidity, false),
-    PUSH_MEMBER(szAuthServerAddr, true), PUSH_MEMBER(nAuthServerPort, false), PUSH_MEMBER(szPushServerAddr, true),
-    PUSH_MEMBER(nPushServerPort, false), PUSH_MEMBER(stuPushServerMain, false), PUSH_MEMBER(stuPushRedirectServer, false),
-    PUSH_MEMBER(szDevName, true),       PUSH_MEMBER(szDevID, true),          PUSH_MEMBER(szUser, true),
-    PUSH_MEMBER(szPassword, true),      PUSH_MEMBER(szCertificate, true),    PUSH_MEMBER(szSecretKey, true),
-    PUSH_MEMBER(nSubscribeNum, false),  PUSH_MEMBER(nReserved, false),       PUSH_MEMBER(pstuSubscribes, false),
+const VersionedMember kSettingsMembers[] = {
+    VERSIONED_MEMBER(Settings, szRegisterID, true),      VERSIONED_MEMBER(Settings, szAppID, true),
+    VERSIONED_MEMBER(Settings, emServerType, false),     VERSIONED_MEMBER(Settings, emPushGatewayType, false),
+    VERSIONED_MEMBER(Settings, nPeriodOfValidity, false), VERSIONED_MEMBER(Settings, szAuthServerAddr, true),
+    VERSIONED_MEMBER(Settings, nAuthServerPort, false),  VERSIONED_MEMBER(Settings, szPushServerAddr, true),
+    VERSIONED_MEMBER(Settings, nPushServerPort, false),  VERSIONED_MEMBER(Settings, szDevName, true),
+    VERSIONED_MEMBER(Settings, szDevID, true),           VERSIONED_MEMBER(Settings, szUser, true),
+    VERSIONED_MEMBER(Settings, szPassword, true),        VERSIONED_MEMBER(Settings, szCertificate, true),
+    VERSIONED_MEMBER(Settings, szSecretKey, true),       VERSIONED_MEMBER(Settings, nSubscribeNum, false),
+    VERSIONED_MEMBER(Settings, nReserved, false),        VERSIONED_MEMBER(Settings, pstuSubscribes, false),
+    VERSIONED_MEMBER(Settings, stuPushServerMain, false), VERSIONED_MEMBER(Settings, stuPushRedirectServer, false),
 };
-#undef PUSH_MEMBER
 
-// Member by member, as far as both sizes reach; texts stay terminated.
-void copyVersioned(const tagNET_MOBILE_PUSH_NOTIFY& from, tagNET_MOBILE_PUSH_NOTIFY& to)
-{
-    if (from.dwSize == 0 || to.dwSize == 0) return;
-    const auto* src = reinterpret_cast<const char*>(&from);
-    auto* dst = reinterpret_cast<char*>(&to);
-    for (const Member& m : kNotifyMembers) {
-        const size_t end = m.offset + m.size;
-        if (from.dwSize < end) return;
-        if (to.dwSize < end) continue;
-        if (m.text) {
-            const size_t length = strnlen(src + m.offset, m.size - 1);
-            memcpy(dst + m.offset, src + m.offset, length);
-            dst[m.offset + length] = '\0';
-        } else {
-            memcpy(dst + m.offset, src + m.offset, m.size);
-        }
-    }
-}
+const VersionedMember kNotifyDelMembers[] = {VERSIONED_MEMBER(tagNET_MOBILE_PUSH_NOTIFY_DEL, szRegisterID, true)};
+const VersionedMember kSettingsDelMembers[] = {VERSIONED_MEMBER(tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL, szRegisterID, true),
+                                               VERSIONED_MEMBER(tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL, szAppID, true)};
+
+void copyIn(const Notify& from, Notify& to) { copyVersioned(&from, &to, kNotifyMembers); }
+void copyIn(const Settings& from, Settings& to) { copyVersioned(&from, &to, kSettingsMembers); }
 
 const char* wordOf(int value, const char* const* words, int count, int first)
 {
@@ -69,6 +70,12 @@ const char* serverType(int value)
     return wordOf(value, kWords, 3, 1);
 }
 
+const char* gatewayType(int value)
+{
+    static const char* const kWords[] = {"ApplePush", "AndroidVelkorPush", "AndroidJPush", "AndroidGCM"};
+    return wordOf(value, kWords, 4, 1);
+}
+
 const char* subCode(int value)
 {
     static const char* const kWords[] = {"Loss", "Cover", "Frozen", "Light", "Dark", "SceneChange"};
@@ -77,26 +84,39 @@ const char* subCode(int value)
 
 void setText(DuzADE::Json::Value& value, const char* text) { SetJsonString(value, text, true); }
 
+// A fixed text field of the caller's item, terminated within its capacity.
+template <size_t N>
+void setField(DuzADE::Json::Value& value, const char (&field)[N])
+{
+    char text[N];
+    memcpy(text, field, N);
+    text[N - 1] = '\0';
+    setText(value, text);
+}
+
 void setServer(DuzADE::Json::Value& value, const tagNET_PUSH_SERVER& server)
 {
-    char address[sizeof server.szAddress];
-    memcpy(address, server.szAddress, sizeof address);
-    address[sizeof address - 1] = '\0';
-    setText(value["Address"], address);
+    setField(value["Address"], server.szAddress);
     value["Port"] = server.nPort;
 }
 
-// The two forms differ: the subscribe form writes "SubCode" only for a sub
-// code that is set, leaves out the redirect server and accepts a missing
-// array when there is nothing to subscribe.
-enum class PushForm { Notify, Subscribe };
-
-bool packPush(const tagNET_MOBILE_PUSH_NOTIFY& cfg, PushForm form, DuzADE::Json::Value& table)
+// The four tables differ: the subscribe forms write "SubCode" only for a sub
+// code that is set and accept a missing array when there is nothing to
+// subscribe; the plain subscribe form leaves out the redirect server; the
+// settings forms add the registration, application, gateway and each
+// item's sound and unanswered-call number.
+template <class Cfg>
+bool packPush(const Cfg& cfg, bool subscribe, DuzADE::Json::Value& table)
 {
-    const bool notify = form == PushForm::Notify;
-    if ((notify || cfg.nSubscribeNum > 0) && !cfg.pstuSubscribes) {
+    constexpr bool settings = std::is_same<Cfg, Settings>::value;
+    if ((!subscribe || cfg.nSubscribeNum > 0) && !cfg.pstuSubscribes) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Parameters pstuSubscribes invalid");
         return false;
+    }
+    if constexpr (settings) {
+        setText(table["RegisterID"], cfg.szRegisterID);
+        setText(table["AppID"], cfg.szAppID);
+        setText(table["PushGatewayType"], gatewayType(cfg.emPushGatewayType));
     }
     setText(table["ServerType"], serverType(cfg.emServerType));
     table["PeriodOfValidity"] = cfg.nPeriodOfValidity;
@@ -105,7 +125,7 @@ bool packPush(const tagNET_MOBILE_PUSH_NOTIFY& cfg, PushForm form, DuzADE::Json:
     setText(table["PushServerAddr"], cfg.szPushServerAddr);
     table["PushServerPort"] = cfg.nPushServerPort;
     setServer(table["PushServerMain"], cfg.stuPushServerMain);
-    if (notify) setServer(table["PushRedirectServer"], cfg.stuPushRedirectServer);
+    if (settings || !subscribe) setServer(table["PushRedirectServer"], cfg.stuPushRedirectServer);
     setText(table["DevName"], cfg.szDevName);
     setText(table["DevID"], cfg.szDevID);
     setText(table["User"], cfg.szUser);
@@ -118,13 +138,39 @@ bool packPush(const tagNET_MOBILE_PUSH_NOTIFY& cfg, PushForm form, DuzADE::Json:
         char code[64] = {};
         CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(item.nCode, code, sizeof code);
         setText(entry["Code"], code);
-        if (notify || item.emSubCode != -1) setText(entry["SubCode"], subCode(item.emSubCode));
+        if (!subscribe || item.emSubCode != -1) setText(entry["SubCode"], subCode(item.emSubCode));
         const int count = item.nIndexCount > 256 ? 256 : item.nIndexCount;
         for (int k = 0; k < count; ++k) entry["Indexs"].append(item.nIndexs[k]);
+        if (settings) {
+            setField(entry["Sound"], item.szSound);
+            setField(entry["CallNoAnswered"]["Number"], item.szCallNoAnswered);
+        }
         table["Subscribes"].append(entry);
     }
     return true;
 }
+
+// The entry's own name: the registration, and for the settings form "+"
+// and the application.
+std::string memberName(const Notify& cfg) { return cfg.szRegisterID; }
+std::string memberName(const Settings& cfg) { return std::string(cfg.szRegisterID) + "+" + cfg.szAppID; }
+
+template <class Cfg>
+struct PushNames;
+template <>
+struct PushNames<Notify> {
+    static constexpr const char* config = "MobilePushNotification";
+    static constexpr const char* record = "NET_MOBILE_PUSH_NOTIFY";
+    static constexpr const char* notifyPacket = "MobilePushNotifyPacket";
+    static constexpr const char* subscribePacket = "MobilePushNotifyPacket";
+};
+template <>
+struct PushNames<Settings> {
+    static constexpr const char* config = "MobilePushNotificationCfg";
+    static constexpr const char* record = "NET_MOBILE_PUSH_NOTIFY_CFG";
+    static constexpr const char* notifyPacket = "MobilePushNotifyCfgPacket";
+    static constexpr const char* subscribePacket = "MobileSubscribeCfgPacket";
+};
 
 } // namespace
 
@@ -144,36 +190,44 @@ int CDevNewConfig::SetMobilePushNotification(long login, const tagNET_MOBILE_PUS
     return WritePush(login, cfg, false, error, restart, waitTime);
 }
 
-int CDevNewConfig::WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error,
-                             int* restart, int waitTime)
+int CDevNewConfig::SetMobileSubscribeCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error,
+                                         int* restart, int waitTime)
+{
+    return WritePush(login, cfg, true, error, restart, waitTime);
+}
+
+int CDevNewConfig::SetMobilePushNotificationCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error,
+                                                int* restart, int waitTime)
+{
+    return WritePush(login, cfg, false, error, restart, waitTime);
+}
+
+template <class Cfg>
+int CDevNewConfig::WritePush(long login, const Cfg* cfg, bool subscribe, int* error, int* restart, int waitTime)
 {
     if (!cfg || cfg->dwSize == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pstuCfg is null or dwSize is zero");
         return ncfg::kBadParam;
     }
-    if (waitTime <= 0) {
-        NET_PARAM net{};
-        m_pManager->GetNetParameter(reinterpret_cast<afk_device_s*>(login), &net);
-        waitTime = net.nGetDevInfoTime;
-    }
-    std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> own(new (std::nothrow) tagNET_MOBILE_PUSH_NOTIFY());
+    waitTime = DevInfoWait(login, waitTime);
+    std::unique_ptr<Cfg> own(new (std::nothrow) Cfg());
     if (!own) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "new NET_MOBILE_PUSH_NOTIFY failed");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "new %s failed", PushNames<Cfg>::record);
         return ncfg::kNoMemory;
     }
     own->dwSize = sizeof *own;
-    copyVersioned(*cfg, *own);
-    // The subscribe form is one member of "MobilePushNotification" named by
-    // the registration identifier; the notify form is a configuration of
-    // its own, named after it.
+    copyIn(*cfg, *own);
+    // The subscribe form is one member of the configuration, named by the
+    // entry; the notify form is a configuration of its own, named after it.
+    const std::string member = memberName(*own);
     DuzADE::Json::Value root;
-    const bool packed = subscribe ? packPush(*own, PushForm::Subscribe, root[own->szRegisterID])
-                                  : packPush(*own, PushForm::Notify, root);
-    std::string name = subscribe ? std::string("MobilePushNotification")
-                                 : std::string("MobilePushNotification.") + own->szRegisterID;
+    const bool packed = packPush(*own, subscribe, subscribe ? root[member] : root);
+    std::string name = subscribe ? std::string(PushNames<Cfg>::config)
+                                 : std::string(PushNames<Cfg>::config) + "." + member;
     wipe(own.get(), sizeof *own);
     if (!packed) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "MobilePushNotifyPacket failed");
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "%s failed",
+                 subscribe ? PushNames<Cfg>::subscribePacket : PushNames<Cfg>::notifyPacket);
         return ncfg::kBadParam;
     }
     std::string text = DuzADE::Json::WriteFastText(root);
@@ -182,6 +236,12 @@ int CDevNewConfig::WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, b
                                     restart, waitTime);
     wipe(text);
     return result;
+}
+
+int CDevNewConfig::DeletePush(long login, std::string name, tagNET_OUT_DELETECFG* out, int waitTime)
+{
+    tagNET_IN_DELETECFG request{sizeof request, &name[0]};
+    return DeleteDevConfig(login, &request, out, waitTime);
 }
 
 int CDevNewConfig::DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
@@ -193,10 +253,20 @@ int CDevNewConfig::DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTI
     }
     tagNET_MOBILE_PUSH_NOTIFY_DEL own{};
     own.dwSize = sizeof own;
-    if (in->dwSize >= sizeof own) {
-        memcpy(own.szRegisterID, in->szRegisterID, sizeof own.szRegisterID - 1);
+    copyVersioned(in, &own, kNotifyDelMembers);
+    return DeletePush(login, std::string("MobilePushNotification.") + own.szRegisterID, out, waitTime);
+}
+
+int CDevNewConfig::DelMobilePushNotifyCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* in,
+                                          tagNET_OUT_DELETECFG* out, int waitTime)
+{
+    if (!in || in->dwSize == 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pInParam is null or dwSize is zero");
+        return ncfg::kBadParam;
     }
-    std::string name = std::string("MobilePushNotification.") + own.szRegisterID;
-    tagNET_IN_DELETECFG request{sizeof request, &name[0]};
-    return DeleteDevConfig(login, &request, out, waitTime);
+    tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL own{};
+    own.dwSize = sizeof own;
+    copyVersioned(in, &own, kSettingsDelMembers);
+    return DeletePush(login, std::string("MobilePushNotificationCfg.") + own.szRegisterID + "+" + own.szAppID, out,
+                      waitTime);
 }

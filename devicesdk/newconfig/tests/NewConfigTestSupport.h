@@ -41,6 +41,36 @@ inline bool jqAccepts(const std::string& text)
     return ok;
 }
 
+// jq's verdict on whether two JSON texts hold the same value.
+inline bool jqEqual(const std::string& a, const std::string& b)
+{
+    const std::string fa = devsdktest::writeTempFile(a), fb = devsdktest::writeTempFile(b);
+    bool ok = false;
+    devsdktest::runCommand("jq -e -n --slurpfile a " + fa + " --slurpfile b " + fb + " '$a == $b' >/dev/null && echo ok",
+                           ok);
+    std::remove(fa.c_str());
+    std::remove(fb.c_str());
+    return ok;
+}
+
+// A configuration-channel request equals `expected` once its "id" (sequence
+// x 256 + 20) and "session" (the stand-in's 9) are checked and dropped; jq
+// both parses the text and compares.
+inline bool requestIs(const std::string& text, const std::string& expected)
+{
+    DuzADE::Json::Value root = parse(text);
+    if (!root.isObject() || !root["id"].isUInt() || root["id"].asUInt() % 256 != 20 || root["session"].asUInt() != 9)
+        return false;
+    bool ok = false;
+    const std::string file = devsdktest::writeTempFile(text), want = devsdktest::writeTempFile(expected);
+    devsdktest::runCommand("jq -e --slurpfile want " + want + " 'del(.id, .session) == $want[0]' " + file +
+                               " >/dev/null && echo ok",
+                           ok);
+    std::remove(file.c_str());
+    std::remove(want.c_str());
+    return ok;
+}
+
 struct Device {
     // `setup` runs after the login and before the responder starts.
     explicit Device(devsdktest::ConfigResponder::Handler handler, const std::vector<std::string>& systemMethods = {})
@@ -67,7 +97,9 @@ struct Device {
     void expectRequestsAcceptedByJq()
     {
         for (const devsdktest::ConfigRequest& r : responder->seen())
-            EXPECT_TRUE(jqAccepts(r.text)) << r.text;
+            if (r.command != 0xA4) {
+                EXPECT_TRUE(jqAccepts(r.text)) << r.text;
+            }
     }
 
     rpctest::LoggedInSdk sdk;

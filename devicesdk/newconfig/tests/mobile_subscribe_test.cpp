@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "NewConfigTestSupport.h"
+#include "newconfig/ConfigMembers.h"
 #include "newconfig/MobilePush.h"
 
 using devsdktest::ConfigRequest;
@@ -14,18 +15,6 @@ using devsdktest::jsonReplyPacket;
 using ncfgtest::parse;
 
 namespace {
-
-// jq's verdict on whether two JSON texts hold the same value.
-bool jqEqual(const std::string& a, const std::string& b)
-{
-    const std::string fa = devsdktest::writeTempFile(a), fb = devsdktest::writeTempFile(b);
-    bool ok = false;
-    devsdktest::runCommand("jq -e -n --slurpfile a " + fa + " --slurpfile b " + fb + " '$a == $b' >/dev/null && echo ok",
-                           ok);
-    std::remove(fa.c_str());
-    std::remove(fb.c_str());
-    return ok;
-}
 
 struct PushDevice : ncfgtest::Device {
     PushDevice()
@@ -43,14 +32,16 @@ struct PushDevice : ncfgtest::Device {
     }
 };
 
-std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver()
+// The members both push structures share.
+template <class Cfg>
+std::unique_ptr<Cfg> filledReceiver(int serverType, int period)
 {
-    auto cfg = std::make_unique<tagNET_MOBILE_PUSH_NOTIFY>();
+    auto cfg = std::make_unique<Cfg>();
     memset(cfg.get(), 0, sizeof *cfg);
     cfg->dwSize = sizeof *cfg;
     strcpy(cfg->szRegisterID, "reg-1");
-    cfg->emServerType = 2;
-    cfg->nPeriodOfValidity = 3600;
+    cfg->emServerType = serverType;
+    cfg->nPeriodOfValidity = period;
     strcpy(cfg->szAuthServerAddr, "auth.example");
     cfg->nAuthServerPort = 443;
     strcpy(cfg->szPushServerAddr, "push.example");
@@ -66,6 +57,8 @@ std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver()
     strcpy(cfg->szSecretKey, "KEY");
     return cfg;
 }
+
+std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY> receiver() { return filledReceiver<tagNET_MOBILE_PUSH_NOTIFY>(2, 3600); }
 
 } // namespace
 
@@ -126,7 +119,7 @@ TEST(DevNewConfigMobileSubscribe, TablesEqualTheExpectedJson)
         const DuzADE::Json::Value params = d.lastParams();
         EXPECT_EQ("MobilePushNotification", params["name"].asString());
         EXPECT_FALSE(params.isMember("channel"));
-        EXPECT_TRUE(jqEqual(c.table, DuzADE::Json::WriteText(params["table"]))) << DuzADE::Json::WriteText(params["table"]);
+        EXPECT_TRUE(ncfgtest::jqEqual(c.table, DuzADE::Json::WriteText(params["table"]))) << DuzADE::Json::WriteText(params["table"]);
     }
     d.expectRequestsAcceptedByJq();
     g_Manager.LogClose();
@@ -162,7 +155,7 @@ TEST(DevNewConfigMobileSubscribe, NotifyFormIsAConfigurationOfItsOwn)
     const DuzADE::Json::Value params = d.lastParams();
     EXPECT_EQ("MobilePushNotification.reg-1", params["name"].asString());
     const DuzADE::Json::Value table = params["table"];
-    EXPECT_TRUE(jqEqual(R"({"Code":"VideoMotion","SubCode":"","Indexs":[5,6]})",
+    EXPECT_TRUE(ncfgtest::jqEqual(R"({"Code":"VideoMotion","SubCode":"","Indexs":[5,6]})",
                         DuzADE::Json::WriteText(table["Subscribes"][0u])));
     EXPECT_EQ("redirect.example", table["PushRedirectServer"]["Address"].asString());
 
@@ -176,5 +169,98 @@ TEST(DevNewConfigMobileSubscribe, NotifyFormIsAConfigurationOfItsOwn)
     memset(cfg->szRegisterID, 'r', sizeof cfg->szRegisterID);
     ASSERT_EQ(0, d.module.SetMobilePushNotification(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
     EXPECT_EQ("MobilePushNotification." + std::string(255, 'r'), d.lastParams()["name"].asString());
+    d.expectRequestsAcceptedByJq();
+}
+
+namespace {
+
+std::unique_ptr<tagNET_MOBILE_PUSH_NOTIFY_CFG> settingsReceiver()
+{
+    auto cfg = filledReceiver<tagNET_MOBILE_PUSH_NOTIFY_CFG>(3, 60);
+    strcpy(cfg->szAppID, "app-9");
+    cfg->emPushGatewayType = 4;
+    cfg->stuPushRedirectServer.nPort = 81;
+    return cfg;
+}
+
+const char kSettingsHead[] =
+    R"("RegisterID":"reg-1","AppID":"app-9","ServerType":"VELKOR_CLOUD","PushGatewayType":"AndroidGCM",)"
+    R"("PeriodOfValidity":60,"AuthServerAddr":"auth.example","AuthServerPort":443,"PushServerAddr":"push.example",)"
+    R"("PushServerPort":2195,"PushServerMain":{"Address":"main.example","Port":80},)"
+    R"("PushRedirectServer":{"Address":"redirect.example","Port":81},"DevName":"Gate","DevID":"SN1","User":"admin",)"
+    R"("Password":"pass-word-1","Certificate":"CERT","SecretKey":"KEY")";
+
+} // namespace
+
+TEST(DevNewConfigMobileSubscribe, SettingsFormsPerRegistrationAndApplication)
+{
+    PushDevice d;
+    tagNET_PUSH_SUBSCRIBE_ITEM item{0x11C, -1, 2, {5, 6}, "110", "ring"};
+    auto cfg = settingsReceiver();
+    cfg->nSubscribeNum = 1;
+    cfg->pstuSubscribes = &item;
+    const std::string items = R"("Subscribes":[{"Code":"VideoMotion","Indexs":[5,6],"Sound":"ring",)"
+                              R"("CallNoAnswered":{"Number":"110"}})";
+
+    ASSERT_EQ(0, d.module.SetMobileSubscribeCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    DuzADE::Json::Value params = d.lastParams();
+    EXPECT_EQ("MobilePushNotificationCfg", params["name"].asString());
+    EXPECT_TRUE(ncfgtest::jqEqual(std::string(R"({"reg-1+app-9":{)") + kSettingsHead + "," + items + "]}}",
+                                  DuzADE::Json::WriteText(params["table"])))
+        << DuzADE::Json::WriteText(params["table"]);
+
+    ASSERT_EQ(0, d.module.SetMobilePushNotificationCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    params = d.lastParams();
+    EXPECT_EQ("MobilePushNotificationCfg.reg-1+app-9", params["name"].asString());
+    const std::string notifyItems = R"("Subscribes":[{"Code":"VideoMotion","SubCode":"","Indexs":[5,6],"Sound":"ring",)"
+                                    R"("CallNoAnswered":{"Number":"110"}})";
+    EXPECT_TRUE(ncfgtest::jqEqual(std::string("{") + kSettingsHead + "," + notifyItems + "]}",
+                                  DuzADE::Json::WriteText(params["table"])))
+        << DuzADE::Json::WriteText(params["table"]);
+
+    // An older caller ending inside the device name: the servers at the end
+    // of the structure are not reached either.
+    cfg->dwSize = static_cast<uint32_t>(offsetof(tagNET_MOBILE_PUSH_NOTIFY_CFG, szDevName) + 10);
+    ASSERT_EQ(0, d.module.SetMobileSubscribeCfg(d.sdk.device, cfg.get(), nullptr, nullptr, 5000));
+    const DuzADE::Json::Value older = d.lastParams()["table"]["reg-1+app-9"];
+    EXPECT_FALSE(older.isMember("Subscribes"));
+    EXPECT_EQ("", older["DevName"].asString());
+    EXPECT_EQ("", older["PushServerMain"]["Address"].asString());
+    EXPECT_EQ(0, older["PushRedirectServer"]["Port"].asInt());
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.SetMobilePushNotificationCfg(d.sdk.device, cfg.get(),
+                                                                                             nullptr, nullptr, 5000)))
+        << "the notify form needs the subscription array";
+    d.expectRequestsAcceptedByJq();
+}
+
+TEST(DevNewConfigMobileSubscribe, DeletingTheEntries)
+{
+    PushDevice d;
+    tagNET_MOBILE_PUSH_NOTIFY_DEL plain{sizeof plain, "reg-1"};
+    tagNET_OUT_DELETECFG out{sizeof out, 0, 0, 0};
+    ASSERT_EQ(0, d.module.DelMobilePushNotify(d.sdk.device, &plain, &out, 5000));
+    auto sent = d.responder->requestsFor("configManager.deleteConfig");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(ncfgtest::requestIs(
+        sent[0], R"({"method":"configManager.deleteConfig","params":{"name":"MobilePushNotification.reg-1"},"object":1})"))
+        << sent[0];
+
+    tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL settings{sizeof settings, "reg-1", "app-9"};
+    ASSERT_EQ(0, d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000));
+    sent = d.responder->requestsFor("configManager.deleteConfig");
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_TRUE(ncfgtest::requestIs(sent[1], R"({"method":"configManager.deleteConfig",)"
+                                             R"("params":{"name":"MobilePushNotificationCfg.reg-1+app-9"},"object":1})"))
+        << sent[1];
+    // An older settings record without the application.
+    settings.dwSize = 4 + 256;
+    ASSERT_EQ(0, d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000));
+    EXPECT_EQ("MobilePushNotificationCfg.reg-1+",
+              parse(d.responder->requestsFor("configManager.deleteConfig").back())["params"]["name"].asString());
+
+    settings.dwSize = 0;
+    EXPECT_EQ(0x80000007u,
+              static_cast<unsigned int>(d.module.DelMobilePushNotifyCfg(d.sdk.device, &settings, &out, 5000)));
+    EXPECT_EQ(0x80000007u, static_cast<unsigned int>(d.module.DelMobilePushNotify(d.sdk.device, nullptr, &out, 5000)));
     d.expectRequestsAcceptedByJq();
 }

@@ -9,20 +9,13 @@ namespace StreamParser {
 
 CHandleMgr& CHandleMgr::instance()
 {
-    static CHandleMgr table;
-    return table;
+    // Never destroyed: parser threads of players still running at process
+    // exit keep using their slots after static destructors have run.
+    static CHandleMgr* table = new CHandleMgr;
+    return *table;
 }
 
 CHandleMgr::CHandleMgr() = default;
-
-CHandleMgr::~CHandleMgr()
-{
-    for (int i = 1; i < kSlots; ++i) {
-        CSPAutoMutexLock guard(m_slots[i].lock);
-        if (m_slots[i].analyzer.load())
-            DeleteLocked(i);
-    }
-}
 
 int CHandleMgr::InsertParser(void* analyzer, AnalyzerKind kind)
 {

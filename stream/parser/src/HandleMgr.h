@@ -20,7 +20,6 @@ public:
     static const int kSlots = 4096;
 
     static CHandleMgr& instance();
-    ~CHandleMgr();
 
     // The slot number, or -1 when the table is full.
     int InsertParser(void* analyzer, AnalyzerKind kind);

@@ -78,11 +78,14 @@ void devsdktest::ConfigResponder::run()
         const std::string packet = m_fake.readPacket(50);
         if (packet.size() < 32) continue;
         const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command != 0xF6 && command != 0xF5 && command != 0xDA) continue;
+        if (command != 0xF6 && command != 0xF5 && command != 0xDA && command != 0xA4) continue;
         ConfigRequest request;
         request.command = command;
         const std::string body = packet.substr(32);
-        if (command != 0xF5) {
+        if (command == 0xA4) {
+            request.kind = static_cast<unsigned char>(packet[8]);
+            request.text = body;
+        } else if (command != 0xF5) {
             request.kind = static_cast<unsigned char>(packet[8]);
             request.sequence = le32(packet, 8) >> 8;
             request.text = body.substr(0, std::min<size_t>(le32(packet, 16), body.size()));
@@ -114,7 +117,7 @@ std::vector<std::string> devsdktest::ConfigResponder::requestsFor(const std::str
 {
     std::vector<std::string> texts;
     for (const ConfigRequest& r : seen())
-        if (r.command != 0xF5 && methodOf(r.text) == method) texts.push_back(r.text);
+        if ((r.command == 0xF6 || r.command == 0xDA) && methodOf(r.text) == method) texts.push_back(r.text);
     return texts;
 }
 
@@ -130,7 +133,7 @@ devsdktest::ConfigResponder::Handler devsdktest::standardDevice(const std::vecto
                                                                 ConfigResponder::Handler next)
 {
     return [systemMethods, next](const ConfigRequest& request) -> std::vector<std::string> {
-        if (request.command != 0xF5) {
+        if (request.command == 0xF6) {
             const std::string method = methodOf(request.text);
             if (method.size() > 11 && method.compare(method.size() - 11, 11, ".listMethod") == 0) {
                 DuzADE::Json::Value reply;

@@ -1,6 +1,7 @@
 // The stand-in device's configuration service: a thread that reads every
 // JSON-RPC (0xF6) and older-protocol (0xF5) request the SDK sends on the
-// stand-in's link (and direct transmissions, 0xDA) and answers it through a handler, so that an exchange of
+// stand-in's link (and direct transmissions, 0xDA, and legacy system-information
+// queries, 0xA4) and answers it through a handler, so that an exchange of
 // several requests (method lists, probes, the request itself) runs unattended.
 #pragma once
 
@@ -16,8 +17,8 @@
 namespace devsdktest {
 
 struct ConfigRequest {
-    unsigned char command = 0; // 0xF6, 0xDA (direct transmission) or 0xF5
-    int kind = 0;              // JSON channel kind (0xF6 only)
+    unsigned char command = 0; // 0xF6, 0xDA (direct transmission), 0xF5 or 0xA4
+    int kind = 0;              // JSON channel kind (0xF6), the queried type (0xA4)
     unsigned int sequence = 0;
     std::string text;
 };

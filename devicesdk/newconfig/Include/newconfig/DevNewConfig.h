@@ -15,9 +15,18 @@
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
 struct tagNET_MOBILE_PUSH_NOTIFY_DEL;
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG;
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
 struct tagNET_IN_DELETECFG;
+struct tagQXCTRL_CONNECT_WIFI_BYWPS;
+struct tagQX_IN_GET_ENCODE_PLAN;
+struct tagQX_OUT_GET_ENCODE_PLAN;
+struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagReqPublicParam;
+class IPDU;
 struct tagNET_OUT_DELETECFG;
 struct tagNET_IN_MEMBERNAME;
 struct tagNET_OUT_MEMBERNAME;
@@ -69,6 +78,10 @@ struct tagNET_OUT_TRANSMIT_INFO {
 
 void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_EXT_INFO* dst);
 
+// Analysis scene class of the template queries: 1 "Normal" .. 25
+// "StereoVision"; other values send the empty text.
+enum tagEM_SCENE_CLASS_TYPE : int32_t {};
+
 class CDevNewConfig : public IManagerModule {
 public:
     explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
@@ -113,6 +126,14 @@ public:
     int SetDevConfig_FastF6(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                             int* restart, int waitTime);
 
+    // Capability and information queries by method name; the device's
+    // whole reply lands in `reply`.
+    int GetDevFunctionInfo(long login, char* command, int channel, char* reply, unsigned int replySize, int* error,
+                           int waitTime);
+    int GetVideoInAnalyse(long login, char* command, int channel, tagEM_SCENE_CLASS_TYPE classType, char* reply,
+                          unsigned int replySize, int* error, int waitTime);
+    static const char* SceneClassName(int classType);
+
     // Device-side objects.
     static int ParseInstanceStr(const char* name, char* instance);
     unsigned int GetInstance(long login, char* command, int channel, int waitTime);
@@ -128,6 +149,15 @@ public:
                                   int waitTime);
     int DelMobilePushNotify(long login, const tagNET_MOBILE_PUSH_NOTIFY_DEL* in, tagNET_OUT_DELETECFG* out,
                             int waitTime);
+    // The settings forms, per registration and application:
+    // "MobilePushNotificationCfg", member "<registration>+<application>", or
+    // a configuration of its own, "MobilePushNotificationCfg.<member>".
+    int SetMobileSubscribeCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error, int* restart,
+                              int waitTime);
+    int SetMobilePushNotificationCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG* cfg, int* error, int* restart,
+                                     int waitTime);
+    int DelMobilePushNotifyCfg(long login, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* in, tagNET_OUT_DELETECFG* out,
+                               int waitTime);
 
     // The holiday row of "Record" on devices that keep "HolidaySchedule"
     // in the older protocol.
@@ -145,6 +175,13 @@ public:
     // Deletion and member names of a configuration.
     int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
     int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
+
+    // WPS connection of the wireless interface (the wait is the login's
+    // device-information time) and the encode-plan queries.
+    int CtrlConnectByWps(long login, tagQXCTRL_CONNECT_WIFI_BYWPS* record);
+    int GetEncodePlan(long login, const tagQX_IN_GET_ENCODE_PLAN* in, tagQX_OUT_GET_ENCODE_PLAN* out, int waitTime);
+    int GetEncodePlanByResolution(long login, const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* in,
+                                  tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* out, int waitTime);
 
     // Configuration for web pages, with their own protocol choice.
     int IsF6ConfigForWeb(long login, const char* name);
@@ -164,14 +201,30 @@ public:
     int IsSupportF6(long login, int waitTime);
 
 private:
+    // A "configManager" deletion or member-name request on the caller's
+    // output record (kept as it was where the reply does not reach).
+    template <class Out>
+    int RunConfigRequest(long login, int kind, const char* name, Out* out, unsigned int replySize, int waitTime);
+    // A plan query on working copies of the caller's records.
+    template <class Request, class In, class Out>
+    int RunPlanRequest(long login, const In* in, Out* out, int waitTime);
+    // One self-writing request; `read` tells whether its reply was read.
+    int RunRecordRequest(long login, IPDU& request, unsigned int sequence, int waitTime, bool* read);
+    tagReqPublicParam PublicParam(long login, unsigned int sequence, unsigned int object);
+    // `waitTime` when positive, else the login's device-information time.
+    int DevInfoWait(long login, int waitTime);
+    // {"result": channel count} for older devices whose legacy function list
+    // names the JSON configuration; `failure` when it does not.
+    int ChannelsFromLegacyList(long login, char* reply, unsigned int replySize, int failure);
     int F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize, int* replyLen,
                int* status, int* restart, int waitTime);
     unsigned int NextSequence();
     // "id" and "session" set, the text (at most 2047 characters) exchanged.
     int Exchange(long login, DuzADE::Json::Value& root, char* reply, int replySize, int* error, int waitTime);
     unsigned int InstanceFor(long login, const char* name, int channel, int waitTime);
-    int WritePush(long login, const tagNET_MOBILE_PUSH_NOTIFY* cfg, bool subscribe, int* error, int* restart,
-                  int waitTime);
+    template <class Cfg>
+    int WritePush(long login, const Cfg* cfg, bool subscribe, int* error, int* restart, int waitTime);
+    int DeletePush(long login, std::string name, tagNET_OUT_DELETECFG* out, int waitTime);
     // The older protocol's write: the head, then the caller's members.
     int WriteOlderProtocol(long login, const char* name, int channel, const char* text, unsigned int textSize,
                            int* error, int* restart, int waitTime, int noMemory);

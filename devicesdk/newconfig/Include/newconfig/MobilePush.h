@@ -40,7 +40,37 @@ struct tagNET_MOBILE_PUSH_NOTIFY {
     tagNET_PUSH_SUBSCRIBE_ITEM* pstuSubscribes;
 };
 
+// The settings form: one entry per registration and application.
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG {
+    uint32_t dwSize;
+    char szRegisterID[256];
+    char szAppID[256];
+    int emServerType;
+    int emPushGatewayType; // 1 "ApplePush", 2 "AndroidVelkorPush", 3 "AndroidJPush", 4 "AndroidGCM"
+    int nPeriodOfValidity;
+    char szAuthServerAddr[1024];
+    int nAuthServerPort;
+    char szPushServerAddr[1024];
+    int nPushServerPort;
+    char szDevName[64];
+    char szDevID[64];
+    char szUser[64];
+    char szPassword[64];
+    char szCertificate[14336];
+    char szSecretKey[512];
+    int nSubscribeNum;
+    int nReserved; // copied with the structure, never sent
+    tagNET_PUSH_SUBSCRIBE_ITEM* pstuSubscribes;
+    tagNET_PUSH_SERVER stuPushServerMain;
+    tagNET_PUSH_SERVER stuPushRedirectServer;
+};
+
 struct tagNET_MOBILE_PUSH_NOTIFY_DEL {
     uint32_t dwSize;
     char szRegisterID[256];
+};
+struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL {
+    uint32_t dwSize;
+    char szRegisterID[256];
+    char szAppID[256];
 };

@@ -56,13 +56,14 @@ public:
     {
     }
 
+    // Clearing waits for a callback running on the I/O thread, so the
+    // caller may free the user data once this returns.
     void SetCallBack(PacketCallback packet, PacketCallback recvStat, void* user)
     {
-        m_cbLock.Write();
+        QXTools::CReadWriteMutexLock lock(m_cbLock);
         m_pfnPacket = packet;
         m_pfnRecvStat = recvStat;
         m_pUserData = user;
-        m_cbLock.UnWrite();
     }
     int ConnectHost(const char* ip, int port, int) { return this->Connect(ip, port); }
     int ConnectHost(const char* localIp, int localPort, const char* ip, int port, int)
@@ -74,6 +75,13 @@ public:
     int GetSockLocalAddr(char* ip, int& port) { return this->GetSocketBindInfo(ip, port); }
 
 protected:
+    void deliver(unsigned char* unit, int len, bool withStat)
+    {
+        QXTools::CReadWriteMutexLock lock(m_cbLock, false);
+        if (withStat && m_pfnRecvStat) m_pfnRecvStat(unit, len, m_pUserData);
+        if (m_pfnPacket) m_pfnPacket(unit, len, m_pUserData);
+    }
+
     QXTools::CReadWriteMutex m_cbLock;
     PacketCallback m_pfnPacket = nullptr;
     PacketCallback m_pfnRecvStat = nullptr;
@@ -150,6 +158,7 @@ public:
 
 private:
     CHeldDatagramReader m_reader;
+    QXTools::CReadWriteMutex m_cbLock;
     BroadcastCallback m_pfnBroadcast = nullptr;
     void* m_pUserData = nullptr;
 };

@@ -122,9 +122,7 @@ int CUdpSocket::onData(long, int, unsigned char* data, int len)
 
     // Units are delivered in place, valid only during the call.
     for (const auto& unit : units) {
-        unsigned char* at = m_pRecvBuf + unit.first;
-        if (m_pfnRecvStat) m_pfnRecvStat(at, unit.second, m_pUserData);
-        if (m_pfnPacket) m_pfnPacket(at, unit.second, m_pUserData);
+        deliver(m_pRecvBuf + unit.first, unit.second, true);
     }
     return 0;
 }
@@ -187,15 +185,17 @@ int CMulticastSocket::onData(long, int, unsigned char* data, int len)
                              auto* self = static_cast<CMulticastSocket*>(owner);
                              if (memcmp(unit, "QXDD", 4) != 0 && memcmp(unit + 4, "QXIP", 4) == 0) {
                                  // A lead-less unit is handed on as if it had its lead.
-                                 if (self->m_pfnPacket) self->m_pfnPacket(unit, length, self->m_pUserData);
+                                 self->deliver(unit, length, false);
                                  return;
                              }
-                             if (self->m_pfnPacket) self->m_pfnPacket(unit + 8, length - 8, self->m_pUserData);
+                             self->deliver(unit + 8, length - 8, false);
                          });
 }
 
 void CBroadcast::SetCallBack(BroadcastCallback callback, void* user)
 {
+    // Clearing waits for a callback running on the I/O thread.
+    QXTools::CReadWriteMutexLock lock(m_cbLock);
     m_pfnBroadcast = callback;
     m_pUserData = user;
 }
@@ -216,6 +216,7 @@ int CBroadcast::onData(long, int, unsigned char* data, int len)
                          this,
                          [](void* owner, unsigned char* unit, int length) {
                              auto* self = static_cast<CBroadcast*>(owner);
+                             QXTools::CReadWriteMutexLock lock(self->m_cbLock, false);
                              if (self->m_pfnBroadcast)
                                  self->m_pfnBroadcast(self, unit, static_cast<unsigned int>(length), nullptr,
                                                       self->m_pUserData);

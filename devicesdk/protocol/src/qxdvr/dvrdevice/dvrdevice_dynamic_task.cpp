@@ -102,7 +102,7 @@ int CDvrDevice::ExecuteDynamicTask()
         return 0;
     }
     if (m_nLoginType == 2 || m_nLoginType == 3 || m_nLoginType == 4) {
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Not support speccap:%d", m_nLoginType);
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Not support speccap:%d", m_nLoginType.load());
         return 0;
     }
     if (m_nSubDisconnectCount <= 0) {
@@ -110,7 +110,7 @@ int CDvrDevice::ExecuteDynamicTask()
         return 0;
     }
     if (m_nSubLinkState < kAwaitId || m_nSubLinkState > kRestore) {
-        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010016), "Invalid task type:%d", m_nSubLinkState);
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010016), "Invalid task type:%d", m_nSubLinkState.load());
         return 0;
     }
     auto idle = [this] {

@@ -9,10 +9,11 @@
 #include "qxdvr/dvrdevice/dvrchannel.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 
-// Codes that read and write one int member as it stands.
+// Codes that read and write one int member as it stands; callers and the
+// I/O threads meet on these, so each is atomic.
 struct CDvrDevice::PlainInfo {
     int code;
-    int CDvrDevice::*member;
+    std::atomic<int> CDvrDevice::*member;
     bool get;
     bool set;
 };

@@ -46,7 +46,7 @@ void CDvrDevice::sendSubChannelAck(CTcpSocket* socket, uint32_t connectId)
     const int length = snprintf(reinterpret_cast<char*>(packet + 32), 256,
                                 "TransactionID:0\r\nMethod:GetParameterNames\r\nParameterName:Velkor.Device.Network."
                                 "ControlConnection.AckSubChannel\r\nSessionID:%d\r\nConnectionID:%d\r\n\r\n",
-                                m_nSessionId, static_cast<int>(connectId & 0xFFFFFF));
+                                m_nSessionId.load(), static_cast<int>(connectId & 0xFFFFFF));
     dvrproto::putLe32(packet + 4, static_cast<uint32_t>(length));
     socket->WriteData(reinterpret_cast<char*>(packet), 32 + length);
 }

@@ -383,7 +383,7 @@ void CDvrDevice::sendReceipt(const char* method, const char* paramName, int idKi
     char json[256];
     const int length =
         snprintf(json, sizeof json, "{\"object\":%u,\"method\":\"%s\",\"params\":{\"%s\":%u},\"id\":%u,\"session\":%d}",
-                 info->object, method, paramName, info->id, seq * 256 + idKind, m_nSessionId);
+                 info->object, method, paramName, info->id, seq * 256 + idKind, m_nSessionId.load());
     if (length > 0 && length < static_cast<int>(sizeof json))
         sendJsonPacket_dvr2(this, 38, static_cast<int>(seq), json, length, nullptr, 0, -1);
 }

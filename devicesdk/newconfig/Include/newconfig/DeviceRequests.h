@@ -1,0 +1,70 @@
+// The caller's records of the WPS connection and the two encode-plan
+// queries. Each starts with `dwSize`, the size of the caller's version;
+// fields beyond it are neither read nor written.
+#pragma once
+
+#include <cstdint>
+
+struct tagQXCTRL_CONNECT_WIFI_BYWPS_IN {
+    uint32_t dwSize; // 76
+    int nType;
+    char szSSID[36];
+    char szApPin[16];
+    char szWLanPin[16];
+};
+struct tagQXCTRL_CONNECT_WIFI_BYWPS_OUT {
+    uint32_t dwSize; // 20
+    char szWLanPin[16];
+};
+// An older caller's `stuOut` follows its own, shorter `stuIn`.
+struct tagQXCTRL_CONNECT_WIFI_BYWPS {
+    uint32_t dwSize; // 100
+    tagQXCTRL_CONNECT_WIFI_BYWPS_IN stuIn;
+    tagQXCTRL_CONNECT_WIFI_BYWPS_OUT stuOut;
+};
+
+struct tagQX_IN_GET_ENCODE_PLAN {
+    uint32_t dwSize; // 16
+    uint32_t nChannel;
+    uint32_t nExpectTime;
+    uint32_t nCapacity;
+};
+struct tagQX_OUT_GET_ENCODE_PLAN {
+    uint32_t dwSize; // 272
+    int nResolutionTypeNum; // at most 64
+    int emResolutionTypes[64]; // capture-size codes
+    int emResolution;
+    uint32_t nBitRate;
+};
+struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION {
+    uint32_t dwSize; // 20
+    uint32_t nChannel;
+    int emResolution;
+    uint32_t nBitRate;
+    uint32_t nCapacity;
+};
+struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION {
+    uint32_t dwSize; // 8
+    uint32_t nExpectTime;
+};
+
+static_assert(sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_IN) == 76 && sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS_OUT) == 20 &&
+                  sizeof(tagQXCTRL_CONNECT_WIFI_BYWPS) == 100,
+              "the WPS records");
+static_assert(sizeof(tagQX_IN_GET_ENCODE_PLAN) == 16 && sizeof(tagQX_OUT_GET_ENCODE_PLAN) == 272 &&
+                  sizeof(tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION) == 20 &&
+                  sizeof(tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION) == 8,
+              "the encode-plan records");
+
+// Field by field, where both sizes reach the field's end; texts at most one
+// character short of their capacity and terminated. Nothing for a null
+// record or a size of 0.
+void InterfaceParamConvert(const tagQXCTRL_CONNECT_WIFI_BYWPS_IN* src, tagQXCTRL_CONNECT_WIFI_BYWPS_IN* dst);
+void InterfaceParamConvert(const tagQXCTRL_CONNECT_WIFI_BYWPS_OUT* src, tagQXCTRL_CONNECT_WIFI_BYWPS_OUT* dst);
+void InterfaceParamConvert(const tagQXCTRL_CONNECT_WIFI_BYWPS* src, tagQXCTRL_CONNECT_WIFI_BYWPS* dst);
+void InterfaceParamConvert(const tagQX_IN_GET_ENCODE_PLAN* src, tagQX_IN_GET_ENCODE_PLAN* dst);
+void InterfaceParamConvert(const tagQX_OUT_GET_ENCODE_PLAN* src, tagQX_OUT_GET_ENCODE_PLAN* dst);
+void InterfaceParamConvert(const tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* src,
+                           tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* dst);
+void InterfaceParamConvert(const tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* src,
+                           tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* dst);

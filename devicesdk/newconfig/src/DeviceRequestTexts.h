@@ -1,0 +1,86 @@
+// The self-writing requests of the typed configuration module: each writes
+// its whole JSON-RPC envelope and reads the reply into the record it was
+// given (which it does not own).
+#pragma once
+
+#include <cstdint>
+
+#include "manager/Ipdu.h"
+
+struct tagQXCTRL_CONNECT_WIFI_BYWPS;
+struct tagQX_IN_GET_ENCODE_PLAN;
+struct tagQX_OUT_GET_ENCODE_PLAN;
+struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
+struct tagNET_OUT_DELETECFG;
+struct tagNET_OUT_MEMBERNAME;
+
+// "configManager.deleteConfig" (kind 0x70002) and
+// "configManager.getMemberNames" (kind 0x70004) of the "configManager" object.
+class CReqConfig : public IPDU {
+public:
+    static const int kDelete = 0x70002;
+    static const int kMemberNames = 0x70004;
+    CReqConfig(int kind, const tagReqPublicParam& param, const char* name);
+    void SetOutput(tagNET_OUT_DELETECFG* out) { m_pDelete = out; }
+    void SetOutput(tagNET_OUT_MEMBERNAME* out) { m_pNames = out; }
+    char* Serialize(int& len) override;
+    // 0 when the text does not parse, 1 otherwise (`Result()` then tells
+    // what the reply said).
+    int Deserialize(const char* text, int len) override;
+    // -1 until a reply carries "result", then 0 or 1.
+    int Result() const { return m_nResult; }
+
+private:
+    int m_nKind;
+    tagReqPublicParam m_param;
+    const char* m_pName;
+    tagNET_OUT_DELETECFG* m_pDelete = nullptr;
+    tagNET_OUT_MEMBERNAME* m_pNames = nullptr;
+    int m_nResult = -1;
+};
+
+class CReqControlWifiConnectByWps : public IPDU {
+public:
+    void SetRequestInfo(const tagReqPublicParam& param, tagQXCTRL_CONNECT_WIFI_BYWPS* record)
+    {
+        m_param = param;
+        m_pRecord = record;
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    tagReqPublicParam m_param{};
+    tagQXCTRL_CONNECT_WIFI_BYWPS* m_pRecord = nullptr;
+};
+
+// The two plan queries: the caller's input is written, the output filled.
+template <class In, class Out>
+class CPlanRequest : public IPDU {
+public:
+    void SetRequestInfo(const tagReqPublicParam& param, const In* in, Out* out)
+    {
+        m_param = param;
+        m_pIn = in;
+        m_pOut = out;
+    }
+
+protected:
+    tagReqPublicParam m_param{};
+    const In* m_pIn = nullptr;
+    Out* m_pOut = nullptr;
+};
+
+class CReqEncodePlan : public CPlanRequest<tagQX_IN_GET_ENCODE_PLAN, tagQX_OUT_GET_ENCODE_PLAN> {
+public:
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+};
+
+class CReqEncodePlanByResolution
+    : public CPlanRequest<tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION, tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION> {
+public:
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+};
