@@ -117,7 +117,7 @@ TEST(LocalLiveSource, SplitFramesAreJoinedAndDeliveredWholeOnTheirTracks)
     device.setPieceSize(700);
     Live live;
     ASSERT_EQ(live.source->init(live.events.eventProc()), 0);
-    ASSERT_FALSE(live.events.waitSdp(0).empty());
+    ASSERT_FALSE(live.events.waitSdp(12).empty());
     EXPECT_EQ(live.events.events(), (std::vector<int>{0, 12}));
     ASSERT_EQ(live.source->start(live.events.frameProc()), 0);
     EXPECT_TRUE(live.events.waitFrames(TrackVideo, 20));
