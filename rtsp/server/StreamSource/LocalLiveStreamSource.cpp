@@ -65,11 +65,8 @@ int CLocalLiveStreamSource::audioEncoderChannel(int audioChannel) const
 
 int CLocalLiveStreamSource::init(StreamRuv::StreamEventProc proc)
 {
-    if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid proc !\n");
+    if (!takeEventProc(proc, kLogPath))
         return -1;
-    }
-    m_sdpProc = proc;
     if (init_local_encoder() < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "init_local_encoder failed!\n");
         return -1;
@@ -540,6 +537,17 @@ CLocalLiveStreamSource::Track* CLocalLiveStreamSource::trackOf(int mediaIndex)
     return nullptr;
 }
 
+// A track without a consumer count: the back channel, or none of this source.
+int CLocalLiveStreamSource::untracked(int mediaIndex, const char* backChannelLine)
+{
+    if (mediaIndex == TrackBackAudioChan) {
+        RUVLOG(kLogPath, SRLOG_INFO, "%s", backChannelLine);
+        return 0;
+    }
+    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
+    return -1;
+}
+
 int CLocalLiveStreamSource::enableOneMedia(int mediaIndex)
 {
     RUVLOG(kLogPath, SRLOG_INFO, "CLocalLiveStreamSource::enableOneMedia, mediaIndex:%d\n", mediaIndex);
@@ -547,12 +555,7 @@ int CLocalLiveStreamSource::enableOneMedia(int mediaIndex)
         ++track->enableCount;
         return 0;
     }
-    if (mediaIndex == TrackBackAudioChan) {
-        RUVLOG(kLogPath, SRLOG_INFO, "enableOneMedia TrackBackAudioChan \n");
-        return 0;
-    }
-    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
-    return -1;
+    return untracked(mediaIndex, "enableOneMedia TrackBackAudioChan \n");
 }
 
 int CLocalLiveStreamSource::disableOneMedia(int mediaIndex)
@@ -564,12 +567,7 @@ int CLocalLiveStreamSource::disableOneMedia(int mediaIndex)
         }
         return 0;
     }
-    if (mediaIndex == TrackBackAudioChan) {
-        RUVLOG(kLogPath, SRLOG_INFO, "disableOneMedia TrackBackAudioChan \n");
-        return 0;
-    }
-    RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> can't find mediaIndex:%d\n", m_channel, m_subtype, mediaIndex);
-    return -1;
+    return untracked(mediaIndex, "disableOneMedia TrackBackAudioChan \n");
 }
 
 int CLocalLiveStreamSource::getMediaCount(int mediaIndex)

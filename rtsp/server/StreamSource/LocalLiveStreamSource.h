@@ -76,6 +76,7 @@ protected:
     void dumpFrame(const unsigned char* data, unsigned size);
     int audioEncoderChannel(int audioChannel) const;
     Track* trackOf(int mediaIndex);
+    int untracked(int mediaIndex, const char* backChannelLine);
     // The state step of a whole frame (Algorithms 4.8-4.10 and 8.4-8.6):
     // true when the frame is to be delivered.
     bool stateStep(StreamRuv::CMediaFrame& frame, bool audio);

@@ -149,11 +149,8 @@ int CLocalVodStreamSource::get_file_range()
 
 int CLocalVodStreamSource::init(StreamRuv::StreamEventProc proc)
 {
-    if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid proc !\n");
+    if (!takeEventProc(proc, kLogPath))
         return -1;
-    }
-    m_sdpProc = proc;
     if (get_data_source() < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "get data source failed!\n");
         return -1;

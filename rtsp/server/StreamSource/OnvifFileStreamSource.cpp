@@ -81,11 +81,8 @@ int COnvifFileStreamSource::measure()
 
 int COnvifFileStreamSource::init(StreamRuv::StreamEventProc proc)
 {
-    if (proc.empty()) {
-        RUVLOG(kLogPath, SRLOG_ERR, "invalid proc !\n");
+    if (!takeEventProc(proc, kLogPath))
         return -1;
-    }
-    m_sdpProc = proc;
     if (open_recording() < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "get data source failed!\n");
         return -1;

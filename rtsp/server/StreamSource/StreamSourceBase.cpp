@@ -93,6 +93,20 @@ int checkedHeader(const StreamRuv::CMediaFrame& frame)
     return header;
 }
 
+// The audio channels named by a frame's QXAV header.
+bool parseAudioHeader(const StreamRuv::CMediaFrame& frame, AudioChannelInfo& parsed)
+{
+    const int header = checkedHeader(frame);
+    if (header < 0)
+        return false;
+    CFrameInfoParser parser;
+    if (parser.parseAudioInfo(frame.getBuffer(), header, parsed) != 0) {
+        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CStreamSource::CStreamSource()
@@ -107,6 +121,16 @@ void CStreamSource::clearAudioChannels()
 {
     for (AudioChannelEntry& entry : m_audioChannels)
         entry = AudioChannelEntry{-1, false, 0, 0, 0};
+}
+
+bool CStreamSource::takeEventProc(const StreamRuv::StreamEventProc& proc, const char* logPath)
+{
+    if (proc.empty()) {
+        RUVLOG(logPath, StreamRuv::SRLOG_ERR, "invalid proc !\n");
+        return false;
+    }
+    m_sdpProc = proc;
+    return true;
 }
 
 void CStreamSource::InitSdpHead()
@@ -393,16 +417,9 @@ int CStreamSource::parse_video_key_info(const StreamRuv::CMediaFrame& frame, int
 
 int CStreamSource::init_audio_encode_info(StreamRuv::CMediaFrame& frame)
 {
-    const unsigned char* data = frame.getBuffer();
-    const int header = checkedHeader(frame);
-    if (header < 0)
-        return -1;
     AudioChannelInfo parsed = noAudioChannels();
-    CFrameInfoParser parser;
-    if (parser.parseAudioInfo(data, header, parsed) != 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
+    if (!parseAudioHeader(frame, parsed))
         return -1;
-    }
     for (int i = 0; i < parsed.count && i < kAudioChannels; ++i) {
         const AudioChannelEntry& got = parsed.channels[i];
         const int c = got.audioChannelNO;
@@ -533,16 +550,9 @@ int CStreamSource::get_frame_level(const StreamRuv::CMediaFrame& frame)
 
 int CStreamSource::get_audio_channel(const StreamRuv::CMediaFrame& frame)
 {
-    const unsigned char* data = frame.getBuffer();
-    const int header = checkedHeader(frame);
-    if (header < 0)
-        return -1;
     AudioChannelInfo parsed = noAudioChannels();
-    CFrameInfoParser parser;
-    if (parser.parseAudioInfo(data, header, parsed) != 0) {
-        RUVLOG(kLogPath, StreamRuv::SRLOG_ERR, "parser audio info failed!\n");
+    if (!parseAudioHeader(frame, parsed))
         return -1;
-    }
     int channel = -1;
     for (const AudioChannelEntry& e : parsed.channels)
         if (e.audioChannelNO >= 0) {

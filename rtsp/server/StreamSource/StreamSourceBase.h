@@ -90,6 +90,8 @@ protected:
     FILE* m_writeFile = nullptr;
 
     void clearAudioChannels();
+    // init's first step: an empty callback is refused.
+    bool takeEventProc(const StreamRuv::StreamEventProc& proc, const char* logPath);
     // Writes a whole frame to the dump file; a short write turns dumping off.
     void writeDump(const unsigned char* data, unsigned size, const char* logPath);
     void closeDump();

@@ -3,6 +3,7 @@
 // server's own sources over the fake device media framework, with
 // authentication off.
 
+#include "../play/PlayServer.h"
 #include "FakeMedia.h"
 #include "MediaTools.h"
 
@@ -16,37 +17,18 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <memory>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace SourceServer {
 
-inline unsigned short FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+using PlayTest::FreePort;
 
-// A command's output and its exit status, killed after `seconds`.
+// A command's output, killed after `seconds`.
 inline std::string RunTool(const std::string& command, int seconds, int* status = nullptr)
 {
-    const std::string text = MediaTools::RunOutput("timeout -k 5 " + std::to_string(seconds) + " " + command +
-                                                   "; echo \"#status=$?\"");
-    const size_t at = text.rfind("#status=");
-    if (status != nullptr)
-        *status = at == std::string::npos ? -1 : std::stoi(text.substr(at + 8));
-    return text.substr(0, at);
+    int ignored = 0;
+    return PlayTest::RunTool(command, seconds, status != nullptr ? status : &ignored);
 }
 
 class Fixture {
