@@ -222,14 +222,46 @@ void CLocalLiveStreamSource::InitLiveStreamSourceSdpHead()
 
 void CLocalLiveStreamSource::sendEvent(int code, bool withSdp)
 {
-    if (m_sdpProc.empty())
-        return;
     StreamRuv::TransformatParameter param;
     if (withSdp) {
         param = StreamRuv::TransformatParameter(m_sdpParser.getStream());
         param.change = m_videoEncodeInfo.videoInfo.layered ? 1 : 0;
     }
-    m_sdpProc(code, param);
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    m_pending.emplace_back(code, param);
+}
+
+void CLocalLiveStreamSource::dispatchEvents()
+{
+    // One thread sends at a time, in queue order; another thread's events
+    // are sent by the one already sending. No lock is held while the
+    // session runs: it may stop this source's encoders from the event.
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        if (m_dispatching)
+            return;
+        m_dispatching = true;
+    }
+    for (;;) {
+        std::pair<int, StreamRuv::TransformatParameter> event;
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            if (m_pending.empty()) {
+                m_dispatching = false;
+                return;
+            }
+            event = m_pending.front();
+            m_pending.pop_front();
+        }
+        if (!m_sdpProc.empty())
+            m_sdpProc(event.first, event.second);
+    }
+}
+
+StreamRuv::StreamDataProc CLocalLiveStreamSource::frameProc()
+{
+    std::lock_guard<std::mutex> lock(m_procMutex);
+    return m_frameProc;
 }
 
 bool CLocalLiveStreamSource::check_match(const std::string& content) const
@@ -351,7 +383,7 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
                frame.getType(), frame.size(), unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24),
                frame.getPts(), frame.getSequence(), frame.getNewFormat());
     int mediaIndex;
-    StreamRuv::StreamDataProc deliver;
+    bool deliverable;
     {
         std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
         if (m_initFlag == 3)
@@ -361,14 +393,14 @@ void CLocalLiveStreamSource::on_video_proc(int, Memory::CPacket& packet)
         // switched off must not fail the rebuilt SDP.
         if (!m_configInfo.videoEnable && m_initFlag == 4)
             return;
-        if (!stateStep(frame, false))
-            return;
-        deliver = m_frameProc;
+        deliverable = stateStep(frame, false);
         mediaIndex = isVideoType(frame.getType()) ? m_videoInfo.mediaIndex.load()
                      : data[5] == 13             ? m_metadataInfo.mediaIndex.load()
                                                  : m_assistInfo.mediaIndex.load();
     }
-    if (deliver.empty())
+    dispatchEvents();
+    const StreamRuv::StreamDataProc deliver = frameProc();
+    if (!deliverable || deliver.empty())
         return;
     if (mediaIndex >= TrackCount || mediaIndex < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "mediaIndex(%d) is too large \n", mediaIndex);
@@ -396,19 +428,21 @@ void CLocalLiveStreamSource::on_audio_proc(int channel, Memory::CPacket& packet)
                unsigned(data[12] | data[13] << 8 | data[14] << 16 | data[15] << 24), frame.getPts(),
                frame.getSequence(), frame.getNewFormat());
     int mediaIndex;
-    StreamRuv::StreamDataProc deliver;
+    bool deliverable;
     {
         std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
         if (m_initFlag == 3)
             return;
         dumpFrame(data, frame.size());
-        if (frame.getType() != 'A' || (!m_configInfo.audioEnable && m_initFlag == 4) || !stateStep(frame, true))
+        if (frame.getType() != 'A' || (!m_configInfo.audioEnable && m_initFlag == 4))
             return;
-        deliver = m_frameProc;
+        deliverable = stateStep(frame, true);
         const int c = m_channel == 0 ? channel : 0;
         mediaIndex = c == 0 || c == 1 ? m_audioInfo[c].mediaIndex.load() : int(TrackCount);
     }
-    if (deliver.empty())
+    dispatchEvents();
+    const StreamRuv::StreamDataProc deliver = frameProc();
+    if (!deliverable || deliver.empty())
         return;
     if (mediaIndex >= TrackCount || mediaIndex < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "audio index = %d is too large \n", mediaIndex);
@@ -500,7 +534,7 @@ int CLocalLiveStreamSource::start(StreamRuv::StreamDataProc proc)
         return -1;
     }
     {
-        std::lock_guard<std::recursive_mutex> lock(m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_procMutex);
         m_frameProc = proc;
     }
     setIFrame();

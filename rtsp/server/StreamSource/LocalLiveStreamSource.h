@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 namespace Velkor {
@@ -80,7 +81,12 @@ protected:
     // The state step of a whole frame (Algorithms 4.8-4.10 and 8.4-8.6):
     // true when the frame is to be delivered.
     bool stateStep(StreamRuv::CMediaFrame& frame, bool audio);
+    // Events are queued under the state lock and sent by dispatchEvents
+    // after it is released: the session takes its own locks in them, and
+    // holds those when it calls into this source.
     void sendEvent(int code, bool withSdp);
+    void dispatchEvents();
+    StreamRuv::StreamDataProc frameProc();
 
     VideoInfo m_videoInfo;
     AudioInfo m_audioInfo[2];
@@ -96,6 +102,10 @@ protected:
     bool m_audioMix = false;
     std::atomic<int> m_state{0};  // mirrors m_initFlag for the session's threads
     std::recursive_mutex m_stateMutex;
+    std::mutex m_pendingMutex;   // leaf: the queued events
+    std::deque<std::pair<int, StreamRuv::TransformatParameter>> m_pending;
+    bool m_dispatching = false;  // a thread is sending the queue (under m_pendingMutex)
+    std::mutex m_procMutex;      // leaf: the session's frame callback
 };
 
 } // namespace StreamApp
