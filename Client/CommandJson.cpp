@@ -55,6 +55,24 @@ bool flag(const Json::Value& object, const char* name) {
     return value.isNumeric() && value.asDouble() != 0.0;
 }
 
+bool fits(const Json::Value& value, Kind kind) {
+    switch (kind) {
+    case Kind::Text:
+        return value.isString();
+    case Kind::Integer: {
+        if (value.isBool() || value.isNull())
+            return true;
+        if (!value.isNumeric())
+            return false;
+        const double d = std::trunc(value.asDouble());
+        return d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max());
+    }
+    case Kind::Flag:
+        return value.isBool() || value.isNumeric() || value.isNull();
+    }
+    return false;
+}
+
 QString compact(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";

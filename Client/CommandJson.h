@@ -21,6 +21,12 @@ int integer(const Json::Value& object, const char* name);
 // A flag member: true/false, a number other than 0, anything else false.
 bool flag(const Json::Value& object, const char* name);
 
+// The kinds of member the commands read, and whether a value is one: a text
+// is a JSON string; an integer a number in the signed 32-bit range (after
+// cutting a fraction), true, false or null; a flag true, false, a number or null.
+enum class Kind { Text, Integer, Flag };
+bool fits(const Json::Value& value, Kind kind);
+
 // Compact JSON with a line feed, members in ascending order.
 QString compact(const Json::Value& value);
 // {"code":N} with the further members of `extra`.

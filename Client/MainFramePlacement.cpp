@@ -117,6 +117,9 @@ bool QMainFrame::eventFilter(QObject* watched, QEvent*) {
 void QMainFrame::showEvent(QShowEvent* event) {
     MainDialog::showEvent(event);
     if (m_bPTZShown && m_pPTZBtns) {
+        // The window manager minimises the pad, a tool window of this one,
+        // together with it; shown in that state it would stay unmapped.
+        m_pPTZBtns->setWindowState(m_pPTZBtns->windowState() & ~Qt::WindowMinimized);
         m_pPTZBtns->show();
         placePTZ();
     }

@@ -222,16 +222,3 @@ void QMainFrame::ShowOnPrimaryScreen() {
 QuitPrompt* QMainFrame::CreateQuitPrompt(QWidget* parent) {
     return new ExitDlg(parent);
 }
-
-void QMainFrame::OnQuery(const QString& strName, const QString& strParams, QString& strRet) {
-    if (strName == "Quit")
-        quitCommand(strParams);
-    else if (strName == "Logout")
-        logoutCommand(strParams);
-    else if (strName == "SendMsgToJSBeforeQuit")
-        RunJavaScript(PageScript::message("Quit", ""), true);
-    else if (strName == "NotifyGetDevlistFinished")
-        emit SgnGetDevlistFinished();
-    else
-        MainDialog::OnQuery(strName, strParams, strRet);
-}

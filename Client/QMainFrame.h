@@ -4,6 +4,7 @@
 // logout as a conversation with the page.
 #pragma once
 
+#include "CP2PClient.h"
 #include "MainDialog.h"
 #include "MainFrameSeam.h"
 
@@ -29,6 +30,8 @@ class strovin;
 
 class QMainFrame : public MainDialog, public MainFrameSeam {
     Q_OBJECT
+    friend struct MainFrameCommandFamilies;
+
 public:
     QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* parent = nullptr);
     ~QMainFrame() override;
@@ -41,7 +44,9 @@ public:
     void StartPushClient(QLocalData* settings, const QString& address);
     HttpDownLoadThread* downloadThread() const { return m_pDownloadThread; }
 
+    // The page's commands: the chain of MainFrameCommands.cpp, then the base set.
     void OnQuery(const QString& strName, const QString& strParams, QString& strRet) override;
+    static QStringList CommandNames();
 
     // Placement and window events.
     void ToggleAccountPopup() override;
@@ -156,6 +161,11 @@ private:
     QString liveOrPlayback(const char* live, const char* playback) const;
     void pushJson(const QString& name, const Json::Value& object);
     void finishPopupRecording();
+    // The pop-up plug-in window of a kind (1 cover-up, 2 local record, 3
+    // cloud record, 4 device record), and its release by a kind's rule.
+    void ShowPopupPlayWnd(int kind);
+    void ReleasePopupPlayWnd(int rule);
+    void connectPopupPlugin(int kind);
     // The shared steps of "Quit" and "Logout": the 80 ms pump, the push
     // client and the tray icon released. False when one is already running.
     bool beginLeaving();
@@ -185,5 +195,6 @@ private:
     bool m_bCloseQuery = true;
     bool m_bHidden = false;
     bool m_bLeaving = false;  // "Quit" or "Logout" is under way
-    Qt::WindowFlags m_playWndFlags;  // what the placement tick last gave the plug-in window
+    Qt::WindowFlags m_playWndFlags;
+    CP2PClient m_p2pClient;  // what the placement tick last gave the plug-in window
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "FakeDeviceMedia.h"
+#include "LoopbackConnect.h"
 #include "ResourceUsage.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
@@ -65,21 +66,6 @@ void pump(int fd, const std::string& packet, unsigned long long total)
             at += static_cast<size_t>(n);
         }
     }
-}
-
-int connectTo(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    for (int i = 0; i < 200; ++i) {
-        if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) return fd;
-        usleep(10000);
-    }
-    close(fd);
-    return -1;
 }
 
 } // namespace
@@ -179,7 +165,7 @@ int main(int argc, char** argv)
             _exit(127);
         }
         children.push_back(child);
-        fds.push_back(connectTo(port));
+        fds.push_back(ConnectLoopback(port));
     }
     start = std::chrono::steady_clock::now();
     {

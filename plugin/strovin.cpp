@@ -1,14 +1,11 @@
 #include "strovin.h"
 
-#include "KQCommon/PicDecrypter.h"
 #include "MessageDealThread.h"
 #include "QSmartWnd.h"
 
 #include <QVBoxLayout>
 
 #include <json/json.h>
-
-#include <vector>
 
 strovin::strovin(QWidget* parent) : QWidget(parent) {
     setObjectName("strovin");
@@ -25,19 +22,29 @@ strovin::~strovin() {
     m_pMessageThread->wait();
 }
 
-bool strovin::initLoginComponent(QString, QString password, QString server, int port) {
-    if (server.isEmpty() || port == 0 || password.isEmpty() || m_bLoginStarted)
-        return false;
-    m_bLoginStarted = true;
-    return true;
-}
-
-void strovin::unInitLoginComponent() {
-    m_bLoginStarted = false;
-}
-
 int strovin::playId(int index) const {
     return index == kSelectedWindow ? m_pGrid->GetWndVideoSelected() : index;
+}
+
+bool strovin::hasWindow(int index) const {
+    return index >= 0 && index < m_pGrid->GetSmartWndVideoNum();
+}
+
+void strovin::post(std::function<void()> request) {
+    m_pMessageThread->Post(std::move(request));
+}
+
+namespace {
+
+QString styled(const Json::Value& value) {
+    return QString::fromStdString(Json::StyledWriter().write(value));
+}
+
+}  // namespace
+
+void strovin::SetWndNum(int count) {
+    // The grid refuses the counts it has no layout for.
+    m_pGrid->SetWndDivision(VWG::SmartWnd_Division_e(count));
 }
 
 void strovin::SetWndWinMode(int mode) {
@@ -50,8 +57,56 @@ int strovin::GetWndWinMode() const {
     return m_iWinMode == 0 || m_iWinMode == 1 ? m_iWinMode : 2;
 }
 
+void strovin::SetDeviceAbility(int index, bool audio, bool talk, bool ptz) {
+    if (hasWindow(index))
+        m_pGrid->setDeviceAbility(index, audio, talk, ptz);
+}
+
 int strovin::GetSelectWndIndex() const {
     return m_pGrid->GetWndVideoSelected();
+}
+
+void strovin::UpdateWnd() {
+    m_pGrid->update();
+}
+
+void strovin::refreshShareState(int index, int state) {
+    if (hasWindow(index))
+        m_pGrid->refreshShareState(index, state);
+}
+
+void strovin::refreshAlarmState(int index, bool alarm) {
+    if (hasWindow(index))
+        m_pGrid->refreshAlarmState(index, alarm);
+}
+
+QString strovin::GetDeviceInfoByIndex(int index) const {
+    QString serial, name;
+    int channel = 0, deviceType = 0;
+    bool flag = false;
+    if (hasWindow(index))
+        m_pGrid->GetDeviceInfoByIndex(index, serial, name, channel, deviceType, flag);
+    Json::Value info(Json::objectValue);
+    info["DeviceSN"] = serial.toStdString();
+    info["ChannelName"] = name.toStdString();
+    info["ChannelNum"] = channel;
+    info["DeviceType"] = deviceType;
+    return styled(info);
+}
+
+void strovin::setBottomToolStripVisible(bool visible) {
+    m_pGrid->setBottomToolStripVisible(visible);
+}
+
+void strovin::setPlayWindowVisible(bool visible) {
+    // Hiding stops talk and sound first; neither runs without a player.
+    m_bPlayWindowVisible = visible;
+    m_pGrid->setSmartWinVisible(visible);
+    m_pGrid->SetWndVideoSelected(0);
+}
+
+void strovin::setWebMoveFLag(bool moving) {
+    m_pGrid->setWebMoveFLag(moving);
 }
 
 QString strovin::GetSelectWinState() const {
@@ -63,7 +118,7 @@ QString strovin::GetSelectWinState() const {
     state["PTZState"] = ptz;
     state["StreamType"] = streamType;
     state["AudioState"] = audio;
-    return QString::fromStdString(Json::StyledWriter().write(state));
+    return styled(state);
 }
 
 QString strovin::GetWndRecordPath(int index) const {
@@ -79,32 +134,7 @@ bool strovin::IsSelectWndPlaying() const {
 }
 
 void strovin::refreshPtzState(int index, bool isPtzOpened) {
-    if (index >= 0 && index < m_pGrid->GetSmartWndVideoNum())
+    if (hasWindow(index))
         m_pGrid->refreshPtzState(index, isPtzOpened);
 }
 
-// No player is bound to the windows in this build.
-int strovin::Stop() {
-    return -1;
-}
-
-int strovin::StopRecord(int) {
-    return -1;
-}
-
-bool strovin::DecryptPicture(QString strClass, QString strData, QString strPsk, QString strSN, QString strUrl) {
-    m_pMessageThread->Post([=] {
-        const QByteArray picture = QByteArray::fromBase64(strData.toLatin1());
-        const QByteArray key = strPsk.toLocal8Bit();
-        std::vector<char> out(size_t(picture.size()) + 1);
-        int outLen = int(out.size());
-        const int result = picture.isEmpty() ? -1
-                                             : Velkor::KQCommon::WinDecryptComponent::getInstance()->decryptPic(
-                                                   picture.constData(), picture.size(), key.constData(), out.data(),
-                                                   outLen);
-        const QString data = result == 0 ? QString::fromLatin1(QByteArray(out.data(), outLen).toBase64()) : QString();
-        QMetaObject::invokeMethod(this, [=] { emit NotifyDecryptPicture(strClass, data, result, strSN, strUrl, strPsk); },
-                                  Qt::QueuedConnection);
-    });
-    return true;
-}

@@ -312,6 +312,8 @@ TEST_F(MainFrameTest, PlugInWindowAndPadFollowTheMainWindow) {
         << geometry(video) << " qt " << video->isVisible() << frame->isVisible() << frame->isMinimized()
         << frame->m_bShowRealPlay << " at " << video->pos().x() << "," << video->pos().y();
     EXPECT_EQ(pad->pos(), QPoint(381, 714));
+    // Mapped again by the window manager, not only shown in Qt's view.
+    EXPECT_TRUE(spin([&] { return geometry(pad).rfind("381,714 ", 0) == 0; })) << geometry(pad);
 
     // Without the live-view flag every tick keeps it hidden.
     frame->m_bShowRealPlay = false;

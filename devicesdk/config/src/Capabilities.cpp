@@ -13,7 +13,9 @@
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "manager/DecoderDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "manager/Manager.h"
+#include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
@@ -168,8 +170,17 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
         memcpy(buffer, values, sizeof values);
         return 0;
     }
+    case 305: {
+        // The alarm-output read without an array answers the device's
+        // trigger-mode flag, or its error: either is the answer.
+        int count = 0;
+        const int32_t flag = QueryIOControlState(device, 2, nullptr, 0, &count, waitTime);
+        answer(buffer, returned, &flag, sizeof flag);
+        return 1;
+    }
     case 337: return resolutionBlock(device, buffer, returned, waitTime);
-    default: return cfgerr::kNotSupported; // 305, 353 and 369 need modules not built yet
+    case 369: return intelliTrackerAnswer(device, buffer, returned, waitTime);
+    default: return cfgerr::kNotSupported; // 353 needs the extended configuration module, not built yet
     }
 }
 
@@ -192,6 +203,39 @@ int CDevConfig::functionBlock(afk_device_s* device, char* buffer, int* returned,
     }
     answer(buffer, returned, masks, sizeof masks);
     return result;
+}
+
+int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime)
+{
+    auto* typed = dynamic_cast<CDevNewConfig*>(m_pManager->Module(ModuleSlot::DevNewConfig));
+    if (!typed) return cfgerr::kNotSupported;
+    char text[1025] = {};
+    char method[] = "system.listService";
+    int error = 0;
+    const int result = typed->GetDevFunctionInfo(reinterpret_cast<long>(device), method, -1, text, 1024, &error, waitTime);
+    if (result < 0) return result;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(text, strnlen(text, 1024), root) || !root.isObject() || root["result"].isNull()) {
+        SDK_LOG(0, cfgerr::kBadReply, "Error occurs when verify returned data.");
+        return cfgerr::kBadReply;
+    }
+    if (!root["result"].isBool() || !root["result"].asBool()) {
+        SDK_LOG(0, static_cast<int>(0x90003008), "Json result false");
+        return cfgerr::kBadReply;
+    }
+    const DuzADE::Json::Value& params = root["params"];
+    const DuzADE::Json::Value& services = params.isObject() ? params["service"] : params;
+    if (services.isArray()) {
+        for (unsigned int i = 0; i < services.size(); ++i) {
+            const DuzADE::Json::Value& service = services.subscript(static_cast<int>(i));
+            if (!service.isString() || service.asString() != "devIntelliTracker") continue;
+            const unsigned char tracker[4] = {1, 0, 0, 0};
+            answer(buffer, returned, tracker, sizeof tracker);
+            return 1;
+        }
+    }
+    SDK_LOG(0, cfgerr::kBadReply, "Error occurs when verify returned data.");
+    return cfgerr::kBadReply;
 }
 
 int CDevConfig::resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime)

@@ -13,6 +13,8 @@
 #include "config/DevStateTypes.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
+#include "manager/SpecialChannels.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProductDefinition.h"
@@ -139,4 +141,23 @@ int CDevConfig::GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYB
     if (reach >= sizeof modes) caps->nModeNumber = modes.nModeNumber;
     if (returned) *returned = static_cast<int>(caps->dwSize);
     return 0;
+}
+
+int CDevConfig::GetDevConfig_PicInPicChn(afk_device_s* device, unsigned int* channels, int capacity, int* count,
+                                         int waitTime)
+{
+    if (!channels || !count || capacity < 0) return cfgerr::kBadParam;
+    memset(channels, 0, static_cast<size_t>(capacity) * sizeof *channels);
+    *count = 0;
+    const int result = m_pManager->GetPicInPicAblity(device, waitTime);
+    if (result < 0) return result;
+    afk_special_channel list;
+    device->get_info(device, 80, &list);
+    if (list.nChannel < 1) return result;
+    for (const int64_t entry : list.vecEntries) {
+        if (*count >= capacity) break;
+        const uint64_t bits = static_cast<uint64_t>(entry);
+        if (static_cast<uint32_t>(bits) == AFK_CHANNEL_TYPE_PICINPIC) channels[(*count)++] = static_cast<uint32_t>(bits >> 32);
+    }
+    return result;
 }

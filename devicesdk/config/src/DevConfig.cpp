@@ -5,14 +5,25 @@
 #include "ConfigErrors.h"
 #include "ConfigTypes.h"
 #include "LogStream.h"
+#include "ManagerHooks.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "Transaction.h"
 #include "manager/Manager.h"
 
-CDevConfig::CDevConfig(CManager* manager) : m_pManager(manager) { CreateEventEx(m_event, 1, 0); }
+CDevConfig::CDevConfig(CManager* manager) : m_pManager(manager)
+{
+    CreateEventEx(m_event, 1, 0);
+    if (m_pManager) cfghooks::Install(this);
+}
 
-CDevConfig::~CDevConfig() { CloseEventEx(m_event); }
+CDevConfig::~CDevConfig()
+{
+    cfghooks::Remove(this);
+    CloseEventEx(m_event);
+}
+
+bool CDevConfig::Serves(afk_device_s* device) const { return m_pManager && m_pManager->IsDeviceValid(device, 0) >= 0; }
 
 int CDevConfig::QueryConfig(afk_device_s* device, int type, int channel, char* buffer, int bufferLength,
                             int* returned, int waitTime)

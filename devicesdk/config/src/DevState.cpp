@@ -115,6 +115,13 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         *returned = static_cast<int>(callerSize);
         return result;
     }
+    case QX_DEVSTATE_PICINPIC_CHN: {
+        int count = 0;
+        const int result = GetDevConfig_PicInPicChn(device, reinterpret_cast<unsigned int*>(buffer), bufferLength / 4,
+                                                    &count, waitTime);
+        if (result >= 0) *returned = count * 4;
+        return result;
+    }
     case QX_DEVSTATE_MULTIPLAYBACK_SPLIT_CAP: {
         // The record is written as far as its size field says: that must lie inside the buffer.
         uint32_t callerSize = 0;

@@ -145,3 +145,34 @@ TEST(CapabilityReaders, KeyLines)
         EXPECT_STREQ(c.value, value);
     }
 }
+
+TEST(Capabilities, IntelligentTrackingFromTheServiceList)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.start();
+    struct Case {
+        std::string reply;
+        int result;
+    } cases[] = {
+        {"{ \"result\" : true, \"params\" : { \"service\" : [ \"magicBox\", \"devIntelliTracker\" ] } }", 1},
+        {"{ \"result\" : true, \"params\" : { \"service\" : [ \"DevIntelliTracker\" ] } }", static_cast<int>(0x80000015)},
+        {"{ \"result\" : true, \"params\" : { \"service\" : [] } }", static_cast<int>(0x80000015)},
+        {"{ \"result\" : false, \"params\" : { \"service\" : [ \"devIntelliTracker\" ] } }", static_cast<int>(0x80000015)},
+    };
+    for (const Case& c : cases) {
+        device.answerJson("system.listService", c.reply);
+        unsigned char answer[4] = {9, 9, 9, 9};
+        int returned = -1;
+        EXPECT_EQ(c.result, f.config.GetDevFunctionInfo(f.device, 369, reinterpret_cast<char*>(answer), 4, &returned, kWait))
+            << c.reply;
+        EXPECT_EQ(c.result == 1 ? 4 : 0, returned);
+        if (c.result == 1) {
+            EXPECT_EQ(1, answer[0]);
+            EXPECT_EQ(0, answer[3]);
+        }
+    }
+    std::string failed;
+    EXPECT_TRUE(devsdktest::jqAccepts(device.jsonRequests(), &failed)) << failed;
+}

@@ -11,6 +11,7 @@
 #include "ScriptedDevice.h"
 #include "config/DevStateTypes.h"
 #include "manager/DecoderDevice.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 
 using cfgtest::ConfigFixture;
@@ -304,4 +305,31 @@ TEST(TalkFormats, ListAndMaskFromTheAnswerOrTheDefault)
     EXPECT_EQ(static_cast<int>(0x80000002), f.config.GetDevTalkFormatList(f.device, &list, 200));
     EXPECT_EQ(1, list.nSupportNum);
     EXPECT_EQ(8000u, list.type[0].dwSampleRate);
+}
+
+TEST(PictureInPicture, ChannelsOfKindThreeUpToTheCapacity)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    afk_special_channel list;
+    list.nChannel = 1; // known already: nothing is asked of the device
+    auto entry = [](int kind, int channel) { return static_cast<int64_t>(static_cast<uint64_t>(channel) << 32 | kind); };
+    list.vecEntries = {entry(3, 33), entry(1, 5), entry(3, 34), entry(4, 40)};
+    f.device->set_info(f.device, 80, &list);
+    struct Case {
+        int bufferLength, returned;
+        std::vector<unsigned int> channels;
+    } cases[] = {{4, 4, {33}}, {16, 8, {33, 34, 0, 0}}};
+    for (const Case& c : cases) {
+        std::vector<unsigned int> channels(static_cast<size_t>(c.bufferLength / 4), 0xFFFF);
+        int returned = -1;
+        EXPECT_EQ(0, f.config.QueryDevState(f.device, QX_DEVSTATE_PICINPIC_CHN, reinterpret_cast<char*>(channels.data()),
+                                            c.bufferLength, &returned, kWait));
+        EXPECT_EQ(c.returned, returned);
+        EXPECT_EQ(c.channels, channels);
+    }
+    int returned = 0;
+    char small[3];
+    EXPECT_EQ(static_cast<int>(0x80000007), f.config.QueryDevState(f.device, QX_DEVSTATE_PICINPIC_CHN, small, 3,
+                                                                     &returned, kWait));
 }

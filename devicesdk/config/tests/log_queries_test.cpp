@@ -231,3 +231,29 @@ TEST(TestFunctions, ArgumentsAndRefusal)
         EXPECT_EQ(38, returned) << "the whole packet";
     }
 }
+
+TEST(TestFunctions, TypesThreeAndFourCarryTheirArgument)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    char buffer[128];
+    int returned = 0;
+    std::string block(476, '\0');
+    block.replace(0, 8, "smtp-cfg");
+    struct Case {
+        int type;
+        const char* argument;
+        std::string body;
+    } cases[] = {{3, block.data(), block.substr(0, 376)}, {4, "Address:10.0.0.9\r\n", "Address:10.0.0.9\r\n"}};
+    for (const Case& c : cases) {
+        auto query = std::async(std::launch::async, [&] {
+            return f.config.QueryTestFunInfo(f.device, c.type, buffer, 128, &returned, const_cast<char*>(c.argument),
+                                             kWait);
+        });
+        const std::string request = f.nextRequest(0x62);
+        EXPECT_EQ(c.type, request[8]);
+        EXPECT_EQ(c.body, request.substr(32)) << c.type;
+        f.fake.sendBytes(makePacket(0x62, "", {{8, static_cast<unsigned char>(c.type)}}));
+        EXPECT_EQ(0, query.get());
+    }
+}

@@ -2,12 +2,14 @@
 // come right at the end of the wait. Whatever the order, no callback touches
 // a finished query's record and no channel stays open (run under ASan/TSan).
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ConfigTestSupport.h"
+#include "Utils/LegacyUserTexts.h"
 
 using cfgtest::ConfigFixture;
 
@@ -67,4 +69,35 @@ TEST(ReplyRaces, ChannelNameRepliesAfterTheTimeOut)
         const int result = query.get();
         EXPECT_TRUE(result == 0 || result == static_cast<int>(0x80000002)) << result;
     }
+}
+
+TEST(ReplyRaces, UserAndAlarmRepliesAfterTheTimeOut)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    for (int round = 0; round < 20; ++round) {
+        const int wait = round % 4 == 0 ? 0 : 20;
+        const bool users = round % 2 == 0;
+        std::vector<char> states(64);
+        int count = 0;
+        _USER_INFO user{};
+        strcpy(user.name, "eve");
+        auto query = std::async(std::launch::async, [&] {
+            return users ? f.config.OperateUserInfo(f.device, 4, &user, nullptr, wait)
+                         : f.config.QueryIOControlState(f.device, 1, states.data(), 64, &count, wait);
+        });
+        ASSERT_FALSE(f.nextRequest(users ? 0xA6 : 0x23).empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 5 * 6));
+        f.fake.sendBytes(users ? devsdktest::makePacket(0xB5, "", {{8, 7}})
+                               : devsdktest::makePacket(0xE3, "", {{8, 0}, {12, 1}, {13, 2}}));
+        const int result = query.get();
+        EXPECT_TRUE(result == 0 || result == static_cast<int>(0x80000002)) << result;
+    }
+    // The user channel is the device's only one: a change is still accepted, so none stayed open.
+    _USER_INFO user{};
+    strcpy(user.name, "eve");
+    auto last = std::async(std::launch::async, [&] { return f.config.OperateUserInfo(f.device, 4, &user, nullptr, 5000); });
+    ASSERT_FALSE(f.nextRequest(0xA6).empty());
+    f.fake.sendBytes(devsdktest::makePacket(0xB5, "", {{8, 7}, {12, 2}}));
+    EXPECT_EQ(-1, last.get()) << "code 2 of a user deletion is not in the table";
 }

@@ -161,15 +161,6 @@ bool CLIENT_StopSearchCustomDevices(long lSearchHandle)
     return module && succeeded("CLIENT_StopSearchCustomDevices", module->StopSearchCustomDevice(lSearchHandle));
 }
 
-bool CLIENT_SetDeviceMode(long lLoginID, int emType, void* pValue)
-{
-    MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_SetDeviceMode:[lLoginID=%ld, emType=%d, pValue=%p].", lLoginID, emType,
-            pValue);
-    const bool done = g_Manager.SetDeviceMode(lLoginID, emType, pValue);
-    MGR_LOG(LOG_LEVEL_INFO, 0, "Leave CLIENT_SetDeviceMode.[ret=%d.]", done ? 1 : 0);
-    return done;
-}
-
 long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle)
 {
     MGR_LOG(LOG_LEVEL_INFO, 0, "Enter CLIENT_GetStatiscFlux:[lLoginID=%ld, lPlayHandle=%ld].", lLoginID, lPlayHandle);

@@ -272,7 +272,7 @@ afk_device_s* CManager::Login_WithPolicy(const tagNET_IN_LOGIN_POLICY_PARAM* in,
         return nullptr;
     }
     NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
-    set.nWaittime = std::min(set.nWaittime, waitTime);
+    set.nWaittime = std::min(set.nWaittime.load(), waitTime);
 
     tagNET_OUT_LOGIN_POLICY_PARAM result{};
     result.dwSize = sizeof result;

@@ -67,18 +67,6 @@ CManager::CManager()
     for (COSEvent* event : autoReset)
         if (CreateEventEx(*event, 0, 0) != 0) m_bUsable = false;
 
-    m_defaultSet = NetParamSet{5000, 1, 10, 1500};
-    m_p2pSet = m_defaultSet;
-    m_nGetDevInfoTime = 1000;
-    m_nConnectBufSize = 256000;
-    m_nGetConnInfoTime = 1000;
-    m_nSearchRecordTime = 3000;
-    m_nSubDisconnetTime = 60000;
-    m_byNetType = 0;
-    m_nPicBufSize = 2097152;
-    m_nPlaybackBufSize = 4194304;
-    m_byDetectDisconnTime = 60;
-    m_byKeepLifeInterval = 10;
     tagNET_DEVICE_SEARCH_PARAM search{sizeof search, 1, 0, 0, 0};
     SetDeviceSearchParam(&search);
 }

@@ -17,7 +17,7 @@ const int kMiB = 1048576;
 const uint16_t kBroadcastPort = 5050;
 const uint16_t kMulticastPort = 37810;
 
-void keepPositive(int& stored, int value)
+void keepPositive(std::atomic<int>& stored, int value)
 {
     if (value > 0) stored = value;
 }
@@ -50,6 +50,12 @@ void CManager::SetNetParameter(int loginType, const NET_PARAM* p)
     if (p->bKeepLifeInterval) m_byKeepLifeInterval = p->bKeepLifeInterval;
     if (m_byDetectDisconnTime < 3) m_byDetectDisconnTime = 2;
     if (m_byKeepLifeInterval < 3) m_byKeepLifeInterval = 2;
+}
+
+void CManager::SetConnectTime(int waitTime, int tryTimes)
+{
+    keepPositive(m_defaultSet.nConnectTryNum, tryTimes);
+    keepPositive(m_defaultSet.nWaittime, waitTime);
 }
 
 void CManager::GetNetParameter(NET_PARAM* param)

@@ -1,5 +1,6 @@
 #include "manager/SpecialChannels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -43,13 +44,9 @@ protected:
     }
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
-        const DuzADE::Json::Value& channels = root["params"]["definition"];
-        if (!channels.isArray() || channels.isNull()) return false;
-        const unsigned int count = channels.size() < 256 ? channels.size() : 256;
-        for (unsigned int i = 0; i < count; ++i)
-            result.wChannels[i] = static_cast<uint16_t>(jsonlenient::Int(channels[i]));
-        result.byChannelCount = static_cast<uint8_t>(count > 255 ? 255 : count);
-        return true;
+        // A reply without a list fails the query (the caller has a fallback for that).
+        if (!root.isObject() || !root["params"].isObject() || !root["params"]["definition"].isArray()) return false;
+        return deserialize(root["params"], result);
     }
 
 private:
@@ -57,6 +54,20 @@ private:
 };
 
 } // namespace
+
+bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out)
+{
+    static const DuzADE::Json::Value none;
+    const bool listed = params.isObject() && params["definition"].isArray();
+    const DuzADE::Json::Value& list = listed ? params["definition"] : none;
+    const unsigned int count = listed ? std::min(list.size(), 255u) : 0;
+    out.byChannelCount = static_cast<uint8_t>(count);
+    for (unsigned int i = 0; i < count; ++i) {
+        const DuzADE::Json::Value& element = list.subscript(static_cast<int>(i));
+        out.wChannels[i] = static_cast<uint16_t>(element.isObject() ? jsonlenient::Int(element["Channel"]) : 0);
+    }
+    return true;
+}
 
 void PushBackSpecailChannel(afk_special_channel& record, const std::list<QXCameraInfo>& cameras, afk_channel_type kind)
 {

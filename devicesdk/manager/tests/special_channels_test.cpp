@@ -119,7 +119,7 @@ TEST(DevSdkSpecialChannels, DefinitionComesFromTheDevicesMagicBox)
     EXPECT_EQ("magicBox.getProductDefinition", sent["method"].asString());
     EXPECT_EQ("PicInPicCom", sent["params"]["name"].asString());
     EXPECT_EQ(7, sent["object"].asInt());
-    d.fake.sendJsonReply(query, "{ \"result\" : true, \"params\" : { \"definition\" : [ 33, 34 ] } }");
+    d.fake.sendJsonReply(query, "{ \"result\" : true, \"params\" : { \"definition\" : [ { \"Channel\" : 33 }, { \"Channel\" : 34 } ] } }");
     const auto destroy = d.fake.readJsonRequest();
     EXPECT_NE(std::string::npos, destroy.json.find("\"magicBox.destroy\"")) << destroy.json;
     EXPECT_EQ(0, call.get());

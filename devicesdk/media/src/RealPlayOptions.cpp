@@ -260,6 +260,29 @@ int CRealPlay::CapturePicture(long hPlayHandle, const char* pchPicFileName, int 
     });
 }
 
+// The two answers that are a value rather than a code: the failure code
+// goes to the last error.
+int CRealPlay::GetPlayPort(long hRealPlayHandle)
+{
+    const int result = withRender(hRealPlayHandle, kNoMemory,
+                                  [](tag_st_Monitor_Info& info) { return info.render->GetPlayPort(); });
+    if (result >= 0) return result;
+    m_pManager->SetLastError(static_cast<unsigned int>(result));
+    return -1;
+}
+
+int CRealPlay::GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize, unsigned int* pJpegSize,
+                          int quality)
+{
+    int answer = 0;
+    const int result = withRender(hPlayHandle, kNoMemory, [&](tag_st_Monitor_Info& info) {
+        answer = info.render->GetPicJPEG(pJpegBuf, dwBufSize, pJpegSize, quality);
+        return 0;
+    });
+    if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));
+    return result < 0 ? 0 : answer;
+}
+
 int CRealPlay::GetFrameRealPlay(long lPlayHandle, int*, int* frameRate)
 {
     if (!frameRate) return static_cast<int>(kInvalidParam);

@@ -197,21 +197,6 @@ bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& 
     return true;
 }
 
-bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out)
-{
-    const Value& list = member(params, "definition");
-    if (!list.isArray()) {
-        out.byChannelCount = 0;
-        return true;
-    }
-    // The count is one byte: a longer list keeps its first 255 channels.
-    const unsigned int count = std::min(list.size(), 255u);
-    out.byChannelCount = static_cast<uint8_t>(count);
-    for (unsigned int i = 0; i < count; ++i)
-        out.wChannels[i] = static_cast<uint16_t>(jsonread::toInt(member(list[i], "Channel")));
-    return true;
-}
-
 int CMatrixFunMdl::QueryProductionDefinition(long lLoginID, tagQX_PRODUCTION_DEFNITION* definition, int nWaitTime)
 {
     if (!definition) return static_cast<int>(0x80000007);

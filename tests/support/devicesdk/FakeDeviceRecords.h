@@ -1,10 +1,15 @@
-// The stand-in device's recordings and its "mediaFileFind" service: it
-// answers the finder's create, findFile, findNextFile(s), getCount,
-// setQueryResultOptions, close and destroy from a list of recordings, on a
-// thread of its own, and keeps every request text it read.
+// The stand-in device's recordings: its "mediaFileFind" service (the
+// finder's create, findFile, findNextFile(s), getCount,
+// setQueryResultOptions, close and destroy), and a recorder that answers
+// the binary record query in passes and plays back or downloads the
+// recordings' bytes over media sub-links; each on a thread of its own,
+// keeping every request it read.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -20,6 +25,7 @@ struct FakeRecording {
     std::string start, end; // "YYYY-MM-DD hh:mm:ss"
     unsigned int bytes = 0;
     std::string path;
+    std::string content; // what playback and download send
 };
 
 // `count` one-minute recordings on channel 0 from 2026-12-17 08:00:00, the
@@ -58,6 +64,58 @@ private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
+
+// A recorder on the private protocol: binary record queries (command 0xA5)
+// are answered from the recordings in passes of at most `perPass` 24-byte
+// records from the query's start time; the media session request gets a
+// sub-link of its own, on which playback and download starts stream the
+// named recording's content in 0xBB packets, then the end-of-file mark.
+// Pause, speed and seek requests are kept (and pause and seek obeyed);
+// any other text request is answered "OK".
+class FakeRecorder {
+public:
+    FakeRecorder(FakeDevice& main, std::vector<FakeRecording> recordings);
+    ~FakeRecorder();
+    FakeRecorder(const FakeRecorder&) = delete;
+    FakeRecorder& operator=(const FakeRecorder&) = delete;
+
+    void setPerPass(int count) { m_perPass = count; }
+    // Bytes of each media packet.
+    void setChunk(size_t bytes) { m_chunk = bytes; }
+    // A pause after each media packet, so a playback is still running
+    // while a test steers it.
+    void setPaceMs(int ms) { m_paceMs = ms; }
+    // Start times ("YYYY-MM-DD hh:mm:ss") of the binary queries, in order.
+    std::vector<std::string> queryStarts() const;
+    // Text requests whose parameter name ends in `name` (e.g. "PlayBack.Pause").
+    std::vector<std::string> texts(const std::string& name) const;
+    // Links the device accepted for media sessions so far.
+    size_t sessions() const;
+
+private:
+    struct Stream;
+    void run();
+    void answerQuery(const std::string& packet);
+    void answerText(const std::string& text);
+    void stream(Stream& s);
+    Stream* streamOf(const std::string& text);
+
+    FakeDevice& m_link;
+    std::vector<FakeRecording> m_recordings;
+    std::atomic<int> m_perPass{16};
+    std::atomic<size_t> m_chunk{8192};
+    std::atomic<int> m_paceMs{0};
+    std::vector<std::string> m_queryStarts, m_texts;
+    std::vector<std::unique_ptr<Stream>> m_streams;
+    mutable std::mutex m_mutex;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Recordings made of stream files: `count` files on channel 0 from
+// 2026-12-17 08:00:00, each `seconds` long with a two-second gap, holding
+// the given bytes (sizes in KiB rounded up).
+std::vector<FakeRecording> recordingsOf(const std::vector<std::string>& contents, int seconds);
 
 // Whether `jq -e filter` accepts the JSON text (true result, no error).
 bool jqTrue(const std::string& json, const std::string& filter);

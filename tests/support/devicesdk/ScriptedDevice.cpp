@@ -53,6 +53,12 @@ void devsdktest::ScriptedDevice::answerText(const std::string& name, const std::
     m_text[name] = lines;
 }
 
+void devsdktest::ScriptedDevice::answerBinary(unsigned char command, BinaryHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_binary[command] = std::move(handler);
+}
+
 std::vector<std::string> devsdktest::ScriptedDevice::jsonRequests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -73,6 +79,7 @@ void devsdktest::ScriptedDevice::run()
         const unsigned char command = static_cast<unsigned char>(packet[0]);
         if (command == 0xF6 || command == 0xDA) replyJson(FakeDevice::parseJsonRequest(packet));
         else if (command == 0xF4) replyText(packet.substr(32));
+        else replyBinary(command, packet);
     }
 }
 
@@ -102,6 +109,18 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+}
+
+void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::string& packet)
+{
+    BinaryHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_binary.find(command);
+        if (found == m_binary.end()) return;
+        handler = found->second;
+    }
+    for (const auto& reply : handler(packet)) m_fake.sendBytes(reply);
 }
 
 void devsdktest::ScriptedDevice::replyText(const std::string& text)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +28,10 @@ public:
     void answerJson(const std::string& method, const std::string& reply);
     // The lines answering a text request whose parameter name ends with `name`.
     void answerText(const std::string& name, const std::string& lines);
+    // Packets of the private protocol with command byte `command` go to
+    // `handler`; the packets it returns are sent back in order.
+    using BinaryHandler = std::function<std::vector<std::string>(const std::string& packet)>;
+    void answerBinary(unsigned char command, BinaryHandler handler);
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
@@ -36,12 +41,14 @@ private:
     void run();
     void replyJson(const FakeDevice::JsonRequest& request);
     void replyText(const std::string& text);
+    void replyBinary(unsigned char command, const std::string& packet);
 
     FakeDevice& m_fake;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_offered;
     std::map<std::string, std::string> m_json;
     std::map<std::string, std::string> m_text;
+    std::map<unsigned char, BinaryHandler> m_binary;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_methods;
     std::atomic<bool> m_stop{false};

@@ -64,6 +64,18 @@ void uninstall()
     }
 }
 
+void putServerTables(int port)
+{
+    Json::Value rtsp;
+    rtsp["Enable"] = true;
+    rtsp["Port"] = port;
+    ConfigManager::instance().putConfig("RTSP", rtsp);
+    Json::Value ntp;
+    ntp["TimeZone"] = 13;
+    ConfigManager::instance().putConfig("NTP", ntp);
+    ConfigManager::instance().putConfig("Encode", Json::Value(Json::arrayValue));
+}
+
 MagicBox& MagicBox::instance()
 {
     static MagicBox one;

@@ -21,6 +21,9 @@ namespace StandIn {
 
 void install();
 void uninstall();
+// Stores the tables the server cannot start without ("RTSP" on, with the
+// port, 0 leaving it to the start; "NTP"; "Encode").
+void putServerTables(int port = 0);
 
 class MagicBox : public Velkor::Manager::IMagicBox {
 public:

@@ -1,5 +1,7 @@
 #include "UserManagerStandIn.h"
 
+#include "DeviceStandIns.h"
+
 #include "Utils/Md5.h"
 
 namespace StandIn {
@@ -37,6 +39,7 @@ void UserManager::clear()
 {
     Velkor::Infra::CGuard guard(m_mutex);
     m_accounts.clear();
+    m_realm.clear();
     m_attempts.clear();
 }
 
@@ -61,7 +64,12 @@ bool UserManager::verify(const Velkor::Manager::UserLogin& login)
         if (login.loginType == "Plain") {
             accepted = login.password == account->second.password;
         } else if (login.loginType == "HttpDigest") {
-            const std::string ha1 = md5Hex(login.userName + ":" + m_realm + ":" + account->second.password);
+            std::string realm = m_realm;
+            if (realm.empty()) {
+                MagicBox::instance().getSerialNo(realm);
+                realm = "Login to " + realm;
+            }
+            const std::string ha1 = md5Hex(login.userName + ":" + realm + ":" + account->second.password);
             accepted = login.password == md5Hex(ha1 + ":" + login.random + ":" + login.authorityInfo);
         }
     }

@@ -25,7 +25,8 @@ public:
 
     void addUser(const std::string& name, const std::string& password, const std::set<std::string>& rights);
     void clear();
-    // The realm Digest responses are computed under.
+    // The realm Digest responses are computed under; by default the one
+    // the server's challenge names ("Login to " and the device identity).
     void setRealm(const std::string& realm);
     // Every login the framework asked for, accepted or not (no passwords).
     struct Attempt {

@@ -19,6 +19,14 @@ struct NET_TIME_EX;
 struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
+struct _USER_MANAGE_INFO;
+struct tagafk_dev_attribute_s;
+struct NET_DEV_WORKSTATE;
+struct _USER_MANAGE_INFO_EX;
+struct _USER_MANAGE_INFO_NEW;
+struct USER_MANAGE_INFO_NEW_BAK;
+struct _USER_GROUP_INFO_EX2;
+struct USER_GROUP_INFO_EX2_BAK;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -31,6 +39,9 @@ public:
     CDevConfig& operator=(const CDevConfig&) = delete;
 
     int Init() override { return 0; }
+    CManager* Manager() const { return m_pManager; }
+    // Whether the device is one of this module's manager.
+    bool Serves(afk_device_s* device) const;
     // Both end the log streams still open (of all devices, of one device).
     int Uninit() override;
     int CloseChannelOfDevice(afk_device_s* device) override;
@@ -80,6 +91,10 @@ public:
     // Video input and output counts: the logic-device manager, else the
     // product definition, else the login data and the TV count.
     int GetChannelCountInfo(afk_device_s* device, tagNET_DEV_CHN_COUNT_INFO& counts, int waitTime);
+    // The device's picture-in-picture channels, at most `capacity`: the
+    // manager's capability query's result, or its error.
+    int GetDevConfig_PicInPicChn(afk_device_s* device, unsigned int* channels, int capacity, int* count,
+                                 int waitTime);
     int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                  int waitTime);
 
@@ -102,9 +117,35 @@ public:
     int QueryTestFunInfo(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
                          void* argument, int waitTime);
 
+    // Users, groups and rights (config/UserManageInfo.h), over the device's
+    // user channel. QueryUserInfoNew serves the shorter layout when the size
+    // field is below the size of _USER_MANAGE_INFO_NEW.
+    int QueryUserInfo(afk_device_s* device, _USER_MANAGE_INFO* info, int waitTime);
+    int QueryUserInfoEx(afk_device_s* device, _USER_MANAGE_INFO_EX* info, int waitTime);
+    int QueryUserInfoNew(afk_device_s* device, _USER_MANAGE_INFO_NEW* info, int waitTime);
+    // Types 0-2 add, delete, modify a group; 3-5 the same for a user; 6
+    // changes a password; OperateUserInfoEx also takes 7-9 for extended
+    // groups. `generation` 0 the 16-character records, 1 the current ones.
+    int OperateUserInfo(afk_device_s* device, int type, void* operation, void* previous, int waitTime);
+    int OperateUserInfoEx(afk_device_s* device, int type, void* operation, void* previous, int waitTime,
+                          int generation);
+    // The parsed groups into the main group list and the caller's extended groups.
+    int SetGroupListInfo(_USER_MANAGE_INFO_NEW* info, _USER_GROUP_INFO_EX2* groups);
+    int SetGroupListInfo(USER_MANAGE_INFO_NEW_BAK* info, USER_GROUP_INFO_EX2_BAK* groups);
+
+    // Alarm inputs, outputs and trigger modes by I/O type (config/IOControlTypes.h).
+    // A read without an array only asks: it returns the device's trigger-mode
+    // flag (types 1, 2). Writes do not wait for the device's acknowledgement.
+    int QueryIOControlState(afk_device_s* device, int type, void* states, int size, int* count, int waitTime);
+    int IOControl(afk_device_s* device, int type, const void* states, int size, int waitTime);
+    // The attribute record, read from the device once and then kept on it.
+    int QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime);
+    int GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime);
+
     struct LogStream;
 
 private:
+    bool TriggerModesOffered(afk_device_s* device, int waitTime);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
@@ -114,9 +155,11 @@ private:
     void reapLogStreams(afk_device_s* device, bool finishedOnly);
     int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
     int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_csLogStreams;
     std::list<std::unique_ptr<LogStream>> m_lstLogStreams;
+    std::mutex m_csAttribute; // the device object copies its attribute record without a lock of its own
     COSEvent m_event; // kept for the module's lifetime; no operation waits on it
 };

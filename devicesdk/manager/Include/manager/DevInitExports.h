@@ -1,5 +1,5 @@
-// The exported entry points of the search, initialisation, network change
-// and usage-mode operations: each logs its entry and leave, calls the
+// The exported entry points of the search, initialisation and network change
+// operations: each logs its entry and leave, calls the
 // operation of the same name on the SDK's single manager and, where it
 // returns a boolean, stores a negative result as the thread's last error.
 #pragma once
@@ -31,7 +31,6 @@ bool CLIENT_GetPwdSpecification(const tagNET_IN_PWD_SPECI* pInParam, tagNET_OUT_
                                 unsigned int dwWaitTime, const char* szLocalIp);
 long CLIENT_StartSearchCustomDevices(const tagNET_IN_SEARCH_PARAM* pInParam, const tagNET_OUT_SEARCH_PARAM* pOutParam);
 bool CLIENT_StopSearchCustomDevices(long lSearchHandle);
-bool CLIENT_SetDeviceMode(long lLoginID, int emType, void* pValue);
 // The received bytes of the device (or of a real-play or playback handle); a
 // negative result is an SDK error, also stored as the last error.
 long CLIENT_GetStatiscFlux(long lLoginID, long lPlayHandle);

@@ -205,6 +205,8 @@ public:
 
     // Network and search parameters, optimisation modes.
     void SetNetParameter(NET_PARAM* param);
+    // The login wait and try count of the default set, each taken when above 0.
+    void SetConnectTime(int waitTime, int tryTimes);
     void SetNetParameter(int loginType, const NET_PARAM* param);
     void GetNetParameter(NET_PARAM* param);
     void GetNetParameter(int loginType, NET_PARAM* param);
@@ -423,23 +425,25 @@ private:
 
     NetParamSet m_defaultSet;
     NetParamSet m_p2pSet;
-    int m_nGetDevInfoTime;
-    int m_nConnectBufSize;
-    int m_nGetConnInfoTime;
-    int m_nSearchRecordTime;
-    int m_nSubDisconnetTime;
-    uint8_t m_byNetType;
-    int m_nPlaybackBufSize; // bytes
-    uint8_t m_byDetectDisconnTime;
-    uint8_t m_byKeepLifeInterval;
-    int m_nPicBufSize;
+    // The setters of the exported interface write these while the
+    // manager's threads and logins read them.
+    std::atomic<int> m_nGetDevInfoTime{1000};
+    std::atomic<int> m_nConnectBufSize{256000};
+    std::atomic<int> m_nGetConnInfoTime{1000};
+    std::atomic<int> m_nSearchRecordTime{3000};
+    std::atomic<int> m_nSubDisconnetTime{60000};
+    std::atomic<uint8_t> m_byNetType{0};
+    std::atomic<int> m_nPlaybackBufSize{4194304}; // bytes
+    std::atomic<uint8_t> m_byDetectDisconnTime{60};
+    std::atomic<uint8_t> m_byKeepLifeInterval{10};
+    std::atomic<int> m_nPicBufSize{2097152};
 
     long m_lEngine = 0;
     ManagerModuleHooks m_hooks;
     UserInfoQuery m_pfnQueryUserInfo = nullptr;
     std::shared_ptr<struct SpecialChannelSources> m_specialSources;
     unsigned char m_localMac[6] = {};
-    int m_nMobileOptimize = 0;
+    std::atomic<int> m_nMobileOptimize{0};
     tagNET_DEVICE_SEARCH_PARAM m_stSearchParam = {};
 
     // Heartbeat thread state.

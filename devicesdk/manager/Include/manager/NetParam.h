@@ -2,6 +2,7 @@
 // the device search on the local network.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 struct NET_PARAM {
@@ -35,10 +36,11 @@ enum tagEmOptimizeType { EM_OPT_TYPE_MOBILE_V1 = 1, EM_OPT_TYPE_P2P_NETPARAM_V1 
 // Login type 19 (P2P) has a parameter set of its own.
 const int kLoginTypeP2P = 19;
 
-// The set-specific part of the parameters.
+// The set-specific part of the parameters. Setters may run while logins and
+// the manager's threads read the values, so each is atomic.
 struct NetParamSet {
-    int nWaittime;
-    int nConnectTryNum;
-    int nSubConnectSpaceTime;
-    int nConnectTime;
+    std::atomic<int> nWaittime{5000};
+    std::atomic<int> nConnectTryNum{1};
+    std::atomic<int> nSubConnectSpaceTime{10};
+    std::atomic<int> nConnectTime{1500};
 };

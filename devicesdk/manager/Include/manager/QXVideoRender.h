@@ -35,6 +35,7 @@ public:
     int GetSourceBufferRemain() { return 0; }
     int SnapPicture(const char*, int) { return 1; } // no file is written
     int GetPicJPEG(unsigned char*, unsigned, unsigned*, int) { return 0; }
+    int GetPlayPort() const { return 0; }
     int GetOSDTime(unsigned*, unsigned*, unsigned*, unsigned*, unsigned*, unsigned*) { return 1; }
     int SetDrawCallBack(void*, void*, void*, void*) { return 1; }
     int SetDecCallBack(void*, void*) { return 1; }

@@ -30,6 +30,16 @@ struct DEF_PICINPIC_CHANNEL {
     uint16_t wChannels[256];
 };
 
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+// The picture-in-picture list of a product-definition reply's "params": the
+// "Channel" of each element of "definition", at most 255 (the count is one
+// byte). What the reply lacks reads as 0. Always true.
+bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out);
+
 struct SpecialChannelSources {
     // The 2048-byte ability record; 0 on success.
     int (*queryAbility)(afk_device_s* device, char* record, int size, int waitMs) = nullptr;

@@ -95,6 +95,11 @@ public:
     int SetDecoderVideoEffect(long lPlayHandle, unsigned char brightness, unsigned char contrast, unsigned char hue,
                               unsigned char saturation);
     int CapturePicture(long hPlayHandle, const char* pchPicFileName, int eFormat);
+    // The render's play port, or -1 with the last error set.
+    int GetPlayPort(long hRealPlayHandle);
+    // The render's picture as JPEG: TRUE, or FALSE with the last error set.
+    int GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize, unsigned int* pJpegSize,
+                   int quality);
     int GetFrameRealPlay(long lPlayHandle, int* unused, int* frameRate);
     int SetSecurityKey(long lPlayHandle, char* key, unsigned int length);
     int SetDisplayRegion(long lPlayHandle, unsigned int nRegionNum, void* pSrcRect, void* hDestWnd, unsigned int bEnable);

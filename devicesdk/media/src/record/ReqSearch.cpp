@@ -8,6 +8,7 @@
 
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
+#include "CoveredCopy.h"
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -176,23 +177,6 @@ void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int u
                      has(entry, "Value") ? DuzADE::Json::WriteText(entry["Value"]) : std::string());
         }
     }
-}
-
-// Copies the first `size` bytes both layouts cover, then the target's own size.
-template <class T>
-void copyCovered(const T* from, T* to)
-{
-    if (!from || !to || from->dwSize < sizeof(uint32_t) || to->dwSize < sizeof(uint32_t)) return;
-    const uint32_t size = to->dwSize;
-    const size_t n = std::min<size_t>({from->dwSize, size, sizeof(T)});
-    memcpy(static_cast<void*>(to), from, n);
-    to->dwSize = size;
-}
-
-template <size_t N>
-void terminate(char (&field)[N])
-{
-    field[N - 1] = '\0';
 }
 
 } // namespace

@@ -103,5 +103,4 @@ struct tagQX_PRODUCTION_DEFNITION {
 bool serialize(const DEFINITION_NAME& in, DuzADE::Json::Value& params);
 // Readers of the reply's "params"; what the reply lacks stays 0 or empty. Always true.
 bool deserialize(const DuzADE::Json::Value& params, tagQX_PRODUCTION_DEFNITION& out);
-// At most 255 channels: the count is one byte.
-bool deserialize(const DuzADE::Json::Value& params, DEF_PICINPIC_CHANNEL& out);
+// The picture-in-picture list's reader is the manager's (manager/SpecialChannels.h).

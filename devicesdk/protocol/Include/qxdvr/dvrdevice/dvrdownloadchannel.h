@@ -4,6 +4,9 @@
 // each piece and the end of the data to the opener.
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include "qxdvr/dvrdevice/dvrchannel.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
@@ -48,15 +51,22 @@ public:
 
     int GetChannelNo() const { return static_cast<int>(m_param.info.ch); }
     int IsStarted() const { return m_bStarted; }
-    const afk_download_channel_param_s& GetParam() const { return m_param; }
+    // A copy: the connection id and the next file's record change on caller
+    // threads while the receive and reconnect threads read them.
+    afk_download_channel_param_s GetParam() const
+    {
+        std::lock_guard<std::mutex> lock(m_paramLock);
+        return m_param;
+    }
     const afk_playspeed_control_param_s& GetSpeed() const { return m_stSpeed; }
 
 private:
     bool sendRequest(bool start);
     int respondRecord(unsigned char* packet, int length, bool textFault);
 
+    mutable std::mutex m_paramLock;
     afk_download_channel_param_s m_param;
-    int m_bStarted = 0;
+    std::atomic<int> m_bStarted{0};
     unsigned char m_nFrameRate = 0;
     afk_playspeed_control_param_s m_stSpeed = {};
 };

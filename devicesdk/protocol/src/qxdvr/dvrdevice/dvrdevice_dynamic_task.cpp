@@ -17,7 +17,7 @@ namespace {
 
 enum DynamicStep { kAwaitId = 8, kIdle = 10, kReconnect = 11, kAwaitAck = 12, kRestore = 13 };
 
-const afk_connect_param_t& connOf(CDvrChannel* channel)
+afk_connect_param_t connOf(CDvrChannel* channel)
 {
     if (auto* download = dynamic_cast<CDvrDownLoadChannel*>(channel)) return download->GetParam().conn;
     return static_cast<CDvrMediaChannel*>(channel)->GetParam().conn;
@@ -75,7 +75,7 @@ void CDvrDevice::restoreChannel()
                              p.conn.nConnectID, p.conn.szLocalIp, p.conn.nLocalPort, 0);
         } else {
             auto* download = static_cast<CDvrDownLoadChannel*>(channel);
-            const afk_download_channel_param_s& p = download->GetParam();
+            const afk_download_channel_param_s p = download->GetParam();
             sendDownload_dvr2(this, p.info, true, p.nIsTime, p.conn.nConnectID, p.nDownload != 0, 0, 0, 0, nullptr,
                               0);
             if (kind == 3) {

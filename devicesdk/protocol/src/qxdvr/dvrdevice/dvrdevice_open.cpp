@@ -284,7 +284,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     case 12: sent = sendQueryAlarmState_comm(this, sub, value, param->nValue); break;
     case 15: sent = sendQueryAlarmTrrigerMode_comm(this); break;
     case 16: sent = sendQueryTransCom_comm(this, sub); break;
-    case 17: sent = sendTestFunc_comm(this, sub, value, nullptr); break;
+    case 17: sent = sendTestFunc_comm(this, sub, value, param->pText); break;
     default: break;
     }
     if (sent) return channel;

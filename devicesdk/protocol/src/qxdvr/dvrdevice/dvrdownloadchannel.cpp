@@ -12,7 +12,7 @@ CDvrDownLoadChannel::CDvrDownLoadChannel(CDvrDevice* device, int kind, const afk
 
 bool CDvrDownLoadChannel::sendRequest(bool start)
 {
-    const afk_download_channel_param_s& p = m_param;
+    const afk_download_channel_param_s p = GetParam();
     switch (p.nMode) {
     case kDownloadRecord:
         return sendDownload_comm(m_pDevice, p.info, start, p.nIsTime, p.conn.nConnectID, p.nDownload != 0,
@@ -56,7 +56,7 @@ int CDvrDownLoadChannel::channel_close()
 int CDvrDownLoadChannel::channel_pause(unsigned int pause)
 {
     if (!m_bStarted || (m_param.nMode != kDownloadRecord && m_param.nMode != kDownloadSynopsis)) return 0;
-    return sendDownLoad_pause_comm(m_pDevice, static_cast<int>(m_param.info.ch), pause != 0, m_param.conn.nConnectID)
+    return sendDownLoad_pause_comm(m_pDevice, static_cast<int>(m_param.info.ch), pause != 0, GetParam().conn.nConnectID)
                ? 1
                : 0;
 }
@@ -73,15 +73,18 @@ int CDvrDownLoadChannel::channel_set_info(int code, void* data)
         if (!m_bStarted || !data) return 0;
         const int* values = static_cast<int*>(data);
         return sendDownload_control_comm(m_pDevice, static_cast<int>(m_param.info.ch), values[0], values[1],
-                                         m_param.conn.nConnectID)
+                                         GetParam().conn.nConnectID)
                    ? 1
                    : 0;
     }
     case 1: {
         if (!m_bStarted || !data) return 0;
         const auto* next = static_cast<afk_download_channel_param_s*>(data);
-        m_param.nDirection = next->nDirection;
-        m_param.info = next->info;
+        {
+            std::lock_guard<std::mutex> lock(m_paramLock);
+            m_param.nDirection = next->nDirection;
+            m_param.info = next->info;
+        }
         sendRequest(false);
         return sendRequest(true) ? 1 : 0;
     }
@@ -97,7 +100,10 @@ int CDvrDownLoadChannel::channel_set_info(int code, void* data)
                    : 0;
     case 4:
         if (!data) return 0;
-        m_param.conn.nConnectID = *static_cast<uint32_t*>(data);
+        {
+            std::lock_guard<std::mutex> lock(m_paramLock);
+            m_param.conn.nConnectID = *static_cast<uint32_t*>(data);
+        }
         return 1;
     default: return 0;
     }

@@ -207,6 +207,8 @@ bool CDvrSearchChannel::MatchesKey(int, unsigned int index, unsigned int subInde
         if (selector == 0) return serialType == (subIndex & 0xFF);
         return false;
     }
+    // Device-state replies carry no key of their own: the one open state read takes them.
+    if (m_param.nSearchType == 11) return true;
     const unsigned int low = subIndex & 0xFFFF;
     if (low != static_cast<unsigned int>(m_param.nSubType)) return false;
     return low != 17 || (subIndex >> 16) == static_cast<unsigned int>(m_param.nSecondaryKey);

@@ -1,0 +1,48 @@
+#pragma once
+// One HTTP or HTTPS POST per call with its own transfer handle: the status
+// code, three response headers and the body come back in a tagResponseInfo.
+// HTTPS peers are verified against the system's roots and the configured
+// trusted roots.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+namespace Velkor {
+namespace KQCommon {
+
+struct tagResponseInfo {
+    int32_t httpCode = 0;
+    // Header values as found by getValueByKey: upper-cased, leading blank kept.
+    std::string contentType;
+    std::string contentLength;
+    std::string server;
+    std::string body;
+};
+
+class CLibcurlEx {
+public:
+    CLibcurlEx();
+    ~CLibcurlEx();
+    CLibcurlEx(const CLibcurlEx&) = delete;
+    CLibcurlEx& operator=(const CLibcurlEx&) = delete;
+
+    // PEM text of root certificates trusted beside the system's store; a
+    // setting of the process, empty by default.
+    static void setTrustedRoots(const std::string& pem);
+
+    // 0 done (any status), a positive libcurl error code, -1 null
+    // responseInfo, -2 no transfer handle, -3 empty response, -99 no memory.
+    // `headers` (complete header lines, or null) is consumed once the
+    // transfer has been set up.
+    int32_t sendPost(const std::string& url, const std::string& body, tagResponseInfo* responseInfo,
+                     std::string userAgent, uint32_t timeoutMs, std::list<std::string>* headers);
+
+    static size_t writeCallBack(void* data, size_t size, size_t count, void* userData);
+    static bool parseResponse(const std::string& text, tagResponseInfo* responseInfo);
+    static bool getBody(const std::string& text, std::string& out);
+    static bool getValueByKey(const std::string& text, const std::string& key, std::string& out);
+};
+
+}  // namespace KQCommon
+}  // namespace Velkor

@@ -1,0 +1,6 @@
+#pragma once
+// Log lines of the statistics reporter.
+#include "KQCommon/MobileLog.h"
+
+#define REPORT_ERROR(...) KQ_LOG(1, "ReporterComponent", __VA_ARGS__)
+#define REPORT_DEBUG(...) KQ_LOG(4, "ReporterComponent", __VA_ARGS__)

@@ -1,0 +1,139 @@
+// The report transport against the statistics stand-in over HTTPS, and the
+// splitting of raw responses.
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <list>
+
+#include "StatisticsFixture.h"
+
+using namespace Velkor::KQCommon;
+using reporttest::Answer;
+
+namespace {
+
+class LibcurlExTest : public reporttest::StatisticsFixture {};
+
+// A loopback port nobody listens on.
+int closedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(LibcurlExTest, ErrorStatusesComeBackWithTheirBodies) {
+    script({{"/a", {{404, "not here"}}}, {"/b", {{500, "{\"msg\":\"broken\"}"}}}, {"/c", {{200, ""}}}});
+    CLibcurlEx curl;
+    const struct {
+        const char* path;
+        int status;
+        const char* body;
+    } cases[] = {{"/a", 404, "not here"}, {"/b", 500, "{\"msg\":\"broken\"}"}, {"/c", 200, ""}};
+    for (const auto& expected : cases) {
+        tagResponseInfo info;
+        EXPECT_EQ(curl.sendPost(url(expected.path), "x", &info, "", 3000, nullptr), 0) << expected.path;
+        EXPECT_EQ(info.httpCode, expected.status) << expected.path;
+        EXPECT_EQ(info.body, expected.body) << expected.path;
+        // Header values as cut from the raw text: upper case, leading blank kept.
+        EXPECT_EQ(info.server, " STATS1") << expected.path;
+        EXPECT_EQ(info.contentLength, " " + std::to_string(std::string(expected.body).size())) << expected.path;
+    }
+}
+
+TEST_F(LibcurlExTest, HeaderListIsConsumedAndUserAgentOnlyWhenGiven) {
+    script({{"/h", {{200, "ok"}}}});
+    CLibcurlEx curl;
+    std::list<std::string> headers{"X-Probe: 1", "X-Other: two words"};
+    tagResponseInfo info;
+    ASSERT_EQ(curl.sendPost(url("/h"), "first", &info, "Tavrin-Client", 3000, &headers), 0);
+    EXPECT_TRUE(headers.empty());
+    std::list<std::string> empty;
+    ASSERT_EQ(curl.sendPost(url("/h"), "", &info, "", 3000, &empty), 0);
+
+    // An early failure leaves the list alone.
+    std::list<std::string> kept{"X-Probe: 2"};
+    EXPECT_EQ(curl.sendPost(url("/h"), "x", nullptr, "", 3000, &kept), -1);
+    EXPECT_EQ(kept.size(), 1u);
+
+    const auto logged = requests();
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].method, "POST");
+    EXPECT_EQ(logged[0].body, "first");
+    EXPECT_EQ(logged[0].header("X-Probe"), "X-Probe: 1");
+    EXPECT_EQ(logged[0].header("X-Other"), "X-Other: two words");
+    EXPECT_EQ(logged[0].header("User-Agent"), "User-Agent: Tavrin-Client");
+    EXPECT_EQ(logged[1].body, "");
+    EXPECT_EQ(logged[1].header("User-Agent"), "");
+    EXPECT_EQ(logged[1].header("X-Probe"), "");
+}
+
+TEST_F(LibcurlExTest, UnreachableHostGivesTheConnectError) {
+    CLibcurlEx curl;
+    tagResponseInfo info;
+    EXPECT_EQ(curl.sendPost("http://127.0.0.1:" + std::to_string(closedPort()) + "/x", "x", &info, "", 3000, nullptr),
+              CURLE_COULDNT_CONNECT);
+    EXPECT_EQ(info.httpCode, 0);
+}
+
+TEST_F(LibcurlExTest, PeersAreVerifiedAgainstTheConfiguredRoots) {
+    script({{"/v", {{200, "ok"}}}});
+    CLibcurlEx curl;
+    tagResponseInfo info;
+    CLibcurlEx::setTrustedRoots("");
+    EXPECT_EQ(curl.sendPost(url("/v"), "x", &info, "", 3000, nullptr), CURLE_PEER_FAILED_VERIFICATION);
+
+    // A certificate of the trusted root, but for another address.
+    const cloudtest::TestPki& pki = cloudtest::testPki();
+    CLibcurlEx::setTrustedRoots(cloudtest::readText(pki.path("ca.pem")));
+    cloudtest::PythonStandIn wrongHost(
+        "statistics_standin.py", {"--cert", pki.path("wronghost.pem"), "--key", pki.path("wronghost.key"), "--secret",
+                                  "s", "--mask", "0", "--user", "u", "--password", "p", "--answers", m_answers, "--log",
+                                  m_dir + "/wronghost.jsonl"});
+    ASSERT_TRUE(wrongHost.ready()) << wrongHost.error();
+    EXPECT_EQ(curl.sendPost("https://127.0.0.1:" + std::to_string(wrongHost.port()) + "/v", "x", &info, "", 3000,
+                            nullptr),
+              CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(curl.sendPost(url("/v"), "x", &info, "", 3000, nullptr), 0);
+    EXPECT_EQ(info.body, "ok");
+}
+
+TEST(LibcurlExParse, SplitsRawResponses) {
+    const struct {
+        const char* text;
+        bool parsed;
+        const char* body;
+        const char* server;
+        const char* contentType;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nserver: web1\r\ncontent-type: text/plain\r\n\r\nhello", true, "hello", " WEB1",
+         " TEXT/PLAIN"},
+        // Headers only: no empty line, no body.
+        {"HTTP/1.1 200 OK\r\nServer: web1\r\n", true, "", " WEB1", ""},
+        // No Server header: the first "server:" anywhere, here in the body.
+        {"HTTP/1.1 200 OK\r\nContent-Type: a\r\n\r\nthe Server: in body\r\nmore", true, "the Server: in body\r\nmore",
+         " IN BODY", " A"},
+        // Only bare line feeds: the body is found, header values are not.
+        {"HTTP/1.1 200 OK\nServer: web1\n\nbody", true, "body", "", ""},
+        {"", false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        tagResponseInfo info;
+        EXPECT_EQ(CLibcurlEx::parseResponse(c.text, &info), c.parsed) << c.text;
+        EXPECT_EQ(info.body, c.body) << c.text;
+        EXPECT_EQ(info.server, c.server) << c.text;
+        EXPECT_EQ(info.contentType, c.contentType) << c.text;
+    }
+    EXPECT_FALSE(CLibcurlEx::parseResponse("HTTP/1.1 200 OK\r\n\r\n", nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The frame every exported CLIENT_* function runs in: entry and leave lines
+// in the SDK log, the bridge test, the manager's use reference on the login
+// for the duration of the call, one module operation, and the module's
+// result turned into the exported one with failures kept as the calling
+// thread's last error. An export states only what differs: its entry line,
+// its variant, its operation and its result form.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "AVDuzADEMgr.h"
+#include "Platform/log_interface.h"
+#include "manager/Manager.h"
+
+namespace apiframe {
+
+const unsigned int kInvalidLogin = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNotSupported = 0x80000017;
+const unsigned int kRetired = 0x80000205;
+
+// Codes of the error lines.
+const int kLogMissingArgument = 0x90000001;
+const int kLogInvalidHandle = 0x90000009;
+const int kLogLoginFailed = 0x90010002;
+const int kLogBridgeLoginFailed = 0x90010003;
+const int kLogLogoutFailed = 0x90010004;
+const int kLogBridgeLogoutFailed = 0x90010005;
+const int kLogBadRealPlayType = 0x90020002;
+
+// Every line of this interface names the same source.
+#define API_LOG(level, code, ...)                 \
+    do {                                          \
+        SetBasicInfo("zarizodu", __LINE__, level); \
+        SDKLogTraceOut(code, __VA_ARGS__);         \
+    } while (0)
+#define API_ENTER(...) API_LOG(LOG_LEVEL_INFO, 0, __VA_ARGS__)
+
+// The function a frame runs for, and where its leave line is written from.
+struct Call {
+    const char* name;
+    int line;
+    int level = LOG_LEVEL_INFO;
+    bool quiet = false; // no leave line
+};
+#define API_CALL(name) (apiframe::Call{name, __LINE__})
+#define API_QUIET_CALL(name) (apiframe::Call{name, __LINE__, LOG_LEVEL_INFO, true})
+
+void Leave(const Call& call, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// How the bridge takes part when it owns the handle.
+enum class Bridge {
+    Served,   // its operation answers, with entry and leave lines
+    Refused,  // FALSE or 0 with 0x80000017 at once
+    Returned, // its operation's answer at once, without a leave line
+    Ignored,  // FALSE or 0 at once, last error untouched
+    None,     // not asked: a bridge login fails the manager's check
+};
+
+// Result forms: how a module's answer becomes the exported result and how
+// the leave line writes it.
+struct AsBool { // >= 0 is TRUE; a negative answer is the last error
+    using Result = BOOL;
+    static BOOL From(long r)
+    {
+        if (r >= 0) return TRUE;
+        g_Manager.SetLastError(static_cast<unsigned int>(r));
+        return FALSE;
+    }
+    static BOOL Bridged(BOOL r) { return r; }
+    static void Write(const Call& call, BOOL r) { Leave(call, "Leave %s. [ret=%d]", call.name, r); }
+};
+struct AsVerdict { // the module's TRUE or FALSE; it stored the last error itself
+    using Result = BOOL;
+    static BOOL From(long r) { return r ? TRUE : FALSE; }
+    static BOOL Bridged(BOOL r) { return r; }
+    static void Write(const Call& call, BOOL r) { Leave(call, "Leave %s. [ret=%d]", call.name, r); }
+};
+struct AsHandle { // the module's handle, whole; it stored the last error on 0
+    using Result = LLONG;
+    static LLONG From(long r) { return r; }
+    static LLONG Bridged(LLONG r) { return r; }
+    static void Write(const Call& call, LLONG r) { Leave(call, "Leave %s. [ret=%ld]", call.name, r); }
+};
+struct AsValue { // a count or number, unchanged
+    using Result = int;
+    static int From(long r) { return static_cast<int>(r); }
+    static int Bridged(int r) { return r; }
+    static void Write(const Call& call, int r) { Leave(call, "Leave %s. [ret=%d]", call.name, r); }
+};
+struct AsPort : AsValue { // a play port number
+    static void Write(const Call& call, int r) { Leave(call, "Leave %s.[Return port=%d.]", call.name, r); }
+};
+
+// The manager's use reference on a login, held while the call runs; a
+// concurrent logout waits for it.
+class LoginUse {
+public:
+    explicit LoginUse(LLONG login)
+        : m_device(reinterpret_cast<afk_device_s*>(login)), m_held(g_Manager.IsDeviceValid(m_device, 1) >= 0)
+    {
+    }
+    ~LoginUse() { Release(); }
+    LoginUse(const LoginUse&) = delete;
+    LoginUse& operator=(const LoginUse&) = delete;
+    bool Held() const { return m_held; }
+    void Release()
+    {
+        if (m_held) g_Manager.EndDeviceUse(m_device);
+        m_held = false;
+    }
+
+private:
+    afk_device_s* m_device;
+    bool m_held;
+};
+
+// The refusal of a login the manager does not know: the error line, 0x80000004,
+// and no leave line.
+void RejectLogin(LLONG login);
+
+// The bridge operation of a variant that never calls it.
+struct NoBridge {
+    long operator()() const { return 0; }
+};
+
+// The bridge's turn: true when it owns the handle, with `result` set.
+template <class Form, class BridgeOp>
+bool BridgeTurn(const Call& call, bool owned, Bridge variant, BridgeOp& bridgeOp, typename Form::Result& result)
+{
+    if (!owned) return false;
+    switch (variant) {
+    case Bridge::Served:
+        result = Form::Bridged(static_cast<typename Form::Result>(bridgeOp()));
+        if (!call.quiet) Form::Write(call, result);
+        return true;
+    case Bridge::Refused:
+        g_Manager.SetLastError(kNotSupported);
+        result = 0;
+        return true;
+    case Bridge::Returned:
+        result = Form::Bridged(static_cast<typename Form::Result>(bridgeOp()));
+        return true;
+    case Bridge::Ignored:
+        result = 0;
+        return true;
+    case Bridge::None:
+        break;
+    }
+    return false;
+}
+
+// The frame of a function that takes a login handle.
+template <class Form, class BridgeOp, class Op>
+typename Form::Result OnLogin(const Call& call, LLONG login, Bridge variant, BridgeOp bridgeOp, Op op)
+{
+    typename Form::Result result{};
+    const bool bridged = variant != Bridge::None && g_AVNetSDKMgr.IsDeviceValid(login);
+    if (BridgeTurn<Form>(call, bridged, variant, bridgeOp, result)) return result;
+    LoginUse use(login);
+    if (!use.Held()) {
+        RejectLogin(login);
+        return 0;
+    }
+    const long answer = static_cast<long>(op());
+    use.Release();
+    result = Form::From(answer);
+    if (!call.quiet) Form::Write(call, result);
+    return result;
+}
+
+// Variant V: the login is only validated, no reference is taken.
+template <class Form, class BridgeOp, class Op>
+typename Form::Result OnValidLogin(const Call& call, LLONG login, BridgeOp bridgeOp, Op op)
+{
+    typename Form::Result result{};
+    if (BridgeTurn<Form>(call, g_AVNetSDKMgr.IsDeviceValid(login), Bridge::Served, bridgeOp, result)) return result;
+    if (g_Manager.IsDeviceValid(reinterpret_cast<afk_device_s*>(login), 0) != 0) {
+        RejectLogin(login);
+        return 0;
+    }
+    result = Form::From(static_cast<long>(op()));
+    if (!call.quiet) Form::Write(call, result);
+    return result;
+}
+
+// Bridge service-handle types, as a set.
+constexpr unsigned Types(std::initializer_list<int> types)
+{
+    unsigned set = 0;
+    for (int t : types) set |= 1u << t;
+    return set;
+}
+bool BridgeOwnsService(LLONG handle, unsigned types);
+
+// The frame of a function that takes a service handle (variant S): the
+// module looks the handle up itself.
+template <class Form, class BridgeOp, class Op>
+typename Form::Result OnService(const Call& call, LLONG handle, unsigned bridgeTypes, Bridge variant,
+                                BridgeOp bridgeOp, Op op)
+{
+    typename Form::Result result{};
+    if (BridgeTurn<Form>(call, BridgeOwnsService(handle, bridgeTypes), variant, bridgeOp, result)) return result;
+    result = Form::From(static_cast<long>(op()));
+    if (!call.quiet) Form::Write(call, result);
+    return result;
+}
+
+// Variant N: no handle check.
+template <class Form, class Op>
+typename Form::Result Direct(const Call& call, Op op)
+{
+    const typename Form::Result result = Form::From(static_cast<long>(op()));
+    if (!call.quiet) Form::Write(call, result);
+    return result;
+}
+
+// The operation of a family whose module is not part of the library yet, or
+// of a retired function: its code, as a module would answer.
+inline long Unsupported() { return static_cast<int>(kNotSupported); }
+inline long UnsupportedHandle()
+{
+    g_Manager.SetLastError(kNotSupported);
+    return 0;
+}
+
+// "Pair": the first module's answer, or, when negative, the second's.
+template <class First, class Second>
+long FirstOf(First first, Second second)
+{
+    const long r = static_cast<long>(first());
+    return r >= 0 ? r : static_cast<long>(second());
+}
+
+// The text of an argument that may be null.
+inline const char* Text(const char* s) { return s ? s : "NULL"; }
+template <class T>
+const void* Ptr(T p)
+{
+    return reinterpret_cast<const void*>(p);
+}
+
+} // namespace apiframe

@@ -1,0 +1,35 @@
+#include "Modules.h"
+
+#include <memory>
+#include <mutex>
+
+#include "manager/Manager.h"
+#include "media/DevConfigEx.h"
+#include "media/RealPlay.h"
+#include "media/RenderManager.h"
+#include "media/Talk.h"
+
+namespace apimodules {
+
+void Install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        g_Manager.ReplaceModule(ModuleSlot::RealPlay, std::make_unique<CRealPlay>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::RenderManager, std::make_unique<CRenderManager>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<CDevConfigEx>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::Talk, std::make_unique<CTalk>(&g_Manager));
+    });
+}
+
+template <class Module>
+Module& installed(ModuleSlot slot)
+{
+    Install();
+    return *static_cast<Module*>(g_Manager.Module(slot));
+}
+
+CRealPlay& RealPlay() { return installed<CRealPlay>(ModuleSlot::RealPlay); }
+CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
+
+} // namespace apimodules

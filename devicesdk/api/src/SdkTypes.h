@@ -1,0 +1,13 @@
+// The library's own definitions of the structures and callbacks the exported
+// header names, included before it so that the compiler holds every exported
+// declaration against the definition the library really uses.
+#pragma once
+
+#include "Utils/TimeFunctions.h"
+#include "manager/LoginTypes.h"
+#include "manager/NetParam.h"
+#include "media/RealPlayTypes.h"
+#include "media/Talk.h"
+
+#define STROVIN_CLIENT_SDK_INTERNAL 1
+#include "devicesdk/ClientSdk.h"

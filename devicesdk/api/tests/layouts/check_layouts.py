@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+# Reads the layout of every exported structure with pahole from the debug
+# information of two objects (the header compiled as C, the library's own
+# definitions compiled as C++) and compares them member by member: name,
+# offset and size, and the whole size. Also checks that every structure the
+# header defines is in the list the objects are made from.
+import pathlib
+import re
+import subprocess
+import sys
+
+header, listing, c_object, cpp_object = sys.argv[1:5]
+listed = re.findall(r"^LAYOUT\((\w+)\)", pathlib.Path(listing).read_text(), re.M)
+defined = re.findall(r"typedef struct (\w+) \{", pathlib.Path(header).read_text())
+missing = sorted(set(defined) - set(listed))
+if missing:
+    sys.exit("structures of the header not in layout_types.inc: " + ", ".join(missing))
+
+MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
+SIZE = re.compile(r"/\* size: (\d+),")
+
+
+def layouts(obj):
+    out = subprocess.run(["pahole", "-C", ",".join(listed), obj], check=True, capture_output=True, text=True).stdout
+    found, name = {}, None
+    for line in out.splitlines():
+        start = re.match(r"^struct (\w+) \{", line)
+        if start:
+            name = start.group(1)
+            found[name] = []
+            continue
+        if name is None:
+            continue
+        member = MEMBER.match(line)
+        if member:
+            found[name].append((member.group(1), int(member.group(3)), int(member.group(4))))
+        size = SIZE.search(line)
+        if size:
+            found[name].append(("<size>", int(size.group(1)), 0))
+    return found
+
+
+exported, internal = layouts(c_object), layouts(cpp_object)
+failed = False
+for name in listed:
+    if name not in exported or name not in internal:
+        print(f"{name}: no layout (C: {name in exported}, C++: {name in internal})")
+        failed = True
+    elif exported[name] != internal[name]:
+        print(f"{name} differs:\n  C:   {exported[name]}\n  C++: {internal[name]}")
+        failed = True
+    else:
+        size = exported[name][-1][1]
+        print(f"{name}: {len(exported[name]) - 1} members, {size} bytes, the same in C and C++")
+sys.exit(1 if failed else 0)

@@ -1,0 +1,5 @@
+/* The exported structures as a C caller compiles them. */
+#include "devicesdk/ClientSdk.h"
+
+#define LAYOUT(type) type exported_##type;
+#include "layout_types.inc"

@@ -1,0 +1,124 @@
+#include "IOReplies.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "ReceiveData.h"
+#include "config/IOControlTypes.h"
+#include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
+
+namespace {
+
+int finish(receivedata_s& wait, int answer)
+{
+    SetEventEx(wait.hRecEvt);
+    return answer;
+}
+
+int valueOf(void* value) { return static_cast<int>(reinterpret_cast<intptr_t>(value)); }
+
+const size_t kHeader = 32;
+
+} // namespace
+
+int cfgio::ModeOfDeviceCode(unsigned char code) { return code == 0 ? 1 : code == 2 ? 0 : 2; }
+
+int cfgio::QueryIOControlStateFunc(void*, unsigned char* data, unsigned int length, void* value, void* user)
+{
+    auto* wait = static_cast<receivedata_s*>(user);
+    if (!wait) return -1;
+    if (!data) return finish(*wait, -1);
+    const bool buffered = wait->data != nullptr;
+    switch (valueOf(value)) {
+    case 0: {
+        if (length < sizeof(afk_alarm_info_s)) return finish(*wait, -1);
+        afk_alarm_info_s info;
+        memcpy(&info, data, sizeof info);
+        const int count = std::max(info.nCount, 0);
+        if (buffered && count > wait->maxlen) return finish(*wait, -1);
+        wait->result = info.nResult == 1 ? -1 : info.nResult == 2 ? 1 : 0;
+        if (wait->datalen) *wait->datalen = count;
+        wait->reserved = info.bFlag ? 1 : 0;
+        if (buffered && count > 0 && info.pStates) memcpy(wait->data, info.pStates, static_cast<size_t>(count));
+        return finish(*wait, 1);
+    }
+    case 1: {
+        // Output count, the mode codes of outputs 0-15, the status at byte 20.
+        if (length < 24) return finish(*wait, -1);
+        const int count = data[0];
+        if (buffered) {
+            if (count > wait->maxlen) return finish(*wait, -1);
+            wait->result = 0;
+            memcpy(wait->data, data + 1, static_cast<size_t>(std::min(count, 16)));
+        } else {
+            wait->result = data[20] == 2 ? 1 : 0;
+        }
+        if (wait->datalen) *wait->datalen = count;
+        return finish(*wait, 1);
+    }
+    default: return 1;
+    }
+}
+
+int cfgio::QueryDEVWorkStateFunc(void*, unsigned char* packet, unsigned int length, void*, void* user)
+{
+    auto* wait = static_cast<receivedata_s*>(user);
+    if (!wait) return -1;
+    if (!wait->data || !packet || length < kHeader) return finish(*wait, -1);
+    auto& state = *reinterpret_cast<NET_DEV_WORKSTATE*>(wait->data);
+    const unsigned char* body = packet + kHeader;
+    const size_t bodyLength = length - kHeader;
+    if (packet[8] == 0) {
+        if (bodyLength < 3) return finish(*wait, -1);
+        state.dwDeviceStatic = body[0];
+        // Each list is read as far as the body reaches and the record holds.
+        size_t at = 3;
+        auto copyList = [&](uint8_t* to, size_t claimed, size_t room) {
+            const size_t n = std::min({claimed, room, bodyLength - std::min(at, bodyLength)});
+            if (n) memcpy(to, body + at, n);
+            at += claimed;
+        };
+        copyList(state.byAlarmInStatic, body[1], sizeof state.byAlarmInStatic);
+        copyList(state.byAlarmOutStatic, body[2], sizeof state.byAlarmOutStatic);
+        if (at < bodyLength) state.dwLocalDisplay = body[at];
+        wait->result = 0;
+        return finish(*wait, 1);
+    }
+    if (packet[8] == 1 && packet[9] == 0xFF && packet[20] == packet[21]) {
+        const size_t channels = packet[20];
+        for (size_t i = 0; i < channels && i < 16; ++i) {
+            if (i < bodyLength) state.stChanStatic[i].bySignalStatic = body[i];
+            if (channels + i < bodyLength) state.stChanStatic[i].byHardwareStatic = body[channels + i];
+        }
+        wait->result = 0;
+        return finish(*wait, 1);
+    }
+    return finish(*wait, -1);
+}
+
+bool cfgio::ReadDiskEntries(const unsigned char* answer, int length, NET_DEV_WORKSTATE& state)
+{
+    const size_t kEntry = 48;
+    if (!answer || length < 144) return false;
+    uint32_t count;
+    memcpy(&count, answer, sizeof count);
+    const size_t size = static_cast<size_t>(length);
+    const uint64_t entries = static_cast<uint64_t>(count) * kEntry;
+    size_t head;
+    if (size - 144 == entries)
+        head = 144;
+    else if (size >= 288 && size - 288 == entries)
+        head = 288;
+    else
+        return false;
+    if (count > 32) return false;
+    for (size_t k = 0; k < count; ++k) {
+        const unsigned char* entry = answer + head + k * kEntry;
+        NET_DEV_DISKSTATE& disk = state.stHardDiskStatic[k];
+        memcpy(&disk.dwVolume, entry + 32, 4);
+        memcpy(&disk.dwFreeSpace, entry + 36, 4);
+        disk.dwStatus = entry[4];
+    }
+    return true;
+}

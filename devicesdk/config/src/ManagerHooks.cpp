@@ -1,0 +1,76 @@
+#include "ManagerHooks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "SecretBuffer.h"
+#include "config/DevConfig.h"
+#include "config/UserManageInfo.h"
+#include "manager/DeviceModes.h"
+#include "manager/Manager.h"
+
+namespace {
+
+// Built on first use: the SDK's own manager makes its module during static initialisation.
+struct Registry {
+    std::mutex lock;
+    std::vector<CDevConfig*> configs;
+};
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+CDevConfig* configOf(afk_device_s* device)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    for (CDevConfig* config : r.configs)
+        if (config->Serves(device)) return config;
+    return nullptr;
+}
+
+// The device's rights and who holds them, for the manager's rights check.
+// Passwords stay in the wiped read record.
+bool queryUserInfo(afk_device_s* device, DeviceUserInfo& info, int waitMs)
+{
+    CDevConfig* config = configOf(device);
+    if (!config) return false;
+    cfgsecret::Buffer<_USER_MANAGE_INFO> users(sizeof(_USER_MANAGE_INFO));
+    if (!users || config->QueryUserInfo(device, users.get(), waitMs) < 0) return false;
+    auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
+    const _USER_MANAGE_INFO& read = *users.get();
+    for (uint32_t i = 0; i < std::min<uint32_t>(read.dwRightNum, 100); ++i)
+        info.rights.push_back({static_cast<int>(read.rightList[i].dwID),
+                               text(read.rightList[i].name, sizeof read.rightList[i].name)});
+    for (uint32_t i = 0; i < std::min<uint32_t>(read.dwUserNum, 200); ++i) {
+        const _USER_INFO& user = read.userList[i];
+        DeviceUserInfo::User holder{text(user.name, sizeof user.name), {}};
+        for (uint32_t r = 0; r < std::min<uint32_t>(user.dwRightNum, 100); ++r)
+            holder.rightIds.push_back(static_cast<int>(user.rights[r]));
+        info.users.push_back(std::move(holder));
+    }
+    return true;
+}
+
+} // namespace
+
+void cfghooks::Install(CDevConfig* config)
+{
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.lock);
+        r.configs.push_back(config);
+    }
+    config->Manager()->SetUserInfoQuery(&queryUserInfo);
+}
+
+void cfghooks::Remove(CDevConfig* config)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    r.configs.erase(std::remove(r.configs.begin(), r.configs.end(), config), r.configs.end());
+}

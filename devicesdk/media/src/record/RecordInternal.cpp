@@ -1,0 +1,89 @@
+// The record module's shared helpers: device information, the function
+// information block, binary queries and media sessions.
+#include <algorithm>
+#include <cstdio>
+
+#include "RecordInternal.h"
+#include "config/DevConfig.h"
+#include "manager/Manager.h"
+#include "media/DevConfigEx.h"
+#include "qxdvr/dvrdevice/dvrconnect.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace recordmdl {
+
+int DeviceInt(afk_device_s* device, int which)
+{
+    int value = 0;
+    if (device && device->get_info) device->get_info(device, which, &value);
+    return value;
+}
+
+FunctionInfo CachedFunctionInfo(afk_device_s* device)
+{
+    FunctionInfo info;
+    if (device && device->get_info) device->get_info(device, 59, info.block);
+    return info;
+}
+
+FunctionInfo ReadFunctionInfo(CManager& manager, afk_device_s* device, int waitMs)
+{
+    FunctionInfo info = CachedFunctionInfo(device);
+    const bool known = std::any_of(std::begin(info.block), std::end(info.block), [](unsigned char b) { return b; });
+    if (known) return info;
+    auto* config = dynamic_cast<CDevConfig*>(manager.Module(ModuleSlot::DevConfig));
+    int returned = 0;
+    if (config &&
+        config->GetDevFunctionInfo(device, 26, reinterpret_cast<char*>(info.block), kAbilityBytes, &returned,
+                                   waitMs) >= 0 &&
+        returned > 0)
+        device->set_info(device, 59, info.block);
+    return info;
+}
+
+// The binary query of a window: the caller's choices, the device's search
+// option and its extended-record capability.
+afk_query_record_s MakeQuery(int channel, int type, const NET_TIME& start, const NET_TIME& end, const char* card,
+                             uint32_t bTime, int option, bool extended)
+{
+    afk_query_record_s query{};
+    query.nChannel = channel;
+    query.nRecordType = type;
+    query.stStartTime = start;
+    query.stEndTime = end;
+    if (card) snprintf(query.szCardNo, sizeof query.szCardNo, "%s", card);
+    query.bEndTimeAsExt = bTime ? 1 : 0;
+    query.byRecordFileProtocol = static_cast<uint8_t>(option);
+    query.bExtendedRecord = extended ? 1 : 0;
+    return query;
+}
+
+CDevConfigEx* Sessions(CManager& manager)
+{
+    return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+}
+
+int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, afk_connect_param_t& conn)
+{
+    afk_connect_param_t login{};
+    device->get_info(device, 28, &login);
+    conn.nNetType = login.nNetType;
+    conn.nSubConnKind = kind;
+    conn.lEngine = manager.GetEngine();
+    CDevConfigEx* config = Sessions(manager);
+    return config ? config->SetupSession(reinterpret_cast<long>(device), channel, &conn, kind) : code(kNotBuilt);
+}
+
+void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId)
+{
+    if (CDevConfigEx* config = Sessions(manager))
+        config->AsyncDestroySession(reinterpret_cast<long>(device), static_cast<int>(connectId));
+}
+
+void CloseSession(CManager& manager, afk_device_s* device, uint32_t connectId)
+{
+    if (CDevConfigEx* config = Sessions(manager))
+        config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(connectId));
+}
+
+} // namespace recordmdl
