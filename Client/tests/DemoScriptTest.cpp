@@ -52,7 +52,10 @@ protected:
     std::future<std::pair<std::string, int>> start() {
         return std::async(std::launch::async, [this] {
             int status = -1;
-            runCommand("DEMO_STATE=" + state + " QUENTOR=" + QUENTOR_PROGRAM +
+            // Under the sanitizers the program is checked for memory errors
+            // but not leaks, as every test running the web engine is: the
+            // engine's process-lifetime allocations cannot be told from ours.
+            runCommand("ASAN_OPTIONS=detect_leaks=0 DEMO_STATE=" + state + " QUENTOR=" + QUENTOR_PROGRAM +
                            " QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu sh -c 'echo $$ > " + state +
                            ".pid; exec \"$0\" \"$1\"' " + sourceDir() + "/tools/run-demo " + binaryDir() + " > " +
                            state + ".out 2>&1",
