@@ -1,0 +1,39 @@
+#include "DeviceListJson.h"
+
+#include <cmath>
+
+namespace Velkor {
+namespace KQCommon {
+
+uint32_t jsonUnsigned(const Json::Value& value) {
+    if (value.isUInt64())
+        return uint32_t(value.asUInt64());
+    if (value.isDouble()) {
+        const double d = value.asDouble();
+        if (d >= 0 && d < 4294967296.0)
+            return uint32_t(std::trunc(d));
+    }
+    return 0;
+}
+
+DeviceInfo readDevice(const Json::Value& element) {
+    DeviceInfo info;
+    info.devSn = lenient::toText(lenient::member(element, "Sn"));
+    info.devType = int32_t(jsonUnsigned(lenient::member(element, "Type")));
+    info.username = lenient::toText(lenient::member(element, "User"));
+    info.passwd = lenient::toText(lenient::member(element, "Pwd"));
+    info.streamPort = uint16_t(jsonUnsigned(lenient::member(element, "Port")));
+    return info;
+}
+
+std::string maskedPasswords(const Json::Value& list) {
+    Json::Value copy = list;
+    if (copy.isArray())
+        for (Json::Value& element : copy)
+            if (element.isObject() && element.isMember("Pwd"))
+                element["Pwd"] = "******";
+    return lenient::styled(copy);
+}
+
+}  // namespace KQCommon
+}  // namespace Velkor
