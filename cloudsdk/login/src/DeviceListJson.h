@@ -3,6 +3,7 @@
 // with the lenient conversions (a mistyped member reads as empty or 0).
 
 #include <string>
+#include <vector>
 
 #include "KQCommon/DeviceInfo.h"
 #include "LenientJson.h"
@@ -15,6 +16,8 @@ namespace KQCommon {
 uint32_t jsonUnsigned(const Json::Value& value);
 // "Sn", "Type", "User", "Pwd" and "Port" of one element.
 DeviceInfo readDevice(const Json::Value& element);
+// The acceptable devices of a list, in order; the others are logged and skipped.
+std::vector<DeviceInfo> validDevices(const Json::Value& list);
 // The text with every "Pwd" member masked, for logs.
 std::string maskedPasswords(const Json::Value& list);
 

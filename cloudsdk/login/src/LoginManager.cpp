@@ -142,24 +142,7 @@ bool CLoginManager::addDevicesLocked(const std::string& json, bool initialised) 
         LOGIN_INFO("m_deviceInfoJason_buffer: %s", maskedPasswords(merged).c_str());
         return true;
     }
-    std::vector<DeviceInfo> devices;
-    for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
-        const DeviceInfo info = readDevice(list[index]);
-        if (info.devType != 0 && info.devType != 1) {
-            LOGIN_ERROR("device[%s] has a error device type[%d].", info.devSn.c_str(), int(info.devType));
-            continue;
-        }
-        if (info.devSn.empty()) {
-            LOGIN_ERROR("CLoginManager::addDevices Json::Value[%d] Sn can't be null, Please Check ", int(index));
-            continue;
-        }
-        if (info.devType == 0 && (info.username.empty() || info.passwd.empty())) {
-            LOGIN_ERROR("addDevices[%s] P2P user & pwd can't be null.", info.devSn.c_str());
-            continue;
-        }
-        devices.push_back(info);
-    }
-    return m_loginManagerImp->table().addDevices(devices);
+    return m_loginManagerImp->table().addDevices(validDevices(list));
 }
 
 bool CLoginManager::delDevices(const std::string& json) {
