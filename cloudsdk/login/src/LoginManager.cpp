@@ -6,6 +6,7 @@
 
 #include "DeviceListJson.h"
 #include "KQCommon/DeviceConnect.h"
+#include "KQCommon/LogInfo.h"
 #include "LoginLog.h"
 
 #define FACADE_INFO(...) KQ_LOG(3, "CLoginManager", __VA_ARGS__)
@@ -42,7 +43,12 @@ bool parseList(const std::string& json, Json::Value& root, const char* parseFail
 
 }  // namespace
 
-CLoginManager::CLoginManager() = default;
+CLoginManager::CLoginManager() {
+    // The destructor logs while the library's statics go away: make sure the
+    // log's own statics exist first, so they are destroyed after this object.
+    getLevel("CLoginManager");
+    CLogInfo::instance();
+}
 
 CLoginManager::~CLoginManager() {
     FACADE_INFO("~CLoginManager begin !!!");
