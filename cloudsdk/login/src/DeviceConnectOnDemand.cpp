@@ -145,16 +145,10 @@ unsigned short CDeviceConnect::getP2PPort(const DeviceInfo& dev, unsigned int ti
     {
         TableLock lock(*this);
         auto it = m_deviceMap.find(d.devSn);
+        unsigned short port = 0;
         if (it != m_deviceMap.end()) {
-            DeviceConnectInfo& e = it->second;
-            d = e.devInfo;
-            if (queryPort(e.localPort) == 1) {
-                e.lastUseTime = m_clock.now();
-                return e.localPort;
-            }
-            LOGIN_INFO("del old device[%s] ", d.devSn.c_str());
-            disconnectDevice(e);
-            m_deviceMap.erase(it);
+            if (reuseMappedPort(it, d, port))
+                return port;
         } else {
             if (d.streamPort == 0) {
                 LOGIN_ERROR("devSn[%s] dev.streamPort is neccessary, Please Check!!! ", d.devSn.c_str());
@@ -179,19 +173,27 @@ unsigned short CDeviceConnect::getP2PPort(const std::string& devSn, unsigned int
     {
         TableLock lock(*this);
         auto it = m_deviceMap.find(key);
-        if (it != m_deviceMap.end()) {
-            DeviceConnectInfo& e = it->second;
-            d = e.devInfo;
-            if (queryPort(e.localPort) == 1) {
-                e.lastUseTime = m_clock.now();
-                return e.localPort;
-            }
-            LOGIN_INFO("del old device[%s] ", key.c_str());
-            disconnectDevice(e);
-            m_deviceMap.erase(it);
-        }
+        unsigned short port = 0;
+        if (it != m_deviceMap.end() && reuseMappedPort(it, d, port))
+            return port;
     }
     return mapPort(key, d, timeoutMs);
+}
+
+// With the table lock held: an entry whose tunnel is up is handed out again
+// (true, its port); any other is dropped, and `d` takes its description.
+bool CDeviceConnect::reuseMappedPort(DeviceMap::iterator it, DeviceInfo& d, unsigned short& port) {
+    DeviceConnectInfo& e = it->second;
+    d = e.devInfo;
+    if (queryPort(e.localPort) == 1) {
+        e.lastUseTime = m_clock.now();
+        port = e.localPort;
+        return true;
+    }
+    LOGIN_INFO("del old device[%s] ", it->first.c_str());
+    disconnectDevice(e);
+    m_deviceMap.erase(it);
+    return false;
 }
 
 // Maps the port synchronously and stores the entry either way; an empty key

@@ -70,6 +70,13 @@ struct DeviceTable {
         std::lock_guard<std::mutex> lock(mutex);
         change(script);
     }
+    // The tunnel maps `key` to `port`, whose tunnel then answers `answer`.
+    void mapTo(const std::string& key, unsigned short port, int answer) {
+        edit([&](auto& s) {
+            s.portOf[key] = port;
+            s.answer[port] = answer;
+        });
+    }
     std::vector<std::string> calls() {
         std::lock_guard<std::mutex> lock(mutex);
         return script.calls;

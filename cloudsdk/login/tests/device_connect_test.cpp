@@ -53,10 +53,7 @@ TEST(DeviceConnect, LoginsFollowTheDeviceAnswersAndDroppedLinks) {
 TEST(DeviceConnect, LostTunnelWaitsSixtySecondsAndOfflineDevicesAreDeactivated) {
     FakeDevice fake;
     DeviceTable t;
-    t.edit([&](auto& s) {
-        s.portOf["A"] = fake.port();
-        s.answer[fake.port()] = 1;
-    });
+    t.mapTo("A", fake.port(), 1);
     t.table->addDevices({device("A")});
     ASSERT_TRUE(t.waitStatus("A", DEV_STATUS_DUZADE_LOGGING_IN));
     ASSERT_FALSE(fake.serveLogin(loginAccepted()).empty());
@@ -97,10 +94,7 @@ TEST(DeviceConnect, SixthDeviceEvictsByPolicyAndEvictedDevicesComeBack) {
     DeviceTable t;
     // B's tunnel fails (state 3); the others are refused by the tunnel and
     // stay at state 0.
-    t.edit([](auto& s) {
-        s.portOf["B"] = 4001;
-        s.answer[4001] = 2;
-    });
+    t.mapTo("B", 4001, 2);
     for (const char* sn : {"A", "B", "C", "D", "E"}) {
         t.table->addDevices({device(sn, 1)});
         t.clock.advance(10);

@@ -19,10 +19,7 @@ long handlerWithLogin(DeviceTable& t, FakeDevice& fake, const DeviceInfo& dev, c
 TEST(DeviceConnectOnDemand, HandlerIsReusedAndTheStoredAccountCompletesRequests) {
     FakeDevice fake;
     DeviceTable t;
-    t.edit([&](auto& s) {
-        s.portOf["A"] = fake.port();
-        s.answer[fake.port()] = 1;
-    });
+    t.mapTo("A", fake.port(), 1);
     // Without an account and not in the table: nothing is tried or stored.
     EXPECT_EQ(0, t.table->getDuzADEHandler(device("A", 0, ""), 15000));
     EXPECT_EQ(-1, t.status("A"));
@@ -47,10 +44,7 @@ TEST(DeviceConnectOnDemand, HandlerIsReusedAndTheStoredAccountCompletesRequests)
 TEST(DeviceConnectOnDemand, WrongPasswordGivesTheAttemptsLeftAndTheEntryGoes) {
     FakeDevice fake;
     DeviceTable t;
-    t.edit([&](auto& s) {
-        s.portOf["A"] = fake.port();
-        s.answer[fake.port()] = 1;
-    });
+    t.mapTo("A", fake.port(), 1);
     t.clock.hold();  // keep the sweep from removing the refused entry before we look
     EXPECT_EQ(0, handlerWithLogin(t, fake, device("A", 0, "wrong"), loginRefused(1, 3)));
     std::string text;
@@ -74,12 +68,8 @@ TEST(DeviceConnectOnDemand, FailedMappingLeavesAnEntryForThePollThread) {
 
 TEST(DeviceConnectOnDemand, PortsPerDeviceAndPerDevicePort) {
     DeviceTable t;
-    t.edit([](auto& s) {
-        s.portOf["X"] = 6000;
-        s.answer[6000] = 1;
-        s.portOf["B"] = 6002;
-        s.answer[6002] = 1;
-    });
+    t.mapTo("X", 6000, 1);
+    t.mapTo("B", 6002, 1);
     t.clock.hold();
     // No port, not in the table: refused, nothing stored.
     DeviceInfo noPort = device("X", 1);
@@ -96,15 +86,9 @@ TEST(DeviceConnectOnDemand, PortsPerDeviceAndPerDevicePort) {
     EXPECT_EQ(1, info.devInfo.devType);
 
     // The serial-and-port form keeps its own entries beside X's.
-    t.edit([](auto& s) {
-        s.portOf["X"] = 6001;
-        s.answer[6001] = 1;
-    });
+    t.mapTo("X", 6001, 1);
     EXPECT_EQ(6001, t.table->getP2PPort("X", 9990, 1000));
-    t.edit([](auto& s) {
-        s.portOf["X"] = 6003;
-        s.answer[6003] = 1;
-    });
+    t.mapTo("X", 6003, 1);
     EXPECT_EQ(6003, t.table->getP2PPort("X", 554, 1000));
     ASSERT_TRUE(t.table->getDeviceInfo("X9990", info));
     EXPECT_EQ(2, info.devInfo.devType);
@@ -115,11 +99,8 @@ TEST(DeviceConnectOnDemand, PortsPerDeviceAndPerDevicePort) {
 
     // A known port is handed out again while its tunnel is up; a lost one is mapped anew.
     EXPECT_EQ(6001, t.table->getP2PPort("X", 9990, 1000));
-    t.edit([](auto& s) {
-        s.answer[6001] = 2;
-        s.portOf["X"] = 6004;
-        s.answer[6004] = 1;
-    });
+    t.edit([](auto& s) { s.answer[6001] = 2; });
+    t.mapTo("X", 6004, 1);
     EXPECT_EQ(6004, t.table->getP2PPort("X", 9990, 1000));
     const auto calls = t.calls();
     EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "deletePort 6001"));

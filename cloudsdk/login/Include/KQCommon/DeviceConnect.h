@@ -78,6 +78,7 @@ private:
     bool addADevice(const std::string& key, const DeviceConnectInfo& e);
     void store(const std::string& key, const DeviceConnectInfo& e, bool evictAlways);
     int queryPort(uint16_t localPort);
+    bool reuseMappedPort(DeviceMap::iterator it, DeviceInfo& d, unsigned short& port);
     unsigned short mapPort(const std::string& key, const DeviceInfo& d, unsigned int timeoutMs);
     DeviceConnectInfo* findByHandle(long loginId);
     void onLoginResult(long loginId, bool online, const NET_DEVICEINFO_Ex& info, int error);
