@@ -544,6 +544,18 @@ FAKE_MEDIA_FIELD(setPieceSize, pieceSize, size_t, pieceSize)
 FAKE_MEDIA_FIELD(noteRecordingRequest, lastRecordingRequest, std::string, lastRecordingRequest)
 #undef FAKE_MEDIA_FIELD
 
+std::vector<std::string> Device::recordingControls() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_state->mutex);
+    return m_state->recordingControls;
+}
+
+void Device::noteRecordingControl(const std::string& text)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_state->mutex);
+    m_state->recordingControls.push_back(text);
+}
+
 void Device::setLogicDevices(const std::vector<std::string>& types)
 {
     std::lock_guard<std::recursive_mutex> lock(m_state->mutex);

@@ -87,6 +87,10 @@ public:
     // What the recorded-media sources were last asked (for the tests).
     std::string lastRecordingRequest() const;
     void noteRecordingRequest(std::string text);
+    // Playback controls the recordings received, in order ("pause",
+    // "resume", "speed 2", "seek 10:00:02", ...).
+    std::vector<std::string> recordingControls() const;
+    void noteRecordingControl(const std::string& text);
 
     struct State;
     State& state() const { return *m_state; }

@@ -70,12 +70,23 @@ public:
         m_proc = FrameProc();
         return true;
     }
-    bool pause() override { return set(m_paused, true); }
-    bool resume() override { return set(m_paused, false); }
+    bool pause() override
+    {
+        note("pause");
+        return set(m_paused, true);
+    }
+    bool resume() override
+    {
+        note("resume");
+        return set(m_paused, false);
+    }
     bool setSpeed(float speed) override
     {
         if (speed <= 0)
             return false;
+        char text[32];
+        snprintf(text, sizeof text, "speed %g", double(speed));
+        note(text);
         std::lock_guard<std::recursive_mutex> lock(m_delivery);
         m_speed = speed;
         return true;
@@ -98,6 +109,9 @@ public:
     }
     bool seekByTime(const CTime& time) override
     {
+        char text[32];
+        snprintf(text, sizeof text, "seek %02d:%02d:%02d", time.hour, time.minute, time.second);
+        note(text);
         std::lock_guard<std::recursive_mutex> lock(m_delivery);
         const int64_t second = time - m_recording.begin;
         if (second < 0 || second * 25 > m_end)
@@ -150,6 +164,11 @@ public:
     }
 
 private:
+    static void note(const std::string& text)
+    {
+        if (Device* device = Device::current())
+            device->noteRecordingControl(text);
+    }
     bool set(bool& flag, bool value)
     {
         std::lock_guard<std::recursive_mutex> lock(m_delivery);

@@ -26,6 +26,7 @@ struct Device::State {
     Velkor::Media::IAudioDec::InterruptProc interrupt;
     std::vector<Recording> recordings;
     std::string lastRecordingRequest;
+    std::vector<std::string> recordingControls;
 };
 
 // The recorded-media and live-stream factories (FakeMediaRecording.cpp).

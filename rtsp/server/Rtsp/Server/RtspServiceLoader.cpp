@@ -1,4 +1,5 @@
 #include "StreamApp/RtspServiceLoader.h"
+#include "StreamApp/StreamSourceFactory.h"
 
 #include "StreamApp/ConfigSupplier.h"
 #include "StreamApp/StreamSink.h"
@@ -363,6 +364,15 @@ int CRtspServiceLoader::init_cfg()
         if (sessionConfig.transformatCreateProc.empty()) {
             sessionConfig.transformatCreateProc =
                 Infra::TFunction2<StreamRuv::ITransformat*, int, int>(&CTransformatFactory::createTransformat);
+        }
+        // The device's own sources serve unless the host brought its own.
+        if (sessionConfig.liveSourceCreateProc.empty()) {
+            sessionConfig.liveSourceCreateProc = Infra::TFunction1<StreamRuv::ILiveStreamSource*, const char*>(
+                &TStreamSourceFactory<StreamRuv::ILiveStreamSource>::create);
+        }
+        if (sessionConfig.vodSourceCreateProc.empty()) {
+            sessionConfig.vodSourceCreateProc = Infra::TFunction1<StreamRuv::IVodStreamSource*, const char*>(
+                &TStreamSourceFactory<StreamRuv::IVodStreamSource>::create);
         }
         if (sessionConfig.talkSinkCreateProc.empty()) {
             sessionConfig.talkSinkCreateProc =

@@ -1,5 +1,7 @@
 #include "NAAManagerImp.h"
 
+#include "ConsoEmployer.h"
+
 #include "Memory/PacketManager.h"
 #include "NAALog.h"
 #include "NAAPolicyImp.h"
@@ -13,6 +15,11 @@ const uint32_t kFallbackBudget = 64u << 20;
 
 
 } // namespace
+
+CNAAManagerImp::~CNAAManagerImp()
+{
+    CConsoEmployer::instance()->unregisterCmd();
+}
 
 CNAAManagerImp* CNAAManagerImp::instance()
 {
@@ -28,6 +35,7 @@ CNAAManager* CNAAManager::instance()
 
 CNAAManagerImp::CNAAManagerImp() : m_config(g_configDefault)
 {
+    CConsoEmployer::instance()->registerCmd();
     Memory::CPacketManager* packets = Memory::CPacketManager::instance();
     const unsigned long poolBytes = packets != nullptr ? packets->getBufferSize() : 0;
     m_totalBudget = static_cast<uint32_t>(poolBytes / 3);

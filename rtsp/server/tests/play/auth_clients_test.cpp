@@ -86,7 +86,7 @@ TEST_P(AuthServer, FfprobeLogsInAndIsRefusedWithoutTheRight)
 
     std::lock_guard<std::mutex> lock(g_logMutex);
     EXPECT_FALSE(g_log.empty());
-    for (const std::string secret : {std::string("s3cretPass"), std::string("gu3stPass"), std::string("wrongPass"),
+    for (const std::string& secret : {std::string("s3cretPass"), std::string("gu3stPass"), std::string("wrongPass"),
                                      base64("admin:s3cretPass"), base64("guest:gu3stPass"), std::string("response=\"")}) {
         EXPECT_EQ(g_log.find(secret), std::string::npos) << secret;
     }

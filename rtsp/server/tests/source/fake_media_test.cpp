@@ -107,6 +107,7 @@ TEST(FakeMedia, EncoderPiecesJoinIntoQxavFramesAndFollowTheEncodeTable)
     device.setFormat(0, 0, h265);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(lastTable[0]["Video"]["Compression"].asString(), "H.265");
+    ASSERT_TRUE(got.waitFor(got.frames.size() + 5));
     ASSERT_TRUE(encode->detachRealEncodeProc(proc));
     device.setFormat(0, 0, FakeMedia::Format());
     EXPECT_EQ(heard, 1) << "a detached callback hears nothing";

@@ -1,0 +1,20 @@
+// The device list and the delete list as callers hand them in, and the
+// masked copy written to the log.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "DeviceListJson.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace Velkor::KQCommon;
+    Json::Value list;
+    if (!lenient::parse(std::string(reinterpret_cast<const char*>(data), size), list))
+        return 0;
+    validDevices(list);
+    maskedPasswords(list);
+    if (list.isArray())
+        for (Json::ArrayIndex index = 0; index < list.size(); ++index)
+            lenient::toText(lenient::member(list[index], "Sn"));
+    return 0;
+}
