@@ -87,32 +87,34 @@ afk_device_s* CRecBakRestoreMdl::deviceOf(long lRestoreID)
     return nullptr;
 }
 
-int CRecBakRestoreMdl::AddTask(long lRestoreID, const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK* pInParam,
-                               int nWaitTime)
+template <class In, class Valid>
+int CRecBakRestoreMdl::sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid, const char* method)
 {
     if (!pInParam) return kBadParam;
     afk_device_s* device = deviceOf(lRestoreID);
     if (!device) return kInvalidHandle;
-    tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK in{};
+    In in{};
     in.dwSize = sizeof in;
     if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
-    if (!in.pszDeviceID || !in.pszDeviceID[0] || !in.pnChannels || in.nChannelCount <= 0) return kBadParam;
+    if (!valid(in)) return kBadParam;
     None none;
-    return call(device, nWaitTime, in, none, "addTask");
+    return call(device, nWaitTime, in, none, method);
+}
+
+int CRecBakRestoreMdl::AddTask(long lRestoreID, const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK* pInParam,
+                               int nWaitTime)
+{
+    return sendTask(lRestoreID, pInParam, nWaitTime, [](const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK& in) {
+        return in.pszDeviceID && in.pszDeviceID[0] && in.pnChannels && in.nChannelCount > 0;
+    }, "addTask");
 }
 
 int CRecBakRestoreMdl::RemoveTask(long lRestoreID, const tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK* pInParam,
                                   int nWaitTime)
 {
-    if (!pInParam) return kBadParam;
-    afk_device_s* device = deviceOf(lRestoreID);
-    if (!device) return kInvalidHandle;
-    tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK in{};
-    in.dwSize = sizeof in;
-    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
-    if (!in.pnTaskIDs || in.nTaskCount <= 0) return kBadParam;
-    None none;
-    return call(device, nWaitTime, in, none, "removeTask");
+    return sendTask(lRestoreID, pInParam, nWaitTime, [](const tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK& in) {
+        return in.pnTaskIDs && in.nTaskCount > 0;
+    }, "removeTask");
 }
 
 int CRecBakRestoreMdl::GetTasks(long lRestoreID, const tagQX_IN_QUERY_RECORD_BACKUP_RESTORE_TASK*,

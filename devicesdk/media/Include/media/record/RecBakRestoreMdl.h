@@ -86,6 +86,9 @@ private:
     // The session's device, null when the handle is unknown.
     afk_device_s* deviceOf(long lRestoreID);
     int defaultWait(afk_device_s* device);
+    // Checks and sends one task request of the session.
+    template <class In, class Valid>
+    int sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid, const char* method);
 
     CManager* m_pManager;
     std::list<Session*> m_lstSessions;
