@@ -85,7 +85,12 @@ std::string MakeSdp(const std::vector<uint8_t>& firstUnit)
            "m=audio 0 RTP/AVP 0\r\n"
            "a=control:trackID=1\r\n"
            "a=rtpmap:0 PCMU/8000\r\n"
-           "a=recvonly\r\n";
+           "a=recvonly\r\n"
+           // The talk (back) channel; the server offers it only to clients that ask for it.
+           "m=audio 0 RTP/AVP 8\r\n"
+           "a=control:trackID=5\r\n"
+           "a=rtpmap:8 PCMA/8000\r\n"
+           "a=sendonly\r\n";
 }
 
 CMediaFrame QxFrame(const uint8_t* body, size_t len, int type, uint64_t ptsMs, int sequence)

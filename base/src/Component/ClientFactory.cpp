@@ -214,6 +214,11 @@ IClient* ClientFactory::loginClient(const char* iid, const ClassID& clsid, const
     IClient::ClientInternal* record = ClientAccess::of(client);
     record->lastUse = Infra::CTime::getCurrentMilliSecond();
     if (!client->login()) {
+        // A new local client is not listed, so no idle removal would ever
+        // take it: the reference a successful lookup hands over on first use
+        // goes too.
+        if (kind == newClient && baseClassId(clsid.name) == "Local")
+            markClientUsing(client);
         releaseClientObject(client);
         const int tid = Infra::CThread::getCurrentThreadID();
         if (kind == listedClient)

@@ -2,10 +2,25 @@
 // it sees only the exported header and libstrovin. This side plays the
 // devices in the order the program walks its road and checks what reached
 // them; the live bytes the program wrote must be the stream served, as
-// ffprobe reads both.
+// ffprobe reads both. Where network namespaces can be made, the program runs
+// in one and the devices in the other, so its road begins with the device
+// search and the account initialisation of the device found.
+#include <algorithm>
+#include <memory>
+
+#include "manager/DevInitRecords.h"
+#include "manager/DevNetInfo.h"
+
 #include "ApiTestSupport.h"
+#include "ConfigRoadDevice.h"
+#include "FakeDeviceRecords.h"
 #include "FakeDeviceMedia.h"
+#include "InitDeviceFixture.h"
 #include "MediaTools.h"
+#include "NetNamespace.h"
+#include "RecordTestSupport.h"
+#include "SearchReplies.h"
+#include "SearchReplyFixtures.h"
 #include "SpawnedProcess.h"
 
 using devsdktest::FakeDevice;
@@ -61,12 +76,58 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     const std::string received = MediaTools::FixtureDir("devicesdk_api") + "/received.ts";
     std::remove(received.c_str());
 
-    FakeDevice deviceA, media, deviceB;
+    // The devices, and where the program runs: across a veth pair when
+    // namespaces can be made, else on loopback without the search.
+    devsdktest::NetNamespacePair ns;
+    const bool onLan = !ns.notPermitted();
+    if (onLan) {
+        ASSERT_EQ("", ns.error());
+    }
+    std::unique_ptr<FakeDevice> a, m, b, c, d;
+    std::unique_ptr<devsdktest::SearchResponder> responder;
+    initfix::InitDevice initDevice;
+    const auto makeDevices = [&] {
+        for (auto* device : {&a, &m, &b, &c, &d})
+            device->reset(onLan ? new FakeDevice(FakeDevice::AnyAddress{}) : new FakeDevice);
+        if (!onLan) return;
+        responder.reset(new devsdktest::SearchResponder("239.255.255.251", 37810, 5050));
+        responder->setJsonReplies({devsearch::MakeQxipDatagram(searchfix::kBothFamilies)});
+        responder->setGroupHandler(std::ref(initDevice));
+    };
+    if (onLan) {
+        ASSERT_FALSE(devsdktest::deviceKey().modulus.empty()) << "openssl could not make a key";
+        ASSERT_TRUE(ns.runInB(makeDevices));
+        ASSERT_TRUE(responder->ready());
+    } else {
+        makeDevices();
+    }
+    FakeDevice &deviceA = *a, &media = *m, &deviceB = *b, &deviceC = *c, &deviceD = *d;
+    const std::vector<std::string> recordings = recordtest::Contents(recordtest::RecordingFiles(false));
+    ASSERT_FALSE(recordings[2].empty()) << "ffmpeg made no recordings";
+    const std::string playedFile = MediaTools::FixtureDir("devicesdk_api") + "/played.ts";
+    std::remove(playedFile.c_str());
+
     const std::string log = MediaTools::FixtureDir("devicesdk_api") + "/client_replay.log";
-    MediaTools::SpawnedProcess program({CLIENT_REPLAY_PATH, std::to_string(deviceA.port()),
-                                        std::to_string(deviceB.port()), std::to_string(stream.size()), received},
-                                       log);
+    std::vector<std::string> arguments = {CLIENT_REPLAY_PATH, onLan ? ns.addressB() : "127.0.0.1",
+                                          std::to_string(deviceA.port()), std::to_string(deviceB.port()),
+                                          std::to_string(stream.size()), received, std::to_string(deviceC.port()),
+                                          std::to_string(deviceD.port()), playedFile};
+    if (onLan) arguments.push_back(ns.addressA());
+    // A process started from a thread inside namespace A lives in it.
+    std::unique_ptr<MediaTools::SpawnedProcess> spawned;
+    const auto spawn = [&] { spawned.reset(new MediaTools::SpawnedProcess(arguments, log)); };
+    if (onLan)
+        ASSERT_TRUE(ns.runInA(spawn));
+    else
+        spawn();
+    MediaTools::SpawnedProcess& program = *spawned;
     ASSERT_TRUE(program.running());
+
+    // Login C (blocking) and its configuration road, answered unattended.
+    ASSERT_FALSE(deviceC.serveLogin(apitest::newerDeviceLogin(), 30000).empty()) << readFile(log);
+    devsdktest::ConfigResponder configDevice(
+        deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs}, roaddevice::configAnswer));
+    configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
     // Login A (blocking), then its live view, fed the stream in packets.
     ASSERT_FALSE(deviceA.serveLogin(apitest::newerDeviceLogin()).empty()) << readFile(log);
@@ -84,6 +145,25 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     EXPECT_EQ(7, at(ptz, 10));
     EXPECT_EQ(1, at(ptz, 8));
 
+    // Login D to a recorder, which answers its queries and streams its
+    // recordings unattended.
+    ASSERT_FALSE(deviceD.serveLogin(apitest::newerDeviceLogin()).empty()) << readFile(log);
+    // Its thread and media links are made on the devices' side of the pair.
+    std::unique_ptr<devsdktest::FakeRecorder> recorderD;
+    const auto makeRecorder = [&] {
+        recorderD.reset(new devsdktest::FakeRecorder(deviceD, devsdktest::recordingsOf(recordings, 2)));
+    };
+    if (onLan)
+        ASSERT_TRUE(ns.runInB(makeRecorder));
+    else
+        makeRecorder();
+    devsdktest::FakeRecorder& recorder = *recorderD;
+    std::string functions(2048, '\0');
+    functions[0] = functions[88] = functions[132] = 1; // continued queries, playback control
+    recorder.answerSystemInfo(26, functions);
+    recorder.setChunk(2048);
+    recorder.setPaceMs(2);
+
     // Login B (not blocking) to an older device, and talk with it.
     ASSERT_FALSE(deviceB.serveLogin(makePacket(0xB0, "", {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}))
                      .empty())
@@ -99,6 +179,24 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     EXPECT_EQ(0, program.waitExit(60)) << readFile(log);
     const std::string output = readFile(log);
     EXPECT_NE(std::string::npos, output.find("step cleanup: done")) << output;
+
+    // The configuration road as device C saw it; the search and the account
+    // initialisation as the device on the other side of the pair saw them.
+    EXPECT_EQ(roaddevice::roadCalls(), roaddevice::configCalls(configDevice));
+    EXPECT_EQ(roaddevice::roadQueries(), roaddevice::binaryQueries(configDevice));
+    // The recordings played, paused once and resumed, byte for byte.
+    std::string all;
+    for (const std::string& r : recordings) all += r;
+    EXPECT_TRUE(readFile(playedFile) == all) << readFile(playedFile).size() << " of " << all.size();
+    EXPECT_GE(recorder.texts("PlayBack.Pause").size(), 2u);
+    if (onLan) {
+        EXPECT_NE(std::string::npos, output.find("step account init: done")) << output;
+        const auto requests = responder->requests();
+        EXPECT_NE(requests.end(), std::find(requests.begin(), requests.end(), "json"));
+        const DuzADE::Json::Value account = initDevice.last();
+        EXPECT_EQ("DevInit.account", account["method"].asString());
+        EXPECT_EQ("admin", initfix::decrypted(account)["name"].asString());
+    }
 
     // What the live-data callback delivered is the stream served.
     EXPECT_EQ(stream, readFile(received));

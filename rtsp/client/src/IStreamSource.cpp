@@ -34,10 +34,10 @@ bool IStreamSource::getError(int&) { return unsupportedOperation(); }
 bool IStreamSource::setOptions(const Json::Value&) { return unsupportedOperation(); }
 bool IStreamSource::seekBySeconds(int, SeekPosition) { return unsupportedOperation(); }
 bool IStreamSource::setIFrame() { return unsupportedOperation(); }
-bool IStreamSource::reserved1() { return unsupportedOperation(); }
-bool IStreamSource::reserved2() { return unsupportedOperation(); }
-bool IStreamSource::reserved3() { return unsupportedOperation(); }
-bool IStreamSource::reserved4() { return unsupportedOperation(); }
+bool IStreamSource::limit(const Infra::CTime&, const Infra::CTime&) { return unsupportedOperation(); }
+bool IStreamSource::getPacketType(int&) { return unsupportedOperation(); }
+bool IStreamSource::getEncodeFormat(Json::Value&) { return unsupportedOperation(); }
+bool IStreamSource::newPlay() { return unsupportedOperation(); }
 
 } // namespace Stream
 } // namespace Velkor

@@ -78,7 +78,17 @@ void devsdktest::ConfigResponder::run()
         const std::string packet = m_fake.readPacket(50);
         if (packet.size() < 32) continue;
         const unsigned char command = static_cast<unsigned char>(packet[0]);
-        if (command != 0xF6 && command != 0xF5 && command != 0xDA && command != 0xA4) continue;
+        if (command != 0xF6 && command != 0xF5 && command != 0xDA && command != 0xA4) {
+            PacketHandler handler;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                handler = m_packetHandler;
+                if (handler) m_binary.push_back(packet);
+            }
+            if (handler)
+                for (const std::string& reply : handler(packet)) m_fake.sendBytes(reply);
+            continue;
+        }
         ConfigRequest request;
         request.command = command;
         const std::string body = packet.substr(32);
@@ -119,6 +129,18 @@ std::vector<std::string> devsdktest::ConfigResponder::requestsFor(const std::str
     for (const ConfigRequest& r : seen())
         if ((r.command == 0xF6 || r.command == 0xDA) && methodOf(r.text) == method) texts.push_back(r.text);
     return texts;
+}
+
+void devsdktest::ConfigResponder::setPacketHandler(PacketHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packetHandler = std::move(handler);
+}
+
+std::vector<std::string> devsdktest::ConfigResponder::binaryRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_binary;
 }
 
 std::vector<std::string> devsdktest::ConfigResponder::olderProtocolRequests() const

@@ -45,6 +45,11 @@ public:
     // The JSON texts of the requests whose method is `method`.
     std::vector<std::string> requestsFor(const std::string& method) const;
     std::vector<std::string> olderProtocolRequests() const;
+    // Packets of the binary protocol (any other command) go to `handler`,
+    // whose packets are sent back; they are kept whole, in order.
+    using PacketHandler = std::function<std::vector<std::string>(const std::string& packet)>;
+    void setPacketHandler(PacketHandler handler);
+    std::vector<std::string> binaryRequests() const;
 
 private:
     void run();
@@ -54,6 +59,8 @@ private:
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::vector<ConfigRequest> m_seen;
+    PacketHandler m_packetHandler;
+    std::vector<std::string> m_binary;
     std::thread m_thread;
 };
 

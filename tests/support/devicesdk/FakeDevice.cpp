@@ -13,14 +13,14 @@ namespace devsdktest {
 
 namespace {
 
-int boundSocket(int port, bool listening)
+int boundSocket(int port, bool listening, uint32_t host = INADDR_LOOPBACK)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(host);
     address.sin_port = htons(static_cast<uint16_t>(port));
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || (listening && listen(fd, 8) != 0)) {
         close(fd);
@@ -44,6 +44,11 @@ FakeDevice::FakeDevice()
     listenOn(0);
 }
 
+FakeDevice::FakeDevice(AnyAddress any) : m_anyAddress(any.on)
+{
+    listenOn(0);
+}
+
 FakeDevice::~FakeDevice()
 {
     for (int extra : m_extra) close(extra);
@@ -53,7 +58,7 @@ FakeDevice::~FakeDevice()
 
 bool FakeDevice::listenOn(int port)
 {
-    m_listener = boundSocket(port, true);
+    m_listener = boundSocket(port, true, m_anyAddress ? INADDR_ANY : INADDR_LOOPBACK);
     if (m_listener == -1) return false;
     m_port = portOf(m_listener);
     return true;

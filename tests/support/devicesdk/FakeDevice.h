@@ -17,6 +17,13 @@ namespace devsdktest {
 class FakeDevice {
 public:
     FakeDevice();
+    // Listening on every address of its network namespace, for a caller in
+    // another namespace (make it on a thread inside that namespace).
+    struct AnyAddress {
+        bool on = true;
+    };
+    explicit FakeDevice(AnyAddress any);
+    bool anyAddress() const { return m_anyAddress; }
     ~FakeDevice();
     FakeDevice(const FakeDevice&) = delete;
     FakeDevice& operator=(const FakeDevice&) = delete;
@@ -78,6 +85,7 @@ private:
     int m_client = -1;
     std::vector<int> m_extra;
     int m_port = 0;
+    bool m_anyAddress = false;
 };
 
 // The stand-in device's answer to searches on the local network: it joins

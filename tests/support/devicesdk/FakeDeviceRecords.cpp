@@ -207,6 +207,11 @@ std::vector<FakeRecording> recordingsOf(const std::vector<std::string>& contents
 
 // One media session: its link and what it is sending.
 struct FakeRecorder::Stream {
+    // Reachable from wherever the device's own link is.
+    explicit Stream(const FakeDevice& main)
+        : link(FakeDevice::AnyAddress{main.anyAddress()})
+    {
+    }
     int connectionId = 0;
     FakeDevice link;
     std::mutex mutex;
@@ -271,7 +276,23 @@ void FakeRecorder::run()
         const unsigned char command = static_cast<unsigned char>(packet[0]);
         if (command == 0xA5) answerQuery(packet);
         else if (command == 0xF4) answerText(packet.substr(32));
+        else if (command == 0xA4) {
+            std::string reply;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const auto found = m_systemInfo.find(static_cast<unsigned char>(packet[8]));
+                if (found != m_systemInfo.end())
+                    reply = makePacket(0xB4, found->second, {{8, static_cast<unsigned char>(packet[8])}});
+            }
+            if (!reply.empty()) m_link.sendBytes(reply);
+        }
     }
+}
+
+void FakeRecorder::answerSystemInfo(int type, const std::string& body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_systemInfo[type] = body;
 }
 
 void FakeRecorder::answerQuery(const std::string& p)
@@ -321,7 +342,7 @@ void FakeRecorder::answerText(const std::string& text)
         return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
     };
     if (ends("ControlConnection.Passive") && textValue(text, "Method:") == "AddObject") {
-        auto s = std::make_unique<Stream>();
+        auto s = std::make_unique<Stream>(m_link);
         Stream* raw = s.get();
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -85,6 +85,9 @@ public:
     // A pause after each media packet, so a playback is still running
     // while a test steers it.
     void setPaceMs(int ms) { m_paceMs = ms; }
+    // The device's answer to system-information requests of `type` (the
+    // function information, 26, among them): `body` after the header.
+    void answerSystemInfo(int type, const std::string& body);
     // Start times ("YYYY-MM-DD hh:mm:ss") of the binary queries, in order.
     std::vector<std::string> queryStarts() const;
     // Text requests whose parameter name ends in `name` (e.g. "PlayBack.Pause").
@@ -106,6 +109,7 @@ private:
     std::atomic<size_t> m_chunk{8192};
     std::atomic<int> m_paceMs{0};
     std::vector<std::string> m_queryStarts, m_texts;
+    std::map<int, std::string> m_systemInfo;
     std::vector<std::unique_ptr<Stream>> m_streams;
     mutable std::mutex m_mutex;
     std::atomic<bool> m_stop{false};

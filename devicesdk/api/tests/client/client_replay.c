@@ -3,9 +3,17 @@
  * one that does not, live view, PTZ, talk, logouts and clean-up. The test
  * that runs it plays the devices; each step waits for what the devices send.
  *
- * usage: client_replay <device A port> <device B port> <live bytes expected> <live output file>
+ * usage: client_replay <host> <device A port> <device B port> <live bytes expected> <live output file>
+ *                      <device C port> <device D port> <played output file> [<local address to search from>]
  *   device A: a newer device (live view, PTZ), logged in with CLIENT_LoginEx2
  *   device B: an older device (talk), logged in with CLIENT_StartLogin
+ *   device C: the configuration road (state 82, channel titles and names,
+ *             push receivers, state 9), logged in with CLIENT_Login
+ *   device D: a recorder (record query, playback by time with a pause),
+ *             logged in with CLIENT_LoginEx2
+ *   with a local address the road begins with the device search and the
+ *   account initialisation of the device found (inside the network
+ *   namespace the test runs this program in)
  * Steps are a table: add a step function and its row to extend the road. */
 #define _POSIX_C_SOURCE 200809L
 #include "devicesdk/ClientSdk.h"
@@ -18,7 +26,15 @@
 #include <time.h>
 
 struct replay {
-    int portA, portB;
+    const char* host;
+    const char* localIp;
+    int portA, portB, portC, portD;
+    LLONG loginC, loginD;
+    const char* playedFile;
+    FILE* played;
+    atomic_int playEnded;
+    atomic_int found;
+    DEVICE_NET_INFO_EX device;
     long liveExpected;
     const char* liveFile;
     LLONG loginA, loginB;
@@ -29,7 +45,6 @@ struct replay {
     char heardBytes[64];
 };
 
-static const char* const kHost = "127.0.0.1";
 static const char* const kPassword = "Replay-Pw-7d1";
 
 static int fail(const char* step, const char* what)
@@ -111,7 +126,7 @@ static int stepLoginA(struct replay* r)
     NET_DEVICEINFO_Ex info;
     int error = -1;
     memset(&info, 0, sizeof info);
-    r->loginA = CLIENT_LoginEx2(kHost, r->portA, "admin", kPassword, 0, NULL, &info, &error);
+    r->loginA = CLIENT_LoginEx2(r->host, r->portA, "admin", kPassword, 0, NULL, &info, &error);
     if (!r->loginA || error != 0) return fail("login A", "no login");
     fprintf(stderr, "login A: handle %ld, %d channels\n", r->loginA, info.nChanNum);
     return 0;
@@ -151,7 +166,7 @@ static int stepLogoutA(struct replay* r)
 
 static int stepLoginB(struct replay* r)
 {
-    const LLONG pending = CLIENT_StartLogin(kHost, r->portB, "admin", kPassword, 0, NULL, onLogin, (LLONG)r);
+    const LLONG pending = CLIENT_StartLogin(r->host, r->portB, "admin", kPassword, 0, NULL, onLogin, (LLONG)r);
     if (!pending) return fail("login B", "not started");
     WAIT_FOR(atomic_load(&r->asyncDone));
     if (!atomic_load(&r->asyncOnline) || r->loginB != pending) return fail("login B", "no login");
@@ -192,6 +207,208 @@ static int stepLogoutB(struct replay* r)
     return 0;
 }
 
+static void onFound(const DEVICE_NET_INFO_EX* device, void* user)
+{
+    struct replay* r = (struct replay*)user;
+    if (atomic_load(&r->found)) return;
+    r->device = *device;
+    atomic_store(&r->found, 1);
+}
+
+static int stepSearch(struct replay* r)
+{
+    const LLONG search = CLIENT_StartSearchDevices(onFound, r, r->localIp);
+    if (!search) return fail("search", "not started");
+    WAIT_FOR(atomic_load(&r->found));
+    if (!CLIENT_StopSearchDevices(search)) return fail("search", "stop refused");
+    if (!atomic_load(&r->found)) return fail("search", "no device answered");
+    fprintf(stderr, "search: %s at %s:%d\n", r->device.szMac, r->device.szIPAddress, r->device.nPort);
+    return 0;
+}
+
+static int stepAccountInit(struct replay* r)
+{
+    tagNET_IN_INIT_DEVICE_ACCOUNT in;
+    tagNET_OUT_INIT_DEVICE_ACCOUNT out;
+    memset(&in, 0, sizeof in);
+    memset(&out, 0, sizeof out);
+    in.dwSize = sizeof in;
+    out.dwSize = sizeof out;
+    snprintf(in.szMac, sizeof in.szMac, "%s", r->device.szMac);
+    snprintf(in.szUserName, sizeof in.szUserName, "admin");
+    snprintf(in.szPwd, sizeof in.szPwd, "%s", kPassword);
+    snprintf(in.szMail, sizeof in.szMail, "owner@example.org");
+    in.byInitState = r->device.byInitState;
+    in.byFindWays = 2; /* reset by mail */
+    if (!CLIENT_InitDevAccount(&in, &out, 5000, r->localIp)) return fail("account init", "refused");
+    return 0;
+}
+
+static int stepLoginC(struct replay* r)
+{
+    int error = -1;
+    r->loginC = CLIENT_Login(r->host, r->portC, "admin", kPassword, NULL, &error);
+    if (!r->loginC || error != 0) return fail("login C", "no login");
+    return 0;
+}
+
+static int stepChannelCounts(struct replay* r)
+{
+    tagNET_DEV_CHN_COUNT_INFO counts;
+    int returned = 0;
+    memset(&counts, 0, sizeof counts);
+    counts.dwSize = sizeof counts;
+    if (!CLIENT_QueryDevState(r->loginC, 82, (char*)&counts, sizeof counts, &returned, 5000))
+        return fail("state 82", "refused");
+    if (returned != 60 || counts.stuVideoIn.nMaxTotal != 8 || counts.stuVideoOut.nCurTotal != 1)
+        return fail("state 82", "not the device's counts");
+    return 0;
+}
+
+static int stepChannelTitles(struct replay* r)
+{
+    const unsigned int size = 1024 * 1024; /* as the client asks */
+    char* reply = calloc(1, size);
+    AV_CFG_ChannelName names[4];
+    unsigned int parsed = 0;
+    int error = -1, ok;
+    if (!reply) return fail("channel titles", "no memory");
+    memset(names, 0, sizeof names);
+    for (int i = 0; i < 4; ++i) names[i].nStructSize = sizeof names[i];
+    ok = CLIENT_GetNewDevConfig(r->loginC, "ChannelTitle", -1, reply, size, &error, 5000) &&
+         CLIENT_ParseData("ChannelTitle", reply, names, sizeof names, &parsed);
+    free(reply);
+    if (!ok) return fail("channel titles", "not read");
+    if (parsed != 2 * sizeof names[0] || strcmp(names[0].szName, "Gate") || strcmp(names[1].szName, "Yard"))
+        return fail("channel titles", "not the device's titles");
+    return 0;
+}
+
+static int stepChannelNames(struct replay* r)
+{
+    char slots[32 * 16];
+    int channels = 0;
+    memset(slots, 0, sizeof slots);
+    if (!CLIENT_QueryChannelName(r->loginC, slots, sizeof slots, &channels, 5000)) return fail("names", "refused");
+    if (channels != 2 || strcmp(slots + 32, "Yard")) return fail("names", "not the device's names");
+    return 0;
+}
+
+static int stepPushReceivers(struct replay* r)
+{
+    static const char* const ids[] = {"reg-1", "reg-2"};
+    tagNET_MOBILE_PUSH_NOTIFY* cfg = calloc(1, sizeof *cfg);
+    int error = 0, restart = 0;
+    if (!cfg) return fail("push", "no memory");
+    for (int i = 0; i < 2; ++i) {
+        memset(cfg, 0, sizeof *cfg);
+        cfg->dwSize = sizeof *cfg;
+        snprintf(cfg->szRegisterID, sizeof cfg->szRegisterID, "%s", ids[i]);
+        cfg->emServerType = 3;
+        cfg->nPeriodOfValidity = 3600;
+        snprintf(cfg->szPushServerAddr, sizeof cfg->szPushServerAddr, "push.example");
+        cfg->nPushServerPort = 2195;
+        snprintf(cfg->szUser, sizeof cfg->szUser, "admin");
+        snprintf(cfg->szPassword, sizeof cfg->szPassword, "%s", kPassword);
+        if (!CLIENT_SetMobileSubscribe(r->loginC, cfg, &error, &restart, 5000)) {
+            free(cfg);
+            return fail("push", "subscription refused");
+        }
+    }
+    free(cfg);
+    return 0;
+}
+
+static int stepTalkFormats(struct replay* r)
+{
+    QXDEV_TALKFORMAT_LIST* formats = calloc(1, sizeof *formats);
+    int returned = 0, ok;
+    if (!formats) return fail("state 9", "no memory");
+    ok = CLIENT_QueryDevState(r->loginC, 9, (char*)formats, sizeof *formats, &returned, 5000) && returned == 4932 &&
+         formats->nSupportNum == 1 && formats->type[0].encodeType == 14 && formats->type[0].dwSampleRate == 16000;
+    free(formats);
+    return ok ? 0 : fail("state 9", "not the device's formats");
+}
+
+static int stepLogoutC(struct replay* r)
+{
+    if (!CLIENT_Logout(r->loginC)) return fail("logout C", "refused");
+    return 0;
+}
+
+static int onPlayData(LLONG handle, uint32_t type, unsigned char* data, uint32_t size, LLONG user)
+{
+    struct replay* r = (struct replay*)user;
+    (void)handle;
+    if (type == 0) fwrite(data, 1, size, r->played);
+    return 1;
+}
+
+static void onPlayPosition(LLONG handle, uint32_t total, uint32_t done, LLONG user)
+{
+    (void)handle;
+    (void)total;
+    if (done == 0xFFFFFFFFu) atomic_store(&((struct replay*)user)->playEnded, 1);
+}
+
+static NET_TIME recordTime(uint32_t second)
+{
+    NET_TIME t = {2026, 12, 17, 8, 0, second};
+    return t;
+}
+
+static int stepLoginD(struct replay* r)
+{
+    NET_DEVICEINFO_Ex info;
+    int error = -1;
+    memset(&info, 0, sizeof info);
+    r->loginD = CLIENT_LoginEx2(r->host, r->portD, "admin", kPassword, 0, NULL, &info, &error);
+    if (!r->loginD || error != 0) return fail("login D", "no login");
+    return 0;
+}
+
+static int stepRecordQuery(struct replay* r)
+{
+    NET_TIME from = recordTime(0), to = recordTime(20);
+    NET_RECORDFILE_INFO files[8];
+    int count = 0;
+    memset(files, 0, sizeof files);
+    if (!CLIENT_QueryRecordFile(r->loginD, 0, 0, &from, &to, NULL, files, sizeof files, &count, 5000, FALSE))
+        return fail("record query", "refused");
+    if (count != 3 || files[1].starttime.dwSecond != 4) return fail("record query", "not the device's recordings");
+    return 0;
+}
+
+static int stepPlayback(struct replay* r)
+{
+    NET_TIME from = recordTime(0), to = recordTime(20);
+    const struct timespec pause = {0, 100000000};
+    r->played = fopen(r->playedFile, "wb");
+    if (!r->played) return fail("playback", "cannot write the output file");
+    const LLONG play = CLIENT_StartPlayBackByTime(r->loginD, 0, &from, &to, NULL, onPlayPosition, (LLONG)r,
+                                                  onPlayData, (LLONG)r, NULL, 0, 5000);
+    if (!play) {
+        fclose(r->played);
+        return fail("playback", "not started");
+    }
+    const BOOL paused = CLIENT_PausePlayBack(play, TRUE);
+    nanosleep(&pause, NULL);
+    const BOOL resumed = CLIENT_PausePlayBack(play, FALSE);
+    WAIT_FOR(atomic_load(&r->playEnded));
+    const BOOL stopped = CLIENT_StopPlayBack(play);
+    fclose(r->played);
+    if (!paused || !resumed) return fail("playback", "pause refused");
+    if (!atomic_load(&r->playEnded)) return fail("playback", "did not reach its end");
+    if (!stopped) return fail("playback", "stop refused");
+    return 0;
+}
+
+static int stepLogoutD(struct replay* r)
+{
+    if (!CLIENT_Logout(r->loginD)) return fail("logout D", "refused");
+    return 0;
+}
+
 static int stepCleanup(struct replay* r)
 {
     (void)r;
@@ -203,25 +420,57 @@ static int stepCleanup(struct replay* r)
 static const struct {
     const char* name;
     int (*run)(struct replay*);
+    int onLan; /* needs the local address of the search */
 } kSteps[] = {
-    {"init", stepInit},       {"login A", stepLoginA},   {"live view", stepLiveView}, {"ptz", stepPtz},
-    {"logout A", stepLogoutA}, {"login B", stepLoginB},  {"talk", stepTalk},          {"logout B", stepLogoutB},
-    {"cleanup", stepCleanup},
+    {"init", stepInit, 0},
+    {"search", stepSearch, 1},
+    {"account init", stepAccountInit, 1},
+    {"login C", stepLoginC, 0},
+    {"state 82", stepChannelCounts, 0},
+    {"channel titles", stepChannelTitles, 0},
+    {"names", stepChannelNames, 0},
+    {"push", stepPushReceivers, 0},
+    {"state 9", stepTalkFormats, 0},
+    {"logout C", stepLogoutC, 0},
+    {"login A", stepLoginA, 0},
+    {"live view", stepLiveView, 0},
+    {"ptz", stepPtz, 0},
+    {"logout A", stepLogoutA, 0},
+    {"login D", stepLoginD, 0},
+    {"record query", stepRecordQuery, 0},
+    {"playback", stepPlayback, 0},
+    {"logout D", stepLogoutD, 0},
+    {"login B", stepLoginB, 0},
+    {"talk", stepTalk, 0},
+    {"logout B", stepLogoutB, 0},
+    {"cleanup", stepCleanup, 0},
 };
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        fprintf(stderr, "usage: %s <device A port> <device B port> <live bytes> <live file>\n", argv[0]);
+    if (argc != 9 && argc != 10) {
+        fprintf(stderr,
+                "usage: %s <host> <device A port> <device B port> <live bytes> <live file> <device C port> "
+                "<device D port> <played file> [<local address>]\n",
+                argv[0]);
         return 2;
     }
     struct replay r;
     memset(&r, 0, sizeof r);
-    r.portA = atoi(argv[1]);
-    r.portB = atoi(argv[2]);
-    r.liveExpected = atol(argv[3]);
-    r.liveFile = argv[4];
+    r.host = argv[1];
+    r.portA = atoi(argv[2]);
+    r.portB = atoi(argv[3]);
+    r.liveExpected = atol(argv[4]);
+    r.liveFile = argv[5];
+    r.portC = atoi(argv[6]);
+    r.portD = atoi(argv[7]);
+    r.playedFile = argv[8];
+    r.localIp = argc == 10 ? argv[9] : NULL;
     for (size_t i = 0; i < sizeof kSteps / sizeof kSteps[0]; ++i) {
+        if (kSteps[i].onLan && !r.localIp) {
+            fprintf(stderr, "step %s: skipped (no local address)\n", kSteps[i].name);
+            continue;
+        }
         if (kSteps[i].run(&r) != 0) return 1;
         fprintf(stderr, "step %s: done\n", kSteps[i].name);
     }

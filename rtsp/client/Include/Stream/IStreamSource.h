@@ -51,10 +51,13 @@ public:
     virtual bool setOptions(const Json::Value& options);
     virtual bool seekBySeconds(int seconds, SeekPosition position);
     virtual bool setIFrame();
-    virtual bool reserved1();
-    virtual bool reserved2();
-    virtual bool reserved3();
-    virtual bool reserved4();
+    // What a recorded-media source adds: playback limited to a span, the
+    // type of the packet last delivered (1: the recording's last), the
+    // recording's encode format, and playing anew for a new request.
+    virtual bool limit(const Infra::CTime& start, const Infra::CTime& end);
+    virtual bool getPacketType(int& type);
+    virtual bool getEncodeFormat(Json::Value& format);
+    virtual bool newPlay();
 };
 
 } // namespace Stream

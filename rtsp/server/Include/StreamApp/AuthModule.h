@@ -8,6 +8,8 @@
 namespace Velkor {
 namespace StreamApp {
 
+struct UrlParserInfo;
+
 class IAuthModule {
 public:
     struct authTypeInfo {
@@ -37,6 +39,10 @@ public:
     static IAuthModule* create(int authType, int accountType);
 
     explicit CAuthModule(int accountType) : m_accountType(accountType) {}
+
+    // Finds the request URL and maps it with the configured procedures:
+    // -1 error, 0 no URL parser (or it failed), 1 info filled by it.
+    int get_url_info(const char* request, char* url, int len, UrlParserInfo& info);
 
     int checkAuth(authTypeInfo* entries, int& count) override;
     int challenge(const std::string& authDetail, std::string clientIp) override;

@@ -9,6 +9,9 @@
 namespace Velkor {
 namespace StreamApp {
 
+// The encoder streams by slot: main, three extra streams, snapshot.
+extern const char* const STREAM_TYPE[5];
+
 class IConfigItems {
 public:
     virtual ~IConfigItems() {}
@@ -20,6 +23,10 @@ struct CRtspConfig : IConfigItems {
     int rtpStartPort = 0;
     int rtpEndPort = 0;
     int maxConnections = 0;
+};
+
+struct CQosConfig : IConfigItems {
+    int liveVideo = 0;
 };
 
 struct CUserGlobalConfig : IConfigItems {
@@ -79,6 +86,22 @@ struct CRemoteChannelsConfig : IConfigItems {
     };
     std::vector<ChannelInfo> channels;
     bool operator==(const CRemoteChannelsConfig& other) const;
+};
+
+struct CRemoteDevicesConfig : IConfigItems {
+    struct DeviceInfo {
+        std::string deviceId;
+        std::string userName;
+        // Never logged.
+        std::string password;
+        std::string address;
+        int port = 0;
+        std::string protocolType;
+        std::string serviceType;
+        std::string mainStreamUrl;
+        std::string extraStreamUrl;
+    };
+    std::vector<DeviceInfo> devices;
 };
 
 struct CNetAutoAdaptorConfig : IConfigItems {

@@ -6,6 +6,8 @@
 
 #include "Infra/Signal.h"
 #include "StreamApp/ConfigItems.h"
+#include "Component/ComPtr.h"
+#include "StreamApp/ISslRuv.h"
 #include "StreamApp/IStreamApp.h"
 #include "StreamApp/RtspClientSession.h"
 #include "StreamApp/SessionConfig.h"
@@ -17,6 +19,7 @@ namespace Velkor {
 namespace StreamApp {
 
 class CRtspRuv;
+class CConfigSupplier;
 
 class CRtspServiceLoader {
 public:
@@ -40,10 +43,25 @@ public:
     void stop(bool force);
     int stopRtspRuv(bool force);
     bool listenerRunning();
+    // Stops the listener (its sessions end on their own) and starts it on port.
+    int restart_rtspsvr(int port);
+    // Kind 0 also hands the running listener the session record first.
+    void SetFrameStatParm(int kind, void* value);
+    // The console command "rtsp"; always 0.
+    int onConsole(int argc, char** argv);
+    // Prints the configuration, never a key or password.
+    void DumpConfig();
     // 0 an RTSP, tunnel or talk-back request, -1 none, -2 more bytes needed
     // (or an RTSP request while no listener runs).
     int isRtspRequest(const char* buf, int len);
     int addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option);
+    // A socket object handed over: a plain stream as its descriptor, a TLS
+    // stream to the TLS listener.
+    int addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* head, int len,
+                      StreamRuv::AddSessionOption* option);
+    // The device's TLS RTSP server on the port, made from its text.
+    int StartSSLRuv(char* config, int port);
+    void StopSSLRuv(bool force);
     bool StopSession(int kind, long value, void* reserved);
     int GetStatisticInfo(Json::Value& out);
     bool getStaticInfo(rtsp_static_config_t id, void* in, void* out);
@@ -61,9 +79,13 @@ public:
     CRtspServiceLoader& operator=(const CRtspServiceLoader&) = delete;
 
 private:
+    void attachConsole();
+    // A talk-back connection handed over: its own session serves it.
+    int startTalkback(int fd, const char* head, int len);
     // Hands the record as it stands to the running listener's sessions.
     void publishConfig();
-    void applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
+    // The new listening port when an "RTSP" record moves it, else 0.
+    int applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
     // Stores an item given as bytes; when they changed, the observers hear
     // the record the item carries.
@@ -90,6 +112,9 @@ private:
     Infra::TSignal1<const StreamRuv::NRQEncryptConfig&> nrqEncryptObservers;
     bool configInited = false;
     CRtspRuv* rtspRuv = nullptr;
+    Component::TComPtr<ISslRuv> sslRuv;
+    // Null when the device has no configuration manager.
+    CConfigSupplier* configSupplier = nullptr;
     Infra::CMutex m_listenerMutex;
     bool hostFlag = false;
     CSessionEventHandler eventHandler;

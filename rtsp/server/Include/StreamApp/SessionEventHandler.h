@@ -1,10 +1,13 @@
 #pragma once
 // Turns server session events into calls of the host's frame-event
-// procedure (and, on a device, into device events).
+// procedure and into the device's events.
 
 #include "StreamApp/SessionConfig.h"
 
 namespace Velkor {
+namespace StreamRuv {
+struct EventRtspSessionState;
+}
 namespace StreamApp {
 
 class CSessionEventHandler {
@@ -18,6 +21,9 @@ public:
     void getHandleEnable(int& flags, SendFrameEventProc& proc) const;
 
 private:
+    // Session set-up, tear-down and state changes as device events.
+    void notifyDevice(int event, const StreamRuv::EventRtspSessionState& state);
+
     bool frameEventEnable = false;
     bool frameEventFlag0 = false;
     SendFrameEventProc frameEventProc;

@@ -44,17 +44,21 @@ void replaceWhenChanged(const T* record, T& stored, const char* missing)
 
 void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
 {
-    applyConfigUpdate(name, record);
+    const int movedTo = applyConfigUpdate(name, record);
+    if (movedTo > 0 && listenerRunning()) {
+        restart_rtspsvr(movedTo);
+        return;
+    }
     publishConfig();
 }
 
-void CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
+int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
 {
     Infra::CGuard guard(m_configMutex);
     if (name == sm_Rtsp) {
         const CRtspConfig* rtsp = recordAs<CRtspConfig>(record);
         if (rtsp == nullptr) {
-            return;
+            return 0;
         }
         rtspConfig.enable = rtsp->enable;
         rtspConfig.port = rtsp->port;
@@ -63,6 +67,7 @@ void CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory
         rtspConfig.maxConnections = rtsp->maxConnections;
         if (rtsp->port >= 1 && rtsp->port <= 65535 && rtsp->port != defaultPort) {
             RUVLOG(kLogPath, SRLOG_INFO, "new rtsp port=%d, old rtsp port=%d\n", rtsp->port, defaultPort);
+            return rtsp->port;
         }
     } else if (name == sm_UserGlobal) {
         if (const CUserGlobalConfig* user = recordAs<CUserGlobalConfig>(record)) {
@@ -90,10 +95,11 @@ void CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory
         const CNetAutoAdaptorConfig* naa = recordAs<CNetAutoAdaptorConfig>(record);
         if (naa == nullptr) {
             RUVLOG(kLogPath, SRLOG_ERR, "null para \n");
-            return;
+            return 0;
         }
         sessionCgiConfig.naaConfig = Memory::TSharedPtr<CNetAutoAdaptorConfig>(new CNetAutoAdaptorConfig(*naa));
     }
+    return 0;
 }
 
 } // namespace StreamApp

@@ -1,9 +1,14 @@
 // The loader's listener control and the request test of connections that
 // arrive on the host's web server.
 #include "StreamApp/HttpTalkBackParser.h"
+#include "StreamApp/IHttpTalkbackRuvSession.h"
+#include "Media/MediaComponents.h"
+#include "UrlMask.h"
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/DataSource.h"
 #include "StreamApp/InterDefs.h"
+
+#include "DudEzevorovu/SslStream.h"
 
 #include "RtspRuv.h"
 #include "ServerLog.h"
@@ -17,8 +22,19 @@ namespace StreamApp {
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
+using StreamRuv::SRLOG_WARN;
 const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
 const int kMinRequestLength = 16;
+
+// A listener serves no one while any authentication type is unset.
+bool authTypesUnset(const SessionConfig& cfg, const char* message)
+{
+    if (cfg.rtspAuthType != RtspAuthUnset && cfg.httpAuthType != RtspAuthUnset && cfg.onvifAuthType != RtspAuthUnset) {
+        return false;
+    }
+    RUVLOG(kLogPath, SRLOG_ERR, message, cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    return true;
+}
 
 bool contains(const std::string& text, const char* needle)
 {
@@ -72,11 +88,8 @@ int CRtspServiceLoader::start(int port)
         Infra::CGuard guard(m_listenerMutex);
         rtspRuv = ruv;
     }
-    if (cfg.rtspAuthType == RtspAuthUnset || cfg.httpAuthType == RtspAuthUnset || cfg.onvifAuthType == RtspAuthUnset) {
-        RUVLOG(kLogPath, SRLOG_ERR,
-               "CRtspServiceLoader::start error! please set rtsp, http and onvif auth_type! cur auth "
-               "config:rtsp=%d,http=%d,onvif=%d \n",
-               cfg.rtspAuthType, cfg.httpAuthType, cfg.onvifAuthType);
+    if (authTypesUnset(cfg, "CRtspServiceLoader::start error! please set rtsp, http and onvif auth_type! cur auth "
+                            "config:rtsp=%d,http=%d,onvif=%d \n")) {
         stop(true);
         return -1;
     }
@@ -144,11 +157,14 @@ int CRtspServiceLoader::isRtspRequest(const char* buf, int len)
     return parser.parseRequest(text) ? 0 : -1;
 }
 
-int CRtspServiceLoader::addNewConnect(int fd, const char* head, int /*len*/, StreamRuv::AddSessionOption* option)
+int CRtspServiceLoader::addNewConnect(int fd, const char* head, int len, StreamRuv::AddSessionOption* option)
 {
     if (fd < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed!\n");
         return -1;
+    }
+    if (head != nullptr && len > 0 && CHttpTalkBackParser::parseRequest(std::string(head, size_t(len)))) {
+        return startTalkback(fd, head, len);
     }
     // The listener takes the descriptor only when it accepts the connection;
     // otherwise it is still the caller's, and is closed here.
@@ -158,6 +174,105 @@ int CRtspServiceLoader::addNewConnect(int fd, const char* head, int /*len*/, Str
     }
     close_socket(fd);
     return -1;
+}
+
+int CRtspServiceLoader::startTalkback(int fd, const char* head, int len)
+{
+    Component::TComPtr<IHttpTalkbackRuvSession> talk = Media::objectOf<IHttpTalkbackRuvSession>();
+    if (!talk) {
+        const std::string text(head, size_t(len));
+        RUVLOG(kLogPath, SRLOG_WARN, "Component::createComponentObject<IHttpTalkbackRuvSession> error!  buf:[%s] \n",
+               maskedMessage(text.substr(0, text.find("\r\n"))).c_str());
+        close_socket(fd);
+        return -1;
+    }
+    // The session owns the descriptor from here on, also when it fails.
+    const int ret = talk->init(fd, head, len) ? 0 : -1;
+    RUVLOG(kLogPath, SRLOG_INFO, "talksvr init ret = %d\n", ret);
+    return ret;
+}
+
+int CRtspServiceLoader::addNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* head, int len,
+                                      StreamRuv::AddSessionOption* option)
+{
+    if (!sock || sock->GetHandle() <= 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "AddNewConnect args Failed! sockptr:%p, buf:%p, len:%d \n",
+               static_cast<void*>(sock.get()), static_cast<const void*>(head), len);
+        return -1;
+    }
+    const unsigned type = sock->GetType();
+    if (type == DudEzevorovu::CSock::SOCK_TYPE_STREAM) {
+        return addNewConnect(sock->Detach(), head, len, option);
+    }
+    Component::TComPtr<ISslRuv> tls;
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        tls = sslRuv;
+    }
+    Memory::TSharedPtr<DudEzevorovu::CSslStream> stream(sock, Memory::Detail::dynamic_cast_tag());
+    if (type == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM && tls && stream) {
+        return tls->addNewConnect(stream, head, option);
+    }
+    RUVLOG(kLogPath, SRLOG_ERR, "addNewConnect Failed!, streamtype:%d \n", int(type));
+    return -1;
+}
+
+int CRtspServiceLoader::StartSSLRuv(char* config, int port)
+{
+    if (init_cfg() < 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "Init cfg failed\n");
+        return -1;
+    }
+    if (port < 1 || port > 65535) {
+        RUVLOG(kLogPath, SRLOG_ERR, "ssl ruv port:%d is invalid! \n", port);
+        return -1;
+    }
+    Component::TComPtr<ISslRuv> tls;
+    Component::IClient* client = nullptr;
+    if (ISslRuv::IFactory* factory = Component::Detail::findFactory<ISslRuv>(Component::ClassID::local,
+                                                                              Component::ServerInfo::none, client)) {
+        for (const char* any : {"::", "0.0.0.0"}) {
+            const DudEzevorovu::CSockAddrStorage local(any, static_cast<unsigned short>(port));
+            tls = Component::TComPtr<ISslRuv>(
+                Component::Detail::CComponentHelper::makeComponentObject(factory->create(config, local)));
+            if (tls) {
+                break;
+            }
+        }
+    }
+    if (!tls) {
+        RUVLOG(kLogPath, SRLOG_ERR, "create SSLRuv failed, port=%d.\n", port);
+        return -1;
+    }
+    const SessionConfig cfg = sessionConfigSnapshot();
+    tls->setConfig(cfg);
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        sslRuv = tls;
+    }
+    if (authTypesUnset(cfg, "CRtspServiceLoader::Start SSLRuv error! please set rtsp, http and onvif auth_type! cur "
+                            "auth config:rtsp=%d,http=%d,onvif=%d \n")) {
+        StopSSLRuv(true);
+        return -1;
+    }
+    RUVLOG(kLogPath, SRLOG_INFO,
+           "CRtspServiceLoader::Start SSLRuv, rtsp_authtype=%d, onvif_auth_type=%d, http_auth_type=%d, channel_auth = "
+           "%d\n",
+           cfg.rtspAuthType, cfg.onvifAuthType, cfg.httpAuthType, int(cfg.channelAuth));
+    return 0;
+}
+
+void CRtspServiceLoader::StopSSLRuv(bool force)
+{
+    Component::TComPtr<ISslRuv> tls;
+    {
+        Infra::CGuard guard(m_listenerMutex);
+        tls.swap(sslRuv);
+    }
+    if (tls) {
+        RUVLOG(kLogPath, SRLOG_INFO, "ssl rtsp ruv will stop, force:%d \n", int(force));
+        tls->stop(force);
+    }
 }
 
 bool CRtspServiceLoader::StopSession(int kind, long value, void* /*reserved*/)

@@ -1,5 +1,10 @@
 #include "StreamApp/RtspServiceLoader.h"
 
+#include "StreamApp/ConfigSupplier.h"
+#include "StreamApp/StreamSink.h"
+#include "StreamApp/TransformatFactory.h"
+#include "StreamApp/InterDefs.h"
+
 #include "RtspRuv.h"
 #include "ServerLog.h"
 
@@ -70,12 +75,16 @@ CRtspServiceLoader::CRtspServiceLoader() : encryptObservers(256), nrqEncryptObse
     encryptConfig.encryptLevel = 3;
     encryptConfig.qxEncryptAlg = 3;
     encryptConfig.keyExchangeType = 3;
+    configSupplier = CConfigSupplier::createConfigSupplier();
     StreamRuv::CTransportStrategy::globalInit(8, 1, 0, 5);
 }
 
 CRtspServiceLoader::~CRtspServiceLoader()
 {
     stop(true);
+    if (configSupplier != nullptr) {
+        configSupplier->destoryConfigSupplier();
+    }
     StreamRuv::CTransportStrategy::globalDeInit();
 }
 
@@ -307,21 +316,61 @@ int CRtspServiceLoader::detachConfig(rtsp_ruv_config_t id, void* observer)
 
 int CRtspServiceLoader::init_cfg()
 {
-    Infra::CGuard guard(m_configMutex);
-    if (configInited) {
-        RUVLOG(kLogPath, SRLOG_WARN, "config has been inited \n");
-        return 0;
+    {
+        Infra::CGuard guard(m_configMutex);
+        if (configInited) {
+            RUVLOG(kLogPath, SRLOG_WARN, "config has been inited \n");
+            return 0;
+        }
     }
-    // No device configuration supplier is present in this build: the record
-    // keeps its defaults and what the host set.
-    RUVLOG(kLogPath, SRLOG_WARN, "config supplier create failed\n");
-    if (sessionConfig.eventProc.empty()) {
-        sessionConfig.eventProc = SessionEventProc(&CRtspServiceLoader::on_session_event, this);
+    // Outside the record's lock: the supplier delivers the first records
+    // through onConfigUpdate before initConfig returns.
+    if (configSupplier != nullptr) {
+        const CConfigSupplier::Observer observer(&CRtspServiceLoader::onConfigUpdate, this);
+        for (const char* name : {sm_Rtsp, sm_UserGlobal, sm_Encode, sm_Multicast, sm_Ntp, sm_RemoteChannel,
+                                 sm_NetAutoAdaptor}) {
+            if (configSupplier->registerConfigObserver(name, observer) != 0) {
+                RUVLOG(kLogPath, SRLOG_ERR, "register config(%s) observe failed.\n", name);
+                return -1;
+            }
+            if (configSupplier->initConfig(name) != 0) {
+                RUVLOG(kLogPath, SRLOG_ERR, "init config (%s) failed.\n", name);
+                return -1;
+            }
+        }
     }
-    if (sessionConfig.urlMapProc.empty()) {
-        sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
+    {
+        Infra::CGuard guard(m_configMutex);
+        if (configSupplier != nullptr) {
+            sessionConfig.rtpStartPort = rtspConfig.rtpStartPort;
+            sessionConfig.rtpEndPort = rtspConfig.rtpEndPort;
+            if (sessionConfig.maxConns == -1) {
+                sessionConfig.maxConns = rtspConfig.maxConnections >= 1 ? rtspConfig.maxConnections : -1;
+                RUVLOG(kLogPath, SRLOG_DEBUG, "maxConns is %d \n", sessionConfig.maxConns);
+            }
+            sessionConfig.m_time_zone = ntpConfig.timeZone;
+            sessionConfig.svcEnable = encodeConfig.svcEnable;
+            sessionConfig.multicast = multicastConfig;
+        } else {
+            RUVLOG(kLogPath, SRLOG_WARN, "config supplier create failed\n");
+        }
+        if (sessionConfig.eventProc.empty()) {
+            sessionConfig.eventProc = SessionEventProc(&CRtspServiceLoader::on_session_event, this);
+        }
+        if (sessionConfig.urlMapProc.empty()) {
+            sessionConfig.urlMapProc = UrlMapProc(&CRtspServiceLoader::url_map, this);
+        }
+        if (sessionConfig.transformatCreateProc.empty()) {
+            sessionConfig.transformatCreateProc =
+                Infra::TFunction2<StreamRuv::ITransformat*, int, int>(&CTransformatFactory::createTransformat);
+        }
+        if (sessionConfig.talkSinkCreateProc.empty()) {
+            sessionConfig.talkSinkCreateProc =
+                Infra::TFunction1<IStreamSink*, const char*>(&CStreamSinkFactory::createOnvifTalkStreamSink);
+        }
+        configInited = true;
     }
-    configInited = true;
+    attachConsole();
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // authentication, the handling of each method and the replies.
 #include "RuvSessionBase.h"
 
+#include "StreamApp/StreamSink.h"
+
 #include "ServerLog.h"
 #include "UrlMask.h"
 
@@ -128,6 +130,16 @@ void fromMediaRange(const StreamRuv::MediaPlayInfoResponse& in, RangeInfo& out, 
         break;
     }
 }
+// A request over TLS names its URL rtsps://; the stream it asks for is the
+// same as for rtsp://, which is what the URL readers know.
+void withPlainScheme(std::string& request)
+{
+    const size_t lineEnd = request.find("\r\n");
+    const size_t at = request.find(" rtsps://");
+    if (at != std::string::npos && at < lineEnd) {
+        request.erase(at + 5, 1);
+    }
+}
 } // namespace
 
 std::atomic<int> CRuvSessionBase::m_session_count(0);
@@ -147,6 +159,13 @@ CRuvSessionBase::~CRuvSessionBase()
     // A request being handled on a reactor thread finishes before the
     // records it uses go, and nothing queued is served afterwards.
     m_state_machine->stop();
+    if (m_media_info.stream_sink != nullptr) {
+        if (m_media_info.media_session != nullptr) {
+            m_media_info.media_session->detach(m_media_info.stream_sink->getPacketType());
+        }
+        m_media_info.stream_sink->destroy();
+        m_media_info.stream_sink = nullptr;
+    }
     if (m_media_info.media_session != nullptr) {
         m_media_info.media_session->destroy();
         m_media_info.media_session = nullptr;
@@ -277,6 +296,7 @@ int CRuvSessionBase::dealRequest(unsigned cseq, unsigned code, RtspMethod method
         }
     }
     if (code == 200) {
+        withPlainScheme(request);
         code = unsigned(m_rsp_parser->parseRequest(cseq, method, &request[0], m_rtsp_info));
     }
     if (code != 200) {
@@ -478,12 +498,38 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
         return refuse(cseq, method, 404);
     }
     if (mode == 3) {
-        // The talk sink of the back channel is a device component this server
-        // does not carry.
-        RUVLOG(kLogPath, SRLOG_ERR, "session: %s create stream sink failed!\n", m_content.c_str());
-        return refuse(cseq, method, 404);
+        const int refused = createStreamSink();
+        if (refused != 0) {
+            return refuse(cseq, method, refused);
+        }
     }
     return 0;
+}
+
+int CRuvSessionBase::createStreamSink()
+{
+    const ConfigPtr cfg = sessionConfig();
+    // Without a sink procedure the back channel has nowhere to go.
+    if (cfg->talkSinkCreateProc.empty()) {
+        return 0;
+    }
+    IStreamSink* sink = cfg->talkSinkCreateProc(m_content.c_str());
+    if (sink == nullptr || sink->init(IStreamSink::SdpProc(&CRuvSessionBase::onSdpEvent, this)) != 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "session: %s create stream sink failed!\n", maskedUrl(m_content).c_str());
+        if (sink != nullptr) {
+            sink->destroy();
+        }
+        return 404;
+    }
+    m_media_info.stream_sink = sink;
+    return 0;
+}
+
+void CRuvSessionBase::onBackChannelStream(int mediaIndex, StreamRuv::CMediaFrame& frame)
+{
+    if (frame.valid() && m_media_info.stream_sink != nullptr) {
+        m_media_info.stream_sink->put(mediaIndex, frame);
+    }
 }
 
 int CRuvSessionBase::deal_setup_request()
@@ -701,6 +747,13 @@ int CRuvSessionBase::deal_play_request(unsigned cseq)
     StreamRuv::MediaPlayInfoResponse played;
     if (m_media_info.media_session == nullptr || m_media_info.media_session->playMedia(play, played) < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "play media failed!\n");
+        return refuse(cseq, method, 500);
+    }
+    if (m_media_info.has_back_channel && m_media_info.stream_sink != nullptr &&
+        m_media_info.media_session->attach(m_media_info.stream_sink->getPacketType(),
+                                           StreamRuv::CMediaSession::FrameProc(&CRuvSessionBase::onBackChannelStream,
+                                                                               this)) != 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "session: %s attach failed!\n", maskedUrl(m_content).c_str());
         return refuse(cseq, method, 500);
     }
     fromMediaRange(played, m_rtsp_info->play_rsp.range, cfg->m_time_zone);

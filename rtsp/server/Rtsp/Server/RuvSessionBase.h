@@ -100,6 +100,8 @@ protected:
     };
     struct MediaInfo {
         StreamRuv::CMediaSession* media_session = nullptr;
+        // The sink of a back channel; null without one.
+        IStreamSink* stream_sink = nullptr;
         bool has_back_channel = false;
         int packet_type = -1;
         MediaTransport media[8];
@@ -167,6 +169,10 @@ private:
     void sendOffline(const char* body);
     char* makeParameterRequest(const char* body);
     int mediaIndexInUrl(const std::string& url) const;
+    // The back channel's frames, from the media session, to the sink.
+    void onBackChannelStream(int mediaIndex, StreamRuv::CMediaFrame& frame);
+    // The sink of a back-channel DESCRIBE; 0 or the code to refuse with.
+    int createStreamSink();
     std::string requestUrl() const;
 
     static std::atomic<int> m_session_count;

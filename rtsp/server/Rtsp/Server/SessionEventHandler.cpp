@@ -1,28 +1,71 @@
 #include "StreamApp/SessionEventHandler.h"
 
+#include "Manager/DeviceComponent.h"
+#include "Manager/IEventManager.h"
+#include "StreamApp/RtspSessionRecords.h"
+#include "StreamRuv/StreamDebugPoint.h"
+
 #include "ServerLog.h"
+#include "UrlMask.h"
+
+#include <json/json.h>
 
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
+using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 const char* const kLogPath = "Rtsp/Server/SessionEventHandler";
 const int kFrameSentEvent = 4;
+const int kStateEvent = 3;
+const int kRunningStatus = 2;
+const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3", "Snapshot"};
 } // namespace
 
 void CSessionEventHandler::handleEvent(int event, void* data, int /*size*/)
 {
-    if (event >= 1 && event <= 3) {
-        // Device events go to the device's event manager, which this build has none of.
-        RUVLOG(kLogPath, SRLOG_INFO, "notify Event = %d start \n", event);
-        RUVLOG(kLogPath, SRLOG_ERR, "get event manager failed\n");
+    if (event >= 1 && event <= kStateEvent && data != nullptr) {
+        notifyDevice(event, *static_cast<const StreamRuv::EventRtspSessionState*>(data));
         return;
     }
     if (event == kFrameSentEvent && frameEventEnable && !frameEventProc.empty()) {
         frameEventProc(2, data, nullptr);
     }
+}
+
+void CSessionEventHandler::notifyDevice(int event, const StreamRuv::EventRtspSessionState& state)
+{
+    RUVLOG(kLogPath, SRLOG_INFO, "notify Event = %d start \n", event);
+    Component::TComPtr<Manager::IEventManager> events = Manager::getDeviceComponent<Manager::IEventManager>();
+    if (!events) {
+        RUVLOG(kLogPath, SRLOG_ERR, "get event manager failed\n");
+        return;
+    }
+    Json::Value object(Json::objectValue);
+    object["Device"] = state.clientIp;
+    object["UserAgent"] = state.userAgent;
+    if (event == kStateEvent) {
+        object["Url"] = state.url;
+        object["SessionId"] = Json::Int64(state.sessionId);
+        object["UrlType"] = state.urlType;
+        object["State"] = state.method;
+        if (gStreamDebugPoint.names(kLogPath, "handleEvent")) {
+            Json::Value logged = object;
+            logged["Url"] = maskedUrl(state.url);
+            RUVLOG(kLogPath, SRLOG_INFO, "RtspSessionState: %s \n", logged.toStyledString().c_str());
+        }
+        events->notify("RtspSessionState", state.channel - 1, 4, 0, object);
+    } else {
+        if (unsigned(state.streamType) >= sizeof(kStreamTypes) / sizeof(kStreamTypes[0])) {
+            RUVLOG(kLogPath, SRLOG_ERR, "Unrecongenized StreamType %d \n", state.streamType);
+            return;
+        }
+        object["StreamType"] = kStreamTypes[state.streamType];
+        events->notify("RtspSessionDisconnect", state.channel - 1, state.status == kRunningStatus ? 1 : 0, 0, object);
+    }
+    RUVLOG(kLogPath, SRLOG_DEBUG, "notify Event = %d end \n", event);
 }
 
 void CSessionEventHandler::setHandleEnable(int flags, const SendFrameEventProc& proc)

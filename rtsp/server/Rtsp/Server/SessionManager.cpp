@@ -1,5 +1,7 @@
 #include "SessionManager.h"
 
+#include "RtspOverHttpSession.h"
+
 #include "StreamApp/InterDefs.h"
 
 #include "ServerLog.h"
@@ -28,9 +30,27 @@ int64_t remainingUs(CSessionManager::Clock::time_point deadline)
 }
 } // namespace
 
-CSessionManager::CSessionManager()
+CSessionManager::CSessionManager() : httpSessionManager(new CRtspOverHttpSessionManager(this))
 {
     RUVLOG(kLogPath, SRLOG_INFO, "create session manager\n");
+}
+
+void CSessionManager::track(CRtspOverHttpSession* session)
+{
+    Infra::CGuard guard(sessionsMutex);
+    sessions.push_back(session);
+}
+
+void CSessionManager::untrack(CRtspOverHttpSession* session)
+{
+    Infra::CGuard guard(sessionsMutex);
+    sessions.remove(session);
+}
+
+size_t CSessionManager::tunnelCookies()
+{
+    Infra::CGuard guard(statusMutex);
+    return httpSessionManager != nullptr ? httpSessionManager->cookies() : 0;
 }
 
 CSessionManager::~CSessionManager()
@@ -186,12 +206,17 @@ bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, boo
     if (CRequestHead::classify(head, len) == CRequestHead::HttpTunnel) {
         if (handedOver) {
             RUVLOG(kLogPath, SRLOG_INFO, "HTTP Add New Connect!\n");
-            RUVLOG(kLogPath, SRLOG_ERR, "HTTP Adding New Connect failed\n");
-        } else {
-            RUVLOG(kLogPath, SRLOG_ERR, "adding http connect failed !\n");
         }
-        // RTSP over HTTP is not served by this build: the tunnel is refused.
-        return false;
+        CRtspOverHttpSessionManager* tunnels;
+        {
+            Infra::CGuard guard(statusMutex);
+            tunnels = state == 0 ? httpSessionManager : nullptr;
+        }
+        if (tunnels == nullptr || tunnels->addNewConnect(sock, head, len) != 0) {
+            RUVLOG(kLogPath, SRLOG_ERR, handedOver ? "HTTP Adding New Connect failed\n" : "adding http connect failed !\n");
+            return false;
+        }
+        return true;
     }
     if (handedOver) {
         RUVLOG(kLogPath, SRLOG_INFO, "RTSP Add New Connect!\n");
@@ -384,9 +409,15 @@ void CSessionManager::close(bool force)
             RemoveSock(*entry.second->sock);
         }
     }
+    CRtspOverHttpSessionManager* tunnels;
     {
         Infra::CGuard guard(statusMutex);
         state = 2;
+        tunnels = httpSessionManager;
+        httpSessionManager = nullptr;
+    }
+    if (tunnels != nullptr) {
+        tunnels->close();
     }
     const std::list<CRtspRuvSession*> running = sessionsCopy();
     if (force) {

@@ -12,6 +12,7 @@
 #include "StreamApp/SessionConfig.h"
 
 #include "RequestHead.h"
+#include "RtspOverHttpSessionManager.h"
 #include "RtspRuvSession.h"
 
 #include <atomic>
@@ -26,7 +27,9 @@ class Value;
 namespace Velkor {
 namespace StreamApp {
 
-class CSessionManager : public DudEzevorovu::CNetHandler, public IRtspSessionManager {
+class CSessionManager : public DudEzevorovu::CNetHandler,
+                        public IRtspSessionManager,
+                        private CRtspOverHttpSessionManager::ISessionTracker {
 public:
     using SockPtr = Memory::TSharedPtr<DudEzevorovu::CSockStream>;
     using Clock = std::chrono::steady_clock;
@@ -60,6 +63,8 @@ public:
 
     // 0 serving, 2 closing, 3 waiting for the last sessions, 4 finished.
     int status();
+    // Cookies of tunnels waiting for their POST or running.
+    size_t tunnelCookies();
     size_t waitingConnections();
 
 private:
@@ -75,6 +80,9 @@ private:
     };
 
     ~CSessionManager() override;
+    IRtspSessionManager* sessionManager() override { return this; }
+    void track(CRtspOverHttpSession* session) override;
+    void untrack(CRtspOverHttpSession* session) override;
     bool limitReached();
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
     // Starts the session for a complete head; false when none could be made.
@@ -102,6 +110,8 @@ private:
     } inactive;
     int state = 0;
     Infra::CMutex statusMutex;
+    // Null after close; the reactor frees it.
+    CRtspOverHttpSessionManager* httpSessionManager;
 };
 
 } // namespace StreamApp

@@ -70,13 +70,17 @@ public:
         loader()->stopRtspRuv(force);
         return 0;
     }
-    // The TLS listener is a device component this build has no supplier for.
-    int StartSSLRuv(char*, int) override { return -1; }
-    int AddNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>&, const char*, int, StreamRuv::AddSessionOption*) override
+    int StartSSLRuv(char* config, int port) override { return loader()->StartSSLRuv(config, port); }
+    int AddNewConnect(Memory::TSharedPtr<DudEzevorovu::CSock>& sock, const char* buf, int len,
+                      StreamRuv::AddSessionOption* option) override
     {
-        return -1;
+        return loader()->addNewConnect(sock, buf, len, option);
     }
-    bool StopSSLRuv(bool) override { return true; }
+    bool StopSSLRuv(bool force) override
+    {
+        loader()->StopSSLRuv(force);
+        return true;
+    }
     bool StopSession(int kind, long value, void* reserved) override
     {
         return loader()->StopSession(kind, value, reserved);

@@ -4,6 +4,7 @@
 
 #include "FakeLiveSource.h"
 #include "MediaTools.h"
+#include "../LoopbackPorts.h"
 
 #include "RuvSessionBase.h"
 
@@ -23,18 +24,7 @@
 
 namespace PlayTest {
 
-inline unsigned short FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+using LoopbackPorts::FreePort;
 
 class PlayServer : public ::testing::Test {
 protected:

@@ -1,0 +1,196 @@
+// Configuration by number and by name, device state and the attribute reads
+// over a login.
+#include "config/DevConfig.h"
+#include "newconfig/ConfigMembers.h"
+#include "newconfig/DevNewConfig.h"
+
+#include "FamilyModules.h"
+
+using apiframe::Bridge;
+using family::devConfig;
+using family::devNewConfig;
+using family::LoginBool;
+
+namespace {
+
+// Numbered commands from here on belong to the extended configuration.
+const unsigned int kFirstExtendedCommand = 37;
+const unsigned int kPtzOptAttrSize = 56;
+
+afk_device_s* deviceOf(LLONG login) { return reinterpret_cast<afk_device_s*>(login); }
+
+apiframe::Call debugCall(const char* name, int line) { return apiframe::Call{name, line, LOG_LEVEL_DEBUG}; }
+
+BOOL queryDevState(const apiframe::Call& call, Bridge variant, LLONG login, int type, int channel, char* buffer,
+                   int length, int* returned, int waittime)
+{
+    API_ENTER("Enter %s. [lLoginID=%ld, nType=%d, nChannelID=%d, pBuf=%p, nBufLen=%d, pRetLen=%p, waittime=%d.]",
+              call.name, login, type, channel, static_cast<void*>(buffer), length, static_cast<void*>(returned),
+              waittime);
+    return LoginBool(call, login, variant, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.QueryDevState(deviceOf(login), type, buffer, length, returned, waittime, channel);
+        });
+    });
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_GetDevConfig(LLONG lLoginID, unsigned int dwCommand, int lChannel, void* lpOutBuffer,
+                                        unsigned int dwOutBufferSize, unsigned int* lpBytesReturned, int waittime)
+{
+    API_LOG(LOG_LEVEL_DEBUG, 0,
+            "Enter CLIENT_GetDevConfig. [lLoginID=%ld, dwCommand=%u, lChannel=%d, lpOutBuffer=%p, "
+            "dwOutBufferSize=%u, lpBytesReturned=%p, waittime=%d.]",
+            lLoginID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize, static_cast<void*>(lpBytesReturned),
+            waittime);
+    return LoginBool(debugCall("CLIENT_GetDevConfig", __LINE__), lLoginID, Bridge::Served, [&]() -> long {
+        // The extended configuration module is not built yet.
+        if (dwCommand >= kFirstExtendedCommand) return apiframe::Unsupported();
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.GetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpOutBuffer, dwOutBufferSize,
+                                  lpBytesReturned, waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SetDevConfig(LLONG lLoginID, unsigned int dwCommand, int lChannel, void* lpInBuffer,
+                                        unsigned int dwInBufferSize, int waittime)
+{
+    API_LOG(LOG_LEVEL_DEBUG, 0,
+            "Enter CLIENT_SetDevConfig. [lLoginID=%ld, dwCommand=%u, lChannel=%d, lpInBuffer=%p, dwInBufferSize=%u, "
+            "waittime=%d.]",
+            lLoginID, dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
+    return LoginBool(debugCall("CLIENT_SetDevConfig", __LINE__), lLoginID, Bridge::None, [&]() -> long {
+        if (dwCommand >= kFirstExtendedCommand) return apiframe::Unsupported();
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.SetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_StartControlDevice(LLONG lLoginID, int type, void* param)
+{
+    API_ENTER("Enter CLIENT_StartControlDevice. [lLoginID=%ld, type=%d, param=%p.]", lLoginID, type, param);
+    // Its own wording of the unknown-login line.
+    apiframe::LoginUse use(lLoginID);
+    if (!use.Held()) {
+        API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid  login handle:%p", apiframe::Ptr(lLoginID));
+        g_Manager.SetLastError(apiframe::kInvalidLogin);
+        return FALSE;
+    }
+    use.Release();
+    // Device control is not built yet.
+    const BOOL ret = apiframe::AsBool::From(apiframe::Unsupported());
+    apiframe::AsBool::Write(API_CALL("CLIENT_StartControlDevice"), ret);
+    return ret;
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryDevState(LLONG lLoginID, int nType, char* pBuf, int nBufLen, int* pRetLen,
+                                         int waittime)
+{
+    return queryDevState(API_CALL("CLIENT_QueryDevState"), Bridge::Served, lLoginID, nType, 0, pBuf, nBufLen,
+                         pRetLen, waittime);
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nChannelID, char* pBuf, int nBufLen,
+                                              int* pRetLen, int waittime)
+{
+    return queryDevState(API_CALL("CLIENT_QueryRemotDevState"), Bridge::None, lLoginID, nType, nChannelID, pBuf,
+                         nBufLen, pRetLen, waittime);
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetPtzOptAttr(LLONG lLoginID, unsigned int dwProtocolIndex, void* lpOutBuffer,
+                                         unsigned int dwBufLen, int* lpBytesReturned, int waittime)
+{
+    API_ENTER("Enter CLIENT_GetPtzOptAttr. [lLoginID=%ld, dwProtocolIndex=%u, lpOutBuffer=%p, dwBufLen=%u, "
+              "lpBytesReturned=%p, waittime=%d.]",
+              lLoginID, dwProtocolIndex, lpOutBuffer, dwBufLen, static_cast<void*>(lpBytesReturned), waittime);
+    const BOOL ret = LoginBool(API_CALL("CLIENT_GetPtzOptAttr"), lLoginID, Bridge::Refused, [&]() -> long {
+        if (dwBufLen < kPtzOptAttrSize) return static_cast<int>(apiframe::kBadParam);
+        // The PTZ attribute read of the legacy module is not built yet.
+        return apiframe::Unsupported();
+    });
+    if (lpBytesReturned) *lpBytesReturned = ret ? static_cast<int>(kPtzOptAttrSize) : 0;
+    return ret;
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetNewDevConfig(LLONG lLoginID, char* szCommand, int nChannelID, char* szOutBuffer,
+                                           unsigned int dwOutBufferSize, int* error, int waittime)
+{
+    API_LOG(LOG_LEVEL_DEBUG, 0,
+            "Enter CLIENT_GetNewDevConfig. [lLoginID=%ld, szCommand=%s, nChannelID=%d, szOutBuffer=%p, "
+            "dwOutBufferSize=%u, error=%p, waittime=%d.]",
+            lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
+            static_cast<void*>(error), waittime);
+    return LoginBool(debugCall("CLIENT_GetNewDevConfig", __LINE__), lLoginID, Bridge::Served, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) {
+            return m.GetDevConfig(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error, waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SetNewDevConfig(LLONG lLoginID, char* szCommand, int nChannelID, char* szInBuffer,
+                                           unsigned int dwInBufferSize, int* error, int* restart, int waittime)
+{
+    API_ENTER("Enter CLIENT_SetNewDevConfig. [lLoginID=%ld, szCommand=%s, nChannelID=%d, szInBuffer=%p, "
+              "dwInBufferSize=%u, error=%p, restart=%p, waittime=%d.]",
+              lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szInBuffer), dwInBufferSize,
+              static_cast<void*>(error), static_cast<void*>(restart), waittime);
+    return LoginBool(API_CALL("CLIENT_SetNewDevConfig"), lLoginID, Bridge::Served, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) {
+            return m.SetDevConfig(lLoginID, szCommand, nChannelID, szInBuffer, dwInBufferSize, error, restart,
+                                  waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DeleteDevConfig(LLONG lLoginID, tagNET_IN_DELETECFG* pInParam,
+                                           tagNET_OUT_DELETECFG* pOutParam, int waittime)
+{
+    API_ENTER("Enter CLIENT_DeleteDevConfig. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
+              static_cast<void*>(pInParam), static_cast<void*>(pOutParam), waittime);
+    return LoginBool(API_CALL("CLIENT_DeleteDevConfig"), lLoginID, Bridge::None, [&] {
+        return family::on(devNewConfig(),
+                          [&](CDevNewConfig& m) { return m.DeleteDevConfig(lLoginID, pInParam, pOutParam, waittime); });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetMemberNames(LLONG lLoginID, tagNET_IN_MEMBERNAME* pInParam,
+                                          tagNET_OUT_MEMBERNAME* pOutParam, int waittime)
+{
+    API_ENTER("Enter CLIENT_GetMemberNames. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
+              static_cast<void*>(pInParam), static_cast<void*>(pOutParam), waittime);
+    return LoginBool(API_CALL("CLIENT_GetMemberNames"), lLoginID, Bridge::None, [&] {
+        return family::on(devNewConfig(),
+                          [&](CDevNewConfig& m) { return m.GetMemberNames(lLoginID, pInParam, pOutParam, waittime); });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryNetStat(LLONG lLoginID, int emType, void* lpInParam, int nInParamLen,
+                                        void* lpOutParam, int nOutParamLen, int* pError, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryNetStat. [lLoginID=%ld, emType=%d, lpInParam=%p, nInParamLen=%d, lpOutParam=%p, "
+              "nOutParamLen=%d, pError=%p, waittime=%d.]",
+              lLoginID, emType, lpInParam, nInParamLen, lpOutParam, nOutParamLen, static_cast<void*>(pError),
+              waittime);
+    return LoginBool(API_CALL("CLIENT_QueryNetStat"), lLoginID, Bridge::None, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) {
+            return m.GetNetStat(lLoginID, emType, lpInParam, nInParamLen, lpOutParam, nOutParamLen, pError, waittime);
+        });
+    });
+}
+
+// Module operations not built yet: channel names and OSD text of the legacy
+// module, platform and serial settings, the typed capability, analysis and
+// encode-plan reads, the alarm reset.
+LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelName, Served, char*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelOsdString, None, int, void*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)
+LOGIN_NOT_SUPPORTED(CLIENT_QueryTransComParams, None, int, void*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_QueryNewSystemInfo, Served, char*, int, char*, unsigned int, int*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_GetVideoInAnalyse, None, char*, int, int, char*, unsigned int, int*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_GetEncodePlan, None, void*, void*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_GetEncodePlanByResolution, None, void*, void*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_AlarmReset, None, unsigned int, int, void*, int)

@@ -1,0 +1,136 @@
+// Acting on a device as a whole: control, upgrade, serial channels, alarm
+// listening and the alarm service, and the address lookup at a resolve
+// server. Device control and the alarm modules are not built yet: their
+// functions check what they are given and answer 0x80000017.
+#include "FamilyModules.h"
+
+using apiframe::Bridge;
+
+namespace {
+
+LLONG loginNoHandle(const apiframe::Call& call, LLONG login)
+{
+    return apiframe::OnLogin<apiframe::AsHandle>(call, login, Bridge::Served, apiframe::UnsupportedHandle,
+                                                 apiframe::UnsupportedHandle);
+}
+
+// Upgrade handles: none can exist while device control is not built.
+BOOL serviceNotSupported(const apiframe::Call& call, LLONG handle, unsigned bridgeTypes)
+{
+    return apiframe::OnService<apiframe::AsBool>(call, handle, bridgeTypes, Bridge::Served,
+                                                 apiframe::UnsupportedHandle, apiframe::Unsupported);
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime)
+{
+    API_ENTER("Enter CLIENT_ControlDevice. [lLoginID=%ld, type=%d, param=%p, waittime=%d.]", lLoginID, type, param,
+              waittime);
+    return family::LoginBool(API_CALL("CLIENT_ControlDevice"), lLoginID, Bridge::Served, apiframe::Unsupported);
+}
+
+// Functions whose only argument is the login.
+#define LOGIN_ONLY_NOT_SUPPORTED(name, variant)                                                                 \
+    CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                    \
+    {                                                                                                           \
+        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                                \
+        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::variant, apiframe::Unsupported); \
+    }
+
+LOGIN_ONLY_NOT_SUPPORTED(CLIENT_RebootDev, Served)
+LOGIN_ONLY_NOT_SUPPORTED(CLIENT_ShutDownDev, Served)
+LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StartListen, Returned)
+LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StartListenEx, Returned)
+LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StopListen, Returned)
+LOGIN_NOT_SUPPORTED(CLIENT_Reset, Refused, BOOL)
+LOGIN_NOT_SUPPORTED(CLIENT_MakeKeyFrame, Refused, int, int)
+LOGIN_NOT_SUPPORTED(CLIENT_SetMaxFlux, Refused, uint16_t)
+
+CLIENT_SDK_API LLONG CLIENT_StartUpgrade(LLONG lLoginID, char* pchFileName, fUpgradeCallBack cbUpgrade, LDWORD dwUser)
+{
+    API_ENTER("Enter CLIENT_StartUpgrade. [lLoginID=%ld, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]", lLoginID,
+              apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
+    return loginNoHandle(API_CALL("CLIENT_StartUpgrade"), lLoginID);
+}
+
+CLIENT_SDK_API LLONG CLIENT_StartUpgradeEx(LLONG lLoginID, int emType, char* pchFileName, fUpgradeCallBack cbUpgrade,
+                                           LDWORD dwUser)
+{
+    API_ENTER("Enter CLIENT_StartUpgradeEx. [lLoginID=%ld, emType=%d, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]",
+              lLoginID, emType, apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
+    return loginNoHandle(API_CALL("CLIENT_StartUpgradeEx"), lLoginID);
+}
+
+CLIENT_SDK_API LLONG CLIENT_CreateTransComChannel(LLONG lLoginID, int TransComType, unsigned int baudrate,
+                                                  unsigned int databits, unsigned int stopbits, unsigned int parity,
+                                                  fTransComCallBack cbTransCom, LDWORD dwUser)
+{
+    API_ENTER("Enter CLIENT_CreateTransComChannel. [lLoginID=%ld, TransComType=%d, baudrate=%u, databits=%u, "
+              "stopbits=%u, parity=%u, cbTransCom=%p, dwUser=%lld.]",
+              lLoginID, TransComType, baudrate, databits, stopbits, parity, apiframe::Ptr(cbTransCom), dwUser);
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_CreateTransComChannel"), lLoginID, Bridge::Refused,
+                                                 apiframe::NoBridge{}, apiframe::UnsupportedHandle);
+}
+
+CLIENT_SDK_API BOOL CLIENT_SendUpgrade(LLONG lUpgradeID)
+{
+    API_ENTER("Enter CLIENT_SendUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
+    return serviceNotSupported(API_CALL("CLIENT_SendUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}));
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
+{
+    API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
+    return apiframe::OnService<apiframe::AsBool>(
+        API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+        apiframe::UnsupportedHandle, [] {
+            API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
+            return apiframe::Unsupported();
+        });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SendTransComData(LLONG lTransComChannel, char* pBuffer, unsigned int dwBufSize)
+{
+    // Quiet: it carries the caller's serial data.
+    (void)pBuffer;
+    (void)dwBufSize;
+    return apiframe::Direct<apiframe::AsBool>(API_QUIET_CALL("CLIENT_SendTransComData"), [&] {
+        (void)lTransComChannel;
+        return apiframe::Unsupported();
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_DestroyTransComChannel(LLONG lTransComChannel)
+{
+    API_ENTER("Enter CLIENT_DestroyTransComChannel. [lTransComChannel=%ld.]", lTransComChannel);
+    return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_DestroyTransComChannel"), apiframe::Unsupported);
+}
+
+CLIENT_SDK_API LLONG CLIENT_StartService(uint16_t wPort, char* pIp, fServiceCallBack pfscb, unsigned int dwTimeOut,
+                                         LDWORD dwUserData)
+{
+    API_ENTER("Enter CLIENT_StartService. [wPort=%u, pIp=%s, pfscb=%p, dwTimeOut=%u, dwUserData=%lld.]", wPort,
+              apiframe::Text(pIp), apiframe::Ptr(pfscb), dwTimeOut, dwUserData);
+    return apiframe::Direct<apiframe::AsHandle>(API_CALL("CLIENT_StartService"), apiframe::UnsupportedHandle);
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopService(LLONG lHandle)
+{
+    API_ENTER("Enter CLIENT_StopService. [lHandle=%ld.]", lHandle);
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopService"), apiframe::UnsupportedHandle);
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetDVRIPByResolveRuv(char* pchDVRIP, uint16_t wDVRPort, unsigned char* sDVRName,
+                                                uint16_t wDVRNameLen, unsigned char* sDVRSerialNumber,
+                                                uint16_t wDVRSerialLen, char* sGetIP)
+{
+    API_ENTER("Enter CLIENT_GetDVRIPByResolveRuv. [pchDVRIP=%s, wDVRPort=%u, sDVRName=%p, wDVRNameLen=%u, "
+              "sDVRSerialNumber=%p, wDVRSerialLen=%u, sGetIP=%p.]",
+              apiframe::Text(pchDVRIP), wDVRPort, static_cast<void*>(sDVRName), wDVRNameLen,
+              static_cast<void*>(sDVRSerialNumber), wDVRSerialLen, static_cast<void*>(sGetIP));
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_GetDVRIPByResolveRuv"), [&] {
+        return g_Manager.GetDVRIPByResolveRuv(pchDVRIP, wDVRPort, sDVRName, wDVRNameLen, sDVRSerialNumber,
+                                              wDVRSerialLen, sGetIP);
+    });
+}

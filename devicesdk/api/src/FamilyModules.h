@@ -1,0 +1,48 @@
+// The modules the configuration, search and initialisation families call,
+// as the manager holds them, and the frame shapes these families share.
+#pragma once
+
+#include "ExportFrame.h"
+
+class CDevConfig;
+class CDevNewConfig;
+class CDevInit;
+class CSearchRecordAndPlayBack;
+
+namespace family {
+
+const int kNoModule = static_cast<int>(0x80000001);
+
+// Null only when the manager could not make the module (out of memory).
+CDevConfig* devConfig();
+CDevNewConfig* devNewConfig();
+CDevInit* devInit();
+CSearchRecordAndPlayBack* records();
+
+// Runs `call` on a module, or answers 0x80000001 when it is missing.
+template <class Module, class Call>
+long on(Module* module, Call call)
+{
+    return module ? static_cast<long>(call(*module)) : kNoModule;
+}
+
+// The frame of a BOOL function over a login whose bridge variant has no
+// bridge operation in this library: the bridge, absent here, would answer
+// 0x80000017 (variants A and C), refuse (B) or not be asked (M).
+template <class Op>
+BOOL LoginBool(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, Op op)
+{
+    return apiframe::OnLogin<apiframe::AsBool>(call, login, variant, apiframe::UnsupportedHandle, op);
+}
+
+} // namespace family
+
+// An export over a login whose module operation is not built yet: the login
+// is checked, then 0x80000017 (not supported). The other arguments are
+// neither used nor logged.
+#define LOGIN_NOT_SUPPORTED(name, variant, ...)                                                       \
+    CLIENT_SDK_API BOOL name(LLONG lLoginID, __VA_ARGS__)                                            \
+    {                                                                                                \
+        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                     \
+        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::variant, apiframe::Unsupported); \
+    }

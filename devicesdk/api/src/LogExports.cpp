@@ -1,0 +1,106 @@
+// A device's own log over a login: the whole-log queries of the legacy
+// module; the typed, paged, counted and GPS queries of the extended module
+// (not built yet).
+#include "config/DevConfig.h"
+
+#include "FamilyModules.h"
+
+using apiframe::Bridge;
+
+namespace {
+
+BOOL queryLog(const apiframe::Call& call, LLONG login, int logType, char* buffer, int maxlen, int* length,
+              void* reserved, int waittime)
+{
+    const apiframe::Call quiet{call.name, call.line, call.level, true};
+    bool reachedModule = false;
+    const BOOL ret = family::LoginBool(quiet, login, Bridge::Refused, [&] {
+        reachedModule = true;
+        return family::on(family::devConfig(), [&](CDevConfig& m) {
+            return m.QueryLog(reinterpret_cast<afk_device_s*>(login), buffer, maxlen, length,
+                              static_cast<int*>(reserved), waittime, logType);
+        });
+    });
+    if (!reachedModule) return ret;
+    if (length)
+        apiframe::Leave(call, "Leave %s.[ret=%d.], nLogBufferlen=%d.", call.name, ret, *length);
+    else
+        apiframe::Leave(call, "Leave %s.[ret=%d.]", call.name, ret);
+    return ret;
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_QueryLogCallback(LLONG lLoginID, fLogDataCallBack cbLogData, void* dwUser)
+{
+    API_ENTER("Enter CLIENT_QueryLogCallback. [lLoginID=%ld, cbLogData=%p, dwUser=%p.]", lLoginID,
+              apiframe::Ptr(cbLogData), dwUser);
+    return family::LoginBool(API_CALL("CLIENT_QueryLogCallback"), lLoginID, Bridge::Refused, [&] {
+        return family::on(family::devConfig(), [&](CDevConfig& m) {
+            // The callback's first argument is the login, which is the device object.
+            return m.QueryLogCallback(reinterpret_cast<afk_device_s*>(lLoginID),
+                                      reinterpret_cast<CDevConfig::fLogCallback>(reinterpret_cast<void (*)()>(cbLogData)), dwUser);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryLog(LLONG lLoginID, char* pLogBuffer, int maxlen, int* nLogBufferlen, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryLog. [lLoginID=%ld, pLogBuffer=%p, maxlen=%d, nLogBufferlen=%p, waittime=%d.]",
+              lLoginID, static_cast<void*>(pLogBuffer), maxlen, static_cast<void*>(nLogBufferlen), waittime);
+    return queryLog(API_CALL("CLIENT_QueryLog"), lLoginID, 0, pLogBuffer, maxlen, nLogBufferlen, nullptr, waittime);
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryLogEx(LLONG lLoginID, int logType, char* pLogBuffer, int maxlen, int* nLogBufferlen,
+                                      void* reserved, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryLogEx. [lLoginID=%ld, logType=%d, pLogBuffer=%p, maxlen=%d, nLogBufferlen=%p, "
+              "reserved=%p, waittime=%d.]",
+              lLoginID, logType, static_cast<void*>(pLogBuffer), maxlen, static_cast<void*>(nLogBufferlen), reserved,
+              waittime);
+    return queryLog(API_CALL("CLIENT_QueryLogEx"), lLoginID, logType, pLogBuffer, maxlen, nLogBufferlen, reserved,
+                    waittime);
+}
+
+LOGIN_NOT_SUPPORTED(CLIENT_QueryDeviceLog, Returned, void*, char*, int, int*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_QueryDevLogCount, Served, void*, void*, int)
+LOGIN_NOT_SUPPORTED(CLIENT_QueryGPSLog, Refused, void*, char*, int, int*, BOOL, int)
+
+CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_StartQueryLog. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
+              pInParam, pOutParam, nWaitTime);
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartQueryLog"), lLoginID, Bridge::Served,
+                                                 apiframe::UnsupportedHandle, apiframe::UnsupportedHandle);
+}
+
+// The paged query is not built, so no log-query handle has a login behind
+// it: each is refused as a handle whose login is not valid.
+namespace {
+
+BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId)
+{
+    return apiframe::OnService<apiframe::AsVerdict>(
+        call, logId, apiframe::Types({CAVDuzADEMgr::LogQuery}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
+            const LLONG login = 0;
+            API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login lLogID:%p handle:%p",
+                    apiframe::Ptr(logId), apiframe::Ptr(login));
+            g_Manager.SetLastError(apiframe::kInvalidLogin);
+            return FALSE;
+        });
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_QueryNextLog. [lLogID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLogID, pInParam,
+              pOutParam, nWaitTime);
+    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID);
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopQueryLog(LLONG lLogID)
+{
+    API_ENTER("Enter CLIENT_StopQueryLog. [lLogID=%ld.]", lLogID);
+    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID);
+}

@@ -1,0 +1,156 @@
+// Record queries, the find handle, playback by time with pause and a
+// download through the exported functions, against the stand-in device's
+// recordings made by ffmpeg: the files found, the bytes played in order, the pause the device
+// received, a file downloaded whole, and the refusals of handles that are
+// not (or no longer) known.
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "media/record/SearchRecordAndPlayBack.h"
+
+#include "ApiTestSupport.h"
+#include "FakeDeviceMedia.h"
+#include "RecordTestSupport.h"
+
+using devsdktest::waitFor;
+using recordtest::at;
+
+namespace {
+
+struct Played {
+    std::mutex lock;
+    std::string bytes;
+    std::atomic<bool> ended{false};
+    size_t size()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return bytes.size();
+    }
+    std::string text()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return bytes;
+    }
+};
+
+int onData(LLONG, uint32_t type, unsigned char* data, uint32_t length, LLONG user)
+{
+    auto* p = reinterpret_cast<Played*>(user);
+    if (type != 0) return 1;
+    std::lock_guard<std::mutex> guard(p->lock);
+    p->bytes.append(reinterpret_cast<char*>(data), length);
+    return 1;
+}
+
+void onPosition(LLONG, uint32_t, uint32_t done, LLONG user)
+{
+    if (done == 0xFFFFFFFF) reinterpret_cast<Played*>(user)->ended = true;
+}
+
+// The function information the recorder answers (system information 26):
+// continued binary queries and playback control.
+std::string recorderFunctions()
+{
+    std::string block(2048, '\0');
+    block[0] = 1;
+    block[88] = 1;
+    block[132] = 1;
+    return block;
+}
+
+} // namespace
+
+TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    ASSERT_FALSE(contents[2].empty()) << "ffmpeg made no recordings";
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::FakeRecorder recorder(fake, devsdktest::recordingsOf(contents, 2));
+    recorder.answerSystemInfo(26, recorderFunctions());
+    recorder.setChunk(2048);
+    recorder.setPaceMs(2); // still running while it is paused
+
+    NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
+    NET_RECORDFILE_INFO files[8] = {};
+    int count = 0;
+    ASSERT_TRUE(CLIENT_QueryRecordFile(login, 0, 0, &from, &to, nullptr, files, sizeof files, &count, 5000, FALSE))
+        << std::hex << CLIENT_GetLastError();
+    ASSERT_EQ(3, count);
+    EXPECT_EQ(8u, files[0].starttime.dwHour);
+    EXPECT_EQ(4u, files[1].starttime.dwSecond);
+
+    // The same files through a find handle, which is unknown once closed.
+    const LLONG find = CLIENT_FindFile(login, 0, 0, nullptr, &from, &to, FALSE, 5000);
+    ASSERT_NE(0, find) << std::hex << CLIENT_GetLastError();
+    NET_RECORDFILE_INFO next{};
+    int found = 0;
+    while (CLIENT_FindNextFile(find, &next) == 1) ++found;
+    EXPECT_EQ(3, found);
+    EXPECT_TRUE(CLIENT_FindClose(find));
+    EXPECT_FALSE(CLIENT_FindClose(find));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError()) << "the module's answer for a handle it does not hold";
+
+    // Playback by time as the client starts it, paused and resumed.
+    Played played;
+    const LLONG play = CLIENT_StartPlayBackByTime(login, 0, &from, &to, nullptr, &onPosition,
+                                                  reinterpret_cast<LLONG>(&played), &onData,
+                                                  reinterpret_cast<LLONG>(&played), nullptr, 0, 5000);
+    ASSERT_NE(0, play) << std::hex << CLIENT_GetLastError();
+    EXPECT_TRUE(CLIENT_PausePlayBack(play, TRUE));
+    EXPECT_TRUE(CLIENT_PausePlayBack(play, FALSE));
+    ASSERT_TRUE(waitFor([&] { return recorder.texts("PlayBack.Pause").size() >= 2; }));
+    const auto pauses = recorder.texts("PlayBack.Pause");
+    EXPECT_EQ("0", devsdktest::textValue(pauses[0], "Pause:"));
+    EXPECT_EQ("1", devsdktest::textValue(pauses[1], "Pause:"));
+    std::string all;
+    for (const std::string& c : contents) all += c;
+    ASSERT_TRUE(waitFor([&] { return played.ended.load(); }, 30000)) << played.size() << " of " << all.size();
+    EXPECT_TRUE(played.text() == all) << "the recordings' bytes, in order";
+    EXPECT_TRUE(CLIENT_StopPlayBack(play));
+    EXPECT_FALSE(CLIENT_StopPlayBack(play));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_PausePlayBack(play, TRUE));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+
+    // The first file downloaded: a conversion the module cannot make is
+    // refused; any other type writes the stream as it came, byte for byte.
+    const std::string saved = mediatest::BuildDir() + "/family_download.ts";
+    std::remove(saved.c_str());
+    EXPECT_EQ(0, CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()), nullptr, 0,
+                                                nullptr, 0, 1));
+    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    Played downloaded;
+    const LLONG download = CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()),
+                                                          &onPosition, reinterpret_cast<LLONG>(&downloaded), nullptr,
+                                                          0, 2);
+    ASSERT_NE(0, download) << std::hex << CLIENT_GetLastError();
+    ASSERT_TRUE(waitFor([&] { return downloaded.ended.load(); }, 30000));
+    int total = 0, done = 0;
+    EXPECT_TRUE(CLIENT_GetDownloadPos(download, &total, &done));
+    EXPECT_EQ(total, done);
+    EXPECT_TRUE(CLIENT_StopDownload(download));
+    EXPECT_FALSE(CLIENT_StopDownload(download));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    EXPECT_TRUE(mediatest::ReadFile(saved) == contents[0]);
+
+    // The second form of the time start checks its record after the login.
+    EXPECT_EQ(0, CLIENT_PlayBackByTimeEx2(login, 0, nullptr, nullptr));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    // Retired functions answer the same whatever they get.
+    EXPECT_EQ(0, CLIENT_GetFileByTime(login, 0, &from, &to, nullptr));
+    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_PlayBackControl(play, 0, 0, nullptr));
+    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+
+    EXPECT_TRUE(CLIENT_Logout(login));
+    const std::string log = sdk.Log();
+    EXPECT_NE(std::string::npos,
+              log.find("Enter CLIENT_QueryRecordFile. [lLoginID=" + std::to_string(login) +
+                       ". nChannelId=0, nRecordFileType=0, StartTime:2026-12-17 08:00:00 EndTime:2026-12-17 08:00:20"));
+    EXPECT_NE(std::string::npos, log.find("Leave CLIENT_StartPlayBackByTime."));
+}

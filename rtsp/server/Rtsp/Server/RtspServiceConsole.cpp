@@ -1,0 +1,271 @@
+// The server's debug console command "rtsp" and the configuration dump.
+#include "StreamApp/RtspServiceLoader.h"
+#include "StreamApp/StreamAppComponent.h"
+
+#include "Manager/DeviceComponent.h"
+#include "Manager/IConsole.h"
+#include "StreamRuv/FrameState.h"
+#include "StreamRuv/StreamDebugPoint.h"
+
+#include "RtspRuv.h"
+#include "ServerLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace Velkor {
+namespace StreamApp {
+
+namespace {
+using StreamRuv::SRLOG_ERR;
+using StreamRuv::SRLOG_INFO;
+const char* const kLogPath = "Rtsp/Server/RtspServiceLoader";
+const int kThresholdFields = 7;
+
+const char* const kUsage[] = {
+    "rtsp -p [file] [function] : Open file or funtion print ",
+    "rtsp -v                   : Show streamsvr and streamapp version  ",
+    "rtsp -s [stream]          : Open [stream] print, stream support "
+    "[live][vod][evod][talksink][rlive][qmuti][client] ",
+    "rtsp -l [level]           : Set log print level(Default level info, 1-open print, 2-debug, 4-info, 5-warn, "
+    "6-error, 7-close print) ",
+    "rtsp -c                   : Dump rtsp config  ",
+    "rtsp -n [detail]          : Dump rtsp sessions, detail-1, dump detail url info ",
+    "rtsp -w [content] [direct]: Save stream file, content[cam/realmonitor?...] direct[/home]",
+    "rtsp -b [choice]\t\t  : Begin or end save stream file, 1---begin, other---end",
+    "rtsp -f [arg]             : eg: rtsp -f open:  opend fstat debug ",
+    "                                rtsp -f close: close fstat debug ",
+    "                                rtsp -f /home: directory[/home] will create a file to write fstat, "
+    "directory[//] will close to write ",
+    "                                rtsp -f 20 20 40 40 50 60: set the threshold of fstat ",
+    "rtsp -u [config] \t\t  : Set RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1)",
+};
+
+// The sources' trace filters by the names the console knows them by.
+const struct {
+    const char* stream;
+    const char* file;
+} kStreamFilters[] = {
+    {"live", "LocalLiveStreamSource"},   {"vod", "LocalVodStreamSource"},
+    {"evod", "QXEncryptVodStreamSource"}, {"talksink", "LocalOnvifTalkStreamSink"},
+    {"rlive", "RemoteLiveStreamSource"},  {"qmuti", "QuickMulticast"},
+    {"client", "DataSink"},
+};
+
+void printUsage()
+{
+    printf("%s\n", std::string(89, '-').c_str());
+    printf("rtsp command usage:\n");
+    for (const char* line : kUsage) {
+        printf("%s\n", line);
+    }
+}
+
+template <class Proc>
+int emptyFlag(const Proc& proc)
+{
+    return proc.empty() ? 1 : 0;
+}
+
+// "rtsp -f 20 20 40": seven fields, those not given or not above 0 read "0".
+std::string thresholdFields(Manager::IConsole::IOptions& options)
+{
+    std::string fields;
+    for (int i = 0; i < kThresholdFields; ++i) {
+        const char* argument = options.getArgument(i);
+        const bool usable = argument != nullptr && atoi(argument) > 0;
+        fields += (i > 0 ? "|" : "") + std::string(usable ? argument : "0");
+    }
+    return fields;
+}
+} // namespace
+
+void CRtspServiceLoader::attachConsole()
+{
+    Component::TComPtr<Manager::IConsole> console = Manager::getDeviceComponent<Manager::IConsole>();
+    if (console) {
+        console->attach("rtsp", "rtsp operate!", Manager::IConsole::Proc(&CRtspServiceLoader::onConsole, this));
+    }
+}
+
+int CRtspServiceLoader::restart_rtspsvr(int port)
+{
+    RUVLOG(kLogPath, SRLOG_INFO, "restart rtsp service now,rtsp_port=%d\n", port);
+    stop(false);
+    return start(port) == 0 ? 0 : -1;
+}
+
+void CRtspServiceLoader::SetFrameStatParm(int kind, void* value)
+{
+    if (kind == StreamRuv::CFrameState::fstatEnable) {
+        publishConfig();
+    }
+    StreamRuv::CFrameState::SetFrameStatParm(static_cast<StreamRuv::CFrameState::fstatParamConfig>(kind), value);
+}
+
+int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
+{
+    Component::TComPtr<Manager::IConsole> console = Manager::getDeviceComponent<Manager::IConsole>();
+    if (!console) {
+        RUVLOG(kLogPath, SRLOG_ERR, "rtsp::consolePtr is NULL!\n");
+        return 0;
+    }
+    Manager::IConsole::IOptions* options = console->getOptions();
+    if (options == nullptr) {
+        RUVLOG(kLogPath, SRLOG_ERR, "rtsp::pArg is NULL!\n");
+        return 0;
+    }
+    const int option = argc > 0 ? options->getOption() : -1;
+    if (option < 0) {
+        printUsage();
+        return 0;
+    }
+    const char* first = options->getArgument(0);
+    const char* second = options->getArgument(1);
+    switch (option) {
+    case 'p':
+        printf("__FUNCTION__=%s, argc=%d, \n", "onConsole", argc);
+        if (first != nullptr) {
+            printf("Debugfile=%s \n", first);
+        }
+        if (second != nullptr) {
+            printf("Debugproc=%s \n", second);
+        }
+        gStreamDebugPoint.set(first != nullptr ? first : "", second != nullptr ? second : "");
+        printf("Debugfile=%s, Debugproc=%s \n", gStreamDebugPoint.file, gStreamDebugPoint.function);
+        break;
+    case 'v':
+        StreamRuv::RegisterStreamRuvVersion();
+        RegisterStreamAppVersion();
+        break;
+    case 's': {
+        // The function filter stays; set() must not copy it onto itself.
+        const std::string function = gStreamDebugPoint.function;
+        if (first == nullptr) {
+            printf("close stream print. ");
+            gStreamDebugPoint.set("", function.c_str());
+            break;
+        }
+        printf("stream = %s \n", first);
+        for (const auto& filter : kStreamFilters) {
+            if (strcmp(first, filter.stream) == 0) {
+                gStreamDebugPoint.set(filter.file, function.c_str());
+            }
+        }
+        break;
+    }
+    case 'l': {
+        const int level = first != nullptr ? atoi(first) : 0;
+        if (level >= 2 && level <= 6) {
+            printf("loglevel = %d. \n", level);
+            StreamRuv::CPrintLog::instance()->setLevel(level);
+        } else if (level >= 7) {
+            printf("close console print ");
+            StreamRuv::CPrintLog::instance()->setConsoleLog(false);
+        } else {
+            printf("open console print ");
+            StreamRuv::CPrintLog::instance()->setConsoleLog(true);
+        }
+        break;
+    }
+    case 'c':
+        DumpConfig();
+        break;
+    case 'n': {
+        Infra::CGuard guard(m_listenerMutex);
+        if (rtspRuv != nullptr) {
+            rtspRuv->dumpsessions(first != nullptr && atoi(first) == 1 ? 1 : 0);
+        }
+        break;
+    }
+    case 'f':
+        if (first != nullptr && argc >= 2 && argc <= 8) {
+            static int enabled = 1;
+            if (strcmp(first, "open") == 0) {
+                SetFrameStatParm(StreamRuv::CFrameState::fstatEnable, &enabled);
+            } else if (strcmp(first, "close") == 0) {
+                SetFrameStatParm(StreamRuv::CFrameState::fstatEnable, nullptr);
+            } else if (first[0] == '/') {
+                SetFrameStatParm(StreamRuv::CFrameState::fstatDirectory, const_cast<char*>(first));
+            } else {
+                std::string fields = thresholdFields(*options);
+                SetFrameStatParm(StreamRuv::CFrameState::fstatWarning, &fields[0]);
+            }
+        }
+        break;
+    case 'u':
+        if (first != nullptr) {
+            const int config = atoi(first);
+            if (config == 1) {
+                printf(" RtspRuvConfigUdpSendStrategy config StrategyUniform  config = %d \n", config);
+            } else if (config == 0) {
+                printf(" RtspRuvConfigUdpSendStrategy config StrategyNone  config = %d \n", config);
+            } else {
+                printf(" RtspRuvConfigUdpSendStrategy error config = %d (config must be 0 or 1) \n", config);
+            }
+            if (config == 0 || config == 1) {
+                Infra::CGuard guard(m_configMutex);
+                sessionConfig.udpSendStrategy = config;
+            }
+            publishConfig();
+        }
+        break;
+    default:
+        break;
+    }
+    fflush(stdout);
+    return 0;
+}
+
+void CRtspServiceLoader::DumpConfig()
+{
+    Infra::CGuard guard(m_configMutex);
+    const SessionConfig& cfg = sessionConfig;
+    printf("RtspRuvConfigStartChannel: %d \n", startChannel);
+    // The key itself never leaves the record.
+    printf("RtspRuvConfigKOVREncrypt : level:%d, alg:%d, keyType:%d, keyLen:%d, unvarnished:%d \n",
+           encryptConfig.encryptLevel, encryptConfig.qxEncryptAlg, encryptConfig.keyExchangeType,
+           encryptConfig.pskLen, int(encryptConfig.dataUnvarnished));
+    printf("RtspRuvConfigNeedRtcp     : %d \n", int(cfg.needRtcp));
+    printf("RtspRuvConfigTcpSndBufLen : %d \n", cfg.tcpSndBufLen);
+    printf("RtspRuvConfigTcpRcvBufLen : %d \n", cfg.tcpRcvBufLen);
+    printf("RtspRuvConfigRtspAuthType        (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.rtspAuthType);
+    printf("RtspRuvConfigRtspOverHttpAuthType(None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.httpAuthType);
+    printf("RtspRuvConfigOnvifAuthType       (None-0, Basic-1, Digest-2, Alter-3) : %d \n", cfg.onvifAuthType);
+    printf("RtspRuvConfigRtspMsgProc   : empty(%d) \n", emptyFlag(cfg.rtspMsgProc));
+    printf("RtspRuvConfigRtspMsgPreProc: empty(%d) \n", emptyFlag(cfg.rtspMsgPreProc));
+    printf("RtspRuvConfigExtUrlMapProc : empty(%d) \n", emptyFlag(extUrlMapProc));
+    printf("RtspRuvConfigUdpSendStrategy(StrategyNone-0, StrategyUniform-1): %d \n", cfg.udpSendStrategy);
+    printf("RtspRuvConfigOnvifPlaybackSdpProc: %p \n", onvifPlaybackSdpProc);
+    printf("RtspRuvConfigPlaybackBlock(NotUsed-0, Used-1):  %d \n", int(cfg.playbackBlock));
+    printf("RtspRuvConfigSendFrameEventProc:   %d \n", cfg.sendFrameEventFlags);
+    printf("RtspRuvConfigOnvifRecvInterval: %d \n", cfg.onvifRecvInterval);
+    printf("RtspRuvConfigSubcribeRtspState: %#x \n", unsigned(cfg.subscribeRtspState));
+    printf("RtspRuvConfigChannelAuth         (Close-0, Unclose-else)    : %d \n", int(cfg.channelAuth));
+    printf("RtspRuvConfigAuthHookProc : %p \n", cfg.authHookProc);
+    printf("m_time_zone               : %d \n", ntpConfig.timeZone);
+    printf("maxConns                  : %d \n", cfg.maxConns);
+    printf("authCreateProc            : empty(%d) \n", emptyFlag(cfg.authCreateProc));
+    printf("keepAliveTimeout          : %d \n", cfg.keepAliveTimeout);
+    printf("RtspRuvConfigSendKeepAliveEnable  : %d \n", int(cfg.sendKeepAliveEnable));
+    printf("mtu          \t\t\t  : %d \n", cfg.mtu);
+    printf("streamsendstrategy_cfg:\n");
+    printf("    optionStrategy: %d \n", cfg.streamsendstrategy_cfg.type);
+    printf("    policy        : %d \n", cfg.streamsendstrategy_cfg.flags);
+    printf("    maxQueueDelay : %d \n", cfg.streamsendstrategy_cfg.extra1);
+    printf("    maxDataLength : %d \n", cfg.streamsendstrategy_cfg.size);
+    printf("    threshold     : %d \n", cfg.streamsendstrategy_cfg.extra2);
+    int streamType = 0;
+    memcpy(&streamType, cfg.mediaflow, sizeof(streamType));
+    printf("mediaflow,      streamtype:%#x \n", unsigned(streamType));
+    printf("RtspRuvConfigUrlMapProc   : empty(%d) \n", emptyFlag(cfg.urlMapProc));
+    printf("RtspRuvConfigSrcTypeProc  : empty(%d) \n", emptyFlag(cfg.srcTypeProc));
+    printf("RtspRuvConfigUrlParserProc: empty(%d) \n", emptyFlag(cfg.urlParserProc));
+    printf("sndbuf_len[%d]:%d\t\n", 0, cfg.sndbuf_len);
+    fflush(stdout);
+}
+
+} // namespace StreamApp
+} // namespace Velkor
