@@ -466,4 +466,30 @@ bool jqTrue(const std::string& json, const std::string& filter)
     return ok;
 }
 
+std::string readSnapRequest(FakeDevice& link, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string packet = link.readPacket(timeoutMs);
+        if (packet.empty()) return packet;
+        if (static_cast<unsigned char>(packet[0]) == 0x11 && packet[28] == 0x0A) return packet;
+    }
+    return std::string();
+}
+
+bool sendPicture(FakeDevice& link, int channel, const std::string& picture, unsigned char encodeType,
+                 unsigned short serial, size_t chunk)
+{
+    const auto piece = [&](const std::string& body, std::initializer_list<std::pair<int, unsigned char>> extra) {
+        std::string packet = makePacket(0xBC, body, {{8, static_cast<unsigned char>(channel)}, {24, 10}});
+        for (const auto& byte : extra) packet[byte.first] = static_cast<char>(byte.second);
+        return link.sendBytes(packet);
+    };
+    for (size_t at = 0; at < picture.size(); at += chunk)
+        if (!piece(picture.substr(at, chunk), {})) return false;
+    return piece("", {{25, static_cast<unsigned char>(serial & 0xFF)},
+                      {26, static_cast<unsigned char>(serial >> 8)},
+                      {28, encodeType}});
+}
+
 } // namespace devsdktest

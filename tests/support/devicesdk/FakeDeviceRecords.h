@@ -121,6 +121,16 @@ private:
 // the given bytes (sizes in KiB rounded up).
 std::vector<FakeRecording> recordingsOf(const std::vector<std::string>& contents, int seconds);
 
+// The next snapshot request on the main link (command 0x11, header byte 28
+// 0x0A; other packets passed over), empty when none came.
+std::string readSnapRequest(FakeDevice& link, int timeoutMs = 10000);
+// A picture as a camera sends it: 0xBC packets for `channel` marked as a
+// capture (header byte 24 is 10) of at most `chunk` bytes each, then the
+// bare header that ends it, carrying the encode type (byte 28) and the
+// command serial (bytes 25-26).
+bool sendPicture(FakeDevice& link, int channel, const std::string& picture, unsigned char encodeType,
+                 unsigned short serial, size_t chunk = 4096);
+
 // Whether `jq -e filter` accepts the JSON text (true result, no error).
 bool jqTrue(const std::string& json, const std::string& filter);
 

@@ -15,6 +15,12 @@ class CManager;
 class afk_device_s;
 class afk_channel_s;
 struct afk_json_channel_param;
+struct tagNET_IN_SET_MARK_FILE;
+struct tagNET_OUT_SET_MARK_FILE;
+struct tagNET_IN_SET_MARK_FILE_BY_TIME;
+struct tagNET_OUT_SET_MARK_FILE_BY_TIME;
+struct tagNET_IN_GET_MARK_INFO;
+struct tagNET_OUT_GET_MARK_INFO;
 
 // One open media-file search; also the reply context of its requests.
 struct st_QueryPic_Info {
@@ -51,6 +57,18 @@ public:
     // entries appended to `files`, at most `maxCount` (5000 when outside 1..5000).
     int FindRecordFile(long lLoginID, const NET_IN_MEDIA_QUERY_FILE* pCondition, std::list<NET_RECORDFILE_INFO*>& files,
                        int maxCount, int nWaitTime, unsigned int bClip, int nRecordType);
+
+    // Record marks: 0 or an error code.
+    int SetMarkFile(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam, tagNET_OUT_SET_MARK_FILE* pOutParam,
+                    int nWaitTime);
+    int SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam, tagNET_OUT_SET_MARK_FILE* pOutParam,
+                          int nWaitTime);
+    int SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
+                            tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime);
+    int SetMarkFileByTime(long lLoginID, const tagNET_IN_SET_MARK_FILE_BY_TIME* pInParam,
+                          tagNET_OUT_SET_MARK_FILE_BY_TIME* pOutParam, int nWaitTime);
+    int GetMarkInfo(long lLoginID, const tagNET_IN_GET_MARK_INFO* pInParam, tagNET_OUT_GET_MARK_INFO* pOutParam,
+                    int nWaitTime);
 
     // The reply callback of the search's JSON channels.
     static int QueryMediaFileFunc(afk_channel_s* channel, const char* data, unsigned int length,

@@ -1,0 +1,121 @@
+// Record marks over the device's "storage" and "StorageFunc" services.
+#include <cstdio>
+#include <cstring>
+
+#include "RecordMarkJson.h"
+#include "Platform/SdkLog.h"
+#include "media/record/FileOPerate.h"
+#include "rpc/ProtocolManager.h"
+#include "rpc/ReqRes.h"
+
+namespace {
+
+const int kBadParam = static_cast<int>(0x80000007);
+// The device control that marks by time on devices without the JSON method
+// is not part of this library yet.
+const int kNotBuilt = static_cast<int>(0x80000017);
+
+bool missing(const void* in, const void* out)
+{
+    if (in && out) return false;
+    SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is null, pInParam = %p, pOutParam = %p", in, out);
+    return true;
+}
+
+// A typed call on `object` that checks the device lists the method and
+// leaves no remote instance behind.
+template <class In, class Out>
+int call(const char* object, long lLoginID, int nWaitTime, const In& in, Out& out, const char* method)
+{
+    CProtocolManager manager(object, lLoginID, nWaitTime, 0);
+    manager.ListMethod(true);
+    manager.Destroy(false);
+    return manager.RequestResponse(in, out, method);
+}
+
+NET_TIME_EX extended(const NET_TIME& time)
+{
+    return NET_TIME_EX{time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond, 0, 0, 0};
+}
+
+} // namespace
+
+bool GetSpecialBitsValue(uint8_t value, int low, int high, uint8_t* result)
+{
+    if (!result || low < 1 || low > high || high > 8) return false;
+    const unsigned int width = static_cast<unsigned int>(high - low + 1);
+    *result = static_cast<uint8_t>((value >> (low - 1)) & ((1u << width) - 1));
+    return true;
+}
+
+int CFileOPerate::SetMarkFile(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
+                              tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
+{
+    if (missing(pInParam, pOutParam)) return kBadParam;
+    if (pInParam->dwSize == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is null, pInParam = %p, pOutParam = %p", pInParam, pOutParam);
+        return kBadParam;
+    }
+    tagNET_IN_SET_MARK_FILE in{};
+    in.dwSize = sizeof in;
+    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
+    return in.bByName ? SetMarkFileByName(lLoginID, &in, pOutParam, nWaitTime)
+                      : SetMarkFileByTimeEx(lLoginID, &in, pOutParam, nWaitTime);
+}
+
+int CFileOPerate::SetMarkFileByName(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
+                                    tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
+{
+    if (missing(pInParam, pOutParam)) return kBadParam;
+    tagNET_IN_SET_MARK_FILE in{};
+    in.dwSize = sizeof in;
+    if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
+    MarkByName request{};
+    request.dwSize = sizeof request;
+    if (in.nNameType == 1) {
+        uint8_t disk = 0, partition = 0;
+        const auto byte = static_cast<uint8_t>(in.nDiskNo);
+        GetSpecialBitsValue(byte, 4, 8, &disk);
+        GetSpecialBitsValue(byte, 1, 3, &partition);
+        snprintf(request.szFileName, sizeof request.szFileName, "QXFS%d-%d-%d", disk, partition, in.nClusterNo);
+    } else {
+        memcpy(request.szFileName, in.szFileName, sizeof request.szFileName);
+        request.szFileName[sizeof request.szFileName - 1] = '\0';
+    }
+    if (request.szFileName[0] == '\0') {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter FileName  is null, pInParam = %p, pOutParam = %p", pInParam,
+                pOutParam);
+        return kBadParam;
+    }
+    request.bMark = in.byFlag == 1;
+    return call("storage", lLoginID, nWaitTime, request, *pOutParam, "markFile");
+}
+
+int CFileOPerate::SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FILE* pInParam,
+                                      tagNET_OUT_SET_MARK_FILE* pOutParam, int nWaitTime)
+{
+    if (missing(pInParam, pOutParam)) return kBadParam;
+    tagNET_IN_SET_MARK_FILE_BY_TIME request{};
+    request.dwSize = sizeof request;
+    request.nChannel = pInParam->nChannel;
+    request.stuStartTime = extended(pInParam->stuStartTime);
+    request.stuEndTime = extended(pInParam->stuEndTime);
+    request.bFlag = pInParam->byFlag == 1;
+    tagNET_OUT_SET_MARK_FILE_BY_TIME out{sizeof out};
+    const int result = call("StorageFunc", lLoginID, nWaitTime, request, out, "markFile");
+    return result == kMethodNotListed ? kNotBuilt : result;
+}
+
+int CFileOPerate::SetMarkFileByTime(long lLoginID, const tagNET_IN_SET_MARK_FILE_BY_TIME* pInParam,
+                                    tagNET_OUT_SET_MARK_FILE_BY_TIME* pOutParam, int nWaitTime)
+{
+    if (missing(pInParam, pOutParam)) return kBadParam;
+    return call("StorageFunc", lLoginID, nWaitTime, *pInParam, *pOutParam, "markFile");
+}
+
+int CFileOPerate::GetMarkInfo(long lLoginID, const tagNET_IN_GET_MARK_INFO* pInParam,
+                              tagNET_OUT_GET_MARK_INFO* pOutParam, int nWaitTime)
+{
+    if (missing(pInParam, pOutParam)) return kBadParam;
+    return call("StorageFunc", lLoginID, nWaitTime, *pInParam, *pOutParam, "getMarkInfo");
+}
