@@ -90,12 +90,12 @@ inline std::string StreamFile(bool programStream)
     if (ReadFile(ts).empty()) {
         Run("mkdir -p '" + dir + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 "
             "-f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 -pix_fmt yuv420p -c:v libx264 -preset ultrafast "
-            "-g 25 -bf 0 -c:a aac -b:a 64k -f mpegts '" + ts + ".part.$$$$' && mv '" + ts + ".part.$$$$' '" + ts + "'");
+            "-g 25 -bf 0 -c:a aac -b:a 64k -f mpegts '" + ts + ".part.'$$ && mv '" + ts + ".part.'$$ '" + ts + "'");
     }
     if (programStream && ReadFile(ps).empty()) {
         const char* source = std::getenv("STROVIN_SOURCE_DIR");
         Run("/usr/bin/python3 '" + std::string(source ? source : STROVIN_SOURCE_DIR_DEFAULT) + "/stream/parser/tests/ts_to_ps.py' '" + ts +
-            "' '" + ps + ".part.$$$$' && mv '" + ps + ".part.$$$$' '" + ps + "'");
+            "' '" + ps + ".part.'$$ && mv '" + ps + ".part.'$$ '" + ps + "'");
     }
     return programStream ? ps : ts;
 }

@@ -91,8 +91,8 @@ inline std::vector<std::string> RecordingFiles(bool programStream)
                                                       "-c:v libx264 -preset ultrafast -g 25 -bf 0 -c:a aac -f mpegts";
             mediatest::Run("mkdir -p '" + mediatest::BuildDir() + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i " +
                            sources[i] + "=size=320x240:rate=25 -f lavfi -i sine=frequency=" + std::to_string(440 + 110 * i) +
-                           ":sample_rate=48000 -t 2 -pix_fmt yuv420p -output_ts_offset " + std::to_string(i * 2.1) + " " + codec + " '" + path + ".part.$$$$' && mv '" +
-                           path + ".part.$$$$' '" + path + "'");
+                           ":sample_rate=48000 -t 2 -pix_fmt yuv420p -output_ts_offset " + std::to_string(i * 2.1) + " " + codec + " '" + path + ".part.'$$ && mv '" +
+                           path + ".part.'$$ '" + path + "'");
         }
         paths.push_back(path);
     }

@@ -223,7 +223,7 @@ TEST(RecordPlayback, SlowConsumerPausesTheDeviceAtTheHighMark)
         mediatest::Run("mkdir -p '" + mediatest::BuildDir() + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i "
                        "testsrc2=size=640x480:rate=25 -t 3 -c:v mpeg2video -b:v 24M -minrate 24M -maxrate 24M -bufsize 4M "
                        "-f mpegts '" + big +
-                       ".part.$$$$' && mv '" + big + ".part.$$$$' '" + big + "'");
+                       ".part.'$$ && mv '" + big + ".part.'$$ '" + big + "'");
     const std::string content = mediatest::ReadFile(big);
     ASSERT_GT(content.size(), 6u << 20) << "ffmpeg made no large recording";
     Recorder d;

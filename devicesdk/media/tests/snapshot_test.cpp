@@ -27,8 +27,8 @@ const std::string& Jpeg()
         const std::string path = mediatest::BuildDir() + "/snapshot.jpg";
         if (mediatest::ReadFile(path).empty())
             mediatest::Run("mkdir -p '" + mediatest::BuildDir() + "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i "
-                           "testsrc=size=320x240 -frames:v 1 -f image2 '" + path + ".part.$$$$' && mv '" + path +
-                           ".part.$$$$' '" + path + "'");
+                           "testsrc=size=320x240 -frames:v 1 -f image2 '" + path + ".part.'$$ && mv '" + path +
+                           ".part.'$$ '" + path + "'");
         return mediatest::ReadFile(path);
     }();
     return picture;
