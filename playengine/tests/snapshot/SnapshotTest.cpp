@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -59,8 +61,12 @@ std::string ReferencePicture(const std::string& es, int frame, const std::string
     const std::string png = Dir() + "/" + name + ".png";
     const std::string scale = (size.empty() ? "" : ",scale=" + size + ":flags=bicubic") +
                               (format.empty() ? "" : ",format=" + format);
+    // Tests running side by side make the same picture: each writes its own
+    // file and renames it, so a reader never sees a half-written one.
+    const std::string own = Dir() + "/" + name + "." + std::to_string(getpid()) + ".png";
     videotest::RunCommand("ffmpeg -nostdin -loglevel error -y -f h264 -i '" + es + "' -vf 'select=eq(n\\," +
-                          std::to_string(frame) + ")" + scale + "' -frames:v 1 '" + png + "'");
+                          std::to_string(frame) + ")" + scale + "' -frames:v 1 '" + own + "'");
+    std::rename(own.c_str(), png.c_str());
     return png;
 }
 
