@@ -4,23 +4,17 @@
 
 // The stream of a device channel: the "subtype" of its RTSP URL and the
 // "streamType" of a device-SDK camera.
-enum KQSDK_STREAM_TYPE { KQSDK_STREAM_MAIN = 0, KQSDK_STREAM_SUB = 1 };
+enum KQSDK_STREAM_TYPE : int { KQSDK_STREAM_MAIN = 0, KQSDK_STREAM_SUB = 1 };
 
 // The cloud's HLS protocol type, handed through to the HLS client: 0 and 2
 // fetch slices through the "cs?path=" service of the slice prefix, 1 and 3
 // append the slice name to the prefix, 4 is the storage variant with JSON
 // requests. 0 and 1 are recordings (playback), the others live.
-enum KQSDK_HLS_TYPE {
-    KQSDK_HLS_CS_RECORD = 0,
-    KQSDK_HLS_PLAIN_RECORD = 1,
-    KQSDK_HLS_CS_LIVE = 2,
-    KQSDK_HLS_PLAIN_LIVE = 3,
-    KQSDK_HLS_STORAGE = 4
-};
+typedef int KQSDK_HLS_TYPE;
 
 // The cloud's record type, sent unchanged as decimal text when the record's
 // playlist URL is asked for.
-enum KQSDK_CLOUD_RECORD_TYPE { KQSDK_CLOUD_RECORD_DEFAULT = 0 };
+typedef int KQSDK_CLOUD_RECORD_TYPE;
 
 // Local recordings: 0 the stream as received, 1 MP4.
 enum KQSDK_MEDIA_FORMAT { KQSDK_MEDIA_RAW = 0, KQSDK_MEDIA_MP4 = 1 };
