@@ -1,20 +1,11 @@
 #pragma once
 // Values the play facade takes as int-sized enumerations; only the listed
-// values have a meaning.
-
-// The stream of a device channel: the "subtype" of its RTSP URL and the
-// "streamType" of a device-SDK camera.
-enum KQSDK_STREAM_TYPE : int { KQSDK_STREAM_MAIN = 0, KQSDK_STREAM_SUB = 1 };
-
-// The cloud's HLS protocol type, handed through to the HLS client: 0 and 2
-// fetch slices through the "cs?path=" service of the slice prefix, 1 and 3
-// append the slice name to the prefix, 4 is the storage variant with JSON
-// requests. 0 and 1 are recordings (playback), the others live.
-typedef int KQSDK_HLS_TYPE;
-
-// The cloud's record type, sent unchanged as decimal text when the record's
-// playlist URL is asked for.
-typedef int KQSDK_CLOUD_RECORD_TYPE;
+// values have a meaning. The stream, HLS and cloud record types are shared
+// with the request records. KQSDK_HLS_TYPE: 0 and 2 fetch slices through the
+// "cs?path=" service of the slice prefix, 1 and 3 append the slice name to
+// the prefix, 4 is the storage variant with JSON requests; 0 and 1 are
+// recordings (playback), the others live.
+#include "KQSDK/KQSDK_Types.h"
 
 // Local recordings: 0 the stream as received, 1 MP4.
 enum KQSDK_MEDIA_FORMAT { KQSDK_MEDIA_RAW = 0, KQSDK_MEDIA_MP4 = 1 };
