@@ -70,8 +70,9 @@ TEST(Jpg2Png, PixelsEqualDjpegForEveryKindOfJpeg) {
         const std::string identify = MediaTools::RunOutput("identify -format '%wx%h %[channels]' " +
                                                            MediaTools::Quote(pngPath));
         EXPECT_EQ(0u, identify.rfind(c.size, 0)) << identify;
-        if (std::string(c.name) == "grey")
+        if (std::string(c.name) == "grey") {
             EXPECT_NE(std::string::npos, identify.find("gray")) << identify;
+        }
         const std::string differing = MediaTools::RunOutput("compare -metric AE " + MediaTools::Quote(pngPath) + " " +
                                                             MediaTools::Quote(pnmPath) + " null: 2>&1");
         EXPECT_EQ("0", differing);
