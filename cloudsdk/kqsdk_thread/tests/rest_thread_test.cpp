@@ -27,6 +27,12 @@ void restSteps() {
     CloudRestStandIn cloud;
     ASSERT_TRUE(cloud.start(R"({
         "dms.base.GetTransferStream": [{"delay": 1.5}, {}],
+        "civil.misc.GetServerConfig": [
+            {"data": {"servers": [{"host": "p2p.cloud.test", "type": "p2p", "port": 8800},
+                                  {"host": "pss.cloud.test", "type": "pss", "port": 443},
+                                  {"host": "ice.cloud.test", "type": "stun", "port": 3478},
+                                  {"host": "p2p2.cloud.test", "type": "p2p", "port": 8801}]}},
+            {"data": {"servers": [{"host": "ice.cloud.test", "type": "stun", "port": 3478}]}}],
         "civil.storage.GenerateRecordUrlById": [
             {"data": {"url": "https://record.cloud.test/second.m3u8"}},
             {"data": {"url": "https://record.cloud.test/download.m3u8"}},
@@ -69,13 +75,22 @@ void restSteps() {
     EXPECT_TRUE(owner->next().success);
     EXPECT_EQ(encryptedTalk->rtspUrl, "rtsp://relay.cloud.test:554/SN2/talk/encrypt?a=1&b=2");
 
+    // Later entries of a type win; other types are skipped; a list without
+    // either server still succeeds.
     auto* servers = new KQSDK_ServerConfigParams;
     ASSERT_TRUE(owner->start(servers, 9));
     EXPECT_TRUE(owner->next().success);
-    EXPECT_EQ(servers->p2pServerHost, "p2p.cloud.test");
-    EXPECT_EQ(servers->p2pServerPort, 8800);
+    EXPECT_EQ(servers->p2pServerHost, "p2p2.cloud.test");
+    EXPECT_EQ(servers->p2pServerPort, 8801);
     EXPECT_EQ(servers->statServerHost, "pss.cloud.test");
     EXPECT_EQ(servers->statServerPort, 443);
+    auto* none = new KQSDK_ServerConfigParams;
+    ASSERT_TRUE(owner->start(none, 9));
+    EXPECT_TRUE(owner->next().success);
+    EXPECT_EQ(none->p2pServerHost, "");
+    EXPECT_EQ(none->p2pServerPort, 0);
+    EXPECT_EQ(none->statServerHost, "");
+    EXPECT_EQ(none->statServerPort, 0);
 
     // An owner let go while its request runs: no report, and it goes only
     // when the release thread deletes the finished request thread.
