@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "ReporterWait.h"
 #include "ScriptedProxyClient.h"
 #include "StatisticsFixture.h"
+#include "StatisticsStandIn.h"
 
 using namespace Velkor::KQCommon;
 
@@ -120,26 +120,10 @@ namespace {
 // Without a server host the facade asks the cloud for the servers, then
 // starts the login component on "p2p" and the statistics reporter on "pss".
 void startFromTheCloudsConfiguration() {
-    const cloudtest::TestPki& pki = cloudtest::testPki();
-    ASSERT_TRUE(pki.error.empty()) << pki.error;
-    const std::string dir = cloudtest::makeTempDir("kqsdk-login");
-    const std::string statisticsLog = dir + "/statistics.jsonl";
-    const std::string answers = dir + "/answers.json";
-    Json::Value answer;
-    answer["status"] = 200;
-    answer["body"] = kAccepted;
-    Json::Value scripted;
-    scripted[URL_REPORT_STOP_PULL_STREAM].append(answer);
-    std::ofstream(answers) << scripted;
-    cloudtest::PythonStandIn statistics(
-        "statistics_standin.py",
-        {"--cert", pki.path("server.pem"), "--key", pki.path("server.key"), "--secret", reporttest::kSecret,
-         "--mask", std::to_string(reporttest::kMask), "--user", reporttest::kUser, "--password",
-         reporttest::kPassword, "--answers", answers, "--log", statisticsLog});
-    ASSERT_TRUE(statistics.ready()) << statistics.error();
-    CLibcurlEx::setTrustedRoots(cloudtest::readText(pki.path("ca.pem")));
-    CReporter::setAppSecret(reporttest::kSecret);
-    CReporter::setIpEncodeMask(reporttest::kMask);
+    cloudtest::StatisticsStandIn statistics;
+    ASSERT_TRUE(statistics.start(std::string("{\"") + URL_REPORT_STOP_PULL_STREAM + "\": [{\"status\": 200, \"body\": " +
+                                 Json::valueToQuotedString(kAccepted) + "}]}"))
+        << statistics.error();
 
     cloudtest::CloudRestStandIn cloud;
     ASSERT_TRUE(cloud.start(R"({"civil.misc.GetServerConfig": {"data": {"servers": [
@@ -173,7 +157,7 @@ void startFromTheCloudsConfiguration() {
     EXPECT_EQ("p2p.cloud.test:8800", startedOn);
     // The reporter, set up right after the component, speaks HTTPS to the "pss" server.
     EXPECT_TRUE(eventually([] { return CReporterManager::getInstance()->reportStopPullStream("client-9", "D1", 0, 0); }));
-    const auto reports = cloudtest::readRequestLog(statisticsLog);
+    const auto reports = statistics.requests();
     ASSERT_FALSE(reports.empty());
     for (const auto& report : reports)
         EXPECT_EQ(URL_REPORT_STOP_PULL_STREAM, report.path);
@@ -183,8 +167,6 @@ void startFromTheCloudsConfiguration() {
     CReporterManager::getInstance()->uninit();
     KQSDK_RestManager::shareInstance()->unintRestApi();
     CLoginManager::getInstance()->setDeviceConnectFactory(nullptr);
-    CLibcurlEx::setTrustedRoots("");
-    CReporter::clearSettings();
 }
 
 }  // namespace
