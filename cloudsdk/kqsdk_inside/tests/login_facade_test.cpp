@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CloudRestParameter.h"
 #include "CloudRestStandIn.h"
 #include "KQCommon/DeviceConnect.h"
 #include "KQCommon/LoginManager.h"
@@ -68,15 +69,6 @@ private:
     int m_waits = 0;
 };
 
-KQSDK_RestApiParameter restParameter() {
-    KQSDK_RestApiParameter parameter;
-    parameter.host = "127.0.0.1";
-    parameter.port = 443;
-    parameter.clientMac = "client-9";
-    parameter.userName = cloudtest::CloudRestStandIn::kUser;
-    parameter.password = cloudtest::CloudRestStandIn::kKey;
-    return parameter;
-}
 
 class StreamReporter : public reporttest::StatisticsFixture {};
 
@@ -88,7 +80,7 @@ const char kAccepted[] = "{\"id\":1,\"code\":0,\"msg\":\"success\",\"data\":null
 TEST_F(StreamReporter, StoppedAtFortySecondsItSentThreeReportsAndAStop) {
     script({{URL_REPORT_PULL_STREAM, {{200, kAccepted}}},
             {URL_REPORT_STOP_PULL_STREAM, {{200, kAccepted}}}});
-    KQSDK_RestApiParameter parameter = restParameter();
+    KQSDK_RestApiParameter parameter = cloudtest::cloudRestParameter("client-9");
     ASSERT_TRUE(KQSDK_RestManager::shareInstance()->initRestApi(&parameter));
     CReporterManager::getInstance()->init("127.0.0.1", port(), PROTOCOL_HTTPS, 3000);
     ReporterClock clock;
@@ -130,7 +122,7 @@ void startFromTheCloudsConfiguration() {
         {"host": "p2p.cloud.test", "type": "p2p", "port": 8800},
         {"host": "127.0.0.1", "type": "pss", "port": )" + std::to_string(statistics.port()) + R"(}]}}})"))
         << cloud.error();
-    KQSDK_RestApiParameter parameter = restParameter();
+    KQSDK_RestApiParameter parameter = cloudtest::cloudRestParameter("client-9");
     ASSERT_TRUE(KQSDK_RestManager::shareInstance()->initRestApi(&parameter));
 
     std::mutex mutex;

@@ -8,8 +8,24 @@
 #include <iterator>
 
 #include "CloudStandIn.h"
+#include "DudEzevorovu/NetThread.h"
+
+#include <openssl/ssl.h>
 
 namespace playtest {
+
+namespace {
+// OpenSSL keeps per-thread state for the thread that first initialises it;
+// done here on the main thread, not on a player's task thread that lives to
+// the end. The players start the reactor's pool for the process and leave it
+// running; the test program releases it before its statics go.
+class ReactorRelease : public testing::Environment {
+public:
+    void SetUp() override { OPENSSL_init_ssl(0, nullptr); }
+    void TearDown() override { Velkor::DudEzevorovu::CNetThread::DestroyThreadPool(); }
+};
+const testing::Environment* const kReactorRelease = testing::AddGlobalTestEnvironment(new ReactorRelease);
+}  // namespace
 
 StdoutCapture::StdoutCapture() {
     m_path = cloudtest::makeTempDir("stdout") + "/stdout.txt";

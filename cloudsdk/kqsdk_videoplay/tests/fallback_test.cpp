@@ -6,8 +6,8 @@
 
 #include <json/json.h>
 
+#include "CloudRestParameter.h"
 #include "CloudRestStandIn.h"
-#include "DudEzevorovu/NetThread.h"
 #include "KQCommon/P2pInfoReporter.h"
 #include "KQCommon/ReporterManager.h"
 #include "KQSDK/KQSDK_RestManager.h"
@@ -22,12 +22,6 @@ using namespace Velkor::KQCommon;
 using namespace playtest;
 
 namespace {
-
-class ReactorRelease : public testing::Environment {
-public:
-    void TearDown() override { Velkor::DudEzevorovu::CNetThread::DestroyThreadPool(); }
-};
-const testing::Environment* const kReactorRelease = testing::AddGlobalTestEnvironment(new ReactorRelease);
 
 // The statistics server lets the device be watched over P2P (limit 2, one viewer).
 std::string p2pAllowed(const std::string& device) {
@@ -63,12 +57,7 @@ void recordPlayFallsBack() {
     cloudtest::CloudRestStandIn cloud;
     ASSERT_TRUE(cloud.start(R"({"dms.base.GetTransferStream": {"resource": ")" + relay.url() + R"("}})"))
         << cloud.error();
-    KQSDK_RestApiParameter parameter;
-    parameter.host = "127.0.0.1";
-    parameter.port = 443;
-    parameter.clientMac = "client-9";
-    parameter.userName = cloudtest::CloudRestStandIn::kUser;
-    parameter.password = cloudtest::CloudRestStandIn::kKey;
+    KQSDK_RestApiParameter parameter = cloudtest::cloudRestParameter("client-9");
     ASSERT_TRUE(KQSDK_RestManager::shareInstance()->initRestApi(&parameter));
     LoginComponent login;
     ASSERT_TRUE(login.manager->init("p2p.cloud.test", 8800, "client", "0123456789abcdef"));

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "CameraJson.h"
-#include "DudEzevorovu/NetThread.h"
 #include "DeviceTableFixture.h"
 #include "HlsFixture.h"
 #include "KQSDK/KQSDK_VideoPlay.h"
@@ -20,12 +19,6 @@
 using namespace playtest;
 
 namespace {
-
-class ReactorRelease : public testing::Environment {
-public:
-    void TearDown() override { Velkor::DudEzevorovu::CNetThread::DestroyThreadPool(); }
-};
-const testing::Environment* const kReactorRelease = testing::AddGlobalTestEnvironment(new ReactorRelease);
 
 const int kIndex = 7;
 
