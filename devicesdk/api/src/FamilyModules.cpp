@@ -19,7 +19,7 @@ CDevNewConfig* devNewConfig()
     return dynamic_cast<CDevNewConfig*>(g_Manager.Module(ModuleSlot::DevNewConfig));
 }
 
-CSearchRecordAndPlayBack* records() { return &apimodules::Records(); }
+CSearchRecordAndPlayBack& records() { return apimodules::Records(); }
 
 CDevInit* devInit()
 {
