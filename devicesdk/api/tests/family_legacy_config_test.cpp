@@ -56,8 +56,9 @@ TEST(FamilyLegacyConfig, AlarmPortsAndWorkState)
     const uint32_t volume = 1000, free = 10;
     memcpy(&disks[144 + 32], &volume, 4);
     memcpy(&disks[144 + 36], &free, 4);
-    ports.setWorkState(std::string("\x05\x03\x02", 3) + "abc" + "xy" + "\x09", std::string("\x01\x00\x01\x00\x02\x00", 6),
-                       3, std::string("\x01\x00\x01\x01", 4), disks);
+    const std::string state = std::string("\x05\x03\x02", 3) + "abc" + "xy" + "\x09";
+    ports.setWorkState(state, std::string("\x01\x00\x01\x00\x02\x00", 6), 3, std::string("\x01\x00\x01\x01", 4),
+                       disks);
     device.start();
 
     ALARM_CONTROL states[4];

@@ -78,13 +78,16 @@ void expectDecoderAnswers(LLONG handle, bool windowless)
         std::function<BOOL()> call;
         unsigned int noRender;
     } rows[] = {
-        {"CLIENT_ClientSetVideoEffect", [&] { return CLIENT_ClientSetVideoEffect(handle, 10, 20, 30, 40); }, 0x80000001},
-        {"CLIENT_ClientGetVideoEffect", [&] { return CLIENT_ClientGetVideoEffect(handle, &b, &c, &h, &sat); }, 0x80000001},
+        {"CLIENT_ClientSetVideoEffect", [&] { return CLIENT_ClientSetVideoEffect(handle, 10, 20, 30, 40); },
+         0x80000001},
+        {"CLIENT_ClientGetVideoEffect", [&] { return CLIENT_ClientGetVideoEffect(handle, &b, &c, &h, &sat); },
+         0x80000001},
         {"CLIENT_OpenSound", [&] { return CLIENT_OpenSound(handle); }, 0x80000004},
         {"CLIENT_SetVolume", [&] { return CLIENT_SetVolume(handle, 100); }, 0x80000001},
         {"CLIENT_PlayEnableLargePicAdjustment", [&] { return CLIENT_PlayEnableLargePicAdjustment(handle, TRUE); },
          0x80000001},
-        {"CLIENT_CapturePictureEx", [&] { return CLIENT_CapturePictureEx(handle, "/nonexistent/x.bmp", 0); }, 0x80000001},
+        {"CLIENT_CapturePictureEx", [&] { return CLIENT_CapturePictureEx(handle, "/nonexistent/x.bmp", 0); },
+         0x80000001},
         {"CLIENT_GetPicJPEG", [&] { return CLIENT_GetPicJPEG(handle, jpeg, sizeof jpeg, &jpegSize, 80); }, 0x80000001},
     };
     for (const auto& row : rows) {

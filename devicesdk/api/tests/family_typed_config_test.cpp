@@ -4,7 +4,6 @@
 // both packers, deleted by both functions). Every request the device got is
 // compared with the expected one by jq; refusals send nothing; the
 // receivers' secrets stay out of the log.
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,11 +16,12 @@
 #include "ApiTestSupport.h"
 #include "FakeConfigDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "OpensslTool.h"
+#include "JqRequest.h"
 
 namespace {
 
 using devsdktest::ConfigRequest;
+using devsdktest::jqRequestIs;
 using devsdktest::jsonReplyPacket;
 
 std::string methodOf(const std::string& text)
@@ -29,19 +29,6 @@ std::string methodOf(const std::string& text)
     DuzADE::Json::Value root;
     DuzADE::Json::ReadText(text.data(), text.size(), root);
     return root.isObject() && root["method"].isString() ? root["method"].asString() : std::string();
-}
-
-// jq's verdict: the request, without its "id" and "session", is `expected`.
-bool requestIs(const std::string& text, const std::string& expected)
-{
-    const std::string file = devsdktest::writeTempFile(text), want = devsdktest::writeTempFile(expected);
-    bool ok = false;
-    devsdktest::runCommand("jq -e --slurpfile want " + want + " 'del(.id, .session) == $want[0]' " + file +
-                               " >/dev/null && echo ok",
-                           ok);
-    std::remove(file.c_str());
-    std::remove(want.c_str());
-    return ok;
 }
 
 const char kCpuCount[] = R"({"result":true,"params":{"count":4}})";
@@ -91,7 +78,8 @@ const char kEntry[] =
     R"("RegisterID":"reg-1","AppID":"app-9","ServerType":"VELKOR_CLOUD","PushGatewayType":"AndroidGCM",)"
     R"("PeriodOfValidity":60,"AuthServerAddr":"","AuthServerPort":0,"PushServerAddr":"push.example",)"
     R"("PushServerPort":2195,"PushServerMain":{"Address":"","Port":0},"PushRedirectServer":{"Address":"","Port":0},)"
-    R"("DevName":"Gate","DevID":"","User":"admin","Password":"Cfg-pa55","Certificate":"CFG-CERT","SecretKey":"CFG-KEY")";
+    R"("DevName":"Gate","DevID":"","User":"admin","Password":"Cfg-pa55","Certificate":"CFG-CERT",)"
+    R"("SecretKey":"CFG-KEY")";
 
 } // namespace
 
@@ -115,7 +103,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
         << std::hex << CLIENT_GetLastError();
     EXPECT_STREQ(kCpuCount, reply);
     EXPECT_EQ(0, error);
-    EXPECT_TRUE(requestIs(last("magicBox.getCPUCount"), R"({"method":"magicBox.getCPUCount","params":null})"))
+    EXPECT_TRUE(jqRequestIs(last("magicBox.getCPUCount"), R"({"method":"magicBox.getCPUCount","params":null})"))
         << last("magicBox.getCPUCount");
 
     // An analysis template of scene class 1.
@@ -124,7 +112,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
                                          sizeof reply, &error, 5000))
         << std::hex << CLIENT_GetLastError();
     EXPECT_STREQ(kTemplate, reply);
-    EXPECT_TRUE(requestIs(last("VideoInAnalyse.getTemplateRule"),
+    EXPECT_TRUE(jqRequestIs(last("VideoInAnalyse.getTemplateRule"),
                           R"({"method":"VideoInAnalyse.getTemplateRule","params":{"channel":-1,"class":"Normal"}})"))
         << last("VideoInAnalyse.getTemplateRule");
 
@@ -137,7 +125,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
     EXPECT_EQ(0, planOut.emResolution); // "D1"
     EXPECT_EQ(2, planOut.nResolutionTypeNum);
     EXPECT_EQ(3, planOut.emResolutionTypes[0]); // "CIF"
-    EXPECT_TRUE(requestIs(last("encode.getEncodePlan"),
+    EXPECT_TRUE(jqRequestIs(last("encode.getEncodePlan"),
                           R"({"method":"encode.getEncodePlan","params":{"Channel":1,"ExpectTime":30,"Capacity":500}})"))
         << last("encode.getEncodePlan");
     tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION byResolution{sizeof byResolution, 2, 3, 1024, 4000};
@@ -145,7 +133,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
     ASSERT_TRUE(CLIENT_GetEncodePlanByResolution(login, &byResolution, &expected, 5000))
         << std::hex << CLIENT_GetLastError();
     EXPECT_EQ(77u, expected.nExpectTime);
-    EXPECT_TRUE(requestIs(last("encode.getEncodePlanByResolution"),
+    EXPECT_TRUE(jqRequestIs(last("encode.getEncodePlanByResolution"),
                           R"({"method":"encode.getEncodePlanByResolution","params":{"Channel":2,"BitRate":1024,)"
                           R"("Capacity":4000,"Resolution":"CIF"}})"))
         << last("encode.getEncodePlanByResolution");
@@ -164,7 +152,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
     EXPECT_EQ(1, restart);
     std::vector<std::string> sets = device.requestsFor("configManager.setConfig");
     ASSERT_EQ(1u, sets.size());
-    EXPECT_TRUE(requestIs(sets[0], std::string(R"({"method":"configManager.setConfig","params":{)"
+    EXPECT_TRUE(jqRequestIs(sets[0], std::string(R"({"method":"configManager.setConfig","params":{)"
                                                R"("name":"MobilePushNotificationCfg","table":{"reg-1+app-9":{)") +
                                        kEntry + R"(,"Subscribes":[{"Code":"VideoMotion","Indexs":[5,6],"Sound":"",)"
                                        R"("CallNoAnswered":{"Number":""}}]}}}})"))
@@ -173,7 +161,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
         << std::hex << CLIENT_GetLastError();
     sets = device.requestsFor("configManager.setConfig");
     ASSERT_EQ(2u, sets.size());
-    EXPECT_TRUE(requestIs(sets[1], std::string(R"({"method":"configManager.setConfig","params":{)"
+    EXPECT_TRUE(jqRequestIs(sets[1], std::string(R"({"method":"configManager.setConfig","params":{)"
                                                R"("name":"MobilePushNotificationCfg.reg-1+app-9","table":{)") +
                                        kEntry + R"(,"Subscribes":[{"Code":"VideoMotion","SubCode":"","Indexs":[5,6],)"
                                        R"("Sound":"","CallNoAnswered":{"Number":""}}]}}})"))
@@ -185,7 +173,7 @@ TEST(FamilyTypedConfig, QueriesPlansAndPushSettingsThroughTheExports)
     const std::vector<std::string> deletes = device.requestsFor("configManager.deleteConfig");
     ASSERT_EQ(2u, deletes.size());
     for (const std::string& d : deletes)
-        EXPECT_TRUE(requestIs(d, R"({"method":"configManager.deleteConfig",)"
+        EXPECT_TRUE(jqRequestIs(d, R"({"method":"configManager.deleteConfig",)"
                                  R"("params":{"name":"MobilePushNotificationCfg.reg-1+app-9"},"object":21})"))
             << d;
 
