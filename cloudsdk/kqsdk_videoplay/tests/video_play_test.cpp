@@ -75,12 +75,14 @@ TEST(VideoPlay, ArgumentChecksOfTheDirectPlays) {
     EXPECT_EQ(-100, w.play.playDevRecordStream("SN", "file", 0, true, ""));
     EXPECT_EQ(2u, out.count("invalid params!!!"));
     EXPECT_EQ(-1, w.play.getCurrentStreamMode());
-    // The prefix of type 1 is the playlist's folder.
-    EXPECT_EQ(0, w.play.playCloudRecordStream("h/x/y/list.m3u8", 1, 0, 30, KQSDK_SLICE_PREFIX_PLAYLIST_FOLDER));
-    EXPECT_EQ(1u, out.count("\"slicePrefix\" : \"h/x/y\""));
     w.play.uninitVideoPlay();
     EXPECT_EQ(-1, w.play.playLocalFile("/tmp/x.mp4", KQSDK_MEDIA_RAW));
     EXPECT_EQ(-1, w.play.stopPlay());
+    // The prefix of type 1 is the playlist's folder (shown by the camera text
+    // that finds no player manager to start).
+    EXPECT_EQ(-1, w.play.playCloudRecordStream("h/x/y/list.m3u8", 1, 0, 30, KQSDK_SLICE_PREFIX_PLAYLIST_FOLDER));
+    EXPECT_EQ(1u, out.count("\"slicePrefix\" : \"h/x/y\""));
+    EXPECT_EQ(2u, out.count("playSyncWithJsonStr>wrong params!!!"));  // the file play and this one
 }
 
 TEST(VideoPlay, DirectPlaysOfAFileAnRtspUrlAndAPlaylistReachTheListener) {
