@@ -166,3 +166,28 @@ TEST(VideoPlay, DelayedFirstPlayIsDroppedAndADeviceDropIsReported) {
     ASSERT_TRUE(w.heard.waitForResult(-2, 3));
     EXPECT_EQ(kIndex, w.heard.named("result").back().index);
 }
+
+TEST(VideoPlay, AWindowDestroyedWhileItsDeviceLogsInHearsNothingMore) {
+    devsdktest::FakeDevice device;
+    LoginComponent login;
+    ASSERT_TRUE(login.manager->init("p2p.test", 8800, "client", "0123456789abcdef"));
+    ASSERT_TRUE(login.manager->addDevices(R"([{"Sn":"B","Type":0,"User":"admin","Pwd":"secret","Port":37777}])"));
+    login.mapTo("B", static_cast<unsigned short>(device.port()));
+    StdoutCapture out;
+    RecordingListener heard;
+    {
+        KQSDK_VideoPlay play;
+        ASSERT_EQ(0, play.initVideoPlay(kIndex, nullptr));
+        play.setPlayerListener(&heard);
+        ASSERT_EQ(0, play.playQXRTStream("B", 0, KQSDK_STREAM_SUB));
+    }
+    // The inside object outlives its facade while the request runs, takes
+    // the late login without a word and goes with the request thread.
+    ASSERT_FALSE(device.serveLogin(logintest::loginAccepted()).empty());
+    ASSERT_TRUE(out.waitFor("KQSDK_ReleaseThread::threadProc one thread"));
+    // Once by the facade's destructor, once by the inside object's own.
+    EXPECT_EQ(2u, out.count("KQSDK_VideoPlay_Inside::uninitVideoPlay."));
+    EXPECT_EQ(0u, out.count("DirectRTCamera"));
+    EXPECT_TRUE(heard.named("result").empty());
+    EXPECT_TRUE(heard.named("began").empty());
+}
