@@ -88,6 +88,14 @@ LoginComponent::LoginComponent() {
     clock.hold();
 }
 
+bool LoginComponent::startWithDevice(const std::string& serial, int port) {
+    if (!manager->init("p2p.test", 8800, "client", "0123456789abcdef") ||
+        !manager->addDevices("[{\"Sn\":\"" + serial + "\",\"Type\":0,\"User\":\"admin\",\"Pwd\":\"secret\",\"Port\":37777}]"))
+        return false;
+    mapTo(serial, static_cast<unsigned short>(port));
+    return true;
+}
+
 LoginComponent::~LoginComponent() {
     clock.release();
     manager->unInit();

@@ -108,6 +108,9 @@ private:
 struct LoginComponent {
     LoginComponent();
     ~LoginComponent();
+    // Starts the component with one device (account admin/secret) that the
+    // tunnel maps to `port`.
+    bool startWithDevice(const std::string& serial, int port);
     void mapTo(const std::string& serial, unsigned short port) {
         std::lock_guard<std::mutex> lock(mutex);
         script.portOf[serial] = port;

@@ -143,9 +143,7 @@ TEST(VideoPlay, DelayedFirstPlayIsDroppedAndADeviceDropIsReported) {
     ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
     devsdktest::FakeDevice device;
     LoginComponent login;
-    ASSERT_TRUE(login.manager->init("p2p.test", 8800, "client", "0123456789abcdef"));
-    ASSERT_TRUE(login.manager->addDevices(R"([{"Sn":"A","Type":0,"User":"admin","Pwd":"secret","Port":37777}])"));
-    login.mapTo("A", static_cast<unsigned short>(device.port()));
+    ASSERT_TRUE(login.startWithDevice("A", device.port()));
     StdoutCapture out;
     Window w;
 
@@ -170,9 +168,7 @@ TEST(VideoPlay, DelayedFirstPlayIsDroppedAndADeviceDropIsReported) {
 TEST(VideoPlay, AWindowDestroyedWhileItsDeviceLogsInHearsNothingMore) {
     devsdktest::FakeDevice device;
     LoginComponent login;
-    ASSERT_TRUE(login.manager->init("p2p.test", 8800, "client", "0123456789abcdef"));
-    ASSERT_TRUE(login.manager->addDevices(R"([{"Sn":"B","Type":0,"User":"admin","Pwd":"secret","Port":37777}])"));
-    login.mapTo("B", static_cast<unsigned short>(device.port()));
+    ASSERT_TRUE(login.startWithDevice("B", device.port()));
     StdoutCapture out;
     RecordingListener heard;
     {
