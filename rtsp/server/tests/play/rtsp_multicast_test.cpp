@@ -2,16 +2,12 @@
 // multicast URL share one channel that sends each packet once to the group,
 // one viewer leaving keeps the other's stream, and a client cannot make the
 // server send to an address that is no group.
-#include "MulticastNetwork.h"
-#include "PlayServer.h"
+#include "MulticastServer.h"
 #include "RtspScriptClient.h"
 
-#include "DeviceStandIns.h"
 #include "TsharkCapture.h"
 
 #include "../../Multicast/RtspMulticastService.h"
-
-#include <json/json.h>
 
 #include <chrono>
 #include <map>
@@ -27,32 +23,9 @@ using Velkor::StreamApp::CRtspMulticastService;
 const char* const kGroup = "239.1.2.4";
 const int kVideoPort = 40000;
 
-class RtspMulticastServer : public PlayTest::PlayServer {
+class RtspMulticastServer : public PlayTest::MulticastServer {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(PlayTest::enterMulticastNetwork()) << "no private network with a multicast route";
-        StandIn::install();
-        StandIn::putServerTables();
-        Json::Value entry;
-        entry["Enable"] = true;
-        entry["Channel"] = 0;
-        entry["StreamType"] = "Main";
-        entry["MulticastAddr"] = kGroup;
-        entry["Port"] = kVideoPort;
-        entry["TTL"] = 1;
-        entry["IPType"] = "IPV4";
-        entry["LocalAddr"] = "0.0.0.0";
-        Json::Value table;
-        table["RTP"][0] = entry;
-        StandIn::ConfigManager::instance().putConfig("Multicast", table);
-        PlayServer::SetUp();
-    }
-    void TearDown() override
-    {
-        PlayServer::TearDown();
-        StandIn::uninstall();
-    }
+    void multicastTable(Json::Value& table) override { table["RTP"][0] = PlayTest::MulticastEntry(kGroup, kVideoPort); }
     std::string MulticastUrl() const { return Url("cam/realmonitor?channel=1&subtype=0&unicast=false"); }
     std::string Viewer(int pictures) const
     {
