@@ -1,4 +1,5 @@
 #include "MulticastPushChannel.h"
+#include "SendOnlyTransport.h"
 
 #include "../Rtsp/Server/ServerLog.h"
 
@@ -11,7 +12,6 @@
 #include "DudEzevorovu/SockAddr.h"
 #include "DudEzevorovu/SockDgram.h"
 #include "StreamRuv/MediaSession.h"
-#include "StreamRuv/TransportChannel.h"
 
 #include <json/value.h>
 
@@ -25,11 +25,10 @@ namespace StreamApp {
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
+using StreamRuv::SRLOG_WARN;
 const char* const kStreamTypes[] = {"Main", "Extra1", "Extra2", "Extra3"};
 // This model numbers its remote channels from 0.
 const char* const kModelWithoutLocalOffset = "ZWRP2736-MT9K-E";
-const int kDataChannelSendBuffer = 0;
-const int kDataChannelTtl = 4;
 
 int subtypeOf(const std::string& streamType)
 {
@@ -68,8 +67,7 @@ int localVideoInputs()
 
 CMulticastPushChannel::CMulticastPushChannel(const char* logPath)
     : m_log_path(logPath),
-      m_transportChannel(StreamRuv::CTransportChannelIndepent::create(StreamRuv::CTransportChannelIndepent::workModeSendOnly),
-                         [](StreamRuv::CTransportChannelIndepent* transport) { transport->destroy(); }),
+      m_transportChannel(makeSendOnlyTransport()),
       m_mediaSession(StreamRuv::CMediaSession::create(this), [](StreamRuv::CMediaSession* session) {
           if (session != nullptr) {
               session->destroy();
@@ -186,6 +184,45 @@ void CMulticastPushChannel::playAll()
     m_mediaSession->playMedia(play, played);
     m_mediaSession->startStreaming(StreamRuv::CMediaSession::FrameProc());
     setStreaming();
+}
+
+bool CMulticastPushService::updateConfig(const CMulticastConfig& config)
+{
+    const std::vector<MulticastInfo>& entries = entriesOf(config);
+    if (entries.empty()) {
+        RUVLOG(m_texts.logPath, SRLOG_ERR, "%s", m_texts.empty);
+        return false;
+    }
+    Infra::CGuard guard(m_map_mutex);
+    if (config == m_applied) {
+        RUVLOG(m_texts.logPath, SRLOG_WARN, "%s", m_texts.unchanged);
+        return true;
+    }
+    m_applied = config;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ChannelPtr& channel = m_channels[int(i)];
+        if (!channel) {
+            channel = makeChannel();
+        }
+        channel->applyEntry(entries[i]);
+    }
+    return true;
+}
+
+bool CMulticastPushService::updateConfig(const CRemoteChannelsConfig& config)
+{
+    Infra::CGuard guard(m_map_mutex);
+    for (auto& entry : m_channels) {
+        entry.second->updateConfig(config);
+    }
+    return true;
+}
+
+CMulticastPushService::ChannelPtr CMulticastPushService::channelOf(int index)
+{
+    Infra::CGuard guard(m_map_mutex);
+    const auto at = m_channels.find(index);
+    return at != m_channels.end() ? at->second : ChannelPtr();
 }
 
 void CMulticastPushChannel::updateConfig(const CRemoteChannelsConfig& remote)

@@ -6,12 +6,15 @@
 // description's tracks and how they stop.
 
 #include "StreamApp/ConfigItems.h"
+#include "StreamApp/IMulticastService.h"
 
 #include "Infra/Mutex.h"
 #include "StreamRuv/MediaEvents.h"
 #include "StreamRuv/SdpParser.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace Velkor {
 namespace StreamRuv {
@@ -28,6 +31,8 @@ public:
 
     int startMulticast();
     virtual void stopMulticast() = 0;
+    // A new entry from the configuration.
+    virtual void applyEntry(const MulticastInfo& info) = 0;
     // A disabled remote entry that names this channel stops it.
     void updateConfig(const CRemoteChannelsConfig& remote);
     int onOtherEvent(int, const StreamRuv::EventParameter*) override { return 0; }
@@ -63,6 +68,40 @@ protected:
 private:
     Infra::CMutex m_mutex;
     bool m_streaming = false;
+};
+
+// What the two push services share: the channel of each entry index of
+// their list, made on demand, and the configuration last applied.
+class CMulticastPushService : public IMulticastService {
+public:
+    typedef std::shared_ptr<CMulticastPushChannel> ChannelPtr;
+    typedef CMulticastConfig::MulticastInfo MulticastInfo;
+
+    bool updateConfig(const CMulticastConfig& config) override;
+    bool updateConfig(const CRemoteChannelsConfig& config) override;
+    void destroy() override {}
+    // The channel of an entry index (tests read it).
+    ChannelPtr channelOf(int index);
+
+protected:
+    struct Texts {
+        const char* logPath;
+        const char* empty;     // the list has no entry
+        const char* unchanged; // the configuration is the one applied
+    };
+    explicit CMulticastPushService(const Texts& texts) : m_texts(texts) {}
+
+    // This kind's list in a configuration.
+    virtual const std::vector<MulticastInfo>& entriesOf(const CMulticastConfig& config) const = 0;
+    virtual ChannelPtr makeChannel() = 0;
+
+    // Updates and replacements of channels are ordered by this lock.
+    Infra::CMutex m_map_mutex;
+    std::map<int, ChannelPtr> m_channels;
+    CMulticastConfig m_applied;
+
+private:
+    const Texts m_texts;
 };
 
 // The number of local video inputs, by which remote channels are numbered

@@ -1,11 +1,11 @@
 #include "RtspMulticastService.h"
+#include "SendOnlyTransport.h"
 
 #include "../Rtsp/Server/RuvSessionBase.h"
 #include "../Rtsp/Server/ServerLog.h"
 
 #include "DudEzevorovu/SockAddr.h"
 #include "DudEzevorovu/SockDgram.h"
-#include "StreamRuv/TransportChannel.h"
 
 #include <set>
 
@@ -18,12 +18,6 @@ using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
 const char* const kChannelLog = "Multicast/RtspMulticastChannel";
 const char* const kServiceLog = "Multicast/RtspMulticastService";
-const int kDataChannelSendBuffer = 0;
-const int kDataChannelTtl = 4;
-
-struct TransportDestroyer {
-    void operator()(StreamRuv::CTransportChannelIndepent* transport) const { transport->destroy(); }
-};
 
 CRuvSessionBase* asSession(StreamRuv::IMediaEventObserver* observer)
 {
@@ -109,9 +103,7 @@ bool CRtspMulticastChannel::attach(const MulticastAddr& addr, int& channel, cons
     destination.channel = channel;
     destination.users = 1;
     if (channelTaken || m_destinations.empty()) {
-        destination.transport.reset(
-            StreamRuv::CTransportChannelIndepent::create(StreamRuv::CTransportChannelIndepent::workModeSendOnly),
-            TransportDestroyer());
+        destination.transport = makeSendOnlyTransport();
     } else {
         destination.transport = m_destinations.front().transport;
     }

@@ -165,7 +165,10 @@ CTsMulticastService* CTsMulticastService::instance()
     return service;
 }
 
-CTsMulticastService::CTsMulticastService() : m_timer("tsMulticastRelease")
+CTsMulticastService::CTsMulticastService()
+    : CMulticastPushService({kServiceLog, "multCfg.m_ts_element_size is 0!\n",
+                             "m_tsMulticastInfo is same as multCfg! no changed!\n"}),
+      m_timer("tsMulticastRelease")
 {
     m_timer.start(Infra::TimerProc(&CTsMulticastService::onRelease, this), 10, 1000, 0, 60000);
 }
@@ -180,37 +183,6 @@ Infra::CVersion CTsMulticastService::getVersion()
     return Infra::CVersion("TsMulticastService", 1, 0, 0, "$Rev: 0 $", "Jan  6 2017");
 }
 
-bool CTsMulticastService::updateConfig(const CMulticastConfig& config)
-{
-    if (config.m_ts_multicast.empty()) {
-        RUVLOG(kServiceLog, SRLOG_ERR, "multCfg.m_ts_element_size is 0!\n");
-        return false;
-    }
-    Infra::CGuard guard(m_map_mutex);
-    if (config == m_tsMulticastInfo) {
-        RUVLOG(kServiceLog, SRLOG_WARN, "m_tsMulticastInfo is same as multCfg! no changed!\n");
-        return true;
-    }
-    m_tsMulticastInfo = config;
-    for (size_t i = 0; i < config.m_ts_multicast.size(); ++i) {
-        ChannelPtr& channel = m_channels[int(i)];
-        if (!channel) {
-            channel = std::make_shared<CTsMulticastChannel>();
-        }
-        channel->updateConfig(config.m_ts_multicast[i], false);
-    }
-    return true;
-}
-
-bool CTsMulticastService::updateConfig(const CRemoteChannelsConfig& config)
-{
-    Infra::CGuard guard(m_map_mutex);
-    for (auto& entry : m_channels) {
-        entry.second->updateConfig(config);
-    }
-    return true;
-}
-
 int CTsMulticastService::collect(CTsMulticastChannel* channel)
 {
     if (channel == nullptr) {
@@ -221,13 +193,6 @@ int CTsMulticastService::collect(CTsMulticastChannel* channel)
     m_inactive.emplace_back(channel, m_tick);
     RUVLOG(kServiceLog, SRLOG_INFO, "CTsMulticastService::collect, session=%p\n", static_cast<void*>(channel));
     return 0;
-}
-
-CTsMulticastService::ChannelPtr CTsMulticastService::channelOf(int index)
-{
-    Infra::CGuard guard(m_map_mutex);
-    const auto at = m_channels.find(index);
-    return at != m_channels.end() ? at->second : ChannelPtr();
 }
 
 // Stopped channels wait a few ticks (their media thread may still be in
@@ -245,9 +210,9 @@ void CTsMulticastService::onRelease(unsigned long)
                 if (entry.second.get() != retired) {
                     continue;
                 }
-                entry.second = std::make_shared<CTsMulticastChannel>();
-                if (size_t(entry.first) < m_tsMulticastInfo.m_ts_multicast.size()) {
-                    entry.second->updateConfig(m_tsMulticastInfo.m_ts_multicast[size_t(entry.first)], false);
+                entry.second = makeChannel();
+                if (size_t(entry.first) < m_applied.m_ts_multicast.size()) {
+                    entry.second->applyEntry(m_applied.m_ts_multicast[size_t(entry.first)]);
                 }
                 break;
             }

@@ -7,12 +7,9 @@
 
 #include "MulticastPushChannel.h"
 
-#include "StreamApp/IMulticastService.h"
-
 #include "Infra/Timer.h"
 
 #include <list>
-#include <map>
 
 namespace Velkor {
 namespace StreamApp {
@@ -24,6 +21,7 @@ public:
 
     void updateConfig(const MulticastInfo& info, bool force);
     using CMulticastPushChannel::updateConfig;
+    void applyEntry(const MulticastInfo& info) override { updateConfig(info, false); }
     void stopMulticast() override;
     int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
 
@@ -31,31 +29,24 @@ private:
     int takeDescription(const StreamRuv::TransformatParameter* param);
 };
 
-class CTsMulticastService : public IMulticastService {
+class CTsMulticastService : public CMulticastPushService {
 public:
-    typedef std::shared_ptr<CTsMulticastChannel> ChannelPtr;
-
     static CTsMulticastService* instance();
 
-    bool updateConfig(const CMulticastConfig& config) override;
-    bool updateConfig(const CRemoteChannelsConfig& config) override;
     // Queues a stopped channel for replacement.
     int collect(CTsMulticastChannel* channel);
-
-    void destroy() override {}
     Infra::CVersion getVersion() override;
-
-    // The channel of an entry index (tests read it).
-    ChannelPtr channelOf(int index);
 
 private:
     CTsMulticastService();
     ~CTsMulticastService() override;
+    const std::vector<MulticastInfo>& entriesOf(const CMulticastConfig& config) const override
+    {
+        return config.m_ts_multicast;
+    }
+    ChannelPtr makeChannel() override { return std::make_shared<CTsMulticastChannel>(); }
     void onRelease(unsigned long);
 
-    Infra::CMutex m_map_mutex;
-    std::map<int, ChannelPtr> m_channels;
-    CMulticastConfig m_tsMulticastInfo;
     Infra::CMutex m_queue_mutex;
     std::list<std::pair<CTsMulticastChannel*, uint64_t>> m_inactive;
     uint64_t m_tick = 0;

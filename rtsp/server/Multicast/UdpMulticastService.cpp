@@ -15,7 +15,6 @@ namespace StreamApp {
 namespace {
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-using StreamRuv::SRLOG_WARN;
 const char* const kChannelLog = "Multicast/UdpMulticastChannel";
 const char* const kServiceLog = "Multicast/UdpMulticastService";
 
@@ -114,47 +113,15 @@ CUdpMulticastService* CUdpMulticastService::instance()
     return service;
 }
 
+CUdpMulticastService::CUdpMulticastService()
+    : CMulticastPushService({kServiceLog, "multCfg.m_udp_element_size is 0!\n",
+                             "m_udpMulticastInfo is same as multCfg! no changed!\n"})
+{
+}
+
 Infra::CVersion CUdpMulticastService::getVersion()
 {
     return Infra::CVersion("UdpMulticastService", 1, 0, 0, "$Rev: 0 $", "Jan  6 2017");
-}
-
-bool CUdpMulticastService::updateConfig(const CMulticastConfig& config)
-{
-    if (config.m_udp_multicast.empty()) {
-        RUVLOG(kServiceLog, SRLOG_ERR, "multCfg.m_udp_element_size is 0!\n");
-        return false;
-    }
-    Infra::CGuard guard(m_map_mutex);
-    if (config == m_udpMulticastInfo) {
-        RUVLOG(kServiceLog, SRLOG_WARN, "m_udpMulticastInfo is same as multCfg! no changed!\n");
-        return true;
-    }
-    m_udpMulticastInfo = config;
-    for (size_t i = 0; i < config.m_udp_multicast.size(); ++i) {
-        ChannelPtr& channel = m_channels[int(i)];
-        if (!channel) {
-            channel = std::make_shared<CUdpMulticastChannel>();
-        }
-        channel->updateConfig(config.m_udp_multicast[i]);
-    }
-    return true;
-}
-
-bool CUdpMulticastService::updateConfig(const CRemoteChannelsConfig& config)
-{
-    Infra::CGuard guard(m_map_mutex);
-    for (auto& entry : m_channels) {
-        entry.second->updateConfig(config);
-    }
-    return true;
-}
-
-CUdpMulticastService::ChannelPtr CUdpMulticastService::channelOf(int index)
-{
-    Infra::CGuard guard(m_map_mutex);
-    const auto at = m_channels.find(index);
-    return at != m_channels.end() ? at->second : ChannelPtr();
 }
 
 } // namespace StreamApp

@@ -5,9 +5,6 @@
 
 #include "MulticastPushChannel.h"
 
-#include "StreamApp/IMulticastService.h"
-
-#include <map>
 
 namespace Velkor {
 namespace StreamApp {
@@ -18,33 +15,24 @@ public:
 
     void updateConfig(const MulticastInfo& info);
     using CMulticastPushChannel::updateConfig;
+    void applyEntry(const MulticastInfo& info) override { updateConfig(info); }
     void stopMulticast() override;
     int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
 };
 
-class CUdpMulticastService : public IMulticastService {
+class CUdpMulticastService : public CMulticastPushService {
 public:
-    typedef std::shared_ptr<CUdpMulticastChannel> ChannelPtr;
-
     static CUdpMulticastService* instance();
-
-    bool updateConfig(const CMulticastConfig& config) override;
-    bool updateConfig(const CRemoteChannelsConfig& config) override;
-
-    void destroy() override {}
     Infra::CVersion getVersion() override;
 
-    ChannelPtr channelOf(int index);
-
 private:
-    CUdpMulticastService() = default;
+    CUdpMulticastService();
     ~CUdpMulticastService() override = default;
-
-    // Updates arrive from the loader one at a time; the lock also keeps
-    // them apart from anyone else who reaches the service.
-    Infra::CMutex m_map_mutex;
-    std::map<int, ChannelPtr> m_channels;
-    CMulticastConfig m_udpMulticastInfo;
+    const std::vector<MulticastInfo>& entriesOf(const CMulticastConfig& config) const override
+    {
+        return config.m_udp_multicast;
+    }
+    ChannelPtr makeChannel() override { return std::make_shared<CUdpMulticastChannel>(); }
 };
 
 } // namespace StreamApp

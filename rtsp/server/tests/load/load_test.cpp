@@ -3,6 +3,7 @@
 // process's resident memory bounded per session while they run and back near
 // the baseline after all left, and the reading clients kept in real time.
 #include "../play/PlayServer.h"
+#include "../play/RtspScriptClient.h"
 
 #include <malloc.h>
 #include <poll.h>
@@ -51,18 +52,7 @@ long residentBytes()
 // and counts pictures by the RTP marker bit.
 class LoadClient {
 public:
-    explicit LoadClient(unsigned short port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(port);
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
+    explicit LoadClient(unsigned short port) : m_fd(PlayTest::ConnectLoopback(port)) {}
     ~LoadClient()
     {
         if (m_fd >= 0)

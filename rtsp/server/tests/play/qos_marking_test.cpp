@@ -37,25 +37,18 @@ protected:
     }
 };
 
-int localPort(int fd)
+// The port of one end of a socket: getsockname or getpeername.
+int portOf(int fd, int (*end)(int, sockaddr*, socklen_t*))
 {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (end(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return -1;
     return address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
                                          : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
-
-int peerPort(int fd)
-{
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return -1;
-    return address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
-                                         : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-}
+int localPort(int fd) { return portOf(fd, &::getsockname); }
+int peerPort(int fd) { return portOf(fd, &::getpeername); }
 
 int tosOf(int fd)
 {
