@@ -35,19 +35,26 @@ public:
     {
         const QuickMulticastKey key{channel, stream, packetType, moduleType};
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const UdpMediaSenderImpObj& entry : m_objects) {
+        std::list<UdpMediaSenderImpObj>& objects = objectList();
+        for (const UdpMediaSenderImpObj& entry : objects) {
             if (entry.key == key) {
                 return entry.object;
             }
         }
-        // Kept for the life of the process, as every caller of a key shares it.
-        m_objects.push_back({key, new CQuickMulticast(key)});
-        return m_objects.back().object;
+        objects.push_back({key, new CQuickMulticast(key)});
+        return objects.back().object;
     }
 
 private:
+    // Every caller of a key shares its object for the life of the process:
+    // the list is never destroyed, not even with the factory at exit.
+    static std::list<UdpMediaSenderImpObj>& objectList()
+    {
+        static std::list<UdpMediaSenderImpObj>* const objects = new std::list<UdpMediaSenderImpObj>;
+        return *objects;
+    }
+
     std::mutex m_mutex;
-    std::list<UdpMediaSenderImpObj> m_objects;
 };
 
 int onDebugCommand(int argc, char** argv)

@@ -63,7 +63,8 @@ public:
                     return message;
                 }
             }
-            if (std::chrono::steady_clock::now() >= end || !fill(200))
+            // A quiet moment is no end: the reply may come late on a loaded machine.
+            if (std::chrono::steady_clock::now() >= end || (!fill(200) && m_closed))
                 return std::string();
         }
     }

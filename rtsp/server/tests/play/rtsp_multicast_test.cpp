@@ -39,7 +39,7 @@ size_t Pictures(const std::string& framemd5)
     size_t count = 0;
     std::istringstream lines(framemd5);
     for (std::string line; std::getline(lines, line);)
-        count += !line.empty() && line[0] != '#' && line.find(',') != std::string::npos;
+        count += line.compare(0, 2, "0,") == 0;  // a picture's line; ffmpeg's messages may also hold commas
     return count;
 }
 
