@@ -237,6 +237,9 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     for (int i = 0; i < 300 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(Velkor::StreamApp::CRuvSessionBase::sessionCount(), 0);
+    // The manager closes the sessions' connections a tick or two after it
+    // freed them; the process does not end under those closes.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     malloc_trim(0);
     const long after = residentBytes();
     if (kMeasureMemory)
