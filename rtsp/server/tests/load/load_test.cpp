@@ -209,8 +209,9 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     EXPECT_EQ(mostSessions, kOwnClients + kFfmpegClients);
     const long growth = peak - baseline;
     const long bound = (kOwnClients + kFfmpegClients) * kPerSessionBytes + kAdaptationBufferBytes;
-    if (kMeasureMemory)
+    if (kMeasureMemory) {
         EXPECT_LE(growth, bound) << "peak " << peak << " over baseline " << baseline;
+    }
     RecordProperty("rss_growth_per_session_bytes", std::to_string(growth / (kOwnClients + kFfmpegClients)));
 
     // Real time, with room for a loaded machine: half the pictures at least.
@@ -242,8 +243,9 @@ TEST_F(LoadServer, HundredSessionsStayBoundedAndInRealTime)
     std::this_thread::sleep_for(std::chrono::seconds(3));
     malloc_trim(0);
     const long after = residentBytes();
-    if (kMeasureMemory)
+    if (kMeasureMemory) {
         EXPECT_LE(after - baseline, kLeftoverBytes) << "after " << after << " baseline " << baseline << " peak " << peak;
+    }
     printf("load: baseline %ld KiB, peak %ld KiB (%ld KiB per session), after %ld KiB\n", baseline / 1024,
            peak / 1024, growth / 1024 / (kOwnClients + kFfmpegClients), after / 1024);
 }
