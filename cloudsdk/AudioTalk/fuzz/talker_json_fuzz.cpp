@@ -10,9 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     Velkor::KQCommon::TalkerDescription description;
     std::string error;
-    Velkor::KQCommon::parseTalkerJson(text.c_str(), description, error);
+    const bool parsed = Velkor::KQCommon::parseTalkerJson(text.c_str(), description, error);
     const std::string masked = Velkor::KQCommon::maskPsk(text);
-    if (!description.psk.empty() && description.psk.size() > 3 && masked.find("\"" + description.psk + "\"") != std::string::npos)
-        __builtin_trap();  // a parsed key must never survive the mask
+    // A text that read well still reads after masking, with its key hidden.
+    if (parsed && !description.psk.empty() && text.find('\0') == std::string::npos) {
+        Velkor::KQCommon::TalkerDescription after;
+        if (!Velkor::KQCommon::parseTalkerJson(masked.c_str(), after, error) || after.psk != "***")
+            __builtin_trap();
+    }
     return 0;
 }
