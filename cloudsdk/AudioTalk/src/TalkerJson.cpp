@@ -13,37 +13,33 @@ namespace KQCommon {
 
 namespace {
 
-bool readInt(const Json::Value& root, const char* name, int& out)
+// An absent member keeps its default; one of another type is refused.
+template <class T>
+bool readMember(const Json::Value& root, const char* name, T& out, bool (Json::Value::*is)() const,
+                T (Json::Value::*as)() const)
 {
     const Json::Value& v = root[name];
     if (v.isNull())
         return true;
-    if (!v.isInt())
+    if (!(v.*is)())
         return false;
-    out = v.asInt();
+    out = (v.*as)();
     return true;
+}
+
+bool readInt(const Json::Value& root, const char* name, int& out)
+{
+    return readMember<int>(root, name, out, &Json::Value::isInt, &Json::Value::asInt);
 }
 
 bool readBool(const Json::Value& root, const char* name, bool& out)
 {
-    const Json::Value& v = root[name];
-    if (v.isNull())
-        return true;
-    if (!v.isBool())
-        return false;
-    out = v.asBool();
-    return true;
+    return readMember<bool>(root, name, out, &Json::Value::isBool, &Json::Value::asBool);
 }
 
 bool readString(const Json::Value& root, const char* name, std::string& out)
 {
-    const Json::Value& v = root[name];
-    if (v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.asString();
-    return true;
+    return readMember<std::string>(root, name, out, &Json::Value::isString, &Json::Value::asString);
 }
 
 bool readHandle(const Json::Value& root, long long& out)

@@ -11,8 +11,8 @@
 
 #include "AlsaFileDevice.h"
 #include "CloudRestStandIn.h"
+#include "KqsdkRestAtStandIn.h"
 #include "KQSDK/KQSDK_AudioTalk.h"
-#include "KQSDK/KQSDK_RestManager.h"
 #include "RtspServerStandIn.h"
 #include "KQSDK_AudioTalk_Inside.h"
 #include "TalkTestSupport.h"
@@ -124,12 +124,7 @@ TEST(AudioTalkFacade, TalkBySerialNumberStaleAndSupersededRequests)
                                 "\"}, {\"delay\": 1.0, \"resource\": \"" + url + "\"}, {\"resource\": \"" + url +
                                 "\"}, {\"resource\": null}]}"))
             << cloud.error();
-        KQSDK_RestApiParameter parameter;
-        parameter.host = "127.0.0.1";
-        parameter.port = 443;
-        parameter.userName = CloudRestStandIn::kUser;
-        parameter.password = CloudRestStandIn::kKey;
-        ASSERT_TRUE(KQSDK_RestManager::shareInstance()->initRestApi(&parameter));
+        ASSERT_TRUE(cloudtest::useRestStandIn());
 
         KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
         Listener listener;

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "CloudRestStandIn.h"
+#include "KqsdkRestAtStandIn.h"
 #include "HlsFixture.h"
 #include "KQSDK/KQSDK_Download.h"
-#include "KQSDK/KQSDK_RestManager.h"
 #include "MediaTools.h"
 
 using cloudtest::CloudRestStandIn;
@@ -187,12 +187,7 @@ void recordIdSteps()
                             url + "\"}}, {\"delay\": 1.0, \"data\": {\"url\": \"" + url + "\"}}, {\"data\": {\"url\": \"" +
                             url + "\"}}, {\"status\": 404}]}"))
         << cloud.error();
-    KQSDK_RestApiParameter parameter;
-    parameter.host = "127.0.0.1";
-    parameter.port = 443;
-    parameter.userName = CloudRestStandIn::kUser;
-    parameter.password = CloudRestStandIn::kKey;
-    ASSERT_TRUE(KQSDK_RestManager::shareInstance()->initRestApi(&parameter));
+    ASSERT_TRUE(cloudtest::useRestStandIn());
 
     KQSDK_Download* download = KQSDK_Download::getInstance();
     Listener listener;
