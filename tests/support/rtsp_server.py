@@ -14,7 +14,8 @@
 # --backchannel makes it an ONVIF server: a client that asks for the audio
 # back channel ("Require: www.onvif.org/ver20/backchannel") is offered one
 # more medium, G.711 A-law at --backchannel-rate (8000), whose RTP payload is
-# appended to FILE. --request-log appends each DESCRIBE's Require header.
+# appended to FILE; PLAY's Range is ignored. --request-log appends each
+# DESCRIBE's Require header.
 import ctypes
 import sys
 import threading
@@ -51,8 +52,10 @@ _rtsp.gst_rtsp_message_remove_header.argtypes = [ctypes.c_void_p, ctypes.c_int, 
 
 
 def ignore_range(context):
-    # The binding hands out copies of the request: remove the header from
-    # the server's own message, the context's fourth pointer.
+    # GStreamer cannot seek a medium with a back channel; like a camera on a
+    # live talk session, the stand-in ignores PLAY's Range. The binding hands
+    # out copies of the request: the header goes from the server's own
+    # message, the context's fourth pointer.
     request = ctypes.c_void_p.from_address(hash(context) + 3 * ctypes.sizeof(ctypes.c_void_p)).value
     _rtsp.gst_rtsp_message_remove_header(request, int(GstRtsp.RTSPHeaderField.RANGE), -1)
     return GstRtsp.RTSPStatusCode.OK

@@ -46,6 +46,9 @@ TEST(DeviceTalkFacade, LoginThroughTheTunnelThenTalk)
     talk->setTalkerListener(&listener);
 
     // The device's account is in the device table; the talk names none.
+    // The table's own connection sweeps are held: only the talk's request
+    // logs in.
+    logins.clock.hold();
     ASSERT_TRUE(Velkor::KQCommon::CLoginManager::getInstance()->addDevices(
         "[{\"Sn\":\"DEV1\",\"Type\":0,\"User\":\"admin\",\"Pwd\":\"secret\",\"Port\":37777}]"));
     ASSERT_EQ(0, talk->startQXTalk("DEV1", 0, false, true));
