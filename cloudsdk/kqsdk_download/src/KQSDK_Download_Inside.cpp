@@ -22,7 +22,12 @@ KQSDK_Download_Inside::KQSDK_Download_Inside() : m_manager(Velkor::KQCommon::Win
     KQ_LOG(4, TAG, "KQSDK_Download_Inside created.\r\n");
 }
 
-KQSDK_Download_Inside::~KQSDK_Download_Inside() { KQ_LOG(4, TAG, "KQSDK_Download_Inside destroyed.\r\n"); }
+KQSDK_Download_Inside::~KQSDK_Download_Inside()
+{
+    // Downloads may outlive the facade: they must not report to a deleted object.
+    m_manager->setListener(nullptr);
+    KQ_LOG(4, TAG, "KQSDK_Download_Inside destroyed.\r\n");
+}
 
 void KQSDK_Download_Inside::setDownloadListener(KQSDK_DownloadListener* newListener)
 {
