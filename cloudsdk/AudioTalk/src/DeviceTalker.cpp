@@ -6,7 +6,6 @@
 
 #include "AudioTalk/AudioEncoder.h"
 #include "AudioTalk/TalkHandleSet.h"
-#include "Infra/RecursiveMutex.h"
 #include "KQCommon/MobileLog.h"
 #include "devicesdk/ClientSdk.h"
 
@@ -168,9 +167,9 @@ void onAudioDataFromDevice(long, char* data, unsigned int len, unsigned char, lo
 {
     // Device audio arrives on the device SDK's threads: the talker is used
     // only while it is alive, as the other callbacks do.
-    Infra::CRecursiveGuard guard(*CTalkHandleSet::getMutex());
     void* talker = reinterpret_cast<void*>(user);
-    if (talker == nullptr || !CTalkHandleSet::containTalkHandle(talker))
+    CTalkerCallbackPass pass(talker);
+    if (!pass)
         return;
     static_cast<DeviceTalker*>(talker)->recvAudioData(reinterpret_cast<unsigned char*>(data), 0, int(len));
 }

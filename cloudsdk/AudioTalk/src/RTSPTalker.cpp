@@ -7,7 +7,6 @@
 
 #include "AudioTalk/TalkHandleSet.h"
 #include "DudEzevorovu/NetThread.h"
-#include "Infra/RecursiveMutex.h"
 #include "KQCommon/MobileLog.h"
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/RtspClientSession.h"
@@ -66,8 +65,8 @@ void withLiveTalker(void* user, Event event)
 {
     if (user == nullptr)
         return;
-    Infra::CRecursiveGuard guard(*CTalkHandleSet::getMutex());
-    if (!CTalkHandleSet::containTalkHandle(user)) {
+    CTalkerCallbackPass pass(user);
+    if (!pass) {
         KQ_LOG(4, TAG, "!!!!!!Waring: rtspTalker is null, but callback still come!!!!!!");
         return;
     }

@@ -8,7 +8,6 @@
 #include "AudioTalk/AudioPacker.h"
 #include "AudioTalk/TalkHandleSet.h"
 #include "AudioTalk/WorkThread.h"
-#include "Infra/RecursiveMutex.h"
 #include "KQCommon/MobileLog.h"
 #include "play/PlayApi.h"
 #include "play/PlayRecordApi.h"
@@ -26,33 +25,29 @@ Talker::Talker() = default;
 
 Talker::~Talker()
 {
-    delete m_workThread;
+    delete m_workThread.exchange(nullptr);
     CAudioEncoderManager::releaseAudioEncoder(m_encoder);
     delete m_packer;
 }
 
 void Talker::setListener(ITalkerListener* listener)
 {
-    Infra::CRecursiveGuard guard(*CTalkHandleSet::getMutex());
     m_listener = listener;
+    CTalkHandleSet::waitForCallbacks(this);
 }
 
-ITalkerListener* Talker::getListener() const
-{
-    Infra::CRecursiveGuard guard(*CTalkHandleSet::getMutex());
-    return m_listener;
-}
+ITalkerListener* Talker::getListener() const { return m_listener; }
 
 void Talker::reportPlayReady()
 {
-    if (m_listener != nullptr)
-        m_listener->onTalkPlayReady();
+    if (ITalkerListener* listener = m_listener)
+        listener->onTalkPlayReady();
 }
 
 void Talker::reportResult(int result, int detail)
 {
-    if (m_listener != nullptr)
-        m_listener->onTalkResult(result, detail);
+    if (ITalkerListener* listener = m_listener)
+        listener->onTalkResult(result, detail);
 }
 
 int Talker::startTalk()
@@ -131,8 +126,7 @@ int Talker::openAudioRecord()
     if (PLAY_OpenAudioRecord(&onAudioDataFromPlaySDK, sampleDepth, sampleRate, captureBlockSize(sampleRate), 0,
                              this) == 0) {
         KQ_LOG(1, TAG, "openAudioRecord failed!\r\n");
-        delete m_workThread;
-        m_workThread = nullptr;
+        delete m_workThread.exchange(nullptr);
         return -1;
     }
     return 1;
@@ -143,8 +137,7 @@ int Talker::closeAudioRecord()
     KQ_LOG(4, TAG, "closeAudioRecord\r\n");
     const int closed = PLAY_CloseAudioRecord() == 1 ? 1 : -1;
     // After the capture has stopped no block can arrive for a deleted queue.
-    delete m_workThread;
-    m_workThread = nullptr;
+    delete m_workThread.exchange(nullptr);
     return closed;
 }
 
@@ -164,8 +157,8 @@ void Talker::closeAudioPlay()
 void Talker::stopTalk()
 {
     KQ_LOG(4, TAG, "stopTalk.\r\n");
-    // Leaving the set first waits for a callback that may be preparing the
-    // talker right now, so the check below sees its outcome.
+    // Leaving the set waits for a callback that may be preparing the talker
+    // right now, so the check below sees its outcome.
     CTalkHandleSet::removeTalkHandle(this);
     if (!m_prepared)
         return;
@@ -177,9 +170,10 @@ void Talker::stopTalk()
 
 void Talker::recvAudioData(unsigned char* data, int, int len)
 {
-    if (m_playPort == -1 || data == nullptr || len <= 0)
+    const int port = m_playPort;
+    if (port == -1 || data == nullptr || len <= 0)
         return;
-    if (PLAY_InputData(m_playPort, data, unsigned(len)) == 0)
+    if (PLAY_InputData(port, data, unsigned(len)) == 0)
         KQ_LOG(2, TAG, "input Data failed.\r\n");
 }
 
@@ -216,8 +210,8 @@ void Talker::sendCapturedBlock(const unsigned char* data, int len)
 
 void onAudioDataFromPlaySDK(unsigned char* data, unsigned int len, void* user)
 {
-    Infra::CRecursiveGuard guard(*CTalkHandleSet::getMutex());
-    if (user == nullptr || !CTalkHandleSet::containTalkHandle(user))
+    CTalkerCallbackPass pass(user);
+    if (!pass)
         return;
     Talker* talker = static_cast<Talker*>(user);
     if (CWorkThread* work = talker->workThread())

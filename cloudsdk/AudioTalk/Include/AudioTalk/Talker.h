@@ -38,8 +38,8 @@ public:
     Talker(const Talker&) = delete;
     Talker& operator=(const Talker&) = delete;
 
-    // Replaced under the live-talker lock, so no report is on its way to the
-    // old listener once this returns.
+    // Waits for the talker's running callbacks, so no report is on its way
+    // to the old listener once this returns.
     void setListener(ITalkerListener* listener) override;
     ITalkerListener* getListener() const;
 
@@ -63,7 +63,7 @@ public:
 
     bool isPrepared() const { return m_prepared; }
     bool hasWorkThread() const { return m_workThread != nullptr; }
-    CWorkThread* workThread() const { return m_workThread; }
+    CWorkThread* workThread() const { return m_workThread.load(); }
     // The capture block for a rate: 2048 bytes from 32000 Hz on, else 1024.
     static int captureBlockSize(int sampleRate);
 
@@ -73,17 +73,18 @@ public:
     int packType = -1;
 
 protected:
-    // Reports to the listener; callers hold the live-talker lock.
+    // Reports to the listener; callers hold a callback pass of this talker.
     void reportPlayReady();
     void reportResult(int result, int detail);
 
 private:
     void* m_encoder = nullptr;
     IAudioPacker* m_packer = nullptr;
-    CWorkThread* m_workThread = nullptr;
-    int m_playPort = -1;
+    // Read by callbacks on engine threads while the talker prepares.
+    std::atomic<CWorkThread*> m_workThread{nullptr};
+    std::atomic<int> m_playPort{-1};
     std::atomic<bool> m_prepared{false};
-    ITalkerListener* m_listener = nullptr;
+    std::atomic<ITalkerListener*> m_listener{nullptr};
 };
 
 // The capture callback handed to the play engine; `user` is the talker.
