@@ -2,46 +2,29 @@
 // the stand-in device, which answers the real login exchange.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "DeviceTableFixture.h"
-#include "KQCommon/LoginManager.h"
 #include "KQCommon/MobileLog.h"
 #include "RequestOwner.h"
-
-using namespace Velkor::KQCommon;
+#include "ScriptedLogins.h"
 
 namespace {
 
+// The stand-in device outlives the login component, which may still hold a
+// connection to it.
 struct TunnelledLogins {
     TunnelledLogins() {
-        CLoginManager::getInstance()->setDeviceConnectFactory(
-            [this](const std::string&, unsigned short, const std::string&, const std::string&, int) {
-                std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
-                    new cloudtest::ScriptedProxyClient(tunnel, tunnelMutex));
-                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), clock, false));
-            });
-        EXPECT_TRUE(CLoginManager::getInstance()->init("p2p.cloud.test", 8800, "client", "key"));
-        std::lock_guard<std::mutex> lock(tunnelMutex);
-        tunnel.portOf["DEV1"] = static_cast<unsigned short>(device.port());
-        tunnel.answer[static_cast<unsigned short>(device.port())] = 1;
-    }
-    ~TunnelledLogins() {
-        clock.release();
-        CLoginManager::getInstance()->unInit();
-        CLoginManager::getInstance()->setDeviceConnectFactory(nullptr);
+        EXPECT_TRUE(logins.started);
+        logins.mapTo("DEV1", device.port());
     }
     devsdktest::FakeDevice device;
-    cloudtest::ScriptedProxyClient::Script tunnel;
-    std::mutex tunnelMutex;
-    cloudtest::FakeClock clock;
+    ScriptedLogins logins;
 };
 
 TEST(DeviceLoginStep, LiveRecordAndTalkRecordsGetTheHandle) {
     setMobileLogLevel(3, "");
-    TunnelledLogins logins;
+    TunnelledLogins peers;
     OwnerGuard owner;
 
     auto* live = new KQSDK_DirectPlayerParams;
@@ -49,7 +32,7 @@ TEST(DeviceLoginStep, LiveRecordAndTalkRecordsGetTheHandle) {
     live->user = "admin";
     live->password = "secret";
     ASSERT_TRUE(owner->start(live, 1));
-    EXPECT_FALSE(logins.device.serveLogin(logintest::loginAccepted()).empty());
+    EXPECT_FALSE(peers.device.serveLogin(logintest::loginAccepted()).empty());
     RequestOwner::Report report = owner->next();
     ASSERT_TRUE(report.success);
     EXPECT_NE(live->loginHandle, 0);
@@ -65,8 +48,8 @@ TEST(DeviceLoginStep, LiveRecordAndTalkRecordsGetTheHandle) {
 
 TEST(DeviceLoginStep, AFailedLoginIsReportedAndLoggedWithoutThePassword) {
     setMobileLogLevel(3, "");
-    TunnelledLogins logins;
-    logins.clock.hold();
+    TunnelledLogins peers;
+    peers.logins.clock.hold();
     OwnerGuard owner;
     auto* playback = new KQSDK_DirectPBPlayerParams;
     playback->serialNumber = "NOT-MAPPED";

@@ -7,21 +7,18 @@
 
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "CloudRestStandIn.h"
 #include "Infra/Time.h"
 #include "KQCommon/LibcurlEx.h"
-#include "KQCommon/LoginManager.h"
-#include "KQCommon/DeviceConnect.h"
 #include "KQCommon/MobileLog.h"
 #include "KQCommon/Reporter.h"
 #include "KQCommon/ReporterManager.h"
 #include "KQSDK/KQSDK_RestManager.h"
 #include "KQSDK/KQSDK_RestThread.h"
 #include "RequestOwner.h"
-#include "ScriptedProxyClient.h"
+#include "ScriptedLogins.h"
 #include "ScriptedRtspServer.h"
 #include "TrelviClient/TrelviClientSdk.h"
 #include "Utils/Base64.h"
@@ -38,9 +35,7 @@ const unsigned kStatMask = 0x5A3C96E1u;
 struct StandIns {
     CloudRestStandIn cloud;
     std::unique_ptr<cloudtest::PythonStandIn> statistics;
-    cloudtest::ScriptedProxyClient::Script tunnel;
-    std::mutex tunnelMutex;
-    cloudtest::FakeClock clock;
+    ScriptedLogins logins;
     std::unique_ptr<MediaTools::ScriptedRtspServer> rtsp;
     std::string statisticsLog;
 
@@ -70,14 +65,7 @@ struct StandIns {
         CReporter::setAppSecret(kStatSecret);
         CReporter::setIpEncodeMask(kStatMask);
         CReporterManager::getInstance()->init("127.0.0.1", statistics->port(), PROTOCOL_HTTPS, 3000);
-
-        CLoginManager::getInstance()->setDeviceConnectFactory(
-            [this](const std::string&, unsigned short, const std::string&, const std::string&, int) {
-                std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
-                    new cloudtest::ScriptedProxyClient(tunnel, tunnelMutex));
-                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), clock, false));
-            });
-        EXPECT_TRUE(CLoginManager::getInstance()->init("p2p.cloud.test", 8800, "client", "key"));
+        EXPECT_TRUE(logins.started);
 
         KQSDK_RestApiParameter parameter;
         parameter.host = "127.0.0.1";
@@ -89,14 +77,10 @@ struct StandIns {
     // The tunnel maps the device to the scripted RTSP peer.
     void mapToRtspPeer(const std::string& device, MediaTools::ScriptedRtspServer::Script script) {
         rtsp.reset(new MediaTools::ScriptedRtspServer(std::move(script)));
-        std::lock_guard<std::mutex> lock(tunnelMutex);
-        tunnel.portOf[device] = static_cast<unsigned short>(rtsp->port());
-        tunnel.answer[static_cast<unsigned short>(rtsp->port())] = 1;
+        logins.mapTo(device, rtsp->port());
     }
     ~StandIns() {
         KQSDK_RestManager::shareInstance()->unintRestApi();
-        CLoginManager::getInstance()->unInit();
-        CLoginManager::getInstance()->setDeviceConnectFactory(nullptr);
         CReporterManager::getInstance()->uninit();
         CLibcurlEx::setTrustedRoots("");
         CReporter::clearSettings();

@@ -1,7 +1,7 @@
 // The cloud REST stand-in (cloud_rest_standin.py) on https://127.0.0.1:443
 // under the test root, for tests of the REST client's users. Port 443 needs a
 // network namespace of the test's own: run the test body in
-// CLOUD_IN_OWN_NAMESPACE.
+// CLOUD_IN_OWN_NAMESPACE (CloudStandIn.h).
 #pragma once
 
 #include <memory>
@@ -32,12 +32,3 @@ private:
 };
 
 }  // namespace cloudtest
-
-// Runs `body` in a network namespace of its own; skips only where
-// namespaces may not be made.
-#define CLOUD_IN_OWN_NAMESPACE(body)                                  \
-    cloudtest::OwnNetNamespace space;                                 \
-    const bool ran = space.run([&] { body });                         \
-    if (!ran && space.notPermitted())                                 \
-        GTEST_SKIP() << "no network namespace here: " << space.error(); \
-    ASSERT_TRUE(ran) << space.error();
