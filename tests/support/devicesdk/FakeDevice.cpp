@@ -77,7 +77,8 @@ bool FakeDevice::acceptClient(int timeoutMs)
 
 std::string FakeDevice::readExactly(size_t size, int timeoutMs)
 {
-    std::string bytes;
+    std::string bytes = m_pending.substr(0, size);
+    m_pending.erase(0, bytes.size());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     char chunk[4096];
     while (bytes.size() < size && m_client != -1) {
@@ -103,6 +104,7 @@ void FakeDevice::dropClient()
 {
     if (m_client != -1) close(m_client);
     m_client = -1;
+    m_pending.clear();
 }
 
 void FakeDevice::stopListening()
@@ -138,13 +140,41 @@ std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
     return header + rest;
 }
 
-std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int timeoutMs)
 {
     if (!acceptClient(timeoutMs)) return std::string();
     const std::string request = readPacket(timeoutMs);
     if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
     sendBytes(reply);
     return request;
+}
+
+std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+{
+    const std::string request = serveLoginOnly(reply, timeoutMs);
+    const bool accepted = reply.size() >= 32 && static_cast<unsigned char>(reply[0]) == 0xB0 && reply[8] == 0;
+    if (!request.empty() && accepted) serveFunctionList(timeoutMs);
+    return request;
+}
+
+bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
+{
+    const int kSystemInfoQuery = 0xA4;
+    const int kFunctionList = 26;
+    std::string passed;
+    bool served = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!served) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        const std::string packet = readPacket(static_cast<int>(left.count()));
+        if (packet.empty()) break;
+        served = static_cast<unsigned char>(packet[0]) == kSystemInfoQuery && packet[8] == kFunctionList;
+        if (!served) passed += packet;
+    }
+    m_pending = passed + m_pending;
+    if (served) sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
+    return served;
 }
 
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int timeoutMs)
@@ -243,9 +273,13 @@ int devsdktest::FakeDevice::acceptExtra(int timeoutMs)
 
 std::string devsdktest::FakeDevice::readPacketOn(int extra, int timeoutMs)
 {
-    // Reads through the same packet reader with the extra link in front.
+    // Reads through the same packet reader with the extra link in front;
+    // what the main link read ahead stays its own.
     std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
+    std::string mainPending;
+    std::swap(m_pending, mainPending);
     std::string packet = readPacket(timeoutMs);
+    std::swap(m_pending, mainPending);
     std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
     return packet;
 }

@@ -55,8 +55,20 @@ public:
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
     // Accepts the SDK's link, reads its login request and answers with
-    // `reply`: the request as read, empty when none came.
+    // `reply`: the request as read, empty when none came. When `reply`
+    // accepts the login, the SDK goes on to read the device's function list
+    // before the login returns, and that query is answered here too.
     std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
+    // The login exchange alone, for logins that read nothing more before
+    // they report (the asynchronous ones).
+    std::string serveLoginOnly(const std::string& reply, int timeoutMs = 10000);
+    // The function list (system information 26) this device reports:
+    // "&&"-joined records "name:1:sub-function,...".
+    void setFunctionList(const std::string& text) { m_functionList = text; }
+    // Reads on until the function-list query comes and answers it; packets
+    // passed on the way are kept for the next reads, in order. For logins
+    // served by hand: false when the query did not come.
+    bool serveFunctionList(int timeoutMs = 10000);
 
     // The next JSON-RPC request the SDK sent (command 0xF6 or 0xDA; other
     // packets such as heartbeats are passed over): its channel kind,
@@ -83,6 +95,9 @@ private:
     bool listenOn(int port);
     int m_listener = -1;
     int m_client = -1;
+    // Bytes of the main link read ahead and not yet handed out.
+    std::string m_pending;
+    std::string m_functionList = "FTP:1:Record,Snap&&SNAP:1:SIZE";
     std::vector<int> m_extra;
     int m_port = 0;
     bool m_anyAddress = false;
