@@ -130,13 +130,20 @@ int FakeDevice::refusingPort()
 
 std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
 {
+    // Bytes of a packet that did not come whole in time wait for the next read.
     std::string header = readExactly(32, timeoutMs);
-    if (header.size() != 32) return std::string();
+    if (header.size() != 32) {
+        m_pending = header + m_pending;
+        return std::string();
+    }
     const auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
     const uint32_t extension = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
     if (extension == 0) return header;
     std::string rest = readExactly(extension, timeoutMs);
-    if (rest.size() != extension) return std::string();
+    if (rest.size() != extension) {
+        m_pending = header + rest + m_pending;
+        return std::string();
+    }
     return header + rest;
 }
 
@@ -207,7 +214,10 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::parseJsonRequest(con
     request.sequence = static_cast<unsigned char>(packet[9]) | static_cast<unsigned char>(packet[10]) << 8 |
                        static_cast<unsigned char>(packet[11]) << 16;
     const size_t jsonLength = le32(16);
-    const std::string body = packet.substr(32);
+    // Header byte 14 set: a connection id of 4 bytes comes before the JSON.
+    const size_t bodyAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
+    request.connectionId = bodyAt == 36 ? static_cast<int>(le32(32)) : -1;
+    const std::string body = packet.substr(bodyAt);
     if (jsonLength > body.size()) return request;
     request.json = body.substr(0, jsonLength);
     while (!request.json.empty() && request.json.back() == '\0') request.json.pop_back();

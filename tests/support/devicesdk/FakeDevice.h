@@ -35,7 +35,8 @@ public:
     std::string readExactly(size_t size, int timeoutMs = 10000);
     bool sendBytes(const std::string& bytes);
     // One packet of the private protocol: a 32-byte header, then as many
-    // bytes as its offset 4 announces. Empty when it did not come whole.
+    // bytes as its offset 4 announces. Empty when it did not come whole in
+    // time; its bytes so far are kept for the next read.
     std::string readPacket(int timeoutMs = 10000);
     void dropClient();
     // Stops listening: connects to the port are refused from now on.
@@ -79,6 +80,7 @@ public:
         int sequence = 0;
         std::string json;
         std::string binary;
+        int connectionId = -1; // the sub-connection a request names, -1 for none
     };
     JsonRequest readJsonRequest(int timeoutMs = 10000);
     // The request a JSON-RPC packet (command 0xF6 or 0xDA) carries.

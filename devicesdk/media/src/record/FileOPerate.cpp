@@ -101,6 +101,7 @@ CFileOPerate::~CFileOPerate()
 
 int CFileOPerate::Uninit()
 {
+    stopDownloadsOf(nullptr);
     Locked lock(m_csFinds);
     for (st_QueryPic_Info* record : m_lstFinds) delete record;
     m_lstFinds.clear();
@@ -109,6 +110,7 @@ int CFileOPerate::Uninit()
 
 int CFileOPerate::CloseChannelOfDevice(afk_device_s* device)
 {
+    stopDownloadsOf(device);
     Locked lock(m_csFinds);
     for (auto it = m_lstFinds.begin(); it != m_lstFinds.end();) {
         if ((*it)->device != device) {

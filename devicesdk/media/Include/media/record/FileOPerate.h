@@ -21,6 +21,9 @@ struct tagNET_IN_SET_MARK_FILE_BY_TIME;
 struct tagNET_OUT_SET_MARK_FILE_BY_TIME;
 struct tagNET_IN_GET_MARK_INFO;
 struct tagNET_OUT_GET_MARK_INFO;
+struct tagNET_IN_DOWNLOAD_MULTI_FILE;
+struct tagNET_OUT_DOWNLOAD_MULTI_FILE;
+struct MultiFileDownload;
 
 // One open media-file search; also the reply context of its requests.
 struct st_QueryPic_Info {
@@ -70,6 +73,16 @@ public:
     int GetMarkInfo(long lLoginID, const tagNET_IN_GET_MARK_INFO* pInParam, tagNET_OUT_GET_MARK_INFO* pOutParam,
                     int nWaitTime);
 
+    // Several files in one session on the device's "mediaFileReader": the
+    // download handle (also written to the output), 0 with the last error set.
+    long DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MULTI_FILE* pInParam,
+                           tagNET_OUT_DOWNLOAD_MULTI_FILE* pOutParam, int nWaitTime);
+    int StopLoadMultiFile(long lDownLoadHandle);
+    // The download channel's data callback, on the SDK's I/O thread.
+    static int DownLoadMultiFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                     afk_json_channel_param* param, void* user);
+    size_t DownloadCount();
+
     // The reply callback of the search's JSON channels.
     static int QueryMediaFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                   afk_json_channel_param* param, void* user);
@@ -83,8 +96,12 @@ private:
                   unsigned char* replyBuffer, int replySize, int waitMs);
     st_QueryPic_Info* lookUp(long lFindHandle);
     int sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime);
+    // Ends the downloads of `device` (every download when null).
+    void stopDownloadsOf(afk_device_s* device);
 
     CManager* m_pManager;
     std::list<st_QueryPic_Info*> m_lstFinds;
     QXMutex m_csFinds;
+    std::list<MultiFileDownload*> m_lstDownloads;
+    QXMutex m_csDownloads;
 };
