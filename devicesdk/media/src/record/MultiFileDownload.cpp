@@ -16,6 +16,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/osIndependent.h"
 #include "Platform/StringFunctions.h"
+#include "MultiFileDownloadRecord.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
@@ -44,8 +45,8 @@ const unsigned int kBadSize = 0x800001A7;
 
 const int kReaderKind = 36;
 const int kSessionKind = 4;
-const int kReplyUsable = 16384;
-const int kSetStart = 36;
+using multidownload::kReplyUsable;
+using multidownload::kSetStart;
 const int kSetDataLink = 46;
 const int kInfoSession = 5;
 const int kTypeFileStart = 1;
@@ -76,104 +77,15 @@ void terminate(char (&text)[N])
 
 } // namespace
 
-// One download: the channel (its address is the handle), the caller's lists
-// and callback, and what the I/O thread keeps between chunks.
-struct MultiFileDownload {
-    afk_device_s* device = nullptr;
-    afk_channel_s* channel = nullptr;
-    COSEvent answerEvent;
-    bool eventMade = false;
-    FILE* file = nullptr;
-    std::vector<char> reply = std::vector<char>(kReplyUsable + 4);
-    uint32_t objectId = 0;
-    std::vector<tagNET_DOWNLOADFILE_INFO> files;
-    std::vector<tagNET_DOWNLOAD_CONDITION_INFO> conditions;
-    std::vector<akf_downlaod_condition_info> deviceConditions;
-    fMultiFileDownLoadPosCB callback = nullptr;
-    long user = 0;
-    bool byCondition = false;
-    bool multiStart = false;
-    int answer = -1;
-    int state = 1; // 1 waiting for the attach reply, 2 attached
-    int dataPort = 0;
-    char authInfo[64] = {};
-    // Per file or condition.
-    int current = 0;
-    int position = 0;
-    uint32_t length = 0;
-    // Per packet, across its chunks.
-    uint32_t received = 0;
-    bool notified = false;
-
-    ~MultiFileDownload()
-    {
-        if (file) fclose(file);
-        if (eventMade) CloseEventEx(answerEvent);
-    }
-
-    long handle() const { return reinterpret_cast<long>(channel); }
-    int count() const { return static_cast<int>(byCondition ? conditions.size() : files.size()); }
-    const char* localPath(int index) const
-    {
-        return byCondition ? conditions[static_cast<size_t>(index)].szLocalFile
-                           : files[static_cast<size_t>(index)].szLocalFile;
-    }
-    void report(int at, int what) const
-    {
-        if (!callback) return;
-        const bool known = current >= 0 && current < count();
-        uint32_t first = 0, second = 0;
-        if (known && byCondition) {
-            first = conditions[static_cast<size_t>(current)].nID;
-            second = length;
-        } else if (known) {
-            first = files[static_cast<size_t>(current)].nFileID;
-            second = files[static_cast<size_t>(current)].nChannelID;
-        }
-        callback(handle(), first, second, at, what, user, 0);
-    }
-    void closeFile()
-    {
-        if (file) fclose(file);
-        file = nullptr;
-    }
-    // Opens the current entry's local file; a failure is reported and the
-    // download goes on without it.
-    bool openFile(const char* mode)
-    {
-        closeFile();
-        file = fopen(localPath(current), mode);
-        if (file) return true;
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000003, "download error 4. file: %s", localPath(current));
-        report(0, EM_MULTI_FILE_DOWNLOAD_LOCAL_FILE);
-        return false;
-    }
-    // A plain download asks for one remote file at a time.
-    void startFile(afk_channel_s* on)
-    {
-        if (current >= count()) return;
-        openFile("wb");
-        afk_file_reader_request request{};
-        request.nMode = 0;
-        request.pFileName = files[static_cast<size_t>(current)].szRemoteFile;
-        on->set_info(on, kSetStart, &request);
-    }
-    void nextFile(afk_channel_s* on)
-    {
-        closeFile();
-        if (byCondition || multiStart) return;
-        ++current;
-        startFile(on);
-    }
-    void resetPacket(afk_json_channel_param& param)
-    {
-        received = 0;
-        notified = false;
-        param.nLastChunk = -1;
-    }
-    void readReply(afk_channel_s* on, const DuzADE::Json::Value& root);
-    void readNotice(const DuzADE::Json::Value& process);
-};
+bool MultiFileDownload::openFile(const char* mode)
+{
+    closeFile();
+    file = fopen(localPath(current), mode);
+    if (file) return true;
+    SDK_LOG(LOG_LEVEL_ERROR, 0x90000003, "download error 4. file: %s", localPath(current));
+    report(0, EM_MULTI_FILE_DOWNLOAD_LOCAL_FILE);
+    return false;
+}
 
 void MultiFileDownload::readNotice(const DuzADE::Json::Value& process)
 {
