@@ -11,6 +11,7 @@ const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
 ManagerModuleHooks::ManagerModuleHooks()
     : GetMulticastAddr([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetUdpPort([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
+      GetSIPAbility([](CManager&, long, void*, int) { return kNotBuilt; }),
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),

@@ -6,6 +6,7 @@
 #pragma once
 
 class afk_device_s;
+class CManager;
 struct afk_connect_param_t;
 
 struct ManagerModuleHooks {
@@ -15,6 +16,9 @@ struct ManagerModuleHooks {
     // written into its login-device-type record; negative on failure.
     int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
     int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
+    // The stream-media protocol the device offers, into a 20-byte
+    // `QX_STREAM_MEDIA_EN`; 0 or an SDK error code.
+    int (*GetSIPAbility)(CManager& manager, long device, void* record, int waitMs);
 
     // Legacy configuration: the device's alarm-input and alarm-output counts
     // (its attribute record), a system-information query (type 7 serial
