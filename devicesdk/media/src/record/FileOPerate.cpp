@@ -102,6 +102,7 @@ CFileOPerate::~CFileOPerate()
 int CFileOPerate::Uninit()
 {
     stopDownloadsOf(nullptr);
+    dropStreamsOf(nullptr);
     Locked lock(m_csFinds);
     for (st_QueryPic_Info* record : m_lstFinds) delete record;
     m_lstFinds.clear();
@@ -111,6 +112,7 @@ int CFileOPerate::Uninit()
 int CFileOPerate::CloseChannelOfDevice(afk_device_s* device)
 {
     stopDownloadsOf(device);
+    dropStreamsOf(device);
     Locked lock(m_csFinds);
     for (auto it = m_lstFinds.begin(); it != m_lstFinds.end();) {
         if ((*it)->device != device) {
