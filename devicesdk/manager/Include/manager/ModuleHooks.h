@@ -40,12 +40,13 @@ struct ManagerModuleHooks {
     bool (*IsMethodSupported)(long device, const char* method, int waitMs, const char* object);
 
     // A recovered sub-connection's new connection id, handed to the
-    // operation that owns it; the resume offsets of playback and download.
-    int (*SetMonitorConnectID)(long handle, unsigned int connectionId, int flag);
-    int (*SetPlayBackConnectID)(long handle, unsigned int connectionId);
-    int (*SetDownLoadConnectID)(long handle, unsigned int connectionId);
-    unsigned int (*GetPlayBackOffLength)(long handle);
-    unsigned int (*GetDownloadOffLength)(long handle);
+    // operation that owns it (a module of `manager`); the resume offsets of
+    // playback and download.
+    int (*SetMonitorConnectID)(CManager& manager, long handle, unsigned int connectionId, int flag);
+    int (*SetPlayBackConnectID)(CManager& manager, long handle, unsigned int connectionId);
+    int (*SetDownLoadConnectID)(CManager& manager, long handle, unsigned int connectionId);
+    unsigned int (*GetPlayBackOffLength)(CManager& manager, long handle);
+    unsigned int (*GetDownloadOffLength)(CManager& manager, long handle);
     // 1 when the playback is paused.
-    int (*IsPlayBackPaused)(long handle);
+    int (*IsPlayBackPaused)(CManager& manager, long handle);
 };
