@@ -165,6 +165,19 @@ void onQueried(long handle, NET_RECORDFILE_INFO* entries, int count, int result,
     if (entries && !reserved) d->entries.assign(entries, entries + count);
 }
 
+// Channel 0 from 8 to 9 o'clock, delivered to `delivered`.
+tagNET_IN_START_QUERY_RECORDFILE queryOfTheMorning(Delivered& delivered)
+{
+    tagNET_IN_START_QUERY_RECORDFILE in{};
+    in.dwSize = sizeof in;
+    in.stStartTime = at(8, 0, 0);
+    in.stEndTime = at(9, 0, 0);
+    in.cbFunc = &onQueried;
+    in.dwUser = reinterpret_cast<long>(&delivered);
+    in.nWaitTime = 5000;
+    return in;
+}
+
 } // namespace
 
 TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
@@ -178,13 +191,7 @@ TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
         if (json) d.serveJson(devsdktest::minuteRecordings(40));
         else d.serve(devsdktest::minuteRecordings(40));
         Delivered delivered;
-        tagNET_IN_START_QUERY_RECORDFILE in{};
-        in.dwSize = sizeof in;
-        in.stStartTime = at(8, 0, 0);
-        in.stEndTime = at(9, 0, 0);
-        in.cbFunc = &onQueried;
-        in.dwUser = reinterpret_cast<long>(&delivered);
-        in.nWaitTime = 5000;
+        tagNET_IN_START_QUERY_RECORDFILE in = queryOfTheMorning(delivered);
         tagNET_OUT_START_QUERY_RECORDFILE out{};
         out.dwSize = sizeof out;
         ASSERT_TRUE(d.records().StartQueryRecordFile(d.login(), &in, &out));
@@ -203,33 +210,6 @@ TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
     }
 }
 
-namespace {
-
-// A notice of the device's attached search: `first`.. minute recordings and the progress.
-std::string attachNotice(int first, int count, int progress)
-{
-    DuzADE::Json::Value root;
-    root["method"] = "client.notifyAsyncFind";
-    root["params"]["process"] = progress;
-    root["params"]["found"] = count;
-    const auto recordings = devsdktest::minuteRecordings(first + count);
-    for (int i = 0; i < count; ++i) {
-        const devsdktest::FakeRecording& r = recordings[static_cast<size_t>(first + i)];
-        DuzADE::Json::Value& info = root["params"]["infos"].subscript(i);
-        info["Channel"] = r.channel;
-        info["StartTime"] = r.start;
-        info["EndTime"] = r.end;
-        info["Length"] = r.bytes;
-        info["Type"] = "dav";
-        info["FilePath"] = r.path;
-        info["VideoStream"] = "Main";
-        info["Flags"].subscript(0) = "Timing";
-    }
-    return DuzADE::Json::WriteText(root);
-}
-
-} // namespace
-
 TEST(RecordQuery, AttachedQueryCallsBackOnceAtTheEnd)
 {
     for (bool offered : {true, false}) {
@@ -242,14 +222,7 @@ TEST(RecordQuery, AttachedQueryCallsBackOnceAtTheEnd)
         script.answerJson("AsyncFind.attach", R"({"result":true})");
         script.start();
         Delivered delivered;
-        tagNET_IN_START_QUERY_RECORDFILE in{};
-        in.dwSize = sizeof in;
-        in.nChannelID = 0;
-        in.stStartTime = at(8, 0, 0);
-        in.stEndTime = at(9, 0, 0);
-        in.cbFunc = &onQueried;
-        in.dwUser = reinterpret_cast<long>(&delivered);
-        in.nWaitTime = 5000;
+        tagNET_IN_START_QUERY_RECORDFILE in = queryOfTheMorning(delivered);
         tagNET_OUT_START_QUERY_RECORDFILE out{};
         out.dwSize = sizeof out;
         if (!offered) {
@@ -271,14 +244,15 @@ TEST(RecordQuery, AttachedQueryCallsBackOnceAtTheEnd)
         request.kind = static_cast<int>(sent["id"].asUInt() & 0xFF);
         request.sequence = static_cast<int>(sent["id"].asUInt() >> 8);
         // Progress 40, 80, 100: one callback with every record, later notices ignored.
-        d.fake.sendJsonReply(request, attachNotice(0, 2, 40));
-        d.fake.sendJsonReply(request, attachNotice(2, 3, 80));
-        d.fake.sendJsonReply(request, attachNotice(5, 1, 100));
+        const auto recordings = devsdktest::minuteRecordings(7);
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 0, 2, 40));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 2, 3, 80));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 5, 1, 100));
         ASSERT_TRUE(waitFor([&] {
             std::lock_guard<std::mutex> guard(delivered.lock);
             return delivered.calls == 1;
         }));
-        d.fake.sendJsonReply(request, attachNotice(6, 1, 100));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 6, 1, 100));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         {
             std::lock_guard<std::mutex> guard(delivered.lock);

@@ -55,6 +55,23 @@ bool invalid(const void* in, const void* out, uint32_t inSize, uint32_t outSize)
     return true;
 }
 
+// A tag array must be there, hold at least one record, and have no record
+// of size 0; 0 when it does.
+template <class Tag>
+int checkTags(const Tag* tags, int count, const char* missing)
+{
+    if (!tags || count <= 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "%s", missing);
+        return code(kBadParam);
+    }
+    for (int i = 0; i < count; ++i)
+        if (tags[i].dwSize == 0) {
+            SDK_LOG(LOG_LEVEL_ERROR, 0x800001A7, "dwSize is 0");
+            return code(kBadSize);
+        }
+    return 0;
+}
+
 } // namespace
 
 // A stream object of a device; its address is the find handle.
@@ -169,15 +186,8 @@ int CFileOPerate::fileStreamTags(long lFindHandle, const tagNET_IN_FILE_STREAM_T
     tagNET_IN_FILE_STREAM_TAGS_INFO in{};
     in.dwSize = sizeof in;
     _ParamConvert(*pInParam, in);
-    if (!in.pstuTagInfo || in.nArrayCount <= 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is invalid, pointer is null or dwSize is 0");
-        return code(kBadParam);
-    }
-    for (int i = 0; i < in.nArrayCount; ++i)
-        if (in.pstuTagInfo[i].dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, 0x800001A7, "dwSize is 0");
-            return code(kBadSize);
-        }
+    if (const int bad = checkTags(in.pstuTagInfo, in.nArrayCount, "Parameter is invalid, pointer is null or dwSize is 0"))
+        return bad;
     FileStreamRecord stream{};
     if (!lookUpStream(lFindHandle, stream, false)) return code(kInvalidHandle);
     if (set) {
@@ -206,15 +216,9 @@ int CFileOPerate::readTags(long lFindHandle, const tagNET_IN_FILE_STREAM_FILTER_
     tagNET_OUT_FILE_STREAM_GET_TAGS_INFO out{};
     out.dwSize = sizeof out;
     _ParamConvert(*pOutParam, out);
-    if (out.nMaxNumber <= 0 || !out.pstuTagInfoEx) {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x80000007, "Parameter is invalid, pointer is null or dwSize is 0 or nMaxNumber is 0");
-        return code(kBadParam);
-    }
-    for (int i = 0; i < out.nMaxNumber; ++i)
-        if (out.pstuTagInfoEx[i].dwSize == 0) {
-            SDK_LOG(LOG_LEVEL_ERROR, 0x800001A7, "dwSize is 0");
-            return code(kBadSize);
-        }
+    if (const int bad = checkTags(out.pstuTagInfoEx, out.nMaxNumber,
+                                  "Parameter is invalid, pointer is null or dwSize is 0 or nMaxNumber is 0"))
+        return bad;
     FileStreamRecord stream{};
     if (!lookUpStream(lFindHandle, stream, false)) return code(kInvalidHandle);
     int result;
