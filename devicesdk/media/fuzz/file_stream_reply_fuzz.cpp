@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../src/record/FileStreamRequests.h"
@@ -11,8 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
-    const char* text = reinterpret_cast<const char*>(data + 1);
-    const int length = static_cast<int>(size - 1);
+    // A reply as the channel hands it over: terminated behind its length
+    // (a length of 0 means a terminated text).
+    const std::string reply(reinterpret_cast<const char*>(data + 1), size - 1);
+    const char* text = reply.c_str();
+    const int length = static_cast<int>(reply.size());
     switch (data[0] % 3) {
     case 0: {
         CReqFileStreamGetFrameInfo request(1, 8);
