@@ -16,6 +16,22 @@ bool strovin::StartVideo(QString, bool, bool, QString, QString, int, QString, in
     return false;
 }
 
+int strovin::StartDownload(int, QString, QString, QString, bool, QString, int) {
+    return kNoPlayer;
+}
+
+int strovin::StopDownload(int) {
+    return kNoPlayer;
+}
+
+bool strovin::setVolume(int) {
+    return false;
+}
+
+int strovin::getVolume() {
+    return kNoPlayer;
+}
+
 int strovin::playQXRTStream(QString, int, int, bool, bool, QString, int) {
     return kNoPlayer;
 }
