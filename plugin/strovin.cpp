@@ -4,11 +4,11 @@
 #include "PluginLog.h"
 #include "PluginServices.h"
 #include "QSmartWnd.h"
+#include "VideoComponetDll/videowindowmanager.h"
 #include "devicesdk/ClientSdk.h"
 #include "kesto/DMutex.h"
 
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
@@ -20,19 +20,13 @@ namespace {
 // the login component notice it themselves.
 void DuzADEDisconnet(LLONG, char*, int, LDWORD) {}
 
-QString Styled(const Json::Value& value) {
-    return QString::fromUtf8(value.toStyledString().c_str());
-}
-
 }  // namespace
 
 strovin::strovin(QWidget* parent) : QWidget(parent) {
     setObjectName("strovin");
     PluginServices::instance().setLogInfo(5, "KQSDK", 10485760, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pGrid = new VWG::QSmartWnd(this);
-    layout->addWidget(m_pGrid);
+    m_pWndManager = new VideoWindowManager(this);
+    m_pWndManager->SetListerner(this);
     m_pMutex = new kesto::DMutex;
     if (!m_pSearchTimer) {
         m_pSearchTimer = new QTimer(this);
@@ -58,6 +52,8 @@ strovin::~strovin() {
     // After this no search callback reaches the widget.
     if (m_lSearchHandle)
         CLIENT_StopSearchDevices(m_lSearchHandle);
+    delete m_pWndManager;
+    m_pWndManager = nullptr;
     m_pSearchTimer->stop();
     delete m_pSearchTimer;
     m_pSearchTimer = nullptr;
@@ -71,12 +67,8 @@ void strovin::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-int strovin::playId(int index) const {
-    return index == kSelectedWindow ? m_pGrid->GetWndVideoSelected() : index;
-}
-
-bool strovin::hasWindow(int index) const {
-    return index >= 0 && index < m_pGrid->GetSmartWndVideoNum();
+VWG::QSmartWnd* strovin::grid() const {
+    return m_pWndManager->grid();
 }
 
 // ---- Listener operations: each one signal, on the calling thread ----
@@ -193,22 +185,21 @@ void strovin::OnInitDevAccount(QString strParam, bool bResult) {
 // ---- Grid and window control ----
 
 void strovin::SetWndFrame(int x, int y, int width, int height) {
-    m_pGrid->setGeometry(x, y, width, height);
+    m_pWndManager->setWindowFrame(x, y, width, height);
 }
 
 void strovin::SetWndNum(int num) {
-    // The grid refuses the counts it has no layout for.
-    m_pGrid->SetWndDivision(VWG::SmartWnd_Division_e(num));
+    m_pWndManager->SetWndNum(num);
 }
 
 void strovin::SetWndScale(int nScale) {
-    m_pGrid->SetWndScale(VWG::SmartWnd_Scale_e(nScale));
+    m_pWndManager->SetWndScale(nScale);
 }
 
 void strovin::SetWndWinMode(int mode) {
     m_bFullScreen = mode == 1;
     m_bSuspended = mode == 0;
-    m_pGrid->SetWndWinMode(mode == 0 || mode == 1 ? VWG::SmartWnd_WinMode_e(mode) : VWG::SmartWnd_WinMode_Normal);
+    m_pWndManager->SetWndWinMode(mode);
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -217,95 +208,77 @@ int strovin::GetWndWinMode() {
 }
 
 int strovin::GetSelectWndIndex() {
-    return m_pGrid->GetWndVideoSelected();
+    return m_pWndManager->GetSelectWndIndex();
 }
 
 void strovin::SetNetworkParameter(int waitSeconds) {
     m_nWaitTime = static_cast<unsigned int>(waitSeconds);
+    m_pWndManager->SetNetworkParameter(waitSeconds);
 }
 
 void strovin::UpdateWnd() {
-    m_pGrid->update();
+    m_pWndManager->RepaintWnd();
 }
 
 void strovin::SetDeviceAbility(int index, bool audioAbility, bool talkAbility, bool PtzAbility) {
-    if (hasWindow(index))
-        m_pGrid->setDeviceAbility(index, audioAbility, talkAbility, PtzAbility);
+    m_pWndManager->setDeviceAbility(index, audioAbility, talkAbility, PtzAbility);
 }
 
 void strovin::refreshShareState(int index, int shareState) {
-    if (hasWindow(index))
-        m_pGrid->refreshShareState(index, shareState);
+    m_pWndManager->refreshShareState(index, shareState);
 }
 
 void strovin::refreshAlarmState(int index, bool isAlarmHappened) {
-    if (hasWindow(index))
-        m_pGrid->refreshAlarmState(index, isAlarmHappened);
+    m_pWndManager->refreshAlarmState(index, isAlarmHappened);
 }
 
 void strovin::refreshPtzState(int index, bool isPtzOpened) {
-    if (hasWindow(index))
-        m_pGrid->refreshPtzState(index, isPtzOpened);
+    m_pWndManager->refreshPtzState(index, isPtzOpened);
 }
 
 QString strovin::GetDeviceInfoByIndex(int index) {
-    QString serial, name;
-    int channel = 0, deviceType = 0;
-    bool flag = false;
-    if (hasWindow(index))
-        m_pGrid->GetDeviceInfoByIndex(index, serial, name, channel, deviceType, flag);
-    Json::Value info(Json::objectValue);
-    info["DeviceSN"] = serial.toStdString();
-    info["ChannelName"] = name.toStdString();
-    info["ChannelNum"] = channel;
-    info["DeviceType"] = deviceType;
-    return QString::fromLocal8Bit(info.toStyledString().c_str());
+    return QString::fromLocal8Bit(m_pWndManager->GetDeviceInfoByIndex(index).c_str());
 }
 
 QString strovin::GetSelectWinState() {
-    int record = 0, talk = 0, ptz = 0, streamType = 0, audio = 0;
-    m_pGrid->GetSelectWinState(record, talk, ptz, streamType, audio);
-    Json::Value state(Json::objectValue);
-    state["RecordState"] = record;
-    state["TalkState"] = talk;
-    state["PTZState"] = ptz;
-    state["StreamType"] = streamType;
-    state["AudioState"] = audio;
-    return Styled(state);
+    return QString::fromUtf8(m_pWndManager->GetSelectWinState().c_str());
 }
 
 void strovin::setBottomToolStripVisible(bool visible) {
-    m_pGrid->setBottomToolStripVisible(visible);
+    m_pWndManager->setBottomToolStripVisible(visible);
 }
 
 void strovin::setRightMenuVisible(bool visible) {
-    m_pGrid->setRightMenuVisible(visible);
+    m_pWndManager->setRightMenuVisible(visible);
 }
 
 void strovin::setTopToolBarVisible(bool visible) {
-    m_pGrid->setTopToolBarVisible(visible);
+    m_pWndManager->setTopToolBarVisible(visible);
 }
 
 void strovin::setPlayWindowVisible(bool visible) {
     m_bPlayWindowVisible = visible;
-    m_pGrid->setSmartWinVisible(visible);
-    m_pGrid->SetWndVideoSelected(0);
+    m_pWndManager->setPlayWindowVisible(visible);
 }
 
 void strovin::setWebMoveFLag(bool flag) {
-    m_pGrid->setWebMoveFLag(flag);
+    m_pWndManager->setWebMoveFLag(flag);
 }
 
 QString strovin::GetWndRecordPath(int index) {
-    return m_pGrid->GetWndRecordPath(playId(index));
+    return m_pWndManager->GetWndRecordPath(index);
 }
 
 bool strovin::IsSelectWndPlaying() {
-    const int selected = m_pGrid->GetWndVideoSelected();
-    if (selected < 0)
-        return false;
-    const int state = m_pGrid->getWinStreamState(selected);
-    return state == VWG::SmartWnd_Stream_Playing || state == VWG::SmartWnd_Stream_AsPlaying;
+    return m_pWndManager->IsSelectWndPlaying();
+}
+
+bool strovin::setVolume(int volume) {
+    return m_pWndManager->setVolume(static_cast<unsigned short>(volume));
+}
+
+int strovin::getVolume() {
+    return m_pWndManager->getVolume();
 }
 
 void strovin::setLogInfo(int level, QString fileName, int maxSize, int fileMode) {
@@ -329,7 +302,7 @@ bool strovin::initLoginComponent(QString p2pUsrName, QString p2pPassword, QStrin
 }
 
 void strovin::unInitLoginComponent() {
-    StopAllvideo();
+    m_pWndManager->CloseAllVideoWhileExit();
     PLUGIN_LOG("strovin", 4, "unInitLoginComponent!");
     PluginServices::instance().unInit();
 }

@@ -2,9 +2,6 @@
 // of video windows, the device-management worker, the device tables and the
 // signals through which every asynchronous result reaches the program.
 //
-// The players behind the windows come with the cloud SDK's play facade,
-// which this build does not hold yet: calls that need a player answer as
-// "no player" (-1).
 #pragma once
 
 #include "IWindowListener.h"
@@ -17,6 +14,7 @@
 #include <string>
 
 class MessageDealThread;
+class VideoWindowManager;
 class QTimer;
 struct DEVICE_NET_INFO_EX;
 
@@ -74,7 +72,8 @@ public:
     int GetDiskVolume(QString, int&, int&);
     bool IsPortUsed(int);
 
-    VWG::QSmartWnd* grid() const { return m_pGrid; }
+    VWG::QSmartWnd* grid() const;
+    VideoWindowManager* manager() const { return m_pWndManager; }
     MessageDealThread* worker() const { return m_pMessageThread; }
 
 public slots:
@@ -204,12 +203,10 @@ private slots:
 
 private:
     friend void search(const DEVICE_NET_INFO_EX* record, void* user);
-    int playId(int index) const;
-    bool hasWindow(int index) const;
     bool PtzKeysAllowed();
     void ClearFoundDevices();
 
-    VWG::QSmartWnd* m_pGrid;
+    VideoWindowManager* m_pWndManager;
     QTimer* m_pSearchTimer = nullptr;
     long m_lSearchHandle = 0;
     bool m_bPlayWindowVisible = true;
