@@ -41,7 +41,9 @@ std::string PictureData(const QString& path) {
     QFile picture(path);
     if (!picture.exists() || picture.size() > kMaxPictureBytes || !picture.open(QIODevice::ReadOnly))
         return std::string();
-    return picture.readAll().toBase64().toStdString();
+    // The size a file reports is not a bound (a device file reports none).
+    const QByteArray bytes = picture.read(kMaxPictureBytes + 1);
+    return bytes.size() > kMaxPictureBytes ? std::string() : bytes.toBase64().toStdString();
 }
 
 Json::Value FileObject(const QFileInfo& file, const QString& ext) {

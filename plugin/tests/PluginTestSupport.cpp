@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    // Device times are local times: the tests read them in UTC.
+    // Device times are local times: the tests read them in UTC; the local
+    // 8-bit encoding is UTF-8.
+    setenv("LANG", "C.UTF-8", 1);
     setenv("TZ", "UTC", 1);
     tzset();
     if (!videotest::XvfbDisplay::Available()) {
