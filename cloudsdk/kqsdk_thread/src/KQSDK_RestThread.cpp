@@ -1,5 +1,6 @@
 #include "KQSDK/KQSDK_RestThread.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -53,9 +54,17 @@ void KQSDK_RestThread::threadProc() {
     (this->*steps[type])();
 }
 
+template <class Record>
+Record* KQSDK_RestThread::recordAs() {
+    auto* record = dynamic_cast<Record*>(m_record.get());
+    if (record == nullptr)
+        notifyThreadOwner(false);
+    return record;
+}
+
 void KQSDK_RestThread::prepareRtspUrl() {
-    auto* record = dynamic_cast<KQSDK_RTSPPlayerParams*>(m_record.get());
-    notifyThreadOwner(record != nullptr && getUrlAutomatic(record) == 0 && !record->rtspUrl.empty());
+    if (auto* record = recordAs<KQSDK_RTSPPlayerParams>())
+        notifyThreadOwner(getUrlAutomatic(record) == 0 && !record->rtspUrl.empty());
 }
 
 void KQSDK_RestThread::prepareForPlayRTStream() { prepareRtspUrl(); }
@@ -75,52 +84,43 @@ long KQSDK_RestThread::loginDevice(const std::string& serialNumber, const std::s
 }
 
 void KQSDK_RestThread::prepareForPlayQXRTStream() {
-    auto* record = dynamic_cast<KQSDK_DirectPlayerParams*>(m_record.get());
-    if (record != nullptr)
+    if (auto* record = recordAs<KQSDK_DirectPlayerParams>()) {
         record->loginHandle = loginDevice(record->serialNumber, record->user, record->password);
-    notifyThreadOwner(record != nullptr && record->loginHandle != 0);
+        notifyThreadOwner(record->loginHandle != 0);
+    }
 }
 
 void KQSDK_RestThread::prepareForPlayQXDevRecordStream() {
-    if (dynamic_cast<KQSDK_DirectPBPlayerParams*>(m_record.get()) == nullptr) {
-        notifyThreadOwner(false);
-        return;
-    }
-    prepareForPlayQXRTStream();
+    if (recordAs<KQSDK_DirectPBPlayerParams>() != nullptr)
+        prepareForPlayQXRTStream();
 }
 
 void KQSDK_RestThread::prepareForStartQXTalk() {
-    auto* record = dynamic_cast<KQSDK_DeviceTalkerParams*>(m_record.get());
-    if (record != nullptr)
+    if (auto* record = recordAs<KQSDK_DeviceTalkerParams>()) {
         record->loginHandle = loginDevice(record->serialNumber, std::string(), std::string());
-    notifyThreadOwner(record != nullptr && record->loginHandle != 0);
+        notifyThreadOwner(record->loginHandle != 0);
+    }
 }
 
 void KQSDK_RestThread::prepareCloudPlaylist() {
-    auto* record = dynamic_cast<KQSDK_CloudPlayerParams*>(m_record.get());
-    const bool done = record != nullptr &&
-                      KQSDK_RestManager::shareInstance()->generateRecordUrlByRecordId(
-                          record->recordId, record->recordType, &record->playlistUrl) == 0 &&
-                      !record->playlistUrl.empty();
-    notifyThreadOwner(done);
+    if (auto* record = recordAs<KQSDK_CloudPlayerParams>()) {
+        const int result = KQSDK_RestManager::shareInstance()->generateRecordUrlByRecordId(
+            record->recordId, record->recordType, &record->playlistUrl);
+        notifyThreadOwner(result == 0 && !record->playlistUrl.empty());
+    }
 }
 
 void KQSDK_RestThread::prepareForPlayCloudRecordStream() { prepareCloudPlaylist(); }
 
 void KQSDK_RestThread::prepareForStartDownload() {
-    if (dynamic_cast<KQSDK_DownloaderParams*>(m_record.get()) == nullptr) {
-        notifyThreadOwner(false);
-        return;
-    }
-    prepareCloudPlaylist();
+    if (recordAs<KQSDK_DownloaderParams>() != nullptr)
+        prepareCloudPlaylist();
 }
 
 void KQSDK_RestThread::prepareForStartTalk() {
-    auto* record = dynamic_cast<KQSDK_RTSPTalkerParams*>(m_record.get());
-    if (record == nullptr) {
-        notifyThreadOwner(false);
+    auto* record = recordAs<KQSDK_RTSPTalkerParams>();
+    if (record == nullptr)
         return;
-    }
     char path[128];
     std::snprintf(path, sizeof path, "talk%s", record->encrypt ? "/encrypt" : "");
     const int result = KQSDK_RestManager::shareInstance()->getTransformStreamURL(record->serialNumber, path,
@@ -129,11 +129,9 @@ void KQSDK_RestThread::prepareForStartTalk() {
 }
 
 void KQSDK_RestThread::prepareForGetServerConfig() {
-    auto* record = dynamic_cast<KQSDK_ServerConfigParams*>(m_record.get());
-    if (record == nullptr) {
-        notifyThreadOwner(false);
+    auto* record = recordAs<KQSDK_ServerConfigParams>();
+    if (record == nullptr)
         return;
-    }
     const std::unique_ptr<std::vector<KQSDK_SERVER_INFO>> servers(
         KQSDK_RestManager::shareInstance()->getServerConfigByType(nullptr));
     if (!servers) {

@@ -1,5 +1,6 @@
 #pragma once
 // An inside object for request tests: keeps every report and lets a test wait for it.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -14,9 +15,13 @@ public:
         Velkor::Memory::TSharedPtr<KQSDK_PlayerParams> record;
     };
 
+    ~RequestOwner() override { ++gone; }
+
     void onRestThreadResult(bool success, Velkor::Memory::TSharedPtr<KQSDK_PlayerParams> record) override {
-        if (!isCurrent(record.get()))
+        if (!isCurrent(record.get())) {
+            ++dropped;
             return;
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
         m_reports.push_back(Report{success, record});
         m_arrived.notify_all();
@@ -52,6 +57,9 @@ public:
         }
         KQSDK_AsyncInsider<RequestOwner>::destroy_inside();
     }
+
+    std::atomic<int> dropped{0};
+    static inline std::atomic<int> gone{0};
 
 private:
     std::mutex m_mutex;

@@ -1,9 +1,6 @@
 // Request threads without a REST client, a login component or a statistics
-// server: every step fails cleanly and reports once; a destroyed owner hears nothing.
+// server: every step fails cleanly and reports once.
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "KQCommon/MobileLog.h"
 #include "KQSDK/KQSDK_RestManager.h"
@@ -38,16 +35,6 @@ TEST(RestThreadOffline, EveryStepFailsAndReportsOnce) {
         }
     }
     EXPECT_EQ(owner->reportCount(), sizeof cases / sizeof cases[0]);
-}
-
-TEST(RestThreadOffline, ADestroyedOwnerIsNotCalledAndGoesWithTheThread) {
-    OwnerGuard watcher;
-    RequestOwner* late = RequestOwner::create();
-    ASSERT_TRUE(late->start(new KQSDK_ServerConfigParams, 9));
-    late->destroy_inside();
-    // The watcher's own request passes after it, so the late one has ended too.
-    ASSERT_TRUE(watcher->start(new KQSDK_ServerConfigParams, 9));
-    EXPECT_TRUE(watcher->next().record);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct CJsonTypeName<unsigned int> {
     static constexpr const char* value = "unsigned int";
 };
 
-class CJsonSerializeBase {
+class STROVIN_API CJsonSerializeBase {
 public:
     virtual ~CJsonSerializeBase() {}
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Infra/Mutex.h"
+#include "StrovinExport.h"
 
 struct CPropertyInfo {
     long long offset;
@@ -33,8 +34,9 @@ private:
     std::map<std::string, CPropertyTable> m_classes;
 };
 
-// Registers one property; note the argument order differs from registProperty.
-class CRegisterClass {
+// Registers one property (exported: records made outside the library register
+// through it); note the argument order differs from registProperty.
+class STROVIN_API CRegisterClass {
 public:
     CRegisterClass(std::string className, std::string typeName, std::string propertyName, long offset);
 };

@@ -31,6 +31,10 @@ private:
     void prepareForStartQXTalk();
     void prepareForGetServerConfig();
 
+    // The record as the class the step needs; null, with the failure
+    // reported, when it is another.
+    template <class Record>
+    Record* recordAs();
     // The RTSP URL of a type 0, 2 or 3 record.
     void prepareRtspUrl();
     // A device-SDK login for the record's device; the handle, or 0.
