@@ -28,7 +28,7 @@ Json::Value Parse(const std::string& text) {
 
 QString AccountId(const QString& account) {
     QProcess md5;
-    md5.start("/usr/bin/md5sum");
+    md5.start("/usr/bin/md5sum", QStringList());
     md5.write(account.toUtf8());
     md5.closeWriteChannel();
     md5.waitForFinished(10000);
