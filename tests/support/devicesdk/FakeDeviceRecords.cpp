@@ -295,6 +295,18 @@ void FakeRecorder::answerSystemInfo(int type, const std::string& body)
     m_systemInfo[type] = body;
 }
 
+void FakeRecorder::setSilentFrom(const std::string& start)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silentFrom = start;
+}
+
+void FakeRecorder::setMonthFlags(const std::string& flags)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_monthFlags = flags;
+}
+
 void FakeRecorder::answerQuery(const std::string& p)
 {
     auto byte = [&p](size_t at) { return static_cast<unsigned char>(p[at]); };
@@ -303,6 +315,11 @@ void FakeRecorder::answerQuery(const std::string& p)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queryStarts.push_back(textOf(from));
+        if (!m_silentFrom.empty() && textOf(from) >= m_silentFrom) return;
+        if (!m_monthFlags.empty()) {
+            m_link.sendBytes(makePacket(0xB6, m_monthFlags));
+            return;
+        }
     }
     std::string records;
     int count = 0;

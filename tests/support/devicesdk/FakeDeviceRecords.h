@@ -85,6 +85,12 @@ public:
     // A pause after each media packet, so a playback is still running
     // while a test steers it.
     void setPaceMs(int ms) { m_paceMs = ms; }
+    // Queries starting at or after `start` ("YYYY-MM-DD hh:mm:ss") get no
+    // answer, as from a device that stopped answering in mid-search.
+    void setSilentFrom(const std::string& start);
+    // Every record query is answered with these bytes as they stand (the
+    // recording flags of a month, as the month-state query reads them).
+    void setMonthFlags(const std::string& flags);
     // The device's answer to system-information requests of `type` (the
     // function information, 26, among them): `body` after the header.
     void answerSystemInfo(int type, const std::string& body);
@@ -109,6 +115,7 @@ private:
     std::atomic<size_t> m_chunk{8192};
     std::atomic<int> m_paceMs{0};
     std::vector<std::string> m_queryStarts, m_texts;
+    std::string m_silentFrom, m_monthFlags;
     std::map<int, std::string> m_systemInfo;
     std::vector<std::unique_ptr<Stream>> m_streams;
     mutable std::mutex m_mutex;
