@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 namespace {
 
@@ -17,19 +17,6 @@ enum ListState { kFirst = 0, kFurther = 1, kLast = 2, kOnly = 3 };
 constexpr int kBatch = 5;
 // A larger picture is not read: its "data" stays empty.
 constexpr qint64 kMaxPictureBytes = 8 * 1024 * 1024;
-
-bool ParseJson(const QString& text, Json::Value* out) {
-    const QByteArray utf8 = text.toUtf8();
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(utf8.constData(), utf8.constData() + utf8.size(), out, nullptr);
-}
-
-std::string Compact(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
 
 // Creation time where the file system keeps one, else the status change.
 QDateTime CreationTime(const QFileInfo& file) {
@@ -63,12 +50,12 @@ Json::Value FileObject(const QFileInfo& file, const QString& ext) {
 }  // namespace
 
 void MessageDealThread::SendFileList(const Json::Value& message) {
-    emit SignalGetLocalFileListByPath(QString::fromLocal8Bit(Compact(message).c_str()));
+    emit SignalGetLocalFileListByPath(QString::fromLocal8Bit(pluginjson::Compact(message).c_str()));
 }
 
 void MessageDealThread::HandleGetLocalFileListByPath(QString params) {
     Json::Value request, answer(Json::objectValue);
-    if (!ParseJson(params, &request)) {
+    if (!pluginjson::Parse(params.toStdString(), &request)) {
         answer["code"] = kNotJson;
     } else if (!request.isObject() || !request.isMember("path") || !request.isMember("ext") ||
                !request["path"].isString() || !request["ext"].isString()) {

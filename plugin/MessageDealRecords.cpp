@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 #include <algorithm>
 #include <cstring>
@@ -180,7 +180,7 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
     if (!handle) {
         PLUGIN_LOG(kSource, 6, "getDuzADEHandler failed");
         answer["ChannelName"] = "[]";
-        emit SignalQueryDeviceChannel(deviceSN, Utf8(answer.toStyledString()), false);
+        emit SignalQueryDeviceChannel(deviceSN, Utf8(pluginjson::Styled(answer)), false);
         return;
     }
     std::vector<std::string> names;
@@ -238,5 +238,5 @@ void MessageDealThread::HandleQueryDeviceChannelInfo(QString deviceSN) {
             list.append(name);
         answer["ChannelName"] = list;
     }
-    emit SignalQueryDeviceChannel(deviceSN, Utf8(answer.toStyledString()), counted);
+    emit SignalQueryDeviceChannel(deviceSN, Utf8(pluginjson::Styled(answer)), counted);
 }

@@ -6,7 +6,7 @@
 
 #include <QMutexLocker>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 #include <tuple>
 #include <type_traits>
@@ -104,7 +104,7 @@ void MessageDealThread::run() {
 long MessageDealThread::LookUpLogin(const QString& deviceSN) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    return PluginServices::instance().getDuzADEHandler(device.toStyledString(), m_intervals.lookupMs);
+    return PluginServices::instance().getDuzADEHandler(pluginjson::Styled(device), m_intervals.lookupMs);
 }
 
 int MessageDealThread::GetDuzADEHandler(int iType, QString deviceJson, int timeout) {

@@ -2,7 +2,7 @@
 
 #include "MessageDealThread.h"
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 #include <cstring>
 
@@ -29,7 +29,7 @@ std::string RecordFilesJson(const NET_RECORDFILE_INFO* records, size_t count) {
         file["bRecType"] = int(r.bRecType);
         list.append(file);
     }
-    return list.toStyledString();
+    return pluginjson::Styled(list);
 }
 
 std::string RecordStatusJson(const NET_RECORD_STATUS& status) {
@@ -38,5 +38,5 @@ std::string RecordStatusJson(const NET_RECORD_STATUS& status) {
     Json::Value list(Json::arrayValue);
     for (unsigned char flag : days)
         list.append(int(flag));
-    return list.toStyledString();
+    return pluginjson::Styled(list);
 }

@@ -12,10 +12,9 @@
 
 #include <QTimer>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -31,13 +30,6 @@ public:
 private:
     kesto::DMutex* m_mutex;
 };
-
-bool ParseJson(const std::string& text, Json::Value* out) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), out, nullptr);
-}
 
 template <size_t N>
 void Terminate(char (&field)[N]) {
@@ -131,14 +123,14 @@ bool strovin::InitDeviceAccount(QString strParam, QString strDeviceSN, QString s
 bool strovin::addDevices(QString deviceJsonString) {
     const bool added = PluginServices::instance().addDevices(deviceJsonString.toLocal8Bit().toStdString());
     Json::Value list;
-    if (!ParseJson(deviceJsonString.toStdString(), &list))
+    if (!pluginjson::Parse(deviceJsonString.toStdString(), &list))
         return false;
     if (list.isArray()) {
         for (const Json::Value& device : list) {
             const Json::Value& sn = device.isObject() ? device["Sn"] : Json::Value::nullSingleton();
             const QString key = sn.isConvertibleTo(Json::stringValue) ? QString::fromStdString(sn.asString())
                                                                       : QString();
-            m_mapDeviceJson.insert(key, QString::fromUtf8(device.toStyledString().c_str()));
+            m_mapDeviceJson.insert(key, QString::fromUtf8(pluginjson::Styled(device).c_str()));
         }
     }
     return added;
@@ -150,7 +142,7 @@ bool strovin::SetSubscribe(QString strDeviceName, QString strAccount, QString st
     if (stored == m_mapDeviceJson.constEnd())
         return true;
     Json::Value device;
-    if (!ParseJson(stored.value().toStdString(), &device))
+    if (!pluginjson::Parse(stored.value().toStdString(), &device))
         return false;
     auto text = [&](const char* member) {
         const Json::Value& v = device.isObject() ? device[member] : Json::Value::nullSingleton();
@@ -167,13 +159,13 @@ QString strovin::getErrNoAndDesc(QString deviceSN) {
     Json::Value error(Json::objectValue);
     error["code"] = code;
     error["desc"] = description;
-    return QString::fromUtf8(error.toStyledString().c_str());
+    return QString::fromUtf8(pluginjson::Styled(error).c_str());
 }
 
 bool strovin::QXPTZControl(QString deviceSN, int channelID, int PTZCommand, int step, bool isStop) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    const long handle = PluginServices::instance().getDuzADEHandler(device.toStyledString(), m_nWaitTime);
+    const long handle = PluginServices::instance().getDuzADEHandler(pluginjson::Styled(device), m_nWaitTime);
     if (!handle)
         return false;
     return CLIENT_QXPTZControlEx(handle, channelID, static_cast<unsigned int>(PTZCommand), step, step, 0, isStop);

@@ -7,9 +7,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
-#include <memory>
 
 namespace {
 
@@ -18,14 +17,14 @@ std::string PtzAction(int direction, bool start) {
     action["ActionName"] = "PTZControl";
     action["direction"] = direction;
     action["state"] = start;
-    return action.toStyledString();
+    return pluginjson::Styled(action);
 }
 
 std::string LeaveFullScreenAction() {
     Json::Value action(Json::objectValue);
     action["ActionName"] = "SwitchWinMode";
     action["openPollingFlag"] = false;
-    return action.toStyledString();
+    return pluginjson::Styled(action);
 }
 
 int Direction(int key) {
@@ -44,10 +43,7 @@ int Direction(int key) {
 // that does not parse counts as off.
 bool strovin::PtzKeysAllowed() {
     Json::Value state;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string text = GetSelectWinState().toStdString();
-    if (!reader->parse(text.data(), text.data() + text.size(), &state, nullptr) || !state.isObject())
+    if (!pluginjson::Parse(GetSelectWinState().toStdString(), &state) || !state.isObject())
         return false;
     const Json::Value& ptz = state["PTZState"];
     return (ptz.isBool() || ptz.isIntegral()) && ptz.asBool();

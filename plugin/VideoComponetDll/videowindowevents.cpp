@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-#include <json/json.h>
+#include "PluginJson.h"
 
 using namespace VWG;
 
@@ -415,7 +415,7 @@ void VideoWindowManager::SendAction(const char* name, int index, const char* fla
         action[flagName] = flag;
     if (numberName)
         action[numberName] = number;
-    m_pWindowListener->WidgetAction(action.toStyledString());
+    m_pWindowListener->WidgetAction(pluginjson::Styled(action));
 }
 
 void VideoWindowManager::sgnOpenRecord(int nIndex, bool openRecordFlag) {
@@ -487,7 +487,7 @@ std::string VideoWindowManager::GetDeviceInfoByIndex(int index) {
     info["ChannelName"] = std::string(name.toLocal8Bit().constData());
     info["ChannelNum"] = channel;
     info["DeviceType"] = deviceType;
-    return info.toStyledString();
+    return pluginjson::Styled(info);
 }
 
 std::string VideoWindowManager::GetSelectWinState() {
@@ -500,5 +500,5 @@ std::string VideoWindowManager::GetSelectWinState() {
     state["PTZState"] = ptz;
     state["StreamType"] = streamType;
     state["AudioState"] = audio;
-    return state.toStyledString();
+    return pluginjson::Styled(state);
 }
