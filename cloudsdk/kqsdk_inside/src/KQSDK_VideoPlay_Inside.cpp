@@ -115,11 +115,9 @@ int KQSDK_VideoPlay_Inside::startRequest(KQSDK_PlayerParams* record) {
 
 int KQSDK_VideoPlay_Inside::playRTStream(const std::string& serialNumber, int channel, int streamType,
                                          bool isEncrypt, const std::string& key) {
-    auto* record = new (std::nothrow) KQSDK_RTSPPlayerParams();
+    auto* record = newRecord<KQSDK_RTSPPlayerParams>(KQSDK_PARAMS_RTSP_LIVE);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_RTSP_LIVE;
-    issue(*record);
     record->serialNumber = serialNumber;
     record->channel = channel;
     record->streamType = streamType;
@@ -130,11 +128,9 @@ int KQSDK_VideoPlay_Inside::playRTStream(const std::string& serialNumber, int ch
 }
 
 int KQSDK_VideoPlay_Inside::playQXRTStream(const std::string& serialNumber, int channel, int streamType) {
-    auto* record = new (std::nothrow) KQSDK_DirectPlayerParams();
+    auto* record = newRecord<KQSDK_DirectPlayerParams>(KQSDK_PARAMS_DIRECT_LIVE);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_DIRECT_LIVE;
-    issue(*record);
     record->serialNumber = serialNumber;
     record->channel = channel;
     record->streamType = streamType;
@@ -143,11 +139,9 @@ int KQSDK_VideoPlay_Inside::playQXRTStream(const std::string& serialNumber, int 
 
 int KQSDK_VideoPlay_Inside::playDevRecordStream(const std::string& serialNumber, int channel, int beginTime,
                                                 int endTime, int offset, bool isEncrypt, const std::string& key) {
-    auto* record = new (std::nothrow) KQSDK_RTSPPBPlayerParams();
+    auto* record = newRecord<KQSDK_RTSPPBPlayerParams>(KQSDK_PARAMS_RTSP_PLAYBACK_TIME);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_RTSP_PLAYBACK_TIME;
-    issue(*record);
     record->serialNumber = serialNumber;
     record->channel = channel;
     record->beginTime = beginTime;
@@ -165,11 +159,9 @@ int KQSDK_VideoPlay_Inside::playDevRecordStream(const std::string& serialNumber,
         PLAY_LOG(1, "invalid params!!!\n");
         return -100;
     }
-    auto* record = new (std::nothrow) KQSDK_RTSPPBPlayerParams();
+    auto* record = newRecord<KQSDK_RTSPPBPlayerParams>(KQSDK_PARAMS_RTSP_PLAYBACK_FILE);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_RTSP_PLAYBACK_FILE;
-    issue(*record);
     record->serialNumber = serialNumber;
     record->fileId = fileId;
     record->startOffset = offset;
@@ -181,11 +173,9 @@ int KQSDK_VideoPlay_Inside::playDevRecordStream(const std::string& serialNumber,
 
 int KQSDK_VideoPlay_Inside::playQXDevRecordStream(const std::string& serialNumber, int channel, int streamType,
                                                   int beginTime, int endTime, int recordType) {
-    auto* record = new (std::nothrow) KQSDK_DirectPBPlayerParams();
+    auto* record = newRecord<KQSDK_DirectPBPlayerParams>(KQSDK_PARAMS_DIRECT_PLAYBACK);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_DIRECT_PLAYBACK;
-    issue(*record);
     record->serialNumber = serialNumber;
     record->channel = channel;
     record->streamType = streamType;
@@ -197,11 +187,9 @@ int KQSDK_VideoPlay_Inside::playQXDevRecordStream(const std::string& serialNumbe
 
 int KQSDK_VideoPlay_Inside::playCloudRecordStream(long long recordId, int recordType, int hlsType, int offset,
                                                   int timeout, bool isEncrypt, const std::string& key) {
-    auto* record = new (std::nothrow) KQSDK_CloudPlayerParams();
+    auto* record = newRecord<KQSDK_CloudPlayerParams>(KQSDK_PARAMS_CLOUD_RECORD);
     if (record == nullptr)
         return -1;
-    record->type = KQSDK_PARAMS_CLOUD_RECORD;
-    issue(*record);
     record->recordId = recordId;
     record->recordType = recordType;
     record->hlsType = hlsType;

@@ -7,6 +7,7 @@
 // context. Not exported: only the facade reaches it.
 #include <atomic>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "KQCommon/DeviceInfo.h"
@@ -97,6 +98,17 @@ public:
 private:
     class RetryThread;
 
+    // A new request record of `type` for a new operation (owner and context
+    // set), or null.
+    template <class Record>
+    Record* newRecord(int type) {
+        auto* record = new (std::nothrow) Record();
+        if (record != nullptr) {
+            record->type = type;
+            issue(*record);
+        }
+        return record;
+    }
     // Starts the request thread of a filled record; -1 when it cannot.
     int startRequest(KQSDK_PlayerParams* record);
     // The listener, when the event's context is still the current one.

@@ -8,8 +8,8 @@
 #include "KQSDK/KQSDK_Types.h"
 
 // Local recordings: 0 the stream as received, 1 MP4.
-enum KQSDK_MEDIA_FORMAT { KQSDK_MEDIA_RAW = 0, KQSDK_MEDIA_MP4 = 1 };
+enum KQSDK_MEDIA_FORMAT : int { KQSDK_MEDIA_RAW = 0, KQSDK_MEDIA_MP4 = 1 };
 
 // Where a cloud playlist's slices live: 0 under the REST server address, 1
 // under the playlist URL's own folder.
-enum KQSDK_SLICE_PREFIX_TYPE { KQSDK_SLICE_PREFIX_REST_HOST = 0, KQSDK_SLICE_PREFIX_PLAYLIST_FOLDER = 1 };
+enum KQSDK_SLICE_PREFIX_TYPE : int { KQSDK_SLICE_PREFIX_REST_HOST = 0, KQSDK_SLICE_PREFIX_PLAYLIST_FOLDER = 1 };
