@@ -19,10 +19,11 @@ using namespace demotest;
 const char kSnapshot[] = "170 468";
 const char kRecord[] = "170 538";
 
-// The cameras are still pictures; one decoded frame of the same camera
-// matches another at well above this bound (x264's losses only), the other
-// camera's picture far below it.
-constexpr double kSamePicturePsnr = 30.0;
+// The cameras are still pictures. The player's picture of the same camera
+// differs from ffmpeg's by x264's losses and its own colour conversion (about
+// 19 dB here, most of it at the bars' edges); the other camera's picture
+// sits near 4 dB.
+constexpr double kSamePicturePsnr = 12.0;
 
 // PSNR in dB of two pictures of one size.
 double psnr(const std::string& a, const std::string& b) {
