@@ -215,7 +215,7 @@ void VideoWindowManager::ReportTalkState(int state) {
         m_pWindowListener->TalkState(m_nTalkIndex != kNoWindow ? m_nTalkIndex : m_nStartTalkIndex, state);
 }
 
-int VideoWindowManager::StartTalk(QString, bool, QString) {
+int VideoWindowManager::BeginTalk(const char* operation) {
     const int selected = GetSelectWndIndex();
     if (m_nStartTalkIndex == selected)
         return -1;
@@ -226,31 +226,20 @@ int VideoWindowManager::StartTalk(QString, bool, QString) {
     if (m_nTalkFlag == 1)
         StopTalk(m_nTalkIndex);
     m_nStartTalkIndex = selected;
-    PLUGIN_LOG(kSource, 4, "Begin to startTalkWithUrl index=%d!", selected);
+    PLUGIN_LOG(kSource, 4, "Begin to %s index=%d!", operation, selected);
     onTalkResult(-1, 5);
     const int result = -1;
-    PLUGIN_LOG(kSource, 6, "Failed to startTalkWithUrl! index=%d result=%d", selected, result);
+    PLUGIN_LOG(kSource, 6, "Failed to %s! index=%d result=%d", operation, selected, result);
     SetTalkState(selected, 1);
     return result;
 }
 
+int VideoWindowManager::StartTalk(QString, bool, QString) {
+    return BeginTalk("startTalkWithUrl");
+}
+
 int VideoWindowManager::StartQXTalk(QString, int, bool, bool) {
-    const int selected = GetSelectWndIndex();
-    if (m_nStartTalkIndex == selected)
-        return -1;
-    if (m_nStartTalkIndex != kNoWindow) {
-        m_pSmartWnd->showToast(selected, QCoreApplication::translate("QObject", "Talk too frequent"), 2);
-        return -1;
-    }
-    if (m_nTalkFlag == 1)
-        StopTalk(m_nTalkIndex);
-    m_nStartTalkIndex = selected;
-    PLUGIN_LOG(kSource, 4, "Begin to startQXTalk index=%d!", selected);
-    onTalkResult(-1, 5);
-    const int result = -1;
-    PLUGIN_LOG(kSource, 6, "Failed to startQXTalk! index=%d result=%d", selected, result);
-    SetTalkState(selected, 1);
-    return result;
+    return BeginTalk("startQXTalk");
 }
 
 int VideoWindowManager::StopTalk(int index) {

@@ -165,6 +165,8 @@ private:
                     const char* numberName = nullptr, int number = 0);
     void SelectWindow(int index);
     int ResolveIndex(int index);
+    // A talk start in the selected window; `operation` names it in the log.
+    int BeginTalk(const char* operation);
     void SetTalkState(int index, int state);
     void ReportTalkState(int state);
 

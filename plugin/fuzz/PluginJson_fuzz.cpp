@@ -22,11 +22,8 @@ strovin& Widget() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return new QApplication(argc, argv);
     }();
-    static QTemporaryDir* folder = [] {
-        auto* made = new QTemporaryDir;
-        QDir::setCurrent(made->path());
-        return made;
-    }();
+    static QTemporaryDir folder;
+    static const bool moved = QDir::setCurrent(folder.path());
     static strovin* widget = [] {
         PluginServices& s = PluginServices::instance();
         s.addDevices = [](const std::string&) { return true; };
@@ -34,7 +31,7 @@ strovin& Widget() {
         return new strovin;
     }();
     (void)app;
-    (void)folder;
+    (void)moved;
     return *widget;
 }
 

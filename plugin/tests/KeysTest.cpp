@@ -21,12 +21,7 @@ bool Xdotool(const QStringList& arguments) {
 }
 
 Json::Value Parse(const QString& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string utf8 = text.toStdString();
-    EXPECT_TRUE(reader->parse(utf8.data(), utf8.data() + utf8.size(), &value, nullptr)) << utf8;
-    return value;
+    return plugintest::ParseJson(text);
 }
 
 class Keys : public testing::Test {

@@ -20,12 +20,7 @@ using plugintest::WaitFor;
 namespace {
 
 Json::Value Parse(const QString& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string utf8 = text.toStdString();
-    EXPECT_TRUE(reader->parse(utf8.data(), utf8.data() + utf8.size(), &value, nullptr)) << utf8;
-    return value;
+    return plugintest::ParseJson(text);
 }
 
 void Write(const QString& path, const QByteArray& bytes) {

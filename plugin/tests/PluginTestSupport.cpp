@@ -10,11 +10,13 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <future>
+#include <memory>
 
 namespace plugintest {
 
@@ -53,6 +55,15 @@ long LoginTo(devsdktest::FakeDevice& device) {
     // A newer device's login answer (protocol 6, session 9).
     device.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
     return login.get();
+}
+
+Json::Value ParseJson(const QString& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const std::string utf8 = text.toStdString();
+    EXPECT_TRUE(reader->parse(utf8.data(), utf8.data() + utf8.size(), &value, nullptr)) << utf8;
+    return value;
 }
 
 bool WaitFor(QSignalSpy& spy, int count, int timeoutMs) {

@@ -13,6 +13,10 @@
 #include <mutex>
 #include <string>
 
+namespace Json {
+class Value;
+}
+
 namespace devsdktest {
 class FakeDevice;
 }
@@ -42,6 +46,9 @@ private:
 
 // A device-SDK login to the stand-in device (the SDK must be initialised).
 long LoginTo(devsdktest::FakeDevice& device);
+
+// The JSON value of a text the widget sent (a test failure when it does not parse).
+Json::Value ParseJson(const QString& text);
 
 // Processes events until the spy holds `count` signals or the time is up.
 bool WaitFor(QSignalSpy& spy, int count = 1, int timeoutMs = 20000);

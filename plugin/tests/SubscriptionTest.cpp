@@ -23,11 +23,7 @@ namespace {
 const char kSerial[] = "SUB0001";
 
 Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) << text;
-    return value;
+    return plugintest::ParseJson(QString::fromStdString(text));
 }
 
 QString AccountId(const QString& account) {

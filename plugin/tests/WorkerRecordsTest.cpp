@@ -52,12 +52,7 @@ std::string RecorderFunctions() {
 }
 
 Json::Value Parse(const QString& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string utf8 = text.toStdString();
-    EXPECT_TRUE(reader->parse(utf8.data(), utf8.data() + utf8.size(), &value, nullptr)) << utf8;
-    return value;
+    return plugintest::ParseJson(text);
 }
 
 class WorkerRecords : public testing::Test {
