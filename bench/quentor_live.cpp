@@ -1,7 +1,8 @@
 // CPU and resident memory of quentor playing four live 1080p25 H.264
 // cameras in its 2x2 grid, against four gst-launch-1.0 players (rtspsrc !
-// decodebin ! videoconvert ! ximagesink) of the same cameras from the same
-// GStreamer RTSP server. Both run under one private Xvfb through
+// decodebin ! videoconvert ! fakesink sync=true: they decode and convert in
+// time but draw nothing, as ximagesink is not installed) of the same cameras
+// from the same GStreamer RTSP server. Both run under one private Xvfb through
 // tools/run-demo; the players are measured while quentor still waits at its
 // sign-in, quentor after it signed in and started the four windows. One run:
 //   build/bench/quentor_live_bench
@@ -70,7 +71,7 @@ Usage measure(const std::vector<pid_t>& pids) {
 
 pid_t spawnPlayer(const std::string& url) {
     std::vector<std::string> args{"/usr/bin/gst-launch-1.0", "-q", "rtspsrc", "location=" + url, "!", "decodebin", "!",
-                                  "videoconvert", "!", "ximagesink"};
+                                  "videoconvert", "!", "fakesink", "sync=true"};
     std::vector<char*> argv;
     for (auto& arg : args)
         argv.push_back(&arg[0]);
@@ -103,6 +104,16 @@ void BM_FourLiveCameras(benchmark::State& state) {
         return state.SkipWithError("Xvfb did not start");
     DemoSession demo;
     auto script = demo.start("DEMO_CAMERAS=4 DEMO_VIDEO_SIZE=1920x1080");
+    // The script and its stand-ins end with the benchmark, whatever happens.
+    struct StopScript {
+        DemoSession& demo;
+        ~StopScript() {
+            demo.waitFor([&] { return !readText(demo.state + ".pid").empty(); }, 30);
+            const int pid = std::atoi(readText(demo.state + ".pid").c_str());
+            if (pid > 0)
+                kill(pid, SIGTERM);
+        }
+    } stop{demo};
     if (!demo.waitFor([&] { return demo.ports().size() == 3; }))
         return state.SkipWithError("the demo did not start");
     const std::string cameras = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[2]) + "/test";
@@ -111,20 +122,23 @@ void BM_FourLiveCameras(benchmark::State& state) {
         for (int i = 0; i < kCameras; ++i)
             players.push_back(spawnPlayer(cameras + (i ? std::to_string(i) : "")));
         const Usage gst = measure(players);
+        bool ended = false;
+        for (pid_t pid : players)
+            ended |= waitpid(pid, nullptr, WNOHANG) == pid;
         state.counters["gst_cpu_percent"] = gst.cpuPercent;
         state.counters["gst_rss_MiB"] = gst.residentMiB;
         for (pid_t pid : players) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
+        if (ended)
+            return state.SkipWithError("a gst-launch-1.0 player ended early");
         if (demo.signIn(1, 1).empty())
             return state.SkipWithError(demo.failure.c_str());
         const Usage quentor = measure(quentors(demo.state));
         state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
         state.counters["quentor_rss_MiB"] = quentor.residentMiB;
     }
-    kill(std::stoi(readText(demo.state + ".pid")), SIGTERM);
-    script.wait();
 }
 BENCHMARK(BM_FourLiveCameras)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -109,11 +109,15 @@ public:
             return fail("main page not ready\n" + log());
         return main;
     }
-    // The ports of nginx, the push stand-in and the RTSP server of this run.
+    // The ports of nginx, the push stand-in and the RTSP server of this run;
+    // none before the script wrote the settings.
     std::vector<int> ports() {
         const std::string config = readText(state + "/www/online/mac1.0/demo-config.js");
-        std::vector<int> out{std::stoi(runCommand("jq -r '.url.Domain' " + state +
-                                                  "/config/quentor/LocalSetting.json | cut -d: -f2"))};
+        const std::string https = runCommand("jq -r '.url.Domain // empty' " + state +
+                                             "/config/quentor/LocalSetting.json 2>/dev/null | cut -s -d: -f2");
+        if (https.find_first_of("0123456789") != 0)
+            return {};
+        std::vector<int> out{std::stoi(https)};
         std::smatch m;
         if (std::regex_search(config, m, std::regex("port: (\\d+)")))
             out.push_back(std::stoi(m[1]));
