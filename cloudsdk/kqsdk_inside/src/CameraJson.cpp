@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "Infra/UrlMask.h"
+
 namespace kqsdk {
 namespace {
 
@@ -16,19 +18,6 @@ std::string styled(const char* className, const char* member, const Json::Value&
     root[member] = params;
     root["context"] = context;
     return Json::StyledWriter().write(root);
-}
-
-// "scheme://user:password@host..." -> "scheme://******@host...".
-std::string maskUrlCredential(const std::string& text) {
-    const size_t scheme = text.find("://");
-    if (scheme == std::string::npos)
-        return text;
-    const size_t authority = scheme + 3;
-    const size_t end = text.find_first_of("/?#", authority);
-    const size_t at = text.rfind('@', end == std::string::npos ? std::string::npos : end);
-    if (at == std::string::npos || at < authority)
-        return text;
-    return text.substr(0, authority) + kMask + text.substr(at);
 }
 
 void maskValue(Json::Value& value) {
@@ -44,7 +33,7 @@ void maskValue(Json::Value& value) {
         for (Json::Value& element : value)
             maskValue(element);
     } else if (value.isString()) {
-        value = maskUrlCredential(value.asString());
+        value = Velkor::Infra::maskedUrl(value.asString());
     }
 }
 

@@ -79,7 +79,7 @@ void recordPlayFallsBack() {
     for (const auto& request : device.requests())
         askedOverTunnel |= request.text.find(":" + std::to_string(device.port()) + "/file-1.dav") != std::string::npos;
     EXPECT_TRUE(askedOverTunnel);
-    EXPECT_EQ(1u, out.count("rtsp://******@127.0.0.1:" + std::to_string(device.port()) + "/file-1.dav"));
+    EXPECT_EQ(1u, out.count("rtsp://***@127.0.0.1:" + std::to_string(device.port()) + "/file-1.dav"));
     bool relayed = false;
     for (const auto& request : cloud.requests())
         relayed |= request.path.find("/transfer-stream/playback/file-1.dav") != std::string::npos;

@@ -134,7 +134,7 @@ TEST(VideoPlay, TheLogShowsNoKeyAndNoUrlPassword) {
     }
     for (const char* secret : {"hunter2", "stream-key-123", "p4ss", "cloud-key-456"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
-    EXPECT_NE(std::string::npos, log.find("rtsp://******@127.0.0.1:9/cam"));
+    EXPECT_NE(std::string::npos, log.find("rtsp://***@127.0.0.1:9/cam"));
     EXPECT_EQ(kqsdk::maskCameraJson("not json"), "<8 bytes, not a camera description>");
 }
 

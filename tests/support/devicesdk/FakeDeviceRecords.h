@@ -32,6 +32,10 @@ struct FakeRecording {
 // i-th (1 + i) KiB long.
 std::vector<FakeRecording> minuteRecordings(int count);
 
+// A notice of the device's attached search ("AsyncFind"): `count` of the
+// recordings from `first` as found files, and the search's progress.
+std::string asyncFindNotice(const std::vector<FakeRecording>& recordings, size_t first, size_t count, int progress);
+
 class FakeMediaFileFinder {
 public:
     FakeMediaFileFinder(FakeDevice& link, std::vector<FakeRecording> recordings, unsigned int objectId = 77);
