@@ -1,0 +1,138 @@
+#pragma once
+// One run of the developer script tools/run-demo, driven as a user would:
+// start it, find its windows, click them, read what the page and the
+// stand-ins logged. The X display is the caller's.
+#include "cloud/CloudStandIn.h"
+
+#include <chrono>
+#include <future>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace demotest {
+
+using namespace cloudtest;
+
+// Inside the windows: the sign-in button fills rows 360-460 of the login
+// page; the main window's page starts below its 60-row title bar.
+const char kSignIn[] = "165 410";
+const char kLogout[] = "170 188";
+const char kQuit[] = "170 258";
+
+inline int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+inline bool accepts(int port) {
+    int status = -1;
+    runCommand("timeout 5 bash -c ': > /dev/tcp/127.0.0.1/" + std::to_string(port) + "' 2>/dev/null", &status);
+    return status == 0;
+}
+
+// One run of the script in its own folder under the build tree.
+class DemoSession {
+public:
+    // Starts the script with `environment` ("NAME=value ..."); the future
+    // holds its output and wait status.
+    std::future<std::pair<std::string, int>> start(const std::string& environment = "") {
+        if (state.empty())
+            state = makeTempDir("demo") + "/state";
+        return std::async(std::launch::async, [this, environment] {
+            int status = -1;
+            // Under the sanitizers the program is checked for memory errors
+            // but not leaks, as every test running the web engine is: the
+            // engine's process-lifetime allocations cannot be told from ours.
+            runCommand("ASAN_OPTIONS=detect_leaks=0 DEMO_STATE=" + state + " QUENTOR=" + QUENTOR_PROGRAM +
+                           " QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu " + environment + " sh -c 'echo $$ > " + state +
+                           ".pid; exec \"$0\" \"$1\"' " + sourceDir() + "/tools/run-demo " + binaryDir() + " > " +
+                           state + ".out 2>&1",
+                       &status);
+            return std::make_pair(readText(state + ".out"), status);
+        });
+    }
+    std::string log() { return readText(state + "/quentor.log"); }
+    std::string requests() { return readText(state + "/nginx/access.log"); }
+    // Waits until `ready` holds.
+    template <typename Ready>
+    bool waitFor(Ready ready, int seconds = 90) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (ready())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The visible window titled "quentor" of `size`, as "x y", or "".
+    std::string windowAt(const std::string& size) {
+        std::string at;
+        waitFor([&] {
+            const std::string out =
+                runCommand("xdotool search --onlyvisible --name '^quentor$' getwindowgeometry %@ 2>/dev/null");
+            const auto found = out.find("Geometry: " + size);
+            if (found == std::string::npos)
+                return false;
+            const auto from = out.rfind("Position: ", found) + 10;
+            at = out.substr(from, out.find(' ', from) - from);
+            at[at.find(',')] = ' ';
+            return true;
+        });
+        return at;
+    }
+    void click(const std::string& window, const char* offset) {
+        std::istringstream a(window), b(offset);
+        int x, y, dx, dy;
+        a >> x >> y;
+        b >> dx >> dy;
+        runCommand("xdotool mousemove --sync " + std::to_string(x + dx) + " " + std::to_string(y + dy) + " click 1");
+    }
+    // Signs in on the login page that nginx served for the `served`-th time
+    // and the program's output shows as its `shown`-th; returns the main
+    // window's place once its page is ready, or "" with `failure` set.
+    std::string signIn(int served, int shown) {
+        const std::string login = windowAt("330x500");
+        if (login.empty())
+            return fail("no login window\n" + requests());
+        if (!waitFor([&] { return count(requests(), "GET /online/mac1.0/login.html ") == served; }))
+            return fail("login page not served\n" + requests());
+        // The button takes clicks once the client said "Login".
+        if (!waitFor([&] { return count(log(), "js: demo message Login \"\"") == shown; }))
+            return fail("no \"Login\" message\n" + log());
+        click(login, kSignIn);
+        const std::string main = windowAt("1022x670");
+        if (main.empty())
+            return fail("no main window\n" + log());
+        if (!waitFor([&] { return count(log(), "js: demo ready") == shown; }))
+            return fail("main page not ready\n" + log());
+        return main;
+    }
+    // The ports of nginx, the push stand-in and the RTSP server of this run;
+    // none before the script wrote the settings.
+    std::vector<int> ports() {
+        const std::string config = readText(state + "/www/online/mac1.0/demo-config.js");
+        const std::string https = runCommand("jq -r '.url.Domain // empty' " + state +
+                                             "/config/quentor/LocalSetting.json 2>/dev/null | cut -s -d: -f2");
+        if (https.find_first_of("0123456789") != 0)
+            return {};
+        std::vector<int> out{std::stoi(https)};
+        std::smatch m;
+        if (std::regex_search(config, m, std::regex("port: (\\d+)")))
+            out.push_back(std::stoi(m[1]));
+        if (std::regex_search(config, m, std::regex("rtsp://127.0.0.1:(\\d+)/")))
+            out.push_back(std::stoi(m[1]));
+        return out;
+    }
+    std::string state;
+    std::string failure;
+
+private:
+    std::string fail(const std::string& why) {
+        failure = why;
+        return std::string();
+    }
+};
+
+}  // namespace demotest

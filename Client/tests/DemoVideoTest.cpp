@@ -1,0 +1,94 @@
+// Live video of the developer script, as a user drives it: after sign-in
+// the page's Snapshot and Record buttons go through the bridge's "SnapPic",
+// "StartRecord" and "StopRecord" to the plug-in's first window, which plays
+// the first test-pattern camera. The snapshot is checked with identify and
+// compared with a frame ffmpeg takes from the same camera (`compare -metric
+// PSNR`, the second camera's frame as the counter-check); the recording is
+// checked with ffprobe. "Quit" ends the script with status 0.
+#include "DemoRun.h"
+
+#include <sys/wait.h>
+
+#include <array>
+
+namespace {
+
+using namespace demotest;
+
+// Inside the main window: the page's Snapshot and Record buttons.
+const char kSnapshot[] = "170 468";
+const char kRecord[] = "170 538";
+
+// The cameras are still pictures. The player's picture of the same camera
+// differs from ffmpeg's by x264's losses and its own colour conversion (about
+// 19 dB here, most of it at the bars' edges); the other camera's picture
+// sits near 4 dB.
+constexpr double kSamePicturePsnr = 12.0;
+
+// PSNR in dB of two pictures of one size.
+double psnr(const std::string& a, const std::string& b) {
+    const std::string out = runCommand("compare -metric PSNR " + a + " " + b + " null: 2>&1");
+    try {
+        return out.rfind("inf", 0) == 0 ? 100.0 : std::stod(out);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::string captured(const std::string& folder, const std::string& prefix) {
+    return runCommand("ls " + folder + "/" + prefix + "* 2>/dev/null | head -n1 | tr -d '\\n'");
+}
+
+using DemoVideoTest = DemoRun;
+
+TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), 3u);
+    ASSERT_TRUE(waitFor([&] { return log().find("js: demo message NotifyPlayFirstFrame \"0\"") != std::string::npos; }))
+        << log();
+
+    // A frame of each camera as ffmpeg decodes it.
+    std::array<std::string, 2> frames;
+    for (int i = 0; i < 2; ++i) {
+        frames[i] = state + "/../camera" + std::to_string(i) + ".png";
+        runCommand("timeout 60 ffmpeg -v error -y -rtsp_transport tcp -i rtsp://127.0.0.1:" +
+                   std::to_string(used[2]) + "/test" + (i ? std::to_string(i) : "") + " -frames:v 1 " + frames[i]);
+        ASSERT_EQ(runCommand("identify -format '%w %h' " + frames[i]), "640 360") << "ffmpeg took no frame";
+    }
+
+    // A snapshot of the first window, through the page's button.
+    const std::string captures = state + "/captures";
+    click(main, kSnapshot);
+    ASSERT_TRUE(waitFor([&] { return log().find("call SnapPic ") != std::string::npos; })) << log();
+    EXPECT_NE(log().find("\"index\":0} -> \"0\""), std::string::npos) << log();
+    std::string picture;
+    EXPECT_TRUE(waitFor([&] { return !(picture = captured(captures, "snapshot-")).empty(); }));
+    EXPECT_EQ(runCommand("identify -format '%m %w %h' " + picture), "JPEG 640 360");
+    EXPECT_GT(psnr(picture, frames[0]), kSamePicturePsnr);
+    EXPECT_LT(psnr(picture, frames[1]), kSamePicturePsnr);
+
+    // Four seconds of recording of the same window.
+    click(main, kRecord);
+    ASSERT_TRUE(waitFor([&] { return log().find("call StartRecord ") != std::string::npos; })) << log();
+    EXPECT_NE(log().find("\"recordType\":1,\"index\":0} -> \"0\""), std::string::npos) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    click(main, kRecord);
+    ASSERT_TRUE(waitFor([&] { return log().find("call StopRecord 0 -> \"0\"") != std::string::npos; })) << log();
+    const std::string recording = captured(captures, "record-");
+    ASSERT_NE(recording, "");
+    EXPECT_EQ(runCommand("ffprobe -v error -show_entries stream=codec_name,width,height -of csv=p=0 " + recording),
+              "h264,640,360\n");
+    const std::string seconds =
+        runCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + recording);
+    EXPECT_GT(std::atof(seconds.c_str()), 2.0) << seconds;
+
+    click(main, kQuit);
+    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
+    const auto [output, status] = script.get();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
+    expectStopped(used);
+}
+
+}  // namespace

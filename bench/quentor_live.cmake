@@ -1,0 +1,12 @@
+# CPU and memory of quentor playing four live 1080p25 cameras in its grid
+# (tools/run-demo under Xvfb), against as many gst-launch-1.0 players of the
+# same cameras (fakesink: they decode but do not draw).
+if(TARGET quentor)
+  strovin_add_bench(quentor_live_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/quentor_live.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/cloud/CloudStandIn.cpp LIBS OpenSSL::Crypto PkgConfig::JSONCPP)
+  target_include_directories(quentor_live_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support
+    ${PROJECT_SOURCE_DIR}/Client/tests)
+  add_dependencies(quentor_live_bench quentor)
+  target_compile_definitions(quentor_live_bench PRIVATE QUENTOR_PROGRAM="$<TARGET_FILE:quentor>"
+    STROVIN_SOURCE="${PROJECT_SOURCE_DIR}" STROVIN_BINARY="${PROJECT_BINARY_DIR}")
+endif()

@@ -1,0 +1,147 @@
+// CPU and resident memory of quentor playing four live 1080p25 H.264
+// cameras in its 2x2 grid, against four gst-launch-1.0 players (rtspsrc !
+// decodebin ! videoconvert ! fakesink sync=true: they decode and convert in
+// time but draw nothing, as ximagesink is not installed) of the same cameras
+// from the same GStreamer RTSP server. Both run under one private Xvfb through
+// tools/run-demo; the players are measured while quentor still waits at its
+// sign-in, quentor after it signed in and started the four windows. One run:
+//   build/bench/quentor_live_bench
+#include "DemoSession.h"
+#include "XvfbDisplay.h"
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+extern char** environ;
+
+namespace {
+
+using namespace demotest;
+
+constexpr int kCameras = 4;
+constexpr auto kWarmUp = std::chrono::seconds(10);
+constexpr auto kMeasured = std::chrono::seconds(20);
+
+// User plus system CPU seconds a process has used so far.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i)
+        fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / sysconf(_SC_CLK_TCK);
+}
+
+double residentMiB(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+struct Usage {
+    double cpuPercent;  // of one core
+    double residentMiB;
+};
+
+// The processes' CPU share over the measured span after the warm-up, and
+// their summed resident memory at its end.
+Usage measure(const std::vector<pid_t>& pids) {
+    std::this_thread::sleep_for(kWarmUp);
+    double before = 0, after = 0, rss = 0;
+    for (pid_t pid : pids)
+        before += cpuSeconds(pid);
+    std::this_thread::sleep_for(kMeasured);
+    for (pid_t pid : pids) {
+        after += cpuSeconds(pid);
+        rss += residentMiB(pid);
+    }
+    return {100 * (after - before) / std::chrono::seconds(kMeasured).count(), rss};
+}
+
+pid_t spawnPlayer(const std::string& url) {
+    std::vector<std::string> args{"/usr/bin/gst-launch-1.0", "-q", "rtspsrc", "location=" + url, "!", "decodebin", "!",
+                                  "videoconvert", "!", "fakesink", "sync=true"};
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// The quentor processes writing into the demo's output FIFO.
+std::vector<pid_t> quentors(const std::string& state) {
+    std::vector<pid_t> out;
+    std::istringstream pids(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+                                       "/out ] && echo ${f#/proc/} | cut -d/ -f1; done; true"));
+    for (pid_t pid; pids >> pid;)
+        out.push_back(pid);
+    return out;
+}
+
+void BM_FourLiveCameras(benchmark::State& state) {
+    setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
+    setenv("STROVIN_BINARY_DIR", STROVIN_BINARY, 0);
+    videotest::XvfbDisplay display;
+    if (!display.Start("1920x1080x24"))
+        return state.SkipWithError("Xvfb did not start");
+    DemoSession demo;
+    auto script = demo.start("DEMO_CAMERAS=4 DEMO_VIDEO_SIZE=1920x1080");
+    // The script and its stand-ins end with the benchmark, whatever happens.
+    struct StopScript {
+        DemoSession& demo;
+        ~StopScript() {
+            demo.waitFor([&] { return !readText(demo.state + ".pid").empty(); }, 30);
+            const int pid = std::atoi(readText(demo.state + ".pid").c_str());
+            if (pid > 0)
+                kill(pid, SIGTERM);
+        }
+    } stop{demo};
+    if (!demo.waitFor([&] { return demo.ports().size() == 3; }))
+        return state.SkipWithError("the demo did not start");
+    const std::string cameras = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[2]) + "/test";
+    for (auto _ : state) {
+        std::vector<pid_t> players;
+        for (int i = 0; i < kCameras; ++i)
+            players.push_back(spawnPlayer(cameras + (i ? std::to_string(i) : "")));
+        const Usage gst = measure(players);
+        bool ended = false;
+        for (pid_t pid : players)
+            ended |= waitpid(pid, nullptr, WNOHANG) == pid;
+        state.counters["gst_cpu_percent"] = gst.cpuPercent;
+        state.counters["gst_rss_MiB"] = gst.residentMiB;
+        for (pid_t pid : players) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (ended)
+            return state.SkipWithError("a gst-launch-1.0 player ended early");
+        if (demo.signIn(1, 1).empty())
+            return state.SkipWithError(demo.failure.c_str());
+        const Usage quentor = measure(quentors(demo.state));
+        state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
+        state.counters["quentor_rss_MiB"] = quentor.residentMiB;
+    }
+}
+BENCHMARK(BM_FourLiveCameras)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
