@@ -381,7 +381,10 @@ struct RealStreamFactory : Stream::IStreamSource::IFactory {
     Stream::IStreamSource* instance(int channel, int streamType, const char*) override
     {
         std::lock_guard<std::mutex> lock(g_realMutex);
-        if (Device::current() == nullptr || channel < 0 || streamType < 0)
+        // The device relays no other device's channel itself: its remote
+        // channels are reached through their own devices.
+        Device* device = Device::current();
+        if (device == nullptr || channel < 0 || channel >= device->videoInputs() || streamType < 0)
             return nullptr;
         RealStream*& s = g_realStreams[{channel, streamType}];
         if (s == nullptr)
