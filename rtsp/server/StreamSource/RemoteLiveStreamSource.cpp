@@ -34,14 +34,6 @@ bool isOneOf(const std::string& text, std::initializer_list<const char*> words)
     return false;
 }
 
-// A shared instance handed out by a factory, with this holder's reference.
-Stream::IStreamSource* shared(Stream::IStreamSource* source)
-{
-    return source == nullptr ? nullptr
-                             : static_cast<Stream::IStreamSource*>(
-                                   Component::Detail::CComponentHelper::makeComponentInstance(source));
-}
-
 const char* protocolText(const std::string& protocolType)
 {
     if (isOneOf(protocolType, {"Velkor2", "Private", "Private2"}))
@@ -129,7 +121,7 @@ int CRemoteLiveStreamSource::obtainStreamSource()
     }
     Stream::IStreamSource* source = nullptr;
     if (auto* local = Media::Detail::localFactory<Stream::IStreamSource>("Local.MediaRealStream"))
-        source = shared(local->instance(m_channelNo, m_subtype, nullptr));
+        source = local->instance(m_channelNo, m_subtype, nullptr);
     if (source != nullptr) {
         RUVLOG(kLogPath, SRLOG_INFO,
                "<channel:%d, stream:%d> Get IStreamSource Success: streamsourc=%p, class_id = \"Local.MediaRealStream\"\n",
@@ -149,7 +141,7 @@ int CRemoteLiveStreamSource::obtainStreamSource()
             Component::Detail::CComponentHelper::getComponentFactory(Stream::IStreamSource::IFactory::iid(),
                                                                      info.classId.c_str(), server, client));
         if (factory != nullptr)
-            source = shared(factory->instance(info.remoteChannel, info.streamType, info.vendor.c_str()));
+            source = factory->instance(info.remoteChannel, info.streamType, info.vendor.c_str());
         if (source == nullptr) {
             RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, stream1:%d> get IStreamSource failed, classID = %s, error_no[%d]\n",
                    m_channel, m_subtype, info.classId.c_str(), Infra::getLastError());
