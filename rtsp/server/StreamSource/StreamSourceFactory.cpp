@@ -79,6 +79,10 @@ std::string productText(Manager::IMagicBox& box, const char* name)
 }
 } // namespace
 
+// The library's start registers the creator through a weak reference, which
+// alone would leave its object out of a static link.
+void (*const keepEncryptCreaterLinked)() = &initStreamAppQXEncryptComponent;
+
 bool IRuvEncryptCreater::SetNRQEncryptInfo(DataSourceType, const StreamRuv::NRQEncryptConfig&)
 {
     return Component::Detail::unsupportedOperation();
