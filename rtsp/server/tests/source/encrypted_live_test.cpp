@@ -230,6 +230,39 @@ TEST(EncryptedLive, BackChannelKeyIsHeldWhileTheSourceLives)
     EXPECT_EQ(helper.getBacktalkDecryptInfo(kEncrypted, out, room), -1) << "the key outlived its stream";
 }
 
+// The owner our RTSP client reports to: the messages it got.
+class ClientOwner : public Velkor::DudEzevorovu::CNetHandler {
+public:
+    int32_t handle_message(int64_t, uint32_t msg, int64_t) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_messages.push_back(msg);
+        return 0;
+    }
+    int32_t handle_close(Velkor::DudEzevorovu::CNetHandler*) override
+    {
+        delete this;
+        return 0;
+    }
+    bool waitFor(uint32_t msg)
+    {
+        for (int i = 0; i < 300; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (std::find(m_messages.begin(), m_messages.end(), msg) != m_messages.end())
+                    return true;
+            }
+            usleep(100000);
+        }
+        return false;
+    }
+    void onText(const char*) {}
+
+private:
+    std::mutex m_mutex;
+    std::vector<uint32_t> m_messages;
+};
+
 class EncryptedServed : public ::testing::Test {
 protected:
     void SetUp() override { server.start(); }
@@ -243,6 +276,49 @@ TEST_F(EncryptedServed, WithoutAKeyTheStreamDoesNotExist)
     const std::string out =
         SourceServer::RunTool("ffprobe -v error -rtsp_transport tcp " + server.url(kEncrypted) + " 2>&1", 60);
     EXPECT_NE(out.find("404"), std::string::npos) << out;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EncryptedServed, OurClientDecryptsTheProtectedStreamToTheEncodersPictures)
+{
+    const auto& clip = FakeMedia::Video(FakeMedia::VideoCodec::H264);
+    ASSERT_TRUE(clip.ok);
+    ConfigureKey(kPsk);
+    QXEncryptConfig protection = {};
+    protection.encryptLevel = 2;
+    std::strncpy(protection.psk, kPsk, sizeof protection.psk - 1);
+    protection.pskLen = int(std::strlen(kPsk));
+    ClientOwner* owner = new ClientOwner;
+    CRtspClientSession* session = CRtspClientSession::create(1, false);
+    ASSERT_EQ(session->setConfig(4, &protection, sizeof protection), 0);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(server.port) + "/" + kEncrypted;
+    ASSERT_EQ(session->init(url.c_str(), long(owner->GetID()), 0, true,
+                            CRtspClientSession::RequestObserver(&ClientOwner::onText, owner)),
+              0);
+    ASSERT_TRUE(owner->waitFor(MSG_RTSP_READY));
+    Collected got;
+    ASSERT_EQ(session->attachDataProc(0, CRtspClientSession::DataProc(&Collected::onFrame, &got)), 0);
+    ASSERT_EQ(session->play(-1), 0);
+    ASSERT_TRUE(owner->waitFor(MSG_RTSP_PLAY));
+    for (int i = 0; i < 300 && got.count() < 60; ++i)
+        usleep(100000);
+    session->close();
+    owner->Close();
+    std::lock_guard<std::mutex> lock(got.mutex);
+    int keyFrames = 0, pictures = 0;
+    for (const auto& entry : got.frames) {
+        const Bytes& frame = entry.second;
+        if (frame.size() < 24 || frame[4] == 0xF0)
+            continue;
+        EXPECT_GE(PictureOf(frame, clip), 0) << "frame " << pictures << " is no picture of the encoder";
+        keyFrames += frame[4] == 0xFD;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 30);
+    EXPECT_GE(keyFrames, 1);
 }
 
 } // namespace
