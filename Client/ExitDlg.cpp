@@ -1,10 +1,10 @@
 #include "ExitDlg.h"
 
+#include "DialogBands.h"
 #include "SkinStyle.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,25 +38,14 @@ void ExitDlg::buildForm() {
     setWindowTitle("ExitDlg");
     setFixedSize(328, 220);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* top = new QVBoxLayout(this);
-    top->setObjectName("verticalLayout_2");
-    top->setSpacing(0);
-    top->setContentsMargins(0, 0, 0, 0);
-
-    auto* frameTop = new QFrame(this);
-    frameTop->setObjectName("frameTop");
-    frameTop->setFixedHeight(40);
-    frameTop->setFrameShape(QFrame::StyledPanel);
-    frameTop->setFrameShadow(QFrame::Raised);
-    auto* head = new QHBoxLayout(frameTop);
-    head->setSpacing(0);
-    head->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* top = DialogBands::column(this);
+    QHBoxLayout* head = DialogBands::titleBand(this, top, QMargins());
     auto* closeColumn = new QVBoxLayout;
     closeColumn->setSpacing(0);
     closeColumn->addItem(expanding(20, 13, true));
     auto* closeRow = new QHBoxLayout;
     closeRow->addItem(new QSpacerItem(14, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    btnClose = new QPushButton(frameTop);
+    btnClose = new QPushButton(head->parentWidget());
     btnClose->setObjectName("btnClose");
     btnClose->setFixedSize(12, 12);
     closeRow->addWidget(btnClose);
@@ -64,11 +53,10 @@ void ExitDlg::buildForm() {
     closeColumn->addItem(expanding(20, 13, true));
     head->addLayout(closeColumn);
     head->addItem(expanding(40, 20));
-    label = new QLabel(tr("Prompt"), frameTop);
+    label = new QLabel(tr("Prompt"), head->parentWidget());
     label->setObjectName("label");
     head->addWidget(label);
     head->addItem(expanding(40, 20));
-    top->addWidget(frameTop);
 
     top->addItem(expanding(20, 40, true));
     auto* choices = new QHBoxLayout;
@@ -96,21 +84,7 @@ void ExitDlg::buildForm() {
     top->addLayout(never);
     top->addItem(fixedHeight(20, 10));
 
-    auto* frameBottom = new QFrame(this);
-    frameBottom->setObjectName("frameBottom");
-    frameBottom->setFixedHeight(50);
-    frameBottom->setFrameShape(QFrame::StyledPanel);
-    frameBottom->setFrameShadow(QFrame::Raised);
-    auto* foot = new QHBoxLayout(frameBottom);
-    foot->setSpacing(0);
-    foot->setContentsMargins(0, 0, 0, 0);
-    foot->addItem(expanding(40, 20));
-    btnOK = new QPushButton(tr("OK"), frameBottom);
-    btnOK->setObjectName("btnOK");
-    btnOK->setFixedSize(107, 36);
-    foot->addWidget(btnOK);
-    foot->addItem(expanding(106, 20));
-    top->addWidget(frameBottom);
+    btnOK = DialogBands::okBand(this, top, tr("OK"));
 }
 
 void ExitDlg::MoveToParentCenter() {

@@ -1,9 +1,9 @@
 #include "PwdModifyPromptDlg.h"
 
+#include "DialogBands.h"
 #include "SkinStyle.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,38 +15,13 @@ PwdModifyPromptDlg::PwdModifyPromptDlg(QWidget* parent) : StyledDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(340, 220);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* top = new QVBoxLayout(this);
-    top->setObjectName("verticalLayout_2");
-    top->setSpacing(0);
-    top->setContentsMargins(0, 0, 0, 0);
-    auto* frameTop = new QFrame(this);
-    frameTop->setObjectName("frameTop");
-    frameTop->setFixedHeight(40);
-    frameTop->setFrameShape(QFrame::StyledPanel);
-    frameTop->setFrameShadow(QFrame::Raised);
-    auto* head = new QHBoxLayout(frameTop);
-    head->setSpacing(0);
-    head->setContentsMargins(10, 0, 10, 0);
-    auto* label = new QLabel(tr("Prompt"), frameTop);
+    QVBoxLayout* top = DialogBands::column(this);
+    QHBoxLayout* head = DialogBands::titleBand(this, top, QMargins(10, 0, 10, 0));
+    auto* label = new QLabel(tr("Prompt"), head->parentWidget());
     label->setObjectName("label");
     head->addWidget(label);
-    top->addWidget(frameTop);
     top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* frameBottom = new QFrame(this);
-    frameBottom->setObjectName("frameBottom");
-    frameBottom->setFixedHeight(50);
-    frameBottom->setFrameShape(QFrame::StyledPanel);
-    frameBottom->setFrameShadow(QFrame::Raised);
-    auto* foot = new QHBoxLayout(frameBottom);
-    foot->setSpacing(0);
-    foot->setContentsMargins(0, 0, 0, 0);
-    foot->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnOK = new QPushButton(tr("OK"), frameBottom);
-    btnOK->setObjectName("btnOK");
-    btnOK->setFixedSize(107, 36);
-    foot->addWidget(btnOK);
-    foot->addItem(new QSpacerItem(106, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    top->addWidget(frameBottom);
+    btnOK = DialogBands::okBand(this, top, tr("OK"));
 
     setWindowFlags(windowFlags() | Qt::Dialog);
     SkinStyle::Apply(this);

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
 
 #include "KQCommon/TrustedRoots.h"
 #include "KQHLS/HlsLog.h"
@@ -12,13 +11,7 @@ namespace KQHLS {
 
 namespace {
 
-std::mutex g_rootsLock;
-std::string g_roots;
-
-CURLcode addRoots(CURL*, void* sslContext, void* pem) {
-    KQCommon::addTrustedRoots(sslContext, *static_cast<const std::string*>(pem));
-    return CURLE_OK;
-}
+KQCommon::TrustedRootsSetting g_roots;
 
 int xferInfo(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
     auto* client = static_cast<std::pair<ProgressFunction, void*>*>(self);
@@ -55,8 +48,7 @@ CHttpClient::~CHttpClient() {
 }
 
 void CHttpClient::setTrustedRoots(const std::string& pem) {
-    std::lock_guard<std::mutex> guard(g_rootsLock);
-    g_roots = pem;
+    g_roots.set(pem);
 }
 
 void CHttpClient::setTimeout(int seconds) { timeout = seconds; }
@@ -163,12 +155,8 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, progress != nullptr ? 0L : 1L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progress != nullptr ? xferInfo : nullptr);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, progress != nullptr ? &hook : nullptr);
-    {
-        std::lock_guard<std::mutex> guard(g_rootsLock);
-        m_roots = g_roots;
-    }
-    curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_FUNCTION, m_roots.empty() ? nullptr : addRoots);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_DATA, m_roots.empty() ? nullptr : &m_roots);
+    m_roots = g_roots.copy();
+    KQCommon::trustRootsOn(m_curl, m_roots);
     const CURLcode code = curl_easy_perform(m_curl);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
     if (postHeaders != nullptr) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <stdlib.h>
 
 using namespace logintest;
@@ -182,4 +183,42 @@ TEST(LoginManager, PasswordsAndTheP2PKeyStayOutOfTheLog) {
     EXPECT_NE(std::string::npos, log.find("threadProc addPort error devSn[A][A]"));
     for (const char* secret : {"hunter2", "swordfish", "p2pkey-secret"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+// Callers on several threads while the facade is torn down and set up again:
+// every call answers (a handle, 0 or -1) and nothing outlives its table.
+TEST(LoginManager, CallsRacingUnInitAndInitEndCleanly) {
+    Facade f;
+    for (const char* sn : {"A", "B", "C"})
+        f.script.portOf[sn] = static_cast<unsigned short>(devsdktest::FakeDevice::refusingPort());
+    ASSERT_TRUE(f.manager->init("host", 1, "c", "key"));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 4; ++c)
+        callers.emplace_back([&, c] {
+            const std::string sn(1, char('A' + c % 3));
+            const std::string one = R"({"Sn":")" + sn + R"(","Type":0,"User":"u","Pwd":"p","Port":37777})";
+            while (!stop) {
+                f.manager->addDevices("[" + one + "]");
+                EXPECT_EQ(0, f.manager->getDuzADEHandler(one, 300));
+                std::string text;
+                f.manager->getErrNo(sn, text);
+                f.manager->getDevState(sn);
+                f.manager->getDevLogInfo(sn);
+                f.manager->delDevices(R"([")" + sn + R"("])");
+                ++answered;
+            }
+        });
+    for (int round = 0; round < 15; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        f.manager->unInit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(f.manager->init("host", 1, "c", "key"));
+    }
+    stop = true;
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_GT(answered.load(), 0);
 }

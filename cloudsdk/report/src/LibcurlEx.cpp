@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "Infra/Mutex.h"
 #include "KQCommon/TrustedRoots.h"
 #include "ReportLog.h"
 
@@ -16,24 +15,9 @@ namespace KQCommon {
 
 namespace {
 
-Infra::CMutex& rootsLock() {
-    static Infra::CMutex lock;
-    return lock;
-}
-
-std::string& trustedRoots() {
-    static std::string pem;
-    return pem;
-}
-
-std::string currentRoots() {
-    Infra::CGuard guard(rootsLock());
-    return trustedRoots();
-}
-
-CURLcode addRoots(CURL*, void* sslContext, void* pem) {
-    addTrustedRoots(sslContext, *static_cast<const std::string*>(pem));
-    return CURLE_OK;
+TrustedRootsSetting& trustedRoots() {
+    static TrustedRootsSetting roots;
+    return roots;
 }
 
 std::string upperCase(const std::string& text) {
@@ -62,8 +46,7 @@ CLibcurlEx::~CLibcurlEx() {
 }
 
 void CLibcurlEx::setTrustedRoots(const std::string& pem) {
-    Infra::CGuard guard(rootsLock());
-    trustedRoots() = pem;
+    trustedRoots().set(pem);
 }
 
 size_t CLibcurlEx::writeCallBack(void* data, size_t size, size_t count, void* userData) {
@@ -123,11 +106,8 @@ int32_t CLibcurlEx::sendPost(const std::string& url, const std::string& body, ta
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, response.get());
     // Peer and host checks stay at libcurl's defaults (on); the configured
     // roots are added to the store of each TLS context.
-    const std::string roots = currentRoots();
-    if (!roots.empty()) {
-        curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &addRoots);
-        curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &roots);
-    }
+    const std::string roots = trustedRoots().copy();
+    trustRootsOn(handle, roots);
 
     const CURLcode code = curl_easy_perform(handle);
     if (code != CURLE_OK) {

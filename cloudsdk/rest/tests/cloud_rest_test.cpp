@@ -55,15 +55,6 @@ struct CloudFixture {
     std::vector<cloudtest::LoggedRequest> requests() const { return cloudtest::readRequestLog(log); }
 };
 
-// Runs the body in a namespace of its own; skips only where namespaces may
-// not be made.
-#define IN_OWN_NAMESPACE(body)                                        \
-    cloudtest::OwnNetNamespace space;                                 \
-    const bool ran = space.run([&] { body });                         \
-    if (!ran && space.notPermitted())                                 \
-        GTEST_SKIP() << "no network namespace here: " << space.error(); \
-    ASSERT_TRUE(ran) << space.error();
-
 void serverConfigRetriesWithTheServerDate() {
     CloudFixture cloud;
     if (!cloud.start())
@@ -193,19 +184,19 @@ void certificatesAreChecked() {
 }  // namespace
 
 TEST(CloudRestStandIn, ServerConfigRetriesWithTheServerDate) {
-    IN_OWN_NAMESPACE(serverConfigRetriesWithTheServerDate();)
+    CLOUD_IN_OWN_NAMESPACE(serverConfigRetriesWithTheServerDate();)
 }
 
 TEST(CloudRestStandIn, RecordUrlAndTransferStream) {
-    IN_OWN_NAMESPACE(recordUrlAndTransferStream();)
+    CLOUD_IN_OWN_NAMESPACE(recordUrlAndTransferStream();)
 }
 
 TEST(CloudRestStandIn, RejectedRequestsAndRetries) {
-    IN_OWN_NAMESPACE(rejectedRequestsAndRetries();)
+    CLOUD_IN_OWN_NAMESPACE(rejectedRequestsAndRetries();)
 }
 
 TEST(CloudRestStandIn, CertificatesAreChecked) {
-    IN_OWN_NAMESPACE(certificatesAreChecked();)
+    CLOUD_IN_OWN_NAMESPACE(certificatesAreChecked();)
 }
 
 TEST(CloudRestPlainHttp, OtherPortsSpeakHttpAndUseTheProxy) {

@@ -16,19 +16,9 @@ namespace {
 const char kTag[] = "CHttpClient";
 const size_t kWsseLineLimit = 511;
 
-Infra::CMutex& rootsLock() {
-    static Infra::CMutex lock;
-    return lock;
-}
-
-std::string& trustedRoots() {
-    static std::string pem;
-    return pem;
-}
-
-CURLcode addRoots(CURL*, void* sslContext, void* pem) {
-    addTrustedRoots(sslContext, *static_cast<const std::string*>(pem));
-    return CURLE_OK;
+TrustedRootsSetting& trustedRoots() {
+    static TrustedRootsSetting roots;
+    return roots;
 }
 
 CURL* handle(void* curl) {
@@ -45,8 +35,7 @@ size_t WriteData(char* data, size_t size, size_t count, std::string* sink) {
 }
 
 void CHttpClient::setTrustedRoots(const std::string& pem) {
-    Infra::CGuard guard(rootsLock());
-    trustedRoots() = pem;
+    trustedRoots().set(pem);
 }
 
 CHttpClient::CHttpClient() : m_curl(curl_easy_init()), m_mutex(new Infra::CMutex) {
@@ -141,14 +130,8 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
     }
     setHeader(lines);
 
-    {
-        Infra::CGuard guard(rootsLock());
-        m_roots = trustedRoots();
-    }
-    if (!m_roots.empty()) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &addRoots);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &m_roots);
-    }
+    m_roots = trustedRoots().copy();
+    trustRootsOn(curl, m_roots);
 
     std::string received;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());

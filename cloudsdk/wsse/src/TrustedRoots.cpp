@@ -1,5 +1,6 @@
 #include "KQCommon/TrustedRoots.h"
 
+#include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -24,6 +25,21 @@ int addTrustedRoots(void* sslContext, const std::string& pem) {
     }
     BIO_free(bio);
     return added;
+}
+
+namespace {
+
+CURLcode addRoots(CURL*, void* sslContext, void* pem) {
+    addTrustedRoots(sslContext, *static_cast<const std::string*>(pem));
+    return CURLE_OK;
+}
+
+}  // namespace
+
+void trustRootsOn(void* curl, const std::string& roots) {
+    CURL* handle = static_cast<CURL*>(curl);
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, roots.empty() ? nullptr : &addRoots);
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, roots.empty() ? nullptr : &roots);
 }
 
 }  // namespace KQCommon

@@ -3,6 +3,7 @@
 #include "config/DevConfig.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
+#include "newconfig/DeviceRequests.h"
 
 #include "FamilyModules.h"
 
@@ -181,16 +182,75 @@ CLIENT_SDK_API BOOL CLIENT_QueryNetStat(LLONG lLoginID, int emType, void* lpInPa
     });
 }
 
+CLIENT_SDK_API BOOL CLIENT_QueryNewSystemInfo(LLONG lLoginID, char* szCommand, int nChannelID, char* szOutBuffer,
+                                              unsigned int dwOutBufferSize, int* error, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryNewSystemInfo. [lLoginID=%ld, szCommand=%s, nChannelID=%d, szOutBuffer=%p, "
+              "dwOutBufferSize=%u, error=%p, waittime=%d.]",
+              lLoginID, apiframe::Text(szCommand), nChannelID, static_cast<void*>(szOutBuffer), dwOutBufferSize,
+              static_cast<void*>(error), waittime);
+    return LoginBool(API_CALL("CLIENT_QueryNewSystemInfo"), lLoginID, Bridge::Served, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) {
+            return m.GetDevFunctionInfo(lLoginID, szCommand, nChannelID, szOutBuffer, dwOutBufferSize, error,
+                                        waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetVideoInAnalyse(LLONG lLoginID, char* szCommand, int nChannelID, int emClassType,
+                                             char* szOutBuffer, unsigned int dwOutBufferSize, int* error,
+                                             int waittime)
+{
+    API_ENTER("Enter CLIENT_GetVideoInAnalyse. [lLoginID=%ld, szCommand=%s, nChannelID=%d, emClassType=%d, "
+              "szOutBuffer=%p, dwOutBufferSize=%u, error=%p, waittime=%d.]",
+              lLoginID, apiframe::Text(szCommand), nChannelID, emClassType, static_cast<void*>(szOutBuffer),
+              dwOutBufferSize, static_cast<void*>(error), waittime);
+    return LoginBool(API_CALL("CLIENT_GetVideoInAnalyse"), lLoginID, Bridge::None, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) {
+            const auto scene = static_cast<tagEM_SCENE_CLASS_TYPE>(emClassType);
+            return m.GetVideoInAnalyse(lLoginID, szCommand, nChannelID, scene, szOutBuffer, dwOutBufferSize, error,
+                                       waittime);
+        });
+    });
+}
+
+namespace {
+
+// The encode-plan queries: one typed query each, over a login that only the
+// manager serves.
+template <class In, class Out>
+BOOL encodePlan(const apiframe::Call& call, LLONG login, In* in, Out* out, int waitTime,
+                int (CDevNewConfig::*query)(long, const In*, Out*, int))
+{
+    API_ENTER("Enter %s. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", call.name, login,
+              static_cast<void*>(in), static_cast<void*>(out), waitTime);
+    return LoginBool(call, login, Bridge::None, [&] {
+        return family::on(devNewConfig(), [&](CDevNewConfig& m) { return (m.*query)(login, in, out, waitTime); });
+    });
+}
+
+} // namespace
+
+CLIENT_SDK_API BOOL CLIENT_GetEncodePlan(LLONG lLoginID, tagQX_IN_GET_ENCODE_PLAN* pInParam,
+                                         tagQX_OUT_GET_ENCODE_PLAN* pOutParam, int nWaitTime)
+{
+    return encodePlan(API_CALL("CLIENT_GetEncodePlan"), lLoginID, pInParam, pOutParam, nWaitTime,
+                      &CDevNewConfig::GetEncodePlan);
+}
+
+CLIENT_SDK_API BOOL CLIENT_GetEncodePlanByResolution(LLONG lLoginID, tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* pInParam,
+                                                     tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* pOutParam,
+                                                     int nWaitTime)
+{
+    return encodePlan(API_CALL("CLIENT_GetEncodePlanByResolution"), lLoginID, pInParam, pOutParam, nWaitTime,
+                      &CDevNewConfig::GetEncodePlanByResolution);
+}
+
 // Module operations not built yet: channel names and OSD text of the legacy
-// module, platform and serial settings, the typed capability, analysis and
-// encode-plan reads, the alarm reset.
+// module, platform and serial settings, the alarm reset.
 LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelName, Served, char*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelOsdString, None, int, void*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)
 LOGIN_NOT_SUPPORTED(CLIENT_QueryTransComParams, None, int, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryNewSystemInfo, Served, char*, int, char*, unsigned int, int*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_GetVideoInAnalyse, None, char*, int, int, char*, unsigned int, int*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_GetEncodePlan, None, void*, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_GetEncodePlanByResolution, None, void*, void*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_AlarmReset, None, unsigned int, int, void*, int)

@@ -16,10 +16,7 @@ template <class Op>
 LLONG startDownload(const apiframe::Call& call, LLONG login, Op op)
 {
     return apiframe::OnLogin<apiframe::AsHandle>(call, login, Bridge::Refused, apiframe::NoBridge{}, [&]() -> long {
-        CSearchRecordAndPlayBack* module = family::records();
-        if (module) return op(*module);
-        g_Manager.SetLastError(static_cast<unsigned int>(family::kNoModule));
-        return 0;
+        return op(family::records());
     });
 }
 
@@ -124,19 +121,14 @@ CLIENT_SDK_API BOOL CLIENT_StopDownload(LLONG lFileHandle)
     API_ENTER("Enter CLIENT_StopDownload. [lFileHandle=%ld.]", lFileHandle);
     return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_StopDownload"), lFileHandle,
                                                  apiframe::Types({CAVDuzADEMgr::Download}), Bridge::Refused,
-                                                 apiframe::NoBridge{}, [&]() -> long {
-                                                     CSearchRecordAndPlayBack* module = family::records();
-                                                     return module ? module->StopDownload(lFileHandle)
-                                                                   : family::kNoModule;
-                                                 });
+                                                 apiframe::NoBridge{},
+                                                 [&] { return family::records().StopDownload(lFileHandle); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetDownloadPos(LLONG lFileHandle, int* nTotalSize, int* nDownLoadSize)
 {
     return apiframe::OnService<apiframe::AsBool>(
         API_QUIET_CALL("CLIENT_GetDownloadPos"), lFileHandle, apiframe::Types({CAVDuzADEMgr::Download}),
-        Bridge::Refused, apiframe::NoBridge{}, [&]() -> long {
-            CSearchRecordAndPlayBack* module = family::records();
-            return module ? module->GetDownloadPos(lFileHandle, nTotalSize, nDownLoadSize) : family::kNoModule;
-        });
+        Bridge::Refused, apiframe::NoBridge{},
+        [&] { return family::records().GetDownloadPos(lFileHandle, nTotalSize, nDownLoadSize); });
 }

@@ -17,7 +17,8 @@ const int kNoModule = static_cast<int>(0x80000001);
 CDevConfig* devConfig();
 CDevNewConfig* devNewConfig();
 CDevInit* devInit();
-CSearchRecordAndPlayBack* records();
+// Installed with the interface's other modules before the manager starts.
+CSearchRecordAndPlayBack& records();
 
 // Runs `call` on a module, or answers 0x80000001 when it is missing.
 template <class Module, class Call>

@@ -8,6 +8,8 @@
 #include "media/RealPlay.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
+#include "media/record/FileOPerate.h"
+#include "media/record/SearchRecordAndPlayBack.h"
 
 namespace apimodules {
 
@@ -19,6 +21,9 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::RenderManager, std::make_unique<CRenderManager>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::DevConfigEx, std::make_unique<CDevConfigEx>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::Talk, std::make_unique<CTalk>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
+                                std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
     });
 }
 
@@ -31,5 +36,6 @@ Module& installed(ModuleSlot slot)
 
 CRealPlay& RealPlay() { return installed<CRealPlay>(ModuleSlot::RealPlay); }
 CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
+CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 
 } // namespace apimodules

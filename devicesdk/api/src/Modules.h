@@ -1,17 +1,19 @@
 // The modules behind the exported functions. The manager is built below the
-// media layer and starts with stand-ins in every slot; the first use of this
-// interface puts the real modules in, before any start of the manager, since
-// CLIENT_InitEx asks for them first.
+// media layer and starts with stand-ins in every slot; Install puts the real
+// modules in, all at once and before any start of the manager, since
+// CLIENT_InitEx calls it first and the manager's start initialises them.
 #pragma once
 
 class CRealPlay;
 class CTalk;
+class CSearchRecordAndPlayBack;
 
 namespace apimodules {
 
-// Installs the modules once; every accessor calls it.
+// Installs the modules once; CLIENT_InitEx and every accessor call it.
 void Install();
 CRealPlay& RealPlay();
 CTalk& Talk();
+CSearchRecordAndPlayBack& Records();
 
 } // namespace apimodules

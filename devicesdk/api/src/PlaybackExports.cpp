@@ -20,10 +20,7 @@ const uint32_t kDefaultWait = 10000;
 template <class Call>
 long handle(Call call)
 {
-    CSearchRecordAndPlayBack* module = family::records();
-    if (module) return call(*module);
-    g_Manager.SetLastError(static_cast<unsigned int>(family::kNoModule));
-    return 0;
+    return call(family::records());
 }
 
 template <class Call>
@@ -90,10 +87,8 @@ template <class Op>
 BOOL control(const apiframe::Call& call, LLONG playHandle, Op op)
 {
     return apiframe::OnService<apiframe::AsBool>(call, playHandle, apiframe::Types({CAVDuzADEMgr::PlayBack}),
-                                                 Bridge::Refused, apiframe::NoBridge{}, [&]() -> long {
-                                                     CSearchRecordAndPlayBack* module = family::records();
-                                                     return module ? op(*module) : family::kNoModule;
-                                                 });
+                                                 Bridge::Refused, apiframe::NoBridge{},
+                                                 [&] { return op(family::records()); });
 }
 
 } // namespace
@@ -349,9 +344,8 @@ CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCal
 {
     API_ENTER("Enter CLIENT_SetPlaybackYUVCallBack. [lPlayHandle=%ld, cYUVData=%p, dwUser=%p.]", lPlayHandle,
               apiframe::Ptr(cYUVData), apiframe::Ptr(dwUser));
-    return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_SetPlaybackYUVCallBack"), [&]() -> long {
-        CSearchRecordAndPlayBack* module = family::records();
-        return module ? module->SetPlaybackYUVCallBack(lPlayHandle, cYUVData, dwUser) : family::kNoModule;
+    return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_SetPlaybackYUVCallBack"), [&] {
+        return family::records().SetPlaybackYUVCallBack(lPlayHandle, cYUVData, dwUser);
     });
 }
 

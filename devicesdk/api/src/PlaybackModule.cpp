@@ -1,31 +1,58 @@
 #include "PlaybackModule.h"
 
+#include "Modules.h"
 #include "manager/Manager.h"
+#include "media/record/SearchRecordAndPlayBack.h"
+
+using apimodules::Records;
 
 namespace apiplayback {
 
-namespace {
-
-const int kNotBuilt = static_cast<int>(0x80000017);
-
-int notBuiltAsFalse(int failure)
+int SetDecoderVideoEffect(long handle, unsigned char brightness, unsigned char contrast, unsigned char hue,
+                          unsigned char saturation)
 {
-    g_Manager.SetLastError(static_cast<unsigned int>(kNotBuilt));
-    return failure;
+    return Records().SetDecoderVideoEffect(handle, brightness, contrast, hue, saturation);
 }
 
-} // namespace
+int GetDecoderVideoEffect(long handle, unsigned char* brightness, unsigned char* contrast, unsigned char* hue,
+                          unsigned char* saturation)
+{
+    return Records().GetDecoderVideoEffect(handle, brightness, contrast, hue, saturation);
+}
 
-int SetDecoderVideoEffect(long, unsigned char, unsigned char, unsigned char, unsigned char) { return kNotBuilt; }
-int GetDecoderVideoEffect(long, unsigned char*, unsigned char*, unsigned char*, unsigned char*) { return kNotBuilt; }
-int Decoder_OpenSound(long) { return kNotBuilt; }
-int Decoder_CloseSound() { return kNotBuilt; }
-int SetVolume(long, int) { return kNotBuilt; }
-int PlayEnableLargePicAdjustment(long, unsigned int) { return kNotBuilt; }
-int CapturePicture(long, const char*, int) { return kNotBuilt; }
-int GetPicJPEG(long, unsigned char*, unsigned int, unsigned int*, int) { return notBuiltAsFalse(0); }
-int GetPlayPort(long) { return notBuiltAsFalse(-1); }
-int GetFramePlayBack(long, int*, int*) { return kNotBuilt; }
-int SetSecurityKey(long, char*, unsigned int) { return kNotBuilt; }
+int Decoder_OpenSound(long handle) { return Records().Decoder_OpenSound(handle); }
+int Decoder_CloseSound() { return Records().Decoder_CloseSound(); }
+int SetVolume(long handle, int volume) { return Records().SetVolume(handle, volume); }
+
+int PlayEnableLargePicAdjustment(long handle, unsigned int enable)
+{
+    return Records().PlayEnableLargePicAdjustment(handle, static_cast<int>(enable));
+}
+
+int CapturePicture(long handle, const char* fileName, int format)
+{
+    return Records().CapturePicture(handle, fileName, format);
+}
+
+int GetPicJPEG(long handle, unsigned char* buffer, unsigned int size, unsigned int* jpegSize, int quality)
+{
+    return Records().GetPicJPEG(handle, buffer, size, jpegSize, quality);
+}
+
+int GetPlayPort(long)
+{
+    g_Manager.SetLastError(0x80000017);
+    return -1;
+}
+
+int GetFramePlayBack(long handle, int* fileFrameRate, int* playFrameRate)
+{
+    return Records().GetFramePlayBack(handle, fileFrameRate, playFrameRate);
+}
+
+int SetSecurityKey(long handle, char* key, unsigned int length)
+{
+    return Records().SetSecurityKey(handle, key, length);
+}
 
 } // namespace apiplayback

@@ -1,7 +1,5 @@
 // The operations of the playback module that the decoder controls fall back
-// to when the live-view module does not hold a play handle. Until the
-// playback module is part of the library they answer as a module that is
-// not built: 0x80000017.
+// to when the live-view module does not hold a play handle.
 #pragma once
 
 namespace apiplayback {
@@ -18,7 +16,8 @@ int CapturePicture(long hPlayHandle, const char* pchPicFileName, int eFormat);
 // TRUE, or FALSE with the last error set.
 int GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize, unsigned int* pJpegSize,
                int quality);
-// The play port, or -1 with the last error set.
+// The play port, or -1 with the last error set. The playback module keeps
+// no play port yet, so this answers 0x80000017.
 int GetPlayPort(long hPlayBackHandle);
 int GetFramePlayBack(long lPlayHandle, int* fileFrameRate, int* playFrameRate);
 int SetSecurityKey(long lPlayHandle, char* szKey, unsigned int nKeyLen);

@@ -17,10 +17,7 @@ namespace {
 template <class Call>
 long verdict(Call call)
 {
-    CSearchRecordAndPlayBack* module = records();
-    if (module) return call(*module);
-    g_Manager.SetLastError(static_cast<unsigned int>(family::kNoModule));
-    return FALSE;
+    return call(records());
 }
 
 BOOL queryFile(const apiframe::Call& call, Bridge variant, LLONG login, int channel, int type, NET_TIME* start,
@@ -136,11 +133,9 @@ CLIENT_SDK_API LLONG CLIENT_FindFile(LLONG lLoginID, int nChannelId, int nRecord
               lLoginID, nChannelId, nRecordFileType, static_cast<void*>(cardid), TimeText(time_start).text,
               TimeText(time_end).text, bTime, waittime);
     return apiframe::OnLogin<apiframe::AsHandle>(
-        API_CALL("CLIENT_FindFile"), lLoginID, Bridge::Refused, apiframe::NoBridge{}, [&]() -> long {
-            CSearchRecordAndPlayBack* module = records();
-            return module ? module->FindFile(lLoginID, nChannelId, nRecordFileType, cardid, time_start, time_end,
-                                             static_cast<uint32_t>(bTime), waittime)
-                          : apiframe::UnsupportedHandle();
+        API_CALL("CLIENT_FindFile"), lLoginID, Bridge::Refused, apiframe::NoBridge{}, [&] {
+            return records().FindFile(lLoginID, nChannelId, nRecordFileType, cardid, time_start, time_end,
+                                      static_cast<uint32_t>(bTime), waittime);
         });
 }
 
@@ -148,18 +143,15 @@ CLIENT_SDK_API int CLIENT_FindNextFile(LLONG lFindHandle, NET_RECORDFILE_INFO* l
 {
     API_ENTER("Enter CLIENT_FindNextFile. [lFindHandle=%ld, lpFindData=%p.]", lFindHandle,
               static_cast<void*>(lpFindData));
-    return apiframe::Direct<apiframe::AsValue>(API_CALL("CLIENT_FindNextFile"), [&]() -> long {
-        CSearchRecordAndPlayBack* module = records();
-        return module ? module->FindNextFile(lFindHandle, lpFindData) : family::kNoModule;
-    });
+    return apiframe::Direct<apiframe::AsValue>(API_CALL("CLIENT_FindNextFile"),
+                                               [&] { return records().FindNextFile(lFindHandle, lpFindData); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_FindClose(LLONG lFindHandle)
 {
     API_ENTER("Enter CLIENT_FindClose. [lFindHandle=%ld.]", lFindHandle);
     // TRUE for an answer of 0 or more; the last error is left as it was.
-    CSearchRecordAndPlayBack* module = records();
-    const BOOL ret = module && module->FindClose(lFindHandle) >= 0 ? TRUE : FALSE;
+    const BOOL ret = records().FindClose(lFindHandle) >= 0 ? TRUE : FALSE;
     apiframe::AsVerdict::Write(API_CALL("CLIENT_FindClose"), ret);
     return ret;
 }

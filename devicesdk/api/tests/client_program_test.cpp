@@ -6,12 +6,15 @@
 // in one and the devices in the other, so its road begins with the device
 // search and the account initialisation of the device found.
 #include <algorithm>
+#include <fstream>
+#include <mutex>
 #include <memory>
 
 #include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 
 #include "ApiTestSupport.h"
+#include "RequestLog.h"
 #include "ConfigRoadDevice.h"
 #include "FakeDeviceRecords.h"
 #include "FakeDeviceMedia.h"
@@ -52,13 +55,73 @@ std::string streams(const std::string& path)
                                  MediaTools::Quote(path));
 }
 
-std::string nextOf(FakeDevice& device, unsigned char command)
+// The next packet of `command` on the device's link; every packet read on
+// the way goes to the request log.
+std::string nextOf(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, unsigned char command)
 {
     for (int i = 0; i < 30; ++i) {
         const std::string packet = device.readPacket(10000);
+        log.addPacket(name, packet);
         if (packet.empty() || static_cast<unsigned char>(packet[0]) == command) return packet;
     }
     return std::string();
+}
+
+// The rest of what came on a link once the program has ended.
+void drain(requestlog::RequestLog& log, const std::string& name, FakeDevice& device)
+{
+    for (std::string packet = device.readPacket(300); !packet.empty(); packet = device.readPacket(300))
+        log.addPacket(name, packet);
+}
+
+// A login served, written to the log by its command alone.
+bool servedLogin(requestlog::RequestLog& log, const std::string& name, FakeDevice& device, const std::string& reply,
+                 int timeoutMs = 10000)
+{
+    const std::string request = device.serveLogin(reply, timeoutMs);
+    if (request.empty()) return false;
+    char command[8];
+    snprintf(command, sizeof command, "%02x", static_cast<unsigned char>(request[0]));
+    log.add(name, std::string("login ") + command);
+    return true;
+}
+
+// The media side of a live-view start on a newer device, every request of
+// the main link written to the log: the session request answered with the
+// media link's port, the sub-link acknowledged, the start request read.
+std::string serveLiveStart(requestlog::RequestLog& log, const std::string& name, FakeDevice& main, FakeDevice& media,
+                           int connectionId)
+{
+    std::string session;
+    for (int i = 0; i < 30 && session.find("ControlConnection.Passive") == std::string::npos; ++i) {
+        const std::string packet = nextOf(log, name, main, 0xF4);
+        if (packet.empty()) return std::string();
+        session = packet.substr(32);
+    }
+    devsdktest::answerText(main, session,
+                           "FaultCode:OK\r\nIP:0.0.0.0\r\nPort:" + std::to_string(media.port()) +
+                               "\r\nConnectionID:" + std::to_string(connectionId) + "\r\n");
+    if (!media.acceptClient()) return std::string();
+    const std::string ack = media.readPacket();
+    log.addPacket(name + " media", ack);
+    if (ack.find("AckSubChannel") == std::string::npos) return std::string();
+    media.sendBytes(makePacket(0xF4, "TransactionID:0\r\nParameterName:Velkor.Device.Network.ControlConnection."
+                                     "AckSubChannel\r\nFaultCode:OK\r\n\r\n"));
+    const std::string start = nextOf(log, name, main, 0xF4);
+    return start.size() > 32 ? start.substr(32) : std::string();
+}
+
+// The expected request log of the run; without a network namespace there
+// is no search, so its lines are left out.
+std::string expectedLog(bool onLan)
+{
+    const char* source = getenv("STROVIN_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : STROVIN_SOURCE_DIR_DEFAULT) +
+                     "/devicesdk/api/tests/client/client_replay_requests.txt");
+    std::string expected;
+    for (std::string line; std::getline(in, line);)
+        if (onLan || line.rfind("search: ", 0) != 0) expected += line + "\n";
+    return expected;
 }
 
 int at(const std::string& packet, size_t i)
@@ -70,6 +133,7 @@ int at(const std::string& packet, size_t i)
 
 TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
 {
+    requestlog::RequestLog requests({"search", "A", "A media", "B", "C", "D"});
     const std::string served = liveStream();
     ASSERT_FALSE(served.empty()) << "ffmpeg made no stream";
     const std::string stream = readFile(served);
@@ -124,30 +188,30 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     ASSERT_TRUE(program.running());
 
     // Login C (blocking) and its configuration road, answered unattended.
-    ASSERT_FALSE(deviceC.serveLogin(apitest::newerDeviceLogin(), 30000).empty()) << readFile(log);
+    ASSERT_TRUE(servedLogin(requests, "C", deviceC, apitest::newerDeviceLogin(), 30000)) << readFile(log);
     devsdktest::ConfigResponder configDevice(
         deviceC, devsdktest::standardDevice({roaddevice::kInputs, roaddevice::kOutputs}, roaddevice::configAnswer));
     configDevice.setPacketHandler(roaddevice::binaryAnswer);
 
     // Login A (blocking), then its live view, fed the stream in packets.
-    ASSERT_FALSE(deviceA.serveLogin(apitest::newerDeviceLogin()).empty()) << readFile(log);
-    const std::string start = devsdktest::serveLiveStart(deviceA, media, 5);
+    ASSERT_TRUE(servedLogin(requests, "A", deviceA, apitest::newerDeviceLogin())) << readFile(log);
+    const std::string start = serveLiveStart(requests, "A", deviceA, media, 5);
     ASSERT_NE(std::string::npos, start.find("Monitor.General")) << start << readFile(log);
     for (size_t offset = 0; offset < stream.size(); offset += 4096)
         ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, stream.substr(offset, 4096))));
 
     // PTZ: left-up at speeds 3 and 5, then its stop.
-    std::string ptz = nextOf(deviceA, 0x12);
+    std::string ptz = nextOf(requests, "A", deviceA, 0x12);
     EXPECT_EQ(7, at(ptz, 10)) << readFile(log);
     EXPECT_EQ(3, at(ptz, 11));
     EXPECT_EQ(5, at(ptz, 12));
-    ptz = nextOf(deviceA, 0x12);
+    ptz = nextOf(requests, "A", deviceA, 0x12);
     EXPECT_EQ(7, at(ptz, 10));
     EXPECT_EQ(1, at(ptz, 8));
 
     // Login D to a recorder, which answers its queries and streams its
     // recordings unattended.
-    ASSERT_FALSE(deviceD.serveLogin(apitest::newerDeviceLogin()).empty()) << readFile(log);
+    ASSERT_TRUE(servedLogin(requests, "D", deviceD, apitest::newerDeviceLogin())) << readFile(log);
     // Its thread and media links are made on the devices' side of the pair.
     std::unique_ptr<devsdktest::FakeRecorder> recorderD;
     const auto makeRecorder = [&] {
@@ -165,20 +229,39 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     recorder.setPaceMs(2);
 
     // Login B (not blocking) to an older device, and talk with it.
-    ASSERT_FALSE(deviceB.serveLogin(makePacket(0xB0, "", {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}))
-                     .empty())
+    ASSERT_TRUE(servedLogin(requests, "B", deviceB,
+                            makePacket(0xB0, "", {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}})))
         << readFile(log);
-    const std::string talkStart = nextOf(deviceB, 0x1D);
+    const std::string talkStart = nextOf(requests, "B", deviceB, 0x1D);
     EXPECT_EQ(2, at(talkStart, 8)) << readFile(log);
-    const std::string audio = nextOf(deviceB, 0x1D);
+    const std::string audio = nextOf(requests, "B", deviceB, 0x1D);
     ASSERT_EQ(32u + 808u, audio.size()) << readFile(log);
     EXPECT_EQ(std::string("\x00\x00\x01\xF0\x07\x02\x20\x03", 8), audio.substr(32, 8));
     deviceB.sendBytes(makePacket(0x1D, "device says hi", {{8, 2}, {12, 0}}));
-    EXPECT_EQ(3, at(nextOf(deviceB, 0x1D), 8)); // the talk's stop
+    EXPECT_EQ(3, at(nextOf(requests, "B", deviceB, 0x1D), 8)); // the talk's stop
 
     EXPECT_EQ(0, program.waitExit(60)) << readFile(log);
     const std::string output = readFile(log);
     EXPECT_NE(std::string::npos, output.find("step cleanup: done")) << output;
+
+    // The whole request log of the run, device by device, is the expected one.
+    drain(requests, "A", deviceA);
+    drain(requests, "B", deviceB);
+    requests.addResponder("C", configDevice);
+    for (const std::string& from : recorder.queryStarts()) requests.add("D", "record query from " + from);
+    for (const std::string& text : recorder.texts("")) requests.addPacket("D", makePacket(0xF4, text));
+    if (onLan) {
+        // The search's datagrams leave at once, in no fixed order.
+        std::vector<std::string> kinds = responder->requests();
+        std::sort(kinds.begin(), kinds.end());
+        for (const std::string& kind : kinds) requests.add("search", "search " + kind);
+        std::lock_guard<std::mutex> lock(initDevice.mutex);
+        for (const DuzADE::Json::Value& sent : initDevice.sent)
+            requests.add("search", "init " + sent["method"].asString());
+    }
+    const std::string written = MediaTools::FixtureDir("devicesdk_api") + "/client_replay_requests.txt";
+    std::ofstream(written) << requests.text();
+    EXPECT_EQ(expectedLog(onLan), requests.text()) << "the run's log is in " << written;
 
     // The configuration road as device C saw it; the search and the account
     // initialisation as the device on the other side of the pair saw them.

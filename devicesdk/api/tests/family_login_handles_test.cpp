@@ -9,6 +9,7 @@
 
 #include "config/IOControlTypes.h"
 #include "media/record/SearchRecordAndPlayBack.h"
+#include "newconfig/DeviceRequests.h"
 #include "rpc/JsonTime.h"
 
 #include "ApiTestSupport.h"
@@ -33,6 +34,10 @@ std::vector<Row> rows()
     static NET_RECORDFILE_INFO file[1];
     static NET_RECORD_STATUS status;
     static NET_FURTHEST_RECORD_TIME furthest;
+    static tagQX_IN_GET_ENCODE_PLAN plan;
+    static tagQX_OUT_GET_ENCODE_PLAN planOut;
+    static tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION byResolution;
+    static tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION byResolutionOut;
     char* b = buffer;
     const int n = sizeof buffer;
     return {
@@ -93,31 +98,31 @@ std::vector<Row> rows()
         {"CLIENT_DeleteDevConfig", [=](LLONG h) { return CLIENT_DeleteDevConfig(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_GetMemberNames", [=](LLONG h) { return CLIENT_GetMemberNames(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_QueryNewSystemInfo",
-         [=](LLONG h) { return CLIENT_QueryNewSystemInfo(h, const_cast<char*>("x"), 0, b, n, &error, 100); }, true},
+         [=](LLONG h) { return CLIENT_QueryNewSystemInfo(h, const_cast<char*>("x"), 0, b, n, &error, 100); }, false},
         {"CLIENT_GetVideoInAnalyse",
          [=](LLONG h) { return CLIENT_GetVideoInAnalyse(h, const_cast<char*>("x"), 0, 0, b, n, &error, 100); },
-         true},
+         false},
         {"CLIENT_QueryNetStat", [=](LLONG h) { return CLIENT_QueryNetStat(h, 0, b, 16, b, 16, &error, 100); }, false},
-        {"CLIENT_GetEncodePlan", [=](LLONG h) { return CLIENT_GetEncodePlan(h, b, b, 100); }, true},
-        {"CLIENT_GetEncodePlanByResolution", [=](LLONG h) { return CLIENT_GetEncodePlanByResolution(h, b, b, 100); },
-         true},
+        {"CLIENT_GetEncodePlan", [=](LLONG h) { return CLIENT_GetEncodePlan(h, &plan, &planOut, 100); }, false},
+        {"CLIENT_GetEncodePlanByResolution",
+         [=](LLONG h) { return CLIENT_GetEncodePlanByResolution(h, &byResolution, &byResolutionOut, 100); }, false},
         {"CLIENT_AlarmReset", [=](LLONG h) { return CLIENT_AlarmReset(h, 0, 0, nullptr, 100); }, true},
         {"CLIENT_SetMobilePushNotify",
          [=](LLONG h) { return CLIENT_SetMobilePushNotify(h, nullptr, &error, &restart, 100); }, false},
         {"CLIENT_DelMobilePushNotify", [=](LLONG h) { return CLIENT_DelMobilePushNotify(h, nullptr, nullptr, 100); },
          false},
         {"CLIENT_SetMobilePushNotifyCfg",
-         [=](LLONG h) { return CLIENT_SetMobilePushNotifyCfg(h, b, &error, &restart, 100); }, true},
-        {"CLIENT_DelMobilePushNotifyCfg", [=](LLONG h) { return CLIENT_DelMobilePushNotifyCfg(h, b, nullptr, 100); },
-         true},
+         [=](LLONG h) { return CLIENT_SetMobilePushNotifyCfg(h, nullptr, &error, &restart, 100); }, false},
+        {"CLIENT_DelMobilePushNotifyCfg",
+         [=](LLONG h) { return CLIENT_DelMobilePushNotifyCfg(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_SetMobileSubscribe",
          [=](LLONG h) { return CLIENT_SetMobileSubscribe(h, nullptr, &error, &restart, 100); }, false},
         {"CLIENT_DelMobileSubscribe", [=](LLONG h) { return CLIENT_DelMobileSubscribe(h, nullptr, nullptr, 100); },
          false},
         {"CLIENT_SetMobileSubscribeCfg",
-         [=](LLONG h) { return CLIENT_SetMobileSubscribeCfg(h, b, &error, &restart, 100); }, true},
-        {"CLIENT_DelMobileSubscribeCfg", [=](LLONG h) { return CLIENT_DelMobileSubscribeCfg(h, b, nullptr, 100); },
-         true},
+         [=](LLONG h) { return CLIENT_SetMobileSubscribeCfg(h, nullptr, &error, &restart, 100); }, false},
+        {"CLIENT_DelMobileSubscribeCfg",
+         [=](LLONG h) { return CLIENT_DelMobileSubscribeCfg(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_ControlDevice", [=](LLONG h) { return CLIENT_ControlDevice(h, 0, nullptr, 100); }, true},
         {"CLIENT_StartControlDevice", [=](LLONG h) { return CLIENT_StartControlDevice(h, 0, nullptr); }, true},
         {"CLIENT_RebootDev", [=](LLONG h) { return CLIENT_RebootDev(h); }, true},

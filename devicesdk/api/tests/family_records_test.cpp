@@ -3,6 +3,7 @@
 // recordings made by ffmpeg: the files found, the bytes played in order, the pause the device
 // received, a file downloaded whole, and the refusals of handles that are
 // not (or no longer) known.
+#include <functional>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -62,6 +63,39 @@ std::string recorderFunctions()
 
 } // namespace
 
+// The decoder controls that ask the live view first and the playback
+// module second, each failing on `handle` with the playback module's code:
+// 0x80000004 for a handle it does not hold, else its code for a playback
+// without a render (`windowless`), which the sound opening words as an
+// unknown handle.
+void expectDecoderAnswers(LLONG handle, bool windowless)
+{
+    unsigned char b = 0, c = 0, h = 0, sat = 0;
+    unsigned char jpeg[64];
+    unsigned int jpegSize = 0;
+    const struct {
+        const char* name;
+        std::function<BOOL()> call;
+        unsigned int noRender;
+    } rows[] = {
+        {"CLIENT_ClientSetVideoEffect", [&] { return CLIENT_ClientSetVideoEffect(handle, 10, 20, 30, 40); },
+         0x80000001},
+        {"CLIENT_ClientGetVideoEffect", [&] { return CLIENT_ClientGetVideoEffect(handle, &b, &c, &h, &sat); },
+         0x80000001},
+        {"CLIENT_OpenSound", [&] { return CLIENT_OpenSound(handle); }, 0x80000004},
+        {"CLIENT_SetVolume", [&] { return CLIENT_SetVolume(handle, 100); }, 0x80000001},
+        {"CLIENT_PlayEnableLargePicAdjustment", [&] { return CLIENT_PlayEnableLargePicAdjustment(handle, TRUE); },
+         0x80000001},
+        {"CLIENT_CapturePictureEx", [&] { return CLIENT_CapturePictureEx(handle, "/nonexistent/x.bmp", 0); },
+         0x80000001},
+        {"CLIENT_GetPicJPEG", [&] { return CLIENT_GetPicJPEG(handle, jpeg, sizeof jpeg, &jpegSize, 80); }, 0x80000001},
+    };
+    for (const auto& row : rows) {
+        EXPECT_FALSE(row.call()) << row.name;
+        EXPECT_EQ(windowless ? row.noRender : 0x80000004u, CLIENT_GetLastError()) << row.name;
+    }
+}
+
 TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
 {
     const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
@@ -104,6 +138,9 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     EXPECT_TRUE(CLIENT_PausePlayBack(play, TRUE));
     EXPECT_TRUE(CLIENT_PausePlayBack(play, FALSE));
     ASSERT_TRUE(waitFor([&] { return recorder.texts("PlayBack.Pause").size() >= 2; }));
+    // The decoder controls reach the playback module for its handle; a
+    // playback without a window has no render to act on.
+    expectDecoderAnswers(play, true);
     const auto pauses = recorder.texts("PlayBack.Pause");
     EXPECT_EQ("0", devsdktest::textValue(pauses[0], "Pause:"));
     EXPECT_EQ("1", devsdktest::textValue(pauses[1], "Pause:"));
@@ -116,6 +153,8 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_PausePlayBack(play, TRUE));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    // A handle neither module holds: the playback module's answer is the last error.
+    expectDecoderAnswers(play, false);
 
     // The first file downloaded: a conversion the module cannot make is
     // refused; any other type writes the stream as it came, byte for byte.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeConfigDevice.h"
+#include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
 #include "RpcTestSupport.h"
@@ -61,14 +62,7 @@ inline bool requestIs(const std::string& text, const std::string& expected)
     DuzADE::Json::Value root = parse(text);
     if (!root.isObject() || !root["id"].isUInt() || root["id"].asUInt() % 256 != 20 || root["session"].asUInt() != 9)
         return false;
-    bool ok = false;
-    const std::string file = devsdktest::writeTempFile(text), want = devsdktest::writeTempFile(expected);
-    devsdktest::runCommand("jq -e --slurpfile want " + want + " 'del(.id, .session) == $want[0]' " + file +
-                               " >/dev/null && echo ok",
-                           ok);
-    std::remove(file.c_str());
-    std::remove(want.c_str());
-    return ok;
+    return devsdktest::jqRequestIs(text, expected);
 }
 
 struct Device {

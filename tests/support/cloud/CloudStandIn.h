@@ -72,3 +72,12 @@ private:
 std::string makeTempDir(const std::string& tag);
 
 }  // namespace cloudtest
+
+// Runs `body` in a network namespace of its own; skips only where
+// namespaces may not be made.
+#define CLOUD_IN_OWN_NAMESPACE(body)                                  \
+    cloudtest::OwnNetNamespace space;                                 \
+    const bool ran = space.run([&] { body });                         \
+    if (!ran && space.notPermitted())                                 \
+        GTEST_SKIP() << "no network namespace here: " << space.error(); \
+    ASSERT_TRUE(ran) << space.error();

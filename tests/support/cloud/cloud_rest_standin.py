@@ -4,6 +4,12 @@
 # text) and content MD5, and every dms WSSE digest, and answers 401 on a
 # mismatch. GetServerConfig is first refused as stale (412 with the server's
 # "x-zv-date") and must come back signed with that date.
+# A script (--script, JSON) replaces the answers of signed requests per API
+# name ("civil.misc.GetServerConfig", "civil.storage.GenerateRecordUrlById",
+# "dms.base.GetTransferStream"): one reply or a list used in turn (the last
+# repeats), each with any of "delay" (seconds), "status", "code", "data"
+# (civil) and "resource" (dms; null leaves the element out; "{device}" and
+# "{path}" stand for the device id and the stream path asked for).
 import argparse
 import base64
 import hashlib
@@ -14,6 +20,7 @@ import re
 import ssl
 import sys
 import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from standin_http import RecordingHandler, make_server, parse_token, serve, wsse_digest  # noqa: E402
@@ -29,6 +36,22 @@ class CloudHandler(RecordingHandler):
     stale_sent = set()
     seen_nonces = set()
     lock = threading.Lock()
+    script = {}
+    script_used = {}
+
+    def scripted(self, api):
+        """The scripted reply for this request of `api` (after its delay), or None."""
+        with self.lock:
+            replies = self.script.get(api)
+            if replies is None:
+                return None
+            if isinstance(replies, dict):
+                replies = [replies]
+            used = self.script_used.get(api, 0)
+            self.script_used[api] = used + 1
+            reply = replies[min(used, len(replies) - 1)]
+        time.sleep(reply.get("delay", 0))
+        return reply
 
     def fresh_nonce(self, nonce, pattern):
         with self.lock:
@@ -61,6 +84,11 @@ class CloudHandler(RecordingHandler):
             return self.respond(body, 401)
         api = self.path.rsplit("/", 1)[-1]
         request = json.loads(body)
+        if api != "civil.misc.GetServerConfig" or api in self.stale_sent:
+            reply = self.scripted(api)
+            if reply is not None:
+                return self.civil_reply(body, reply.get("status", 200), reply.get("data", {}),
+                                        code=reply.get("code", 1000))
         if api == "civil.misc.GetServerConfig":
             with self.lock:
                 first = api not in self.stale_sent
@@ -91,9 +119,16 @@ class CloudHandler(RecordingHandler):
         if not match:
             return self.respond(b"", 404)
         resource = "rtsp://relay.cloud.test:554/%s/%s?a=1&b=2" % (match.group(1), match.group(2) or "")
-        reply = ('<?xml version="1.0" encoding="UTF-8"?>\r\n<body>\r\n<Resource>%s</Resource>\r\n</body>'
-                 % resource.replace("&", "&amp;")).encode()
-        self.respond(b"", 200, reply, [("Content-Type", "application/xml")])
+        status = 200
+        scripted = self.scripted("dms.base.GetTransferStream")
+        if scripted is not None:
+            status = scripted.get("status", 200)
+            resource = scripted.get("resource", resource)
+            if resource is not None:
+                resource = resource.replace("{device}", match.group(1)).replace("{path}", match.group(2) or "")
+        element = "" if resource is None else "<Resource>%s</Resource>\r\n" % resource.replace("&", "&amp;")
+        reply = ('<?xml version="1.0" encoding="UTF-8"?>\r\n<body>\r\n%s</body>' % element).encode()
+        self.respond(b"", status, reply, [("Content-Type", "application/xml")])
 
 
 def main():
@@ -103,7 +138,11 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--server-date", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--script")
     args = parser.parse_args()
+    if args.script:
+        with open(args.script) as script:
+            CloudHandler.script = json.load(script)
     CloudHandler.secret, CloudHandler.user, CloudHandler.server_date = args.secret, args.user, args.server_date
     CloudHandler.log_path = args.log
     servers = []

@@ -428,6 +428,69 @@ typedef struct tagNET_MOBILE_PUSH_NOTIFY_DEL {
     char szRegisterID[256];
 } tagNET_MOBILE_PUSH_NOTIFY_DEL;
 
+/* A push receiver of "MobilePushNotificationCfg": one entry per registration
+ * and application. */
+typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG {
+    uint32_t dwSize;
+    char szRegisterID[256];
+    char szAppID[256];
+    int emServerType;
+    int emPushGatewayType; /* 1 "ApplePush", 2 "AndroidVelkorPush", 3 "AndroidJPush", 4 "AndroidGCM" */
+    int nPeriodOfValidity;
+    char szAuthServerAddr[1024];
+    int nAuthServerPort;
+    char szPushServerAddr[1024];
+    int nPushServerPort;
+    char szDevName[64];
+    char szDevID[64];
+    char szUser[64];
+    char szPassword[64];
+    char szCertificate[14336];
+    char szSecretKey[512];
+    int nSubscribeNum;
+    int nReserved;
+    tagNET_PUSH_SUBSCRIBE_ITEM* pstuSubscribes;
+    tagNET_PUSH_SERVER stuPushServerMain;
+    tagNET_PUSH_SERVER stuPushRedirectServer;
+} tagNET_MOBILE_PUSH_NOTIFY_CFG;
+
+typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL {
+    uint32_t dwSize;
+    char szRegisterID[256];
+    char szAppID[256];
+} tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
+
+/* Encode plans: the resolutions and bit rate that record a channel for the
+ * expected time on the given capacity, and the time a resolution and bit
+ * rate give. */
+typedef struct tagQX_IN_GET_ENCODE_PLAN {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    uint32_t nExpectTime;
+    uint32_t nCapacity;
+} tagQX_IN_GET_ENCODE_PLAN;
+
+typedef struct tagQX_OUT_GET_ENCODE_PLAN {
+    uint32_t dwSize;
+    int nResolutionTypeNum;
+    int emResolutionTypes[64];
+    int emResolution;
+    uint32_t nBitRate;
+} tagQX_OUT_GET_ENCODE_PLAN;
+
+typedef struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    int emResolution;
+    uint32_t nBitRate;
+    uint32_t nCapacity;
+} tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
+
+typedef struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION {
+    uint32_t dwSize;
+    uint32_t nExpectTime;
+} tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
+
 typedef struct tagNET_IN_DELETECFG {
     uint32_t dwSize;
     char* szCommand;
@@ -648,6 +711,11 @@ CLIENT_SDK_ASSERT(sizeof(QXDEV_TALKFORMAT_LIST) == 4932, "QXDEV_TALKFORMAT_LIST"
 CLIENT_SDK_ASSERT(sizeof(tagNET_PUSH_SUBSCRIBE_ITEM) == 1116, "tagNET_PUSH_SUBSCRIBE_ITEM");
 CLIENT_SDK_ASSERT(sizeof(tagNET_MOBILE_PUSH_NOTIFY) == 19504, "tagNET_MOBILE_PUSH_NOTIFY");
 CLIENT_SDK_ASSERT(sizeof(tagNET_MOBILE_PUSH_NOTIFY_DEL) == 260, "tagNET_MOBILE_PUSH_NOTIFY_DEL");
+CLIENT_SDK_ASSERT(sizeof(tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL) == 516, "tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_GET_ENCODE_PLAN) == 16, "tagQX_IN_GET_ENCODE_PLAN");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_GET_ENCODE_PLAN) == 272, "tagQX_OUT_GET_ENCODE_PLAN");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION) == 20, "tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION) == 8, "tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION");
 CLIENT_SDK_ASSERT(sizeof(tagNET_IN_DELETECFG) == 16, "tagNET_IN_DELETECFG");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_DELETECFG) == 16, "tagNET_OUT_DELETECFG");
 CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_MEMBERNAME) == 32, "tagNET_OUT_MEMBERNAME");
@@ -671,6 +739,12 @@ typedef struct NET_TIME_EX NET_TIME_EX;
 typedef struct NET_DEV_WORKSTATE NET_DEV_WORKSTATE;
 typedef struct tagNET_MOBILE_PUSH_NOTIFY tagNET_MOBILE_PUSH_NOTIFY;
 typedef struct tagNET_MOBILE_PUSH_NOTIFY_DEL tagNET_MOBILE_PUSH_NOTIFY_DEL;
+typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG tagNET_MOBILE_PUSH_NOTIFY_CFG;
+typedef struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
+typedef struct tagQX_IN_GET_ENCODE_PLAN tagQX_IN_GET_ENCODE_PLAN;
+typedef struct tagQX_OUT_GET_ENCODE_PLAN tagQX_OUT_GET_ENCODE_PLAN;
+typedef struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
+typedef struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
 typedef struct tagNET_IN_DELETECFG tagNET_IN_DELETECFG;
 typedef struct tagNET_OUT_DELETECFG tagNET_OUT_DELETECFG;
 typedef struct tagNET_IN_MEMBERNAME tagNET_IN_MEMBERNAME;
@@ -792,8 +866,10 @@ CLIENT_SDK_API BOOL CLIENT_GetVideoInAnalyse(LLONG lLoginID, char* szCommand, in
                                              int waittime);
 CLIENT_SDK_API BOOL CLIENT_QueryNetStat(LLONG lLoginID, int emType, void* lpInParam, int nInParamLen,
                                         void* lpOutParam, int nOutParamLen, int* pError, int waittime);
-CLIENT_SDK_API BOOL CLIENT_GetEncodePlan(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_GetEncodePlanByResolution(LLONG lLoginID, void* pInParam, void* pOutParam,
+CLIENT_SDK_API BOOL CLIENT_GetEncodePlan(LLONG lLoginID, tagQX_IN_GET_ENCODE_PLAN* pInParam,
+                                         tagQX_OUT_GET_ENCODE_PLAN* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetEncodePlanByResolution(LLONG lLoginID, tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION* pInParam,
+                                                     tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION* pOutParam,
                                                      int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_AlarmReset(LLONG lLoginID, unsigned int dwAlarmType, int nChannel, void* pReserved,
                                       int nWaitTime);
@@ -803,18 +879,18 @@ CLIENT_SDK_API BOOL CLIENT_SetMobilePushNotify(LLONG lLoginID, const tagNET_MOBI
                                                int* nRestart, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DelMobilePushNotify(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_DEL* pstuIn,
                                                tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_SetMobilePushNotifyCfg(LLONG lLoginID, const void* pstuCfg, int* nError, int* nRestart,
-                                                  int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_DelMobilePushNotifyCfg(LLONG lLoginID, const void* pstuIn, tagNET_OUT_DELETECFG* pstuOut,
-                                                  unsigned int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetMobilePushNotifyCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG* pstuCfg,
+                                                  int* nError, int* nRestart, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DelMobilePushNotifyCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* pstuIn,
+                                                  tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribe(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY* pstuCfg, int* nError,
                                               int* nRestart, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribe(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_DEL* pstuIn,
                                               tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribeCfg(LLONG lLoginID, const void* pstuCfg, int* nError, int* nRestart,
-                                                 int nWaitTime);
-CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribeCfg(LLONG lLoginID, const void* pstuIn, tagNET_OUT_DELETECFG* pstuOut,
-                                                 unsigned int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetMobileSubscribeCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG* pstuCfg,
+                                                 int* nError, int* nRestart, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DelMobileSubscribeCfg(LLONG lLoginID, const tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL* pstuIn,
+                                                 tagNET_OUT_DELETECFG* pstuOut, unsigned int nWaitTime);
 
 /* ---- Device control, upgrade, serial channels, alarm listening ---- */
 CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, int waittime);

@@ -9,6 +9,7 @@
 #include "manager/NetParam.h"
 #include "media/record/RecordTypes.h"
 #include "newconfig/ConfigMembers.h"
+#include "newconfig/DeviceRequests.h"
 #include "newconfig/MobilePush.h"
 #include "rpc/JsonTime.h"
 

@@ -91,6 +91,8 @@ protected:
     // Tells the peer "DISC" for sessions in state 7 and erases them.
     void reportDisconnected();
     bool keepAliveDue();
+    // Ends the stream's deliveries to this channel; for destructors.
+    void detachChannel();
 
     Infra::CMutex m_stateLock;
     ProxyChannelState m_state = proxyChannelInit;

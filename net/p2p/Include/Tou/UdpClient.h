@@ -2,6 +2,7 @@
 // Moving signalling messages over UDP: a polled endpoint (one process-wide
 // thread polls every endpoint each 10 ms) and blocking request exchanges
 // that resend on a growing schedule and adopt the server's clock after a 401.
+#include <atomic>
 #include <vector>
 
 #include "Infra/Function.h"
@@ -69,8 +70,9 @@ private:
     Memory::TSharedPtr<NATTraver::Socket> m_socket;
     Memory::TSharedPtr<NATTraver::Socket> m_broadcast;
     Infra::CMutex m_broadcastLock;
-    int m_timerInterval = 0;
-    long m_timerStart = 0;
+    // Set by callers, read by the poll thread; the start is published last.
+    std::atomic<int> m_timerInterval{0};
+    std::atomic<long> m_timerStart{0};
     bool m_polled = false;
 };
 

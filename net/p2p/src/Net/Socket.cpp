@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -32,7 +33,7 @@ const bool s_sigpipeIgnored = [] {
 }();
 
 unsigned s_bindBase = 0;
-uint16_t s_bindCounter = 0;
+std::atomic<uint16_t> s_bindCounter{0};  // sockets are bound from several threads
 
 void applyDefaults(int fd, bool stream) {
     setNoBlock(fd, true);
@@ -100,12 +101,12 @@ int Socket::bind(Address& address) {
         if (RAND_bytes(reinterpret_cast<unsigned char*>(&s_bindBase), sizeof s_bindBase) != 1)
             s_bindBase = static_cast<unsigned>(std::time(nullptr));
     });
-    ++s_bindCounter;
+    const unsigned first = static_cast<uint16_t>(s_bindCounter.fetch_add(1) + 1);
     for (unsigned i = 0; i < kBindAttempts; ++i) {
-        const unsigned port = (s_bindCounter + s_bindBase + i) % kPortSpan + kFirstPort;
+        const unsigned port = (first + s_bindBase + i) % kPortSpan + kFirstPort;
         address.setPort(static_cast<unsigned short>(port));
         if (::bind(m_fd, address.sockAddr(), address.length()) == 0) {
-            s_bindCounter = static_cast<uint16_t>(s_bindCounter + i);
+            s_bindCounter.fetch_add(static_cast<uint16_t>(i));
             return 0;
         }
     }

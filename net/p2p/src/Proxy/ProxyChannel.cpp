@@ -236,6 +236,23 @@ bool CProxyChannel::recvSessionData() {
 
 CPtcpChannel* CProxyChannel::streamFor(unsigned int) { return m_channel.get(); }
 
+void CProxyChannel::detachChannel() {
+    Memory::TSharedPtr<CPtcpChannel> channel;
+    {
+        Infra::CGuardReading guard(m_channelLock);
+        channel = m_channel;
+    }
+    if (channel.get() == nullptr)
+        return;
+    // Outside the channel lock: the shared reactor delivers under its own
+    // lock, a delivery takes the channel lock, and stopping waits for the
+    // reactor's lock.
+    channel->stopRecvTimer();
+    ChannelHandler none;
+    Infra::CGuardWriting guard(m_channelLock);
+    channel->setChannelHandler(none);
+}
+
 void CProxyChannel::receive(unsigned int channelId) {
     if (getState() == proxyChannelDisconnect)
         return;

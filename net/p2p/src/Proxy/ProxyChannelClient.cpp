@@ -45,18 +45,15 @@ CProxyChannelClient::~CProxyChannelClient() {
     PROXY_LOG(kSource, 4, "~~CProxyChannelClient [%p]\r\n", static_cast<void*>(this));
     setState(proxyChannelDisconnect);
     Memory::TSharedPtr<CPtcpChannel> switchChannel;
-    ChannelHandler none;
+    detachChannel();
     {
         Infra::CGuardWriting guard(m_channelLock);
-        if (m_channel.get() != nullptr) {
-            m_channel->stopRecvTimer();
-            m_channel->setChannelHandler(none);
-        }
         switchChannel = m_switchChannel;
         m_switchChannel = Memory::TSharedPtr<CPtcpChannel>();
     }
     if (switchChannel.get() != nullptr) {
         switchChannel->stopRecvTimer();
+        ChannelHandler none;
         switchChannel->setChannelHandler(none);
         CPtcpChannelMng::destroy(switchChannel->getChannelId());
     }

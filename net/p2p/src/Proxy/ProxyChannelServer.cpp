@@ -35,12 +35,7 @@ CProxyChannelServer::CProxyChannelServer(const char* peerId, Memory::TSharedPtr<
 CProxyChannelServer::~CProxyChannelServer() {
     PROXY_LOG(kSource, 4, "~~CProxyChannelServer [%p]\r\n", static_cast<void*>(this));
     setState(proxyChannelDisconnect);
-    ChannelHandler none;
-    Infra::CGuardWriting guard(m_channelLock);
-    if (m_channel.get() != nullptr) {
-        m_channel->stopRecvTimer();
-        m_channel->setChannelHandler(none);
-    }
+    detachChannel();
 }
 
 unsigned int CProxyChannelServer::getChannelId() {
