@@ -95,8 +95,7 @@ int TQXEncryptLiveStreamSource<Twin>::init_sdp(StreamRuv::CMediaFrame& frame)
     if (ready != 1)
         return ready;
     StreamRuv::CSdpParser& sdp = this->m_sdpParser;
-    if constexpr (!kRemote)
-        sdp.addAttributeToSession("audio-encrypt", "supported");
+    sdp.addAttributeToSession("audio-encrypt", "supported");
     m_mikey.reset(new StreamRuv::CMikey);
     m_senders = 0;
     if (m_mikey->setMikeyConfig(0, m_psk.data(), int(m_psk.size())) < 0) {
