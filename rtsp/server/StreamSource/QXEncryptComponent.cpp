@@ -2,6 +2,7 @@
 // class id "Local.MikeyEncrypt") and its registration.
 #include "../Rtsp/Server/ServerLog.h"
 #include "QXEncryptLiveStreamSource.h"
+#include "QXEncryptVodStreamSource.h"
 #include "StreamApp/EncryptDecoder.h"
 #include "StreamApp/RuvEncryptCreater.h"
 
@@ -30,10 +31,10 @@ public:
         m_live = channel > 0 ? new CQXEncryptLiveStreamSource(channel, subtype, srcId) : nullptr;
         return m_live;
     }
-    StreamRuv::IVodStreamSource* CreateVodStreamSourece(const char*) override
+    StreamRuv::IVodStreamSource* CreateVodStreamSourece(const char* srcId) override
     {
-        RUVLOG("Component/QXEncryptComponent", SRLOG_ERR, "encrypted playback is not offered\n");
-        return nullptr;
+        m_vod = CQXEncryptVodStreamSource::create(srcId);
+        return m_vod;
     }
     StreamRuv::ILiveStreamSource* CreateRemoteLiveStreamSourece(int channel, int subtype, const char* srcId) override
     {
@@ -42,6 +43,10 @@ public:
     }
     bool SetEncryptInfo(DataSourceType type, char* config) override
     {
+        if (type == DataSourceVod && m_vod != nullptr) {
+            m_vod->setPsk(config);
+            return true;
+        }
         if (type == DataSourceLive && m_live != nullptr) {
             m_live->setPsk(config);
             return true;
@@ -53,7 +58,7 @@ public:
         RUVLOG("Component/QXEncryptComponent", SRLOG_ERR,
                "SetEncryptInfo error, type:%d, m_livestreamsource:%p, m_vodstreamsource:%p, "
                "m_remotelivestreamsource:%p \n",
-               int(type), static_cast<void*>(m_live), static_cast<void*>(nullptr), static_cast<void*>(m_remote));
+               int(type), static_cast<void*>(m_live), static_cast<void*>(m_vod), static_cast<void*>(m_remote));
         return false;
     }
     CEncryptDecoder* CreateEncryptDecoder() override { return new CEncryptDecoder; }
@@ -61,6 +66,7 @@ public:
 private:
     CQXEncryptLiveStreamSource* m_live = nullptr;
     CQXEncryptRemoteLiveStreamSource* m_remote = nullptr;
+    CQXEncryptVodStreamSource* m_vod = nullptr;
 };
 
 class CRuvEncryptCreaterFactory : public IRuvEncryptCreater::IFactory {

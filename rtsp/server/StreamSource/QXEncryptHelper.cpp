@@ -63,3 +63,27 @@ void CQXEncryptHelper::eraseBacktalkDecryptInfo(const char* srcId, const unsigne
 
 } // namespace StreamApp
 } // namespace Velkor
+
+#include "StreamRuv/Mikey.h"
+
+namespace Velkor {
+namespace StreamApp {
+
+MikeyStep buildKeyMgmt(StreamRuv::CMikey& mikey, const std::string& psk, const unsigned* senders, int count,
+                       std::string& keyMgmt)
+{
+    if (mikey.setMikeyConfig(0, psk.data(), int(psk.size())) < 0)
+        return MikeyConfigFailed;
+    for (int i = 0; i < count; ++i)
+        if (mikey.addSender(senders[i]) < 0)
+            return MikeySenderFailed;
+    char text[1024] = "mikey ";
+    int length = sizeof text - 6;
+    if (mikey.initiatorCreateMessage(text + 6, length) < 0)
+        return MikeyMessageFailed;
+    keyMgmt = text;
+    return MikeyDone;
+}
+
+} // namespace StreamApp
+} // namespace Velkor

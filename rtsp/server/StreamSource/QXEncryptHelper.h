@@ -34,3 +34,20 @@ private:
 
 } // namespace StreamApp
 } // namespace Velkor
+
+namespace Velkor {
+namespace StreamRuv {
+class CMikey;
+}
+namespace StreamApp {
+
+// The steps of a MIKEY message for an SDP's "key-mgmt" attribute.
+enum MikeyStep { MikeyDone = 0, MikeyConfigFailed, MikeySenderFailed, MikeyMessageFailed };
+
+// Configures `mikey` with the pre-shared key, adds the senders and builds
+// the attribute value ("mikey " and the message) into `keyMgmt`.
+MikeyStep buildKeyMgmt(StreamRuv::CMikey& mikey, const std::string& psk, const unsigned* senders, int count,
+                       std::string& keyMgmt);
+
+} // namespace StreamApp
+} // namespace Velkor

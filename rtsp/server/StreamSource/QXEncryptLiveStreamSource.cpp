@@ -96,31 +96,35 @@ int TQXEncryptLiveStreamSource<Twin>::init_sdp(StreamRuv::CMediaFrame& frame)
         return ready;
     StreamRuv::CSdpParser& sdp = this->m_sdpParser;
     sdp.addAttributeToSession("audio-encrypt", "supported");
-    m_mikey.reset(new StreamRuv::CMikey);
+    unsigned senders[kTracks];
+    int count = 0;
     m_senders = 0;
-    if (m_mikey->setMikeyConfig(0, m_psk.data(), int(m_psk.size())) < 0) {
-        logFailure("<channel:%d> set mikey config failed!\n", "<channel:%d,subtype:%d> set mikey config failed!\n");
-        return -1;
-    }
     for (int i = 0; i < sdp.getMediaTotal(); ++i) {
         const int track = sdp.getTrackIdByURL(sdp.getMediaURLByIndex(i));
         if (track < 0 || track >= kTracks) {
             ENCLOG(SRLOG_ERR, "track id error! trackid=%d \n", track);
             return -1;
         }
-        if (m_mikey->addSender(m_ssrc[track]) < 0) {
-            logFailure("<channel:%d> add mikey sener failed!\n", "<channel:%d, subtype:%d> add mikey sener failed!\n");
-            return -1;
-        }
+        if ((m_senders & (1u << track)) == 0)
+            senders[count++] = m_ssrc[track];
         m_senders |= 1u << track;
     }
-    char text[1024] = "mikey ";
-    int length = sizeof text - 6;
-    if (m_mikey->initiatorCreateMessage(text + 6, length) < 0) {
-        logFailure("<channel:%d> mikey create message failed!\n", "<channel:%d, subtype:%d> mikey create message failed!\n");
+    m_mikey.reset(new StreamRuv::CMikey);
+    std::string keyMgmt;
+    switch (buildKeyMgmt(*m_mikey, m_psk, senders, count, keyMgmt)) {
+    case MikeyDone: break;
+    case MikeyConfigFailed:
+        logFailure("<channel:%d> set mikey config failed!\n", "<channel:%d,subtype:%d> set mikey config failed!\n");
+        return -1;
+    case MikeySenderFailed:
+        logFailure("<channel:%d> add mikey sener failed!\n", "<channel:%d, subtype:%d> add mikey sener failed!\n");
+        return -1;
+    case MikeyMessageFailed:
+        logFailure("<channel:%d> mikey create message failed!\n",
+                   "<channel:%d, subtype:%d> mikey create message failed!\n");
         return -1;
     }
-    sdp.addAttributeToSession("key-mgmt", text);
+    sdp.addAttributeToSession("key-mgmt", keyMgmt.c_str());
     ENCLOG(SRLOG_INFO, "%s\n", sdp.getStream());
     return 1;
 }

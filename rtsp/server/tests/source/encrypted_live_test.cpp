@@ -194,6 +194,80 @@ TEST(EncryptedLive, KeyFramesAreAesUnderTheMikeyDerivedKeyOtherFramesPassUnchang
     EXPECT_GE(audio, 10);
 }
 
+// A protected recording: the SDP at once (range, one media, MIKEY for the
+// one SSRC), the whole QXAV stream on that media with its key pictures
+// sealed; the ONVIF form is refused, and a token has no recording to open.
+TEST(EncryptedVod, RecordingTravelsOnOneMediaWithItsKeyPicturesSealed)
+{
+    FakeMedia::Device device(1, 1);
+    const auto& clip = FakeMedia::Video(FakeMedia::VideoCodec::H264);
+    ASSERT_TRUE(clip.ok);
+    device.addRecording({"20240301_ch1.kav", 0, Velkor::Infra::CTime(2024, 3, 1, 10, 0, 0), 4, true});
+    initStreamAppQXEncryptComponent();
+    const char* id =
+        "cam/playback?channel=1&subtype=0&starttime=2024_03_01_10_00_00&endtime=2024_03_01_10_00_04&encrypt=1";
+    ConfigureKey(nullptr);
+    EXPECT_EQ(defaultVodStreamSourceCreateProc(id), nullptr) << "no key configured";
+    ConfigureKey(kPsk);
+    EXPECT_EQ(defaultVodStreamSourceCreateProc((std::string(id) + "&proto=Onvif").c_str()), nullptr);
+    Velkor::StreamRuv::IVodStreamSource* token = defaultVodStreamSourceCreateProc("cam/playback?token=rec1&encrypt=1");
+    ASSERT_NE(token, nullptr);
+    SourceEvents none;
+    EXPECT_EQ(token->init(none.eventProc()), -1);
+    token->destroy();
+
+    Velkor::StreamRuv::IVodStreamSource* source = defaultVodStreamSourceCreateProc(id);
+    ASSERT_NE(source, nullptr);
+    SourceEvents events;
+    ASSERT_EQ(source->init(events.eventProc()), 0);
+    const std::string sdp = events.waitSdp(Velkor::StreamRuv::streamEventInitSdpSuccess, 5);
+    EXPECT_EQ(SdpValue(sdp, "range"), "npt=0-4.000000") << sdp;
+    EXPECT_NE(sdp.find("m=video 0 RTP/AVP 96"), std::string::npos) << sdp;
+    EXPECT_EQ(sdp.find("m=audio"), std::string::npos) << sdp;
+    const std::string message = SdpValue(sdp, "key-mgmt").substr(6);
+    Velkor::StreamRuv::CMikey responder;
+    ASSERT_GE(responder.setMikeyConfig(0, kPsk, int(std::strlen(kPsk))), 0);
+    ASSERT_TRUE(responder.responderAuthenticate(message.c_str(), int(message.size())));
+    unsigned ssrc[8] = {};
+    int count = 8;
+    source->getSSRC(ssrc, count);
+    ASSERT_EQ(count, 1);
+    unsigned char key[128];
+    int keyLength = sizeof key;
+    ASSERT_EQ(responder.generateTEK(ssrc[0], key, keyLength), 0);
+
+    Collected got;
+    ASSERT_EQ(source->start(Velkor::StreamRuv::StreamDataProc(&Collected::onFrame, &got)), 0);
+    for (int i = 0; i < 300 && got.count() < 60; ++i)
+        usleep(100000);
+    source->destroy();
+    int keyFrames = 0, audio = 0;
+    std::lock_guard<std::mutex> lock(got.mutex);
+    for (const auto& entry : got.frames) {
+        ASSERT_EQ(entry.first, 0) << "one media carries the stream";
+        const Bytes& sealed = entry.second;
+        if (sealed[4] == 0xF0) {
+            ++audio;
+            continue;
+        }
+        if (sealed[4] != 0xFD) {
+            EXPECT_GE(PictureOf(sealed, clip), 0);
+            continue;
+        }
+        EXPECT_LT(PictureOf(sealed, clip), 0) << "a key picture went out in the clear";
+        CMediaFrame in(unsigned(sealed.size()), 0), plain;
+        in.resize(0);
+        in.putBuffer(const_cast<uint8_t*>(sealed.data()), unsigned(sealed.size()));
+        ASSERT_EQ(Velkor::StreamRuv::CAESEncrypt::aesDecodeQXFrame(in, plain, key,
+                                                                   Velkor::StreamRuv::CAESEncrypt::keyFramesOnly),
+                  0);
+        EXPECT_GE(PictureOf(Bytes(plain.getBuffer(), plain.getBuffer() + plain.size()), clip), 0);
+        ++keyFrames;
+    }
+    EXPECT_GE(keyFrames, 1);
+    EXPECT_GE(audio, 10);
+}
+
 TEST(EncryptedLive, BackChannelKeyIsHeldWhileTheSourceLives)
 {
     CQXEncryptHelper& helper = *CQXEncryptHelper::instance();
