@@ -210,11 +210,8 @@ TEST(EncryptedVod, RecordingTravelsOnOneMediaWithItsKeyPicturesSealed)
     EXPECT_EQ(defaultVodStreamSourceCreateProc(id), nullptr) << "no key configured";
     ConfigureKey(kPsk);
     EXPECT_EQ(defaultVodStreamSourceCreateProc((std::string(id) + "&proto=Onvif").c_str()), nullptr);
-    Velkor::StreamRuv::IVodStreamSource* token = defaultVodStreamSourceCreateProc("cam/playback?token=rec1&encrypt=1");
-    ASSERT_NE(token, nullptr);
-    SourceEvents none;
-    EXPECT_EQ(token->init(none.eventProc()), -1);
-    token->destroy();
+    // The URL parser takes no member after a token, so no source exists.
+    EXPECT_EQ(defaultVodStreamSourceCreateProc("cam/playback?token=rec1&encrypt=1"), nullptr);
 
     Velkor::StreamRuv::IVodStreamSource* source = defaultVodStreamSourceCreateProc(id);
     ASSERT_NE(source, nullptr);
