@@ -303,7 +303,8 @@ void CRemoteLiveStreamSource::sendQueuedEvents()
         events.swap(m_events);
     }
     for (const auto& event : events)
-        m_sdpProc(event.first, event.second);
+        if (!m_sdpProc.empty())
+            m_sdpProc(event.first, event.second);
 }
 
 void CRemoteLiveStreamSource::handle_frame(const Stream::CMediaFrame& packet)
