@@ -81,7 +81,7 @@ std::string productText(Manager::IMagicBox& box, const char* name)
 
 // The library's start registers the creator through a weak reference, which
 // alone would leave its object out of a static link.
-void (*const keepEncryptCreaterLinked)() = &initStreamAppQXEncryptComponent;
+__attribute__((used)) void (*const keepEncryptCreaterLinked)() = &initStreamAppQXEncryptComponent;
 
 bool IRuvEncryptCreater::SetNRQEncryptInfo(DataSourceType, const StreamRuv::NRQEncryptConfig&)
 {
