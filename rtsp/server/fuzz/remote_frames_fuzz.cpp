@@ -2,11 +2,14 @@
 // channel source's frame path: the QXAV checks, learning the encoding,
 // building the SDP, the format check and the track choice. Input: records of
 // [frame type][u16 length][frame bytes].
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 #include "DudEzevorovu/NetThread.h"
 #include "RemoteLiveStreamSource.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -14,7 +17,7 @@ using namespace Velkor;
 
 class FuzzedRemote : public StreamApp::CRemoteLiveStreamSource {
 public:
-    FuzzedRemote() : CRemoteLiveStreamSource(2, 0)
+    explicit FuzzedRemote(std::atomic<bool>& gone) : CRemoteLiveStreamSource(2, 0), m_gone(gone)
     {
         m_sdpProc = StreamRuv::StreamEventProc(&FuzzedRemote::onEvent, this);
         m_delivering = true;
@@ -23,7 +26,8 @@ public:
     void feed(const Stream::CMediaFrame& frame) { handle_frame(frame); }
 
 private:
-    ~FuzzedRemote() override = default;
+    ~FuzzedRemote() override { m_gone = true; }
+    std::atomic<bool>& m_gone;
     void onEvent(int, const StreamRuv::TransformatParameter&) {}
     void onFrame(int, StreamRuv::CMediaFrame&) {}
 };
@@ -38,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool pool = DudEzevorovu::CNetThread::IsStarted() || DudEzevorovu::CNetThread::CreateThreadPool(1, false) == 0;
     if (!pool)
         return 0;
-    FuzzedRemote* source = new FuzzedRemote;
+    std::atomic<bool> gone{false};
+    FuzzedRemote* source = new FuzzedRemote(gone);
     for (size_t at = 0; at + 3 <= size;) {
         const uint8_t type = data[at];
         const size_t len = std::min<size_t>(size_t(data[at + 1]) | size_t(data[at + 2]) << 8, size - at - 3);
@@ -55,5 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         source->feed(len > 0 ? frame : Stream::CMediaFrame());
     }
     source->destroy();
+    // Each input ends with its source: the reactor's thread deletes it.
+    while (!gone)
+        usleep(100);
     return 0;
 }
