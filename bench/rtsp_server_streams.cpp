@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <chrono>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +129,9 @@ void BM_GStreamerServer(benchmark::State& state)
         state.SkipWithError("the GStreamer server did not start");
         return;
     }
+    // Clients arriving at once right after the server came up all stall on
+    // its shared media; a few seconds later they play.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     double cpu = 0;
     int failed = 0;
     for (auto _ : state) {

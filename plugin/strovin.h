@@ -1,30 +1,32 @@
 // The video plug-in widget the program shows as a top-level window: the grid
-// of video windows, a worker for queued requests, and the signals through
-// which every asynchronous result reaches the program.
+// of video windows, the device-management worker, the device tables and the
+// signals through which every asynchronous result reaches the program.
 //
-// Built so far: the grid and its window state, the window mode, the PTZ and
-// record state the grid keeps, the local file list and picture decryption on
-// the worker, and the crypt check. The players, the device SDK, the cloud SDK
-// and the P2P login component are not in this build: calls that need a player
-// answer as "no player" (-1), device requests end in their failure result.
 #pragma once
 
+#include "IWindowListener.h"
 #include "StrovinExport.h"
 
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <mutex>
+#include <string>
 
 class MessageDealThread;
+class VideoWindowManager;
+class QTimer;
+struct DEVICE_NET_INFO_EX;
+
+namespace kesto {
+class DMutex;
+}
 
 namespace VWG {
 class QSmartWnd;
 }
 
-class STROVIN_API strovin : public QWidget {
+class STROVIN_API strovin : public QWidget, public IWindowListener {
     Q_OBJECT
 public:
     // Play index meaning "the selected video window".
@@ -33,87 +35,136 @@ public:
     explicit strovin(QWidget* parent = nullptr);
     ~strovin() override;
 
-    // P2P login component and device list.
-    bool initLoginComponent(QString userName, QString password, QString server, int port);
-    void unInitLoginComponent();
-    bool addDevices(QString devices);
-    bool delDevices(QString devices);
-    int delAllDevices();
-    int disConnectAll();
-    int reConnectAll();
-    int getDuzADEHandler(int type, QString deviceJson, int timeout);
-    int getDevState(QString sn);
-    QString getErrNoAndDesc(QString sn);
-    void SetNetworkParameter(int timeout);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Grid, layout and window state.
-    void SetWndNum(int count);
+    // IWindowListener: each call emits the matching signal.
+    void PlaybackTime(int index, long time) override;
+    void PlayResult(int index, int code, int streamType) override;
+    void TalkState(int index, int code) override;
+    void WndIndex(int index, int winState) override;
+    void onStreamPlayed(int index) override;
+    void PlayFinished(int index) override;
+    void RecordStopped(int index, int code) override;
+    void PlayWindowClosed(int index, QString strSn, int iChannelNum, bool bP2P) override;
+    void FileTime(int index, long beginTime, long endTime) override;
+    void BadFile(int index) override;
+    void AudioState(int index, bool openFlag) override;
+    void WinSplitChanged(int division) override;
+    void SelectWinChanged(int oldWinIndex, int newWinIndex) override;
+    void WidgetAction(std::string actionInfo) override;
+    void OnReceiveData(int index, int len) override;
+    void DownloadReault(int index, int code) override;
+    void OnGetDuzadeHandler(int iType, QString strDevice, bool bResult) override;
+    void OnQueryRecordFile(QString strResult) override;
+    void OnUpgradeDevice(QString strSN, QString strResult) override;
+    void OnUpgradeProcess(QString strSN, QString strResult) override;
+    void OnQueryRecordStatus(QString strSN, QString strResult) override;
+    void OnSetSubscribe(QString strSn, bool bOpen, bool bResult) override;
+    void OnQueryDeviceChannelInfo(QString strDeviceSN, QString strResult, bool bResult) override;
+    void OnGetLocalFileListByPath(QString strList) override;
+    void OnDecryptPicture(QString strClass, QString strData, int iResult, QString strSN, QString strUrl,
+                          QString strPsk) override;
+    void OnInitDevAccount(QString strParam, bool bResult) override;
+
+    bool IsSelectWndPlaying();
+    QString GetWndRecordPath(int index);
+    void SendDeviceInfo(QString devInfo, QString devType, bool bNeedInitialized);
+    int GetDiskVolume(QString, int&, int&);
+    bool IsPortUsed(int);
+
+    VWG::QSmartWnd* grid() const;
+    VideoWindowManager* manager() const { return m_pWndManager; }
+    MessageDealThread* worker() const { return m_pMessageThread; }
+
+public slots:
+    // Grid and window control.
+    void SetWndFrame(int x, int y, int width, int height);
+    void SetWndNum(int num);
+    void SetWndScale(int nScale);
     void SetWndWinMode(int mode);
-    int GetWndWinMode() const;
-    void SetDeviceAbility(int index, bool audio, bool talk, bool ptz);
-    int GetSelectWndIndex() const;
+    int GetWndWinMode();
+    int GetSelectWndIndex();
+    void SetNetworkParameter(int waitSeconds);
     void UpdateWnd();
-    void refreshShareState(int index, int state);
-    void refreshAlarmState(int index, bool alarm);
+    void SetDeviceAbility(int index, bool audioAbility, bool talkAbility, bool PtzAbility);
+    void refreshShareState(int index, int shareState);
+    void refreshAlarmState(int index, bool isAlarmHappened);
     void refreshPtzState(int index, bool isPtzOpened);
-    QString GetDeviceInfoByIndex(int index) const;
-    QString GetSelectWinState() const;
+    QString GetDeviceInfoByIndex(int index);
+    QString GetSelectWinState();
     void setBottomToolStripVisible(bool visible);
+    void setRightMenuVisible(bool visible);
+    void setTopToolBarVisible(bool visible);
     void setPlayWindowVisible(bool visible);
-    void setWebMoveFLag(bool moving);
-    bool IsSelectWndPlaying() const;
+    void setWebMoveFLag(bool flag);
+    bool setVolume(int volume);
+    int getVolume();
+    void setLogInfo(int level, QString fileName, int maxSize, int fileMode);
 
-    // Play, sound, snapshots and recordings.
-    bool StartVideo(QString rtspUrl, bool isPlayBack, bool bEncrypt, QString psk, QString deviceSN, int offsetTime,
-                    QString deviceName, int channelNum, int deviceType, int streamMode, bool useSelectedWin,
-                    bool isDragPlay);
-    int playQXRTStream(QString deviceSN, int channelID, int streamType, bool useSelectedWin, bool isDragPlay,
-                       QString deviceName, int deviceType);
+    // Play and playback control.
+    bool StartVideo(QString rtspUrl, bool isPlayBack, bool bEncrypt, QString psk, QString deviceSN,
+                    int offsetTime = 0, QString deviceName = QString(), int channelNum = 0, int deviceType = 0,
+                    int streamMode = 3, bool useSelectedWin = false, bool isDragPlay = false);
     int StartCloudPlayBack(QString m3u8Url, int hlsType, QString slicePrefix, int offsetTime, int timeout,
-                           bool bEncrypt, QString decryptKey, bool isDragPlay);
-    int StartPlayFile(QString filePath, bool isDragPlay);
+                           bool bEncrypt, QString decryptKey, bool isDragPlay = false);
+    int StartPlayFile(QString filePath, bool isDragPlay = false);
+    int playQXRTStream(QString deviceSN, int channelID, int streamType, bool useSelectedWin = false,
+                       bool isDragPlay = false, QString deviceName = QString(), int deviceType = 0);
     int playQXDevRecordStreamWithTime(QString deviceSN, int channelID, int streamType, int beginTime, int endTime,
                                       int recordType);
-    bool GetLocalFileListByPath(QString request);
     int Stop();
     int StopPlay(int index);
     int StopAllvideo();
     int Pause();
     int Resume();
     int Seek(int time);
-    int OpenAudio(int index);
-    int StopAudio(int index);
-    int SnapPic(QString path, bool showTip, int index);
-    int StartRecord(QString path, int recordType, int index);
-    int StopRecord(int index);
-    QString GetWndRecordPath(int index) const;
+    int OpenAudio(int index = kSelectedWindow);
+    int StopAudio(int index = kSelectedWindow);
 
-    // Talk, PTZ and device search.
+    // Snapshots, recording, talk-back and downloads.
+    int SnapPic(QString picPath, bool bShowTip = true, int iIndex = kSelectedWindow);
+    int StartRecord(QString recoedPath, int recordType, int index = kSelectedWindow);
+    int StopRecord(int index = kSelectedWindow);
     int StartTalk(QString rtspUrl, bool isEncrypt, QString psk);
-    int StartQXTalk(QString serial, int channel, bool isTalkWithChannel, bool isAutoDecideParam);
-    int StopTalk(int index);
-    bool SearchDevice(int seconds);
-    bool QXPTZControl(QString serial, int channel, int command, int step, bool stop);
+    int StartQXTalk(QString deviceSN, int channelID, bool isTalkWithChannel, bool isAutoDecideParam);
+    int StopTalk(int index = -1);
+    int StartDownload(int index, QString m3u8Url, QString slicePrefix, QString filePath, bool bEncrypt,
+                      QString decryptKey, int nTimeout = 30);
+    int StopDownload(int index);
 
-    // Device management, queued on the worker.
-    bool queryQXRecordFile(QString serial, int channel, int recordFileType, int startTime, int endTime,
+    // Login component and device management.
+    bool initLoginComponent(QString p2pUsrName, QString p2pPassword, QString p2pRuvHost, int p2pRuvPort);
+    void unInitLoginComponent();
+    void setMaxDeviceNum(int maxDeviceNum);
+    bool addDevices(QString deviceJsonString);
+    bool delDevices(QString deviceJsonString);
+    bool delAllDevices();
+    bool disConnectAll();
+    bool reConnectAll();
+    int getDevState(QString deviceSN);
+    QString getErrNoAndDesc(QString deviceSN);
+    int getDuzADEHandler(int iType, QString deviceJsonString, int timeout);
+    bool queryQXRecordFile(QString deviceSN, int channelID, int recordFileType, int startTime, int endTime,
                            int waitTime);
-    bool queryQXRecordStatus(QString serial, int channel, int recordFileType, int time, int waitTime);
-    bool InitDeviceAccount(QString tag, QString serial, QString password, QString phone, QString email);
-    bool QueryDeviceChannelInfo(QString serial);
-    bool upgradeDevice(QString serial, QString userName, QString password);
-    bool queryUpgradeProcess(QString serial, QString userName, QString password);
-    bool SetSubscribe(QString deviceName, QString account, QString domain, QString serial, int channelCount,
-                      bool open);
-    QString verifyCrypt(QString srcString, QString key);
+    bool queryQXRecordStatus(QString deviceSN, int channelID, int recordFileType, int Time, int waitTime);
+    bool upgradeDevice(QString deviceSN, QString userName, QString password);
+    bool queryUpgradeProcess(QString deviceSN, QString userName, QString password);
+    bool QueryDeviceChannelInfo(QString strDeviceSN);
+    bool GetLocalFileListByPath(QString strParam);
     bool DecryptPicture(QString strClass, QString strData, QString strPsk, QString strSN, QString strUrl);
-
-    VWG::QSmartWnd* grid() const { return m_pGrid; }
+    bool SetSubscribe(QString strDeviceName, QString strAccount, QString strDomain, QString deviceSN,
+                      int iChannelCount, bool bOpen);
+    bool InitDeviceAccount(QString strParam, QString strDeviceSN, QString strPwd, QString strPhone = QString(),
+                           QString strEmail = QString());
+    bool SearchDevice(int timeout);
+    bool QXPTZControl(QString deviceSN, int channelID, int PTZCommand, int step, bool isStop);
+    QString verifyCrypt(QString srcString, QString key);
 
 signals:
     void DeviceInfo(QString devInfo, QString devType, bool bNeedInitialized);
     void GetDevFinish();
     void CurPlaybackTime(int index, int time);
+    void CurPlaybackTimeThread(int index, int time);
     void NotifyPlayResult(int index, int code, int streamType);
     void NotifyTalkState(int index, int code);
     void NotifyWndNum(int index, int winState);
@@ -141,21 +192,33 @@ signals:
                               QString strPsk);
     void NotifyInitDevAccount(QString strParam, bool bResult);
 
-private:
-    int playId(int index) const;
-    bool hasWindow(int index) const;
-    // Runs `request` on the worker; its result comes back as a signal.
-    void post(std::function<void()> request);
-    template <typename Signal, typename... Args>
-    void emitQueued(Signal signal, Args... args);
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
-    VWG::QSmartWnd* m_pGrid;
-    MessageDealThread* m_pMessageThread;
-    int m_iWinMode = 2;
-    int m_iNetworkTimeout = 10000;
-    bool m_bLoginStarted = false;
+protected slots:
+    void NotifyTime(int index, int time);
+
+private slots:
+    void OnTimer();
+
+private:
+    friend void search(const DEVICE_NET_INFO_EX* record, void* user);
+    bool PtzKeysAllowed();
+    void ClearFoundDevices();
+
+    VideoWindowManager* m_pWndManager;
+    QTimer* m_pSearchTimer = nullptr;
+    long m_lSearchHandle = 0;
     bool m_bPlayWindowVisible = true;
-    std::mutex m_deviceMutex;
-    QMap<QString, QString> m_devices;        // "Sn" -> the device's JSON text (addDevices)
-    QMap<QString, QString> m_foundDevices;   // serial -> search data of the last search
+    unsigned int m_nWaitTime = 10000;
+    kesto::DMutex* m_pMutex;
+    QMap<QString, QString> m_mapDeviceJson;
+    MessageDealThread* m_pMessageThread;
+    bool m_bFullScreen = false;
+    bool m_bSuspended = false;
+    bool m_bPtzKeyDown = false;
+    QMap<std::string, DEVICE_NET_INFO_EX*> m_mapSearchDevice;
 };
+
+// The device-search callback handed to the device SDK (user value: the widget).
+void search(const DEVICE_NET_INFO_EX* record, void* user);

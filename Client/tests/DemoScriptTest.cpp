@@ -146,8 +146,8 @@ TEST_F(DemoScriptTest, SignsInCallsTheBridgeLogsOutAndQuits) {
     for (const char* line :
          {"call SetPushMsgAddress {\"host\":\"127.0.0.1\",\"port\":", "call NotifyGetDevlistFinished  -> \"\"",
           "call ShowRealPlay  -> \"\"", "call SetWndNum 4 -> \"\"", "call StartVideo {\"rtspUrl\":\"rtsp://127.0.0.1:",
-          "call GetDeviceInfoByIndex 0 -> \"{\\n   \\\"ChannelName\\\" : \\\"\\\",",
-          "call GetSelectWinState  -> \"{\\n   \\\"AudioState\\\" : 0,"})
+          "call GetDeviceInfoByIndex 0 -> \"{\\n   \\\"ChannelName\\\" : \\\"Test pattern\\\",",
+          "call GetSelectWinState  -> \"{\\n   \\\"AudioState\\\" : 1,"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(count(out, "call StartVideo "), 2) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("call GetCurLanIndex  -> \"-?\\d+\""))) << out;

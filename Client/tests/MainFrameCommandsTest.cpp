@@ -289,7 +289,7 @@ std::vector<Row> CommandTableTest::rows() {
         {"StartVideo", videoValid, "isDragPlay", "", "", "", "StartVideo", "rtspUrl"},
         {"PlayQXRTStream",
          R"({"deviceSN":"A1","channelID":1,"streamType":0,"useSelectedWin":true,"isDragPlay":false,"strDeviceName":"d","deviceType":1})",
-         "deviceType", "-1", "", "-1", "playQXRTStream", "deviceSN"},
+         "deviceType", "0", "", "-1", "playQXRTStream", "deviceSN"},
         {"GetLocalFileList", R"({"path":"/tmp","ext":"mp4"})", nullptr, "", "", "", nullptr, nullptr},
         // The three pop-up playback commands: no pop-up plug-in window is open.
         {"StartCloudPlayBack",
@@ -299,9 +299,9 @@ std::vector<Row> CommandTableTest::rows() {
         {"PlayQXDevRecordStreamWithTime",
          R"({"deviceSN":"A1","channelID":1,"streamType":0,"beginTime":1,"endTime":2,"recordType":0})", "recordType", "", "",
          "", nullptr, nullptr},
-        {"Stop", "", nullptr, "-1", "-1", "-1", nullptr, nullptr},
-        {"StopPlay", "0", nullptr, "-1", "-1", "-1", nullptr, nullptr},
-        {"StopAllvideo", "", nullptr, "-1", "-1", "-1", nullptr, nullptr},
+        {"Stop", "", nullptr, "0", "0", "0", nullptr, nullptr},
+        {"StopPlay", "0", nullptr, "1", "1", "1", nullptr, nullptr},
+        {"StopAllvideo", "", nullptr, "0", "0", "0", nullptr, nullptr},
         {"Pause", "", nullptr, "", "", "", nullptr, nullptr},
         {"Resume", "", nullptr, "", "", "", nullptr, nullptr},
         {"Seek", "10", nullptr, "", "", "", nullptr, nullptr},
@@ -325,7 +325,8 @@ std::vector<Row> CommandTableTest::rows() {
          "StartTalk", "rtspUrl"},
         {"StartQXTalk", R"({"deviceSN":"A1","channelID":2.9,"isTalkWithChannel":1,"isAutoDecideParam":false})",
          "isAutoDecideParam", "-1", "", "-1", "StartQXTalk", "deviceSN"},
-        {"StopTalk", "", nullptr, "-1", "-1", "-1", nullptr, nullptr},
+        // An empty parameter stops whatever talks (0); "{" names no talking window (-1).
+        {"StopTalk", "", nullptr, "0", "~^(0|-1)$", "-1", nullptr, nullptr},
         {"SearchDevice", "0", nullptr, "", "", "", nullptr, nullptr},
         // The selected window plays nothing: the parameters are not read.
         {"QXPTZControl", R"({"deviceSN":"A1","channelID":1,"PTZCommand":5,"step":4,"isStop":false})", "isStop", "", "", "",

@@ -356,6 +356,8 @@ private:
             return;
         std::memcpy(whole.getBuffer(), m_joined.data(), m_joined.size());
         std::memcpy(whole.getExtraData(), info, Stream::MediaFrameInfo::size);
+        // Joined, the frame is its own first and last piece.
+        whole.getExtraData()[Stream::MediaFrameInfo::beginMark] = 1;
         deliver(whole);
     }
     void onAudio(int, Memory::CPacket& frame) { deliver(Stream::CMediaFrame(frame)); }

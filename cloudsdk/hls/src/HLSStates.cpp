@@ -2,6 +2,7 @@
 // runner thread; waits end as soon as the task ends or a state is requested.
 #include "HLSStates.h"
 
+#include "Infra/UrlMask.h"
 #include "KQHLS/HlsLog.h"
 
 namespace Velkor {
@@ -103,7 +104,7 @@ bool SeekState::operation(CHLSWork* work) {
                 work->sendMsgToUser(HLS_SEEK_FAILED);
                 return work->internalChangeState(STATE_ERROR);
             }
-            HLS_LOG(HLS_LOG_INFO, "Ignore this slice[%s]\r\n", slice.url.c_str());
+            HLS_LOG(HLS_LOG_INFO, "Ignore this slice[%s]\r\n", Infra::maskedUrl(slice.url).c_str());
         }
         work->sendMsgToUser(HLS_SEEK_SUCCESS);
         return work->internalChangeState(STATE_SLICE);

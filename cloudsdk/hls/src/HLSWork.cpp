@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HLSStates.h"
+#include "Infra/UrlMask.h"
 #include "KQCommon/HttpWsse.h"
 #include "KQHLS/HlsLog.h"
 
@@ -116,7 +117,7 @@ bool CHLSWork::setParam(HlsClientParams* params) {
         m_efi.path = memberText(root, "path");
         m_efi.url = memberText(root, "url");
         HLS_LOG(HLS_LOG_INFO, "username[%s] host[%s] bucket[%s] path[%s] url[%s]\r\n", m_efi.username.c_str(),
-                m_efi.host.c_str(), m_efi.bucket.c_str(), m_efi.path.c_str(), m_efi.url.c_str());
+                m_efi.host.c_str(), m_efi.bucket.c_str(), m_efi.path.c_str(), Infra::maskedUrl(m_efi.url).c_str());
     }
     HLS_LOG(HLS_LOG_INFO, "timeout :[%d],m_startTime[%f],m_seek_time[%f]\n", m_para.timeout,
             static_cast<double>(m_para.m_startTime), static_cast<double>(m_para.m_seek_time));
@@ -353,7 +354,8 @@ void CHLSWork::downloadIndexTask() {
     std::string error;
     const bool ok = m_http.get(m_para.m3uUrl, m_index, error, this, progress_callback, 0, 0);
     if (!ok)
-        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s] \r\n", m_para.m3uUrl.c_str(), error.c_str());
+        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s] \r\n", Infra::maskedUrl(m_para.m3uUrl).c_str(),
+                error.c_str());
     finishTask(!ok, error);
 }
 
@@ -370,8 +372,8 @@ void CHLSWork::downloadEfiIndexTask() {
     }
     m_http.setHeader(headers);
     if (!m_http.post(url, body, reply, error, this, progress_callback, 0, 0)) {
-        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s]jsonBody[%s] \r\n", url.c_str(), error.c_str(),
-                body.c_str());
+        HLS_LOG(HLS_LOG_ERROR, "Download failed [%s],Error[%s]jsonBody[%s] \r\n", Infra::maskedUrl(url).c_str(),
+                error.c_str(), body.c_str());
         finishTask(true, error);
         return;
     }
@@ -439,18 +441,19 @@ void CHLSWork::downloadSliceTask(bool storage) {
                     end = next.offset - 1;
         }
         generateUrl(slice.url, url);
-        HLS_LOG(HLS_LOG_INFO, "download url[%s] beginOffset[%d] endOffset[%d]\n", url.c_str(), point.offset, end);
+        HLS_LOG(HLS_LOG_INFO, "download url[%s] beginOffset[%d] endOffset[%d]\n", Infra::maskedUrl(url).c_str(),
+                point.offset, end);
         if (!fetchRange(storage, slice, point.offset, end)) {
-            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", url.c_str());
+            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", Infra::maskedUrl(url).c_str());
             failed = true;
         }
     }
     if (!failed && !m_seekSlices.empty()) {
         const CM3uParser::Slice& slice = m_seekSlices[0];
         generateUrl(slice.url, url);
-        HLS_LOG(HLS_LOG_INFO, "[url play slice]:<%f> %s\r\n", slice.epoch_time, url.c_str());
+        HLS_LOG(HLS_LOG_INFO, "[url play slice]:<%f> %s\r\n", slice.epoch_time, Infra::maskedUrl(url).c_str());
         if (!fetchRange(storage, slice, m_seekKeyPoints[0].offset, 0)) {
-            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", url.c_str());
+            HLS_LOG(HLS_LOG_ERROR, "download error [%s]\n", Infra::maskedUrl(url).c_str());
             failed = true;
         }
     }
@@ -459,11 +462,12 @@ void CHLSWork::downloadSliceTask(bool storage) {
     CM3uParser::Slice slice;
     while (!failed && m_parser.NextSlice(slice)) {
         generateUrl(slice.url, url);
-        HLS_LOG(HLS_LOG_INFO, "[play slice]:<%f> %s\r\n", slice.epoch_time, url.c_str());
+        HLS_LOG(HLS_LOG_INFO, "[play slice]:<%f> %s\r\n", slice.epoch_time, Infra::maskedUrl(url).c_str());
         if (fetchRange(storage, slice, 0, 0)) {
             sendMsgToUser(HLS_SLICE_DONE);
         } else {
-            HLS_LOG(HLS_LOG_ERROR, "download error url[%s] errorInfo[%s] \r\n", url.c_str(), m_error.c_str());
+            HLS_LOG(HLS_LOG_ERROR, "download error url[%s] errorInfo[%s] \r\n", Infra::maskedUrl(url).c_str(),
+                    m_error.c_str());
             failed = true;
         }
     }

@@ -15,9 +15,10 @@ void CStdLogInfo::printLog(const char* tag, const LogInfo& info) {
 }
 
 CLogInfo* CLogInfo::instance() {
-    // Built once, thread-safely, on the first line or file setting.
-    static CLogInfo sLogInfo;
-    return &sLogInfo;
+    // Built once, thread-safely, on the first line or file setting, and
+    // never destroyed: threads still running at process exit keep logging.
+    static CLogInfo* const sLogInfo = new CLogInfo;
+    return sLogInfo;
 }
 
 CLogInfo::CLogInfo() : m_std(new CStdLogInfo) {

@@ -17,9 +17,10 @@ namespace {
 const char* const s_levelChar[] = {"FATAL", "ERROR", "WARNF", "INFOF", "DEBUG"};
 
 // Thresholds by tag; the empty tag stands for every tag without its own.
+// Never destroyed, like the lock: threads may still log at process exit.
 std::map<std::string, int>& levels() {
-    static std::map<std::string, int> table{{"", 5}};
-    return table;
+    static auto* const table = new std::map<std::string, int>{{"", 5}};
+    return *table;
 }
 
 const char* levelName(int level) {
@@ -32,8 +33,8 @@ namespace Velkor {
 namespace KQCommon {
 
 Infra::CMutex& mobileLogLock() {
-    static Infra::CMutex s_lock;
-    return s_lock;
+    static Infra::CMutex* const s_lock = new Infra::CMutex;
+    return *s_lock;
 }
 
 }  // namespace KQCommon

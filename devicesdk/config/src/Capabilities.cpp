@@ -180,7 +180,8 @@ int CDevConfig::GetDevFunctionInfo(afk_device_s* device, int type, char* buffer,
     }
     case 337: return resolutionBlock(device, buffer, returned, waitTime);
     case 369: return intelliTrackerAnswer(device, buffer, returned, waitTime);
-    default: return cfgerr::kNotSupported; // 353 needs the extended configuration module, not built yet
+    case 353: return streamMediaAnswer(device, buffer, returned, waitTime);
+    default: return cfgerr::kNotSupported;
     }
 }
 
@@ -203,6 +204,17 @@ int CDevConfig::functionBlock(afk_device_s* device, char* buffer, int* returned,
     }
     answer(buffer, returned, masks, sizeof masks);
     return result;
+}
+
+// The extended configuration module names the device's stream-media
+// protocol; any failure of its query answers -1.
+int CDevConfig::streamMediaAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime)
+{
+    unsigned char record[20] = {};
+    if (m_pManager->ModuleHooks().GetSIPAbility(*m_pManager, reinterpret_cast<long>(device), record, waitTime) < 0)
+        return -1;
+    answer(buffer, returned, record, sizeof record);
+    return 1;
 }
 
 int CDevConfig::intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime)

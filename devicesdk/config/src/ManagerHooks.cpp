@@ -10,6 +10,7 @@
 #include "config/UserManageInfo.h"
 #include "manager/DeviceModes.h"
 #include "manager/Manager.h"
+#include "manager/ManagerModule.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ bool queryUserInfo(afk_device_s* device, DeviceUserInfo& info, int waitMs)
     return true;
 }
 
+// The ability record the manager reads at login, and whatever other
+// capability the manager asks of the device.
+int getDevFunctionInfo(long handle, int type, char* buffer, int size, int* length, int waitMs)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(handle);
+    CDevConfig* config = configOf(device);
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->GetDevFunctionInfo(device, type, buffer, size, length, waitMs);
+}
+
 } // namespace
 
 void cfghooks::Install(CDevConfig* config)
@@ -66,6 +77,7 @@ void cfghooks::Install(CDevConfig* config)
         r.configs.push_back(config);
     }
     config->Manager()->SetUserInfoQuery(&queryUserInfo);
+    config->Manager()->ModuleHooks().GetDevFunctionInfo = &getDevFunctionInfo;
 }
 
 void cfghooks::Remove(CDevConfig* config)

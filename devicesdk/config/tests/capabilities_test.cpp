@@ -8,6 +8,7 @@
 #include "CapabilityReaders.h"
 #include "ConfigTestSupport.h"
 #include "ScriptedDevice.h"
+#include "qxdvr/dvrinterface.h"
 
 using cfgtest::ConfigFixture;
 
@@ -33,6 +34,28 @@ std::vector<uint32_t> functionMasks(ConfigFixture& f, const std::string& text, i
 }
 
 } // namespace
+
+TEST(Capabilities, LoginKeepsTheDevicesFunctionBlock)
+{
+    const struct {
+        const char* list;
+        std::vector<std::pair<int, uint32_t>> masks;
+    } cases[] = {
+        {"FTP:1:Record,Snap&&SNAP:1:SIZE", {{0, 3}, {15, 1}, {20, 7}, {2, 0}}},
+        {"", {{0, 0}, {20, 0}}}, // an empty answer leaves the record unknown
+    };
+    for (const auto& c : cases) {
+        CManager manager;
+        devsdktest::FakeDevice fake;
+        fake.setFunctionList(c.list);
+        afk_device_s* device = cfgtest::loginWithChannels(manager, fake, 4);
+        ASSERT_NE(nullptr, device) << c.list;
+        std::vector<uint32_t> record(512, 0xEEEEEEEE);
+        device->get_info(device, 59, record.data());
+        for (const auto& expected : c.masks) EXPECT_EQ(expected.second, record[expected.first]) << c.list;
+        manager.Uninit();
+    }
+}
 
 TEST(Capabilities, FunctionBlockFromTheDeviceText)
 {

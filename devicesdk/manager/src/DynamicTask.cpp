@@ -70,16 +70,16 @@ void CManager::ExecuteDynamicTask(afk_device_s* device, afk_dynamic_param record
                 record.nTransferPort = query->port;
                 const unsigned int id = record.nNewConnectID;
                 if (record.nChannelKind == kLiveView) {
-                    if (operation) m_hooks.SetMonitorConnectID(operation, id, 1);
+                    if (operation) m_hooks.SetMonitorConnectID(*this, operation, id, 1);
                 } else if (record.nChannelKind == kPlayback) {
                     if (operation) {
-                        m_hooks.SetPlayBackConnectID(operation, id);
-                        record.nAfterKind = static_cast<int>(m_hooks.GetPlayBackOffLength(operation));
+                        m_hooks.SetPlayBackConnectID(*this, operation, id);
+                        record.nAfterKind = static_cast<int>(m_hooks.GetPlayBackOffLength(*this, operation));
                     }
                 } else if (record.nChannelKind == kDownload) {
                     if (operation) {
-                        m_hooks.SetDownLoadConnectID(operation, id);
-                        record.nAfterKind = static_cast<int>(m_hooks.GetDownloadOffLength(operation));
+                        m_hooks.SetDownLoadConnectID(*this, operation, id);
+                        record.nAfterKind = static_cast<int>(m_hooks.GetDownloadOffLength(*this, operation));
                     }
                 } else {
                     giveUp(device);
@@ -93,7 +93,7 @@ void CManager::ExecuteDynamicTask(afk_device_s* device, afk_dynamic_param record
             record.lQueryHandle = 0;
         }
     } else if (record.nTaskType == kStateStartQuery) {
-        if (record.nChannelKind == kPlayback && operation && m_hooks.IsPlayBackPaused(operation) == 1) {
+        if (record.nChannelKind == kPlayback && operation && m_hooks.IsPlayBackPaused(*this, operation) == 1) {
             giveUp(device);
         } else if (recoverableKind(record.nChannelKind)) {
             afk_connect_param_t connection{};

@@ -11,6 +11,7 @@ const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
 ManagerModuleHooks::ManagerModuleHooks()
     : GetMulticastAddr([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetUdpPort([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
+      GetSIPAbility([](CManager&, long, void*, int) { return kNotBuilt; }),
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
@@ -18,11 +19,11 @@ ManagerModuleHooks::ManagerModuleHooks()
       IsF5Config([](const char*) { return false; }),
       IsConfigMember([](long, const char*, int) { return false; }),
       IsMethodSupported([](long, const char*, int, const char*) { return false; }),
-      SetMonitorConnectID([](long, unsigned int, int) { return kNotBuilt; }),
-      SetPlayBackConnectID([](long, unsigned int) { return kNotBuilt; }),
-      SetDownLoadConnectID([](long, unsigned int) { return kNotBuilt; }),
-      GetPlayBackOffLength([](long) { return 0u; }),
-      GetDownloadOffLength([](long) { return 0u; }),
-      IsPlayBackPaused([](long) { return 0; })
+      SetMonitorConnectID([](CManager&, long, unsigned int, int) { return kNotBuilt; }),
+      SetPlayBackConnectID([](CManager&, long, unsigned int) { return kNotBuilt; }),
+      SetDownLoadConnectID([](CManager&, long, unsigned int) { return kNotBuilt; }),
+      GetPlayBackOffLength([](CManager&, long) { return 0u; }),
+      GetDownloadOffLength([](CManager&, long) { return 0u; }),
+      IsPlayBackPaused([](CManager&, long) { return 0; })
 {
 }

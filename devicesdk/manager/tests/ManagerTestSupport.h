@@ -117,6 +117,13 @@ inline afk_device_s* loginOverFake(CManager& manager, devsdktest::FakeDevice& fa
 
 struct LoggedIn {
     LoggedIn() { device = loginOverFake(manager, fake); }
+    // A device that reports this function list at login ("" leaves its
+    // ability record unknown).
+    explicit LoggedIn(const std::string& functions)
+    {
+        fake.setFunctionList(functions);
+        device = loginOverFake(manager, fake);
+    }
     ~LoggedIn() { manager.Uninit(); }
     // Session 9, the given sequence, ordinary calls' channel kind.
     void prepare(IREQ& request, int sequence) { request.SetRequestInfo({9, sequence * 256 + 43, 0}); }

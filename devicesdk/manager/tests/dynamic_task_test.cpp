@@ -25,17 +25,17 @@ struct Handed {
     unsigned int id;
 };
 std::vector<Handed> g_monitor, g_playback;
-int setMonitor(long operation, unsigned int id, int)
+int setMonitor(CManager&, long operation, unsigned int id, int)
 {
     g_monitor.push_back({operation, id});
     return 0;
 }
-int setPlayback(long operation, unsigned int id)
+int setPlayback(CManager&, long operation, unsigned int id)
 {
     g_playback.push_back({operation, id});
     return 0;
 }
-unsigned int playbackOffset(long)
+unsigned int playbackOffset(CManager&, long)
 {
     return 4096;
 }

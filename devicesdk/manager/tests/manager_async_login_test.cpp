@@ -74,9 +74,9 @@ TEST(DevSdkAsyncLogin, CallsBackOnceEach)
     void* b = manager.Login_Start("127.0.0.1", second.port(), "admin", "secret", 0, nullptr, &onLogin, 0, 4);
     void* c = manager.Login_Start("127.0.0.1", refusing.port(), "admin", "wrong", 0, nullptr, &onLogin, 0, 4);
     ASSERT_TRUE(a && b && c);
-    ASSERT_FALSE(first.serveLogin(accepted(4)).empty());
-    ASSERT_FALSE(second.serveLogin(accepted(8)).empty());
-    ASSERT_FALSE(refusing.serveLogin(makePacket(0xB0, "", {{8, 1}, {9, 0}, {29, 3}})).empty());
+    ASSERT_FALSE(first.serveLoginOnly(accepted(4)).empty());
+    ASSERT_FALSE(second.serveLoginOnly(accepted(8)).empty());
+    ASSERT_FALSE(refusing.serveLoginOnly(makePacket(0xB0, "", {{8, 1}, {9, 0}, {29, 3}})).empty());
     ASSERT_TRUE(waitFor([] { return callbacks().size() == 3; }));
     // One callback per login (they finish in the order their devices let them).
     auto of = [](void* handle) {

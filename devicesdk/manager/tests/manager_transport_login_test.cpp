@@ -136,7 +136,7 @@ TEST(DevSdkTransportLogin, AsynchronousMulticastLogin)
     s.manager.ModuleHooks().GetMulticastAddr = &refuse;
     FakeDevice refused;
     ASSERT_NE(nullptr, s.manager.Login_Start("127.0.0.1", refused.port(), "admin", "secret", 3, nullptr, &onLogin, 0, 4));
-    ASSERT_FALSE(refused.serveLogin(acceptedReply()).empty());
+    ASSERT_FALSE(refused.serveLoginOnly(acceptedReply()).empty());
     ASSERT_TRUE(waitFor([] { return resultCount() == 1; }));
     EXPECT_EQ(0u, g_results[0].first);
     EXPECT_EQ(-5, g_results[0].second) << "the query's result";
@@ -147,7 +147,7 @@ TEST(DevSdkTransportLogin, AsynchronousMulticastLogin)
     void* handle =
         s.manager.Login_Start("127.0.0.1", accepted.port(), "admin", "secret", 3, nullptr, &onLogin, 0, 4);
     ASSERT_NE(nullptr, handle);
-    ASSERT_FALSE(accepted.serveLogin(acceptedReply()).empty());
+    ASSERT_FALSE(accepted.serveLoginOnly(acceptedReply()).empty());
     ASSERT_TRUE(waitFor([] { return resultCount() == 2; }));
     EXPECT_EQ(1u, g_results[1].first);
     EXPECT_EQ(0, g_results[1].second);

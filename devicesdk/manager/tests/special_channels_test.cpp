@@ -15,6 +15,10 @@
 
 namespace {
 
+// The ability record stays unknown after the login, so the channels' own
+// ability read is what decides.
+const char kNoFunctions[] = "";
+
 std::atomic<int> g_abilityQueries{0};
 uint32_t g_word = 0;
 int abilityWithWord(afk_device_s*, char* record, int size, int)
@@ -68,7 +72,7 @@ TEST(DevSdkSpecialChannels, AbilityWordDecidesTheChannels)
         {0x04, &noCameras, &noDefinition, -1, false, false, false},     // both reads failed: not stored
     };
     for (const auto& c : cases) {
-        mgrtest::LoggedIn d;
+        mgrtest::LoggedIn d(kNoFunctions);
         ASSERT_NE(nullptr, d.device);
         SpecialChannelSources sources;
         sources.queryAbility = &abilityWithWord;
@@ -93,7 +97,7 @@ TEST(DevSdkSpecialChannels, AbilityWordDecidesTheChannels)
         EXPECT_EQ(1, g_abilityQueries.load());
     }
 
-    mgrtest::LoggedIn d;
+    mgrtest::LoggedIn d(kNoFunctions);
     SpecialChannelSources refusing;
     refusing.queryAbility = &abilityRefused;
     d.manager.SetSpecialChannelSources(refusing);
@@ -103,7 +107,7 @@ TEST(DevSdkSpecialChannels, AbilityWordDecidesTheChannels)
 
 TEST(DevSdkSpecialChannels, DefinitionComesFromTheDevicesMagicBox)
 {
-    mgrtest::LoggedIn d;
+    mgrtest::LoggedIn d(kNoFunctions);
     ASSERT_NE(nullptr, d.device);
     SpecialChannelSources sources;
     sources.queryAbility = &abilityWithWord;

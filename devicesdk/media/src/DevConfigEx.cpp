@@ -2,9 +2,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -22,6 +24,8 @@ const unsigned int kSessionFailed = 0x80000055;
 const int kQueryPassive = 277;
 const int kDeletePassive = 278;
 const int kQueryRegSubLink = 346;
+const int kQueryStreamMedia = 318;
+const unsigned int kNoStreamMedia = 0x80000172;
 const int kReplyBuffer = 512;
 
 int infoInt(afk_device_s* device, int code)
@@ -47,7 +51,44 @@ bool replyNumber(const char* reply, const char* key, long long& number)
     return end != value;
 }
 
+int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
+{
+    auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
+}
+
 } // namespace
+
+CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
+{
+    if (m_pManager) m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+}
+
+int CDevConfigEx::GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime)
+{
+    if (!pMedia || nWaitTime <= 0) return static_cast<int>(kInvalidParam);
+    CDecoderDevice* decoder = decoderOf(m_pManager);
+    if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    char request[] = "Method:GetParameterNames\r\nParameterName:Velkor.Device.StreamMedia.Info\r\n\r\n";
+    char reply[1024] = {};
+    int received = 0;
+    const unsigned int result =
+        decoder->SysQueryInfo(lLoginID, kQueryStreamMedia, request, reply, sizeof reply - 1, &received, nWaitTime);
+    if (static_cast<int>(result) < 0 || received <= 0) return static_cast<int>(kNoStreamMedia);
+    // The reply is the device's: read as a terminated copy, never past its end.
+    const std::string text(reply, strnlen(reply, std::min<size_t>(sizeof reply, static_cast<size_t>(received))));
+    char value[64] = {};
+    if (!GetProtocolValue(text.c_str(), "ProtocolType:", "\r\n", value, sizeof value))
+        return static_cast<int>(kNoStreamMedia);
+    const char* const protocols[] = {"", "SIP", "RTSP"};
+    for (int i = 0; i < 3; ++i)
+        if (strcasecmp(value, protocols[i]) == 0) {
+            pMedia->emProtocolType = i;
+            return 0;
+        }
+    return static_cast<int>(kNoStreamMedia);
+}
 
 int CDevConfigEx::ReadSessionReply(const char* reply, int length, const char* idKey, const char* fallbackIp,
                                    int fallbackPort, afk_connect_param_t& conn)

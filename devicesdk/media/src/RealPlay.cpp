@@ -1,5 +1,7 @@
 #include "media/RealPlay.h"
 
+#include "ConnectIdHooks.h"
+
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -76,6 +78,7 @@ struct CRealPlay::StartPlan {
 CRealPlay::CRealPlay(CManager* manager) : m_pManager(manager)
 {
     if (CreateEventEx(m_hRequestEvent, 1, 0) != 0) throw std::runtime_error("live view: no request event");
+    if (m_pManager) mediahooks::InstallLiveView(*m_pManager);
 }
 
 // The manager runs Uninit before its modules go; by the time this module

@@ -25,6 +25,7 @@ struct Ability {
     bool json = false;       // bit 1 of byte 244
     bool playControl = true; // word at byte 132
     bool playsWindow = false; // bit 2 of byte 228
+    bool attached = false;    // bit 2 of byte 244
 };
 
 struct Recorder {
@@ -42,6 +43,7 @@ struct Recorder {
         if (ability.json) block[244] |= 2;
         if (ability.playControl) block[132] = 1;
         if (ability.playsWindow) block[228] |= 4;
+        if (ability.attached) block[244] |= 4;
         device->set_info(device, 59, block);
     }
     ~Recorder()

@@ -12,6 +12,8 @@
 
 #include "RecordTestSupport.h"
 #include "FakeDeviceMedia.h"
+#include "manager/ModuleHooks.h"
+#include "qxdvr/dvrdevice/dvrdownloadchannel.h"
 
 using devsdktest::textValue;
 using devsdktest::waitFor;
@@ -440,4 +442,33 @@ TEST(RecordPlayback, SilentDeviceEndsThePlaybackAfterTheLimit)
     }
     EXPECT_EQ(0, p.dataCalls.load());
     EXPECT_EQ(0, d.records().StopPlayBack(handle));
+}
+
+TEST(RecordPlayback, RecoveryReachesThePlaybackThroughTheManager)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    Recorder d;
+    ASSERT_NE(nullptr, d.device);
+    d.serve(devsdktest::recordingsOf(contents, 2));
+    d.recorder->setChunk(2048);
+    d.recorder->setPaceMs(2);
+    Played p;
+    const long handle = playDay(d, p);
+    ASSERT_NE(0, handle);
+    ManagerModuleHooks& hooks = d.manager.ModuleHooks();
+    EXPECT_EQ(0, d.records().PausePlayBack(handle, 1));
+    EXPECT_EQ(1, hooks.IsPlayBackPaused(d.manager, handle));
+    EXPECT_EQ(0, d.records().PausePlayBack(handle, 0));
+    EXPECT_EQ(0, hooks.IsPlayBackPaused(d.manager, handle));
+    EXPECT_EQ(d.records().GetPlayBackOffLength(handle), hooks.GetPlayBackOffLength(d.manager, handle));
+    EXPECT_EQ(0, hooks.SetPlayBackConnectID(d.manager, handle, 0x5A0042));
+    auto* channel = dynamic_cast<CDvrDownLoadChannel*>(reinterpret_cast<afk_channel_s*>(handle));
+    ASSERT_NE(nullptr, channel);
+    EXPECT_EQ(0x5A0042u, channel->GetParam().conn.nConnectID);
+    EXPECT_EQ(0, d.records().StopPlayBack(handle));
+
+    // A manager whose slots hold no media modules answers as before.
+    CManager bare;
+    EXPECT_EQ(static_cast<int>(0x80000017), bare.ModuleHooks().SetPlayBackConnectID(bare, handle, 1));
+    EXPECT_EQ(0, bare.ModuleHooks().IsPlayBackPaused(bare, handle));
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "RecordTestSupport.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "ScriptedDevice.h"
 #include "media/record/MediaFileFind.h"
 
 using devsdktest::waitFor;
@@ -163,6 +165,19 @@ void onQueried(long handle, NET_RECORDFILE_INFO* entries, int count, int result,
     if (entries && !reserved) d->entries.assign(entries, entries + count);
 }
 
+// Channel 0 from 8 to 9 o'clock, delivered to `delivered`.
+tagNET_IN_START_QUERY_RECORDFILE queryOfTheMorning(Delivered& delivered)
+{
+    tagNET_IN_START_QUERY_RECORDFILE in{};
+    in.dwSize = sizeof in;
+    in.stStartTime = at(8, 0, 0);
+    in.stEndTime = at(9, 0, 0);
+    in.cbFunc = &onQueried;
+    in.dwUser = reinterpret_cast<long>(&delivered);
+    in.nWaitTime = 5000;
+    return in;
+}
+
 } // namespace
 
 TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
@@ -176,13 +191,7 @@ TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
         if (json) d.serveJson(devsdktest::minuteRecordings(40));
         else d.serve(devsdktest::minuteRecordings(40));
         Delivered delivered;
-        tagNET_IN_START_QUERY_RECORDFILE in{};
-        in.dwSize = sizeof in;
-        in.stStartTime = at(8, 0, 0);
-        in.stEndTime = at(9, 0, 0);
-        in.cbFunc = &onQueried;
-        in.dwUser = reinterpret_cast<long>(&delivered);
-        in.nWaitTime = 5000;
+        tagNET_IN_START_QUERY_RECORDFILE in = queryOfTheMorning(delivered);
         tagNET_OUT_START_QUERY_RECORDFILE out{};
         out.dwSize = sizeof out;
         ASSERT_TRUE(d.records().StartQueryRecordFile(d.login(), &in, &out));
@@ -198,6 +207,64 @@ TEST(RecordQuery, AsynchronousQueryCallsBackOnceWithEveryRecord)
         EXPECT_EQ(out.lQueryHandle, delivered.handle);
         ASSERT_EQ(40, delivered.count);
         for (int i = 0; i < 40; ++i) expectMinute(delivered.entries[static_cast<size_t>(i)], i);
+    }
+}
+
+TEST(RecordQuery, AttachedQueryCallsBackOnceAtTheEnd)
+{
+    for (bool offered : {true, false}) {
+        recordtest::Ability ability;
+        ability.attached = true;
+        Recorder d(ability);
+        ASSERT_NE(nullptr, d.device);
+        devsdktest::ScriptedDevice script(d.fake);
+        if (offered) script.offer({"AsyncFind.attach"});
+        script.answerJson("AsyncFind.attach", R"({"result":true})");
+        script.start();
+        Delivered delivered;
+        tagNET_IN_START_QUERY_RECORDFILE in = queryOfTheMorning(delivered);
+        tagNET_OUT_START_QUERY_RECORDFILE out{};
+        out.dwSize = sizeof out;
+        if (!offered) {
+            EXPECT_FALSE(d.records().StartQueryRecordFile(d.login(), &in, &out));
+            EXPECT_EQ(0x80000007u, d.manager.GetLastError());
+            continue;
+        }
+        ASSERT_TRUE(d.records().StartQueryRecordFile(d.login(), &in, &out)) << std::hex << d.manager.GetLastError();
+        ASSERT_NE(0, out.lQueryHandle);
+        std::string attach;
+        for (const std::string& json : script.jsonRequests())
+            if (json.find("\"AsyncFind.attach\"") != std::string::npos) attach = json;
+        ASSERT_FALSE(attach.empty());
+        EXPECT_TRUE(devsdktest::jqTrue(attach, R"(.params.proc == .id and (.id % 256) == 62 and
+            .params.condition.Channel == 0 and .params.condition.StartTime == "2026-12-17 08:00:00")")) << attach;
+        DuzADE::Json::Value sent;
+        ASSERT_TRUE(DuzADE::Json::ReadText(attach.data(), attach.size(), sent));
+        devsdktest::FakeDevice::JsonRequest request;
+        request.kind = static_cast<int>(sent["id"].asUInt() & 0xFF);
+        request.sequence = static_cast<int>(sent["id"].asUInt() >> 8);
+        // Progress 40, 80, 100: one callback with every record, later notices ignored.
+        const auto recordings = devsdktest::minuteRecordings(7);
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 0, 2, 40));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 2, 3, 80));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 5, 1, 100));
+        ASSERT_TRUE(waitFor([&] {
+            std::lock_guard<std::mutex> guard(delivered.lock);
+            return delivered.calls == 1;
+        }));
+        d.fake.sendJsonReply(request, devsdktest::asyncFindNotice(recordings, 6, 1, 100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        {
+            std::lock_guard<std::mutex> guard(delivered.lock);
+            EXPECT_EQ(1, delivered.calls);
+            EXPECT_EQ(0, delivered.result);
+            EXPECT_EQ(out.lQueryHandle, delivered.handle);
+            ASSERT_EQ(6, delivered.count);
+            for (int i = 0; i < 6; ++i) expectMinute(delivered.entries[static_cast<size_t>(i)], i);
+        }
+        EXPECT_EQ(1u, d.records().AttachedQueryCount());
+        d.records().CloseChannelOfDevice(d.device);
+        EXPECT_EQ(0u, d.records().AttachedQueryCount());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "StreamApp/InterDefs.h"
 
 #include "Component/ClassID.h"
-#include "Component/ComponentRegistry.h"
+#include "Component/ComPtr.h"
 #include "Infra/Error.h"
 #include "StreamApp/IConfigManager.h"
 #include "StreamAppLog.h"
@@ -20,9 +20,17 @@ namespace StreamApp {
 namespace {
 const char* const kLogPath = "Src/Rtsp/InterDefs";
 
+// An IPv6 socket (the dual-stack listener's) carries the value as its
+// traffic class too, for peers that are not IPv4.
 int setTos(int fd, int dscp)
 {
     int tos = dscp << 2;
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 && local.ss_family == AF_INET6 &&
+        setsockopt(fd, IPPROTO_IPV6, IPV6_TCLASS, &tos, sizeof(tos)) != 0) {
+        return -1;
+    }
     return setsockopt(fd, IPPROTO_IP, IP_TOS, &tos, sizeof(tos));
 }
 } // namespace
@@ -46,20 +54,24 @@ int socket_set_dscp_value(int fd, int dscp)
     return setTos(fd, dscp);
 }
 
+// The device's configuration manager, as its management components are
+// registered (the component framework's factories).
 int socket_set_Qos_LiveVideo(int fd)
 {
-    Component::IUnknown* object = Component::getComponentInstance("ConfigManager", &Component::ServerInfo::none);
-    Manager::IConfigManager* manager = dynamic_cast<Manager::IConfigManager*>(object);
-    if (manager == nullptr) {
-        if (object != nullptr)
-            object->release();
+    Component::IClient* client = nullptr;
+    Manager::IConfigManager::IFactory* factory = Component::Detail::findFactory<Manager::IConfigManager>(
+        Component::ClassID::local, Component::ServerInfo::none, client);
+    Component::TComPtr<Manager::IConfigManager> manager;
+    if (factory != nullptr) {
+        manager = Component::TComPtr<Manager::IConfigManager>(
+            Component::Detail::CComponentHelper::makeComponentInstance(factory->instance()), client);
+    }
+    if (!manager) {
         SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get config manager fail, errno=%d \n", Infra::getLastError());
         return -1;
     }
     Json::Value config;
-    bool read = manager->getConfig(sm_Qos, config);
-    manager->release();
-    if (!read) {
+    if (!manager->getConfig(sm_Qos, config)) {
         SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
         return -1;
     }

@@ -77,7 +77,8 @@ bool FakeDevice::acceptClient(int timeoutMs)
 
 std::string FakeDevice::readExactly(size_t size, int timeoutMs)
 {
-    std::string bytes;
+    std::string bytes = m_pending.substr(0, size);
+    m_pending.erase(0, bytes.size());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     char chunk[4096];
     while (bytes.size() < size && m_client != -1) {
@@ -103,6 +104,7 @@ void FakeDevice::dropClient()
 {
     if (m_client != -1) close(m_client);
     m_client = -1;
+    m_pending.clear();
 }
 
 void FakeDevice::stopListening()
@@ -128,23 +130,58 @@ int FakeDevice::refusingPort()
 
 std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
 {
+    // Bytes of a packet that did not come whole in time wait for the next read.
     std::string header = readExactly(32, timeoutMs);
-    if (header.size() != 32) return std::string();
+    if (header.size() != 32) {
+        m_pending = header + m_pending;
+        return std::string();
+    }
     const auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
     const uint32_t extension = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
     if (extension == 0) return header;
     std::string rest = readExactly(extension, timeoutMs);
-    if (rest.size() != extension) return std::string();
+    if (rest.size() != extension) {
+        m_pending = header + rest + m_pending;
+        return std::string();
+    }
     return header + rest;
 }
 
-std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int timeoutMs)
 {
     if (!acceptClient(timeoutMs)) return std::string();
     const std::string request = readPacket(timeoutMs);
     if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
     sendBytes(reply);
     return request;
+}
+
+std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+{
+    const std::string request = serveLoginOnly(reply, timeoutMs);
+    const bool accepted = reply.size() >= 32 && static_cast<unsigned char>(reply[0]) == 0xB0 && reply[8] == 0;
+    if (!request.empty() && accepted) serveFunctionList(timeoutMs);
+    return request;
+}
+
+bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
+{
+    const int kSystemInfoQuery = 0xA4;
+    const int kFunctionList = 26;
+    std::string passed;
+    bool served = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!served) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        const std::string packet = readPacket(static_cast<int>(left.count()));
+        if (packet.empty()) break;
+        served = static_cast<unsigned char>(packet[0]) == kSystemInfoQuery && packet[8] == kFunctionList;
+        if (!served) passed += packet;
+    }
+    m_pending = passed + m_pending;
+    if (served) sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
+    return served;
 }
 
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int timeoutMs)
@@ -177,7 +214,10 @@ devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::parseJsonRequest(con
     request.sequence = static_cast<unsigned char>(packet[9]) | static_cast<unsigned char>(packet[10]) << 8 |
                        static_cast<unsigned char>(packet[11]) << 16;
     const size_t jsonLength = le32(16);
-    const std::string body = packet.substr(32);
+    // Header byte 14 set: a connection id of 4 bytes comes before the JSON.
+    const size_t bodyAt = packet[14] == 1 && packet.size() >= 36 ? 36 : 32;
+    request.connectionId = bodyAt == 36 ? static_cast<int>(le32(32)) : -1;
+    const std::string body = packet.substr(bodyAt);
     if (jsonLength > body.size()) return request;
     request.json = body.substr(0, jsonLength);
     while (!request.json.empty() && request.json.back() == '\0') request.json.pop_back();
@@ -243,9 +283,13 @@ int devsdktest::FakeDevice::acceptExtra(int timeoutMs)
 
 std::string devsdktest::FakeDevice::readPacketOn(int extra, int timeoutMs)
 {
-    // Reads through the same packet reader with the extra link in front.
+    // Reads through the same packet reader with the extra link in front;
+    // what the main link read ahead stays its own.
     std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
+    std::string mainPending;
+    std::swap(m_pending, mainPending);
     std::string packet = readPacket(timeoutMs);
+    std::swap(m_pending, mainPending);
     std::swap(m_client, m_extra.at(static_cast<size_t>(extra)));
     return packet;
 }

@@ -35,7 +35,8 @@ public:
     std::string readExactly(size_t size, int timeoutMs = 10000);
     bool sendBytes(const std::string& bytes);
     // One packet of the private protocol: a 32-byte header, then as many
-    // bytes as its offset 4 announces. Empty when it did not come whole.
+    // bytes as its offset 4 announces. Empty when it did not come whole in
+    // time; its bytes so far are kept for the next read.
     std::string readPacket(int timeoutMs = 10000);
     void dropClient();
     // Stops listening: connects to the port are refused from now on.
@@ -55,8 +56,20 @@ public:
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
     // Accepts the SDK's link, reads its login request and answers with
-    // `reply`: the request as read, empty when none came.
+    // `reply`: the request as read, empty when none came. When `reply`
+    // accepts the login, the SDK goes on to read the device's function list
+    // before the login returns, and that query is answered here too.
     std::string serveLogin(const std::string& reply, int timeoutMs = 10000);
+    // The login exchange alone, for logins that read nothing more before
+    // they report (the asynchronous ones).
+    std::string serveLoginOnly(const std::string& reply, int timeoutMs = 10000);
+    // The function list (system information 26) this device reports:
+    // "&&"-joined records "name:1:sub-function,...".
+    void setFunctionList(const std::string& text) { m_functionList = text; }
+    // Reads on until the function-list query comes and answers it; packets
+    // passed on the way are kept for the next reads, in order. For logins
+    // served by hand: false when the query did not come.
+    bool serveFunctionList(int timeoutMs = 10000);
 
     // The next JSON-RPC request the SDK sent (command 0xF6 or 0xDA; other
     // packets such as heartbeats are passed over): its channel kind,
@@ -67,6 +80,7 @@ public:
         int sequence = 0;
         std::string json;
         std::string binary;
+        int connectionId = -1; // the sub-connection a request names, -1 for none
     };
     JsonRequest readJsonRequest(int timeoutMs = 10000);
     // The request a JSON-RPC packet (command 0xF6 or 0xDA) carries.
@@ -83,6 +97,9 @@ private:
     bool listenOn(int port);
     int m_listener = -1;
     int m_client = -1;
+    // Bytes of the main link read ahead and not yet handed out.
+    std::string m_pending;
+    std::string m_functionList = "FTP:1:Record,Snap&&SNAP:1:SIZE";
     std::vector<int> m_extra;
     int m_port = 0;
     bool m_anyAddress = false;

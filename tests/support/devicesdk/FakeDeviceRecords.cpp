@@ -92,24 +92,42 @@ void FakeMediaFileFinder::run()
     }
 }
 
+namespace {
+
+// A recording as the device's search lists it.
+void writeInfo(DuzADE::Json::Value& info, const FakeRecording& r)
+{
+    info["Channel"] = r.channel;
+    info["StartTime"] = r.start;
+    info["EndTime"] = r.end;
+    info["Length"] = r.bytes;
+    info["Type"] = "dav";
+    info["FilePath"] = r.path;
+    info["VideoStream"] = "Main";
+    info["Flags"].subscript(0) = "Timing";
+}
+
+} // namespace
+
 std::string FakeMediaFileFinder::batch(int count)
 {
     DuzADE::Json::Value root;
     root["result"] = true;
     int found = 0;
-    for (; found < count && m_next < m_matches.size(); ++found, ++m_next) {
-        const FakeRecording& r = m_recordings[m_matches[m_next]];
-        DuzADE::Json::Value& info = root["params"]["infos"].subscript(found);
-        info["Channel"] = r.channel;
-        info["StartTime"] = r.start;
-        info["EndTime"] = r.end;
-        info["Length"] = r.bytes;
-        info["Type"] = "dav";
-        info["FilePath"] = r.path;
-        info["VideoStream"] = "Main";
-        info["Flags"].subscript(0) = "Timing";
-    }
+    for (; found < count && m_next < m_matches.size(); ++found, ++m_next)
+        writeInfo(root["params"]["infos"].subscript(found), m_recordings[m_matches[m_next]]);
     root["params"]["found"] = found;
+    return DuzADE::Json::WriteText(root);
+}
+
+std::string asyncFindNotice(const std::vector<FakeRecording>& recordings, size_t first, size_t count, int progress)
+{
+    DuzADE::Json::Value root;
+    root["method"] = "client.notifyAsyncFind";
+    root["params"]["process"] = progress;
+    root["params"]["found"] = static_cast<int>(count);
+    for (size_t i = 0; i < count && first + i < recordings.size(); ++i)
+        writeInfo(root["params"]["infos"].subscript(static_cast<int>(i)), recordings[first + i]);
     return DuzADE::Json::WriteText(root);
 }
 
@@ -295,6 +313,18 @@ void FakeRecorder::answerSystemInfo(int type, const std::string& body)
     m_systemInfo[type] = body;
 }
 
+void FakeRecorder::setSilentFrom(const std::string& start)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silentFrom = start;
+}
+
+void FakeRecorder::setMonthFlags(const std::string& flags)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_monthFlags = flags;
+}
+
 void FakeRecorder::answerQuery(const std::string& p)
 {
     auto byte = [&p](size_t at) { return static_cast<unsigned char>(p[at]); };
@@ -303,6 +333,11 @@ void FakeRecorder::answerQuery(const std::string& p)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queryStarts.push_back(textOf(from));
+        if (!m_silentFrom.empty() && textOf(from) >= m_silentFrom) return;
+        if (!m_monthFlags.empty()) {
+            m_link.sendBytes(makePacket(0xB6, m_monthFlags));
+            return;
+        }
     }
     std::string records;
     int count = 0;

@@ -32,6 +32,10 @@ struct FakeRecording {
 // i-th (1 + i) KiB long.
 std::vector<FakeRecording> minuteRecordings(int count);
 
+// A notice of the device's attached search ("AsyncFind"): `count` of the
+// recordings from `first` as found files, and the search's progress.
+std::string asyncFindNotice(const std::vector<FakeRecording>& recordings, size_t first, size_t count, int progress);
+
 class FakeMediaFileFinder {
 public:
     FakeMediaFileFinder(FakeDevice& link, std::vector<FakeRecording> recordings, unsigned int objectId = 77);
@@ -85,6 +89,12 @@ public:
     // A pause after each media packet, so a playback is still running
     // while a test steers it.
     void setPaceMs(int ms) { m_paceMs = ms; }
+    // Queries starting at or after `start` ("YYYY-MM-DD hh:mm:ss") get no
+    // answer, as from a device that stopped answering in mid-search.
+    void setSilentFrom(const std::string& start);
+    // Every record query is answered with these bytes as they stand (the
+    // recording flags of a month, as the month-state query reads them).
+    void setMonthFlags(const std::string& flags);
     // The device's answer to system-information requests of `type` (the
     // function information, 26, among them): `body` after the header.
     void answerSystemInfo(int type, const std::string& body);
@@ -109,6 +119,7 @@ private:
     std::atomic<size_t> m_chunk{8192};
     std::atomic<int> m_paceMs{0};
     std::vector<std::string> m_queryStarts, m_texts;
+    std::string m_silentFrom, m_monthFlags;
     std::map<int, std::string> m_systemInfo;
     std::vector<std::unique_ptr<Stream>> m_streams;
     mutable std::mutex m_mutex;

@@ -21,6 +21,8 @@ public:
     const std::string& error() const { return m_error; }
 
     std::string addressA() const { return m_prefix + ".1"; }
+    // The namespace names (under /run/netns), for callers that enter one themselves.
+    const std::string& nameA() const { return m_nameA; }
     std::string addressB() const { return m_prefix + ".2"; }
     // Runs `work` on a thread that has entered namespace A or B.
     bool runInA(const std::function<void()>& work) { return runIn(m_nameA, work); }

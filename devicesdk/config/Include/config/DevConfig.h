@@ -156,6 +156,7 @@ private:
     int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
     int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
     int intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int streamMediaAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_csLogStreams;

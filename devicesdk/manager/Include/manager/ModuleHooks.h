@@ -6,6 +6,7 @@
 #pragma once
 
 class afk_device_s;
+class CManager;
 struct afk_connect_param_t;
 
 struct ManagerModuleHooks {
@@ -15,6 +16,9 @@ struct ManagerModuleHooks {
     // written into its login-device-type record; negative on failure.
     int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
     int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
+    // The stream-media protocol the device offers, into a 20-byte
+    // `QX_STREAM_MEDIA_EN`; 0 or an SDK error code.
+    int (*GetSIPAbility)(CManager& manager, long device, void* record, int waitMs);
 
     // Legacy configuration: the device's alarm-input and alarm-output counts
     // (its attribute record), a system-information query (type 7 serial
@@ -36,12 +40,13 @@ struct ManagerModuleHooks {
     bool (*IsMethodSupported)(long device, const char* method, int waitMs, const char* object);
 
     // A recovered sub-connection's new connection id, handed to the
-    // operation that owns it; the resume offsets of playback and download.
-    int (*SetMonitorConnectID)(long handle, unsigned int connectionId, int flag);
-    int (*SetPlayBackConnectID)(long handle, unsigned int connectionId);
-    int (*SetDownLoadConnectID)(long handle, unsigned int connectionId);
-    unsigned int (*GetPlayBackOffLength)(long handle);
-    unsigned int (*GetDownloadOffLength)(long handle);
+    // operation that owns it (a module of `manager`); the resume offsets of
+    // playback and download.
+    int (*SetMonitorConnectID)(CManager& manager, long handle, unsigned int connectionId, int flag);
+    int (*SetPlayBackConnectID)(CManager& manager, long handle, unsigned int connectionId);
+    int (*SetDownLoadConnectID)(CManager& manager, long handle, unsigned int connectionId);
+    unsigned int (*GetPlayBackOffLength)(CManager& manager, long handle);
+    unsigned int (*GetDownloadOffLength)(CManager& manager, long handle);
     // 1 when the playback is paused.
-    int (*IsPlayBackPaused)(long handle);
+    int (*IsPlayBackPaused)(CManager& manager, long handle);
 };

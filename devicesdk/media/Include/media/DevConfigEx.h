@@ -9,9 +9,17 @@
 class CManager;
 struct afk_connect_param_t;
 
+// The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
+struct QX_STREAM_MEDIA_EN {
+    int emProtocolType;
+    char reserved[16];
+};
+static_assert(sizeof(QX_STREAM_MEDIA_EN) == 20, "the capability answer's size");
+
 class CDevConfigEx : public IManagerModule {
 public:
-    explicit CDevConfigEx(CManager* manager) : m_pManager(manager) {}
+    // Offers its stream-media query to the manager's other modules.
+    explicit CDevConfigEx(CManager* manager);
 
     int Init() override { return 0; }
     int Uninit() override { return 0; }
@@ -23,6 +31,9 @@ public:
     int DestroySession(long lLoginID, int nConnectionID);
     // The same, sent without waiting for the answer.
     int AsyncDestroySession(long lLoginID, int nConnectionID);
+    // The device's stream-media protocol: 0, 0x80000007 for no record or a
+    // wait of 0 or less, 0x80000172 when the device names none of the three.
+    int GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime);
 
     // Reads the session reply of a newer device into the parameters:
     // 0, or 0x80000015 when a key is missing. `fallbackIp`/`fallbackPort`

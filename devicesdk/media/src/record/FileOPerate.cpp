@@ -101,6 +101,8 @@ CFileOPerate::~CFileOPerate()
 
 int CFileOPerate::Uninit()
 {
+    stopDownloadsOf(nullptr);
+    dropStreamsOf(nullptr);
     Locked lock(m_csFinds);
     for (st_QueryPic_Info* record : m_lstFinds) delete record;
     m_lstFinds.clear();
@@ -109,6 +111,8 @@ int CFileOPerate::Uninit()
 
 int CFileOPerate::CloseChannelOfDevice(afk_device_s* device)
 {
+    stopDownloadsOf(device);
+    dropStreamsOf(device);
     Locked lock(m_csFinds);
     for (auto it = m_lstFinds.begin(); it != m_lstFinds.end();) {
         if ((*it)->device != device) {

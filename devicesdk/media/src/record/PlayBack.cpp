@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Platform/SdkLog.h"
+#include "../ConnectIdHooks.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
@@ -90,7 +91,10 @@ uint32_t GetOffsetTimeByByte(const st_NetPlayBack_Info& info, uint32_t kilobytes
     return static_cast<uint32_t>(seconds);
 }
 
-CSearchRecordAndPlayBack::CSearchRecordAndPlayBack(CManager* manager) : m_pManager(manager) {}
+CSearchRecordAndPlayBack::CSearchRecordAndPlayBack(CManager* manager) : m_pManager(manager)
+{
+    if (m_pManager) mediahooks::InstallRecords(*m_pManager);
+}
 
 CSearchRecordAndPlayBack::~CSearchRecordAndPlayBack()
 {

@@ -8,8 +8,10 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "RecordFileAttach.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
+#include "rpc/ReqPublicParam.h"
 #include "manager/ResponseItem.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
@@ -22,6 +24,7 @@ namespace {
 const int kQueryResultKind = 5;
 const int kAsynSearchType = 18;
 const int kDefaultWaitMs = 10000;
+const int kAttachKind = 62;
 
 // Leads the result block that travels with the response item.
 struct ResultHeader {
@@ -156,6 +159,39 @@ bool CSearchRecordAndPlayBack::takeQuery(__st_Query_RecordFile_Info* query)
     return false;
 }
 
+int CSearchRecordAndPlayBack::AttachQueryRecordFile(afk_device_s* device, const tagNET_IN_START_QUERY_RECORDFILE& in,
+                                                    long& lQueryHandle, int nWaitTime)
+{
+    const long login = reinterpret_cast<long>(device);
+    NET_IN_MEDIA_QUERY_FILE condition{};
+    condition.dwSize = sizeof condition;
+    NET_TIME start = in.stStartTime, end = in.stEndTime;
+    const int made = InitFindFileCondition(condition, in.nChannelID, in.nRecordFileType, &start, &end,
+                                           in.nSearchOption, in.pchCardid);
+    if (made < 0) return made;
+    CReqQueryRecordFileAttach request;
+    if (!m_pManager->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime, nullptr)) return code(kBadParam);
+    std::unique_ptr<CAttachQueryRecordFileStateInfo> state(new (std::nothrow) CAttachQueryRecordFileStateInfo(device, 0));
+    if (!state) return code(kNoMemory);
+    state->SetQuery(in.cbFunc, in.dwUser, in.stStartTime, in.stEndTime, in.nChannelID);
+    request.SetCondition(&condition);
+    request.SetRequestInfo(GetReqPublicParam(login, 0, kAttachKind));
+    const int sent = m_pManager->JsonRpcCallAsyn(state.get(), &request);
+    if (sent != 0) return sent < 0 ? sent : code(kNoAnswer);
+    if (WaitForSingleObjectEx(state->GetEvent(), static_cast<unsigned int>(nWaitTime)) != 0) return code(kNoAnswer);
+    if (state->GetAttachResult() != 0) return state->GetAttachResult();
+    lQueryHandle = reinterpret_cast<long>(state.get());
+    Locked lock(m_csAttach);
+    m_lstAttach.push_back(state.release());
+    return 0;
+}
+
+size_t CSearchRecordAndPlayBack::AttachedQueryCount()
+{
+    Locked lock(m_csAttach);
+    return m_lstAttach.size();
+}
+
 int CSearchRecordAndPlayBack::StartQueryRecordFileV3(afk_device_s* device, const tagNET_IN_START_QUERY_RECORDFILE& in,
                                                      long& lQueryHandle, int nWaitTime)
 {
@@ -203,10 +239,9 @@ int CSearchRecordAndPlayBack::StartQueryRecordFile(long lLoginID, tagNET_IN_STAR
 
     long handle = 0;
     if (ability.attachedQuery()) {
-        // The attach request of the record-query service is not available yet.
-        return fail(kNotBuilt);
-    }
-    if (ability.jsonSearch()) {
+        const int result = AttachQueryRecordFile(device, in, handle, wait);
+        if (result < 0) return fail(static_cast<unsigned int>(result));
+    } else if (ability.jsonSearch()) {
         const int result = StartQueryRecordFileV3(device, in, handle, wait);
         if (result < 0) return fail(static_cast<unsigned int>(result));
     } else {

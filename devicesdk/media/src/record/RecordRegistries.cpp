@@ -4,6 +4,7 @@
 
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
+#include "RecordFileAttach.h"
 #include "RecordQueryAsyn.h"
 #include "manager/Manager.h"
 #include "media/record/SearchRecordAndPlayBack.h"
@@ -118,6 +119,12 @@ void CSearchRecordAndPlayBack::closeWhere(Pick pick)
         Locked lock(m_csQuery);
         take(m_lstQuery, queries, [](__st_Query_RecordFile_Info* q) { return q->device; });
     }
+    std::list<CAttachQueryRecordFileStateInfo*> attached;
+    {
+        Locked lock(m_csAttach);
+        take(m_lstAttach, attached, [](CAttachQueryRecordFileStateInfo* a) { return a->GetDevice(); });
+    }
+    for (CAttachQueryRecordFileStateInfo* query : attached) delete query;
     for (st_SearchRecord_Info* find : finds) {
         for (NET_RECORDFILE_INFO* entry : find->lstFiles) delete entry;
         delete find;

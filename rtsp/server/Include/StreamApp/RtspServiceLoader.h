@@ -85,7 +85,9 @@ private:
     // Hands the record as it stands to the running listener's sessions.
     void publishConfig();
     // The new listening port when an "RTSP" record moves it, else 0.
-    int applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record);
+    // tellServices: a changed multicast or remote-channel record.
+    int applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record,
+                          bool& tellServices);
     int setProcOrValue(rtsp_ruv_config_t id, void* value);
     // Stores an item given as bytes; when they changed, the observers hear
     // the record the item carries.

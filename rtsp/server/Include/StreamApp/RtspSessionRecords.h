@@ -49,13 +49,20 @@ struct PreMsgInfo {
     int statusCode = 0;
 };
 
+// One destination group of one track.
 struct MulticastAddr {
     std::string addr;
     int port = 0;
-    int ttl = 0;
+    int ttl = 64;
     bool operator==(const MulticastAddr& other) const
     {
         return addr == other.addr && port == other.port && ttl == other.ttl;
+    }
+    bool operator!=(const MulticastAddr& other) const { return !(*this == other); }
+    // By the text of the address followed by the decimal port.
+    bool operator<(const MulticastAddr& other) const
+    {
+        return addr + std::to_string(port) < other.addr + std::to_string(other.port);
     }
 };
 

@@ -2,7 +2,10 @@
 #include "StreamApp/RtspServiceLoader.h"
 
 #include "ServerLog.h"
+#include "StreamApp/IMulticastService.h"
 #include "StreamApp/InterDefs.h"
+
+#include "Manager/DeviceComponent.h"
 
 namespace Velkor {
 namespace StreamApp {
@@ -19,32 +22,55 @@ const T* recordAs(const Memory::TSharedPtr<IConfigItems>& record)
     return dynamic_cast<const T*>(record.get());
 }
 
-// The multicast services are device components this build has no supplier
-// for: each update only costs the two warnings.
-void tellMulticastServices()
+// The push services of each kind ("TsMulticast", then "UdpMulticast") hear
+// the record; a missing service only costs its warning.
+template <class Record>
+void tellMulticastServices(const Record& record)
 {
-    RUVLOG(kLogPath, SRLOG_WARN, "Component::getComponentInstance<ITsMulticastService> failed! \n");
-    RUVLOG(kLogPath, SRLOG_WARN, "Component::getComponentInstance<IUdpMulticastService> failed! \n");
+    static const struct {
+        const char* clsid;
+        const char* missing;
+    } kServices[] = {{"TsMulticast", "Component::getComponentInstance<ITsMulticastService> failed! \n"},
+                     {"UdpMulticast", "Component::getComponentInstance<IUdpMulticastService> failed! \n"}};
+    for (const auto& service : kServices) {
+        Component::TComPtr<IMulticastService> found =
+            Manager::getDeviceComponent<IMulticastService>(Component::ClassID(service.clsid));
+        if (!found) {
+            RUVLOG(kLogPath, SRLOG_WARN, "%s", service.missing);
+            continue;
+        }
+        found->updateConfig(record);
+    }
 }
+
 // Multicast and remote-channel records replace the stored one only when they
-// differ, and then go on to the multicast services.
+// differ; true when the multicast services are to hear it.
 template <class T>
-void replaceWhenChanged(const T* record, T& stored, const char* missing)
+bool replaceWhenChanged(const T* record, T& stored, const char* missing)
 {
     if (record == nullptr) {
         RUVLOG(kLogPath, SRLOG_ERR, "%s", missing);
-        return;
+        return false;
     }
-    if (!(*record == stored)) {
-        stored = *record;
-        tellMulticastServices();
+    if (*record == stored) {
+        return false;
     }
+    stored = *record;
+    return true;
 }
 } // namespace
 
 void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
 {
-    const int movedTo = applyConfigUpdate(name, record);
+    bool tellServices = false;
+    const int movedTo = applyConfigUpdate(name, record, tellServices);
+    // The services start and stop streams that read the loader's items: they
+    // hear the record outside its lock.
+    if (tellServices && name == sm_Multicast) {
+        tellMulticastServices(*recordAs<CMulticastConfig>(record));
+    } else if (tellServices) {
+        tellMulticastServices(*recordAs<CRemoteChannelsConfig>(record));
+    }
     if (movedTo > 0 && listenerRunning()) {
         restart_rtspsvr(movedTo);
         return;
@@ -52,7 +78,8 @@ void CRtspServiceLoader::onConfigUpdate(const std::string& name, const Memory::T
     publishConfig();
 }
 
-int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record)
+int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory::TSharedPtr<IConfigItems>& record,
+                                          bool& tellServices)
 {
     Infra::CGuard guard(m_configMutex);
     if (name == sm_Rtsp) {
@@ -87,10 +114,14 @@ int CRtspServiceLoader::applyConfigUpdate(const std::string& name, const Memory:
             sessionConfig.m_time_zone = ntp->timeZone;
         }
     } else if (name == sm_Multicast) {
-        replaceWhenChanged(recordAs<CMulticastConfig>(record), multicastConfig, "invalid multicast configuration\n");
+        tellServices =
+            replaceWhenChanged(recordAs<CMulticastConfig>(record), multicastConfig, "invalid multicast configuration\n");
+        if (tellServices && rtspRuv != nullptr) {
+            sessionConfig.multicast = multicastConfig;
+        }
     } else if (name == sm_RemoteChannel) {
-        replaceWhenChanged(recordAs<CRemoteChannelsConfig>(record), remoteChannelsConfig,
-                           "invalid RemoteChannel configuration\n");
+        tellServices = replaceWhenChanged(recordAs<CRemoteChannelsConfig>(record), remoteChannelsConfig,
+                                          "invalid RemoteChannel configuration\n");
     } else if (name == sm_NetAutoAdaptor) {
         const CNetAutoAdaptorConfig* naa = recordAs<CNetAutoAdaptorConfig>(record);
         if (naa == nullptr) {

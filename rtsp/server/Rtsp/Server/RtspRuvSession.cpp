@@ -1,5 +1,7 @@
 #include "RtspRuvSession.h"
 
+#include "../../Multicast/RtspMulticastService.h"
+
 #include "ServerLog.h"
 #include "UrlMask.h"
 
@@ -74,6 +76,14 @@ CRtspRuvSession::~CRtspRuvSession()
             close_socket(media.rtcp_sock);
         }
     }
+    // The groups this session attached leave the shared channel before the
+    // session lets go of it.
+    if (CRtspMulticastChannel* shared = multicastChannel()) {
+        for (const auto& entry : m_attached_groups) {
+            shared->detach(entry.second, 2 * entry.first);
+        }
+    }
+    m_attached_groups.clear();
     m_multicast_table.clear();
     RUVLOG(kLogPath, SRLOG_INFO, "destroy svrsession, manager is [%p]\n", static_cast<void*>(m_manager));
 }
@@ -318,9 +328,17 @@ int CRtspRuvSession::update_transport(int index)
     }
     case 4:
         if (strategy != nullptr) {
-            RUVLOG(kLogPath, SRLOG_INFO, "set multicaststrategy\n");
-            if (m_udp != nullptr && m_udp->setTransStrategyProcessor(strategy) == 0) {
-                strategy = nullptr;
+            CRtspMulticastChannel* shared = multicastChannel();
+            if (shared != nullptr) {
+                RUVLOG(kLogPath, SRLOG_INFO, "multicaststrategy \n");
+                if (shared->setTransStrategyProcessor(strategy)) {
+                    strategy = nullptr;
+                }
+            } else {
+                RUVLOG(kLogPath, SRLOG_INFO, "set multicaststrategy\n");
+                if (m_udp != nullptr && m_udp->setTransStrategyProcessor(strategy) == 0) {
+                    strategy = nullptr;
+                }
             }
             m_strategy_pending = false;
         }
@@ -351,9 +369,22 @@ int CRtspRuvSession::update_multicast_transport(int index, const MulticastAddr& 
         return 0;
     }
     if (isMulticastUrl()) {
-        // Multicast URLs are served by the RTSP multicast service only.
-        RUVLOG(kLogPath, SRLOG_ERR, "get CRtspMulticastChannel failed!\n");
-        return -1;
+        CRtspMulticastChannel* shared = multicastChannel();
+        if (shared == nullptr) {
+            RUVLOG(kLogPath, SRLOG_ERR, "get CRtspMulticastChannel failed!\n");
+            return -1;
+        }
+        if (!shared->attach(addr, channel, *sessionConfig())) {
+            RUVLOG(kLogPath, SRLOG_ERR, "update_multicast_transport fail!\n");
+            return -1;
+        }
+        // A repeated SETUP of a track moves it: its earlier group leaves.
+        const auto earlier = m_attached_groups.find(index);
+        if (earlier != m_attached_groups.end()) {
+            shared->detach(earlier->second, 2 * index);
+        }
+        m_attached_groups[index] = addr;
+        return 0;
     }
     DudEzevorovu::CSockDgram sock;
     DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(addr.port));
@@ -459,6 +490,11 @@ int CRtspRuvSession::set_naa_buffer_strategy(int strategy)
     return -1;
 }
 
+CRtspMulticastChannel* CRtspRuvSession::multicastChannel()
+{
+    return isMulticastUrl() ? dynamic_cast<CRtspMulticastChannel*>(m_media_info.media_session) : nullptr;
+}
+
 bool CRtspRuvSession::leaveRunning(int state)
 {
     Infra::CGuard guard(m_exit_mutex);
@@ -510,7 +546,11 @@ void CRtspRuvSession::destroy_session()
     }
     m_state_machine->stop();
     if (m_media_info.media_session != nullptr) {
-        m_media_info.media_session->stopMedia(StreamRuv::MediaStopInfoRequest());
+        if (isMulticastUrl()) {
+            CRtspMulticastService::instance()->delMediaSession(m_content.c_str(), this);
+        } else {
+            m_media_info.media_session->stopMedia(StreamRuv::MediaStopInfoRequest());
+        }
     }
     if (m_manager != nullptr) {
         m_manager->collect(this);

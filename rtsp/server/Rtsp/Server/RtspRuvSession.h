@@ -23,6 +23,7 @@ class CTransportStrategy;
 namespace StreamApp {
 
 class CRtspRuvSession;
+class CRtspMulticastChannel;
 
 class IRtspSessionManager {
 public:
@@ -62,6 +63,8 @@ private:
     // The exit state moves from 0 once; true for the caller that moved it.
     bool leaveRunning(int state);
     StreamRuv::CTransportStrategy* makeStrategy(int mediaIndex, int transType);
+    // The shared channel of a multicast URL, else null.
+    CRtspMulticastChannel* multicastChannel();
 
     StreamRuv::CTransportChannelInterleave* m_interleave = nullptr;
     StreamRuv::CTransportChannelIndepent* m_udp = nullptr;
@@ -69,6 +72,9 @@ private:
     bool m_strategy_pending = true;
     int m_separator_kind = 0;
     std::map<int, MulticastAddr> m_multicast_table;
+    // The groups attached to the shared channel, by media: what the client
+    // asked for, which may differ from the table's configured groups.
+    std::map<int, MulticastAddr> m_attached_groups;
     Infra::CMutex m_exit_mutex;
     int m_exit_state = 0;
     int m_option_kind = 2;

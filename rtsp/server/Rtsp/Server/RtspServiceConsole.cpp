@@ -7,6 +7,7 @@
 #include "StreamRuv/FrameState.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include "../../StreamSource/StreamSourceBase.h"
 #include "RtspRuv.h"
 #include "ServerLog.h"
 
@@ -180,6 +181,14 @@ int CRtspServiceLoader::onConsole(int argc, char** /*argv*/)
         }
         break;
     }
+    case 'w':
+        if (!CStreamSource::SetWriteConfig(first, second)) {
+            RUVLOG(kLogPath, SRLOG_ERR, "Args error\n");
+        }
+        break;
+    case 'b':
+        CStreamSource::SetWriteOption(first != nullptr && atoi(first) == 1);
+        break;
     case 'f':
         if (first != nullptr && argc >= 2 && argc <= 8) {
             static int enabled = 1;

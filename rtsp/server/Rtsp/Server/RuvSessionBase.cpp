@@ -2,6 +2,8 @@
 // authentication, the handling of each method and the replies.
 #include "RuvSessionBase.h"
 
+#include "../../Multicast/RtspMulticastService.h"
+
 #include "StreamApp/StreamSink.h"
 
 #include "ServerLog.h"
@@ -10,6 +12,7 @@
 #include "DudEzevorovu/SockDgram.h"
 #include "DudEzevorovu/StrParser.h"
 #include "Infra/Time.h"
+#include "StreamApp/ConfigSupplier.h"
 #include "StreamApp/InterDefs.h"
 #include "StreamApp/MediaAdapterFactory.h"
 #include "StreamRuv/OnvifFilePlaybackMediaAdapter.h"
@@ -172,7 +175,11 @@ CRuvSessionBase::~CRuvSessionBase()
         m_media_info.stream_sink = nullptr;
     }
     if (m_media_info.media_session != nullptr) {
-        m_media_info.media_session->destroy();
+        if (isMulticastUrl()) {
+            CRtspMulticastService::instance()->destroyMediaSession(m_content.c_str(), this);
+        } else {
+            m_media_info.media_session->destroy();
+        }
         m_media_info.media_session = nullptr;
     }
     delete m_rsp_parser;
@@ -468,9 +475,12 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
             return refuse(cseq, method, 404);
         }
     }
-    // The RTSP multicast service is a device component this server does not
-    // carry: a multicast URL finds no shared media session.
-    if (!isMulticastUrl()) {
+    CRtspMulticastChannel* shared = nullptr;
+    if (isMulticastUrl()) {
+        shared = static_cast<CRtspMulticastChannel*>(
+            CRtspMulticastService::instance()->getMediaSession(m_content.c_str(), this));
+        m_media_info.media_session = shared;
+    } else {
         m_media_info.media_session = StreamRuv::CMediaSession::create(this);
     }
     if (m_media_info.media_session == nullptr) {
@@ -498,7 +508,9 @@ int CRuvSessionBase::deal_describe_request(unsigned cseq)
     strncpy(create.dataSourceID, m_content.c_str(), 255);
     create.liveCreate = cfg->liveSourceCreateProc;
     create.vodCreate = cfg->vodSourceCreateProc;
-    if (m_media_info.media_session->createMedia(create) < 0) {
+    const int created = shared != nullptr ? shared->createMedia(create, this)
+                                          : m_media_info.media_session->createMedia(create);
+    if (created < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "session: %s create media failed!\n", m_content.c_str());
         return refuse(cseq, method, 404);
     }
@@ -691,6 +703,11 @@ int CRuvSessionBase::setupMulticast(CRtspInfo::setup_req& request, CRtspInfo::se
     group.addr = request.transport.destination;
     group.port = request.transport.cli_rtp_channel;
     group.ttl = request.transport.ttl;
+    // A client names the group it wants, never another host to flood.
+    if (!group.addr.empty() && !CConfigSupplier::isValidMulticastAddress(group.addr.c_str())) {
+        RUVLOG(kLogPath, SRLOG_ERR, "not support multicast transport! [not a multicast address]\n");
+        return 461;
+    }
     if (group.addr.empty()) {
         if (!known || configured.addr.empty()) {
             RUVLOG(kLogPath, SRLOG_ERR, "not support multicast transport! [no ip addr]\n");

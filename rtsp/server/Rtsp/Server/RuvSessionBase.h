@@ -64,6 +64,8 @@ public:
     virtual void set_multicast_addr(int, MulticastAddr&) {}
 
     int onSdpEvent(const StreamRuv::TransformatParameter* param, int type) { return onSdpEvent(type, param); }
+    // The description of a shared multicast channel, through its signal.
+    void onSharedSdpEvent(const StreamRuv::TransformatParameter* param, int type) { onSdpEvent(type, param); }
 
     // One framed RTSP message from the connection.
     int parse_rtsp(const StreamRuv::CMediaFrame& frame);

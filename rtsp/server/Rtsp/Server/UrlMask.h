@@ -1,15 +1,13 @@
 #pragma once
-// Texts that go to the log lose their secrets first: the user:password@ of
-// a URL, Authorization header values and "authbasic=" parameters.
+// The server's log lines use the shared credential masking.
 
-#include <string>
+#include "Infra/UrlMask.h"
 
 namespace Velkor {
 namespace StreamApp {
 
-std::string maskedUrl(const std::string& url);
-// A request or reply text with its credentials replaced by "***".
-std::string maskedMessage(const std::string& text);
+using Infra::maskedMessage;
+using Infra::maskedUrl;
 
 } // namespace StreamApp
 } // namespace Velkor

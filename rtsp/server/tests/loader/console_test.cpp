@@ -5,6 +5,8 @@
 #include "StreamApp/RtspServiceLoader.h"
 #include "StreamRuv/StreamDebugPoint.h"
 
+#include "../../StreamSource/StreamSourceBase.h"
+
 #include "../LoopbackPorts.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +93,22 @@ TEST_F(ServerConsole, RestartMovesTheListener)
     ASSERT_EQ(loader->restart_rtspsvr(other), 0);
     EXPECT_TRUE(LoopbackPorts::Connects(other));
     EXPECT_FALSE(LoopbackPorts::Connects(port));
+}
+
+TEST_F(ServerConsole, StreamDumpIsConfiguredAndSwitched)
+{
+    run("rtsp -w cam/realmonitor?channel=1&subtype=0 /tmp/strovin_dump");
+    run("rtsp -b 1");
+    std::string content, direct;
+    bool option = false;
+    CStreamSource::GetWriteSettings(content, direct, option);
+    EXPECT_EQ(content, "cam/realmonitor?channel=1&subtype=0");
+    EXPECT_EQ(direct, "/tmp/strovin_dump");
+    EXPECT_TRUE(option);
+    run("rtsp -b 2");
+    CStreamSource::GetWriteSettings(content, direct, option);
+    EXPECT_FALSE(option) << "anything but 1 ends the dump";
+    run("rtsp -w cam/realmonitor?channel=1&subtype=0");
+    CStreamSource::GetWriteSettings(content, direct, option);
+    EXPECT_EQ(content, "") << "a dump without a folder is no dump";
 }

@@ -14,20 +14,24 @@
 
 namespace PlayTest {
 
+// A TCP connection to the loopback port, or -1.
+inline int ConnectLoopback(unsigned short port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
 class ScriptClient {
 public:
-    explicit ScriptClient(unsigned short port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(port);
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
+    explicit ScriptClient(unsigned short port) : m_fd(ConnectLoopback(port)) {}
     explicit ScriptClient(int fd, bool) : m_fd(fd) {}
     ~ScriptClient()
     {
@@ -59,7 +63,8 @@ public:
                     return message;
                 }
             }
-            if (std::chrono::steady_clock::now() >= end || !fill(200))
+            // A quiet moment is no end: the reply may come late on a loaded machine.
+            if (std::chrono::steady_clock::now() >= end || (!fill(200) && m_closed))
                 return std::string();
         }
     }

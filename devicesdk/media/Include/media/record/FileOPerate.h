@@ -21,6 +21,21 @@ struct tagNET_IN_SET_MARK_FILE_BY_TIME;
 struct tagNET_OUT_SET_MARK_FILE_BY_TIME;
 struct tagNET_IN_GET_MARK_INFO;
 struct tagNET_OUT_GET_MARK_INFO;
+struct tagNET_IN_DOWNLOAD_MULTI_FILE;
+struct tagNET_OUT_DOWNLOAD_MULTI_FILE;
+struct MultiFileDownload;
+struct FileStreamRecord;
+struct __NET_IN_FIND_FRAMEINFO_PRAM;
+struct __NET_OUT_FIND_FRAMEINFO_PRAM;
+struct __NET_IN_FINDNEXT_FRAMEINFO_PRAM;
+struct __NET_OUT_FINDNEXT_FRAMEINFO_PRAM;
+struct tagNET_IN_FILE_STREAM_TAGS_INFO;
+struct tagNET_OUT_FILE_STREAM_TAGS_INFO;
+struct tagNET_IN_FILE_STREAM_GET_TAGS_INFO;
+struct tagNET_OUT_FILE_STREAM_GET_TAGS_INFO;
+struct tagNET_IN_FILE_STREAM_FILTER_TAGS_INFO;
+struct tagNET_IN_MOTIONMATCH_PARAM;
+struct tagNET_OUT_MOTIONMATCH_PARAM;
 
 // One open media-file search; also the reply context of its requests.
 struct st_QueryPic_Info {
@@ -70,6 +85,35 @@ public:
     int GetMarkInfo(long lLoginID, const tagNET_IN_GET_MARK_INFO* pInParam, tagNET_OUT_GET_MARK_INFO* pOutParam,
                     int nWaitTime);
 
+    // Several files in one session on the device's "mediaFileReader": the
+    // download handle (also written to the output), 0 with the last error set.
+    long DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MULTI_FILE* pInParam,
+                           tagNET_OUT_DOWNLOAD_MULTI_FILE* pOutParam, int nWaitTime);
+    int StopLoadMultiFile(long lDownLoadHandle);
+    // The download channel's data callback, on the SDK's I/O thread.
+    static int DownLoadMultiFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                     afk_json_channel_param* param, void* user);
+    size_t DownloadCount();
+
+    // A recorded file opened as the device's "fileStream" (the find handle is
+    // written to the output), its frame information, tags and motion
+    // matching: 0 or an error code.
+    int FindFramInfo(long lLoginID, const __NET_IN_FIND_FRAMEINFO_PRAM* pInParam,
+                     __NET_OUT_FIND_FRAMEINFO_PRAM* pOutParam, int nWaitTime);
+    int FindNextFramInfo(long lFindHandle, const __NET_IN_FINDNEXT_FRAMEINFO_PRAM* pInParam,
+                         __NET_OUT_FINDNEXT_FRAMEINFO_PRAM* pOutParam, int nWaitTime);
+    int FindFramInfoClose(long lFindHandle);
+    int FileStreamSetTags(long lFindHandle, const tagNET_IN_FILE_STREAM_TAGS_INFO* pInParam,
+                          tagNET_OUT_FILE_STREAM_TAGS_INFO* pOutParam, int nWaitTime);
+    int FileStreamClearTags(long lFindHandle, const tagNET_IN_FILE_STREAM_TAGS_INFO* pInParam,
+                            tagNET_OUT_FILE_STREAM_TAGS_INFO* pOutParam, int nWaitTime);
+    int FileStreamGetTags(long lFindHandle, const tagNET_IN_FILE_STREAM_GET_TAGS_INFO* pInParam,
+                          tagNET_OUT_FILE_STREAM_GET_TAGS_INFO* pOutParam, int nWaitTime);
+    int FileStreamFilterTags(long lFindHandle, const tagNET_IN_FILE_STREAM_FILTER_TAGS_INFO* pInParam,
+                             tagNET_OUT_FILE_STREAM_GET_TAGS_INFO* pOutParam, int nWaitTime);
+    int FileStreamMotionMatch(long lLoginID, const tagNET_IN_MOTIONMATCH_PARAM* pInParam,
+                              tagNET_OUT_MOTIONMATCH_PARAM* pOutParam, int nWaitTime);
+
     // The reply callback of the search's JSON channels.
     static int QueryMediaFileFunc(afk_channel_s* channel, const char* data, unsigned int length,
                                   afk_json_channel_param* param, void* user);
@@ -83,8 +127,22 @@ private:
                   unsigned char* replyBuffer, int replySize, int waitMs);
     st_QueryPic_Info* lookUp(long lFindHandle);
     int sendThroughBlock(st_QueryPic_Info& record, IREQ& request, int nWaitTime);
+    // Ends the downloads of `device` (every download when null).
+    void stopDownloadsOf(afk_device_s* device);
+    // A copy of an open stream's record (taken out of the list with `remove`).
+    bool lookUpStream(long handle, FileStreamRecord& copy, bool remove);
+    // Forgets the streams of `device` (every stream when null).
+    void dropStreamsOf(afk_device_s* device);
+    int fileStreamTags(long lFindHandle, const tagNET_IN_FILE_STREAM_TAGS_INFO* pInParam,
+                       const tagNET_OUT_FILE_STREAM_TAGS_INFO* pOutParam, int nWaitTime, bool set);
+    int readTags(long lFindHandle, const tagNET_IN_FILE_STREAM_FILTER_TAGS_INFO* filter,
+                 tagNET_OUT_FILE_STREAM_GET_TAGS_INFO* pOutParam, int nWaitTime);
 
     CManager* m_pManager;
     std::list<st_QueryPic_Info*> m_lstFinds;
     QXMutex m_csFinds;
+    std::list<MultiFileDownload*> m_lstDownloads;
+    QXMutex m_csDownloads;
+    std::list<FileStreamRecord*> m_lstStreams;
+    QXMutex m_csStreams;
 };

@@ -21,6 +21,7 @@ class CQXVideoRender;
 class afk_device_s;
 class afk_channel_s;
 struct NET_IN_MEDIA_QUERY_FILE;
+class CAttachQueryRecordFileStateInfo;
 struct afk_download_channel_param_s;
 
 // One playback; `pChannel`'s value is the playback handle. Fields the
@@ -156,6 +157,10 @@ public:
                              tagNET_OUT_START_QUERY_RECORDFILE* pOutParam);
     int StartQueryRecordFileV3(afk_device_s* device, const tagNET_IN_START_QUERY_RECORDFILE& in, long& lQueryHandle,
                                int nWaitTime);
+    // The query attached to the device's search service; the holder is the handle.
+    int AttachQueryRecordFile(afk_device_s* device, const tagNET_IN_START_QUERY_RECORDFILE& in, long& lQueryHandle,
+                              int nWaitTime);
+    size_t AttachedQueryCount();
 
     // Playback; a handle, or 0 with the thread's last error set.
     long PlayBackByTimeEx(long lLoginID, int nChannelID, NET_TIME* lpStartTime, NET_TIME* lpStopTime,
@@ -281,5 +286,7 @@ private:
     std::list<st_DownLoad_Info*> m_lstDownLoad;
     QXMutex m_csQuery;
     std::list<__st_Query_RecordFile_Info*> m_lstQuery;
+    QXMutex m_csAttach;
+    std::list<CAttachQueryRecordFileStateInfo*> m_lstAttach;
     unsigned int m_nSilentLimitMs = 60000;
 };

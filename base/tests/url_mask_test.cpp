@@ -1,8 +1,8 @@
-#include "../Rtsp/Server/UrlMask.h"
+#include "Infra/UrlMask.h"
 
 #include <gtest/gtest.h>
 
-using namespace Velkor::StreamApp;
+using namespace Velkor::Infra;
 
 TEST(LogMasking, CredentialsNeverReachTheLog)
 {

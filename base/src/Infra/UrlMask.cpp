@@ -1,10 +1,10 @@
-#include "UrlMask.h"
+#include "Infra/UrlMask.h"
 
 #include <cstring>
 #include <strings.h>
 
 namespace Velkor {
-namespace StreamApp {
+namespace Infra {
 
 namespace {
 const char* const kMask = "***";
@@ -60,5 +60,5 @@ std::string maskedMessage(const std::string& text)
     return out;
 }
 
-} // namespace StreamApp
+} // namespace Infra
 } // namespace Velkor

@@ -1,0 +1,94 @@
+// Live view in a real plug-in widget from GStreamer's RTSP server: the
+// signals of a play, the colour of the served picture in the window (read
+// back from the X server by ImageMagick's import), the close report of a
+// stop, and the failed state of a dead address.
+#include "PluginTestSupport.h"
+#include "QSmartWnd.h"
+#include "FakeDevice.h"
+#include "RtspServerStandIn.h"
+#include "strovin.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using plugintest::WaitFor;
+
+namespace {
+
+// The mean colour of an X window as the X server holds it.
+QColor WindowColour(void* window) {
+    const QString file = QDir::tempPath() + QString("/plugin_window_%1.png").arg(getpid());
+    if (QProcess::execute("/usr/bin/import", {"-window", QString::number(reinterpret_cast<quintptr>(window)), file}) != 0)
+        return QColor();
+    QImage picture(file);
+    QFile::remove(file);
+    return picture.isNull() ? QColor() : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+}
+
+TEST(LiveView, PlaysTheServedColourAndStops) {
+    MediaTools::RtspServerStandIn server(
+        {"( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=25/1 ! "
+         "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )"});
+    ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
+    strovin widget;
+    widget.move(0, 0);
+    widget.resize(640, 480);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy results(&widget, &strovin::NotifyPlayResult);
+    QSignalSpy firstFrames(&widget, &strovin::NotifyPlayFirstFrame);
+    QSignalSpy closed(&widget, &strovin::NotifyPlayWindowClosed);
+
+    ASSERT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM1", 0, "Gate", 1, 0,
+                                  3));
+    ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
+    EXPECT_EQ(0, firstFrames.front()[0].toInt());
+    ASSERT_TRUE(WaitFor(results, 1, 10000));
+    EXPECT_EQ(0, results.front()[0].toInt());
+    EXPECT_EQ(1, results.front()[2].toInt()) << "a live stream's result";
+    EXPECT_EQ(VWG::SmartWnd_Stream_Playing, widget.grid()->getWinStreamState(0));
+    EXPECT_TRUE(widget.IsSelectWndPlaying());
+
+    // The only window shows the served red.
+    QColor seen;
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(100);
+        seen = WindowColour(widget.grid()->GetWindowHwnd(0));
+        if (seen.red() > 200 && seen.green() < 60 && seen.blue() < 60)
+            break;
+    }
+    EXPECT_GT(seen.red(), 200) << seen.name().toStdString();
+    EXPECT_LT(seen.green(), 60) << seen.name().toStdString();
+    EXPECT_LT(seen.blue(), 60) << seen.name().toStdString();
+
+    // The same channel again: the window is reused, nothing restarts.
+    EXPECT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM1", 0, "Gate", 1, 0,
+                                  3));
+    EXPECT_EQ(0, closed.count());
+
+    EXPECT_EQ(0, widget.Stop());
+    ASSERT_TRUE(WaitFor(closed));
+    EXPECT_EQ((QList<QVariant>{0, "CAM1", 1, false}), closed.front());
+    EXPECT_EQ(VWG::SmartWnd_Stream_Idle, widget.grid()->getWinStreamState(0));
+}
+
+TEST(LiveView, DeadAddressFails) {
+    strovin widget;
+    widget.resize(320, 240);
+    widget.show();
+    QSignalSpy results(&widget, &strovin::NotifyPlayResult);
+    const int port = devsdktest::FakeDevice::refusingPort();
+    ASSERT_TRUE(widget.StartVideo(QString("rtsp://127.0.0.1:%1/none").arg(port), false, false, "", "CAM2", 0, "",
+                                  1, 0, 3));
+    ASSERT_TRUE(WaitFor(results, 1, 30000));
+    EXPECT_EQ(1, results.front()[2].toInt());
+    EXPECT_EQ(VWG::SmartWnd_Stream_PlayFailed, widget.grid()->getWinStreamState(0));
+}
+
+}  // namespace
