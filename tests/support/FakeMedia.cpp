@@ -251,7 +251,7 @@ private:
             m_index = 0;
         const size_t index = m_index++;
         const bool key = clip.key[index % clip.frames.size()];
-        const Bytes frame = QxavPicture(clip, index, ++m_sequence);
+        const Bytes frame = QxavPicture(clip, index, ++m_sequence, ptsMs);
         PieceInfo info;
         info.frameType = key ? (clip.qxCode == 5 ? 'J' : 'I') : 'P';
         info.newFormat = newFormat;
@@ -305,7 +305,7 @@ private:
         }
         m_nextMs = ptsMs + uint64_t(clip.frameMs);
         const int frameChannel = m_channel < 2 ? m_channel : 0;
-        const Bytes frame = QxavSound(clip, m_index++, frameChannel, ++m_sequence);
+        const Bytes frame = QxavSound(clip, m_index++, frameChannel, ++m_sequence, ptsMs);
         PieceInfo info;
         info.kind = 'A';
         info.frameType = 'A';

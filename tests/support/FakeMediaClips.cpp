@@ -236,25 +236,27 @@ int FrequencyCode(int rate)
 }
 } // namespace
 
-Bytes QxavPicture(const VideoClip& clip, size_t index, uint32_t sequence)
+Bytes QxavPicture(const VideoClip& clip, size_t index, uint32_t sequence, uint64_t ptsMs)
 {
     const Bytes& body = clip.frames[index % clip.frames.size()];
     const bool key = clip.key[index % clip.frames.size()];
     Velkor::StreamRuv::CQXFrame qx;
     qx.SetFrameType(uint8_t(key ? (clip.qxCode == 5 ? 'J' : 'I') : 'P'));
     qx.SetFrameSeq(sequence);
+    qx.SetFramePts(uint16_t(ptsMs));
     qx.SetFrameRes(uint16_t(clip.width), uint16_t(clip.height));
     qx.SetFrameRate(25);
     qx.SetQXType(clip.qxCode);
     return MakeQxav(body.data(), body.size(), qx);
 }
 
-Bytes QxavSound(const AudioClip& clip, size_t index, int audioChannel, uint32_t sequence)
+Bytes QxavSound(const AudioClip& clip, size_t index, int audioChannel, uint32_t sequence, uint64_t ptsMs)
 {
     const Bytes& body = clip.frames[index % clip.frames.size()];
     Velkor::StreamRuv::CQXFrame qx;
     qx.SetFrameType('A');
     qx.SetFrameSeq(sequence);
+    qx.SetFramePts(uint16_t(ptsMs));
     qx.SetQXType(clip.qxCode);
     qx.SetAudioParams(uint8_t(clip.channels), uint8_t(FrequencyCode(clip.rate)));
     qx.SetAudioChannel(1, uint8_t(audioChannel));

@@ -45,9 +45,10 @@ const AudioClip& Audio(AudioCodec codec);
 std::string InputArgs(const VideoClip& clip);
 std::string InputArgs(const AudioClip& clip);
 
-// Picture `index` of the clip (looping) as one QXAV frame.
-Bytes QxavPicture(const VideoClip& clip, size_t index, uint32_t sequence);
-Bytes QxavSound(const AudioClip& clip, size_t index, int audioChannel, uint32_t sequence);
+// Picture `index` of the clip (looping) as one QXAV frame; its header's
+// millisecond clock is ptsMs, as an encoder stamps it.
+Bytes QxavPicture(const VideoClip& clip, size_t index, uint32_t sequence, uint64_t ptsMs);
+Bytes QxavSound(const AudioClip& clip, size_t index, int audioChannel, uint32_t sequence, uint64_t ptsMs);
 
 // Frame information of a whole frame or piece, as encoders attach it.
 struct PieceInfo {

@@ -192,13 +192,13 @@ private:
         const bool last = m_tick + 1 >= m_end;
         info.frameType = m_tick % 25 == 0 ? 'I' : 'P';
         m_lastWasEnd = last && !m_recording.audio;
-        const Stream::CMediaFrame picture = WholeFrame(QxavPicture(video, size_t(m_tick), info.sequence), info);
+        const Stream::CMediaFrame picture = WholeFrame(QxavPicture(video, size_t(m_tick), info.sequence, info.ptsMs), info);
         m_proc(picture);
         if (m_recording.audio && !m_proc.empty()) {
             info.kind = 'A';
             info.frameType = 'A';
             m_lastWasEnd = last;
-            m_proc(WholeFrame(QxavSound(sound, size_t(m_tick), 0, info.sequence), info));
+            m_proc(WholeFrame(QxavSound(sound, size_t(m_tick), 0, info.sequence, info.ptsMs), info));
         }
         ++m_tick;
     }
@@ -383,12 +383,16 @@ struct RealStreamFactory : Stream::IStreamSource::IFactory {
     Stream::IStreamSource* instance(int channel, int streamType, const char*) override
     {
         std::lock_guard<std::mutex> lock(g_realMutex);
-        if (Device::current() == nullptr || channel < 0 || streamType < 0)
+        // The device relays no other device's channel itself: its remote
+        // channels are reached through their own devices.
+        Device* device = Device::current();
+        if (device == nullptr || channel < 0 || channel >= device->videoInputs() || streamType < 0)
             return nullptr;
         RealStream*& s = g_realStreams[{channel, streamType}];
         if (s == nullptr)
             s = new RealStream(channel, streamType);
-        return s;
+        // Each caller holds a reference of its own, as with any shared instance.
+        return static_cast<Stream::IStreamSource*>(Component::Detail::CComponentHelper::makeComponentInstance(s));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "Media/ILogicDeviceManager.h"
 #include "Media/MediaComponents.h"
 #include "OnvifFileStreamSource.h"
+#include "RemoteLiveStreamSource.h"
 #include "Manager/DeviceComponent.h"
 #include "Manager/IMagicBox.h"
 #include "StreamApp/RtspServiceLoader.h"
@@ -77,6 +78,10 @@ std::string productText(Manager::IMagicBox& box, const char* name)
     return box.getProductDefinition(name, value) && value.isString() ? value.asString() : std::string();
 }
 } // namespace
+
+// The library's start registers the creator through a weak reference, which
+// alone would leave its object out of a static link.
+__attribute__((used)) void (*const keepEncryptCreaterLinked)() = &initStreamAppQXEncryptComponent;
 
 bool IRuvEncryptCreater::SetNRQEncryptInfo(DataSourceType, const StreamRuv::NRQEncryptConfig&)
 {
@@ -158,43 +163,58 @@ StreamRuv::ILiveStreamSource* defaultLiveStreamSourceCreateProc(const char* srcI
                    channel, subtype);
             return nullptr;
         }
-        if (scheme == SchemeMikey)
-            RUVLOG(kLogPath, SRLOG_INFO, "create encrypt remote live stream source, channel=%d, stream=%d\n", channel,
-                   subtype);
-        else
+        if (scheme == SchemeNone) {
             RUVLOG(kLogPath, SRLOG_INFO, "create remote live stream source ,channel=%d, stream=%d\n", channel, subtype);
-        // Relaying other devices' channels is not part of this build.
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> create remote live streamsource failed!\n", channel,
+            CRemoteLiveStreamSource* source = CRemoteLiveStreamSource::create(channel, subtype);
+            if (source != nullptr)
+                source->SetChannelNo(requested);
+            return source;
+        }
+        RUVLOG(kLogPath, SRLOG_INFO, "create encrypt remote live stream source, channel=%d, stream=%d\n", channel,
                subtype);
-        return nullptr;
-    }
-    if (scheme == SchemeNone) {
+    } else if (scheme == SchemeNone) {
         RUVLOG(kLogPath, SRLOG_INFO, "create local live stream source, channel=%d, stream=%d\n", channel, subtype);
         CLocalLiveStreamSource* source = CLocalLiveStreamSource::create(channel, subtype);
         if (source != nullptr)
             source->SetChannelNo(requested);
         return source;
+    } else {
+        RUVLOG(kLogPath, SRLOG_INFO, "create encrypt live stream source, channel=%d, stream=%d\n", channel, subtype);
     }
-    RUVLOG(kLogPath, SRLOG_INFO, "create encrypt live stream source, channel=%d, stream=%d\n", channel, subtype);
     auto creator = creatorOf(scheme);
     if (!creator) {
         RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> createComponentObject<IRuvEncryptCreater>  failed!\n",
                channel, subtype);
         return nullptr;
     }
-    StreamRuv::ILiveStreamSource* source = creator->CreateLiveStreamSourece(channel, subtype, srcId);
+    StreamRuv::ILiveStreamSource* source = remote ? creator->CreateRemoteLiveStreamSourece(channel, subtype, srcId)
+                                                  : creator->CreateLiveStreamSourece(channel, subtype, srcId);
     if (source == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "<channel:%d, subtype:%d> create encrypt live streamsource failed!\n", channel,
-               subtype);
+        RUVLOG(kLogPath, SRLOG_ERR,
+               remote ? "<channel:%d, subtype:%d> create encrypt remote live streamsource failed!\n"
+                      : "<channel:%d, subtype:%d> create encrypt live streamsource failed!\n",
+               channel, subtype);
         return nullptr;
     }
     bool configured = true;
     applyConfig(*creator.get(), scheme, DataSourceLive, configured);
     if (!configured) {
-        RUVLOG(kLogPath, SRLOG_ERR, "unsupport encrypt for live streamsource<channel:%d, subtype:%d>\n", channel,
-               subtype);
+        RUVLOG(kLogPath, SRLOG_ERR,
+               remote ? "unsupport encrypt for remote live streamsource<channel:%d, subtype:%d>\n"
+                      : "unsupport encrypt for live streamsource<channel:%d, subtype:%d>\n",
+               channel, subtype);
         source->destroy();
         return nullptr;
+    }
+    if (remote) {
+        auto* relay = dynamic_cast<CRemoteLiveStreamSource*>(source);
+        if (relay == nullptr) {
+            RUVLOG(kLogPath, SRLOG_ERR, "dynamic_cast get CRemoteLiveStreamSource error.\n");
+            source->destroy();
+            return nullptr;
+        }
+        relay->SetChannelNo(requested);
+        return source;
     }
     CLocalLiveStreamSource* local = dynamic_cast<CLocalLiveStreamSource*>(source);
     if (local == nullptr) {

@@ -4,6 +4,8 @@
 // "Local.NRQEncrypt" for the second. It makes the encrypted live, playback
 // and remote live sources and takes the scheme's configuration.
 
+#include "StrovinExport.h"
+
 #include "Component/ComponentHelper.h"
 #include "Component/IUnknown.h"
 #include "StreamRuv/AESEncrypt.h"
@@ -35,6 +37,9 @@ public:
     // with the last error set.
     virtual bool SetNRQEncryptInfo(DataSourceType type, const StreamRuv::NRQEncryptConfig& config);
 };
+
+// Registers the factory of the "Local.MikeyEncrypt" creator, once.
+STROVIN_API void initStreamAppQXEncryptComponent();
 
 } // namespace StreamApp
 } // namespace Velkor

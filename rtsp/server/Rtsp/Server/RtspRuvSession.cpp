@@ -278,6 +278,9 @@ int CRtspRuvSession::update_transport(int index)
             }
         }
         m_media_info.media_session->setTransport(m_interleave, m_stream_sender);
+        if (m_media_adapter != nullptr && !m_adapter_handed) {
+            m_adapter_handed = m_interleave->setMediaAdapter(m_media_adapter) == 0;
+        }
         if (strategy != nullptr) {
             RUVLOG(kLogPath, SRLOG_INFO, "tcpstrategy \n");
             m_interleave->setTransStrategyProcessor(strategy);
@@ -309,6 +312,9 @@ int CRtspRuvSession::update_transport(int index)
             return -1;
         }
         m_media_info.media_session->setTransport(m_udp, nullptr);
+        if (m_media_adapter != nullptr && !m_adapter_handed) {
+            m_adapter_handed = m_udp->setMediaAdapter(m_media_adapter) == 0;
+        }
         if (strategy != nullptr) {
             RUVLOG(kLogPath, SRLOG_INFO, "udpstrategy \n");
             m_udp->setTransStrategyProcessor(strategy);

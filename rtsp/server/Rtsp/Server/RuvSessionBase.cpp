@@ -14,6 +14,8 @@
 #include "Infra/Time.h"
 #include "StreamApp/ConfigSupplier.h"
 #include "StreamApp/InterDefs.h"
+#include "StreamApp/MediaAdapterFactory.h"
+#include "StreamRuv/OnvifFilePlaybackMediaAdapter.h"
 #include "StreamApp/RtspReqParser.h"
 #include "StreamApp/TimeZone.h"
 #include "StreamApp/TransformatFactory.h"
@@ -159,6 +161,9 @@ CRuvSessionBase::CRuvSessionBase()
 
 CRuvSessionBase::~CRuvSessionBase()
 {
+    if (m_media_adapter != nullptr && !m_adapter_handed) {
+        CMediaAdapterFactory::instance()->destoryMediaAdapter(m_media_adapter);
+    }
     // A request being handled on a reactor thread finishes before the
     // records it uses go, and nothing queued is served afterwards.
     m_state_machine->stop();
@@ -604,6 +609,11 @@ int CRuvSessionBase::deal_setup_request()
     if (prepared != 0) {
         return refuse(cseq, method, unsigned(prepared));
     }
+    if (!m_adapter_made) {
+        m_media_adapter = CMediaAdapterFactory::instance()->createMediaAdapter(m_content.c_str(),
+                                                                               CMediaAdapterFactory::serverSession);
+        m_adapter_made = true;
+    }
     if (update_transport(index) < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "update transport info failed!\n");
         return refuse(cseq, method, 461);
@@ -741,6 +751,11 @@ int CRuvSessionBase::mediaIndexInUrl(const std::string& url) const
     return -1;
 }
 
+bool CRuvSessionBase::replaysByToken() const
+{
+    return m_media_adapter != nullptr && m_content.find("cam/playback?token=") != std::string::npos;
+}
+
 int CRuvSessionBase::deal_play_request(unsigned cseq)
 {
     const RtspMethod method = StreamRuv::RTSP_METHOD_PLAY;
@@ -748,6 +763,10 @@ int CRuvSessionBase::deal_play_request(unsigned cseq)
     if (cfg->subscribeRtspState != 0) {
         int m = method;
         notify_session_event(SessionEventState, &m);
+    }
+    if (replaysByToken()) {
+        m_media_adapter->setParameter(StreamRuv::COnvifFilePlaybackMediaAdapterParameter(
+            StreamRuv::TransformatParameter(m_sdp_parser->getStream()), int(cseq), 0, cfg->m_time_zone));
     }
     StreamRuv::MediaPlayInfoRequest play;
     play.mediaIndex = mediaIndexInUrl(m_rtsp_info->play_req.url);
@@ -784,6 +803,13 @@ int CRuvSessionBase::deal_play_request(unsigned cseq)
         info.track_id = played.tracks[i].trackId;
         info.seq = played.tracks[i].seq;
         info.rtptime = played.tracks[i].rtpTime;
+        if (replaysByToken()) {
+            unsigned short seq = 0;
+            unsigned rtpTime = 0, ssrc = 0;
+            m_media_adapter->getParam(info.track_id, seq, rtpTime, ssrc);
+            info.seq = seq;
+            info.rtptime = rtpTime;
+        }
         m_rtsp_info->play_rsp.rtp_infos.push_back(info);
     }
     for (const auto& field : m_rtsp_info->play_req.head_fields) {

@@ -29,6 +29,9 @@
 #include <cstdint>
 
 namespace Velkor {
+namespace StreamRuv {
+class IMediaAdapter;
+}
 namespace StreamApp {
 
 enum SessionEventType {
@@ -145,6 +148,12 @@ protected:
     int m_sdp_mark = 0;
     bool m_playing = false;
     bool m_disconnect_on_encode_change = false;
+    // Token replay turns the stored frames into RTP on the transport; the
+    // transport the adapter is handed to owns it.
+    StreamRuv::IMediaAdapter* m_media_adapter = nullptr;
+    bool m_adapter_made = false;
+    bool m_adapter_handed = false;
+    bool replaysByToken() const;
     bool m_src_ready = false;
     bool m_setup_pending = false;
     bool m_sdp_attached = false;

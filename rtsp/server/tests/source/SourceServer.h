@@ -9,11 +9,7 @@
 
 #include "RuvSessionBase.h"
 
-#include "DudEzevorovu/NetThread.h"
-#include "StreamApp/RtspServiceLoader.h"
-#include "StreamApp/StreamAppComponent.h"
-#include "StreamApp/StreamSourceFactory.h"
-#include "StreamRuv/StreamSenderCreater.h"
+#include "SourceServerStart.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +31,10 @@ class Fixture {
 public:
     void start()
     {
-        using namespace Velkor;
         device.reset(new FakeMedia::Device);
-        if (!DudEzevorovu::CNetThread::IsStarted()) {
-            ASSERT_EQ(DudEzevorovu::CNetThread::CreateThreadPool(4, false), 0);
-        }
-        StreamApp::initStreamAppComponentLibrary();
-        StreamRuv::initStreamSenderCreaterComponent();
-        loader = StreamApp::CRtspServiceLoader::instance();
-        int none = 0;
-        for (auto item : {StreamApp::RtspRuvConfigRtspAuthType, StreamApp::RtspRuvConfigRtspOverHttpAuthType,
-                          StreamApp::RtspRuvConfigOnvifAuthType})
-            ASSERT_EQ(loader->setConfig(item, &none), 0);
-        Infra::TFunction1<StreamRuv::ILiveStreamSource*, const char*> live(
-            &StreamApp::TStreamSourceFactory<StreamRuv::ILiveStreamSource>::create);
-        Infra::TFunction1<StreamRuv::IVodStreamSource*, const char*> vod(
-            &StreamApp::TStreamSourceFactory<StreamRuv::IVodStreamSource>::create);
-        ASSERT_EQ(loader->setConfig(StreamApp::RtspRuvConfigLiveSrcCreateProc, &live), 0);
-        ASSERT_EQ(loader->setConfig(StreamApp::RtspRuvConfigVodSrcCreateProc, &vod), 0);
         port = FreePort();
-        ASSERT_EQ(loader->startRtspRuv(port), 0);
+        const char* failed = "";
+        ASSERT_EQ(StartServer(port, loader, failed), 0) << failed;
     }
     void stop()
     {

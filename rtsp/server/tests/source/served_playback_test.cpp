@@ -4,6 +4,7 @@
 #include "LocalVodStreamSource.h"
 #include "SourceEvents.h"
 #include "SourceServer.h"
+#include "TsharkCapture.h"
 
 #include <json/json.h>
 
@@ -131,6 +132,26 @@ TEST_F(ServedPlayback, OnvifTokenOpensTheRecordingTheHostNames)
     unknown->destroy();
     EXPECT_EQ(Velkor::StreamApp::defaultVodStreamSourceCreateProc("cam/playback?token=rec1&x=1"), nullptr)
         << "a token followed by another member is refused";
+}
+
+// Token replay reaches standard clients as RTP with the ONVIF replay header
+// extension: ffmpeg decodes the recording from its first key picture, and
+// tshark sees the extension on the packets.
+TEST_F(ServedPlayback, TokenReplayIsRtpWithTheReplayExtension)
+{
+    void* proc = reinterpret_cast<void*>(&TokenTracks);
+    ASSERT_EQ(server.loader->setConfig(Velkor::StreamApp::RtspRuvConfigOnvifPlaybackSdpProc, proc), 0);
+    MediaTools::TsharkCapture capture(server.port);
+    ASSERT_TRUE(capture.started());
+    const auto reference = MediaTools::FrameMd5(FakeMedia::InputArgs(FakeMedia::Video(FakeMedia::VideoCodec::H264)), "0:v");
+    // The replay's end leaves the session to its client, as ONVIF clients end it.
+    const auto got =
+        MediaTools::FrameMd5("-rtsp_transport tcp -i " + server.url("cam/playback?token=rec1") + " -frames:v 90", "0:v");
+    ASSERT_EQ(got.size(), 90u);
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], reference[i % reference.size()]) << "picture " << i;
+    const std::string profiles = capture.Read("rtsp", "rtp.ext.profile", "rtp.ext.profile");
+    EXPECT_NE(profiles.find("0xabac"), std::string::npos) << profiles.substr(0, 200);
 }
 
 TEST(LocalVodSource, RequestsTheDeviceCannotServeAreRefused)
