@@ -361,16 +361,8 @@ void CLocalVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
         RUVLOG(kLogPath, SRLOG_ERR, "m_initFlag failed!\n");
         return;
     }
-    if (!packet.valid()) {
-        if (m_lastPacketType == 1) {
-            RUVLOG(kLogPath, SRLOG_INFO, "VOD StreamSource playback completed\n");
-            sendEvent(StreamRuv::streamEventPlayOver, false);
-        } else {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid packet!\n");
-            sendEvent(StreamRuv::streamEventInternalError, false);
-        }
+    if (endedWith(packet))
         return;
-    }
     Memory::CPacket copy(packet);
     StreamRuv::CMediaFrame frame(&copy);
     const unsigned char* data = frame.getBuffer();
@@ -390,15 +382,39 @@ void CLocalVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
     const int index = mediaIndexOf(frame);
     if (index < 0 || index >= TrackCount || !m_mediaEnabled[index])
         return;
+    dumpFrame(data, frame.size());
+    if (!m_frameProc.empty())
+        m_frameProc(index, frame);
+    noteFileEnd();
+}
+
+bool CLocalVodStreamSource::endedWith(const Stream::CMediaFrame& packet)
+{
+    if (packet.valid())
+        return false;
+    if (m_lastPacketType == 1) {
+        RUVLOG(kLogPath, SRLOG_INFO, "VOD StreamSource playback completed\n");
+        sendEvent(StreamRuv::streamEventPlayOver, false);
+    } else {
+        RUVLOG(kLogPath, SRLOG_ERR, "invalid packet!\n");
+        sendEvent(StreamRuv::streamEventInternalError, false);
+    }
+    return true;
+}
+
+void CLocalVodStreamSource::dumpFrame(const unsigned char* data, unsigned size)
+{
     std::string content, direct;
     bool option = false;
     GetWriteSettings(content, direct, option);
     if (option)
-        writeDump(data, frame.size(), kLogPath);
+        writeDump(data, size, kLogPath);
     else
         closeDump();
-    if (!m_frameProc.empty())
-        m_frameProc(index, frame);
+}
+
+void CLocalVodStreamSource::noteFileEnd()
+{
     m_lastPacketType = 0;
     int type = 0;
     if (!m_streamSource->getPacketType(type)) {

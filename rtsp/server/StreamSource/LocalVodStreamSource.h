@@ -76,6 +76,12 @@ protected:
     // The ONVIF file source learns and describes its recordings its own way.
     virtual int init_sdp(StreamRuv::CMediaFrame& frame);
     virtual void handle_frame(const Stream::CMediaFrame& frame);
+    // Steps every served frame takes: an invalid packet ends the recording
+    // (true when it was one), the dump follows its setting, and the reader's
+    // end-of-file mark is reported after the frame went out.
+    bool endedWith(const Stream::CMediaFrame& packet);
+    void dumpFrame(const unsigned char* data, unsigned size);
+    void noteFileEnd();
     int mediaIndexOf(StreamRuv::CMediaFrame& frame);
     void sendEvent(int code, bool withSdp);
     Stream::IStreamSource::FrameProc frameHandler() { return Stream::IStreamSource::FrameProc(&CLocalVodStreamSource::handle_frame, this); }

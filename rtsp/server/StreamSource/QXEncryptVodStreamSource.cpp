@@ -163,28 +163,14 @@ void CQXEncryptVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
 {
     if (m_initFlag != 2)
         return;
-    if (!packet.valid()) {
-        if (m_lastPacketType == 1) {
-            RUVLOG(kLogPath, SRLOG_INFO, "VOD StreamSource playback completed\n");
-            sendEvent(StreamRuv::streamEventPlayOver, false);
-        } else {
-            RUVLOG(kLogPath, SRLOG_ERR, "invalid packet!\n");
-            sendEvent(StreamRuv::streamEventInternalError, false);
-        }
+    if (endedWith(packet))
         return;
-    }
     Memory::CPacket copy(packet);
     StreamRuv::CMediaFrame frame(&copy);
     const unsigned char* data = frame.getBuffer();
     if (!checkQxFrame(data, frame.size(), kLogPath, "frame.size"))
         return;
-    std::string content, direct;
-    bool option = false;
-    GetWriteSettings(content, direct, option);
-    if (option)
-        writeDump(data, frame.size(), kLogPath);
-    else
-        closeDump();
+    dumpFrame(data, frame.size());
     if (!isKeyFrame(frame.getType())) {
         if (!m_frameProc.empty())
             m_frameProc(TrackVideo, frame);
@@ -195,16 +181,7 @@ void CQXEncryptVodStreamSource::handle_frame(const Stream::CMediaFrame& packet)
             !m_frameProc.empty())
             m_frameProc(TrackVideo, sealed);
     }
-    m_lastPacketType = 0;
-    int type = 0;
-    if (!m_streamSource->getPacketType(type)) {
-        RUVLOG(kLogPath, SRLOG_ERR, "IStreamSource do not implement getPacketType()!\n");
-        sendEvent(StreamRuv::streamEventInternalError, false);
-    } else if (type == 1) {
-        m_lastPacketType = 1;
-        RUVLOG(kLogPath, SRLOG_INFO, "content:%s play complete!\n", m_content.c_str());
-        sendEvent(StreamRuv::streamEventFilePlayComplete, false);
-    }
+    noteFileEnd();
 }
 
 } // namespace StreamApp
