@@ -154,7 +154,8 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
             }
             say("text " + name);
         } else if (command == 0x12) {
-            say("ptz " + hexBytes(packet, 8, 16));
+            say("ptz channel " + std::to_string(static_cast<unsigned char>(packet[9])) + " command " +
+                std::to_string(static_cast<unsigned char>(packet[10])) + " bytes " + hexBytes(packet, 8, 16));
         } else if (command == 0xF6 || command == 0xDA) {
             const FakeDevice::JsonRequest request = FakeDevice::parseJsonRequest(packet);
             device.sendJsonReply(request, "{\"result\":false,\"error\":{\"code\":268894209}}");
