@@ -138,6 +138,9 @@ void BM_LiveWindows(benchmark::State& state) {
             return state.SkipWithError("a gst-launch-1.0 player ended early");
         if (demo.signIn(1, 1).empty())
             return state.SkipWithError(demo.failure.c_str());
+        // Every window shows its camera before the measure starts.
+        if (!demo.waitFor([&] { return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= windows; }))
+            return state.SkipWithError("not every window showed a first frame");
         const Usage quentor = measure(quentors(demo.state));
         state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
         state.counters["quentor_rss_MiB"] = quentor.residentMiB;
