@@ -5,25 +5,12 @@
 // steers its PTZ head and asks its upgrade service, a python3 http.server
 // stand-in behind the tunnel's port 9990, whose answer comes back as the
 // page's "NotifyUpgradeDevice".
-#include "QClientHost.h"
-#include "QLocalData.h"
-#include "QMainFrame.h"
-#include "QWebBrowser/QWebBrowser.h"
+#include "DevicePageFixture.h"
 #include "TunnelledDevice.h"
-#include "WebTestSupport.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QJsonArray>
-#include <QSignalSpy>
-#include <QThread>
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace cloudtest;
-using webtest::spin;
 
 const char kSerial[] = "DEMO-DEV-1";
 // The program's P2P port, fixed in its build; each test gets a loopback address of its own.
@@ -31,76 +18,26 @@ const int kP2PPort = 8800;
 // The device's upgrade service, behind the tunnel.
 const int kUpgradePort = 9990;
 
-class DeviceCommandsTest : public ::testing::Test {
+class DeviceCommandsTest : public clienttest::DevicePageTest {
 protected:
-    static void SetUpTestSuite() { env.SetUp("1600x1000x24"); }
-    static void TearDownTestSuite() { env.TearDown(); }
     void SetUp() override {
-        ASSERT_NE(env.app, nullptr);
-        QDir::setCurrent(QString::fromLocal8Bit(qgetenv("STROVIN_BINARY_DIR")) + "/Client");
         site.SetUp("devices");
         if (HasFatalFailure())
             return;
         device = std::make_unique<clienttest::TunnelledDevice>(kSerial, kP2PPort, site.dir + "/device.out");
         ASSERT_GT(device->devicePort, 0) << "strovin_tunnelled_device did not start: " << device->log();
-        runCommand("mkdir -p " + site.dir + "/www/online/mac1.0");
-        std::ofstream(site.dir + "/www/online/mac1.0/index.html") << webtest::kBridgePage;
-        std::ofstream(site.settingsFile) << "{\"url\": {\"Domain\": \"" << site.domain << "\", \"Server\": \""
-                                         << device->host << "\"}}";
-        data.setKeyFile(QString::fromStdString(site.dir + "/key"));
-        ASSERT_TRUE(data.Read(QString::fromStdString(site.settingsFile)));
-        QMainFrame::SetP2PPort(kP2PPort);
-        frame = std::make_unique<QMainFrame>(&data, &host);
-        QSignalSpy loaded(frame.get(), &MainDialog::SgnLoadComplete);
-        frame->LoadUrl(QString::fromStdString(site.url("online/mac1.0/index.html")));
-        ASSERT_TRUE(spin([&] { return loaded.count() == 1; }));
-        ASSERT_TRUE(spin([&] { return js("typeof native === 'object' && native !== null").toBool(); }));
-        frame->InitWebDialogs();
-        frame->setGeometry(100, 50, 1384, 775);
-        frame->show();
+        openFrame(device->host, kP2PPort);
     }
     void TearDown() override {
         frame.reset();
         device.reset();
     }
-
-    QVariant js(const QString& code) { return webtest::js(frame->GetWebView()->page(), code); }
-    std::string ask(const std::string& name, const std::string& params) {
-        return webtest::ask(frame->GetWebView()->page(), QString::fromStdString(name), QString::fromStdString(params))
-            .toStdString();
-    }
-    // Waits generously (the tunnel and the device's login come first) until
-    // the page's messages, as JSON text, hold every one of `parts`.
-    bool received(const std::vector<std::string>& parts, int seconds = 90) {
-        return waitUntil(seconds, [&] {
-            const std::string all = messages();
-            for (const std::string& part : parts)
-                if (all.find(part) == std::string::npos)
-                    return false;
-            return true;
-        });
-    }
+    // Waits until the device program wrote a line starting with `line`.
     bool deviceSaid(const std::string& line) {
         return waitUntil(60, [&] { return device->log().find("\n" + line) != std::string::npos; });
     }
-    template <typename Done>
-    bool waitUntil(int seconds, Done done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < seconds * 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(50);
-        }
-        return done();
-    }
-    std::string messages() { return js("JSON.stringify(window.received)").toString().toStdString(); }
 
-    static inline webtest::Environment env;
-    webtest::PageSite site;
     std::unique_ptr<clienttest::TunnelledDevice> device;
-    QLocalData data;
-    QClientHost host;
-    std::unique_ptr<QMainFrame> frame;
 };
 
 TEST_F(DeviceCommandsTest, PlaysSteersAndAsksTheUpgradeServiceThroughTheTunnel) {
@@ -117,7 +54,7 @@ TEST_F(DeviceCommandsTest, PlaysSteersAndAsksTheUpgradeServiceThroughTheTunnel) 
                                         "\",\"channelID\":0,\"streamType\":0,\"useSelectedWin\":true,"
                                         "\"isDragPlay\":false,\"strDeviceName\":\"d\",\"deviceType\":0}"),
               "0");
-    ASSERT_TRUE(received({R"(["NotifyPlayFirstFrame","0"])"})) << messages() << "\ndevice:\n" << device->log();
+    ASSERT_EQ(message("NotifyPlayFirstFrame"), "0") << messages() << "\ndevice:\n" << device->log();
     EXPECT_TRUE(deviceSaid("login")) << device->log();
     EXPECT_TRUE(deviceSaid("live view started")) << device->log();
 
@@ -132,8 +69,8 @@ TEST_F(DeviceCommandsTest, PlaysSteersAndAsksTheUpgradeServiceThroughTheTunnel) 
     EXPECT_EQ(ask("UpgradeDevice",
                   "{\"deviceSN\":\"" + std::string(kSerial) + "\",\"userName\":\"admin\",\"password\":\"admin\"}"),
               "");
-    EXPECT_TRUE(received({R"(["NotifyUpgradeDevice",")", R"(\"SN\" : \"DEMO-DEV-1\")",
-                          R"(\"state\" : \"upgrading\")"}))
+    // (The page gets the styled reply with its line feeds taken out.)
+    EXPECT_EQ(message("NotifyUpgradeDevice"), "{   \"SN\" : \"DEMO-DEV-1\",   \"state\" : \"upgrading\"}")
         << messages();
     const std::vector<LoggedRequest> asked = readRequestLog(log);
     ASSERT_EQ(asked.size(), 1u) << readText(log);
