@@ -30,8 +30,8 @@ TEST_F(DemoDeviceTest, TheDeviceChannelPlaysThroughTheLoginComponent) {
     // The device saw a login and a live view (the page named no address:
     // the tunnel found the device by its serial number).
     const std::string served = deviceLog();
-    EXPECT_NE(served.find("\nlogin\n"), std::string::npos) << served;
-    EXPECT_NE(served.find("\nlive view started\n"), std::string::npos) << served;
+    EXPECT_NE(served.find("login\n"), std::string::npos) << served;
+    EXPECT_NE(served.find("live view started\n"), std::string::npos) << served;
 
     click(main, kQuit);
     ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();

@@ -32,9 +32,10 @@ protected:
         frame.reset();
         device.reset();
     }
-    // Waits until the device program wrote a line starting with `line`.
-    bool deviceSaid(const std::string& line) {
-        return waitUntil(60, [&] { return device->log().find("\n" + line) != std::string::npos; });
+    // Waits until the device program wrote `text` (its library's log lines
+    // come between, colour codes and all).
+    bool deviceSaid(const std::string& text) {
+        return waitUntil(60, [&] { return device->log().find(text) != std::string::npos; });
     }
 
     std::unique_ptr<clienttest::TunnelledDevice> device;
@@ -55,8 +56,8 @@ TEST_F(DeviceCommandsTest, PlaysSteersAndAsksTheUpgradeServiceThroughTheTunnel) 
                                         "\"isDragPlay\":false,\"strDeviceName\":\"d\",\"deviceType\":0}"),
               "0");
     ASSERT_EQ(message("NotifyPlayFirstFrame"), "0") << messages() << "\ndevice:\n" << device->log();
-    EXPECT_TRUE(deviceSaid("login")) << device->log();
-    EXPECT_TRUE(deviceSaid("live view started")) << device->log();
+    EXPECT_TRUE(deviceSaid("login\n")) << device->log();
+    EXPECT_TRUE(deviceSaid("live view started\n")) << device->log();
 
     // The selected window plays: its PTZ command reaches the device as command 5.
     EXPECT_EQ(ask("QXPTZControl", "{\"deviceSN\":\"" + std::string(kSerial) +

@@ -33,8 +33,8 @@ public:
             for (int i = 0; i < 300 && devicePort == 0 && running(); ++i) {
                 std::smatch m;
                 const std::string out = cloudtest::readText(m_log);
-                if (std::regex_search(out, m, std::regex("(^|\n)DEVICE (\\d+)\n")))
-                    devicePort = std::stoi(m[2]);
+                if (std::regex_search(out, m, std::regex("DEVICE (\\d+)\n")))
+                    devicePort = std::stoi(m[1]);
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }

@@ -140,6 +140,10 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
         const unsigned char command = static_cast<unsigned char>(packet[0]);
         if (command == 0xA1) {  // keep-alive
             device.sendBytes(makePacket(0xB1));
+        } else if (command == 0xA4) {
+            // System information of a kind this device does not keep: an empty answer.
+            device.sendBytes(makePacket(0xB4, "", {{8, static_cast<unsigned char>(packet[8])}}));
+            say("system information " + std::to_string(static_cast<unsigned char>(packet[8])));
         } else if (command == 0xF4) {
             const std::string text = packet.substr(32);
             const std::string name = devsdktest::textValue(text, "ParameterName:");
