@@ -98,9 +98,10 @@ TEST_F(Talkback, AudioBothWaysAfterTheFixedReply)
     EXPECT_EQ(reply, expected);
 
     // Device audio: '$', the encoder's channel, a 32-bit length, one QXAV
-    // frame; both encoders' channels are heard.
+    // frame; both encoders' channels are heard (the two start one after the
+    // other, so the first frames may all be one channel's).
     std::set<int> channels;
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 200 && channels.size() < 2; ++frame) {
         std::string head;
         ASSERT_TRUE(readExactly(client, head, 6));
         ASSERT_EQ(head[0], '$') << frame;
