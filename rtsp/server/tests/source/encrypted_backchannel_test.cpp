@@ -44,45 +44,58 @@ bool HasKey(const char* content)
 
 class EncryptedBackChannel : public ::testing::Test {
 protected:
-    void SetUp() override { server.start(); }
-    void TearDown() override { server.stop(); }
-
     // Our client on the protected stream with the back channel, playing.
-    CRtspClientSession* Talk(ClientOwner* owner, const char* psk)
+    void SetUp() override
     {
-        const QXEncryptConfig protection = ProtectedStream::ClientProtection(psk);
-        CRtspClientSession* session = CRtspClientSession::create(1, false);
-        EXPECT_EQ(session->setConfig(4, &protection, sizeof protection), 0);
-        EXPECT_EQ(session->setConfig(3, nullptr, 0), 0);
+        ASSERT_TRUE(sound.ok);
+        server.start();
+        ProtectedStream::ConfigureKey(kPsk);
+        const QXEncryptConfig protection = ProtectedStream::ClientProtection(kPsk);
+        session = CRtspClientSession::create(1, false);
+        ASSERT_EQ(session->setConfig(4, &protection, sizeof protection), 0);
+        ASSERT_EQ(session->setConfig(3, nullptr, 0), 0);
         const std::string url = "rtsp://127.0.0.1:" + std::to_string(server.port) + "/" + kEncrypted;
-        EXPECT_EQ(session->init(url.c_str(), long(owner->GetID()), 0, true,
+        ASSERT_EQ(session->init(url.c_str(), long(owner->GetID()), 0, true,
                                 CRtspClientSession::RequestObserver(&ClientOwner::onText, owner)),
                   0);
-        EXPECT_TRUE(owner->waitFor(MSG_RTSP_READY));
-        EXPECT_EQ(session->play(-1), 0);
-        EXPECT_TRUE(owner->waitFor(MSG_RTSP_PLAY));
-        return session;
+        ASSERT_TRUE(owner->waitFor(MSG_RTSP_READY));
+        ASSERT_EQ(session->play(-1), 0);
+        ASSERT_TRUE(owner->waitFor(MSG_RTSP_PLAY));
+    }
+    void TearDown() override
+    {
+        Close();
+        owner->Close();
+        server.stop();
+    }
+    void Close()
+    {
+        if (session != nullptr)
+            session->close();
+        session = nullptr;
+    }
+    // Ten QXAV sound frames as the client had them before sealing.
+    std::vector<Bytes> Talk()
+    {
+        std::vector<Bytes> sent;
+        for (size_t i = 0; i < 10; ++i) {
+            sent.push_back(FakeMedia::QxavSound(sound, i, 0, uint32_t(i + 1), 40 * i));
+            CMediaFrame frame = FrameOf(sent.back());
+            EXPECT_EQ(session->put(frame, 5), 0) << "frame " << i;
+        }
+        return sent;
     }
 
+    const FakeMedia::AudioClip& sound = FakeMedia::Audio(FakeMedia::AudioCodec::G711A);
     SourceServer::Fixture server;
+    ClientOwner* owner = new ClientOwner;
+    CRtspClientSession* session = nullptr;
 };
 
 TEST_F(EncryptedBackChannel, SealedTalkReachesTheLoudspeakerUnchangedAndTheKeyEndsWithTheSession)
 {
-    const auto& sound = FakeMedia::Audio(FakeMedia::AudioCodec::G711A);
-    ASSERT_TRUE(sound.ok);
-    ProtectedStream::ConfigureKey(kPsk);
-    ClientOwner* owner = new ClientOwner;
-    CRtspClientSession* session = Talk(owner, kPsk);
-    ASSERT_NE(session, nullptr);
     ASSERT_TRUE(HasKey(kEncrypted)) << "the live stream left no back-channel key";
-
-    std::vector<Bytes> sent;
-    for (size_t i = 0; i < 10; ++i) {
-        sent.push_back(FakeMedia::QxavSound(sound, i, 0, uint32_t(i + 1), 40 * i));
-        CMediaFrame frame = FrameOf(sent.back());
-        EXPECT_EQ(session->put(frame, 5), 0) << "frame " << i;
-    }
+    const std::vector<Bytes> sent = Talk();
     std::string played;
     for (int i = 0; i < 100; ++i) {
         const std::vector<uint8_t> decoded = server.device->decoded();
@@ -91,16 +104,17 @@ TEST_F(EncryptedBackChannel, SealedTalkReachesTheLoudspeakerUnchangedAndTheKeyEn
             break;
         usleep(100000);
     }
+    // The sink could open them only if they travelled sealed under the
+    // track's key: frames in the clear or under another key are dropped.
     for (size_t i = 0; i < sent.size(); ++i)
         EXPECT_NE(played.find(std::string(sent[i].begin(), sent[i].end())), std::string::npos) << "frame " << i;
-    // Nothing but those frames reached the loudspeaker: no sealed bytes.
+    // Nothing but those frames reached the loudspeaker.
     size_t total = 0;
     for (const Bytes& f : sent)
         total += f.size();
     EXPECT_EQ(played.size(), total);
 
-    session->close();
-    owner->Close();
+    Close();
     for (int i = 0; i < 100 && CRuvSessionBase::sessionCount() != 0; ++i)
         usleep(100000);
     EXPECT_EQ(CRuvSessionBase::sessionCount(), 0);
@@ -112,23 +126,12 @@ TEST_F(EncryptedBackChannel, SealedTalkReachesTheLoudspeakerUnchangedAndTheKeyEn
 // session goes on.
 TEST_F(EncryptedBackChannel, TalkUnderAnotherKeyIsDroppedAndTheSessionLives)
 {
-    const auto& sound = FakeMedia::Audio(FakeMedia::AudioCodec::G711A);
-    ASSERT_TRUE(sound.ok);
-    ProtectedStream::ConfigureKey(kPsk);
-    ClientOwner* owner = new ClientOwner;
-    CRtspClientSession* session = Talk(owner, kPsk);
-    ASSERT_NE(session, nullptr);
     const unsigned char other[16] = {0x5a};
     ASSERT_EQ(CQXEncryptHelper::instance()->updateBacktalkDecryptInfo(kEncrypted, other, sizeof other), 0);
-    for (size_t i = 0; i < 10; ++i) {
-        CMediaFrame frame = FrameOf(FakeMedia::QxavSound(sound, i, 0, uint32_t(i + 1), 40 * i));
-        EXPECT_EQ(session->put(frame, 5), 0) << "frame " << i;
-    }
+    Talk();
     sleep(2);
     EXPECT_TRUE(server.device->decoded().empty());
     EXPECT_EQ(CRuvSessionBase::sessionCount(), 1);
-    session->close();
-    owner->Close();
 }
 
 } // namespace
