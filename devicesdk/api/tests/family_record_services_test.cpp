@@ -10,45 +10,18 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 
 #include "ApiTestSupport.h"
+#include "PlayedSink.h"
 #include "FakeDeviceMedia.h"
 #include "RecordTestSupport.h"
 #include "ScriptedDevice.h"
 
 using devsdktest::waitFor;
+using apitest::onData;
+using apitest::onPosition;
+using apitest::Played;
 using recordtest::at;
 
 namespace {
-
-struct Played {
-    std::mutex lock;
-    std::string bytes;
-    std::vector<uint32_t> totals;
-    std::atomic<bool> ended{false};
-    std::string text()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return bytes;
-    }
-};
-
-int onData(LLONG, uint32_t type, unsigned char* data, uint32_t length, LLONG user)
-{
-    auto* p = reinterpret_cast<Played*>(user);
-    if (type != 0) return 1;
-    std::lock_guard<std::mutex> guard(p->lock);
-    p->bytes.append(reinterpret_cast<char*>(data), length);
-    return 1;
-}
-
-void onPosition(LLONG, uint32_t total, uint32_t done, LLONG user)
-{
-    auto* p = reinterpret_cast<Played*>(user);
-    {
-        std::lock_guard<std::mutex> guard(p->lock);
-        p->totals.push_back(total);
-    }
-    if (done == 0xFFFFFFFF) p->ended = true;
-}
 
 uint32_t deviceTime(const NET_TIME& t)
 {

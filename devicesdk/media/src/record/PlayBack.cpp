@@ -59,6 +59,20 @@ struct PlayBackStart {
     bool synthetic = true; // a device that plays a window itself needs no query
     const afk_multiplayback_info* multi = nullptr; // several channels as one stream
     const SynopsisStart* synopsis = nullptr; // a video-synopsis file (with `file` standing for it)
+
+    // Where the media and the reports of the playback go.
+    void route(fDownLoadPosCallBack position, long positionUser, void* hWnd, fDataCallBack dataCallback,
+               long dataCallbackUser, uint32_t frameCut, fPlayDisConnectCallBack disconnected, long disconnectedUser)
+    {
+        pos = position;
+        posUser = positionUser;
+        window = hWnd;
+        data = dataCallback;
+        dataUser = dataCallbackUser;
+        cut = frameCut;
+        disconnect = disconnected;
+        disconnectUser = disconnectedUser;
+    }
 };
 
 namespace {
@@ -643,15 +657,9 @@ long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, N
     s.channel = nChannelID;
     s.start = *lpStartTime;
     s.stop = *lpStopTime;
-    s.pos = cbDownLoadPos;
-    s.posUser = dwPosUser;
-    s.window = hWnd;
-    s.data = fDownLoadDataCallBack;
-    s.dataUser = dwDataUser;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     s.direction = nPlayDirection == 1 ? 1 : 0;
-    s.cut = nCutFrameRate;
-    s.disconnect = fDisConnectCallBack;
-    s.disconnectUser = dwDisUser;
     s.wait = bWait;
     s.waitTime = dwWaitTime;
     s.card = pchCardid;
@@ -720,14 +728,8 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileEx(long lLoginID, NET_RECORDF
     PlayBackStart s;
     s.login = lLoginID;
     s.file = lpRecordFile;
-    s.pos = cbDownLoadPos;
-    s.posUser = dwPosUser;
-    s.window = hWnd;
-    s.data = fDownLoadDataCallBack;
-    s.dataUser = dwDataUser;
-    s.cut = nCutFrameRate;
-    s.disconnect = fDisConnectCallBack;
-    s.disconnectUser = dwDisUser;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     s.wait = bWait;
     s.waitTime = dwWaitTime;
     s.card = pchCardid;
@@ -827,14 +829,8 @@ long CSearchRecordAndPlayBack::PlayBackBySynopsisFile(long lLoginID, tagNET_Syno
     s.login = lLoginID;
     s.file = &entry;
     s.synopsis = &synopsis;
-    s.pos = cbDownLoadPos;
-    s.posUser = dwPosUser;
-    s.window = hWnd;
-    s.data = fDownLoadDataCallBack;
-    s.dataUser = dwDataUser;
-    s.cut = nCutFrameRate;
-    s.disconnect = fDisConnectCallBack;
-    s.disconnectUser = dwDisUser;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     return startPlayBack(s);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
+#include "RecordInternal.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
@@ -101,12 +102,7 @@ char* CReqGetBitmap::Serialize(int& len)
     params["channelList"] = Value(::Json::arrayValue);
     for (size_t i = 0; i < kMaxChannels && m_in.nChannels[i] != 0; ++i) params["channelList"].append(m_in.nChannels[i]);
     params["accuracy"] = kAccuracy[m_in.emAccuracy];
-    const std::string text = DuzADE::Json::WriteText(root);
-    auto* out = new (std::nothrow) char[text.size() + 1];
-    if (!out) return nullptr;
-    memcpy(out, text.c_str(), text.size() + 1);
-    len = static_cast<int>(text.size());
-    return out;
+    return recordmdl::NewRequestText(root, len);
 }
 
 int CReqGetBitmap::Deserialize(const char* text, int len)
