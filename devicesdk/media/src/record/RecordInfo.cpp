@@ -250,8 +250,8 @@ int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pI
     const tagReqPublicParam pub = GetReqPublicParam(lLoginID, 0, kJsonKind);
     CReqGetBitmap request;
     request.SetRequestInfo(pub, in);
-    const int result =
-        BlockCommunicate(reinterpret_cast<afk_device_s*>(lLoginID), &request, sequenceOf(pub), nWaitTime, 0, nullptr, 0);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    const int result = BlockCommunicate(device, &request, sequenceOf(pub), nWaitTime, 0, nullptr, 0);
     if (result != 0) return result;
     const auto& bitmaps = request.Bitmaps();
     const size_t count = std::min(bitmaps.size(), static_cast<size_t>(std::max(0, out.nMaxBitmapNum)));
