@@ -341,6 +341,9 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
             f.pHeader = block;
         }
     }
+    if (m_bLagging) m_bSkipToKeyFrame = true;
+    else if (m_bSkipToKeyFrame && f.nFrameValid == 0 && CJudgeFrame::IsKeyFrame(&f)) m_bSkipToKeyFrame = false;
+    item.bUnshown = m_bSkipToKeyFrame;
     try {
         m_listFrames.push_back(item);
     } catch (...) {
@@ -349,10 +352,11 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
         ReleaseFrame(item);
         return -1;
     }
-    if (f.nFrameType == SF_FRAME_TYPE_VIDEO) {
+    // Unshown frames are dealt with at once: they add nothing to the delay.
+    if (!item.bUnshown && f.nFrameType == SF_FRAME_TYPE_VIDEO) {
         m_nDelayTime += item.nFrameCostTime;
         ++m_nVideoCount;
-    } else if (f.nFrameType == SF_FRAME_TYPE_AUDIO) {
+    } else if (!item.bUnshown && f.nFrameType == SF_FRAME_TYPE_AUDIO) {
         ++m_nAudioCount;
     }
     m_nDataSize += f.nLength;
@@ -393,10 +397,10 @@ void CNetStreamSource::FrameThread()
                 item = m_listFrames.front();
                 m_listFrames.pop_front();
                 popped = true;
-                if (item.stFrame.nFrameType == SF_FRAME_TYPE_VIDEO) {
+                if (!item.bUnshown && item.stFrame.nFrameType == SF_FRAME_TYPE_VIDEO) {
                     m_nDelayTime -= item.nFrameCostTime;
                     --m_nVideoCount;
-                } else if (item.stFrame.nFrameType == SF_FRAME_TYPE_AUDIO) {
+                } else if (!item.bUnshown && item.stFrame.nFrameType == SF_FRAME_TYPE_AUDIO) {
                     --m_nAudioCount;
                 }
                 m_nDataSize -= item.stFrame.nLength;
@@ -404,9 +408,14 @@ void CNetStreamSource::FrameThread()
         }
         if (!popped) continue;
         delivered = true;
-        if (m_bWaitKeyFrame && CJudgeFrame::IsKeyFrame(&item.stFrame) && item.stFrame.nFrameValid == 0)
-            m_bWaitKeyFrame = 0;
-        if (m_pListener) m_pListener->onNetFrame(static_cast<__SF_PLAY_DIRECTION>(item.nDirection), &item.stFrame);
+        if (item.bUnshown) {
+            if (m_pListener) m_pListener->onUnshownFrame(&item.stFrame);
+        } else {
+            if (m_bWaitKeyFrame && CJudgeFrame::IsKeyFrame(&item.stFrame) && item.stFrame.nFrameValid == 0)
+                m_bWaitKeyFrame = 0;
+            if (m_pListener)
+                m_pListener->onNetFrame(static_cast<__SF_PLAY_DIRECTION>(item.nDirection), &item.stFrame);
+        }
         CSFAutoMutexLock lock(m_listLock);
         ReleaseFrame(item);
     }

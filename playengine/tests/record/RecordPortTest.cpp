@@ -456,3 +456,59 @@ TEST(RecordPort, MicrophoneCaptureDeliversScaledBlocks)
     std::memcpy(&first, capture.blocks[0].data(), 2);
     EXPECT_EQ(first, 32767);
 }
+
+// A live port whose frame thread is held on the first frame while the whole
+// stream arrives, as a loaded machine holds it: the display lags far behind,
+// yet every frame received reaches the recording hand-off whole, and blocks
+// are only refused for a full buffer (the player drops refused blocks).
+namespace {
+struct HeldDemux {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool released = false;
+    int whole = 0, empty = 0;
+};
+
+void HoldFirstFrame(int, char* data, int length, DEMUX_INFO*, DEMUX_FRAME_DATA*, void* user)
+{
+    auto* held = static_cast<HeldDemux*>(user);
+    std::unique_lock<std::mutex> guard(held->lock);
+    ++(data != nullptr && length > 0 ? held->whole : held->empty);
+    held->changed.wait(guard, [held] { return held->released; });
+}
+}  // namespace
+
+TEST(RecordPort, ALaggingLivePortHandsEveryReceivedFrameToTheRecording)
+{
+    QxavStream s;
+    AppendQxav(s, Units(320, 240, 25, 12), 25, 320, 240, true, 1);
+    unsigned int p = 0;
+    ASSERT_EQ(PLAY_GetFreePort(&p), 1);
+    const int port = static_cast<int>(p);
+    Received received;
+    HeldDemux held;
+    ASSERT_EQ(PLAY_SetStreamOpenMode(port, 0), 1);
+    ASSERT_EQ(PLAY_OpenStream(port, nullptr, 0, 8 * 1024 * 1024), 1);
+    ASSERT_EQ(PLAY_SetFileEndCallBack(port, &OnFileEnd, &received), 1);
+    ASSERT_EQ(PLAY_SetDemuxCallBack(port, &HoldFirstFrame, &held), 1);
+    ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+    int refused = 0;
+    for (size_t at = 0; at < s.bytes.size(); at += 4096) {
+        const size_t n = std::min<size_t>(4096, s.bytes.size() - at);
+        refused += PLAY_InputData(port, s.bytes.data() + at, static_cast<unsigned int>(n)) ? 0 : 1;
+    }
+    {
+        std::lock_guard<std::mutex> guard(held.lock);
+        held.released = true;
+    }
+    held.changed.notify_all();
+    ASSERT_EQ(PLAY_Flush(port), 1);
+    EXPECT_TRUE(received.WaitFor([](Received& r) { return r.fileEnds == 1; }, 120));
+    PLAY_Stop(port);
+    PLAY_CloseStream(port);
+    EXPECT_EQ(refused, 0);
+    std::lock_guard<std::mutex> guard(held.lock);
+    EXPECT_EQ(held.whole, static_cast<int>(s.frames.size()));
+    EXPECT_EQ(held.empty, 0);
+}
+
