@@ -102,8 +102,10 @@ int CPlayGraph::InputData(char* data, unsigned int len)
     } else {
         unsigned int remain = m_netSource.GetRemainDataSize();
         int streamDelay = m_netSource.GetDelayTime(), playDelay = m_playMethod.GetDelayTime();
-        const bool lagging = m_nFailedTime > 0 && m_nFailedTime < streamDelay + playDelay;
-        if (lagging || remain >= maxSize) {
+        // Half the buffer filled also counts: a port told to keep any delay
+        // catches up before its buffer is full.
+        const bool lagging = (m_nFailedTime > 0 && m_nFailedTime < streamDelay + playDelay) || remain >= maxSize / 2;
+        if (lagging) {
             QXPLAY_LOG(4, "inputdata lagging. nStreamDelayTime:%d, nPlayDelayTime:%d,\t\t\t\t\tm_nFailedTime:%d, "
                        "nBufferSize:%d, nMaxBufferSize:%d", streamDelay, playDelay, m_nFailedTime.load(),
                        static_cast<int>(remain), static_cast<int>(maxSize));
