@@ -3,7 +3,7 @@
 #include "MessageDealThread.h"
 
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
 #include "RecordFileJson.h"
 
 #include <QDateTime>
@@ -110,7 +110,7 @@ int MessageDealThread::ConvertCharset(int, char* destination, int size, const ch
 
 void MessageDealThread::HandleGetDuzADEHandler(int iType, QString deviceJson, int timeout) {
     const long handle =
-        PluginServices::instance().getDuzADEHandler(deviceJson.toStdString(), static_cast<unsigned int>(timeout));
+        KQSDK_LoginManager::getInstance()->getDuzADEHandler(deviceJson.toUtf8().constData(), static_cast<unsigned int>(timeout));
     emit SignalGetDuzadeHandler(iType, deviceJson, handle != 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "IWindowListener.h"
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
 
 #include <QMutexLocker>
 
@@ -104,7 +104,7 @@ void MessageDealThread::run() {
 long MessageDealThread::LookUpLogin(const QString& deviceSN) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    return PluginServices::instance().getDuzADEHandler(pluginjson::Styled(device), m_intervals.lookupMs);
+    return KQSDK_LoginManager::getInstance()->getDuzADEHandler(pluginjson::Styled(device).c_str(), m_intervals.lookupMs);
 }
 
 int MessageDealThread::GetDuzADEHandler(int iType, QString deviceJson, int timeout) {

@@ -2,7 +2,6 @@
 // stored credentials for a subscription) and the local-file parameters,
 // listed from an empty working folder.
 #include "MessageDealThread.h"
-#include "PluginServices.h"
 #include "strovin.h"
 
 #include <QApplication>
@@ -24,12 +23,7 @@ strovin& Widget() {
     }();
     static QTemporaryDir folder;
     static const bool moved = QDir::setCurrent(folder.path());
-    static strovin* widget = [] {
-        PluginServices& s = PluginServices::instance();
-        s.addDevices = [](const std::string&) { return true; };
-        s.getDuzADEHandler = [](const std::string&, unsigned int) { return 0L; };
-        return new strovin;
-    }();
+    static strovin* widget = new strovin;
     (void)app;
     (void)moved;
     return *widget;
