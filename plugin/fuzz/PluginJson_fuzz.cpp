@@ -1,7 +1,11 @@
 // The JSON texts the plug-in reads from the page: the device list (also as
 // stored credentials for a subscription) and the local-file parameters,
-// listed from an empty working folder.
+// listed from an empty working folder. The login component runs over a
+// scripted tunnel that maps no device, and is emptied after every input.
+#include "KQCommon/DeviceConnect.h"
+#include "KQCommon/LoginManager.h"
 #include "MessageDealThread.h"
+#include "ScriptedProxyClient.h"
 #include "strovin.h"
 
 #include <QApplication>
@@ -10,6 +14,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -23,7 +29,21 @@ strovin& Widget() {
     }();
     static QTemporaryDir folder;
     static const bool moved = QDir::setCurrent(folder.path());
-    static strovin* widget = new strovin;
+    static strovin* widget = [] {
+        using namespace Velkor::KQCommon;
+        static std::mutex tunnelMutex;
+        static cloudtest::ScriptedProxyClient::Script tunnel;
+        static cloudtest::FakeClock clock;
+        CLoginManager::getInstance()->setDeviceConnectFactory(
+            [](const std::string&, unsigned short, const std::string&, const std::string&, int) {
+                std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
+                    new cloudtest::ScriptedProxyClient(tunnel, tunnelMutex));
+                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), clock, false));
+            });
+        auto* made = new strovin;
+        made->initLoginComponent("fuzz", "key", "p2p.fuzz.test", 8800);
+        return made;
+    }();
     (void)app;
     (void)moved;
     return *widget;
@@ -39,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         widget.worker()->HandleGetLocalFileListByPath(text);
     widget.addDevices(text);
     widget.SetSubscribe("name", "account", "domain", text.left(16), 2, true);
+    widget.delAllDevices();
     return 0;
 }
