@@ -7,12 +7,12 @@
 
 #include "devicesdk/ClientSdk.h"
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 class IWindowListener;
@@ -122,10 +122,11 @@ private:
     void SendFileList(const Json::Value& message);
 
     IWindowListener* m_pWindowListener = nullptr;
-    QMutex m_queueMutex;
+    // Standard mutexes: the thread checker sees them, and not Qt's.
+    std::mutex m_queueMutex;
     QVector<MessageDefine*> m_vecMessage;
     bool m_bStop = false;
-    QMutex m_stopMutex;
+    std::mutex m_stopMutex;
     VideoWindowManager* m_pWndManager = nullptr;
     Intervals m_intervals;
 };

@@ -17,7 +17,6 @@
 #include <cstdlib>
 
 using hlstest::media;
-using plugintest::WaitFor;
 
 namespace {
 
@@ -51,23 +50,39 @@ long long SlicesBytes() {
     return total;
 }
 
-long long Sum(const QSignalSpy& spy, int index) {
+// The (index, value) pairs of a download signal, delivered queued to the
+// main thread the way the program connects them: the signals come on the
+// download's own threads.
+class Queued : public QObject {
+public:
+    template <typename Signal>
+    Queued(strovin& widget, Signal signal) {
+        connect(&widget, signal, this, [this](int index, int value) { m_calls.append({index, value}); },
+                Qt::QueuedConnection);
+    }
+    const QList<QPair<int, int>>& calls() const { return m_calls; }
+
+private:
+    QList<QPair<int, int>> m_calls;
+};
+
+long long Sum(const Queued& spy, int index) {
     long long sum = 0;
-    for (const QList<QVariant>& call : spy)
-        if (call[0].toInt() == index)
-            sum += call[1].toInt();
+    for (const auto& call : spy.calls())
+        if (call.first == index)
+            sum += call.second;
     return sum;
 }
 
-QList<int> Codes(const QSignalSpy& spy, int index) {
+QList<int> Codes(const Queued& spy, int index) {
     QList<int> codes;
-    for (const QList<QVariant>& call : spy)
-        if (call[0].toInt() == index)
-            codes.append(call[1].toInt());
+    for (const auto& call : spy.calls())
+        if (call.first == index)
+            codes.append(call.second);
     return codes;
 }
 
-bool WaitForCode(QSignalSpy& spy, int index, int code, int timeoutMs = 120000) {
+bool WaitForCode(const Queued& spy, int index, int code, int timeoutMs = 120000) {
     for (int waited = 0; waited < timeoutMs; waited += 100) {
         if (Codes(spy, index).contains(code))
             return true;
@@ -96,8 +111,8 @@ TEST_F(Download, AnMp4OfTheServedDuration) {
     ASSERT_EQ(0, std::system(("cat" + joined + " > " + MediaTools::Quote(source)).c_str()));
     ASSERT_GT(Seconds(source), 11.0) << "ffprobe read no source";
 
-    QSignalSpy results(&widget, &strovin::NotifyDownloadResult);
-    QSignalSpy data(&widget, &strovin::NotifyReceiveData);
+    Queued results(widget, &strovin::NotifyDownloadResult);
+    Queued data(widget, &strovin::NotifyReceiveData);
     const std::string out = served.dir + "/record.mp4";
     ASSERT_EQ(0, widget.StartDownload(3, Url(), QString::fromStdString(served.http("")), QString::fromStdString(out),
                                       false, "", 30));
@@ -111,12 +126,14 @@ TEST_F(Download, AnMp4OfTheServedDuration) {
 }
 
 TEST_F(Download, StoppedMidWay) {
-    QSignalSpy results(&widget, &strovin::NotifyDownloadResult);
-    QSignalSpy data(&widget, &strovin::NotifyReceiveData);
+    Queued results(widget, &strovin::NotifyDownloadResult);
+    Queued data(widget, &strovin::NotifyReceiveData);
     const std::string out = served.dir + "/stopped.mp4";
     ASSERT_EQ(0, widget.StartDownload(4, Url(), QString::fromStdString(served.http("slow/")),
                                       QString::fromStdString(out), false, "", 30));
-    ASSERT_TRUE(WaitFor(data, 1, 30000)) << "nothing arrived";
+    for (int waited = 0; waited < 30000 && data.calls().isEmpty(); waited += 100)
+        QTest::qWait(100);
+    ASSERT_FALSE(data.calls().isEmpty()) << "nothing arrived";
     EXPECT_EQ(0, widget.StopDownload(4));
     const long long atStop = Sum(data, 4);
     QTest::qWait(2000);
@@ -142,7 +159,7 @@ TEST_F(Download, RefusedRequests) {
     // be fetched fails on the download's thread with state 0.
     EXPECT_EQ(-1, widget.StartDownload(7, Url(), QString::fromStdString(served.http("")),
                                        QString::fromStdString(served.dir + "/missing/x.mp4"), false, "", 30));
-    QSignalSpy results(&widget, &strovin::NotifyDownloadResult);
+    Queued results(widget, &strovin::NotifyDownloadResult);
     ASSERT_EQ(0, widget.StartDownload(6, "", prefix, out, false, "", 30));
     ASSERT_TRUE(WaitForCode(results, 6, 0, 30000));
     EXPECT_FALSE(Codes(results, 6).contains(2));

@@ -63,8 +63,9 @@ protected:
 };
 
 TEST_F(Subscription, OpenSendsBothRecordsWithoutThePassword) {
-    const auto responder = plugintest::ChannelNameDevice(device, true);
+    // Logged in before the responder starts reading the device's link.
     ASSERT_NE(0, logins->Connect(kSerial, device, "owner", "Dev1ce-Pwd"));
+    const auto responder = plugintest::ChannelNameDevice(device, true);
     QSignalSpy results(widget.get(), &strovin::NotifySetSubscribe);
     EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSerial, 3, true));
     ASSERT_TRUE(WaitFor(results));
