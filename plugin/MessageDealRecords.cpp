@@ -132,7 +132,7 @@ void MessageDealThread::HandleQueryQXRecordFile(QString deviceSN, int channel, i
         int count = 0;
         std::memset(page.data(), 0, page.size() * sizeof page[0]);
         if (!CLIENT_QueryRecordFile(handle, channel, recordFileType, &start, &end, nullptr, page.data(),
-                                    int(page.size() * sizeof page[0]), &count, m_intervals.recordPageMs, TRUE)) {
+                                    int(page.size() * sizeof page[0]), &count, CurrentIntervals().recordPageMs, TRUE)) {
             PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryRecordFile", serial.constData());
             emit SignalQueryRecordFile(QString());
             return;

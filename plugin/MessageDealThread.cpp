@@ -73,6 +73,16 @@ bool MessageDealThread::StopAsked() {
     return m_bStop;
 }
 
+void MessageDealThread::SetIntervals(const Intervals& intervals) {
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    m_intervals = intervals;
+}
+
+MessageDealThread::Intervals MessageDealThread::CurrentIntervals() {
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    return m_intervals;
+}
+
 template <typename... Params, typename... Args>
 int MessageDealThread::Enqueue(int type, void (MessageDealThread::*handler)(Params...), Args... fields) {
     MessageDefine* record = new MessageRecord<Params...>(type, handler, std::move(fields)...);
@@ -96,14 +106,15 @@ void MessageDealThread::run() {
         }
         if (handle)
             handle();
-        msleep(static_cast<unsigned long>(m_intervals.passMs));
+        msleep(static_cast<unsigned long>(CurrentIntervals().passMs));
     } while (!StopAsked());
 }
 
 long MessageDealThread::LookUpLogin(const QString& deviceSN) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    return KQSDK_LoginManager::getInstance()->getDuzADEHandler(pluginjson::Styled(device).c_str(), m_intervals.lookupMs);
+    return KQSDK_LoginManager::getInstance()->getDuzADEHandler(pluginjson::Styled(device).c_str(),
+                                                                CurrentIntervals().lookupMs);
 }
 
 int MessageDealThread::GetDuzADEHandler(int iType, QString deviceJson, int timeout) {

@@ -48,7 +48,8 @@ public:
     void SetListerner(IWindowListener* listener);
     void SetManager(VideoWindowManager* manager);
     void Stop();
-    void SetIntervals(const Intervals& intervals) { m_intervals = intervals; }
+    // May be called while the thread runs.
+    void SetIntervals(const Intervals& intervals);
 
     int GetDuzADEHandler(int iType, QString deviceJson, int timeout);
     int QueryQXRecordFile(QString deviceSN, int channel, int recordFileType, int startTime, int endTime,
@@ -117,6 +118,7 @@ private:
     template <typename... Params, typename... Args>
     int Enqueue(int type, void (MessageDealThread::*handler)(Params...), Args... fields);
     bool StopAsked();
+    Intervals CurrentIntervals();
     // The device-SDK login handle of a device the login component holds.
     long LookUpLogin(const QString& deviceSN);
     void SendFileList(const Json::Value& message);
@@ -126,7 +128,7 @@ private:
     std::mutex m_queueMutex;
     QVector<MessageDefine*> m_vecMessage;
     bool m_bStop = false;
-    std::mutex m_stopMutex;
+    std::mutex m_stopMutex;  // also guards m_intervals
     VideoWindowManager* m_pWndManager = nullptr;
     Intervals m_intervals;
 };
