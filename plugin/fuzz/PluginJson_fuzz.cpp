@@ -42,6 +42,13 @@ strovin& Widget() {
             });
         auto* made = new strovin;
         made->initLoginComponent("fuzz", "key", "p2p.fuzz.test", 8800);
+        // The worker, which may be in a look-up, ends before the cloud SDK's
+        // statics (made before this handler) go.
+        static strovin* owned = made;
+        std::atexit([] {
+            owned->worker()->Stop();
+            owned->worker()->wait();
+        });
         return made;
     }();
     (void)app;
