@@ -2,8 +2,9 @@
 // script plays its two test-pattern cameras in the first two cells of the
 // 2x2 grid. A picture of the whole screen (`import -window root`), cut to
 // each cell's video, is compared with a frame ffmpeg takes from each
-// camera (`compare -metric PSNR`): each playing cell shows its own camera
-// and not the other, and the cells without a camera show neither.
+// camera (`compare -metric PSNR`): each camera's cell shows that camera and
+// not the other, and the other cells (the stand-in device's, the empty one)
+// show neither.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
