@@ -25,9 +25,6 @@ class INetFrame {
 public:
     virtual ~INetFrame() = default;
     virtual int onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame) = 0;
-    // A frame left out of decoding to catch up with a live stream: it still
-    // reaches the recordings.
-    virtual int onUnshownFrame(__SF_FRAME_INFO* frame) = 0;
     virtual int onNetData(unsigned char* data, unsigned int len, int rawFlag) = 0;
     virtual int onThreadEnd() = 0;
     virtual int onFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index) = 0;
@@ -71,7 +68,6 @@ struct NET_FRAME_INFO {
     int32_t nDirection;
     __SF_FRAME_INFO stFrame;
     int32_t nFrameCostTime;
-    bool bUnshown = false;  // received while the display lagged: recorded, not decoded
 };
 
 class CNetStreamSource : public ISFParserCallback, public Property {
@@ -92,9 +88,6 @@ public:
         m_bEnoughFrame = flag;
         return 1;
     }
-    // While the display lags behind a live stream, frames coming in are
-    // recorded but not decoded, up to the next key frame after it caught up.
-    void SetLagging(bool lagging) { m_bLagging = lagging; }
     unsigned int GetRemainDataSize();
     int ClearRemainData();
     int SetPlayDirection(__SF_PLAY_DIRECTION direction);
@@ -127,8 +120,6 @@ private:
     int m_nFrameCostTime = 0;
     std::atomic<int> m_bEnoughFrame{0};
     std::atomic<int> m_bWaitKeyFrame{1};
-    std::atomic<bool> m_bLagging{false};
-    bool m_bSkipToKeyFrame = false;  // under m_listLock
     unsigned int m_nMaxBufferSize = 0;
     std::atomic<int> m_bAllocFailed{0};
     std::atomic<int> m_bFlushRequest{0};

@@ -118,7 +118,6 @@ public:
 
     // Listener faces.
     int onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame) override;
-    int onUnshownFrame(__SF_FRAME_INFO* frame) override;
     int onNetData(unsigned char* data, unsigned int len, int rawFlag) override;
     int onThreadEnd() override;
     int onFinished(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* index) override;

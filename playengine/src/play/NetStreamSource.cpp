@@ -341,9 +341,6 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
             f.pHeader = block;
         }
     }
-    if (m_bLagging) m_bSkipToKeyFrame = true;
-    else if (m_bSkipToKeyFrame && f.nFrameValid == 0 && CJudgeFrame::IsKeyFrame(&f)) m_bSkipToKeyFrame = false;
-    item.bUnshown = m_bSkipToKeyFrame;
     try {
         m_listFrames.push_back(item);
     } catch (...) {
@@ -352,11 +349,10 @@ int CNetStreamSource::onOutputFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_IN
         ReleaseFrame(item);
         return -1;
     }
-    // Unshown frames are dealt with at once: they add nothing to the delay.
-    if (!item.bUnshown && f.nFrameType == SF_FRAME_TYPE_VIDEO) {
+    if (f.nFrameType == SF_FRAME_TYPE_VIDEO) {
         m_nDelayTime += item.nFrameCostTime;
         ++m_nVideoCount;
-    } else if (!item.bUnshown && f.nFrameType == SF_FRAME_TYPE_AUDIO) {
+    } else if (f.nFrameType == SF_FRAME_TYPE_AUDIO) {
         ++m_nAudioCount;
     }
     m_nDataSize += f.nLength;
@@ -397,10 +393,10 @@ void CNetStreamSource::FrameThread()
                 item = m_listFrames.front();
                 m_listFrames.pop_front();
                 popped = true;
-                if (!item.bUnshown && item.stFrame.nFrameType == SF_FRAME_TYPE_VIDEO) {
+                if (item.stFrame.nFrameType == SF_FRAME_TYPE_VIDEO) {
                     m_nDelayTime -= item.nFrameCostTime;
                     --m_nVideoCount;
-                } else if (!item.bUnshown && item.stFrame.nFrameType == SF_FRAME_TYPE_AUDIO) {
+                } else if (item.stFrame.nFrameType == SF_FRAME_TYPE_AUDIO) {
                     --m_nAudioCount;
                 }
                 m_nDataSize -= item.stFrame.nLength;
@@ -408,14 +404,9 @@ void CNetStreamSource::FrameThread()
         }
         if (!popped) continue;
         delivered = true;
-        if (item.bUnshown) {
-            if (m_pListener) m_pListener->onUnshownFrame(&item.stFrame);
-        } else {
-            if (m_bWaitKeyFrame && CJudgeFrame::IsKeyFrame(&item.stFrame) && item.stFrame.nFrameValid == 0)
-                m_bWaitKeyFrame = 0;
-            if (m_pListener)
-                m_pListener->onNetFrame(static_cast<__SF_PLAY_DIRECTION>(item.nDirection), &item.stFrame);
-        }
+        if (m_bWaitKeyFrame && CJudgeFrame::IsKeyFrame(&item.stFrame) && item.stFrame.nFrameValid == 0)
+            m_bWaitKeyFrame = 0;
+        if (m_pListener) m_pListener->onNetFrame(static_cast<__SF_PLAY_DIRECTION>(item.nDirection), &item.stFrame);
         CSFAutoMutexLock lock(m_listLock);
         ReleaseFrame(item);
     }

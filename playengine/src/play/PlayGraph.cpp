@@ -102,21 +102,13 @@ int CPlayGraph::InputData(char* data, unsigned int len)
     } else {
         unsigned int remain = m_netSource.GetRemainDataSize();
         int streamDelay = m_netSource.GetDelayTime(), playDelay = m_playMethod.GetDelayTime();
-        // Half the buffer filled also counts: a port told to keep any delay
-        // catches up before its buffer is full.
-        const bool lagging = (m_nFailedTime > 0 && m_nFailedTime < streamDelay + playDelay) || remain >= maxSize / 2;
-        if (lagging) {
-            QXPLAY_LOG(4, "inputdata lagging. nStreamDelayTime:%d, nPlayDelayTime:%d,\t\t\t\t\tm_nFailedTime:%d, "
+        if ((m_nFailedTime > 0 && m_nFailedTime < streamDelay + playDelay) || remain >= maxSize) {
+            QXPLAY_LOG(4, "inputdata failed. nStreamDelayTime:%d, nPlayDelayTime:%d,\t\t\t\t\tm_nFailedTime:%d, "
                        "nBufferSize:%d, nMaxBufferSize:%d", streamDelay, playDelay, m_nFailedTime.load(),
                        static_cast<int>(remain), static_cast<int>(maxSize));
             m_netSource.SetEnoughFrameFlag(1);
+            return 0;
         }
-        // Only a full buffer refuses data. A display that lags catches up by
-        // leaving whole frames out of decoding, not by dropping received
-        // bytes: those frames still reach the recordings, and the parser
-        // never sees a gap.
-        if (remain >= maxSize) return 0;
-        m_netSource.SetLagging(lagging);
     }
     int ret = m_netSource.InputData(data, static_cast<int>(len));
     if (m_nStreamOpenMode == STREAM_MODE_REALTIME) {

@@ -30,19 +30,6 @@ int CPlayGraph::onNetFrame(__SF_PLAY_DIRECTION direction, __SF_FRAME_INFO* frame
     return 0;
 }
 
-int CPlayGraph::onUnshownFrame(__SF_FRAME_INFO* frame)
-{
-    if (frame == nullptr) return 0;
-    EnginePortScope scope(m_nPort);
-    if (m_recorder.GetOpenType() == 0 && !IsRawStream(frame->nStreamType)) m_recorder.Write(frame, nullptr, nullptr);
-    {
-        CSFAutoMutexLock guard(m_graphLock);
-        if (m_pPreRecord) m_pPreRecord->Write(frame);
-    }
-    m_callBackManager.OnDemuxCallBackFunc(frame);
-    return 0;
-}
-
 int CPlayGraph::onNetData(unsigned char* data, unsigned int len, int rawFlag)
 {
     if (m_recorder.GetOpenType() == 0 && rawFlag) m_recorder.Write(data, len);
