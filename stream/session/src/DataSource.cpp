@@ -113,8 +113,10 @@ int CDataSource::setFrameLevelForNaa(CMediaFrame& frame)
 
 CDataSourceManager* CDataSourceManager::instance()
 {
-    static CDataSourceManager manager;
-    return &manager;
+    // Never destroyed: sessions on the reactor's threads may still release
+    // their sources while the process exits.
+    static CDataSourceManager* manager = new CDataSourceManager;
+    return manager;
 }
 
 CDataSourceManager::CDataSourceManager() { SRLOG(SRLOG_INFO, "create CDataSourceManager\n"); }

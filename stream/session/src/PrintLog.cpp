@@ -165,8 +165,9 @@ struct CPrintLog::CPrintLogImpl {
 
 CPrintLog* CPrintLog::instance()
 {
-    static CPrintLog logger;
-    return &logger;
+    // Never destroyed: other threads may still log while the process exits.
+    static CPrintLog* logger = new CPrintLog;
+    return logger;
 }
 
 CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl) {}

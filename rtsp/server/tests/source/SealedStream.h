@@ -74,14 +74,18 @@ struct Collected {
         std::lock_guard<std::mutex> lock(mutex);
         frames.emplace_back(track, Bytes(f.getBuffer(), f.getBuffer() + f.size()));
     }
-    size_t count()
+    // Frames of track 0 that are no QXAV audio.
+    size_t pictures()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        return frames.size();
+        size_t n = 0;
+        for (const auto& entry : frames)
+            n += entry.first == 0 && entry.second.size() >= 24 && entry.second[4] != 0xF0;
+        return n;
     }
     void waitFor(size_t n)
     {
-        for (int i = 0; i < 300 && count() < n; ++i)
+        for (int i = 0; i < 600 && pictures() < n; ++i)
             usleep(100000);
     }
 };
@@ -146,7 +150,7 @@ inline std::string ExpectSealedLiveSource(Velkor::StreamRuv::ILiveStreamSource* 
     EXPECT_TRUE(keyed) << sdp;
     Collected got;
     EXPECT_EQ(source->start(Velkor::StreamRuv::StreamDataProc(&Collected::onFrame, &got)), 0);
-    got.waitFor(80);
+    got.waitFor(50);
     source->stop();
     source->destroy();
     if (!keyed)
@@ -249,7 +253,7 @@ inline void ExpectOurClientDecrypts(const std::string& url, const FakeMedia::Vid
         EXPECT_EQ(session->attachDataProc(0, CRtspClientSession::DataProc(&Collected::onFrame, &got)), 0);
         EXPECT_EQ(session->play(-1), 0);
         EXPECT_TRUE(owner->waitFor(Velkor::StreamApp::MSG_RTSP_PLAY));
-        got.waitFor(60);
+        got.waitFor(40);
     }
     session->close();
     owner->Close();

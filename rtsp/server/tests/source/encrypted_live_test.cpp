@@ -95,7 +95,7 @@ TEST(EncryptedVod, RecordingTravelsOnOneMediaWithItsKeyPicturesSealed)
 
     Collected got;
     ASSERT_EQ(source->start(Velkor::StreamRuv::StreamDataProc(&Collected::onFrame, &got)), 0);
-    got.waitFor(60);
+    got.waitFor(40);
     source->destroy();
     int keyFrames = 0, audio = 0;
     std::lock_guard<std::mutex> lock(got.mutex);

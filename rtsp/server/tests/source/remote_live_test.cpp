@@ -131,6 +131,10 @@ TEST_F(RemoteLive, EncryptedRelaySealsKeyFramesAndOurClientOpensThem)
 // device's protocol type.
 TEST(RemoteLiveSource, ServerDescriptionFollowsTheProtocolType)
 {
+    // The source is a reactor handler.
+    if (!Velkor::DudEzevorovu::CNetThread::IsStarted()) {
+        ASSERT_EQ(Velkor::DudEzevorovu::CNetThread::CreateThreadPool(2, false), 0);
+    }
     FakeMedia::Device device(1, 1);
     struct Case {
         const char* protocol;
