@@ -165,8 +165,9 @@ struct CPrintLog::CPrintLogImpl {
 
 CPrintLog* CPrintLog::instance()
 {
-    // Never destroyed: other threads may still log while the process exits.
-    static CPrintLog* logger = new CPrintLog;
+    // Never destroyed: reactor and player threads may still log while the
+    // process's statics are torn down.
+    static CPrintLog* const logger = new CPrintLog;
     return logger;
 }
 
