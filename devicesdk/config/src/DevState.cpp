@@ -133,6 +133,7 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         return GetMultiPlaybackSplitCap(device, reinterpret_cast<tagNET_MULTIPLAYBACK_SPLIT_CAP*>(buffer), returned,
                                         waitTime);
     }
+    case 3: return queryRecordingState(device, buffer, bufferLength, returned, waitTime);
     case 12: return queryLegacyState(device, type, saved, 0, buffer, bufferLength, returned, waitTime);
     case 23: return queryMobileNetwork(device, buffer, bufferLength, returned, saved, waitTime);
     case 54: return queryPtzLocation(device, buffer, bufferLength, returned, waitTime, remoteChannel);

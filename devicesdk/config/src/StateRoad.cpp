@@ -9,16 +9,21 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "ChannelRecords.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
+#include "StateRequests.h"
 #include "StateReplies.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
 
 namespace {
 
@@ -139,8 +144,16 @@ int CDevConfig::queryAlarmGroups(afk_device_s* device, int type, char* buffer, i
     char block[kAlarmGroupSize] = {};
     const int32_t header[2] = {kAlarmGroupSize, count};
     memcpy(block, header, sizeof header);
+    // Inputs may be read over JSON-RPC: one word, inputs above 31 stay 0.
+    int overJson = kStateNotOffered;
+    if (type == 62) {
+        CReqAlarmGetInState request;
+        overJson = stateOverJson(device, request, nullptr, waitTime);
+        if (overJson < 0) return overJson;
+        if (overJson == 0) memcpy(block + 8, &request.state, sizeof request.state);
+    }
     int length = 0;
-    for (int g = 0; g < groups; ++g) {
+    for (int g = 0; overJson != 0 && g < groups; ++g) {
         const int result = QuerryAlarmState(device, type, g, block, sizeof block, &length, waitTime);
         if (result < 0) return result;
     }
@@ -188,4 +201,40 @@ int CDevConfig::queryPtzLocation(afk_device_s* device, char* buffer, int bufferL
         return cfgerr::kBadParam;
     }
     return queryLegacyState(device, 54, 0, remoteChannel, buffer, bufferLength, returned, waitTime);
+}
+
+int CDevConfig::stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime)
+{
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
+    const long login = reinterpret_cast<long>(device);
+    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), waitTime)) return kStateNotOffered;
+    unsigned int object = 0;
+    const std::string name = objectName ? objectName : "";
+    // The holder sends the destroy request as it goes: it must go first.
+    IREQ instance((name + ".factory.instance").c_str());
+    IREQ destroy((name + ".destroy").c_str());
+    std::unique_ptr<CRpcObject> holder;
+    if (objectName) {
+        holder.reset(new (std::nothrow) CRpcObject(login, m_pManager, &instance, &destroy, waitTime));
+        if (!holder) return cfgerr::kNoMemory;
+        object = holder->GetObjectId();
+        if (object == 0) return cfgerr::kObjectNotCreated;
+    }
+    const tagReqPublicParam pub = GetReqPublicParam(login, object, kJsonRpcChannelKind);
+    request.SetRequestInfo(pub);
+    const int sequence = static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8);
+    return matrix->BlockCommunicate(device, &request, sequence, waitTime, 10240, nullptr, 0, 1);
+}
+
+int CDevConfig::queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime)
+{
+    CReqRecordStateAll request;
+    const int result = stateOverJson(device, request, "recordManager", waitTime);
+    if (result == kStateNotOffered) return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
+    if (result < 0) return result;
+    memset(buffer, 0, static_cast<size_t>(std::max(0, bufferLength)));
+    const int count = std::min(static_cast<int>(request.recording.size()), std::max(0, bufferLength));
+    for (int i = 0; i < count; ++i) buffer[i] = request.recording[static_cast<size_t>(i)] ? 1 : 0;
+    *returned = count;
+    return 0;
 }

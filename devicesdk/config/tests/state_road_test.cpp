@@ -3,6 +3,7 @@
 // the conversion refuses (the call then waits its time out).
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ConfigTestSupport.h"
+#include "ScriptedDevice.h"
 #include "qxdvr/dvrinterface.h"
 
 using cfgtest::ConfigFixture;
@@ -608,4 +610,49 @@ TEST(LegacyStateRoad, WaitZeroSendsAndLeavesNoChannelOpen)
     // Types refused before the device is asked.
     for (int type : {0, 61, 4098}) EXPECT_EQ(static_cast<int>(0x80000007), f.config.QueryDevState(f.device, type, buffer.data(), 16, &returned, 0));
     EXPECT_EQ(static_cast<int>(0x80000017), f.config.QueryDevState(f.device, 5478, buffer.data(), 16, &returned, 0));
+}
+
+TEST(LegacyStateRoad, RecordingAndAlarmInputsOverJson)
+{
+    ConfigFixture f(3);
+    ASSERT_NE(nullptr, f.device);
+    setAlarmInputs(f, 40);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.offer({"recordManager.factory.instance", "recordManager.getStateAll", "recordManager.destroy",
+                  "alarm.getInState"});
+    device.answerJson("recordManager.factory.instance", R"({"result": 7})");
+    device.answerJson("recordManager.getStateAll",
+                      devsdktest::pythonJson("{'result': True, 'params': {'state': [{'Main': {'State': 1}}, "
+                                             "{'Main': {'State': 0}, 'Extra2': {'State': 0}}, "
+                                             "{'Extra3': {'State': 2}}, {'Main': {'State': 1}}]}}"));
+    device.answerJson("recordManager.destroy", R"({"result": true})");
+    device.answerJson("alarm.getInState", devsdktest::pythonJson("{'result': True, 'params': {'state': 5}}"));
+    device.start();
+
+    std::vector<char> states(3, '\x55');
+    int returned = 0;
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 3, states.data(), 3, &returned, kWait));
+    EXPECT_EQ(3, returned) << "as many channels as the buffer holds";
+    EXPECT_EQ(std::string("\1\0\1", 3), std::string(states.data(), 3));
+
+    std::vector<char> block(264, '\0');
+    block[0] = static_cast<char>(264 & 0xFF);
+    block[1] = static_cast<char>(264 >> 8);
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 62, block.data(), 264, &returned, kWait));
+    EXPECT_EQ(40, at32(block, 4));
+    EXPECT_EQ(5, at32(block, 8)) << "word 0 from the JSON answer";
+    EXPECT_EQ(0, at32(block, 12)) << "inputs above 31 stay 0, no legacy request";
+
+    const std::vector<std::string> requests = device.jsonRequests();
+    std::string failed;
+    EXPECT_TRUE(devsdktest::jqAccepts(requests, &failed)) << failed;
+    // The state read goes to the instance it made, which is destroyed after it.
+    const std::vector<std::string> sent = device.methods();
+    const auto position = [&](const char* method) { return std::find(sent.begin(), sent.end(), method) - sent.begin(); };
+    EXPECT_LT(position("recordManager.factory.instance"), position("recordManager.getStateAll"));
+    EXPECT_LT(position("recordManager.getStateAll"), position("recordManager.destroy"));
+    EXPECT_LT(position("recordManager.destroy"), static_cast<long>(sent.size()));
+    for (const std::string& r : requests)
+        if (r.find("recordManager.getStateAll") != std::string::npos || r.find("recordManager.destroy") != std::string::npos)
+            EXPECT_NE(std::string::npos, r.find("\"object\" : 7")) << r;
 }

@@ -13,6 +13,7 @@
 #include "manager/ManagerModule.h"
 
 class CManager;
+class IREQ;
 class afk_device_s;
 struct NET_TIME;
 struct NET_TIME_EX;
@@ -158,6 +159,11 @@ private:
     int queryLegacyState(afk_device_s* device, int type, int argument, int channelField, char* buffer,
                          int bufferLength, int* returned, int waitTime);
     int queryAlarmGroups(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    // A state's JSON-RPC request, on an instance of `objectName` when one is
+    // named: kStateNotOffered when the device does not list its method.
+    static const int kStateNotOffered = 1;
+    int stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime);
+    int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
     int queryMobileNetwork(afk_device_s* device, char* buffer, int bufferLength, int* returned, int saved,
                            int waitTime);
     int queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
