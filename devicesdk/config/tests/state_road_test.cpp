@@ -652,7 +652,9 @@ TEST(LegacyStateRoad, RecordingAndAlarmInputsOverJson)
     EXPECT_LT(position("recordManager.factory.instance"), position("recordManager.getStateAll"));
     EXPECT_LT(position("recordManager.getStateAll"), position("recordManager.destroy"));
     EXPECT_LT(position("recordManager.destroy"), static_cast<long>(sent.size()));
-    for (const std::string& r : requests)
-        if (r.find("recordManager.getStateAll") != std::string::npos || r.find("recordManager.destroy") != std::string::npos)
+    for (const std::string& r : requests) {
+        if (r.find("recordManager.getStateAll") != std::string::npos || r.find("recordManager.destroy") != std::string::npos) {
             EXPECT_NE(std::string::npos, r.find("\"object\" : 7")) << r;
+        }
+    }
 }
