@@ -168,7 +168,7 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
 {
     const int kSystemInfoQuery = 0xA4;
     const int kFunctionList = 26;
-    std::string passed;
+    std::string passed, seen;
     bool served = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!served) {
@@ -177,9 +177,13 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
         const std::string packet = readPacket(static_cast<int>(left.count()));
         if (packet.empty()) break;
         served = static_cast<unsigned char>(packet[0]) == kSystemInfoQuery && packet[8] == kFunctionList;
-        if (!served && !answerDescription(packet)) passed += packet;
+        if (served) break;
+        seen += packet;
+        if (!answerDescription(packet)) passed += packet;
     }
-    m_pending = passed + m_pending;
+    // A login that never asks for the function list (an asynchronous one)
+    // leaves every packet for the next reads, the answered ones too.
+    m_pending = (served ? passed : seen) + m_pending;
     if (served) sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
     return served;
 }
