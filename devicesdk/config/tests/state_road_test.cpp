@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ConfigTestSupport.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "ScriptedDevice.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -83,6 +84,21 @@ struct StateCall {
     std::vector<std::string> requests;
 };
 
+// A device that offers no JSON-RPC method: every method list it is asked for is empty.
+void answerEmptyMethodList(ConfigFixture& f, const std::string& packet)
+{
+    const devsdktest::FakeDevice::JsonRequest request = devsdktest::FakeDevice::parseJsonRequest(packet);
+    if (!request.ok) return;
+    DuzADE::Json::Value sent;
+    DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent);
+    DuzADE::Json::Value reply;
+    reply["result"] = true;
+    reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
+    reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
+    reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
+    f.fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+}
+
 bool isStateRequest(const std::string& packet)
 {
     const auto command = static_cast<unsigned char>(packet[0]);
@@ -106,6 +122,8 @@ StateCall askState(ConfigFixture& f, int type, std::vector<char> buffer, const A
     while (call.requests.size() < requests) {
         const std::string packet = f.fake.readPacket(kWait);
         if (packet.empty()) break;
+        const auto command = static_cast<unsigned char>(packet[0]);
+        if (command == 0xF6 || command == 0xDA) answerEmptyMethodList(f, packet);
         if (!isStateRequest(packet)) continue;
         call.requests.push_back(packet);
         for (const std::string& reply : answer(packet)) f.fake.sendBytes(reply);
