@@ -99,11 +99,12 @@ void answerEmptyMethodList(ConfigFixture& f, const std::string& packet)
     f.fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
 }
 
-bool isStateRequest(const std::string& packet)
+// A plain 0xA1 header is a heartbeat too: only types 1 and 3 ask in that form.
+bool isStateRequest(const std::string& packet, int type)
 {
     const auto command = static_cast<unsigned char>(packet[0]);
-    // Heartbeats share the 0xA1 command with a plain header.
-    if (command == 0xA1 && packet.size() == 32 && packet[8] == 0 && packet[12] == 0) return true;
+    const bool plain = command == 0xA1 && packet.size() == 32 && packet[8] == 0;
+    if (plain) return type == 1 || type == 3;
     return command == 0xA1 || command == 0x68 || command == 0xA6;
 }
 
@@ -124,7 +125,7 @@ StateCall askState(ConfigFixture& f, int type, std::vector<char> buffer, const A
         if (packet.empty()) break;
         const auto command = static_cast<unsigned char>(packet[0]);
         if (command == 0xF6 || command == 0xDA) answerEmptyMethodList(f, packet);
-        if (!isStateRequest(packet)) continue;
+        if (!isStateRequest(packet, type)) continue;
         call.requests.push_back(packet);
         for (const std::string& reply : answer(packet)) f.fake.sendBytes(reply);
     }
@@ -536,8 +537,9 @@ TEST(LegacyStateRoad, RemoteLinkWithinTheCallersSize)
         EXPECT_EQ(2, at32(call.buffer, 8));
         EXPECT_EQ(2, at32(call.buffer, 12));
         EXPECT_STREQ("cam", call.buffer.data() + 16);
-        EXPECT_EQ(c.type, std::string(call.buffer.data() + 80) == "ipc") << c.size;
-        EXPECT_EQ(c.system, std::string(call.buffer.data() + 208, 5) == "linux") << "fields end inside the size " << c.size;
+        EXPECT_EQ(c.type, std::string(call.buffer.data() + 80, 4) == std::string("ipc\0", 4)) << c.size;
+        EXPECT_EQ(c.system, std::string(call.buffer.data() + 208, 6) == std::string("linux\0", 6))
+            << "fields end inside the size " << c.size;
         EXPECT_EQ(c.counts ? 3 : 0x55555555, at32(call.buffer, 392)) << c.size;
     }
     std::vector<char> wrongChannel(396, '\0');
