@@ -7,6 +7,7 @@
 #include "QTipDlg.h"
 #include "QWebBrowser/PageScript.h"
 #include "UserInfoDlg.h"
+#include "WindowFlagsInPlace.h"
 #include "strovin.h"
 
 #include <QGuiApplication>
@@ -111,7 +112,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Frame() {
          [](QMainFrame& f, const QString& p, QString&) {
              // The tip covers the pop-up plug-in window, which leaves the top.
              if (f.m_pPopupPlayWnd)
-                 f.m_pPopupPlayWnd->setWindowFlags(kBelowTip);
+                 setWindowFlagsInPlace(f.m_pPopupPlayWnd, kBelowTip);
              if (f.m_pTipDlg) {
                  f.m_pTipDlg->DoShow();
                  f.m_pTipDlg->RunJavaScript(pageCall("tipInit", p));
@@ -170,7 +171,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Frame() {
              if (f.m_pTipDlg)
                  f.m_pTipDlg->hide();
              if (f.m_pPopupPlayWnd) {
-                 f.m_pPopupPlayWnd->setWindowFlags(kOnTop);
+                 setWindowFlagsInPlace(f.m_pPopupPlayWnd, kOnTop);
                  f.m_pPopupPlayWnd->show();
                  f.m_pPopupPlayWnd->raise();
              }

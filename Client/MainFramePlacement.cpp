@@ -7,6 +7,7 @@
 #include "PTZBtns.h"
 #include "ToolBarWidget.h"
 #include "UserInfoDlg.h"
+#include "WindowFlagsInPlace.h"
 #include "strovin.h"
 
 #include <QAction>
@@ -45,10 +46,9 @@ void QMainFrame::OnTimeOut() {
         const Qt::WindowFlags flags = QApplication::activeWindow() != nullptr
                                           ? Qt::Sheet | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                           : Qt::Dialog | Qt::FramelessWindowHint;
-        // Setting flags re-creates the native window (Qt adds flags of its
-        // own, so compare with what was last set).
+        // Compared with what was last set: Qt adds flags of its own.
         if (m_playWndFlags != flags) {
-            m_pPlayWnd->setWindowFlags(flags);
+            setWindowFlagsInPlace(m_pPlayWnd, flags);
             m_playWndFlags = flags;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "QMainFrame.h"
 #include "ToolBarWidget.h"
+#include "WindowFlagsInPlace.h"
 #include "strovin.h"
 
 using namespace MainFrameArgs;
@@ -41,7 +42,7 @@ void QMainFrame::ShowPopupPlayWnd(int kind) {
     }
     m_pPopupPlayWnd = new strovin(nullptr);
     connectPopupPlugin(kind);
-    m_pPopupPlayWnd->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlagsInPlace(m_pPopupPlayWnd, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_iPopupKind = kind;
     const int w = width(), h = height();
     QPoint at;

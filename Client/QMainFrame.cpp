@@ -12,6 +12,7 @@
 #include "SearchBar.h"
 #include "ToolBarWidget.h"
 #include "UserInfoDlg.h"
+#include "WindowFlagsInPlace.h"
 #include "strovin.h"
 
 #include <kesto/DPrintLog.h>
@@ -72,7 +73,7 @@ QMainFrame::QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     m_pPlayWnd = new strovin(nullptr);
     connectPlugin(m_pPlayWnd);
     m_playWndFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    m_pPlayWnd->setWindowFlags(m_playWndFlags);
+    setWindowFlagsInPlace(m_pPlayWnd, m_playWndFlags);
     // The password comes from the build configuration and is never logged.
     m_pPlayWnd->initLoginComponent(QString(), QStringLiteral(QUENTOR_P2P_PASSWORD),
                                    CommandJson::text(pData->GetValue("url"), "Server"), p2pPort);

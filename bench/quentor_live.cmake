@@ -1,4 +1,4 @@
-# CPU and memory of quentor playing four live 1080p25 cameras in its grid
+# CPU and memory of quentor playing 4 and 16 live 1080p25 windows in its grid
 # (tools/run-demo under Xvfb), against as many gst-launch-1.0 players of the
 # same cameras (fakesink: they decode but do not draw).
 if(TARGET quentor)

@@ -1,10 +1,11 @@
-// CPU and resident memory of quentor playing four live 1080p25 H.264
-// cameras in its 2x2 grid, against four gst-launch-1.0 players (rtspsrc !
+// CPU and resident memory of quentor playing live 1080p25 H.264 cameras in
+// 4 windows of its 2x2 grid and in 16 windows of its 4x4 grid (four cameras,
+// each in four windows), against as many gst-launch-1.0 players (rtspsrc !
 // decodebin ! videoconvert ! fakesink sync=true: they decode and convert in
 // time but draw nothing, as ximagesink is not installed) of the same cameras
 // from the same GStreamer RTSP server. Both run under one private Xvfb through
 // tools/run-demo; the players are measured while quentor still waits at its
-// sign-in, quentor after it signed in and started the four windows. One run:
+// sign-in, quentor after it signed in and started its windows. One run:
 //   build/bench/quentor_live_bench
 #include "DemoSession.h"
 #include "XvfbDisplay.h"
@@ -24,7 +25,7 @@ namespace {
 
 using namespace demotest;
 
-constexpr int kCameras = 4;
+constexpr int kCameras = 4;  // the server's mounts; windows take them in turn
 constexpr auto kWarmUp = std::chrono::seconds(10);
 constexpr auto kMeasured = std::chrono::seconds(20);
 
@@ -96,14 +97,16 @@ std::vector<pid_t> quentors(const std::string& state) {
     return out;
 }
 
-void BM_FourLiveCameras(benchmark::State& state) {
+void BM_LiveWindows(benchmark::State& state) {
+    const int windows = static_cast<int>(state.range(0));
     setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
     setenv("STROVIN_BINARY_DIR", STROVIN_BINARY, 0);
     videotest::XvfbDisplay display;
     if (!display.Start("1920x1080x24"))
         return state.SkipWithError("Xvfb did not start");
     DemoSession demo;
-    auto script = demo.start("DEMO_CAMERAS=4 DEMO_VIDEO_SIZE=1920x1080");
+    auto script = demo.start("DEMO_CAMERAS=" + std::to_string(kCameras) + " DEMO_WINDOWS=" + std::to_string(windows) +
+                             " DEMO_VIDEO_SIZE=1920x1080");
     // The script and its stand-ins end with the benchmark, whatever happens.
     struct StopScript {
         DemoSession& demo;
@@ -119,8 +122,8 @@ void BM_FourLiveCameras(benchmark::State& state) {
     const std::string cameras = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[2]) + "/test";
     for (auto _ : state) {
         std::vector<pid_t> players;
-        for (int i = 0; i < kCameras; ++i)
-            players.push_back(spawnPlayer(cameras + (i ? std::to_string(i) : "")));
+        for (int i = 0; i < windows; ++i)
+            players.push_back(spawnPlayer(cameras + (i % kCameras ? std::to_string(i % kCameras) : "")));
         const Usage gst = measure(players);
         bool ended = false;
         for (pid_t pid : players)
@@ -135,12 +138,15 @@ void BM_FourLiveCameras(benchmark::State& state) {
             return state.SkipWithError("a gst-launch-1.0 player ended early");
         if (demo.signIn(1, 1).empty())
             return state.SkipWithError(demo.failure.c_str());
+        // Every window shows its camera before the measure starts.
+        if (!demo.waitFor([&] { return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= windows; }))
+            return state.SkipWithError("not every window showed a first frame");
         const Usage quentor = measure(quentors(demo.state));
         state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
         state.counters["quentor_rss_MiB"] = quentor.residentMiB;
     }
 }
-BENCHMARK(BM_FourLiveCameras)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LiveWindows)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -125,6 +125,13 @@ public:
             out.push_back(std::stoi(m[1]));
         return out;
     }
+    // The stand-in device's own port (behind its P2P tunnel), or 0.
+    int devicePort() {
+        std::smatch m;
+        const std::string config = readText(state + "/www/online/mac1.0/demo-config.js");
+        return std::regex_search(config, m, std::regex("device: \\{.*port: (\\d+)\\}")) ? std::stoi(m[1]) : 0;
+    }
+    std::string deviceLog() { return readText(state + "/device.out"); }
     std::string state;
     std::string failure;
 

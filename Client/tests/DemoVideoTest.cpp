@@ -5,6 +5,7 @@
 // compared with a frame ffmpeg takes from the same camera (`compare -metric
 // PSNR`, the second camera's frame as the counter-check); the recording is
 // checked with ffprobe. "Quit" ends the script with status 0.
+#include "DemoPictures.h"
 #include "DemoRun.h"
 
 #include <sys/wait.h>
@@ -18,22 +19,6 @@ using namespace demotest;
 // Inside the main window: the page's Snapshot and Record buttons.
 const char kSnapshot[] = "170 468";
 const char kRecord[] = "170 538";
-
-// The cameras are still pictures. The player's picture of the same camera
-// differs from ffmpeg's by x264's losses and its own colour conversion (about
-// 19 dB here, most of it at the bars' edges); the other camera's picture
-// sits near 4 dB.
-constexpr double kSamePicturePsnr = 12.0;
-
-// PSNR in dB of two pictures of one size.
-double psnr(const std::string& a, const std::string& b) {
-    const std::string out = runCommand("compare -metric PSNR " + a + " " + b + " null: 2>&1");
-    try {
-        return out.rfind("inf", 0) == 0 ? 100.0 : std::stod(out);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
 
 std::string captured(const std::string& folder, const std::string& prefix) {
     return runCommand("ls " + folder + "/" + prefix + "* 2>/dev/null | head -n1 | tr -d '\\n'");
@@ -50,13 +35,8 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
         << log();
 
     // A frame of each camera as ffmpeg decodes it.
-    std::array<std::string, 2> frames;
-    for (int i = 0; i < 2; ++i) {
-        frames[i] = state + "/../camera" + std::to_string(i) + ".png";
-        runCommand("timeout 60 ffmpeg -v error -y -rtsp_transport tcp -i rtsp://127.0.0.1:" +
-                   std::to_string(used[2]) + "/test" + (i ? std::to_string(i) : "") + " -frames:v 1 " + frames[i]);
-        ASSERT_EQ(runCommand("identify -format '%w %h' " + frames[i]), "640 360") << "ffmpeg took no frame";
-    }
+    const std::array<std::string, 2> frames = cameraFrames(used[2], state + "/..");
+    ASSERT_FALSE(frames[0].empty() || frames[1].empty()) << "ffmpeg took no frame";
 
     // A snapshot of the first window, through the page's button.
     const std::string captures = state + "/captures";

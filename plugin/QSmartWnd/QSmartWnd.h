@@ -49,6 +49,12 @@ public:
     void ChangeWndOrder(int slotA, int slotB);
     void ResetWndOrder();
     void RecreatePlayWnd(int playId);
+    // Qt on X11 gives a top-level window a new native window when it is shown
+    // again after its stays-on-top hint changed, and the native windows below
+    // it go with the old one while Qt keeps their ids. This makes the grid's
+    // native windows again under the current top-level window; true when it
+    // did, and every video view then has a new id.
+    bool RenewNativeWindows();
     int SetWndScale(SmartWnd_Scale_e scale, bool = true);
     SmartWnd_Scale_e GetWndScale() const { return m_scale; }
     int SetFrameLineColor(QColor color);
@@ -86,6 +92,9 @@ public:
     int getPlayIdByWinId(int slot) const;
     int getWinIdByPlayId(int playId) const;
     void* GetWindowHwnd(int playId) const;
+    // The view of the window as made so far, null before it has one: unlike
+    // GetWindowHwnd this makes no native window (nor its top-level's).
+    void* ExistingWindowHwnd(int playId) const;
 
     // --- per-window services by play id ---
     void notifyWinStreamState(int playId, SmartWnd_Stream_State state);
@@ -143,6 +152,8 @@ public:
     int pendingDeletions() const { return m_pendingDeletions.size(); }
 
 signals:
+    // The grid's native windows were made again (RenewNativeWindows).
+    void sgnNativeWindowsRenewed();
     void sgnClick(int nWndNum, int nPointX, int nPointY);
     void sgnRClick(int nWndNum, int nPointX, int nPointY);
     void sgnDBClick(int nWndNum, int nPointX, int nPointY);
@@ -203,6 +214,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void hideEvent(QHideEvent*) override {}
+    bool event(QEvent* event) override;
 
 private:
     QSmartPlayMgr* byPlayId(int playId) const;  // checks 0 <= playId < count
@@ -237,6 +249,7 @@ private:
     qGuideView* m_guideView = nullptr;
     qCloudGuideView* m_cloudGuide = nullptr;
     QList<QPointer<QSmartPlayMgr>> m_pendingDeletions;
+    WId m_nativeTop = 0;  // the top-level's native window the grid's own was made under
     int m_dragPlayType = 0;
 };
 

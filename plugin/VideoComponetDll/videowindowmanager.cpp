@@ -36,6 +36,7 @@ VideoWindowManager::VideoWindowManager(QWidget* parent) : QObject(parent) {
     m_pSmartWnd->SetExchangeWndEable(true);
 
     QSmartWnd* g = m_pSmartWnd;
+    connect(g, &QSmartWnd::sgnNativeWindowsRenewed, this, &VideoWindowManager::OnNativeWindowsRenewed);
     connect(g, &QSmartWnd::sgnClose, this, &VideoWindowManager::OnCloseVideo);
     connect(g, &QSmartWnd::sgnClick, this, &VideoWindowManager::OnClick);
     connect(g, &QSmartWnd::sgnRClick, this, &VideoWindowManager::OnClick);
@@ -85,9 +86,38 @@ void VideoWindowManager::UpdateWndVideoPlayManager() {
         if (m_mapVideoPlay.contains(id))
             continue;
         auto* player = new KQSDK_VideoPlay;
-        player->initVideoPlay(id, m_pSmartWnd->GetWindowHwnd(id));
+        BindPlayer(player, id);
         player->setPlayerListener(this);
         m_mapVideoPlay.insert(id, player);
+    }
+}
+
+void VideoWindowManager::BindPlayer(KQSDK_VideoPlay* player, int id) {
+    // No native window is made before the host has set the top-level's
+    // flags: a later change of its stays-on-top hint would give it a new
+    // native window and orphan the views. Plays bind the made view.
+    void* view = m_pSmartWnd->ExistingWindowHwnd(id);
+    PLUGIN_LOG(kSource, 4, "bind player index=%d view=0x%lx", id, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(view)));
+    player->initVideoPlay(id, view);
+    m_boundViews.insert(id, view);
+}
+
+KQSDK_VideoPlay* VideoWindowManager::PlayerWithCurrentView(int id) {
+    m_pSmartWnd->RenewNativeWindows();
+    if (m_mapVideoPlay.contains(id) && m_boundViews.value(id) != m_pSmartWnd->GetWindowHwnd(id))
+        ReInitVideoPlay(id);  // binds the view GetWindowHwnd just made
+    return GetVideoPlayMangerByWndPlayID(id);
+}
+
+void VideoWindowManager::OnNativeWindowsRenewed() {
+    for (const int id : m_boundViews.keys()) {  // a copy: rebinding writes the table
+        if (m_boundViews.value(id) == m_pSmartWnd->GetWindowHwnd(id))
+            continue;
+        const int state = m_pSmartWnd->getWinStreamState(id);
+        if (state == SmartWnd_Stream_Idle || state == SmartWnd_Stream_PlayFailed)
+            ReInitVideoPlay(id);
+        else  // bound again when it next plays
+            PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone", id);
     }
 }
 
@@ -95,14 +125,14 @@ void VideoWindowManager::ReInitVideoPlay(int index) {
     KQSDK_VideoPlay* player = m_mapVideoPlay.value(index, nullptr);
     if (!player) {
         player = new KQSDK_VideoPlay;
-        player->initVideoPlay(index, m_pSmartWnd->GetWindowHwnd(index));
+        BindPlayer(player, index);
         player->setPlayerListener(this);
         m_mapVideoPlay.insert(index, player);
         return;
     }
     player->setPlayerListener(nullptr);
     player->uninitVideoPlay();
-    player->initVideoPlay(index, m_pSmartWnd->GetWindowHwnd(index));
+    BindPlayer(player, index);
     m_mapVideoPlay.insert(index, player);
     player->setPlayerListener(this);
 }
@@ -113,6 +143,7 @@ void VideoWindowManager::ResetWndVideoPlayManager() {
         delete player;
     }
     m_mapVideoPlay.clear();
+    m_boundViews.clear();
     UpdateWndVideoPlayManager();
 }
 
@@ -278,7 +309,7 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
     if (reused)
         return true;
     m_pSmartWnd->SetWndVideoSelected(id);
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return false;
     player->stopPlay();
@@ -314,7 +345,7 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
     if (reused)
         return 0;
     m_pSmartWnd->SetWndVideoSelected(id);
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;
     player->stopPlay();
@@ -349,7 +380,7 @@ int VideoWindowManager::PlayDevRecordStreamWithUrl(QString rtspUrl, QString, int
         return -1;
     m_pSmartWnd->setPlayType(SmartWnd_Play_DeviceRecord);
     const int id = GetSelectWndIndex();
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;
     player->stopPlay();
@@ -370,7 +401,7 @@ int VideoWindowManager::PlayQXDevRecordStreamWithTime(QString deviceSN, int chan
         return -1;
     m_pSmartWnd->setPlayType(SmartWnd_Play_DeviceRecord);
     const int id = GetSelectWndIndex();
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;
     player->stopPlay();
@@ -393,7 +424,7 @@ int VideoWindowManager::StartCloudPlayBack(QString m3u8Url, int hlsType, QString
         return -1;
     m_pSmartWnd->setPlayType(SmartWnd_Play_CloudRecord);
     const int id = GetSelectWndIndex();
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;
     player->stopPlay();
@@ -412,7 +443,7 @@ int VideoWindowManager::StartPlayFile(QString filePath) {
         return -1;
     m_pSmartWnd->setPlayType(SmartWnd_Play_LocalFile);
     const int id = GetSelectWndIndex();
-    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(id);
+    KQSDK_VideoPlay* player = PlayerWithCurrentView(id);
     if (!player)
         return -1;
     player->stopPlay();

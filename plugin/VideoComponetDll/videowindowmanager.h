@@ -125,6 +125,7 @@ signals:
     void SignalTalkResult(int error, int type);
 
 private slots:
+    void OnNativeWindowsRenewed();
     void OnCloseVideo(int nIndex);
     void OnClick(int nWndNum, int nPointX, int nPointY);
     void OnPtzClick(int nWndNum, int nDirect);
@@ -159,6 +160,11 @@ private:
     // The live requests' window choice: the play id to play in, or -1.
     int ChooseLiveWindow(const QString& deviceSN, int deviceType, int effectiveChannel, int streamValue,
                          bool useSelectedWin, bool* reused);
+    // Makes window `id`'s player and gives it the window's current view.
+    void BindPlayer(KQSDK_VideoPlay* player, int id);
+    // The player of window `id`, bound anew when the window's native view
+    // changed since it was bound (a play always draws into the live view).
+    KQSDK_VideoPlay* PlayerWithCurrentView(int id);
     void ReportClosed(int index);
     void ResetWindow(int index, bool idleBeforeReport);
     void SendAction(const char* name, int index, const char* flagName = nullptr, bool flag = false,
@@ -173,6 +179,7 @@ private:
     VWG::QSmartWnd* m_pSmartWnd = nullptr;
     IWindowListener* m_pWindowListener = nullptr;
     QMap<int, KQSDK_VideoPlay*> m_mapVideoPlay;
+    QMap<int, void*> m_boundViews;  // play id -> the view its player was given
     int m_nTalkFlag = 0;
     int m_nTalkIndex = kNoWindow;
     int m_nStartTalkIndex = kNoWindow;

@@ -207,9 +207,10 @@ TEST(DevSdkManagerDevices, DisconnectsAndEventsReachTheCallbacksOnWorkers)
     EXPECT_EQ((std::vector<std::string>{"message 12288 33@AlarmDataThread",
                                         "message 12299 " + std::to_string(0x8000017a) + "@AlarmDataThread"}),
               alarms);
-    // The registered device was logged out after its report.
-    ASSERT_TRUE(waitFor([&] { return manager.IsDeviceValid(&registered, 0) == -1; }));
-    EXPECT_TRUE(registered.closed.load());
+    // The registered device was logged out after its report (it leaves the
+    // list before the worker closes it).
+    ASSERT_TRUE(waitFor([&] { return registered.closed.load(); }));
+    EXPECT_EQ(-1, manager.IsDeviceValid(&registered, 0));
 
     // After logout a late report reaches nobody.
     ASSERT_EQ(0, manager.Logout_Dev(handleOf(&device)));

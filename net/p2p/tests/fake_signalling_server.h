@@ -37,8 +37,9 @@ public:
     };
     typedef std::function<Answer(const Velkor::Tou::HTTP_REC& request)> Route;
 
-    explicit FakeSignallingServer(const char* ip = "127.0.0.1") {
-        m_address = Velkor::NATTraver::Address(ip, 0);
+    // On `port` of `ip`; port 0 takes any free one.
+    explicit FakeSignallingServer(const char* ip = "127.0.0.1", int port = 0) {
+        m_address = Velkor::NATTraver::Address(ip, static_cast<unsigned short>(port));
         m_socket.bind(m_address);
         m_thread = std::thread([this] { run(); });
     }

@@ -80,13 +80,20 @@ int CMikeyAdapter::deriveKeys(const CRtspInfo& info, const CSdpParser& sdp, bool
 {
     for (const CRtspInfo::setup_rsp& reply : info.setup_rsps) {
         const int track = reply.transport.cli_rtp_channel / 2;
-        if (track < 0 || track >= kTracks || reply.track_id < 0 || reply.track_id >= sdp.getMediaTotal())
+        // The SDP media a reply is for is the one its SETUP named: a reply's
+        // own track is the interleaved track, which for talk-back audio
+        // differs from the media's place in the SDP.
+        int media = reply.track_id;
+        for (const CRtspInfo::setup_req& request : info.setup_reqs)
+            if (request.cseq == reply.cseq)
+                media = request.track_id;
+        if (track < 0 || track >= kTracks || media < 0 || media >= sdp.getMediaTotal())
             continue;
-        const int kind = sdp.getMediaTypeByIndex(reply.track_id);
+        const int kind = sdp.getMediaTypeByIndex(media);
         int mode = copyReceive;
         if (kind == 1)  // video
             mode = decryptKeyFrames;
-        else if (kind == 0 && sdp.getSendRecvAttr(reply.track_id) == 1)  // our talk-back audio
+        else if (kind == 0 && sdp.getSendRecvAttr(media) == 1)  // our talk-back audio
             mode = audioEncrypt ? encryptAll : copySend;
         m_mode[track] = mode;
         if (mode == copyReceive)

@@ -165,8 +165,10 @@ struct CPrintLog::CPrintLogImpl {
 
 CPrintLog* CPrintLog::instance()
 {
-    static CPrintLog logger;
-    return &logger;
+    // Never destroyed: reactor and player threads may still log while the
+    // process's statics are torn down.
+    static CPrintLog* const logger = new CPrintLog;
+    return logger;
 }
 
 CPrintLog::CPrintLog() : m_impl(new CPrintLogImpl) {}

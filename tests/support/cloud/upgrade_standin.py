@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Runs with Debian's /usr/bin/python3. A stand-in for a device's upgrade
-# service (plain HTTP on 127.0.0.1, port chosen by the system). It checks the
+# service (plain HTTP on 127.0.0.1, port chosen by the system unless --port
+# names one, as the service's own behind a device tunnel). It checks the
 # WSSE token of every request that carries one: a 56-character digest over
 # the two device-password forms, or a 28-character one over the password,
 # and answers 401 on a mismatch or a replayed nonce.
@@ -77,10 +78,11 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--serial", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--port", type=int, default=0)
     args = parser.parse_args()
     UpgradeHandler.user, UpgradeHandler.password, UpgradeHandler.serial = args.user, args.password, args.serial
     UpgradeHandler.log_path = args.log
-    serve([make_server("127.0.0.1", 0, UpgradeHandler)])
+    serve([make_server("127.0.0.1", args.port, UpgradeHandler)])
 
 
 if __name__ == "__main__":

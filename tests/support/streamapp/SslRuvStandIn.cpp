@@ -49,6 +49,17 @@ int SslRuv::open(const char* pemDir, const Velkor::DudEzevorovu::CSockAddrStorag
 SslRuv::~SslRuv()
 {
     stop(true);
+    // Sessions told to close end on reactor threads and hand themselves
+    // back through collect(): this object must outlive that.
+    for (int i = 0; i < 100; ++i) {
+        {
+            Velkor::Infra::CGuard guard(m_mutex);
+            if (m_sessions.empty()) {
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     freeEnded(true);
 }
 

@@ -76,13 +76,22 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     const int w = pOut->nWidthY;
     const int h = pOut->nHeightY;
     if (w <= 0 || h <= 0) return false;
+    int boundWidth = 0, boundHeight = 0;
+    if (!ReadBounds(&boundWidth, &boundHeight)) {
+        // The view's window is gone (destroyed with its parent): the driver
+        // would copy the picture through a stale drawable. Nothing more is
+        // drawn here until the view is given again.
+        DropContext();
+        return false;
+    }
     if (w != m_nPicWidth || h != m_nPicHeight || m_pRGB == nullptr) {
         std::free(m_pRGB);
         m_pRGB = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 3 + 4));
         if (m_pRGB == nullptr) return false;
         m_nPicWidth = w;
         m_nPicHeight = h;
-        ReadBounds(&m_rectBoundWidth, &m_rectBoundHeight);
+        m_rectBoundWidth = boundWidth;
+        m_rectBoundHeight = boundHeight;
         CreateOpenGL();
         if (m_hConvert) CS_Convert_Close(m_hConvert);
         m_hConvert = nullptr;
@@ -117,8 +126,6 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     m_renderRect = rect;
     strovin::gl::DriverAllocationScope driver;
     if (!m_pContext->MakeCurrent()) return false;
-    int boundWidth = 0, boundHeight = 0;
-    ReadBounds(&boundWidth, &boundHeight);
     if (boundWidth != m_rectBoundWidth || boundHeight != m_rectBoundHeight) {
         glViewport(0, 0, boundWidth, boundHeight);
         glMatrixMode(GL_PROJECTION);
@@ -149,6 +156,15 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     m_pContext->SwapBuffers();
     m_pContext->ClearCurrent();
     return true;
+}
+
+void COpenGLContextRender::DropContext()
+{
+    // The texture goes with the context; the context is never made current
+    // on the dead window again.
+    strovin::gl::DriverAllocationScope driver;
+    m_pContext.reset();
+    m_glTexture = 0;
 }
 
 bool COpenGLContextRender::Close()

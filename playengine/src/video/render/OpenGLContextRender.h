@@ -34,6 +34,7 @@ public:
 private:
     void CreateOpenGL();
     bool ReadBounds(int* width, int* height) const;
+    void DropContext();
 
     std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
     void* m_pView = nullptr;

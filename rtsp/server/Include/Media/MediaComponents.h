@@ -40,13 +40,21 @@ Component::TComPtr<I> instanceOf(Args... args)
     return Component::TComPtr<I>(Component::Detail::CComponentHelper::makeComponentInstance(factory->create(args...)));
 }
 
+// A new object from the factory of `clsid` (an implementation of our own,
+// such as "Local.MikeyEncrypt").
 template <class I, class... Args>
-Component::TComPtr<I> objectOf(Args... args)
+Component::TComPtr<I> objectOfClass(const Component::ClassID& clsid, Args... args)
 {
-    typename I::IFactory* factory = Detail::localFactory<I>();
+    typename I::IFactory* factory = Detail::localFactory<I>(clsid);
     if (factory == nullptr)
         return Component::TComPtr<I>();
     return Component::TComPtr<I>(Component::Detail::CComponentHelper::makeComponentObject(factory->create(args...)));
+}
+
+template <class I, class... Args>
+Component::TComPtr<I> objectOf(Args... args)
+{
+    return objectOfClass<I>(Component::ClassID::local, args...);
 }
 
 } // namespace Media

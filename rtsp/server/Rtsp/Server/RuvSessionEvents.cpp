@@ -339,10 +339,16 @@ int CRuvSessionBase::get_rtspsession_state(RtspMethod method, int status, Stream
         return -1;
     }
     copyText(record.method, sizeof record.method, names[method]);
-    for (const auto& field : m_rtsp_info->common.head_fields) {
-        if (field.name.find("User-Agent") != std::string::npos) {
-            copyText(record.userAgent, sizeof record.userAgent, field.value);
-            break;
+    // The client names itself in its requests' heads; the record keeps those
+    // of DESCRIBE (every session event comes after it) and of OPTIONS.
+    for (const CRtspInfo::HeadFieldList* fields : {&m_rtsp_info->describe_req.head_fields,
+                                                   &m_rtsp_info->options_req.head_fields}) {
+        for (const auto& field : *fields) {
+            if (record.userAgent[0] == 0 && field.name.find("User-Agent") != std::string::npos) {
+                const size_t start = field.value.find_first_not_of(' ');
+                copyText(record.userAgent, sizeof record.userAgent,
+                         start == std::string::npos ? std::string() : field.value.substr(start));
+            }
         }
     }
     if (record.userAgent[0] == 0 && !m_rtsp_info->common.user_agent.empty()) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -96,12 +97,15 @@ TEST_F(Talkback, AudioBothWaysAfterTheFixedReply)
     CHttpTalkBackParser::getResponse(expected);
     EXPECT_EQ(reply, expected);
 
-    // Device audio: '$', the encoder's channel, a 32-bit length, one QXAV frame.
-    for (int frame = 0; frame < 5; ++frame) {
+    // Device audio: '$', the encoder's channel, a 32-bit length, one QXAV
+    // frame; both encoders' channels are heard (the two start one after the
+    // other, so the first frames may all be one channel's).
+    std::set<int> channels;
+    for (int frame = 0; frame < 200 && channels.size() < 2; ++frame) {
         std::string head;
         ASSERT_TRUE(readExactly(client, head, 6));
         ASSERT_EQ(head[0], '$') << frame;
-        EXPECT_TRUE(head[1] == 0 || head[1] == 1) << int(head[1]);
+        channels.insert(head[1]);
         const uint32_t length = uint32_t(uint8_t(head[2])) << 24 | uint32_t(uint8_t(head[3])) << 16 |
                                 uint32_t(uint8_t(head[4])) << 8 | uint8_t(head[5]);
         ASSERT_GT(length, 0u);
@@ -110,6 +114,7 @@ TEST_F(Talkback, AudioBothWaysAfterTheFixedReply)
         ASSERT_TRUE(readExactly(client, body, length));
         EXPECT_EQ(body.compare(0, 4, "QXAV"), 0);
     }
+    EXPECT_EQ(channels, (std::set<int>{0, 1}));
 
     // Client audio goes to the loudspeaker byte for byte, whatever the channel.
     std::string audio(160, '\0');

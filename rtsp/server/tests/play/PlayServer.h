@@ -58,6 +58,10 @@ protected:
         if (loader == nullptr)
             return;
         loader->stop(true);
+        // Closed sessions end on reactor threads: the test (and with the last
+        // one the process) ends after them.
+        for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
+            usleep(100000);
         // The loader lives for the process: later tests start from the defaults.
         int unlimited = -1;
         loader->setConfig(Velkor::StreamApp::RtspRuvConfigMaxConns, &unlimited);

@@ -6,6 +6,7 @@
 // pass unchanged. Without a configured key the request is refused.
 #include "FakeMedia.h"
 #include "MediaTools.h"
+#include "ProtectedStream.h"
 #include "QXEncryptHelper.h"
 #include "SourceEvents.h"
 #include "SourceServer.h"
@@ -28,20 +29,11 @@ namespace {
 using namespace Velkor::StreamApp;
 using Velkor::StreamRuv::CMediaFrame;
 using MediaTools::Bytes;
+using ProtectedStream::ClientOwner;
+using ProtectedStream::ConfigureKey;
 
 const char kPsk[] = "relay-psk-0123456789";
 const char kEncrypted[] = "cam/realmonitor?channel=1&subtype=0&encrypt=1";
-
-void ConfigureKey(const char* psk)
-{
-    QXEncryptConfig config = {};
-    config.encryptLevel = config.qxEncryptAlg = config.keyExchangeType = psk != nullptr ? 0 : 3;
-    if (psk != nullptr) {
-        std::strncpy(config.psk, psk, sizeof config.psk - 1);
-        config.pskLen = int(std::strlen(psk));
-    }
-    ASSERT_EQ(CRtspServiceLoader::instance()->setConfig(RtspRuvConfigKOVREncrypt, &config), 0);
-}
 
 std::string Hex(const unsigned char* p, size_t n)
 {
@@ -301,39 +293,6 @@ TEST(EncryptedLive, BackChannelKeyIsHeldWhileTheSourceLives)
     EXPECT_EQ(helper.getBacktalkDecryptInfo(kEncrypted, out, room), -1) << "the key outlived its stream";
 }
 
-// The owner our RTSP client reports to: the messages it got.
-class ClientOwner : public Velkor::DudEzevorovu::CNetHandler {
-public:
-    int32_t handle_message(int64_t, uint32_t msg, int64_t) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_messages.push_back(msg);
-        return 0;
-    }
-    int32_t handle_close(Velkor::DudEzevorovu::CNetHandler*) override
-    {
-        delete this;
-        return 0;
-    }
-    bool waitFor(uint32_t msg)
-    {
-        for (int i = 0; i < 300; ++i) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (std::find(m_messages.begin(), m_messages.end(), msg) != m_messages.end())
-                    return true;
-            }
-            usleep(100000);
-        }
-        return false;
-    }
-    void onText(const char*) {}
-
-private:
-    std::mutex m_mutex;
-    std::vector<uint32_t> m_messages;
-};
-
 class EncryptedServed : public ::testing::Test {
 protected:
     void SetUp() override { server.start(); }
@@ -358,10 +317,7 @@ TEST_F(EncryptedServed, OurClientDecryptsTheProtectedStreamToTheEncodersPictures
     const auto& clip = FakeMedia::Video(FakeMedia::VideoCodec::H264);
     ASSERT_TRUE(clip.ok);
     ConfigureKey(kPsk);
-    QXEncryptConfig protection = {};
-    protection.encryptLevel = 2;
-    std::strncpy(protection.psk, kPsk, sizeof protection.psk - 1);
-    protection.pskLen = int(std::strlen(kPsk));
+    const QXEncryptConfig protection = ProtectedStream::ClientProtection(kPsk);
     ClientOwner* owner = new ClientOwner;
     CRtspClientSession* session = CRtspClientSession::create(1, false);
     ASSERT_EQ(session->setConfig(4, &protection, sizeof protection), 0);

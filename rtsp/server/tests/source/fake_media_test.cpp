@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -181,6 +182,43 @@ TEST(FakeMedia, RecordingSeeksLimitsAndEndsWithAnEmptyFrame)
     section["Channel"] = 3;
     EXPECT_FALSE(Component::createComponentObject<Stream::IStreamSource>(section, "Velkor", "Local.MediaFileStream",
                                                                          Component::ServerInfo::none));
+}
+
+// The live stream joins the encoder's pieces: each frame it hands on is
+// whole, so it is its own first and last piece and carries its own length.
+TEST(FakeMedia, LiveStreamFramesAreWholeAndMarkedFirstAndLast)
+{
+    FakeMedia::Device device;
+    device.setPieceSize(1000);
+    auto* factory = Media::Detail::localFactory<Stream::IStreamSource>("Local.MediaRealStream");
+    ASSERT_NE(factory, nullptr);
+    Component::TComPtr<Stream::IStreamSource> live(factory->instance(0, 0, nullptr));
+    ASSERT_TRUE(live);
+    struct Sink {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::array<int, 3>> marks;  // begin, end, length - size
+        void on(const Stream::CMediaFrame& f)
+        {
+            const uint8_t* info = f.getExtraData();
+            uint32_t length;
+            std::memcpy(&length, info + Stream::MediaFrameInfo::frameLength, 4);
+            std::lock_guard<std::mutex> lock(mutex);
+            marks.push_back({info[Stream::MediaFrameInfo::beginMark], info[Stream::MediaFrameInfo::endMark],
+                             int(length) - int(f.size())});
+            changed.notify_all();
+        }
+    } sink;
+    const Stream::IStreamSource::FrameProc proc(&Sink::on, &sink);
+    ASSERT_TRUE(live->start(proc));
+    {
+        std::unique_lock<std::mutex> lock(sink.mutex);
+        ASSERT_TRUE(sink.changed.wait_for(lock, std::chrono::seconds(30), [&] { return sink.marks.size() >= 30; }));
+    }
+    live->stop(proc);
+    std::lock_guard<std::mutex> lock(sink.mutex);
+    for (size_t i = 0; i < sink.marks.size(); ++i)
+        EXPECT_EQ(sink.marks[i], (std::array<int, 3>{1, 1, 0})) << "frame " << i;
 }
 
 } // namespace
