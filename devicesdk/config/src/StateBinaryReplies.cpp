@@ -195,30 +195,15 @@ int remoteChannelState(const Reply& r, const DeviceCounts&, Output& out)
     return done(out, 12);
 }
 
-using Conversion = int (*)(const Reply&, const DeviceCounts&, Output&);
-struct Entry {
-    int type;
-    Conversion convert;
-};
-const Entry kConversions[] = {
+const cfgstate::ConversionEntry kConversions[] = {
     {1, alarmAndChannels}, {2, sixteenStates}, {3, recordingBytes}, {5, loadValues},  {12, unitStatus},
     {34, channelStates},   {39, oneStateByte}, {62, alarmGroup},    {63, alarmGroup}, {64, alarmGroup},
     {65, alarmDetails},    {67, alarmGroup},   {0x1000, remoteChannelState},
 };
 
-const Entry* find(int type)
-{
-    const auto* found =
-        std::find_if(std::begin(kConversions), std::end(kConversions), [type](const Entry& e) { return e.type == type; });
-    return found == std::end(kConversions) ? nullptr : found;
-}
-
 } // namespace
 
-bool cfgstate::IsBinaryType(int type) { return find(type) != nullptr; }
-
-int cfgstate::ConvertBinary(int type, const Reply& reply, const DeviceCounts& device, Output& out)
+const cfgstate::ConversionEntry* cfgstate::FindBinaryConversion(int type)
 {
-    const Entry* entry = find(type);
-    return entry ? entry->convert(reply, device, out) : kRefused;
+    return FindConversion(kConversions, type);
 }

@@ -3,6 +3,8 @@
 // the caller's output. Pure functions of the reply, so they can be fuzzed.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace cfgstate {
@@ -39,11 +41,23 @@ const int kAccepted = 1;
 int Convert(int type, const Reply& reply, const DeviceCounts& device, Output& out);
 bool HasConversion(int type);
 
+// One type's conversion, and the look-up in a table of them.
+using Conversion = int (*)(const Reply& reply, const DeviceCounts& device, Output& out);
+struct ConversionEntry {
+    int type;
+    Conversion convert;
+};
+template <size_t N>
+const ConversionEntry* FindConversion(const ConversionEntry (&table)[N], int type)
+{
+    const auto* found = std::find_if(std::begin(table), std::end(table),
+                                     [type](const ConversionEntry& e) { return e.type == type; });
+    return found == std::end(table) ? nullptr : found;
+}
+
 // The binary replies (alarm, channel and record states) and the text ones.
-int ConvertBinary(int type, const Reply& reply, const DeviceCounts& device, Output& out);
-int ConvertText(int type, const Reply& reply, const DeviceCounts& device, Output& out);
-bool IsBinaryType(int type);
-bool IsTextType(int type);
+const ConversionEntry* FindBinaryConversion(int type);
+const ConversionEntry* FindTextConversion(int type);
 
 // The body of a whole 0xB1/0xB5 reply as text: command byte, header byte 8
 // and a body of 1 byte or more inside the packet, without a NUL in it.

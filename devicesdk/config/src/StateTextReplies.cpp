@@ -452,33 +452,18 @@ int remoteChannelAction(const Reply& r, const DeviceCounts&, Output& out)
     return done(out, kKeepReturned);
 }
 
-using Conversion = int (*)(const Reply&, const DeviceCounts&, Output&);
-struct Entry {
-    int type;
-    Conversion convert;
-};
-const Entry kConversions[] = {
+const cfgstate::ConversionEntry kConversions[] = {
     {6, channelValues},  {7, connectedAddresses}, {23, mobileNetwork}, {38, onOffState},    {41, numberState},
     {43, driverInfo},    {44, speedState},        {47, numberedTexts}, {50, iscsiPaths},    {54, ptzLocation},
     {55, presetObjects}, {56, storageGroups},     {58, remoteLink},    {60, channelList},   {92, lockState},
     {0x1001, remoteChannelAction},
 };
 
-const Entry* find(int type)
-{
-    const auto* found =
-        std::find_if(std::begin(kConversions), std::end(kConversions), [type](const Entry& e) { return e.type == type; });
-    return found == std::end(kConversions) ? nullptr : found;
-}
-
 } // namespace
 
-bool cfgstate::IsTextType(int type) { return find(type) != nullptr; }
-
-int cfgstate::ConvertText(int type, const Reply& reply, const DeviceCounts& device, Output& out)
+const cfgstate::ConversionEntry* cfgstate::FindTextConversion(int type)
 {
-    const Entry* entry = find(type);
-    return entry ? entry->convert(reply, device, out) : kRefused;
+    return FindConversion(kConversions, type);
 }
 
 bool cfgstate::WholeText(const Reply& reply, unsigned char command, unsigned char byte8, std::string& text)
@@ -501,9 +486,20 @@ bool cfgstate::BodyText(const Reply& reply, std::string& text)
     return true;
 }
 
-int cfgstate::Convert(int type, const Reply& reply, const DeviceCounts& device, Output& out)
+namespace {
+
+const cfgstate::ConversionEntry* conversionOf(int type)
 {
-    return IsBinaryType(type) ? ConvertBinary(type, reply, device, out) : ConvertText(type, reply, device, out);
+    const cfgstate::ConversionEntry* entry = cfgstate::FindBinaryConversion(type);
+    return entry ? entry : cfgstate::FindTextConversion(type);
 }
 
-bool cfgstate::HasConversion(int type) { return IsBinaryType(type) || IsTextType(type); }
+} // namespace
+
+int cfgstate::Convert(int type, const Reply& reply, const DeviceCounts& device, Output& out)
+{
+    const ConversionEntry* entry = conversionOf(type);
+    return entry ? entry->convert(reply, device, out) : kRefused;
+}
+
+bool cfgstate::HasConversion(int type) { return conversionOf(type) != nullptr; }

@@ -138,6 +138,24 @@ Answer replyWith(const std::string& reply)
     return [reply](const std::string&) { return std::vector<std::string>{reply}; };
 }
 
+// Each case: a state type asked into a buffer of `length` bytes of 0x55, the
+// device's answer to its one request, and the checks of what came back.
+struct Case {
+    int type;
+    size_t length;
+    Answer answer;
+    std::function<void(const StateCall&)> check;
+};
+void runCases(ConfigFixture& f, const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        const StateCall call = askState(f, c.type, std::vector<char>(c.length, '\x55'), c.answer);
+        ASSERT_EQ(0, call.result) << c.type;
+        ASSERT_EQ(1u, call.requests.size()) << c.type;
+        c.check(call);
+    }
+}
+
 void setAlarmInputs(ConfigFixture& f, int inputs)
 {
     int counts[5] = {inputs, 1, 0, 0, 0};
@@ -176,13 +194,7 @@ TEST(LegacyStateRoad, BinaryStatesFieldByField)
 {
     ConfigFixture f(6);
     ASSERT_NE(nullptr, f.device);
-    struct Case {
-        int type;
-        size_t length;
-        Answer answer;
-        std::function<void(const StateCall&)> check;
-    };
-    const Case cases[] = {
+    runCases(f, {
         {2, 16, [](const std::string& r) { return std::vector<std::string>{answer69(r, word(0x8005))}; },
          [](const StateCall& c) {
              EXPECT_EQ(1, c.requests[0][8]);
@@ -217,13 +229,7 @@ TEST(LegacyStateRoad, BinaryStatesFieldByField)
              EXPECT_EQ(0x7A, c.buffer[0]);
              EXPECT_EQ(4, c.returned);
          }},
-    };
-    for (const Case& c : cases) {
-        const StateCall call = askState(f, c.type, std::vector<char>(c.length, '\x55'), c.answer);
-        ASSERT_EQ(0, call.result) << c.type;
-        ASSERT_EQ(1u, call.requests.size()) << c.type;
-        c.check(call);
-    }
+    });
 }
 
 TEST(LegacyStateRoad, UnitStatusBlockAndItsStatus)
@@ -358,13 +364,7 @@ TEST(LegacyStateRoad, TextListsFieldByField)
 {
     ConfigFixture f(2);
     ASSERT_NE(nullptr, f.device);
-    struct Case {
-        int type;
-        size_t length;
-        Answer answer;
-        std::function<void(const StateCall&)> check;
-    };
-    const Case cases[] = {
+    runCases(f, {
         {6, 8, replyWith(textReply(0xB1, 0x0C, "0:0:5&&1:1:7&&2:0:9&&")),
          [](const StateCall& c) {
              EXPECT_EQ(0x0C, c.requests[0][8]);
@@ -434,13 +434,7 @@ TEST(LegacyStateRoad, TextListsFieldByField)
              EXPECT_EQ(32, c.buffer[35]);
              EXPECT_EQ(0, c.buffer[36]);
          }},
-    };
-    for (const Case& c : cases) {
-        const StateCall call = askState(f, c.type, std::vector<char>(c.length, '\x55'), c.answer);
-        ASSERT_EQ(0, call.result) << c.type;
-        ASSERT_EQ(1u, call.requests.size()) << c.type;
-        c.check(call);
-    }
+    });
 }
 
 TEST(LegacyStateRoad, SmallTextStatesFieldByField)
