@@ -152,18 +152,20 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeProxy(LLONG lLoginID, tagNET_IN_PLAYBA
                  [&](CSearchRecordAndPlayBack& m) { return m.PlayBackByTimeProxy(lLoginID, pInParam, pOutParam); });
 }
 
-// Synopsis playback belongs to the video-synopsis module, not built yet.
-CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, void* lpRecordFile, void* hWnd,
-                                                   fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, tagNET_SynopsisFileInfo* lpRecordFile,
+                                                   void* hWnd, fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
                                                    fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
                                                    LLONG dwUser)
 {
     API_ENTER("Enter CLIENT_PlayBackBySynopsisFile. [lLoginID=%ld, lpRecordFile=%p, hWnd=%p, cbDownLoadPos=%p, "
               "dwPosUser=%p, fDownLoadDataCallBack=%p, dwDataUser=%p, dwUser=%p.]",
-              lLoginID, lpRecordFile, hWnd, apiframe::Ptr(cbDownLoadPos), apiframe::Ptr(dwPosUser),
+              lLoginID, apiframe::Ptr(lpRecordFile), hWnd, apiframe::Ptr(cbDownLoadPos), apiframe::Ptr(dwPosUser),
               apiframe::Ptr(fDownLoadDataCallBack), apiframe::Ptr(dwDataUser), apiframe::Ptr(dwUser));
-    return apiframe::OnLogin<AsHandle>(API_CALL("CLIENT_PlayBackBySynopsisFile"), lLoginID, Bridge::None,
-                                       apiframe::NoBridge{}, apiframe::UnsupportedHandle);
+    // The caller's dwUser is not passed on.
+    return start(API_CALL("CLIENT_PlayBackBySynopsisFile"), lLoginID, Bridge::None, [&](CSearchRecordAndPlayBack& m) {
+        return m.PlayBackBySynopsisFile(lLoginID, lpRecordFile, hWnd, cbDownLoadPos, dwPosUser, fDownLoadDataCallBack,
+                                        dwDataUser, 0, 0, nullptr, 0, 0, kDefaultWait);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_PausePlayBack(LLONG lPlayHandle, BOOL bPause)
@@ -222,17 +224,22 @@ CLIENT_SDK_API BOOL CLIENT_PlayBackControlDirection(LLONG lPlayHandle, BOOL bBac
     });
 }
 
-// The intelligent search of a playback is not built in the record module.
-CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, void* lpPlayBackParam)
+CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, IntelligentSearchPlay* lpPlayBackParam)
 {
-    API_ENTER("Enter CLIENT_SmartSearchPlayBack. [lPlayHandle=%ld, lpPlayBackParam=%p.]", lPlayHandle,
-              lpPlayBackParam);
     if (!lpPlayBackParam) {
+        API_ENTER("Enter CLIENT_SmartSearchPlayBack. [lPlayHandle=%ld, lpPlayBackParam=%p.]", lPlayHandle,
+                  static_cast<void*>(lpPlayBackParam));
         g_Manager.SetLastError(apiframe::kBadParam);
         return FALSE;
     }
-    return control(API_CALL("CLIENT_SmartSearchPlayBack"), lPlayHandle,
-                   [](CSearchRecordAndPlayBack&) { return apiframe::Unsupported(); });
+    const IntelligentSearchPlay& p = *lpPlayBackParam;
+    API_ENTER("Enter CLIENT_SmartSearchPlayBack. [lPlayHandle=%ld, bStart=%d, left=%d, top=%d, right=%d, bottom=%d, "
+              "StartTime:%s EndTime:%s.]",
+              lPlayHandle, p.bStart, p.nLeft, p.nTop, p.nRight, p.nBottom, TimeText(&p.stStartTime).text,
+              TimeText(&p.stEndTime).text);
+    return control(API_CALL("CLIENT_SmartSearchPlayBack"), lPlayHandle, [&](CSearchRecordAndPlayBack& m) {
+        return m.SendSmartInfomation(lPlayHandle, lpPlayBackParam);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SetFramePlayBack(LLONG lPlayHandle, int framerate)
@@ -349,10 +356,12 @@ CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCal
     });
 }
 
-// The month bitmap of the record-information subscription is not built yet.
-CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
+CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, tagQX_IN_BITMAP* pInParam, tagQX_OUT_BITMAP* pOutParam,
+                                     int nWaitTime)
 {
-    API_ENTER("Enter CLIENT_GetBitmap. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID, pInParam,
-              pOutParam, nWaitTime);
-    return family::LoginBool(API_CALL("CLIENT_GetBitmap"), lLoginID, Bridge::None, apiframe::Unsupported);
+    API_ENTER("Enter CLIENT_GetBitmap. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
+              apiframe::Ptr(pInParam), apiframe::Ptr(pOutParam), nWaitTime);
+    return family::LoginBool(API_CALL("CLIENT_GetBitmap"), lLoginID, Bridge::None, [&] {
+        return family::records().GetBitmap(lLoginID, pInParam, pOutParam, nWaitTime);
+    });
 }

@@ -39,11 +39,7 @@ int GetPicJPEG(long handle, unsigned char* buffer, unsigned int size, unsigned i
     return Records().GetPicJPEG(handle, buffer, size, jpegSize, quality);
 }
 
-int GetPlayPort(long)
-{
-    g_Manager.SetLastError(0x80000017);
-    return -1;
-}
+int GetPlayPort(long handle) { return Records().GetPlayPort(handle); }
 
 int GetFramePlayBack(long handle, int* fileFrameRate, int* playFrameRate)
 {

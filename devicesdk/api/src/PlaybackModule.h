@@ -16,8 +16,7 @@ int CapturePicture(long hPlayHandle, const char* pchPicFileName, int eFormat);
 // TRUE, or FALSE with the last error set.
 int GetPicJPEG(long hPlayHandle, unsigned char* pJpegBuf, unsigned int dwBufSize, unsigned int* pJpegSize,
                int quality);
-// The play port, or -1 with the last error set. The playback module keeps
-// no play port yet, so this answers 0x80000017.
+// The play port, or -1 with the last error set.
 int GetPlayPort(long hPlayBackHandle);
 int GetFramePlayBack(long lPlayHandle, int* fileFrameRate, int* playFrameRate);
 int SetSecurityKey(long lPlayHandle, char* szKey, unsigned int nKeyLen);

@@ -8,6 +8,7 @@
 #include "manager/NetParam.h"
 #include "media/RealPlayTypes.h"
 #include "media/Talk.h"
+#include "media/record/RecordInfoTypes.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

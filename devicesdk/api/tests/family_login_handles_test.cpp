@@ -170,7 +170,8 @@ std::vector<Row> rows()
         {"CLIENT_PlayBackByTimeProxy", [=](LLONG h) { return CLIENT_PlayBackByTimeProxy(h, nullptr, nullptr); },
          false},
         {"CLIENT_PlayBackBySynopsisFile",
-         [=](LLONG h) { return CLIENT_PlayBackBySynopsisFile(h, b, nullptr, nullptr, 0, nullptr, 0, 0); }, true},
+         [=](LLONG h) { return CLIENT_PlayBackBySynopsisFile(h, nullptr, nullptr, nullptr, 0, nullptr, 0, 0); },
+         false},
         {"CLIENT_PlayBackByTime",
          [=](LLONG h) { return CLIENT_PlayBackByTime(h, 0, &time, &time, nullptr, nullptr, 0); }, false},
         {"CLIENT_PlayBackByTimeEx",
@@ -187,7 +188,7 @@ std::vector<Row> rows()
              return CLIENT_FramCotrolPlayBackByTime(h, 0, &time, &time, nullptr, nullptr, 0, nullptr, 0, 1);
          },
          false},
-        {"CLIENT_GetBitmap", [=](LLONG h) { return CLIENT_GetBitmap(h, b, b, 100); }, true},
+        {"CLIENT_GetBitmap", [=](LLONG h) { return CLIENT_GetBitmap(h, nullptr, nullptr, 100); }, false},
         {"CLIENT_DownloadByRecordFile",
          [=](LLONG h) { return CLIENT_DownloadByRecordFile(h, file, b, nullptr, 0); }, false},
         {"CLIENT_DownloadByRecordFileEx",

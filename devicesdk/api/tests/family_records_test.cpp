@@ -12,43 +12,17 @@
 #include "media/record/SearchRecordAndPlayBack.h"
 
 #include "ApiTestSupport.h"
+#include "PlayedSink.h"
 #include "FakeDeviceMedia.h"
 #include "RecordTestSupport.h"
 
 using devsdktest::waitFor;
+using apitest::onData;
+using apitest::onPosition;
+using apitest::Played;
 using recordtest::at;
 
 namespace {
-
-struct Played {
-    std::mutex lock;
-    std::string bytes;
-    std::atomic<bool> ended{false};
-    size_t size()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return bytes.size();
-    }
-    std::string text()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return bytes;
-    }
-};
-
-int onData(LLONG, uint32_t type, unsigned char* data, uint32_t length, LLONG user)
-{
-    auto* p = reinterpret_cast<Played*>(user);
-    if (type != 0) return 1;
-    std::lock_guard<std::mutex> guard(p->lock);
-    p->bytes.append(reinterpret_cast<char*>(data), length);
-    return 1;
-}
-
-void onPosition(LLONG, uint32_t, uint32_t done, LLONG user)
-{
-    if (done == 0xFFFFFFFF) reinterpret_cast<Played*>(user)->ended = true;
-}
 
 // The function information the recorder answers (system information 26):
 // continued binary queries and playback control.

@@ -36,7 +36,7 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
     {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
     {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
-    {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::noWork},
+    {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::runRecordUpdate},
 };
 
 unsigned int CManager::workerMain(void* argument)

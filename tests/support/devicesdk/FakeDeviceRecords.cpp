@@ -303,8 +303,20 @@ void FakeRecorder::run()
                     reply = makePacket(0xB4, found->second, {{8, static_cast<unsigned char>(packet[8])}});
             }
             if (!reply.empty()) m_link.sendBytes(reply);
+        } else {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_otherPackets.push_back(packet);
         }
     }
+}
+
+std::vector<std::string> FakeRecorder::packetsOf(unsigned char command) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> found;
+    for (const std::string& packet : m_otherPackets)
+        if (static_cast<unsigned char>(packet[0]) == command) found.push_back(packet);
+    return found;
 }
 
 void FakeRecorder::answerSystemInfo(int type, const std::string& body)

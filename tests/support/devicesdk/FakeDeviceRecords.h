@@ -102,6 +102,9 @@ public:
     std::vector<std::string> queryStarts() const;
     // Text requests whose parameter name ends in `name` (e.g. "PlayBack.Pause").
     std::vector<std::string> texts(const std::string& name) const;
+    // Packets of the private protocol with `command` it read and did not
+    // answer (the smart search of a playback, 0xCE), in order.
+    std::vector<std::string> packetsOf(unsigned char command) const;
     // Links the device accepted for media sessions so far.
     size_t sessions() const;
 
@@ -118,7 +121,7 @@ private:
     std::atomic<int> m_perPass{16};
     std::atomic<size_t> m_chunk{8192};
     std::atomic<int> m_paceMs{0};
-    std::vector<std::string> m_queryStarts, m_texts;
+    std::vector<std::string> m_queryStarts, m_texts, m_otherPackets;
     std::string m_silentFrom, m_monthFlags;
     std::map<int, std::string> m_systemInfo;
     std::vector<std::unique_ptr<Stream>> m_streams;

@@ -94,6 +94,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(request.json);
         m_methods.push_back(method);
+        m_lastOf[method] = request;
         auto found = m_json.find(method);
         if (found != m_json.end()) {
             DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
@@ -108,7 +109,21 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     }
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
+    std::lock_guard<std::mutex> sending(m_sendMutex);
     m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+}
+
+bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json)
+{
+    FakeDevice::JsonRequest request;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_lastOf.find(method);
+        if (found == m_lastOf.end()) return false;
+        request = found->second;
+    }
+    std::lock_guard<std::mutex> sending(m_sendMutex);
+    return m_fake.sendJsonReply(request, json);
 }
 
 void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::string& packet)
@@ -120,7 +135,9 @@ void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::s
         if (found == m_binary.end()) return;
         handler = found->second;
     }
-    for (const auto& reply : handler(packet)) m_fake.sendBytes(reply);
+    const std::vector<std::string> replies = handler(packet);
+    std::lock_guard<std::mutex> sending(m_sendMutex);
+    for (const auto& reply : replies) m_fake.sendBytes(reply);
 }
 
 void devsdktest::ScriptedDevice::replyText(const std::string& text)
@@ -136,6 +153,7 @@ void devsdktest::ScriptedDevice::replyText(const std::string& text)
     const std::string reply = "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" +
                               lineValue(text, "Method:") + "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines +
                               "\r\n";
+    std::lock_guard<std::mutex> sending(m_sendMutex);
     m_fake.sendBytes(makePacket(0xF4, reply));
 }
 

@@ -35,6 +35,9 @@ public:
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
+    // Sends `json` as a notice on the channel of the last `method` request
+    // (a subscription's): false when none came.
+    bool push(const std::string& method, const std::string& json);
     std::vector<std::string> methods() const;
 
 private:
@@ -51,6 +54,9 @@ private:
     std::map<unsigned char, BinaryHandler> m_binary;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_methods;
+    std::map<std::string, FakeDevice::JsonRequest> m_lastOf;
+    // One packet at a time on the link: replies and pushes come from two threads.
+    std::mutex m_sendMutex;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

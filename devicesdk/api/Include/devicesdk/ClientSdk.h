@@ -989,8 +989,67 @@ typedef struct NET_FURTHEST_RECORD_TIME {
     NET_TIME* pFurthestTimeEx;
 } NET_FURTHEST_RECORD_TIME;
 
+/* The record bitmap of CLIENT_GetBitmap: for each channel one bit per slot
+ * of the period (emAccuracy 0 a day, 1 an hour, 2 five minutes), set where a
+ * recording exists. */
+typedef struct tagQX_IN_BITMAP {
+    uint32_t dwSize;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nChannels[256]; /* the list ends at the first 0 */
+    int emAccuracy;
+} tagQX_IN_BITMAP;
+
+typedef struct tagQX_BITMAP_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    uint8_t byBitmap[256]; /* slot i is bit i % 8 of byte i / 8 */
+    int nBitNum;
+} tagQX_BITMAP_INFO;
+
+typedef struct tagQX_OUT_BITMAP {
+    uint32_t dwSize;
+    tagQX_BITMAP_INFO* pstuBitmapInfos; /* stepped by the first entry's dwSize */
+    int nMaxBitmapNum;
+    int nRetBitmapNum;
+} tagQX_OUT_BITMAP;
+
+/* Smart search within a running playback. */
+typedef struct IntelligentSearchPlay {
+    int16_t nLeft;
+    int16_t nRight;
+    int16_t nTop;
+    int16_t nBottom;
+    NET_TIME stStartTime;
+    NET_TIME stEndTime;
+    uint8_t bStart;
+} IntelligentSearchPlay;
+
+/* A video-synopsis file, or the source recording of one. byMode 2 plays only
+ * the part between the two offsets (KB). */
+typedef struct tagNET_SynopsisFileInfo {
+    uint32_t dwSize;
+    char szFilePath[260];
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    uint32_t nFileLength; /* KB */
+    uint8_t byMode;
+    uint8_t byFileType; /* 1 synopsis, 2 source recording */
+    uint8_t byReserved[2];
+    uint32_t nStartOffset;
+    uint32_t nEndOffset;
+    uint32_t nTaskID;
+    uint32_t nDriveNo;
+    uint32_t nClusterNo;
+} tagNET_SynopsisFileInfo;
+
 #endif /* STROVIN_CLIENT_SDK_INTERNAL */
 
+typedef struct tagQX_IN_BITMAP tagQX_IN_BITMAP;
+typedef struct tagQX_BITMAP_INFO tagQX_BITMAP_INFO;
+typedef struct tagQX_OUT_BITMAP tagQX_OUT_BITMAP;
+typedef struct IntelligentSearchPlay IntelligentSearchPlay;
+typedef struct tagNET_SynopsisFileInfo tagNET_SynopsisFileInfo;
 typedef struct NET_RECORDFILE_INFO NET_RECORDFILE_INFO;
 typedef struct NET_RECORD_STATUS NET_RECORD_STATUS;
 typedef struct NET_FURTHEST_RECORD_TIME NET_FURTHEST_RECORD_TIME;
@@ -1023,6 +1082,11 @@ typedef struct NET_IN_PLAY_BACK_BY_TIME_INFO {
 
 CLIENT_SDK_ASSERT(sizeof(NET_RECORDFILE_INFO) == 196, "NET_RECORDFILE_INFO");
 CLIENT_SDK_ASSERT(sizeof(NET_IN_PLAY_BACK_BY_TIME_INFO) == 96, "NET_IN_PLAY_BACK_BY_TIME_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagQX_IN_BITMAP) == 1080, "tagQX_IN_BITMAP");
+CLIENT_SDK_ASSERT(sizeof(tagQX_BITMAP_INFO) == 268, "tagQX_BITMAP_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagQX_OUT_BITMAP) == 24, "tagQX_OUT_BITMAP");
+CLIENT_SDK_ASSERT(sizeof(IntelligentSearchPlay) == 60, "IntelligentSearchPlay");
+CLIENT_SDK_ASSERT(sizeof(tagNET_SynopsisFileInfo) == 340, "tagNET_SynopsisFileInfo");
 
 /* ---- Record queries ---- */
 CLIENT_SDK_API BOOL CLIENT_QueryRecordTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
@@ -1063,8 +1127,8 @@ CLIENT_SDK_API LLONG CLIENT_PlayBackByRecordFileProxy(LLONG lLoginID, tagNET_IN_
                                                       tagNET_OUT_PLAYBACK_BYFILE_PROXY* pOutParam);
 CLIENT_SDK_API LLONG CLIENT_PlayBackByTimeProxy(LLONG lLoginID, tagNET_IN_PLAYBACK_BYTIME_PROXY* pInParam,
                                                 tagNET_OUT_PLAYBACK_BYTIME_PROXY* pOutParam);
-CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, void* lpRecordFile, void* hWnd,
-                                                   fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
+CLIENT_SDK_API LLONG CLIENT_PlayBackBySynopsisFile(LLONG lLoginID, tagNET_SynopsisFileInfo* lpRecordFile,
+                                                   void* hWnd, fDownLoadPosCallBack cbDownLoadPos, LLONG dwPosUser,
                                                    fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser,
                                                    LLONG dwUser);
 CLIENT_SDK_API BOOL CLIENT_PausePlayBack(LLONG lPlayHandle, BOOL bPause);
@@ -1075,7 +1139,7 @@ CLIENT_SDK_API BOOL CLIENT_FastPlayBack(LLONG lPlayHandle);
 CLIENT_SDK_API BOOL CLIENT_SlowPlayBack(LLONG lPlayHandle);
 CLIENT_SDK_API BOOL CLIENT_NormalPlayBack(LLONG lPlayHandle);
 CLIENT_SDK_API BOOL CLIENT_PlayBackControlDirection(LLONG lPlayHandle, BOOL bBackward);
-CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, void* lpPlayBackParam);
+CLIENT_SDK_API BOOL CLIENT_SmartSearchPlayBack(LLONG lPlayHandle, IntelligentSearchPlay* lpPlayBackParam);
 CLIENT_SDK_API BOOL CLIENT_SetFramePlayBack(LLONG lPlayHandle, int framerate);
 CLIENT_SDK_API BOOL CLIENT_GetPlayBackOsdTime(LLONG lPlayHandle, NET_TIME* lpOsdTime, NET_TIME* lpStartTime,
                                               NET_TIME* lpEndTime);
@@ -1132,6 +1196,7 @@ CLIENT_SDK_API LLONG CLIENT_GetFileByTime(LLONG lLoginID, int nChannelID, NET_TI
 CLIENT_SDK_API BOOL CLIENT_PlayBackControl(LLONG lPlayHandle, unsigned int dwControlCode, unsigned int dwInValue,
                                            unsigned int* lpOutValue);
 CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCallBack cYUVData, LLONG dwUser);
-CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, tagQX_IN_BITMAP* pInParam, tagQX_OUT_BITMAP* pOutParam,
+                                     int nWaitTime);
 
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

@@ -7,6 +7,7 @@
 #include "manager/DevInitRecords.h"
 #include "manager/DevNetInfo.h"
 #include "manager/NetParam.h"
+#include "media/record/RecordInfoTypes.h"
 #include "media/record/RecordTypes.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DeviceRequests.h"

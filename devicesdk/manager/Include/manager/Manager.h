@@ -272,6 +272,9 @@ public:
     // into the device.
     void ExecuteDynamicTask(afk_device_s* device, struct afk_dynamic_param record);
 
+    // Signalled when the record module queued a notice for the record-update worker.
+    COSEvent& RecordUpdateEvent() { return m_hRecordUpdateEvent; }
+
     // Operations of modules in other components (stubs until installed).
     ManagerModuleHooks& ModuleHooks() { return m_hooks; }
 
@@ -335,6 +338,12 @@ private:
     template <class Record>
     Record* dequeue(Queue<Record>& queue);
     bool noWork() { return false; }
+    // Its module drains its whole queue and does not signal again.
+    bool runRecordUpdate()
+    {
+        Module(ModuleSlot::SearchRecordAndPlayBack)->UpdateRecordInfo();
+        return false;
+    }
     bool runAsynRealPlay()
     {
         Module(ModuleSlot::RealPlay)->OnTimedWork();

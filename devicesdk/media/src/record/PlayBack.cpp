@@ -27,6 +27,16 @@
 
 using namespace recordmdl;
 
+// What the device needs of a synopsis file besides its record entry.
+struct SynopsisStart {
+    afk_Synopsis_file_info_s file{};
+    uint32_t kind = 0;
+    uint32_t task = 0;
+    uint32_t mode = 0;
+    int64_t startKB = 0;
+    int64_t endKB = 0;
+};
+
 // What a start variant hands to the shared start sequence.
 struct PlayBackStart {
     long login = 0;
@@ -48,6 +58,21 @@ struct PlayBackStart {
     const char* card = nullptr;
     bool synthetic = true; // a device that plays a window itself needs no query
     const afk_multiplayback_info* multi = nullptr; // several channels as one stream
+    const SynopsisStart* synopsis = nullptr; // a video-synopsis file (with `file` standing for it)
+
+    // Where the media and the reports of the playback go.
+    void route(fDownLoadPosCallBack position, long positionUser, void* hWnd, fDataCallBack dataCallback,
+               long dataCallbackUser, uint32_t frameCut, fPlayDisConnectCallBack disconnected, long disconnectedUser)
+    {
+        pos = position;
+        posUser = positionUser;
+        window = hWnd;
+        data = dataCallback;
+        dataUser = dataCallbackUser;
+        cut = frameCut;
+        disconnect = disconnected;
+        disconnectUser = disconnectedUser;
+    }
 };
 
 namespace {
@@ -552,10 +577,18 @@ long CSearchRecordAndPlayBack::startPlayBack(PlayBackStart& s)
     param.fnCallback = &NetPlayBackCallBackFunc;
     param.pUser = info;
     const NET_RECORDFILE_INFO& first = s.file ? *s.file : files[s.direction == 1 ? files.size() - 1 : 0];
-    const int timeMode = s.file ? DeviceInt(device, 83) : 1;
+    const int timeMode = s.synopsis ? static_cast<int>(s.synopsis->mode) : s.file ? DeviceInt(device, 83) : 1;
     fillChannelParam(param, first, info->nChannelID, timeMode, s.file ? 0 : s.direction);
-    param.nMode = s.multi ? kDownloadMulti : kDownloadRecord;
+    param.nMode = s.multi ? kDownloadMulti : s.synopsis ? kDownloadSynopsis : kDownloadRecord;
     if (s.multi) param.multi = *s.multi;
+    if (s.synopsis) {
+        param.synopsis = s.synopsis->file;
+        param.nSynopsisFileKind = s.synopsis->kind;
+        param.nSynopsisTaskId = s.synopsis->task;
+        param.nSynopsisIsTime = s.synopsis->mode;
+        param.nStartOffsetKB = s.synopsis->startKB;
+        param.nEndOffsetKB = s.synopsis->endKB;
+    }
     param.byIFrames = static_cast<uint8_t>(s.cut);
     param.nTransaction = static_cast<uint32_t>(m_pManager->GetPacketSequence());
     int error = 0;
@@ -624,15 +657,9 @@ long CSearchRecordAndPlayBack::PlayBackByTimeEx(long lLoginID, int nChannelID, N
     s.channel = nChannelID;
     s.start = *lpStartTime;
     s.stop = *lpStopTime;
-    s.pos = cbDownLoadPos;
-    s.posUser = dwPosUser;
-    s.window = hWnd;
-    s.data = fDownLoadDataCallBack;
-    s.dataUser = dwDataUser;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     s.direction = nPlayDirection == 1 ? 1 : 0;
-    s.cut = nCutFrameRate;
-    s.disconnect = fDisConnectCallBack;
-    s.disconnectUser = dwDisUser;
     s.wait = bWait;
     s.waitTime = dwWaitTime;
     s.card = pchCardid;
@@ -701,14 +728,8 @@ long CSearchRecordAndPlayBack::PlayBackByRecordFileEx(long lLoginID, NET_RECORDF
     PlayBackStart s;
     s.login = lLoginID;
     s.file = lpRecordFile;
-    s.pos = cbDownLoadPos;
-    s.posUser = dwPosUser;
-    s.window = hWnd;
-    s.data = fDownLoadDataCallBack;
-    s.dataUser = dwDataUser;
-    s.cut = nCutFrameRate;
-    s.disconnect = fDisConnectCallBack;
-    s.disconnectUser = dwDisUser;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     s.wait = bWait;
     s.waitTime = dwWaitTime;
     s.card = pchCardid;
@@ -767,6 +788,49 @@ long CSearchRecordAndPlayBack::MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK
     s.dataUser = in.dwDataUser;
     s.multi = &multi;
     s.synthetic = false;
+    return startPlayBack(s);
+}
+
+long CSearchRecordAndPlayBack::PlayBackBySynopsisFile(long lLoginID, tagNET_SynopsisFileInfo* lpRecordFile,
+                                                      void* hWnd, fDownLoadPosCallBack cbDownLoadPos,
+                                                      long dwPosUser, fDataCallBack fDownLoadDataCallBack,
+                                                      long dwDataUser, long, uint32_t nCutFrameRate,
+                                                      fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
+                                                      uint32_t, uint32_t)
+{
+    if (!liveLogin(lLoginID)) return 0;
+    if (!lpRecordFile || lpRecordFile->dwSize == 0 || (!hWnd && !fDownLoadDataCallBack)) {
+        m_pManager->SetLastError(kBadParam);
+        return 0;
+    }
+    tagNET_SynopsisFileInfo in{};
+    in.dwSize = sizeof in;
+    copyCovered(lpRecordFile, &in);
+    terminate(in.szFilePath);
+    SynopsisStart synopsis;
+    synopsis.file.stStartTime = in.stuStartTime;
+    synopsis.file.stEndTime = in.stuEndTime;
+    synopsis.file.nDriveNo = in.nDriveNo;
+    synopsis.file.nCluster = in.nClusterNo;
+    snprintf(synopsis.file.szFileDir, sizeof synopsis.file.szFileDir, "%s", in.szFilePath);
+    synopsis.kind = in.byFileType;
+    synopsis.task = in.nTaskID;
+    synopsis.mode = in.byMode;
+    synopsis.startKB = in.nStartOffset;
+    synopsis.endKB = in.nEndOffset;
+    // The entry the playback reports its position against.
+    NET_RECORDFILE_INFO entry{};
+    entry.starttime = in.stuStartTime;
+    entry.endtime = in.stuEndTime;
+    entry.size = in.byMode == 2 ? (in.nEndOffset > in.nStartOffset ? in.nEndOffset - in.nStartOffset : 0)
+                                : in.nFileLength;
+    memcpy(entry.filename, in.szFilePath, sizeof entry.filename - 1);
+    PlayBackStart s;
+    s.login = lLoginID;
+    s.file = &entry;
+    s.synopsis = &synopsis;
+    s.route(cbDownLoadPos, dwPosUser, hWnd, fDownLoadDataCallBack, dwDataUser, nCutFrameRate, fDisConnectCallBack,
+            dwDisUser);
     return startPlayBack(s);
 }
 

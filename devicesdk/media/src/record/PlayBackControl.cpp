@@ -340,3 +340,38 @@ uint32_t CSearchRecordAndPlayBack::GetPlayBackOffLength(long lPlayHandle)
     const uint64_t skipped = before * 1024;
     return static_cast<uint32_t>((received > skipped ? received - skipped : 0) / 1024);
 }
+
+int CSearchRecordAndPlayBack::SendSmartInfomation(long lPlayHandle, IntelligentSearchPlay* pSearch)
+{
+    if (!pSearch) return code(kBadParam);
+    Locked lock(m_csPlayBack);
+    st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
+    if (!info) return code(kInvalidHandle);
+    if (info->nPlayMode == 2) return code(kNotSupported);
+    if (info->pNetPlayBack && info->pNetPlayBack->GetSize() > 0) info->pNetPlayBack->Reset();
+    // The command block: channel, region, the period as device time words
+    // and the start flag.
+    afk_IntelligentSearchPlay_control_param_s search{};
+    search.nChannel = info->nChannelID;
+    const int16_t region[4] = {pSearch->nLeft, pSearch->nRight, pSearch->nTop, pSearch->nBottom};
+    memcpy(search.searchBlock, region, sizeof region);
+    _QXDEVTIME period[2] = {};
+    ConvertNetTimeToQXDEVTIME(pSearch->stStartTime, period[0]);
+    ConvertNetTimeToQXDEVTIME(pSearch->stEndTime, period[1]);
+    memcpy(search.searchBlock + sizeof region, period, sizeof period);
+    search.byMode = pSearch->bStart;
+    afk_channel_s* channel = info->pChannel;
+    return channel && channel->set_info(channel, 3, &search) >= 0 ? 0 : -1;
+}
+
+int CSearchRecordAndPlayBack::GetPlayPort(long lPlayHandle)
+{
+    Locked lock(m_csPlayBack);
+    st_NetPlayBack_Info* info = findPlayBack(lPlayHandle);
+    const unsigned int error = !info ? kInvalidHandle : !info->pRender ? kNoMemory : 0;
+    if (error) {
+        m_pManager->SetLastError(error);
+        return -1;
+    }
+    return info->pRender->GetPlayPort();
+}

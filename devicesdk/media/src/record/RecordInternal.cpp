@@ -2,6 +2,9 @@
 // information block, binary queries and media sessions.
 #include <algorithm>
 #include <cstdio>
+#include <new>
+
+#include "Jsoncpp/DuzADEJson.h"
 
 #include "RecordInternal.h"
 #include "config/DevConfig.h"
@@ -11,6 +14,17 @@
 #include "qxdvr/dvrinterface.h"
 
 namespace recordmdl {
+
+char* NewRequestText(const Json::Value& root, int& len)
+{
+    len = 0;
+    const std::string text = DuzADE::Json::WriteText(root);
+    auto* out = new (std::nothrow) char[text.size() + 1];
+    if (!out) return nullptr;
+    memcpy(out, text.c_str(), text.size() + 1);
+    len = static_cast<int>(text.size());
+    return out;
+}
 
 int DeviceInt(afk_device_s* device, int which)
 {

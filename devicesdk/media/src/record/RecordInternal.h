@@ -9,6 +9,9 @@
 #include "Utils/TimeFunctions.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 
+namespace Json {
+class Value;
+}
 class afk_device_s;
 class CManager;
 class CDevConfigEx;
@@ -77,6 +80,10 @@ CDevConfigEx* Sessions(CManager& manager);
 int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, afk_connect_param_t& conn);
 void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId);
 void CloseSession(CManager& manager, afk_device_s* device, uint32_t connectId);
+
+// A request's compact JSON text in a new[] buffer the caller frees (null
+// when it cannot be had); `len` is its length.
+char* NewRequestText(const Json::Value& root, int& len);
 
 // Date first, then time of day.
 inline long long DayNumber(const NET_TIME& t)

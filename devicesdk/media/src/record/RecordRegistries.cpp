@@ -5,7 +5,9 @@
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
 #include "RecordFileAttach.h"
+#include "RecordInfoRequests.h"
 #include "RecordQueryAsyn.h"
+#include "manager/CommunicateInfo.h"
 #include "manager/Manager.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrinterface.h"
@@ -124,6 +126,13 @@ void CSearchRecordAndPlayBack::closeWhere(Pick pick)
         Locked lock(m_csAttach);
         take(m_lstAttach, attached, [](CAttachQueryRecordFileStateInfo* a) { return a->GetDevice(); });
     }
+    std::list<CCommunicateInfo*> subscriptions;
+    {
+        Locked lock(m_csSubscribe);
+        take(m_lstSubscribe, subscriptions, [](CCommunicateInfo* c) { return c->m_pDevice; });
+    }
+    for (CCommunicateInfo* subscription : subscriptions) detachSubscription(subscription);
+    dropNotices([&pick](const RecordInfoNotice& n) { return pick(reinterpret_cast<afk_device_s*>(n.login)); });
     for (CAttachQueryRecordFileStateInfo* query : attached) delete query;
     for (st_SearchRecord_Info* find : finds) {
         for (NET_RECORDFILE_INFO* entry : find->lstFiles) delete entry;

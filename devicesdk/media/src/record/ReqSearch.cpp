@@ -9,6 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "CoveredCopy.h"
+#include "RecordInternal.h"
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -200,12 +201,7 @@ char* CReqSearch::Serialize(int& len)
     root["session"] = m_nSession;
     if (m_nObject) root["object"] = m_nObject;
     writeCondition(root["params"]["condition"], *m_pMediaFileParam);
-    const std::string text = DuzADE::Json::WriteText(root);
-    auto* out = new (std::nothrow) char[text.size() + 1];
-    if (!out) return nullptr;
-    memcpy(out, text.c_str(), text.size() + 1);
-    len = static_cast<int>(text.size());
-    return out;
+    return recordmdl::NewRequestText(root, len);
 }
 
 int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength)

@@ -8,11 +8,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <list>
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
+#include "media/record/RecordInfoTypes.h"
 #include "media/record/RecordTypes.h"
 
 class CManager;
@@ -23,6 +25,10 @@ class afk_channel_s;
 struct NET_IN_MEDIA_QUERY_FILE;
 class CAttachQueryRecordFileStateInfo;
 struct afk_download_channel_param_s;
+struct afk_json_channel_param;
+class CCommunicateInfo;
+class IPDU;
+struct RecordInfoNotice;
 
 // One playback; `pChannel`'s value is the playback handle. Fields the
 // channel's receive thread writes are atomic: the playback thread and the
@@ -181,6 +187,11 @@ public:
                                 uint32_t dwWaitTime, char* pchCardid);
     long PlayBackByRecordFileProxy(long lLoginID, tagNET_IN_PLAYBACK_BYFILE_PROXY* pInParam,
                                    tagNET_OUT_PLAYBACK_BYFILE_PROXY* pOutParam);
+    long PlayBackBySynopsisFile(long lLoginID, tagNET_SynopsisFileInfo* lpRecordFile, void* hWnd,
+                                fDownLoadPosCallBack cbDownLoadPos, long dwPosUser,
+                                fDataCallBack fDownLoadDataCallBack, long dwDataUser, long dwUser,
+                                uint32_t nCutFrameRate, fPlayDisConnectCallBack fDisConnectCallBack, long dwDisUser,
+                                uint32_t bWait, uint32_t reserved);
     long MultiPlayBack(long lLoginID, __NET_MULTI_PLAYBACK_PARAM* pParam);
     int StopPlayBack(long lPlayHandle);
     st_NetPlayBack_Info* GetNetPlayBackInfo(long lPlayHandle);
@@ -197,6 +208,10 @@ public:
     int GetFramePlayBack(long lPlayHandle, int* pFileFrameRate, int* pPlayFrameRate);
     int GetPlayBackOsdTime(long lPlayHandle, NET_TIME* pOsdTime, NET_TIME* pStartTime, NET_TIME* pEndTime);
     int SetPlaybackYUVCallBack(long lPlayHandle, fYUVDataCallBack cYUVData, long dwUser);
+    // Smart search: 0, 0xFFFFFFFF when the device channel refused it.
+    int SendSmartInfomation(long lPlayHandle, IntelligentSearchPlay* pSearch);
+    // The render's play port, or -1 with the last error set.
+    int GetPlayPort(long lPlayHandle);
     // Picture and sound through the render of the playback's window.
     int CapturePicture(long lPlayHandle, const char* pchPicFileName, int eFormat);
     int Decoder_OpenSound(long lPlayHandle);
@@ -229,6 +244,29 @@ public:
     int GetDownloadPos(long lFileHandle, int* nTotalSize, int* nDownLoadSize);
     uint32_t GetDownloadOffLength(long lFileHandle);
     void SetDownLoadConnectID(long lFileHandle, uint32_t nConnectID);
+
+    // The device's notices about created and deleted record files: a handle,
+    // or 0 with the last error set. Notices are queued on the receive thread
+    // and handed to the callback by UpdateRecordInfo on the SDK's
+    // record-update thread; once DetachRecordInfo returns, its callback is
+    // not called again.
+    long AttachRecordInfo(long lLoginID, const tagNET_IN_ATTACH_RECORD_INFO* pInParam,
+                          tagNET_OUT_ATTACH_RECORD_INFO* pOutParam, int nWaitTime);
+    int DetachRecordInfo(long lAttachHandle);
+    void UpdateRecordInfo() override;
+    size_t SubscriptionCount();
+    size_t PendingNoticeCount();
+    // 0 or a code.
+    int GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pInParam, tagQX_OUT_BITMAP* pOutParam, int nWaitTime);
+    int PlayAudioFile(long lLoginID, const tagNET_IN_PLAY_AUDIO_FILE* pInParam, tagNET_OUT_PLAY_FILE_STREAM* pOutParam,
+                      int nWaitTime);
+    // One request and its reply on a JSON channel: the request's Deserialize
+    // result, 0x80000002 without an answer in time (a wait below 1 is the
+    // device's default), a negative channel status, or -1.
+    int BlockCommunicate(afk_device_s* device, IPDU* request, int nSequence, int nWaitTime, int reserved,
+                         uint8_t* binary, uint32_t binaryLength);
+    static int BlockCommunicateCallback(afk_channel_s* channel, const char* data, unsigned int length,
+                                        afk_json_channel_param* param, void* exchange);
 
     // Channel callbacks (receive threads).
     static int QueryRecordFileInfoFunc(void* channel, unsigned char* data, unsigned int length, void* status,
@@ -274,6 +312,10 @@ private:
     bool takeQuery(__st_Query_RecordFile_Info* query);
     template <class Pick>
     void closeWhere(Pick pick);
+    // Sends the detach, closes the notice channel, drops the subscription's
+    // queued notices and frees it.
+    void detachSubscription(CCommunicateInfo* info);
+    void dropNotices(const std::function<bool(const RecordInfoNotice&)>& pick);
     template <class Op>
     int onRender(long lPlayHandle, unsigned int refused, unsigned int noRender, Op op);
 
@@ -288,5 +330,11 @@ private:
     std::list<__st_Query_RecordFile_Info*> m_lstQuery;
     QXMutex m_csAttach;
     std::list<CAttachQueryRecordFileStateInfo*> m_lstAttach;
+    QXMutex m_csSubscribe;
+    std::list<CCommunicateInfo*> m_lstSubscribe;
+    QXMutex m_csNotify;
+    std::list<RecordInfoNotice*> m_lstNotify;
+    // Held while notices are handed out.
+    QXMutex m_csDeliver;
     unsigned int m_nSilentLimitMs = 60000;
 };
