@@ -2,12 +2,11 @@
 // script plays its two test-pattern cameras in the first two cells of the
 // 2x2 grid. A picture of the whole screen (`import -window root`), cut to
 // each cell's video, is compared with a frame ffmpeg takes from each
-// camera (`compare -metric PSNR`): each playing cell shows its own camera
-// and not the other, and the cells without a camera show neither.
+// camera (`compare -metric PSNR`): each camera's cell shows that camera and
+// not the other, and the other cells (the stand-in device's, the empty one)
+// show neither.
 #include "DemoPictures.h"
 #include "DemoRun.h"
-
-#include <sys/wait.h>
 
 #include <sstream>
 
@@ -80,11 +79,7 @@ TEST_F(DemoScreenTest, EachPlayingCellShowsItsCamera) {
     // Qt painted into no window that was gone.
     EXPECT_EQ(log().find("BadDrawable"), std::string::npos) << log();
 
-    click(main, kQuit);
-    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
-    const auto [output, status] = script.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
-    expectStopped(used);
+    quitAndExpectStopped(main, script, used);
 }
 
 }  // namespace

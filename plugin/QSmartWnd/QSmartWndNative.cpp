@@ -36,7 +36,8 @@ bool QSmartWnd::event(QEvent* event)
 bool QSmartWnd::RenewNativeWindows()
 {
     const WId top = topNativeWindow(this);
-    if (!internalWinId() || m_nativeTop == 0 || top == 0 || top == m_nativeTop) return false;
+    // (A grid that is itself the top-level has nothing below a lost window.)
+    if (isWindow() || !internalWinId() || m_nativeTop == 0 || top == 0 || top == m_nativeTop) return false;
     qCInfo(lcGrid) << "top-level native window changed from" << Qt::hex << m_nativeTop << "to" << top
                    << "- making the video windows again";
     destroy(true, true);
