@@ -51,9 +51,10 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
             }
         }
     }
-    // A full port refuses the block. While recording it is offered again for
-    // a while (the port then leaves frames out of decoding and drains fast):
-    // a dropped block would be a gap in the recording.
+    // A full live port refuses the block, and a live stream has no sender
+    // that offers it again. While recording it is offered again for a while
+    // (the port drains as it plays): a dropped block is a gap in the recording
+    // and breaks the frames around it. Playback has its own flow control.
     for (int tries = 0;; ++tries) {
         {
             Infra::CGuard guard(m_portLock);
@@ -69,7 +70,7 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
             if (PLAY_InputData(port, data, static_cast<unsigned>(size)) == 1)
                 return 0;
         }
-        if (!m_recording || tries >= kRecordingRetries)
+        if (!m_recording || getPlayerType() == PLAYER_PLAYBACK || tries >= kRecordingRetries)
             break;
         std::this_thread::sleep_for(kRecordingRetryPause);
     }
