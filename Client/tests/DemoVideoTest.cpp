@@ -61,12 +61,10 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
               "h264,640,360\n");
     const std::string seconds =
         runCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + recording);
-    // About four seconds: never the ~20 s of a stop that came late. The
-    // file's time counts its frames at 25 per second, and on a loaded
-    // machine the player hands the recorder many frames without data
-    // ("input parameter is invalid"; 0.2 s seen for 5 s under load 32), so
-    // only a file with frames is asked of the lower end.
-    EXPECT_GT(std::atof(seconds.c_str()), 0.0) << seconds;
+    // About four seconds: never the ~20 s of a stop that came late, nor the
+    // fraction left when a lagging player dropped what it received (0.2 s
+    // was seen); the lower end leaves room for a loaded machine.
+    EXPECT_GT(std::atof(seconds.c_str()), 1.0) << seconds;
     EXPECT_LT(std::atof(seconds.c_str()), 8.0) << seconds;
 
     quitAndExpectStopped(main, script, used);
