@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -236,6 +237,30 @@ TEST(CPacketManager, ConfigIsRefusedOnceTheManagerExists)
     ASSERT_NE(p, nullptr);
     m->free(p);
     m->free(nullptr);
+}
+
+std::atomic<bool> g_packetsFlowing{false}; // trivially destroyed: safe to touch during exit
+
+[[noreturn]] void exitWhilePacketsFlow()
+{
+    std::thread([] {
+        for (;;) {
+            CPacket packet(512, 16);
+            g_packetsFlowing = packet.valid();
+        }
+    }).detach();
+    while (!g_packetsFlowing)
+        std::this_thread::yield();
+    std::exit(0);
+}
+
+// Threads that outlive the statics (tunnel, media) still make and release
+// packets while the process exits; under ASan a freed manager fails the child.
+TEST(CPacketManager, OutlivesStaticDestructionAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < 20; ++round)
+        EXPECT_EXIT(exitWhilePacketsFlow(), ::testing::ExitedWithCode(0), "") << "round " << round;
 }
 
 // The buddy pool, on a manager of its own.

@@ -31,17 +31,14 @@ Settings& settings()
 
 Infra::CMutex& instanceMutex()
 {
-    static Infra::CMutex m;
-    return m;
+    static Infra::CMutex* const m = new Infra::CMutex(); // never freed, like the manager it guards
+    return *m;
 }
 
-// Read without the lock on every packet creation and release.
+// Read without the lock on every packet creation and release. Never freed:
+// threads that outlive the statics (tunnel, media) still release packets
+// while the process exits.
 std::atomic<PacketManagerInternal*> s_instance{nullptr};
-
-void destroyInstance()
-{
-    delete s_instance.exchange(nullptr);
-}
 
 unsigned floorLog2(uint64_t v)
 {
@@ -297,8 +294,6 @@ PacketManagerInternal* PacketManagerInternal::instance()
     if (s_instance.load(std::memory_order_relaxed) == nullptr) {
         const Settings& s = settings();
         s_instance.store(new PacketManagerInternal(s.policy, s.memop, s.param), std::memory_order_release);
-        if (std::atexit(&destroyInstance) != 0)
-            INFRA_LOG(2, "%s:%s atexit failed, line : %d\n", __FILE__, "instance", __LINE__);
     }
     return s_instance.load(std::memory_order_relaxed);
 }

@@ -14,15 +14,24 @@ namespace {
 const char* const kSource = "Src/LinkThrough/P2PLinkThroughLocal";
 const int kLinkBuffer = 0x100000;
 
-Infra::CMutex s_credentialsLock;
-std::string s_user = "P2PClient";
-std::string s_password;
+struct Credentials {
+    Infra::CMutex lock;
+    std::string user = "P2PClient";
+    std::string password;
+};
+
+// Never freed: link threads may still broadcast while statics are destroyed at exit.
+Credentials& credentials() {
+    static Credentials* const shared = new Credentials();
+    return *shared;
+}
 }  // namespace
 
 void CP2PLinkThroughLocal::setCredentials(const std::string& user, const std::string& password) {
-    Infra::CGuard guard(s_credentialsLock);
-    s_user = user;
-    s_password = password;
+    Credentials& shared = credentials();
+    Infra::CGuard guard(shared.lock);
+    shared.user = user;
+    shared.password = password;
 }
 
 CP2PLinkThroughLocal::CP2PLinkThroughLocal(const char* devId, LinkThroughNotifyProc notify, unsigned int mediaType,
@@ -93,9 +102,10 @@ void CP2PLinkThroughLocal::onChannelInit() {
     everyone.host = "255.255.255.255";
     everyone.port = BROADCAST_PORT;
     {
-        Infra::CGuard guard(s_credentialsLock);
-        everyone.user = s_user;
-        everyone.password = s_password;
+        Credentials& shared = credentials();
+        Infra::CGuard guard(shared.lock);
+        everyone.user = shared.user;
+        everyone.password = shared.password;
     }
     Request request;
     request.operation = MSG_TYPE_CREATE_LOCAL_CHANNEL;

@@ -215,8 +215,8 @@ bool CProxyChannelClient::createTcpSession(int fd, const std::string& ip, unsign
 
 unsigned int CProxyChannelClient::createSessionId() {
     static unsigned int id = 0;
-    static Infra::CMutex lock;
-    Infra::CGuard guard(lock);
+    static auto* const lock = new Infra::CMutex();  // never freed: sessions may open while statics die at exit
+    Infra::CGuard guard(*lock);
     const auto r = [] { return static_cast<unsigned int>(std::rand()) ^ static_cast<unsigned int>(std::rand()); };
     id = (r() | id) << 16;
     id = ((r() | id) << 8) & 0xFFFF0000u;
