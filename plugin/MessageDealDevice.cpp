@@ -4,7 +4,7 @@
 #include "MessageDealThread.h"
 
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_Utils.h"
 #include "PushSubscription.h"
 
 #include <QByteArray>
@@ -28,13 +28,13 @@ void CopyCut(char (&field)[N], const QByteArray& text) {
 }
 
 // The reply text the utility left in the buffer, up to its first zero byte.
-QString UpgradeReply(const PluginServices::UpgradeCall& call, const QString& sn, const QString& user,
-                     const QString& password) {
+using UpgradeCall = bool (*)(const char* sn, const char* user, const char* password, char* reply, int& length);
+
+QString UpgradeReply(UpgradeCall call, const QString& sn, const QString& user, const QString& password) {
     char reply[kUpgradeReplyBytes] = {};
     int length = sizeof reply;
-    if (call)
-        call(sn.toLocal8Bit().constData(), user.toLocal8Bit().constData(), password.toLocal8Bit().constData(), reply,
-             length);
+    call(sn.toLocal8Bit().constData(), user.toLocal8Bit().constData(), password.toLocal8Bit().constData(), reply,
+         length);
     return QString::fromUtf8(reply, int(strnlen(reply, sizeof reply)));
 }
 
@@ -42,12 +42,12 @@ QString UpgradeReply(const PluginServices::UpgradeCall& call, const QString& sn,
 
 void MessageDealThread::HandleUpgradeDevice(QString deviceSN, QString userName, QString password) {
     emit SignalUpgradeDevice(deviceSN,
-                             UpgradeReply(PluginServices::instance().upgradeDevice, deviceSN, userName, password));
+                             UpgradeReply(KQSDK_Utils::upgradeDevice, deviceSN, userName, password));
 }
 
 void MessageDealThread::HandleQueryUpgradeProcess(QString deviceSN, QString userName, QString password) {
     emit SignalUpgradeProcess(
-        deviceSN, UpgradeReply(PluginServices::instance().queryUpgradeProcess, deviceSN, userName, password));
+        deviceSN, UpgradeReply(KQSDK_Utils::queryUpgradeProcess, deviceSN, userName, password));
 }
 
 void MessageDealThread::HandleSetSubscribe(QString deviceName, QString account, QString domain, QString deviceSN,
@@ -82,7 +82,7 @@ void MessageDealThread::HandleDecryptPicture(QString strClass, QString strData, 
     const QByteArray picture = QByteArray::fromBase64(strData.toUtf8());
     std::vector<char> out(kPictureBytes, '\0');
     int length = kPictureBytes;
-    const auto& decrypt = PluginServices::instance().decryptPic;
+    const auto decrypt = KQSDK_Utils::decryptPic;
     int result = decrypt(picture.constData(), picture.size(), strPsk.toUtf8().constData(), out.data(), length);
     if (result == 2 && strPsk != strSN)
         result = decrypt(picture.constData(), picture.size(), strSN.toUtf8().constData(), out.data(), length);

@@ -3,7 +3,7 @@
 #include "MessageDealThread.h"
 
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
 #include "RecordFileJson.h"
 
 #include <QDateTime>
@@ -110,7 +110,7 @@ int MessageDealThread::ConvertCharset(int, char* destination, int size, const ch
 
 void MessageDealThread::HandleGetDuzADEHandler(int iType, QString deviceJson, int timeout) {
     const long handle =
-        PluginServices::instance().getDuzADEHandler(deviceJson.toStdString(), static_cast<unsigned int>(timeout));
+        KQSDK_LoginManager::getInstance()->getDuzADEHandler(deviceJson.toUtf8().constData(), static_cast<unsigned int>(timeout));
     emit SignalGetDuzadeHandler(iType, deviceJson, handle != 0);
 }
 
@@ -132,7 +132,7 @@ void MessageDealThread::HandleQueryQXRecordFile(QString deviceSN, int channel, i
         int count = 0;
         std::memset(page.data(), 0, page.size() * sizeof page[0]);
         if (!CLIENT_QueryRecordFile(handle, channel, recordFileType, &start, &end, nullptr, page.data(),
-                                    int(page.size() * sizeof page[0]), &count, m_intervals.recordPageMs, TRUE)) {
+                                    int(page.size() * sizeof page[0]), &count, CurrentIntervals().recordPageMs, TRUE)) {
             PLUGIN_LOG_SDK_FAILURE(kSource, "CLIENT_QueryRecordFile", serial.constData());
             emit SignalQueryRecordFile(QString());
             return;

@@ -2,9 +2,8 @@
 
 #include "IWindowListener.h"
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
 
-#include <QMutexLocker>
 
 #include "PluginJson.h"
 
@@ -50,7 +49,7 @@ MessageDealThread::MessageDealThread(QObject* parent) : QThread(parent) {
 
 MessageDealThread::~MessageDealThread() {
     // The owner has stopped and joined the thread; what is still queued is dropped unanswered.
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     qDeleteAll(m_vecMessage);
     m_vecMessage.clear();
 }
@@ -65,19 +64,29 @@ void MessageDealThread::SetManager(VideoWindowManager* manager) {
 }
 
 void MessageDealThread::Stop() {
-    QMutexLocker lock(&m_stopMutex);
+    std::lock_guard<std::mutex> lock(m_stopMutex);
     m_bStop = true;
 }
 
 bool MessageDealThread::StopAsked() {
-    QMutexLocker lock(&m_stopMutex);
+    std::lock_guard<std::mutex> lock(m_stopMutex);
     return m_bStop;
+}
+
+void MessageDealThread::SetIntervals(const Intervals& intervals) {
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    m_intervals = intervals;
+}
+
+MessageDealThread::Intervals MessageDealThread::CurrentIntervals() {
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    return m_intervals;
 }
 
 template <typename... Params, typename... Args>
 int MessageDealThread::Enqueue(int type, void (MessageDealThread::*handler)(Params...), Args... fields) {
     MessageDefine* record = new MessageRecord<Params...>(type, handler, std::move(fields)...);
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_vecMessage.append(record);
     return 1;
 }
@@ -88,7 +97,7 @@ void MessageDealThread::run() {
     do {
         std::function<void()> handle;
         {
-            QMutexLocker lock(&m_queueMutex);
+            std::lock_guard<std::mutex> lock(m_queueMutex);
             if (!m_vecMessage.isEmpty()) {
                 MessageDefine* record = m_vecMessage.takeFirst();
                 handle = record->Take(*this);
@@ -97,14 +106,15 @@ void MessageDealThread::run() {
         }
         if (handle)
             handle();
-        msleep(static_cast<unsigned long>(m_intervals.passMs));
+        msleep(static_cast<unsigned long>(CurrentIntervals().passMs));
     } while (!StopAsked());
 }
 
 long MessageDealThread::LookUpLogin(const QString& deviceSN) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    return PluginServices::instance().getDuzADEHandler(pluginjson::Styled(device), m_intervals.lookupMs);
+    return KQSDK_LoginManager::getInstance()->getDuzADEHandler(pluginjson::Styled(device).c_str(),
+                                                                CurrentIntervals().lookupMs);
 }
 
 int MessageDealThread::GetDuzADEHandler(int iType, QString deviceJson, int timeout) {

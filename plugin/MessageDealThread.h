@@ -7,12 +7,12 @@
 
 #include "devicesdk/ClientSdk.h"
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 class IWindowListener;
@@ -48,7 +48,8 @@ public:
     void SetListerner(IWindowListener* listener);
     void SetManager(VideoWindowManager* manager);
     void Stop();
-    void SetIntervals(const Intervals& intervals) { m_intervals = intervals; }
+    // May be called while the thread runs.
+    void SetIntervals(const Intervals& intervals);
 
     int GetDuzADEHandler(int iType, QString deviceJson, int timeout);
     int QueryQXRecordFile(QString deviceSN, int channel, int recordFileType, int startTime, int endTime,
@@ -117,15 +118,17 @@ private:
     template <typename... Params, typename... Args>
     int Enqueue(int type, void (MessageDealThread::*handler)(Params...), Args... fields);
     bool StopAsked();
+    Intervals CurrentIntervals();
     // The device-SDK login handle of a device the login component holds.
     long LookUpLogin(const QString& deviceSN);
     void SendFileList(const Json::Value& message);
 
     IWindowListener* m_pWindowListener = nullptr;
-    QMutex m_queueMutex;
+    // Standard mutexes: the thread checker sees them, and not Qt's.
+    std::mutex m_queueMutex;
     QVector<MessageDefine*> m_vecMessage;
     bool m_bStop = false;
-    QMutex m_stopMutex;
+    std::mutex m_stopMutex;  // also guards m_intervals
     VideoWindowManager* m_pWndManager = nullptr;
     Intervals m_intervals;
 };

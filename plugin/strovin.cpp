@@ -2,7 +2,8 @@
 
 #include "MessageDealThread.h"
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
+#include "KQSDK/KQSDK_Utils.h"
 #include "QSmartWnd.h"
 #include "VideoComponetDll/videowindowmanager.h"
 #include "devicesdk/ClientSdk.h"
@@ -24,7 +25,7 @@ void DuzADEDisconnet(LLONG, char*, int, LDWORD) {}
 
 strovin::strovin(QWidget* parent) : QWidget(parent) {
     setObjectName("strovin");
-    PluginServices::instance().setLogInfo(5, "KQSDK", 10485760, 1);
+    KQSDK_Utils::setLogInfo(KQSDK_Utils::KQSDK_LogLevel(5), "KQSDK", 10485760, KQSDK_Utils::KQSDK_LogFileMode(1));
     m_pWndManager = new VideoWindowManager(this);
     m_pWndManager->SetListerner(this);
     m_pMutex = new kesto::DMutex;
@@ -282,7 +283,8 @@ int strovin::getVolume() {
 }
 
 void strovin::setLogInfo(int level, QString fileName, int maxSize, int fileMode) {
-    PluginServices::instance().setLogInfo(level, fileName.toLocal8Bit().constData(), maxSize, fileMode);
+    KQSDK_Utils::setLogInfo(KQSDK_Utils::KQSDK_LogLevel(level), fileName.toLocal8Bit().constData(), maxSize,
+                            KQSDK_Utils::KQSDK_LogFileMode(fileMode));
 }
 
 int strovin::GetDiskVolume(QString, int&, int&) {
@@ -296,46 +298,45 @@ bool strovin::IsPortUsed(int) {
 // ---- Login component ----
 
 bool strovin::initLoginComponent(QString p2pUsrName, QString p2pPassword, QString p2pRuvHost, int p2pRuvPort) {
-    return PluginServices::instance().initComponent(p2pUsrName.toLocal8Bit().toStdString(),
-                                                    p2pPassword.toLocal8Bit().toStdString(),
-                                                    p2pRuvHost.toLocal8Bit().toStdString(), p2pRuvPort);
+    return KQSDK_LoginManager::getInstance()->initComponent(p2pUsrName.toLocal8Bit().constData(),
+                                                            p2pPassword.toLocal8Bit().constData(),
+                                                            p2pRuvHost.toLocal8Bit().constData(), p2pRuvPort);
 }
 
 void strovin::unInitLoginComponent() {
     m_pWndManager->CloseAllVideoWhileExit();
     PLUGIN_LOG("strovin", 4, "unInitLoginComponent!");
-    PluginServices::instance().unInit();
+    KQSDK_LoginManager::getInstance()->unInit();
 }
 
 void strovin::setMaxDeviceNum(int maxDeviceNum) {
-    PluginServices::instance().setMaxDeviceNum(static_cast<unsigned int>(maxDeviceNum));
+    KQSDK_LoginManager::getInstance()->setMaxDeviceNum(static_cast<unsigned int>(maxDeviceNum));
 }
 
 bool strovin::delDevices(QString deviceJsonString) {
-    return PluginServices::instance().delDevices(deviceJsonString.toLocal8Bit().toStdString());
+    return KQSDK_LoginManager::getInstance()->delDevices(deviceJsonString.toLocal8Bit().constData());
 }
 
 bool strovin::delAllDevices() {
-    return PluginServices::instance().delAllDevices();
+    return KQSDK_LoginManager::getInstance()->delAllDevices();
 }
 
 bool strovin::disConnectAll() {
-    return PluginServices::instance().disConnectAll();
+    return KQSDK_LoginManager::getInstance()->disConnectAll();
 }
 
 bool strovin::reConnectAll() {
-    return PluginServices::instance().reConnectAll();
+    return KQSDK_LoginManager::getInstance()->reConnectAll();
 }
 
 int strovin::getDevState(QString deviceSN) {
-    return PluginServices::instance().getDevState(deviceSN.toLocal8Bit().toStdString());
+    return KQSDK_LoginManager::getInstance()->getDevState(deviceSN.toLocal8Bit().constData());
 }
 
 QString strovin::verifyCrypt(QString srcString, QString key) {
     char buffer[512] = {};
     int length = sizeof buffer;
-    PluginServices::instance().verifyCrypt(key.toLocal8Bit().constData(), srcString.toLocal8Bit().constData(), buffer,
-                                           length);
+    KQSDK_Utils::verifyCrypt(key.toLocal8Bit().constData(), srcString.toLocal8Bit().constData(), buffer, length);
     buffer[sizeof buffer - 1] = '\0';
     return QString::fromUtf8(buffer);
 }

@@ -6,7 +6,7 @@
 
 #include "MessageDealThread.h"
 #include "PluginLog.h"
-#include "PluginServices.h"
+#include "KQSDK/KQSDK_LoginManager.h"
 #include "devicesdk/ClientSdk.h"
 #include "kesto/DMutex.h"
 
@@ -121,7 +121,7 @@ bool strovin::InitDeviceAccount(QString strParam, QString strDeviceSN, QString s
 }
 
 bool strovin::addDevices(QString deviceJsonString) {
-    const bool added = PluginServices::instance().addDevices(deviceJsonString.toLocal8Bit().toStdString());
+    const bool added = KQSDK_LoginManager::getInstance()->addDevices(deviceJsonString.toLocal8Bit().constData());
     Json::Value list;
     if (!pluginjson::Parse(deviceJsonString.toStdString(), &list))
         return false;
@@ -155,7 +155,7 @@ bool strovin::SetSubscribe(QString strDeviceName, QString strAccount, QString st
 
 QString strovin::getErrNoAndDesc(QString deviceSN) {
     std::string description;
-    const int code = PluginServices::instance().getErrNo(deviceSN.toLocal8Bit().toStdString(), description);
+    const int code = KQSDK_LoginManager::getInstance()->getErrNo(deviceSN.toLocal8Bit().constData(), description);
     Json::Value error(Json::objectValue);
     error["code"] = code;
     error["desc"] = description;
@@ -165,7 +165,7 @@ QString strovin::getErrNoAndDesc(QString deviceSN) {
 bool strovin::QXPTZControl(QString deviceSN, int channelID, int PTZCommand, int step, bool isStop) {
     Json::Value device(Json::objectValue);
     device["Sn"] = deviceSN.toStdString();
-    const long handle = PluginServices::instance().getDuzADEHandler(pluginjson::Styled(device), m_nWaitTime);
+    const long handle = KQSDK_LoginManager::getInstance()->getDuzADEHandler(pluginjson::Styled(device).c_str(), m_nWaitTime);
     if (!handle)
         return false;
     return CLIENT_QXPTZControlEx(handle, channelID, static_cast<unsigned int>(PTZCommand), step, step, 0, isStop);

@@ -6,8 +6,6 @@
 // program with the rest.
 #include "DemoRun.h"
 
-#include <sys/wait.h>
-
 namespace {
 
 using namespace demotest;
@@ -33,11 +31,7 @@ TEST_F(DemoDeviceTest, TheDeviceChannelPlaysThroughTheLoginComponent) {
     EXPECT_NE(served.find("login\n"), std::string::npos) << served;
     EXPECT_NE(served.find("live view started\n"), std::string::npos) << served;
 
-    click(main, kQuit);
-    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
-    const auto [output, status] = script.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
-    expectStopped(used);
+    quitAndExpectStopped(main, script, used);
     EXPECT_FALSE(accepts(device));
 }
 

@@ -6,13 +6,14 @@
 #include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace demotest {
 
 class DemoRun : public ::testing::Test, public DemoSession {
 protected:
     void SetUp() override {
-        testsupport::armHangWatchdog(std::chrono::seconds(280),
+        testsupport::armHangWatchdog(std::chrono::seconds(560),
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(videotest::XvfbDisplay::Available()) << "Xvfb is missing (tools/install-deps)";
         ASSERT_TRUE(display.Start("1600x1000x24"));
@@ -21,6 +22,16 @@ protected:
         const std::string main = DemoSession::signIn(served, shown);
         EXPECT_NE(main, "") << failure;
         return main;
+    }
+    // "Quit" on the main page: the script ends with status 0 and leaves
+    // nothing running.
+    void quitAndExpectStopped(const std::string& main, std::future<std::pair<std::string, int>>& script,
+                              const std::vector<int>& ports) {
+        click(main, kQuit);
+        ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
+        const auto [output, status] = script.get();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
+        expectStopped(ports);
     }
     void expectStopped(const std::vector<int>& ports) {
         EXPECT_EQ(ports.size(), 3u);

@@ -8,8 +8,6 @@
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
-#include <sys/wait.h>
-
 #include <sstream>
 
 namespace {
@@ -81,11 +79,7 @@ TEST_F(DemoScreenTest, EachPlayingCellShowsItsCamera) {
     // Qt painted into no window that was gone.
     EXPECT_EQ(log().find("BadDrawable"), std::string::npos) << log();
 
-    click(main, kQuit);
-    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
-    const auto [output, status] = script.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
-    expectStopped(used);
+    quitAndExpectStopped(main, script, used);
 }
 
 }  // namespace

@@ -41,11 +41,7 @@ TEST_F(DemoScriptTest, SignsInCallsTheBridgeLogsOutAndQuits) {
     click(main, kLogout);
     // The restarted program writes on into the same output.
     signIn(2, 2);
-    click(main, kQuit);
-    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
-    const auto [output, status] = script.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
-    expectStopped(used);
+    quitAndExpectStopped(main, script, used);
 }
 
 TEST_F(DemoScriptTest, RunsAgainInItsFolderAndStopsOnASignal) {

@@ -87,7 +87,11 @@ public:
         int x, y, dx, dy;
         a >> x >> y;
         b >> dx >> dy;
-        runCommand("xdotool mousemove --sync " + std::to_string(x + dx) + " " + std::to_string(y + dy) + " click 1");
+        // A synchronous move to where the pointer already is waits for a
+        // motion event that never comes (about 17 s), so a second click at
+        // one spot first leaves it for the corner.
+        runCommand("xdotool mousemove 0 0 mousemove --sync " + std::to_string(x + dx) + " " + std::to_string(y + dy) +
+                   " click 1");
     }
     // Signs in on the login page that nginx served for the `served`-th time
     // and the program's output shows as its `shown`-th; returns the main

@@ -8,8 +8,6 @@
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
-#include <sys/wait.h>
-
 #include <array>
 
 namespace {
@@ -54,10 +52,6 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
     ASSERT_TRUE(waitFor([&] { return log().find("call StartRecord ") != std::string::npos; }, 180)) << log();
     EXPECT_NE(log().find("\"recordType\":1,\"index\":0} -> \"0\""), std::string::npos) << log();
     std::this_thread::sleep_for(std::chrono::seconds(4));
-    // xdotool's synchronous move waits many seconds for a pointer that is
-    // already where it is sent: the pointer leaves the button first, so the
-    // second click comes at once and the recording lasts about 4 s.
-    runCommand("xdotool mousemove 0 0");
     click(main, kRecord);
     ASSERT_TRUE(waitFor([&] { return log().find("call StopRecord 0 -> \"0\"") != std::string::npos; }, 180))
         << log();
@@ -75,11 +69,7 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
     EXPECT_GT(std::atof(seconds.c_str()), 0.0) << seconds;
     EXPECT_LT(std::atof(seconds.c_str()), 8.0) << seconds;
 
-    click(main, kQuit);
-    ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
-    const auto [output, status] = script.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
-    expectStopped(used);
+    quitAndExpectStopped(main, script, used);
 }
 
 }  // namespace

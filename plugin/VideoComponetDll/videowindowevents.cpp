@@ -201,9 +201,8 @@ void VideoWindowManager::OnSignalSetPlayTime(int index, long time) {
 }
 
 // ---- Talk ----
-// The talk facade is not in this build: a start is refused the way the facade
-// refuses one, with the result (-1, 5) at once, and the window shows the
-// failed talk state.
+// One talk at a time, over the process-wide talk facade. A start stays
+// pending in its window until the facade reports a result.
 
 void VideoWindowManager::SetTalkState(int index, int state) {
     if (m_pSmartWnd)
@@ -215,7 +214,8 @@ void VideoWindowManager::ReportTalkState(int state) {
         m_pWindowListener->TalkState(m_nTalkIndex != kNoWindow ? m_nTalkIndex : m_nStartTalkIndex, state);
 }
 
-int VideoWindowManager::BeginTalk(const char* operation) {
+template <class Start>
+int VideoWindowManager::BeginTalk(const char* operation, Start start) {
     const int selected = GetSelectWndIndex();
     if (m_nStartTalkIndex == selected)
         return -1;
@@ -227,19 +227,33 @@ int VideoWindowManager::BeginTalk(const char* operation) {
         StopTalk(m_nTalkIndex);
     m_nStartTalkIndex = selected;
     PLUGIN_LOG(kSource, 4, "Begin to %s index=%d!", operation, selected);
-    onTalkResult(-1, 5);
-    const int result = -1;
+    KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
+    if (!m_bTalkerListenerSet) {
+        talk->setTalkerListener(this);
+        m_bTalkerListenerSet = true;
+    }
+    // A refused start is reported at once on this thread, so its result
+    // has been handled (and the pending window cleared) when this returns.
+    const int result = start(talk);
+    if (result == 0) {
+        SetTalkState(m_nStartTalkIndex, 0);
+        return 0;
+    }
     PLUGIN_LOG(kSource, 6, "Failed to %s! index=%d result=%d", operation, selected, result);
-    SetTalkState(selected, 1);
+    SetTalkState(m_nStartTalkIndex, 1);
     return result;
 }
 
-int VideoWindowManager::StartTalk(QString, bool, QString) {
-    return BeginTalk("startTalkWithUrl");
+int VideoWindowManager::StartTalk(QString rtspUrl, bool isEncrypt, QString psk) {
+    return BeginTalk("startTalkWithUrl", [&](KQSDK_AudioTalk* talk) {
+        return talk->startTalkWithUrl(rtspUrl.toUtf8().constData(), isEncrypt, psk.toUtf8().constData());
+    });
 }
 
-int VideoWindowManager::StartQXTalk(QString, int, bool, bool) {
-    return BeginTalk("startQXTalk");
+int VideoWindowManager::StartQXTalk(QString deviceSN, int channelID, bool isTalkWithChannel, bool isAutoDecideParam) {
+    return BeginTalk("startQXTalk", [&](KQSDK_AudioTalk* talk) {
+        return talk->startQXTalk(deviceSN.toUtf8().constData(), channelID, isTalkWithChannel, isAutoDecideParam);
+    });
 }
 
 int VideoWindowManager::StopTalk(int index) {
@@ -247,6 +261,10 @@ int VideoWindowManager::StopTalk(int index) {
         return -1;
     m_nTalkFlag = 0;
     PLUGIN_LOG(kSource, 4, "Begin to stopTalk index=%d!", index);
+    KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
+    talk->stopSound();
+    if (const int result = talk->stopTalk())
+        return result;
     if (m_nTalkIndex != kNoWindow) {
         SetTalkState(m_nTalkIndex, 6);
         const int selected = GetSelectWndIndex();
@@ -287,6 +305,7 @@ void VideoWindowManager::OnSignalTalkResult(int error, int type) {
             if (player->stopAudio() == 0)
                 m_nAudioIndex = kNoWindow;
         }
+        KQSDK_AudioTalk::getInstance()->playSound();
         SetTalkState(m_nTalkIndex, 4);
         m_nStartTalkIndex = kNoWindow;
         ReportTalkState(4);
@@ -304,14 +323,19 @@ void VideoWindowManager::OnSignalTalkResult(int error, int type) {
     }
 }
 
-// ---- Downloads: the download facade is not in this build ----
+// ---- Downloads: forwarded; their events go straight to the listener ----
 
-int VideoWindowManager::StartDownload(int, QString, QString, QString, bool, QString, int) {
-    return -1;
+int VideoWindowManager::StartDownload(int index, QString url, QString slicePrefix, QString filePath, bool needDecrypt,
+                                      QString decryptKey, int timeout) {
+    KQSDK_Download* download = KQSDK_Download::getInstance();
+    download->setTimeout(timeout);
+    return download->startDownloadWithUrl(index, url.toUtf8().constData(), slicePrefix.toUtf8().constData(),
+                                          filePath.toLocal8Bit().constData(), needDecrypt,
+                                          decryptKey.toUtf8().constData());
 }
 
-int VideoWindowManager::StopDownload(int) {
-    return -1;
+int VideoWindowManager::StopDownload(int index) {
+    return KQSDK_Download::getInstance()->stopDownload(index);
 }
 
 // ---- The grid's user actions ----

@@ -60,13 +60,17 @@ VideoWindowManager::VideoWindowManager(QWidget* parent) : QObject(parent) {
     connect(g, &QSmartWnd::sgnSingleScreen, this, &VideoWindowManager::slotChangeWinStateWithDBClick);
 
     m_pSmartWnd->setVisible(true);
+    KQSDK_Download::getInstance()->setDownloadListener(this);
     InitBackSignals();
 }
 
 VideoWindowManager::~VideoWindowManager() {
     kesto::DPrintLog::instance()->Log(kSource, __LINE__, "~VideoWindowManager", "", 4, "VideoWindowManager start");
+    KQSDK_Download::getInstance()->setDownloadListener(nullptr);
     if (m_nTalkIndex != kNoWindow)
         StopTalk(m_nTalkIndex);
+    if (m_bTalkerListenerSet)
+        KQSDK_AudioTalk::getInstance()->setTalkerListener(nullptr);
     for (KQSDK_VideoPlay* player : m_mapVideoPlay) {
         player->setPlayerListener(nullptr);
         player->uninitVideoPlay();

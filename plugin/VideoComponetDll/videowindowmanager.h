@@ -5,6 +5,8 @@
 // main thread.
 #pragma once
 
+#include "KQSDK/KQSDK_AudioTalk.h"
+#include "KQSDK/KQSDK_Download.h"
 #include "KQSDK/KQSDK_PlayerListener.h"
 
 #include <QMap>
@@ -22,7 +24,10 @@ namespace VWG {
 class QSmartWnd;
 }
 
-class VideoWindowManager : public QObject, public KQSDK_PlayerListener {
+class VideoWindowManager : public QObject,
+                           public KQSDK_PlayerListener,
+                           public KQSDK_DownloadListener,
+                           public KQSDK_TalkerListener {
     Q_OBJECT
 public:
     static constexpr int kNoWindow = 256;
@@ -55,10 +60,11 @@ public:
     void onFrameLost(int index) override;
     void onRecordStop(int index, int error) override;
     void onFileTime(int index, long beginTime, long endTime) override;
-    virtual void onDownloadReceiveData(int index, int len);
-    virtual void onDownloadState(int index, int code, int type);
+    // KQSDK_DownloadListener and KQSDK_TalkerListener, same threads.
+    void onDownloadReceiveData(int index, int len) override;
+    void onDownloadState(int index, int code, int type) override;
     virtual void onDownloadEnd(int);
-    virtual void onTalkResult(int error, int type);
+    void onTalkResult(int error, int type) override;
 
     void setBottomToolStripVisible(bool visible);
     void setRightMenuVisible(bool visible);
@@ -183,8 +189,10 @@ private:
                     const char* numberName = nullptr, int number = 0);
     void SelectWindow(int index);
     int ResolveIndex(int index);
-    // A talk start in the selected window; `operation` names it in the log.
-    int BeginTalk(const char* operation);
+    // A talk start in the selected window: `start` asks the talk facade;
+    // `operation` names it in the log.
+    template <class Start>
+    int BeginTalk(const char* operation, Start start);
     void SetTalkState(int index, int state);
     void ReportTalkState(int state);
 

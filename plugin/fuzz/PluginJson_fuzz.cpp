@@ -1,8 +1,11 @@
 // The JSON texts the plug-in reads from the page: the device list (also as
 // stored credentials for a subscription) and the local-file parameters,
-// listed from an empty working folder.
+// listed from an empty working folder. The login component runs over a
+// scripted tunnel that maps no device, and is emptied after every input.
+#include "KQCommon/DeviceConnect.h"
+#include "KQCommon/LoginManager.h"
 #include "MessageDealThread.h"
-#include "PluginServices.h"
+#include "ScriptedProxyClient.h"
 #include "strovin.h"
 
 #include <QApplication>
@@ -11,6 +14,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -25,10 +30,26 @@ strovin& Widget() {
     static QTemporaryDir folder;
     static const bool moved = QDir::setCurrent(folder.path());
     static strovin* widget = [] {
-        PluginServices& s = PluginServices::instance();
-        s.addDevices = [](const std::string&) { return true; };
-        s.getDuzADEHandler = [](const std::string&, unsigned int) { return 0L; };
-        return new strovin;
+        using namespace Velkor::KQCommon;
+        static std::mutex tunnelMutex;
+        static cloudtest::ScriptedProxyClient::Script tunnel;
+        static cloudtest::FakeClock clock;
+        CLoginManager::getInstance()->setDeviceConnectFactory(
+            [](const std::string&, unsigned short, const std::string&, const std::string&, int) {
+                std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
+                    new cloudtest::ScriptedProxyClient(tunnel, tunnelMutex));
+                return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), clock, false));
+            });
+        auto* made = new strovin;
+        made->initLoginComponent("fuzz", "key", "p2p.fuzz.test", 8800);
+        // The worker, which may be in a look-up, ends before the cloud SDK's
+        // statics (made before this handler) go.
+        static strovin* owned = made;
+        std::atexit([] {
+            owned->worker()->Stop();
+            owned->worker()->wait();
+        });
+        return made;
     }();
     (void)app;
     (void)moved;
@@ -45,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         widget.worker()->HandleGetLocalFileListByPath(text);
     widget.addDevices(text);
     widget.SetSubscribe("name", "account", "domain", text.left(16), 2, true);
+    widget.delAllDevices();
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "PluginTestSupport.h"
 
 #include "FakeDevice.h"
+#include "KQCommon/DeviceConnect.h"
+#include "KQCommon/LoginManager.h"
+#include "KQSDK/KQSDK_LoginManager.h"
+#include "strovin.h"
 #include "XvfbDisplay.h"
 #include "devicesdk/ClientSdk.h"
 
@@ -20,37 +24,44 @@
 
 namespace plugintest {
 
-ScopedServices::ScopedServices() : m_saved(PluginServices::instance()) {
-    PluginServices& s = PluginServices::instance();
-    s.getDuzADEHandler = [this](const std::string& json, unsigned int) -> long {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lookUps.push_back(json);
-        for (const auto& [sn, handle] : m_handles)
-            if (json.find("\"Sn\" : \"" + sn + "\"") != std::string::npos)
-                return handle;
+TunnelledLogins::TunnelledLogins(strovin& widget) : m_widget(widget) {
+    using namespace Velkor::KQCommon;
+    CLoginManager::getInstance()->setDeviceConnectFactory(
+        [this](const std::string&, unsigned short, const std::string&, const std::string&, int) {
+            std::unique_ptr<cloudtest::ScriptedProxyClient> proxy(
+                new cloudtest::ScriptedProxyClient(m_tunnel, m_tunnelMutex));
+            return std::unique_ptr<CDeviceConnect>(new CDeviceConnect(std::move(proxy), m_clock, false));
+        });
+    EXPECT_TRUE(widget.initLoginComponent("client", "key", "p2p.cloud.test", 8800));
+    m_clock.hold();
+}
+
+TunnelledLogins::~TunnelledLogins() {
+    m_clock.release();
+    KQSDK_LoginManager::getInstance()->unInit();
+    Velkor::KQCommon::CLoginManager::getInstance()->setDeviceConnectFactory(nullptr);
+}
+
+long TunnelledLogins::Connect(const std::string& serial, devsdktest::FakeDevice& device, const std::string& user,
+                              const std::string& password) {
+    const auto port = static_cast<unsigned short>(device.port());
+    {
+        std::lock_guard<std::mutex> lock(m_tunnelMutex);
+        m_tunnel.portOf[serial] = port;
+        m_tunnel.answer[port] = 1;
+    }
+    Json::Value entry(Json::objectValue);
+    entry["Sn"] = serial;
+    entry["Type"] = 0;
+    entry["User"] = user;
+    entry["Pwd"] = password;
+    entry["Port"] = 37777;
+    Json::Value list(Json::arrayValue);
+    list.append(entry);
+    if (!m_widget.addDevices(QString::fromStdString(Json::FastWriter().write(list))))
         return 0;
-    };
-    s.addDevices = s.delDevices = [](const std::string&) { return true; };
-}
-
-ScopedServices::~ScopedServices() {
-    PluginServices::instance() = m_saved;
-}
-
-void ScopedServices::setHandle(const std::string& sn, long handle) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_handles[sn] = handle;
-}
-
-std::vector<std::string> ScopedServices::lookUps() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lookUps;
-}
-
-long LoginTo(devsdktest::FakeDevice& device) {
-    auto login = std::async(std::launch::async, [&] {
-        int error = 0;
-        return static_cast<long>(CLIENT_Login("127.0.0.1", device.port(), "admin", "secret", nullptr, &error));
+    auto login = std::async(std::launch::async, [serial] {
+        return KQSDK_LoginManager::getInstance()->getDuzADEHandler(("{\"Sn\":\"" + serial + "\"}").c_str(), 20000);
     });
     // A newer device's login answer (protocol 6, session 9).
     device.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));

@@ -1,17 +1,17 @@
-// What the plug-in tests share: a real `strovin` under a private Xvfb, the
-// cloud SDK services replaced by scripted ones for the time of a test, a
-// device-SDK login to the stand-in device, and waits on signal spies.
+// What the plug-in tests share: a real `strovin` under a private Xvfb, its
+// login component started over a scripted P2P tunnel to the stand-in device,
+// and waits on signal spies.
 #pragma once
 
-#include "PluginServices.h"
+#include "ScriptedProxyClient.h"
 
 #include <QSignalSpy>
 #include <QString>
 
-#include <functional>
-#include <map>
 #include <mutex>
 #include <string>
+
+class strovin;
 
 namespace Json {
 class Value;
@@ -23,29 +23,29 @@ class FakeDevice;
 
 namespace plugintest {
 
-// The services the test installs; the previous ones come back at the end.
-class ScopedServices {
+// The login component, started through the widget's slot, maps every routed
+// serial number to the stand-in device on loopback: look-ups through the
+// login facade log in to it for real. Its own connection sweeps are held, so
+// only the look-ups log in.
+class TunnelledLogins {
 public:
-    ScopedServices();
-    ~ScopedServices();
-    ScopedServices(const ScopedServices&) = delete;
-    ScopedServices& operator=(const ScopedServices&) = delete;
+    explicit TunnelledLogins(strovin& widget);
+    ~TunnelledLogins();
+    TunnelledLogins(const TunnelledLogins&) = delete;
+    TunnelledLogins& operator=(const TunnelledLogins&) = delete;
 
-    PluginServices& services() { return PluginServices::instance(); }
-    // Login handles of the serial numbers the scripted login component holds.
-    void setHandle(const std::string& sn, long handle);
-    // The device JSON texts the look-ups asked for, in order.
-    std::vector<std::string> lookUps() const;
+    // Adds the device through the widget with this account and logs it in
+    // once through the login facade, answering the stand-in's side; the
+    // login handle, 0 when the login failed.
+    long Connect(const std::string& serial, devsdktest::FakeDevice& device, const std::string& user = "admin",
+                 const std::string& password = "secret");
 
 private:
-    PluginServices m_saved;
-    mutable std::mutex m_mutex;
-    std::map<std::string, long> m_handles;
-    std::vector<std::string> m_lookUps;
+    strovin& m_widget;
+    std::mutex m_tunnelMutex;
+    cloudtest::ScriptedProxyClient::Script m_tunnel;
+    cloudtest::FakeClock m_clock;
 };
-
-// A device-SDK login to the stand-in device (the SDK must be initialised).
-long LoginTo(devsdktest::FakeDevice& device);
 
 // The JSON value of a text the widget sent (a test failure when it does not parse).
 Json::Value ParseJson(const QString& text);

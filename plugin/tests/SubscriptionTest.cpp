@@ -42,13 +42,11 @@ protected:
         MessageDealThread::Intervals quick;
         quick.passMs = 20;
         widget->worker()->SetIntervals(quick);
-        handle = plugintest::LoginTo(device);
-        ASSERT_NE(0, handle);
-        services.setHandle(kSerial, handle);
+        logins = std::make_unique<plugintest::TunnelledLogins>(*widget);
     }
     void TearDown() override {
-        CLIENT_Logout(handle);
         widget.reset();
+        logins.reset();
     }
     // The JSON texts of the subscription writes the device received.
     std::vector<std::string> Writes(const devsdktest::ConfigResponder& responder) {
@@ -59,18 +57,15 @@ protected:
         return writes;
     }
 
-    plugintest::ScopedServices services;
     devsdktest::FakeDevice device;
     std::unique_ptr<strovin> widget;
-    long handle = 0;
+    std::unique_ptr<plugintest::TunnelledLogins> logins;
 };
 
 TEST_F(Subscription, OpenSendsBothRecordsWithoutThePassword) {
+    // Logged in before the responder starts reading the device's link.
+    ASSERT_NE(0, logins->Connect(kSerial, device, "owner", "Dev1ce-Pwd"));
     const auto responder = plugintest::ChannelNameDevice(device, true);
-    EXPECT_TRUE(widget->addDevices(
-        QString("[{\"Sn\":\"%1\",\"Type\":0,\"User\":\"owner\",\"Pwd\":\"Dev1ce-Pwd\",\"Port\":37777}]").arg(kSerial)));
-    // Deleting the device from the login component keeps its credentials here.
-    EXPECT_TRUE(widget->delDevices(QString("[{\"Sn\":\"%1\"}]").arg(kSerial)));
     QSignalSpy results(widget.get(), &strovin::NotifySetSubscribe);
     EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSerial, 3, true));
     ASSERT_TRUE(WaitFor(results));
@@ -94,6 +89,13 @@ TEST_F(Subscription, OpenSendsBothRecordsWithoutThePassword) {
         EXPECT_NE(std::string::npos, w.find("31536000")) << w;
         EXPECT_EQ(std::string::npos, w.find("Dev1ce-Pwd")) << w;
     }
+
+    // Deleting the device from the login component keeps its credentials
+    // here: the subscription still runs, and fails at the look-up.
+    EXPECT_TRUE(widget->delDevices(QString("[{\"Sn\":\"%1\"}]").arg(kSerial)));
+    EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSerial, 3, false));
+    ASSERT_TRUE(WaitFor(results, 2));
+    EXPECT_EQ((QList<QVariant>{kSerial, false, false}), results[1]);
 }
 
 TEST_F(Subscription, DevicesTheTablesDoNotHold) {
@@ -104,10 +106,6 @@ TEST_F(Subscription, DevicesTheTablesDoNotHold) {
     ASSERT_EQ(1, initialised.count()) << "reported before the call returns";
     EXPECT_EQ((QList<QVariant>{"tag", false}), initialised.front());
     EXPECT_FALSE(widget->addDevices("not json"));
-    services.services().getErrNo = [](const std::string&, std::string& text) {
-        text.clear();
-        return -1;
-    };
     const Json::Value error = Parse(widget->getErrNoAndDesc("UNKNOWN").toStdString());
     EXPECT_EQ(-1, error["code"].asInt());
     EXPECT_EQ("", error["desc"].asString());

@@ -63,13 +63,13 @@ protected:
         quick.passMs = 20;
         quick.recordPageMs = 3000;
         widget->worker()->SetIntervals(quick);
-        handle = plugintest::LoginTo(device);
+        logins = std::make_unique<plugintest::TunnelledLogins>(*widget);
+        handle = logins->Connect(kSerial, device);
         ASSERT_NE(0, handle) << std::hex << CLIENT_GetLastError();
-        services.setHandle(kSerial, handle);
     }
     void TearDown() override {
-        CLIENT_Logout(handle);
         widget.reset();
+        logins.reset();
     }
 
     // The answer to one record search of the whole day.
@@ -80,9 +80,9 @@ protected:
         return answers.isEmpty() ? QString("no answer") : answers.front().front().toString();
     }
 
-    plugintest::ScopedServices services;
     devsdktest::FakeDevice device;
     std::unique_ptr<strovin> widget;
+    std::unique_ptr<plugintest::TunnelledLogins> logins;
     long handle = 0;
 };
 

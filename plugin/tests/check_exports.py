@@ -2,7 +2,7 @@
 # Runs with Debian's /usr/bin/python3.
 # The plug-in's part of libstrovin's exported symbols, read by `nm -DC`: the
 # widget class strovin with its meta-object, and nothing else the plug-in
-# defines (worker, window manager, records, services, search callback).
+# defines (worker, window manager, records, search callback).
 import subprocess
 import sys
 
@@ -18,7 +18,7 @@ for wanted in ('strovin::staticMetaObject', 'vtable for strovin', 'typeinfo for 
     if wanted not in names:
         failures.append('not exported: ' + wanted)
 hidden = ('MessageDealThread', 'MessageDefine', 'VideoWindowManager', 'PushSubscription', 'RecordFilesJson',
-          'RecordStatusJson', 'PluginServices', 'IWindowListener', 'DuzADEDisconnet', 'search(DEVICE_NET_INFO_EX')
+          'RecordStatusJson', 'IWindowListener', 'DuzADEDisconnet', 'search(DEVICE_NET_INFO_EX')
 for name in names:
     if any(h in name for h in hidden):
         failures.append('exported: ' + name)

@@ -26,8 +26,12 @@ bool KQSDK_LoginManager_Inside::initComponent(const char* clientName, const char
                                               int port) {
     if (clientName == nullptr || key == nullptr)
         return false;
-    if (serverHost != nullptr)
+    if (serverHost != nullptr) {
+        // A port past 16 bits would wrap to some other server's port.
+        if (port <= 0 || port > 65535)
+            return false;
         return CLoginManager::getInstance()->init(serverHost, static_cast<unsigned short>(port), clientName, key);
+    }
     auto* record = new (std::nothrow) KQSDK_ServerConfigParams();
     if (record == nullptr)
         return false;

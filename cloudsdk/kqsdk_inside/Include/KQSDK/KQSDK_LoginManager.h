@@ -17,6 +17,7 @@ public:
 
     // False for a null client name or key, or when the component refuses;
     // without a server host true once the configuration request started.
+    // With a server host the port must be 1..65535.
     bool initComponent(const char* clientName, const char* key, const char* serverHost, int port);
     void unInit();
     bool addDevices(const char* deviceListJson);
