@@ -295,18 +295,26 @@ public:
 
     bool start(FrameProc proc) override
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        if (std::find(m_procs.begin(), m_procs.end(), proc) == m_procs.end())
-            m_procs.push_back(proc);
-        if (m_video)
-            return true;
-        m_video = Media::instanceOf<Media::IDevVideoEnc>(m_channel, 0, m_stream);
-        m_audio = Media::instanceOf<Media::IDevAudioEnc>(m_channel, m_stream);
-        if (!m_video)
-            return false;
-        m_video->start(Media::EncodedFrameProc(&RealStream::onVideo, this));
-        if (m_audio)
-            m_audio->start(Media::EncodedFrameProc(&RealStream::onAudio, this));
+        Component::TComPtr<Media::IDevVideoEnc> video;
+        Component::TComPtr<Media::IDevAudioEnc> audio;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            if (std::find(m_procs.begin(), m_procs.end(), proc) == m_procs.end())
+                m_procs.push_back(proc);
+            if (m_video)
+                return true;
+            m_video = Media::instanceOf<Media::IDevVideoEnc>(m_channel, 0, m_stream);
+            m_audio = Media::instanceOf<Media::IDevAudioEnc>(m_channel, m_stream);
+            if (!m_video)
+                return false;
+            video = m_video;
+            audio = m_audio;
+        }
+        // The encoders deliver under their own lock and take m_mutex there:
+        // they are started outside it.
+        video->start(Media::EncodedFrameProc(&RealStream::onVideo, this));
+        if (audio)
+            audio->start(Media::EncodedFrameProc(&RealStream::onAudio, this));
         return true;
     }
     bool stop(FrameProc proc) override

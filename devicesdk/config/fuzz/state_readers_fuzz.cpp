@@ -1,13 +1,15 @@
 // Device answers of the state and capability queries, by the first byte
 // modulo 4: 0 the talk-format block; 1 a JSON reply through the
-// channel-count request and the product-definition and picture-in-picture
-// readers; 2 the function-capability and partition texts; 3 the resolution
-// and record-kind texts.
+// channel-count, recording-state and alarm-input requests and the
+// product-definition and picture-in-picture readers; 2 the
+// function-capability and partition texts; 3 the resolution and
+// record-kind texts.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "CapabilityReaders.h"
+#include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
 #include "config/DevStateTypes.h"
@@ -47,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CReqLogicDevMgrGetVideoOutChn request;
     request.Deserialize(text.c_str(), length); // a length of 0 means a terminated text
+    CReqRecordStateAll recording;
+    recording.Deserialize(text.c_str(), length);
+    CReqAlarmGetInState inputs;
+    inputs.Deserialize(text.c_str(), length);
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(body, static_cast<size_t>(length), root)) return 0;
     const DuzADE::Json::Value none;

@@ -18,6 +18,7 @@ const int kDeviceBusy = static_cast<int>(0x80000202);
 const int kRecordStateUnsupported = static_cast<int>(0x80000190);
 const int kTestRefused = static_cast<int>(0x800003FD);
 const int kBufferTooSmall = static_cast<int>(0x80000206);
+const int kObjectNotCreated = static_cast<int>(0x80000181);
 
 // Log codes of the module's failure lines.
 const int kLogBadParam = static_cast<int>(0x90000001);

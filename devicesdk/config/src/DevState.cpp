@@ -1,10 +1,11 @@
 // The device-state entry: argument and type checks, the output minimum of
-// each type, and the types this module answers so far. Types whose
-// conversions are not built yet answer 0x80000017 after the common checks.
+// each type, and the road each type takes. Types whose conversions are not
+// built yet answer 0x80000017 after the common checks.
 #include <algorithm>
 #include <cstring>
 
 #include "ConfigErrors.h"
+#include "StateRoad.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
 #include "config/DevStateTypes.h"
@@ -68,7 +69,7 @@ int checkMinimum(afk_device_s* device, int type, int length)
 } // namespace
 
 int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
-                              int waitTime, int)
+                              int waitTime, int remoteChannel)
 {
     if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
     if (!buffer || !returned) {
@@ -76,6 +77,8 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
                 static_cast<void*>(returned));
         return cfgerr::kBadParam;
     }
+    // Types 12 and 23 take an input number in the returned length.
+    const int saved = *returned;
     *returned = 0;
     if (!isStateType(type)) {
         SDK_LOG(0, cfgerr::kLogBadParam, "QueryDevState invalid type: %d", type);
@@ -130,6 +133,18 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         return GetMultiPlaybackSplitCap(device, reinterpret_cast<tagNET_MULTIPLAYBACK_SPLIT_CAP*>(buffer), returned,
                                         waitTime);
     }
-    default: return cfgerr::kNotSupported;
+    case 3: return queryRecordingState(device, buffer, bufferLength, returned, waitTime);
+    case 12: return queryLegacyState(device, type, saved, 0, buffer, bufferLength, returned, waitTime);
+    case 23: return queryMobileNetwork(device, buffer, bufferLength, returned, saved, waitTime);
+    case 54: return queryPtzLocation(device, buffer, bufferLength, returned, waitTime, remoteChannel);
+    case 58: return queryRemoteLink(device, buffer, bufferLength, returned, waitTime);
+    case 62: case 63: case 64: case 65: case 67:
+        return queryAlarmGroups(device, type, buffer, bufferLength, returned, waitTime);
+    case 0x1000: case 0x1001:
+        return queryLegacyState(device, type, 0, remoteChannel, buffer, bufferLength, returned, waitTime);
+    default: break;
     }
+    cfgstate::LegacyRequest legacy{};
+    if (cfgstate::LegacyRequestOf(type, legacy)) return queryLegacyState(device, type, 0, 0, buffer, bufferLength, returned, waitTime);
+    return cfgerr::kNotSupported;
 }

@@ -7,6 +7,7 @@
 
 #include "SecretBuffer.h"
 #include "config/DevConfig.h"
+#include "config/IOControlTypes.h"
 #include "config/UserManageInfo.h"
 #include "manager/DeviceModes.h"
 #include "manager/Manager.h"
@@ -67,6 +68,30 @@ int getDevFunctionInfo(long handle, int type, char* buffer, int size, int* lengt
     return config->GetDevFunctionInfo(device, type, buffer, size, length, waitMs);
 }
 
+// The alarm-input and alarm-output counts of the device's attribute record,
+// which a login reports.
+int queryAttribute(long handle, int* alarmInputs, int* alarmOutputs, int waitMs)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(handle);
+    CDevConfig* config = configOf(device);
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    tagafk_dev_attribute_s attribute{};
+    const int result = config->QueryAttribute(device, attribute, waitMs);
+    if (result < 0) return result;
+    *alarmInputs = attribute.nAlarmInCount;
+    *alarmOutputs = attribute.nAlarmOutCount;
+    return 0;
+}
+
+// The serial number and disk answers a login reports.
+int querySystemInfo(long handle, int type, char* buffer, int size, int* length, int waitMs)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(handle);
+    CDevConfig* config = configOf(device);
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->QuerySystemInfo(device, type, buffer, size, length, waitMs);
+}
+
 } // namespace
 
 void cfghooks::Install(CDevConfig* config)
@@ -77,7 +102,10 @@ void cfghooks::Install(CDevConfig* config)
         r.configs.push_back(config);
     }
     config->Manager()->SetUserInfoQuery(&queryUserInfo);
-    config->Manager()->ModuleHooks().GetDevFunctionInfo = &getDevFunctionInfo;
+    ManagerModuleHooks& hooks = config->Manager()->ModuleHooks();
+    hooks.GetDevFunctionInfo = &getDevFunctionInfo;
+    hooks.QueryAttribute = &queryAttribute;
+    hooks.QuerySystemInfo = &querySystemInfo;
 }
 
 void cfghooks::Remove(CDevConfig* config)

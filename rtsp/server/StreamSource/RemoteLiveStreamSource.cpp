@@ -297,13 +297,14 @@ void CRemoteLiveStreamSource::queueEvent(int code, bool withSdp)
 
 void CRemoteLiveStreamSource::sendQueuedEvents()
 {
+    std::lock_guard<std::recursive_mutex> sending(m_sendMutex);
     std::vector<std::pair<int, StreamRuv::TransformatParameter>> events;
     {
         std::lock_guard<std::mutex> lock(m_eventMutex);
         events.swap(m_events);
     }
     for (const auto& event : events)
-        if (!m_sdpProc.empty())
+        if (!m_eventsClosed && !m_sdpProc.empty())
             m_sdpProc(event.first, event.second);
 }
 
@@ -545,6 +546,12 @@ void CRemoteLiveStreamSource::destroy()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_delivering = false;
         m_stopped = true;
+    }
+    {
+        // The configuration's or the frames' thread may be telling the owner
+        // something right now: the owner goes once destroy returns.
+        std::lock_guard<std::recursive_mutex> sending(m_sendMutex);
+        m_eventsClosed = true;
     }
     stopStreamSource();
     Close();

@@ -121,6 +121,10 @@ protected:
     std::mutex m_mutex;           // media source, frame callback, flags
     std::recursive_mutex m_stateMutex;
     std::mutex m_eventMutex;      // leaf: the queued events
+    // Held while events go out; destroy takes it to close the events, so
+    // no event is under way on another thread once the owner may go.
+    std::recursive_mutex m_sendMutex;
+    bool m_eventsClosed = false;  // under m_sendMutex
     std::vector<std::pair<int, StreamRuv::TransformatParameter>> m_events;
 };
 

@@ -4,6 +4,8 @@
 #include "VodDataSource.h"
 #include "StreamRuv/PrintLog.h"
 
+#include <vector>
+
 namespace Velkor {
 namespace StreamRuv {
 
@@ -113,8 +115,10 @@ int CDataSource::setFrameLevelForNaa(CMediaFrame& frame)
 
 CDataSourceManager* CDataSourceManager::instance()
 {
-    static CDataSourceManager manager;
-    return &manager;
+    // Never destroyed: sessions on the reactor's threads may still release
+    // their sources while the process exits.
+    static CDataSourceManager* manager = new CDataSourceManager;
+    return manager;
 }
 
 CDataSourceManager::CDataSourceManager() { SRLOG(SRLOG_INFO, "create CDataSourceManager\n"); }
@@ -204,16 +208,28 @@ int CDataSourceManager::destroyDataSource(int type, CDataSource* source, int64_t
         SRLOG(SRLOG_ERR, "invalid parameter, dataSourceType=%d.\n", type);
         return -1;
     }
-    Infra::CRecursiveGuard guard(m_parked_lock);
-    auto range = m_parked.equal_range(userId);
-    for (auto at = range.first; at != range.second;) {
-        CDataSource* parked = at->second;
-        if (parked->destroy() == 0) {
-            SRLOG(SRLOG_INFO, "destroy live data src:%p \n", static_cast<void*>(parked));
-            at = m_parked.erase(at);
-        } else {
-            ++at;
-        }
+    // The user's parked sources are taken out and ended outside the lock: a
+    // source's end waits for an event under way, whose receivers may release
+    // sources themselves. Those not ready to go are parked again.
+    std::vector<CDataSource*> parked;
+    {
+        Infra::CRecursiveGuard guard(m_parked_lock);
+        auto range = m_parked.equal_range(userId);
+        for (auto at = range.first; at != range.second; ++at)
+            parked.push_back(at->second);
+        m_parked.erase(range.first, range.second);
+    }
+    std::vector<CDataSource*> kept;
+    for (CDataSource* source : parked) {
+        if (source->destroy() == 0)
+            SRLOG(SRLOG_INFO, "destroy live data src:%p \n", static_cast<void*>(source));
+        else
+            kept.push_back(source);
+    }
+    if (!kept.empty()) {
+        Infra::CRecursiveGuard guard(m_parked_lock);
+        for (CDataSource* source : kept)
+            m_parked.emplace(userId, source);
     }
     return 0;
 }

@@ -152,7 +152,8 @@ int CFrameState::GetFrameInfo(CFrameInfo* info, int channel, int frameKind, void
 
 void CFrameState::setSendProcFlag(int flags)
 {
-    std::memset(m_last_seq, 0, sizeof(m_last_seq));
+    for (auto& seq : m_last_seq)
+        seq = 0;
     m_event_flags = flags;
 }
 
@@ -176,11 +177,12 @@ void CFrameState::onSendProc(DudEzevorovu::CMediaPacket* packet, int, int)
     }
     // Channel -1 (no track) counts with track 0.
     const int track = info->channel >= 0 ? info->channel / 2 : 0;
-    if (m_last_seq[track] != 0 && info->seq != m_last_seq[track] + 1) {
+    const int32_t last = m_last_seq[track];
+    if (last != 0 && info->seq != last + 1) {
         if (info->channel <= 5) {
             SRLOG_OBJ(SRLOG_DEBUG,
                       "The Event:Lost Packet Happened! Statis: last[%d] -> new[%d], trackid=%d, frametype=%c.delay=%llu(ms) \n",
-                      m_last_seq[track], info->seq, track, info->frameType, nowMs() - info->sendTime);
+                      last, info->seq, track, info->frameType, nowMs() - info->sendTime);
             if (m_observer != nullptr && (m_event_flags & 1)) {
                 static const char lost[] = "lost frame";
                 EventParameter param;

@@ -54,8 +54,15 @@ int CLiveDataSource::init(const LiveSourceCreateProc& createProc)
     }
     // A source may answer from inside init (status 2 then); marking the
     // start afterwards would hide that answer.
+    // Status 1 keeps other sessions out of this branch, so the source's init
+    // runs without the lock: it starts encoders whose threads deliver under
+    // their own locks and take this one in onStreamEvent.
     m_init_status = 1;
-    if (m_live_stream->init(StreamEventProc(&CLiveDataSource::onStreamEvent, this)) < 0) {
+    ILiveStreamSource* stream = m_live_stream;
+    m_status_lock.leave();
+    const int r = stream->init(StreamEventProc(&CLiveDataSource::onStreamEvent, this));
+    m_status_lock.enter();
+    if (r < 0) {
         SRLOG_OBJ(SRLOG_ERR, "init stream failed. stream id:%s\n", m_source_id.c_str());
         m_init_status = 0;
         return -1;

@@ -46,7 +46,7 @@ private:
     Infra::CRecursiveMutex m_status_lock;
     std::atomic<long> m_ref{0};
     std::atomic<long> m_stopref{0};
-    bool m_key_frame_seen = false;
+    std::atomic<bool> m_key_frame_seen{false};  // the encoders' threads deliver at once
 };
 
 } // namespace StreamRuv

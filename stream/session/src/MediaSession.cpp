@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 namespace Velkor {
 namespace StreamRuv {
@@ -77,6 +78,13 @@ public:
     bool m_statistic_enable = false;
     uint64_t m_send_bytes = 0;
 
+    // The session's requests, the source's delivery, the transport's
+    // receiving and the RTCP timer run on different threads. m_lock guards
+    // the track table, the RTCP parsers, the transport and the send
+    // callback; it is held for no call out of the session, since the source
+    // delivers under its own locks, which the calls out take too.
+    std::mutex m_lock;
+
     CDataSource::EventProc eventProc() { return CDataSource::EventProc(&CMediaSessionImpl::onEvent, this); }
     CDataSource::SendProc sendProc() { return CDataSource::SendProc(&CMediaSessionImpl::onSend, this); }
 };
@@ -113,41 +121,62 @@ void CMediaSessionImpl::onEvent(int code, TransformatParameter& param)
 
 void CMediaSessionImpl::onSend(int mediaIndex, CMediaFrame& frame)
 {
-    if (mediaIndex < 0 || mediaIndex >= kTracks || !media_info[mediaIndex].configured)
+    if (mediaIndex < 0 || mediaIndex >= kTracks)
         return;
-    if (!m_key_frame_sent) {
-        // A receiver's first video packet is a key frame.
-        const int type = frame.getType();
-        if (isKeyType(type))
-            m_key_frame_sent = true;
-        else if (type != 'A' && mediaIndex != 4)
+    CMediaSession::FrameProc proc;
+    CTransportChannel* transport = nullptr;
+    int channel = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!media_info[mediaIndex].configured)
             return;
+        if (!m_key_frame_sent) {
+            // A receiver's first video packet is a key frame.
+            const int type = frame.getType();
+            if (isKeyType(type))
+                m_key_frame_sent = true;
+            else if (type != 'A' && mediaIndex != 4)
+                return;
+        }
+        if (frame.valid()) {
+            proc = send_proc;
+            transport = m_transport;
+            channel = media_info[mediaIndex].data_channel;
+            if (m_statistic_enable)
+                m_send_bytes += frame.size();
+        }
     }
     if (!frame.valid()) {
         static const char reset[] = "connect was reset";
         event(4, mediaIndex, 17, reset);
         return;
     }
-    if (!send_proc.empty())
-        send_proc(mediaIndex, frame);
-    if (m_statistic_enable)
-        m_send_bytes += frame.size();
-    if (m_transport != nullptr && m_transport->sendMedia(frame, media_info[mediaIndex].data_channel, 1) < 0)
+    // The transport outlives this call: the session stops the source, which
+    // waits for a delivery under way, before it destroys the transport.
+    if (!proc.empty())
+        proc(mediaIndex, frame);
+    if (transport != nullptr && transport->sendMedia(frame, channel, 1) < 0)
         SRLOG_OBJ(SRLOG_ERR, "send media data failed, media index=%d \n", mediaIndex);
 }
 
 void CMediaSessionImpl::onRecv(int channel, const CMediaFrame& frame)
 {
     event(10, 0, 0, nullptr);
-    for (int i = 0; i < kTracks; ++i) {
-        if (!media_info[i].configured || media_info[i].data_channel != channel)
-            continue;
+    int dataTrack = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (int i = 0; i < kTracks && dataTrack < 0; ++i)
+            if (media_info[i].configured && media_info[i].data_channel == channel)
+                dataTrack = i;
+    }
+    if (dataTrack >= 0) {
         CMediaFrame packet = frame;
-        if (data_sink != nullptr && data_sink->putPacket(i, packet) < 0)
-            SRLOG_OBJ(SRLOG_ERR, "put packet failed, media index=%d \n", i);
+        if (data_sink != nullptr && data_sink->putPacket(dataTrack, packet) < 0)
+            SRLOG_OBJ(SRLOG_ERR, "put packet failed, media index=%d \n", dataTrack);
         return;
     }
     for (int i = 0; i < kTracks; ++i) {
+        std::unique_lock<std::mutex> lock(m_lock);
         if (!media_info[i].configured || media_info[i].rtcp_channel != channel)
             continue;
         const unsigned char* data = frame.getBuffer();
@@ -160,12 +189,14 @@ void CMediaSessionImpl::onRecv(int channel, const CMediaFrame& frame)
         }
         bool bye = false;
         m_rtcp_parser[i]->parseData(data, len, bye, true);
+        const int direction = media_info[i].data_direction;
+        lock.unlock();
         if (bye) {
             SRLOG_OBJ(SRLOG_INFO, "receive rtcp BYE, notify to upper .\n");
             static const char text[] = "receive rtcp bye packet";
             event(5, i, 23, text);
         } else if (len <= 1024 && m_observer != nullptr) {
-            event((media_info[i].data_direction & 1) ? 7 : 6, i, int(len), data);
+            event((direction & 1) ? 7 : 6, i, int(len), data);
         } else {
             SRLOG_OBJ(SRLOG_WARN, "m_observer:%p is null or datalen:%lu is too long \n", static_cast<void*>(m_observer),
                       (unsigned long)len);
@@ -182,46 +213,61 @@ void CMediaSessionImpl::sendRtcp(int i, bool bye)
         SRLOG_OBJ(SRLOG_ERR, "msg is invalid, insufficient memory frame \n");
         return;
     }
-    if (!media_info[i].configured || !m_rtcp_parser[i])
-        return;
-    CRtcpParser& parser = *m_rtcp_parser[i];
-    unsigned char* out = frame.getBuffer() + 4;
-    unsigned len = 1496;
-    static const unsigned char reason[] = "End of Stream";
-    const int direction = media_info[i].data_direction;
+    int direction = 0;
+    int rtcpChannel = -1;
+    CTransportChannel* transport = nullptr;
+    DudEzevorovu::CMediaStreamSender* sender = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!media_info[i].configured || !m_rtcp_parser[i])
+            return;
+        direction = media_info[i].data_direction;
+        rtcpChannel = media_info[i].rtcp_channel;
+        transport = m_transport;
+        sender = m_sender;
+    }
+    // The track records come from the sink or source under their own locks.
+    TrackInfo record;
     if (direction & 1) {
-        TrackInfo record;
         if (data_sink == nullptr || data_sink->getTrackInfo(i, record) != 0)
             return;
-        parser.reset();
-        rr_statistic_t rr = {record.ssrc, record.statis1, int32_t(record.statis2), record.seq};
-        parser.updateInfo(&rr);
     } else if (direction & 2) {
-        TrackInfo record;
         if (data_source == nullptr || data_source->getTrackInfo(record, i, packet_type) != 0)
             return;
-        parser.reset();
-        sr_statistic_t sr = {record.packets, record.octets, record.rtpTime};
-        parser.updateInfo(&sr);
     } else {
         SRLOG_OBJ(SRLOG_ERR, "invalid m_data_info.media_info[%d].data_direction: %d\n", i, direction);
         return;
     }
-    const bool written = bye ? parser.getBYEPacket(out, len, reason, 13) != nullptr
-                             : ((direction & 1) ? parser.getRRPacket(out, len) : parser.getSRPacket(out, len)) != nullptr;
-    if (!written)
-        return;
+    unsigned char* out = frame.getBuffer() + 4;
+    unsigned len = 1496;
+    static const unsigned char reason[] = "End of Stream";
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        CRtcpParser& parser = *m_rtcp_parser[i];
+        parser.reset();
+        if (direction & 1) {
+            rr_statistic_t rr = {record.ssrc, record.statis1, int32_t(record.statis2), record.seq};
+            parser.updateInfo(&rr);
+        } else {
+            sr_statistic_t sr = {record.packets, record.octets, record.rtpTime};
+            parser.updateInfo(&sr);
+        }
+        const bool written = bye ? parser.getBYEPacket(out, len, reason, 13) != nullptr
+                                 : ((direction & 1) ? parser.getRRPacket(out, len) : parser.getSRPacket(out, len)) != nullptr;
+        if (!written)
+            return;
+    }
     unsigned char* head = frame.getBuffer();
     head[0] = '$';
-    head[1] = uint8_t(media_info[i].rtcp_channel);
+    head[1] = uint8_t(rtcpChannel);
     head[2] = uint8_t(len >> 8);
     head[3] = uint8_t(len);
     frame.resize(len + 4);
     frame.setLevel(1);
-    if (m_sender != nullptr)
-        m_sender->SendOtherData(reinterpret_cast<const char*>(head), int(len + 4));
-    else if (m_transport != nullptr)
-        m_transport->sendMedia(frame, media_info[i].rtcp_channel, 1);
+    if (sender != nullptr)
+        sender->SendOtherData(reinterpret_cast<const char*>(head), int(len + 4));
+    else if (transport != nullptr)
+        transport->sendMedia(frame, rtcpChannel, 1);
 }
 
 void CMediaSessionImpl::rtcpTimeout()
@@ -331,13 +377,17 @@ int CMediaSession::setTransport(CTransportChannel* channel, DudEzevorovu::CMedia
     if (m_impl->m_transport != nullptr) {
         SRLOG_OBJ(SRLOG_WARN, "m_transport  has been set already!\n");
     } else {
-        m_impl->m_transport = channel;
+        {
+            std::lock_guard<std::mutex> lock(m_impl->m_lock);
+            m_impl->m_transport = channel;
+        }
         if (channel->setMediaCallback(CTransportChannel::MediaProc(&CMediaSessionImpl::onRecv, m_impl)) < 0) {
             SRLOG_OBJ(SRLOG_ERR, "set media callback failed.\n");
             return -1;
         }
         channel->setFrameState(m_impl->m_frame_state.get());
     }
+    std::lock_guard<std::mutex> lock(m_impl->m_lock);
     if (m_impl->m_sender == nullptr)
         m_impl->m_sender = sender;
     return 0;
@@ -389,11 +439,14 @@ int CMediaSession::configMedia(const MediaConfigInfoRequest& request, MediaConfi
         SRLOG_OBJ(SRLOG_ERR, "packet type = %d, config type = %d\n", s.packet_type, request.pkttype);
         return -1;
     }
-    MediaInfo& m = s.media_info[request.mediaIndex];
-    m.data_channel = request.interleavedChannel;
-    m.rtcp_channel = request.rtcpChannel;
-    m.data_direction = request.dataDirection;
-    m.configured = true;
+    {
+        std::lock_guard<std::mutex> lock(s.m_lock);
+        MediaInfo& m = s.media_info[request.mediaIndex];
+        m.data_channel = request.interleavedChannel;
+        m.rtcp_channel = request.rtcpChannel;
+        m.data_direction = request.dataDirection;
+        m.configured = true;
+    }
     s.need_rtcp = request.need_rtcp;
     SRLOG_OBJ(SRLOG_INFO, "config media, configInfo.dataDirection=%d,config.pkttype=%d, dataSinkTransformatProc=%d\n",
               request.dataDirection, request.pkttype, int(request.sinkTransformat.empty()));
@@ -438,18 +491,21 @@ int CMediaSession::getPlayResponseInfo(const MediaPlayInfoRequest& request, Medi
     s.buildReply(request, response);
     if (request.mediaIndex >= 0) {
         response.tracks[request.mediaIndex].trackId = request.mediaIndex;
+        std::lock_guard<std::mutex> lock(s.m_lock);
         s.media_info[request.mediaIndex].playing = true;
         SRLOG_OBJ(SRLOG_INFO, "media session enable media index %d \n", request.mediaIndex);
         return 0;
     }
     for (int i = 0; i < kTracks; ++i) {
-        MediaInfo& m = s.media_info[i];
-        if (!m.configured) {
+        {
+            std::lock_guard<std::mutex> lock(s.m_lock);
+            MediaInfo& m = s.media_info[i];
+            m.playing = m.configured;
+        }
+        if (!s.media_info[i].configured) {
             response.tracks[i].trackId = -1;
-            m.playing = false;
             continue;
         }
-        m.playing = true;
         TrackInfo record;
         std::memset(static_cast<void*>(&record), 0, sizeof(record));
         if (s.data_source == nullptr || s.data_source->getTrackInfo(record, i, s.packet_type) != 0) {
@@ -500,6 +556,7 @@ int CMediaSession::playMedia(const MediaPlayInfoRequest& request, MediaPlayInfoR
         } else if (m.data_direction & 1) {
             ssrc = random_u32();  // our own SSRC as a receiver
         }
+        std::lock_guard<std::mutex> lock(s.m_lock);
         if (s.need_rtcp && !s.m_rtcp_parser[i])
             s.m_rtcp_parser[i].reset(new CRtcpParser(ssrc));
     }
@@ -542,6 +599,7 @@ int CMediaSession::playMedia(const MediaPlayInfoRequest& request, MediaPlayInfoR
             return -1;
         }
         response.tracks[request.mediaIndex].trackId = request.mediaIndex;
+        std::lock_guard<std::mutex> lock(s.m_lock);
         s.media_info[request.mediaIndex].playing = true;
         SRLOG_OBJ(SRLOG_INFO, "media session enable media index %d \n", request.mediaIndex);
         return 0;
@@ -550,6 +608,7 @@ int CMediaSession::playMedia(const MediaPlayInfoRequest& request, MediaPlayInfoR
         MediaInfo& m = s.media_info[i];
         if (!m.configured) {
             response.tracks[i].trackId = -1;
+            std::lock_guard<std::mutex> lock(s.m_lock);
             m.playing = false;
             continue;
         }
@@ -558,6 +617,7 @@ int CMediaSession::playMedia(const MediaPlayInfoRequest& request, MediaPlayInfoR
             return -1;
         }
         response.tracks[i].trackId = i;
+        std::lock_guard<std::mutex> lock(s.m_lock);
         m.playing = true;
     }
     return 0;
@@ -567,7 +627,10 @@ int CMediaSession::startStreaming(FrameProc proc)
 {
     CMediaSessionImpl& s = *m_impl;
     SRLOG_OBJ(SRLOG_DEBUG, "startStreaming \n");
-    s.send_proc = proc;
+    {
+        std::lock_guard<std::mutex> lock(s.m_lock);
+        s.send_proc = proc;
+    }
     if (s.need_rtcp)
         for (int i = 0; i < kTracks; ++i)
             s.sendRtcp(i, false);
@@ -607,30 +670,38 @@ int CMediaSession::stopMedia(const MediaStopInfoRequest& request)
     }
     auto finish = [&s] {
         s.m_frame_state->setSendProcFlag(0);
-        s.m_transport = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(s.m_lock);
+            s.m_transport = nullptr;
+        }
         s.cleanup();
+    };
+    // The flags change under the lock; the source is told outside it.
+    auto endTrack = [&s](int i, bool unconfigure) {
+        bool disable = false;
+        {
+            std::lock_guard<std::mutex> lock(s.m_lock);
+            MediaInfo& m = s.media_info[i];
+            disable = m.playing && (m.data_direction & 2);
+            if (disable)
+                m.playing = false;
+            if (unconfigure)
+                m.configured = false;
+        }
+        if (disable && s.data_source != nullptr)
+            s.data_source->disableOneMedia(i);
     };
     if (request.mediaIndex == -1) {
         for (int i = 0; i < kTracks; ++i) {
-            MediaInfo& m = s.media_info[i];
-            if (m.configured && m.playing && (m.data_direction & 2)) {
-                if (s.data_source != nullptr)
-                    s.data_source->disableOneMedia(i);
-                m.playing = false;
-                m.configured = false;
-            }
+            const MediaInfo& m = s.media_info[i];
+            if (m.configured && m.playing && (m.data_direction & 2))
+                endTrack(i, true);
         }
         finish();
         return 0;
     }
-    MediaInfo& m = s.media_info[request.mediaIndex];
-    const bool wasConfigured = m.configured;
-    m.configured = false;
-    if ((m.data_direction & 2) && m.playing) {
-        if (s.data_source != nullptr)
-            s.data_source->disableOneMedia(request.mediaIndex);
-        m.playing = false;
-    }
+    const bool wasConfigured = s.media_info[request.mediaIndex].configured;
+    endTrack(request.mediaIndex, true);
     bool any = false;
     for (const MediaInfo& other : s.media_info)
         any = any || other.configured;
@@ -667,7 +738,11 @@ int CMediaSession::setOption(MediaSessionConfigSet id, void* value, int len)
             return -1;
         m_impl->m_sum_verify = *static_cast<int*>(value);
         return 0;
-    case configSendStatistics: m_impl->m_statistic_enable = *static_cast<unsigned char*>(value) != 0; return 0;
+    case configSendStatistics: {
+        std::lock_guard<std::mutex> lock(m_impl->m_lock);
+        m_impl->m_statistic_enable = *static_cast<unsigned char*>(value) != 0;
+        return 0;
+    }
     case configSendProcFlag:
         if (len < int(sizeof(int)))
             return -1;
@@ -680,6 +755,7 @@ int CMediaSession::setOption(MediaSessionConfigSet id, void* value, int len)
 void CMediaSession::GetStatisticInfo(int& sourceType, uint64_t* sentBytes, uint64_t*)
 {
     sourceType = m_impl->data_source_type;
+    std::lock_guard<std::mutex> lock(m_impl->m_lock);
     if (sentBytes != nullptr)
         *sentBytes = m_impl->m_send_bytes;
     m_impl->m_send_bytes = 0;

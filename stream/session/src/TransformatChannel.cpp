@@ -100,6 +100,7 @@ int CTransformatChannel::getattachNum()
 
 int CTransformatChannel::updateStreamInfo(const TransformatParameter& param)
 {
+    Infra::CGuard guard(m_convert_lock);
     m_stream_info_known = true;
     return m_transformat != nullptr ? m_transformat->setParameter(param) : 0;
 }
@@ -131,13 +132,22 @@ int CTransformatChannel::putPacket(int track, CMediaFrame& frame)
         m_signal(track, copy);
         return 0;
     }
-    if (!m_stream_info_known)
-        return 0;
-    const int r = m_transformat->putPacket(track, frame);
-    if (r != 1)
-        return r;
-    CMediaFrame packet;
-    while (m_transformat->getPacket(track, packet) == 0 && packet.valid()) {
+    // Converted under the lock, delivered outside it.
+    std::vector<CMediaFrame> packets;
+    {
+        Infra::CGuard guard(m_convert_lock);
+        if (!m_stream_info_known)
+            return 0;
+        const int r = m_transformat->putPacket(track, frame);
+        if (r != 1)
+            return r;
+        CMediaFrame packet;
+        while (m_transformat->getPacket(track, packet) == 0 && packet.valid()) {
+            packets.push_back(packet);
+            packet = CMediaFrame();
+        }
+    }
+    for (CMediaFrame& packet : packets) {
         packet.setType(frame.getType());
         packet.setLevel(frame.getLevel());
         packet.setSequence(frame.getSequence());
@@ -147,28 +157,31 @@ int CTransformatChannel::putPacket(int track, CMediaFrame& frame)
             packet.setPts(frame.getPts(kind), kind);
         }
         deliver(track, packet);
-        packet = CMediaFrame();
     }
     return 1;
 }
 
 int CTransformatChannel::setTrack2Channel(int track, unsigned char channel)
 {
+    Infra::CGuard guard(m_convert_lock);
     return m_transformat != nullptr ? m_transformat->setTrack2Channel(track, channel) : 0;
 }
 
 int CTransformatChannel::setTrackInfo(int track)
 {
+    Infra::CGuard guard(m_convert_lock);
     return m_transformat != nullptr ? m_transformat->setTrackInfo(track) : 0;
 }
 
 int CTransformatChannel::setMediaAdapter(MediaAdapterPtr adapter)
 {
+    Infra::CGuard guard(m_convert_lock);
     return m_transformat != nullptr ? m_transformat->setMediaAdapter(adapter) : 0;
 }
 
 int CTransformatChannel::getTrackInfo(TrackInfo& info, int track)
 {
+    Infra::CGuard guard(m_convert_lock);
     if (m_transformat != nullptr)
         return m_transformat->getTrackInfo(track, info);
     if (track < 0 || track >= CTransformat::kTracks)

@@ -40,8 +40,9 @@ public:
     int packetHeader = 1;
     int packetSize = 1460;
     int pieceSize = 1460;
-    CTransportStrategy* strategy = nullptr;
-    CFrameState* frameState = nullptr;
+    // Set by the session while the sender's threads run.
+    std::atomic<CTransportStrategy*> strategy{nullptr};
+    std::atomic<CFrameState*> frameState{nullptr};
     CFrameInfo* frameInfo;
 };
 
@@ -113,10 +114,11 @@ int CTransportChannelIndImpl::onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFr
         done += step;
     }
     auto* media = static_cast<CNAAMediaFrameImpl*>(frame.get());
-    if (frameState != nullptr && frameState->getSendProcFlag() &&
+    CFrameState* state = frameState.load();
+    if (state != nullptr && state->getSendProcFlag() &&
         CFrameState::GetFrameInfo(frameInfo, channel, CFrameState::frameMedia, media->getMediaFrame(),
                                   media->getPts()) == 0)
-        frameState->onSendProc(frameInfo, int(media->getMediaFrame()->size()), length);
+        state->onSendProc(frameInfo, int(media->getMediaFrame()->size()), length);
     return length;
 }
 
@@ -339,10 +341,10 @@ int CTransportChannelIndepent::setTransStrategyProcessor(CTransportStrategy* str
                   "CTransportChannelIndepent::setTransStrategyProcessor >>> transport strategy has been set already. \n");
         return -1;
     }
-    m_impl->strategy = strategy;
     const int r = strategy->setFrameCallback(CTransportStrategy::FrameProc(&CTransportChannelIndImpl::onSend, m_impl));
     if (r != 0)
         return r;
+    m_impl->strategy = strategy;
     strategy->start();
     return 0;
 }
@@ -356,11 +358,12 @@ int CTransportChannelIndepent::setStrategy(int type, void* value)
     if (type != 0)
         return -1;
     Infra::CGuard guard(m_impl->lock);
-    if (m_impl->strategy == nullptr) {
+    CTransportStrategy* strategy = m_impl->strategy;
+    if (strategy == nullptr) {
         SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndepent::setStrategy error. \n");
         return -1;
     }
-    m_impl->strategy->setAlgorithm(*static_cast<int*>(value));
+    strategy->setAlgorithm(*static_cast<int*>(value));
     return 0;
 }
 
@@ -377,10 +380,10 @@ int CTransportChannelIndepent::sendMedia(const CMediaFrame& frame, int channelId
     auto sendOne = [this, channelId](const CMediaFrame& f) {
         CMediaFrame packet = f;
         packet.setChannel(channelId);
-        if (m_impl->strategy != nullptr) {
+        if (CTransportStrategy* strategy = m_impl->strategy.load()) {
             // Pushed outside the lock: the engine's send procedure takes it.
             Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame> wrapped(new CNAAMediaFrameImpl(packet));
-            m_impl->strategy->pushFrame(wrapped);
+            strategy->pushFrame(wrapped);
             return;
         }
         Infra::CGuard guard(m_impl->lock);
@@ -389,11 +392,11 @@ int CTransportChannelIndepent::sendMedia(const CMediaFrame& frame, int channelId
             SRLOG_OBJ(SRLOG_ERR, "CTransportChannelIndepent::sendMedia >>> channel is not exist. channelId:%d\n", channelId);
             return;
         }
-        if (m_impl->send(at->second, packet, channelId) == 0 && m_impl->frameState != nullptr &&
-            m_impl->frameState->getSendProcFlag() &&
+        CFrameState* state = m_impl->frameState.load();
+        if (m_impl->send(at->second, packet, channelId) == 0 && state != nullptr && state->getSendProcFlag() &&
             CFrameState::GetFrameInfo(m_impl->frameInfo, channelId, CFrameState::frameMedia, &packet,
                                       Infra::CTime::getCurrentMilliSecond()) == 0)
-            m_impl->frameState->onSendProc(m_impl->frameInfo, int(packet.size()), int(packet.size()));
+            state->onSendProc(m_impl->frameInfo, int(packet.size()), int(packet.size()));
     };
     if (m_impl->adapter == nullptr) {
         sendOne(frame);
@@ -426,9 +429,10 @@ void CTransportChannelIndepent::setFrameState(CFrameState* state) { m_impl->fram
 void CTransportChannelIndepent::destroy()
 {
     m_impl->frameState = nullptr;
-    if (m_impl->strategy != nullptr) {
-        m_impl->strategy->setFrameCallback(CTransportStrategy::FrameProc());
-        m_impl->strategy->close();
+    CTransportStrategy* strategy = m_impl->strategy;
+    if (strategy != nullptr) {
+        strategy->setFrameCallback(CTransportStrategy::FrameProc());
+        strategy->close();
     }
     {
         Infra::CGuard guard(m_impl->lock);
@@ -438,7 +442,7 @@ void CTransportChannelIndepent::destroy()
     }
     if (m_impl->adapter != nullptr)
         m_impl->adapter->destroy();
-    delete m_impl->strategy;
+    delete strategy;
     delete this;
 }
 

@@ -9,6 +9,7 @@
 #include "StreamRuv/TransportStrategy.h"
 #include "NAAMediaFrame.h"
 
+#include <atomic>
 #include <cstring>
 #include <map>
 
@@ -43,8 +44,9 @@ public:
     Infra::CMutex lock;
     std::map<int, bool> channels;
     bool directSend = false;
-    CTransportStrategy* strategy = nullptr;
-    CFrameState* frameState = nullptr;
+    // Set by the session while the transport's and the sender's threads run.
+    std::atomic<CTransportStrategy*> strategy{nullptr};
+    std::atomic<CFrameState*> frameState{nullptr};
     CFrameInfo* frameInfo;
 };
 
@@ -73,9 +75,9 @@ void CTransportChannelIntImpl::onReceive(int channel, const CMediaFrame& frame)
         // The transport's failure signal: the channel is the failure code.
         if (!exceptionSet || exception.empty())
             return;
-        if (strategy != nullptr) {
-            strategy->pause();
-            strategy->resetbuffer();
+        if (CTransportStrategy* s = strategy.load()) {
+            s->pause();
+            s->resetbuffer();
         }
         exception(channel);
         return;
@@ -121,7 +123,8 @@ int CTransportChannelIntImpl::sendPacket(const CMediaFrame& frame, int channel)
 {
     CMediaFrame packet = frame;
     packet.setChannel(channel);
-    const bool stats = frameState != nullptr && frameState->getSendProcFlag();
+    CFrameState* state = frameState.load();
+    const bool stats = state != nullptr && state->getSendProcFlag();
     const Stream::CMediaFrame head = packet.getExtHead();
     if (head.valid() && head.size() > 0) {
         if (sendAll(head.getBuffer(), int(head.size()), CTransport::sendFirstPiece) < 0)
@@ -131,7 +134,7 @@ int CTransportChannelIntImpl::sendPacket(const CMediaFrame& frame, int channel)
     if (r >= 0 && stats &&
         CFrameState::GetFrameInfo(frameInfo, channel, CFrameState::frameMedia, &packet,
                                   Infra::CTime::getCurrentMilliSecond()) == 0)
-        frameState->onSendProc(frameInfo, int(packet.size()), int(packet.size()));
+        state->onSendProc(frameInfo, int(packet.size()), int(packet.size()));
     return r;
 }
 
@@ -139,12 +142,13 @@ int CTransportChannelIntImpl::sendPacket(const CMediaFrame& frame, int channel)
 // hands it to onSend from its sending threads; the push counts as sent.
 int CTransportChannelIntImpl::sendOut(const CMediaFrame& frame, int channel)
 {
-    if (strategy == nullptr || directSend)
+    CTransportStrategy* s = strategy.load();
+    if (s == nullptr || directSend)
         return sendPacket(frame, channel);
     CMediaFrame packet = frame;
     packet.setChannel(channel);
     Memory::TSharedPtr<NetAutoAdaptor::IMediaFrame> wrapped(new CNAAMediaFrameImpl(packet));
-    strategy->pushFrame(wrapped);
+    s->pushFrame(wrapped);
     return 0;
 }
 
@@ -167,13 +171,14 @@ int CTransportChannelIntImpl::onSend(Memory::TSharedPtr<NetAutoAdaptor::IMediaFr
     } else {
         result = transport->send(f.buffer(), length, CTransport::sendLastPiece);
     }
-    if (result >= 0 && frameState != nullptr && frameState->getSendProcFlag() &&
+    CFrameState* state = frameState.load();
+    if (result >= 0 && state != nullptr && state->getSendProcFlag() &&
         CFrameState::GetFrameInfo(frameInfo, f.getChannel(), CFrameState::frameMedia, f.getMediaFrame(), f.getPts()) ==
             0) {
         if (result == length)
-            frameState->onSendProc(frameInfo, int(f.getMediaFrame()->size()), length);
+            state->onSendProc(frameInfo, int(f.getMediaFrame()->size()), length);
         else
-            frameState->onSendPartProc(frameInfo, result, length);
+            state->onSendPartProc(frameInfo, result, length);
     }
     return result;
 }
@@ -439,19 +444,21 @@ int CTransportChannelInterleave::setStrategy(int type, void* value)
         return 0;
     }
     if (type == 0) {
-        if (m_impl->strategy == nullptr) {
+        CTransportStrategy* strategy = m_impl->strategy;
+        if (strategy == nullptr) {
             SRLOG_OBJ(SRLOG_ERR, "CTransportChannelInterleave::setStrategy error. \n");
             return -1;
         }
-        m_impl->strategy->setAlgorithm(*static_cast<int*>(value));
+        strategy->setAlgorithm(*static_cast<int*>(value));
         return 0;
     }
     if (type == 2) {
-        if (m_impl->strategy == nullptr) {
-            SRLOG_OBJ(SRLOG_ERR, "invalid parameter[%p , %p]\n", value, static_cast<void*>(m_impl->strategy));
+        CTransportStrategy* strategy = m_impl->strategy;
+        if (strategy == nullptr) {
+            SRLOG_OBJ(SRLOG_ERR, "invalid parameter[%p , %p]\n", value, static_cast<void*>(strategy));
             return -1;
         }
-        return m_impl->strategy->setBufferStrategy(*static_cast<int*>(value));
+        return strategy->setBufferStrategy(*static_cast<int*>(value));
     }
     return -1;
 }
@@ -467,10 +474,11 @@ int CTransportChannelInterleave::setTransStrategyProcessor(CTransportStrategy* s
                   "CTransportChannelInterleave::setTransStrategyProcessor >>> transport strategy has been set already.\n");
         return -1;
     }
-    m_impl->strategy = strategy;
+    // The callback is in place before the receiving thread can see the strategy.
     const int r = strategy->setFrameCallback(CTransportStrategy::FrameProc(&CTransportChannelIntImpl::onSend, m_impl));
     if (r != 0)
         return r;
+    m_impl->strategy = strategy;
     strategy->start();
     return 0;
 }
@@ -489,9 +497,10 @@ void CTransportChannelInterleave::stop()
 void CTransportChannelInterleave::destroy()
 {
     m_impl->frameState = nullptr;
-    if (m_impl->strategy != nullptr) {
-        m_impl->strategy->setFrameCallback(CTransportStrategy::FrameProc());
-        m_impl->strategy->close();
+    CTransportStrategy* strategy = m_impl->strategy;
+    if (strategy != nullptr) {
+        strategy->setFrameCallback(CTransportStrategy::FrameProc());
+        strategy->close();
     }
     CTransport* transport = nullptr;
     {
@@ -505,7 +514,7 @@ void CTransportChannelInterleave::destroy()
     }
     if (m_impl->adapter != nullptr)
         m_impl->adapter->destroy();
-    delete m_impl->strategy;
+    delete strategy;
     delete this;
 }
 

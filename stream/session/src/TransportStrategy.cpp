@@ -1,5 +1,6 @@
 #include "StreamRuv/TransportStrategy.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "Infra/Time.h"
@@ -30,8 +31,9 @@ public:
     CTransportStrategy::FrameProc frameProc;
     bool frameProcSet = false;
     bool initialised = false;
-    bool started = false;
-    bool paused = false;
+    // The receiving thread pauses while the frames' thread pushes.
+    std::atomic<bool> started{false};
+    std::atomic<bool> paused{false};
 };
 
 namespace {

@@ -125,39 +125,54 @@ int CVodDataSource::start(int dst, const SendProc& proc, DudEzevorovu::CMediaStr
         SRLOG_OBJ(SRLOG_ERR, "invlid param\n");
         return -1;
     }
-    Infra::CGuard guard(m_play_info.lock);
-    switch (m_play_info.state) {
+    // The state is taken under the lock, the source is told outside it: its
+    // frame thread reports through onStreamEvent, which takes the lock while
+    // the source holds its own.
+    int state;
+    {
+        Infra::CGuard guard(m_play_info.lock);
+        state = m_play_info.state;
+        if (state == playPlaying) {
+            SRLOG_OBJ(SRLOG_ERR, "vod stream has already been started\n");
+            return -1;
+        }
+        if (state == playStopped) {
+            SRLOG_OBJ(SRLOG_ERR, "vod stream has already been stopped\n");
+            return -1;
+        }
+        m_play_info.state = playPlaying;
+    }
+    bool started = true;
+    switch (state) {
     case playIdle:
         m_transformat_channel->updateStreamInfo(m_description);
         if (m_transformat_channel->attach(proc, sender) < 0) {
             SRLOG_OBJ(SRLOG_ERR, "attach data proc failed, dstPacketType:%d.\n", dst);
-            return -1;
-        }
-        if (m_vod_stream->start(StreamDataProc(&CVodDataSource::onStreamData, this)) < 0) {
+            started = false;
+        } else if (m_vod_stream->start(StreamDataProc(&CVodDataSource::onStreamData, this)) < 0) {
             SRLOG_OBJ(SRLOG_ERR, "vod start streamsource failed.\n");
-            return -1;
+            started = false;
         }
         break;
-    case playPlaying:
-        SRLOG_OBJ(SRLOG_ERR, "vod stream has already been started\n");
-        return -1;
     case playPaused:
         if (m_vod_stream->resume() < 0) {
             SRLOG_OBJ(SRLOG_ERR, "vod stream resume failed!\n");
-            return -1;
+            started = false;
         }
         break;
-    case playStopped:
-        SRLOG_OBJ(SRLOG_ERR, "vod stream has already been stopped\n");
-        return -1;
     default:
         if (!m_vod_stream->newPlay()) {
             SRLOG_OBJ(SRLOG_ERR, "vod stream Play repeat failed!\n");
-            return -1;
+            started = false;
         }
         break;
     }
-    m_play_info.state = playPlaying;
+    if (!started) {
+        Infra::CGuard guard(m_play_info.lock);
+        if (m_play_info.state == playPlaying)
+            m_play_info.state = state;
+        return -1;
+    }
     return 0;
 }
 

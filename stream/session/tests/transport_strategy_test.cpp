@@ -147,6 +147,8 @@ TEST(TransportStrategy, RefusesUseBeforeInitAndOutsideItsStates)
 
 TEST(TransportStrategy, AStalledSessionDoesNotHoldUpAnother)
 {
+    ReactorPool pool;  // the channels' transports are reactor handlers
+    ASSERT_TRUE(pool.ok);
     ASSERT_EQ(CTransportStrategy::globalInit(2, 1, 0, 5), 0);
     EXPECT_EQ(CTransportStrategy::globalInit(8, 1, 0, 5), 0) << "a second set-up leaves the threads alone";
     EngineLog log;
@@ -190,6 +192,8 @@ TEST(TransportStrategy, AStalledSessionDoesNotHoldUpAnother)
 
 TEST(TransportStrategy, UdpChannelSendsTheEnginesFramesAsDatagrams)
 {
+    ReactorPool pool;  // the channels' transports are reactor handlers
+    ASSERT_TRUE(pool.ok);
     ASSERT_EQ(CTransportStrategy::globalInit(2, 1, 0, 5), 0);
     auto bound = [] {
         const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);

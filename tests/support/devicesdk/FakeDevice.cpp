@@ -168,7 +168,7 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
 {
     const int kSystemInfoQuery = 0xA4;
     const int kFunctionList = 26;
-    std::string passed;
+    std::string passed, seen;
     bool served = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!served) {
@@ -177,11 +177,30 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
         const std::string packet = readPacket(static_cast<int>(left.count()));
         if (packet.empty()) break;
         served = static_cast<unsigned char>(packet[0]) == kSystemInfoQuery && packet[8] == kFunctionList;
-        if (!served) passed += packet;
+        if (served) break;
+        seen += packet;
+        if (!answerDescription(packet)) passed += packet;
     }
-    m_pending = passed + m_pending;
+    // A login that never asks for the function list (an asynchronous one)
+    // leaves every packet for the next reads, the answered ones too.
+    m_pending = (served ? passed : seen) + m_pending;
     if (served) sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
     return served;
+}
+
+bool devsdktest::FakeDevice::answerDescription(const std::string& packet)
+{
+    if (static_cast<unsigned char>(packet[0]) != 0xA4) return false;
+    const int type = packet[8];
+    const std::string* answer = type == 1 ? &m_description.attributes
+                                : type == 7 ? &m_description.serial
+                                : type == 2 ? &m_description.disks
+                                            : nullptr;
+    if (!answer) return false;
+    m_described.push_back(type);
+    const unsigned char refused = answer->empty() ? 1 : 0;
+    sendBytes(makePacket(0xB4, *answer, {{8, static_cast<unsigned char>(type)}, {16, refused}}));
+    return true;
 }
 
 devsdktest::FakeDevice::JsonRequest devsdktest::FakeDevice::readJsonRequest(int timeoutMs)

@@ -66,10 +66,21 @@ public:
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
-    // Reads on until the function-list query comes and answers it; packets
-    // passed on the way are kept for the next reads, in order. For logins
-    // served by hand: false when the query did not come.
+    // What a login asks to describe the device before the function list:
+    // system information 1 (the 32-byte attribute block), 7 (the serial
+    // number) and 2 (the disks). Unset answers are refusals, so the login
+    // falls back to what its own reply said.
+    struct Description {
+        std::string attributes, serial, disks;
+    };
+    void setDescription(const Description& description) { m_description = description; }
+    // Reads on until the function-list query comes and answers it, and the
+    // description queries met on the way; other packets passed on the way
+    // are kept for the next reads, in order. For logins served by hand:
+    // false when the query did not come.
     bool serveFunctionList(int timeoutMs = 10000);
+    // The description queries answered so far (system information types, in order).
+    std::vector<int> describedQueries() const { return m_described; }
 
     // The next JSON-RPC request the SDK sent (command 0xF6 or 0xDA; other
     // packets such as heartbeats are passed over): its channel kind,
@@ -100,6 +111,9 @@ private:
     // Bytes of the main link read ahead and not yet handed out.
     std::string m_pending;
     std::string m_functionList = "FTP:1:Record,Snap&&SNAP:1:SIZE";
+    Description m_description;
+    std::vector<int> m_described;
+    bool answerDescription(const std::string& packet);
     std::vector<int> m_extra;
     int m_port = 0;
     bool m_anyAddress = false;

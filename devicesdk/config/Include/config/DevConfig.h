@@ -13,6 +13,7 @@
 #include "manager/ManagerModule.h"
 
 class CManager;
+class IREQ;
 class afk_device_s;
 struct NET_TIME;
 struct NET_TIME_EX;
@@ -85,6 +86,10 @@ public:
     // `remoteChannel` addresses a remote channel for the types that use one.
     int QueryDevState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime,
                       int remoteChannel = 0);
+    // Alarm states of one group of 32 inputs or channels (types 62-65, 67)
+    // over the legacy state road.
+    int QuerryAlarmState(afk_device_s* device, int type, int group, char* buffer, int bufferLength, int* returned,
+                         int waitTime);
     // The device's talk formats; the default list when it answers nothing
     // usable. Stores the format mask on the device for the talk module.
     int GetDevTalkFormatList(afk_device_s* device, QXDEV_TALKFORMAT_LIST* list, int waitTime);
@@ -146,6 +151,24 @@ public:
 
 private:
     bool TriggerModesOffered(afk_device_s* device, int waitTime);
+    // The legacy state road: a state request on a search channel, the reply
+    // converted by type. `argument` goes out where the type takes one from
+    // the call; `channelField` addresses a group or a remote channel.
+    int runStateRoad(afk_device_s* device, int type, int argument, int channelField, char* buffer, int bufferLength,
+                     int* returned, int waitTime, int& result);
+    int queryLegacyState(afk_device_s* device, int type, int argument, int channelField, char* buffer,
+                         int bufferLength, int* returned, int waitTime);
+    int queryAlarmGroups(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    // A state's JSON-RPC request, on an instance of `objectName` when one is
+    // named: kStateNotOffered when the device does not list its method.
+    static const int kStateNotOffered = 1;
+    int stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime);
+    int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryMobileNetwork(afk_device_s* device, char* buffer, int bufferLength, int* returned, int saved,
+                           int waitTime);
+    int queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
+                         int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel

@@ -4,8 +4,8 @@
 // sealed QXAV audio; the device's loudspeaker gets each frame exactly as the
 // client had it before sealing. The key leaves the server with the session.
 #include "FakeMedia.h"
-#include "ProtectedStream.h"
 #include "QXEncryptHelper.h"
+#include "SealedStream.h"
 #include "SourceServer.h"
 
 #include "RuvSessionBase.h"
@@ -21,7 +21,7 @@ namespace {
 
 using namespace Velkor::StreamApp;
 using FakeMedia::Bytes;
-using ProtectedStream::ClientOwner;
+using SealedStream::ClientOwner;
 using Velkor::StreamRuv::CMediaFrame;
 
 const char kPsk[] = "talk-psk-0123456789";
@@ -49,8 +49,8 @@ protected:
     {
         ASSERT_TRUE(sound.ok);
         server.start();
-        ProtectedStream::ConfigureKey(kPsk);
-        const QXEncryptConfig protection = ProtectedStream::ClientProtection(kPsk);
+        SealedStream::ConfigureKey(kPsk);
+        const QXEncryptConfig protection = SealedStream::ClientProtection(kPsk);
         session = CRtspClientSession::create(1, false);
         ASSERT_EQ(session->setConfig(4, &protection, sizeof protection), 0);
         ASSERT_EQ(session->setConfig(3, nullptr, 0), 0);

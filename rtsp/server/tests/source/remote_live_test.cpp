@@ -5,13 +5,15 @@
 // remote encoder's pictures from it, and disabling the channel in the
 // configuration ends the session.
 #include "RemoteLiveStreamSource.h"
+#include "RemoteDevice.h"
+#include "SealedStream.h"
 #include "SourceEvents.h"
 #include "SourceServer.h"
-#include "SpawnedProcess.h"
 
 #include "DudEzevorovu/NetThread.h"
 
 #include "DeviceStandIns.h"
+#include "StreamApp/RuvEncryptCreater.h"
 #include "StreamApp/StreamSourceFactory.h"
 
 #include <json/json.h>
@@ -23,6 +25,7 @@ namespace {
 using namespace Velkor::StreamApp;
 using FakeMedia::VideoCodec;
 using SourceServer::RunTool;
+using namespace RemoteSetup;
 
 const char kRelayed[] = "cam/realmonitor?channel=2&subtype=0";
 
@@ -32,73 +35,6 @@ Json::Value Parse(const std::string& text)
     Json::Reader().parse(text, v);
     return v;
 }
-
-Json::Value RemoteChannels(bool enable)
-{
-    Json::Value table(Json::arrayValue);
-    table[0]["Enable"] = enable;
-    table[0]["Device"] = "cam-east";
-    table[0]["Channel"] = 0;
-    return table;
-}
-
-Json::Value RemoteDevices(int port, const char* protocol)
-{
-    Json::Value device;
-    device["Address"] = "127.0.0.1";
-    device["Port"] = port;
-    device["ProtocolType"] = protocol;
-    device["UserName"] = "admin";
-    device["Password"] = "relay-secret";
-    device["VideoInputs"][0]["ServiceType"] = "TCP";
-    device["VideoInputs"][0]["MainStreamUrl"] = "rtsp://10.0.0.9/main";
-    device["VideoInputs"][0]["ExtraStreamUrl"] = "rtsp://10.0.0.9/extra";
-    Json::Value table;
-    table["cam-east"] = device;
-    return table;
-}
-
-// This process's device tables name the remote device at `port`.
-void PutRemoteTables(int port, const char* protocol = "Velkor3")
-{
-    StandIn::install();
-    StandIn::putServerTables();
-    StandIn::ConfigManager::instance().putConfig("RemoteChannel", RemoteChannels(true));
-    StandIn::ConfigManager::instance().putConfig("RemoteDevice", RemoteDevices(port, protocol));
-}
-
-class RemoteDevice {
-public:
-    RemoteDevice()
-        : port(SourceServer::FreePort()),
-          log(MediaTools::FixtureDir("fakemedia") + "/remote_device_" + std::to_string(getpid()) + ".log"),
-          process({FAKE_DEVICE_SERVER, std::to_string(port)}, log)
-    {
-    }
-    ~RemoteDevice()
-    {
-        process.stop(SIGTERM);
-        std::remove(log.c_str());
-    }
-    bool ready()
-    {
-        for (int i = 0; i < 600 && process.running(); ++i) {
-            const auto bytes = MediaTools::ReadFile(log);
-            if (std::string(bytes.begin(), bytes.end()).find("ready") != std::string::npos)
-                return true;
-            usleep(100000);
-        }
-        return false;
-    }
-    std::string text()
-    {
-        const auto bytes = MediaTools::ReadFile(log);
-        return std::string(bytes.begin(), bytes.end());
-    }
-    const unsigned short port;
-    const std::string log;
-    MediaTools::SpawnedProcess process;
-};
 
 class RemoteLive : public ::testing::Test {
 protected:
@@ -171,10 +107,34 @@ TEST_F(RemoteLive, DisablingTheChannelEndsTheSession)
     std::remove(log.c_str());
 }
 
+// The protected relay ("&encrypt=1" on the remote channel): the remote
+// device's pictures leave this server with their key frames sealed under
+// the MIKEY-derived keys, and our client with the pre-shared key gets the
+// remote encoder's pictures back.
+TEST_F(RemoteLive, EncryptedRelaySealsKeyFramesAndOurClientOpensThem)
+{
+    const char relayed[] = "cam/realmonitor?channel=2&subtype=0&encrypt=1";
+    const auto& clip = FakeMedia::Video(VideoCodec::H264);
+    initStreamAppQXEncryptComponent();
+    SealedStream::ConfigureKey(nullptr);
+    EXPECT_EQ(defaultLiveStreamSourceCreateProc(relayed), nullptr) << "no key configured";
+    SealedStream::ConfigureKey(SealedStream::kPsk);
+    Velkor::StreamRuv::ILiveStreamSource* source = defaultLiveStreamSourceCreateProc(relayed);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(dynamic_cast<CRemoteLiveStreamSource*>(source), nullptr);
+    SealedStream::ExpectSealedLiveSource(source, clip);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(server.port) + "/" + relayed;
+    SealedStream::ExpectOurClientDecrypts(url, clip);
+}
+
 // The server description a remote channel's source logs in with, per the
 // device's protocol type.
 TEST(RemoteLiveSource, ServerDescriptionFollowsTheProtocolType)
 {
+    // The source is a reactor handler.
+    if (!Velkor::DudEzevorovu::CNetThread::IsStarted()) {
+        ASSERT_EQ(Velkor::DudEzevorovu::CNetThread::CreateThreadPool(2, false), 0);
+    }
     FakeMedia::Device device(1, 1);
     struct Case {
         const char* protocol;

@@ -4,6 +4,7 @@
 
 #include "DudEzevorovu/MediaStreamSender.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Velkor {
@@ -58,10 +59,11 @@ private:
     void report();
 
     IMediaEventObserver* m_observer;
-    int32_t m_last_seq[kTracks] = {0};
+    // The session sets the flags while the sender's thread reads them.
+    std::atomic<int32_t> m_last_seq[kTracks] = {};
     int32_t m_last_incomplete = 0;
     Stats* m_stats;
-    int32_t m_event_flags = 0;
+    std::atomic<int32_t> m_event_flags{0};
 };
 
 } // namespace StreamRuv

@@ -96,15 +96,15 @@ class CObjectCount {
 public:
     CObjectCount()
     {
-        Infra::CGuard guard(m_mutex);
-        m_vec.push_back(this);
+        Infra::CGuard guard(lock());
+        live().push_back(this);
     }
     virtual ~CObjectCount()
     {
-        Infra::CGuard guard(m_mutex);
-        auto at = std::find(m_vec.begin(), m_vec.end(), this);
-        if (at != m_vec.end())
-            m_vec.erase(at);
+        Infra::CGuard guard(lock());
+        auto at = std::find(live().begin(), live().end(), this);
+        if (at != live().end())
+            live().erase(at);
     }
     CObjectCount(const CObjectCount&) = delete;
     CObjectCount& operator=(const CObjectCount&) = delete;
@@ -113,14 +113,25 @@ public:
 
     static size_t liveCount()
     {
-        Infra::CGuard guard(m_mutex);
-        return m_vec.size();
+        Infra::CGuard guard(lock());
+        return live().size();
     }
 
-    static inline Infra::CMutex m_mutex;
+private:
+    // Never destroyed: the reactor's threads may end objects while the
+    // process exits.
+    static Infra::CMutex& lock()
+    {
+        static Infra::CMutex* mutex = new Infra::CMutex;
+        return *mutex;
+    }
     // The base part of each live object: the object itself is not yet, or no
     // longer, a T while it is added or removed.
-    static inline std::vector<CObjectCount*> m_vec;
+    static std::vector<CObjectCount*>& live()
+    {
+        static std::vector<CObjectCount*>* objects = new std::vector<CObjectCount*>;
+        return *objects;
+    }
 };
 
 class CStreamParser : public CObjectCount<CStreamParser> {

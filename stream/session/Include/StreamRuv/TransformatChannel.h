@@ -52,7 +52,10 @@ private:
     TrackInfo m_track[CTransformat::kTracks];
     std::unique_ptr<DudEzevorovu::CMediaBuffer> m_media_buffer;
     std::vector<DudEzevorovu::CMediaStreamSender*> m_senders;
-    bool m_stream_info_known = false;
+    bool m_stream_info_known = false;  // under m_convert_lock
+    // The conversion state: the frames' thread converts while the session's
+    // threads (SETUP, PLAY, the RTCP timer) read and set its track records.
+    Infra::CMutex m_convert_lock;
 };
 
 } // namespace StreamRuv

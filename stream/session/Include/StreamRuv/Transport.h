@@ -55,7 +55,7 @@ protected:
     IStreamSeparator* m_stream_separator = nullptr;
     bool m_release_sock;
     bool m_separator_owned = true;
-    bool m_receiving = false;
+    std::atomic<bool> m_receiving{false};  // stopped by the session while the reactor receives
     int m_channel = -1;
     Infra::CRecursiveMutex m_mutex;
 };

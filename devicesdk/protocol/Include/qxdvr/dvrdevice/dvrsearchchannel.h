@@ -11,12 +11,13 @@ struct afk_search_channel_param_s {
     void* pUser;
     int nValue;
     int nSearchType;
-    int nSubType;
+    int nSubType; // device states (search type 12): the reply key, 0, 16, 17 or 18
     afk_query_record_s query;
     int nRequestValue;
     int nTimeout; // ms, search type 18
     int bRawDelivery;
     int nSecondaryKey; // the high half of a sub-key whose low half is 17
+    int nQueryCode;    // device states (search type 12): which request goes out
     const char* pText; // search type 100: the name to look up
     int nTextLength;
 };

@@ -211,7 +211,10 @@ bool CDvrSearchChannel::MatchesKey(int, unsigned int index, unsigned int subInde
     if (m_param.nSearchType == 11) return true;
     const unsigned int low = subIndex & 0xFFFF;
     if (low != static_cast<unsigned int>(m_param.nSubType)) return false;
-    return low != 17 || (subIndex >> 16) == static_cast<unsigned int>(m_param.nSecondaryKey);
+    if (low != 17) return true;
+    // A state reply of key 17 echoes the request's argument byte.
+    if (m_param.nSearchType == 12) return (subIndex >> 16) == (static_cast<unsigned int>(m_param.nRequestValue) & 0xFF);
+    return (subIndex >> 16) == static_cast<unsigned int>(m_param.nSecondaryKey);
 }
 
 int CDvrSearchChannel_DDNS::OnRespond(unsigned char* packet, int length)
