@@ -1,7 +1,9 @@
 #include "KQCommon/StreamPlayer.h"
 
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "Infra/Time.h"
 #include "KQCommon/MobileLog.h"
@@ -16,6 +18,8 @@ namespace {
 const char kStreamTag[] = "StreamPlayer";
 const char kLiveTag[] = "StreamLiveBroadcastPlayer";
 const char kPlaybackTag[] = "StreamPlaybackPlayer";
+constexpr int kRecordingRetries = 500;
+constexpr std::chrono::milliseconds kRecordingRetryPause(10);
 }  // namespace
 
 StreamPlayer::~StreamPlayer() { std::free(m_scratch); }
@@ -47,20 +51,31 @@ int StreamPlayer::inputData(unsigned char* data, int, int size) {
             }
         }
     }
-    Infra::CGuard guard(m_portLock);
-    const int status = m_status;
-    if (status != STATUS_PLAYING && status != STATUS_PAUSED) {
-        KQ_LOG(2, kStreamTag, "player status not ok, input data failed!\n");
-        return -1;
+    // A full live port refuses the block, and a live stream has no sender
+    // that offers it again. While recording it is offered again for a while
+    // (the port drains as it plays): a dropped block is a gap in the recording
+    // and breaks the frames around it. Playback has its own flow control.
+    for (int tries = 0;; ++tries) {
+        {
+            Infra::CGuard guard(m_portLock);
+            const int status = m_status;
+            if (status != STATUS_PLAYING && status != STATUS_PAUSED) {
+                KQ_LOG(2, kStreamTag, "player status not ok, input data failed!\n");
+                return -1;
+            }
+            const int port = m_port;
+            if (port == -1)
+                return -1;
+            m_anyDataInput = true;
+            if (PLAY_InputData(port, data, static_cast<unsigned>(size)) == 1)
+                return 0;
+        }
+        if (!m_recording || getPlayerType() == PLAYER_PLAYBACK || tries >= kRecordingRetries)
+            break;
+        std::this_thread::sleep_for(kRecordingRetryPause);
     }
-    const int port = m_port;
-    if (port == -1)
-        return -1;
-    m_anyDataInput = true;
-    const int rc = PLAY_InputData(port, data, static_cast<unsigned>(size));
-    if (rc == 0)
-        KQ_LOG(2, kStreamTag, "input data failed!\n");
-    return rc == 1 ? 0 : -1;
+    KQ_LOG(2, kStreamTag, "input data failed!\n");
+    return -1;
 }
 
 void StreamPlayer::streamConvertToPS(const void* data, unsigned int size) {

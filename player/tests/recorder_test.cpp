@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 #include "CryptTestSupport.h"
 #include "KQCommon/Camera.h"
@@ -27,12 +28,17 @@ long fileSize(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 
-// A playback player on a real port (no view) whose demuxed frames go to a
-// recorder of `type`; the whole stream is fed, then the recording stopped.
+// A player on a real port (no view) whose demuxed frames go to a recorder of
+// `type`; the whole stream is fed, then the recording stopped. A playback
+// player's refused blocks are fed again; a live player drops them, as its
+// data callback does.
+template <class PlayerType = TestPlaybackPlayer>
 void recordThroughPlayer(const std::string& stream, int type, const std::string& out, EventLog& events) {
-    TestPlaybackPlayer player;
+    constexpr bool live = std::is_same<PlayerType, TestLivePlayer>::value;
+    PlayerType player;
     auto* camera = new CRTSPCamera;
     camera->context = "rec";
+    camera->useMiniMemory = live;  // a small port buffer, soon full
     player.setCamera(camera);
     player.setListener(&events);
     CPlayHandleSet::addPlayHandle(&player);
@@ -45,7 +51,7 @@ void recordThroughPlayer(const std::string& stream, int type, const std::string&
     for (size_t at = 0; at < bytes.size();) {
         const size_t n = std::min<size_t>(7001, bytes.size() - at);
         if (player.inputData(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data() + at)), 0,
-                             static_cast<int>(n)) == 0)
+                             static_cast<int>(n)) == 0 || live)
             at += n;
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -113,6 +119,22 @@ TEST(Recorders, Mp4RecordingHoldsBothStreamsLikeTheSource) {
     EXPECT_NEAR(duration, 4.0, 0.15);
     const std::vector<std::string> source = MediaTools::FrameMd5("-i " + MediaTools::Quote(qxavSourceTs()), "0:v:0");
     ASSERT_EQ(source.size(), 100u);
+    EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"), source);
+}
+
+// The whole stream arrives at once into a live port with a small buffer:
+// the port fills and the display catches up, yet the recording holds every
+// received picture.
+TEST(Recorders, ALiveRecordingKeepsEveryFrameWhileTheDisplayLags) {
+    const std::string stream = qxavStream();
+    ASSERT_FALSE(stream.empty()) << "ffmpeg could not make the stream";
+    const std::string out = fixtureDir() + "/recorded_live.mp4";
+    EventLog events;
+    recordThroughPlayer<TestLivePlayer>(stream, 1, out, events);
+    EXPECT_EQ(run("ffprobe -v error -select_streams v:0 -count_frames -show_entries stream=nb_read_frames -of csv=p=0 " +
+                  MediaTools::Quote(out)),
+              "100\n");
+    const std::vector<std::string> source = MediaTools::FrameMd5("-i " + MediaTools::Quote(qxavSourceTs()), "0:v:0");
     EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(out), "0:v:0"), source);
 }
 

@@ -103,8 +103,9 @@ TEST_F(Talk, RefusedPeersGiveTheFailedState) {
         ASSERT_TRUE(WaitFor(states, 1, 30000)) << "no talk result";
         EXPECT_EQ((QList<QVariant>{0, 1}), states.front());
         EXPECT_EQ(0, SelectedTalkMark(widget));
-        if (url == "no url")
+        if (url == "no url") {
             EXPECT_EQ(-1, result) << "refused at once";
+        }
         // The window is free again: a new start is not "too frequent".
         QTest::qWait(200);
         EXPECT_EQ(1, states.count());
