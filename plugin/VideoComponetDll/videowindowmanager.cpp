@@ -118,11 +118,43 @@ void VideoWindowManager::OnNativeWindowsRenewed() {
         if (m_boundViews.value(id) == m_pSmartWnd->GetWindowHwnd(id))
             continue;
         const int state = m_pSmartWnd->getWinStreamState(id);
+        const bool running = state == SmartWnd_Stream_Opening || state == SmartWnd_Stream_Playing ||
+                             state == SmartWnd_Stream_AsPlaying;
         if (state == SmartWnd_Stream_Idle || state == SmartWnd_Stream_PlayFailed)
             ReInitVideoPlay(id);
+        else if (running && m_playStarts.contains(id))
+            RestartIntoNewView(id);
         else  // bound again when it next plays
             PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone", id);
     }
+}
+
+int VideoWindowManager::StartKept(int id, KQSDK_VideoPlay* player, PlayStart start) {
+    m_playStarts.insert(id, start);
+    return start.call(player);
+}
+
+void VideoWindowManager::RestartIntoNewView(int id) {
+    // The player cannot be handed a new view while it plays: it stops (its
+    // late events are dropped with the old play), takes the new view and
+    // starts the same play again. The window stays open for the page: no
+    // close report; the new first frame is reported as any first frame.
+    PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone: playing it again", id);
+    ReInitVideoPlay(id);
+    const PlayStart start = m_playStarts.value(id);
+    m_pSmartWnd->ClearWndPixmap(id);
+    const int result = start.call(GetVideoPlayMangerByWndPlayID(id));
+    if (result == 0) {
+        m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_Opening);
+        return;
+    }
+    PLUGIN_LOG(kSource, 6, "Failed to play window %d again! result=%d", id, result);
+    m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_State(start.failedState));
+    // Nobody else tells the page that this window stopped: the report of a
+    // lost stream of this kind of play.
+    const int play = m_pSmartWnd->getPlayType();
+    if (m_pWindowListener)
+        m_pWindowListener->PlayResult(id, 1, play == SmartWnd_Play_Live ? 1 : play == SmartWnd_Play_CloudRecord ? 7 : 2);
 }
 
 void VideoWindowManager::ReInitVideoPlay(int index) {
@@ -148,6 +180,7 @@ void VideoWindowManager::ResetWndVideoPlayManager() {
     }
     m_mapVideoPlay.clear();
     m_boundViews.clear();
+    m_playStarts.clear();
     UpdateWndVideoPlayManager();
 }
 
@@ -324,8 +357,12 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
     m_pSmartWnd->setPlayType(SmartWnd_Play_Live);
     PLUGIN_LOG(kSource, 4, "Begin to playRTStreamWithUrl! index=%d sn=%s channel=%d stream=%d", id,
                deviceSN.toUtf8().constData(), channelNum, streamMode);
-    const int result =
-        player->playRTStreamWithUrl(rtspUrl.toStdString().c_str(), bEncrypt, psk.toStdString().c_str());
+    const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
+    const int result = StartKept(id, player,
+                                 {[url, bEncrypt, key](KQSDK_VideoPlay* p) {
+                                      return p->playRTStreamWithUrl(url.c_str(), bEncrypt, key.c_str());
+                                  },
+                                  SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     if (result != 0) {
         PLUGIN_LOG(kSource, 6, "Failed to playRTStreamWithUrl! index=%d result=%d", id, result);
@@ -361,7 +398,11 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
     const KQSDK_STREAM_TYPE mapped = DeviceStreamType(streamType);
     PLUGIN_LOG(kSource, 4, "Begin to playQXRTStream! index=%d sn=%s channel=%d stream=%d", id,
                deviceSN.toUtf8().constData(), channelID, int(mapped));
-    const int result = player->playQXRTStream(deviceSN.toStdString().c_str(), channelID, mapped);
+    const std::string serial = deviceSN.toStdString();
+    const int result = StartKept(
+        id, player,
+        {[serial, channelID, mapped](KQSDK_VideoPlay* p) { return p->playQXRTStream(serial.c_str(), channelID, mapped); },
+         SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     if (result != 0) {
         PLUGIN_LOG(kSource, 6, "Failed to playQXRTStream! index=%d result=%d", id, result);
@@ -389,8 +430,13 @@ int VideoWindowManager::PlayDevRecordStreamWithUrl(QString rtspUrl, QString, int
         return -1;
     player->stopPlay();
     PLUGIN_LOG(kSource, 4, "Begin to playDevRecordStreamWithUrl! index=%d", id);
-    const int result = player->playDevRecordStreamWithUrl(rtspUrl.toStdString().c_str(), offsetTime, bEncrypt,
-                                                          psk.toStdString().c_str());
+    const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
+    const int result = StartKept(id, player,
+                                 {[url, offsetTime, bEncrypt, key](KQSDK_VideoPlay* p) {
+                                      return p->playDevRecordStreamWithUrl(url.c_str(), offsetTime, bEncrypt,
+                                                                           key.c_str());
+                                  },
+                                  SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
@@ -411,9 +457,14 @@ int VideoWindowManager::PlayQXDevRecordStreamWithTime(QString deviceSN, int chan
     player->stopPlay();
     PLUGIN_LOG(kSource, 4, "Begin to playQXDevRecordStream! index=%d begintime=%d endtime=%d", id, beginTime,
                endTime);
-    const int result = player->playQXDevRecordStream(deviceSN.toStdString().c_str(), channelID,
-                                                     DeviceStreamType(streamType), long(beginTime), long(endTime),
-                                                     recordType);
+    const std::string serial = deviceSN.toStdString();
+    const KQSDK_STREAM_TYPE mapped = DeviceStreamType(streamType);
+    const int result = StartKept(id, player,
+                                 {[=](KQSDK_VideoPlay* p) {
+                                      return p->playQXDevRecordStream(serial.c_str(), channelID, mapped,
+                                                                      long(beginTime), long(endTime), recordType);
+                                  },
+                                  SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
@@ -433,9 +484,15 @@ int VideoWindowManager::StartCloudPlayBack(QString m3u8Url, int hlsType, QString
         return -1;
     player->stopPlay();
     PLUGIN_LOG(kSource, 4, "Begin to playCloudRecordStreamWithUrl! index=%d", id);
-    const int result = player->playCloudRecordStreamWithUrl(
-        m3u8Url.toStdString().c_str(), KQSDK_HLS_TYPE(hlsType), slicePrefix.toStdString().c_str(), offsetTime,
-        timeout, bEncrypt, decryptKey.toStdString().c_str());
+    const std::string url = m3u8Url.toStdString(), prefix = slicePrefix.toStdString(),
+                      key = decryptKey.toStdString();
+    const int result = StartKept(id, player,
+                                 {[=](KQSDK_VideoPlay* p) {
+                                      return p->playCloudRecordStreamWithUrl(url.c_str(), KQSDK_HLS_TYPE(hlsType),
+                                                                             prefix.c_str(), offsetTime, timeout,
+                                                                             bEncrypt, key.c_str());
+                                  },
+                                  SmartWnd_Stream_PlaybackFailed});
     if (result != 0)
         PLUGIN_LOG(kSource, 6, "Failed to playCloudRecordStreamWithUrl! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_PlaybackFailed : SmartWnd_Stream_Opening);
@@ -452,7 +509,11 @@ int VideoWindowManager::StartPlayFile(QString filePath) {
         return -1;
     player->stopPlay();
     PLUGIN_LOG(kSource, 4, "Begin to playLocalFile! index=%d", id);
-    const int result = player->playLocalFile(filePath.toLocal8Bit().constData(), KQSDK_MEDIA_RAW);
+    const QByteArray path = filePath.toLocal8Bit();
+    const int result = StartKept(
+        id, player,
+        {[path](KQSDK_VideoPlay* p) { return p->playLocalFile(path.constData(), KQSDK_MEDIA_RAW); },
+         SmartWnd_Stream_FileFailed});
     if (result != 0)
         PLUGIN_LOG(kSource, 6, "Failed to playLocalFile! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_FileFailed : SmartWnd_Stream_Opening);
@@ -462,6 +523,7 @@ int VideoWindowManager::StartPlayFile(QString filePath) {
 // ---- Stop ----
 
 void VideoWindowManager::ResetWindow(int index, bool idleBeforeReport) {
+    m_playStarts.remove(index);
     m_pSmartWnd->ClearWndPixmap(index);
     m_pSmartWnd->SetWndVideoText(m_pSmartWnd->getWinIdByPlayId(index), QString());
     m_pSmartWnd->StopCalculateStreamSpeed(index);
@@ -501,6 +563,7 @@ int VideoWindowManager::StopPlay(int index) {
     if (m_nTalkFlag != 1 && index == m_nAudioIndex)
         player->stopAudio();
     player->stopPlay();
+    m_playStarts.remove(index);
     m_pSmartWnd->clearWinInChildThread(index);
     m_pSmartWnd->SetWndVideoText(m_pSmartWnd->getWinIdByPlayId(index), QString());
     m_pSmartWnd->StopCalculateStreamSpeed(index);

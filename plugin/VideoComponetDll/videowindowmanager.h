@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class IWindowListener;
@@ -171,6 +172,17 @@ private:
     // The player of window `id`, bound anew when the window's native view
     // changed since it was bound (a play always draws into the live view).
     KQSDK_VideoPlay* PlayerWithCurrentView(int id);
+    // The start call of a play, kept so that the play can be made again
+    // into a new view; `failedState` is the window's state when it fails.
+    struct PlayStart {
+        std::function<int(KQSDK_VideoPlay*)> call;
+        int failedState;
+    };
+    // Starts window `id`'s play with `start` and keeps it; the call's result.
+    int StartKept(int id, KQSDK_VideoPlay* player, PlayStart start);
+    // Window `id` was playing into a view that is gone: its player gets the
+    // new view and the kept play starts again.
+    void RestartIntoNewView(int id);
     void ReportClosed(int index);
     void ResetWindow(int index, bool idleBeforeReport);
     void SendAction(const char* name, int index, const char* flagName = nullptr, bool flag = false,
@@ -188,6 +200,7 @@ private:
     IWindowListener* m_pWindowListener = nullptr;
     QMap<int, KQSDK_VideoPlay*> m_mapVideoPlay;
     QMap<int, void*> m_boundViews;  // play id -> the view its player was given
+    QMap<int, PlayStart> m_playStarts;  // play id -> how its current play was started
     int m_nTalkFlag = 0;
     int m_nTalkIndex = kNoWindow;
     int m_nStartTalkIndex = kNoWindow;
