@@ -10,7 +10,10 @@
 
 class afk_device_s;
 struct afk_user_channel_param_s;
+namespace devconfig {
 struct receivedata_s;
+}
+using devconfig::receivedata_s;
 
 class CA6Crypt {
 public:

@@ -7,6 +7,11 @@
 
 #include "Platform/osIndependent.h"
 
+// Its own namespace: the manager has a wait record of the same name and
+// another layout, and two inline constructors of one name would be merged by
+// the linker (the smaller record built by the larger one's constructor).
+namespace devconfig {
+
 struct receivedata_s {
     receivedata_s() { CreateEventEx(hRecEvt, 1, 0); }
     receivedata_s(char* buffer, int capacity, int* returned) : receivedata_s()
@@ -26,3 +31,7 @@ struct receivedata_s {
     int result = -1;
     int64_t reserved = 0; // the configuration type of a block read, the form of a time read
 };
+
+} // namespace devconfig
+
+using devconfig::receivedata_s;

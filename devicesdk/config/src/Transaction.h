@@ -4,7 +4,10 @@
 #pragma once
 
 class afk_device_s;
+namespace devconfig {
 struct receivedata_s;
+}
+using devconfig::receivedata_s;
 
 namespace cfgtx {
 
