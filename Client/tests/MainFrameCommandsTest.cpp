@@ -321,10 +321,12 @@ std::vector<Row> CommandTableTest::rows() {
         {"SetBottomToolStripVisible", "true", nullptr, "", "", "", nullptr, nullptr},
         {"SetPlayWindowVisible", "true", nullptr, "", "", "", nullptr, nullptr},
         {"SetWebMoveFLag", "false", nullptr, "", "", "", nullptr, nullptr},
-        {"StartTalk", R"({"rtspUrl":"rtsp://127.0.0.1:1/talk","isEncrypt":false,"psk":""})", "psk", "-1", "", "-1",
+        // A talk starts at once (0); a peer that cannot be reached is reported
+        // later, as a talk state.
+        {"StartTalk", R"({"rtspUrl":"rtsp://127.0.0.1:1/talk","isEncrypt":false,"psk":""})", "psk", "0", "", "-1",
          "StartTalk", "rtspUrl"},
         {"StartQXTalk", R"({"deviceSN":"A1","channelID":2.9,"isTalkWithChannel":1,"isAutoDecideParam":false})",
-         "isAutoDecideParam", "-1", "", "-1", "StartQXTalk", "deviceSN"},
+         "isAutoDecideParam", "0", "", "-1", "StartQXTalk", "deviceSN"},
         // An empty parameter stops whatever talks (0); "{" names no talking window (-1).
         {"StopTalk", "", nullptr, "0", "~^(0|-1)$", "-1", nullptr, nullptr},
         {"SearchDevice", "0", nullptr, "", "", "", nullptr, nullptr},
