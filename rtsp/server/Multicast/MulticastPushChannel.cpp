@@ -130,6 +130,36 @@ void CMulticastPushChannel::stopMedia()
     if (m_mediaSession) {
         m_mediaSession->stopMedia(StreamRuv::MediaStopInfoRequest{-1});
     }
+    Infra::CGuard guard(m_event_mutex);
+    m_events.clear();
+}
+
+int CMulticastPushChannel::onSdpEvent(int event, const StreamRuv::TransformatParameter* param)
+{
+    {
+        Infra::CGuard guard(m_event_mutex);
+        m_events.push_back(PendingEvent{event, param != nullptr, StreamRuv::TransformatParameter()});
+        if (param != nullptr) {
+            m_events.back().param = *param;
+        }
+        if (m_handling) {
+            return 0;
+        }
+        m_handling = true;
+    }
+    for (;;) {
+        PendingEvent next;
+        {
+            Infra::CGuard guard(m_event_mutex);
+            if (m_events.empty()) {
+                m_handling = false;
+                return 0;
+            }
+            next = m_events.front();
+            m_events.pop_front();
+        }
+        handleSdpEvent(next.event, next.described ? &next.param : nullptr);
+    }
 }
 
 int CMulticastPushChannel::addGroupChannel(int channel, int offset)

@@ -11,7 +11,9 @@
 #include "Infra/Mutex.h"
 #include "StreamRuv/MediaEvents.h"
 #include "StreamRuv/SdpParser.h"
+#include "StreamRuv/TransformatParameter.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +38,13 @@ public:
     // A disabled remote entry that names this channel stops it.
     void updateConfig(const CRemoteChannelsConfig& remote);
     int onOtherEvent(int, const StreamRuv::EventParameter*) override { return 0; }
+    // The shared source's events reach a channel from the source's sending
+    // thread and, for a channel that joins a running source, from the
+    // joiner's replay at the same time: they are handled one at a time, in
+    // arrival order, by the thread that came first. No lock is held while an
+    // event is handled, since handling one may stop the source and wait for
+    // the other thread to leave this call.
+    int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) final;
 
     bool streaming();
     const MulticastInfo& info() const { return m_info; }
@@ -44,10 +53,12 @@ protected:
     // logPath names the kind in the log.
     explicit CMulticastPushChannel(const char* logPath);
 
+    // One event of the source; never two at once.
+    virtual void handleSdpEvent(int event, const StreamRuv::TransformatParameter* param) = 0;
     // Clears the streaming flag; true when it was set.
     bool leaveStreaming();
     void setStreaming();
-    // The whole session stops.
+    // The whole session stops; events queued before are dropped.
     void stopMedia();
     // A socket bound to the entry's port + offset (with address reuse) sends
     // data channel `channel` to the group; the transport owns it.
@@ -66,8 +77,17 @@ protected:
     StreamRuv::CSdpParser m_sdp;
 
 private:
+    struct PendingEvent {
+        int event;
+        bool described;
+        StreamRuv::TransformatParameter param;
+    };
+
     Infra::CMutex m_mutex;
     bool m_streaming = false;
+    Infra::CMutex m_event_mutex;
+    std::deque<PendingEvent> m_events;
+    bool m_handling = false;
 };
 
 // What the two push services share: the channel of each entry index of

@@ -94,10 +94,15 @@ void CTsMulticastChannel::stopMulticast()
     CTsMulticastService::instance()->collect(this);
 }
 
-int CTsMulticastChannel::onSdpEvent(int event, const StreamRuv::TransformatParameter* param)
+// A joiner may hear the first description twice (from the source and from
+// its replay): a streaming channel has taken it already.
+void CTsMulticastChannel::handleSdpEvent(int event, const StreamRuv::TransformatParameter* param)
 {
     if (event == StreamRuv::streamEventInitSdpSuccess) {
-        return takeDescription(param);
+        if (!streaming()) {
+            takeDescription(param);
+        }
+        return;
     }
     if (event == StreamRuv::streamEventInitSdpChange || event == StreamRuv::streamEventInitSdpChanging) {
         RUVLOG(kChannelLog, SRLOG_WARN, " %s!!!\n",
@@ -106,7 +111,6 @@ int CTsMulticastChannel::onSdpEvent(int event, const StreamRuv::TransformatParam
             stopMulticast();
         }
     }
-    return 0;
 }
 
 // Video, and audio only when the description's audio is AAC, all go out as

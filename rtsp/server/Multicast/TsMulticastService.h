@@ -23,9 +23,9 @@ public:
     using CMulticastPushChannel::updateConfig;
     void applyEntry(const MulticastInfo& info) override { updateConfig(info, false); }
     void stopMulticast() override;
-    int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
 
 private:
+    void handleSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
     int takeDescription(const StreamRuv::TransformatParameter* param);
 };
 

@@ -68,15 +68,21 @@ void CUdpMulticastChannel::stopMulticast()
     }
 }
 
+// A streaming channel has taken the description already (a joiner may hear
+// it twice).
+void CUdpMulticastChannel::handleSdpEvent(int event, const StreamRuv::TransformatParameter* param)
+{
+    if (event == StreamRuv::streamEventInitSdpSuccess && !streaming()) {
+        takeDescription(param);
+    }
+}
+
 // Every video and audio track goes out raw on its own data channel.
-int CUdpMulticastChannel::onSdpEvent(int event, const StreamRuv::TransformatParameter* param)
+int CUdpMulticastChannel::takeDescription(const StreamRuv::TransformatParameter* param)
 {
     if (param == nullptr) {
         RUVLOG(kChannelLog, SRLOG_ERR, " data is NULL!\n");
         return -1;
-    }
-    if (event != StreamRuv::streamEventInitSdpSuccess) {
-        return 0;
     }
     RUVLOG(kChannelLog, SRLOG_ERR, " streamEventInitSdpSuccess !!!\n");
     if (m_sdp.attach(param->sdp) < 0) {

@@ -17,7 +17,10 @@ public:
     using CMulticastPushChannel::updateConfig;
     void applyEntry(const MulticastInfo& info) override { updateConfig(info); }
     void stopMulticast() override;
-    int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
+
+private:
+    void handleSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
+    int takeDescription(const StreamRuv::TransformatParameter* param);
 };
 
 class CUdpMulticastService : public CMulticastPushService {
