@@ -138,22 +138,33 @@ int CRtspMulticastChannel::addRef(StreamRuv::IMediaEventObserver* observer)
     if (session == nullptr) {
         return -1;
     }
-    m_sdp_signal.attach(sdpHandlerOf(session));
-    ++m_play_refs;
-    return ++m_userNum;
+    Infra::CGuard guard(m_media_mutex);
+    if (m_users.insert(observer).second) {
+        m_sdp_signal.attach(sdpHandlerOf(session));
+    }
+    return int(m_users.size());
 }
 
 int CRtspMulticastChannel::delRef(StreamRuv::IMediaEventObserver* observer)
 {
-    CRuvSessionBase* session = asSession(observer);
-    if (session == nullptr) {
+    Infra::CGuard guard(m_media_mutex);
+    if (m_users.erase(observer) == 0) {
         return -1;
     }
-    m_sdp_signal.detach(sdpHandlerOf(session), false);
-    --m_userNum;
-    RUVLOG(kChannelLog, SRLOG_INFO, "delref : session = %p, m_userNum = %d\n", static_cast<void*>(session),
-           m_userNum);
-    return m_userNum;
+    m_sdp_signal.detach(sdpHandlerOf(asSession(observer)), false);
+    RUVLOG(kChannelLog, SRLOG_INFO, "delref : session = %p, users = %d\n", static_cast<void*>(observer),
+           int(m_users.size()));
+    return int(m_users.size());
+}
+
+// Without the lock: stopping waits for the source's thread to leave
+// onSdpEvent, which takes it.
+void CRtspMulticastChannel::stopShared()
+{
+    CMediaSession::stopMedia(StreamRuv::MediaStopInfoRequest{-1});
+    Infra::CGuard guard(m_media_mutex);
+    m_played = false;
+    m_state = 0;
 }
 
 // A strategy drives one transport only (it sends through that transport's
@@ -172,6 +183,13 @@ bool CRtspMulticastChannel::setTransStrategyProcessor(StreamRuv::CTransportStrat
     return false;
 }
 
+int CRtspMulticastChannel::configMedia(const StreamRuv::MediaConfigInfoRequest& request,
+                                       StreamRuv::MediaConfigInfoResponse& response)
+{
+    Infra::CGuard guard(m_media_mutex);
+    return CMediaSession::configMedia(request, response);
+}
+
 int CRtspMulticastChannel::playMedia(const StreamRuv::MediaPlayInfoRequest& request,
                                      StreamRuv::MediaPlayInfoResponse& response)
 {
@@ -182,21 +200,6 @@ int CRtspMulticastChannel::playMedia(const StreamRuv::MediaPlayInfoRequest& requ
     const int played = CMediaSession::playMedia(request, response);
     m_played = true;
     return played;
-}
-
-int CRtspMulticastChannel::stopMedia(const StreamRuv::MediaStopInfoRequest& request)
-{
-    if (request.mediaIndex != -1) {
-        return 0;
-    }
-    Infra::CGuard guard(m_media_mutex);
-    if (--m_play_refs <= 0) {
-        m_play_refs = 0;
-        CMediaSession::stopMedia(request);
-        m_played = false;
-        m_state = 0;
-    }
-    return 0;
 }
 
 int CRtspMulticastChannel::startStreaming(FrameProc)
@@ -233,7 +236,7 @@ void CRtspMulticastChannel::handleFrame(int track, StreamRuv::CMediaFrame& frame
 int CRtspMulticastChannel::userCount()
 {
     Infra::CGuard guard(m_media_mutex);
-    return m_userNum;
+    return int(m_users.size());
 }
 
 std::list<CRtspMulticastChannel::MultInfoBolok> CRtspMulticastChannel::destinations()
@@ -272,8 +275,53 @@ StreamRuv::CMediaSession* CRtspMulticastService::getMediaSession(const char* sou
         channel->addRef(observer);
     }
     Infra::CGuard guard(m_hold_mutex);
+    const auto range = m_holds.equal_range(observer);
+    for (auto at = range.first; at != range.second; ++at) {
+        if (at->second == channel) {
+            return channel.get();
+        }
+    }
     m_holds.emplace(observer, channel);
     return channel.get();
+}
+
+std::vector<CRtspMulticastService::ChannelPtr> CRtspMulticastService::heldBy(StreamRuv::IMediaEventObserver* observer)
+{
+    Infra::CGuard guard(m_hold_mutex);
+    std::vector<ChannelPtr> held;
+    const auto range = m_holds.equal_range(observer);
+    for (auto at = range.first; at != range.second; ++at) {
+        held.push_back(at->second);
+    }
+    return held;
+}
+
+// Joins and leaves of one URL are ordered by the list lock, so a channel
+// that has just lost its last user is never found again: nobody starts its
+// media any more, which stops outside the lock.
+void CRtspMulticastService::leave(StreamRuv::IMediaEventObserver* observer)
+{
+    const std::vector<ChannelPtr> held = heldBy(observer);
+    std::vector<ChannelPtr> emptied;
+    {
+        Infra::CGuard guard(m_list_mutex);
+        for (const ChannelPtr& channel : held) {
+            if (channel->delRef(observer) != 0) {
+                continue;
+            }
+            emptied.push_back(channel);
+            for (auto at = m_channels.begin(); at != m_channels.end(); ++at) {
+                if (at->second == channel) {
+                    RUVLOG(kServiceLog, SRLOG_INFO, "multicast channel of %s has no user left\n", at->first.c_str());
+                    m_channels.erase(at);
+                    break;
+                }
+            }
+        }
+    }
+    for (const ChannelPtr& channel : emptied) {
+        channel->stopShared();
+    }
 }
 
 int CRtspMulticastService::delMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer)
@@ -282,24 +330,7 @@ int CRtspMulticastService::delMediaSession(const char* sourceId, StreamRuv::IMed
         RUVLOG(kServiceLog, SRLOG_ERR, "delMediaSession invalid parameter,NULL dataSource\n");
         return -1;
     }
-    bool retired = false;
-    {
-        Infra::CGuard guard(m_list_mutex);
-        for (auto at = m_channels.begin(); at != m_channels.end(); ++at) {
-            if (at->first != sourceId) {
-                continue;
-            }
-            at->second->stopMedia(StreamRuv::MediaStopInfoRequest{-1});
-            if (at->second->delRef(observer) <= 0) {
-                m_channels.erase(at);
-                retired = true;
-            }
-            break;
-        }
-    }
-    if (retired) {
-        RUVLOG(kServiceLog, SRLOG_INFO, "add to map, invalid multicastchannel ID:%s\n", sourceId);
-    }
+    leave(observer);
     return 0;
 }
 
@@ -309,6 +340,9 @@ int CRtspMulticastService::destroyMediaSession(const char* sourceId, StreamRuv::
         RUVLOG(kServiceLog, SRLOG_ERR, "destroyMediaSession invalid parameter,NULL dataSource\n");
         return -1;
     }
+    // A session that ends without its exit (a server shutting down) leaves
+    // here, or its channel would count it forever.
+    leave(observer);
     std::vector<ChannelPtr> released;
     size_t left = 0;
     {

@@ -15,6 +15,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,23 @@ public:
     // channel is only read.
     bool attach(const MulticastAddr& addr, int& channel, const SessionConfig& config);
     bool detach(const MulticastAddr& addr, int channel);
+    // A session joins the users (once, however often it asks) and hears the
+    // descriptions; the users after joining, -1 for an observer that is no
+    // session.
     int addRef(StreamRuv::IMediaEventObserver* observer);
+    // A user leaves: the users left, -1 when observer was none (a second
+    // leave changes nothing).
     int delRef(StreamRuv::IMediaEventObserver* observer);
+    // The media stops when the last user has left.
+    void stopShared();
     bool setTransStrategyProcessor(StreamRuv::CTransportStrategy* processor);
 
+    // Viewers set their tracks up and play one at a time.
+    int configMedia(const StreamRuv::MediaConfigInfoRequest& request,
+                    StreamRuv::MediaConfigInfoResponse& response) override;
     int playMedia(const StreamRuv::MediaPlayInfoRequest& request, StreamRuv::MediaPlayInfoResponse& response) override;
-    int stopMedia(const StreamRuv::MediaStopInfoRequest& request) override;
+    // One viewer stops nothing: the media stops when its last user leaves.
+    int stopMedia(const StreamRuv::MediaStopInfoRequest&) override { return 0; }
     int startStreaming(FrameProc proc) override;
     int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
     int onOtherEvent(int, const StreamRuv::EventParameter*) override { return 0; }
@@ -75,9 +87,9 @@ private:
     CRtspMulticastChannel();
     ~CRtspMulticastChannel() override;
 
+    // Guards the users and the media's state below.
     Infra::CMutex m_media_mutex;
-    int m_userNum = 0;
-    int m_play_refs = 0;
+    std::set<StreamRuv::IMediaEventObserver*> m_users;
     bool m_played = false;
     StreamRuv::TransformatParameter m_description;
     int m_state = 0;
@@ -93,19 +105,24 @@ public:
 
     static CRtspMulticastService* instance();
 
-    // The channel of the URL (new when none is findable), held for observer.
+    // The channel of the URL (new when none is findable), joined and held by
+    // observer.
     StreamRuv::CMediaSession* getMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer);
-    // The session ended: it stops its share and leaves the users; a channel
-    // without users can no longer be found.
+    // The session ended: it leaves the channels it holds; a channel without
+    // users can no longer be found.
     int delMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer);
-    // The session is being destroyed: its hold on the channel goes, and the
-    // channel with the last hold.
+    // The session is being destroyed: it leaves what it has not left yet,
+    // its holds go, and a channel with its last hold.
     int destroyMediaSession(const char* sourceId, StreamRuv::IMediaEventObserver* observer);
 
     // Findable channels (tests read them).
     std::vector<ChannelPtr> channels();
 
 private:
+    std::vector<ChannelPtr> heldBy(StreamRuv::IMediaEventObserver* observer);
+    // observer leaves the channels it holds; an empty one is no longer found.
+    void leave(StreamRuv::IMediaEventObserver* observer);
+
     Infra::CMutex m_list_mutex;
     std::list<std::pair<std::string, ChannelPtr>> m_channels;
     // Every session's hold on its channel, from getMediaSession until its

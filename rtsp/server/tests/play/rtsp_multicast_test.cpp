@@ -9,8 +9,11 @@
 
 #include "../../Multicast/RtspMulticastService.h"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -93,6 +96,63 @@ TEST_F(RtspMulticastServer, ViewersShareOneChannelAndOneLeavingKeepsTheOther)
     for (int i = 0; i < 100 && !CRtspMulticastService::instance()->channels().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(CRtspMulticastService::instance()->channels().empty());
+}
+
+// Viewers that join at once (while the count is read) share one channel,
+// each counted once; the channel lives until its last viewer leaves, and
+// then no longer answers for the URL.
+TEST_F(RtspMulticastServer, ChannelCountsEachViewerOnceAndEndsWithTheLast)
+{
+    struct Viewer {
+        std::unique_ptr<ScriptClient> client;
+        std::string session;
+    };
+    Viewer viewers[2];
+    std::atomic<int> joined{0};
+    auto join = [&](Viewer& viewer) {
+        viewer.client.reset(new ScriptClient(port));
+        EXPECT_TRUE(viewer.client->ok());
+        EXPECT_EQ(Status(viewer.client->request("DESCRIBE", MulticastUrl(), 1)), 200);
+        const std::string setup = viewer.client->request("SETUP", MulticastUrl() + "/trackID=0", 2,
+                                                         "Transport: RTP/AVP;multicast\r\n");
+        EXPECT_EQ(Status(setup), 200) << setup;
+        viewer.session = "Session: " + PlayTest::SessionOf(setup) + "\r\n";
+        EXPECT_EQ(Status(viewer.client->request("PLAY", MulticastUrl(), 3, viewer.session)), 200);
+        ++joined;
+    };
+    std::thread first([&] { join(viewers[0]); });
+    std::thread second([&] { join(viewers[1]); });
+    int mostUsers = 0;
+    while (joined < 2) {
+        for (const auto& channel : CRtspMulticastService::instance()->channels())
+            mostUsers = std::max(mostUsers, channel->userCount());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    first.join();
+    second.join();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_LE(mostUsers, 2);
+
+    auto channels = CRtspMulticastService::instance()->channels();
+    ASSERT_EQ(channels.size(), 1u);
+    const auto channel = channels.front();
+    EXPECT_EQ(channel->userCount(), 2);
+
+    auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return done();
+    };
+    EXPECT_EQ(Status(viewers[0].client->request("TEARDOWN", MulticastUrl(), 10, viewers[0].session)), 200);
+    EXPECT_TRUE(waitFor([&] { return channel->userCount() == 1; })) << channel->userCount();
+    channels = CRtspMulticastService::instance()->channels();
+    ASSERT_EQ(channels.size(), 1u) << "the other viewer keeps the channel";
+    EXPECT_EQ(channels.front(), channel);
+    EXPECT_FALSE(channel->destinations().empty());
+
+    EXPECT_EQ(Status(viewers[1].client->request("TEARDOWN", MulticastUrl(), 10, viewers[1].session)), 200);
+    EXPECT_TRUE(waitFor([] { return CRtspMulticastService::instance()->channels().empty(); }));
+    EXPECT_EQ(channel->userCount(), 0);
 }
 
 // A client may choose the group, but never a unicast host to send to.
