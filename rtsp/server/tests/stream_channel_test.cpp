@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "NaaTestSupport.h"
@@ -180,4 +181,28 @@ TEST_F(PoolFixture, AStalledConsumerDoesNotHoldUpAnother) {
     EXPECT_LT(stalled.policy->frameSize(0), static_cast<unsigned>(count)) << "the stalled consumer's queue was cut";
     EXPECT_GE(log.count("UI[305:0:1]K:"), 1u) << "and the engine said so";
     EXPECT_EQ(log.count("UI[306:0:1]K:"), 0u);
+}
+
+// A transport configures its channel under the lock its procedure takes:
+// sending and configuring never wait for each other.
+TEST_F(PoolFixture, ConsumerConfiguresUnderTheLockItsProcedureTakes) {
+    struct Transport {
+        std::mutex lock;
+        Consumer consumer;
+        int consume(INAAPolicy::FramePtr& f, int len, bool last, const UserInfo& user) {
+            std::lock_guard<std::mutex> guard(lock);
+            return consumer.consume(f, len, last, user);
+        }
+    } transport;
+    Channel c(307);
+    const CStreamChannel::HandleProc proc(&Transport::consume, &transport);
+    ASSERT_EQ(c.channel->config(ChannelInfo(), proc), 0);
+    ASSERT_EQ(c.channel->start(c.channel), 0);
+    const int count = 200;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(c.push(i % 10 == 0 ? 1 : 3, 4000), 0);
+        std::lock_guard<std::mutex> guard(transport.lock);
+        EXPECT_EQ(c.channel->config(ChannelInfo(), proc), 0);
+    }
+    EXPECT_TRUE(eventually([&] { return transport.consumer.frames == count; })) << transport.consumer.frames;
 }

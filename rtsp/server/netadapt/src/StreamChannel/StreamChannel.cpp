@@ -31,8 +31,6 @@ public:
         m_policy->getUserInfo(m_user);
     }
 
-    Infra::CMutex mutex;
-
     int config(const ChannelInfo& info, const HandleProc& proc);
     int start(const Memory::TSharedPtr<CStreamChannel>& self, CStreamChannel* owner);
     int pause();
@@ -40,17 +38,27 @@ public:
     int handler(int& state);
     int sync(INAAPolicy::FramePtr& frame, INAAPolicy::ILockHelper& helper, const UserInfo& user);
     void dumpConfigInformation();
-    int state() const { return m_state; }
+    int state();
 
 private:
+    bool running();
     int filter();
     bool shaped() const { return (m_info.HandlePolicy & (HdlUniform | HdlConstrain)) != 0; }
     bool syncMode() const { return (m_info.SendMode & SendModeSync) != 0; }
+
+    // Sends are serialised by m_sendMutex, held while the consumer's
+    // procedure runs. The configuration, the state and the shapers are
+    // guarded by m_mutex, never held during a send: the consumer configures
+    // and starts the channel under its own lock, which its procedure takes.
+    // Order: m_sendMutex, then m_mutex, then the policy's lock.
+    Infra::CMutex m_sendMutex;
+    Infra::CMutex m_mutex;
 
     Memory::TSharedPtr<INAAPolicy> m_policy;
     ChannelInfo m_info;
     HandleProc m_proc;
     UserInfo m_user;
+    // The frame being sent and its bytes left, under m_sendMutex.
     INAAPolicy::FramePtr m_frame;
     int m_pending = 0;
     std::unique_ptr<CUniform> m_uniform;
@@ -64,7 +72,7 @@ private:
 
 int CStreamChannel::Internal::config(const ChannelInfo& info, const HandleProc& proc)
 {
-    mutex.enter();
+    m_mutex.enter();
     m_info = info;
     m_proc = proc;
     if (info.HandlePolicy & HdlUniform) {
@@ -84,7 +92,7 @@ int CStreamChannel::Internal::config(const ChannelInfo& info, const HandleProc& 
         else
             assertion("m_constrain\n");
     }
-    mutex.leave();
+    m_mutex.leave();
     if (info.SendMode & SendModeSync)
         CAssistanceImp::instance()->setSlot(50, true);
     return 0;
@@ -96,7 +104,7 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
         NAA_LOG(NAA_ERROR, CHN_FMT "different object!\n", CHN_ARGS);
         return -1;
     }
-    mutex.enter();
+    m_mutex.enter();
     int result = 0;
     if (m_proc.empty()) {
         NAA_LOG(NAA_ERROR, CHN_FMT "consume proc is empty!\n", CHN_ARGS);
@@ -116,91 +124,119 @@ int CStreamChannel::Internal::start(const Memory::TSharedPtr<CStreamChannel>& se
     } else {
         NAA_LOG(NAA_WARN, CHN_FMT "This channel already started!\n", CHN_ARGS);
     }
-    mutex.leave();
+    m_mutex.leave();
     return result;
 }
 
 int CStreamChannel::Internal::pause()
 {
-    mutex.enter();
+    m_mutex.enter();
     if (m_state == STATE_RUNNING)
         m_state = STATE_PAUSED;
     else
         NAA_LOG(NAA_WARN, CHN_FMT "Can't pause a channel not in running state!\n", CHN_ARGS);
-    mutex.leave();
+    m_mutex.leave();
     return 0;
 }
 
+// A send under way ends first: the consumer may go once this returns.
 int CStreamChannel::Internal::close()
 {
-    mutex.enter();
+    Infra::CGuard send(m_sendMutex);
+    m_mutex.enter();
     const bool removeSync = syncMode();
     m_state = STATE_CLOSED;
-    mutex.leave();
+    m_mutex.leave();
     if (removeSync)
         m_policy->setSyncProc(INAAPolicy::SyncProc());
     return 0;
 }
 
+int CStreamChannel::Internal::state()
+{
+    Infra::CGuard guard(m_mutex);
+    return m_state;
+}
+
+bool CStreamChannel::Internal::running()
+{
+    Infra::CGuard guard(m_mutex);
+    return m_state == STATE_RUNNING;
+}
+
 int CStreamChannel::Internal::handler(int& state)
 {
-    mutex.enter();
-    state = m_state;
-    int total = 0;
-    if (m_state == STATE_RUNNING) {
-        const int rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
-        for (int i = 0; i < rounds; ++i) {
-            const int sent = filter();
-            if (sent <= 0)
-                break;
-            total += sent;
-        }
+    Infra::CGuard send(m_sendMutex);
+    int rounds = 0;
+    {
+        Infra::CGuard guard(m_mutex);
+        state = m_state;
+        if (m_state == STATE_RUNNING)
+            rounds = (m_info.SendMode & SendModeFast) ? kFastSendsPerSlot : 1;
     }
-    mutex.leave();
+    int total = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const int sent = filter();
+        if (sent <= 0)
+            break;
+        total += sent;
+    }
     return total;
 }
 
 int CStreamChannel::Internal::sync(INAAPolicy::FramePtr&, INAAPolicy::ILockHelper& helper, const UserInfo&)
 {
     helper.enter();
-    mutex.enter();
-    const int sent = m_state == STATE_RUNNING ? filter() : 0;
-    mutex.leave();
+    int sent = 0;
+    {
+        Infra::CGuard send(m_sendMutex);
+        if (running())
+            sent = filter();
+    }
     helper.leave();
     return sent;
 }
 
+// Runs under m_sendMutex; takes m_mutex around the shapers only.
 int CStreamChannel::Internal::filter()
 {
-    if (m_pending <= 0) {
+    HandleProc proc;
+    bool unshaped = true;
+    bool last = false;
+    const bool fresh = m_pending <= 0;
+    if (fresh) {
         if (m_policy->popFrame(m_frame) < 0 || !m_frame)
             return 0;
         m_pending = m_frame->length() - m_frame->seek(0);
-        if (m_uniform) {
+    }
+    int allowance = m_pending;
+    {
+        Infra::CGuard guard(m_mutex);
+        if (fresh && m_uniform) {
             if (++m_framesSinceConfig > 100) {
                 m_uniform->config(static_cast<int>(m_policy->getFps()), m_info.KeyLevel);
                 m_framesSinceConfig = 0;
             }
             m_uniform->push(m_frame->getLevel(), m_pending);
         }
-    }
-    int allowance = m_pending;
-    bool last = false;
-    if (shaped()) {
-        if (m_constrain && !(m_info.HandlePolicy & HdlUniform)) {
-            const uint64_t now = Infra::CTime::getCurrentMilliSecond();
-            m_constrain->tryPush(allowance, now);
-        } else if (m_uniform) {
-            last = m_uniform->getLen(allowance);
+        proc = m_proc;
+        unshaped = !shaped();
+        if (!unshaped) {
+            if (m_constrain && !(m_info.HandlePolicy & HdlUniform)) {
+                const uint64_t now = Infra::CTime::getCurrentMilliSecond();
+                m_constrain->tryPush(allowance, now);
+            } else if (m_uniform) {
+                last = m_uniform->getLen(allowance);
+            }
         }
     }
     if (allowance <= 0)
         return 0;
-    int calls = shaped() ? 1 : allowance / kUnshapedCallBytes + 1;
+    int calls = unshaped ? allowance / kUnshapedCallBytes + 1 : 1;
     int total = 0;
     int len = allowance;
     while (calls-- > 0) {
-        int result = m_proc(m_frame, len, last, m_user);
+        int result = proc(m_frame, len, last, m_user);
         if (result == 0 || result < -1)
             break;
         if (result == -1) {
@@ -221,6 +257,7 @@ int CStreamChannel::Internal::filter()
     if (m_pending <= 0)
         m_frame.reset();
     const int unused = allowance - total;
+    Infra::CGuard guard(m_mutex);
     if (shaped() && unused > 0) {
         if (m_constrain && !(m_info.HandlePolicy & HdlUniform))
             m_constrain->correct(unused, CORRECT_SUB);
