@@ -85,10 +85,11 @@ bool CParamParser::getMultiParam(std::string text, int* values, unsigned& count)
     return true;
 }
 
+// Never destroyed, as the policy manager that registers it.
 CConsoEmployer* CConsoEmployer::instance()
 {
-    static CConsoEmployer employer;
-    return &employer;
+    static CConsoEmployer* const employer = new CConsoEmployer;
+    return employer;
 }
 
 bool CConsoEmployer::registerCmd()

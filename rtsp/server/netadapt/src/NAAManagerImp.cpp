@@ -16,21 +16,18 @@ const uint32_t kFallbackBudget = 64u << 20;
 
 } // namespace
 
-CNAAManagerImp::~CNAAManagerImp()
-{
-    CConsoEmployer::instance()->unregisterCmd();
-}
-
+// Never destroyed: policies leave it from the sending threads, which may
+// still run while the process ends.
 CNAAManagerImp* CNAAManagerImp::instance()
 {
-    static CNAAManagerImp manager;
-    return &manager;
+    static CNAAManagerImp* const manager = new CNAAManagerImp;
+    return manager;
 }
 
 CNAAManager* CNAAManager::instance()
 {
-    static CNAAManager facade;
-    return &facade;
+    static CNAAManager* const facade = new CNAAManager;
+    return facade;
 }
 
 CNAAManagerImp::CNAAManagerImp() : m_config(g_configDefault)

@@ -38,7 +38,7 @@ private:
     typedef std::vector<CNAAPolicyImp*> Group;
 
     CNAAManagerImp();
-    ~CNAAManagerImp();
+    ~CNAAManagerImp() = delete;
     static uint64_t key(int chn, int stream);
     int adjustPoliciesBuffer();
     // Runs op on every policy of one group under the manager mutex; -1 when

@@ -13,9 +13,11 @@ struct CFactoryMap {
     std::mutex mutex;
     std::map<std::string, ISimpleFactory*> factories;
 
+    // Never destroyed: shapers and encoder adjusters are made through it
+    // from any thread, also while the process ends.
     static CFactoryMap& instance()
     {
-        static CFactoryMap map;
+        static CFactoryMap& map = *new CFactoryMap;
         return map;
     }
 };

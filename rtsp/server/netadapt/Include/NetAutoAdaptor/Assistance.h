@@ -49,7 +49,7 @@ public:
 
 private:
     CAssistanceImp();
-    ~CAssistanceImp();
+    ~CAssistanceImp() = delete;
 
     Infra::CMutex m_mutex;
     AssistanceOption m_option;

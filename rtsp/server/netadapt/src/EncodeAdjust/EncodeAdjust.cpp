@@ -164,10 +164,12 @@ void CEncodeAdjust::dump()
     NAA_LOG(NAA_INFO, NAA_UI_FMT "Fidelity:% d\n", EA_UI, fidelity());
 }
 
+// Never destroyed: encoder adjusters leave it from the policies' ends,
+// which the sending threads may reach while the process ends.
 CGroupManager* CGroupManager::instance()
 {
-    static CGroupManager manager;
-    return &manager;
+    static CGroupManager* const manager = new CGroupManager;
+    return manager;
 }
 
 uint32_t CGroupManager::sourceKey(const UserInfo& user)

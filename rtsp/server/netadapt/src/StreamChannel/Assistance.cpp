@@ -37,23 +37,15 @@ int CAssistance::setThread(int priority, int policy)
     return CAssistanceImp::instance()->setThread(priority, policy);
 }
 
+// Never destroyed: its threads end with CAssistance::destroy or with the
+// process, never while static objects they reach are being destroyed.
 CAssistanceImp* CAssistanceImp::instance()
 {
-    static CAssistanceImp pool;
-    return &pool;
+    static CAssistanceImp* const pool = new CAssistanceImp;
+    return pool;
 }
 
 CAssistanceImp::CAssistanceImp() : m_option{0, 64, 0, 10} {}
-
-CAssistanceImp::~CAssistanceImp()
-{
-    destroy();
-}
-
-namespace {
-
-
-} // namespace
 
 int CAssistanceImp::create(int threadNum)
 {
