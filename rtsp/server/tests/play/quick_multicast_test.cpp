@@ -81,6 +81,10 @@ protected:
 
 TEST_F(QuickMulticastTest, FfmpegPlaysTheGroupsFromAWrittenSdp)
 {
+    // A started sender's sockets are reactor handlers, as in the device.
+    if (!Velkor::DudEzevorovu::CNetThread::IsStarted()) {
+        ASSERT_EQ(Velkor::DudEzevorovu::CNetThread::CreateThreadPool(4, false), 0);
+    }
     CQuickMulticast* sender = Sender(0);
     ASSERT_NE(sender, nullptr);
     const ADDRESS_INFO destinations[] = {Destination(kGroup, kVideoPort, 1), Destination(kGroup, kAudioPort, 0)};
