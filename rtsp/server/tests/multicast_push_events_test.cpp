@@ -27,20 +27,29 @@ public:
     void applyEntry(const MulticastInfo&) override {}
     using CMulticastPushChannel::stopMedia;
 
-    // Runs inside the handler, before the event is recorded.
-    std::function<void(int)> during;
+    // Event 0 is held inside its handler until `release` is ready, then
+    // `afterRelease` runs there.
+    std::promise<void> firstInside;
+    std::future<void> release;
+    std::function<void()> afterRelease;
     std::atomic<int> inside{0};
     std::atomic<int> mostInside{0};
     std::mutex mutex;
     std::vector<std::pair<int, std::thread::id>> handled;
+
+    bool waitFirstInside() { return firstInside.get_future().wait_for(kWait) == std::future_status::ready; }
 
 private:
     void handleSdpEvent(int event, const TransformatParameter*) override
     {
         const int now = ++inside;
         mostInside = std::max(mostInside.load(), now);
-        if (during)
-            during(event);
+        if (event == 0) {
+            firstInside.set_value();
+            EXPECT_EQ(release.wait_for(kWait), std::future_status::ready);
+            if (afterRelease)
+                afterRelease();
+        }
         {
             std::lock_guard<std::mutex> lock(mutex);
             handled.emplace_back(event, std::this_thread::get_id());
@@ -49,20 +58,15 @@ private:
     }
 };
 
+// The second caller returns while the first event is still being handled.
 TEST(MulticastPushEvents, SecondThreadsEventIsHandledAfterTheFirstByTheFirstThread)
 {
     RecordingChannel channel;
-    std::promise<void> firstInside, secondReturned;
-    channel.during = [&](int event) {
-        if (event != 0)
-            return;
-        firstInside.set_value();
-        // The second caller returns while this event is still being handled.
-        EXPECT_EQ(secondReturned.get_future().wait_for(kWait), std::future_status::ready);
-    };
+    std::promise<void> secondReturned;
+    channel.release = secondReturned.get_future();
     TransformatParameter description("v=0\r\n");
     std::thread source([&] { channel.onSdpEvent(0, &description); });
-    ASSERT_EQ(firstInside.get_future().wait_for(kWait), std::future_status::ready);
+    ASSERT_TRUE(channel.waitFirstInside());
     std::thread joiner([&] {
         channel.onSdpEvent(12, &description);
         secondReturned.set_value();
@@ -80,16 +84,11 @@ TEST(MulticastPushEvents, SecondThreadsEventIsHandledAfterTheFirstByTheFirstThre
 TEST(MulticastPushEvents, EventsQueuedBeforeAStopAreDropped)
 {
     RecordingChannel channel;
-    std::promise<void> firstInside, secondQueued;
-    channel.during = [&](int event) {
-        if (event != 0)
-            return;
-        firstInside.set_value();
-        ASSERT_EQ(secondQueued.get_future().wait_for(kWait), std::future_status::ready);
-        channel.stopMedia();
-    };
+    std::promise<void> secondQueued;
+    channel.release = secondQueued.get_future();
+    channel.afterRelease = [&] { channel.stopMedia(); };
     std::thread source([&] { channel.onSdpEvent(0, nullptr); });
-    ASSERT_EQ(firstInside.get_future().wait_for(kWait), std::future_status::ready);
+    ASSERT_TRUE(channel.waitFirstInside());
     channel.onSdpEvent(2, nullptr);
     secondQueued.set_value();
     source.join();
