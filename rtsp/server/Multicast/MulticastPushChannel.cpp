@@ -90,6 +90,24 @@ CMulticastPushChannel::~CMulticastPushChannel()
     m_transportChannel.reset();
 }
 
+CMulticastPushChannel::MulticastInfo CMulticastPushChannel::info()
+{
+    Infra::CGuard guard(m_mutex);
+    return m_info;
+}
+
+void CMulticastPushChannel::setInfo(const MulticastInfo& info)
+{
+    Infra::CGuard guard(m_mutex);
+    m_info = info;
+}
+
+bool CMulticastPushChannel::started()
+{
+    Infra::CGuard guard(m_mutex);
+    return m_started;
+}
+
 bool CMulticastPushChannel::streaming()
 {
     Infra::CGuard guard(m_mutex);
@@ -115,12 +133,17 @@ int CMulticastPushChannel::startMulticast()
     if (!m_mediaSession) {
         return -1;
     }
+    const MulticastInfo entry = info();
+    {
+        Infra::CGuard guard(m_mutex);
+        m_started = true;
+    }
     m_mediaSession->setTransport(m_transportChannel.get(), nullptr);
     StreamRuv::MediaCreateInfoRequest request;
     request.dataAttribute = 2;
     request.dataSourceType = 0;
     snprintf(request.dataSourceID, sizeof request.dataSourceID, "cam/realmonitor?channel=%d&subtype=%d",
-             m_info.channel + 1, subtypeOf(m_info.streamType));
+             entry.channel + 1, subtypeOf(entry.streamType));
     request.liveCreate = StreamRuv::LiveSourceCreateProc(&TStreamSourceFactory<StreamRuv::ILiveStreamSource>::create);
     return m_mediaSession->createMedia(request);
 }
@@ -129,6 +152,10 @@ void CMulticastPushChannel::stopMedia()
 {
     if (m_mediaSession) {
         m_mediaSession->stopMedia(StreamRuv::MediaStopInfoRequest{-1});
+    }
+    {
+        Infra::CGuard guard(m_mutex);
+        m_started = false;
     }
     Infra::CGuard guard(m_event_mutex);
     m_events.clear();
@@ -164,18 +191,19 @@ int CMulticastPushChannel::onSdpEvent(int event, const StreamRuv::TransformatPar
 
 int CMulticastPushChannel::addGroupChannel(int channel, int offset)
 {
-    const int port = m_info.port + offset;
+    const MulticastInfo entry = info();
+    const int port = entry.port + offset;
     DudEzevorovu::CSockDgram sock;
     DudEzevorovu::CSockAddrStorage local("0.0.0.0", uint16_t(port));
     if (sock.Open(&local, true) != 0) {
-        RUVLOG(m_log_path, SRLOG_ERR, "CSockDgram sock Open fail! addr[%s:%d], ttl=%d\n", m_info.multicastAddr.c_str(),
-               port, m_info.ttl);
+        RUVLOG(m_log_path, SRLOG_ERR, "CSockDgram sock Open fail! addr[%s:%d], ttl=%d\n", entry.multicastAddr.c_str(),
+               port, entry.ttl);
         return -1;
     }
     const int fd = sock.Detach();
-    if (m_transportChannel->addDataChannel(fd, channel, m_info.multicastAddr.c_str(), port, true) != 0) {
+    if (m_transportChannel->addDataChannel(fd, channel, entry.multicastAddr.c_str(), port, true) != 0) {
         RUVLOG(m_log_path, SRLOG_ERR, "m_transportChannel->addDataChannel error! fd:%d, chn:%d, mult ip:%s, port:%d\n",
-               fd, channel, m_info.multicastAddr.c_str(), port);
+               fd, channel, entry.multicastAddr.c_str(), port);
         return -1;
     }
     int sendBuffer = 0;
@@ -183,7 +211,7 @@ int CMulticastPushChannel::addGroupChannel(int channel, int offset)
     if (sendBuffer > 0) {
         m_transportChannel->setDataChannelOption(channel, kDataChannelSendBuffer, sendBuffer);
     }
-    m_transportChannel->setDataChannelOption(channel, kDataChannelTtl, m_info.ttl);
+    m_transportChannel->setDataChannelOption(channel, kDataChannelTtl, entry.ttl);
     return 0;
 }
 
@@ -258,8 +286,9 @@ CMulticastPushService::ChannelPtr CMulticastPushService::channelOf(int index)
 void CMulticastPushChannel::updateConfig(const CRemoteChannelsConfig& remote)
 {
     const int local = localVideoInputs();
+    const int channel = info().channel;
     for (const auto& entry : remote.channels) {
-        if (entry.channel + local != m_info.channel) {
+        if (entry.channel + local != channel) {
             continue;
         }
         if (!entry.enable && leaveStreaming()) {

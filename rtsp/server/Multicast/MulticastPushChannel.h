@@ -47,7 +47,8 @@ public:
     int onSdpEvent(int event, const StreamRuv::TransformatParameter* param) final;
 
     bool streaming();
-    const MulticastInfo& info() const { return m_info; }
+    // The entry (a copy: the configuration may replace it meanwhile).
+    MulticastInfo info();
 
 protected:
     // logPath names the kind in the log.
@@ -55,9 +56,13 @@ protected:
 
     // One event of the source; never two at once.
     virtual void handleSdpEvent(int event, const StreamRuv::TransformatParameter* param) = 0;
+    void setInfo(const MulticastInfo& info);
     // Clears the streaming flag; true when it was set.
     bool leaveStreaming();
     void setStreaming();
+    // The media was started and has not stopped since (it may still wait
+    // for its description).
+    bool started();
     // The whole session stops; events queued before are dropped.
     void stopMedia();
     // A socket bound to the entry's port + offset (with address reuse) sends
@@ -73,7 +78,6 @@ protected:
     const char* m_log_path;
     std::shared_ptr<StreamRuv::CTransportChannelIndepent> m_transportChannel;
     std::shared_ptr<StreamRuv::CMediaSession> m_mediaSession;
-    MulticastInfo m_info;
     StreamRuv::CSdpParser m_sdp;
 
 private:
@@ -83,7 +87,11 @@ private:
         StreamRuv::TransformatParameter param;
     };
 
+    // Guards the entry and the flags: the configuration's thread and the
+    // source's thread both use them.
     Infra::CMutex m_mutex;
+    MulticastInfo m_info;
+    bool m_started = false;
     bool m_streaming = false;
     Infra::CMutex m_event_mutex;
     std::deque<PendingEvent> m_events;

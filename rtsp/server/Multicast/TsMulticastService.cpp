@@ -72,17 +72,19 @@ CTsMulticastChannel::~CTsMulticastChannel()
 
 void CTsMulticastChannel::updateConfig(const MulticastInfo& info, bool force)
 {
-    if (!force && info == m_info) {
+    if (!force && info == this->info()) {
         RUVLOG(kChannelLog, SRLOG_INFO, "ts multicast config is not change .\n");
         return;
     }
-    m_info = info;
-    // A streaming channel only stops: its replacement starts the new entry.
-    if (leaveStreaming()) {
+    setInfo(info);
+    // A started channel only stops (also while it waits for its
+    // description): its replacement starts the new entry.
+    if (started()) {
+        leaveStreaming();
         stopMulticast();
         return;
     }
-    if (m_info.enable && startMulticast() < 0) {
+    if (info.enable && startMulticast() < 0) {
         stopMulticast();
     }
 }

@@ -44,16 +44,17 @@ CUdpMulticastChannel::CUdpMulticastChannel() : CMulticastPushChannel(kChannelLog
 
 void CUdpMulticastChannel::updateConfig(const MulticastInfo& info)
 {
-    if (info == m_info) {
+    if (info == this->info()) {
         RUVLOG(kChannelLog, SRLOG_INFO, "udp multicast config is not change .\n");
         return;
     }
-    m_info = info;
-    if (streaming()) {
+    setInfo(info);
+    // Also a channel still waiting for its description stops first.
+    if (started()) {
         stopMulticast();
         leaveStreaming();
     }
-    if (m_info.enable) {
+    if (info.enable) {
         startMulticast();
     }
 }

@@ -30,8 +30,16 @@ protected:
         device.reset(new FakeMedia::Device);
         MulticastServer::SetUp();
     }
+    // The pushes live for the process: they stop before the device whose
+    // encoders feed them goes.
     void TearDown() override
     {
+        Json::Value table;
+        table["TS"][0] = PlayTest::MulticastEntry(kTsGroup, kTsPort);
+        table["UDP"][0] = PlayTest::MulticastEntry(kUdpGroup, kUdpPort);
+        table["TS"][0]["Enable"] = false;
+        table["UDP"][0]["Enable"] = false;
+        EXPECT_TRUE(StandIn::ConfigManager::instance().setConfig("Multicast", table));
         MulticastServer::TearDown();
     }
     void configure() override
