@@ -78,7 +78,11 @@ void CTsMulticastChannel::updateConfig(const MulticastInfo& info, bool force)
     }
     setInfo(info);
     // A started channel only stops (also while it waits for its
-    // description): its replacement starts the new entry.
+    // description): its replacement starts the new entry. A retired one
+    // never starts again.
+    if (m_retired) {
+        return;
+    }
     if (started()) {
         leaveStreaming();
         stopMulticast();
@@ -93,7 +97,9 @@ void CTsMulticastChannel::stopMulticast()
 {
     stopMedia();
     m_transportChannel->removeDataChannel(0);
-    CTsMulticastService::instance()->collect(this);
+    if (!m_retired.exchange(true)) {
+        CTsMulticastService::instance()->collect(this);
+    }
 }
 
 // A joiner may hear the first description twice (from the source and from

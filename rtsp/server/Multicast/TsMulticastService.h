@@ -9,6 +9,7 @@
 
 #include "Infra/Timer.h"
 
+#include <atomic>
 #include <list>
 
 namespace Velkor {
@@ -27,6 +28,9 @@ public:
 private:
     void handleSdpEvent(int event, const StreamRuv::TransformatParameter* param) override;
     int takeDescription(const StreamRuv::TransformatParameter* param);
+
+    // Stopped and waiting for its replacement.
+    std::atomic<bool> m_retired{false};
 };
 
 class CTsMulticastService : public CMulticastPushService {
