@@ -120,7 +120,8 @@ CMediaFrame QxFrame(const uint8_t* body, size_t len, int type, uint64_t ptsMs, i
 
 const Media& TheMedia()
 {
-    static const Media media = [] {
+    // Never destroyed: camera threads may still read it while the process exits.
+    static const Media& media = *new Media([] {
         Media m;
         const std::string dir = MediaTools::FixtureDir("rtspserver");
         // A timing word without zero bytes keeps emulation prevention out of
@@ -142,7 +143,7 @@ const Media& TheMedia()
         if (m.ok)
             m.sdp = MakeSdp(m.pictures[0]);
         return m;
-    }();
+    }());
     return media;
 }
 

@@ -15,8 +15,9 @@ using StreamRuv::SRLOG_ERR;
 
 CQXEncryptHelper* CQXEncryptHelper::instance()
 {
-    static CQXEncryptHelper helper;
-    return &helper;
+    // Never destroyed: a stream ending while the process exits still erases its key.
+    static CQXEncryptHelper* const helper = new CQXEncryptHelper();
+    return helper;
 }
 
 int CQXEncryptHelper::updateBacktalkDecryptInfo(const char* srcId, const unsigned char* key, int length)

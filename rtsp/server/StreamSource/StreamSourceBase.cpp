@@ -30,8 +30,9 @@ struct DumpSettings {
 
 DumpSettings& dumpSettings()
 {
-    static DumpSettings settings;
-    return settings;
+    // Never destroyed: frame threads may still read it while the process exits.
+    static DumpSettings* const settings = new DumpSettings();
+    return *settings;
 }
 
 int headerLength(const unsigned char* frame, unsigned size)

@@ -1,6 +1,5 @@
 #include "RtspOverHttpSession.h"
 
-#include "RtspOverHttpSessionManager.h"
 #include "ServerLog.h"
 #include "UrlMask.h"
 
@@ -70,9 +69,9 @@ private:
     CRtspOverHttpSession::SockPtr m_sock;
 };
 
-CRtspOverHttpSession::CRtspOverHttpSession(IRtspSessionManager* sessions, CRtspOverHttpSessionManager* tunnels,
+CRtspOverHttpSession::CRtspOverHttpSession(IRtspSessionManager* sessions, const TunnelCookiesPtr& cookies,
                                            const std::string& cookie)
-    : CRtspRuvSession(sessions), m_tunnels(tunnels), m_cookie(cookie)
+    : CRtspRuvSession(sessions), m_cookies(cookies), m_cookie(cookie)
 {
 }
 
@@ -104,8 +103,8 @@ int CRtspOverHttpSession::init(SockPtr& getSock, SockPtr& postSock, const char* 
 
 int CRtspOverHttpSession::setPostStream(SockPtr& postSock, const char* body, int len)
 {
-    if (!postSock || body == nullptr) {
-        RUVLOG(kLogPath, SRLOG_ERR, "set Post Stream failed, invalid param\n");
+    if (!postSock || body == nullptr || exitState() != 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "set Post Stream failed, invalid param or session ended\n");
         return -1;
     }
     if (!readPostStream(postSock, body, len)) {
@@ -120,10 +119,14 @@ bool CRtspOverHttpSession::readPostStream(SockPtr& postSock, const char* body, i
     if (len > 0 && !onPostData(body, len)) {
         return false;
     }
-    CTunnelPostReader* reader = new CTunnelPostReader(this, postSock);
+    CTunnelPostReader* reader;
     CTunnelPostReader* previous;
     {
         Infra::CGuard guard(m_post_mutex);
+        if (m_post_closed) {
+            return false;
+        }
+        reader = new CTunnelPostReader(this, postSock);
         previous = m_post_reader;
         m_post_reader = reader;
     }
@@ -194,6 +197,7 @@ void CRtspOverHttpSession::stopPostReader()
         Infra::CGuard guard(m_post_mutex);
         reader = m_post_reader;
         m_post_reader = nullptr;
+        m_post_closed = true;
     }
     if (reader != nullptr) {
         reader->stop();
@@ -204,8 +208,8 @@ void CRtspOverHttpSession::destroy_session()
 {
     stopPostReader();
     RUVLOG(kLogPath, SRLOG_INFO, "CRtspOverHttpSession::destroy_session \n");
-    if (m_tunnels != nullptr) {
-        m_tunnels->forget(m_cookie, this);
+    if (m_cookies && m_cookies->forget(m_cookie, this)) {
+        RUVLOG(kLogPath, SRLOG_INFO, "collect, session=%p \n", static_cast<void*>(this));
     }
     CRtspRuvSession::destroy_session();
 }

@@ -5,6 +5,7 @@
 // replace.
 
 #include "RtspRuvSession.h"
+#include "TunnelCookies.h"
 #include "TunnelRequestDecoder.h"
 
 #include "DudEzevorovu/Sock.h"
@@ -14,14 +15,13 @@
 namespace Velkor {
 namespace StreamApp {
 
-class CRtspOverHttpSessionManager;
 class CTunnelPostReader;
 
 class CRtspOverHttpSession : public CRtspRuvSession {
 public:
     using SockPtr = Memory::TSharedPtr<DudEzevorovu::CSockStream>;
 
-    CRtspOverHttpSession(IRtspSessionManager* sessions, CRtspOverHttpSessionManager* tunnels, const std::string& cookie);
+    CRtspOverHttpSession(IRtspSessionManager* sessions, const TunnelCookiesPtr& cookies, const std::string& cookie);
     ~CRtspOverHttpSession() override;
 
     int init(SockPtr& getSock, SockPtr& postSock, const char* body, int len);
@@ -37,10 +37,13 @@ private:
     bool readPostStream(SockPtr& postSock, const char* body, int len);
     void stopPostReader();
 
-    CRtspOverHttpSessionManager* m_tunnels;
+    TunnelCookiesPtr m_cookies;
     std::string m_cookie;
     Infra::CMutex m_post_mutex;
     CTunnelPostReader* m_post_reader = nullptr;
+    // Set when the session ends: a POST connection arriving later is refused,
+    // never read for a session that is gone.
+    bool m_post_closed = false;
     // A replaced POST connection's last read may still be under way.
     Infra::CMutex m_decode_mutex;
     CTunnelRequestDecoder m_decoder;

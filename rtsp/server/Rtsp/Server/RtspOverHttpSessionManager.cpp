@@ -26,7 +26,10 @@ std::string requestLine(const char* head, int len)
 }
 } // namespace
 
-CRtspOverHttpSessionManager::CRtspOverHttpSessionManager(ISessionTracker* tracker) : m_tracker(tracker) {}
+CRtspOverHttpSessionManager::CRtspOverHttpSessionManager(ISessionTracker* tracker)
+    : m_tracker(tracker), m_cookies(new CTunnelCookies())
+{
+}
 
 int CRtspOverHttpSessionManager::addNewConnect(SockPtr& sock, const char* head, int len)
 {
@@ -59,78 +62,84 @@ int CRtspOverHttpSessionManager::handle_http_request(SockPtr& sock, CHttpParser&
     const bool get = parser.method() == CHttpParser::s_get_method_str;
     unsigned bodyLength = 0;
     const char* body = parser.getDataBuffer(bodyLength);
-    Infra::CGuard guard(m_mutex);
-    auto found = m_nodes.find(cookie);
-    if (found == m_nodes.end()) {
-        if (!get) {
-            RUVLOG(kLogPath, SRLOG_ERR, "POST Request,no cookie match, cookie:%s\n", cookie.c_str());
-            return -1;
-        }
-        std::string reply;
-        parser.getResponse(reply);
-        for (size_t sent = 0; sent < reply.size();) {
-            const int n = sock->Send(reply.data() + sent, int(reply.size() - sent));
-            if (n < 0) {
-                RUVLOG(kLogPath, SRLOG_ERR, "new_sock->Send failed ret<0, errno=%d\n", errno);
+    Infra::CGuard pairing(m_pairing_mutex);
+    CRtspOverHttpSession* running = nullptr;
+    CRtspOverHttpSession* started = nullptr;
+    SockPtr getSock;
+    {
+        Infra::CGuard guard(m_cookies->mutex);
+        auto found = m_cookies->nodes.find(cookie);
+        if (found == m_cookies->nodes.end()) {
+            if (!get) {
+                RUVLOG(kLogPath, SRLOG_ERR, "POST Request,no cookie match, cookie:%s\n", cookie.c_str());
                 return -1;
             }
-            sent += size_t(n);
+            std::string reply;
+            parser.getResponse(reply);
+            for (size_t sent = 0; sent < reply.size();) {
+                const int n = sock->Send(reply.data() + sent, int(reply.size() - sent));
+                if (n < 0) {
+                    RUVLOG(kLogPath, SRLOG_ERR, "new_sock->Send failed ret<0, errno=%d\n", errno);
+                    return -1;
+                }
+                sent += size_t(n);
+            }
+            Node& node = m_cookies->nodes[cookie];
+            node.get = sock;
+            node.deadline = Clock::now() + std::chrono::microseconds(kGetWaitUs);
+            if (RegisterSock(*sock, DudEzevorovu::NET_READ_MASK, int32_t(kGetWaitUs)) != 0) {
+                m_cookies->nodes.erase(cookie);
+                return -1;
+            }
+            return 0;
         }
-        Node& node = m_nodes[cookie];
-        node.get = sock;
-        node.deadline = Clock::now() + std::chrono::microseconds(kGetWaitUs);
-        if (RegisterSock(*sock, DudEzevorovu::NET_READ_MASK, int32_t(kGetWaitUs)) != 0) {
-            m_nodes.erase(cookie);
+        if (get) {
+            RUVLOG(kLogPath, SRLOG_ERR, "multicast GET with same cookie not supported, cookie:%s\n", cookie.c_str());
             return -1;
         }
-        return 0;
-    }
-    if (get) {
-        RUVLOG(kLogPath, SRLOG_ERR, "multicast GET with same cookie not supported, cookie:%s\n", cookie.c_str());
-        return -1;
-    }
-    Node& node = found->second;
-    if (node.session != nullptr) {
-        if (node.session->setPostStream(sock, body, int(bodyLength)) != 0) {
-            RUVLOG(kLogPath, SRLOG_ERR, "SetPostStream failed\n");
-            return -1;
+        running = found->second.session;
+        if (running == nullptr) {
+            // The waiting GET connection becomes the session's own.
+            RemoveSock(*found->second.get);
+            started = new CRtspOverHttpSession(m_tracker->sessionManager(), m_cookies, cookie);
+            found->second.session = started;
+            getSock = found->second.get;
         }
-        return 0;
     }
-    RemoveSock(*node.get);
-    CRtspOverHttpSession* session = new CRtspOverHttpSession(m_tracker->sessionManager(), this, cookie);
-    node.session = session;
-    m_tracker->track(session);
-    SockPtr getSock = node.get;
-    if (session->init(getSock, sock, body, int(bodyLength)) != 0) {
-        // The session ended itself and left its cookie.
-        m_tracker->untrack(session);
-        m_nodes.erase(cookie);
-        RUVLOG(kLogPath, SRLOG_ERR, "init failed for mesg(len:%d)\n", int(bodyLength));
+    if (started != nullptr) {
+        return startSession(started, getSock, sock, body, int(bodyLength));
+    }
+    // A session that ended meanwhile refuses the connection; it is freed
+    // only ticks after it ended.
+    if (running->setPostStream(sock, body, int(bodyLength)) != 0) {
+        RUVLOG(kLogPath, SRLOG_ERR, "SetPostStream failed\n");
         return -1;
     }
     return 0;
 }
 
-void CRtspOverHttpSessionManager::forget(const std::string& cookie, CRtspOverHttpSession* session)
+int CRtspOverHttpSessionManager::startSession(CRtspOverHttpSession* session, SockPtr& getSock, SockPtr& post,
+                                              const char* body, int len)
 {
-    Infra::CGuard guard(m_mutex);
-    auto found = m_nodes.find(cookie);
-    if (found != m_nodes.end() && found->second.session == session) {
-        m_nodes.erase(found);
-        RUVLOG(kLogPath, SRLOG_INFO, "collect, session=%p \n", static_cast<void*>(session));
+    m_tracker->track(session);
+    if (session->init(getSock, post, body, len) != 0) {
+        // The session ended itself and left its cookie.
+        m_tracker->untrack(session);
+        RUVLOG(kLogPath, SRLOG_ERR, "init failed for mesg(len:%d)\n", len);
+        return -1;
     }
+    return 0;
 }
 
 size_t CRtspOverHttpSessionManager::cookies()
 {
-    Infra::CGuard guard(m_mutex);
-    return m_nodes.size();
+    Infra::CGuard guard(m_cookies->mutex);
+    return m_cookies->nodes.size();
 }
 
 std::string CRtspOverHttpSessionManager::waitingCookie(int fd)
 {
-    for (const auto& node : m_nodes) {
+    for (const auto& node : m_cookies->nodes) {
         if (node.second.session == nullptr && node.second.get->GetHandle() == fd) {
             return node.first;
         }
@@ -140,23 +149,23 @@ std::string CRtspOverHttpSessionManager::waitingCookie(int fd)
 
 void CRtspOverHttpSessionManager::dropWaiting(const std::string& cookie, const char* why)
 {
-    auto found = m_nodes.find(cookie);
-    if (found == m_nodes.end() || found->second.session != nullptr) {
+    auto found = m_cookies->nodes.find(cookie);
+    if (found == m_cookies->nodes.end() || found->second.session != nullptr) {
         return;
     }
     RUVLOG(kLogPath, SRLOG_ERR, "%s", why);
     RemoveSock(*found->second.get);
-    m_nodes.erase(found);
+    m_cookies->nodes.erase(found);
 }
 
 int32_t CRtspOverHttpSessionManager::handle_input(int fd)
 {
-    Infra::CGuard guard(m_mutex);
+    Infra::CGuard guard(m_cookies->mutex);
     const std::string cookie = waitingCookie(fd);
     if (cookie.empty()) {
         return -1;
     }
-    Node& node = m_nodes[cookie];
+    Node& node = m_cookies->nodes[cookie];
     char discard[kDiscard];
     int n;
     while ((n = node.get->Recv(discard, sizeof discard)) > 0) {
@@ -176,7 +185,7 @@ int32_t CRtspOverHttpSessionManager::handle_input(int fd)
 
 int32_t CRtspOverHttpSessionManager::handle_input_timeout(int fd)
 {
-    Infra::CGuard guard(m_mutex);
+    Infra::CGuard guard(m_cookies->mutex);
     dropWaiting(waitingCookie(fd), "http GET Request Timeout\n");
     return -1;
 }
@@ -184,11 +193,11 @@ int32_t CRtspOverHttpSessionManager::handle_input_timeout(int fd)
 void CRtspOverHttpSessionManager::close()
 {
     {
-        Infra::CGuard guard(m_mutex);
-        for (auto node = m_nodes.begin(); node != m_nodes.end();) {
+        Infra::CGuard guard(m_cookies->mutex);
+        for (auto node = m_cookies->nodes.begin(); node != m_cookies->nodes.end();) {
             if (node->second.session == nullptr) {
                 RemoveSock(*node->second.get);
-                node = m_nodes.erase(node);
+                node = m_cookies->nodes.erase(node);
             } else {
                 ++node;
             }

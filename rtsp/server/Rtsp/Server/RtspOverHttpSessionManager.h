@@ -5,13 +5,14 @@
 // starts the session. A POST of an unknown cookie and a second GET of a
 // known one are refused.
 
+#include "TunnelCookies.h"
+
 #include "DudEzevorovu/NetHandler.h"
 #include "DudEzevorovu/Sock.h"
 #include "Infra/Mutex.h"
 #include "Memory/SharedPtr.h"
 
 #include <chrono>
-#include <map>
 #include <string>
 
 namespace Velkor {
@@ -42,8 +43,6 @@ public:
     // The head (and what followed it in the same read) of a new connection.
     int addNewConnect(SockPtr& sock, const char* head, int len);
     int handle_http_request(SockPtr& sock, CHttpParser& parser);
-    // A session that ended leaves its cookie.
-    void forget(const std::string& cookie, CRtspOverHttpSession* session);
     // Drops the GET connections still waiting and closes the handler.
     void close();
     size_t cookies();
@@ -53,19 +52,20 @@ public:
     int32_t handle_close(DudEzevorovu::CNetHandler* self) override;
 
 private:
-    struct Node {
-        CRtspOverHttpSession* session = nullptr;
-        SockPtr get;
-        Clock::time_point deadline;
-    };
+    typedef CTunnelCookies::Node Node;
     ~CRtspOverHttpSessionManager() override = default;
-    // The cookie of a waiting GET connection, or empty.
+    // Runs the session a POST of a waiting cookie made, without the cookies'
+    // lock: a session that fails at once leaves its cookie itself.
+    int startSession(CRtspOverHttpSession* session, SockPtr& getSock, SockPtr& post, const char* body, int len);
+    // The cookie of a waiting GET connection, or empty; under the cookies' lock.
     std::string waitingCookie(int fd);
     void dropWaiting(const std::string& cookie, const char* why);
 
     ISessionTracker* m_tracker;
-    Infra::CMutex m_mutex;
-    std::map<std::string, Node> m_nodes;
+    // Requests are paired one at a time, so a second POST never reaches a
+    // session still starting.
+    Infra::CMutex m_pairing_mutex;
+    TunnelCookiesPtr m_cookies;
 };
 
 } // namespace StreamApp

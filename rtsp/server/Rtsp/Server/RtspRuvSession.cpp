@@ -1,5 +1,7 @@
 #include "RtspRuvSession.h"
 
+#include "DeferredSessionClose.h"
+
 #include "../../Multicast/RtspMulticastService.h"
 
 #include "ServerLog.h"
@@ -511,6 +513,20 @@ void CRtspRuvSession::on_session_exit(bool bException)
         return;
     }
     RUVLOG(kLogPath, SRLOG_INFO, "exit status,bException=%d\n", int(bException));
+    cleanup(bException);
+}
+
+void CRtspRuvSession::closeOnMediaEvent(bool bException)
+{
+    if (!leaveRunning(1)) {
+        return;
+    }
+    RUVLOG(kLogPath, SRLOG_INFO, "exit status on media event,bException=%d\n", int(bException));
+    CDeferredSessionClose::post(this, bException);
+}
+
+void CRtspRuvSession::finishExit(bool bException)
+{
     cleanup(bException);
 }
 

@@ -54,6 +54,9 @@ public:
     void destroy_session() override;
     int update_transport(int mediaIndex) override;
     void on_session_exit(bool bException) override;
+    void closeOnMediaEvent(bool bException) override;
+    // The deferred half of closeOnMediaEvent, on a reactor thread.
+    void finishExit(bool bException);
     int update_multicast_transport(int mediaIndex, const MulticastAddr& addr, int& channel) override;
     void create_auth_module(const char* text) override;
     int set_naa_buffer_strategy(int strategy) override;

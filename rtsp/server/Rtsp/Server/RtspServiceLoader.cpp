@@ -66,8 +66,10 @@ bool isAuthType(int value)
 
 CRtspServiceLoader* CRtspServiceLoader::instance()
 {
-    static CRtspServiceLoader loader;
-    return &loader;
+    // Never destroyed: reactor and source threads may still reach it while
+    // the process exits and its statics go.
+    static CRtspServiceLoader* const loader = new CRtspServiceLoader();
+    return loader;
 }
 
 CRtspServiceLoader::CRtspServiceLoader() : encryptObservers(256), nrqEncryptObservers(256)

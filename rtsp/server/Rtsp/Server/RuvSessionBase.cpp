@@ -38,10 +38,21 @@ const char* const kLogPath = "Rtsp/Server/RuvSessionBase";
 const int kMaxMedia = 8;
 const char* const kBackChannelTag = "www.onvif.org/ver20/backchannel";
 
-std::mutex g_configMutex;
-CRuvSessionBase::ConfigPtr g_config(new SessionConfig());
-Infra::CRecursiveMutex g_cgiMutex;
-SessionCgiConfig g_cgiConfig;
+// The sessions' shared settings: read on reactor threads that may still run
+// while the process exits, so never destroyed.
+struct SharedSettings {
+    std::mutex configMutex;
+    CRuvSessionBase::ConfigPtr config{new SessionConfig()};
+    Infra::CRecursiveMutex cgiMutex;
+    SessionCgiConfig cgiConfig;
+};
+
+SharedSettings& shared()
+{
+    static SharedSettings* const settings = new SharedSettings();
+    return *settings;
+}
+
 CRuvSessionBase::ClockProc g_clock = nullptr;
 
 uint64_t monotonicMs()
@@ -199,8 +210,8 @@ CRuvSessionBase::~CRuvSessionBase()
 void CRuvSessionBase::setSessionConfig(const SessionConfig& cfg)
 {
     ConfigPtr fresh(new SessionConfig(cfg));
-    std::lock_guard<std::mutex> guard(g_configMutex);
-    g_config = fresh;
+    std::lock_guard<std::mutex> guard(shared().configMutex);
+    shared().config = fresh;
 }
 
 void CRuvSessionBase::getSessionConfig(SessionConfig& cfg)
@@ -210,20 +221,20 @@ void CRuvSessionBase::getSessionConfig(SessionConfig& cfg)
 
 CRuvSessionBase::ConfigPtr CRuvSessionBase::sessionConfig()
 {
-    std::lock_guard<std::mutex> guard(g_configMutex);
-    return g_config;
+    std::lock_guard<std::mutex> guard(shared().configMutex);
+    return shared().config;
 }
 
 void CRuvSessionBase::setSessionCgiConfig(const SessionCgiConfig& cfg)
 {
-    Infra::CRecursiveGuard guard(g_cgiMutex);
-    g_cgiConfig = cfg;
+    Infra::CRecursiveGuard guard(shared().cgiMutex);
+    shared().cgiConfig = cfg;
 }
 
 void CRuvSessionBase::getSessionCgiConfig(SessionCgiConfig& cfg)
 {
-    Infra::CRecursiveGuard guard(g_cgiMutex);
-    cfg = g_cgiConfig;
+    Infra::CRecursiveGuard guard(shared().cgiMutex);
+    cfg = shared().cgiConfig;
 }
 
 void CRuvSessionBase::setClock(ClockProc clock)

@@ -58,6 +58,9 @@ public:
     virtual void destroy_session() {}
     virtual int update_transport(int) { return -1; }
     virtual void on_session_exit(bool) {}
+    // The close a media event asks for; it comes on the source's or a
+    // transport's thread.
+    virtual void closeOnMediaEvent(bool bException) { on_session_exit(bException); }
     virtual int update_multicast_transport(int, const MulticastAddr&, int&) { return -1; }
     virtual void create_auth_module(const char*) {}
     virtual int set_naa_buffer_strategy(int) { return -1; }

@@ -98,7 +98,7 @@ int CRuvSessionBase::onSdpEvent(int type, const StreamRuv::TransformatParameter*
         RUVLOG(kLogPath, SRLOG_ERR, "rtsp session: %s recv unknown eventType:%d!\n", m_content.c_str(), type);
         break;
     }
-    on_session_exit(true);
+    closeOnMediaEvent(true);
     return -1;
 }
 
@@ -137,7 +137,7 @@ int CRuvSessionBase::firstSdp(const StreamRuv::TransformatParameter* param)
     }
     if (param == nullptr || m_sdp_parser->attach(param->sdp) < 0) {
         RUVLOG(kLogPath, SRLOG_ERR, "parser sdp failed!sdp:%s\n", param != nullptr ? param->sdp : "");
-        on_session_exit(true);
+        closeOnMediaEvent(true);
         return -1;
     }
     StreamRuv::CSdpParser& sdp = *m_sdp_parser;
@@ -159,7 +159,7 @@ int CRuvSessionBase::firstSdp(const StreamRuv::TransformatParameter* param)
     }
     replyDescribe();
     if (failed) {
-        on_session_exit(true);
+        closeOnMediaEvent(true);
         return -1;
     }
     return 0;
@@ -240,7 +240,7 @@ int CRuvSessionBase::onOtherEvent(int type, const StreamRuv::EventParameter* par
         break;
     case StreamRuv::streamEventReceiveRtcpBYE:
         RUVLOG(kLogPath, SRLOG_INFO, "receive streamEventReceiveRtcpBYE \n");
-        on_session_exit(false);
+        closeOnMediaEvent(false);
         break;
     case StreamRuv::streamEventLostFrame: notify_session_event(SessionEventLost, nullptr); break;
     case StreamRuv::streamEventFrameSent:
@@ -253,7 +253,7 @@ int CRuvSessionBase::onOtherEvent(int type, const StreamRuv::EventParameter* par
         } else if (m_auth_module->reChallenge() != 0) {
             RUVLOG(kLogPath, SRLOG_ERR, "auth rechallenge failed,close session\n");
             m_auth_state = 8;
-            on_session_exit(true);
+            closeOnMediaEvent(true);
         }
         break;
     default: break;

@@ -49,7 +49,7 @@ void CSessionManager::untrack(CRtspOverHttpSession* session)
 
 size_t CSessionManager::tunnelCookies()
 {
-    Infra::CGuard guard(statusMutex);
+    Infra::CGuard guard(tunnelMutex);
     return httpSessionManager != nullptr ? httpSessionManager->cookies() : 0;
 }
 
@@ -207,11 +207,10 @@ bool CSessionManager::dispatchHead(SockPtr& sock, const char* head, int len, boo
         if (handedOver) {
             RUVLOG(kLogPath, SRLOG_INFO, "HTTP Add New Connect!\n");
         }
-        CRtspOverHttpSessionManager* tunnels;
-        {
-            Infra::CGuard guard(statusMutex);
-            tunnels = state == 0 ? httpSessionManager : nullptr;
-        }
+        // Held while the pairing handler works, so close() cannot hand it
+        // to the reactor (which frees it) under a request.
+        Infra::CGuard guard(tunnelMutex);
+        CRtspOverHttpSessionManager* tunnels = status() == 0 ? httpSessionManager : nullptr;
         if (tunnels == nullptr || tunnels->addNewConnect(sock, head, len) != 0) {
             RUVLOG(kLogPath, SRLOG_ERR, handedOver ? "HTTP Adding New Connect failed\n" : "adding http connect failed !\n");
             return false;
@@ -409,10 +408,13 @@ void CSessionManager::close(bool force)
             RemoveSock(*entry.second->sock);
         }
     }
-    CRtspOverHttpSessionManager* tunnels;
     {
         Infra::CGuard guard(statusMutex);
         state = 2;
+    }
+    CRtspOverHttpSessionManager* tunnels;
+    {
+        Infra::CGuard guard(tunnelMutex);
         tunnels = httpSessionManager;
         httpSessionManager = nullptr;
     }

@@ -112,6 +112,7 @@ private:
     Infra::CMutex statusMutex;
     // Null after close; the reactor frees it.
     CRtspOverHttpSessionManager* httpSessionManager;
+    Infra::CMutex tunnelMutex;
 };
 
 } // namespace StreamApp

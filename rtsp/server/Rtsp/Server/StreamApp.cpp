@@ -23,15 +23,16 @@ class CStreamApp : public IStreamApp {
 public:
     class CFactory : public IStreamApp::IFactory {
     public:
-        ~CFactory() override { unregisterFactory(IStreamApp::IFactory::iid()); }
         const char* clsid() override { return "Local"; }
         IStreamApp* instance() override { return CStreamApp::Instance(); }
     };
 
     static CStreamApp* Instance()
     {
-        static CStreamApp app;
-        return &app;
+        // Never destroyed, like the loader behind it: the web server's
+        // hand-over may still call it while the process exits.
+        static CStreamApp* const app = new CStreamApp();
+        return app;
     }
 
     void destroy() override {}
@@ -122,8 +123,8 @@ void initStreamAppServerComponent()
     RUVLOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppServerComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
-        static CStreamApp::CFactory factory;
-        factory.registerFactory(IStreamApp::IFactory::iid());
+        // The registry keeps a pointer to it until the process ends.
+        (new CStreamApp::CFactory())->registerFactory(IStreamApp::IFactory::iid());
     });
 }
 

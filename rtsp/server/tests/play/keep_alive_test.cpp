@@ -19,7 +19,8 @@ struct Collector : IRtspSessionManager {
     int collect(CRtspRuvSession*) override { return ++collected, 0; }
 };
 
-uint64_t g_now = 0;
+// Read on the reactor's threads while the test moves it.
+std::atomic<uint64_t> g_now{0};
 uint64_t TestClock() { return g_now; }
 
 TEST(KeepAlive, SilentClientEndsAtTheFirstTickPastItsTimeOut)

@@ -7,6 +7,8 @@
 
 #include "Utils/Base64.h"
 
+#include <memory>
+
 namespace {
 using PlayTest::PlayServer;
 using PlayTest::RunTool;
@@ -102,5 +104,29 @@ TEST_F(TunnelServer, PairingRefusesStrangersAndAnswersOnTheGetConnection)
     ScriptClient huge(port);
     huge.send("GET /x HTTP/1.0\r\nx-sessioncookie: big\r\nX-Fill: " + std::string(4200, 'a') + "\r\n\r\n");
     EXPECT_TRUE(huge.closedByServer(10));
+}
+
+// A tunnel still running when the server stops without force ends later, when
+// its client leaves: it must leave its cookie without touching the pairing
+// handler the reactor has freed by then (under ASan a freed handler aborts).
+TEST_F(TunnelServer, ATunnelEndingAfterTheServerStoppedLeavesItsCookieSafely)
+{
+    using PlayTest::ScriptClient;
+    auto get = std::make_unique<ScriptClient>(port);
+    get->send(tunnelHead("GET", "lateCookie"));
+    ASSERT_NE(get->next(10).find("HTTP/1.0 200 OK"), std::string::npos);
+    auto post = std::make_unique<ScriptClient>(port);
+    post->send(tunnelHead("POST", "lateCookie") + base64("OPTIONS " + Url() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n"));
+    ASSERT_EQ(get->next(10).rfind("RTSP/1.0 200 OK\r\n", 0), 0u);
+
+    loader->stop(false);
+    // The reactor frees the closed pairing handler on its own thread.
+    usleep(500000);
+    EXPECT_EQ(Velkor::StreamApp::CRuvSessionBase::sessionCount(), 1) << "a stop without force keeps the tunnel";
+    post.reset();
+    get.reset();
+    for (int i = 0; i < 100 && Velkor::StreamApp::CRuvSessionBase::sessionCount() != 0; ++i)
+        usleep(100000);
+    EXPECT_EQ(Velkor::StreamApp::CRuvSessionBase::sessionCount(), 0);
 }
 } // namespace

@@ -49,6 +49,8 @@ protected:
     {
         ASSERT_TRUE(sound.ok);
         server.start();
+        // A reactor handler: made once the server has started the pool.
+        owner = new ClientOwner;
         SealedStream::ConfigureKey(kPsk);
         const QXEncryptConfig protection = SealedStream::ClientProtection(kPsk);
         session = CRtspClientSession::create(1, false);
@@ -65,7 +67,8 @@ protected:
     void TearDown() override
     {
         Close();
-        owner->Close();
+        if (owner != nullptr)
+            owner->Close();
         server.stop();
     }
     void Close()
@@ -88,7 +91,7 @@ protected:
 
     const FakeMedia::AudioClip& sound = FakeMedia::Audio(FakeMedia::AudioCodec::G711A);
     SourceServer::Fixture server;
-    ClientOwner* owner = new ClientOwner;
+    ClientOwner* owner = nullptr;
     CRtspClientSession* session = nullptr;
 };
 
