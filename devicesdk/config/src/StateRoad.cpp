@@ -1,7 +1,7 @@
 // The device states asked over the legacy state road: the request of each
 // type, the channel's reply callback, the wait, and the types whose call
 // side does more than one request (alarm groups, the unit status block, the
-// mobile network, the remote channel's PTZ position and link).
+// mobile network and the remote channel's link).
 #include "StateRoad.h"
 
 #include <algorithm>
@@ -113,7 +113,6 @@ int CDevConfig::queryLegacyState(afk_device_s* device, int type, int argument, i
     if (run == cfgtx::kSentOnly) return 0;
     if (run != cfgtx::kSignalled) return run;
     if (type == 12) return result == 0 ? 0 : result == 3 ? cfgerr::kSystemInfoRefused : cfgerr::kNoAnswer;
-    if (type == 54) return result == 0 ? 0 : cfgerr::kNoAnswer;
     return result == -1 ? cfgerr::kNoAnswer : 0;
 }
 
@@ -191,16 +190,6 @@ int CDevConfig::queryRemoteLink(afk_device_s* device, char* buffer, int bufferLe
         return cfgerr::kBadParam;
     }
     return queryLegacyState(device, 58, channel, 0, buffer, bufferLength, returned, waitTime);
-}
-
-int CDevConfig::queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
-                                 int remoteChannel)
-{
-    if (bufferLength < 1028) {
-        SDK_LOG(0, cfgerr::kLogBadParam, "No enough space. now have space %d, need space %d", bufferLength, 1028);
-        return cfgerr::kBadParam;
-    }
-    return queryLegacyState(device, 54, 0, remoteChannel, buffer, bufferLength, returned, waitTime);
 }
 
 int CDevConfig::stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime)

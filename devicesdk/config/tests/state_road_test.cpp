@@ -545,31 +545,121 @@ TEST(LegacyStateRoad, RemoteLinkWithinTheCallersSize)
         << "channel 8 of 8";
 }
 
-TEST(LegacyStateRoad, PtzLocationAndRefusal)
+namespace {
+
+const char kPtzText[] = "Channel:33\r\nPTZPan:10\r\nPTZTilt:20\r\nPTZZoom:3\r\nPTZState:idle\r\nPTZAction:4\r\n"
+                        "PTZActionID:77\r\nIsEffectiveInTimeSection:1\r\n";
+
+// The remote channel's PTZ position asked on a device that answers the legacy
+// request through `legacy`; the request packets are kept in `requests`.
+StateCall askPtz(ConfigFixture& f, devsdktest::ScriptedDevice& device, std::vector<std::string>& requests,
+                 const std::function<std::string(const std::string&)>& legacy, int remote, int callerChannel = 5)
+{
+    device.answerBinary(0x68, [&requests, legacy](const std::string& r) {
+        requests.push_back(r);
+        return std::vector<std::string>{legacy(r)};
+    });
+    StateCall call;
+    call.buffer.assign(1028, '\x55');
+    memcpy(call.buffer.data(), &callerChannel, sizeof callerChannel);
+    call.result = f.config.QueryDevState(f.device, 54, call.buffer.data(), 1028, &call.returned, kWait, remote);
+    return call;
+}
+
+} // namespace
+
+TEST(LegacyStateRoad, PtzLocationFromTheTextReply)
 {
     ConfigFixture f;
     ASSERT_NE(nullptr, f.device);
-    const std::string text = "Channel:33\r\nPTZPan:10\r\nPTZTilt:20\r\nPTZZoom:3\r\nPTZState:idle\r\nPTZAction:4\r\n"
-                             "PTZActionID:77\r\nIsEffectiveInTimeSection:1\r\n";
-    StateCall call = askState(f, 54, std::vector<char>(1028, '\0'),
-                              [&](const std::string& r) { return std::vector<std::string>{answer69(r, text)}; }, 1,
-                              kWait, 0, 33);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.offer({}); // no JSON status: the legacy answer stands alone
+    device.start();
+    std::vector<std::string> requests;
+    StateCall call = askPtz(f, device, requests, [](const std::string& r) { return answer69(r, kPtzText); }, 33);
     ASSERT_EQ(0, call.result);
-    EXPECT_EQ(1, call.requests[0][8]);
-    EXPECT_EQ(23, call.requests[0][12]);
-    EXPECT_EQ(1, call.requests[0][13]) << "channel 33 / 32";
-    EXPECT_EQ(std::string("\2\0\0\0", 4), call.requests[0].substr(28, 4)) << "1 << (33 % 32)";
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(1, requests[0][8]);
+    EXPECT_EQ(23, requests[0][12]);
+    EXPECT_EQ(1, requests[0][13]) << "channel 33 / 32";
+    EXPECT_EQ(std::string("\2\0\0\0", 4), requests[0].substr(28, 4)) << "1 << (33 % 32)";
     const int32_t numbers[4] = {33, 10, 20, 3};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[i], at32(call.buffer, static_cast<size_t>(4 * i)));
-    EXPECT_EQ(std::string("\2\4\0\1", 4), std::string(call.buffer.data() + 16, 4));
+    EXPECT_EQ(std::string("\2\4\x55\1", 4), std::string(call.buffer.data() + 16, 4));
     EXPECT_EQ(77, at32(call.buffer, 20));
     EXPECT_EQ(1028, call.returned);
 
-    call = askState(f, 54, std::vector<char>(1028), [](const std::string& r) { return std::vector<std::string>{answer69(r, "", 1)}; });
+    call = askPtz(f, device, requests, [](const std::string& r) { return answer69(r, "", 1); }, 0);
     EXPECT_EQ(static_cast<int>(0x80000003), call.result) << "the device refused";
+    EXPECT_EQ(0, call.returned);
     int returned = 0;
     std::vector<char> small(1000);
     EXPECT_EQ(static_cast<int>(0x80000007), f.config.QueryDevState(f.device, 54, small.data(), 1000, &returned, kWait));
+}
+
+TEST(LegacyStateRoad, PtzLocationCompletedByTheHeadsStatus)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.offer({"ptz.getStatus"});
+    device.answerPtzHead(
+        12, devsdktest::pythonJson("{'result': True, 'params': {'status': {'Postion': [-0.5, 0.5, 0.25], "
+                                   "'MoveStatus': 'Moving', 'Action': 'Tour', 'Focus': {'Status': 'Idle', "
+                                   "'FocusPosition': 0.5}, 'IsEffectiveInTimeSection': False, 'PresetID': 4, "
+                                   "'ZoomStatus': 'Zooming', 'Sequence': 9, 'UTC': 1700000000, "
+                                   "'PresetStatus': 'Reach', 'ZoomValue': 12}}}"));
+    device.start();
+    const auto checkStatus = [](const StateCall& call, const char* what) {
+        EXPECT_EQ(0, call.result) << what;
+        EXPECT_EQ(1028, call.returned) << what;
+        EXPECT_EQ(std::string("\1\2\2\0", 4), std::string(call.buffer.data() + 16, 4)) << what;
+        EXPECT_EQ(0, at32(call.buffer, 20)) << what << ": the status has no action id";
+        EXPECT_EQ(4, at32(call.buffer, 24)) << what;
+        float focus = 0;
+        memcpy(&focus, call.buffer.data() + 28, sizeof focus);
+        EXPECT_FLOAT_EQ(0.5f, focus) << what;
+        EXPECT_EQ(1, call.buffer[32]) << what;
+        EXPECT_EQ(std::string("\x55\x55\x55", 3), std::string(call.buffer.data() + 33, 3)) << what << ": reserved";
+        const int32_t tail[4] = {9, 1700000000, 1, 12};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(tail[i], at32(call.buffer, static_cast<size_t>(36 + 4 * i))) << what;
+        EXPECT_EQ(0x55, call.buffer[52]) << what << ": reserved";
+    };
+    const auto instanceChannels = [&device] {
+        std::vector<int> channels;
+        for (const std::string& sent : device.jsonRequests()) {
+            DuzADE::Json::Value root;
+            DuzADE::Json::ReadText(sent.data(), sent.size(), root);
+            if (root["method"].asString() == "ptz.factory.instance") channels.push_back(root["params"]["channel"].asInt());
+        }
+        return channels;
+    };
+
+    // The legacy answer keeps its channel and position; the states come from the status.
+    std::vector<std::string> requests;
+    StateCall call = askPtz(f, device, requests, [](const std::string& r) { return answer69(r, kPtzText); }, 33);
+    checkStatus(call, "answered");
+    const int32_t legacy[4] = {33, 10, 20, 3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(legacy[i], at32(call.buffer, static_cast<size_t>(4 * i)));
+    EXPECT_EQ(std::vector<int>{33}, instanceChannels()) << "the channel the legacy answer wrote";
+
+    // A refused legacy request: the position too comes from the status, the
+    // channel asked is the caller's.
+    call = askPtz(f, device, requests, [](const std::string& r) { return answer69(r, "", 1); }, 33, 6);
+    checkStatus(call, "refused");
+    const int32_t json[4] = {6, 2700, -900, 32};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(json[i], at32(call.buffer, static_cast<size_t>(4 * i)));
+    EXPECT_EQ((std::vector<int>{33, 6}), instanceChannels());
+
+    // Both refused: the legacy failure stands, the record untouched.
+    device.answerJson("ptz.getStatus", R"({"result": false, "error": {"code": 268959743}})");
+    call = askPtz(f, device, requests, [](const std::string& r) { return answer69(r, "", 1); }, 33, 6);
+    EXPECT_EQ(static_cast<int>(0x80000003), call.result);
+    EXPECT_EQ(0, call.returned);
+    EXPECT_EQ(std::vector<char>(1024, '\x55'), std::vector<char>(call.buffer.begin() + 4, call.buffer.end()));
+
+    std::string failed;
+    EXPECT_TRUE(devsdktest::jqAccepts(device.jsonRequests(), &failed)) << failed;
 }
 
 TEST(LegacyStateRoad, RefusedRepliesWaitTheirTimeOut)

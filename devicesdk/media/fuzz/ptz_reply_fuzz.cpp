@@ -1,10 +1,11 @@
-// The replies of the PTZ object requests: instance, destroy, a command and
-// the preset list, read from the device's text.
+// The replies of the PTZ object requests: instance, destroy, a command, the
+// preset list and the head's status, read from the device's text.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "media/PtzRequests.h"
+#include "media/PtzStatus.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tagNET_PTZ_PRESET_LIST list{sizeof(tagNET_PTZ_PRESET_LIST), 4, 0, out};
         presets.GetPresetList(&list);
     }
+    CReqPtzStatus status;
+    QX_PTZ_LOCATION_INFO record{};
+    if (status.Deserialize(text, length) == 0) status.GetStatusResult(&record);
     return 0;
 }

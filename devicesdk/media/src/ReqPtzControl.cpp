@@ -6,6 +6,7 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "media/PtzRequests.h"
+#include "media/PtzStatus.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
 
@@ -20,6 +21,20 @@ const char* const kFocusModes[] = {"Global", "Auto", "InROIRegion", "OutROIRegio
 tagReqPublicParam publicParam(long device, unsigned int object)
 {
     return GetReqPublicParam(device, object, kJsonRpcChannelKind);
+}
+
+// What a successful command hands back to its caller: most hand back nothing.
+template <class Request>
+void copyOut(Request&, void*)
+{
+}
+void copyOut(CReqPtzGetPreset& request, void* out)
+{
+    request.GetPresetList(static_cast<tagNET_PTZ_PRESET_LIST*>(out));
+}
+void copyOut(CReqPtzStatus& request, void* out)
+{
+    request.GetStatusResult(static_cast<QX_PTZ_LOCATION_INFO*>(out));
 }
 
 } // namespace
@@ -127,8 +142,7 @@ unsigned int CReqPtzControl::onObject(long device, int channel, const void* in, 
     fill(request, param);
     const int result = send(device, request, param.nRequestId, wait);
     if (result == 0) {
-        if constexpr (std::is_same<Request, CReqPtzGetPreset>::value)
-            request.GetPresetList(static_cast<tagNET_PTZ_PRESET_LIST*>(const_cast<void*>(in)));
+        copyOut(request, const_cast<void*>(in));
     } else {
         SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to control ptz %s.", method);
     }
@@ -182,6 +196,12 @@ unsigned int CReqPtzControl::PTZControl_GetPresetList(long device, int channel, 
                              p.nObjectId);
         },
         static_cast<int>(0x8000004f));
+}
+
+unsigned int CReqPtzControl::PTZControl_GetStatus(long device, int channel, QX_PTZ_LOCATION_INFO* status, int wait)
+{
+    return onObject<CReqPtzStatus>(device, channel, status, "ptz.getStatus", wait,
+                                   [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, status); });
 }
 
 unsigned int CReqPtzControl::PTZControl_FocusAbsolutely(long device, int channel, const tagPTZ_Focus_Absolutely* in,

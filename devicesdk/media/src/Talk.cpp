@@ -6,6 +6,8 @@
 
 #include "Platform/SdkLog.h"
 #include "MediaLocked.h"
+#include "config/DevConfig.h"
+#include "config/DevStateTypes.h"
 #include "Platform/StringFunctions.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
@@ -36,11 +38,13 @@ const unsigned int kRefused = 0x80000177;
 const unsigned int kAlreadyTalking = 0x80000178;
 const unsigned int kRefusedNoReason = 0x8000017c;
 const unsigned int kNoOneWaySpeak = 0x80000196;
+const unsigned int kNoTalkFormat = 0x8000004f;
 const unsigned int kNoRecord = 0x80000203;
 const int kTalkKind = 11;
 const int kTalkText = 327;
 const unsigned int kMaxEncodeInput = 131054;
 const uint16_t kUnsetEncode = 0xFFFF;
+const int kFormatListWait = 500;
 
 // The talk settings the device keeps, by information code.
 enum TalkInfo { kProtocol = 1, kFormat = 2, kTalkMode = 7, kTalkChannel = 31, kSpeakMode = 64, kTransfer = 84,
@@ -121,28 +125,58 @@ int CTalk::UnInit()
     return 0;
 }
 
-// The module format for a device's talk format: 0 or an error code.
-int CTalk::chooseFormat(afk_device_s* device)
+// The rate and bits of the first PCM entry the device lists for talk:
+// 1 when it lists one, 0 when not (a device without a usable list counts as
+// listing the default 8-bit format), or 0x8000004f for an empty list.
+int CTalk::listedPcm(afk_device_s* device, int& rate, int& bits)
+{
+    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
+    if (!config) return 0;
+    QXDEV_TALKFORMAT_LIST list{};
+    int returned = 0;
+    if (config->QueryDevState(device, QX_DEVSTATE_TALK_ECTYPE, reinterpret_cast<char*>(&list), sizeof list, &returned,
+                              kFormatListWait, 0) < 0)
+        return 0;
+    if (list.nSupportNum <= 0) return static_cast<int>(kNoTalkFormat);
+    const int count = list.nSupportNum < 64 ? list.nSupportNum : 64;
+    for (int i = 0; i < count; ++i) {
+        if (list.type[i].encodeType != 1) continue;
+        rate = static_cast<int>(list.type[i].dwSampleRate);
+        bits = list.type[i].nAudioBit;
+        return 1;
+    }
+    return 0;
+}
+
+// The module format for the device's talk format: 0 or an error code.
+// `encodeType` gets the device's encode type, 0 for a format never set.
+int CTalk::chooseFormat(afk_device_s* device, int& encodeType)
 {
     TalkFormat format{};
     device->get_info(device, kFormat, &format);
     setFormat(1024, 8000, 8, 0);
-    int frameLength = 1024, rate = 8000, bits = 8, type = 0;
+    int rate = 8000, bits = 8, type = 0;
     switch (format.encodeType) {
     case 0: case 1: case 2: case 4: case 5: case 9: case 21: case 22: case 3:
         type = format.encodeType == 22 ? 10 : format.encodeType;
         rate = static_cast<int>(format.rate);
         bits = format.bits;
         break;
-    case kUnsetEncode:
-        // The supported-format query belongs to the legacy configuration
-        // module, not built yet: a device without a set format cannot talk.
-        return static_cast<int>(kModuleNotBuilt);
+    case kUnsetEncode: {
+        // Never set: the device's own list decides, PCM when it offers it.
+        format.encodeType = 0;
+        const int listed = listedPcm(device, rate, bits);
+        if (listed < 0) return listed;
+        if (listed == 1) type = 1;
+        break;
+    }
     default: break;
     }
+    encodeType = format.encodeType;
     // 40 ms of audio, in unsigned arithmetic as the devices compute it.
-    frameLength = format.encodeType == 3 ? 320
-                                         : static_cast<int>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(bits) / 200);
+    const int frameLength = format.encodeType == 3
+                                ? 320
+                                : static_cast<int>(static_cast<uint32_t>(rate) * static_cast<uint32_t>(bits) / 200);
     setFormat(frameLength, rate, bits, type);
     return 0;
 }
@@ -182,19 +216,18 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     const int talkMode = infoInt(device, kTalkMode);
     const int speakMode = infoInt(device, kSpeakMode);
     const int waitFlag = infoInt(device, kWaitAnswer);
-    const int chosen = chooseFormat(device);
+    int deviceEncode = 0;
+    const int chosen = chooseFormat(device, deviceEncode);
     if (chosen != 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(chosen));
         return 0;
     }
-    TalkFormat format{};
-    device->get_info(device, kFormat, &format);
     if (speakMode == 0 && talkMode != 1) {
         if (!m_pRender) {
             m_pManager->SetLastError(kNoRender);
             return 0;
         }
-        if (m_pRender->StartDec(format.encodeType == 0 ? 1 : 2, 0) < 0) {
+        if (m_pRender->StartDec(deviceEncode == 0 ? 1 : 2, 0) < 0) {
             m_pManager->SetLastError(kDecoderStart);
             return 0;
         }
@@ -219,7 +252,7 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     info->talkChannel = talkChannel;
     info->speakMode = speakMode;
     info->transferFlag = infoInt(device, kTransfer);
-    info->encodeType = format.encodeType == 0 ? 1 : format.encodeType;
+    info->encodeType = deviceEncode == 0 ? 1 : deviceEncode;
     afk_talk_channel_param_s param{};
     param.fnCallback = &CTalk::TalkFunc;
     param.pUser = info;

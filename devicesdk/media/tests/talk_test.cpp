@@ -4,10 +4,14 @@
 // back to the caller, and the module's refusals.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "FakeLegacyConfig.h"
 #include "MediaTestSupport.h"
 
 using devsdktest::FakeDevice;
@@ -52,16 +56,82 @@ bool setTalkFormat(CManager& manager, long login, int type, int bits, int rate)
     return manager.SetDeviceMode(login, 2, format);
 }
 
+// The device's talk-format list: the count byte, 31 unused bytes, then
+// 72-byte records {encode type, bits, rate}; `extra` bytes break the record length.
+std::string formatList(int countByte, const std::vector<std::array<int, 3>>& records, size_t extra = 0)
+{
+    std::string answer(32, '\0');
+    answer[0] = static_cast<char>(countByte);
+    for (const auto& r : records) {
+        std::string record(72, '\0');
+        const uint16_t head[2] = {static_cast<uint16_t>(r[0]), static_cast<uint16_t>(r[1])};
+        const uint32_t rate = static_cast<uint32_t>(r[2]);
+        memcpy(&record[0], head, sizeof head);
+        memcpy(&record[4], &rate, sizeof rate);
+        answer += record;
+    }
+    return answer + std::string(extra, '\0');
+}
+
 } // namespace
+
+TEST(Talk, UnsetFormatTakesThePcmEntryOfTheDeviceList)
+{
+    mediatest::LoggedIn d(kOlderDevice);
+    ASSERT_NE(nullptr, d.device);
+    CTalk& talk = d.talk();
+    struct Case {
+        const char* what;
+        bool answered;
+        std::string list;
+        bool starts;
+        int type, rate, bits, frame;
+    };
+    const Case cases[] = {
+        {"PCM listed second", true, formatList(3, {{14, 16, 8000}, {1, 16, 16000}, {1, 8, 8000}}), true, 1, 16000, 16, 1280},
+        {"no PCM listed", true, formatList(1, {{14, 16, 48000}}), true, 0, 8000, 8, 320},
+        {"count byte above the records", true, formatList(9, {{2, 8, 8000}, {1, 8, 11025}}), true, 1, 11025, 8, 441},
+        {"records cut short: the default list", true, formatList(1, {{1, 16, 16000}}, 10), true, 0, 8000, 8, 320},
+        {"a silent device: the default list", false, "", true, 0, 8000, 8, 320},
+        {"an empty list", true, formatList(0, {}), false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        // The last error is the calling thread's.
+        unsigned int error = 0;
+        auto started = std::async(std::launch::async, [&] {
+            const long handle = talk.StartTalk(d.login(), &onAudio, 0);
+            error = d.manager.GetLastError();
+            return handle;
+        });
+        const std::string query = nextOf(d.fake, 0xA4);
+        ASSERT_EQ(32u, query.size()) << c.what;
+        EXPECT_EQ(10, at(query, 8)) << c.what << ": the talk-format query";
+        if (c.answered) d.fake.sendBytes(cfgtest::systemInfoReply(10, c.list));
+        const long handle = started.get();
+        if (!c.starts) {
+            EXPECT_EQ(0, handle) << c.what;
+            EXPECT_EQ(0x8000004fu, error) << c.what;
+            continue;
+        }
+        ASSERT_NE(0, handle) << c.what << std::hex << error;
+        const std::string request = nextOf(d.fake, 0x1D);
+        ASSERT_EQ(32u, request.size()) << c.what;
+        EXPECT_EQ(1, at(request, 13)) << c.what << ": a format never set is sent as PCM";
+        int frame, rate, bits, type;
+        talk.GetFormat(frame, rate, bits, type);
+        EXPECT_EQ(c.type, type) << c.what;
+        EXPECT_EQ(c.rate, rate) << c.what;
+        EXPECT_EQ(c.bits, bits) << c.what;
+        EXPECT_EQ(c.frame, frame) << c.what;
+        EXPECT_EQ(1, talk.StopTalk(handle));
+    }
+}
 
 TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
 {
     mediatest::LoggedIn d(kOlderDevice);
     ASSERT_NE(nullptr, d.device);
     CTalk& talk = d.talk();
-    EXPECT_EQ(0, talk.StartTalk(d.login(), &onAudio, 0));
-    EXPECT_EQ(kModuleNotBuilt, d.manager.GetLastError()); // no format set, no format query yet
-
     ASSERT_TRUE(setTalkFormat(d.manager, d.login(), 1, 8, 8000));
     Heard heard;
     const long handle = talk.StartTalk(d.login(), &onAudio, reinterpret_cast<long>(&heard));

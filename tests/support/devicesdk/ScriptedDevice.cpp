@@ -47,6 +47,13 @@ void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std
     m_json[method] = reply;
 }
 
+void devsdktest::ScriptedDevice::answerPtzHead(unsigned int object, const std::string& statusReply)
+{
+    answerJson("ptz.factory.instance", "{\"result\": " + std::to_string(object) + "}");
+    answerJson("ptz.getStatus", statusReply);
+    answerJson("ptz.destroy", "{\"result\": true}");
+}
+
 void devsdktest::ScriptedDevice::answerText(const std::string& name, const std::string& lines)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -26,6 +26,9 @@ public:
     void offer(const std::vector<std::string>& methods);
     // The JSON text answering `method` (its "id" and "session" are added).
     void answerJson(const std::string& method, const std::string& reply);
+    // A camera's PTZ head: "ptz.factory.instance" answers `object`,
+    // "ptz.getStatus" answers `statusReply` and "ptz.destroy" succeeds.
+    void answerPtzHead(unsigned int object, const std::string& statusReply);
     // The lines answering a text request whose parameter name ends with `name`.
     void answerText(const std::string& name, const std::string& lines);
     // Packets of the private protocol with command byte `command` go to

@@ -23,6 +23,9 @@ public:
     unsigned int PTZControl_RemovePreset(long device, int channel, const tagPTZ_Control_RemovePreset* in, int wait);
     unsigned int PTZControl_SetPreset(long device, int channel, const tagNET_PTZ_PRESET* in, int wait);
     unsigned int PTZControl_GetPresetList(long device, int channel, tagNET_PTZ_PRESET_LIST* list, int wait);
+    // The head's position and states into `status`, which is left as it was
+    // when the command fails.
+    unsigned int PTZControl_GetStatus(long device, int channel, QX_PTZ_LOCATION_INFO* status, int wait);
     unsigned int PTZControl_FocusAbsolutely(long device, int channel, const tagPTZ_Focus_Absolutely* in, int wait);
     unsigned int PTZControl_GotoPresetSnap(long device, int channel, const tagPTZ_Control_GotoPresetSnap* in,
                                            int wait);

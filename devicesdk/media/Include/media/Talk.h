@@ -107,7 +107,8 @@ public:
 
 private:
     void setFormat(int frameLength, int sampleRate, int bits, int encodeType);
-    int chooseFormat(afk_device_s* device);
+    int chooseFormat(afk_device_s* device, int& encodeType);
+    int listedPcm(afk_device_s* device, int& rate, int& bits);
     void failTalk(st_Talk_Info* info, int talkMode);
     int talkTextRequest(st_Talk_Info& info, int state, bool oneWay, char* reply, int replySize, int waitMs);
 
