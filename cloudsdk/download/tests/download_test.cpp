@@ -11,20 +11,20 @@
 #include <thread>
 
 #include "CloudStandIn.h"
-#include "CryptTestSupport.h"
 #include "HlsFixture.h"
 #include "KQCommon/DownloadRecorder.h"
 #include "KQCommon/FrameProtection.h"
 #include "KQCommon/WinDownloadManager.h"
 #include "MediaTools.h"
-#include "QxavStreams.h"
+#include "ProtectedRecording.h"
 
 using namespace Velkor::KQCommon;
 using hlstest::media;
+using downloadtest::kKeyText;
+using downloadtest::protectedRecording;
+using downloadtest::ProtectedRecording;
 
 namespace {
-
-const std::string kKeyText = "camera-key-of-the-recording";
 
 // What a listener was told, in order: {0, length} for data, {1, code} for states.
 class Reports : public IWinDownloadListener {
@@ -81,56 +81,6 @@ std::string threeSlices(const hlstest::Served& served) {
     hlstest::writeFile(served.dir + "/www/three.m3u8",
                        "#EXTM3U\n#EXTINF:4,\nseg0.ts\n#EXTINF:4,\nseg1.ts\n#EXTINF:4,\nseg2.ts\n#EXT-X-ENDLIST\n");
     return served.http("three.m3u8");
-}
-
-// A TS made by ffmpeg, its pictures as QXAV frames whose bodies are
-// enciphered after their first 64 bytes (openssl, ECB) under the
-// double-digest key of kKeyText, cut into three slices at odd places. The
-// folder keeps its own copy of the TS it was made from: parallel test
-// processes may each make a source, and the check must use the one whose
-// frames the slices hold.
-struct ProtectedRecording {
-    std::string ts, dir, error;
-};
-
-const ProtectedRecording& protectedRecording() {
-    static ProtectedRecording made = [] {
-        ProtectedRecording r;
-        const std::string ts = MediaTools::MakeOnce(
-            MediaTools::FixtureDir("download") + "/source.ts",
-            MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25 -t 4 -c:v libx264 -preset ultrafast -g 25 "
-                               "-bf 0 -f mpegts {out}"));
-        r.dir = MediaTools::FixtureDir("download") + "/protected-recording";
-        r.ts = r.dir + "/source.ts";
-        if (ts.empty()) {
-            r.error = "ffmpeg gave no source";
-            return r;
-        }
-        const bool ok = MediaTools::MakeOnceWith(r.dir + ".stamp", [&](const std::string& temp) {
-            const MediaTools::Bytes source = MediaTools::ReadFile(ts);
-            const std::string key = crypttest::pythonDoubleDigestKey(kKeyText);
-            const QxavStreams::Bytes stream = QxavStreams::Protect(
-                ts, QxavStreams::Bytes(key.begin(), key.end()), crypttest::pythonKeyCheck(key, 9, 99), 9, 99);
-            if (stream.empty())
-                return false;
-            const std::string work = temp + ".dir";
-            mkdir(work.c_str(), 0755);
-            const size_t cuts[] = {0, stream.size() / 3 + 7, stream.size() * 2 / 3 + 1001, stream.size()};
-            for (int s = 0; s < 3; ++s)
-                MediaTools::WriteFile(work + "/p" + std::to_string(s) + ".qxav", stream.data() + cuts[s],
-                                      cuts[s + 1] - cuts[s]);
-            MediaTools::WriteFile(work + "/source.ts", source.data(), source.size());
-            // One step; a process that was first keeps its folder, ours goes.
-            if (std::rename(work.c_str(), r.dir.c_str()) != 0)
-                cloudtest::runCommand("rm -rf '" + work + "'");
-            hlstest::writeFile(temp, "made\n");
-            return true;
-        });
-        if (!ok)
-            r.error = "the protected recording could not be made";
-        return r;
-    }();
-    return made;
 }
 
 }  // namespace
@@ -283,13 +233,9 @@ TEST(DownloadManager, ProtectedRecordingBecomesMp4AndAWrongKeyIsReportedOnce) {
     ASSERT_TRUE(rec.error.empty()) << rec.error;
     hlstest::Served served("download-mp4");
     ASSERT_TRUE(served.error.empty()) << served.error;
-    for (int s = 0; s < 3; ++s)
-        symlink((rec.dir + "/p" + std::to_string(s) + ".qxav").c_str(),
-                (served.dir + "/www/p" + std::to_string(s) + ".qxav").c_str());
-    hlstest::writeFile(served.dir + "/www/rec.m3u8",
-                       "#EXTM3U\n#EXTINF:2,\np0.qxav\n#EXTINF:1,\np1.qxav\n#EXTINF:1,\np2.qxav\n#EXT-X-ENDLIST\n");
+    downloadtest::serveProtectedRecording(rec, served.dir + "/www", "rec.m3u8");
     WinDownloadManager* manager = WinDownloadManager::getInstance();
-    for (const std::string& keyText : {kKeyText, std::string("another camera")}) {
+    for (const std::string& keyText : {std::string(kKeyText), std::string("another camera")}) {
         const bool right = keyText == kKeyText;
         Reports reports;
         manager->setListener(&reports);

@@ -1,13 +1,16 @@
 // The download facade against nginx serving ffmpeg's HLS slices: by
 // playlist URL and by record id (the cloud stand-in gives the URL), the
-// MP4's duration by ffprobe, progress summing to the bytes served, stopped
+// MP4's duration by ffprobe and its pictures by framemd5, progress summing
+// to the bytes served, a protected recording opened with its key, stopped
 // and superseded requests, the listener's replacement and the time-out.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "HlsFixture.h"
 #include "KQSDK/KQSDK_Download.h"
 #include "MediaTools.h"
+#include "ProtectedRecording.h"
 
 using cloudtest::CloudRestStandIn;
 using hlstest::media;
@@ -100,15 +104,26 @@ double seconds(const std::string& path)
                          .c_str());
 }
 
-// The duration of the served slices, as ffprobe reads their concatenation.
-double sourceSeconds(const std::string& dir)
+// The served slices joined into one TS in `dir`.
+std::string joinedSource(const std::string& dir)
 {
     std::string files;
     for (int i = 0; i < kSlices; ++i)
         files += " " + MediaTools::Quote(media().dir + "/" + media().slices[size_t(i)]);
     const std::string joined = dir + "/joined.ts";
     cloudtest::runCommand("cat" + files + " > " + MediaTools::Quote(joined));
-    return seconds(joined);
+    return joined;
+}
+
+// The duration of the served slices, as ffprobe reads their concatenation.
+double sourceSeconds(const std::string& dir)
+{
+    return seconds(joinedSource(dir));
+}
+
+std::vector<std::string> videoFrameMd5(const std::string& path)
+{
+    return MediaTools::FrameMd5("-i " + MediaTools::Quote(path), "0:v:0");
 }
 
 long fileSize(const std::string& path)
@@ -137,6 +152,9 @@ TEST(DownloadFacade, ByUrlAnMp4OfTheSourceDurationAndTheTimeout)
     ASSERT_TRUE(listener.waitFor(3, 2)) << "the download did not end";
     EXPECT_EQ(sliceBytes(), listener.bytes(3)) << "progress sums to the bytes served";
     EXPECT_NEAR(source, seconds(out), 0.1);
+    const std::vector<std::string> pictures = videoFrameMd5(joinedSource(served.dir));
+    ASSERT_GT(pictures.size(), 250u) << "ffmpeg could not read the source";
+    EXPECT_EQ(pictures, videoFrameMd5(out)) << "the MP4 holds the source's pictures";
     EXPECT_EQ((Listener::State{3, 1, 1}), listener.states().front());
     EXPECT_EQ(-1, download->stopDownload(3)) << "it has ended";
 
@@ -168,6 +186,44 @@ TEST(DownloadFacade, ByUrlAnMp4OfTheSourceDurationAndTheTimeout)
     EXPECT_EQ(before, listener.states().size());
     download->stopDownload(5);
     EXPECT_EQ(-1, download->startDownloadWithUrl(6, nullptr, "", quiet.c_str(), false, ""));
+}
+
+// The facade hands the key to the download manager, whose MP4 recorder
+// opens the protected frames; a wrong key is reported once and the
+// download runs on to its end.
+TEST(DownloadFacade, ProtectedRecordingOpensWithItsKeyAndAWrongKeyIsReportedOnce)
+{
+    const downloadtest::ProtectedRecording& rec = downloadtest::protectedRecording();
+    ASSERT_TRUE(rec.error.empty()) << rec.error;
+    hlstest::Served served("facade-protected", csDirectives());
+    ASSERT_TRUE(served.error.empty()) << served.error;
+    downloadtest::serveProtectedRecording(rec, served.dir + "/www", "rec.m3u8");
+    const std::vector<std::string> source = videoFrameMd5(rec.ts);
+    ASSERT_EQ(source.size(), 100u) << "ffmpeg could not read the source";
+
+    KQSDK_Download* download = KQSDK_Download::getInstance();
+    download->setTimeout(30);
+    Listener listener;
+    download->setDownloadListener(&listener);
+    const std::string right = served.dir + "/right.mp4", wrong = served.dir + "/wrong.mp4";
+    ASSERT_EQ(0, download->startDownloadWithUrl(8, served.http("rec.m3u8").c_str(), served.http("").c_str(),
+                                                right.c_str(), true, downloadtest::kKeyText));
+    ASSERT_EQ(0, download->startDownloadWithUrl(9, served.http("rec.m3u8").c_str(), served.http("").c_str(),
+                                                wrong.c_str(), true, "another camera"));
+    ASSERT_TRUE(listener.waitFor(8, 2)) << "the keyed download did not end";
+    ASSERT_TRUE(listener.waitFor(9, 2)) << "the wrongly keyed download did not end";
+    download->setDownloadListener(nullptr);
+
+    std::map<int, std::vector<int>> codes;
+    for (const Listener::State& s : listener.states()) {
+        EXPECT_EQ(1, s.type);
+        codes[s.index].push_back(s.code);
+    }
+    EXPECT_EQ(codes[8], std::vector<int>({1, 9, 9, 9, 2}));
+    EXPECT_EQ(source, videoFrameMd5(right)) << "the MP4 holds the source's pictures in the clear";
+    EXPECT_EQ(std::count(codes[9].begin(), codes[9].end(), 11), 1) << "one key report however many blocks fail";
+    EXPECT_EQ(codes[9].back(), 2);
+    EXPECT_NE(source, videoFrameMd5(wrong));
 }
 
 namespace {
