@@ -7,7 +7,7 @@
 #include "strovin.h"
 
 #include "AlsaFileDevice.h"
-#include "FakeDevice.h"
+#include "FakeDeviceMedia.h"
 #include "RtspServerStandIn.h"
 #include "TalkTestSupport.h"
 
@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 #include <json/json.h>
-
-#include <cstring>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -155,14 +153,7 @@ TEST_F(Talk, DeviceTalkReachesTheDeviceAndStops) {
 
     ASSERT_EQ(0, widget.StartQXTalk("TALK0001", 0, false, true));
     ASSERT_FALSE(NextOf(device, 0xA4).empty()) << "no talk format query";
-    std::string formats(32, '\0');
-    formats[0] = 1;
-    std::string record(72, '\0');
-    record[0] = 2;  // G.711 A-law, 16 bits, 8000 Hz
-    record[2] = 16;
-    const uint32_t rate = 8000;
-    std::memcpy(&record[4], &rate, 4);
-    ASSERT_TRUE(device.sendBytes(devsdktest::makePacket(0xB4, formats + record, {{8, 10}, {16, 0}})));
+    ASSERT_TRUE(device.sendBytes(devsdktest::talkFormatsReply(2, 16, 8000)));  // G.711 A-law
     const std::string start = NextOf(device, 0x1D);
     ASSERT_EQ(32u, start.size()) << "no talk start";
     EXPECT_EQ(2, ByteAt(start, 8));
