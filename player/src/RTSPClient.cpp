@@ -164,12 +164,13 @@ void RTSPClient::endSession() {
     }
 }
 
+// Frames are delivered without the live-player set's lock. The RTSP client
+// hands them over under its data lock, which its close takes as well, so no
+// frame comes after endSession and the player closes its session before
+// the obtainer goes. Holding the set's lock here would put it before the
+// player's port lock, while the play engine's render callbacks take the set's
+// lock under the engine's own lock, which comes after the port lock: a cycle.
 void RTSPClient::frame_procc(const char* data, int size, void* user) {
-    Infra::CGuardReading guard(CPlayHandleSet::getMutex());
-    if (!CPlayHandleSet::containPlayHandle(user)) {
-        KQ_LOG(4, TAG, "!!!!!!Waring: rtspclient is null, but callback still come!!!!!!");
-        return;
-    }
     if (CObtainerListener* listener = static_cast<RTSPClient*>(user)->m_listener)
         listener->onData(data, size);
 }

@@ -43,7 +43,7 @@ TunnelledLogins::~TunnelledLogins() {
 }
 
 long TunnelledLogins::Connect(const std::string& serial, devsdktest::FakeDevice& device, const std::string& user,
-                              const std::string& password) {
+                              const std::string& password, int protocolVersion) {
     const auto port = static_cast<unsigned short>(device.port());
     {
         std::lock_guard<std::mutex> lock(m_tunnelMutex);
@@ -63,8 +63,9 @@ long TunnelledLogins::Connect(const std::string& serial, devsdktest::FakeDevice&
     auto login = std::async(std::launch::async, [serial] {
         return KQSDK_LoginManager::getInstance()->getDuzADEHandler(("{\"Sn\":\"" + serial + "\"}").c_str(), 20000);
     });
-    // A newer device's login answer (protocol 6, session 9).
-    device.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+    // The login answer: the protocol version in the high half of byte 3, session 9.
+    const auto version = static_cast<unsigned char>(protocolVersion << 4);
+    device.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, version}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
     return login.get();
 }
 
@@ -103,6 +104,13 @@ int UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
 // buffer until the process ends; it is not ours to free.
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
+}
+
+// Under ThreadSanitizer: Qt is not built with it, so the locks inside Qt are
+// invisible to it. At exit the main thread frees Qt's converter table, which
+// Qt's D-Bus thread filled under Qt's own lock: Qt's business, not ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions() {
+    return "race:QMetaType::unregisterConverterFunction\n";
 }
 
 int main(int argc, char** argv) {

@@ -35,10 +35,11 @@ public:
     TunnelledLogins& operator=(const TunnelledLogins&) = delete;
 
     // Adds the device through the widget with this account and logs it in
-    // once through the login facade, answering the stand-in's side; the
-    // login handle, 0 when the login failed.
+    // once through the login facade, answering the stand-in's side as a
+    // device of that protocol version (below 6 talk and media travel on the
+    // main link); the login handle, 0 when the login failed.
     long Connect(const std::string& serial, devsdktest::FakeDevice& device, const std::string& user = "admin",
-                 const std::string& password = "secret");
+                 const std::string& password = "secret", int protocolVersion = 6);
 
 private:
     strovin& m_widget;

@@ -1,11 +1,13 @@
 // Talk-back from a real plug-in widget through the talk facade against
 // GStreamer's RTSP server as an ONVIF server with a back channel: the talk
 // states the page sees, the capture reaching the peer as the encoder's
-// A-law, the end of the talk, and peers that refuse it.
+// A-law, the end of the talk, and peers that refuse it. The device talk
+// goes through the login component to the stand-in device.
 #include "PluginTestSupport.h"
 #include "strovin.h"
 
 #include "AlsaFileDevice.h"
+#include "FakeDeviceMedia.h"
 #include "RtspServerStandIn.h"
 #include "TalkTestSupport.h"
 
@@ -40,6 +42,32 @@ int ClosedPort() {
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
     ::close(fd);
     return ntohs(a.sin_port);
+}
+
+int ByteAt(const std::string& packet, size_t i) {
+    return static_cast<unsigned char>(packet[i]);
+}
+
+// The next packet of the device's private protocol with this command (or
+// empty), passing over the others (heartbeats, queries) on the way.
+std::string NextOf(devsdktest::FakeDevice& device, unsigned char command, int timeoutMs = 10000) {
+    for (int i = 0; i < 40; ++i) {
+        const std::string packet = device.readPacket(timeoutMs);
+        if (packet.empty() || ByteAt(packet, 0) == command)
+            return packet;
+    }
+    return std::string();
+}
+
+// The talk packet (command 0x1D) whose request byte is `request`: 2 carries
+// audio (or starts), 3 stops.
+std::string NextTalkRequest(devsdktest::FakeDevice& device, int request) {
+    for (int i = 0; i < 200; ++i) {
+        const std::string packet = NextOf(device, 0x1D);
+        if (packet.empty() || ByteAt(packet, 8) == request)
+            return packet;
+    }
+    return std::string();
 }
 
 class Talk : public testing::Test {
@@ -111,6 +139,47 @@ TEST_F(Talk, RefusedPeersGiveTheFailedState) {
         EXPECT_EQ(1, states.count());
     }
     EXPECT_EQ(0, widget.StopTalk());
+}
+
+// An older device (protocol 4) talks on its main link: the widget's device
+// talk logs in through the login component, asks the talk formats, starts,
+// sends the capture as one framed packet per block, and its stop is the
+// device's stop request after which no audio comes.
+TEST_F(Talk, DeviceTalkReachesTheDeviceAndStops) {
+    devsdktest::FakeDevice device;
+    plugintest::TunnelledLogins logins(widget);
+    ASSERT_NE(0, logins.Connect("TALK0001", device, "admin", "secret", 4));
+    QSignalSpy states(&widget, &strovin::NotifyTalkState);
+
+    ASSERT_EQ(0, widget.StartQXTalk("TALK0001", 0, false, true));
+    ASSERT_FALSE(NextOf(device, 0xA4).empty()) << "no talk format query";
+    ASSERT_TRUE(device.sendBytes(devsdktest::talkFormatsReply(2, 16, 8000)));  // G.711 A-law
+    const std::string start = NextOf(device, 0x1D);
+    ASSERT_EQ(32u, start.size()) << "no talk start";
+    EXPECT_EQ(2, ByteAt(start, 8));
+    ASSERT_TRUE(WaitFor(states, 1, 30000)) << "no talk result";
+    EXPECT_EQ((QList<QVariant>{0, 4}), states.front());
+    EXPECT_EQ(1, SelectedTalkMark(widget)) << "talking";
+
+    // Capture blocks reach the device, each as one frame of the same size.
+    for (int i = 0; i < 5; ++i) {
+        const std::string audio = NextTalkRequest(device, 2);
+        ASSERT_EQ(32u + 548u, audio.size()) << "audio frame " << i;
+        EXPECT_EQ(548, ByteAt(audio, 4) | ByteAt(audio, 5) << 8);
+    }
+
+    EXPECT_EQ(0, widget.StopTalk());
+    ASSERT_EQ(2, states.count());
+    EXPECT_EQ((QList<QVariant>{0, 6}), states[1]);
+    EXPECT_EQ(0, SelectedTalkMark(widget)) << "ended";
+    ASSERT_FALSE(NextTalkRequest(device, 3).empty()) << "the device was not told the talk ended";
+    // Nothing of the talk follows its stop.
+    for (int i = 0; i < 20; ++i) {
+        const std::string packet = device.readPacket(1500);
+        if (packet.empty())
+            break;
+        EXPECT_NE(0x1D, ByteAt(packet, 0)) << "talk packet after the stop";
+    }
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 
 #include <unistd.h>
 
-#include <cstring>
-
 #include "AlsaFileDevice.h"
+#include "FakeDeviceMedia.h"
 #include "KQSDK/KQSDK_AudioTalk.h"
 #include "TalkTestSupport.h"
 #include "TunnelledLogins.h"
@@ -58,14 +57,7 @@ TEST(DeviceTalkFacade, LoginThroughTheTunnelThenTalk)
                      .empty());
     const std::string query = nextOf(logins.device, 0xA4);
     ASSERT_FALSE(query.empty()) << "no format query";
-    std::string formats(32, '\0');
-    formats[0] = 1;
-    std::string record(72, '\0');
-    record[0] = 2;  // G.711 A-law, 16 bits, 8000 Hz
-    record[2] = 16;
-    const uint32_t rate = 8000;
-    std::memcpy(&record[4], &rate, 4);
-    logins.device.sendBytes(devsdktest::makePacket(0xB4, formats + record, {{8, 10}, {16, 0}}));
+    logins.device.sendBytes(devsdktest::talkFormatsReply(2, 16, 8000));  // G.711 A-law
     const std::string start = nextOf(logins.device, 0x1D);
     ASSERT_EQ(32u, start.size());
     EXPECT_EQ(2, at(start, 8));

@@ -3,6 +3,8 @@
 // (command 0xBC, the status in header byte 16) carrying stream bytes.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "FakeDevice.h"
@@ -28,5 +30,19 @@ std::string mediaPacket(int channel, const std::string& payload, unsigned char s
 // and `connectionId`, the sub-link is accepted and acknowledged, and the
 // start request read. Returns the start request (empty on failure).
 std::string serveLiveStart(FakeDevice& main, FakeDevice& media, int connectionId);
+
+// The answer to an older device's talk-format query (system information 10):
+// a 32-byte count block naming one format, then its 72-byte record of the
+// encode type (2 is G.711 A-law), the sample bits and the rate.
+inline std::string talkFormatsReply(unsigned char encodeType, unsigned char bits, uint32_t rate)
+{
+    std::string formats(32, '\0');
+    formats[0] = 1;
+    std::string record(72, '\0');
+    record[0] = static_cast<char>(encodeType);
+    record[2] = static_cast<char>(bits);
+    std::memcpy(&record[4], &rate, 4);
+    return makePacket(0xB4, formats + record, {{8, 10}, {16, 0}});
+}
 
 } // namespace devsdktest
