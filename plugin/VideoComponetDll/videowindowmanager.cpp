@@ -598,8 +598,11 @@ int VideoWindowManager::StopAllVideo() {
 
 void VideoWindowManager::CloseAllVideoWhileExit() {
     for (auto it = m_mapVideoPlay.begin(); it != m_mapVideoPlay.end(); ++it) {
+        // A window still opening holds a session too: left running, it keeps
+        // the network pool that the login component's release waits on.
         const int state = m_pSmartWnd->getWinStreamState(it.key());
-        if (state != SmartWnd_Stream_Playing && state != SmartWnd_Stream_AsPlaying)
+        if (state != SmartWnd_Stream_Playing && state != SmartWnd_Stream_AsPlaying &&
+            state != SmartWnd_Stream_Opening)
             continue;
         PLUGIN_LOG(kSource, 4, "~VideoWindowManager stopplay");
         it.value()->stopAudio();

@@ -1,11 +1,13 @@
 // Live view in a real plug-in widget from GStreamer's RTSP server: the
 // signals of a play, the colour of the served picture in the window (read
 // back from the X server by ImageMagick's import), the close report of a
-// stop, the failed state of a dead address, and a playing window that comes
-// back after its top-level got a new X window.
+// stop, the failed state of a dead address, a playing window that comes
+// back after its top-level got a new X window, and an exit while a window
+// still waits for its first picture.
 #include "PluginTestSupport.h"
 #include "QSmartWnd.h"
 #include "FakeDevice.h"
+#include "HangWatchdog.h"
 #include "RtspServerStandIn.h"
 #include "strovin.h"
 
@@ -157,6 +159,42 @@ TEST(LiveView, PlayingCellComesBackInANewTopLevelWindow) {
     EXPECT_EQ(0, widget.Stop());
     ASSERT_TRUE(WaitFor(closed));
     EXPECT_EQ(VWG::SmartWnd_Stream_Idle, widget.grid()->getWinStreamState(0));
+}
+
+// Leaving the program releases the login component, whose network pool waits
+// for every media session to end: a window that joined a stream between its
+// key frames is still opening, and it must be stopped as a playing one is.
+TEST(LiveView, ReleasingTheLoginComponentAlsoStopsAnOpeningWindow) {
+    // One key frame in twenty seconds, and a viewer that keeps the shared
+    // stream running, so the widget joins between key frames.
+    MediaTools::RtspServerStandIn server(
+        {"( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=25/1 ! "
+         "x264enc tune=zerolatency key-int-max=500 ! rtph264pay name=pay0 pt=96 )"});
+    ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
+    QProcess viewer;
+    viewer.start("/usr/bin/gst-launch-1.0",
+                 {"-q", "rtspsrc", "location=" + QString::fromStdString(server.url()), "protocols=tcp", "!",
+                  "fakesink"});
+    ASSERT_TRUE(viewer.waitForStarted());
+    QTest::qWait(2000);
+
+    strovin widget;
+    widget.resize(320, 240);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy firstFrames(&widget, &strovin::NotifyPlayFirstFrame);
+    ASSERT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM3", 0, "Yard", 1, 0,
+                                  3));
+    QTest::qWait(3000);
+    ASSERT_EQ(0, firstFrames.count()) << "the key frame came early: nothing left to show";
+    ASSERT_EQ(VWG::SmartWnd_Stream_Opening, widget.grid()->getWinStreamState(0));
+
+    // Released on the widget's own thread, as the program does; a wait for
+    // ever ends the process with a message.
+    testsupport::armHangWatchdog(std::chrono::seconds(120), "releasing the login component with an opening window");
+    widget.unInitLoginComponent();
+    viewer.kill();
+    viewer.waitForFinished();
 }
 
 }  // namespace
