@@ -9,29 +9,15 @@
 #include "RtspServerStandIn.h"
 #include "strovin.h"
 
-#include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using plugintest::WaitFor;
+using plugintest::WindowColour;
 
 namespace {
-
-// The mean colour of an X window as the X server holds it.
-QColor WindowColour(void* window) {
-    const QString file = QDir::tempPath() + QString("/plugin_window_%1.png").arg(getpid());
-    if (QProcess::execute("/usr/bin/import", {"-window", QString::number(reinterpret_cast<quintptr>(window)), file}) != 0)
-        return QColor();
-    QImage picture(file);
-    QFile::remove(file);
-    return picture.isNull() ? QColor() : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
-}
 
 bool IsServedRed(const QColor& c) {
     return c.isValid() && c.red() > 200 && c.green() < 60 && c.blue() < 60;

@@ -14,10 +14,7 @@
 #include "HlsFixture.h"
 #include "MediaTools.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
@@ -29,6 +26,7 @@
 #include <functional>
 
 using plugintest::WaitFor;
+using plugintest::WindowColour;
 
 namespace {
 
@@ -79,17 +77,6 @@ const ColourRecord& Record() {
         return r;
     }();
     return made;
-}
-
-// The mean colour of an X window as the X server holds it (invalid when
-// the window does not exist).
-QColor WindowColour(void* window) {
-    const QString file = QDir::tempPath() + QString("/plugin_renew_%1.png").arg(getpid());
-    if (QProcess::execute("/usr/bin/import", {"-window", QString::number(reinterpret_cast<quintptr>(window)), file}) != 0)
-        return QColor();
-    QImage picture(file);
-    QFile::remove(file);
-    return picture.isNull() ? QColor() : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
 }
 
 enum Shown { Nothing, Red, Blue };
