@@ -705,6 +705,7 @@ int VideoWindowManager::Pause() {
     if (!player)
         return -1;
     PLUGIN_LOG(kSource, 4, "pause!");
+    KeepPositionAcrossPause(GetSelectWndIndex());
     return player->pause();
 }
 
@@ -713,7 +714,17 @@ int VideoWindowManager::Resume() {
     if (!player)
         return -1;
     PLUGIN_LOG(kSource, 4, "resume!");
+    KeepPositionAcrossPause(GetSelectWndIndex());
     return player->resume();
+}
+
+void VideoWindowManager::KeepPositionAcrossPause(int id) {
+    // Some players stamp pictures with the clock time they arrive at: the
+    // first one after a pause would count the pause as play. The position
+    // is taken as it stands and counted on from the next report.
+    const auto kept = m_playStarts.constFind(id);
+    if (kept != m_playStarts.constEnd())
+        SetPosition(id, kept->position.Seconds());
 }
 
 int VideoWindowManager::Seek(long time) {

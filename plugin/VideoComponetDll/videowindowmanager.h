@@ -197,6 +197,9 @@ private:
     // The position of window `id`'s playback is `seconds`, counting reports
     // queued from here on.
     void SetPosition(int id, int seconds);
+    // A pause begins or ends in window `id`: its time reports count on from
+    // the position it has now.
+    void KeepPositionAcrossPause(int id);
     // Window `id` was playing into a view that is gone: its player gets the
     // new view and the kept play starts again.
     void RestartIntoNewView(int id);

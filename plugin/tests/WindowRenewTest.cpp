@@ -2,7 +2,8 @@
 // (Qt/xcb makes one at the next show after the stays-on-top hint changed;
 // the grid's native windows die with the old one and the cells play again
 // into new views). A local recording ends whole and is reported; a playback
-// starts again where it stood, whether it got there by playing or by a seek.
+// starts again where it stood, whether it got there by playing or by a seek,
+// and a pause does not count as play.
 // Playbacks come from GStreamer's RTSP server (a device's record) and from
 // nginx serving HLS slices (a cloud record), both cut by ffmpeg from one
 // source that is red for 20 s, then blue.
@@ -147,11 +148,21 @@ protected:
         ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
         EXPECT_EQ(Red, FirstColour(widget, 0));
 
+        // Paused longer than the red part has left: the pause is no play.
+        ASSERT_EQ(0, widget.Pause());
+        QTest::qWait(7000);
+        ASSERT_EQ(0, widget.Resume());
+        QTest::qWait(500);
+        int frames = firstFrames.count();
+        ASSERT_TRUE(RenewTopLevel(widget)) << "the X window was not made again";
+        ExpectQuietRestart(frames);
+        EXPECT_EQ(Red, FirstColour(widget, 0)) << "the pause was counted as play";
+
         // Played on into the blue part: the restart begins there, not at
         // the red start offset.
         ASSERT_TRUE(WaitForColour(widget, 0, Blue)) << "the playback did not reach the blue part";
         QTest::qWait(2000);
-        int frames = firstFrames.count();
+        frames = firstFrames.count();
         ASSERT_TRUE(RenewTopLevel(widget)) << "the X window was not made again";
         ExpectQuietRestart(frames);
         EXPECT_EQ(Blue, FirstColour(widget, 0)) << "restarted from the start offset";
