@@ -144,13 +144,13 @@ protected:
     // A playback of the record started by `start(offset)` in window 0 goes
     // on from where it stood each time its window is made anew.
     void ResumesWhereItStood(const std::function<bool(int offset)>& start) {
-        ASSERT_TRUE(start(kBlueFrom - 5));
+        ASSERT_TRUE(start(kBlueFrom - 8));
         ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
         EXPECT_EQ(Red, FirstColour(widget, 0));
 
         // Paused longer than the red part has left: the pause is no play.
         ASSERT_EQ(0, widget.Pause());
-        QTest::qWait(7000);
+        QTest::qWait(10000);
         ASSERT_EQ(0, widget.Resume());
         QTest::qWait(500);
         int frames = firstFrames.count();
