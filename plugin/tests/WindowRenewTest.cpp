@@ -1,7 +1,8 @@
 // Cells whose top-level gets a new X window while they record or play back
 // (Qt/xcb makes one at the next show after the stays-on-top hint changed;
 // the grid's native windows die with the old one and the cells play again
-// into new views). A local recording ends whole and is reported; a playback
+// into new views). A live cell comes back without telling the page it
+// closed; a local recording ends whole and is reported; a playback
 // starts again where it stood, whether it got there by playing or by a seek,
 // and a pause does not count as play.
 // Playbacks come from GStreamer's RTSP server (a device's record) and from
@@ -183,6 +184,29 @@ protected:
     QSignalSpy firstFrames{&widget, &strovin::NotifyPlayFirstFrame};
     QSignalSpy closed{&widget, &strovin::NotifyPlayWindowClosed};
 };
+
+TEST_F(WindowRenew, LiveCellComesBackWithoutAClose) {
+    MediaTools::RtspServerStandIn server({kLiveRed});
+    ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
+    ASSERT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM1", 0, "Gate", 1, 0,
+                                  3));
+    ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
+    ASSERT_TRUE(WaitForColour(widget, 0, Red));
+    void* const oldView = widget.grid()->GetWindowHwnd(0);
+
+    ASSERT_TRUE(RenewTopLevel(widget)) << "the X window was not made again";
+    ExpectQuietRestart(1);
+    EXPECT_NE(oldView, widget.grid()->GetWindowHwnd(0));
+    EXPECT_EQ(0, firstFrames.back()[0].toInt());
+    EXPECT_TRUE(WaitForColour(widget, 0, Red)) << "the new view shows no video";
+    EXPECT_EQ(VWG::SmartWnd_Stream_Playing, widget.grid()->getWinStreamState(0));
+    EXPECT_TRUE(widget.IsSelectWndPlaying());
+
+    // A stop after the restart still stops and reports the close.
+    EXPECT_EQ(0, widget.Stop());
+    ASSERT_TRUE(WaitFor(closed));
+    EXPECT_EQ(VWG::SmartWnd_Stream_Idle, widget.grid()->getWinStreamState(0));
+}
 
 TEST_F(WindowRenew, RecordingEndsWholeAndIsReported) {
     MediaTools::RtspServerStandIn server({kLiveRed});
