@@ -10,29 +10,36 @@ public:
     void Set(int seconds, int ticket) {
         m_anchor = seconds;
         m_ticket = ticket;
+        m_progress = 0;
         m_armed = m_timed = false;
     }
     void Arm(int ticket) { m_armed = m_armed || ticket == m_ticket; }
 
     // A play time the player reported. Its origin is the player's own (a
-    // frame's clock time, or the stream's time stamps): only the progress
-    // since the position was set counts, from the earliest report on.
+    // frame's clock time, or the stream's time stamps), so only the steps
+    // between reports count. Reports come at most a second or so apart while
+    // pictures play: a longer step is no play (pictures held over a pause
+    // and stamped with the clock time they arrived at, a stall), and a step
+    // back is a late picture.
     void OnTime(long time) {
         if (!m_armed)
             return;
-        if (!m_timed || time < m_origin)
-            m_origin = time;
-        m_latest = m_timed && m_latest > time ? m_latest : time;
+        if (m_timed && time < m_last)
+            return;
+        if (m_timed && time - m_last <= kLongestStep)
+            m_progress += time - m_last;
+        m_last = time;
         m_timed = true;
     }
 
-    int Seconds() const { return m_anchor + (m_timed ? static_cast<int>(m_latest - m_origin) : 0); }
+    int Seconds() const { return m_anchor + static_cast<int>(m_progress); }
 
 private:
+    static constexpr long kLongestStep = 2;
     int m_anchor = 0;
     int m_ticket = 0;
     bool m_armed = false;
     bool m_timed = false;
-    long m_origin = 0;
-    long m_latest = 0;
+    long m_last = 0;
+    long m_progress = 0;
 };
