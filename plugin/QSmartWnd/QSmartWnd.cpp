@@ -10,6 +10,7 @@
 #include "QSmartPlayMgr.h"
 #include "SmartWndConfig.h"
 #include "SmartWndIntervals.h"
+#include "SmartWndMetaTypes.h"
 #include "qButtons.h"
 #include "qCustomMenu.h"
 #include "qGuideView.h"
@@ -64,7 +65,7 @@ QSmartWnd::QSmartWnd(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
 {
     s_eWinMode = SmartWnd_WinMode_Normal;
     s_isDrapPlay = false;
-    qRegisterMetaType<SmartWnd_Scale_e>("VWG::SmartWnd_Scale_e");
+    RegisterSmartWndMetaTypes();
     m_menu = new qCustomMenu(this);
     connect(m_menu, &qCustomMenu::sgnSwitchSuspendMode, this, &QSmartWnd::onSwitchSuspendMode);
     connect(m_menu, &qCustomMenu::sgnCloseVideo, this, &QSmartWnd::onCloseVideo);

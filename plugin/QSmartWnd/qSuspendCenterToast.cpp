@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "SmartWndIntervals.h"
+#include "SmartWndMetaTypes.h"
 #include "qToast.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr int kLimitMs = 30000;
 qSuspendCenterToast::qSuspendCenterToast(QWidget* parent)
     : QObject(parent), m_toast(new qToast(parent)), m_loadingTimer(new QTimer(this))
 {
-    qRegisterMetaType<TOAST_BTN_TYPE>("TOAST_BTN_TYPE");
-    qRegisterMetaType<VWG::SmartWnd_Stream_State>("VWG::SmartWnd_Stream_State");
+    VWG::RegisterSmartWndMetaTypes();
     connect(m_loadingTimer, &QTimer::timeout, this, &qSuspendCenterToast::slotLoadingTimer, Qt::QueuedConnection);
     connect(m_toast, &qToast::sgnBtnClicked, this, &qSuspendCenterToast::slotToastClicked, Qt::QueuedConnection);
     connect(this, SIGNAL(sgnReplay()), parent, SLOT(OnStartReplay()), Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "SmartWndIntervals.h"
+#include "SmartWndMetaTypes.h"
 #include "qResourcePocket.h"
 
 void qToastBtn::showState(int status)
@@ -82,7 +83,7 @@ qToast::qToast(QWidget* owner)
     m_panel->hide();
     m_label->hide();
     m_button->hide();
-    qRegisterMetaType<TOAST_BTN_TYPE>("TOAST_BTN_TYPE");
+    VWG::RegisterSmartWndMetaTypes();
     connect(m_button, &qToastBtn::sgnClicked, this, &qToast::slotBtnClicked);
 }
 

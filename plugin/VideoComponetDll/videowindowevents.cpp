@@ -196,6 +196,9 @@ void VideoWindowManager::OnSignalRecordStop(int index, int error) {
 }
 
 void VideoWindowManager::OnSignalSetPlayTime(int index, long time) {
+    const auto kept = m_playStarts.find(index);
+    if (kept != m_playStarts.end())
+        kept->position.OnTime(time);
     if (m_pWindowListener)
         m_pWindowListener->PlaybackTime(index, time);
 }

@@ -120,18 +120,50 @@ void VideoWindowManager::OnNativeWindowsRenewed() {
         const int state = m_pSmartWnd->getWinStreamState(id);
         const bool running = state == SmartWnd_Stream_Opening || state == SmartWnd_Stream_Playing ||
                              state == SmartWnd_Stream_AsPlaying;
-        if (state == SmartWnd_Stream_Idle || state == SmartWnd_Stream_PlayFailed)
+        if (state == SmartWnd_Stream_Idle || state == SmartWnd_Stream_PlayFailed) {
+            StopRecordBeforeRebind(id);
             ReInitVideoPlay(id);
-        else if (running && m_playStarts.contains(id))
+        } else if (running && m_playStarts.contains(id)) {
             RestartIntoNewView(id);
-        else  // bound again when it next plays
+        } else {  // bound again when it next plays
             PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone", id);
+        }
     }
 }
 
-int VideoWindowManager::StartKept(int id, KQSDK_VideoPlay* player, PlayStart start) {
-    m_playStarts.insert(id, start);
-    return start.call(player);
+int VideoWindowManager::StartKept(int id, KQSDK_VideoPlay* player, KeptPlay kept, int from) {
+    kept.startedFrom = from;
+    m_playStarts.insert(id, kept);
+    SetPosition(id, from);
+    return kept.call(player, from);
+}
+
+void VideoWindowManager::SetPosition(int id, int seconds) {
+    const auto kept = m_playStarts.find(id);
+    if (kept == m_playStarts.end())
+        return;
+    const int ticket = ++m_positionTickets;
+    kept->position.Set(seconds, ticket);
+    // Queued behind the time reports already on their way, which belong to
+    // the position before this one.
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, ticket] {
+            const auto again = m_playStarts.find(id);
+            if (again != m_playStarts.end())
+                again->position.Arm(ticket);
+        },
+        Qt::QueuedConnection);
+}
+
+void VideoWindowManager::StopRecordBeforeRebind(int id) {
+    if (m_pSmartWnd->GetWndRecordPath(id).isEmpty())
+        return;
+    // The recorder belongs to the player's play, which cannot go on into the
+    // new view: the recording ends here with its file completed, and the
+    // page hears of it as of any stopped recording.
+    PLUGIN_LOG(kSource, 4, "window %d gets a new view: its recording stops", id);
+    StopRecord(id);
 }
 
 void VideoWindowManager::RestartIntoNewView(int id) {
@@ -140,16 +172,18 @@ void VideoWindowManager::RestartIntoNewView(int id) {
     // starts the same play again. The window stays open for the page: no
     // close report; the new first frame is reported as any first frame.
     PLUGIN_LOG(kSource, 4, "window %d plays into a view that is gone: playing it again", id);
+    StopRecordBeforeRebind(id);
     ReInitVideoPlay(id);
-    const PlayStart start = m_playStarts.value(id);
+    const KeptPlay kept = m_playStarts.value(id);
+    const int from = kept.seeks == KeptPlay::NotResumed ? 0 : kept.position.Seconds();
     m_pSmartWnd->ClearWndPixmap(id);
-    const int result = start.call(GetVideoPlayMangerByWndPlayID(id));
+    const int result = StartKept(id, GetVideoPlayMangerByWndPlayID(id), kept, from);
     if (result == 0) {
         m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_Opening);
         return;
     }
     PLUGIN_LOG(kSource, 6, "Failed to play window %d again! result=%d", id, result);
-    m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_State(start.failedState));
+    m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_State(kept.failedState));
     // Nobody else tells the page that this window stopped: the report of a
     // lost stream of this kind of play.
     const int play = m_pSmartWnd->getPlayType();
@@ -359,7 +393,7 @@ bool VideoWindowManager::PlayRTStreamWithUrl(QString rtspUrl, bool bEncrypt, QSt
                deviceSN.toUtf8().constData(), channelNum, streamMode);
     const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
     const int result = StartKept(id, player,
-                                 {[url, bEncrypt, key](KQSDK_VideoPlay* p) {
+                                 {[url, bEncrypt, key](KQSDK_VideoPlay* p, int) {
                                       return p->playRTStreamWithUrl(url.c_str(), bEncrypt, key.c_str());
                                   },
                                   SmartWnd_Stream_PlayFailed});
@@ -401,7 +435,9 @@ int VideoWindowManager::PlayQXRTStream(QString deviceSN, int channelID, int stre
     const std::string serial = deviceSN.toStdString();
     const int result = StartKept(
         id, player,
-        {[serial, channelID, mapped](KQSDK_VideoPlay* p) { return p->playQXRTStream(serial.c_str(), channelID, mapped); },
+        {[serial, channelID, mapped](KQSDK_VideoPlay* p, int) {
+             return p->playQXRTStream(serial.c_str(), channelID, mapped);
+         },
          SmartWnd_Stream_PlayFailed});
     m_pSmartWnd->setWndBgStatus(id, true);
     if (result != 0) {
@@ -432,11 +468,11 @@ int VideoWindowManager::PlayDevRecordStreamWithUrl(QString rtspUrl, QString, int
     PLUGIN_LOG(kSource, 4, "Begin to playDevRecordStreamWithUrl! index=%d", id);
     const std::string url = rtspUrl.toStdString(), key = psk.toStdString();
     const int result = StartKept(id, player,
-                                 {[url, offsetTime, bEncrypt, key](KQSDK_VideoPlay* p) {
-                                      return p->playDevRecordStreamWithUrl(url.c_str(), offsetTime, bEncrypt,
-                                                                           key.c_str());
+                                 {[url, bEncrypt, key](KQSDK_VideoPlay* p, int from) {
+                                      return p->playDevRecordStreamWithUrl(url.c_str(), from, bEncrypt, key.c_str());
                                   },
-                                  SmartWnd_Stream_PlayFailed});
+                                  SmartWnd_Stream_PlayFailed, KeptPlay::InRecord},
+                                 offsetTime);
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
@@ -459,12 +495,14 @@ int VideoWindowManager::PlayQXDevRecordStreamWithTime(QString deviceSN, int chan
                endTime);
     const std::string serial = deviceSN.toStdString();
     const KQSDK_STREAM_TYPE mapped = DeviceStreamType(streamType);
+    // The device counts seeks from the start it was asked for.
     const int result = StartKept(id, player,
-                                 {[=](KQSDK_VideoPlay* p) {
+                                 {[=](KQSDK_VideoPlay* p, int from) {
                                       return p->playQXDevRecordStream(serial.c_str(), channelID, mapped,
-                                                                      long(beginTime), long(endTime), recordType);
+                                                                      long(beginTime) + from, long(endTime),
+                                                                      recordType);
                                   },
-                                  SmartWnd_Stream_PlayFailed});
+                                  SmartWnd_Stream_PlayFailed, KeptPlay::FromStart});
     m_pSmartWnd->setWndBgStatus(id, true);
     m_pSmartWnd->refreshWinAudioState(id, false);
     if (result != 0)
@@ -487,12 +525,13 @@ int VideoWindowManager::StartCloudPlayBack(QString m3u8Url, int hlsType, QString
     const std::string url = m3u8Url.toStdString(), prefix = slicePrefix.toStdString(),
                       key = decryptKey.toStdString();
     const int result = StartKept(id, player,
-                                 {[=](KQSDK_VideoPlay* p) {
+                                 {[=](KQSDK_VideoPlay* p, int from) {
                                       return p->playCloudRecordStreamWithUrl(url.c_str(), KQSDK_HLS_TYPE(hlsType),
-                                                                             prefix.c_str(), offsetTime, timeout,
-                                                                             bEncrypt, key.c_str());
+                                                                             prefix.c_str(), from, timeout, bEncrypt,
+                                                                             key.c_str());
                                   },
-                                  SmartWnd_Stream_PlaybackFailed});
+                                  SmartWnd_Stream_PlaybackFailed, KeptPlay::InRecord},
+                                 offsetTime);
     if (result != 0)
         PLUGIN_LOG(kSource, 6, "Failed to playCloudRecordStreamWithUrl! index=%d result=%d", id, result);
     m_pSmartWnd->notifyWinStreamState(id, result ? SmartWnd_Stream_PlaybackFailed : SmartWnd_Stream_Opening);
@@ -512,7 +551,7 @@ int VideoWindowManager::StartPlayFile(QString filePath) {
     const QByteArray path = filePath.toLocal8Bit();
     const int result = StartKept(
         id, player,
-        {[path](KQSDK_VideoPlay* p) { return p->playLocalFile(path.constData(), KQSDK_MEDIA_RAW); },
+        {[path](KQSDK_VideoPlay* p, int) { return p->playLocalFile(path.constData(), KQSDK_MEDIA_RAW); },
          SmartWnd_Stream_FileFailed});
     if (result != 0)
         PLUGIN_LOG(kSource, 6, "Failed to playLocalFile! index=%d result=%d", id, result);
@@ -669,6 +708,7 @@ int VideoWindowManager::Pause() {
     if (!player)
         return -1;
     PLUGIN_LOG(kSource, 4, "pause!");
+    KeepPositionAcrossPause(GetSelectWndIndex());
     return player->pause();
 }
 
@@ -677,7 +717,17 @@ int VideoWindowManager::Resume() {
     if (!player)
         return -1;
     PLUGIN_LOG(kSource, 4, "resume!");
+    KeepPositionAcrossPause(GetSelectWndIndex());
     return player->resume();
+}
+
+void VideoWindowManager::KeepPositionAcrossPause(int id) {
+    // Some players stamp pictures with the clock time they arrive at: the
+    // first one after a pause would count the pause as play. The position
+    // is taken as it stands and counted on from the next report.
+    const auto kept = m_playStarts.constFind(id);
+    if (kept != m_playStarts.constEnd())
+        SetPosition(id, kept->position.Seconds());
 }
 
 int VideoWindowManager::Seek(long time) {
@@ -686,11 +736,15 @@ int VideoWindowManager::Seek(long time) {
     if (!player)
         return -1;
     m_pSmartWnd->hideCenterToolbar(id);
-    const int result = player->seek(static_cast<int>(time));
+    // A play started again later into the record counts seeks from where it began.
+    const auto kept = m_playStarts.constFind(id);
+    const int base = kept != m_playStarts.constEnd() && kept->seeks == KeptPlay::FromStart ? kept->startedFrom : 0;
+    const int result = player->seek(static_cast<int>(time) - base);
     if (result != 0) {
         PLUGIN_LOG(kSource, 6, "Failed to seek! index=%d result=%d", id, result);
         return result;
     }
+    SetPosition(id, static_cast<int>(time));
     if (m_pSmartWnd->getPlayType() != SmartWnd_Play_LocalFile)
         m_pSmartWnd->notifyWinStreamState(id, SmartWnd_Stream_Opening);
     return 0;

@@ -8,6 +8,7 @@
 #include "KQSDK/KQSDK_AudioTalk.h"
 #include "KQSDK/KQSDK_Download.h"
 #include "KQSDK/KQSDK_PlayerListener.h"
+#include "playbackposition.h"
 
 #include <QMap>
 #include <QObject>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class IWindowListener;
 class KQSDK_VideoPlay;
@@ -172,17 +174,37 @@ private:
     // The player of window `id`, bound anew when the window's native view
     // changed since it was bound (a play always draws into the live view).
     KQSDK_VideoPlay* PlayerWithCurrentView(int id);
-    // The start call of a play, kept so that the play can be made again
-    // into a new view; `failedState` is the window's state when it fails.
-    struct PlayStart {
-        std::function<int(KQSDK_VideoPlay*)> call;
-        int failedState;
+    // How window `id`'s current play was started, kept so that the play can
+    // be made again into a new view; `failedState` is the window's state
+    // when it fails. A playback starts again where it stood.
+    struct KeptPlay {
+        // Starts the play `from` seconds into the record (live plays and
+        // local files always start at their beginning).
+        using Call = std::function<int(KQSDK_VideoPlay*, int from)>;
+        // Whether the play resumes where it stood, and how its player counts
+        // seeks: in the record, or from where its start began.
+        enum Seeks { NotResumed, InRecord, FromStart };
+        KeptPlay() = default;
+        KeptPlay(Call c, int failed, Seeks s = NotResumed) : call(std::move(c)), failedState(failed), seeks(s) {}
+        Call call;
+        int failedState = 0;
+        Seeks seeks = NotResumed;
+        int startedFrom = 0;  // where the current start began, in seconds into the record
+        PlaybackPosition position;
     };
-    // Starts window `id`'s play with `start` and keeps it; the call's result.
-    int StartKept(int id, KQSDK_VideoPlay* player, PlayStart start);
+    // Starts window `id`'s play with `kept` from `from` and keeps it; the call's result.
+    int StartKept(int id, KQSDK_VideoPlay* player, KeptPlay kept, int from = 0);
+    // The position of window `id`'s playback is `seconds`, counting reports
+    // queued from here on.
+    void SetPosition(int id, int seconds);
+    // A pause begins or ends in window `id`: its time reports count on from
+    // the position it has now.
+    void KeepPositionAcrossPause(int id);
     // Window `id` was playing into a view that is gone: its player gets the
     // new view and the kept play starts again.
     void RestartIntoNewView(int id);
+    // A recording in window `id` ends before its player is made anew.
+    void StopRecordBeforeRebind(int id);
     void ReportClosed(int index);
     void ResetWindow(int index, bool idleBeforeReport);
     void SendAction(const char* name, int index, const char* flagName = nullptr, bool flag = false,
@@ -200,7 +222,8 @@ private:
     IWindowListener* m_pWindowListener = nullptr;
     QMap<int, KQSDK_VideoPlay*> m_mapVideoPlay;
     QMap<int, void*> m_boundViews;  // play id -> the view its player was given
-    QMap<int, PlayStart> m_playStarts;  // play id -> how its current play was started
+    QMap<int, KeptPlay> m_playStarts;  // play id -> how its current play was started
+    int m_positionTickets = 0;
     int m_nTalkFlag = 0;
     int m_nTalkIndex = kNoWindow;
     int m_nStartTalkIndex = kNoWindow;

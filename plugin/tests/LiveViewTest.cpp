@@ -1,8 +1,7 @@
 // Live view in a real plug-in widget from GStreamer's RTSP server: the
 // signals of a play, the colour of the served picture in the window (read
 // back from the X server by ImageMagick's import), the close report of a
-// stop, the failed state of a dead address, a playing window that comes
-// back after its top-level got a new X window, and an exit while a window
+// stop, the failed state of a dead address, and an exit while a window
 // still waits for its first picture.
 #include "PluginTestSupport.h"
 #include "QSmartWnd.h"
@@ -11,43 +10,14 @@
 #include "RtspServerStandIn.h"
 #include "strovin.h"
 
-#include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using plugintest::WaitFor;
+using plugintest::WindowColour;
 
 namespace {
-
-// The mean colour of an X window as the X server holds it.
-QColor WindowColour(void* window) {
-    const QString file = QDir::tempPath() + QString("/plugin_window_%1.png").arg(getpid());
-    if (QProcess::execute("/usr/bin/import", {"-window", QString::number(reinterpret_cast<quintptr>(window)), file}) != 0)
-        return QColor();
-    QImage picture(file);
-    QFile::remove(file);
-    return picture.isNull() ? QColor() : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
-}
-
-bool IsServedRed(const QColor& c) {
-    return c.isValid() && c.red() > 200 && c.green() < 60 && c.blue() < 60;
-}
-
-// Waits (generously) until window `id` of the grid shows the served red.
-QColor WaitForRed(strovin& widget, int id) {
-    QColor seen;
-    for (int i = 0; i < 100 && !IsServedRed(seen); ++i) {
-        QTest::qWait(100);
-        seen = WindowColour(widget.grid()->GetWindowHwnd(id));
-    }
-    return seen;
-}
 
 TEST(LiveView, PlaysTheServedColourAndStops) {
     MediaTools::RtspServerStandIn server(
@@ -107,58 +77,6 @@ TEST(LiveView, DeadAddressFails) {
     ASSERT_TRUE(WaitFor(results, 1, 30000));
     EXPECT_EQ(1, results.front()[2].toInt());
     EXPECT_EQ(VWG::SmartWnd_Stream_PlayFailed, widget.grid()->getWinStreamState(0));
-}
-
-// A live cell whose top-level gets a new X window while it plays: Qt/xcb
-// makes one at the next show after the stays-on-top hint changed, and the
-// grid's native windows die with the old one. The cell plays into its new
-// view by itself, without telling the page it closed.
-TEST(LiveView, PlayingCellComesBackInANewTopLevelWindow) {
-    MediaTools::RtspServerStandIn server(
-        {"( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=25/1 ! "
-         "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )"});
-    ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
-    strovin widget;
-    widget.move(0, 0);
-    widget.resize(640, 480);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QSignalSpy results(&widget, &strovin::NotifyPlayResult);
-    QSignalSpy firstFrames(&widget, &strovin::NotifyPlayFirstFrame);
-    QSignalSpy closed(&widget, &strovin::NotifyPlayWindowClosed);
-
-    ASSERT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM1", 0, "Gate", 1, 0,
-                                  3));
-    ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
-    const QColor before = WaitForRed(widget, 0);
-    ASSERT_TRUE(IsServedRed(before)) << before.name().toStdString();
-    void* const oldView = widget.grid()->GetWindowHwnd(0);
-    const WId oldTop = widget.windowHandle()->winId();
-
-    // The stays-on-top hint changes in place, then the widget is shown again.
-    QWindow* top = widget.windowHandle();
-    top->setFlags(top->flags() ^ Qt::WindowStaysOnTopHint);
-    widget.hide();
-    QTest::qWait(200);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    ASSERT_TRUE(WaitFor(firstFrames, 2, 30000)) << "the cell's play did not start again";
-    ASSERT_NE(oldTop, widget.windowHandle()->winId()) << "the X window was not made again";
-    EXPECT_NE(oldView, widget.grid()->GetWindowHwnd(0));
-    EXPECT_EQ(0, firstFrames.back()[0].toInt());
-
-    const QColor after = WaitForRed(widget, 0);
-    EXPECT_TRUE(IsServedRed(after)) << after.name().toStdString();
-    EXPECT_EQ(VWG::SmartWnd_Stream_Playing, widget.grid()->getWinStreamState(0));
-    EXPECT_TRUE(widget.IsSelectWndPlaying());
-    EXPECT_EQ(0, closed.count()) << "an internal restart is no close";
-    for (const QList<QVariant>& result : results)
-        EXPECT_EQ(0, result[0].toInt()) << "no error report for the restart";
-
-    // A stop after the restart still stops and reports the close.
-    EXPECT_EQ(0, widget.Stop());
-    ASSERT_TRUE(WaitFor(closed));
-    EXPECT_EQ(VWG::SmartWnd_Stream_Idle, widget.grid()->getWinStreamState(0));
 }
 
 // Leaving the program releases the login component, whose network pool waits

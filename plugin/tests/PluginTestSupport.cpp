@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,8 @@
 #include <ctime>
 #include <future>
 #include <memory>
+
+#include <unistd.h>
 
 namespace plugintest {
 
@@ -96,6 +100,15 @@ QString Output(const QString& program, const QStringList& arguments) {
 
 int UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
     return int(QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch());
+}
+
+QColor WindowColour(void* window) {
+    const QString file = QDir::tempPath() + QString("/plugin_window_%1.png").arg(getpid());
+    if (QProcess::execute("/usr/bin/import", {"-window", QString::number(reinterpret_cast<quintptr>(window)), file}) != 0)
+        return QColor();
+    QImage picture(file);
+    QFile::remove(file);
+    return picture.isNull() ? QColor() : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
 }
 
 }  // namespace plugintest

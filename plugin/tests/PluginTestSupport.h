@@ -5,6 +5,7 @@
 
 #include "ScriptedProxyClient.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QString>
 
@@ -57,5 +58,8 @@ bool WaitFor(QSignalSpy& spy, int count = 1, int timeoutMs = 20000);
 QString Output(const QString& program, const QStringList& arguments);
 // Unix seconds of a UTC date and time (the tests run with TZ=UTC).
 int UtcSeconds(int year, int month, int day, int hour, int minute, int second);
+// The mean colour of an X window as the X server holds it (ImageMagick's
+// import); invalid when the window does not exist.
+QColor WindowColour(void* window);
 
 }  // namespace plugintest
