@@ -10,6 +10,7 @@
 #include "RtspServerStandIn.h"
 #include "strovin.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,11 +84,11 @@ TEST(LiveView, DeadAddressFails) {
 // for every media session to end: a window that joined a stream between its
 // key frames is still opening, and it must be stopped as a playing one is.
 TEST(LiveView, ReleasingTheLoginComponentAlsoStopsAnOpeningWindow) {
-    // One key frame in twenty seconds, and a viewer that keeps the shared
-    // stream running, so the widget joins between key frames.
+    // One picture in thirty seconds, and a viewer that keeps the shared
+    // stream running, so the widget joins between two pictures.
     MediaTools::RtspServerStandIn server(
-        {"( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=25/1 ! "
-         "x264enc tune=zerolatency key-int-max=500 ! rtph264pay name=pay0 pt=96 )"});
+        {"( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=1/30 ! "
+         "x264enc tune=zerolatency ! rtph264pay name=pay0 pt=96 )"});
     ASSERT_GT(server.port(), 0) << "GStreamer's RTSP server did not start";
     QProcess viewer;
     viewer.start("/usr/bin/gst-launch-1.0",
@@ -104,7 +105,7 @@ TEST(LiveView, ReleasingTheLoginComponentAlsoStopsAnOpeningWindow) {
     ASSERT_TRUE(widget.StartVideo(QString::fromStdString(server.url()), false, false, "", "CAM3", 0, "Yard", 1, 0,
                                   3));
     QTest::qWait(3000);
-    ASSERT_EQ(0, firstFrames.count()) << "the key frame came early: nothing left to show";
+    ASSERT_EQ(0, firstFrames.count()) << "a picture came early: nothing left to show";
     ASSERT_EQ(VWG::SmartWnd_Stream_Opening, widget.grid()->getWinStreamState(0));
 
     // Released on the widget's own thread, as the program does; a wait for
