@@ -178,6 +178,10 @@ int CLiveDataSource::start(int dst, const SendProc& proc, DudEzevorovu::CMediaSt
         if (at->second->attach(proc, sender) < 0)
             SRLOG_OBJ(SRLOG_WARN, "attach data proc failed, dstPacketType:%d.\n", dst);
     }
+    // Lock order: m_start_lock before m_channel_lock (stop takes both). The
+    // source delivers under m_channel_lock and m_status_lock only, so its
+    // start and stop may wait for its threads under this lock.
+    Infra::CGuard guard(m_start_lock);
     if (m_start_flag) {
         if (m_live_stream->setIFrame() < 0) {
             SRLOG_OBJ(SRLOG_ERR, "setIFrame failed.\n");
@@ -233,9 +237,18 @@ int CLiveDataSource::stop(int dst, const SendProc& proc, DudEzevorovu::CMediaStr
     }
     SRLOG_OBJ(SRLOG_INFO, "live data source stop, mapsize:%d, m_ref:%ld, m_start_flag:%d. \n", int(channels),
               m_ref.load(), int(m_start_flag));
-    if (channels == 0 && m_ref.load() == 0 && m_live_stream != nullptr && m_start_flag) {
-        m_live_stream->stop();
-        m_start_flag = false;
+    {
+        // Decided again under the start lock: a session may have attached and
+        // found the source started since the count above.
+        Infra::CGuard guard(m_start_lock);
+        {
+            Infra::CGuard channelGuard(m_channel_lock);
+            channels = m_channel_map.size();
+        }
+        if (channels == 0 && m_ref.load() == 0 && m_live_stream != nullptr && m_start_flag) {
+            m_live_stream->stop();
+            m_start_flag = false;
+        }
     }
     --m_stopref;
     return 0;

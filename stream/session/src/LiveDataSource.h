@@ -36,7 +36,12 @@ private:
     void onStreamEvent(int event, const TransformatParameter& param);
     void onStreamData(int mediaIndex, CMediaFrame& frame);
 
-    bool m_start_flag = false;
+    // Starting and stopping the stream source, with the flag that says it
+    // runs, happen under m_start_lock: of sessions starting at once one
+    // starts it and the others find it started; the last stop ends it once.
+    // The flag is atomic only for the log lines that read it without the lock.
+    std::atomic<bool> m_start_flag{false};
+    Infra::CMutex m_start_lock;
     ILiveStreamSource* m_live_stream = nullptr;
     std::map<int, CTransformatChannel*> m_channel_map;
     Infra::CMutex m_channel_lock;
