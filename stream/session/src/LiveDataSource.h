@@ -36,11 +36,19 @@ private:
     void onStreamEvent(int event, const TransformatParameter& param);
     void onStreamData(int mediaIndex, CMediaFrame& frame);
 
-    // Starting and stopping the stream source, with the flag that says it
-    // runs, happen under m_start_lock: of sessions starting at once one
-    // starts it and the others find it started; the last stop ends it once.
-    // The flag is atomic only for the log lines that read it without the lock.
+    // Starts the stream source or stops it until it is as the sessions last
+    // wanted; called by the one session that set m_start_busy.
+    int driveStream();
+
+    // Whether the stream source runs, whether the sessions want it running,
+    // and whether a session is starting or stopping it, under m_start_lock.
+    // One session at a time starts or stops the source, without the lock:
+    // the source's own threads may start sessions while its stop waits for
+    // them. Others only change the wish and leave it to that session.
+    // The flag is atomic for the lines that read it without the lock.
     std::atomic<bool> m_start_flag{false};
+    bool m_start_wanted = false;
+    bool m_start_busy = false;
     Infra::CMutex m_start_lock;
     ILiveStreamSource* m_live_stream = nullptr;
     std::map<int, CTransformatChannel*> m_channel_map;

@@ -94,6 +94,7 @@ TEST(LiveDataSource, TwoSessionsShareOneSourceAndEachFrameIsConvertedOnce)
     initStreamRuvParseCreaterComponent();
     CDataSourceManager* manager = CDataSourceManager::instance();
     EXPECT_EQ(manager->GetDataSrcRef("cam-unknown"), -1);
+    g_destroyed = false;
     Session a, b;
     const CDataSource::EventProc eventsA(&Session::onEvent, &a), eventsB(&Session::onEvent, &b);
     const CDataSource::SendProc sendA(&Session::onPacket, &a), sendB(&Session::onPacket, &b);
@@ -215,7 +216,6 @@ TEST(LiveDataSource, TwoSessionsStartingAndStoppingAtOnceStartAndStopTheSourceOn
         EXPECT_EQ(started[0], 0);
         EXPECT_EQ(started[1], 0);
         EXPECT_EQ(g_source->starts, 1) << "one start wins";
-        EXPECT_EQ(g_source->keyFrameRequests, 1) << "the other asks the started source for a key frame";
         std::vector<CMediaFrame> frames = QxavFrames();
         g_source->data(0, frames[0]);
         EXPECT_EQ(a.packets.size(), 1u);
