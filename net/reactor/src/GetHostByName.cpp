@@ -18,9 +18,10 @@ using Infra::CGuard;
 using Infra::CMutex;
 
 namespace {
+// Never destroyed: a lookup's timer thread may still take it during exit.
 CMutex& singletonLock() {
-    static CMutex lock;
-    return lock;
+    static CMutex* const lock = new CMutex;
+    return *lock;
 }
 CGetHostByName* g_instance = nullptr;
 int g_refs = 0;

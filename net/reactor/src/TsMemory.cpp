@@ -52,9 +52,11 @@ const Template& memTemplate() {
     return t;
 }
 
+// Never destroyed: pool threads and handlers may still take it while the
+// process exits and its statics go.
 Infra::CMutex& poolMutex() {
-    static Infra::CMutex m;
-    return m;
+    static Infra::CMutex* const m = new Infra::CMutex;
+    return *m;
 }
 mem_head* g_shared = nullptr;
 pthread_key_t g_key;

@@ -178,20 +178,58 @@ int CLiveDataSource::start(int dst, const SendProc& proc, DudEzevorovu::CMediaSt
         if (at->second->attach(proc, sender) < 0)
             SRLOG_OBJ(SRLOG_WARN, "attach data proc failed, dstPacketType:%d.\n", dst);
     }
-    if (m_start_flag) {
-        if (m_live_stream->setIFrame() < 0) {
-            SRLOG_OBJ(SRLOG_ERR, "setIFrame failed.\n");
-            return -1;
-        }
-        return 0;
-    }
-    SRLOG_OBJ(SRLOG_INFO, "begin start stream source. \n");
-    if (m_live_stream == nullptr || m_live_stream->start(StreamDataProc(&CLiveDataSource::onStreamData, this)) < 0) {
+    if (m_live_stream == nullptr) {
         SRLOG_OBJ(SRLOG_ERR, "start streamsource failed.\n");
         return -1;
     }
-    m_start_flag = true;
+    bool drive = false;
+    {
+        Infra::CGuard guard(m_start_lock);
+        m_start_wanted = true;
+        if (m_start_busy)
+            return 0;  // another session is starting or stopping it and will see the wish
+        drive = m_start_busy = !m_start_flag;
+    }
+    if (drive) {
+        SRLOG_OBJ(SRLOG_INFO, "begin start stream source. \n");
+        return driveStream();
+    }
+    // Started before: this session wants a key frame to begin with.
+    if (m_live_stream->setIFrame() < 0) {
+        SRLOG_OBJ(SRLOG_ERR, "setIFrame failed.\n");
+        return -1;
+    }
     return 0;
+}
+
+int CLiveDataSource::driveStream()
+{
+    int result = 0;
+    for (;;) {
+        bool wanted = false;
+        {
+            Infra::CGuard guard(m_start_lock);
+            if (m_start_wanted == m_start_flag) {
+                m_start_busy = false;
+                return result;
+            }
+            wanted = m_start_wanted;
+        }
+        if (!wanted) {
+            m_live_stream->stop();
+            Infra::CGuard guard(m_start_lock);
+            m_start_flag = false;
+            continue;
+        }
+        result = m_live_stream->start(StreamDataProc(&CLiveDataSource::onStreamData, this)) < 0 ? -1 : 0;
+        Infra::CGuard guard(m_start_lock);
+        if (result == 0) {
+            m_start_flag = true;
+        } else {
+            SRLOG_OBJ(SRLOG_ERR, "start streamsource failed.\n");
+            m_start_wanted = false;  // left stopped; a later start tries again
+        }
+    }
 }
 
 void CLiveDataSource::onStreamData(int mediaIndex, CMediaFrame& frame)
@@ -233,10 +271,23 @@ int CLiveDataSource::stop(int dst, const SendProc& proc, DudEzevorovu::CMediaStr
     }
     SRLOG_OBJ(SRLOG_INFO, "live data source stop, mapsize:%d, m_ref:%ld, m_start_flag:%d. \n", int(channels),
               m_ref.load(), int(m_start_flag));
-    if (channels == 0 && m_ref.load() == 0 && m_live_stream != nullptr && m_start_flag) {
-        m_live_stream->stop();
-        m_start_flag = false;
+    bool drive = false;
+    {
+        // Decided again under the start lock: a session may have attached and
+        // asked for the source since the count above.
+        Infra::CGuard guard(m_start_lock);
+        {
+            Infra::CGuard channelGuard(m_channel_lock);
+            channels = m_channel_map.size();
+        }
+        if (channels == 0 && m_ref.load() == 0 && m_live_stream != nullptr && m_start_wanted) {
+            m_start_wanted = false;
+            drive = !m_start_busy;  // else the busy session sees the wish
+            m_start_busy = true;
+        }
     }
+    if (drive)
+        driveStream();
     --m_stopref;
     return 0;
 }

@@ -36,7 +36,20 @@ private:
     void onStreamEvent(int event, const TransformatParameter& param);
     void onStreamData(int mediaIndex, CMediaFrame& frame);
 
-    bool m_start_flag = false;
+    // Starts the stream source or stops it until it is as the sessions last
+    // wanted; called by the one session that set m_start_busy.
+    int driveStream();
+
+    // Whether the stream source runs, whether the sessions want it running,
+    // and whether a session is starting or stopping it, under m_start_lock.
+    // One session at a time starts or stops the source, without the lock:
+    // the source's own threads may start sessions while its stop waits for
+    // them. Others only change the wish and leave it to that session.
+    // The flag is atomic for the lines that read it without the lock.
+    std::atomic<bool> m_start_flag{false};
+    bool m_start_wanted = false;
+    bool m_start_busy = false;
+    Infra::CMutex m_start_lock;
     ILiveStreamSource* m_live_stream = nullptr;
     std::map<int, CTransformatChannel*> m_channel_map;
     Infra::CMutex m_channel_lock;

@@ -7,10 +7,11 @@ namespace StreamRuv {
 
 namespace {
 
+// Never destroyed: sessions may still be made on other threads during exit.
 Infra::CMutex& sharedTimerMutex()
 {
-    static Infra::CMutex mutex;
-    return mutex;
+    static Infra::CMutex* const mutex = new Infra::CMutex;
+    return *mutex;
 }
 
 DudEzevorovu::CNTimer*& sharedTimer()

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
 using namespace SessionTest;
 using namespace Velkor::StreamRuv;
 
@@ -17,6 +23,12 @@ struct FakeLiveSource : ILiveStreamSource {
     StreamDataProc data;
     int starts = 0, stops = 0, keyFrameRequests = 0;
     bool* destroyed;
+    // Two sessions may reach the source at once: the counts are kept under a
+    // lock, and a start lingers a moment for a second one so that a start
+    // that is not exclusive shows.
+    std::mutex lock;
+    std::condition_variable changed;
+    int running = 0;
     explicit FakeLiveSource(bool* flag) : destroyed(flag) {}
     int init(StreamEventProc proc) override
     {
@@ -25,12 +37,25 @@ struct FakeLiveSource : ILiveStreamSource {
     }
     int start(StreamDataProc proc) override
     {
+        std::unique_lock<std::mutex> hold(lock);
         data = proc;
         ++starts;
+        ++running;
+        changed.notify_all();
+        changed.wait_for(hold, std::chrono::milliseconds(100), [this] { return running > 1; });
+        --running;
         return 0;
     }
-    void stop() override { ++stops; }
-    int setIFrame() override { return ++keyFrameRequests, 0; }
+    void stop() override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ++stops;
+    }
+    int setIFrame() override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return ++keyFrameRequests, 0;
+    }
     int getPacketType() override { return PacketType_QX; }
     void getSSRC(unsigned* list, int& count) override
     {
@@ -69,6 +94,7 @@ TEST(LiveDataSource, TwoSessionsShareOneSourceAndEachFrameIsConvertedOnce)
     initStreamRuvParseCreaterComponent();
     CDataSourceManager* manager = CDataSourceManager::instance();
     EXPECT_EQ(manager->GetDataSrcRef("cam-unknown"), -1);
+    g_destroyed = false;
     Session a, b;
     const CDataSource::EventProc eventsA(&Session::onEvent, &a), eventsB(&Session::onEvent, &b);
     const CDataSource::SendProc sendA(&Session::onPacket, &a), sendB(&Session::onPacket, &b);
@@ -157,3 +183,53 @@ TEST(DataSource, FrameLevelsForNetworkAdaptation)
 }
 
 } // namespace
+
+TEST(LiveDataSource, TwoSessionsStartingAndStoppingAtOnceStartAndStopTheSourceOnce)
+{
+    initStreamRuvParseCreaterComponent();
+    CDataSourceManager* manager = CDataSourceManager::instance();
+    TransformatParameter description(kSdp, 1);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string id = "cam-race-" + std::to_string(round);
+        Session a, b;
+        const CDataSource::EventProc eventsA(&Session::onEvent, &a), eventsB(&Session::onEvent, &b);
+        const CDataSource::SendProc sendA(&Session::onPacket, &a), sendB(&Session::onPacket, &b);
+        g_destroyed = false;
+        CDataSource* first = manager->createDataSource(0, id.c_str());
+        CDataSource* second = manager->createDataSource(0, id.c_str());
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(second, first);
+        ASSERT_EQ(first->registerEventProc(eventsA), 0);
+        ASSERT_EQ(first->init(LiveSourceCreateProc(&MakeSource)), 0);
+        g_source->events(0, description);
+        g_source->events(12, description);
+        ASSERT_EQ(second->registerEventProc(eventsB), 0);
+        ASSERT_EQ(second->init(LiveSourceCreateProc(&MakeSource)), 0);
+        ASSERT_EQ(first->setPacketAttr(PacketType_RTP, 0, 0, TransformatCreateProc(), 1460), 0);
+        ASSERT_EQ(second->setPacketAttr(PacketType_RTP, 0, 0, TransformatCreateProc(), 1460), 0);
+
+        int started[2] = {-2, -2};
+        std::thread other([&] { started[1] = second->start(PacketType_RTP, sendB, nullptr); });
+        started[0] = first->start(PacketType_RTP, sendA, nullptr);
+        other.join();
+        EXPECT_EQ(started[0], 0);
+        EXPECT_EQ(started[1], 0);
+        EXPECT_EQ(g_source->starts, 1) << "one start wins";
+        std::vector<CMediaFrame> frames = QxavFrames();
+        g_source->data(0, frames[0]);
+        EXPECT_EQ(a.packets.size(), 1u);
+        EXPECT_EQ(b.packets.size(), 1u);
+
+        // Both let the source go, then stop at once: the last stop ends it, once.
+        ASSERT_EQ(manager->releaseDataSource(0, first, 1), 0);
+        ASSERT_EQ(manager->releaseDataSource(0, second, 2), 0);
+        std::thread stopper([&] { second->stop(PacketType_RTP, sendB, nullptr); });
+        first->stop(PacketType_RTP, sendA, nullptr);
+        stopper.join();
+        EXPECT_EQ(g_source->stops, 1);
+        EXPECT_EQ(manager->destroyDataSource(0, first, 1), 0);
+        EXPECT_EQ(manager->destroyDataSource(0, second, 2), 0);
+        EXPECT_TRUE(g_destroyed);
+    }
+}
