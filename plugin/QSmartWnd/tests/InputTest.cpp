@@ -3,6 +3,7 @@
 // from a device-tree stand-in.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +95,9 @@ TEST(GridInput, ClickSelectsAndFramesOnlyTheCellsOuterRing)
     EXPECT_EQ(seen[5].name(), kGap);
     EXPECT_EQ(seen[6].name(), kGap);
 
-    // Pressing the selected window again reports the same id twice.
+    // Pressing the selected window again reports the same id twice; the press
+    // waits out the double-click interval, which a fast run stays inside.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
     ASSERT_TRUE(gridtest::xdotool(QStringList{"click", "1"}));
     ASSERT_TRUE(waitFor(focus, 2));
     EXPECT_EQ(focus[1][0].toInt(), 3);
