@@ -34,7 +34,7 @@ protected:
         expectStopped(ports);
     }
     void expectStopped(const std::vector<int>& ports) {
-        EXPECT_EQ(ports.size(), 3u);
+        EXPECT_EQ(ports.size(), size_t(kPortCount));
         for (int port : ports)
             EXPECT_FALSE(accepts(port)) << port;
         EXPECT_EQ(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +

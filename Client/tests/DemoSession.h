@@ -20,6 +20,11 @@ const char kSignIn[] = "165 410";
 const char kLogout[] = "170 188";
 const char kQuit[] = "170 258";
 
+// The ports of a run's stand-ins, as `DemoSession::ports` lists them: nginx's
+// pages, the push stand-in, the cameras' RTSP server, the talk peer and
+// nginx's cloud recording.
+enum DemoPort { kHttpsPort, kPushPort, kRtspPort, kTalkPort, kHlsPort, kPortCount };
+
 inline int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -113,8 +118,8 @@ public:
             return fail("main page not ready\n" + log());
         return main;
     }
-    // The ports of nginx, the push stand-in and the RTSP server of this run;
-    // none before the script wrote the settings.
+    // The ports of this run by `DemoPort`; none before the script wrote the
+    // settings and the page's configuration.
     std::vector<int> ports() {
         const std::string config = readText(state + "/www/online/mac1.0/demo-config.js");
         const std::string https = runCommand("jq -r '.url.Domain // empty' " + state +
@@ -122,11 +127,13 @@ public:
         if (https.find_first_of("0123456789") != 0)
             return {};
         std::vector<int> out{std::stoi(https)};
-        std::smatch m;
-        if (std::regex_search(config, m, std::regex("port: (\\d+)")))
+        for (const char* pattern : {"port: (\\d+)", "rtsp://127.0.0.1:(\\d+)/", "talk: \"rtsp://127.0.0.1:(\\d+)/",
+                                    "m3u8: \"http://127.0.0.1:(\\d+)/"}) {
+            std::smatch m;
+            if (!std::regex_search(config, m, std::regex(pattern)))
+                return {};
             out.push_back(std::stoi(m[1]));
-        if (std::regex_search(config, m, std::regex("rtsp://127.0.0.1:(\\d+)/")))
-            out.push_back(std::stoi(m[1]));
+        }
         return out;
     }
     // The stand-in device's own port (behind its P2P tunnel), or 0.
