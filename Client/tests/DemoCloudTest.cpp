@@ -1,14 +1,15 @@
-// Talk and cloud playback of the developer script, as a user drives them:
-// the main page's Talk button sends "StartTalk" to the cloud's talk peer (the
-// RTSP server helper with an ONVIF audio back channel), which receives the
-// demo's microphone, a 440 Hz tone, as G.711 A-law (sox finds the tone);
+// Cloud playback and talk of the developer script, as a user drives them:
 // Cloud playback puts the cloud-record pop-up in the live view's place
 // ("HideRealPlay", "ShowCloudRecord") and plays the recording nginx serves as
 // an HLS playlist ("StartCloudPlayBack"): the pop-up on the screen (`import -window root`) matches a frame ffmpeg takes
 // of the same playlist (`compare -metric PSNR`) and not the device's pattern.
+// Then the Talk button sends "StartTalk" to the cloud's talk peer (the RTSP
+// server helper with an ONVIF audio back channel), which receives the demo's
+// microphone, a 440 Hz tone, as G.711 A-law (sox finds the tone).
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -37,30 +38,15 @@ bool logged(DemoSession& demo, const std::string& text) {
 
 using DemoCloudTest = DemoRun;
 
-TEST_F(DemoCloudTest, TalkReachesTheTalkPeerAndTheCloudRecordingPlays) {
+TEST_F(DemoCloudTest, TheCloudRecordingPlaysAndTalkReachesTheTalkPeer) {
     auto script = start();
     const std::string main = signIn(1, 1);
     ASSERT_NE(main, "");
     const std::vector<int> used = ports();
     ASSERT_EQ(used.size(), size_t(kPortCount));
 
-    // Talk from the selected window: two seconds of the tone reach the peer.
-    click(main, kTalk);
-    ASSERT_TRUE(logged(*this, "call StartTalk ")) << log();
-    EXPECT_NE(log().find("\"isEncrypt\":false,\"psk\":\"\"} -> \"0\""), std::string::npos) << log();
-    EXPECT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":4,")) << log();
-    const std::string received = state + "/talk.alaw";
-    EXPECT_TRUE(waitFor([&] { return fileSize(received) >= 16000; }, 120)) << fileSize(received) << "\n" << log();
-    std::smatch m;
-    const std::string stat = runCommand("sox -t al -r 8000 -c 1 " + received + " -n stat 2>&1");
-    ASSERT_TRUE(std::regex_search(stat, m, std::regex("Rough\\s+frequency:\\s+(\\d+)"))) << stat;
-    EXPECT_NEAR(std::stoi(m[1]), 440, 40) << stat;
-    click(main, kTalk);
-    EXPECT_TRUE(logged(*this, "call StopTalk  -> \"0\"")) << log();
-    EXPECT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":6,")) << log();
-
     // The cloud recording in the pop-up.
-    click(main, kCloud);
+    ASSERT_TRUE(clickFor(main, kCloud, "HideRealPlay")) << log();
     ASSERT_TRUE(logged(*this, "call StartCloudPlayBack ")) << log();
     EXPECT_NE(log().find("\"isDragPlay\":false} -> \"0\""), std::string::npos) << log();
     ASSERT_TRUE(logged(*this, "message NotifyPlaybackFirstFrame ")) << log();
@@ -80,10 +66,26 @@ TEST_F(DemoCloudTest, TalkReachesTheTalkPeerAndTheCloudRecordingPlays) {
     });
     EXPECT_GT(psnr(shown, expected), kSamePicturePsnr) << "see " << screen;
     EXPECT_LT(psnr(shown, other), kSamePicturePsnr) << "see " << screen;
-    click(main, kCloud);
+    EXPECT_TRUE(clickFor(main, kCloud, "CloseCloudRecord")) << log();
     EXPECT_TRUE(logged(*this, "call CloseCloudRecord  -> \"\"")) << log();
     EXPECT_TRUE(waitFor([&] { return count(log(), "call ShowRealPlay  -> \"\"") == 2; })) << "no live view again\n"
                                                                                        << log();
+
+    // Talk from the selected window: two seconds of the tone reach the peer.
+    ASSERT_TRUE(clickFor(main, kTalk, "StartTalk")) << log();
+    ASSERT_TRUE(logged(*this, "call StartTalk ")) << log();
+    EXPECT_NE(log().find("\"isEncrypt\":false,\"psk\":\"\"} -> \"0\""), std::string::npos) << log();
+    EXPECT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":4,")) << log();
+    const std::string received = state + "/talk.alaw";
+    EXPECT_TRUE(waitFor([&] { return fileSize(received) >= 16000; }, 120)) << fileSize(received) << "\n" << log();
+    std::smatch m;
+    const std::string stat = runCommand("sox -t al -r 8000 -c 1 " + received + " -n stat 2>&1");
+    EXPECT_TRUE(std::regex_search(stat, m, std::regex("Rough\\s+frequency:\\s+(\\d+)")) &&
+                std::abs(std::stoi(m[1]) - 440) < 40)
+        << "not the tone: " << stat;
+    EXPECT_TRUE(clickFor(main, kTalk, "StopTalk")) << log();
+    EXPECT_TRUE(logged(*this, "call StopTalk  -> \"0\"")) << log();
+    EXPECT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":6,")) << log();
 
     quitAndExpectStopped(main, script, used);
 }

@@ -27,7 +27,7 @@ protected:
     // nothing running.
     void quitAndExpectStopped(const std::string& main, std::future<std::pair<std::string, int>>& script,
                               const std::vector<int>& ports) {
-        click(main, kQuit);
+        EXPECT_TRUE(clickFor(main, kQuit, "Quit")) << log();
         ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
         const auto [output, status] = script.get();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;

@@ -98,6 +98,19 @@ public:
         runCommand("xdotool mousemove 0 0 mousemove --sync " + std::to_string(x + dx) + " " + std::to_string(y + dy) +
                    " click 1");
     }
+    // Clicks at `offset` until the page asks the program for `command` (a
+    // click that arrives while the program moves the focus among its
+    // windows can be lost; a user clicks again); false after three tries.
+    bool clickFor(const std::string& window, const char* offset, const std::string& command) {
+        const std::string asked = "query->name:" + command + ",";
+        const int before = count(log(), asked);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(window, offset);
+            if (waitFor([&] { return count(log(), asked) > before; }, 20))
+                return true;
+        }
+        return false;
+    }
     // Signs in on the login page that nginx served for the `served`-th time
     // and the program's output shows as its `shown`-th; returns the main
     // window's place once its page is ready, or "" with `failure` set.
