@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the demo's cameras for the live-video tests: a frame ffmpeg
-// takes from each camera, and ImageMagick's PSNR of two pictures.
+// Pictures of the demo's sources for the live-video tests: a frame ffmpeg
+// takes from each camera, the device's pattern and the cloud recording, and
+// ImageMagick's PSNR of two pictures.
 #include "cloud/CloudStandIn.h"
 
 #include <array>
@@ -25,19 +26,48 @@ inline double psnr(const std::string& a, const std::string& b) {
     }
 }
 
+// `picture` cut to `size` ("WxH") at the point (x, y), into `out`.
+inline std::string cropped(const std::string& picture, int x, int y, const std::string& size, const std::string& out) {
+    cloudtest::runCommand("convert " + picture + " -crop " + size + "+" + std::to_string(x) + "+" + std::to_string(y) +
+                          " +repage " + out);
+    return out;
+}
+
+// `picture` scaled to exactly `size` ("WxH"), into `out`.
+inline std::string scaled(const std::string& picture, const std::string& size, const std::string& out) {
+    cloudtest::runCommand("convert " + picture + " -resize " + size + "! " + out);
+    return out;
+}
+
+// One frame ffmpeg decodes from `input` (its options and source) into
+// `frame`; empty when it took none of the demo's video size.
+inline std::string takeFrame(const std::string& input, const std::string& frame) {
+    cloudtest::runCommand("timeout 60 ffmpeg -v error -y " + input + " -frames:v 1 " + frame);
+    return cloudtest::runCommand("identify -format '%w %h' " + frame) == "640 360" ? frame : std::string();
+}
+
 // One frame of each of the two cameras of the RTSP server at `port`, as
 // ffmpeg decodes it, into `folder`; empty names when ffmpeg took none.
 inline std::array<std::string, 2> cameraFrames(int port, const std::string& folder) {
     std::array<std::string, 2> frames;
-    for (int i = 0; i < 2; ++i) {
-        const std::string frame = folder + "/camera" + std::to_string(i) + ".png";
-        cloudtest::runCommand("timeout 60 ffmpeg -v error -y -rtsp_transport tcp -i rtsp://127.0.0.1:" +
-                              std::to_string(port) + "/test" + (i ? std::to_string(i) : "") + " -frames:v 1 " +
-                              frame);
-        if (cloudtest::runCommand("identify -format '%w %h' " + frame) == "640 360")
-            frames[i] = frame;
-    }
+    for (int i = 0; i < 2; ++i)
+        frames[i] = takeFrame("-rtsp_transport tcp -i rtsp://127.0.0.1:" + std::to_string(port) + "/test" +
+                                  (i ? std::to_string(i) : ""),
+                              folder + "/camera" + std::to_string(i) + ".png");
     return frames;
+}
+
+// One frame of what the stand-in device streams: its program has ffmpeg
+// encode the RGB test pattern at the demo's video size as the view runs.
+inline std::string deviceFrame(const std::string& folder) {
+    return takeFrame("-f lavfi -i rgbtestsrc=size=640x360:rate=25 -c:v libx264 -preset ultrafast -tune zerolatency "
+                     "-pix_fmt yuv420p -frames:v 1 -f h264 - | ffmpeg -v error -y -f h264 -i -",
+                     folder + "/device.png");
+}
+
+// One frame of the cloud recording, from the playlist nginx serves at `port`.
+inline std::string cloudFrame(int port, const std::string& folder) {
+    return takeFrame("-i http://127.0.0.1:" + std::to_string(port) + "/keyed.m3u8", folder + "/cloud.png");
 }
 
 }  // namespace demotest

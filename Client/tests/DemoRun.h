@@ -27,14 +27,14 @@ protected:
     // nothing running.
     void quitAndExpectStopped(const std::string& main, std::future<std::pair<std::string, int>>& script,
                               const std::vector<int>& ports) {
-        click(main, kQuit);
+        EXPECT_TRUE(clickFor(main, kQuit, "Quit")) << log();
         ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();
         const auto [output, status] = script.get();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << output;
         expectStopped(ports);
     }
     void expectStopped(const std::vector<int>& ports) {
-        EXPECT_EQ(ports.size(), 3u);
+        EXPECT_EQ(ports.size(), size_t(kPortCount));
         for (int port : ports)
             EXPECT_FALSE(accepts(port)) << port;
         EXPECT_EQ(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +

@@ -1,10 +1,10 @@
 // The grid on the screen, as a user sees it: after sign-in the developer
 // script plays its two test-pattern cameras in the first two cells of the
-// 2x2 grid. A picture of the whole screen (`import -window root`), cut to
-// each cell's video, is compared with a frame ffmpeg takes from each
-// camera (`compare -metric PSNR`): each camera's cell shows that camera and
-// not the other, and the other cells (the stand-in device's, the empty one)
-// show neither.
+// 2x2 grid and the stand-in device's channel in the third. A picture of the
+// whole screen (`import -window root`), cut to each cell's video, is
+// compared with a frame ffmpeg takes from each camera and one it makes of
+// the device's test pattern (`compare -metric PSNR`): each cell shows its
+// own source and no other, and the empty fourth cell shows none.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
@@ -27,54 +27,56 @@ std::string cellPicture(const std::string& screen, const std::string& main, int 
     std::istringstream at(main);
     int x = 0, y = 0;
     at >> x >> y;
-    x += kPaneX + 1 + kCellWidth * (cell % 2);
-    y += kPaneY + 1 + kCellHeight * (cell / 2) + kBand;
-    runCommand("convert " + screen + " -crop " + kVideoSize + "+" + std::to_string(x) + "+" + std::to_string(y) +
-               " +repage " + out);
-    return out;
+    return cropped(screen, x + kPaneX + 1 + kCellWidth * (cell % 2),
+                   y + kPaneY + 1 + kCellHeight * (cell / 2) + kBand, kVideoSize, out);
 }
 
 using DemoScreenTest = DemoRun;
 
-TEST_F(DemoScreenTest, EachPlayingCellShowsItsCamera) {
+TEST_F(DemoScreenTest, EachPlayingCellShowsItsSource) {
     auto script = start();
     const std::string main = signIn(1, 1);
     ASSERT_NE(main, "");
     const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), 3u);
-    for (const char* window : {"0", "1"})
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    for (const char* window : {"0", "1", "2"})
         ASSERT_TRUE(waitFor([&] {
             return log().find(std::string("js: demo message NotifyPlayFirstFrame \"") + window + "\"") !=
                    std::string::npos;
-        })) << log();
+        })) << log() << "\ndevice:\n" << deviceLog();
 
-    // The cameras as ffmpeg sees them, scaled to a cell's video.
+    // The sources as ffmpeg sees them, scaled to a cell's video: the two
+    // cameras and the device, in the order of their cells.
     const std::string folder = state + "/..";
-    const std::array<std::string, 2> frames = cameraFrames(used[2], folder);
-    ASSERT_FALSE(frames[0].empty() || frames[1].empty()) << "ffmpeg took no frame";
-    std::array<std::string, 2> expected;
-    for (int i = 0; i < 2; ++i) {
-        expected[i] = folder + "/expected" + std::to_string(i) + ".png";
-        runCommand("convert " + frames[i] + " -resize " + kVideoSize + "! " + expected[i]);
+    const std::array<std::string, 2> frames = cameraFrames(used[kRtspPort], folder);
+    const std::array<std::string, 3> sources{frames[0], frames[1], deviceFrame(folder)};
+    std::array<std::string, 3> expected;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        ASSERT_FALSE(sources[i].empty()) << "ffmpeg took no frame of source " << i;
+        expected[i] = scaled(sources[i], kVideoSize, folder + "/expected" + std::to_string(i) + ".png");
     }
 
     // The players draw into the cells a moment after their first frame: the
-    // screen is taken until both cells show their camera, or the wait ends.
+    // screen is taken until every playing cell shows its source, or the wait
+    // ends.
     const std::string screen = folder + "/screen.png";
     std::array<std::string, 4> cells;
     waitFor([&] {
         runCommand("import -window root " + screen);
         for (int cell = 0; cell < 4; ++cell)
             cells[cell] = cellPicture(screen, main, cell, folder + "/cell" + std::to_string(cell) + ".png");
-        return psnr(cells[0], expected[0]) > kSamePicturePsnr && psnr(cells[1], expected[1]) > kSamePicturePsnr;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (psnr(cells[i], expected[i]) <= kSamePicturePsnr)
+                return false;
+        return true;
     });
-    for (int cell = 0; cell < 4; ++cell)
-        for (int camera = 0; camera < 2; ++camera) {
-            const double figure = psnr(cells[cell], expected[camera]);
-            if (cell == camera)
-                EXPECT_GT(figure, kSamePicturePsnr) << "cell " << cell << " camera " << camera << ", see " << screen;
+    for (size_t cell = 0; cell < cells.size(); ++cell)
+        for (size_t source = 0; source < expected.size(); ++source) {
+            const double figure = psnr(cells[cell], expected[source]);
+            if (cell == source)
+                EXPECT_GT(figure, kSamePicturePsnr) << "cell " << cell << " source " << source << ", see " << screen;
             else
-                EXPECT_LT(figure, kSamePicturePsnr) << "cell " << cell << " camera " << camera << ", see " << screen;
+                EXPECT_LT(figure, kSamePicturePsnr) << "cell " << cell << " source " << source << ", see " << screen;
         }
     // Qt painted into no window that was gone.
     EXPECT_EQ(log().find("BadDrawable"), std::string::npos) << log();

@@ -31,10 +31,10 @@ TEST_F(DemoScriptTest, SignsInCallsTheBridgeLogsOutAndQuits) {
     EXPECT_TRUE(std::regex_search(out, std::regex("call AddDevices \\[\\{\"Sn\":\"DEMO-RTSP-1\".* -> \"\""))) << out;
     // The cameras the page plays are live H.264 test patterns.
     const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), 3u);
+    ASSERT_EQ(used.size(), size_t(kPortCount));
     for (const char* mount : {"test", "test1"})
         EXPECT_EQ(runCommand("timeout 60 ffprobe -v error -rtsp_transport tcp -show_entries stream=codec_name,width -of "
-                             "csv=p=0 rtsp://127.0.0.1:" + std::to_string(used[2]) + "/" + mount),
+                             "csv=p=0 rtsp://127.0.0.1:" + std::to_string(used[kRtspPort]) + "/" + mount),
                   "h264,640\n")
             << mount;
 

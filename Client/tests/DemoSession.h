@@ -20,6 +20,11 @@ const char kSignIn[] = "165 410";
 const char kLogout[] = "170 188";
 const char kQuit[] = "170 258";
 
+// The ports of a run's stand-ins, as `DemoSession::ports` lists them: nginx's
+// pages, the push stand-in, the cameras' RTSP server, the talk peer and
+// nginx's cloud recording.
+enum DemoPort { kHttpsPort, kPushPort, kRtspPort, kTalkPort, kHlsPort, kPortCount };
+
 inline int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -93,6 +98,19 @@ public:
         runCommand("xdotool mousemove 0 0 mousemove --sync " + std::to_string(x + dx) + " " + std::to_string(y + dy) +
                    " click 1");
     }
+    // Clicks at `offset` until the page asks the program for `command` (a
+    // click that arrives while the program moves the focus among its
+    // windows can be lost; a user clicks again); false after three tries.
+    bool clickFor(const std::string& window, const char* offset, const std::string& command) {
+        const std::string asked = "query->name:" + command + ",";
+        const int before = count(log(), asked);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(window, offset);
+            if (waitFor([&] { return count(log(), asked) > before; }, 20))
+                return true;
+        }
+        return false;
+    }
     // Signs in on the login page that nginx served for the `served`-th time
     // and the program's output shows as its `shown`-th; returns the main
     // window's place once its page is ready, or "" with `failure` set.
@@ -113,8 +131,8 @@ public:
             return fail("main page not ready\n" + log());
         return main;
     }
-    // The ports of nginx, the push stand-in and the RTSP server of this run;
-    // none before the script wrote the settings.
+    // The ports of this run by `DemoPort`; none before the script wrote the
+    // settings and the page's configuration.
     std::vector<int> ports() {
         const std::string config = readText(state + "/www/online/mac1.0/demo-config.js");
         const std::string https = runCommand("jq -r '.url.Domain // empty' " + state +
@@ -122,11 +140,13 @@ public:
         if (https.find_first_of("0123456789") != 0)
             return {};
         std::vector<int> out{std::stoi(https)};
-        std::smatch m;
-        if (std::regex_search(config, m, std::regex("port: (\\d+)")))
+        for (const char* pattern : {"port: (\\d+)", "rtsp://127.0.0.1:(\\d+)/", "talk: \"rtsp://127.0.0.1:(\\d+)/",
+                                    "m3u8: \"http://127.0.0.1:(\\d+)/"}) {
+            std::smatch m;
+            if (!std::regex_search(config, m, std::regex(pattern)))
+                return {};
             out.push_back(std::stoi(m[1]));
-        if (std::regex_search(config, m, std::regex("rtsp://127.0.0.1:(\\d+)/")))
-            out.push_back(std::stoi(m[1]));
+        }
         return out;
     }
     // The stand-in device's own port (behind its P2P tunnel), or 0.

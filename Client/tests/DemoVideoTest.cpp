@@ -28,12 +28,12 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
     auto script = start();
     const std::string main = signIn(1, 1);
     const std::vector<int> used = ports();
-    ASSERT_EQ(used.size(), 3u);
+    ASSERT_EQ(used.size(), size_t(kPortCount));
     ASSERT_TRUE(waitFor([&] { return log().find("js: demo message NotifyPlayFirstFrame \"0\"") != std::string::npos; }))
         << log();
 
     // A frame of each camera as ffmpeg decodes it.
-    const std::array<std::string, 2> frames = cameraFrames(used[2], state + "/..");
+    const std::array<std::string, 2> frames = cameraFrames(used[kRtspPort], state + "/..");
     ASSERT_FALSE(frames[0].empty() || frames[1].empty()) << "ffmpeg took no frame";
 
     // A snapshot of the first window, through the page's button.

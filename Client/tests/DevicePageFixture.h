@@ -28,6 +28,7 @@ protected:
     // asks its P2P server at `p2pServer`:`p2pPort`.
     void openFrame(const std::string& p2pServer, int p2pPort) {
         ASSERT_NE(env.app, nullptr);
+        frameOpened = true;
         QDir::setCurrent(QString::fromLocal8Bit(qgetenv("STROVIN_BINARY_DIR")) + "/Client");
         cloudtest::runCommand("mkdir -p " + site.dir + "/www/online/mac1.0");
         std::ofstream(site.dir + "/www/online/mac1.0/index.html") << webtest::kBridgePage;
@@ -76,6 +77,9 @@ protected:
     }
 
     static inline webtest::Environment env;
+    // The web engine's threads start with the first main window of the
+    // process, in the network namespace of that moment.
+    static inline bool frameOpened = false;
     webtest::PageSite site;
     QLocalData data;
     QClientHost host;
