@@ -183,28 +183,54 @@ bool CRtspMulticastChannel::setTransStrategyProcessor(StreamRuv::CTransportStrat
     return false;
 }
 
+// Configuration, play and start of the one media reach it one at a time
+// through the strand, with no lock held: they call into the source, whose
+// thread may be inside onSdpEvent (a stop waits for it to leave) or may set
+// a viewer up from there.
 int CRtspMulticastChannel::configMedia(const StreamRuv::MediaConfigInfoRequest& request,
                                        StreamRuv::MediaConfigInfoResponse& response)
 {
-    Infra::CGuard guard(m_media_mutex);
-    return CMediaSession::configMedia(request, response);
+    int configured = -1;
+    m_setup.run([&] { configured = CMediaSession::configMedia(request, response); });
+    return configured;
 }
 
 int CRtspMulticastChannel::playMedia(const StreamRuv::MediaPlayInfoRequest& request,
                                      StreamRuv::MediaPlayInfoResponse& response)
 {
-    Infra::CGuard guard(m_media_mutex);
-    if (m_played) {
-        return getPlayResponseInfo(request, response);
-    }
-    const int played = CMediaSession::playMedia(request, response);
-    m_played = true;
+    int played = -1;
+    m_setup.run([&] {
+        bool first = false;
+        {
+            Infra::CGuard guard(m_media_mutex);
+            first = !m_played;
+        }
+        if (!first) {
+            played = getPlayResponseInfo(request, response);
+            return;
+        }
+        played = CMediaSession::playMedia(request, response);
+        Infra::CGuard guard(m_media_mutex);
+        m_played = true;
+    });
     return played;
 }
 
+// Nobody waits for a start (its answer is sent already): one asked for while
+// another thread sets up is left to that thread, and dropped when every
+// viewer has left by then (the media stops or has stopped).
 int CRtspMulticastChannel::startStreaming(FrameProc)
 {
-    return CMediaSession::startStreaming(FrameProc(&CRtspMulticastChannel::handleFrame, this));
+    m_setup.post([this] {
+        {
+            Infra::CGuard guard(m_media_mutex);
+            if (m_users.empty()) {
+                return;
+            }
+        }
+        CMediaSession::startStreaming(FrameProc(&CRtspMulticastChannel::handleFrame, this));
+    });
+    return 0;
 }
 
 int CRtspMulticastChannel::onSdpEvent(int event, const StreamRuv::TransformatParameter* param)

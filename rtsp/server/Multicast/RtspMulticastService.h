@@ -5,6 +5,7 @@
 // of viewers. The service finds channels by URL and keeps each alive for as
 // long as any session still holds it.
 
+#include "SetupStrand.h"
 #include "StreamApp/RtspSessionRecords.h"
 #include "StreamApp/SessionConfig.h"
 
@@ -68,7 +69,7 @@ public:
     void stopShared();
     bool setTransStrategyProcessor(StreamRuv::CTransportStrategy* processor);
 
-    // Viewers set their tracks up and play one at a time.
+    // Viewers set their tracks up, play and start one at a time.
     int configMedia(const StreamRuv::MediaConfigInfoRequest& request,
                     StreamRuv::MediaConfigInfoResponse& response) override;
     int playMedia(const StreamRuv::MediaPlayInfoRequest& request, StreamRuv::MediaPlayInfoResponse& response) override;
@@ -94,6 +95,7 @@ private:
     StreamRuv::TransformatParameter m_description;
     int m_state = 0;
     int m_last_event = -1;
+    CSetupStrand m_setup;
     Infra::CMutex m_list_mutex;
     std::list<MultInfoBolok> m_destinations;
     SdpSignal m_sdp_signal;
