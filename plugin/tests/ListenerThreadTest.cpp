@@ -1,7 +1,8 @@
 // The cloud SDK calls the window manager's listener on its own threads: each
 // call must reach the page as the right widget signal with the right values,
 // delivered to receivers on the main thread. The player results also move the
-// window's stream state by the grid's play type.
+// window's stream state by the grid's play type. A click reports the
+// window's state as the page numbers it.
 #include "PluginTestSupport.h"
 #include "QSmartWnd.h"
 #include "strovin.h"
@@ -133,6 +134,25 @@ TEST(ListenerThreads, OtherEventsReachThePage) {
     for (const ListenerRow& row : rows)
         ExpectDelivered(widget, row);
     EXPECT_EQ(SmartWnd_Stream_Playing, widget.grid()->getWinStreamState(0)) << "a first frame shows the window playing";
+}
+
+// A click reports the window with the page's state of its stream.
+TEST(ListenerThreads, ClickReportsTheWindowState) {
+    const int rows[][2] = {{SmartWnd_Stream_Opening, 1},        {SmartWnd_Stream_Playing, 2},
+                           {SmartWnd_Stream_PlayFailed, 3},     {SmartWnd_Stream_AsPlaying, 2},
+                           {SmartWnd_Stream_PlaybackFailed, 3}, {SmartWnd_Stream_Idle, 0},
+                           {SmartWnd_Stream_Locked, 3},         {SmartWnd_Stream_Code99, 3}};
+    strovin widget;
+    widget.resize(320, 240);
+    widget.show();
+    QSignalSpy reports(&widget, &strovin::NotifyWndNum);
+    for (const auto& row : rows) {
+        reports.clear();
+        widget.grid()->notifyWinStreamState(0, SmartWnd_Stream_State(row[0]));
+        emit widget.grid()->sgnClick(0, 10, 10);
+        ASSERT_EQ(1, reports.count()) << "stream state " << row[0];
+        EXPECT_EQ((QList<QVariant>{0, row[1]}), reports.front()) << "stream state " << row[0];
+    }
 }
 
 }  // namespace
