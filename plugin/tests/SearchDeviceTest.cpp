@@ -7,14 +7,11 @@
 #include "strovin.h"
 
 #include "FakeDevice.h"
+#include "EnteredNamespace.h"
 #include "InitDeviceFixture.h"
 #include "NetNamespace.h"
 #include "SearchReplies.h"
 #include "SearchReplyFixtures.h"
-
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 #include <QTest>
 
@@ -25,29 +22,6 @@
 using plugintest::WaitFor;
 
 namespace {
-
-// This thread (and the threads it starts) in the named network namespace;
-// back in the first one at the end.
-class InNamespace {
-public:
-    explicit InNamespace(const std::string& name)
-        : m_home(open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC)) {
-        const int fd = open(("/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
-        m_entered = fd >= 0 && setns(fd, CLONE_NEWNET) == 0;
-        if (fd >= 0)
-            close(fd);
-    }
-    ~InNamespace() {
-        if (m_entered)
-            setns(m_home, CLONE_NEWNET);
-        close(m_home);
-    }
-    bool entered() const { return m_entered; }
-
-private:
-    int m_home;
-    bool m_entered = false;
-};
 
 TEST(SearchDevice, OneReportPerDeviceThenTheFirstAccount) {
     devsdktest::NetNamespacePair ns;
@@ -61,7 +35,7 @@ TEST(SearchDevice, OneReportPerDeviceThenTheFirstAccount) {
     responder->setJsonReplies({devsearch::MakeQxipDatagram(searchfix::kBothFamilies)});
     responder->setGroupHandler(std::ref(device));
 
-    InNamespace inA(ns.nameA());
+    devsdktest::EnteredNamespace inA(ns.nameA());
     ASSERT_TRUE(inA.entered());
     {
         strovin widget;
