@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "../filesource/FileSourceTestSupport.h"
 #include "play/ImageConvert.h"
@@ -39,17 +40,22 @@ std::string Identify(const std::string& path)
 // luminance, BMP files in full colour.
 double Psnr(std::string a, std::string b, bool luminance = false)
 {
+    // Tests side by side compare against the same reference: each makes its
+    // own grey copies, so none reads another's half-written one.
+    std::vector<std::string> greys;
     if (luminance) {
         for (std::string* path : {&a, &b}) {
-            const std::string gray = *path + ".gray.png";
-            videotest::RunCommand("convert '" + *path + "' -colorspace Gray '" + gray + "'");
-            *path = gray;
+            greys.push_back(*path + "." + std::to_string(getpid()) + ".gray.png");
+            videotest::RunCommand("convert '" + *path + "' -colorspace Gray '" + greys.back() + "'");
+            *path = greys.back();
         }
     }
     // compare prints the figure on standard error and exits 1 when the
     // pictures differ at all.
     const std::string out =
         videotest::RunCommand("compare -metric PSNR '" + a + "' '" + b + "' null: 2>&1 >/dev/null; true");
+    for (const std::string& grey : greys)
+        std::remove(grey.c_str());
     if (out.find("inf") != std::string::npos) return 1000;
     return std::atof(out.c_str());
 }
