@@ -90,4 +90,26 @@ TEST_F(DemoCloudTest, TheCloudRecordingPlaysAndTalkReachesTheTalkPeer) {
     quitAndExpectStopped(main, script, used);
 }
 
+// The play window's notice follows its window out of sight: after talk and
+// then cloud playback one of them outlived its window, and "Quit" spun
+// without end in closing the application's windows.
+TEST_F(DemoCloudTest, QuitEndsTheProgramAfterTalkThenCloudPlayback) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+
+    ASSERT_TRUE(clickFor(main, kTalk, "StartTalk")) << log();
+    ASSERT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":4,")) << log();
+    ASSERT_TRUE(clickFor(main, kTalk, "StopTalk")) << log();
+    ASSERT_TRUE(logged(*this, "message NotifyTalkState \"{\\\"code\\\":6,")) << log();
+    ASSERT_TRUE(clickFor(main, kCloud, "HideRealPlay")) << log();
+    ASSERT_TRUE(logged(*this, "message NotifyPlaybackFirstFrame ")) << log();
+    ASSERT_TRUE(clickFor(main, kCloud, "CloseCloudRecord")) << log();
+    ASSERT_TRUE(waitFor([&] { return count(log(), "call ShowRealPlay  -> \"\"") == 2; })) << log();
+
+    quitAndExpectStopped(main, script, used);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "qToast.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -62,6 +63,7 @@ qToast::qToast(QWidget* owner)
     setAttribute(Qt::WA_TranslucentBackground);
     raise();
 
+    m_owner->installEventFilter(this);
     connect(m_visibilityTimer, &QTimer::timeout, this, &qToast::OnTimeOut);
     m_visibilityTimer->start(VWG::SmartWndInterval(500));
     m_closeTimer->setSingleShot(true);
@@ -114,12 +116,18 @@ void qToast::adjustSize()
 void qToast::OnTimeOut()
 {
     if (m_closed || m_hidden) return;
-    if (!QApplication::activeWindow()) {
+    if (!QApplication::activeWindow() || !m_owner->isVisible()) {
         hide();
     } else {
         show();
         adjustSize();
     }
+}
+
+bool qToast::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_owner && event->type() == QEvent::Hide) hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void qToast::slotMoveTimeout()

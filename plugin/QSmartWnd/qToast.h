@@ -62,6 +62,12 @@ public:
 signals:
     void sgnBtnClicked(TOAST_BTN_TYPE type);
 
+protected:
+    // Follows the owner out of sight: a tool window left up after its owner
+    // is hidden loses its native window, and the application's close of all
+    // windows would then retry it without end.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void slotCloseTimeout() { closeToast(); }
     void slotBtnClicked(TOAST_BTN_TYPE type);
