@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,12 +41,9 @@ int freePort() {
     return port;
 }
 
-bool accepts(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(port);
-    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
+bool hasContent(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_size > 0;
 }
 
 }  // namespace
@@ -77,8 +75,9 @@ bool NginxStandIn::startOn(int port, int httpPort) {
         m_error = "no free port";
         return false;
     }
-    const std::string conf = m_workDir + "/nginx.conf";
-    std::ofstream(conf) << "daemon off;\nmaster_process off;\npid " << m_workDir << "/nginx.pid;\n"
+    const std::string conf = m_workDir + "/nginx.conf", pidFile = m_workDir + "/nginx.pid";
+    ::unlink(pidFile.c_str());
+    std::ofstream(conf) << "daemon off;\nmaster_process off;\npid " << pidFile << ";\n"
                         << "error_log " << m_workDir << "/error.log;\nevents {}\nhttp {\n"
                         << "  log_format strovin '$request_method $request_uri $http_range';\n"
                         << "  access_log " << m_workDir << "/access.log strovin;\n"
@@ -103,9 +102,12 @@ bool NginxStandIn::startOn(int port, int httpPort) {
         return false;
     }
     m_pid = pid;
-    // Generous bound: the suite runs in parallel under load.
+    // nginx writes its pid file only once every listening socket is bound: a
+    // port that merely accepts may belong to another process while nginx is
+    // still retrying it before it gives up. Generous bound: the suite runs in
+    // parallel under load.
     for (int i = 0; i < 300; ++i) {
-        if (accepts(port) && (httpPort <= 0 || accepts(httpPort))) {
+        if (hasContent(pidFile)) {
             m_port = port;
             m_httpPort = httpPort;
             return true;
