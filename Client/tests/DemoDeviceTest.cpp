@@ -2,13 +2,17 @@
 // the main page hands the stand-in device to the login component and plays
 // its channel through it ("PlayQXRTStream"); the login crosses the P2P
 // tunnel of the script's P2P server stand-in, the device serves a live view
-// and the device's window shows its first picture. "Quit" ends the device
-// program with the rest.
+// and the device's window shows its first picture. The page's steering button
+// reaches the device as PTZ commands. "Quit" ends the device program with the
+// rest.
 #include "DemoRun.h"
 
 namespace {
 
 using namespace demotest;
+
+// Inside the main window: the page's button that steers the device up.
+const char kSteerUp[] = "170 398";
 
 using DemoDeviceTest = DemoRun;
 
@@ -30,6 +34,13 @@ TEST_F(DemoDeviceTest, TheDeviceChannelPlaysThroughTheLoginComponent) {
     const std::string served = deviceLog();
     EXPECT_NE(served.find("login\n"), std::string::npos) << served;
     EXPECT_NE(served.find("live view started\n"), std::string::npos) << served;
+
+    // Held and let go: the command "up" (0) of channel 0 reaches the device,
+    // then the page's stop.
+    ASSERT_TRUE(clickFor(main, kSteerUp, "QXPTZControl")) << log();
+    EXPECT_TRUE(waitFor([&] { return deviceLog().find("ptz channel 0 command 0 ") != std::string::npos; }))
+        << deviceLog();
+    EXPECT_TRUE(waitFor([&] { return log().find("\"isStop\":true} -> \"\"") != std::string::npos; })) << log();
 
     quitAndExpectStopped(main, script, used);
     EXPECT_FALSE(accepts(device));

@@ -25,7 +25,7 @@ protected:
     }
     // "Quit" on the main page: the script ends with status 0 and leaves
     // nothing running.
-    void quitAndExpectStopped(const std::string& main, std::future<std::pair<std::string, int>>& script,
+    void quitAndExpectStopped(const std::string& main, DemoScript& script,
                               const std::vector<int>& ports) {
         EXPECT_TRUE(clickFor(main, kQuit, "Quit")) << log();
         ASSERT_EQ(script.wait_for(std::chrono::seconds(90)), std::future_status::ready) << log();

@@ -6,7 +6,6 @@
 // second run in the same folder works too, and a signal stops it cleanly.
 #include "DemoRun.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 
 namespace {
@@ -49,7 +48,7 @@ TEST_F(DemoScriptTest, RunsAgainInItsFolderAndStopsOnASignal) {
         auto script = start();
         signIn(1 + run, 1);  // nginx's log is kept between runs, the program's is not
         const std::vector<int> used = ports();
-        kill(std::stoi(readText(state + ".pid")), SIGTERM);
+        script.stop();
         ASSERT_EQ(script.wait_for(std::chrono::seconds(60)), std::future_status::ready) << log();
         const auto [output, status] = script.get();
         EXPECT_NE(WEXITSTATUS(status), 0) << output;

@@ -5,6 +5,8 @@
 #include "cloud/CloudStandIn.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <future>
 #include <regex>
 #include <sstream>
@@ -38,15 +40,44 @@ inline bool accepts(int port) {
     return status == 0;
 }
 
+// A running script: its output and wait status once it ended. One left
+// running when its owner goes (a test that failed half-way) is stopped by a
+// signal, which ends its stand-ins and the program with it, rather than
+// waited for.
+class DemoScript {
+public:
+    DemoScript(std::string pidFile, std::future<std::pair<std::string, int>> run)
+        : m_pidFile(std::move(pidFile)), m_run(std::move(run)) {}
+    DemoScript(DemoScript&&) = default;
+    ~DemoScript() {
+        if (m_run.valid() && m_run.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            stop();
+    }
+    std::future_status wait_for(std::chrono::seconds limit) const { return m_run.wait_for(limit); }
+    std::pair<std::string, int> get() { return m_run.get(); }
+    // Sends the script the signal that stops it; its pid is known once it
+    // started.
+    void stop() const {
+        for (int i = 0; i < 300 && readText(m_pidFile).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int pid = std::atoi(readText(m_pidFile).c_str());
+        if (pid > 0)
+            kill(pid, SIGTERM);
+    }
+
+private:
+    std::string m_pidFile;
+    std::future<std::pair<std::string, int>> m_run;
+};
+
 // One run of the script in its own folder under the build tree.
 class DemoSession {
 public:
-    // Starts the script with `environment` ("NAME=value ..."); the future
-    // holds its output and wait status.
-    std::future<std::pair<std::string, int>> start(const std::string& environment = "") {
+    // Starts the script with `environment` ("NAME=value ...").
+    DemoScript start(const std::string& environment = "") {
         if (state.empty())
             state = makeTempDir("demo") + "/state";
-        return std::async(std::launch::async, [this, environment] {
+        return DemoScript(state + ".pid", std::async(std::launch::async, [this, environment] {
             int status = -1;
             // Under the sanitizers the program is checked for memory errors
             // but not leaks, as every test running the web engine is: the
@@ -57,7 +88,7 @@ public:
                            state + ".out 2>&1",
                        &status);
             return std::make_pair(readText(state + ".out"), status);
-        });
+        }));
     }
     std::string log() { return readText(state + "/quentor.log"); }
     std::string requests() { return readText(state + "/nginx/access.log"); }
