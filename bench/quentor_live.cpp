@@ -1,9 +1,8 @@
 // CPU and resident memory of quentor playing live 1080p25 H.264 cameras in
 // 4 windows of its 2x2 grid and in 16 windows of its 4x4 grid (four cameras,
 // each in four windows), against as many gst-launch-1.0 players (rtspsrc !
-// decodebin ! videoconvert ! fakesink sync=true: they decode and convert in
-// time but draw nothing, as ximagesink is not installed) of the same cameras
-// from the same GStreamer RTSP server. Both run under one private Xvfb through
+// decodebin ! videoconvert ! ximagesink) of the same cameras from the same
+// GStreamer RTSP server. Both run under one private Xvfb through
 // tools/run-demo; the players are measured while quentor still waits at its
 // sign-in, quentor after it signed in and started its windows. One run:
 //   build/bench/quentor_live_bench
@@ -72,7 +71,7 @@ Usage measure(const std::vector<pid_t>& pids) {
 
 pid_t spawnPlayer(const std::string& url) {
     std::vector<std::string> args{"/usr/bin/gst-launch-1.0", "-q", "rtspsrc", "location=" + url, "!", "decodebin", "!",
-                                  "videoconvert", "!", "fakesink", "sync=true"};
+                                  "videoconvert", "!", "ximagesink"};
     std::vector<char*> argv;
     for (auto& arg : args)
         argv.push_back(&arg[0]);
@@ -107,19 +106,9 @@ void BM_LiveWindows(benchmark::State& state) {
     DemoSession demo;
     auto script = demo.start("DEMO_CAMERAS=" + std::to_string(kCameras) + " DEMO_WINDOWS=" + std::to_string(windows) +
                              " DEMO_VIDEO_SIZE=1920x1080");
-    // The script and its stand-ins end with the benchmark, whatever happens.
-    struct StopScript {
-        DemoSession& demo;
-        ~StopScript() {
-            demo.waitFor([&] { return !readText(demo.state + ".pid").empty(); }, 30);
-            const int pid = std::atoi(readText(demo.state + ".pid").c_str());
-            if (pid > 0)
-                kill(pid, SIGTERM);
-        }
-    } stop{demo};
-    if (!demo.waitFor([&] { return demo.ports().size() == 3; }))
+    if (!demo.waitFor([&] { return demo.ports().size() == size_t(kPortCount); }))
         return state.SkipWithError("the demo did not start");
-    const std::string cameras = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[2]) + "/test";
+    const std::string cameras = "rtsp://127.0.0.1:" + std::to_string(demo.ports()[kRtspPort]) + "/test";
     for (auto _ : state) {
         std::vector<pid_t> players;
         for (int i = 0; i < windows; ++i)
