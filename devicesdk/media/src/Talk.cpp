@@ -45,6 +45,13 @@ const int kTalkText = 327;
 const unsigned int kMaxEncodeInput = 131054;
 const uint16_t kUnsetEncode = 0xFFFF;
 const int kFormatListWait = 500;
+// The device's function list: one mask per function, "TalkSnd" of
+// "DynamicMultiConnecting" marking one-way speak.
+const int kFunctionList = 26;
+const int kFunctionListWait = 1000;
+const int kFunctionMasks = 512;
+const int kDynamicMultiConnecting = 55;
+const uint32_t kTalkSnd = 1u << 1;
 
 // The talk settings the device keeps, by information code.
 enum TalkInfo { kProtocol = 1, kFormat = 2, kTalkMode = 7, kTalkChannel = 31, kSpeakMode = 64, kTransfer = 84,
@@ -194,12 +201,23 @@ void CTalk::failTalk(st_Talk_Info* info, int talkMode)
     }
 }
 
-int CTalk::talkTextRequest(st_Talk_Info& info, int state, bool oneWay, char* reply, int replySize, int waitMs)
+bool CTalk::hasOneWaySpeak(afk_device_s* device)
+{
+    auto* config = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
+    if (!config) return false;
+    uint32_t masks[kFunctionMasks] = {};
+    int returned = 0;
+    return config->GetDevFunctionInfo(device, kFunctionList, reinterpret_cast<char*>(masks), sizeof masks, &returned,
+                                      kFunctionListWait) >= 0 &&
+           returned > 0 && (masks[kDynamicMultiConnecting] & kTalkSnd) != 0;
+}
+
+int CTalk::talkTextRequest(st_Talk_Info& info, int state, char* reply, int replySize, int waitMs)
 {
     auto* decoder = dynamic_cast<CDecoderDevice*>(m_pManager->Module(ModuleSlot::DecoderDevice));
     if (!decoder) return static_cast<int>(kModuleNotBuilt);
     afk_talk_general_s request{info.talkChannel, info.encodeType, state, static_cast<uint32_t>(info.connectionId),
-                               info.transferFlag, oneWay ? info.speakMode + 1 : 0};
+                               info.transferFlag, info.oneWay ? info.speakMode + 1 : 0};
     int received = 0;
     const int result = static_cast<int>(decoder->SysQueryInfo(reinterpret_cast<long>(info.device), kTalkText, &request,
                                                               reply, replySize, &received, waitMs));
@@ -266,11 +284,8 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     const int protocol = infoInt(device, kProtocol);
     CDevConfigEx* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx));
     if (protocol >= 6) {
-        // The function list that tells the one-way speak capability belongs
-        // to the legacy configuration module: without it the device counts
-        // as lacking the capability.
-        const bool oneWay = false;
-        if (!oneWay && speakMode > 0) {
+        info->oneWay = hasOneWaySpeak(device);
+        if (!info->oneWay && speakMode > 0) {
             m_pManager->SetLastError(kNoOneWaySpeak);
             failTalk(info, talkMode);
             return 0;
@@ -307,7 +322,7 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     }
     if (protocol >= 6) {
         char reply[513] = {};
-        const int received = talkTextRequest(*info, 1, false, reply, 512, 3000);
+        const int received = talkTextRequest(*info, 1, reply, 512, 3000);
         if (received < 0 && config) config->DestroySession(lLoginID, info->connectionId);
         if (received <= 0) {
             if (received == 0) m_pManager->SetLastError(kRefusedNoReason);
@@ -378,7 +393,7 @@ int CTalk::StopTalk(long lTalkHandle)
         if (info->channel) info->channel->close(info->channel);
         if (infoInt(info->device, kProtocol) >= 6) {
             char reply[513] = {};
-            talkTextRequest(*info, 0, false, reply, 512, 3000);
+            talkTextRequest(*info, 0, reply, 512, 3000);
             if (auto* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
                 config->DestroySession(reinterpret_cast<long>(info->device), info->connectionId);
         }

@@ -242,3 +242,56 @@ TEST(Talk, EncoderEdges)
     talk.ReleaseAudioEncode();
     EXPECT_EQ(static_cast<int>(0x8000004d), talk.AudioEncode(0, four, &inLength, out, &outLength));
 }
+
+// A newer device in a one-way speak mode talks only when its function list
+// names "TalkSnd" under "DynamicMultiConnecting"; its talk requests then
+// carry the speak mode as "Type", the start's and the stop's alike.
+TEST(Talk, OneWaySpeakNeedsTheDevicesTalkSndFunction)
+{
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    ASSERT_TRUE(setTalkFormat(d.manager, d.login(), 1, 16, 8000));
+    int speakMode = 1;
+    d.device->set_info(d.device, 64, &speakMode);
+    CTalk& talk = d.talk();
+    auto start = [&](unsigned int& error) {
+        return std::async(std::launch::async, [&] {
+            const long handle = talk.StartTalk(d.login(), &onAudio, 0);
+            error = d.manager.GetLastError();
+            return handle;
+        });
+    };
+
+    for (const char* list : {"FTP:1:Record", "DynamicMultiConnecting:1:RequestVideoDataAnswer"}) {
+        unsigned int error = 0;
+        auto started = start(error);
+        d.fake.setFunctionList(list);
+        ASSERT_TRUE(d.fake.serveFunctionList()) << list << ": no function-list query";
+        EXPECT_EQ(0, started.get()) << list;
+        EXPECT_EQ(0x80000196u, error) << list;
+        EXPECT_EQ("", devsdktest::nextTextRequest(d.fake, 1000)) << list << ": a session was set up";
+    }
+
+    unsigned int error = 0;
+    auto started = start(error);
+    d.fake.setFunctionList("FTP:1:Record&&DynamicMultiConnecting:1:RequestVideoDataAnswer,TalkSnd");
+    ASSERT_TRUE(d.fake.serveFunctionList());
+    FakeDevice media;
+    const std::string request = devsdktest::serveLiveStart(d.fake, media, 7);
+    EXPECT_NE(std::string::npos, request.find("Network.Talk.General")) << request;
+    EXPECT_NE(std::string::npos, request.find("State:1\r\n")) << request;
+    EXPECT_NE(std::string::npos, request.find("ConnectionID:7\r\n")) << request;
+    EXPECT_NE(std::string::npos, request.find("Type:1\r\n")) << request;
+    devsdktest::answerText(d.fake, request, "FaultCode:OK\r\n");
+    const long handle = started.get();
+    ASSERT_NE(0, handle) << std::hex << error;
+
+    auto stopped = std::async(std::launch::async, [&] { return talk.StopTalk(handle); });
+    const std::string stop = devsdktest::nextTextRequest(d.fake);
+    EXPECT_NE(std::string::npos, stop.find("State:0\r\n")) << stop;
+    EXPECT_NE(std::string::npos, stop.find("Type:1\r\n")) << stop;
+    devsdktest::answerText(d.fake, stop, "FaultCode:OK\r\n");
+    const std::string close = devsdktest::nextTextRequest(d.fake);
+    if (!close.empty()) devsdktest::answerText(d.fake, close, "FaultCode:OK\r\n");
+    EXPECT_EQ(1, stopped.get());
+}

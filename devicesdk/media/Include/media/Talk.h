@@ -60,6 +60,8 @@ struct st_Talk_Info {
     int answer = -1;
     int speakMode = 0;
     int transferFlag = 0;
+    // The device lists one-way speak: its talk requests name the speak mode.
+    bool oneWay = false;
     COSEvent answerEvent;
 };
 
@@ -110,7 +112,8 @@ private:
     int chooseFormat(afk_device_s* device, int& encodeType);
     int listedPcm(afk_device_s* device, int& rate, int& bits);
     void failTalk(st_Talk_Info* info, int talkMode);
-    int talkTextRequest(st_Talk_Info& info, int state, bool oneWay, char* reply, int replySize, int waitMs);
+    bool hasOneWaySpeak(afk_device_s* device);
+    int talkTextRequest(st_Talk_Info& info, int state, char* reply, int replySize, int waitMs);
 
     CManager* m_pManager;
     int m_nFrameLength = 0;
