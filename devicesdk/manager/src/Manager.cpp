@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "ManagerLog.h"
 #include "SdkErrors.h"
@@ -36,6 +37,21 @@ bool readManagerSeconds(void* manager, afk_manager_net_seconds* out)
     return true;
 }
 
+// The manager's JSON-RPC probe goes through the JSON configuration module
+// it holds; a slot without one answers as not built.
+int jsonThroughNewConfig(CManager& manager, long device, const char* request, unsigned int sequence, char* answer,
+                         int answerSize, int* answerLength, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    if (!json) return static_cast<int>(kModuleNotBuilt);
+    std::string text(request);
+    int error = 0, restart = 0;
+    return json->SysConfigInfo_Json(device, &text[0], sequence, answer, answerSize, answerLength, &error, &restart,
+                                    waitMs, nullptr);
+}
+
+bool olderProtocolName(const char* name) { return CDevNewConfig::IsF5Config(name) == 1; }
+
 } // namespace
 
 struct CManager::ListenServer {
@@ -56,6 +72,8 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
     m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
     m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
+    m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
+    m_hooks.IsF5Config = &olderProtocolName;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
                              ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig})
         if (!Module(built)) m_bUsable = false;

@@ -15,7 +15,7 @@ ManagerModuleHooks::ManagerModuleHooks()
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
-      SysConfigInfo_Json([](long, const char*, char*, int, int*, int) { return kNotBuilt; }),
+      SysConfigInfo_Json([](CManager&, long, const char*, unsigned int, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
       IsConfigMember([](long, const char*, int) { return false; }),
       IsMethodSupported([](long, const char*, int, const char*) { return false; }),

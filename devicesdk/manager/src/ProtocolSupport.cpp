@@ -81,13 +81,14 @@ int CManager::IsSupportF6(long device, int waitTime)
     DuzADE::Json::Value probe;
     probe["method"] = "configManager.getConfig";
     probe["params"]["name"] = "ANY";
-    probe["id"] = GetPacketSequence() * 256 + kProbeKind;
+    const auto sequence = static_cast<unsigned int>(GetPacketSequence());
+    probe["id"] = sequence * 256 + kProbeKind;
     probe["session"] = session;
     const std::string text = DuzADE::Json::WriteText(probe);
     char answer[kProbeAnswerSize] = {};
     int answerLength = 0;
     const unsigned int code = static_cast<unsigned int>(
-        m_hooks.SysConfigInfo_Json(device, text.c_str(), answer, sizeof answer, &answerLength, waitTime));
+        m_hooks.SysConfigInfo_Json(*this, device, text.c_str(), sequence, answer, sizeof answer, &answerLength, waitTime));
     // Only a device that stayed silent or refused the request as such is
     // taken for one without JSON-RPC.
     int supported = code == 0x80000002 || code == 0x80000005 || code == 0x80000007 ? 0 : 1;

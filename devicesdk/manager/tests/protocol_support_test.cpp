@@ -58,7 +58,7 @@ private:
 int g_probes = 0;
 int g_probeAnswer = 0;
 std::string g_probeText;
-int probe(long, const char* request, char*, int size, int*, int)
+int probe(CManager&, long, const char* request, unsigned int, char*, int size, int*, int)
 {
     ++g_probes;
     g_probeText = request;
@@ -148,4 +148,37 @@ TEST(DevSdkProtocolSupport, ChoiceByTypeAbilityAndLists)
         EXPECT_EQ(c.expected, manager.QuerySupportProtocol(device.handle(), c.kind, 1000, "a.b", "Cfg"))
             << "type " << c.type << " kind " << c.kind << " word120 " << c.word120;
     }
+}
+
+// Without a test's hook the probe is a real JSON-RPC request to the device,
+// sent by the JSON configuration module: a device that answers, even with an
+// error, speaks JSON-RPC; one that stays silent does not.
+TEST(DevSdkProtocolSupport, ProbeReachesTheDeviceThroughTheJsonModule)
+{
+    for (bool answers : {true, false}) {
+        mgrtest::LoggedIn d;
+        ASSERT_NE(nullptr, d.device);
+        const long login = reinterpret_cast<long>(d.device);
+        auto verdict = std::async(std::launch::async, [&] { return d.manager.IsSupportF6(login, 1500); });
+        // Other modules' questions (the method list) may come first; they are refused.
+        devsdktest::FakeDevice::JsonRequest probe;
+        for (int i = 0; i < 5; ++i) {
+            probe = d.fake.readJsonRequest();
+            if (!probe.ok || probe.json.find("\"configManager.getConfig\"") != std::string::npos) break;
+            d.fake.sendJsonReply(probe, "{\"result\":false}");
+        }
+        ASSERT_TRUE(probe.ok) << "no probe";
+        EXPECT_NE(std::string::npos, probe.json.find("\"ANY\"")) << probe.json;
+        if (answers) d.fake.sendJsonReply(probe, "{\"result\":false,\"error\":{\"code\":268894209}}");
+        EXPECT_EQ(answers ? 1 : 0, verdict.get()) << (answers ? "answering" : "silent");
+    }
+}
+
+// The older text protocol's configuration names are the JSON module's list.
+TEST(DevSdkProtocolSupport, OlderProtocolNamesComeFromTheJsonModule)
+{
+    CManager manager;
+    EXPECT_TRUE(manager.ModuleHooks().IsF5Config("Record"));
+    EXPECT_TRUE(manager.ModuleHooks().IsF5Config("Ptz"));
+    EXPECT_FALSE(manager.ModuleHooks().IsF5Config("MobilePushNotificationCfg"));
 }

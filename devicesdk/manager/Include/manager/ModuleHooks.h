@@ -28,10 +28,10 @@ struct ManagerModuleHooks {
     int (*QuerySystemInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
     int (*GetDevFunctionInfo)(long device, int type, char* buffer, int size, int* length, int waitMs);
 
-    // Typed configuration: one JSON configuration request and its answer;
-    // 0 or an SDK error code.
-    int (*SysConfigInfo_Json)(long device, const char* request, char* answer, int answerSize, int* answerLength,
-                              int waitMs);
+    // Typed configuration: one JSON configuration request (its packet
+    // sequence `sequence`) and its answer; 0 or an SDK error code.
+    int (*SysConfigInfo_Json)(CManager& manager, long device, const char* request, unsigned int sequence, char* answer,
+                              int answerSize, int* answerLength, int waitMs);
     // Whether a configuration name travels over the text protocol.
     bool (*IsF5Config)(const char* name);
 
