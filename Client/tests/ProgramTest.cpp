@@ -21,11 +21,13 @@ namespace {
 
 using namespace cloudtest;
 
-// Waits for `native`, then runs `body`.
-std::string page(const std::string& body) {
+// Runs `early` at once and `body` once `native` is there; `whenNative(f)`
+// waits for it too.
+std::string page(const std::string& body, const std::string& early = "") {
     return "<!doctype html><html><head><meta charset='utf-8'><title>page</title></head><body><script>"
-           "(function wait() { if (typeof native === 'object' && native !== null) {" +
-           body + "} else setTimeout(wait, 100); })();</script></body></html>";
+           "function whenNative(f) { if (typeof native === 'object' && native !== null) f(); "
+           "else setTimeout(function() { whenNative(f); }, 100); }" +
+           early + "whenNative(function() {" + body + "});</script></body></html>";
 }
 
 class ProgramTest : public ::testing::Test {
@@ -45,11 +47,13 @@ protected:
                                            &status);
         ASSERT_EQ(status, 0) << "certutil (libnss3-tools): " << out;
         const std::string www = dir + "/www/online/mac1.0/";
-        // Signs in when start-up tells it the dialog waits ("Login").
+        // Signs in when start-up tells it the dialog waits ("Login"). Its
+        // listener is there from the start, as a message that finds none is
+        // dropped; the bridge may come later.
         std::ofstream(www + "login.html")
-            << page("window.util = {message: {onMessage: function(name) { if (name === 'Login') "
-                    "native.query('LoginComplete', '{\"username\":\"u1\",\"password\":\"p1\",\"autoLogin\":false}', "
-                    "function() {}); }}};");
+            << page("", "window.util = {message: {onMessage: function(name) { if (name === 'Login') whenNative(function() {"
+                        "native.query('LoginComplete', '{\"username\":\"u1\",\"password\":\"p1\",\"autoLogin\":false}', "
+                        "function() {}); }); }}};");
         // The main page reports its devices, then runs the command it finds in action.txt.
         std::ofstream(www + "index.html")
             << page("native.query('NotifyGetDevlistFinished', '', function() {});"
@@ -65,11 +69,19 @@ protected:
                       "/config XDG_DATA_HOME=" + dir + "/data XDG_CACHE_HOME=" + dir +
                       "/cache QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu ";
     }
-    std::future<std::pair<std::string, int>> start() {
-        return std::async(std::launch::async, [this] {
+    // A test that failed half-way must not wait for the program it started.
+    void TearDown() override {
+        const std::string pid = readText(dir + "/program.pid");
+        if (program.valid() && program.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !pid.empty())
+            kill(pid_t(std::stoi(pid)), SIGKILL);
+    }
+    void start() {
+        program = std::async(std::launch::async, [this] {
             int status = -1;
             // Into a file: a restarted program inherits the output and would hold a pipe open.
-            runCommand(environment + QUENTOR_PROGRAM + " > " + dir + "/out.log 2>&1", &status);
+            runCommand("echo $$ > " + dir + "/program.pid; " + environment + "exec " + QUENTOR_PROGRAM + " > " + dir +
+                           "/out.log 2>&1",
+                       &status);
             return std::make_pair(readText(dir + "/out.log"), status);
         });
     }
@@ -96,11 +108,12 @@ protected:
 
     videotest::XvfbDisplay display;
     std::unique_ptr<NginxStandIn> server;
+    std::future<std::pair<std::string, int>> program;
     std::string dir, environment;
 };
 
 TEST_F(ProgramTest, SignsInShowsTheMainWindowAndQuits) {
-    auto program = start();
+    start();
     // Centred on the 1600x1000 screen.
     EXPECT_EQ(mainWindowAt(), std::to_string((1600 - 1022) / 2) + "," + std::to_string((1000 - 670) / 2))
         << runCommand("xdotool search --onlyvisible --name '' getwindowname %@ getwindowgeometry %@ 2>&1") << server->accessLog();
@@ -116,8 +129,8 @@ TEST_F(ProgramTest, SignsInShowsTheMainWindowAndQuits) {
 }
 
 TEST_F(ProgramTest, LogoutStartsTheProgramAgainAtItsLogin) {
-    auto program = start();
-    ASSERT_NE(mainWindowAt(), "");
+    start();
+    ASSERT_NE(mainWindowAt(), "") << readText(dir + "/out.log") << server->accessLog();
     std::ofstream(dir + "/www/online/mac1.0/action.txt") << "Logout|true";
     ASSERT_EQ(program.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     // The new process must not log out again.
@@ -132,9 +145,14 @@ TEST_F(ProgramTest, LogoutStartsTheProgramAgainAtItsLogin) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(again) << server->accessLog();
-    // End the restarted program: the process behind its window.
-    const std::string pid =
-        runCommand("timeout 40 xdotool search --sync --onlyvisible --name '^quentor$' getwindowpid %1 2>/dev/null");
+    // End the restarted program: the process behind its window. A window
+    // found while the program is still building its dialogs may be gone
+    // before its pid is read, so the search is repeated.
+    std::string pid;
+    for (int i = 0; i < 400 && pid.empty(); ++i) {
+        pid = runCommand("xdotool search --onlyvisible --name '^quentor$' getwindowpid %1 2>/dev/null");
+        if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_NE(pid, "");
     const pid_t restarted = pid_t(std::stoi(pid));
     ASSERT_GT(restarted, 1);
