@@ -4,11 +4,15 @@
 // the first test-pattern camera. The snapshot is checked with identify and
 // compared with a frame ffmpeg takes from the same camera (`compare -metric
 // PSNR`, the second camera's frame as the counter-check); the recording is
-// checked with ffprobe. "Quit" ends the script with status 0.
+// checked with ffprobe and for pictures missing in it. "Quit" ends the script
+// with status 0.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -17,6 +21,26 @@ using namespace demotest;
 // Inside the main window: the page's Snapshot and Record buttons.
 const char kSnapshot[] = "170 468";
 const char kRecord[] = "170 538";
+
+// The demo cameras' encoder runs at its default 2048 kbit/s.
+constexpr long kCameraBytesPerSecond = 2048 * 1000 / 8;
+
+long fileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long>(size);
+}
+
+// Counts the pictures missing in an H.264 recording: within a run from a
+// key picture, each picture's frame_num follows the one before (modulo its
+// maximum); all slices of one picture carry the same number.
+std::string missingPicturesCommand(const std::string& path) {
+    return "ffmpeg -v info -i " + path + " -c copy -bsf:v trace_headers -f null - 2>&1 | awk '"
+           "$5 == \"log2_max_frame_num_minus4\" { max = 2 ^ ($NF + 4) } "
+           "$5 == \"nal_unit_type\" { type = $NF } "
+           "$5 == \"frame_num\" { if (seen++ && $NF != last && type != 5 && $NF != (last + 1) % max) ++gaps; last = $NF } "
+           "END { print gaps + 0 }'";
+}
 
 std::string captured(const std::string& folder, const std::string& prefix) {
     return runCommand("ls " + folder + "/" + prefix + "* 2>/dev/null | head -n1 | tr -d '\\n'");
@@ -47,25 +71,33 @@ TEST_F(DemoVideoTest, SnapshotAndRecordingOfTheFirstCamera) {
     EXPECT_GT(psnr(picture, frames[0]), kSamePicturePsnr);
     EXPECT_LT(psnr(picture, frames[1]), kSamePicturePsnr);
 
-    // Four seconds of recording of the same window.
+    // Recording of the same window: four seconds, and then until the file
+    // holds about two seconds of the camera's pictures. The recorder takes
+    // what the window decodes, which a loaded machine does slower than the
+    // camera sends; its length is not the machine's speed to test.
     click(main, kRecord);
     ASSERT_TRUE(waitFor([&] { return log().find("call StartRecord ") != std::string::npos; }, 180)) << log();
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_NE(log().find("\"recordType\":1,\"index\":0} -> \"0\""), std::string::npos) << log();
+    const std::string recording = captured(captures, "record-");
+    ASSERT_NE(recording, "");
     std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_TRUE(waitFor([&] { return fileSize(recording) > 2 * kCameraBytesPerSecond; }, 180)) << fileSize(recording);
     click(main, kRecord);
     ASSERT_TRUE(waitFor([&] { return log().find("call StopRecord 0 -> \"0\"") != std::string::npos; }, 180))
         << log();
-    const std::string recording = captured(captures, "record-");
-    ASSERT_NE(recording, "");
+    const double recorded = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(runCommand("ffprobe -v error -show_entries stream=codec_name,width,height -of csv=p=0 " + recording),
               "h264,640,360\n");
     const std::string seconds =
         runCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + recording);
-    // About four seconds: never the ~20 s of a stop that came late, nor the
-    // fraction left when a lagging player dropped what it received (0.2 s
-    // was seen); the lower end leaves room for a loaded machine.
+    // More than a second of pictures, never more than the time it ran and
+    // the little the window had received before (a stop that came late
+    // recorded ~20 s), and no picture missing: a player that dropped what it
+    // received leaves gaps.
     EXPECT_GT(std::atof(seconds.c_str()), 1.0) << seconds;
-    EXPECT_LT(std::atof(seconds.c_str()), 8.0) << seconds;
+    EXPECT_LT(std::atof(seconds.c_str()), recorded + 4.0) << seconds << " in " << recorded << " s";
+    EXPECT_EQ(runCommand(missingPicturesCommand(recording)), "0\n");
 
     quitAndExpectStopped(main, script, used);
 }
