@@ -49,6 +49,8 @@ FakeDevice::FakeDevice(AnyAddress any) : m_anyAddress(any.on)
     listenOn(0);
 }
 
+FakeDevice::FakeDevice(AcceptedLink link) : m_client(link.fd) {}
+
 FakeDevice::~FakeDevice()
 {
     for (int extra : m_extra) close(extra);
@@ -105,6 +107,14 @@ void FakeDevice::dropClient()
     if (m_client != -1) close(m_client);
     m_client = -1;
     m_pending.clear();
+}
+
+int FakeDevice::releaseClient()
+{
+    const int client = m_client;
+    m_client = -1;
+    m_pending.clear();
+    return client;
 }
 
 void FakeDevice::stopListening()

@@ -23,6 +23,12 @@ public:
         bool on = true;
     };
     explicit FakeDevice(AnyAddress any);
+    // One link accepted by another FakeDevice, served on its own (a device
+    // that serves several links at once): no listener, `fd` as its client.
+    struct AcceptedLink {
+        int fd;
+    };
+    explicit FakeDevice(AcceptedLink link);
     bool anyAddress() const { return m_anyAddress; }
     ~FakeDevice();
     FakeDevice(const FakeDevice&) = delete;
@@ -39,6 +45,9 @@ public:
     // time; its bytes so far are kept for the next read.
     std::string readPacket(int timeoutMs = 10000);
     void dropClient();
+    // Hands the connection over to the caller (for an AcceptedLink device);
+    // -1 without one.
+    int releaseClient();
     // Stops listening: connects to the port are refused from now on.
     void stopListening();
     // Listens again on the same port.
@@ -66,6 +75,7 @@ public:
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
+    const std::string& functionList() const { return m_functionList; }
     // What a login asks to describe the device before the function list:
     // system information 1 (the 32-byte attribute block), 7 (the serial
     // number) and 2 (the disks). Unset answers are refusals, so the login

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "FakeDeviceMedia.h"
@@ -125,9 +126,11 @@ private:
     std::thread m_thread;
 };
 
+std::atomic<int> g_connection{5};
+constexpr unsigned char kFunctionList = 26;
+
 // Answers the requests of one logged-in link until it closes.
 void serveLink(FakeDevice& device, const MediaSide& media) {
-    int connection = 5;
     while (!g_stop) {
         const auto asked = std::chrono::steady_clock::now();
         const std::string packet = device.readPacket(1000);
@@ -141,9 +144,11 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
         if (command == 0xA1) {  // keep-alive
             device.sendBytes(makePacket(0xB1));
         } else if (command == 0xA4) {
-            // System information of a kind this device does not keep: an empty answer.
-            device.sendBytes(makePacket(0xB4, "", {{8, static_cast<unsigned char>(packet[8])}}));
-            say("system information " + std::to_string(static_cast<unsigned char>(packet[8])));
+            // The function list (asked late by a login on a loaded machine);
+            // any other kind this device does not keep: an empty answer.
+            const unsigned char kind = static_cast<unsigned char>(packet[8]);
+            device.sendBytes(makePacket(0xB4, kind == kFunctionList ? device.functionList() : "", {{8, kind}}));
+            say("system information " + std::to_string(kind));
         } else if (command == 0xF4) {
             const std::string text = packet.substr(32);
             const std::string name = devsdktest::textValue(text, "ParameterName:");
@@ -151,7 +156,7 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
                 devsdktest::textValue(text, "Method:").find("Add") != std::string::npos) {
                 devsdktest::answerText(device, text,
                                        "FaultCode:OK\r\nIP:0.0.0.0\r\nPort:" + std::to_string(media.port()) +
-                                           "\r\nConnectionID:" + std::to_string(connection++) + "\r\n");
+                                           "\r\nConnectionID:" + std::to_string(g_connection++) + "\r\n");
             } else if (text.find("state:1") == std::string::npos) {
                 // A view's start is answered on its media link; the rest here.
                 devsdktest::answerText(device, text, "FaultCode:OK\r\n");
@@ -168,6 +173,22 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
             say("packet " + hexBytes(packet, 0, 1));
         }
     }
+}
+
+// One link from its login to its end. Links are served side by side, as a
+// device does: a client may open its next login before its last link is
+// seen to close.
+void serveLogin(FakeDevice& link, const MediaSide& media) {
+    const std::string login = link.readPacket(10000);
+    if (login.empty() || static_cast<unsigned char>(login[0]) != 0xA0)
+        return;
+    link.sendBytes(loginAccepted());
+    // A login that asks for it does so at once; one that does not (an
+    // asynchronous one) has its requests held meanwhile.
+    link.serveFunctionList(2000);
+    say("login");
+    serveLink(link, media);
+    say("link closed");
 }
 
 }  // namespace
@@ -215,18 +236,18 @@ int main(int argc, char** argv) {
     FakeDevice device;
     MediaSide media(size);
     say("DEVICE " + std::to_string(device.port()));
+    std::vector<std::thread> links;
     while (!g_stop) {
         if (!device.acceptClient(500))
             continue;
-        const std::string login = device.readPacket(10000);
-        if (login.empty() || static_cast<unsigned char>(login[0]) != 0xA0)
-            continue;
-        device.sendBytes(loginAccepted());
-        device.serveFunctionList(10000);
-        say("login");
-        serveLink(device, media);
-        say("link closed");
+        const int fd = device.releaseClient();
+        links.emplace_back([fd, &media] {
+            FakeDevice link(FakeDevice::AcceptedLink{fd});
+            serveLogin(link, media);
+        });
     }
+    for (std::thread& link : links)
+        link.join();
     deviceEnd.reset();
     return 0;
 }
