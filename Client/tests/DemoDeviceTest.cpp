@@ -24,8 +24,8 @@ TEST_F(DemoDeviceTest, TheDeviceChannelPlaysThroughTheLoginComponent) {
     ASSERT_GT(device, 0) << readText(state + "/www/online/mac1.0/demo-config.js");
 
     // The two cameras take windows 0 and 1, the device the next one.
-    EXPECT_TRUE(std::regex_search(log(), std::regex("call PlayQXRTStream \\{\"deviceSN\":\"DEMO-DEV-1\",\"channelID\":0,"
-                                                    ".* -> \"0\"")))
+    EXPECT_TRUE(std::regex_search(log(), std::regex("call PlayQXRTStream \\{\"deviceSN\":\"DEMO-DEV-[0-9]+-[0-9]+\","
+                                                    "\"channelID\":0,.* -> \"0\"")))
         << log();
     EXPECT_TRUE(waitFor([&] { return log().find("js: demo message NotifyPlayFirstFrame \"2\"") != std::string::npos; }))
         << log() << "\ndevice:\n" << deviceLog();

@@ -12,7 +12,9 @@ namespace {
 
 using namespace cloudtest;
 
-const char kSerial[] = "DEMO-DEV-1";
+// Its own serial number: device ends of other tests' serial numbers leave
+// this test's broadcasts unanswered.
+const char kSerial[] = "CMD-DEV-1";
 // The program's P2P port, fixed in its build; each test gets a loopback address of its own.
 const int kP2PPort = 8800;
 // The device's upgrade service, behind the tunnel.
@@ -71,7 +73,8 @@ TEST_F(DeviceCommandsTest, PlaysSteersAndAsksTheUpgradeServiceThroughTheTunnel) 
                   "{\"deviceSN\":\"" + std::string(kSerial) + "\",\"userName\":\"admin\",\"password\":\"admin\"}"),
               "");
     // (The page gets the styled reply with its line feeds taken out.)
-    EXPECT_EQ(message("NotifyUpgradeDevice"), "{   \"SN\" : \"DEMO-DEV-1\",   \"state\" : \"upgrading\"}")
+    EXPECT_EQ(message("NotifyUpgradeDevice"),
+              "{   \"SN\" : \"" + std::string(kSerial) + "\",   \"state\" : \"upgrading\"}")
         << messages();
     const std::vector<LoggedRequest> asked = readRequestLog(log);
     ASSERT_EQ(asked.size(), 1u) << readText(log);

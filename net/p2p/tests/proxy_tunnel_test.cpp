@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -204,6 +207,80 @@ TEST(ProxyTunnel, StalledReaderHoldsTheSourceWithBoundedBuffers) {
     }
     EXPECT_EQ(got, total);
     EXPECT_TRUE(intact) << "bytes arrived out of order or changed";
+}
+
+namespace {
+
+// Answers every connection it accepts with the bytes it reads.
+struct EchoTarget {
+    EchoTarget() {
+        NATTraver::Address address("127.0.0.1", 0);
+        listener.bind(address);
+        listener.listen();
+        port = address.getPort();
+        acceptor = std::thread([this] {
+            NATTraver::Address from;
+            while (!stop) {
+                const int fd = listener.accept(from, 100);
+                if (fd >= 0)
+                    links.emplace_back([this, fd] { echo(fd); });
+            }
+        });
+    }
+    ~EchoTarget() {
+        stop = true;
+        acceptor.join();
+        for (std::thread& link : links)
+            link.join();
+    }
+    void echo(int fd) {
+        char bytes[256];
+        while (!stop) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) != 1)
+                continue;
+            const ssize_t n = ::recv(fd, bytes, sizeof bytes, 0);
+            if (n <= 0 || ::send(fd, bytes, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+                break;
+        }
+        ::close(fd);
+    }
+    NATTraver::Socket listener{NATTraver::SOCKET_TYPE_TCP};
+    unsigned short port = 0;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> links;  // the acceptor's own
+    std::thread acceptor;
+};
+
+bool echoed(NATTraver::Socket& socket) {
+    char byte = 'q';
+    return socket.send(&byte, 1, 1000) == 1 && socket.recv(&byte, 1, 6000) == 1 && byte == 'q';
+}
+
+}  // namespace
+
+// A client that closes its connection and opens the next at once (a login
+// that replaces another does): each new connection is carried, also when
+// the device end answers its opening before the client end has listed it.
+TEST(ProxyTunnel, EachNextConnectionIsCarriedWhileTheLastOneCloses) {
+    ASSERT_TRUE(enterPrivateNetwork()) << "a network namespace of its own needs root and ip(8)";
+    EchoTarget target;
+    Tunnel tunnel;
+    ASSERT_TRUE(tunnel.deviceOnline());
+    unsigned short port = 0;
+    ASSERT_TRUE(tunnel.client->addPortSync("DEV1", target.port, port, 20000));
+    const NATTraver::Address mapped("127.0.0.1", port);
+    std::unique_ptr<NATTraver::Socket> last(new NATTraver::Socket(NATTraver::SOCKET_TYPE_TCP));
+    ASSERT_EQ(last->connect(mapped, 2000), 0);
+    ASSERT_TRUE(echoed(*last));
+    int unanswered = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::unique_ptr<NATTraver::Socket> next(new NATTraver::Socket(NATTraver::SOCKET_TYPE_TCP));
+        const bool connected = next->connect(mapped, 2000) == 0;
+        last = std::move(next);  // closes the one before
+        unanswered += connected && echoed(*last) ? 0 : 1;
+    }
+    EXPECT_EQ(unanswered, 0);
 }
 
 namespace {

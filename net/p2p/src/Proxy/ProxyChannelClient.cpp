@@ -196,20 +196,23 @@ bool CProxyChannelClient::longTimeTaskDeal(unsigned long long now) {
 }
 
 bool CProxyChannelClient::createTcpSession(int fd, const std::string& ip, unsigned short port) {
-    unsigned int id = createSessionId();
+    unsigned int id;
     {
+        // Listed before its request goes out: the device end's answer may be
+        // read on the receiving thread at once, and an answer for a session
+        // not yet listed was dropped (the session then timed out).
         Infra::CGuard guard(m_sessionLock);
+        id = createSessionId();
         while (m_sessions.count(id) != 0) {
             PROXY_LOG(kSource, 2, "repeat key[%d], recreate session id\n", static_cast<int>(id));
             id = createSessionId();
         }
+        Memory::TSharedPtr<CProxySession> session =
+            createSession(id, m_config->getConfig(proxyOptionMtu), ip.c_str(), port);
+        session->setSessionFd(fd);
+        m_sessions[id] = session;
     }
-    Memory::TSharedPtr<CProxySession> session =
-        createSession(id, m_config->getConfig(proxyOptionMtu), ip.c_str(), port);
-    session->setSessionFd(fd);
     sendSyn(id, ip.c_str(), port);
-    Infra::CGuard guard(m_sessionLock);
-    m_sessions[id] = session;
     return true;
 }
 
