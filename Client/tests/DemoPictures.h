@@ -47,12 +47,14 @@ inline std::string takeFrame(const std::string& input, const std::string& frame)
 }
 
 // One frame of each of the two cameras of the RTSP server at `port`, as
-// ffmpeg decodes it, into `folder`; empty names when ffmpeg took none.
+// ffmpeg decodes it, into `folder`; empty names when ffmpeg took none. The
+// second key frame: the first can be joined half-way through its slices and
+// comes out half made up (ffmpeg conceals what it missed).
 inline std::array<std::string, 2> cameraFrames(int port, const std::string& folder) {
     std::array<std::string, 2> frames;
     for (int i = 0; i < 2; ++i)
-        frames[i] = takeFrame("-rtsp_transport tcp -i rtsp://127.0.0.1:" + std::to_string(port) + "/test" +
-                                  (i ? std::to_string(i) : ""),
+        frames[i] = takeFrame("-skip_frame nokey -rtsp_transport tcp -i rtsp://127.0.0.1:" + std::to_string(port) +
+                                  "/test" + (i ? std::to_string(i) : "") + " -vf 'select=gte(n\\,1)'",
                               folder + "/camera" + std::to_string(i) + ".png");
     return frames;
 }
