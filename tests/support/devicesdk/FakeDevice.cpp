@@ -174,10 +174,18 @@ std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int tim
     return request;
 }
 
-bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
+bool devsdktest::FakeDevice::answerFunctionList(const std::string& packet)
 {
     const int kSystemInfoQuery = 0xA4;
     const int kFunctionList = 26;
+    if (packet.size() < 32 || static_cast<unsigned char>(packet[0]) != kSystemInfoQuery || packet[8] != kFunctionList)
+        return false;
+    sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
+    return true;
+}
+
+bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
+{
     std::string passed, seen;
     bool served = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -186,7 +194,7 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
         if (left.count() <= 0) break;
         const std::string packet = readPacket(static_cast<int>(left.count()));
         if (packet.empty()) break;
-        served = static_cast<unsigned char>(packet[0]) == kSystemInfoQuery && packet[8] == kFunctionList;
+        served = answerFunctionList(packet);
         if (served) break;
         seen += packet;
         if (!answerDescription(packet)) passed += packet;
@@ -194,7 +202,6 @@ bool devsdktest::FakeDevice::serveFunctionList(int timeoutMs)
     // A login that never asks for the function list (an asynchronous one)
     // leaves every packet for the next reads, the answered ones too.
     m_pending = (served ? passed : seen) + m_pending;
-    if (served) sendBytes(makePacket(0xB4, m_functionList, {{8, kFunctionList}}));
     return served;
 }
 

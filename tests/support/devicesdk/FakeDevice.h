@@ -75,7 +75,6 @@ public:
     // The function list (system information 26) this device reports:
     // "&&"-joined records "name:1:sub-function,...".
     void setFunctionList(const std::string& text) { m_functionList = text; }
-    const std::string& functionList() const { return m_functionList; }
     // What a login asks to describe the device before the function list:
     // system information 1 (the 32-byte attribute block), 7 (the serial
     // number) and 2 (the disks). Unset answers are refusals, so the login
@@ -89,6 +88,9 @@ public:
     // are kept for the next reads, in order. For logins served by hand:
     // false when the query did not come.
     bool serveFunctionList(int timeoutMs = 10000);
+    // Answers `packet` with the function list when it asks for it (a late
+    // query, outside serveFunctionList); false for any other packet.
+    bool answerFunctionList(const std::string& packet);
     // The description queries answered so far (system information types, in order).
     std::vector<int> describedQueries() const { return m_described; }
 

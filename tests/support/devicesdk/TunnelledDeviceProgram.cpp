@@ -127,7 +127,6 @@ private:
 };
 
 std::atomic<int> g_connection{5};
-constexpr unsigned char kFunctionList = 26;
 
 // Answers the requests of one logged-in link until it closes.
 void serveLink(FakeDevice& device, const MediaSide& media) {
@@ -147,7 +146,8 @@ void serveLink(FakeDevice& device, const MediaSide& media) {
             // The function list (asked late by a login on a loaded machine);
             // any other kind this device does not keep: an empty answer.
             const unsigned char kind = static_cast<unsigned char>(packet[8]);
-            device.sendBytes(makePacket(0xB4, kind == kFunctionList ? device.functionList() : "", {{8, kind}}));
+            if (!device.answerFunctionList(packet))
+                device.sendBytes(makePacket(0xB4, "", {{8, kind}}));
             say("system information " + std::to_string(kind));
         } else if (command == 0xF4) {
             const std::string text = packet.substr(32);
