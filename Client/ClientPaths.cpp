@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -34,6 +35,13 @@ QString logDir() {
 }
 
 QString languageDir() { return writableFolder("Language", QCoreApplication::applicationDirPath()); }
+
+QString downloadDir() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return dir.isEmpty() ? QDir::homePath() + "/Downloads" : dir;
+}
+
+QString userPictureFile() { return dataDir() + "/UserDefined.jpg"; }
 
 QString runtimeDir() {
     const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");

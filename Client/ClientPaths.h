@@ -18,6 +18,10 @@ QString tempDir();
 QString languageDir();
 // "$XDG_STATE_HOME/quentor/log" (default ~/.local/state/quentor/log).
 QString logDir();
+// The user's download folder (the desktop's, by default ~/Downloads); not made.
+QString downloadDir();
+// The title bar's user picture from the page: "dataDir()/UserDefined.jpg".
+QString userPictureFile();
 // "$XDG_RUNTIME_DIR" (private to the user); empty when unset.
 QString runtimeDir();
 

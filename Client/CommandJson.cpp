@@ -1,9 +1,10 @@
 #include "CommandJson.h"
 
+#include "Utils/OutsideJson.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 namespace CommandJson {
 
@@ -12,11 +13,7 @@ const char kFailed[] = "{\"result\" : \"failed\"}";
 
 bool parse(const QString& params, Json::Value* out) {
     const QByteArray utf8 = params.toUtf8();
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(utf8.constData(), utf8.constData() + utf8.size(), out, &errors);
+    return Velkor::Utils::parseOutsideJson(utf8.constData(), utf8.constData() + utf8.size(), *out);
 }
 
 const Json::Value& member(const Json::Value& object, const char* name) {

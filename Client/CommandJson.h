@@ -8,7 +8,8 @@
 
 namespace CommandJson {
 
-// The parameter text as UTF-8 JSON (comments allowed); false when it does not parse.
+// The parameter text as UTF-8 JSON (comments allowed); false when it does not
+// parse or nests too deep (the shared reader of outside JSON).
 bool parse(const QString& params, Json::Value* out);
 // A member of an object, or null when the value is no object or lacks it.
 const Json::Value& member(const Json::Value& object, const char* name);

@@ -2,6 +2,7 @@
 
 #include "CSignHelper.h"
 #include "QLocalData.h"
+#include "Utils/OutsideJson.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -45,10 +45,7 @@ QByteArray timeText() {
 }
 
 bool parseJson(const char* text, size_t size, Json::Value* out) {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text, text + size, out, &errors);
+    return Velkor::Utils::parseOutsideJson(text, text + size, *out);
 }
 
 std::string styled(const Json::Value& body) {

@@ -1,6 +1,7 @@
 #include "LocalFileCommands.h"
 
 #include "CommandJson.h"
+#include "LocalFolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,12 +26,18 @@ bool read(const QString& params, std::initializer_list<const char*> required, Js
     return true;
 }
 
-// The existing file named by "filename"; else the error reply.
-bool existingFile(const QString& params, QString* name, QString* error) {
+// The existing file named by "filename" (resolved); else the error reply, with
+// `outside` for a path outside the folders.
+bool existingFile(const QString& params, const QStringList& folders, int outside, QString* name, QString* error) {
     Json::Value p;
     if (!read(params, {"filename"}, &p, error))
         return false;
-    *name = CommandJson::text(p, "filename");
+    const QString given = CommandJson::text(p, "filename");
+    *name = LocalFolders::Confine(given, folders);
+    if (name->isEmpty() && !given.isEmpty()) {
+        *error = CommandJson::code(outside);
+        return false;
+    }
     if (name->isEmpty() || !QFileInfo::exists(*name)) {
         *error = CommandJson::code(10002);
         return false;
@@ -38,7 +45,8 @@ bool existingFile(const QString& params, QString* name, QString* error) {
     return true;
 }
 
-QString listText(const QString& folder, const QString& ext, bool withPictures) {
+QString listText(const QString& given, const QString& ext, bool withPictures, const QStringList& folders) {
+    const QString folder = LocalFolders::Confine(given, folders);
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return CommandJson::code(10002);
@@ -58,7 +66,8 @@ QString listText(const QString& folder, const QString& ext, bool withPictures) {
             QString picture = file.absoluteFilePath();
             if (ext == "mp4")
                 picture.replace(".mp4", ".jpg");
-            QFile data(picture);
+            // A listed name may be a link to a file elsewhere.
+            QFile data(LocalFolders::Confine(picture, folders));
             if (data.open(QIODevice::ReadOnly))
                 entry["data"] = data.readAll().toBase64().toStdString();
         }
@@ -69,38 +78,42 @@ QString listText(const QString& folder, const QString& ext, bool withPictures) {
 
 }  // namespace
 
-QString GetLocalFileList(const QString& params, bool withPictures) {
+QString GetLocalFileList(const QString& params, bool withPictures, const QStringList& folders) {
     Json::Value p;
     QString error;
     if (!read(params, {"path", "ext"}, &p, &error))
         return error;
     Json::Value extra;
     extra["filelist"] =
-        listText(CommandJson::text(p, "path"), CommandJson::text(p, "ext"), withPictures).toStdString();
+        listText(CommandJson::text(p, "path"), CommandJson::text(p, "ext"), withPictures, folders).toStdString();
     return CommandJson::code(0, extra);
 }
 
-QString RenameLocalFile(const QString& params) {
+QString RenameLocalFile(const QString& params, const QStringList& folders) {
     Json::Value p;
     QString error;
     if (!read(params, {"oldName", "newName"}, &p, &error))
         return error;
-    const QString from = CommandJson::text(p, "oldName");
+    const QString given = CommandJson::text(p, "oldName");
+    const QString from = LocalFolders::Confine(given, folders);
+    if (from.isEmpty() && !given.isEmpty())
+        return CommandJson::code(10003);
     if (from.isEmpty() || !QFileInfo::exists(from))
         return CommandJson::code(10002);
-    return CommandJson::code(QFile::rename(from, CommandJson::text(p, "newName")) ? 0 : 10003);
+    const QString to = LocalFolders::Confine(CommandJson::text(p, "newName"), folders);
+    return CommandJson::code(!to.isEmpty() && QFile::rename(from, to) ? 0 : 10003);
 }
 
-QString PathIsExist(const QString& params) {
+QString PathIsExist(const QString& params, const QStringList& folders) {
     Json::Value p;
     QString error;
     if (!read(params, {"path"}, &p, &error))
         return error;
-    const QString path = CommandJson::text(p, "path");
+    const QString path = LocalFolders::Confine(CommandJson::text(p, "path"), folders);
     return CommandJson::code(!path.isEmpty() && QFileInfo::exists(path) ? 0 : 10002);
 }
 
-QString CreateDir(const QString& params, const QString& appDir) {
+QString CreateDir(const QString& params, const QString& appDir, const QStringList& folders) {
     Json::Value p;
     QString error;
     if (!read(params, {"path", "ext"}, &p, &error))
@@ -108,21 +121,22 @@ QString CreateDir(const QString& params, const QString& appDir) {
     const QString path = CommandJson::text(p, "path");
     Json::Value extra;
     extra["path"] = path.toStdString();
-    if (path.isEmpty())
+    const QString confined = LocalFolders::Confine(path, folders);
+    if (confined.isEmpty())
         return CommandJson::code(10006, extra);
-    if (QDir().mkpath(path))
+    if (QDir().mkpath(confined))
         return CommandJson::code(0, extra);
-    const QString fallback = appDir + CommandJson::text(p, "ext");
-    if (QFileInfo(fallback).isDir() || QDir().mkpath(fallback)) {
+    const QString fallback = LocalFolders::Confine(appDir + CommandJson::text(p, "ext"), {appDir});
+    if (!fallback.isEmpty() && (QFileInfo(fallback).isDir() || QDir().mkpath(fallback))) {
         extra["path"] = fallback.toStdString();
         return CommandJson::code(0, extra);
     }
     return CommandJson::code(10006, extra);
 }
 
-QString DeleteLocalFile(const QString& params) {
+QString DeleteLocalFile(const QString& params, const QStringList& folders) {
     QString name, error;
-    if (!existingFile(params, &name, &error))
+    if (!existingFile(params, folders, -1, &name, &error))
         return error;
     if (QFile::remove(name))
         return CommandJson::code(0);
@@ -130,12 +144,13 @@ QString DeleteLocalFile(const QString& params) {
     return CommandJson::code(QFile::remove(name) ? 0 : -1);
 }
 
-QString Base64Encode(const QString& params) {
+QString Base64Encode(const QString& params, const QStringList& folders) {
     QString name, error;
-    return existingFile(params, &name, &error) ? QString("null\n") : error;
+    return existingFile(params, folders, 10002, &name, &error) ? QString("null\n") : error;
 }
 
-QString GetPicDataByPath(const QString& path) {
+QString GetPicDataByPath(const QString& given, const QStringList& folders) {
+    const QString path = LocalFolders::Confine(given, folders);
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         return QString();

@@ -1,7 +1,9 @@
 #include "MainDialog.h"
 
 #include "HttpDownload/HttpDownLoadManager.h"
+#include "ClientPaths.h"
 #include "LocalFileCommands.h"
+#include "LocalFolders.h"
 #include "QLocalData.h"
 #include "QWebBrowser/PageScript.h"
 #include "QWebBrowser/QWebBrowser.h"
@@ -11,12 +13,6 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-
-namespace {
-
-const char kUserPicturePath[] = "./skin/UserDefined.jpg";
-
-}  // namespace
 
 struct MainDialog::Command {
     const char* name;
@@ -50,9 +46,13 @@ const MainDialog::Command MainDialog::kCommands[] = {
      }},
     {"PlaySound", [](MainDialog&, const QString& p, QString&) { QSound::play(p); }},
     {"GetLocalFileList",
-     [](MainDialog&, const QString& p, QString& r) { r = LocalFileCommands::GetLocalFileList(p, true); }},
+     [](MainDialog& d, const QString& p, QString& r) {
+         r = LocalFileCommands::GetLocalFileList(p, true, LocalFolders::PageFolders(d.m_pLocalData));
+     }},
     {"GetPicDataByPath",
-     [](MainDialog&, const QString& p, QString& r) { r = LocalFileCommands::GetPicDataByPath(p); }},
+     [](MainDialog& d, const QString& p, QString& r) {
+         r = LocalFileCommands::GetPicDataByPath(p, LocalFolders::PageFolders(d.m_pLocalData));
+     }},
 };
 
 MainDialog::MainDialog(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* parent)
@@ -94,7 +94,7 @@ MainDialog::~MainDialog() {
 
 void MainDialog::newPictureDownloader() {
     m_pDownloadMgr = new HttpDownLoadManager(this);
-    m_pDownloadMgr->SetSavePath(kUserPicturePath);
+    m_pDownloadMgr->SetSavePath(ClientPaths::userPictureFile());
     connect(m_pDownloadMgr, &HttpDownLoadManager::SignalDownloadFinished, this, &MainDialog::OnUserPicDownloadFished);
 }
 

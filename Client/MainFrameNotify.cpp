@@ -7,6 +7,7 @@
 #include "PTZBtns.h"
 #include "PtzAction.h"
 #include "ToolBarWidget.h"
+#include "Utils/OutsideJson.h"
 #include "strovin.h"
 
 #include <kesto/DPrintLog.h>
@@ -20,7 +21,7 @@ namespace {
 
 // A JSON text the way the plug-in's texts are read: comments allowed.
 bool readJson(const QString& text, Json::Value* out) {
-    return Json::Reader().parse(text.toStdString(), *out, true);
+    return Velkor::Utils::parseOutsideJson(text.toStdString(), *out);
 }
 
 QString styled(const Json::Value& object) {

@@ -2,7 +2,9 @@
 // downloads, start at log-in, the push client and the language commands.
 #include "MainFrameCommands.h"
 
+#include "LocalFolders.h"
 #include "MultiLanguageConfig.h"
+#include "PageSettingKeys.h"
 #include "QLocalData.h"
 #include "QMainFrame.h"
 
@@ -21,8 +23,11 @@ QString setting(QLocalData* settings, const char* group, const char* name) {
 }
 
 QString chooseDirectory(QMainFrame& f, const QString& start) {
-    return QFileDialog::getExistingDirectory(&f, QMainFrame::tr("Open Directory"), start,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString chosen = QFileDialog::getExistingDirectory(&f, QMainFrame::tr("Open Directory"), start,
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // The page stores the user's choice with "SetLocal"; only a choice made here.
+    PageSettingKeys::UserChoseFolder(chosen);
+    return chosen;
 }
 
 QString exploreDirectory(const QString& path) {
@@ -82,7 +87,8 @@ MainFrameCommandTable MainFrameCommandFamilies::Path() {
              if (read == Read::NotJson)
                  r = CommandJson::kFailed;
              else if (read == Read::Ok)
-                 f.m_tools.DownloadFile(CommandJson::text(root, "imgurl"), CommandJson::text(root, "path"));
+                 f.m_tools.DownloadFile(CommandJson::text(root, "imgurl"), CommandJson::text(root, "path"),
+                                        LocalFolders::DownloadFolders(f.m_pLocalData));
          },
          false},
         {"SetAutoStart", [](QMainFrame& f, const QString& p, QString&) { f.m_tools.SetAutoStart(number(p) != 0); },

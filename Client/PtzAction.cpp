@@ -1,6 +1,7 @@
 #include "PtzAction.h"
 
 #include "CommandJson.h"
+#include "Utils/OutsideJson.h"
 
 #include <json/json.h>
 
@@ -8,7 +9,7 @@ namespace PtzAction {
 
 Message Read(const QString& actionInfo) {
     Json::Value action;
-    if (!Json::Reader().parse(actionInfo.toStdString(), action, true) ||
+    if (!Velkor::Utils::parseOutsideJson(actionInfo.toStdString(), action) ||
         CommandJson::member(action, "ActionName") != "PTZControl")
         return {};
     // The plug-in's numbering: 0 left, 1 up, 2 right, 3 down.

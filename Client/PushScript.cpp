@@ -1,8 +1,8 @@
 #include "PushScript.h"
 
-#include <json/json.h>
+#include "Utils/OutsideJson.h"
 
-#include <memory>
+#include <json/json.h>
 
 namespace PushScript {
 
@@ -12,14 +12,10 @@ QString FromMessage(const std::string& message) {
     const std::string text =
         QString::fromStdString(lastLineFeed == std::string::npos ? message : message.substr(0, lastLineFeed))
             .toStdString();
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["failIfExtra"] = true;  // "1);alert(2" is not one value
-    builder["rejectDupKeys"] = false;
+    Velkor::Utils::OutsideJsonOptions oneValue;
+    oneValue.failIfExtra = true;  // "1);alert(2" is not one value
     Json::Value value;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+    if (!Velkor::Utils::parseOutsideJson(text, value, oneValue))
         return QString();
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";

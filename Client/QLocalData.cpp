@@ -108,6 +108,23 @@ Json::Value& QLocalData::GetValue(const QString& path) {
     return *cur;
 }
 
+const Json::Value& QLocalData::FindValue(const QString& path) const {
+    const Json::Value* cur = &m_document;
+    for (const SettingsPath::Step& step : SettingsPath::split(path)) {
+        if (!cur->isObject())
+            return Json::Value::nullSingleton();
+        cur = cur->find(step.name.data(), step.name.data() + step.name.size());
+        if (cur == nullptr)
+            return Json::Value::nullSingleton();
+        if (!step.element)
+            continue;
+        if (!cur->isArray() || !step.indexValid || step.index >= cur->size())
+            return Json::Value::nullSingleton();
+        cur = &(*cur)[step.index];
+    }
+    return *cur;
+}
+
 bool QLocalData::SetValue(const QString& path, const Json::Value& value) {
     Json::Value* cur = &m_document;
     for (const SettingsPath::Step& step : SettingsPath::split(path)) {

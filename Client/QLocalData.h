@@ -23,6 +23,9 @@ public:
     // value of another kind gives a detached null, never an exception.
     virtual Json::Value& GetValue(const QString& path);
     virtual bool SetValue(const QString& path, const Json::Value& value);
+    // The value at `path` without changing the document: null when a member
+    // is missing, an index lies past the end or a step meets another kind.
+    const Json::Value& FindValue(const QString& path) const;
     virtual bool SetValueFromJson(const QString& path, const QString& text);
 
     // Where the key that seals the saved password lives (a 0600 file); by

@@ -3,6 +3,7 @@
 #include "CommandJson.h"
 #include "ExitDlg.h"
 #include "HttpDownload/HttpDownLoadManager.h"
+#include "KQSDK/KQSDK_TunnelCredential.h"
 #include "MaskLayer.h"
 #include "PTZBtns.h"
 #include "QLocalData.h"
@@ -33,6 +34,17 @@ namespace {
 
 int p2pPort = 8800;
 constexpr int kPlaceIntervalMs = 200;
+
+// The user name and password of RTSP over the local tunnel port are settings
+// ("p2p/tunnelUser", "p2p/tunnelPassword"); without them the devices' default
+// stays.
+void applyTunnelCredential(QLocalData* settings) {
+    const Json::Value& p2p = settings->FindValue("p2p");
+    const QString user = CommandJson::text(p2p, "tunnelUser");
+    const QString password = CommandJson::text(p2p, "tunnelPassword");
+    KQSDK_TunnelCredential::set(user.isEmpty() ? KQSDK_TunnelCredential::user() : user.toStdString(),
+                                password.isEmpty() ? KQSDK_TunnelCredential::password() : password.toStdString());
+}
 
 }  // namespace
 
@@ -75,6 +87,7 @@ QMainFrame::QMainFrame(QLocalData* pData, QRuntimeData* pRuntimeData, QWidget* p
     m_playWndFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     setWindowFlagsInPlace(m_pPlayWnd, m_playWndFlags);
     // The password comes from the build configuration and is never logged.
+    applyTunnelCredential(pData);
     m_pPlayWnd->initLoginComponent(QString(), QStringLiteral(QUENTOR_P2P_PASSWORD),
                                    CommandJson::text(pData->GetValue("url"), "Server"), p2pPort);
     m_pPlayWnd->hide();

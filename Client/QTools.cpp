@@ -1,5 +1,7 @@
 #include "QTools.h"
 
+#include "LocalFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -59,19 +61,32 @@ void QTools::abandonTarget() {
     m_pFile = nullptr;
 }
 
-void QTools::DownloadPicture(const QByteArray& url, const QString& filePath) {
-    const int end = url.indexOf('\0');
-    startDownload(QUrl(QString::fromUtf8(end < 0 ? url : url.left(end)), QUrl::TolerantMode), filePath);
+namespace {
+
+bool isHttps(const QUrl& url) {
+    return url.isValid() && url.scheme() == "https" && !url.host().isEmpty();
 }
 
-void QTools::DownloadFile(const QString& url, const QString& filePath) {
+}  // namespace
+
+void QTools::DownloadPicture(const QByteArray& url, const QString& filePath) {
+    const int end = url.indexOf('\0');
+    const QUrl parsed(QString::fromUtf8(end < 0 ? url : url.left(end)), QUrl::TolerantMode);
+    if (isHttps(parsed))
+        startDownload(parsed, filePath);
+}
+
+void QTools::DownloadFile(const QString& url, const QString& filePath, const QStringList& folders) {
     const QUrl parsed(url, QUrl::TolerantMode);
-    if (!parsed.isValid() || url.isEmpty()) {
+    if (!isHttps(parsed) || url.isEmpty()) {
         std::fputs("Remote Url Error\n", stdout);
         std::fflush(stdout);
         return;
     }
-    startDownload(parsed, filePath);
+    const QString target = LocalFolders::Confine(filePath, folders);
+    if (target.isEmpty() || QFileInfo(target).isDir())
+        return;
+    startDownload(parsed, target);
 }
 
 void QTools::startDownload(const QUrl& url, const QString& filePath) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,10 +29,13 @@ public:
     // One download at a time: a new one abandons the running one. The file
     // appears only when the whole body of a successful answer arrived (it is
     // written beside the target and renamed over it); nothing is reported.
+    // Only https addresses are fetched (certificates verified): a page's
+    // address must not read local files or come in the clear.
     void DownloadPicture(const QByteArray& url, const QString& filePath);
-    // The same after a URL check: an invalid URL prints "Remote Url Error"
-    // and leaves a running download alone.
-    void DownloadFile(const QString& url, const QString& filePath);
+    // The same after a URL check: an invalid or non-https URL prints "Remote
+    // Url Error" and leaves a running download alone. The target must lie
+    // inside `folders` (LocalFolders::Confine); another target is refused.
+    void DownloadFile(const QString& url, const QString& filePath, const QStringList& folders);
 
 private slots:
     void replyFinished(QNetworkReply* reply);

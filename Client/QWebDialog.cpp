@@ -3,6 +3,7 @@
 #include "CSignHelper.h"
 #include "CommandJson.h"
 #include "LocalFileCommands.h"
+#include "LocalFolders.h"
 #include "MultiLanguageConfig.h"
 #include "QLocalData.h"
 #include "SharedWebCommands.h"
@@ -45,7 +46,9 @@ const QWebDialog::Command QWebDialog::kCommands[] = {
      }},
     {"PlaySound", [](QWebDialog&, const QString&, QString&) {}},
     {"GetLocalFileList",
-     [](QWebDialog&, const QString& p, QString& r) { r = LocalFileCommands::GetLocalFileList(p, false); }},
+     [](QWebDialog& d, const QString& p, QString& r) {
+         r = LocalFileCommands::GetLocalFileList(p, false, LocalFolders::PageFolders(d.m_pLocalData));
+     }},
     {"createNonce",
      [](QWebDialog&, const QString& p, QString& r) {
          r = signing(p, [](const Json::Value& v) {

@@ -2,6 +2,8 @@
 
 #include "CommandJson.h"
 #include "LocalFileCommands.h"
+#include "LocalFolders.h"
+#include "PageSettingKeys.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
 #include "QRuntimeData.h"
@@ -29,6 +31,8 @@ void notify(Window& w, const QString& params, bool mainFrame) {
         w.CommandRunJavaScript(PageScript::message(CommandJson::text(v, "msg"), CommandJson::text(v, "paramString")),
                                mainFrame);
 }
+
+QStringList pageFolders(Window& w) { return LocalFolders::PageFolders(w.CommandLocalData()); }
 
 void setMainFrameSize(Window& w, const QString& p, QString& r) {
     Json::Value v;
@@ -82,8 +86,9 @@ const Command kCommands[] = {
     {"SetFrameSizeNormal", [](Window& w, const QString&, QString&) { w.CommandWidget()->showNormal(); }},
     {"GetLocal",
      [](Window& w, const QString& p, QString& r) {
+         // A read adds nothing to the settings, whatever path the page names.
          r = "{\"data\" : " +
-             QString::fromStdString(Json::StyledWriter().write(w.CommandLocalData()->GetValue(p))) + "}";
+             QString::fromStdString(Json::StyledWriter().write(w.CommandLocalData()->FindValue(p))) + "}";
      }},
     {"SetLocal",
      [](Window& w, const QString& p, QString& r) {
@@ -92,7 +97,12 @@ const Command kCommands[] = {
              r = CommandJson::kFailed;
              return;
          }
-         w.CommandLocalData()->SetValue(CommandJson::text(v, "path"), CommandJson::member(v, "value"));
+         const QString path = CommandJson::text(v, "path");
+         if (!PageSettingKeys::PageMayWrite(path, CommandJson::member(v, "value"))) {
+             r = CommandJson::kFailed;
+             return;
+         }
+         w.CommandLocalData()->SetValue(path, CommandJson::member(v, "value"));
          w.CommandLocalData()->Save();
          w.CommandQuery("BroadcastMsg", "{\"msg\":\"LocalDataChanged\"}", r);
          r = CommandJson::kSuccess;
@@ -116,17 +126,23 @@ const Command kCommands[] = {
      [](Window&, const QString&, QString& r) { r = QString::number(QClientHost::GetInstance()->GetCryptServerPort()); }},
     {"GetMacAddress", [](Window& w, const QString&, QString& r) { r = w.CommandTools().GetMacAddress(); }},
     {"UpdateApp", [](Window&, const QString& p, QString&) { QTools::UpdateApp(p); }},
-    {"RenameLocalFile", [](Window&, const QString& p, QString& r) { r = LocalFileCommands::RenameLocalFile(p); }},
-    {"PathIsExist", [](Window&, const QString& p, QString& r) { r = LocalFileCommands::PathIsExist(p); }},
+    {"RenameLocalFile",
+     [](Window& w, const QString& p, QString& r) { r = LocalFileCommands::RenameLocalFile(p, pageFolders(w)); }},
+    {"PathIsExist",
+     [](Window& w, const QString& p, QString& r) { r = LocalFileCommands::PathIsExist(p, pageFolders(w)); }},
     {"SetMainFrameSize", setMainFrameSize},
     {"CreateDir",
-     [](Window& w, const QString& p, QString& r) { r = LocalFileCommands::CreateDir(p, w.CommandTools().GetAppDir()); }},
+     [](Window& w, const QString& p, QString& r) {
+         r = LocalFileCommands::CreateDir(p, w.CommandTools().GetAppDir(), pageFolders(w));
+     }},
     {"OpenBrowser", [](Window&, const QString& p, QString& r) { openBrowser(p, r); }},
     {"GetScreenSize", [](Window&, const QString&, QString& r) { screenSize(r); }},
-    {"DeleteLocalFile", [](Window&, const QString& p, QString& r) { r = LocalFileCommands::DeleteLocalFile(p); }},
+    {"DeleteLocalFile",
+     [](Window& w, const QString& p, QString& r) { r = LocalFileCommands::DeleteLocalFile(p, pageFolders(w)); }},
     {"GoBack", [](Window& w, const QString&, QString&) { w.CommandBrowser()->GoBack(); }},
     {"GoForward", [](Window& w, const QString&, QString&) { w.CommandBrowser()->GoFoward(); }},
-    {"Base64Encode", [](Window&, const QString& p, QString& r) { r = LocalFileCommands::Base64Encode(p); }},
+    {"Base64Encode",
+     [](Window& w, const QString& p, QString& r) { r = LocalFileCommands::Base64Encode(p, pageFolders(w)); }},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "UserInfoLabel.h"
 
+#include "ClientPaths.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -19,7 +21,7 @@ void UserInfoLabel::SetUserPic(const QString& text, bool isFile) {
         const int marker = text.indexOf("base64,");
         // Without the marker the whole text is taken as the picture's base64.
         const QString encoded = marker < 0 ? text : text.mid(marker + 7);
-        QFile file("./skin/UserDefined.jpg");
+        QFile file(ClientPaths::userPictureFile());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QByteArray::fromBase64(encoded.toLatin1()));
     }
@@ -35,7 +37,9 @@ void UserInfoLabel::mousePressEvent(QMouseEvent* event) {
 void UserInfoLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect square(8, 2, 27, 27);
-    painter.drawPixmap(square, QPixmap("./skin/" + m_strPicName));
+    // The page's own picture lives in the data folder, the skin's beside the program.
+    painter.drawPixmap(square, QPixmap(m_strPicName == "UserDefined.jpg" ? ClientPaths::userPictureFile()
+                                                                         : "./skin/" + m_strPicName));
     painter.drawPixmap(square, QPixmap("./skin/ToolBar/UserLogo.png"));
     painter.setPen(QColor(194, 229, 255));
     QFont font = this->font();

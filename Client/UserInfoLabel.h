@@ -11,8 +11,9 @@ public:
     explicit UserInfoLabel(QWidget* parent = nullptr);
 
     void SetUserName(const QString& name);
-    // With `isFile` the text names a picture under "./skin/"; otherwise it is
-    // a base64 data URL, written to "./skin/UserDefined.jpg" and shown from there.
+    // With `isFile` the text names a picture under "./skin/" ("UserDefined.jpg"
+    // the page's own, in the data folder); otherwise it is a base64 data URL,
+    // written to the data folder's "UserDefined.jpg" and shown from there.
     void SetUserPic(const QString& text, bool isFile);
 
 signals:

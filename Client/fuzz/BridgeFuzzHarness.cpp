@@ -48,7 +48,12 @@ QLocalData* settings() {
         const QString file = fuzzscratch::folder() + "/LocalSetting.json";
         QFile out(file);
         if (out.open(QIODevice::WriteOnly))
-            out.write("{\"url\": {\"Domain\": \"127.0.0.1:1\"}, \"user\": {\"history\": []}}");
+            // The scratch folder is the picture folder: the file commands reach
+            // only the program's folders.
+            out.write("{\"url\": {\"Domain\": \"127.0.0.1:1\"}, \"user\": {\"history\": []}, \"config\": "
+                      "{\"picturePath\": " +
+                      QByteArray::fromStdString(Json::Value(fuzzscratch::folder().toStdString()).toStyledString()).trimmed() +
+                      "}}");
         out.close();
         auto* local = new QLocalData;
         local->setKeyFile(fuzzscratch::folder() + "/settings.key");

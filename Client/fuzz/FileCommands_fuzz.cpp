@@ -21,13 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Parameters that do not parse reach the commands as they are (they only
     // answer with a code); anything that parses is pinned.
     const QString pinned = parsed ? CommandJson::compact(params) : text;
+    const QStringList folders{fuzzscratch::folder()};
     switch (which) {
-    case 0: LocalFileCommands::GetLocalFileList(pinned, true); break;
-    case 1: LocalFileCommands::RenameLocalFile(pinned); break;
-    case 2: LocalFileCommands::PathIsExist(pinned); break;
-    case 3: LocalFileCommands::CreateDir(pinned, fuzzscratch::folder()); break;
-    case 4: LocalFileCommands::DeleteLocalFile(pinned); break;
-    default: LocalFileCommands::Base64Encode(pinned); break;
+    case 0: LocalFileCommands::GetLocalFileList(pinned, true, folders); break;
+    case 1: LocalFileCommands::RenameLocalFile(pinned, folders); break;
+    case 2: LocalFileCommands::PathIsExist(pinned, folders); break;
+    case 3: LocalFileCommands::CreateDir(pinned, fuzzscratch::folder(), folders); break;
+    case 4: LocalFileCommands::DeleteLocalFile(pinned, folders); break;
+    default: LocalFileCommands::Base64Encode(pinned, folders); break;
     }
     CommandJson::integer(params, "x1");
     CommandJson::flag(params, "autoLogin");

@@ -3,16 +3,20 @@
 // picture failing at the job's limit; the page commands' silent downloads.
 #include "ClientTestSupport.h"
 #include "HttpDownload/HttpDownLoadManager.h"
+#include "NginxStandIn.h"
 #include "QTools.h"
 #include "cloud/CloudStandIn.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,8 +123,9 @@ bool finished(QTools& tools) {
 TEST_F(DownloadTest, SilentDownloadsReplaceTheTargetOnlyWhenComplete) {
     const std::string served = dir + "/served/pic.jpg";
     const QString target = QString::fromStdString(dir) + "/got.jpg";
+    const QStringList folder{QString::fromStdString(dir)};
     QTools tools;
-    tools.DownloadFile(base + "pic.jpg", target);
+    tools.DownloadFile(base + "pic.jpg", target, folder);
     ASSERT_TRUE(finished(tools));
     EXPECT_EQ(runCommand("cmp " + served + " " + target.toStdString() + " && echo same"), "same\n");
 
@@ -137,13 +142,50 @@ TEST_F(DownloadTest, SilentDownloadsReplaceTheTargetOnlyWhenComplete) {
     const QString second = QString::fromStdString(dir) + "/second.jpg";
     tools.DownloadPicture((base + "stall/pic.jpg").toUtf8(), stalled);
     testing::internal::CaptureStdout();
-    tools.DownloadFile("", second);
-    tools.DownloadFile("http://[bad", second);
+    tools.DownloadFile("", second, folder);
+    tools.DownloadFile("https://[bad", second, folder);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Remote Url Error\nRemote Url Error\n");
-    tools.DownloadFile(base + "pic.jpg", second);
+    tools.DownloadFile(base + "pic.jpg", second, folder);
     ASSERT_TRUE(finished(tools));
     EXPECT_EQ(runCommand("cmp " + served + " " + second.toStdString() + " && echo same"), "same\n");
     EXPECT_FALSE(QFileInfo::exists(stalled));
+}
+
+// What a page downloads comes over https only and lands inside the download
+// folders only: plain http, local files and targets elsewhere are refused
+// before anything is fetched or written.
+TEST_F(DownloadTest, PageDownloadsComeOverHttpsIntoTheDownloadFolderOnly) {
+    const std::string root = dir + "/www", downloads = dir + "/downloads", elsewhere = dir + "/elsewhere";
+    runCommand("mkdir -p " + root + " " + dir + "/nginx " + downloads + " " + elsewhere + " && cp " + dir +
+               "/served/pic.jpg " + root + "/");
+    NginxStandIn nginx(root, testPki().path("server.pem"), testPki().path("server.key"), dir + "/nginx", true, "");
+    ASSERT_TRUE(nginx.ready()) << nginx.error();
+    const QString https = QString("https://127.0.0.1:%1/pic.jpg").arg(nginx.port());
+    const QString into = QString::fromStdString(downloads);
+    const QStringList folders{into};
+    const struct {
+        QString url, target;
+    } refused[] = {
+        {QString("http://127.0.0.1:%1/pic.jpg").arg(nginx.httpPort()), into + "/http.jpg"},
+        {"file://" + QString::fromStdString(root) + "/pic.jpg", into + "/file.jpg"},
+        {"FILE:///etc/hostname", into + "/hostname"},
+        {https, QString::fromStdString(elsewhere) + "/out.jpg"},
+        {https, into + "/../elsewhere/out.jpg"},
+        {https, "elsewhere/out.jpg"},
+        {https, into},  // the folder itself
+    };
+    QTools tools;
+    testing::internal::CaptureStdout();
+    for (const auto& c : refused)
+        tools.DownloadFile(c.url, c.target, folders);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Remote Url Error\nRemote Url Error\nRemote Url Error\n");
+
+    tools.DownloadFile(https, into + "/got.jpg", folders);
+    ASSERT_TRUE(finished(tools));
+    EXPECT_EQ(runCommand("cmp " + root + "/pic.jpg " + downloads + "/got.jpg && echo same"), "same\n");
+    EXPECT_EQ(runCommand("ls -A " + downloads + " " + elsewhere), dir + "/downloads:\ngot.jpg\n\n" + dir + "/elsewhere:\n");
+    const std::string log = nginx.accessLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;  // only the https request was made
 }
 
 }  // namespace

@@ -86,6 +86,35 @@ TEST_F(LocalDataTest, PathWalksChangeTheDocumentAsDescribed) {
     }
 }
 
+// The page's reads: the value found, or null, and the document untouched
+// whatever the path (huge indices, steps through other kinds).
+TEST_F(LocalDataTest, FindingAValueAddsNothing) {
+    const char document[] = R"({"a":{"b":[1,{"c":"x"}]},"s":"text"})";
+    QLocalData data;
+    ASSERT_TRUE(data.Read(write("find.json", document)));
+    const struct {
+        const char* path;
+        const char* found;  // compact JSON
+    } cases[] = {
+        {"a/b[1]/c", R"("x")"},
+        {"a/b[0]", "1"},
+        {"a/b[2]", "null"},
+        {"a/b[100000]/x[100000]/y[100000]", "null"},
+        {"missing/deeper", "null"},
+        {"s/t", "null"},
+        {"s[0]", "null"},
+        {"a/b", R"([1,{"c":"x"}])"},
+        {"a//b", "null"},
+        {"a/b[4294967296]", "null"},
+    };
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    for (const auto& c : cases)
+        EXPECT_EQ(Json::writeString(compact, data.FindValue(c.path)), c.found) << c.path;
+    ASSERT_TRUE(data.Save());
+    EXPECT_EQ(runCommand("jq -c . " + (dir + "/find.json").toStdString()), std::string(document) + "\n");
+}
+
 TEST_F(LocalDataTest, JsonTextsAndReadFailuresChangeNothingOrStoreTheValue) {
     QLocalData data;
     EXPECT_FALSE(data.Save());  // nothing read yet: no file made

@@ -2,6 +2,7 @@
 // under the test root runs the base command set through native.query (replies
 // compared byte for byte, files against base64 and the file system), drives the
 // title bar, and hears of window drags made with xdotool.
+#include "ClientPaths.h"
 #include "ClientTls.h"
 #include "HttpDownload/HttpDownLoadManager.h"
 #include "MainDialog.h"
@@ -117,7 +118,9 @@ TEST_F(MainDialogTest, TitleBarCommandsReachTheBar) {
 }
 
 TEST_F(MainDialogTest, UserPictureFromDataUrlOrDownload) {
-    const std::string picture = dir + "/run/skin/UserDefined.jpg";
+    // In the program's data folder, never relative to the working folder.
+    const std::string picture = ClientPaths::userPictureFile().toStdString();
+    EXPECT_EQ(picture.rfind(env.dir, 0), 0u) << picture;
     EXPECT_EQ(ask("UserPixUpdate", "data:image/jpeg;base64,aGVsbG8="), "");
     EXPECT_EQ(readText(picture), "hello");
     EXPECT_EQ(ask("UserPixUpdate", "img/avatar.png"), "");
@@ -142,6 +145,7 @@ TEST_F(MainDialogTest, UserPictureFromDataUrlOrDownload) {
         }
     }
     EXPECT_EQ(runCommand("cmp " + picture + " " + dir + "/www/face.jpg && echo same"), "same\n");
+    EXPECT_EQ(runCommand("ls -A " + dir + "/run/skin"), "");
 }
 
 TEST_F(MainDialogTest, FileCommandsCarryPictures) {
@@ -151,6 +155,11 @@ TEST_F(MainDialogTest, FileCommandsCarryPictures) {
     const std::string base64 = runCommand("base64 -w0 " + files + "/rec.jpg");
     EXPECT_EQ(ask("GetPicDataByPath", files + "/rec.jpg"), base64);
     EXPECT_EQ(ask("GetPicDataByPath", files + "/none.jpg"), "");
+    // Outside the program's folders nothing is read, however the path is written.
+    runCommand("printf secret > " + dir + "/outside.jpg && ln -s " + dir + " " + files + "/up");
+    for (const std::string& outside : {dir + "/outside.jpg", files + "/../outside.jpg", files + "/up/outside.jpg",
+                                       std::string("/etc/hostname")})
+        EXPECT_EQ(ask("GetPicDataByPath", outside), "") << outside;
 
     Json::Value reply, list;
     const std::string listing = ask("GetLocalFileList", "{\"path\": \"" + files + "\", \"ext\": \"mp4\"}");

@@ -223,7 +223,7 @@ std::vector<Row> CommandTableTest::rows() {
         {"ToHome", "a", nullptr, "", "", "", nullptr, nullptr},
         {"Search", "a", nullptr, "", "", "", nullptr, nullptr},
         {"ClickToMessage", "", nullptr, "", "", "", nullptr, nullptr},
-        {"DownloadFile", R"({"imgurl":")" + site.url("pic.jpg") + R"(","path":")" + dir + R"(/downloaded.jpg"})", "path",
+        {"DownloadFile", R"({"imgurl":")" + site.url("pic.jpg") + R"(","path":")" + dir + R"(/pictures/downloaded.jpg"})", "path",
          "", failed, "", nullptr, nullptr},
         {"SetAutoStart", "0", nullptr, "", "", "", nullptr, nullptr},
         {"InitP2P", R"({"svrip":"","svrport":0,"passwordkey":""})", "svrport", "", failed, "", nullptr, nullptr},

@@ -135,6 +135,27 @@ TEST_F(PushClientTest, RegisterWithAnotherCodeCountsAsRegisteredWithoutAnId) {
     EXPECT_EQ(ids.at(0).at(0).value<std::string>(), "");
 }
 
+// A hostile server's reply nested past the JSON reader's limit is no reply:
+// no ID, no login, and the client lives on.
+TEST_F(PushClientTest, RegisterReplyNestedTooDeepIsRefused) {
+    for (const char* nesting : {"1001", "100000"}) {
+        SCOPED_TRACE(nesting);
+        dir = makeTempDir("push");
+        ASSERT_NO_FATAL_FAILURE(startPeer({"--client-id", "cid", "--register-nesting", nesting}));
+        ASSERT_NO_FATAL_FAILURE(settings(""));
+        auto client = makeClient();
+        QSignalSpy ids(client.get(), &CHttpClient::SgnSendClientID);
+        client->Start();
+        ASSERT_TRUE(runUntil([&] { return count("register") >= 1; }));
+        QElapsedTimer clock;
+        clock.start();
+        runUntil([&] { return clock.elapsed() > 1000; });  // time for the reply to be read
+        EXPECT_EQ(ids.count(), 0);
+        EXPECT_EQ(count("login"), 0);
+        client->Stop();
+    }
+}
+
 TEST_F(PushClientTest, StoredClientIdSkipsRegister) {
     ASSERT_NO_FATAL_FAILURE(startPeer({"--app-id", "stored-7"}));
     ASSERT_NO_FATAL_FAILURE(settings("stored-7"));

@@ -8,6 +8,7 @@
 #include "QWebDialog.h"
 #include "WebTestSupport.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QScreen>
@@ -129,7 +130,7 @@ TEST_F(WebDialogCommandsTest, FileCommandsReportWithCodes) {
     EXPECT_FALSE(list[0].isMember("data"));
     EXPECT_EQ(list[0]["datetime"].asString().size(), 10u);
 
-    const std::string missing = dir + "/missing";
+    const std::string missing = files + "/missing";
     expectReplies({
         {"GetLocalFileList", "{\"path\": \"" + files + "\", \"ext\": \"MP4\"}", "{\"code\":0,\"filelist\":\"null\\n\"}\n"},
         {"GetLocalFileList", "{\"path\": \"" + files + "/empty\", \"ext\": \"jpg\"}",
@@ -156,6 +157,50 @@ TEST_F(WebDialogCommandsTest, FileCommandsReportWithCodes) {
         {"GetPicDataByPath", files + "/b.mp4", ""},  // the main window's command, not this set's
     });
     EXPECT_EQ(runCommand("ls " + files), "b.mp4\nc.txt\nempty\nnew\n");
+}
+
+// What a script on the page may not do: reach files outside the program's
+// folders, rewrite the settings the program trusts, grow the settings by
+// reading, or end the process with JSON nested past the reader's limit.
+TEST_F(WebDialogCommandsTest, OutsideInputIsRefusedWithoutHarm) {
+    const std::string victim = dir + "/victim.txt";
+    runCommand("printf keep > " + victim);
+    const std::string settingsBefore = readText(settingsFile);
+    const std::string indices = [] {
+        std::string path = "x[100000]";
+        for (int i = 1; i < 200; ++i)
+            path += "/x[100000]";
+        return path;
+    }();
+    expectReplies({
+        {"DeleteLocalFile", "{\"filename\": \"" + victim + "\"}", "{\"code\":-1}\n"},
+        {"DeleteLocalFile", "{\"filename\": \"" + dir + "/files/../victim.txt\"}", "{\"code\":-1}\n"},
+        {"RenameLocalFile", "{\"oldName\": \"" + victim + "\", \"newName\": \"" + dir + "/files/v.txt\"}",
+         "{\"code\":10003}\n"},
+        {"CreateDir", "{\"path\": \"" + dir + "/home/.config/autostart\", \"ext\": \"\"}",
+         "{\"code\":10006,\"path\":\"" + dir + "/home/.config/autostart\"}\n"},
+        {"PathIsExist", "{\"path\": \"/etc/hostname\"}", "{\"code\":10002}\n"},
+        {"SetLocal", "{\"path\": \"url/Domain\", \"value\": \"evil.example\"}", "{\"result\" : \"failed\"}"},
+        {"SetLocal", "{\"path\": \"url\", \"value\": {}}", "{\"result\" : \"failed\"}"},
+        {"GetLocal", indices, "{\"data\" : null\n}"},
+        {"GetLocal", "x", "{\"data\" : null\n}"},  // the read above added nothing
+        {"GetLocal", "url/Domain", "{\"data\" : \"" + domain + "\"\n}"},
+    });
+    EXPECT_EQ(readText(victim), "keep");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir + "/home/.config/autostart")));
+    EXPECT_EQ(readText(settingsFile), settingsBefore);
+
+    for (size_t depth : {1001u, 100000u}) {
+        const std::string deep(depth, '[');
+        expectReplies({
+            {"SetLocal", deep, "{\"result\" : \"failed\"}"},
+            {"GetLocalFileList", deep, "{\"code\":10004}\n"},
+            {"SetMainFrameSize", deep + std::string(depth, ']'), "{\"code\":10004}\n"},
+            {"SetRuntimeData", deep, ""},
+            {"createNonce", deep, "{\"result\" : \"failed\"}"},
+        });
+    }
+    EXPECT_EQ(ask("GetOS", ""), "win32");  // still answering
 }
 
 TEST_F(WebDialogCommandsTest, WindowAndBrowserCommands) {

@@ -85,7 +85,9 @@ struct PageSite {
         ASSERT_TRUE(server->ready()) << server->error();
         domain = "127.0.0.1:" + std::to_string(server->port());
         settingsFile = dir + "/LocalSetting.json";
-        std::ofstream(settingsFile) << "{\"url\": {\"Domain\": \"" << domain << "\"}}";
+        // The pages' files live in the picture folder, where the file commands reach.
+        std::ofstream(settingsFile) << "{\"url\": {\"Domain\": \"" << domain << "\"}, \"config\": {\"picturePath\": \""
+                                    << dir << "/files\"}}";
     }
     std::string url(const std::string& path) const { return "https://" + domain + "/" + path; }
 

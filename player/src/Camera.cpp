@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "KQCommon/MobileLog.h"
+#include "Utils/OutsideJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -104,8 +105,11 @@ std::string CDirectPBCamera::getIdentify() {
 
 CCamera* CCameraFactory::createCamera(std::string description) {
     Json::Value root;
-    Json::Reader reader(Json::Features::all());
-    if (!reader.parse(description, root)) {
+    // The old reader's most lenient syntax, as descriptions have always been read.
+    Velkor::Utils::OutsideJsonOptions lenient;
+    lenient.allowDroppedNullPlaceholders = true;
+    lenient.allowNumericKeys = true;
+    if (!Velkor::Utils::parseOutsideJson(description, root, lenient)) {
         KQ_LOG(1, kTag, "NativeHelper parse failed\r\n");
         return nullptr;
     }

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <memory>
 
 #include <json/json.h>
+
+#include "Utils/OutsideJson.h"
 
 namespace Velkor {
 namespace KQCommon {
@@ -67,12 +68,9 @@ bool parseTalkerJson(const char* text, TalkerDescription& out, std::string& erro
         error = "no text";
         return false;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string parseError;
     const char* end = text + std::char_traits<char>::length(text);
-    if (!reader->parse(text, end, &root, &parseError) || !root.isObject()) {
+    if (!Velkor::Utils::parseOutsideJson(text, end, root) || !root.isObject()) {
         error = "not a JSON object";
         return false;
     }

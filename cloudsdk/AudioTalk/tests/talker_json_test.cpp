@@ -38,6 +38,11 @@ TEST(TalkerJson, MembersAndRefusals)
     };
     for (const char* text : refused)
         EXPECT_FALSE(parseTalkerJson(text, d, error)) << text;
+    // Nested past the reader's limit: a plain refusal, not an exception.
+    for (const std::string& deep : {std::string(1001, '['), "{\"url\":" + std::string(100000, '[')}) {
+        EXPECT_FALSE(parseTalkerJson(deep.c_str(), d, error)) << deep.size();
+        EXPECT_EQ(error, "not a JSON object");
+    }
     EXPECT_FALSE(parseTalkerJson(nullptr, d, error));
 }
 

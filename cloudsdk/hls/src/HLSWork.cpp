@@ -9,6 +9,7 @@
 #include "Infra/UrlMask.h"
 #include "KQCommon/HttpWsse.h"
 #include "KQHLS/HlsLog.h"
+#include "Utils/OutsideJson.h"
 
 namespace Velkor {
 namespace KQHLS {
@@ -103,10 +104,7 @@ bool CHLSWork::setParam(HlsClientParams* params) {
     m_para.logCallback = params->logCallback;
     if (m_para.protoType == 4) {
         Json::Value root;
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        std::istringstream in(params->extInfo != nullptr ? params->extInfo : "");
-        if (params->extInfo == nullptr || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+        if (params->extInfo == nullptr || !Utils::parseOutsideJson(params->extInfo, root) || !root.isObject()) {
             HLS_LOG(HLS_LOG_ERROR, "QUENTOR_HLS ext info error[%s]\r\n", "");
             return false;
         }

@@ -143,11 +143,14 @@ TEST(HlsStorage, RefusedOrUnreadableRepliesFail) {
 }
 
 TEST(HlsStorage, UnreadableExtInfoRefusesInit) {
-    for (const char* ext : {"not json", "[1,2]", static_cast<const char*>(nullptr)}) {
+    // Nested past the JSON reader's limit: refused, not thrown.
+    const std::string deep = std::string(1001, '[') + std::string(1001, ']');
+    const std::string deeper(100000, '[');
+    for (const char* ext : {"not json", "[1,2]", static_cast<const char*>(nullptr), deep.c_str(), deeper.c_str()}) {
         CHLSClient client;
         HlsClientParams params;
         params.protoType = 4;
         params.extInfo = ext;
-        EXPECT_FALSE(client.init(&params)) << (ext ? ext : "null");
+        EXPECT_FALSE(client.init(&params)) << (ext ? std::string(ext).substr(0, 20) : "null");
     }
 }

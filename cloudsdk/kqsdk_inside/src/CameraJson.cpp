@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Infra/UrlMask.h"
+#include "Utils/OutsideJson.h"
 
 namespace kqsdk {
 namespace {
@@ -83,10 +84,7 @@ std::string fileCameraJson(const std::string& path, const std::string& context) 
 
 std::string maskCameraJson(const std::string& json) {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (json.empty() || !reader->parse(json.data(), json.data() + json.size(), &root, &errors) || !root.isObject())
+    if (json.empty() || !Velkor::Utils::parseOutsideJson(json, root) || !root.isObject())
         return "<" + std::to_string(json.size()) + " bytes, not a camera description>";
     maskValue(root);
     return Json::StyledWriter().write(root);

@@ -1,8 +1,9 @@
 #include "LenientJson.h"
 
+#include "Utils/OutsideJson.h"
+
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <sstream>
 
 namespace Velkor {
@@ -10,15 +11,7 @@ namespace KQCommon {
 namespace lenient {
 
 bool parse(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        return false;  // nesting beyond the reader's stack limit
-    }
+    return Velkor::Utils::parseOutsideJson(text, root);
 }
 
 const Json::Value& member(const Json::Value& object, const char* name) {

@@ -150,6 +150,8 @@ class Connection(socketserver.StreamRequestHandler):
         check_body("register", head, body, None)
         log("register")
         reply = json.dumps({"code": ARGS.register_code, "data": {"clientID": ARGS.client_id}}).encode()
+        if ARGS.register_nesting:
+            reply = b"[" * ARGS.register_nesting
         self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
                          b"Content-Length: %d\r\n\r\n%s" % (len(reply), reply))
 
@@ -227,6 +229,8 @@ def main():
     parser.add_argument("--secret", required=True)
     parser.add_argument("--client-id", default="")
     parser.add_argument("--register-code", type=int, default=0)
+    parser.add_argument("--register-nesting", type=int, default=0,
+                        help="answer the register with this many '[' (a hostile server)")
     parser.add_argument("--app-id", default="", help="the appId a login must carry")
     parser.add_argument("--refuse-first-login", action="store_true")
     parser.add_argument("--drop", action="store_true", help="close the push connection after the series")
