@@ -4,6 +4,8 @@
 #include "QLocalData.h"
 #include "cloud/CloudStandIn.h"
 
+#include <json/writer.h>
+
 #include <QFile>
 #include <QFileInfo>
 

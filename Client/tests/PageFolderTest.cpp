@@ -128,18 +128,18 @@ TEST_F(PageFolderTest, PathCommandsWorkInsideEachFolder) {
     std::ofstream(pictures + "/mine.jpg") << "mine";
     std::ofstream(records + "/clip.mp4") << "clip";
     const QStringList f = folders();
-    EXPECT_EQ(GetPicDataByPath(QString::fromStdString(pictures + "/./mine.jpg"), f), "bWluZQ==");
-    EXPECT_EQ(PathIsExist("{\"path\":" + json(records + "/../records/clip.mp4") + "}", f), "{\"code\":0}\n");
-    EXPECT_EQ(Base64Encode("{\"filename\":" + json(pictures + "/mine.jpg") + "}", f), "null\n");
+    EXPECT_EQ(GetPicDataByPath(QString::fromStdString(pictures + "/./mine.jpg"), f).toStdString(), "bWluZQ==");
+    EXPECT_EQ(PathIsExist("{\"path\":" + json(records + "/../records/clip.mp4") + "}", f).toStdString(), "{\"code\":0}\n");
+    EXPECT_EQ(Base64Encode("{\"filename\":" + json(pictures + "/mine.jpg") + "}", f).toStdString(), "null\n");
     const QString listing = GetLocalFileList("{\"path\":" + json(pictures) + ",\"ext\":\"jpg\"}", true, f);
     EXPECT_TRUE(listing.contains("bWluZQ==")) << listing.toStdString();
-    EXPECT_EQ(CreateDir("{\"path\":" + json(data + "/made/deep") + ",\"ext\":\"\"}", QString(), f),
-              "{\"code\":0,\"path\":" + json(data + "/made/deep") + "}\n");
+    EXPECT_EQ(CreateDir("{\"path\":" + json(data + "/made/deep") + ",\"ext\":\"\"}", QString(), f).toStdString(),
+              "{\"code\":0,\"path\":" + json(data + "/made/deep").toStdString() + "}\n");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(data + "/made/deep")).isDir());
-    EXPECT_EQ(RenameLocalFile("{\"oldName\":" + json(records + "/clip.mp4") + ",\"newName\":" + json(pictures + "/clip.mp4") + "}", f),
+    EXPECT_EQ(RenameLocalFile("{\"oldName\":" + json(records + "/clip.mp4") + ",\"newName\":" + json(pictures + "/clip.mp4") + "}", f).toStdString(),
               "{\"code\":0}\n");
     EXPECT_EQ(readText(pictures + "/clip.mp4"), "clip");
-    EXPECT_EQ(DeleteLocalFile("{\"filename\":" + json(pictures + "/clip.mp4") + "}", f), "{\"code\":0}\n");
+    EXPECT_EQ(DeleteLocalFile("{\"filename\":" + json(pictures + "/clip.mp4") + "}", f).toStdString(), "{\"code\":0}\n");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pictures + "/clip.mp4")));
 
     // A listed file that links out lists without the linked file's bytes.
