@@ -6,6 +6,7 @@
 // recorder behind xdg-open, language commands on an lrelease-made pack.
 #include "ClientPaths.h"
 #include "ClientTestSupport.h"
+#include "KQSDK/KQSDK_TunnelCredential.h"
 #include "MultiLanguageConfig.h"
 #include "QClientHost.h"
 #include "QLocalData.h"
@@ -95,7 +96,8 @@ protected:
         ASSERT_EQ(status, 0) << "convert (imagemagick): " << made;
         std::ofstream(site.settingsFile) << "{\"url\": {\"Domain\": \"" << site.domain << "\"}, \"config\": {"
                                          << "\"picturePath\": \"" << dir << "/pictures\", \"recordPath\": \"" << dir
-                                         << "/recordings\"}}";
+                                         << "/recordings\"}, \"p2p\": {\"tunnelUser\": \"viewer\", \"tunnelPassword\": "
+                                         << "\"from-settings\"}}";
         // The MIME database but no desktop entries: xdg-open hands every file
         // to the BROWSER recorder (an installed picture viewer would otherwise
         // take the pictures).
@@ -597,6 +599,12 @@ TEST_F(MainFrameCommandsTest, ModalDialogsWaitInsideTheCall) {
     answer = answerDialog("Save", dir + "/other.jpg", "Return");
     EXPECT_EQ(ask("DownloadPicture", "{"), R"({"result" : "failed"})");
     answer.join();
+}
+
+// The tunnel's RTSP credential is a setting, not a password built in.
+TEST_F(MainFrameCommandsTest, TunnelCredentialComesFromTheSettings) {
+    EXPECT_EQ(KQSDK_TunnelCredential::user(), "viewer");
+    EXPECT_EQ(KQSDK_TunnelCredential::password(), "from-settings");
 }
 
 TEST_F(MainFrameCommandsTest, LanguageIndexIsStoredForTheNextStart) {
