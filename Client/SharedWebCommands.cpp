@@ -155,7 +155,7 @@ QString SettingText(QLocalData* data, const char* path) {
 void AttachBrowser(QWidget& window, QWebBrowser& browser, IJavaScriptBackend& backend, QLocalData* data) {
     browser.SetJavaScriptBackend(&backend);
     // The bridge answers the cloud's own pages only: the file commands read,
-    // rename and delete any path.
+    // rename and delete files (in the program's folders).
     browser.SetTrustedOrigin(QUrl("https://" + SettingText(data, "url/Domain")));
     window.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + SettingText(data, "skin/trayIcon")));
 }
