@@ -136,6 +136,10 @@ TEST(VideoPlay, TheLogShowsNoKeyAndNoUrlPassword) {
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
     EXPECT_NE(std::string::npos, log.find("rtsp://***@127.0.0.1:9/cam"));
     EXPECT_EQ(kqsdk::maskCameraJson("not json"), "<8 bytes, not a camera description>");
+    // Nested past the JSON reader's limit: no description, no exception.
+    EXPECT_EQ(kqsdk::maskCameraJson(std::string(1001, '[') + std::string(1001, ']')),
+              "<2002 bytes, not a camera description>");
+    EXPECT_EQ(kqsdk::maskCameraJson(std::string(100000, '[')), "<100000 bytes, not a camera description>");
 }
 
 TEST(VideoPlay, DelayedFirstPlayIsDroppedAndADeviceDropIsReported) {
