@@ -1,11 +1,13 @@
-// The 180-degree and NV12 remaps against the general remap on the golden
-// fisheye scenes: the same map and source must give the same luma within one
-// step, the NV12 one packed without row padding.
+// The routines beside the layout walk: the 180-degree and NV12 remaps
+// against the general remap on the golden fisheye scenes (the same map and
+// source give the same luma within one step, the NV12 one packed without row
+// padding), the four-quarter map builder and the sampling map.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "DewarpGoldens.h"
+#include "alg_fisheye/WarpMap.h"
 #include "fisheye_general/GeneralVariant.h"
 
 namespace {
@@ -90,4 +92,50 @@ TEST(FisheyeRemapVariants, MatchTheGeneralRemapOnTheGoldenScenes)
         EXPECT_LE(nv.largest, 1);
         EXPECT_EQ(nv12[size_t(W) * H], 0x55) << "the chroma plane is not written";
     }
+}
+
+// The four-quarter builder fills the quarters of the map with the views'
+// perspective maps: for the four-region layout, whose windows are those
+// quarters, exactly what the layout's own walk builds.
+TEST(FisheyeWarpMap, FourRegionsFillTheQuartersAsTheLayoutDoes)
+{
+    Handle handle(kW, kH, 1);
+    Options options(FISHEYE_MOUNT_FLOOR, 21, kW, kH, kW, kH);
+    ASSERT_EQ(Fisheye_SetParam(handle.h, &options.opt), 0);
+    Picture scene = RenderFisheye(kW, kH, 320, 240, 240, 1);
+    Dewarped d;
+    Dewarp(handle.h, scene, kW, kH, &d);
+    ASSERT_EQ(d.result, 0);
+    fisheye::ParaInstance* p = handle.instance();
+    const int W = p->map.width, H = p->map.height;
+    for (int i = 0; i < 4; ++i) {
+        const FISHEYE_WinInfo& w = p->optParam->outputFormat->windows[i];
+        ASSERT_EQ(w.x, (i % 2) * (W / 2));
+        ASSERT_EQ(w.y, (i / 2) * (H / 2));
+    }
+    const std::vector<FISHEYE_Point2D> built(p->map.points, p->map.points + size_t(W) * H);
+    std::fill(p->map.points, p->map.points + size_t(W) * H, FISHEYE_Point2D{0, 0});
+    for (int i = 0; i < 4; ++i) p->views[i].mapReady = 0;
+    ASSERT_EQ(fisheye::GetMapFourRegion(handle.h), 0);
+    int differ = 0;
+    for (size_t k = 0; k < built.size(); ++k) differ += built[k].x != p->map.points[k].x || built[k].y != p->map.points[k].y;
+    EXPECT_EQ(differ, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(p->views[i].mapReady, 1);
+}
+
+// The sampling map scales the rectangle's own coordinates by the aspect and
+// writes only inside the map.
+TEST(FisheyeWarpMap, SampleBlockMapScalesByTheAspect)
+{
+    Handle handle(kW, kH, 1);
+    fisheye::ParaInstance* p = handle.instance();
+    p->aspectX = 128;  // two source pixels (16 eighths) per column
+    p->aspectY = 64;
+    const int W = p->map.width, H = p->map.height;
+    fisheye::MapRect rect{int16_t(W - 3), int16_t(H - 2), 5, 4};  // runs past the map's corner
+    ASSERT_EQ(fisheye::SampleBlockMap(handle.h, &rect), 0);
+    const FISHEYE_Point2D& corner = p->map.points[size_t(H - 1) * W + (W - 1)];
+    EXPECT_EQ(corner.x, (128 * 2) >> 6);
+    EXPECT_EQ(corner.y, (1 * 64) >> 6);
+    EXPECT_EQ(p->map.points[size_t(H - 2) * W + (W - 3)].x, 0);
 }
