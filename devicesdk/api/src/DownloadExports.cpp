@@ -1,6 +1,7 @@
 // Downloads of recordings to a local file or a data callback: by record
 // file or by time window, their stop and their progress. The bridge serves
-// none of them. The record module writes what it receives as it comes.
+// none of them. The record module writes what it receives as it comes, or
+// converted into a program stream (1) or MP4 (3) when an Ex2 start asks.
 #include "media/record/SearchRecordAndPlayBack.h"
 
 #include "FamilyModules.h"
@@ -21,7 +22,7 @@ LLONG startDownload(const apiframe::Call& call, LLONG login, Op op)
 }
 
 LLONG byFile(const apiframe::Call& call, LLONG login, NET_RECORDFILE_INFO* file, char* saved,
-             fDownLoadPosCallBack pos, LLONG user, fDataCallBack data, LLONG dataUser)
+             fDownLoadPosCallBack pos, LLONG user, fDataCallBack data, LLONG dataUser, int scType = -1)
 {
     if (!call.quiet)
         API_ENTER("Enter %s. [lLoginID=%ld, %s, sSavedFileName=%s, cbDownLoadPos=%p, dwUserData=%p, "
@@ -29,12 +30,13 @@ LLONG byFile(const apiframe::Call& call, LLONG login, NET_RECORDFILE_INFO* file,
                   call.name, login, RecordText(file).text, apiframe::Text(saved), apiframe::Ptr(pos),
                   apiframe::Ptr(user), apiframe::Ptr(data), apiframe::Ptr(dataUser));
     return startDownload(call, login, [&](CSearchRecordAndPlayBack& m) {
-        return m.DownloadByRecordFile(login, file, saved, pos, user, data, dataUser);
+        return m.DownloadByRecordFile(login, file, saved, pos, user, data, dataUser, scType);
     });
 }
 
 LLONG byTime(const apiframe::Call& call, LLONG login, int channel, int type, NET_TIME* from, NET_TIME* to,
-             char* saved, fTimeDownLoadPosCallBack pos, LLONG user, fDataCallBack data, LLONG dataUser)
+             char* saved, fTimeDownLoadPosCallBack pos, LLONG user, fDataCallBack data, LLONG dataUser,
+             int scType = -1)
 {
     if (!call.quiet)
         API_ENTER("Enter %s. [lLoginID=%ld, nChannelId=%d, nRecordFileType=%d, tmStart=%s, tmEnd=%s, "
@@ -42,15 +44,14 @@ LLONG byTime(const apiframe::Call& call, LLONG login, int channel, int type, NET
                   call.name, login, channel, type, TimeText(from).text, TimeText(to).text, apiframe::Text(saved),
                   apiframe::Ptr(pos), apiframe::Ptr(user), apiframe::Ptr(data));
     return startDownload(call, login, [&](CSearchRecordAndPlayBack& m) {
-        return m.DownloadByTime(login, channel, type, from, to, saved, pos, user, data, dataUser);
+        return m.DownloadByTime(login, channel, type, from, to, saved, pos, user, data, dataUser, scType);
     });
 }
 
-// Conversion of the written file: the record module writes the stream as it
-// comes, which is conversion -1; the others are not built yet.
-bool convertsAsItComes(int scType)
+// The conversions a caller may ask for; any other value writes the stream as it comes.
+int conversion(int scType)
 {
-    return scType != 1 && scType != 3;
+    return scType == 1 || scType == 3 ? scType : -1;
 }
 
 } // namespace
@@ -77,12 +78,8 @@ CLIENT_SDK_API LLONG CLIENT_DownloadByRecordFileEx2(LLONG lLoginID, NET_RECORDFI
                                                     LLONG dwUserData, fDataCallBack fDownLoadDataCallBack,
                                                     LLONG dwDataUser, int scType)
 {
-    const apiframe::Call call = API_QUIET_CALL("CLIENT_DownloadByRecordFileEx2");
-    if (!convertsAsItComes(scType))
-        return apiframe::OnLogin<apiframe::AsHandle>(call, lLoginID, Bridge::Refused, apiframe::NoBridge{},
-                                                     apiframe::UnsupportedHandle);
-    return byFile(call, lLoginID, lpRecordFile, sSavedFileName, cbDownLoadPos, dwUserData, fDownLoadDataCallBack,
-                  dwDataUser);
+    return byFile(API_QUIET_CALL("CLIENT_DownloadByRecordFileEx2"), lLoginID, lpRecordFile, sSavedFileName,
+                  cbDownLoadPos, dwUserData, fDownLoadDataCallBack, dwDataUser, conversion(scType));
 }
 
 CLIENT_SDK_API LLONG CLIENT_DownloadByTime(LLONG lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
@@ -108,12 +105,9 @@ CLIENT_SDK_API LLONG CLIENT_DownloadByTimeEx2(LLONG lLoginID, int nChannelId, in
                                               fTimeDownLoadPosCallBack cbTimeDownLoadPos, LLONG dwUserData,
                                               fDataCallBack fDownLoadDataCallBack, LLONG dwDataUser, int scType)
 {
-    const apiframe::Call call = API_QUIET_CALL("CLIENT_DownloadByTimeEx2");
-    if (!convertsAsItComes(scType))
-        return apiframe::OnLogin<apiframe::AsHandle>(call, lLoginID, Bridge::Refused, apiframe::NoBridge{},
-                                                     apiframe::UnsupportedHandle);
-    return byTime(call, lLoginID, nChannelId, nRecordFileType, tmStart, tmEnd, sSavedFileName, cbTimeDownLoadPos,
-                  dwUserData, fDownLoadDataCallBack, dwDataUser);
+    return byTime(API_QUIET_CALL("CLIENT_DownloadByTimeEx2"), lLoginID, nChannelId, nRecordFileType, tmStart, tmEnd,
+                  sSavedFileName, cbTimeDownLoadPos, dwUserData, fDownLoadDataCallBack, dwDataUser,
+                  conversion(scType));
 }
 
 CLIENT_SDK_API BOOL CLIENT_StopDownload(LLONG lFileHandle)

@@ -130,13 +130,10 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
     // A handle neither module holds: the playback module's answer is the last error.
     expectDecoderAnswers(play, false);
 
-    // The first file downloaded: a conversion the module cannot make is
-    // refused; any other type writes the stream as it came, byte for byte.
+    // The first file downloaded: a conversion type other than 1 and 3
+    // writes the stream as it came, byte for byte.
     const std::string saved = mediatest::BuildDir() + "/family_download.ts";
     std::remove(saved.c_str());
-    EXPECT_EQ(0, CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()), nullptr, 0,
-                                                nullptr, 0, 1));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
     Played downloaded;
     const LLONG download = CLIENT_DownloadByRecordFileEx2(login, &files[0], const_cast<char*>(saved.c_str()),
                                                           &onPosition, reinterpret_cast<LLONG>(&downloaded), nullptr,
@@ -166,4 +163,83 @@ TEST(FamilyRecords, QueryFindAndPlayByTimeWithPause)
               log.find("Enter CLIENT_QueryRecordFile. [lLoginID=" + std::to_string(login) +
                        ". nChannelId=0, nRecordFileType=0, StartTime:2026-12-17 08:00:00 EndTime:2026-12-17 08:00:20"));
     EXPECT_NE(std::string::npos, log.find("Leave CLIENT_StartPlayBackByTime."));
+}
+
+namespace {
+
+struct Probe {
+    double duration = 0;
+    std::string streams; // codec names, one a line
+    std::string decodeErrors;
+};
+
+Probe probe(const std::string& path)
+{
+    Probe p;
+    const std::string quoted = "'" + path + "'";
+    const std::string duration =
+        mediatest::Run("ffprobe -v error -show_entries format=duration -of csv=p=0 " + quoted + " 2>&1");
+    p.duration = std::atof(duration.c_str());
+    p.streams = mediatest::Run("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 " + quoted + " 2>&1");
+    p.decodeErrors = mediatest::Run("ffmpeg -nostdin -v error -i " + quoted + " -f null - 2>&1");
+    return p;
+}
+
+} // namespace
+
+// Ex2 downloads asking for a program stream (1) or MP4 (3) write the
+// device's stream through the stream converter: a file of that container
+// that ffprobe reads with the recording's length and ffmpeg decodes cleanly.
+TEST(FamilyRecords, Ex2DownloadsConvertToProgramStreamAndMp4)
+{
+    const std::vector<std::string> contents = recordtest::Contents(recordtest::RecordingFiles(false));
+    ASSERT_FALSE(contents[2].empty()) << "ffmpeg made no recordings";
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::FakeRecorder recorder(fake, devsdktest::recordingsOf(contents, 2));
+    recorder.answerSystemInfo(26, recorderFunctions());
+    recorder.setChunk(4096);
+
+    NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
+    NET_RECORDFILE_INFO files[8] = {};
+    int count = 0;
+    ASSERT_TRUE(CLIENT_QueryRecordFile(login, 0, 0, &from, &to, nullptr, files, sizeof files, &count, 5000, FALSE));
+    ASSERT_EQ(3, count);
+
+    const struct {
+        int scType;
+        bool byTime;
+        const char* name;
+        const char* format; // ffprobe's format name
+        double seconds;
+    } rows[] = {
+        {1, false, "ex2_file.ps", "mpeg", 2.0},
+        {3, false, "ex2_file.mp4", "mov,mp4,m4a,3gp,3g2,mj2", 2.0},
+        {3, true, "ex2_window.mp4", "mov,mp4,m4a,3gp,3g2,mj2", 6.0},
+    };
+    for (const auto& row : rows) {
+        const std::string path = mediatest::BuildDir() + "/" + row.name;
+        std::remove(path.c_str());
+        Played downloaded;
+        char* saved = const_cast<char*>(path.c_str());
+        const LLONG download =
+            row.byTime ? CLIENT_DownloadByTimeEx2(login, 0, 0, &from, &to, saved, nullptr, 0, nullptr, 0, row.scType)
+                       : CLIENT_DownloadByRecordFileEx2(login, &files[0], saved, &onPosition,
+                                                        reinterpret_cast<LLONG>(&downloaded), nullptr, 0, row.scType);
+        ASSERT_NE(0, download) << row.name << std::hex << CLIENT_GetLastError();
+        int total = 0, done = 0;
+        ASSERT_TRUE(waitFor([&] { return CLIENT_GetDownloadPos(download, &total, &done) && total == done; }, 30000))
+            << row.name;
+        EXPECT_TRUE(CLIENT_StopDownload(download));
+        const Probe p = probe(path);
+        EXPECT_EQ(row.format + std::string("\n"),
+                  mediatest::Run("ffprobe -v error -show_entries format=format_name -of default=nw=1:nk=1 '" + path + "'"))
+            << row.name;
+        EXPECT_NEAR(row.seconds, p.duration, 0.25) << row.name;
+        EXPECT_NE(std::string::npos, p.streams.find("h264")) << row.name << ": " << p.streams;
+        EXPECT_EQ("", p.decodeErrors) << row.name;
+    }
+    EXPECT_TRUE(CLIENT_Logout(login));
 }

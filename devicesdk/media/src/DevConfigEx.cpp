@@ -119,6 +119,27 @@ int CDevConfigEx::ReadSessionReply(const char* reply, int length, const char* id
     return 0;
 }
 
+bool CDevConfigEx::MulticastGroup(afk_device_s* device, int nChannel, int nStreamType, afk_connect_param_t& conn)
+{
+    afk_multicast_channel_s groups{};
+    groups.nChannel = nChannel;
+    if (device->get_info(device, AFK_INFO_MULTICAST_GROUPS, &groups) != 0) return false;
+    const afk_multicast_group_s& group = nStreamType == 0 ? groups.main : groups.extra;
+    const size_t length = strnlen(group.szIp, sizeof group.szIp);
+    if (length == 0) return false;
+    long long port = group.nPort;
+    // Unless the device stores exact ports, the groups' ports count up by
+    // channel, and the other streams follow the main streams of all channels.
+    if (infoInt(device, 50) != 1) {
+        port += nChannel;
+        if (nStreamType != 0 && device->channelcount)
+            port += static_cast<long long>(device->channelcount(device)) * nStreamType;
+    }
+    snprintf(conn.szIp, sizeof conn.szIp, "%.*s", static_cast<int>(length), group.szIp);
+    conn.nPort = static_cast<int>(port);
+    return true;
+}
+
 int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
@@ -185,8 +206,9 @@ int CDevConfigEx::SetupSession(long lLoginID, int nChannel, afk_connect_param_t*
         conn.nPort = login.nPort ? login.nPort : devicePort;
         return 0;
     }
-    // TCP, device-initiated links and multicast (whose per-channel group
-    // table this device layer does not keep) use the device's own address.
+    if (conn.nNetType == 2 && MulticastGroup(device, nChannel, nStreamType, conn)) return 0;
+    // TCP, device-initiated links, and multicast on a channel the login left
+    // no group for, use the device's own address.
     snprintf(conn.szIp, sizeof conn.szIp, "%s", deviceIp);
     conn.nPort = devicePort;
     return 0;

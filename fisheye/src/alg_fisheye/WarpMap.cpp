@@ -1,5 +1,7 @@
 #include "alg_fisheye/WarpMap.h"
 
+#include <algorithm>
+
 #include "alg_fisheye/EptzOps.h"
 #include "fisheye_general/MapGenerators.h"
 #include "fisheye_platform/DspVariant.h"
@@ -22,14 +24,14 @@ bool PlatformKnown(const ParaInstance* p)
     return platform >= 1 && platform <= 5;
 }
 
-int Perspective(ParaInstance* p, int i)
+// View i's perspective map into `rect` of the map.
+int Perspective(ParaInstance* p, int i, MapRect rect)
 {
     p->activeView = static_cast<int16_t>(i);
     RegionView& v = p->views[i];
     int angles[2] = {v.hfov, v.vfov};
     const SphereCoordinate centre{v.tilt, v.pan};
     GetDirectionVector(p->mountKind, &centre, v.axisX, v.axisY, v.enabled);
-    MapRect rect = RectOf(p, i);
     if (!PlatformKnown(p)) return FISHEYE_ERR_GENERAL;
     const int result = p->createParam->platform == kPlatformDsp ? GetBlockMapDspC674(p, angles, centre, &rect)
                                                                  : GetBlockMapGeneral(p, angles, centre, &rect);
@@ -53,7 +55,7 @@ int Regions(ParaInstance* p, int special, int n)
 {
     for (int i = 0; i < n; ++i) {
         if (i == special || p->views[i].mapReady) continue;
-        const int result = Perspective(p, i);
+        const int result = Perspective(p, i, RectOf(p, i));
         if (result != 0) return result;
     }
     return 0;
@@ -115,6 +117,37 @@ int DoublePanorama(ParaInstance* p)
 }
 
 }  // namespace
+
+int GetMapFourRegion(void* handle)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
+    Eptz_Ops(p);
+    const int16_t w = static_cast<int16_t>(p->map.width / 2), h = static_cast<int16_t>(p->map.height / 2);
+    const MapRect quarters[4] = {{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}};
+    for (int i = 0; i < 4; ++i) {
+        if (p->views[i].mapReady) continue;
+        const int result = Perspective(p, i, quarters[i]);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+int SampleBlockMap(void* handle, MapRect* rect)
+{
+    auto* p = static_cast<ParaInstance*>(handle);
+    // Only the part of the rectangle inside the map is written.
+    const int top = std::max<int>(rect->y, 0), left = std::max<int>(rect->x, 0);
+    const int bottom = std::min<int>(rect->y + rect->height, p->map.height);
+    const int right = std::min<int>(rect->x + rect->width, p->map.width);
+    for (int row = top; row < bottom; ++row)
+        for (int col = left; col < right; ++col) {
+            const int i = row - rect->y, j = col - rect->x;
+            FISHEYE_Point2D& e = p->map.points[size_t(row) * p->map.width + col];
+            e.x = static_cast<int16_t>((p->aspectX * j) >> 6);
+            e.y = static_cast<int16_t>((i * p->aspectY) >> 6);
+        }
+    return 0;
+}
 
 int GetWarpMap(void* handle, int mode)
 {

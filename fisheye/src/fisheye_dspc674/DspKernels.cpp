@@ -1,5 +1,8 @@
 #include "fisheye_dspc674/DspKernels.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace fisheye {
 
 namespace {
@@ -57,6 +60,79 @@ int bilinear_insert_module_C(uint8_t* out, int32_t outPitch, const FISHEYE_Point
         for (int32_t c = 0; c + 1 < width; c += 2) BilinearPair(src, e[c], e[c + 1], o + 2 * c);
     }
     return rows;
+}
+
+namespace {
+
+// A whole picture or window whose row count the kernels are not told: the
+// map's entries keep inside it.
+YuyvSource Unbounded(const uint8_t* src, int srcWidth, int rowOffset)
+{
+    return {src, 2 * srcWidth, srcWidth, INT32_MAX, rowOffset};
+}
+
+}  // namespace
+
+int bilinear_insert_module(uint8_t* out, const FISHEYE_Point2D* map, const uint8_t* src, int srcWidth, int width,
+                           int rows)
+{
+    return bilinear_insert_module_C(out, 2 * width, map, width, Unbounded(src, srcWidth, 0), width, rows);
+}
+
+int block_bilinear_insert_module(uint8_t* out, const FISHEYE_Point2D* map, const uint8_t* src, int srcWidth,
+                                 int width, int firstRow, int rows)
+{
+    return bilinear_insert_module_C(out, 2 * width, map, width, Unbounded(src, srcWidth, 1 - firstRow), width, rows);
+}
+
+int bilinear_insert_module_C(uint8_t* out, const FISHEYE_Point2D* map, const uint8_t* src, int srcWidth, int step,
+                             int rows)
+{
+    return bilinear_insert_module_C(out, 2 * step, map, step, Unbounded(src, srcWidth, 0), srcWidth / 2, rows);
+}
+
+int bilinear_insert_module_C_rb(uint8_t* out, const FISHEYE_Point2D* map, const uint8_t* src, int srcWidth, int step,
+                                int rows)
+{
+    return bilinear_insert_module_C(out, 2 * step, map, step, Unbounded(src, srcWidth, 0), srcWidth / 4, rows);
+}
+
+int ScaleYuyv(int dstPitch, int srcWidth, int srcHeight, const void* src, const MapRect* rect, void* dst, short factor)
+{
+    const int e = factor;
+    const auto* in = static_cast<const uint8_t*>(src);
+    auto* outBase = static_cast<uint8_t*>(dst) + int64_t(rect->y) * dstPitch + 2 * rect->x;
+    // Reads stay in the row: the last pixel and the last whole group.
+    const int lastPixel = srcWidth - 1, lastGroup = (srcWidth & ~1) - 2;
+    for (int row = 0, k = 0; row < srcHeight; row += e, ++k) {
+        const uint8_t* s = in + int64_t(row) * 2 * srcWidth;
+        uint8_t* o = outBase + int64_t(k) * dstPitch;
+        for (int t = 0; 2 * t * e < srcWidth; ++t, o += 4) {
+            const uint8_t* group = s + 2 * std::min(2 * t * e, lastGroup);
+            o[0] = s[2 * (2 * t * e)];
+            o[1] = group[1];
+            o[2] = s[2 * std::min((2 * t + 1) * e, lastPixel)];
+            o[3] = group[3];
+        }
+    }
+    return 0;
+}
+
+int ScaleW_YUYV422(uint8_t* dst, const uint8_t* src, int srcPitch, int width, int height, int factor)
+{
+    const int a = factor;
+    for (int r = 0; r < height; ++r) {
+        const uint8_t* s = src + int64_t(r) * srcPitch;
+        uint8_t* o = dst + int64_t(r) * 2 * width;
+        for (int j = 0; j < width / 2; ++j, o += 4) {
+            const uint8_t* group = s + 4 * j * a;
+            o[0] = group[0];
+            o[1] = group[1];
+            o[2] = s[2 * (2 * j * a + a)];
+            o[3] = group[3];
+        }
+    }
+    return 0;
 }
 
 }  // namespace fisheye

@@ -35,4 +35,14 @@ int CreateHandleGeneral(void** handle, FISHEYE_CreatParam* param);
 int ALG_DeWarpGeneral(void* handle, CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_YuvFormat format,
                       int flag);
 
+// The remap for 180-degree pictures: one map entry per output pixel, the
+// last row by nearest pixel, planar chroma (yuvFormat 1) by nearest sample.
+// Always 0.
+int ALG_DeWarpGeneral_180fisheye(CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_YuvFormat format,
+                                 int flag);
+
+// Luma only, written as one packed run of W x H bytes from the output's
+// luma address (an NV12 picture's luma plane without row padding). Always 0.
+int ALG_DeWarpNv12(CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* dst);
+
 }  // namespace fisheye

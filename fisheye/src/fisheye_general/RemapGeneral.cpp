@@ -71,4 +71,42 @@ int ALG_DeWarpGeneral(void*, CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* 
     return 0;
 }
 
+int ALG_DeWarpGeneral_180fisheye(CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* dst, FISHEYE_YuvFormat format, int)
+{
+    const int W = dst->width[0], H = dst->height[0];
+    const FISHEYE_Point2D* e = map->points;
+    for (int r = 0; r < H; ++r) {
+        uint8_t* out = dst->plane[0] + r * dst->pitch[0];
+        // The last row has no row below it to interpolate with: nearest pixel.
+        const bool last = r == H - 1;
+        for (int c = 0; c < W; ++c, ++e) {
+            const uint8_t* p = src->plane[0] + (e->y >> 3) * src->pitch[0] + (e->x >> 3);
+            out[c] = last ? p[0] : Bilinear(p, src->pitch[0], e->x & 7, e->y & 7);
+        }
+    }
+    if (format != 1)
+        return 0;
+    // Planar chroma, nearest sample at the entry of every even row and column.
+    for (int i = 0; i < H / 2; ++i)
+        for (int j = 0; j < W / 2; ++j) {
+            const FISHEYE_Point2D c = map->points[(2 * i) * map->width + 2 * j];
+            for (int plane = 1; plane <= 2; ++plane)
+                dst->plane[plane][i * dst->pitch[plane] + j] =
+                    src->plane[plane][(c.y >> 4) * src->pitch[plane] + (c.x >> 4)];
+        }
+    return 0;
+}
+
+int ALG_DeWarpNv12(CoordinateMap* map, FISHEYE_Img* src, FISHEYE_Img* dst)
+{
+    const int W = dst->width[0], H = dst->height[0];
+    const FISHEYE_Point2D* e = map->points;
+    uint8_t* out = dst->plane[0];  // one packed run of W x H bytes
+    for (int i = 0; i < W * H; ++i, ++e) {
+        const uint8_t* p = src->plane[0] + (e->y >> 3) * src->pitch[0] + (e->x >> 3);
+        out[i] = Bilinear(p, src->pitch[0], e->x & 7, e->y & 7);
+    }
+    return 0;
+}
+
 }  // namespace fisheye

@@ -75,10 +75,14 @@ void CFrame::Put(CMediaPacket* packet, int len, int m, int lv) {
     mark = m;
     level = lv;
     total += len;
+    if (g_trace)
+        R3Printf("%s, Frame:%p put packet:%p, len:%d, mark:%d, level:%x!\n", "Put", static_cast<void*>(this),
+                 static_cast<void*>(packet), len, m, lv);
     if (m == 1) {
         complete = 1;
         age = -1;
         in_flight = 0;
+        if (g_trace) R3Printf("%p Frame had put %d bytes data, %d packets!\n", static_cast<void*>(this), static_cast<int>(total), count);
     }
 }
 
@@ -315,6 +319,9 @@ struct SenderOps {
                 return static_cast<int64_t>(s.position);
             }
             s.wouldblock = 0;
+            if (g_trace)
+                R3Printf("%s, %p sender %p send total:%jd Bytes!\n", "send", static_cast<void*>(&b),
+                         static_cast<void*>(self), static_cast<intmax_t>(n));
             s.position += static_cast<uint64_t>(n);
             f->in_flight += n;
             s.left -= n;
@@ -402,6 +409,9 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
             s.index = s.offset = 0;
             s.left = cur->total;
             s.started = true;  // position 0 is a valid start: the flag, not the position, tells
+            if (g_trace)
+                R3Printf("%s, media strem sender %p send begin, frame:%p!\n", "send_packet", static_cast<void*>(sender),
+                         static_cast<void*>(cur));
         }
         int64_t r = SenderOps::send(sender, b, cur);
         if (r >= 0) {
@@ -417,6 +427,9 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
     }
     if (!any) return;
     uint64_t bytes = minPos > b.discarded ? minPos - b.discarded : 0;
+    if (g_trace)
+        R3Printf("%s, %p mediabuffer send packet, should_discard:%ju, min_discard:%ju \n", "send_packet",
+                 static_cast<void*>(self), static_cast<uintmax_t>(bytes), static_cast<uintmax_t>(minPos));
     while (b.head && b.head->total > 0 && static_cast<uint64_t>(b.head->total) <= bytes && b.head->inside == 0) {
         CFrame* f = b.head;
         bytes -= static_cast<uint64_t>(f->total);
@@ -428,6 +441,9 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
         delete f;
         --b.frame_count;
     }
+    if (g_trace)
+        R3Printf("%s, %p mediabuffer send packet, should_discard:%ju, m_byte_discard:%ju \n", "send_packet",
+                 static_cast<void*>(self), static_cast<uintmax_t>(bytes), static_cast<uintmax_t>(b.discarded));
     if (b.head == nullptr) {
         if (bytes > 0)
             NET_LOG(3, "[%s:%d] this:%p tid:%d, CMediaBuffer::send_packet, unexcepted result, discard_byte =%ju \n", __FILE__,
@@ -456,9 +472,15 @@ int countValid(CMediaBuffer::State& b) {
 
 // Frames given up are emptied of their packets; they stay as placeholders of
 // their byte count until every sender has passed them, so stream positions stay exact.
-void rebuild(CMediaBuffer::State& b) {
+void rebuild(CMediaBuffer* self, CMediaBuffer::State& b) {
     for (CFrame* f = b.head; f != nullptr; f = f->next)
-        if (f != b.current && !f->complete && f->count > 0 && f->inside == 0) f->ClearPkt();
+        if (f != b.current && !f->complete && f->count > 0 && f->inside == 0) {
+            if (g_trace)
+                R3Printf("%s, %p rebuild frame list, delete frame:%p, byte:%jd, m_byte_discard:%ju !\n", "Put",
+                         static_cast<void*>(self), static_cast<void*>(f), static_cast<intmax_t>(f->total),
+                         static_cast<uintmax_t>(b.discarded));
+            f->ClearPkt();
+        }
 }
 }  // namespace
 
@@ -531,6 +553,7 @@ int32_t CMediaBuffer::put(CMediaPacket* packet, int len, int mark, int level, bo
         }
     }
     if (b.send_pending) {
+        if (g_trace) R3Printf("%s, %p do send!\n", "Put", static_cast<void*>(this));
         if (b.current == nullptr) newFrame(b);
         sendPass(this, b);
         if (timer) ageFrames(b);
@@ -539,7 +562,10 @@ int32_t CMediaBuffer::put(CMediaPacket* packet, int len, int mark, int level, bo
         else if (packet != nullptr)
             newFrame(b);
         b.valid_frames = countValid(b);
-        rebuild(b);
+        if (g_trace)
+            R3Printf("%s, check valid frames%p buffer %d valid frames,invalid frames:%d!\n", "Put", static_cast<void*>(this),
+                     b.valid_frames, b.frame_count - b.valid_frames);
+        rebuild(this, b);
     }
     return 0;
 }

@@ -71,9 +71,12 @@ int CSessionCache::Remove(const unsigned char* key) {
     expire();
     auto it = m_sessions.find(reinterpret_cast<const char*>(key));
     if (it == m_sessions.end()) return -1;
+    // The cache gives up its own reference only: a caller still holding the
+    // session from Retrive keeps it alive. The library does not tell how many
+    // other holders remain, so 0 stands for "removed".
     SSL_SESSION_free(it->second);
     m_sessions.erase(it);
-    return 0;  // the library keeps its reference counts to itself
+    return 0;
 }
 
 size_t CSessionCache::Size() {

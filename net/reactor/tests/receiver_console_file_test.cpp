@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "DudEzevorovu/MediaStreamReceiver.h"
+#include "DudEzevorovu/MediaStreamSender.h"
 #include "DudEzevorovu/NFile.h"
 #include "DudEzevorovu/R3Daemon.h"
 #include "DudEzevorovu/Sock.h"
@@ -164,6 +165,61 @@ TEST(DebugConsole, RunsCommandsForOneClientOnLoopback) {
     EXPECT_TRUE(second.closedByPeer());
     EXPECT_EQ(R3ServerExit(), 0);
     EXPECT_EQ(R3GetPort(), 0);
+}
+
+namespace {
+class BytesPacket : public CMediaPacket {
+public:
+    explicit BytesPacket(const std::string& d) : data(d) {}
+    void Release() override { delete this; }
+    char* GetBuffer() override { return &data[0]; }
+    std::string data;
+};
+}  // namespace
+
+// "MediaBufferPrt 1" turns on the fan-out buffer's trace: a put, the frame it
+// completes, the send pass and the sender's write all print to the console;
+// "MediaBufferPrt 0" silences it again.
+TEST(DebugConsole, FanOutTraceFollowsTheMediaBufferSwitch) {
+    PoolGuard pool;
+    ASSERT_TRUE(pool.ok);
+    // An earlier console's exit emptied the command box; this one is the framework's own.
+    R3Register(reinterpret_cast<void*>(&CMediaBuffer::_r3_cmd_print), "MediaBufferPrt", "trace");
+    ASSERT_EQ(R3ServerStart(reactortest::freePort(), "FAN", true), 0);
+    ConsoleClient c(R3GetPort());
+    ASSERT_TRUE(c.waitText("FAN>"));
+    c.seen.clear();
+    c.send("MediaBufferPrt 1\r");
+    ASSERT_TRUE(c.waitText("FAN>"));  // the prompt after the command ran
+    c.seen.clear();
+
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    CSockStream mine;
+    mine.Attach(fds[0]);
+    CMediaBuffer buffer;
+    CMediaStreamSender* sender = CMediaStreamSender::Create();
+    sender->Attach(&mine);
+    buffer.AddSender(sender);
+    ASSERT_EQ(buffer.Put(new BytesPacket("key frame"), 9, 1, 1), 0);
+    const char* const lines[] = {"Put, ", "put packet to buffer, packet :", "Frame had put 9 bytes data, 1 packets!",
+                                 "do send!", "media strem sender ", "send total:9 Bytes!",
+                                 "mediabuffer send packet, should_discard:", "check valid frames"};
+    for (const char* line : lines) EXPECT_TRUE(c.waitText(line)) << line << " in:\n" << c.seen;
+
+    c.seen.clear();
+    c.send("MediaBufferPrt 0\r");
+    ASSERT_TRUE(c.waitText("FAN>"));
+    c.seen.clear();
+    ASSERT_EQ(buffer.Put(new BytesPacket("next"), 4, 1, 1), 0);
+    c.send("\r");
+    ASSERT_TRUE(c.waitText("FAN>"));
+    EXPECT_EQ(c.seen.find("put packet"), std::string::npos) << c.seen;
+    buffer.DelSender(sender);
+    sender->Detach();
+    sender->Close();
+    close(fds[1]);
+    EXPECT_EQ(R3ServerExit(), 0);
 }
 
 TEST(DebugConsole, EnablingIsCountedAndOffUntilAsked) {

@@ -471,3 +471,36 @@ TEST(CertificateObject, ChainOrderingAndFileErrors) {
     EXPECT_EQ(x.SetTrustCA((dir + "/missing.pem").c_str()), -1);
     EXPECT_EQ(x.CheckCertIsRevoked((dir + "/missing.crl").c_str()), -1);
 }
+
+// A removed entry leaves the cache at once (later lookups miss) while a
+// session handed out before stays usable by its holder; an entry past its
+// lifetime goes at the next lookup.
+TEST(SessionCache, RemovedAndExpiredEntriesAreNoLongerFound) {
+    CSessionCache cache;
+    const unsigned char key[] = "127.0.0.1:322";
+    const unsigned char other[] = "127.0.0.1:323";
+    SSL_SESSION* session = SSL_SESSION_new();
+    ASSERT_NE(session, nullptr);
+    SSL_SESSION_set_time(session, static_cast<long>(time(nullptr)));
+    SSL_SESSION_set_timeout(session, 300);
+    ASSERT_EQ(cache.Add(session, key), 0);
+    SSL_SESSION_free(session);  // the cache holds its own reference
+
+    SSL_SESSION* held = cache.Retrive(key);
+    ASSERT_EQ(held, session);
+    EXPECT_EQ(cache.Remove(other), -1);
+    EXPECT_EQ(cache.Remove(key), 0);
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_EQ(cache.Retrive(key), nullptr);
+    EXPECT_EQ(cache.Remove(key), -1) << "already gone";
+    EXPECT_EQ(SSL_SESSION_get_timeout(held), 300) << "the holder's session outlives its entry";
+    SSL_SESSION_free(held);
+
+    SSL_SESSION* stale = SSL_SESSION_new();
+    SSL_SESSION_set_time(stale, static_cast<long>(time(nullptr)) - 600);
+    SSL_SESSION_set_timeout(stale, 300);
+    ASSERT_EQ(cache.Add(stale, other), 0);
+    SSL_SESSION_free(stale);
+    EXPECT_EQ(cache.Retrive(other), nullptr);
+    EXPECT_EQ(cache.Size(), 0u);
+}

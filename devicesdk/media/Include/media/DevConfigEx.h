@@ -40,6 +40,9 @@ public:
     // replace "0.0.0.0" and port 0; `idKey` names the connection-id key.
     static int ReadSessionReply(const char* reply, int length, const char* idKey, const char* fallbackIp,
                                 int fallbackPort, afk_connect_param_t& conn);
+    // An older device's multicast group of the channel and stream into the
+    // parameters; false when its login left none for the channel.
+    static bool MulticastGroup(afk_device_s* device, int nChannel, int nStreamType, afk_connect_param_t& conn);
 
 private:
     CManager* m_pManager;

@@ -41,13 +41,3 @@ private:
     QXMutex m_lock;
     CManager* m_pManager;
 };
-
-class StreamConvertorAPI {
-public:
-    using EntryPoint = void* (*)(void*, void*);
-    StreamConvertorAPI() = default;
-    virtual ~StreamConvertorAPI() = default;
-    // No convertor library exists on this platform: the slots stay null.
-    void LoadPlayDll(void*) {}
-    EntryPoint slot[7] = {};
-};

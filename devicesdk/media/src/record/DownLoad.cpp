@@ -22,6 +22,22 @@ const int kDownloadSession = 4;
 const int kFlushEvery = 40;
 const uint32_t kEnded = 0xFFFFFFFF;
 const uint32_t kWriteFailed = 0xFFFFFFFE;
+const int kToProgramStream = 1;
+const int kToMp4 = 3;
+
+// Closes the local output under the file lock: the plain file, or the
+// converter (after ending its input when the download is complete).
+void closeOutput(st_DownLoad_Info& record, bool complete)
+{
+    Locked lock(record.csFile);
+    if (record.pFile) fclose(record.pFile);
+    record.pFile = nullptr;
+    if (record.hConverter) {
+        if (complete) record.pConverterOps->endInput(record.hConverter);
+        record.pConverterOps->close(record.hConverter);
+    }
+    record.hConverter = nullptr;
+}
 
 // Reports progress to whichever position callback the download has.
 void report(st_DownLoad_Info& record, long handle, uint32_t done, int index)
@@ -64,6 +80,8 @@ int CSearchRecordAndPlayBack::DownLoadRecordFunc(void* channel, unsigned char* d
             if (record->pFile) {
                 failed = fwrite(data, length, 1, record->pFile) != 1;
                 if (!failed && ++record->nWriteCount % kFlushEvery == 0) fflush(record->pFile);
+            } else if (record->hConverter) {
+                failed = !record->pConverterOps->input(record->hConverter, data, length);
             }
         }
         if (failed) report(*record, handle, kWriteFailed, record->nCurrentFile);
@@ -83,11 +101,7 @@ int CSearchRecordAndPlayBack::DownLoadRecordFunc(void* channel, unsigned char* d
         playback->set_info(playback, 1, &param);
         return 1;
     }
-    {
-        Locked lock(record->csFile);
-        if (record->pFile) fclose(record->pFile);
-        record->pFile = nullptr;
-    }
+    closeOutput(*record, true);
     record->nDownLoadSize = kEnded;
     // The end is reported with the last file's index.
     report(*record, handle, kEnded, record->pRecordFiles ? next - 1 : 0);
@@ -101,24 +115,17 @@ void CSearchRecordAndPlayBack::closeDownload(st_DownLoad_Info* record)
         channel->close(channel);
         CloseSession(*m_pManager, device, record->nConnectID);
     }
-    {
-        Locked lock(record->csFile);
-        if (record->pFile) fclose(record->pFile);
-        record->pFile = nullptr;
-    }
+    closeOutput(*record, false);
     delete[] record->pRecordFiles;
     delete record;
 }
 
 long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_Info* record,
-                                             afk_download_channel_param_s& param, const char* fileName)
+                                             afk_download_channel_param_s& param, const char* fileName,
+                                             int scType)
 {
     auto fail = [&](unsigned int error) {
-        {
-            Locked lock(record->csFile);
-            if (record->pFile) fclose(record->pFile);
-            record->pFile = nullptr;
-        }
+        closeOutput(*record, false);
         // A failed start leaves no file behind.
         if (fileName) remove(fileName);
         delete[] record->pRecordFiles;
@@ -131,7 +138,12 @@ long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_I
         CloseSessionLater(*m_pManager, device, connectId);
         return fail(error);
     };
-    if (fileName) {
+    const StreamConvertorAPI::Ops* converter = StreamConvertorAPI::Bound();
+    if (fileName && converter && (scType == kToProgramStream || scType == kToMp4)) {
+        record->pConverterOps = converter;
+        record->hConverter = converter->openFile(scType, fileName);
+        if (!record->hConverter) return failAndUndo(kFileOpen);
+    } else if (fileName) {
         record->pFile = fopen(fileName, "wb");
         if (!record->pFile) return failAndUndo(kFileOpen);
         // A one-file download takes its full length at once.
@@ -160,7 +172,7 @@ long CSearchRecordAndPlayBack::startDownload(afk_device_s* device, st_DownLoad_I
 long CSearchRecordAndPlayBack::DownloadByRecordFile(long lLoginID, NET_RECORDFILE_INFO* lpRecordFile,
                                                     char* sSavedFileName, fDownLoadPosCallBack cbDownLoadPos,
                                                     long dwUserData, fDataCallBack fDownLoadDataCallBack,
-                                                    long dwDataUser)
+                                                    long dwDataUser, int scType)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!lpRecordFile || (!sSavedFileName && !fDownLoadDataCallBack)) {
@@ -195,13 +207,13 @@ long CSearchRecordAndPlayBack::DownloadByRecordFile(long lLoginID, NET_RECORDFIL
     record->dwDataUser = dwDataUser;
     param.info = *lpRecordFile;
     param.nIsTime = 0;
-    return startDownload(device, record, param, sSavedFileName);
+    return startDownload(device, record, param, sSavedFileName, scType);
 }
 
 long CSearchRecordAndPlayBack::DownloadByTime(long lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart,
                                               NET_TIME* tmEnd, char* sSavedFileName,
                                               fTimeDownLoadPosCallBack cbTimeDownLoadPos, long dwUserData,
-                                              fDataCallBack fDownLoadDataCallBack, long dwDataUser)
+                                              fDataCallBack fDownLoadDataCallBack, long dwDataUser, int scType)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (!sSavedFileName && !fDownLoadDataCallBack) {
@@ -259,7 +271,7 @@ long CSearchRecordAndPlayBack::DownloadByTime(long lLoginID, int nChannelId, int
     record->dwDataUser = dwDataUser;
     param.info = files[0];
     param.nIsTime = 1;
-    return startDownload(device, record, param, sSavedFileName);
+    return startDownload(device, record, param, sSavedFileName, scType);
 }
 
 int CSearchRecordAndPlayBack::StopDownload(long lFileHandle)

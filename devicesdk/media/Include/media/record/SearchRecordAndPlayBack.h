@@ -15,6 +15,7 @@
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
 #include "media/record/RecordInfoTypes.h"
+#include "media/StreamConvertorAPI.h"
 #include "media/record/RecordTypes.h"
 
 class CManager;
@@ -108,7 +109,10 @@ struct st_DownLoad_Info {
     fDataCallBack fDownLoadDataCallBack = nullptr;
     long dwDataUser = 0;
     std::atomic<uint64_t> nReceivedBytes{0};
-    QXMutex csFile;
+    // The converter writing the local file, when the download converts.
+    const StreamConvertorAPI::Ops* pConverterOps = nullptr;
+    void* hConverter = nullptr;
+    QXMutex csFile; // guards pFile and hConverter
 };
 
 // A find context: the entries of a query still to be read.
@@ -234,12 +238,14 @@ public:
     int SearchPlayControlProtocol(afk_device_s* device);
 
     // Downloads; a handle, or 0 with the thread's last error set.
+    // scType 1 (program stream) and 3 (MP4) write the local file through the
+    // bound stream converter; any other value writes the device's stream.
     long DownloadByRecordFile(long lLoginID, NET_RECORDFILE_INFO* lpRecordFile, char* sSavedFileName,
                               fDownLoadPosCallBack cbDownLoadPos, long dwUserData,
-                              fDataCallBack fDownLoadDataCallBack, long dwDataUser);
+                              fDataCallBack fDownLoadDataCallBack, long dwDataUser, int scType = -1);
     long DownloadByTime(long lLoginID, int nChannelId, int nRecordFileType, NET_TIME* tmStart, NET_TIME* tmEnd,
                         char* sSavedFileName, fTimeDownLoadPosCallBack cbTimeDownLoadPos, long dwUserData,
-                        fDataCallBack fDownLoadDataCallBack, long dwDataUser);
+                        fDataCallBack fDownLoadDataCallBack, long dwDataUser, int scType = -1);
     int StopDownload(long lFileHandle);
     int GetDownloadPos(long lFileHandle, int* nTotalSize, int* nDownLoadSize);
     uint32_t GetDownloadOffLength(long lFileHandle);
@@ -306,7 +312,7 @@ private:
     static int sendSpeed(st_NetPlayBack_Info& info, int reserved);
     int speedChange(long lPlayHandle, int step, bool normal);
     long startDownload(afk_device_s* device, st_DownLoad_Info* record, afk_download_channel_param_s& param,
-                       const char* fileName);
+                       const char* fileName, int scType);
     void closeDownload(st_DownLoad_Info* record);
     // Takes a finished query out of the registry: false when it was cancelled.
     bool takeQuery(__st_Query_RecordFile_Info* query);

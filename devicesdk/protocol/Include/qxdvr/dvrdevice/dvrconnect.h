@@ -24,3 +24,18 @@ struct afk_connect_param_t {
     int nSessionExtra;
     int nLoginWait;
 };
+
+// The multicast groups of one channel, as the login of an older device left
+// them: the main stream's group and the one of the other streams. Read and
+// written through the device information code AFK_INFO_MULTICAST_GROUPS with
+// nChannel filled in; reading a channel without groups fails.
+struct afk_multicast_group_s {
+    char szIp[32];
+    int nPort;
+};
+struct afk_multicast_channel_s {
+    int nChannel;
+    afk_multicast_group_s main;
+    afk_multicast_group_s extra;
+};
+enum { AFK_INFO_MULTICAST_GROUPS = 106 };

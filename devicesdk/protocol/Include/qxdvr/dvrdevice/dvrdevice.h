@@ -363,6 +363,9 @@ private:
     int m_nConfigProtocol = 0;
     int16_t m_nConfigProtocolShort = 0;
     std::atomic<int> m_nMulticastValue = -1;
+    // Multicast groups per channel (older devices' multicast sub-connections).
+    std::map<int, afk_multicast_channel_s> m_mapMulticastGroups;
+    QXTools::CReadWriteMutex m_csMulticastGroups;
     afk_login_task_block m_stLoginTaskBlock = {};
     afk_connect_param_t m_stStartConnectBlock = {};
     unsigned char m_arrAbility[2048] = {};

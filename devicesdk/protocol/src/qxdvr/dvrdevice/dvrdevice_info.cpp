@@ -138,6 +138,15 @@ int64_t CDvrDevice::getSpecialInfo(int code, void* data, bool& handled)
     }
     case 27: copyOut(data, &m_stNetConfigCache, sizeof m_stNetConfigCache); return 0;
     case 28: copyOut(data, &m_stConnectParam, sizeof m_stConnectParam); return 0;
+    case AFK_INFO_MULTICAST_GROUPS: {
+        auto* groups = static_cast<afk_multicast_channel_s*>(data);
+        m_csMulticastGroups.Read();
+        const auto it = m_mapMulticastGroups.find(groups->nChannel);
+        const bool found = it != m_mapMulticastGroups.end();
+        if (found) *groups = it->second;
+        m_csMulticastGroups.UnRead();
+        return found ? 0 : -1;
+    }
     case 36: copyOut(data, m_stAuthorization, sizeof m_stAuthorization); return 0;
     case 39: copyOut(data, &m_stDynamicTask, sizeof m_stDynamicTask); return 0;
     case 44: copyText(static_cast<char*>(data), 16, m_szIp); return 0;
@@ -334,6 +343,15 @@ int CDvrDevice::setSpecialInfo(int code, void* data, bool& handled)
     case 25: copyIn(&m_stDecoderPlaybackPosCallback, data, sizeof m_stDecoderPlaybackPosCallback); return 0;
     case 27: copyIn(&m_stNetConfigCache, data, sizeof m_stNetConfigCache); return 0;
     case 28: copyIn(&m_stConnectParam, data, sizeof m_stConnectParam); return 0;
+    case AFK_INFO_MULTICAST_GROUPS: {
+        afk_multicast_channel_s groups = *static_cast<const afk_multicast_channel_s*>(data);
+        groups.main.szIp[sizeof groups.main.szIp - 1] = '\0';
+        groups.extra.szIp[sizeof groups.extra.szIp - 1] = '\0';
+        m_csMulticastGroups.Write();
+        m_mapMulticastGroups[groups.nChannel] = groups;
+        m_csMulticastGroups.UnWrite();
+        return 0;
+    }
     case 36: copyIn(m_stAuthorization, data, sizeof m_stAuthorization); return 0;
     case 39: {
         const auto* task = static_cast<afk_dynamic_param*>(data);

@@ -1,6 +1,7 @@
 #include "EncodeAdjust.h"
 
 #include "../NAALog.h"
+#include "NAAVideoEncIntra.h"
 
 namespace Velkor {
 namespace NetAutoAdaptor {
@@ -47,9 +48,12 @@ bool CEncodeAdjust::setPolicy(int flags)
                                                                 Component::ClassID::local,
                                                                 Component::ServerInfo::none);
     if (m_videoEnc.get() == nullptr) {
+        NAA_LOG(6, NAA_UI_FMT "Get Local INAAVideoEnc failed\n", EA_UI);
         // The built-in adapter drives the device's own encoder components,
         // which only a camera or recorder has.
-        NAA_LOG(6, NAA_UI_FMT "Get Local INAAVideoEnc failed\n", EA_UI);
+        m_videoEnc = CNAAVideoEncIntra::instance(userInfo());
+    }
+    if (m_videoEnc.get() == nullptr) {
         NAA_LOG(NAA_ERROR, NAA_UI_FMT "Get INAAVideoEnc failed.\n", EA_UI);
         return false;
     }
