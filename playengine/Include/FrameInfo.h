@@ -75,11 +75,16 @@ struct __SF_FRAME_INFO {
     uint8_t reserved3[67];
 };
 
+// The frame mode of a picture the file's edit list leaves out (before the
+// edit's start): decoded as a reference for the pictures after it, neither
+// shown nor handed to the decode callback, as a player of the file does.
+enum { SF_FRAME_MODE_EDIT_HIDDEN = 3 };
+
 struct __SF_AVINDEX_INFO {
     int64_t nFileOffset;      // 0 for pushed streams
     uint32_t nHeaderLength;
     uint32_t nFileIndex;
-    int32_t nFrameMode;       // 0 normal, 1 decode only, 2 first frame after a seek
+    int32_t nFrameMode;       // 0 normal, 1 decode only, 2 first frame after a seek, 3 edit-hidden
     uint32_t nTime;           // frame date in seconds since 1970
     int32_t nVideoFrameNum;   // -1 for pushed streams
     int32_t nFrameTime;       // ms from the file start, -1 for pushed streams

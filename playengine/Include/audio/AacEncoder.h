@@ -33,5 +33,10 @@ STROVIN_API int AAC_Enc_SetFormat(AACEncFormat* f, AACEncContext** ctx);
 // The caller provides room for the encoder's largest frame (7-byte ADTS header
 // plus 768 bytes per channel) for every frame the input can complete.
 STROVIN_API int AAC_Enc_Encode(AACEncContext* ctx, AACEncInput* in, unsigned char* out, int* outBytes);
+// The end of the input: what the front end holds is padded with silence to a
+// whole frame and encoded, and the encoder gives up the frames it holds back.
+// At most `room` bytes of whole frames are written. The encoder takes no
+// input afterwards.
+STROVIN_API int AAC_Enc_Flush(AACEncContext* ctx, unsigned char* out, int room, int* outBytes);
 STROVIN_API int AAC_Enc_DeInit(AACEncContext* ctx);
 }

@@ -149,6 +149,7 @@ __SF_AVINDEX_INFO* CFrameQueue::ForwordRead(int& mode)
     }
 
     __SF_AVINDEX_INFO* entry = &m_index[p];
+    if (mode == 0 && entry->nFrameMode == SF_FRAME_MODE_EDIT_HIDDEN) mode = SF_FRAME_MODE_EDIT_HIDDEN;
     if (m_nJumpPos == -1) {
         m_nReadPos = p + 1;
     } else {

@@ -116,7 +116,8 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     int ret = DecodeFrame(&copy, &picture);
     // A decoder that holds pictures back hands out an earlier frame's
     // picture: whether it is only a reference is that frame's own mode.
-    if (mode == 1 || copy.nFrameMode == 1) {
+    if (mode == 1 || mode == SF_FRAME_MODE_EDIT_HIDDEN || copy.nFrameMode == 1 ||
+        copy.nFrameMode == SF_FRAME_MODE_EDIT_HIDDEN) {
         if (picture.nIsUseful) {
             m_videoDecode.ReleaseBuffer(&picture, false);
             m_checkFrame.SetLastFrameSeq(frame, true);
@@ -174,7 +175,7 @@ int CPlayGraph::DecodeFrame(__SF_AVINDEX_INFO* record, DEC_OUTPUT_PARAM* out)
             m_checkFrame.SetLastFrameSeq(&record->stFrameInfo, false);
             return -2;
         }
-        if (decoded.nWidthY > 0 && decoded.nHeightY > 0)
+        if (decoded.nWidthY > 0 && decoded.nHeightY > 0 && record->nFrameMode != SF_FRAME_MODE_EDIT_HIDDEN)
             m_callBackManager.OnVideoDecodeCallBack(&record->stFrameInfo, out, m_videoDecode.GetSvacFrame());
     } else {
         *out = decoded;
@@ -289,7 +290,8 @@ void CPlayGraph::FlushFrame(__SF_PLAY_DIRECTION direction)
         if (m_videoDecode.DecodeGetFrame(&picture, 0) < 0 || !picture.nIsUseful) break;
         if (picture.index < 0 || picture.index > 25) continue;
         __SF_AVINDEX_INFO record = m_frameInfoTable[picture.index];
-        if (record.nFrameMode == 1) continue;  // a reference only, from before a seek
+        // A reference only, from before a seek or the edit's start.
+        if (record.nFrameMode == 1 || record.nFrameMode == SF_FRAME_MODE_EDIT_HIDDEN) continue;
         if (m_recorder.GetOpenType() == RECORD_OPEN_RESIZED_AVI) {
             m_recorder.Write(&record.stFrameInfo, &picture, nullptr);
             m_videoDecode.ReleaseBuffer(&picture, false);

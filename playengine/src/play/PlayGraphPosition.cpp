@@ -67,6 +67,11 @@ float CPlayGraph::GetPlayPos()
     }
     int64_t size = 0;
     if (!m_fileSource.GetFileSize(&size) || size <= 0) return 0.0f;
+    // A file played in sequence counts the bytes of the frames it handled,
+    // which leave out the container's own bytes (a transport stream's packet
+    // headers and tables are a quarter of it): once its end is played, it
+    // stands at its end.
+    if (m_playMethod.FilePlayFinished()) return 1.0f;
     // Offsets and sizes stay 64-bit: files pass 4 GiB.
     return static_cast<float>(static_cast<double>(last.nFileOffset) / static_cast<double>(size));
 }

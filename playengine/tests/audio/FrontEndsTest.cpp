@@ -345,6 +345,46 @@ TEST(AacEncoder, OutputDecodesInFaadAndFfmpeg) {
     }
 }
 
+// The end of the input: the part frame still gathered and the frames the
+// encoder holds back come out, so ffmpeg decodes every input sample (after
+// the one priming frame); only whole frames fit the room given, and a
+// second flush gives nothing.
+TEST(AacEncoder, FlushGivesUpEverySample) {
+    AACEncContext* enc = nullptr;
+    ASSERT_EQ(0, AAC_Enc_Init(&enc));
+    AACEncFormat fmt{48000, 1, 64000, 0};
+    ASSERT_EQ(0, AAC_Enc_SetFormat(&fmt, &enc));
+    const int samples = 10 * 1024 + 300;
+    std::vector<short> pcm(samples);
+    for (int i = 0; i < samples; ++i) pcm[i] = static_cast<short>(8000 * std::sin(i * 0.05));
+    std::vector<uint8_t> out(65536), adts;
+    int n = -1;
+    AACEncInput in{pcm.data(), 48000, 2 * samples, 16, 2, 1};
+    ASSERT_EQ(0, AAC_Enc_Encode(enc, &in, out.data(), &n));
+    adts.insert(adts.end(), out.begin(), out.begin() + n);
+    EXPECT_EQ(0, AAC_Enc_Flush(enc, out.data(), 10, &n));  // no whole frame fits
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(0, AAC_Enc_DeInit(enc));
+
+    ASSERT_EQ(0, AAC_Enc_Init(&enc));
+    ASSERT_EQ(0, AAC_Enc_SetFormat(&fmt, &enc));
+    ASSERT_EQ(0, AAC_Enc_Encode(enc, &in, out.data(), &n));
+    adts.assign(out.begin(), out.begin() + n);
+    ASSERT_EQ(0, AAC_Enc_Flush(enc, out.data(), static_cast<int>(out.size()), &n));
+    adts.insert(adts.end(), out.begin(), out.begin() + n);
+    EXPECT_EQ(0, AAC_Enc_Flush(enc, out.data(), static_cast<int>(out.size()), &n));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(0, AAC_Enc_DeInit(enc));
+    EXPECT_EQ(-2, AAC_Enc_Flush(nullptr, out.data(), 1, &n));
+
+    const std::string file = scratchPath("flush_out.aac");
+    WriteFile(file, adts.data(), adts.size());
+    ASSERT_TRUE(ffmpeg("-i " + file + " -f s16le " + file + ".s16"));
+    const auto decoded = toSamples(ReadFile(file + ".s16"));
+    EXPECT_GE(decoded.size(), static_cast<size_t>(samples + 1024));
+    EXPECT_LT(decoded.size(), static_cast<size_t>(samples + 3 * 1024));
+}
+
 TEST(AacEncoder, ChannelPickingAndErrors) {
     AACEncContext* enc = nullptr;
     ASSERT_EQ(0, AAC_Enc_Init(&enc));

@@ -101,6 +101,40 @@ INSTANTIATE_TEST_SUITE_P(Files, FileOpenPlay,
                              return name + (info.param.waitForIndex ? "_indexed" : "_while_indexing");
                          });
 
+// A file trimmed by an edit list (ffmpeg -ss with stream copy keeps the key
+// frame before the cut and names the cut in the edit list): the pictures
+// before the edit's start are decoded as references only, and the pictures
+// played (the decode callback's) are ffmpeg's, in number and order, with and
+// without B pictures.
+TEST(FileOpen, EditListedMp4PlaysFromTheEditsStart)
+{
+    const std::string source = "-f lavfi -i testsrc=size=320x240:rate=25 -t 2 -pix_fmt yuv420p -c:v libx264 "
+                               "-preset ultrafast -g 25 -f mp4 ";
+    for (const char* bframes : {"0", "2"}) {
+        SCOPED_TRACE(std::string("B pictures: ") + bframes);
+        const std::string full =
+            videotest::MakeStream(std::string("edit_source_bf") + bframes + ".mp4", source + "-bf " + bframes);
+        const std::string trimmed = videotest::MakeStream(std::string("edit_trimmed_bf") + bframes + ".mp4",
+                                                          "-ss 0.3 -i " + full + " -c copy -f mp4");
+        const std::vector<std::string> expected = videotest::FrameMd5(trimmed);
+        // The edit hides pictures: ffmpeg shows fewer than the file holds.
+        ASSERT_LT(expected.size(), videotest::FrameMd5(full).size());
+
+        FileEvents events;
+        const int port = OpenFilePort(trimmed, events);
+        ASSERT_GE(port, 101);
+        ASSERT_TRUE(WaitForIndex(events));
+        ASSERT_EQ(PLAY_Play(port, nullptr), 1);
+        EXPECT_TRUE(events.received.WaitFor([](playtest::Received& r) { return r.fileEnds >= 1; }, 120));
+        {
+            std::lock_guard<std::mutex> guard(events.received.lock);
+            EXPECT_EQ(events.received.pictureMd5, expected);
+        }
+        EXPECT_EQ(PLAY_Stop(port), 1);
+        EXPECT_EQ(PLAY_CloseFile(port), 1);
+    }
+}
+
 TEST(FileOpen, QxavFileTimesAreTheFramesDates)
 {
     const std::string path = MakeKav("times", 60, 10);

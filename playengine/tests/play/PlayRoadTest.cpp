@@ -90,6 +90,40 @@ TEST(PlayRoad, TransportStreamWithTwoProgramsPlaysTheFirst)
     PlaysEveryPictureWithAacSound(bytes, expected);
 }
 
+// ffmpeg's MP3 in AVI pushed through a port: the sound is ffmpeg's own
+// decoding of it, in length within one MP3 frame and sample by sample
+// within the rounding two MP3 decoders differ by.
+TEST(PlayRoad, Mp3InAviSoundMatchesFfmpeg)
+{
+    const std::string path = videotest::MakeStream(
+        "play_h264_mp3.avi", "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 "
+                             "-t 2 -ac 2 -pix_fmt yuv420p -c:v libx264 -c:a libmp3lame -f avi");
+    const std::string reference =
+        videotest::RunCommand("ffmpeg -nostdin -loglevel error -i " + path + " -map 0:a -f s16le -");
+    ASSERT_GT(reference.size(), 44100u * 2 * 2);
+    const std::vector<uint8_t> bytes = videotest::ReadFile(path);
+    PortRun run;
+    OpenPort(run, 1);
+    ASSERT_EQ(PLAY_Play(run.port, nullptr), 1);
+    ASSERT_TRUE(PushAll(run.port, bytes, 65536));
+    ASSERT_EQ(PLAY_Flush(run.port), 1);
+    EXPECT_TRUE(run.received.WaitFor([&](Received& r) { return r.fileEnds == 1; }, 60));
+    const size_t frameBytes = 1152 * 2 * 2;  // one stereo frame of 16-bit samples
+    run.received.WaitFor([&](Received& r) { return r.audioBytes + frameBytes >= reference.size(); }, 30);
+    {
+        std::lock_guard<std::mutex> guard(run.received.lock);
+        EXPECT_EQ(run.received.pictureMd5.size(), 50u);
+        ASSERT_NEAR(double(run.received.audioBytes), double(reference.size()), double(frameBytes));
+        const auto* theirs = reinterpret_cast<const int16_t*>(reference.data());
+        const size_t common = std::min(run.received.pcm.size(), reference.size() / 2);
+        int worst = 0;
+        for (size_t i = 0; i < common; ++i)
+            worst = std::max(worst, std::abs(run.received.pcm[i] - theirs[i]));
+        EXPECT_LE(worst, 4);
+    }
+    ClosePort(run);
+}
+
 // The same pictures carried in the engine's private stream format.
 TEST(PlayRoad, QxavStreamPicturesReachTheDecodeCallback)
 {

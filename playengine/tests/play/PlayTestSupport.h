@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@ struct Received {
     std::vector<std::string> pictureMd5;
     std::vector<int> widths;
     size_t audioBytes = 0;
+    std::vector<int16_t> pcm;  // the decoded sound, as delivered
     int audioBlocks = 0;
     int audioType = -1;
     int fileEnds = 0;
@@ -57,6 +59,8 @@ inline void OnDecode(int, char* data, int size, FRAME_INFO* info, void* user, in
         r->widths.push_back(info->nWidth);
     } else {
         r->audioBytes += static_cast<size_t>(size);
+        const auto* samples = reinterpret_cast<const int16_t*>(data);
+        r->pcm.insert(r->pcm.end(), samples, samples + size / 2);
         ++r->audioBlocks;
         r->audioType = info->nDataType;
     }

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FilePosition,
                          });
 
 // A transport stream has no file reader: it plays in sequence and its
-// position is the share of the file's bytes read.
+// position is the share of the file's bytes read, 1 once its end is played.
 TEST(SequentialPosition, TransportStreamAnswersByBytes)
 {
     const std::string path = videotest::MakeStream(
@@ -218,8 +218,8 @@ TEST(SequentialPosition, TransportStreamAnswersByBytes)
         ASSERT_LT(positions.size(), 30000u);
     }
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
-    EXPECT_GT(PLAY_GetPlayPos(p.port), 0.5f);
-    EXPECT_LE(PLAY_GetPlayPos(p.port), 1.0f);
+    // At its end the file stands at its end.
+    EXPECT_EQ(PLAY_GetPlayPos(p.port), 1.0f);
     EXPECT_GT(PLAY_GetPlayedFrames(p.port), 0u);
     // Key frames and index exports need an index.
     FRAME_POS pos;

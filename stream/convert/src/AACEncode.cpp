@@ -79,6 +79,15 @@ int CAACEncode::Encode(const SP_FRAME_INFO* frame, unsigned char* out, int& leng
     return 0;
 }
 
+int CAACEncode::Flush(unsigned char* out, int& length)
+{
+    const int room = length;
+    length = 0;
+    if (!m_initialised || !out)
+        return -1;
+    return AAC_Enc_Flush(m_encoder, out, room, &length);
+}
+
 int CAACEncode::Close()
 {
     m_decoder.reset();

@@ -72,6 +72,7 @@ int CStreamConvBase::SetFileCallBack(SCPositionCallback callback, void* user)
 
 int CStreamConvBase::EndInput()
 {
+    FlushAac();
     const int result = m_writer ? SG_CreateTailer(m_writer, nullptr) : -1;
     m_file.CloseFile();
     return result;
@@ -164,6 +165,27 @@ int CStreamConvBase::FeedAsAac(const SP_FRAME_INFO& frame, int bitRate,
     unsigned char* out = m_aacOut.GetBuffer();
     int length = static_cast<int>(m_aacOut.GetSize());
     const int result = m_aac->Encode(&frame, out, length);
+    m_aacFormat = frame;
+    m_aacFormat.frameBody = m_aacFormat.frameData = nullptr;
+    m_aacStamp = stamp;
+    FeedAdtsFrames(out, length, frame, stamp);
+    return result < 0 ? -1 : 0;
+}
+
+void CStreamConvBase::FlushAac()
+{
+    if (!m_aac)
+        return;
+    unsigned char* out = m_aacOut.GetBuffer();
+    int length = static_cast<int>(m_aacOut.GetSize());
+    m_aac->Flush(out, length);
+    FeedAdtsFrames(out, length, m_aacFormat, m_aacStamp);
+    m_aac.reset();
+}
+
+void CStreamConvBase::FeedAdtsFrames(const unsigned char* out, int length, const SP_FRAME_INFO& format,
+                                     AacStamp stamp)
+{
     if (!out || length < 0)
         length = 0;
     // Whole ADTS frames only; a frame cut short at the end is dropped.
@@ -176,19 +198,18 @@ int CStreamConvBase::FeedAsAac(const SP_FRAME_INFO& frame, int bitRate,
         if (size == 0 || size > length - at)
             break;
         SGFrameInfo record;
-        FillRecord(frame, record);
-        record.pData = out + at;
+        FillRecord(format, record);
+        record.pData = const_cast<unsigned char*>(out) + at;
         record.nDataLen = static_cast<uint32_t>(size);
         record.nEncodeType = 26;
-        record.nSampleRate = static_cast<uint32_t>(frame.samplesPerSec);
-        record.nBitsPerSample = static_cast<uint32_t>(frame.bitsPerSample);
-        record.nChannels = static_cast<uint32_t>(frame.channels);
+        record.nSampleRate = static_cast<uint32_t>(format.samplesPerSec);
+        record.nBitsPerSample = static_cast<uint32_t>(format.bitsPerSample);
+        record.nChannels = static_cast<uint32_t>(format.channels);
         if (stamp)
             stamp(*this, record);
         Feed(record);
         at += size;
     }
-    return result < 0 ? -1 : 0;
 }
 
 int CStreamConvBase::FeedAsPcm(const SP_FRAME_INFO& frame, int rate,

@@ -145,9 +145,11 @@ TEST_P(Mp4Sound, BecomesAacAndPicturesStayTheSource)
     EXPECT_EQ(streams[0].frames, 250);
     EXPECT_NEAR(streams[0].duration, 10.0, 0.001);
     EXPECT_EQ(streams[1].codec, "aac");
-    // The encoder keeps its last frames of 1,024 samples (128 ms at 8 kHz).
-    EXPECT_LE(streams[1].duration, 10.0);
-    EXPECT_GE(streams[1].duration, 10.0 - 3 * 0.128);
+    // Every sample is kept: the encoder gives up its held-back frames at the
+    // end. The track is longer by the encoder's priming frame and the
+    // padding of the last frame, each at most 1,024 samples (128 ms at 8 kHz).
+    EXPECT_GE(streams[1].duration, 10.0);
+    EXPECT_LE(streams[1].duration, 10.0 + 2 * 0.128);
     EXPECT_EQ(MediaTools::RunOutput("ffmpeg -nostdin -v error -i " + MediaTools::Quote(path) + " -f null - 2>&1"), "");
     EXPECT_EQ(MediaTools::FrameMd5("-i " + MediaTools::Quote(path), "0:v:0"),
               MediaTools::FrameMd5("-i " + MediaTools::Quote(source.path), "0:v:0"));

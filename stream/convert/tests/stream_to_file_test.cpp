@@ -112,6 +112,76 @@ TEST_P(StreamToFileSources, BecomeMp4sLikeTheSource)
               MediaTools::FrameMd5("-i " + MediaTools::Quote(TsSource()), "0:v:0"));
 }
 
+// A minute of ffmpeg's default transport stream, which packs several AAC
+// frames into each PES packet, becomes an MP4 whose AAC track holds every
+// packet ffprobe reads from the source and lasts as long.
+TEST(StreamToFile, TransportStreamKeepsEveryAacFrame)
+{
+    const std::string source = MediaTools::MakeOnce(
+        MediaTools::FixtureDir("convert") + "/convert_minute.ts",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=160x120:rate=25 -f lavfi -i sine=r=44100 -t 60 "
+                           "-c:v libx264 -preset ultrafast -g 50 -c:a aac -f mpegts {out}"));
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_minute.mp4";
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->open(out.c_str()));
+    ASSERT_TRUE(PutAll(*object.get(), MediaTools::ReadFile(source)));
+    EXPECT_TRUE(object->close());
+
+    // Packets and the time from the first packet's start to the last one's
+    // end (a transport stream's stated duration is only an estimate).
+    auto audio = [](const std::string& path) {
+        std::istringstream probe(MediaTools::RunOutput("ffprobe -v error -select_streams a -show_entries "
+                                                       "packet=pts_time,duration_time -of csv=p=0 " +
+                                                       MediaTools::Quote(path)));
+        long packets = 0;
+        double first = 1e9, end = 0, pts = 0, duration = 0;
+        std::string line;
+        while (std::getline(probe, line)) {
+            if (std::sscanf(line.c_str(), "%lf,%lf", &pts, &duration) != 2)
+                continue;
+            ++packets;
+            first = std::min(first, pts);
+            end = std::max(end, pts + duration);
+        }
+        return std::make_pair(packets, end - first);
+    };
+    const std::pair<long, double> theirs = audio(source);
+    const std::pair<long, double> ours = audio(out);
+    ASSERT_GT(theirs.first, 2500);
+    EXPECT_EQ(ours.first, theirs.first);
+    EXPECT_NEAR(ours.second, theirs.second, 1024.0 / 44100);
+}
+
+// A-law made AAC keeps its last samples: the encoder's held-back frames and
+// the last part frame are written at the end, so ffmpeg decodes at least as
+// much sound as the source holds (and no more than the encoder's one frame
+// of priming and the padding of the last frame).
+TEST(StreamToFile, AlawBecomesAacToItsEnd)
+{
+    const std::string source = MediaTools::MakeOnce(
+        MediaTools::FixtureDir("convert") + "/convert_h264_alaw_mp4.avi",
+        MediaTools::Ffmpeg("-f lavfi -i testsrc2=size=160x120:rate=25 -f lavfi -i sine=r=8000:f=500 -t 4 "
+                           "-c:v libx264 -preset ultrafast -g 25 -c:a pcm_alaw -f avi {out}"));
+    ASSERT_FALSE(source.empty()) << "ffmpeg gave no fixture";
+    const std::string out = MediaTools::FixtureDir("convert") + "/stf_alaw.mp4";
+    TComPtr<IStreamToFile> object = Make("UNKNOWN", "MP4");
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->open(out.c_str()));
+    ASSERT_TRUE(PutAll(*object.get(), MediaTools::ReadFile(source)));
+    EXPECT_TRUE(object->close());
+    auto decodedBytes = [](const std::string& path) {
+        return std::stol(MediaTools::RunOutput("ffmpeg -nostdin -v error -i " + MediaTools::Quote(path) +
+                                               " -map 0:a -f s16le - | wc -c"));
+    };
+    const long theirs = decodedBytes(source);
+    const long ours = decodedBytes(out);
+    ASSERT_EQ(theirs, 4 * 8000 * 2);
+    EXPECT_GE(ours, theirs);
+    EXPECT_LT(ours, theirs + 2 * 1024 * 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, StreamToFileSources,
                          ::testing::Values(SourceCase{"ts", &TsSource}, SourceCase{"ps", &PsSource},
                                            SourceCase{"qxav", &QxavSource}),

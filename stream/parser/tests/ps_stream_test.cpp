@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         PsCase{"ps_h264_aac", kBoth + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a aac -pes_payload_size 0 -f mpegts", 4, 26},
         PsCase{"ps_h265_mp2",
                kBoth + "-c:v libx265 -x265-params log-level=none:keyint=25 -c:a mp2 -pes_payload_size 0 -f mpegts", 12, 31},
-        PsCase{"ps_mpeg2_mp2", kBoth + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -pes_payload_size 0 -f mpegts", 9, 31}),
+        PsCase{"ps_mpeg2_mp2", kBoth + "-c:v mpeg2video -g 12 -bf 2 -c:a mp2 -pes_payload_size 0 -f mpegts", 9, 31},
+        // ffmpeg's default packets: several audio frames in each PES.
+        PsCase{"ps_h264_aac_default", kBoth + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a aac -f mpegts", 4, 26},
+        PsCase{"ps_h264_mp3_default", kBoth + "-c:v libx264 -pix_fmt yuv420p -g 25 -bf 2 -c:a libmp3lame -f mpegts", 4,
+               31}),
     [](const ::testing::TestParamInfo<PsCase>& info) { return std::string(info.param.name); });
 
 struct StandardPsCase {

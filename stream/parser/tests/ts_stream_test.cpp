@@ -50,9 +50,9 @@ struct TsCase {
 class TsFfmpeg : public ::testing::TestWithParam<TsCase> {};
 
 // Video frames are the PES payloads ffmpeg wrote (one picture each); audio
-// PES packets are written one frame each (pes_payload_size 0), so every
-// audio PES is one ffprobe packet. Flushing at the end delivers the last
-// frame of every stream, so no stream comes out short.
+// frames are ffprobe's packets, whether each PES holds one (pes_payload_size
+// 0) or several (ffmpeg's default), each with its own stamp. Flushing at the
+// end delivers the last frame of every stream, so no stream comes out short.
 TEST_P(TsFfmpeg, FramesMatchProbe)
 {
     const TsCase& c = GetParam();
@@ -109,11 +109,16 @@ const char kBoth[] = "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=
 const std::string H264Aac = std::string(kBoth) + "-c:v libx264 -g 25 -sc_threshold 0 -bf 2 -c:a aac -pes_payload_size 0 -f mpegts";
 const std::string H265Mp2 = std::string(kBoth) + "-c:v libx265 -x265-params log-level=none:keyint=25:scenecut=0 -c:a mp2 -pes_payload_size 0 -f mpegts";
 const std::string Mpeg2 = std::string(kVideo) + "-c:v mpeg2video -g 12 -bf 2 -f mpegts";
+// ffmpeg's defaults put several audio frames in one PES packet.
+const std::string H264AacDefault = std::string(kBoth) + "-c:v libx264 -g 25 -c:a aac -f mpegts";
+const std::string H264Mp3Default = std::string(kBoth) + "-c:v libx264 -g 25 -c:a libmp3lame -f mpegts";
 
 INSTANTIATE_TEST_SUITE_P(Codecs, TsFfmpeg,
                          ::testing::Values(TsCase{"h264_aac.ts", H264Aac.c_str(), 4, 26, 320},
                                            TsCase{"h265_mp2.ts", H265Mp2.c_str(), 12, 31, 320},
-                                           TsCase{"mpeg2.ts", Mpeg2.c_str(), 9, 0, 320}),
+                                           TsCase{"mpeg2.ts", Mpeg2.c_str(), 9, 0, 320},
+                                           TsCase{"h264_aac_default.ts", H264AacDefault.c_str(), 4, 26, 320},
+                                           TsCase{"h264_mp3_default.ts", H264Mp3Default.c_str(), 4, 31, 320}),
                          [](const ::testing::TestParamInfo<TsCase>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)

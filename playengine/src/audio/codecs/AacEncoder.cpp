@@ -3,6 +3,7 @@
 #include "audio/AacEncoder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -73,21 +74,29 @@ void closeEncoder(AACEncContext* c) {
     av_packet_free(&c->packet);
 }
 
+// Appends the frames the encoder has ready, each behind its ADTS header, as
+// far as `room` bytes hold whole frames.
+void takePackets(AACEncContext* c, unsigned char* out, int room, int* outBytes) {
+    while (avcodec_receive_packet(c->encoder, c->packet) == 0) {
+        const int frameBytes = c->packet->size + kAdtsHeader;
+        if (frameBytes <= room - *outBytes) {
+            unsigned char* dst = out + *outBytes;
+            writeAdtsHeader(dst, c->rateIndex, c->channels, frameBytes);
+            std::memcpy(dst + kAdtsHeader, c->packet->data, static_cast<size_t>(c->packet->size));
+            *outBytes += frameBytes;
+        }
+        av_packet_unref(c->packet);
+    }
+}
+
 // Encodes the full gathering buffer and appends what the encoder gives.
-bool encodeFrame(AACEncContext* c, unsigned char* out, int* outBytes) {
+bool encodeFrame(AACEncContext* c, unsigned char* out, int room, int* outBytes) {
     for (int ch = 0; ch < c->channels; ++ch) {
         auto* plane = reinterpret_cast<float*>(c->frame->extended_data[ch]);
         for (int i = 0; i < kFrameSamples; ++i) plane[i] = c->buffer[static_cast<size_t>(i * c->channels + ch)] / 32768.0f;
     }
     if (avcodec_send_frame(c->encoder, c->frame) < 0) return false;
-    while (avcodec_receive_packet(c->encoder, c->packet) == 0) {
-        const int frameBytes = c->packet->size + kAdtsHeader;
-        unsigned char* dst = out + *outBytes;
-        writeAdtsHeader(dst, c->rateIndex, c->channels, frameBytes);
-        std::memcpy(dst + kAdtsHeader, c->packet->data, static_cast<size_t>(c->packet->size));
-        *outBytes += frameBytes;
-        av_packet_unref(c->packet);
-    }
+    takePackets(c, out, room, outBytes);
     c->frame->pts += kFrameSamples;
     return true;
 }
@@ -181,10 +190,24 @@ int AAC_Enc_Encode(AACEncContext* c, AACEncInput* in, unsigned char* out, int* o
             pos += in->blockAlign;
         }
         if (c->gathered == c->capacity) {
-            encodeFrame(c, out, outBytes);
+            encodeFrame(c, out, INT_MAX, outBytes);
             c->gathered = 0;
         }
     }
+    return 0;
+}
+
+int AAC_Enc_Flush(AACEncContext* c, unsigned char* out, int room, int* outBytes) {
+    if (!c || !out || !outBytes) return -2;
+    *outBytes = 0;
+    if (!c->encoder) return -8;
+    if (c->gathered > 0) {
+        std::fill(c->buffer.begin() + c->gathered, c->buffer.end(), 0);
+        encodeFrame(c, out, room, outBytes);
+        c->gathered = 0;
+    }
+    // Sent once: a second flush finds the encoder drained and gives nothing.
+    if (avcodec_send_frame(c->encoder, nullptr) == 0) takePackets(c, out, room, outBytes);
     return 0;
 }
 

@@ -207,6 +207,7 @@ int CFileParser::OnFrameInfo(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, SP_IND
                               : 0;
     entry.nFileIndex = index->index;
     entry.nTime = FrameDateSeconds(entry.stFrameInfo);
+    entry.nFrameMode = frame->editHidden ? SF_FRAME_MODE_EDIT_HIDDEN : 0;
 
     if (IsVideo(*frame) && frame->frameRate > 0) {
         entry.nVideoFrameNum = static_cast<int32_t>(m_nVideoFrameNum++);

@@ -29,6 +29,9 @@ public:
     // (none while the encoder's input fills). PCM that would complete more
     // frames than the room holds is dropped. 0 or a negative code.
     int Encode(const SP_FRAME_INFO* frame, unsigned char* out, int& length);
+    // The end of the input: the samples still held, padded to a frame, and
+    // the frames the encoder holds back; `length` as for Encode.
+    int Flush(unsigned char* out, int& length);
     int InitDecoder(const SP_FRAME_INFO* frame);
     int Close();
 

@@ -48,7 +48,8 @@ public:
     // The context: null, a file path or an SCStreamRoute, by converter.
     virtual int CreateContxt(void* context, int value) = 0;
     int SetFileCallBack(SCPositionCallback callback, void* user);
-    // Trailer, then the own file is closed.
+    // The sound the AAC encoder still holds, the trailer, then the own file
+    // is closed.
     virtual int EndInput();
     int GetBackup(SGOutputData* out);
 
@@ -92,10 +93,18 @@ protected:
 private:
     static void OnWriterData(SGOutputData* out, void* user);
     void Deliver(const SGOutputData& out);
+    typedef void (*AacStamp)(CStreamConvBase&, SGFrameInfo&);
+    // The whole ADTS frames of the encoder's output, fed as frames of `format`.
+    void FeedAdtsFrames(const unsigned char* out, int length, const SP_FRAME_INFO& format, AacStamp stamp);
+    // Ends the AAC conversion: what the encoder holds is fed, and the next
+    // frame to convert sets up a new one.
+    void FlushAac();
 
     const Route* m_order;
     std::unique_ptr<CAACEncode> m_aac;
     CAutoBuffer m_aacOut;
+    SP_FRAME_INFO m_aacFormat{};  // the last frame converted to AAC, without its bytes
+    AacStamp m_aacStamp = nullptr;
     std::unique_ptr<CPcmResample> m_pcm;
     CAutoBuffer m_pcmOut;
     int32_t m_lastSeq[2] = {0, 0};

@@ -103,7 +103,10 @@ typedef struct SP_FRAME_INFO {
     uint8_t prefixByte1;
     uint8_t prefixByte2;
     uint8_t prefixByte3;
-    uint8_t reserved[17];
+    // 1: the file's edit list leaves the frame out of what is shown (a
+    // picture before the edit's start); it is decoded as a reference only.
+    uint8_t editHidden;
+    uint8_t reserved[16];
 } SP_FRAME_INFO;
 
 typedef struct SP_FRAME_INFO_EX {

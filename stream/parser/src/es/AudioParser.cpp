@@ -76,5 +76,76 @@ long long CAudioParser::MpegAudioSamples(const unsigned char* data, uint32_t len
     return samples;
 }
 
+namespace {
+
+struct FrameSpan {
+    uint32_t length;
+    int samples;
+    int sampleRate;
+};
+
+// The ADTS frame at the start of `data`; false when there is none whole.
+bool ReadAdtsFrame(const unsigned char* h, uint32_t len, FrameSpan& out)
+{
+    static const int kRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                   22050, 16000, 12000, 11025, 8000,  7350};
+    if (len < 7 || h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
+        return false;
+    const int index = (h[2] >> 2) & 0x0F;
+    const uint32_t length = (static_cast<uint32_t>(h[3] & 3) << 11) | (static_cast<uint32_t>(h[4]) << 3) | (h[5] >> 5);
+    const uint32_t header = (h[1] & 1) ? 7 : 9;
+    if (index > 12 || length <= header || length > len)
+        return false;
+    out = FrameSpan{length, 1024 * ((h[6] & 3) + 1), kRates[index]};
+    return true;
+}
+
+bool ReadMpegFrame(const unsigned char* h, uint32_t len, FrameSpan& out)
+{
+    CAudioParser::MpegAudioHeader header;
+    if (!CAudioParser::ReadMpegAudioHeader(h, static_cast<int>(len), header) || header.frameLength <= 4 ||
+        static_cast<uint32_t>(header.frameLength) > len)
+        return false;
+    out = FrameSpan{static_cast<uint32_t>(header.frameLength), header.samplesPerFrame, header.sampleRate};
+    return true;
+}
+
+} // namespace
+
+std::vector<SP_FRAME_INFO> CAudioParser::FramesOfPayload(const SP_FRAME_INFO& frame, bool hasPts,
+                                                         unsigned long long pts)
+{
+    std::vector<SP_FRAME_INFO> frames;
+    bool (*read)(const unsigned char*, uint32_t, FrameSpan&) = nullptr;
+    if (frame.encodeType == 26)
+        read = ReadAdtsFrame;
+    else if (frame.encodeType == 31 || frame.encodeType == 33)
+        read = ReadMpegFrame;
+    const unsigned char* data = frame.frameBody;
+    const uint32_t length = frame.frameBodyLen;
+    // Cutting stops where no whole frame begins.
+    uint32_t at = 0;
+    unsigned long long samplesBefore = 0;
+    FrameSpan span{};
+    while (read && data && at < length && read(data + at, length - at, span)) {
+        SP_FRAME_INFO part = frame;
+        part.frameBody = part.frameData = const_cast<unsigned char*>(data) + at;
+        part.frameBodyLen = part.frameDataLen = span.length;
+        if (hasPts)
+            part.timeStamp = static_cast<int32_t>(
+                (pts + samplesBefore * 90000 / static_cast<unsigned long long>(span.sampleRate)) / 90);
+        frames.push_back(part);
+        samplesBefore += static_cast<unsigned long long>(span.samples);
+        at += span.length;
+    }
+    if (frames.empty()) {
+        frames.push_back(frame);
+    } else if (at < length) {
+        frames.back().frameBodyLen += length - at;
+        frames.back().frameDataLen += length - at;
+    }
+    return frames;
+}
+
 } // namespace StreamParser
 } // namespace Velkor

@@ -4,6 +4,8 @@
 
 #include "StreamParser/FrameInfo.h"
 
+#include <vector>
+
 namespace Velkor {
 namespace StreamParser {
 
@@ -25,6 +27,15 @@ public:
     static int ParseMpegAudio(const unsigned char* header, int len, SP_FRAME_INFO* frame);
     // Samples in the whole frames that follow each other from the start.
     static long long MpegAudioSamples(const unsigned char* data, uint32_t length);
+
+    // The audio frames of one PES payload, which `frame` describes (body
+    // and data over the payload, its audio fields set). A payload of ADTS
+    // (encode type 26) or MPEG audio (31, 33) frames is cut into them; with
+    // a PES stamp (`pts`, 90 kHz) each is stamped with it plus the play
+    // length of the frames before it in the payload. Bytes after the last
+    // whole frame stay with it. Any other payload is the one frame.
+    static std::vector<SP_FRAME_INFO> FramesOfPayload(const SP_FRAME_INFO& frame, bool hasPts,
+                                                      unsigned long long pts);
 };
 
 } // namespace StreamParser

@@ -495,6 +495,12 @@ void CAVIStream::BuildAudio(SP_FRAME_INFO& frame)
             frame.bitsPerSample = ReadLE16(m_audioFormat + 14);
         if (frame.bitsPerSample >= 64)
             frame.bitsPerSample = 16;
+        // AAC and MPEG audio have no sample width of their own: the bit rate
+        // over the rate gives 0 to 7 for them (ffmpeg leaves wBitsPerSample
+        // 0), and a player refuses sound of such a width. Decoded they are
+        // 16-bit samples.
+        if (m_audioEncodeType == 26 || m_audioEncodeType == 31 || m_audioEncodeType == 33)
+            frame.bitsPerSample = 16;
     } else {
         frame.encodeType = 16;
         frame.samplesPerSec = 8000;

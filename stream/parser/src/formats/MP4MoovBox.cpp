@@ -34,6 +34,9 @@ int CTrackBox::Parse(const unsigned char* trak, int available, uint64_t fileSize
         span = available; // a size of 0: the box runs to the end of moov
     if (Find(Mp4Tag('t', 'k', 'h', 'd'), trak + 8, span - 8) < 0)
         SP_LOG(SP_LOG_ERROR, "No tkhd Box!");
+    const int edts = Find(Mp4Tag('e', 'd', 't', 's'), trak + 8, span - 8);
+    if (edts >= 0)
+        ParseEdts(trak + 8 + edts, span - 8 - edts);
     const int mdia = Find(Mp4Tag('m', 'd', 'i', 'a'), trak + 8, span - 8);
     if (mdia < 0) {
         SP_LOG(SP_LOG_ERROR, "No mdia Box!");
@@ -42,6 +45,31 @@ int CTrackBox::Parse(const unsigned char* trak, int available, uint64_t fileSize
     ParseMdia(trak + 8 + mdia, span - 8 - mdia, available - 8 - mdia);
     Finish();
     return span;
+}
+
+// The first edit that shows media (an empty edit has media time -1) gives
+// the start of the presentation; later edits are not followed.
+void CTrackBox::ParseEdts(const unsigned char* edts, int length)
+{
+    const int elst = Find(Mp4Tag('e', 'l', 's', 't'), edts + 8, Mp4BoxSpan(edts, length) - 8);
+    if (elst < 0)
+        return;
+    const unsigned char* box = edts + 8 + elst;
+    const int span = Mp4BoxSpan(box, length - 8 - elst);
+    if (span < 16)
+        return;
+    const bool wide = box[8] == 1;
+    const int entrySize = wide ? 20 : 12;
+    const uint32_t entries = ReadBE32(box + 12);
+    for (uint32_t i = 0; i < entries && 16 + static_cast<int64_t>(i + 1) * entrySize <= span; ++i) {
+        const unsigned char* entry = box + 16 + i * entrySize;
+        const int64_t mediaTime = wide ? static_cast<int64_t>(ReadBE64(entry + 8))
+                                       : static_cast<int32_t>(ReadBE32(entry + 4));
+        if (mediaTime >= 0) {
+            m_editStart = mediaTime;
+            return;
+        }
+    }
 }
 
 bool CTrackBox::ParseMdia(const unsigned char* mdia, int length, int available)
@@ -218,6 +246,7 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
         return false;
     }
     int64_t timeStamp = CurrentTimeStamp();
+    int64_t presentation = static_cast<int64_t>(m_decodeTime);
     if (m_ctts && !m_ctts->Empty() && m_timeScale && m_encodeType != 9) {
         const int64_t item = m_ctts->GetCurItem();
         // Version 1 offsets are signed; version 0 writers use them so too.
@@ -227,6 +256,12 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
             m_cttsShiftKnown = true;
         }
         const int64_t shown = static_cast<int64_t>(m_decodeTime) + offset - m_cttsShift;
+        timeStamp = shown > 0 ? shown * 1000 / static_cast<int64_t>(m_timeScale) : 0;
+        presentation = static_cast<int64_t>(m_decodeTime) + offset;
+    }
+    if (m_editStart >= 0 && m_trackType == MP4_TRACK_VIDEO && m_timeScale && m_encodeType != 9) {
+        frame.editHidden = presentation < m_editStart ? 1 : 0;
+        const int64_t shown = presentation - m_editStart;
         timeStamp = shown > 0 ? shown * 1000 / static_cast<int64_t>(m_timeScale) : 0;
     }
     uint64_t size = static_cast<uint64_t>(firstSize);
@@ -314,6 +349,7 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
         r.size = static_cast<uint32_t>(size);
         r.timeStamp = frame.timeStamp;
         r.time = frame.frameTime;
+        r.editHidden = frame.editHidden;
     }
     ++m_counter;
     return true;
@@ -343,6 +379,7 @@ int CTrackBox::FillBySample(uint32_t sample, FILE_INDEX_INFO& info) const
     if (m_trackType == MP4_TRACK_VIDEO) {
         frame.frameSubType = r.subType;
         frame.frameRate = r.frameRate;
+        frame.editHidden = r.editHidden;
         if (!m_hasStss && m_encodeType != 3)
             frame.frameStatus = SP_FRAME_STATUS_MP4_TRACK;
     }

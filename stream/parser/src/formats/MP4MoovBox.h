@@ -24,6 +24,7 @@ struct Mp4SampleRecord {
     uint32_t size;
     int32_t timeStamp;
     SP_TIME time;
+    uint8_t editHidden;
 };
 
 class CTrackBox {
@@ -53,6 +54,7 @@ public:
 
 private:
     bool ParseMdia(const unsigned char* mdia, int length, int available);
+    void ParseEdts(const unsigned char* edts, int length);
     void ParseStbl(const unsigned char* stbl, int stblLength, int available);
     void Finish();
 
@@ -79,6 +81,10 @@ private:
     std::unique_ptr<CSttsBox> m_ctts;
     bool m_cttsShiftKnown = false;
     int64_t m_cttsShift = 0;
+    // The media time (track time scale) at which the edit list starts the
+    // presentation, -1 without one. Pictures before it are only references,
+    // and the video's stamps count from it.
+    int64_t m_editStart = -1;
     std::unique_ptr<CStscBox> m_stsc;
     std::unique_ptr<CStszBox> m_stsz;
     std::unique_ptr<CStcoBox> m_stco;

@@ -483,9 +483,15 @@ int CPSStream::BuildAndCallBackAudioFrame(unsigned char* packet, int len)
         return used;
     frame.encodeType = m_audioEncode;
     FillAudioFormat(frame);
-    frame.frameSeq = static_cast<int32_t>(m_audioSeq++);
-    if (m_callback)
-        m_callback->OnFrame(&frame, nullptr);
+    // A packet may carry several AAC or MPEG audio frames: each is a frame
+    // of its own with its own stamp.
+    unsigned long long pts = 0;
+    const bool hasPts = CPESParser::GetPTS(packet, len, pts);
+    for (SP_FRAME_INFO& part : CAudioParser::FramesOfPayload(frame, hasPts, pts)) {
+        part.frameSeq = static_cast<int32_t>(m_audioSeq++);
+        if (m_callback)
+            m_callback->OnFrame(&part, nullptr);
+    }
     return used;
 }
 

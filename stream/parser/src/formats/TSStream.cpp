@@ -171,9 +171,20 @@ void CTsChnStream::Deliver(int frameRate, int timeStamp, const SP_TIME& date, bo
     if (size != m_collected.payloadLength && !unbounded)
         ES_LOG(3, kSource, "[%s:%d] tid:%d, TS PES error len, payload %d, frame %d\n",
                static_cast<int>(m_collected.payloadLength), static_cast<int>(size));
-    frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
-    if (m_listener)
-        m_listener->OnFrame(&frame, nullptr);
+    if (m_kind == 1) {
+        frame.frameSeq = static_cast<int32_t>(NextVideoSeq());
+        if (m_listener)
+            m_listener->OnFrame(&frame, nullptr);
+    } else {
+        // ffmpeg and other muxers put several audio frames in one PES: each
+        // leaves as a frame of its own, or every consumer would count the
+        // whole packet as one frame's worth of sound.
+        for (SP_FRAME_INFO& part : CAudioParser::FramesOfPayload(frame, true, m_collected.pts)) {
+            part.frameSeq = static_cast<int32_t>(NextVideoSeq());
+            if (m_listener)
+                m_listener->OnFrame(&part, nullptr);
+        }
+    }
     m_frame.Clear();
 }
 
