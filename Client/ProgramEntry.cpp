@@ -55,8 +55,13 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
         parts.configureWebEngine();
 
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (app->IsRunning() && argument != "restart")
+    // The other instance has been told. The application goes before the
+    // process ends: the web engine, set up above, tears its globals down
+    // with it, and left to the exit they crash.
+    if (app->IsRunning() && argument != "restart") {
+        delete app;
         return 0;
+    }
 
     QClientHost* host = QClientHost::GetInstance();
     host->SetWindowFactory(parts.windows);
