@@ -110,7 +110,8 @@ TEST(Overlays, SnapshotNoticeIsABoxOverItsWindowUntilItsTimeIsUp)
     EXPECT_FALSE(toast->isTranslucent());
     EXPECT_EQ(gridtest::mapState(toast), "IsViewable");
     EXPECT_EQ(toast->size(), toast->panel()->size());
-    EXPECT_TRUE(window.contains(toast->geometry().adjusted(-1, -1, 1, 1))) << toast->geometry();
+    EXPECT_TRUE(window.contains(toast->geometry().adjusted(-1, -1, 1, 1)))
+        << ::testing::PrintToString(toast->geometry());
     EXPECT_TRUE(toast->geometry().contains(window.center()));
     const QVector<QColor> during = gridtest::screenPixels(points);
     EXPECT_EQ(during[1], before[1]);
