@@ -76,6 +76,13 @@ protected:
         runCommand("import -window root " + screen);
         return cellPicture(screen, main, 0, state + "/../" + name + ".png");
     }
+    // The first camera as ffmpeg decodes it, scaled to a cell's video: the
+    // window's picture once it plays.
+    std::string firstCamera(int rtspPort) {
+        const std::string folder = state + "/..";
+        const std::string frame = cameraFrames(rtspPort, folder)[0];
+        return frame.empty() ? frame : scaled(frame, kVideoSize, folder + "/expected0.png");
+    }
     // Waits up to `seconds` until the first cell shows the picture `like`
     // (of the same camera, a moment apart).
     bool firstCellShows(const std::string& main, const std::string& like, int seconds) {
@@ -159,9 +166,10 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
     // the window to the video again after its 2 s (a talk's a second after
     // the talk's state). Without a compositing manager a notice that stayed
     // would black the whole window out; the notice's own box in the cell's
-    // middle, the clock and the ball (which move on meanwhile) leave the
-    // picture like the one before.
-    const std::string before = firstCell(main, "before");
+    // middle, the clock and the ball leave the picture like the camera's.
+    const std::string before = firstCamera(used[kRtspPort]);
+    ASSERT_NE(before, "") << "ffmpeg took no frame";
+    ASSERT_TRUE(firstCellShows(main, before, 30)) << "see " << state << "/../now-screen.png";
     click(main, kSnapshot);
     ASSERT_TRUE(waitFor([&] { return log().find("call SnapPic ") != std::string::npos; })) << log();
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -197,8 +205,9 @@ TEST_F(DemoScreenTest, ACameraThatStopsShowsTheFailureNoticeAndPlaysWhenBack) {
     ASSERT_NE(main, "");
     const std::vector<int> used = ports();
     ASSERT_EQ(used.size(), size_t(kPortCount));
-    const std::string before = firstCell(main, "before");
-    ASSERT_TRUE(firstCellShows(main, before, 10));
+    const std::string before = firstCamera(used[kRtspPort]);
+    ASSERT_NE(before, "") << "ffmpeg took no frame";
+    ASSERT_TRUE(firstCellShows(main, before, 30)) << "see " << state << "/../now-screen.png";
 
     // The cameras' RTSP server: the process whose output is the demo's
     // rtsp.out. Its command line starts it again on the same port.
