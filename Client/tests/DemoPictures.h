@@ -14,8 +14,8 @@ namespace demotest {
 // The cameras are still patterns but for a clock and a box with a bouncing
 // ball. The player's picture of a camera differs from ffmpeg's by x264's
 // losses, its own colour conversion and scaling, and the clock and ball of
-// another moment (about 17 dB for a snapshot, most of it at the bars'
-// edges); the other camera's picture sits near 4 dB.
+// another moment (about 18 dB for a cell on the screen, most of it at the
+// bars' edges); the other camera's picture sits near 4 dB.
 constexpr double kSamePicturePsnr = 12.0;
 
 // PSNR in dB of two pictures of one size; -1 when compare gave no figure.
