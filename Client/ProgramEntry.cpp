@@ -55,13 +55,8 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
         parts.configureWebEngine();
 
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    // The other instance has been told. The application goes before the
-    // process ends: the web engine, set up above, tears its globals down
-    // with it, and left to the exit they crash.
-    if (app->IsRunning() && argument != "restart") {
-        delete app;
+    if (app->IsRunning() && argument != "restart")
         return 0;
-    }
 
     QClientHost* host = QClientHost::GetInstance();
     host->SetWindowFactory(parts.windows);
