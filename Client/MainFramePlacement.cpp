@@ -5,6 +5,8 @@
 #include "QMainFrame.h"
 
 #include "PTZBtns.h"
+#include "QMessageDlg.h"
+#include "QTipDlg.h"
 #include "ToolBarWidget.h"
 #include "UserInfoDlg.h"
 #include "WindowFlagsInPlace.h"
@@ -17,12 +19,23 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace {
 
 // The video covers the page right of its 342-pixel left column, from 60
 // pixels below the top to 60 pixels above the bottom.
 constexpr int kLeftColumn = 342, kTitle = 60, kBottom = 60;
 constexpr int kPlaceDelayMs = 200;
+
+// The pop-ups the page opens come above the plug-in windows, which the
+// placement keeps raising over the page: a tip or message under the video
+// cannot be seen.
+void raiseOpenPopups(std::initializer_list<QWidget*> popups) {
+    for (QWidget* popup : popups)
+        if (popup != nullptr && popup->isVisible())
+            popup->raise();
+}
 
 }  // namespace
 
@@ -37,8 +50,10 @@ void QMainFrame::OnResizePlayWnd() {
     m_pPlayWnd->setFixedSize(frame.width() - kLeftColumn, frame.height() - kTitle - kBottom);
     m_pPlayWnd->move(frame.x() + kLeftColumn, frame.y() + kTitle);
     m_pPlayWnd->show();
-    if (QApplication::activeWindow() != nullptr)
+    if (QApplication::activeWindow() != nullptr) {
         m_pPlayWnd->raise();
+        raiseOpenPopups({m_pUserInfoDlg, m_pTipDlg, m_pMessageDlg, m_pMessageUpdateDlg, m_pLoadingDlg});
+    }
 }
 
 void QMainFrame::OnTimeOut() {

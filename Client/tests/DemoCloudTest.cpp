@@ -17,10 +17,6 @@ namespace {
 
 using namespace demotest;
 
-// Inside the main window: the page's Talk and Cloud playback buttons.
-const char kTalk[] = "92 608";
-const char kCloud[] = "247 608";
-
 // The cloud-record pop-up stands at (286, 155) of the main window, 630x429:
 // one video window, a 35-pixel band over a 628x392 video in a 1-pixel frame.
 constexpr int kPopupX = 286, kPopupY = 155;

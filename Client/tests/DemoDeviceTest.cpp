@@ -11,9 +11,6 @@ namespace {
 
 using namespace demotest;
 
-// Inside the main window: the page's button that steers the device up.
-const char kSteerUp[] = "170 398";
-
 using DemoDeviceTest = DemoRun;
 
 TEST_F(DemoDeviceTest, TheDeviceChannelPlaysThroughTheLoginComponent) {

@@ -5,15 +5,17 @@
 #include "cloud/CloudStandIn.h"
 
 #include <array>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 namespace demotest {
 
-// The cameras are still pictures. The player's picture of a camera differs
-// from ffmpeg's by x264's losses, its own colour conversion and scaling
-// (about 19 dB for a snapshot, most of it at the bars' edges); the other
-// camera's picture sits near 4 dB.
+// The cameras are still patterns but for a clock and a box with a bouncing
+// ball. The player's picture of a camera differs from ffmpeg's by x264's
+// losses, its own colour conversion and scaling, and the clock and ball of
+// another moment (about 18 dB for a cell on the screen, most of it at the
+// bars' edges); the other camera's picture sits near 4 dB.
 constexpr double kSamePicturePsnr = 12.0;
 
 // PSNR in dB of two pictures of one size; -1 when compare gave no figure.
@@ -31,6 +33,30 @@ inline std::string cropped(const std::string& picture, int x, int y, const std::
     cloudtest::runCommand("convert " + picture + " -crop " + size + "+" + std::to_string(x) + "+" + std::to_string(y) +
                           " +repage " + out);
     return out;
+}
+
+// The number of pixels of `picture` within 8% of `colour` ("#rrggbb").
+inline int colourCount(const std::string& picture, const std::string& colour) {
+    return std::atoi(cloudtest::runCommand("convert " + picture + " -fuzz 8% -fill black +opaque '" + colour +
+                                           "' -fill white -opaque '" + colour +
+                                           "' -colorspace gray -format '%[fx:round(mean*w*h)]' info:")
+                         .c_str());
+}
+
+// The lines of text in `picture`: runs of pixel rows holding something much
+// brighter than the darkest of the picture's background.
+inline int textLines(const std::string& picture) {
+    const std::string rows = cloudtest::runCommand(
+        "convert " + picture + " -colorspace gray -threshold 50% -scale 1x$(identify -format %h " + picture +
+        ")! -format '%[fx:mean]' txt:- | awk -F'[(,)]' 'NR > 1 { print ($3 > 0) ? 1 : 0 }'");
+    int lines = 0;
+    char previous = '0';
+    for (char row : rows)
+        if (row == '0' || row == '1') {
+            lines += row == '1' && previous == '0';
+            previous = row;
+        }
+    return lines;
 }
 
 // `picture` scaled to exactly `size` ("WxH"), into `out`.

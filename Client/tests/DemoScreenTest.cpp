@@ -4,11 +4,19 @@
 // whole screen (`import -window root`), cut to each cell's video, is
 // compared with a frame ffmpeg takes from each camera and one it makes of
 // the device's test pattern (`compare -metric PSNR`): each cell shows its
-// own source and no other, and the empty fourth cell shows none.
+// own source and no other, and the empty fourth cell shows none. The window
+// as it first opens shows its whole device list, its log strip and the
+// title bar's pictures; the notices of a snapshot and a talk give the video
+// back after their time; the tip and message pop-ups come above the grid;
+// and a camera that stops shows the failure notice in its cell and plays
+// again once it is back.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
+#include <chrono>
+#include <csignal>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -31,7 +39,56 @@ std::string cellPicture(const std::string& screen, const std::string& main, int 
                    y + kPaneY + 1 + kCellHeight * (cell / 2) + kBand, kVideoSize, out);
 }
 
-using DemoScreenTest = DemoRun;
+// `screen` cut to the rectangle (x, y, width, height) of the main window at
+// `main`, into `out`.
+std::string windowPart(const std::string& screen, const std::string& main, int x, int y, int width, int height,
+                       const std::string& out) {
+    std::istringstream at(main);
+    int left = 0, top = 0;
+    at >> left >> top;
+    return cropped(screen, left + x, top + y, std::to_string(width) + "x" + std::to_string(height), out);
+}
+
+// The surface writes its notices in this grey; the demo pages' background.
+const char kNoticeGrey[] = "#7a7a7a";
+const char kPageBackground[] = "#1d2330";
+
+class DemoScreenTest : public DemoRun {
+protected:
+    // Signs in and waits until the two cameras play; "" on failure.
+    std::string playing() {
+        const std::string main = signIn(1, 1);
+        if (main.empty())
+            return main;
+        for (const char* window : {"0", "1"})
+            if (!waitFor([&] {
+                    return log().find(std::string("js: demo message NotifyPlayFirstFrame \"") + window + "\"") !=
+                           std::string::npos;
+                })) {
+                ADD_FAILURE() << "window " << window << " never played\n" << log();
+                return "";
+            }
+        return main;
+    }
+    // A picture of the screen now, and the first cell's video in it.
+    std::string firstCell(const std::string& main, const std::string& name) {
+        const std::string screen = state + "/../" + name + "-screen.png";
+        runCommand("import -window root " + screen);
+        return cellPicture(screen, main, 0, state + "/../" + name + ".png");
+    }
+    // The first camera as ffmpeg decodes it, scaled to a cell's video: the
+    // window's picture once it plays.
+    std::string firstCamera(int rtspPort) {
+        const std::string folder = state + "/..";
+        const std::string frame = cameraFrames(rtspPort, folder)[0];
+        return frame.empty() ? frame : scaled(frame, kVideoSize, folder + "/expected0.png");
+    }
+    // Waits up to `seconds` until the first cell shows the picture `like`
+    // (of the same camera, a moment apart).
+    bool firstCellShows(const std::string& main, const std::string& like, int seconds) {
+        return waitFor([&] { return psnr(firstCell(main, "now"), like) > kSamePicturePsnr; }, seconds);
+    }
+};
 
 TEST_F(DemoScreenTest, EachPlayingCellShowsItsSource) {
     auto script = start();
@@ -81,6 +138,119 @@ TEST_F(DemoScreenTest, EachPlayingCellShowsItsSource) {
     // Qt painted into no window that was gone.
     EXPECT_EQ(log().find("BadDrawable"), std::string::npos) << log();
 
+    quitAndExpectStopped(main, script, used);
+}
+
+TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack) {
+    auto script = start();
+    const std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+
+    // The window's first size, 1022x670, holds the whole page: the three
+    // devices' lines below the buttons, the log strip under the grid, and
+    // the title bar's pictures (its close button is a red dot).
+    const std::string screen = state + "/../window.png";
+    runCommand("import -window root " + screen);
+    const std::string devices = windowPart(screen, main, 10, 60 + 370, 332, 670 - 60 - 370, state + "/../devices.png");
+    EXPECT_GE(textLines(devices), 3) << "see " << screen;
+    const std::string below = windowPart(screen, main, 10, 670 - 12, 332, 12, state + "/../below.png");
+    EXPECT_EQ(textLines(below), 0) << "a device line is cut at the window's bottom, see " << screen;
+    const std::string strip = windowPart(screen, main, 342, 670 - 60, 1022 - 342, 60, state + "/../strip.png");
+    EXPECT_GE(textLines(strip), 2) << "see " << screen;
+    const std::string title = windowPart(screen, main, 0, 0, 120, 30, state + "/../title.png");
+    EXPECT_GT(colourCount(title, "#ff5f57"), 40) << "see " << screen;
+
+    // A snapshot's notice, then a talk's start and end notices: each leaves
+    // the window to the video again after its 2 s (a talk's a second after
+    // the talk's state). Without a compositing manager a notice that stayed
+    // would black the whole window out; the notice's own box in the cell's
+    // middle, the clock and the ball leave the picture like the camera's.
+    const std::string before = firstCamera(used[kRtspPort]);
+    ASSERT_NE(before, "") << "ffmpeg took no frame";
+    ASSERT_TRUE(firstCellShows(main, before, 30)) << "see " << state << "/../now-screen.png";
+    click(main, kSnapshot);
+    ASSERT_TRUE(waitFor([&] { return log().find("call SnapPic ") != std::string::npos; })) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(firstCellShows(main, before, 3)) << "see " << state << "/../now-screen.png";
+    for (const char* step : {"StartTalk", "StopTalk"}) {
+        const int states = count(log(), "message NotifyTalkState");
+        ASSERT_TRUE(clickFor(main, kTalk, step)) << log();
+        ASSERT_TRUE(waitFor([&] { return count(log(), "message NotifyTalkState") > states; })) << log();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_TRUE(firstCellShows(main, before, 3)) << step << ", see " << state << "/../now-screen.png";
+    }
+
+    // The tip opens over the grid at (360, 80) of the window, 300x120; the
+    // message pop-up at the screen's bottom right, 350x205. Their pages'
+    // background and text are on the screen, not the video's.
+    ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
+    ASSERT_TRUE(clickFor(main, kMessage, "OpenMessageBox")) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // a few placement ticks, which raise the grid
+    runCommand("import -window root " + screen);
+    const std::string tip = windowPart(screen, main, 360, 80, 300, 120, state + "/../tip.png");
+    EXPECT_GT(colourCount(tip, kPageBackground), 300 * 120 / 2) << "see " << screen;
+    EXPECT_GE(textLines(tip), 1) << "see " << screen;
+    const std::string message = cropped(screen, 1600 - 350, 1000 - 205, "350x205", state + "/../message.png");
+    EXPECT_GT(colourCount(message, kPageBackground), 350 * 205 / 2) << "see " << screen;
+    EXPECT_GE(textLines(message), 1) << "see " << screen;
+
+    quitAndExpectStopped(main, script, used);
+}
+
+TEST_F(DemoScreenTest, ACameraThatStopsShowsTheFailureNoticeAndPlaysWhenBack) {
+    auto script = start();
+    const std::string main = playing();
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    const std::string before = firstCamera(used[kRtspPort]);
+    ASSERT_NE(before, "") << "ffmpeg took no frame";
+    ASSERT_TRUE(firstCellShows(main, before, 30)) << "see " << state << "/../now-screen.png";
+
+    // The cameras' RTSP server: the process whose output is the demo's
+    // rtsp.out. Its command line starts it again on the same port.
+    const std::string pid = runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+                                       "/rtsp.out ] && { f=${f#/proc/}; echo ${f%%/*}; }; done | head -n1 | tr -d '\\n'");
+    ASSERT_NE(pid, "");
+    std::string relaunch;
+    {
+        const std::string cmdline = readText("/proc/" + pid + "/cmdline");
+        std::istringstream words(cmdline);
+        for (std::string word; std::getline(words, word, '\0');)
+            relaunch += "'" + word + "' ";
+    }
+    ASSERT_NE(relaunch.find("rtsp_server.py"), std::string::npos) << relaunch;
+    kill(std::stoi(pid), SIGTERM);
+
+    // Within 10 s the first cell shows the notice, not the last picture.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::string cell = firstCell(main, "failed");
+            return psnr(cell, before) < kSamePicturePsnr && colourCount(cell, kNoticeGrey) > 100;
+        },
+        10))
+        << "see " << state << "/../failed-screen.png\n" << log();
+    ASSERT_TRUE(waitFor([&] { return log().find("stopped playing; playing it again") != std::string::npos; }))
+        << log();
+    // The dead session sends nothing more: its keep-alives went with it.
+    const int sendFailures = count(log(), "send failed");
+    std::this_thread::sleep_for(std::chrono::seconds(15));
+    EXPECT_EQ(count(log(), "send failed"), sendFailures) << log();
+
+    // The camera back on its port: within 30 s the cell plays it again.
+    const std::string port = std::to_string(used[kRtspPort]);
+    // It reads the demo's hold FIFO, as the demo's own stand-ins do, so it
+    // ends with the demo at the latest.
+    runCommand("(" + relaunch + "--port=" + port + " < " + state + "/hold > " + state + "/rtsp-again.out 2>&1 &)");
+    ASSERT_TRUE(waitFor([&] { return readText(state + "/rtsp-again.out").find("PORT " + port) == 0; }, 30))
+        << readText(state + "/rtsp-again.out");
+    EXPECT_TRUE(firstCellShows(main, before, 30)) << "see " << state << "/../now-screen.png\n" << log();
+
+    // The camera this test started again goes first: the demo stops only its own.
+    runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+               "/rtsp-again.out ] && { f=${f#/proc/}; kill ${f%%/*}; }; done; true");
     quitAndExpectStopped(main, script, used);
 }
 

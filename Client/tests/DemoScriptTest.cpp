@@ -3,10 +3,13 @@
 // "Sign in" reaches the main window, whose page gets the bridge's replies and
 // finds the stand-in cameras playable (ffprobe); "Logout" brings the login
 // back, "Quit" ends the script with status 0 and every stand-in with it. A
-// second run in the same folder works too, and a signal stops it cleanly.
+// second run in the same folder works too, and a signal stops it cleanly;
+// while one runs, a second run in its folder refuses with a message, and a
+// second program in its home hands over to the first and ends with 0.
 #include "DemoRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,15 +48,61 @@ TEST_F(DemoScriptTest, SignsInCallsTheBridgeLogsOutAndQuits) {
 
 TEST_F(DemoScriptTest, RunsAgainInItsFolderAndStopsOnASignal) {
     for (int run = 0; run < 2; ++run) {
-        auto script = start();
+        // The second run reaches its folder through a symbolic link: the
+        // program's output, which the signal's stop looks for, is found by
+        // its real path.
+        std::string environment;
+        if (run == 1) {
+            const std::string link = state + "-link";
+            ASSERT_EQ(symlink(state.c_str(), link.c_str()), 0);
+            environment = "DEMO_STATE=" + link;
+        }
+        auto script = start(environment);
         signIn(1 + run, 1);  // nginx's log is kept between runs, the program's is not
         const std::vector<int> used = ports();
         script.stop();
-        ASSERT_EQ(script.wait_for(std::chrono::seconds(60)), std::future_status::ready) << log();
+        // The program's shut-down waits for its sessions and web engine; a
+        // loaded machine has taken minutes.
+        ASSERT_EQ(script.wait_for(std::chrono::seconds(240)), std::future_status::ready) << log();
         const auto [output, status] = script.get();
         EXPECT_NE(WEXITSTATUS(status), 0) << output;
         expectStopped(used);
     }
+}
+
+TEST_F(DemoScriptTest, ASecondRunAndASecondProgramLeaveTheFirstAlone) {
+    auto script = start();
+    const std::string main = signIn(1, 1);
+    ASSERT_NE(main, "");
+    const std::vector<int> used = ports();
+    ASSERT_EQ(used.size(), size_t(kPortCount));
+    // The folder through a symbolic link is the same folder.
+    const std::string link = state + "-link";
+    ASSERT_EQ(symlink(state.c_str(), link.c_str()), 0);
+
+    int status = -1;
+    const std::string refused =
+        runCommand("DEMO_STATE=" + link + " QUENTOR=" + QUENTOR_PROGRAM + " timeout 120 " + sourceDir() +
+                       "/tools/run-demo " + binaryDir() + " 2>&1",
+                   &status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << refused;
+    EXPECT_NE(refused.find("a demo is already running in " + state), std::string::npos) << refused;
+    for (int port : used)
+        EXPECT_TRUE(accepts(port)) << port;
+
+    // The program started again in the demo's home knocks on the first one's
+    // socket and ends at once.
+    const std::string second = runCommand(
+        "cd " + state + " && HOME=" + state + "/home XDG_CONFIG_HOME=" + state + "/config XDG_DATA_HOME=" + state +
+            "/data XDG_CACHE_HOME=" + state + "/cache XDG_RUNTIME_DIR=" + state +
+            "/run QTWEBENGINE_DISABLE_SANDBOX=1 ASAN_OPTIONS=detect_leaks=0 timeout 120 " + QUENTOR_PROGRAM + " 2>&1",
+        &status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << second;
+    EXPECT_NE(second.find("quentor already running."), std::string::npos) << second;
+
+    // The first is still there and answers.
+    EXPECT_TRUE(clickFor(main, kMessage, "OpenMessageBox")) << log();
+    quitAndExpectStopped(main, script, used);
 }
 
 }  // namespace

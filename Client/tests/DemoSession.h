@@ -17,10 +17,18 @@ namespace demotest {
 using namespace cloudtest;
 
 // Inside the windows: the sign-in button fills rows 360-460 of the login
-// page; the main window's page starts below its 60-row title bar.
+// page; the main window's page starts below its 60-row title bar, and its
+// buttons are the left column's (Client/demo/index.html).
 const char kSignIn[] = "165 410";
-const char kLogout[] = "170 188";
-const char kQuit[] = "170 258";
+const char kLogout[] = "143 160";
+const char kQuit[] = "143 210";
+const char kMessage[] = "79 260";
+const char kTip[] = "207 260";
+const char kSteerUp[] = "143 310";
+const char kSnapshot[] = "143 360";
+const char kRecord[] = "143 410";
+const char kTalk[] = "79 460";
+const char kCloud[] = "207 460";
 
 // The ports of a run's stand-ins, as `DemoSession::ports` lists them: nginx's
 // pages, the push stand-in, the cameras' RTSP server, the talk peer and

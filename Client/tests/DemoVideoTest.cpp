@@ -17,10 +17,6 @@ namespace {
 
 using namespace demotest;
 
-// Inside the main window: the page's Snapshot and Record buttons.
-const char kSnapshot[] = "170 468";
-const char kRecord[] = "170 538";
-
 // The demo cameras' encoder runs at its default 2048 kbit/s.
 constexpr long kCameraBytesPerSecond = 2048 * 1000 / 8;
 

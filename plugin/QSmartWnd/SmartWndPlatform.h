@@ -4,4 +4,9 @@
 // constructed: it makes Qt use xcb (X11 or XWayland) whatever the session.
 namespace VWG {
 void ForceNativeSurfacePlatform();
+
+// Whether a compositing manager runs on the X display's default screen.
+// Without one the X server draws the clear parts of a translucent window
+// black.
+bool HasCompositingManager();
 }

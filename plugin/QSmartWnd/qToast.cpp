@@ -9,6 +9,7 @@
 
 #include "SmartWndIntervals.h"
 #include "SmartWndMetaTypes.h"
+#include "SmartWndPlatform.h"
 #include "qResourcePocket.h"
 
 void qToastBtn::showState(int status)
@@ -54,13 +55,14 @@ void qToastBtn::leaveEvent(QEvent*) { showState(qResourcePocket::RES_BTN_NORMAL)
 qToast::qToast(QWidget* owner)
     : QWidget(owner),
       m_owner(owner),
+      m_translucent(VWG::HasCompositingManager()),
       m_visibilityTimer(new QTimer(this)),
       m_closeTimer(new QTimer),
       m_moveTimer(new QTimer)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (m_translucent) setAttribute(Qt::WA_TranslucentBackground);
     raise();
 
     m_owner->installEventFilter(this);
@@ -107,15 +109,25 @@ void qToast::adjustSize()
     const QRect global(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size());
     if (global == m_lastGeometry) return;
     m_lastGeometry = global;
-    resize(global.size());
-    move(global.topLeft());
     m_panel->adjustSize();
-    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+    const QPoint centred((global.width() - m_panel->width()) / 2, (global.height() - m_panel->height()) / 2);
+    if (m_translucent) {
+        resize(global.size());
+        move(global.topLeft());
+        m_panel->move(centred);
+    } else {
+        resize(m_panel->size());
+        move(global.topLeft() + centred);
+        m_panel->move(0, 0);
+    }
 }
 
 void qToast::OnTimeOut()
 {
-    if (m_closed || m_hidden) return;
+    if (m_closed || m_hidden) {
+        hide();
+        return;
+    }
     if (!QApplication::activeWindow() || !m_owner->isVisible()) {
         hide();
     } else {
@@ -143,28 +155,32 @@ void qToast::showToast()
     setToastVisible(true);
 }
 
-void qToast::hideToast()
+// A toast that shows nothing leaves the screen: its window would still cover
+// the video and take its clicks.
+void qToast::hideAll()
 {
-    m_hidden = true;
     m_panel->hide();
     m_label->hide();
     m_button->hide();
+    hide();
+}
+
+void qToast::hideToast()
+{
+    m_hidden = true;
+    hideAll();
 }
 
 void qToast::closeToast()
 {
     m_closed = true;
-    m_panel->hide();
-    m_label->hide();
-    m_button->hide();
+    hideAll();
 }
 
 void qToast::setToastVisible(bool visible)
 {
     if (!visible) {
-        m_panel->hide();
-        m_label->hide();
-        m_button->hide();
+        hideAll();
         return;
     }
     if (m_closed || m_hidden) return;
@@ -180,8 +196,10 @@ void qToast::setToastVisible(bool visible)
 
 void qToast::setBackGroundTransparent(bool transparent)
 {
+    // An opaque window cannot show the video through its panel.
+    const bool clear = transparent && m_translucent;
     QPalette palette = m_panel->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QColor(0, 0, 0, transparent ? 1 : 255));
+    palette.setBrush(QPalette::All, QPalette::Window, QColor(0, 0, 0, clear ? 1 : 255));
     m_panel->setPalette(palette);
     m_panel->setAutoFillBackground(true);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The toast of a play window: a frameless, translucent, always-on-top tool
-// window over its owner with a text and a picture button (refresh, replay,
-// unlock).
+// The toast of a play window: a frameless, always-on-top tool window with a
+// text and a picture button (refresh, replay, unlock). Under a compositing
+// manager it is translucent and covers its owner; without one it is an opaque
+// box of its panel's size over the owner's middle, since the X server would
+// draw the clear parts black and the window would still take the clicks.
 #include <QRect>
 #include <QWidget>
 
@@ -53,6 +55,7 @@ public:
     void showPicToast(const QString& text, bool clickable, int ms);
 
     bool isHiddenFlag() const { return m_hidden; }
+    bool isTranslucent() const { return m_translucent; }
     bool isClosed() const { return m_closed; }
     QString text() const;
     TOAST_BTN_TYPE buttonType() const { return m_button->btnType(); }
@@ -76,8 +79,11 @@ private slots:
 
 private:
     void fill(const QString& text, int contentBits, bool clickable, int ms);
+    // Hides the panel, its contents and the toast window itself.
+    void hideAll();
 
     QWidget* m_owner;
+    const bool m_translucent;
     QWidget* m_panel;
     QLabel* m_label;
     qToastBtn* m_button;

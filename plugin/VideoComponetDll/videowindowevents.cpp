@@ -154,10 +154,25 @@ void VideoWindowManager::OnSignalPlayerResult(int index, int code, int type) {
     default:
         break;
     }
+    if (state == SmartWnd_Stream_PlayFailed || state == SmartWnd_Stream_PlaybackFailed)
+        EndFailedStream(index);
     if (state >= 0)
         m_pSmartWnd->notifyWinStreamState(index, SmartWnd_Stream_State(state));
     PLUGIN_LOG(kSource, 6, "OnSignalPlayerResult! index=%d, code=%d, type=%d", index, reportedCode, reportedType);
     m_pWindowListener->PlayResult(index, reportedCode, reportedType);
+}
+
+// A failed stream leaves its player's session and play port behind: the
+// session would go on sending keep-alives to a peer that is gone, and the
+// port would keep its last picture over the window's failure notice. Both end
+// here; the window keeps its device, so a refresh or the page plays it again.
+void VideoWindowManager::EndFailedStream(int index) {
+    KQSDK_VideoPlay* player = GetVideoPlayMangerByWndPlayID(index);
+    if (!player)
+        return;
+    player->stopPlay();
+    m_playStarts.remove(index);
+    m_pSmartWnd->StopCalculateStreamSpeed(index);
 }
 
 void VideoWindowManager::OnSignalFirstFrameBack(int index) {

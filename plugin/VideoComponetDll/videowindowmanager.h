@@ -92,6 +92,8 @@ public:
     int StartPlayFile(QString filePath);
     int OpenAudioState(int index);
     int Stop();
+    // Ends the player of a window whose stream failed; the window keeps its device.
+    void EndFailedStream(int index);
     int StopPlay(int index);
     int StopAllVideo();
     void CloseAllVideoWhileExit();

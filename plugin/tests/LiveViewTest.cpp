@@ -1,8 +1,8 @@
 // Live view in a real plug-in widget from GStreamer's RTSP server: the
 // signals of a play, the colour of the served picture in the window (read
 // back from the X server by ImageMagick's import), the close report of a
-// stop, the failed state of a dead address, and an exit while a window
-// still waits for its first picture.
+// stop, the failed state of a dead address, a camera that goes away while it
+// plays, and an exit while a window still waits for its first picture.
 #include "PluginTestSupport.h"
 #include "QSmartWnd.h"
 #include "FakeDevice.h"
@@ -11,6 +11,7 @@
 #include "strovin.h"
 
 #include <QProcess>
+#include <memory>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,54 @@ TEST(LiveView, DeadAddressFails) {
     ASSERT_TRUE(WaitFor(results, 1, 30000));
     EXPECT_EQ(1, results.front()[2].toInt());
     EXPECT_EQ(VWG::SmartWnd_Stream_PlayFailed, widget.grid()->getWinStreamState(0));
+}
+
+// A camera that goes away while it plays: the page hears of the failure, and
+// the window ends its player, so its last picture gives way to the failure
+// notice, and takes the camera back when it is asked to play it again.
+TEST(LiveView, ACameraThatGoesAwayFailsItsWindowUntilPlayedAgain) {
+    const std::vector<std::string> red{
+        "( videotestsrc is-live=true pattern=red ! video/x-raw,width=320,height=240,framerate=25/1 ! "
+        "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )"};
+    auto server = std::make_unique<MediaTools::RtspServerStandIn>(red);
+    ASSERT_GT(server->port(), 0) << "GStreamer's RTSP server did not start";
+    const int port = server->port();
+    const QString url = QString::fromStdString(server->url());
+    strovin widget;
+    widget.move(0, 0);
+    widget.resize(640, 480);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy results(&widget, &strovin::NotifyPlayResult);
+    QSignalSpy firstFrames(&widget, &strovin::NotifyPlayFirstFrame);
+    ASSERT_TRUE(widget.StartVideo(url, false, false, "", "CAM4", 0, "Dock", 1, 0, 3));
+    ASSERT_TRUE(WaitFor(firstFrames, 1, 30000)) << "no first frame";
+    const auto isRed = [&] {
+        const QColor seen = WindowColour(widget.grid()->GetWindowHwnd(0));
+        return seen.red() > 200 && seen.green() < 60 && seen.blue() < 60;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(isRed, 10000));
+
+    server.reset();
+    const auto failedResult = [&] {
+        for (const QList<QVariant>& r : results)
+            if (r[0].toInt() == 0 && r[2].toInt() == 1 && (r[1].toInt() == 1 || r[1].toInt() == 3))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(failedResult, 30000)) << "no failure result";
+    EXPECT_EQ(VWG::SmartWnd_Stream_PlayFailed, widget.grid()->getWinStreamState(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isRed(); }, 10000)) << "the last picture stayed";
+
+    // The camera is back where it was: the same window plays it again.
+    server = std::make_unique<MediaTools::RtspServerStandIn>(red, std::vector<std::string>{
+                                                                     "--port=" + std::to_string(port)});
+    ASSERT_EQ(server->port(), port);
+    ASSERT_TRUE(widget.StartVideo(url, false, false, "", "CAM4", 0, "Dock", 1, 0, 3));
+    ASSERT_TRUE(WaitFor(firstFrames, 2, 30000)) << "not played again";
+    EXPECT_EQ(0, firstFrames.back()[0].toInt());
+    EXPECT_TRUE(QTest::qWaitFor(isRed, 10000));
+    EXPECT_EQ(0, widget.Stop());
 }
 
 // Leaving the program releases the login component, whose network pool waits

@@ -5,16 +5,17 @@
 # chooses, prints "PORT <n>" once it accepts clients, and stops when its
 # standard input closes.
 # Usage: rtsp_server.py [--auth=basic|digest --user=U --password=P]
-#                       [--session-timeout=N]
+#                       [--session-timeout=N] [--port=N]
 #                       [--backchannel=FILE [--backchannel-rate=HZ] [--request-log=FILE]]
 #                       'LAUNCH LINE' ['LAUNCH LINE' ...]
 # With --auth every mount asks for that scheme (and only that one) and admits
 # only the given user. --session-timeout=N announces and applies an N-second
-# session time-out (GStreamer's default is 60).
+# session time-out (GStreamer's default is 60). --port=N serves on port N
+# (a server started again where a stopped one served) instead of a free one.
 # --backchannel makes it an ONVIF server: a client that asks for the audio
 # back channel ("Require: www.onvif.org/ver20/backchannel") is offered one
 # more medium, G.711 A-law at --backchannel-rate (8000), whose RTP payload is
-# appended to FILE; PLAY's Range is ignored. --request-log appends each
+# appended to FILE a second of sound at a time; PLAY's Range is ignored. --request-log appends each
 # DESCRIBE's Require header.
 import ctypes
 import sys
@@ -68,9 +69,11 @@ def main():
     backchannel = options.get('backchannel')
     server = GstRtspServer.RTSPOnvifServer() if backchannel else GstRtspServer.RTSPServer()
     server.set_address('127.0.0.1')
-    server.set_service('0')
+    server.set_service(options.get('port', '0'))
     if 'auth' in options:
         server.set_auth(make_auth(options))
+    # A-law is a byte a sample: a rate's worth of bytes is a second of sound.
+    rate = options.get('backchannel-rate', '8000')
     if backchannel:
         server.connect('client-connected', lambda _server, client: client.connect(
             'pre-play-request', lambda _client, context: ignore_range(context)))
@@ -89,8 +92,9 @@ def main():
             factory.set_media_gtype(GstRtspServer.RTSPOnvifMedia.__gtype__)
             factory.set_backchannel_launch(
                 '( capsfilter caps="application/x-rtp,media=audio,payload=8,clock-rate=%s,encoding-name=PCMA" '
-                'name=depay_backchannel ! rtppcmadepay ! filesink location="%s" sync=false async=false )'
-                % (options.get('backchannel-rate', '8000'), backchannel))
+                'name=depay_backchannel ! rtppcmadepay ! filesink location="%s" sync=false async=false '
+                'buffer-mode=full buffer-size=%s )'
+                % (rate, backchannel, rate))
         factory.set_shared(not backchannel)
         if 'auth' in options:
             factory.add_role_from_structure(Gst.Structure.new_from_string(

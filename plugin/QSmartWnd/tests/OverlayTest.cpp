@@ -88,21 +88,40 @@ TEST(Overlays, StatusBarGeometryOnAFourHundredPixelWindow)
     EXPECT_TRUE(w.bar->panel()->isHidden());
 }
 
-TEST(Overlays, SnapshotNoticeMapsTheToastOverItsWindow)
+TEST(Overlays, SnapshotNoticeIsABoxOverItsWindowUntilItsTimeIsUp)
 {
     PlayWindow w;
     w.grid->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000));
+    gridtest::settle();
+    const QRect window(w.window->mapToGlobal(QPoint(0, 0)), w.window->size());
+    const QVector<QPoint> points{window.center(), window.topLeft() + QPoint(10, 50),
+                                window.bottomRight() - QPoint(10, 10)};
+    const QVector<QColor> before = gridtest::screenPixels(points);
+
     w.grid->notifySnapResult(0, true);
     qToast* toast = w.window->centerToast()->toast();
     ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isVisible(); }, 5000));
     EXPECT_EQ(toast->text(), "Successfully snapshot");
     gridtest::settle();
-    // Translucent windows need a compositor to look right; that the toast is
-    // mapped over its window is what the X server can tell.
+    // Xvfb runs no compositing manager: the toast is an opaque box of its
+    // panel's size in the middle of its window, and the rest of the window
+    // stays as it was.
+    EXPECT_FALSE(toast->isTranslucent());
     EXPECT_EQ(gridtest::mapState(toast), "IsViewable");
-    EXPECT_EQ(toast->geometry(), QRect(w.window->mapToGlobal(QPoint(0, 0)), w.window->size()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isClosed(); }, 5000)) << "closed after its 2 s";
+    EXPECT_EQ(toast->size(), toast->panel()->size());
+    EXPECT_TRUE(window.contains(toast->geometry().adjusted(-1, -1, 1, 1)))
+        << ::testing::PrintToString(toast->geometry());
+    EXPECT_TRUE(toast->geometry().contains(window.center()));
+    const QVector<QColor> during = gridtest::screenPixels(points);
+    EXPECT_EQ(during[1], before[1]);
+    EXPECT_EQ(during[2], before[2]);
+
+    // After its 2 s the toast leaves the screen and the window shows its own pixels again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isClosed(); }, 5000));
+    gridtest::settle();
+    EXPECT_EQ(gridtest::mapState(toast), "IsUnMapped");
+    EXPECT_EQ(gridtest::screenPixels(points), before);
 }
 
 TEST(Overlays, TalkEndDoesNotReplaceATalkFailure)
