@@ -150,8 +150,8 @@ int _request(client_t* client, curl_obj_t* object, TrelviRequest* request, Trelv
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, nullptr);
     const_string_clear(&roots);
     if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && object->tooLarge)) {
-        logger(TRELVI_LOG_ERROR, "response [%s] over %llu bytes, not read", request->name.cstr != nullptr ? request->name.cstr : "",
-               TRELVI_MAX_REPLY_BYTES);
+        logger(TRELVI_LOG_ERROR, "response [%s] over %llu bytes, not read",
+               request->name.cstr != nullptr ? request->name.cstr : "", TRELVI_MAX_REPLY_BYTES);
         return TRELVI_REPLY_TOO_LARGE;
     }
     if (code != CURLE_OK) {

@@ -96,7 +96,8 @@ bool ClientInterface::send(const Call& call, const char* deviceSerial, const cha
     }
     CLIENT_LOG(4, "%s>response>%.*s\n", call.name, kLoggedBodyPrefix, reply.body.c_str());
     if (length <= 0) {
-        CLIENT_LOG(1, "%s>responseBuf is not enough, need %d byte!!!\n", call.name, static_cast<int>(reply.body.size()));
+        CLIENT_LOG(1, "%s>responseBuf is not enough, need %d byte!!!\n", call.name,
+                   static_cast<int>(reply.body.size()));
         return false;
     }
     std::memset(response, 0, static_cast<size_t>(length));

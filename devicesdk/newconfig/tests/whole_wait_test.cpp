@@ -12,7 +12,8 @@ namespace {
 
 using devsdktest::ConfigRequest;
 
-const std::string kTitles = "{ \"id\" : 0, \"params\" : { \"table\" : [ { \"Name\" : \"Gate\" } ] }, \"result\" : true }";
+const std::string kTitles =
+    "{ \"id\" : 0, \"params\" : { \"table\" : [ { \"Name\" : \"Gate\" } ] }, \"result\" : true }";
 
 // Silent until woken; then a JSON-RPC device that has the channel titles.
 devsdktest::ConfigResponder::Handler wakingDevice(const std::shared_ptr<std::atomic<bool>>& awake)
@@ -20,7 +21,8 @@ devsdktest::ConfigResponder::Handler wakingDevice(const std::shared_ptr<std::ato
     auto next = [](const ConfigRequest& r) -> std::vector<std::string> {
         const DuzADE::Json::Value root = ncfgtest::parse(r.text);
         if (root["method"].asString() != "configManager.getConfig") return {};
-        if (root["params"]["name"].asString() == "ANY") return {devsdktest::jsonReplyPacket(r, "{\"result\":false}", 1)};
+        if (root["params"]["name"].asString() == "ANY")
+            return {devsdktest::jsonReplyPacket(r, "{\"result\":false}", 1)};
         return {devsdktest::jsonReplyPacket(r, kTitles)};
     };
     auto answering = devsdktest::standardDevice({}, next);
