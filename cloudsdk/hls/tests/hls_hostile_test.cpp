@@ -57,7 +57,10 @@ TEST(HlsHostile, PlaylistRequestsEndWithAClearError) {
         watch.stop();
         EXPECT_EQ(error, c.error) << c.path;
         EXPECT_LE(body.size(), CHttpClient::kMaxTextBody) << c.path;
-        EXPECT_LT(watch.peakGrowthBytes(), static_cast<long long>(CHttpClient::kMaxTextBody) + (8 << 20)) << c.path;
+        if (cloudtest::ResourceWatch::kMeaningful) {
+            EXPECT_LT(watch.peakGrowthBytes(), static_cast<long long>(CHttpClient::kMaxTextBody) + (8 << 20))
+                << c.path;
+        }
     }
 }
 
@@ -91,16 +94,21 @@ TEST(HlsHostile, LiveListWithTargetDurationZeroIsFetchedAtMostOnceASecond) {
     CHLSClient client;
     ASSERT_TRUE(client.init(&params));
     ASSERT_TRUE(client.start(0));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    client.stop();
+    auto fetchTimes = [&] {
+        std::vector<double> at;
+        for (const auto& fetch : cloudtest::readRequestLog(hostile.log))
+            if (fetch.path == "/live0.m3u8")
+                at.push_back(fetch.at);
+        return at;
+    };
     std::vector<double> at;
-    for (const auto& fetch : cloudtest::readRequestLog(hostile.log))
-        if (fetch.path == "/live0.m3u8")
-            at.push_back(fetch.at);
-    // At most one fetch a second over 3.5 s (the fault fetched 10 to 21 a
-    // second); the gaps are seen by the server, so they carry its jitter.
-    ASSERT_GE(at.size(), 2u) << "the list is fetched again";
-    EXPECT_LE(at.size(), 5u);
+    for (int i = 0; i < 600 && (at = fetchTimes()).size() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    client.stop();
+    ASSERT_GE(at.size(), 4u) << "the list is fetched again";
+    // The fault fetched it 10 to 21 times a second. The gaps are seen by the
+    // server, so each carries its jitter; their mean does not.
     for (size_t i = 1; i < at.size(); ++i)
         EXPECT_GE(at[i] - at[i - 1], 0.5) << "fetch " << i;
+    EXPECT_GE((at.back() - at.front()) / double(at.size() - 1), 0.8);
 }

@@ -54,8 +54,10 @@ void everyReplyEndsWithItsOwnResult() {
         watch.stop();
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), c.timeout + 1.0)
             << c.prefix;
-        EXPECT_LT(watch.peakGrowthBytes(), static_cast<long long>(TRELVI_MAX_REPLY_BYTES) + (8 << 20)) << c.prefix;
-        EXPECT_LT(watch.cpuSeconds(), 1.0) << c.prefix;
+        if (cloudtest::ResourceWatch::kMeaningful) {
+            EXPECT_LT(watch.peakGrowthBytes(), static_cast<long long>(TRELVI_MAX_REPLY_BYTES) + (8 << 20)) << c.prefix;
+            EXPECT_LT(watch.cpuSeconds(), 1.0) << c.prefix;
+        }
         EXPECT_EQ(response->data.url.cstr, nullptr) << c.prefix;
         request->destroy(request);
         response->destroy(response);

@@ -66,7 +66,9 @@ TEST(HttpClientHostile, EveryRequestEndsWithAClearError) {
         watch.stop();
         EXPECT_EQ(result, c.result) << c.path;
         EXPECT_LT(secondsSince(start), c.timeout + 1.0) << c.path;
-        EXPECT_LT(watch.peakGrowthBytes(), 4 * kMiB + 8 * kMiB) << c.path;
+        if (cloudtest::ResourceWatch::kMeaningful) {
+            EXPECT_LT(watch.peakGrowthBytes(), 4 * kMiB + 8 * kMiB) << c.path;
+        }
         EXPECT_EQ(response.statusCode, 0) << c.path;
     }
     CHttpClient::setTrustedRoots("");
@@ -88,7 +90,9 @@ TEST(UpgradeClientHostile, EndlessOrHugeAnswersStopAtTheCallersBuffer) {
         EXPECT_FALSE(device.upgradeDevice("SN1", "admin", "pass", buffer, length)) << mode;
         watch.stop();
         EXPECT_LT(secondsSince(start), 5.0) << mode;
-        EXPECT_LT(watch.peakGrowthBytes(), 8 * kMiB) << mode;
+        if (cloudtest::ResourceWatch::kMeaningful) {
+            EXPECT_LT(watch.peakGrowthBytes(), 8 * kMiB) << mode;
+        }
         EXPECT_EQ(length, 512) << mode;
         EXPECT_EQ(buffer[0], 'x') << mode;
     }

@@ -15,6 +15,15 @@ namespace cloudtest {
 
 class ResourceWatch {
 public:
+    // AddressSanitizer keeps freed memory in quarantine, adds shadow memory
+    // and slows every instruction: resident sizes and CPU times say nothing
+    // there, so tests check them only in other builds.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kMeaningful = false;
+#else
+    static constexpr bool kMeaningful = true;
+#endif
+
     ResourceWatch() : m_base(residentBytes()), m_peak(m_base), m_cpuStart(threadCpuSeconds()) {
         m_thread = std::thread([this] {
             while (!m_stop) {
