@@ -15,7 +15,7 @@ void IState::exit() { HLS_LOG(HLS_LOG_INFO, "leave state[%d]\n", m_state); }
 bool InitState::operation(CHLSWork* work) { return work->internalChangeState(STATE_INDEX); }
 
 bool IndexState::operation(CHLSWork* work) {
-    work->m_indexStart = work->nowTicks();
+    work->m_indexStart = work->nowMs();
     work->m_taskDone = false;
     work->m_taskFailed = false;
     work->m_error.clear();
@@ -49,7 +49,9 @@ bool IndexingState::operation(CHLSWork* work) {
         work->sendMsgToUser(HLS_DOWNLOAD_FAILED);
         work->internalChangeState(STATE_ERROR);
     }
-    work->waitUnlessRequested(work->m_intervals.unchangedPauseMs);
+    // An unchanged list waits a whole reload interval from now, longer than
+    // after a changed one.
+    work->waitUnlessRequested(work->reloadIntervalMs());
     return true;
 }
 
@@ -70,11 +72,11 @@ bool SliceingState::operation(CHLSWork* work) {
         return true;
     if (work->m_parser.isEnd())
         return work->internalChangeState(STATE_DONE);
-    // A live list is fetched again half a target duration after the
-    // previous fetch began, or at once when the slices took longer.
-    const long long wait = work->m_parser.getTargetDuration() / 2 + work->m_indexStart - work->nowTicks();
+    // A live list is fetched again a reload interval after the previous
+    // fetch began, or at once when the slices took longer.
+    const long long wait = work->m_indexStart + work->reloadIntervalMs() - work->nowMs();
     if (wait > 0)
-        work->waitUnlessRequested(wait * work->m_intervals.secondMs);
+        work->waitUnlessRequested(wait);
     return work->internalChangeState(STATE_INDEX);
 }
 

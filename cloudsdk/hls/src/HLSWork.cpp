@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -222,11 +223,16 @@ void CHLSWork::waitUnlessRequested(long long ms) {
     }
 }
 
-long long CHLSWork::nowTicks() const {
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
-    return ms / (m_intervals.secondMs > 0 ? m_intervals.secondMs : 1000);
+long long CHLSWork::nowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long long CHLSWork::reloadIntervalMs() const {
+    // Half the target duration, never under a second: a list that names a
+    // target of 0 or 1 is not fetched many times a second.
+    const long long second = m_intervals.secondMs > 0 ? m_intervals.secondMs : 1000;
+    return std::max(static_cast<long long>(m_parser.getTargetDuration()) * second / 2, second);
 }
 
 bool CHLSWork::startTask(HLS_TASK kind) {

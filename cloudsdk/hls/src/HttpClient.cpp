@@ -2,7 +2,8 @@
 
 #include <curl/curl.h>
 
-
+#include "Infra/UrlMask.h"
+#include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
 #include "KQHLS/HlsLog.h"
 
@@ -18,9 +19,22 @@ int xferInfo(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTota
     return client->first(client->second, double(dlTotal), double(dlNow), double(ulTotal), double(ulNow));
 }
 
+// A body read into a string, up to CHttpClient::kMaxTextBody.
+struct TextBody {
+    std::string& text;
+    bool overLimit;
+};
+
 size_t appendTo(char* data, size_t size, size_t count, void* out) {
-    return CHttpClient::WriteData(data, size, count, static_cast<std::string*>(out));
+    auto* body = static_cast<TextBody*>(out);
+    if (body->text.size() > CHttpClient::kMaxTextBody || size * count > CHttpClient::kMaxTextBody - body->text.size()) {
+        body->overLimit = true;
+        return 0;
+    }
+    return CHttpClient::WriteData(data, size, count, &body->text);
 }
+
+const char kOverLimit[] = "response body over the limit";
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -87,11 +101,12 @@ bool CHttpClient::prepare(const std::string& url, bool post, const std::string& 
 
 bool CHttpClient::get(const std::string& url, std::string& body, std::string& error, void* progressData,
                       ProgressFunction progress, int begin, int end) {
-    if (!prepare(url, false, std::string(), &body, appendTo)) {
+    TextBody text{body, false};
+    if (!prepare(url, false, std::string(), &text, appendTo)) {
         error = "no transfer handle";
         return false;
     }
-    return download(url, error, progressData, progress, begin, end);
+    return downloadText(url, text.overLimit, error, progressData, progress, begin, end);
 }
 
 bool CHttpClient::get(const std::string& url, std::string& error, void* progressData, ProgressFunction progress,
@@ -109,11 +124,24 @@ bool CHttpClient::get(const std::string& url, std::string& error, void* progress
 
 bool CHttpClient::post(const std::string& url, const std::string& postBody, std::string& body, std::string& error,
                        void* progressData, ProgressFunction progress, int begin, int end) {
-    if (!prepare(url, true, postBody, &body, appendTo)) {
+    TextBody text{body, false};
+    if (!prepare(url, true, postBody, &text, appendTo)) {
         error = "no transfer handle";
         return false;
     }
-    return download(url, error, progressData, progress, begin, end);
+    return downloadText(url, text.overLimit, error, progressData, progress, begin, end);
+}
+
+bool CHttpClient::downloadText(const std::string& url, const bool& overLimit, std::string& error, void* progressData,
+                               ProgressFunction progress, int begin, int end) {
+    curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxTextBody));
+    const bool ok = download(url, error, progressData, progress, begin, end);
+    curl_easy_setopt(m_curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(0));
+    if (!ok && (overLimit || m_lastCode == CURLE_FILESIZE_EXCEEDED)) {
+        error = kOverLimit;
+        HLS_LOG(HLS_LOG_ERROR, "body of [%s] over %zu bytes, not read\n", Infra::maskedUrl(url).c_str(), kMaxTextBody);
+    }
+    return ok;
 }
 
 bool CHttpClient::post(const std::string& url, const std::string& postBody, std::string& error, void* progressData,
@@ -157,7 +185,9 @@ bool CHttpClient::download(const std::string& url, std::string& error, void* pro
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, progress != nullptr ? &hook : nullptr);
     m_roots = g_roots.copy();
     KQCommon::trustRootsOn(m_curl, m_roots);
+    KQCommon::limitRedirects(m_curl, url);
     const CURLcode code = curl_easy_perform(m_curl);
+    m_lastCode = code;
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
     if (postHeaders != nullptr) {
         curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);

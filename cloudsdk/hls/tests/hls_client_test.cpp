@@ -281,8 +281,7 @@ TEST(HlsClient, LiveListRefreshes) {
     ClientRun run(served.http("live.m3u8"));
     ASSERT_TRUE(run.client.init(&run.params));
     HlsIntervals quick;
-    quick.secondMs = 100;  // a refresh half a target duration (2 "seconds") after the fetch began
-    quick.unchangedPauseMs = 20;
+    quick.secondMs = 10;  // a refresh half a target duration (2 "seconds") after the fetch began
     run.client.setIntervals(quick);
     ASSERT_TRUE(run.client.start(0));
     auto doneCount = [&] {

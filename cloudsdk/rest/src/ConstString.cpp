@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -199,14 +201,16 @@ void free_buffer_destroy(free_buffer_t* b) {
 void free_buffer_append(free_buffer_t* b, const void* bytes, uint64_t n) {
     if (b == nullptr)
         return;
+    if (n > UINT64_MAX - 1024 - b->size)
+        return;
     if (b->capacity < b->size + n + 1) {
-        const uint64_t capacity = (b->size + n + 1024) / 1024 * 1024;
-        unsigned char* grown = static_cast<unsigned char*>(std::malloc(capacity));
+        // At least double, in whole KiB: a reply arriving in many small
+        // writes is copied a few times in all, not once per write.
+        const uint64_t needed = (b->size + n + 1024) / 1024 * 1024;
+        const uint64_t capacity = std::max(needed, b->capacity * 2);
+        unsigned char* grown = static_cast<unsigned char*>(std::realloc(b->buffer, capacity));
         if (grown == nullptr)
             return;
-        if (b->size > 0)
-            std::memcpy(grown, b->buffer, b->size);
-        std::free(b->buffer);
         b->buffer = grown;
         b->capacity = capacity;
     }

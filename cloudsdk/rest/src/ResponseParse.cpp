@@ -47,9 +47,7 @@ int parse_reply(TrelviResponse* response, const char* bytes, uint64_t received, 
     setText(&response->body, const_string_new(bytes != nullptr ? bytes + headerSize : ""));
     char now[64];
     logger(TRELVI_LOG_DEBUG, "[%s]response body:\n%s", currentTimeText(now), response->body.cstr);
-    if (response->parse != nullptr)
-        response->parse(response);
-    return 0;
+    return response->parse != nullptr && response->parse(response) != 0 ? 1 : 0;
 }
 
 }  // namespace TrelviClientApi

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
 #include "ResponseParse.h"
 #include "Settings.h"
@@ -24,6 +25,7 @@ const size_t kUrlLimit = 1023;
 struct curl_obj_t {
     CURL* curl;
     free_buffer_t buffer;
+    bool tooLarge;  // the reply passed TRELVI_MAX_REPLY_BYTES
 };
 
 // One lock per kind of shared data libcurl may ask for.
@@ -40,7 +42,12 @@ void curl_share_unlock(CURL*, curl_lock_data data, void*) {
 }
 
 size_t write_data(char* data, size_t size, size_t count, void* object) {
-    free_buffer_append(&static_cast<curl_obj_t*>(object)->buffer, data, size * count);
+    auto* transfer = static_cast<curl_obj_t*>(object);
+    if (size * count > TRELVI_MAX_REPLY_BYTES - transfer->buffer.size) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    free_buffer_append(&transfer->buffer, data, size * count);
     return size * count;
 }
 
@@ -110,7 +117,8 @@ int _request(client_t* client, curl_obj_t* object, TrelviRequest* request, Trelv
 
     curl_slist* headers = appendLines(nullptr, request->headers.cstr);
     CURL* curl = object->curl;
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout > 0 ? timeout : TRELVI_DEFAULT_TIMEOUT_SECONDS));
+    KQCommon::limitRedirects(curl, url);
     const_string_t roots{nullptr};
     if (client->port == 443) {
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -134,12 +142,18 @@ int _request(client_t* client, curl_obj_t* object, TrelviRequest* request, Trelv
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     free_buffer_clear(&object->buffer);
+    object->tooLarge = false;
     logger(TRELVI_LOG_DEBUG, "[%s]request now send\n", currentTimeText(now));
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, nullptr);
     const_string_clear(&roots);
+    if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && object->tooLarge)) {
+        logger(TRELVI_LOG_ERROR, "response [%s] over %llu bytes, not read",
+               request->name.cstr != nullptr ? request->name.cstr : "", TRELVI_MAX_REPLY_BYTES);
+        return TRELVI_REPLY_TOO_LARGE;
+    }
     if (code != CURLE_OK) {
         logger(TRELVI_LOG_ERROR, "%s: %s", "curl_easy_perform fail", curl_easy_strerror(code));
         return -1;
@@ -236,6 +250,7 @@ int trelvi_client_request(client_t* client, TrelviRequest* request, TrelviRespon
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, object);
     curl_easy_setopt(curl, CURLOPT_HEADER, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(TRELVI_MAX_REPLY_BYTES));
     std::string proxy;
     int proxyPort = -1;
     if (proxySetting(proxy, proxyPort)) {
@@ -245,21 +260,28 @@ int trelvi_client_request(client_t* client, TrelviRequest* request, TrelviRespon
     }
 
     const char* name = request->name.cstr != nullptr ? request->name.cstr : "";
-    if (_request(client, object, request, response, timeout_seconds, nullptr) != 0) {
-        release(object);
-        return -1;
-    }
-    logger(TRELVI_LOG_INFO, "response [%s] return: %d", name, response->http_code);
-    if (needsRetry(request, response)) {
-        const std::string date = response->date.cstr != nullptr ? response->date.cstr : "";
-        logger(TRELVI_LOG_WARN, "request [%s] again with date[%s]", name, date.c_str());
-        if (_request(client, object, request, response, timeout_seconds, date.c_str()) != 0) {
-            release(object);
-            return -1;
-        }
+    int result = _request(client, object, request, response, timeout_seconds, nullptr);
+    if (result >= 0) {
         logger(TRELVI_LOG_INFO, "response [%s] return: %d", name, response->http_code);
+        if (needsRetry(request, response)) {
+            const std::string date = response->date.cstr != nullptr ? response->date.cstr : "";
+            logger(TRELVI_LOG_WARN, "request [%s] again with date[%s]", name, date.c_str());
+            result = _request(client, object, request, response, timeout_seconds, date.c_str());
+            if (result >= 0)
+                logger(TRELVI_LOG_INFO, "response [%s] return: %d", name, response->http_code);
+        }
     }
     release(object);
+    if (result == TRELVI_REPLY_TOO_LARGE)
+        return result;
+    if (result < 0)
+        return -1;
+    // A success status whose body the record could not read carries no
+    // data: that is no success.
+    if (result > 0 && response->http_code >= 200 && response->http_code < 300) {
+        logger(TRELVI_LOG_ERROR, "response [%s] unreadable", name);
+        return TRELVI_REPLY_UNREADABLE;
+    }
     return 0;
 }
 

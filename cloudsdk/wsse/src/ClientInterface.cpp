@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,12 @@ namespace KQCommon {
 namespace {
 
 const char kTag[] = "ClientInterface";
+// The utilities give the tunnel to the device 15000 ms; the device's answer
+// gets as long.
+const int kTimeoutSeconds = 15;
+// A device's answer is logged only this far: it is outside input, and the
+// log must not grow with it.
+const int kLoggedBodyPrefix = 256;
 
 #define CLIENT_LOG(level, ...) MobileLogPrintFull(__FILE__, __LINE__, __FUNCTION__, (level), kTag, __VA_ARGS__)
 
@@ -66,25 +73,37 @@ bool ClientInterface::send(const Call& call, const char* deviceSerial, const cha
     }
     const std::string body = call.withBody ? upgradeBody(deviceSerial) : std::string();
 
+    // One byte of the caller's buffer is kept for the terminator: a longer
+    // answer cannot be handed back, so it is not read to its end.
+    const size_t capacity = length > 0 ? static_cast<size_t>(length) - 1 : 0;
     CHttpClient client;
+    client.setTimeout(kTimeoutSeconds);
+    client.setMaxBodySize(capacity);
     client.addRequestHeader(call.sequence);
     client.addRequestHeader("User-Agent:Velkor Upgrade Client");
     client.enableWsse(true, user, password, deviceSerial, WSSE_ALGORITHM_DEVICE);
     _tagHttpResponse reply;
     const int result = client.sendPostRequest(url, body, reply);
+    if (result == CHttpClient::kBodyOverLimit) {
+        const long long need = client.refusedBodySize();
+        CLIENT_LOG(1, "%s>responseBuf is not enough, need %d byte!!!\n", call.name,
+                   static_cast<int>(need < INT_MAX ? need : INT_MAX));
+        return false;
+    }
     if (result != 0 || reply.statusCode != 200) {
         CLIENT_LOG(1, "%s>sendPostRequest failed, ret[%d], statusCode[%d]!!!\n", call.name, result, reply.statusCode);
         return false;
     }
-    CLIENT_LOG(4, "%s>response>%s\n", call.name, reply.body.c_str());
-    if (reply.body.size() < static_cast<size_t>(length > 0 ? length : 0)) {
-        std::memset(response, 0, static_cast<size_t>(length));
-        std::memcpy(response, reply.body.data(), reply.body.size());
-        length = static_cast<int>(reply.body.size());
-        return true;
+    CLIENT_LOG(4, "%s>response>%.*s\n", call.name, kLoggedBodyPrefix, reply.body.c_str());
+    if (length <= 0) {
+        CLIENT_LOG(1, "%s>responseBuf is not enough, need %d byte!!!\n", call.name,
+                   static_cast<int>(reply.body.size()));
+        return false;
     }
-    CLIENT_LOG(1, "%s>responseBuf is not enough, need %d byte!!!\n", call.name, static_cast<int>(reply.body.size()));
-    return false;
+    std::memset(response, 0, static_cast<size_t>(length));
+    std::memcpy(response, reply.body.data(), reply.body.size());
+    length = static_cast<int>(reply.body.size());
+    return true;
 }
 
 }  // namespace KQCommon

@@ -6,6 +6,7 @@
 
 #include "Infra/Mutex.h"
 #include "KQCommon/MobileLog.h"
+#include "KQCommon/RedirectPolicy.h"
 #include "KQCommon/TrustedRoots.h"
 
 namespace Velkor {
@@ -25,7 +26,25 @@ CURL* handle(void* curl) {
     return static_cast<CURL*>(curl);
 }
 
+// The body of one request, read up to a limit.
+struct BoundedBody {
+    std::string bytes;
+    size_t limit;
+    size_t refusedAt = 0;  // bytes received when the body was refused; 0 while it fits
+};
+
+size_t receive(char* data, size_t size, size_t count, void* sink) {
+    auto* body = static_cast<BoundedBody*>(sink);
+    if (size * count > body->limit - body->bytes.size()) {
+        body->refusedAt = body->bytes.size() + size * count;
+        return 0;
+    }
+    return WriteData(data, size, count, &body->bytes);
+}
+
 }  // namespace
+
+static_assert(CHttpClient::kBodyOverLimit == -CURLE_FILESIZE_EXCEEDED, "the negated libcurl code");
 
 size_t WriteData(char* data, size_t size, size_t count, std::string* sink) {
     if (data == nullptr || sink == nullptr)
@@ -54,6 +73,10 @@ CHttpClient::~CHttpClient() {
 
 void CHttpClient::setTimeout(int seconds) {
     m_timeout = seconds > 0 ? seconds : 0;
+}
+
+void CHttpClient::setMaxBodySize(size_t bytes) {
+    m_maxBodySize = bytes;
 }
 
 bool CHttpClient::setHeader(const std::vector<std::string>& lines) {
@@ -99,7 +122,8 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
     if (m_curl == nullptr)
         return -CURLE_FAILED_INIT;
     CURL* curl = handle(m_curl);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_timeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m_timeout > 0 ? m_timeout : kDefaultTimeoutSeconds));
+    limitRedirects(curl, url);
     curl_easy_setopt(curl, CURLOPT_POST, method == HTTP_POST ? 1L : 0L);
     if (!body.empty()) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -133,12 +157,21 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
     m_roots = trustedRoots().copy();
     trustRootsOn(curl, m_roots);
 
-    std::string received;
+    BoundedBody received{std::string(), m_maxBodySize};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteData);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
 
     CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_WRITE_ERROR && received.refusedAt != 0) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        m_refusedBodySize = announced >= 0 ? static_cast<long long>(announced)
+                                           : static_cast<long long>(received.refusedAt);
+        MobileLogPrintFull(__FILE__, __LINE__, __FUNCTION__, 1, kTag, "curl_easy_perform>body over %lld bytes\n",
+                           static_cast<long long>(m_maxBodySize));
+        return kBodyOverLimit;
+    }
     if (code != CURLE_OK) {
         MobileLogPrintFull(__FILE__, __LINE__, __FUNCTION__, 1, kTag, "curl_easy_perform>%s\n",
                            curl_easy_strerror(code));
@@ -158,7 +191,7 @@ int CHttpClient::sendRequest(HTTP_METHOD method, const std::string& url, _tagHtt
         return -static_cast<int>(code);
     }
     response.statusCode = static_cast<int>(status);
-    response.body = std::move(received);
+    response.body = std::move(received.bytes);
     return 0;
 }
 

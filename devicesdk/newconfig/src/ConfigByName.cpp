@@ -11,6 +11,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "Platform/CallDeadline.h"
 #include "codec/ParsPackInfo.h"
 #include "RequestBody.h"
 #include "Wipe.h"
@@ -73,6 +74,7 @@ int CDevNewConfig::GetDevConfig(long login, char* name, int channel, char* reply
 {
     if (!login || !name || !reply) return ncfg::kBadParam;
     if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
+    const CCallDeadline whole(waitTime);
     if (IsF6Config(login, name)) {
         DuzADE::Json::Value root;
         root["method"] = "configManager.getConfig";
@@ -103,6 +105,7 @@ int CDevNewConfig::SetDevConfig(long login, char* name, int channel, char* text,
 {
     if (!login || !name || !text) return ncfg::kBadParam;
     if (!usableName(name, IsF6Config(login, name) ? kMaxJsonName : kMaxOlderName)) return ncfg::kBadParam;
+    const CCallDeadline whole(waitTime);
     auto* device = reinterpret_cast<afk_device_s*>(login);
     if (IsF6Config(login, name)) {
         if (device->type(device) == 41)

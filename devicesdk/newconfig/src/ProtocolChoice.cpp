@@ -6,6 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "Platform/CallDeadline.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceAbility.h"
 #include "manager/Manager.h"
@@ -49,6 +50,9 @@ int CDevNewConfig::IsSupportF6(long login, int waitTime)
     const int supported =
         result == ncfg::kNoAnswer || result == static_cast<int>(0x80000005) || result == ncfg::kBadParam ? 0 : 1;
     NCFG_LOG(LOG_LEVEL_INFO, result, "IsSupportF6 bSupportF6Call:%d", supported);
+    // A probe cut short by the caller's whole wait says nothing about the
+    // device: the next request asks again.
+    if (result == ncfg::kNoAnswer && CCallDeadline::Passed()) return supported;
     std::lock_guard<std::mutex> lock(m_f6Mutex);
     m_f6Known[device] = supported;
     return supported;

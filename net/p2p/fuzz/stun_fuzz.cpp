@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sockaddr_storage mapped;
     message.getMappedAddress(mapped);
     message.checkIntegrity(reinterpret_cast<const uint8_t*>("key"), 3);
+    message.fingerprintMatches();
     uint8_t copy[2048];
     message.copyTo(copy, sizeof copy);
     return 0;

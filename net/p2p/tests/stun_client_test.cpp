@@ -16,6 +16,8 @@
 #include "NATTraver/StunClient.h"
 #include "coturn_server.h"
 
+#include <zlib.h>
+
 using namespace Velkor;
 using namespace Velkor::NATTraver;
 
@@ -108,6 +110,52 @@ std::vector<uint8_t> mappedAnswer(const CStunMSG& request, const sockaddr_storag
     bytes[0] = static_cast<uint8_t>(type >> 8);
     bytes[1] = static_cast<uint8_t>(type);
     return bytes;
+}
+
+// Appends FINGERPRINT (RFC 5389 section 15.5), its CRC taken as zlib computes
+// it; `spoil` flips a bit of the value.
+void appendFingerprint(std::vector<uint8_t>& bytes, bool spoil) {
+    const unsigned length = static_cast<unsigned>(bytes.size()) - 20 + 8;
+    bytes[2] = static_cast<uint8_t>(length >> 8);
+    bytes[3] = static_cast<uint8_t>(length);
+    uint32_t crc = static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size()))) ^ 0x5354554eu;
+    if (spoil)
+        crc ^= 1;
+    const uint8_t attribute[8] = {0x80, 0x28, 0, 4, uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8),
+                                  uint8_t(crc)};
+    bytes.insert(bytes.end(), attribute, attribute + 8);
+}
+
+const char kStunPassword[] = "stun-pass";
+
+enum class Integrity { None, Right, Wrong };
+
+// A Binding success response for `request` naming `mapped`, with the
+// integrity and fingerprint asked for.
+std::vector<uint8_t> signedAnswer(const CStunMSG& request, const sockaddr_storage& mapped, Integrity integrity,
+                                  int fingerprint /* 0 none, 1 right, 2 wrong */) {
+    uint8_t id[12];
+    request.getMessageId(id);
+    CStunMSG answer;
+    answer.createBindingResponse(id);
+    answer.addMappedAddress(reinterpret_cast<const sockaddr*>(&mapped));
+    if (integrity != Integrity::None) {
+        const char* key = integrity == Integrity::Right ? kStunPassword : "not-the-password";
+        answer.addIntegrity(reinterpret_cast<const uint8_t*>(key), static_cast<unsigned>(std::strlen(key)));
+    }
+    std::vector<uint8_t> bytes = bytesOf(answer);
+    if (fingerprint != 0)
+        appendFingerprint(bytes, fingerprint == 2);
+    return bytes;
+}
+
+sockaddr_storage forged() {
+    sockaddr_storage address{};
+    auto* in = reinterpret_cast<sockaddr_in*>(&address);
+    in->sin_family = AF_INET;
+    in->sin_port = htons(666);
+    inet_pton(AF_INET, "6.6.6.6", &in->sin_addr);
+    return address;
 }
 
 std::vector<uint8_t> goodAnswer(const CStunMSG& r, const sockaddr_storage& f) { return mappedAnswer(r, f, 0x0101, false); }
@@ -209,4 +257,72 @@ TEST(StunClient, ComponentAndCoturn) {
     ASSERT_TRUE(client->sendBindingRequest()) << "coturn answered with a MAPPED-ADDRESS";
     EXPECT_STREQ(result.info.ip, "127.0.0.1");
     EXPECT_EQ(result.info.port, local.getPort());
+}
+
+TEST(StunClient, AnswersWithAWrongIntegrityOrFingerprintAreDiscarded) {
+    typedef std::vector<uint8_t> (*Reply)(const CStunMSG&, const sockaddr_storage&);
+    struct Case {
+        Reply reply;
+        bool credentials;
+        bool accepted;
+        const char* what;
+    } cases[] = {
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::None, 1); }, false,
+         true, "a right fingerprint"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::None, 2); }, false,
+         false, "a wrong fingerprint"},
+        {[](const CStunMSG& r, const sockaddr_storage&) { return signedAnswer(r, forged(), Integrity::Wrong, 2); },
+         false, false, "6.6.6.6:666 with a wrong integrity and fingerprint"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::Right, 1); }, true,
+         true, "credentials: a right integrity and fingerprint"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::Right, 0); }, true,
+         true, "credentials: a right integrity"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::Wrong, 1); }, true,
+         false, "credentials: a wrong integrity under a right fingerprint"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::None, 1); }, true,
+         false, "credentials: no integrity"},
+        {[](const CStunMSG& r, const sockaddr_storage& f) { return signedAnswer(r, f, Integrity::Right, 2); }, true,
+         false, "credentials: a right integrity under a wrong fingerprint"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server(c.reply);
+        Socket socket(SOCKET_TYPE_UDP);
+        Address local("127.0.0.1", 0);
+        ASSERT_EQ(socket.bind(local), 0);
+        Result result;
+        CStunClient client;
+        StunConfigInfo config = configFor(socket.getFd(), server.port(), 1000, false, result);
+        if (c.credentials) {
+            config.username = "stun-user";
+            config.password = kStunPassword;
+        }
+        ASSERT_TRUE(client.setConfig(config));
+        EXPECT_EQ(client.sendBindingRequest(), c.accepted) << c.what;
+        EXPECT_EQ(result.ok, c.accepted) << c.what;
+        EXPECT_STREQ(result.info.ip, c.accepted ? "127.0.0.1" : "0.0.0.0") << c.what;
+    }
+}
+
+TEST(StunClient, RequestsWithCredentialsCarryAnIntegrityUnderThePassword) {
+    static std::atomic<int> checked{0};
+    checked = 0;
+    ScriptedServer server([](const CStunMSG& request, const sockaddr_storage& from) {
+        const turn_message& m = request.getMessage();
+        if (m.username != nullptr && ntohs(m.username->length) == 9 &&
+            std::memcmp(m.username->value, "stun-user", 9) == 0 &&
+            request.checkIntegrity(reinterpret_cast<const uint8_t*>(kStunPassword), std::strlen(kStunPassword)))
+            ++checked;
+        return signedAnswer(request, from, Integrity::Right, 1);
+    });
+    Socket socket(SOCKET_TYPE_UDP);
+    Address local("127.0.0.1", 0);
+    ASSERT_EQ(socket.bind(local), 0);
+    Result result;
+    CStunClient client;
+    StunConfigInfo config = configFor(socket.getFd(), server.port(), 3000, false, result);
+    config.username = "stun-user";
+    config.password = kStunPassword;
+    ASSERT_TRUE(client.setConfig(config));
+    EXPECT_TRUE(client.sendBindingRequest());
+    EXPECT_GE(checked.load(), 1);
 }

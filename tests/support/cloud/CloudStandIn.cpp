@@ -188,6 +188,7 @@ std::vector<LoggedRequest> readRequestLog(const std::string& path) {
         request.body = entry["body"].asString();
         request.wsse = entry.get("wsse", "").asString();
         request.status = entry["status"].asInt();
+        request.at = entry.get("at", 0).asDouble();
         requests.push_back(request);
     }
     return requests;

@@ -48,6 +48,7 @@ private:
 struct LoggedRequest {
     std::string method, path, head, body, wsse;
     int status = 0;
+    double at = 0;  // the stand-in's clock (seconds) when it was logged, where it notes that
     // The raw header line of that name (case ignored), or "" when absent.
     std::string header(const std::string& name) const;
 };

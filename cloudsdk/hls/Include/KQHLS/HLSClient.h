@@ -37,8 +37,7 @@ struct HlsClientParams {
 
 // Intervals of the machine; tests shorten them.
 struct HlsIntervals {
-    int secondMs = 1000;          // length of the "second" of the live refresh wait
-    int unchangedPauseMs = 200;   // pause after a live list came back unchanged
+    int secondMs = 1000;  // length of the "second" of the live reload wait
 };
 
 class CHLSClientImp;

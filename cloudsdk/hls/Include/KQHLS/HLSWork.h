@@ -134,7 +134,9 @@ private:
     // Sleeps up to `ms`, cut short by a requested state.
     void waitUnlessRequested(long long ms);
     bool requestPending();
-    long long nowTicks() const;
+    long long nowMs() const;
+    // The least time between the starts of two fetches of a live list.
+    long long reloadIntervalMs() const;
 
     std::map<HLS_STATE, std::unique_ptr<IState>> m_states;
     Infra::CRecursiveMutex m_lock;
@@ -152,7 +154,7 @@ private:
     std::vector<CM3uParser::Slice> m_seekSlices;
     float m_seekTime = 0;
     int m_skipSlices = 0;
-    long long m_indexStart = 0;
+    long long m_indexStart = 0;  // ms (nowMs) when the last playlist fetch began
     std::string m_index;
     HlsPara m_para;
     HlsEFIPara m_efi;

@@ -32,6 +32,10 @@ public:
     // Replaces the header list; each line is a whole header. Empty: "Accept: */*".
     bool setHeader(const std::vector<std::string>& lines);
 
+    // Bodies read into a string (playlists, the storage service's replies)
+    // are text of a few KiB to a few MiB; a longer one fails the request.
+    static constexpr size_t kMaxTextBody = 8 << 20;
+
     // `end` above 0 asks for bytes begin..end, otherwise from begin on.
     bool get(const std::string& url, std::string& body, std::string& error, void* progressData,
              ProgressFunction progress, int begin, int end);
@@ -53,12 +57,16 @@ public:
 private:
     bool prepare(const std::string& url, bool post, const std::string& postBody, void* writeTarget,
                  WriteFunction write);
+    // `download` into a text body, refused past kMaxTextBody.
+    bool downloadText(const std::string& url, const bool& overLimit, std::string& error, void* progressData,
+                      ProgressFunction progress, int begin, int end);
 
     void* m_curl;
     int timeout = 0;
     curl_slist* m_headers = nullptr;
     std::vector<std::string> m_lines;  // the header list as set
     bool m_post = false;
+    int m_lastCode = 0;  // libcurl's result of the last request
     std::string m_postBody;
     std::string m_roots;  // the trusted roots copied for the running request
 };

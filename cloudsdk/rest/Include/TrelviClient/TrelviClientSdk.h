@@ -81,7 +81,17 @@ void trelvi_client_set_auth(client_t* client, const char* username, const char* 
 void trelvi_client_set_auth_base_md5(client_t* client, const char* username, const char* key);
 void trelvi_client_set_domain_auth(client_t* client, const char* domain, const char* username, const char* password);
 
-// 0 when an HTTP exchange completed, whatever its status; -1 otherwise.
+// Results of trelvi_client_request besides 0 and -1.
+const int TRELVI_REPLY_UNREADABLE = -4;  // a success status whose body the response record could not read
+const int TRELVI_REPLY_TOO_LARGE = -5;   // the reply passed TRELVI_MAX_REPLY_BYTES and was not read further
+// Replies are JSON or XML envelopes of a few KiB.
+const unsigned long long TRELVI_MAX_REPLY_BYTES = 4ull << 20;
+// A time-out of 0 or less stands for this one: no request waits for ever.
+const int TRELVI_DEFAULT_TIMEOUT_SECONDS = 60;
+
+// 0 when an HTTP exchange completed with a readable reply, or a failure
+// status; -1 when no exchange completed; TRELVI_REPLY_UNREADABLE or
+// TRELVI_REPLY_TOO_LARGE.
 int trelvi_client_request(client_t* client, TrelviRequest* request, TrelviResponse* response, int timeout_seconds);
 
 // Formats into 1,024 bytes; a longer text is announced and cut.

@@ -1,4 +1,5 @@
 #include "Platform/osIndependent.h"
+#include "Platform/CallDeadline.h"
 
 #include <sys/prctl.h>
 #include <sys/times.h>
@@ -118,6 +119,7 @@ int WaitForSingleObjectEx(COSEvent& event, unsigned int timeoutMs)
         }
         return 0;
     }
+    timeoutMs = CCallDeadline::Clamp(timeoutMs);
     bool taken = false;
     if (timeoutMs == 0) {
         taken = takeNow(event.semaphore);

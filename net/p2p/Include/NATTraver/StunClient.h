@@ -35,6 +35,10 @@ struct StunConfigInfo {
     StunResultProc handler;
     void* user;
     bool invert;
+    // Short-term credentials (RFC 5389 section 10.1); with a user name the
+    // requests carry USERNAME and MESSAGE-INTEGRITY under the password, and
+    // only answers with a MESSAGE-INTEGRITY under the same password count.
+    std::string username, password;
 };
 
 enum StunClientState {
@@ -106,6 +110,7 @@ private:
     void setState(StunClientState state);
     void sendRequest();
     void receive();
+    bool authentic(const CStunMSG& answer) const;
 
     Infra::CMutex m_mutex;
     StunClientState m_state = stunClientIdle;

@@ -174,6 +174,9 @@ public:
     bool getMappedAddress(sockaddr_storage& out) const;
     // MESSAGE-INTEGRITY of a parsed message checked under the key.
     bool checkIntegrity(const uint8_t* key, unsigned keyLength) const;
+    // False when a parsed message carries a FINGERPRINT that does not match
+    // its bytes (RFC 5389 section 15.5); true when it matches or is absent.
+    bool fingerprintMatches() const;
     bool release();
 
     int parseMessage(const uint8_t* data, unsigned length);

@@ -257,6 +257,14 @@ void CStunClient::sendRequest() {
     CStunMSG request;
     request.createBindingRequest();
     request.addSoftware(kSoftware, sizeof kSoftware - 1);
+    if (!m_config.username.empty() &&
+        (request.addUsername(m_config.username.data(), static_cast<unsigned>(m_config.username.size())) != 0 ||
+         request.addIntegrity(reinterpret_cast<const uint8_t*>(m_config.password.data()),
+                              static_cast<unsigned>(m_config.password.size())) != 0)) {
+        PROXY_LOG(kSource, 1, "CStunClient::sendBindingRequest: credentials not usable!\n");
+        setState(stunClientSendError);
+        return;
+    }
     uint8_t id[12];
     if (request.getMessageId(id) == 0)
         m_sentIds.insert(std::string(reinterpret_cast<char*>(id), sizeof id));
@@ -266,6 +274,17 @@ void CStunClient::sendRequest() {
         PROXY_LOG(kSource, 1, "CStunClient::sendBindingRequest: send error!\n");
         setState(stunClientSendError);
     }
+}
+
+// RFC 5389 sections 7.3 and 10.1.3: a wrong FINGERPRINT, or, when the
+// request carried credentials, a missing or wrong MESSAGE-INTEGRITY, and the
+// answer is discarded as if it never arrived.
+bool CStunClient::authentic(const CStunMSG& answer) const {
+    if (!answer.fingerprintMatches())
+        return false;
+    return m_config.username.empty() ||
+           answer.checkIntegrity(reinterpret_cast<const uint8_t*>(m_config.password.data()),
+                                 static_cast<unsigned>(m_config.password.size()));
 }
 
 void CStunClient::receive() {
@@ -285,7 +304,8 @@ void CStunClient::receive() {
         // a datagram to this port.
         const bool ours = answer.getMessageId(id) == 0 &&
                           m_sentIds.count(std::string(reinterpret_cast<char*>(id), sizeof id)) != 0;
-        if (ours && answer.getMessage().msg != nullptr && ntohs(answer.getMessage().msg->type) == STUN_BINDING_SUCCESS &&
+        if (ours && authentic(answer) && answer.getMessage().msg != nullptr &&
+            ntohs(answer.getMessage().msg->type) == STUN_BINDING_SUCCESS &&
             CSCLink::dealMappedAddress(answer.getMessage(), m_info, m_socket) == 0)
             setState(stunClientAnswered);
         return;

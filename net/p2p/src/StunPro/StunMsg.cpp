@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -452,6 +453,27 @@ bool CStunMSG::checkIntegrity(const uint8_t* key, unsigned keyLength) const {
     uint8_t expected[kIntegritySize];
     return integrityOf(std::vector<uint8_t>(start, at), key, keyLength, expected) &&
            CRYPTO_memcmp(expected, integrity->value, kIntegritySize) == 0;
+}
+
+bool CStunMSG::fingerprintMatches() const {
+    const turn_attr_hdr* fingerprint = m_message.fingerprint;
+    if (fingerprint == nullptr)
+        return true;
+    if (!m_parsed || header() == nullptr || attrLength(fingerprint) != 4)
+        return false;
+    // CRC-32 of the message before FINGERPRINT, with the length field ending
+    // at the attribute, XOR 0x5354554e.
+    const auto* start = reinterpret_cast<const uint8_t*>(header());
+    const auto* at = reinterpret_cast<const uint8_t*>(fingerprint);
+    std::vector<uint8_t> covered(start, at);
+    const unsigned length = static_cast<unsigned>(covered.size()) - kHeaderSize + 8;
+    covered[2] = static_cast<uint8_t>(length >> 8);
+    covered[3] = static_cast<uint8_t>(length);
+    const uint32_t expected =
+        static_cast<uint32_t>(crc32(0L, covered.data(), static_cast<uInt>(covered.size()))) ^ 0x5354554eu;
+    uint32_t carried;
+    std::memcpy(&carried, fingerprint->value, 4);
+    return ntohl(carried) == expected;
 }
 
 void CStunMSG::record(const turn_attr_hdr* attribute) {
