@@ -3,6 +3,7 @@
 #include "RtspClientSessionImpl.h"
 
 #include "RtspText.h"
+#include "StreamApp/RtspUserInfo.h"
 #include "StreamAppLog.h"
 
 #include "DudEzevorovu/SockAddr.h"
@@ -83,7 +84,8 @@ unsigned CRtspClientSessionImpl::send_request(RtspMethod method)
     return seq;
 }
 
-// Credentials written into the URL go to the authenticator, never on the wire.
+// Credentials written into the URL go to the authenticator, never on the wire;
+// they are written escaped ("%40" for "@") and decoded here.
 void CRtspClientSessionImpl::strip_credentials(std::string& url)
 {
     if (url.compare(0, 7, "rtsp://") != 0)
@@ -106,7 +108,7 @@ void CRtspClientSessionImpl::strip_credentials(std::string& url)
     }
     if (colon == std::string::npos)
         return;  // "user@host" without a colon is not a credential form
-    m_auth.SetUserInfo(user, password);
+    m_auth.SetUserInfo(decodeUserInfo(user), decodeUserInfo(password));
     url = "rtsp://" + rest;
 }
 
