@@ -116,8 +116,21 @@ int CRtspClientSessionImpl::redirect(unsigned code)
     return 0;
 }
 
+// Both timer callbacks run on the shared timer's thread, which frees a timer
+// only between callbacks: a callback may stop its own timer.
+bool CRtspClientSessionImpl::stopped_after_failure(const std::atomic<CSessionAliveTimer*>& timer)
+{
+    if (!m_failed)
+        return false;
+    if (CSessionAliveTimer* own = timer.load())
+        own->stopAliveTimer();
+    return true;
+}
+
 void CRtspClientSessionImpl::waitMessage_timeout()
 {
+    if (stopped_after_failure(m_waitTimer))
+        return;
     if (nowMs() - m_lastActivity >= kReplyWaitMs) {
         SALOG(kLogPath, SRLOG_ERR, "Message alive failed!\n");
         fail(RTSP_ERR_TIMEOUT);
@@ -126,6 +139,8 @@ void CRtspClientSessionImpl::waitMessage_timeout()
 
 void CRtspClientSessionImpl::keepAlive_timeout()
 {
+    if (stopped_after_failure(m_aliveTimer))
+        return;
     if (int64_t(m_keepAliveInterval) * 1000 < nowMs() - m_lastActivity) {
         SALOG(kLogPath, SRLOG_ERR, "wait_rsp_timeout!\n");
         SALOG(kLogPath, SRLOG_ERR, "keep alive failed!\n");
@@ -145,6 +160,8 @@ void CRtspClientSessionImpl::keepAlive_timeout()
 
 void CRtspClientSessionImpl::send_keep_alive()
 {
+    if (m_failed)
+        return;
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     m_keepAliveSeq = send_request(RtspMethod(m_keepAliveMethod));
 }

@@ -63,8 +63,10 @@ void CRtspClientSessionImpl::rtsp_msg(uint32_t message, int64_t parameter)
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         owner = m_owner;
-        if (message == MSG_RTSP_FAIL)
+        if (message == MSG_RTSP_FAIL) {
             m_owner = 0;
+            m_failed = true;
+        }
     }
     if (owner != 0)
         Notify(owner, message, parameter);
@@ -153,6 +155,7 @@ int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, Request
             SALOG(kLogPath, SRLOG_WARN, "ownerID is 0 \n");
         else
             m_owner = ownerId;
+        m_failed = false;
     }
     return 0;
 }
@@ -331,6 +334,7 @@ int CRtspClientSessionImpl::create_trans_channel(Memory::TSharedPtr<DudEzevorovu
 
 int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTransportChannelInterleave&)>& attach)
 {
+    m_replySeparator = nullptr;
     if (m_channel != nullptr)
         m_channel->destroy();
     m_channel = CTransportChannelInterleave::create();
@@ -351,7 +355,11 @@ int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTranspor
         int one = 1;
         m_channel->setOption("TransportRtpPacketOptimizing", &one, sizeof(one));
     }
-    if (m_channel->setStreamSeparator(new CRtspSeparator, true) != 0) {
+    // A server sends RTSP and interleaved packets only: anything else in
+    // place of a reply ends the session at once.
+    m_replySeparator = new CRtspSeparator;
+    m_replySeparator->refuseJunk();
+    if (m_channel->setStreamSeparator(m_replySeparator, true) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setStreamSeparator failed.\n");
         return -1;
     }
@@ -374,9 +382,8 @@ int CRtspClientSessionImpl::SendFirstCmd()
         if (m_connState != ConnClosed) {
             if (m_waitTimer == nullptr)
                 m_waitTimer = CSessionAliveTimer::create(long(GetID()));
-            if (m_waitTimer != nullptr)
-                m_waitTimer->startAliveTimer(
-                    2, CSessionAliveTimer::Callback(&CRtspClientSessionImpl::waitMessage_timeout, this));
+            if (CSessionAliveTimer* wait = m_waitTimer)
+                wait->startAliveTimer(2, CSessionAliveTimer::Callback(&CRtspClientSessionImpl::waitMessage_timeout, this));
             SALOG(kLogPath, SRLOG_INFO, "SendFirstCmd, message_timeoutid:%ld \n", long(GetID()));
             m_connState = ConnStarted;
         }
@@ -638,6 +645,12 @@ void CRtspClientSessionImpl::deal_teardown_rsp()
 
 void CRtspClientSessionImpl::exception_callback(int)
 {
+    if (m_replySeparator != nullptr && m_replySeparator->junkFound()) {
+        SALOG(kLogPath, SRLOG_ERR, "server sent neither RTSP nor interleaved data, url:%s\n",
+              m_info->common.url.c_str());
+        fail(RTSP_ERR_PARSE);
+        return;
+    }
     SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
     fail(RTSP_ERR_REQUEST);
 }
@@ -695,6 +708,7 @@ void CRtspClientSessionImpl::log_error(const char* format, const char* who)
 
 void CRtspClientSessionImpl::destroy_channel()
 {
+    m_replySeparator = nullptr;
     if (m_channel != nullptr) {
         m_channel->destroy();
         m_channel = nullptr;
@@ -711,12 +725,12 @@ void CRtspClientSessionImpl::release_resources()
         if (m_waitTimer != nullptr)
             m_resources |= ResWaitTimer;
     }
-    for (CSessionAliveTimer** timer : {&m_aliveTimer, &m_waitTimer}) {
-        if (*timer == nullptr)
+    for (std::atomic<CSessionAliveTimer*>* slot : {&m_aliveTimer, &m_waitTimer}) {
+        CSessionAliveTimer* timer = slot->exchange(nullptr);
+        if (timer == nullptr)
             continue;
-        (*timer)->stopAliveTimer();
-        (*timer)->destroy();
-        *timer = nullptr;
+        timer->stopAliveTimer();
+        timer->destroy();
     }
     Notify(GetID(), CSessionAliveTimer::kClosedMessage, 0);
 }
