@@ -104,16 +104,31 @@ int CRtspClientSessionImpl::redirect(unsigned code)
     if (m_channel != nullptr &&
         m_channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc()) != 0)
         SALOG(kLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
+    m_redirectTarget = target;
+    Notify(GetID(), kRedirectMessage, 0);
+    return 0;
+}
+
+void CRtspClientSessionImpl::start_redirect()
+{
+    std::string target;
+    RequestObserver observer;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        target = m_redirectTarget;
+        observer = m_observer;
+    }
     int64_t owner;
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         owner = m_owner;
     }
-    if (init(target.c_str(), long(owner), 0, true, m_observer) != 0) {
+    if (owner == 0)
+        return;  // closed or failed meanwhile
+    if (init(target.c_str(), long(owner), 0, true, observer) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
         fail(RTSP_ERR_REDIRECT);
     }
-    return 0;
 }
 
 // Both timer callbacks run on the shared timer's thread, which frees a timer

@@ -162,8 +162,11 @@ int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, Request
 
 int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
 {
-    if (prepare_start(url, ownerId, observer) != 0)
-        return -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (prepare_start(url, ownerId, observer) != 0)
+            return -1;
+    }
     if (sockFd >= 1) {
         if (create_trans_channel(sockFd, ownSocket) != 0) {
             SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
@@ -200,8 +203,11 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CS
         SALOG(kLogPath, SRLOG_ERR, "socktype error. \n");
         return -1;
     }
-    if (prepare_start(url, ownerId, observer) != 0)
-        return -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (prepare_start(url, ownerId, observer) != 0)
+            return -1;
+    }
     if (socketType == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
         // Basic credentials may travel inside TLS.
         m_auth.SetBasicAllowed(true);
@@ -739,6 +745,10 @@ int32_t CRtspClientSessionImpl::handle_message(int64_t from, uint32_t msg, int64
 {
     if (msg == kKeepAliveMessage && from == GetID()) {
         send_keep_alive();
+        return 0;
+    }
+    if (msg == kRedirectMessage && from == GetID()) {
+        start_redirect();
         return 0;
     }
     if (msg != CSessionAliveTimer::kClosedMessage)

@@ -228,6 +228,12 @@ private:
     bool stopped_after_failure(const std::atomic<CSessionAliveTimer*>& timer);
     void send_keep_alive();
     static const uint32_t kKeepAliveMessage = 2;  // to the engine itself
+    // The redirect's new start, from the engine's own message: a reply is
+    // handled under the request lock, and connecting takes the connection
+    // lock, which is held while a channel (and its receive lock) is made.
+    static const uint32_t kRedirectMessage = 3;
+    void start_redirect();
+    std::string m_redirectTarget;  // under m_requestMutex
 
     // The request data and the state machine are written by the caller's
     // thread (SETUP entries, play ranges, extra headers, requests) and read
