@@ -5,7 +5,7 @@
 // for 1 and 16 streams. CPU is this process's (ours) or the finished
 // children's (ffmpeg, over its whole run), per stream and per second; the last
 // column is ours over ffmpeg's of the round.
-// Usage: strovin_rtspclient_receive_bench [rounds] [seconds]
+// Usage: strovin_rtspclient_receive_bench [rounds] [seconds] [tcp|udp]
 
 #include "StreamApp/RtspClientApi.h"
 #include "StreamApp/StreamAppComponent.h"
@@ -131,6 +131,7 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const std::string only = argc > 3 ? argv[3] : "";
     setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE_DIR, 0);
     setenv("STROVIN_BINARY_DIR", STROVIN_BINARY_DIR, 0);
     Velkor::StreamRuv::CPrintLog::instance()->setLevel(6);
@@ -153,6 +154,8 @@ int main(int argc, char** argv)
     } const ways[] = {{"tcp", 0}, {"udp", 1}};
     for (const Way& way : ways)
         for (int sessions : {1, 16}) {
+            if (!only.empty() && only != way.name)
+                continue;
             std::vector<double> ratios;
             for (int round = 1; round <= rounds; ++round) {
                 const Measure our = ours(server.url(), way.conn, sessions, seconds);
