@@ -12,6 +12,7 @@
 #include "KQSDK/KQSDK_RestManager.h"
 #include "KQSDK/KQSDK_RestThread.h"
 #include "KQSDK/KQSDK_TunnelCredential.h"
+#include "StreamApp/RtspUserInfo.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ int getUrlAutomatic(KQSDK_RTSPPlayerParams* record) {
             const unsigned short port = tunnelPort(record->serialNumber);
             KQ_LOG(4, kTag, "getUrlAutomatic>getP2PPort>%d\n", port);
             if (port != 0) {
-                record->rtspUrl = "rtsp://" + KQSDK_TunnelCredential::user() + ":" + KQSDK_TunnelCredential::password() +
+                // The credential is a setting: escaped, any text keeps the URL's shape.
+                record->rtspUrl = "rtsp://" + Velkor::StreamApp::escapeUserInfo(KQSDK_TunnelCredential::user()) + ":" +
+                                  Velkor::StreamApp::escapeUserInfo(KQSDK_TunnelCredential::password()) +
                                   "@127.0.0.1:" + std::to_string(port) + "/" + record->rtspPath;
                 return 0;
             }

@@ -57,9 +57,15 @@ int CClientSourceBase::init(StreamEventProc proc)
         SALOG(kLogPath, SRLOG_ERR, "init %s source failed,invalid parameter\n", m_name);
         return -1;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_parameterProc = proc;
-    m_parameterProc(0, m_parameter);
+    TransformatParameter parameter;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_parameterProc = proc;
+        parameter = m_parameter;
+    }
+    // Told outside the source's lock: the data source holds its own lock
+    // while it starts and stops this source, which takes the source's lock.
+    proc(0, parameter);
     return 0;
 }
 

@@ -104,20 +104,48 @@ int CRtspClientSessionImpl::redirect(unsigned code)
     if (m_channel != nullptr &&
         m_channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc()) != 0)
         SALOG(kLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
+    m_redirectTarget = target;
+    Notify(GetID(), kRedirectMessage, 0);
+    return 0;
+}
+
+void CRtspClientSessionImpl::start_redirect()
+{
+    std::string target;
+    RequestObserver observer;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        target = m_redirectTarget;
+        observer = m_observer;
+    }
     int64_t owner;
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         owner = m_owner;
     }
-    if (init(target.c_str(), long(owner), 0, true, m_observer) != 0) {
+    if (owner == 0)
+        return;  // closed or failed meanwhile
+    if (init(target.c_str(), long(owner), 0, true, observer) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
         fail(RTSP_ERR_REDIRECT);
     }
-    return 0;
+}
+
+// Both timer callbacks run on the shared timer's thread, which frees a timer
+// only between callbacks: a callback may stop its own timer.
+bool CRtspClientSessionImpl::stopped_after_failure(const std::atomic<CSessionAliveTimer*>& timer)
+{
+    if (!m_failed)
+        return false;
+    if (CSessionAliveTimer* own = timer.load())
+        own->stopAliveTimer();
+    return true;
 }
 
 void CRtspClientSessionImpl::waitMessage_timeout()
 {
+    if (stopped_after_failure(m_waitTimer))
+        return;
     if (nowMs() - m_lastActivity >= kReplyWaitMs) {
         SALOG(kLogPath, SRLOG_ERR, "Message alive failed!\n");
         fail(RTSP_ERR_TIMEOUT);
@@ -126,6 +154,8 @@ void CRtspClientSessionImpl::waitMessage_timeout()
 
 void CRtspClientSessionImpl::keepAlive_timeout()
 {
+    if (stopped_after_failure(m_aliveTimer))
+        return;
     if (int64_t(m_keepAliveInterval) * 1000 < nowMs() - m_lastActivity) {
         SALOG(kLogPath, SRLOG_ERR, "wait_rsp_timeout!\n");
         SALOG(kLogPath, SRLOG_ERR, "keep alive failed!\n");
@@ -145,6 +175,8 @@ void CRtspClientSessionImpl::keepAlive_timeout()
 
 void CRtspClientSessionImpl::send_keep_alive()
 {
+    if (m_failed)
+        return;
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     m_keepAliveSeq = send_request(RtspMethod(m_keepAliveMethod));
 }

@@ -226,9 +226,13 @@ int CRtspClientSessionImpl::use_packet_type()
         return 0;
     }
     case PacketType_QX:
-        if (m_transType == 1 && m_channel->setStreamSeparator(new CQXSeparator, true) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "setStreamSeparator failed. \n");
-            return -1;
+        if (m_transType == 1) {
+            // The channel frees the RTSP separator it replaces.
+            m_replySeparator = nullptr;
+            if (m_channel->setStreamSeparator(new CQXSeparator, true) != 0) {
+                SALOG(kLogPath, SRLOG_ERR, "setStreamSeparator failed. \n");
+                return -1;
+            }
         }
         return 0;
     case kPacketTypeQXRtpTcp: return 0;
@@ -383,16 +387,20 @@ void CRtspClientSessionImpl::deal_play_rsp(bool record)
                 timeout = s.timeout;
         m_keepAliveInterval = timeout > 0 ? timeout : 30;
     }
-    if (m_aliveTimer == nullptr && m_keepAliveMethod != -1) {
-        m_aliveTimer = CSessionAliveTimer::create(long(GetID()));
-        if (m_aliveTimer != nullptr) {
-            m_aliveTimer->startAliveTimer((2 * m_keepAliveInterval) / 3,
-                                          CSessionAliveTimer::Callback(&CRtspClientSessionImpl::keepAlive_timeout, this));
+    if (m_keepAliveMethod != -1) {
+        CSessionAliveTimer* alive = m_aliveTimer;
+        if (alive == nullptr) {
+            alive = CSessionAliveTimer::create(long(GetID()));
+            m_aliveTimer = alive;
             SALOG(kLogPath, SRLOG_INFO, "alive_timerid:%ld, alive_interval:%d \n", long(GetID()), m_keepAliveInterval);
         }
+        // Also starts again a timer that a failure of an earlier start stopped.
+        if (alive != nullptr)
+            alive->startAliveTimer((2 * m_keepAliveInterval) / 3,
+                                   CSessionAliveTimer::Callback(&CRtspClientSessionImpl::keepAlive_timeout, this));
     }
-    if (m_waitTimer != nullptr)
-        m_waitTimer->stopAliveTimer();
+    if (CSessionAliveTimer* wait = m_waitTimer)
+        wait->stopAliveTimer();
     rtsp_msg(MSG_RTSP_PLAY, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "RtspClientSessionImpl.h"
 
 #include "RtspText.h"
+#include "StreamApp/RtspUserInfo.h"
 #include "StreamAppLog.h"
 
 #include "DudEzevorovu/SockAddr.h"
@@ -62,8 +63,10 @@ void CRtspClientSessionImpl::rtsp_msg(uint32_t message, int64_t parameter)
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         owner = m_owner;
-        if (message == MSG_RTSP_FAIL)
+        if (message == MSG_RTSP_FAIL) {
             m_owner = 0;
+            m_failed = true;
+        }
     }
     if (owner != 0)
         Notify(owner, message, parameter);
@@ -83,7 +86,8 @@ unsigned CRtspClientSessionImpl::send_request(RtspMethod method)
     return seq;
 }
 
-// Credentials written into the URL go to the authenticator, never on the wire.
+// Credentials written into the URL go to the authenticator, never on the wire;
+// they are written escaped ("%40" for "@") and decoded here.
 void CRtspClientSessionImpl::strip_credentials(std::string& url)
 {
     if (url.compare(0, 7, "rtsp://") != 0)
@@ -106,7 +110,7 @@ void CRtspClientSessionImpl::strip_credentials(std::string& url)
     }
     if (colon == std::string::npos)
         return;  // "user@host" without a colon is not a credential form
-    m_auth.SetUserInfo(user, password);
+    m_auth.SetUserInfo(decodeUserInfo(user), decodeUserInfo(password));
     url = "rtsp://" + rest;
 }
 
@@ -151,14 +155,18 @@ int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, Request
             SALOG(kLogPath, SRLOG_WARN, "ownerID is 0 \n");
         else
             m_owner = ownerId;
+        m_failed = false;
     }
     return 0;
 }
 
 int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool ownSocket, RequestObserver observer)
 {
-    if (prepare_start(url, ownerId, observer) != 0)
-        return -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (prepare_start(url, ownerId, observer) != 0)
+            return -1;
+    }
     if (sockFd >= 1) {
         if (create_trans_channel(sockFd, ownSocket) != 0) {
             SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
@@ -195,8 +203,11 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CS
         SALOG(kLogPath, SRLOG_ERR, "socktype error. \n");
         return -1;
     }
-    if (prepare_start(url, ownerId, observer) != 0)
-        return -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
+        if (prepare_start(url, ownerId, observer) != 0)
+            return -1;
+    }
     if (socketType == DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
         // Basic credentials may travel inside TLS.
         m_auth.SetBasicAllowed(true);
@@ -329,6 +340,7 @@ int CRtspClientSessionImpl::create_trans_channel(Memory::TSharedPtr<DudEzevorovu
 
 int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTransportChannelInterleave&)>& attach)
 {
+    m_replySeparator = nullptr;
     if (m_channel != nullptr)
         m_channel->destroy();
     m_channel = CTransportChannelInterleave::create();
@@ -349,7 +361,11 @@ int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTranspor
         int one = 1;
         m_channel->setOption("TransportRtpPacketOptimizing", &one, sizeof(one));
     }
-    if (m_channel->setStreamSeparator(new CRtspSeparator, true) != 0) {
+    // A server sends RTSP and interleaved packets only: anything else in
+    // place of a reply ends the session at once.
+    m_replySeparator = new CRtspSeparator;
+    m_replySeparator->refuseJunk();
+    if (m_channel->setStreamSeparator(m_replySeparator, true) != 0) {
         SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setStreamSeparator failed.\n");
         return -1;
     }
@@ -372,9 +388,8 @@ int CRtspClientSessionImpl::SendFirstCmd()
         if (m_connState != ConnClosed) {
             if (m_waitTimer == nullptr)
                 m_waitTimer = CSessionAliveTimer::create(long(GetID()));
-            if (m_waitTimer != nullptr)
-                m_waitTimer->startAliveTimer(
-                    2, CSessionAliveTimer::Callback(&CRtspClientSessionImpl::waitMessage_timeout, this));
+            if (CSessionAliveTimer* wait = m_waitTimer)
+                wait->startAliveTimer(2, CSessionAliveTimer::Callback(&CRtspClientSessionImpl::waitMessage_timeout, this));
             SALOG(kLogPath, SRLOG_INFO, "SendFirstCmd, message_timeoutid:%ld \n", long(GetID()));
             m_connState = ConnStarted;
         }
@@ -636,6 +651,12 @@ void CRtspClientSessionImpl::deal_teardown_rsp()
 
 void CRtspClientSessionImpl::exception_callback(int)
 {
+    if (m_replySeparator != nullptr && m_replySeparator->junkFound()) {
+        SALOG(kLogPath, SRLOG_ERR, "server sent neither RTSP nor interleaved data, url:%s\n",
+              m_info->common.url.c_str());
+        fail(RTSP_ERR_PARSE);
+        return;
+    }
     SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
     fail(RTSP_ERR_REQUEST);
 }
@@ -693,6 +714,7 @@ void CRtspClientSessionImpl::log_error(const char* format, const char* who)
 
 void CRtspClientSessionImpl::destroy_channel()
 {
+    m_replySeparator = nullptr;
     if (m_channel != nullptr) {
         m_channel->destroy();
         m_channel = nullptr;
@@ -709,12 +731,12 @@ void CRtspClientSessionImpl::release_resources()
         if (m_waitTimer != nullptr)
             m_resources |= ResWaitTimer;
     }
-    for (CSessionAliveTimer** timer : {&m_aliveTimer, &m_waitTimer}) {
-        if (*timer == nullptr)
+    for (std::atomic<CSessionAliveTimer*>* slot : {&m_aliveTimer, &m_waitTimer}) {
+        CSessionAliveTimer* timer = slot->exchange(nullptr);
+        if (timer == nullptr)
             continue;
-        (*timer)->stopAliveTimer();
-        (*timer)->destroy();
-        *timer = nullptr;
+        timer->stopAliveTimer();
+        timer->destroy();
     }
     Notify(GetID(), CSessionAliveTimer::kClosedMessage, 0);
 }
@@ -723,6 +745,10 @@ int32_t CRtspClientSessionImpl::handle_message(int64_t from, uint32_t msg, int64
 {
     if (msg == kKeepAliveMessage && from == GetID()) {
         send_keep_alive();
+        return 0;
+    }
+    if (msg == kRedirectMessage && from == GetID()) {
+        start_redirect();
         return 0;
     }
     if (msg != CSessionAliveTimer::kClosedMessage)

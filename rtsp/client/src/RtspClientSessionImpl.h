@@ -33,6 +33,7 @@
 
 namespace Velkor {
 namespace StreamRuv {
+class CRtspSeparator;
 class CSdpParser;
 class CTransportChannelIndepent;
 class CTransportChannelInterleave;
@@ -170,10 +171,15 @@ protected:
     StreamRuv::CSdpParser* m_sdp;
     StreamRuv::CMediaSession* m_media = nullptr;
     StreamRuv::CTransportChannelInterleave* m_channel = nullptr;
+    // The separator the channel owns while it reads RTSP replies; null once
+    // the channel goes or takes another.
+    StreamRuv::CRtspSeparator* m_replySeparator = nullptr;
     std::mutex m_resourceMutex;
     uint32_t m_resources = 0;
-    CSessionAliveTimer* m_aliveTimer = nullptr;
-    CSessionAliveTimer* m_waitTimer = nullptr;
+    // Written by the owner's and reactor threads, read by the timers' own
+    // callbacks; a timer is freed only after it was taken out of here.
+    std::atomic<CSessionAliveTimer*> m_aliveTimer{nullptr};
+    std::atomic<CSessionAliveTimer*> m_waitTimer{nullptr};
     CClientPushStreamSource* m_pushSource = nullptr;
 
 private:
@@ -218,8 +224,16 @@ private:
     int redirect(unsigned code);
     void waitMessage_timeout();
     void keepAlive_timeout();
+    // True, after stopping the timer, when a failure was reported.
+    bool stopped_after_failure(const std::atomic<CSessionAliveTimer*>& timer);
     void send_keep_alive();
     static const uint32_t kKeepAliveMessage = 2;  // to the engine itself
+    // The redirect's new start, from the engine's own message: a reply is
+    // handled under the request lock, and connecting takes the connection
+    // lock, which is held while a channel (and its receive lock) is made.
+    static const uint32_t kRedirectMessage = 3;
+    void start_redirect();
+    std::string m_redirectTarget;  // under m_requestMutex
 
     // The request data and the state machine are written by the caller's
     // thread (SETUP entries, play ranges, extra headers, requests) and read
@@ -244,6 +258,9 @@ private:
 
     std::mutex m_mainMutex;
     int64_t m_owner = 0;
+    // A failure was reported for this start: the timers stop at their next
+    // tick and nothing more is sent or logged for it.
+    std::atomic<bool> m_failed{false};
     bool m_frameLossOn = false;
     CRtspClientSession::FrameLossProc m_frameLossProc;
     std::recursive_mutex m_connMutex;

@@ -227,3 +227,26 @@ TEST(RtspClientApi, ProtectionOfTheWrongSizeFailsTheStart)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(peer.count("OPTIONS"), 0u) << "nothing was sent unprotected";
 }
+
+// A Digest password with a space, "@", ":" and "/", written escaped into the
+// URL as other RTSP clients take it, plays; nothing of it reaches the wire
+// in the clear.
+TEST(RtspClientApi, EscapedCredentialsInTheUrlPlay)
+{
+    RtspSessionTest::Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    MediaTools::RtspServerStandIn server({kLaunch}, {"--auth=digest", "--user=view er", "--password=s3cret p@ss:/x"});
+    ASSERT_GT(server.port(), 0);
+    MediaTools::TsharkCapture capture(server.port());
+    ASSERT_TRUE(capture.started()) << "tshark did not start capturing";
+    Client client;
+    const std::string url = "rtsp://view%20er:s3cret%20p%40ss%3A%2Fx@127.0.0.1:" + std::to_string(server.port()) + "/test";
+    ASSERT_EQ(client.start(url, 0), 0);
+    ASSERT_TRUE(client.waitState(4)) << "states seen: " << ::testing::PrintToString(client.seen());
+    EXPECT_TRUE(pollFor([&] { return client.frames >= 20; }, 20)) << client.frames;
+    client.end();
+    const std::string sent = capture.Read("rtsp", "tcp.dstport == " + std::to_string(server.port()), "rtsp.request");
+    EXPECT_NE(sent.find("DESCRIBE"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("s3cret"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find('@'), std::string::npos) << sent;
+}

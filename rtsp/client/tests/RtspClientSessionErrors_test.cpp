@@ -241,3 +241,60 @@ TEST(RtspClientSessionErrors, RedirectIsFollowedToAnotherServer)
 }
 
 } // namespace
+
+namespace {
+
+// Neither RTSP nor interleaved packets (a TLS record, text, stray '$' bytes).
+std::string junk()
+{
+    static const char piece[] = "\x16\x03\x01\x00\xa5 garbage $\x05\x00\x10 not a reply\r\n\r\n";
+    std::string text(piece, sizeof(piece) - 1);
+    for (int i = 0; i < 6; ++i)
+        text += text;
+    return text;
+}
+
+} // namespace
+
+// Junk in place of a reply fails the session at once with one log line, and
+// the session's timers stop with the failure: no reply watch, no keep-alive.
+// One session gets junk for its first reply, the other while it plays.
+TEST(RtspClientSessionErrors, JunkInPlaceOfAReplyFailsAtOnceAndStopsTheTimers)
+{
+    Reactor reactor;
+    ASSERT_TRUE(reactor.ok);
+    LogCapture logs;
+    ScriptedRtspServer junkFirst([](const ScriptedRtspServer::Request&, int) { return junk(); });
+    ScriptedRtspServer playing([](const ScriptedRtspServer::Request& r, int) {
+        if (r.method == "DESCRIBE")
+            return describeOk();
+        if (r.method == "SETUP")
+            return std::string("RTSP/1.0 200 OK\r\nCSeq: $CSEQ\r\nSession: 4711;timeout=3\r\n"
+                               "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n");
+        return ok();
+    });
+    Started first(junkFirst.url());
+    Started second(playing.url());
+    ASSERT_EQ(first.result, 0);
+    ASSERT_EQ(second.result, 0);
+    ASSERT_TRUE(second.owner->waitFor(MSG_RTSP_READY)) << second.owner->describe();
+    ASSERT_EQ(second.session->play(-1), 0);
+    ASSERT_TRUE(second.owner->waitFor(MSG_RTSP_PLAY)) << second.owner->describe();
+    ASSERT_TRUE(playing.push(junk()));
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pollFor([&] { return first.owner->failures() + second.owner->failures() >= 2; }, 20))
+        << first.owner->describe() << second.owner->describe();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(9)) << "before any reply watch";
+    const size_t keepAlivesAtFailure = playing.count("OPTIONS");
+    // Long enough for both timers to tick (every 10 s): neither does anything.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    for (Started* s : {&first, &second})
+        EXPECT_EQ(s->owner->failCodes(), std::vector<int64_t>{RTSP_ERR_PARSE}) << s->owner->describe();
+    EXPECT_EQ(playing.count("OPTIONS"), keepAlivesAtFailure) << "no keep-alive after the failure";
+    EXPECT_EQ(logs.count("neither RTSP nor interleaved data"), 2u);
+    EXPECT_EQ(logs.count("Message alive failed"), 0u);
+    EXPECT_EQ(logs.count("wait_rsp_timeout"), 0u);
+    EXPECT_EQ(logs.count("frame leak"), 0u);
+    EXPECT_EQ(logs.count("stream error"), 0u);
+}

@@ -317,9 +317,16 @@ int CRtp2Frame::PutPacket(unsigned char* buf, int len)
         else if (appended)
             tsResult = putTransportPackets(tsPayload, tsLen, marker, 0);
     }
-    const uint32_t rate = isAudio() ? m_sample_rate : m_clock;
-    if (rate != 0)
-        m_frame_pts += uint64_t(uint32_t(ts - m_last_ts)) * 1000 / rate;
+    // RTP time steps back for pictures sent before those they follow in
+    // presentation order (B pictures): the step is a signed serial
+    // difference, and the stamp is taken from the whole run so that steps
+    // back and forth do not gather rounding errors.
+    m_ticks += int32_t(ts - m_last_ts);
+    const int64_t rate = isAudio() ? m_sample_rate : m_clock;
+    if (rate != 0) {
+        const int64_t scaled = m_ticks * 1000;
+        m_frame_pts = (unsigned long long)(scaled / rate - (scaled % rate < 0 ? 1 : 0));
+    }
     if (m_lost)
         SRLOG(SRLOG_ERR,
               "lost pack happen!! seq:%u,m_last_seq:%u,m_rtp_count:%d,now_ts:%u,m_last_ts:%u,m_pt:%u,rtp_hd->pt:%u \n",

@@ -35,6 +35,18 @@ void CRtspSeparator::setRecvStrategy(bool inPlace) { m_imp->inPlace = inPlace; }
 
 int CRtspSeparator::state() const { return m_imp->state; }
 
+void CRtspSeparator::refuseJunk() { m_imp->refuseJunk = true; }
+
+bool CRtspSeparator::junkFound() const { return m_imp->junkFound; }
+
+unsigned CRtspSeparator::skipBlank(const unsigned char* p)
+{
+    if (p[0] == '\r' || p[0] == '\n')
+        return 1;
+    m_imp->junkFound = true;
+    return 0;
+}
+
 int CRtspSeparator::separate(unsigned int len)
 {
     return m_imp->inPlace ? separateInPlace(len) : separateCopy(len);
@@ -114,8 +126,15 @@ int CRtspSeparator::cutCopy()
             at += unsigned(taken);
             continue;
         }
-        SRLOG_OBJ(SRLOG_ERR, "rtp over rtsp stream error, buf:%s \n", printable(p, held).c_str());
-        at += garbageLength(p, held);
+        if (!m_imp->refuseJunk) {
+            SRLOG_OBJ(SRLOG_ERR, "rtp over rtsp stream error, buf:%s \n", printable(p, held).c_str());
+            at += garbageLength(p, held);
+        } else if (const unsigned blank = skipBlank(p)) {
+            at += blank;
+        } else {
+            result = -1;
+            break;
+        }
     }
     if (result == -1)
         return -1;

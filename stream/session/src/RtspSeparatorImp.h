@@ -19,6 +19,8 @@ struct CRtspSeparator::StStreamSeparatorImp {
     int32_t curChannel = -1;
     int32_t phase = 0;  // 0 nothing yet, 1 a frame or message in progress, 2 the last one closed
     Memory::CPacket kept;
+    bool refuseJunk = false;
+    bool junkFound = false;
 };
 
 } // namespace StreamRuv

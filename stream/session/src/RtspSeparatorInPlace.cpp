@@ -134,7 +134,11 @@ int CRtspSeparator::separateInPlace(unsigned int len)
                 drop = i;
                 break;
             }
-        SRLOG_OBJ(SRLOG_ERR, "rtsp error pos = %d\n", int(drop));
+        if (!imp.refuseJunk) {
+            SRLOG_OBJ(SRLOG_ERR, "rtsp error pos = %d\n", int(drop));
+        } else if ((drop = skipBlank(p)) == 0) {
+            return -1;
+        }
         s.m_parse_offset += drop;
         s.m_frame_end = int32_t(s.m_parse_offset);
         imp.frameClosed = 1;

@@ -97,3 +97,24 @@ INSTANTIATE_TEST_SUITE_P(FfmpegSenders, RtpIn, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<RtpInCase>& info) { return info.param.name; });
 
 } // namespace
+
+// Pictures sent in decode order step RTP time back (B pictures after the
+// picture they precede); the stamps follow presentation time, also across
+// the wrap of the 32-bit RTP clock.
+TEST(RtpStamps, StepsBackAndTheClockWrapKeepPresentationTime)
+{
+    CRtp2Frame rtp;
+    rtp.SetRtpParams(1, 96, 0, 1, 90000);
+    const uint32_t first = 0xFFFFFFFFu - 3600 + 1;
+    const int presentationMs[] = {0, 80, 40, 160, 120, 240, 200};
+    uint16_t seq = 100;
+    for (int ms : presentationMs) {
+        const uint32_t ts = first + uint32_t(ms * 90);
+        uint8_t packet[16] = {0x80, 0x80 | 96, uint8_t(seq >> 8), uint8_t(seq), uint8_t(ts >> 24), uint8_t(ts >> 16),
+                              uint8_t(ts >> 8), uint8_t(ts), 0, 0, 0, 1, 0x65, 0x88, 0x84, 0x21};
+        ++seq;
+        ASSERT_EQ(rtp.PutPacket(packet, sizeof(packet)), CRtp2Frame::putFrame) << ms;
+        EXPECT_EQ(rtp.GetFramePts(), (unsigned long long)ms);
+        rtp.Clean();
+    }
+}

@@ -251,6 +251,36 @@ TEST(RtspSeparator, GarbageIsLoggedOnceAndOverflowingReadsWaitForTheNextCall)
     EXPECT_EQ(inPlace.separate(unsigned(many.size())), 40);
 }
 
+// A client's separator refuses what is neither a message nor a packet (but
+// for blank lines), by both strategies, instead of skipping to the next '$'.
+TEST(RtspSeparator, RefusedJunkEndsTheSeparation)
+{
+    const Bytes reply = Text("RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n");
+    const Bytes tail = Text("OPTIONS * RTSP/1.0\r\nCSeq: 9\r\n\r\n");
+    struct Case {
+        const char* name;
+        Bytes data;
+        bool refused;
+    } cases[] = {
+        {"junk in place of a reply", Join({Text("HTTP/1.1 400 Bad Request\r\n\r\n"), reply, tail}), true},
+        {"junk between packets", Join({Packet(0, 40), Text("\x16\x03\x01 $$$$ garbage"), Packet(0, 40), tail}), true},
+        {"blank lines between messages", Join({reply, Text("\r\n\r\n\n"), Packet(0, 40), tail}), false},
+    };
+    for (const Case& c : cases)
+        for (bool inPlace : {false, true}) {
+            LogLines log;
+            CRtspSeparator sep;
+            sep.setRecvStrategy(inPlace);
+            sep.refuseJunk();
+            int result = 0;
+            const std::vector<Item> items = Cut(sep, c.data, {4096}, &result);
+            EXPECT_EQ(result < 0, c.refused) << c.name << ", in place " << inPlace;
+            EXPECT_EQ(sep.junkFound(), c.refused) << c.name << ", in place " << inPlace;
+            EXPECT_EQ(!items.empty() && items.back().bytes == tail, !c.refused) << c.name << ", in place " << inPlace;
+            EXPECT_EQ(log.count("error"), 0) << c.name << ", in place " << inPlace << ": the caller tells";
+        }
+}
+
 TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
 {
     CRtspSeparator sep;

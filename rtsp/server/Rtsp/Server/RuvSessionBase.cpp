@@ -677,6 +677,14 @@ int CRuvSessionBase::setupTransport(CRtspInfo::setup_req& request, CRtspInfo::se
             RUVLOG(kLogPath, SRLOG_ERR, "checkMulticastAttr true !\n");
             return 461;
         }
+        // Media go to the client's ports: they must be ports (an RTCP port
+        // of 0 is one the client did not name).
+        const int clientRtp = request.transport.cli_rtp_channel;
+        const int clientRtcp = request.transport.cli_rtcp_channel;
+        if (clientRtp < 1 || clientRtp > 65535 || clientRtcp < 0 || clientRtcp > 65535) {
+            RUVLOG(kLogPath, SRLOG_ERR, "invalid client_port %d-%d\n", clientRtp, clientRtcp);
+            return 461;
+        }
         if (media.rtp_sock >= 0 || media.rtcp_sock >= 0) {
             RUVLOG(kLogPath, SRLOG_WARN, "rtp and rtcp port has get already! index:%d, rtp_sock:%d, rtcp_sock:%d \n",
                    index, media.rtp_sock, media.rtcp_sock);

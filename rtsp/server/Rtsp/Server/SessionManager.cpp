@@ -12,11 +12,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/socket.h>
 
 namespace Velkor {
 namespace StreamApp {
 
 namespace {
+using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
@@ -75,13 +77,52 @@ size_t CSessionManager::waitingConnections()
 bool CSessionManager::limitReached()
 {
     // Sessions answer those beyond maxConns with 503 themselves; this only
-    // bounds the load. Ended sessions not yet freed still count.
+    // bounds the load. Ended sessions not yet freed still count. Waiting
+    // connections make room for newcomers (admitWaiting).
     const int maxConns = CRuvSessionBase::sessionConfig()->maxConns;
     const long sessionCount = CRuvSessionBase::sessionCount();
-    if (maxConns >= 0 && sessionCount >= long(maxConns) + 11) {
+    return maxConns >= 0 && sessionCount >= long(maxConns) + 11;
+}
+
+bool CSessionManager::admitWaiting(const std::string& peer)
+{
+    size_t fromPeer = 0;
+    for (const auto& entry : connects) {
+        fromPeer += !peer.empty() && entry.second->peer == peer;
+    }
+    if (fromPeer >= kMaxWaitingPerPeer) {
+        RUVLOG(kLogPath, SRLOG_WARN, "too many connections waiting from %s\n", peer.c_str());
+        return false;
+    }
+    if (connects.size() < kMaxWaitingConnections) {
         return true;
     }
-    return waitingConnections() >= kMaxWaitingConnections;
+    // The oldest that sent nothing yet (no byte kept, none pending); when
+    // every one did, the oldest of all.
+    auto oldest = connects.end();
+    auto oldestIdle = connects.end();
+    for (auto entry = connects.begin(); entry != connects.end(); ++entry) {
+        const ConnectInfo& info = *entry->second;
+        if (oldest == connects.end() || info.arrival < oldest->second->arrival) {
+            oldest = entry;
+        }
+        char byte;
+        const bool idle = !info.spoke && ::recv(entry->first, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 &&
+                          (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (idle && (oldestIdle == connects.end() || info.arrival < oldestIdle->second->arrival)) {
+            oldestIdle = entry;
+        }
+    }
+    evictLocked(oldestIdle != connects.end() ? oldestIdle : oldest);
+    return true;
+}
+
+void CSessionManager::evictLocked(std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator entry)
+{
+    RUVLOG(kLogPath, SRLOG_DEBUG, "waiting connections full, drop fd:%d\n", entry->first);
+    RemoveSock(*entry->second->sock);
+    queueForRelease(entry->second->sock);
+    connects.erase(entry);
 }
 
 void CSessionManager::setConfig(const SessionConfig& cfg)
@@ -190,8 +231,17 @@ int CSessionManager::waitForHead(SockPtr& sock, const StreamRuv::AddSessionOptio
     if (option != nullptr) {
         info->option = *option;
     }
-    info->deadline = Clock::now() + std::chrono::microseconds(deadlineUs);
+    info->arrival = Clock::now();
+    info->deadline = info->arrival + std::chrono::microseconds(deadlineUs);
+    DudEzevorovu::CSockAddrStorage remote;
+    char ip[64] = {};
+    if (sock->GetRemoteAddr(&remote) == 0 && remote.GetIpStr(ip, sizeof ip) != nullptr) {
+        info->peer = ip;
+    }
     Infra::CGuard guard(connectMutex);
+    if (!admitWaiting(info->peer)) {
+        return -1;
+    }
     connects[sock->GetHandle()] = info;
     if (RegisterSock(*sock, DudEzevorovu::NET_READ_MASK, int32_t(deadlineUs)) != 0) {
         connects.erase(sock->GetHandle());
@@ -272,6 +322,7 @@ int32_t CSessionManager::handle_input(int fd)
         dropWaiting(fd, info->sock);
         return 0;
     }
+    info->spoke = true;
     if (head.add(got) < CRequestHead::Rtsp) {
         return int32_t(remainingUs(info->deadline));
     }

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <string>
 
 namespace Json {
 class Value;
@@ -36,11 +37,17 @@ public:
 
     // A connection's whole head must arrive within this time of its arrival;
     // more bytes do not extend it, so a trickling client cannot hold a slot.
-    static constexpr int64_t kAcceptedHeadDeadlineUs = 5000000;
+    // Clients send their first request at once: an accepted connection
+    // waits briefly, so idle ones cannot keep others out.
+    static constexpr int64_t kAcceptedHeadDeadlineUs = 2000000;
     static constexpr int64_t kHandedOverHeadDeadlineUs = 10000000;
     static constexpr int kHeadCapacity = CRequestHead::kCapacity;
     // Connections still waiting for their head are bounded on their own,
-    // since the connection limit counts sessions only.
+    // since the connection limit counts sessions only: one peer address may
+    // hold this many (its next is refused), ...
+    static constexpr size_t kMaxWaitingPerPeer = 16;
+    // ... and all together this many, beyond which the oldest idle one
+    // makes room for the newcomer.
     static constexpr size_t kMaxWaitingConnections = 256;
 
     CSessionManager();
@@ -72,7 +79,10 @@ private:
         SockPtr sock;
         CRequestHead head;
         StreamRuv::AddSessionOption option;
+        Clock::time_point arrival;
         Clock::time_point deadline;
+        std::string peer;  // the remote address, empty when unknown
+        std::atomic<bool> spoke{false};  // a byte arrived (the head is the reactor thread's)
     };
     struct SocketCollect {
         int count = 0;
@@ -85,6 +95,11 @@ private:
     void untrack(CRtspOverHttpSession* session) override;
     bool limitReached();
     int waitForHead(SockPtr& sock, const StreamRuv::AddSessionOption* option, int64_t deadlineUs);
+    // Under connectMutex: false when the peer holds its share of waiting
+    // connections; otherwise true, after making room when the table is full.
+    bool admitWaiting(const std::string& peer);
+    // Under connectMutex: takes a waiting connection off the reactor and the table.
+    void evictLocked(std::map<int, Memory::TSharedPtr<ConnectInfo>>::iterator entry);
     // Starts the session for a complete head; false when none could be made.
     bool dispatchHead(SockPtr& sock, const char* head, int len, bool handedOver, StreamRuv::AddSessionOption* option);
     Memory::TSharedPtr<ConnectInfo> findWaiting(int fd);

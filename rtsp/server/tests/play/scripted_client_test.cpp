@@ -140,4 +140,24 @@ TEST_F(PlayServer, UdpReachesIpv4AndIpv6ClientsOfTheDualStackListener)
     }
 }
 
+// Media go to the ports a UDP client names: names that are no ports are
+// refused (and the session ends, as after any refused SETUP); good ones set up.
+TEST_F(PlayServer, SetupWithClientPortsThatAreNoPortsIsRefused)
+{
+    const auto setup = [&](const std::string& ports) {
+        ScriptClient client(port);
+        EXPECT_EQ(Status(client.request("DESCRIBE", Url(), 1)), 200);
+        return client.request("SETUP", Url() + "/trackID=0", 2,
+                              "Transport: RTP/AVP;unicast;client_port=" + ports + "\r\n");
+    };
+    for (const char* ports : {"99999-100000", "0-1", "-5--4", "65535-65536", "5000--1"}) {
+        const std::string reply = setup(ports);
+        EXPECT_EQ(Status(reply), 461) << ports << "\n" << reply;
+        EXPECT_EQ(reply.find(ports), std::string::npos) << "not echoed: " << reply;
+    }
+    const std::string good = setup("50000-50001");
+    EXPECT_EQ(Status(good), 200) << good;
+    EXPECT_NE(good.find("client_port=50000-50001"), std::string::npos) << good;
+}
+
 } // namespace

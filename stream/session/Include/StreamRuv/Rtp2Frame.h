@@ -83,7 +83,11 @@ private:
     RtpPackNode m_list;
     RtpPackNode* m_cur;
     int m_count = 0;
+    // Milliseconds since the first packet; before it (a picture shown
+    // earlier than the first one sent) it wraps below zero.
     unsigned long long m_frame_pts = 0;
+    // RTP clock ticks since the first packet.
+    int64_t m_ticks = 0;
     unsigned long long m_frame_utc = 0;
     uint32_t m_last_ts = 0;
     uint32_t m_last_ssrc = 0;

@@ -95,8 +95,19 @@ public:
     // The in-place strategy's reading of the decoder's hints (tests and the transport).
     int state() const;
 
+    // For a peer that sends only RTSP messages and interleaved packets (a
+    // client's server): bytes that are neither, other than blank lines, end
+    // the separation with an error and are not skipped to the next '$'.
+    void refuseJunk();
+    // Whether refused bytes ended the separation.
+    bool junkFound() const;
+
 private:
     struct StStreamSeparatorImp;
+
+    // With junk refused, bytes at p that are neither a message nor a packet:
+    // how many to skip (a blank line's), or 0 when they end the separation.
+    unsigned skipBlank(const unsigned char* p);
 
     int separateCopy(unsigned int len);
     int cutCopy();
