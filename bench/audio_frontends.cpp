@@ -125,6 +125,7 @@ struct DecoderCase {
     std::string file, args;
     std::function<Packets(const Bytes&)> split;
     std::function<long(const Bytes&)> ours;
+    const char* library = nullptr;  // the outside library that does the decoding, if any
 };
 
 // Front ends with the full output record.
@@ -225,9 +226,9 @@ void RunDecoders()
 {
     const DecoderCase cases[] = {
         {"AAC (FAAD2)", AV_CODEC_ID_AAC, 48000, 2, "aac.adts", "-c:a aac -b:a 128k -f adts",
-         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_AAC); }, OursAac},
+         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_AAC); }, OursAac, "FAAD2"},
         {"MP3 (libmad)", AV_CODEC_ID_MP3, 44100, 2, "lame.mp3", "-c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3",
-         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_MP3); }, OursMp3},
+         [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_MP3); }, OursMp3, "libmad"},
         {"MP2", AV_CODEC_ID_MP2, 48000, 2, "layer2.mp2", "-c:a mp2 -b:a 192k -f mp2",
          [](const Bytes& s) { return benchclips::SplitAccessUnits(s, AV_CODEC_ID_MP2); }, OursMp2},
         {"G.723.1", AV_CODEC_ID_G723_1, 8000, 1, "g723.tco", "-c:a g723_1 -b:a 6300 -f g723_1",
@@ -249,8 +250,14 @@ void RunDecoders()
         long ourSamples = 0, theirSamples = 0;
         const double ours = Rate([&] { return ourSamples = c.ours(stream); });
         const double theirs = Rate([&] { return theirSamples = DecodeWithLibav(c.id, packets, c.rate, c.channels); });
-        std::printf("%-14s decode: ours %.1f Msamples/s (%ld), libavcodec %.1f Msamples/s (%ld), ours / libavcodec = %.2f\n",
-                    c.name, ours / 1e6, ourSamples, theirs / 1e6, theirSamples, theirs > 0 ? ours / theirs : 0.0);
+        std::printf("%-14s decode: ours %.1f Msamples/s (%ld), libavcodec %.1f Msamples/s (%ld), ", c.name, ours / 1e6,
+                    ourSamples, theirs / 1e6, theirSamples);
+        if (theirs > 0)
+            std::printf("ours / libavcodec = %.2f\n", ours / theirs);
+        else
+            std::printf("libavcodec failed: no ratio\n");
+        if (c.library)
+            std::printf("%-14s   (this is %s's own decoding speed: the front end only hands it the frames)\n", "", c.library);
     }
 }
 

@@ -1,10 +1,11 @@
 // Index building by SP_CreateFileParserEx, from the call to the end of the
 // scan, for every format with a file reader that ffmpeg (or mkvmerge) can
-// write, against `ffprobe -show_packets` walking the same file. Inputs are
-// made once into the working directory. Printed per format: both times and
-// the ratio ffprobe / ours (above 1: we are faster). The maker's own formats
+// write, against libavformat in this process reading every packet of the
+// same file (av_read_frame to the end), in alternating rounds. Inputs are
+// made once into the working directory. Printed per format: both medians and
+// the ratio libavformat / ours (above 1: we are faster). The maker's own formats
 // (QXAV, ZIRU, QXPS) and SVAC have no outside writer and are not measured.
-#include "BestSeconds.h"
+#include "AlternatingRounds.h"
 #include "StreamParser/StreamParserApi.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@
 #include <fstream>
 #include <string>
 #include <thread>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 
@@ -90,17 +95,23 @@ size_t OursOnce(const Format& f)
     return scan.entries;
 }
 
-size_t ProbeOnce(const Format& f)
+// Packets libavformat reads from the file; 0 when it cannot open it.
+size_t LibavformatOnce(const Format& f)
 {
-    const std::string command = std::string("ffprobe -v error -show_packets -of compact ") + f.file + " | wc -l";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, f.file, nullptr, nullptr) != 0)
         return 0;
-    unsigned long lines = 0;
-    if (std::fscanf(pipe, "%lu", &lines) != 1)
-        lines = 0;
-    ::pclose(pipe);
-    return lines;
+    size_t packets = 0;
+    if (avformat_find_stream_info(context, nullptr) >= 0) {
+        AVPacket* packet = av_packet_alloc();
+        while (packet && av_read_frame(context, packet) >= 0) {
+            ++packets;
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&context);
+    return packets;
 }
 
 } // namespace
@@ -114,11 +125,11 @@ int main()
         }
         size_t entries = 0;
         size_t packets = 0;
-        const double ours = BestSeconds([&] { entries = OursOnce(f); });
-        const double probe = BestSeconds([&] { packets = ProbeOnce(f); });
-        std::printf("%-5s ours %8.1f ms (%zu entries), ffprobe -show_packets %8.1f ms (%zu packets), "
-                    "ratio ffprobe/ours %.2f\n",
-                    f.name, ours * 1000, entries, probe * 1000, packets, probe / ours);
+        const AlternatingMedians m = TimeAlternating(
+            5, [&] { entries = OursOnce(f); }, [&] { return (packets = LibavformatOnce(f)) > 0; });
+        std::printf("%-5s ours %8.1f ms (%zu entries), libavformat %8.1f ms (%zu packets), ", f.name, m.ours * 1000,
+                    entries, m.peer * 1000, packets);
+        PrintRatio("libavformat", m);
     }
     return 0;
 }

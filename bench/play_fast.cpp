@@ -1,13 +1,16 @@
 // Top decode rate of window-less fast playback: a file opened with
-// PLAY_OpenFile, played without a view at the top speed, against
-// `ffmpeg -threads 1 -i clip -f null -` decoding the same file (the engine's
-// software decoder also runs one thread by default). Prints pictures per
-// second of both and their ratio, for a window-less port (speed 60) and for
-// one sped up with PLAY_Fast to the top.
+// PLAY_OpenFile, its decoder held to one thread with PLAY_SetDecodeThreadNum,
+// played without a view at the top speed, against
+// `ffmpeg -threads 1 -i clip -f null -` decoding the same file, in alternating
+// rounds (medians; ffmpeg's start-up, some tens of milliseconds, is in its
+// time). Prints pictures per second of both and their ratio, for a
+// window-less port (speed 60) and for one sped up with PLAY_Fast to the top,
+// on a 720p and a CIF clip.
 //
-// Usage: strovin_bench_play_fast [clip]  (a 720p H.264 MP4 is made with ffmpeg when absent)
+// Usage: strovin_bench_play_fast [clip...]  (the H.264 MP4 clips are made with ffmpeg when absent)
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,10 +18,19 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "play/PlayApi.h"
 
 namespace {
+
+constexpr int kRounds = 3;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 struct Run {
     std::mutex lock;
@@ -51,6 +63,7 @@ double EngineRate(const std::string& clip, void* window, int* pictures)
     PLAY_SetDecCallBackEx(p, &CountPicture, &run);
     PLAY_SetFileEndCallBack(p, &OnFileEnd, &run);
     if (!PLAY_OpenFile(p, const_cast<char*>(clip.c_str()))) return 0;
+    PLAY_SetDecodeThreadNum(p, 1);
     const auto start = std::chrono::steady_clock::now();
     PLAY_Play(p, window);
     if (window != nullptr)
@@ -79,19 +92,37 @@ double FfmpegRate(const std::string& clip, int pictures)
 
 int main(int argc, char** argv)
 {
-    std::string clip = argc > 1 ? argv[1] : "/tmp/strovin_bench_play_fast_720p25_60s.mp4";
-    if (access(clip.c_str(), R_OK) != 0) {
-        const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1280x720:rate=25 -t 60 "
-                                 "-pix_fmt yuv420p -c:v libx264 -preset veryfast -b:v 3M -g 50 -bf 2 -f mp4 " + clip;
-        if (std::system(make.c_str()) != 0) return 1;
-    }
-    for (void* window : {static_cast<void*>(nullptr), reinterpret_cast<void*>(-1)}) {
-        int pictures = 0;
-        const double engine = EngineRate(clip, window, &pictures);
-        const double ffmpeg = FfmpegRate(clip, pictures);
-        std::printf("%-28s %d pictures: engine %.0f/s, ffmpeg -threads 1 %.0f/s, engine / ffmpeg = %.2f\n",
-                    window ? "PLAY_Fast to the top:" : "window-less (speed 60):", pictures, engine, ffmpeg,
-                    ffmpeg > 0 ? engine / ffmpeg : 0.0);
+    struct Clip {
+        std::string path, size;
+    };
+    std::vector<Clip> clips;
+    for (int i = 1; i < argc; ++i) clips.push_back({argv[i], ""});
+    if (clips.empty())
+        clips = {{"/tmp/strovin_bench_play_fast_720p25_60s.mp4", "1280x720"},
+                 {"/tmp/strovin_bench_play_fast_cif25_60s.mp4", "352x288"}};
+    for (const Clip& clip : clips) {
+        if (access(clip.path.c_str(), R_OK) != 0) {
+            if (clip.size.empty()) return 1;
+            const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=" + clip.size +
+                                     ":rate=25 -t 60 -pix_fmt yuv420p -c:v libx264 -preset veryfast -b:v 3M -g 50 -bf 2 "
+                                     "-f mp4 " + clip.path;
+            if (std::system(make.c_str()) != 0) return 1;
+        }
+        for (void* window : {static_cast<void*>(nullptr), reinterpret_cast<void*>(-1)}) {
+            std::vector<double> engine, ffmpeg;
+            int pictures = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                engine.push_back(EngineRate(clip.path, window, &pictures));
+                ffmpeg.push_back(FfmpegRate(clip.path, pictures));
+            }
+            const double ours = Median(engine), peer = Median(ffmpeg);
+            std::printf("%s %-24s %d pictures: engine %.0f/s, ffmpeg -threads 1 %.0f/s, ", clip.path.c_str(),
+                        window ? "PLAY_Fast to the top:" : "window-less (speed 60):", pictures, ours, peer);
+            if (peer > 0 && ours > 0)
+                std::printf("ffmpeg time / ours = %.2f\n", ours / peer);
+            else
+                std::printf("%s failed: no ratio\n", ours > 0 ? "ffmpeg" : "the engine");
+        }
     }
     return 0;
 }

@@ -4,8 +4,12 @@
 // ratio: both receive and decode every picture.
 //
 // Usage: strovin_bench_player_rtsp [seconds] [players]
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -83,18 +87,41 @@ int main(int argc, char** argv) {
     }
     players.clear();
 
-    std::string command;
+    // Each client's errors go to its own log: a client that failed or logged
+    // input errors did not do the same work, and then there is no ratio.
+    char logDir[] = "/tmp/strovin_bench_player_rtsp_XXXXXX";
+    if (mkdtemp(logDir) == nullptr)
+        return 1;
+    std::string command = "failed=0; ";
     for (int i = 0; i < count; ++i)
         command += "ffmpeg -nostdin -loglevel error -rtsp_transport tcp -i '" + server.url() + "' -t " +
-                   std::to_string(seconds) + " -f null - & ";
-    command += "wait";
+                   std::to_string(seconds) + " -f null - 2>" + logDir + "/" + std::to_string(i) +
+                   ".log & pids=\"$pids $!\"; ";
+    command += "for p in $pids; do wait $p || failed=$((failed+1)); done; exit $failed";
     const double childrenBefore = CpuSeconds(RUSAGE_CHILDREN);
-    if (std::system(command.c_str()) != 0)
-        return 1;
+    const int status = std::system(command.c_str());
     const double ffmpegCpu = CpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
+    const int failed = WIFEXITED(status) ? WEXITSTATUS(status) : count;
+    int logged = 0;
+    std::string firstError;
+    for (int i = 0; i < count; ++i) {
+        const std::string log = std::string(logDir) + "/" + std::to_string(i) + ".log";
+        std::ifstream in(log);
+        std::string line;
+        if (std::getline(in, line)) {
+            ++logged;
+            if (firstError.empty()) firstError = line;
+        }
+        std::remove(log.c_str());
+    }
+    rmdir(logDir);
     std::printf("%d RTSP players, %d s: %d playing, %d began, %ld picture-time reports, %.1f MB received, CPU %.2f s\n",
                 count, seconds, int(listener.playing), int(listener.began), pictures, bytes / 1e6, playersCpu);
-    std::printf("%d ffmpeg clients, %d s: CPU %.2f s\n", count, seconds, ffmpegCpu);
-    std::printf("CPU ratio players/ffmpeg: %.3f\n", ffmpegCpu > 0 ? playersCpu / ffmpegCpu : 0.0);
+    std::printf("%d ffmpeg clients, %d s: CPU %.2f s, %d failed, %d logged errors\n", count, seconds, ffmpegCpu, failed,
+                logged);
+    if (failed > 0 || logged > 0)
+        std::printf("ffmpeg clients failed or logged errors (first: %s): no ratio\n", firstError.c_str());
+    else
+        std::printf("CPU ratio players/ffmpeg: %.3f\n", playersCpu / ffmpegCpu);
     return 0;
 }

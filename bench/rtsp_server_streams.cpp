@@ -2,7 +2,7 @@
 // 8 s over TCP: our server in this process, fed by the fake live camera,
 // against GStreamer's RTSP server (rtsp_server.py) serving the same pictures
 // and sound from a QuickTime file. Counter: server CPU seconds per stream
-// and second of play.
+// and second of play, given only when every client of that server played.
 #include <benchmark/benchmark.h>
 
 #include "FakeLiveSource.h"
@@ -19,6 +19,7 @@
 #include <dirent.h>
 #include <sys/wait.h>
 #include <fstream>
+#include <string>
 #include <sstream>
 #include <thread>
 #include <chrono>
@@ -71,10 +72,17 @@ double ProcessCpu(const std::string& marker)
     return seconds;
 }
 
+// A server whose clients did not all play did less work than the other: it
+// gets no figure to compare, only the count of failed clients.
 void Report(benchmark::State& state, double cpu, int failed)
 {
+    if (failed > 0) {
+        const std::string why = std::to_string(failed) + " of " + std::to_string(kClients * state.iterations()) +
+                                " clients failed: no figure to compare";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     state.counters["cpu_s_per_stream_s"] = cpu / (double(kClients) * kSeconds);
-    state.counters["clients_failed"] = failed;
 }
 
 void BM_OurServer(benchmark::State& state)

@@ -1,10 +1,9 @@
 // Colour conversion of 1080p pictures by the engine's converter against
 // libswscale (its unscaled converters, same size in and out), for each
-// conversion both offer. Prints pictures per second of both and their ratio.
+// conversion both offer, in alternating rounds. Prints the medians in pictures
+// per second and the ratio (libswscale's time / ours, above 1: we are faster).
 //
 // Usage: strovin_bench_video_colour
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -13,11 +12,12 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "AlternatingRounds.h"
 #include "ColorConvert.h"
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kRounds = 5, kPictures = 20;
+constexpr int kWidth = 1920, kHeight = 1080, kRounds = 7, kPictures = 20;
 
 // A picture in one of the converter's formats, with its planes' geometry as
 // both libraries want it.
@@ -64,18 +64,6 @@ AVPixelFormat SwsFormat(int format)
     }
 }
 
-template <typename Run>
-double PicturesPerSecond(Run run)
-{
-    double best = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPictures; ++i) run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return kPictures / best;
-}
-
 }  // namespace
 
 int main()
@@ -98,13 +86,19 @@ int main()
         }
         SwsContext* sws = sws_getContext(kWidth, kHeight, SwsFormat(pair.from), kWidth, kHeight, SwsFormat(pair.to),
                                          SWS_BILINEAR, nullptr, nullptr, nullptr);
-        const double ours = PicturesPerSecond([&] { CS_Convert_Start(handle, &src.frame, &dst.frame); });
-        const double theirs = sws ? PicturesPerSecond([&] {
-            sws_scale(sws, src.data, src.linesize, 0, kHeight, dst.data, dst.linesize);
-        })
-                                  : 0.0;
-        std::printf("%-14s 1080p: ours %.0f/s, libswscale %.0f/s, ours / libswscale = %.2f\n", pair.name, ours, theirs,
-                    theirs > 0 ? ours / theirs : 0.0);
+        const AlternatingMedians m = TimeAlternating(
+            kRounds,
+            [&] {
+                for (int i = 0; i < kPictures; ++i) CS_Convert_Start(handle, &src.frame, &dst.frame);
+            },
+            [&] {
+                if (sws == nullptr) return false;
+                for (int i = 0; i < kPictures; ++i) sws_scale(sws, src.data, src.linesize, 0, kHeight, dst.data, dst.linesize);
+                return true;
+            });
+        std::printf("%-14s 1080p: ours %.0f/s, libswscale %.0f/s, ", pair.name, kPictures / m.ours,
+                    m.peer > 0 ? kPictures / m.peer : 0.0);
+        PrintRatio("libswscale", m);
         sws_freeContext(sws);
         CS_Convert_Close(handle);
     }

@@ -366,6 +366,9 @@ private:
     void* m_hWnd = nullptr;
     std::atomic<int> m_bPause{0};
     std::atomic<int> m_nLargePicAdjustment{0};
+    // Set once the caller chose the decoder's thread count; fast play then
+    // keeps it instead of raising it at key frames.
+    std::atomic<bool> m_bCallerThreadNum{false};
     std::atomic<int> m_nPicQuality{0};
     std::atomic<int> m_nBrightness{0}, m_nContrast{128}, m_nSaturation{64}, m_nHue{0};
     std::atomic<float> m_fSpeed{1.0f};

@@ -1,6 +1,9 @@
 #pragma once
 // The one scheduler of the process: a few worker threads visit the 512 slots
 // and tick every registered play method (pictures and sound).
+#include <condition_variable>
+#include <mutex>
+
 #include "SFPlatform.h"
 
 namespace qxplay {
@@ -27,6 +30,9 @@ public:
     int Create(IPlayTimer* timer);  // slot 0..511, or -1
     int Destory(int slot);          // 1, or -1
     int RenderWorkerCount() const { return m_nRenderWorkers; }
+    // A picture is ready to show: one render worker visits every slot now
+    // instead of at its next tick.
+    void WakeRenderer();
 
 private:
     CPlayTimer() = default;
@@ -42,6 +48,10 @@ private:
     int m_nRenderWorkers = 0;
     CSFThread m_renderThreads[MAX_RENDER_WORKERS];
     CSFEvent m_exitEvent;
+    std::mutex m_renderWakeLock;
+    std::condition_variable m_renderWake;
+    bool m_bRenderWakePending = false;
+    bool m_bRenderExit = false;
     CSFThread m_audioThread;
     CSFMutex m_startupLock;
     int m_nRegistered = 0;

@@ -157,18 +157,18 @@ int CS_YV12_TO_BGRA(CS_FRAME* src, CS_FRAME* dst)
 int CS_YV12_TO_ARGB(CS_FRAME* src, CS_FRAME* dst)
 {
     if (!Usable(src, 3) || !Usable(dst, 1) || !UsableSize(src)) return -1;
-    const int w = src->nWidth[0];
-    const int h = src->nHeight[0];
-    const int yPitch = src->nPitch[0];
-    const int cPitch = src->nPitch[0] / 2;
-    for (int row = 0; row < h; ++row) {
-        uint8_t* out = dst->pPlane[0] + size_t(row) * w * 4;
-        for (int x = 0; x < w; ++x) {
-            const size_t c = size_t(row / 2) * cPitch + x / 2;
-            YuvToBgr(src->pPlane[0][size_t(row) * yPitch + x], src->pPlane[1][c], src->pPlane[2][c], out + 4 * x);
-            out[4 * x + 3] = 0;
-        }
-    }
+    Yv12ToPackedArgs a;
+    a.y = src->pPlane[0];
+    a.cb = src->pPlane[1];
+    a.cr = src->pPlane[2];
+    a.yPitch = src->nPitch[0];
+    a.cbPitch = a.crPitch = src->nPitch[0] / 2;
+    a.dst = dst->pPlane[0];
+    a.dstPitchBytes = src->nWidth[0] * 4;
+    a.width = src->nWidth[0];
+    a.height = src->nHeight[0];
+    a.bytesPerPixel = 4;
+    Yv12ToPackedC(a, Yv12ToPackedSimd(a), a.width);
     return 0;
 }
 

@@ -378,6 +378,11 @@ int CPlayGraph::SetInt32(int key, int value)
 {
     if (key & 0x2000) return m_callBackManager.SetInt32(key, value);
     if (key & 0x200) return m_netSource.SetInt32(key, value);
+    if (key == DEC_OPT_THREAD_NUM) {
+        const int done = m_videoDecode.SetInt32(key, value);
+        if (done == 1) m_bCallerThreadNum = true;
+        return done;
+    }
     if (key & 0x400) return m_videoDecode.SetInt32(key, value);
     if (key & 0x800) return m_videoRender.SetInt32(key, value);
     return 0;

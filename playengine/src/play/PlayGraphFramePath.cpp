@@ -88,7 +88,8 @@ int CPlayGraph::DecodeVideo(__SF_PLAY_DIRECTION direction, __SF_AVINDEX_INFO* re
     if (CJudgeFrame::IsKeyFrame(frame)) {
         m_callBackManager.OnFishEyeInfoCallback(frame);
         m_callBackManager.OnSensorInfoCallBack(frame);
-        if (m_nStreamOpenMode != STREAM_MODE_REALTIME && m_nLargePicAdjustment == 0 && m_fSpeed > 4.01f)
+        if (m_nStreamOpenMode != STREAM_MODE_REALTIME && m_nLargePicAdjustment == 0 && m_fSpeed > 4.01f &&
+            !m_bCallerThreadNum)
             m_videoDecode.SetInt32(DEC_OPT_THREAD_NUM, CSFSystem::GetCPUCount(8));
     }
     if (CJudgeFrame::IsMultiDecode(frame)) {

@@ -206,6 +206,9 @@ int CPlayMethod::AddVideoFrame(__SF_PLAY_DIRECTION direction, DEC_OUTPUT_PARAM* 
         QXPLAY_LOG(2, "not enough memory.");
         return -1;
     }
+    // Shown (and its buffer handed back to the decoder) without waiting for
+    // the renderer's next tick.
+    if (CPlayTimer* timer = CPlayTimer::Instance()) timer->WakeRenderer();
     return 1;
 }
 

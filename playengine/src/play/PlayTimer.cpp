@@ -1,6 +1,7 @@
 #include "play/PlayTimer.h"
 
 #include <atomic>
+#include <chrono>
 #include <new>
 
 #include "play/EngineThread.h"
@@ -105,9 +106,18 @@ int CPlayTimer::Cleanup()
 {
     if (m_nRenderWorkers == 0) return -1;
     m_exitEvent.SetEvent();
+    {
+        std::lock_guard<std::mutex> guard(m_renderWakeLock);
+        m_bRenderExit = true;
+    }
+    m_renderWake.notify_all();
     for (int i = 0; i < m_nRenderWorkers; ++i) m_renderThreads[i].WaitThreadExit(static_cast<unsigned int>(-1));
     m_audioThread.WaitThreadExit(static_cast<unsigned int>(-1));
     m_exitEvent.ResetEvent();
+    {
+        std::lock_guard<std::mutex> guard(m_renderWakeLock);
+        m_bRenderExit = false;
+    }
     for (auto& slot : m_slots) StoreTimer(slot, nullptr);
     m_nRenderWorkers = 0;
     return 1;
@@ -127,12 +137,33 @@ void* CPlayTimer::AudioRoutine(void* self)
     return nullptr;
 }
 
+void CPlayTimer::WakeRenderer()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_renderWakeLock);
+        m_bRenderWakePending = true;
+    }
+    m_renderWake.notify_one();
+}
+
+// Each tick visits this worker's share of the slots; a wake (a picture
+// ready) is taken by one worker, which visits them all, so it finds the
+// picture's slot wherever it is.
 void CPlayTimer::RenderWorker()
 {
     int cursor = 0;
     const int perPass = SLOT_COUNT / (m_nRenderWorkers > 0 ? m_nRenderWorkers : 1);
-    while (m_exitEvent.WaitForEvent(4) != 0) {
-        for (int n = 0; n < perPass; ++n) {
+    for (;;) {
+        bool woken;
+        {
+            std::unique_lock<std::mutex> guard(m_renderWakeLock);
+            m_renderWake.wait_for(guard, std::chrono::milliseconds(4),
+                                  [&] { return m_bRenderExit || m_bRenderWakePending; });
+            if (m_bRenderExit) return;
+            woken = m_bRenderWakePending;
+            m_bRenderWakePending = false;
+        }
+        for (int n = 0; n < (woken ? SLOT_COUNT : perPass); ++n) {
             TIMER_INFO& slot = m_slots[cursor];
             cursor = (cursor + 1) % SLOT_COUNT;
             if (LoadTimer(slot) == nullptr || !slot.renderLock.TryLock()) continue;

@@ -156,22 +156,35 @@ TEST(ColorConvert, PureRedArgbGivesY81Cb90Cr240)
 }
 
 // The vector routine and the scalar tail give the formula's value in every
-// column, including the 4 columns past the last multiple of 8.
+// column, including the 4 columns past the last multiple of 8, for each
+// packed layout (alpha 0), and write nothing past the picture.
 TEST(ColorConvert, WidePictureEqualsTheFormulaInEveryColumn)
 {
-    Picture p = MakeYv12(1284, 4, 7, false);
-    std::vector<uint8_t> rgb(size_t(1284) * 4 * 3);
-    Convert(CS_FORMAT_YV12, CS_FORMAT_RGB, Yv12Frame(p), PackedFrame(rgb, 1284, 4));
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 1284; ++c) {
-            const int yy = 74 * (p.y[size_t(r) * 1284 + c] - 16);
-            const int u = p.cb[size_t(r / 2) * p.Cw() + c / 2] - 128;
-            const int v = p.cr[size_t(r / 2) * p.Cw() + c / 2] - 128;
-            const uint8_t* px = &rgb[(size_t(r) * 1284 + c) * 3];
-            ASSERT_EQ(px[0], ClipRef((yy + 129 * u) >> 6)) << r << "," << c;
-            ASSERT_EQ(px[1], ClipRef((yy - 25 * u - 52 * v) >> 6)) << r << "," << c;
-            ASSERT_EQ(px[2], ClipRef((yy + 102 * v) >> 6)) << r << "," << c;
-        }
+    struct Layout {
+        int format, bytesPerPixel;
+    } layouts[] = {{CS_FORMAT_RGB, 3}, {CS_FORMAT_BGRA, 4}, {CS_FORMAT_ARGB, 4}};
+    constexpr int kW = 1284, kH = 4;
+    constexpr size_t kGuard = 64;
+    Picture p = MakeYv12(kW, kH, 7, false);
+    for (const Layout& layout : layouts) {
+        const int bpp = layout.bytesPerPixel;
+        std::vector<uint8_t> out(size_t(kW) * kH * bpp + kGuard, 0xAA);
+        Convert(CS_FORMAT_YV12, layout.format, Yv12Frame(p), PackedFrame(out, kW, kH));
+        for (int r = 0; r < kH; ++r)
+            for (int c = 0; c < kW; ++c) {
+                const int yy = 74 * (p.y[size_t(r) * kW + c] - 16);
+                const int u = p.cb[size_t(r / 2) * p.Cw() + c / 2] - 128;
+                const int v = p.cr[size_t(r / 2) * p.Cw() + c / 2] - 128;
+                const uint8_t* px = &out[(size_t(r) * kW + c) * bpp];
+                ASSERT_EQ(px[0], ClipRef((yy + 129 * u) >> 6)) << layout.format << " " << r << "," << c;
+                ASSERT_EQ(px[1], ClipRef((yy - 25 * u - 52 * v) >> 6)) << layout.format << " " << r << "," << c;
+                ASSERT_EQ(px[2], ClipRef((yy + 102 * v) >> 6)) << layout.format << " " << r << "," << c;
+                if (bpp == 4) {
+                    ASSERT_EQ(px[3], 0) << layout.format << " " << r << "," << c;
+                }
+            }
+        for (size_t i = out.size() - kGuard; i < out.size(); ++i) ASSERT_EQ(out[i], 0xAA) << layout.format;
+    }
 }
 
 TEST(ColorConvert, FlipWritesRowsBottomUp)

@@ -9,6 +9,22 @@ namespace StreamPackage {
 
 namespace {
 
+// First 00 00 01 at positions from..len-3; len when none. The scan jumps
+// from one 01 byte to the next with memchr, then looks back for the zeros.
+uint32_t FindThreeByteCode(const unsigned char* s, uint32_t len, uint32_t from)
+{
+    for (uint32_t k = from + 2; k < len;) {
+        const void* one = std::memchr(s + k, 1, len - k);
+        if (!one)
+            return len;
+        k = uint32_t(static_cast<const unsigned char*>(one) - s);
+        if (s[k - 1] == 0 && s[k - 2] == 0)
+            return k - 2;
+        ++k;
+    }
+    return len;
+}
+
 // Length of the start code at i (4 or 3), 0 when there is none; i <= len - 4.
 uint32_t StartCodeAt(const unsigned char* s, uint32_t len, uint32_t i)
 {
@@ -19,13 +35,16 @@ uint32_t StartCodeAt(const unsigned char* s, uint32_t len, uint32_t i)
     return 0;
 }
 
-// First start code at positions from..len-4; len when none.
+// First start code (00 00 01 or 00 00 00 01) at positions from..len-4; len
+// when none.
 uint32_t FindStartCode(const unsigned char* s, uint32_t len, uint32_t from)
 {
-    for (uint32_t i = from; i + 4 <= len; ++i)
-        if (StartCodeAt(s, len, i))
-            return i;
-    return len;
+    const uint32_t three = FindThreeByteCode(s, len, from);
+    if (three == len)
+        return len;
+    if (three > from && s[three - 1] == 0)
+        return three - 1;
+    return three + 4 <= len ? three : len;
 }
 
 uint32_t GetParameterSet(const unsigned char* src, uint32_t len, unsigned char* dst, uint32_t room, int type)
@@ -34,8 +53,8 @@ uint32_t GetParameterSet(const unsigned char* src, uint32_t len, unsigned char* 
         return CAvcConvert::NO_BUFFER;
     if (!src || len < 4)
         return 0;
-    for (uint32_t i = 0; i + 4 <= len; ++i) {
-        if (src[i] == 0 && src[i + 1] == 0 && src[i + 2] == 1 && (src[i + 3] & 0x1F) == type) {
+    for (uint32_t i = FindThreeByteCode(src, len, 0); i + 4 <= len; i = FindThreeByteCode(src, len, i + 1)) {
+        if ((src[i + 3] & 0x1F) == type) {
             const uint32_t start = i + 3;
             const uint32_t end = FindStartCode(src, len, start);
             const uint32_t length = end - start;

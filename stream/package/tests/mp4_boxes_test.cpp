@@ -69,6 +69,63 @@ TEST(AvcConvert, StartCodesToLengthPrefixes)
     EXPECT_EQ(CAvcConvert::getPPS(none.data(), 7, out.data(), 64), 0u);
 }
 
+// The byte-at-a-time scan the converter must agree with: the first start
+// code at from..len-4, a four-byte one preferred where both begin.
+uint32_t ReferenceStartCode(const Bytes& s, uint32_t from)
+{
+    for (uint32_t i = from; i + 4 <= s.size(); ++i) {
+        if (s[i] == 0 && s[i + 1] == 0 && (s[i + 2] == 1 || (s[i + 2] == 0 && s[i + 3] == 1)))
+            return i;
+    }
+    return uint32_t(s.size());
+}
+
+Bytes ReferenceToAvc(const Bytes& s)
+{
+    Bytes out;
+    for (uint32_t at = ReferenceStartCode(s, 0); at < s.size();) {
+        const uint32_t unit = at + (s[at + 2] == 0 ? 4 : 3);
+        const uint32_t next = ReferenceStartCode(s, at + 3);
+        const uint32_t length = next - unit;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<unsigned char>(length >> shift));
+        out.insert(out.end(), s.begin() + unit, s.begin() + next);
+        at = next;
+    }
+    return out;
+}
+
+// Streams dense in zeros and ones (codes of both lengths, runs of zeros,
+// codes cut off at the end) convert exactly as the byte-at-a-time scan does.
+TEST(AvcConvert, FastScanEqualsByteAtATimeScan)
+{
+    uint32_t state = 12345;
+    auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0xFF; };
+    const unsigned char alphabet[] = {0, 0, 0, 1, 0x67, 0x68, 0x65, 0x41, 0xFF};
+    for (int round = 0; round < 2000; ++round) {
+        Bytes in(4 + next() % 60);
+        for (auto& b : in)
+            b = alphabet[next() % sizeof alphabet];
+        const Bytes expected = ReferenceToAvc(in);
+        Bytes out(expected.size() + 16);
+        const uint32_t written = CAvcConvert::H264ToAvc(in.data(), uint32_t(in.size()), out.data(), uint32_t(out.size()));
+        ASSERT_EQ(Bytes(out.begin(), out.begin() + written), expected) << "round " << round;
+        for (int type : {7, 8}) {
+            Bytes set(64);
+            uint32_t reference = 0;
+            for (uint32_t i = 0; i + 4 <= in.size(); ++i) {
+                if (in[i] == 0 && in[i + 1] == 0 && in[i + 2] == 1 && (in[i + 3] & 0x1F) == type) {
+                    reference = ReferenceStartCode(in, i + 3) - (i + 3);
+                    break;
+                }
+            }
+            const uint32_t got = type == 7 ? CAvcConvert::getSPS(in.data(), uint32_t(in.size()), set.data(), 64)
+                                           : CAvcConvert::getPPS(in.data(), uint32_t(in.size()), set.data(), 64);
+            ASSERT_EQ(got, reference) << "round " << round << " type " << type;
+        }
+    }
+}
+
 TEST(Mp4Boxes, AvcConfigurationFromTheFirstKeyFrame)
 {
     const Bytes frame = {0, 0, 0, 1, 0x67, 0x64, 0x00, 0x28, 0xAC, 0, 0, 0, 1, 0x68, 0xEE, 0x3C, 0, 0, 1, 0x65, 0x88};

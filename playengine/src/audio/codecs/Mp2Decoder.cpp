@@ -151,10 +151,15 @@ void buildTables() {
             g_tables.groupMult[k][m] =
                 static_cast<int32_t>(std::lround(4.0 / steps[k] * std::pow(2.0, -m / 3.0) * 32768.0));
     buildWindow(g_tables.window);
+    // The mirrored rows are copied, not recomputed, so that the synthesis
+    // may rely on the symmetry exactly.
     for (int i = 0; i < 64; ++i)
         for (int k = 0; k < 32; ++k)
             g_tables.cosTable[i][k] =
-                static_cast<int32_t>(std::lround(std::cos((16 + i) * (2 * k + 1) * M_PI / 64) * 16384.0));
+                i == 16           ? 0
+                : i > 16 && i < 32 ? -g_tables.cosTable[32 - i][k]
+                : i > 48           ? g_tables.cosTable[96 - i][k]
+                                   : static_cast<int32_t>(std::lround(std::cos((16 + i) * (2 * k + 1) * M_PI / 64) * 16384.0));
 }
 
 // ---- Bit reading ----
@@ -207,11 +212,21 @@ void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, i
     int32_t* v = c->v[ch];
     c->vOffset[ch] = (c->vOffset[ch] - 64) & 1023;
     const int off = c->vOffset[ch];
-    for (int i = 0; i < 64; ++i) {
+    // Row i holds cos((16 + i)(2k + 1)pi/64): row 16 is zero, rows 17..31
+    // are rows 15..1 negated and rows 49..63 equal rows 47..33 (the table is
+    // built so), so only 33 rows are multiplied out.
+    int64_t sums[64];
+    auto dot = [&](int i) {
         int64_t sum = 0;
         for (int k = 0; k < 32; ++k) sum += int64_t(g_tables.cosTable[i][k]) * subbands[k];
-        v[(off + i) & 1023] = static_cast<int32_t>(sum >> 14);
-    }
+        return sum;
+    };
+    for (int i = 0; i < 16; ++i) sums[i] = dot(i);
+    for (int i = 32; i <= 48; ++i) sums[i] = dot(i);
+    sums[16] = 0;
+    for (int i = 17; i < 32; ++i) sums[i] = -sums[32 - i];
+    for (int i = 49; i < 64; ++i) sums[i] = sums[96 - i];
+    for (int i = 0; i < 64; ++i) v[(off + i) & 1023] = static_cast<int32_t>(sums[i] >> 14);
     for (int j = 0; j < 32; ++j) {
         int64_t sum = 0;
         for (int i = 0; i < 8; ++i) {
