@@ -314,6 +314,13 @@ void CManager::DelAlarmData(__AFK_ALARM_DATA* record)
     delete record;
 }
 
+void* CManager::NewAlarmBuffer(int command, size_t size)
+{
+    void* buffer = ownsArray(command) ? new (std::nothrow) char[size] : operator new(size, std::nothrow);
+    if (buffer) memset(buffer, 0, size);
+    return buffer;
+}
+
 int CManager::ClearAlarm(afk_device_s* device)
 {
     if (!device) return -1;
