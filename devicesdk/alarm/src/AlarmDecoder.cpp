@@ -118,8 +118,6 @@ void decodeJsonEvent(__AFK_ALARM_DATA& record, const unsigned char* data, unsign
     }
 }
 
-enum class Handled { No, Queue, Drop };
-
 // Mode-1 types with a handler of their own that are not key-value texts.
 Handled decodeOwn(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length)
 {
@@ -163,11 +161,9 @@ bool decode(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsig
 {
     if (type < 100) return data && decodeState(record, type, data, length);
     if (!data && length) return false;
-    switch (decodeOwn(record, type, data, length)) {
-    case Handled::Queue: return true;
-    case Handled::Drop: return false;
-    case Handled::No: break;
-    }
+    Handled handled = decodeOwn(record, type, data, length);
+    if (handled == Handled::No) handled = decodeText(record, type, data, length, device);
+    if (handled != Handled::No) return handled == Handled::Queue;
     return data && decodeMask(record, type, data, length, device);
 }
 

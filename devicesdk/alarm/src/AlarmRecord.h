@@ -8,6 +8,8 @@
 
 #include "manager/Manager.h"
 
+class afk_device_s;
+
 namespace alarmdecode {
 
 inline uint32_t le32(const unsigned char* p)
@@ -30,8 +32,18 @@ inline bool attachBuffer(__AFK_ALARM_DATA& record, int command, size_t size)
     return true;
 }
 
+// What a type's own handler did with the alarm: not its type, queue the
+// record, or drop it.
+enum class Handled { No, Queue, Drop };
+
+inline Handled queueIf(bool ok) { return ok ? Handled::Queue : Handled::Drop; }
+
 inline unsigned char* bytesOf(__AFK_ALARM_DATA& record) { return static_cast<unsigned char*>(record.pData); }
 
 inline void putLe32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+
+// The key-value text handlers: Handled::No for a type that has none.
+Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
+                   afk_device_s* device);
 
 } // namespace alarmdecode
