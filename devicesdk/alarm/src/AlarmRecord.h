@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "manager/Manager.h"
 
@@ -41,6 +42,19 @@ inline Handled queueIf(bool ok) { return ok ? Handled::Queue : Handled::Drop; }
 inline unsigned char* bytesOf(__AFK_ALARM_DATA& record) { return static_cast<unsigned char*>(record.pData); }
 
 inline void putLe32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
+
+// A text into a fixed field of `size` bytes, NUL-terminated within it.
+inline void putText(unsigned char* at, size_t size, const std::string& text)
+{
+    const size_t n = text.size() < size ? text.size() : size - 1;
+    memcpy(at, text.data(), n);
+}
+
+// The first `size` bytes of a value, not terminated when it fills the field.
+inline void putBytes(unsigned char* at, size_t size, const std::string& text)
+{
+    memcpy(at, text.data(), text.size() < size ? text.size() : size);
+}
 
 // The key-value text handlers: Handled::No for a type that has none.
 Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,

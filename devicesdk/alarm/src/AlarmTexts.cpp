@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AlarmRecord.h"
+#include "AlarmTexts.h"
 #include "KeyValueText.h"
 #include "Utils/Utils_StrParser.h"
 #include "qxdvr/dvrinterface.h"
@@ -158,7 +159,7 @@ Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data
     case 274: return channelNumbers(record, data, length);
     case 283: return indexValue(record, data, length);
     case 142: return timeout(record, data, length);
-    default: return Handled::No;
+    default: return decodeActionText(record, type, data, length);
     }
 }
 

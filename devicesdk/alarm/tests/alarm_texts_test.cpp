@@ -2,6 +2,8 @@
 // its offsets, its drop conditions and the lookups' edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "AlarmFixture.h"
@@ -26,7 +28,23 @@ struct Layout {
         bytes[at] = v;
         return *this;
     }
+    Layout& time(size_t at, uint32_t y, uint32_t mo, uint32_t d, uint32_t h, uint32_t mi, uint32_t s)
+    {
+        return i32(at, y).i32(at + 4, mo).i32(at + 8, d).i32(at + 12, h).i32(at + 16, mi).i32(at + 20, s);
+    }
+    Layout& text(size_t at, const std::string& t)
+    {
+        std::copy(t.begin(), t.end(), bytes.begin() + static_cast<long>(at));
+        return *this;
+    }
+    Layout& f32(size_t at, float v)
+    {
+        memcpy(&bytes[at], &v, sizeof v);
+        return *this;
+    }
 };
+
+const std::string kTime = "Time:2026-12-18 10:20:30\r\n";
 
 struct TextCase {
     const char* name;
@@ -63,6 +81,39 @@ std::vector<TextCase> textCases()
         {"283 under 4 bytes", 283, "a:1", -1, {}},
         {"142 timeout", 142, "Timeout:1\r\n", 0x213B, {}},
         {"142 other value", 142, "Timeout:2\r\n", 0, {}},
+        // Start and stop alarms with a time.
+        {"138 access", 138, "Channel:3\r\nAction:stop\r\n" + kTime + "IPAddress:10.0.0.9\r\n", 0x2132,
+         Layout(296).i32(4, 3).i32(8, 1).time(12, 2026, 12, 18, 10, 20, 30).text(36, "10.0.0.9").bytes},
+        {"138 another action", 138, "Action:Pause\r\n", 0x2132, Layout(296).i32(8, 0xFFFFFFFFu).bytes},
+        {"138 under 5 bytes", 138, "A:1\r", -1, {}},
+        {"139 battery", 139, "Action:STOP\r\nPercent:15\r\n" + kTime, 0x2134,
+         Layout(40).i32(0, 40).i32(4, 1).i32(8, 15).time(12, 2026, 12, 18, 10, 20, 30).bytes},
+        {"139 another action leaves 0", 139, "Action:Pause\r\nPercent:15\r\n", 0x2134,
+         Layout(40).i32(0, 40).i32(8, 15).bytes},
+        {"139 chain out of order", 139, "Percent:15\r\nAction:Start\r\n", 0x2134, Layout(40).i32(0, 40).bytes},
+        {"140 temperature", 140,
+         "Action:Start\r\nName:Probe\r\nChannel:2\r\nTemperature:365\r\n" + kTime, 0x2135,
+         Layout(104).i32(0, 104).text(4, "Probe").i32(68, 2).f32(76, 36.5f).time(80, 2026, 12, 18, 10, 20, 30).bytes},
+        {"141 drive time", 141, "Action:Stop\r\nDriveTime:240\r\n" + kTime, 0x2136,
+         Layout(36).i32(0, 36).i32(4, 1).i32(8, 240).time(12, 2026, 12, 18, 10, 20, 30).bytes},
+        {"144 action beginning with Start", 144, "Action:Started\r\nDataFlux:77\r\n", 0x2160,
+         Layout(36).i32(0, 36).i32(8, 77).bytes},
+        {"145 stop", 145, "Action:Stop\r\n" + kTime, 0x2161,
+         Layout(36).i32(0, 36).i32(4, 1).time(12, 2026, 12, 18, 10, 20, 30).bytes},
+        {"146 fan", 146, "Action:Stop\r\nIndex:2\r\nName:Fan B\r\n", 0x2162,
+         Layout(104).i32(0, 104).i32(4, 1).i32(8, 2).text(12, "Fan B").bytes},
+        {"276 stream", 276, "Action:Start\r\nChannel:1\r\nStreamType:2\r\n" + kTime, 0x2137,
+         Layout(40).i32(0, 40).i32(4, 1).i32(8, 1).i32(12, 2).time(16, 2026, 12, 18, 10, 20, 30).bytes},
+        {"277 used", 277, "Action:start\r\nUsed:90\r\n", 0x2138, Layout(36).i32(0, 36).i32(8, 90).bytes},
+        {"278 remote", 278, "Action:Start\r\nRemoteIP:192.168.100.200:1\r\nRemotePort:554\r\n", 0x2139,
+         Layout(60).i32(0, 60).i32(4, 1).text(16, "192.168.100.200:").i32(32, 554).bytes},
+        {"279 under 5 bytes", 279, "U:1", -1, {}},
+        {"282 video analysis", 282, "AlarmTime:2026-1-2 3:4:5\r\nChannel:6\r\nVideoAnalyseRule:Tripwire\r\nAlarmState:1\r\n",
+         0x2140, Layout(296).i32(0, 296).time(4, 2026, 1, 2, 3, 4, 5).i32(28, 6).text(32, "Tripwire").i32(292, 1).bytes},
+        {"289 stop only when exact", 289, "Channel:4\r\nAction:stop\r\n", 0x2181, Layout(36).i32(0, 36).i32(4, 4).bytes},
+        {"290 stop", 290, "Action:Stop\r\n" + kTime, 0x2183,
+         Layout(32).i32(0, 32).time(4, 2026, 12, 18, 10, 20, 30).i32(28, 1).bytes},
+        {"290 under 4 bytes", 290, "A:1", -1, {}},
         {"a value without CR LF is missing", 132, "State:9", 0x211F, Layout(32).bytes},
         {"a value that fills its buffer is missing", 132, "State:" + std::string(64, '1') + "\r\n", 0x211F,
          Layout(32).bytes},

@@ -1,0 +1,11 @@
+// The key-value text handlers, one file per group of alarms; each answers
+// Handled::No for a type that is not its own.
+#pragma once
+
+#include "AlarmRecord.h"
+
+namespace alarmdecode {
+
+Handled decodeActionText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
+
+} // namespace alarmdecode
