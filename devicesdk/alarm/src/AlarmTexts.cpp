@@ -159,7 +159,10 @@ Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data
     case 274: return channelNumbers(record, data, length);
     case 283: return indexValue(record, data, length);
     case 142: return timeout(record, data, length);
-    default: return decodeActionText(record, type, data, length);
+    default: {
+        const Handled handled = decodeActionText(record, type, data, length);
+        return handled != Handled::No ? handled : decodeStateText(record, type, data, length, device);
+    }
     }
 }
 
