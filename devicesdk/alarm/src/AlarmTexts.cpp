@@ -159,11 +159,11 @@ Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data
     case 274: return channelNumbers(record, data, length);
     case 283: return indexValue(record, data, length);
     case 142: return timeout(record, data, length);
-    default: {
-        const Handled handled = decodeActionText(record, type, data, length);
-        return handled != Handled::No ? handled : decodeStateText(record, type, data, length, device);
+    default: break;
     }
-    }
+    Handled handled = decodeActionText(record, type, data, length);
+    if (handled == Handled::No) handled = decodeTrafficText(record, type, data, length);
+    return handled != Handled::No ? handled : decodeStateText(record, type, data, length, device);
 }
 
 } // namespace alarmdecode

@@ -7,6 +7,7 @@
 namespace alarmdecode {
 
 Handled decodeActionText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
+Handled decodeTrafficText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
 Handled decodeStateText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
                         afk_device_s* device);
 

@@ -146,6 +146,23 @@ std::vector<TextCase> textCases()
          Layout(16).i32(0, 16).i32(4, 3).i32(8, 1).i32(12, 2).bytes},
         {"302 detections", 302, "Channel:3\r\nMotionDetect:0\r\nLossDetect:1\r\nBlindDetect:x\r\n", 0x2187,
          Layout(24).i32(0, 24).i32(4, 3).i32(8, 1).i32(12, 2).bytes},
+        // PTZ positions and traffic lanes.
+        {"123 PTZ", 123,
+         "PTZPan:10\r\nPTZTilt:20\r\nPTZZoom:3\r\nChannel:2\r\nPTZState:idle\r\nPTZAction:5\r\nPTZActionID:9\r\n"
+         "IsEffectiveInTimeSection:1\r\n",
+         0x2123, Layout(1028).i32(0, 2).i32(4, 10).i32(8, 20).i32(12, 3).u8(16, 2).u8(17, 5).u8(19, 1).i32(20, 9).bytes},
+        {"123 without PTZPan", 123, "PTZTilt:20\r\nChannel:2\r\n", 0x2123, Layout(1028).bytes},
+        {"125 coil fault", 125, "DriveWayID:4\r\nChannel:1\r\nTime:2026-1-2-3-4-5\r\nWindingID:7\r\nState:2\r\n", 0x2119,
+         Layout(104).i32(0, 4).i32(4, 1).time(8, 2026, 1, 2, 3, 4, 5).i32(32, 2).i32(36, 1).i32(72, 1).bytes},
+        {"125 without WindingID", 125, "DriveWayID:4\r\nChannel:1\r\nTime:2026-1-2-3-4-5\r\nState:2\r\n", 0x2119,
+         Layout(104).i32(0, 4).time(8, 2026, 1, 2, 3, 4, 5).i32(36, 1).bytes},
+        {"126 congestion", 126, "DriveWayID:4\r\nChannel:1\r\nTime:2026-1-2-3-4\r\nCongestionLevel:3\r\nState:1\r\n",
+         0x211A, Layout(68).i32(0, 4).i32(4, 3).i32(32, 1).i32(36, 1).bytes},
+        {"128 state", 128, "DriveWayID:4\r\nChannel:1\r\nTime:2026-1-2-3-4-5\r\nState:1\r\n", 0x211C,
+         Layout(64).i32(0, 4).time(4, 2026, 1, 2, 3, 4, 5).i32(28, 1).i32(32, 1).bytes},
+        {"271 lanes", 271, "Time:2026-1-2-3-4-5\r\nDirection:u-turn\r\nState:Normal\r\nDirection:TurnLeft\r\n", 0x212D,
+         Layout(668).time(0, 2026, 1, 2, 3, 4, 5).i32(24, 1).u8(28, 4).u8(29, 2).bytes},
+        {"271 without a time", 271, "Direction:TurnLeft\r\nState:Normal\r\n", 0x212D, Layout(668).bytes},
         {"a value without CR LF is missing", 132, "State:9", 0x211F, Layout(32).bytes},
         {"a value that fills its buffer is missing", 132, "State:" + std::string(64, '1') + "\r\n", 0x211F,
          Layout(32).bytes},
@@ -174,6 +191,24 @@ TEST(AlarmTexts, EveryHandlerAgainstItsLayout)
         EXPECT_EQ(c.command, delivered[0].command);
         EXPECT_EQ(c.buffer, delivered[0].buffer);
     }
+}
+
+TEST(AlarmTexts, LanesStopAtTen)
+{
+    std::string text = "Time:2026-1-2-3-4-5\r\n";
+    for (int i = 0; i < 12; ++i) text += "Direction:Straight\r\nState:Trouble\r\n";
+    CManager manager;
+    AlarmDevice device;
+    AlarmChannel channel(&device);
+    Packet p = packet(Bytes(text.begin(), text.end()));
+    ASSERT_EQ(1, CAlarmDeal::DeviceStateFunc(&channel, p.payload(), p.length(), reinterpret_cast<void*>(intptr_t{271}),
+                                             &manager));
+    const auto delivered = drain(manager);
+    ASSERT_EQ(1u, delivered.size());
+    Layout expected(668);
+    expected.time(0, 2026, 1, 2, 3, 4, 5).i32(24, 10);
+    for (int i = 0; i < 10; ++i) expected.u8(28 + 64 * i, 3).u8(29 + 64 * i, 1);
+    EXPECT_EQ(expected.bytes, delivered[0].buffer);
 }
 
 TEST(AlarmTexts, LookupsStayInsideThePayload)
