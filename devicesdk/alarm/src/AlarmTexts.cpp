@@ -163,6 +163,7 @@ Handled decodeText(__AFK_ALARM_DATA& record, int type, const unsigned char* data
     }
     Handled handled = decodeActionText(record, type, data, length);
     if (handled == Handled::No) handled = decodeTrafficText(record, type, data, length);
+    if (handled == Handled::No) handled = decodeVehicleText(record, type, data, length, device);
     return handled != Handled::No ? handled : decodeStateText(record, type, data, length, device);
 }
 

@@ -8,6 +8,8 @@ namespace alarmdecode {
 
 Handled decodeActionText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
 Handled decodeTrafficText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
+Handled decodeVehicleText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
+                          afk_device_s* device);
 Handled decodeStateText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
                         afk_device_s* device);
 

@@ -163,6 +163,30 @@ std::vector<TextCase> textCases()
         {"271 lanes", 271, "Time:2026-1-2-3-4-5\r\nDirection:u-turn\r\nState:Normal\r\nDirection:TurnLeft\r\n", 0x212D,
          Layout(668).time(0, 2026, 1, 2, 3, 4, 5).i32(24, 1).u8(28, 4).u8(29, 2).bytes},
         {"271 without a time", 271, "Direction:TurnLeft\r\nState:Normal\r\n", 0x212D, Layout(668).bytes},
+        // Vehicles and drivers.
+        {"133 without its speed", 133, "SpeedAlarm:high\r\nSpeedLimit:60\r\n", -1, {}},
+        {"270 without a crossing", 270, "SpeedAlarm:high\r\nSpeedLimit:60\r\nSpeed:82\r\n", -1, {}},
+        {"135 card overlay", 135,
+         "Channel:1\r\nCardEn:TRUE\r\nCardInfo:a|b\r\nCardRecTime:2026-1-2 3:4:5\r\nPreviewOverlayEn:false\r\n"
+         "OverlayPos:rightbottom\r\nChannel:2\r\n\r\n",
+         0x2124, Layout(352).i32(0, 1).i32(4, 1).text(8, "a\r\nb").time(264, 2026, 1, 2, 3, 4, 5).u8(292, 4).bytes},
+        {"135 no complete entry", 135, "Channel:1\r\nCardEn:true\r\n\r\n", 0x2124, {}},
+        {"135 under 3 bytes", 135, "ab", -1, {}},
+        {"143 plate", 143, "PlateNumber:AB123\r\nTime:2026-1-2 3:4:5\r\n", 0x213C,
+         Layout(60).i32(0, 60).text(4, "AB123").time(36, 2026, 1, 2, 3, 4, 5).bytes},
+        {"265 enclosure", 265,
+         "AlarmType:LimitSpeed,loadgoods,Other\r\nAlarmDetail:DriveOut,SpeedClear\r\nEnclosureID:7\r\n"
+         "CurrentTime:2026-1-2 3:4:5\r\nLatitude:-300\r\n",
+         0x2126,
+         Layout(236).i32(0, 3).u8(4, 1).u8(5, 8).i32(20, 2).u8(24, 1).u8(25, 3).i32(72, 7)
+             .time(84, 2026, 1, 2, 3, 4, 5).i32(112, 0xFFFFFED4u).bytes},
+        {"268 position", 268,
+         "CurrentTime:2026-1-2-3-4-5\r\nLatitude:31\r\nLongitude:121\r\nDriverNo:" + std::string(40, 'D') +
+             "\r\nCurrentSpeed:50\r\n",
+         0x212A,
+         Layout(196).time(0, 2026, 1, 2, 3, 4, 5).i32(24, 31).i32(28, 121).text(32, std::string(32, 'D')).i32(64, 50)
+             .bytes},
+        {"269 under 5 bytes", 269, "A:1\r", -1, {}},
         {"a value without CR LF is missing", 132, "State:9", 0x211F, Layout(32).bytes},
         {"a value that fills its buffer is missing", 132, "State:" + std::string(64, '1') + "\r\n", 0x211F,
          Layout(32).bytes},
@@ -209,6 +233,56 @@ TEST(AlarmTexts, LanesStopAtTen)
     expected.time(0, 2026, 1, 2, 3, 4, 5).i32(24, 10);
     for (int i = 0; i < 10; ++i) expected.u8(28 + 64 * i, 3).u8(29 + 64 * i, 1);
     EXPECT_EQ(expected.bytes, delivered[0].buffer);
+}
+
+// Texts whose buffers carry the reception time: compared without it.
+TEST(AlarmTexts, ReceptionTimeAndDriverCheckSpelling)
+{
+    const std::string text = "InfoType:dirvercheck\r\nCheckInfo:ok\r\nDriverNO:17\r\n";
+    CManager manager;
+    AlarmDevice device;
+    AlarmChannel channel(&device);
+    Packet p = packet(Bytes(text.begin(), text.end()));
+    ASSERT_EQ(1, CAlarmDeal::DeviceStateFunc(&channel, p.payload(), p.length(), reinterpret_cast<void*>(intptr_t{134}),
+                                             &manager));
+    for (const std::string speed : {"SpeedAlarm:a\r\nSpeedLimit:1\r\nSpeed:2\r\nCrossingID:X9\r\n",
+                                    "SpeedAlarm:high\r\nSpeedLimit:60\r\nSpeed:82\r\nLongitude:1200\r\n"}) {
+        Packet q = packet(Bytes(speed.begin(), speed.end()));
+        ASSERT_EQ(1, CAlarmDeal::DeviceStateFunc(&channel, q.payload(), q.length(),
+                                                 reinterpret_cast<void*>(intptr_t{133}), &manager));
+    }
+    const auto delivered = drain(manager);
+    ASSERT_EQ(3u, delivered.size());
+    Bytes check = delivered[0].buffer;
+    ASSERT_EQ(160u, check.size());
+    EXPECT_NE(0u, check[96] | check[97] | check[98] | check[99]);
+    std::fill(check.begin() + 96, check.begin() + 100, 0);
+    EXPECT_EQ(Layout(160).text(0, "DriverCheck").text(32, "ok").text(64, "17").bytes, check);
+    EXPECT_EQ(0x2129, delivered[1].command);
+    EXPECT_EQ(std::string("X9"), std::string(reinterpret_cast<const char*>(&delivered[1].buffer[40])));
+    EXPECT_EQ(0x2120, delivered[2].command);
+    ASSERT_EQ(104u, delivered[2].buffer.size());
+    const Bytes speed(delivered[2].buffer.begin(), delivered[2].buffer.begin() + 80);
+    EXPECT_EQ(Layout(80).text(0, "high").i32(32, 60).i32(36, 82).i32(72, 1200).bytes, speed);
+}
+
+TEST(AlarmTexts, CardTextExpansionKeepsItsTerminator)
+{
+    const std::string card = std::string(200, '|');
+    const std::string text = "Channel:1\r\nCardEn:true\r\nCardInfo:" + card +
+                             "\r\nCardRecTime:x\r\nPreviewOverlayEn:true\r\nOverlayPos:LeftTop\r\n\r\n";
+    CManager manager;
+    AlarmDevice device;
+    AlarmChannel channel(&device);
+    Packet p = packet(Bytes(text.begin(), text.end()));
+    ASSERT_EQ(1, CAlarmDeal::DeviceStateFunc(&channel, p.payload(), p.length(), reinterpret_cast<void*>(intptr_t{135}),
+                                             &manager));
+    const auto delivered = drain(manager);
+    ASSERT_EQ(1u, delivered.size());
+    ASSERT_EQ(352u, delivered[0].buffer.size());
+    const std::string stored(reinterpret_cast<const char*>(&delivered[0].buffer[8]));
+    EXPECT_EQ(254u, stored.size());
+    EXPECT_EQ(1, delivered[0].buffer[292]);
 }
 
 TEST(AlarmTexts, LookupsStayInsideThePayload)
