@@ -4,6 +4,7 @@
 #include <new>
 
 #include "AlarmRecord.h"
+#include "AlarmTexts.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -156,15 +157,16 @@ Handled decodeOwn(__AFK_ALARM_DATA& record, int type, const unsigned char* data,
     }
 }
 
-bool decode(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
-            afk_device_s* device)
+Handled decode(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
+               afk_device_s* device, CManager& manager)
 {
-    if (type < 100) return data && decodeState(record, type, data, length);
-    if (!data && length) return false;
+    if (type < 100) return queueIf(data && decodeState(record, type, data, length));
+    if (!data && length) return Handled::Drop;
     Handled handled = decodeOwn(record, type, data, length);
+    if (handled == Handled::No) handled = decodeSeriesText(record, type, data, length, manager);
     if (handled == Handled::No) handled = decodeText(record, type, data, length, device);
-    if (handled != Handled::No) return handled == Handled::Queue;
-    return data && decodeMask(record, type, data, length, device);
+    if (handled != Handled::No) return handled;
+    return queueIf(data && decodeMask(record, type, data, length, device));
 }
 
 } // namespace
@@ -184,10 +186,12 @@ int CAlarmDeal::DeviceStateFunc(void* channel, unsigned char* data, unsigned int
     record->device = device;
     if (const char* ip = device->ip ? device->ip(device) : nullptr) strncpy(record->szIp, ip, sizeof record->szIp - 1);
     record->nPort = device->port ? device->port(device) : 0;
-    if (!decode(*record, static_cast<int>(reinterpret_cast<intptr_t>(type)), data, length, device)) {
-        CManager::DelAlarmData(record);
-        return -1;
+    const Handled handled = decode(*record, static_cast<int>(reinterpret_cast<intptr_t>(type)), data, length, device,
+                                   *manager);
+    if (handled == Handled::Queue) {
+        manager->PushAlarmData(record);
+        return 1;
     }
-    manager->PushAlarmData(record);
-    return 1;
+    CManager::DelAlarmData(record);
+    return handled == Handled::Taken ? 1 : -1;
 }

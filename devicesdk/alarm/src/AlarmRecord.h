@@ -34,8 +34,9 @@ inline bool attachBuffer(__AFK_ALARM_DATA& record, int command, size_t size)
 }
 
 // What a type's own handler did with the alarm: not its type, queue the
-// record, or drop it.
-enum class Handled { No, Queue, Drop };
+// record, drop it, or queued records of its own (Taken: result 1; Aborted
+// part way: result -1) so that the decoder's record is only freed.
+enum class Handled { No, Queue, Drop, Taken, Aborted };
 
 inline Handled queueIf(bool ok) { return ok ? Handled::Queue : Handled::Drop; }
 

@@ -6,6 +6,8 @@
 
 namespace alarmdecode {
 
+Handled decodeSeriesText(const __AFK_ALARM_DATA& first, int type, const unsigned char* data, unsigned int length,
+                         CManager& manager);
 Handled decodeActionText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
 Handled decodeTrafficText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length);
 Handled decodeVehicleText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,

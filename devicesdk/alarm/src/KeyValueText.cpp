@@ -24,12 +24,12 @@ size_t KeyValueText::position(const char* key, size_t from) const
     return at == std::string::npos ? at : at + strlen(key);
 }
 
-KeyValueText::Value KeyValueText::find(const char* key, size_t from, size_t size) const
+KeyValueText::Value KeyValueText::find(const char* key, size_t from, size_t size, const char* ending) const
 {
     Value value;
     const size_t start = position(key, from);
     if (start == std::string::npos) return value;
-    const size_t end = m_text.find("\r\n", start);
+    const size_t end = m_text.find(ending, start);
     if (end == std::string::npos || end - start >= size) return value;
     value.found = true;
     value.after = start;

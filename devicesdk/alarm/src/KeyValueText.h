@@ -22,8 +22,8 @@ public:
         std::string text;
     };
     // The value of `key` looked up from `from`; missing when the key or its
-    // CR LF is absent or the value does not fit `size` bytes with a NUL.
-    Value find(const char* key, size_t from = 0, size_t size = 64) const;
+    // ending (CR LF unless stated) is absent or the value does not fit `size` bytes with a NUL.
+    Value find(const char* key, size_t from = 0, size_t size = 64, const char* ending = "\r\n") const;
     // The offset just after `key` from `from`, or npos.
     size_t position(const char* key, size_t from = 0) const;
 

@@ -285,6 +285,54 @@ TEST(AlarmTexts, CardTextExpansionKeepsItsTerminator)
     EXPECT_EQ(1, delivered[0].buffer[292]);
 }
 
+std::vector<Delivered> decodeText(int type, const std::string& text, int* result)
+{
+    CManager manager;
+    AlarmDevice device;
+    AlarmChannel channel(&device);
+    Packet p = packet(Bytes(text.begin(), text.end()));
+    *result = CAlarmDeal::DeviceStateFunc(&channel, p.payload(), p.length(), reinterpret_cast<void*>(intptr_t{type}),
+                                          &manager);
+    return drain(manager);
+}
+
+TEST(AlarmTexts, FlowStatesMakeOneRecordEach)
+{
+    int result = 0;
+    const auto delivered = decodeText(
+        273,
+        "Time:2026-1-2 3:4:5\r\nFlowStates:Lane=1&&State=2&&Flow=30\r\nFlowStates:Lane=2&&State=1&&Flow=7\r\n"
+        "FlowStates:Lane=3&&State=0&&Flow=0\r\n",
+        &result);
+    EXPECT_EQ(1, result);
+    ASSERT_EQ(3u, delivered.size());
+    EXPECT_EQ(0x212E, delivered[0].command);
+    EXPECT_EQ(Layout(160).time(0, 2026, 1, 2, 3, 4, 5).i32(24, 1).i32(28, 2).i32(32, 30).bytes, delivered[0].buffer);
+    EXPECT_EQ(Layout(160).time(0, 2026, 1, 2, 3, 4, 5).i32(24, 2).i32(28, 1).i32(32, 7).bytes, delivered[1].buffer);
+    EXPECT_EQ("192.168.1.108", delivered[2].ip);
+    EXPECT_TRUE(decodeText(273, "FlowStates:Lane=1&&State=2&&Flow=30\r", &result).size() == 1);
+    EXPECT_TRUE(decodeText(273, "Flow", &result).empty());
+    EXPECT_EQ(-1, result);
+}
+
+TEST(AlarmTexts, AudioAlarmsSixteenToARecord)
+{
+    std::string text;
+    for (int i = 0; i < 17; ++i) text += (i ? "&&" : "") + std::to_string(i) + (i == 16 ? "::audio-high" : "::Audio-AlarmStop");
+    int result = 0;
+    const auto delivered = decodeText(354, text, &result);
+    EXPECT_EQ(1, result);
+    ASSERT_EQ(2u, delivered.size());
+    Layout first(4292);
+    first.i32(0, 16);
+    for (int i = 0; i < 16; ++i) first.i32(4 + 268 * i, static_cast<uint32_t>(i)).u8(16 + 268 * i, 1);
+    EXPECT_EQ(first.bytes, delivered[0].buffer);
+    EXPECT_EQ(Layout(4292).i32(0, 1).i32(4, 16).i32(8, 1).bytes, delivered[1].buffer);
+
+    EXPECT_TRUE(decodeText(354, "1::Audio-Low&&2", &result).empty());
+    EXPECT_EQ(-1, result);
+}
+
 TEST(AlarmTexts, LookupsStayInsideThePayload)
 {
     // The key's value continues past the payload: the copy ends at its length.

@@ -219,6 +219,15 @@ void CManager::PushAlarmData(__AFK_ALARM_DATA* record)
     if (record) enqueue(m_alarms, record, m_hAlarmDataEvent);
 }
 
+void CManager::PushAlarmDataSeries(const std::list<__AFK_ALARM_DATA*>& records)
+{
+    if (records.empty()) return;
+    m_alarms.mutex.Lock();
+    m_alarms.records.insert(m_alarms.records.end(), records.begin(), records.end());
+    m_alarms.mutex.UnLock();
+    SetEventEx(m_hAlarmDataEvent);
+}
+
 void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
 {
     if (!device) return;

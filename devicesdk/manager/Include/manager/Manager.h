@@ -247,6 +247,8 @@ public:
     void DeviceEvent(afk_device_s* device, int type, void* param);
     // Queues an alarm record (the alarm module's and the device events').
     void PushAlarmData(__AFK_ALARM_DATA* record);
+    // Queues records of one alarm and signals the alarm worker once for all.
+    void PushAlarmDataSeries(const std::list<__AFK_ALARM_DATA*>& records);
     static void DelAlarmData(__AFK_ALARM_DATA* record);
     // A zeroed payload buffer for a record of this command, allocated in the
     // form `DelAlarmData` frees it in; none on allocation failure.
