@@ -110,7 +110,7 @@ void decodeJsonEvent(__AFK_ALARM_DATA& record, const unsigned char* data, unsign
     int command = 0;
     void* buffer = nullptr;
     int bufferLength = 0;
-    if (g_AlarmEventParser.ParseEventInfo &&
+    if (data && g_AlarmEventParser.ParseEventInfo &&
         g_AlarmEventParser.ParseEventInfo(reinterpret_cast<const char*>(data), length, &command, &buffer,
                                           &bufferLength)) {
         record.nCommand = command;
