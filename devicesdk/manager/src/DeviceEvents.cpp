@@ -69,7 +69,7 @@ bool ownsObject(int c)
 {
     return within(c, {{0x1100, 0x1100}, {0x1102, 0x1103}, {0x210D, 0x2110}, {0x2113, 0x2115}, {0x2119, 0x211D},
                       {0x211F, 0x2121}, {0x2123, 0x2123}, {0x2125, 0x212F}, {0x2132, 0x213A}, {0x213C, 0x213C},
-                      {0x2141, 0x2143}, {0x2145, 0x2145}, {0x2160, 0x2169}, {0x2170, 0x2171}, {0x2175, 0x2179},
+                      {0x2141, 0x2145}, {0x2160, 0x2169}, {0x2170, 0x2171}, {0x2175, 0x2179},
                       {0x2181, 0x2185}, {0x2187, 0x218F}, {0x2191, 0x2197}, {0x3000, 0x3000}, {0x3007, 0x3009},
                       {0x300B, 0x300B}, {0x300D, 0x300D}, {0x3172, 0x3179}, {0x3180, 0x3187}, {0x3189, 0x318C},
                       {0x318F, 0x3190}, {0x3193, 0x31A6}, {0x31AA, 0x31B1}, {0x31B3, 0x31B3}, {0x31B5, 0x31C0},
@@ -219,6 +219,15 @@ void CManager::PushAlarmData(__AFK_ALARM_DATA* record)
     if (record) enqueue(m_alarms, record, m_hAlarmDataEvent);
 }
 
+void CManager::PushAlarmDataSeries(const std::list<__AFK_ALARM_DATA*>& records)
+{
+    if (records.empty()) return;
+    m_alarms.mutex.Lock();
+    m_alarms.records.insert(m_alarms.records.end(), records.begin(), records.end());
+    m_alarms.mutex.UnLock();
+    SetEventEx(m_hAlarmDataEvent);
+}
+
 void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
 {
     if (!device) return;
@@ -312,6 +321,13 @@ void CManager::DelAlarmData(__AFK_ALARM_DATA* record)
         delete[] static_cast<char*>(record->pData);
     }
     delete record;
+}
+
+void* CManager::NewAlarmBuffer(int command, size_t size)
+{
+    void* buffer = ownsArray(command) ? new (std::nothrow) char[size] : operator new(size, std::nothrow);
+    if (buffer) memset(buffer, 0, size);
+    return buffer;
 }
 
 int CManager::ClearAlarm(afk_device_s* device)

@@ -247,7 +247,12 @@ public:
     void DeviceEvent(afk_device_s* device, int type, void* param);
     // Queues an alarm record (the alarm module's and the device events').
     void PushAlarmData(__AFK_ALARM_DATA* record);
+    // Queues records of one alarm and signals the alarm worker once for all.
+    void PushAlarmDataSeries(const std::list<__AFK_ALARM_DATA*>& records);
     static void DelAlarmData(__AFK_ALARM_DATA* record);
+    // A zeroed payload buffer for a record of this command, allocated in the
+    // form `DelAlarmData` frees it in; none on allocation failure.
+    static void* NewAlarmBuffer(int command, size_t size);
     int ClearAlarm(afk_device_s* device);
     // Acknowledges a replayed event ("EventRestore.ackEvent"); the answer is
     // not waited for beyond the device's default wait, nor used.
