@@ -1,0 +1,57 @@
+// The manager's module for recorders that burn recordings onto optical
+// discs: burn sessions on the device's "BurnerSession" objects and the count
+// of sessions. A session handle is the address of its record and is valid
+// exactly while the record is registered.
+#pragma once
+
+#include <list>
+
+#include "Platform/ReadWriteMutex.h"
+#include "manager/ManagerModule.h"
+#include "storage/BurnStructs.h"
+
+class CManager;
+
+struct BurnSessionInfo {
+    afk_device_s* device;
+    unsigned int objectId; // never 0 in a registered record
+};
+
+class CBurn : public IManagerModule {
+public:
+    explicit CBurn(CManager* manager) : m_pManager(manager) {}
+    ~CBurn() override;
+    CBurn(const CBurn&) = delete;
+    CBurn& operator=(const CBurn&) = delete;
+
+    int Init() override { return 0; }
+    int Uninit() override;
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // A session handle, or 0 with the calling thread's last error set.
+    long StartBurnSession(long lLoginID, const tagNET_IN_START_BURN_SESSION* in, tagNET_OUT_START_BURN_SESSION* out,
+                          int nWaitTime);
+    int StopBurnSession(long lBurnSession);
+    int StartBurn(long lBurnSession, const tagNET_IN_START_BURN* in, tagNET_OUT_START_BURN* out, int nWaitTime);
+    int StopBurn(long lBurnSession);
+    int PauseBurn(long lBurnSession, unsigned int bPause);
+    int MarkTag(long lBurnSession, const tagNET_IN_BURN_MAAK_TAG* in, tagNET_OUT_BURN_MAAK_TAG* out, int nWaitTime);
+    int ChangeDisk(long lBurnSession, const tagNET_IN_BURN_CHANGE_DISK* in, tagNET_OUT_BURN_CHANGE_DISK* out,
+                   int nWaitTime);
+    int GetState(long lBurnSession, const tagNET_IN_BURN_GET_STATE* in, tagNET_OUT_BURN_GET_STATE* out, int nWaitTime);
+    int GetBurnSessionNum(long lLoginID, int& count, int nWaitTime);
+
+private:
+    // Runs `call` on the registered session under the registry's read lock,
+    // after the device said it lists `method` (asked with `checkWait`).
+    template <class Call>
+    int withSession(long lBurnSession, const char* method, int checkWait, Call call);
+    void destroySession(const BurnSessionInfo& session);
+    // Removes the sessions `remove` picks, destroying each on its device.
+    template <class Pick>
+    void sweepSessions(Pick remove);
+
+    CManager* m_pManager;
+    std::list<BurnSessionInfo*> m_lstBurnSessions;
+    QXTools::CReadWriteMutex m_csBurnSessions;
+};

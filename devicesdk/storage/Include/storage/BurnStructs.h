@@ -1,0 +1,81 @@
+// The caller's structures of disc burning sessions. Each starts with its
+// size, so callers built against an older layout still work: only the bytes
+// both sides know are copied.
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/TimeFunctions.h"
+
+const int kBurnMaxChannels = 32;
+const int kBurnMaxSubSessions = 32;
+
+struct tagNET_IN_START_BURN_SESSION {
+    uint32_t dwSize;
+    int nSessionChannel; // which burn session of the device; sent as "channel"
+};
+struct tagNET_OUT_START_BURN_SESSION {
+    uint32_t dwSize;
+};
+
+struct tagNET_IN_START_BURN {
+    uint32_t dwSize;
+    uint32_t dwDevMask; // bit i: burner i
+    int nChannels[kBurnMaxChannels];
+    int nChannelCount;
+    int emMode;       // 0 sync, 1 turn, 2 cycle
+    int emPack;       // 0..4: QXAV, PS, ASF, MP4, TS
+    int emExtMode;    // 1 normal, 2 no disc
+};
+struct tagNET_OUT_START_BURN {
+    uint32_t dwSize;
+};
+
+struct tagNET_IN_BURN_MAAK_TAG {
+    uint32_t dwSize;
+    const char* pszDescInfo;
+};
+struct tagNET_OUT_BURN_MAAK_TAG {
+    uint32_t dwSize;
+};
+
+struct tagNET_IN_BURN_CHANGE_DISK {
+    uint32_t dwSize;
+    int emAction; // non-zero ends the disc change
+};
+struct tagNET_OUT_BURN_CHANGE_DISK {
+    uint32_t dwSize;
+};
+
+struct tagNET_IN_BURN_GET_STATE {
+    uint32_t dwSize;
+};
+
+// One burner of a session.
+struct tagNET_BURN_DEV_STATE {
+    uint32_t dwSize;
+    int nDeviceID;
+    char szDevName[32];
+    uint32_t dwTotalSpace;
+    uint32_t dwRemainSpace;
+    int emState; // 0 unknown, 1 stopped, 2 burning
+    int emErrorCode;
+};
+static_assert(sizeof(tagNET_BURN_DEV_STATE) == 56, "a burner's record crosses the interface");
+
+struct tagNET_OUT_BURN_GET_STATE {
+    uint32_t dwSize;
+    int emState;     // 0..10, "BurnFileStop" .. "DiskReady"
+    int emErrorCode; // 0..6, "Normal" .. "Unknown"
+    uint32_t dwDevMask;
+    int nChannels[kBurnMaxChannels];
+    int nChannelCount;
+    int emMode;
+    int emPack;
+    int nFileIndex;
+    NET_TIME stuStartTime;
+    tagNET_BURN_DEV_STATE stuDevState[kBurnMaxSubSessions];
+    int nRemainTime; // -1 when the device did not say
+    int emExtMode;   // 0 unknown, 1 normal, 2 no disc
+};
+static_assert(sizeof(tagNET_OUT_BURN_GET_STATE) == 16 + 128 + 16 + 24 + 32 * 56 + 8, "the state record's layout");

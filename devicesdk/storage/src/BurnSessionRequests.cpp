@@ -1,0 +1,235 @@
+#include "storage/BurnSessionRequests.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonTime.h"
+#include "rpc/NameTable.h"
+#include "rpc/ParamConvert.h"
+
+namespace {
+
+const char* const kModes[] = {"Sync", "Turn", "Cycle"};
+const char* const kPacks[] = {"QXAV", "PS", "ASF", "MP4", "TS"};
+const char* const kExtModes[] = {"Unknown", "Normal", "NoDisk"};
+const char* const kBurnerUse[] = {"Unknown", "Stop", "Burning"};
+const char* const kStates[] = {"BurnFileStop",     "Stopping",      "InitBurnDevice",  "Burning",
+                               "BurnFilePause",    "ChangeDisk",    "PrepareExtraFile", "WaitExtraFile",
+                               "UploadFileStart",  "ChekingDisk",   "DiskReady"};
+const char* const kErrors[] = {"Normal", "UnknownError", "SpaceFull", "StartError", "StopError", "WriteError", "Unknown"};
+
+template <size_t N>
+int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
+{
+    if (!value.isString()) return 0;
+    const int row = nametable::find(names, value.asString());
+    return row < 0 ? 0 : row;
+}
+
+void putPublic(IREQ& request, const tagReqPublicParam& param) { request.SetRequestInfo(param); }
+
+} // namespace
+
+void CReqBurnSessionInstance::SetRequestInfo(const tagReqPublicParam& param, int nSessionChannel)
+{
+    putPublic(*this, param);
+    m_nChannel = nSessionChannel;
+}
+
+bool CReqBurnSessionInstance::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["channel"] = m_nChannel;
+    return true;
+}
+
+bool CReqBurnSessionInstance::OnDeserialize(const DuzADE::Json::Value&)
+{
+    return m_nObject != 0;
+}
+
+void CReqBurnSessionStart::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_START_BURN* in)
+{
+    putPublic(*this, param);
+    m_pIn = in;
+}
+
+std::string CReqBurnSessionStart::ConvertBurnMode(int mode) { return nametable::at(kModes, mode, kModes[0]); }
+std::string CReqBurnSessionStart::ConvertBurnRecordPack(int pack) { return nametable::at(kPacks, pack, kPacks[0]); }
+int CReqBurnSessionStart::ConvertBurnMode(const std::string& text)
+{
+    const int row = nametable::find(kModes, text);
+    return row < 0 ? 0 : row;
+}
+int CReqBurnSessionStart::ConvertBurnRecordPack(const std::string& text)
+{
+    const int row = nametable::find(kPacks, text);
+    return row < 0 ? 0 : row;
+}
+
+bool CReqBurnSessionStart::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (!m_pIn) return false;
+    DuzADE::Json::Value& params = root["params"];
+    params["mode"] = ConvertBurnMode(m_pIn->emMode);
+    params["recordpack"] = ConvertBurnRecordPack(m_pIn->emPack);
+    const int count = m_pIn->nChannelCount < kBurnMaxChannels ? m_pIn->nChannelCount : kBurnMaxChannels;
+    for (int i = 0; i < count; ++i) params["channels"][i] = m_pIn->nChannels[i];
+    for (unsigned int bit = 0; bit < 32; ++bit)
+        if (m_pIn->dwDevMask & (1u << bit)) params["devices"].append(bit);
+    params["extmode"] = m_pIn->emExtMode == 1 || m_pIn->emExtMode == 2 ? kExtModes[m_pIn->emExtMode] : "";
+    return true;
+}
+
+void CReqBurnSessionMarkTag::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_BURN_MAAK_TAG* in)
+{
+    putPublic(*this, param);
+    m_pIn = in;
+}
+
+bool CReqBurnSessionMarkTag::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (!m_pIn) return false;
+    root["params"]["descinfo"] = m_pIn->pszDescInfo ? ConvertAnsiToUtf8(std::string(m_pIn->pszDescInfo)) : std::string();
+    return true;
+}
+
+void CReqBurnSessionChangeDisk::SetRequestInfo(const tagReqPublicParam& param, int emAction)
+{
+    putPublic(*this, param);
+    m_nAction = emAction;
+}
+
+bool CReqBurnSessionChangeDisk::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["action"] = m_nAction == 0 ? "start" : "end";
+    return true;
+}
+
+CReqBurnSessionGetState::CReqBurnSessionGetState() : IREQ("BurnerSession.getState")
+{
+    memset(&m_stuState, 0, sizeof m_stuState);
+}
+
+int CReqBurnSessionGetState::ConvertBurnState(const std::string& text)
+{
+    const int row = nametable::find(kStates, text);
+    return row < 0 ? 0 : row;
+}
+
+int CReqBurnSessionGetState::ConvertBurnErrorCode(const std::string& text)
+{
+    const int row = nametable::find(kErrors, text);
+    return row < 0 ? 0 : row;
+}
+
+void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, tagNET_OUT_BURN_GET_STATE& state)
+{
+    memset(&state, 0, sizeof state);
+    state.dwSize = sizeof state;
+    state.emState = rowOf(kStates, info["state"]);
+    state.emErrorCode = rowOf(kErrors, info["errorcode"]);
+    state.emExtMode = rowOf(kExtModes, info["extmode"]);
+    state.emMode = rowOf(kModes, info["mode"]);
+    state.emPack = rowOf(kPacks, info["recordpack"]);
+    state.nFileIndex = info["fileindex"].asInt();
+    JsonTime::parse<NET_TIME>(info["starttime"], state.stuStartTime);
+    state.nRemainTime = info.isMember("remaintime") ? info["remaintime"].asInt() : -1;
+    const DuzADE::Json::Value& devices = info["devices"];
+    if (devices.isArray())
+        for (const ::Json::Value& device : devices) {
+            const int bit = device.asInt();
+            if (bit >= 0 && bit < 32) state.dwDevMask |= 1u << bit;
+        }
+    const DuzADE::Json::Value& channels = info["channels"];
+    if (channels.isArray()) {
+        const int count = channels.size() > kBurnMaxChannels ? kBurnMaxChannels : static_cast<int>(channels.size());
+        state.nChannelCount = count;
+        for (int i = 0; i < count; ++i) state.nChannels[i] = channels[i].asInt();
+    }
+    const DuzADE::Json::Value& sessions = info["subSession"];
+    if (!sessions.isArray()) return;
+    const int count = sessions.size() > kBurnMaxSubSessions ? kBurnMaxSubSessions : static_cast<int>(sessions.size());
+    for (int i = 0; i < count; ++i) {
+        const DuzADE::Json::Value& device = sessions[i]["device"];
+        if (device.isNull()) continue;
+        tagNET_BURN_DEV_STATE& burner = state.stuDevState[i];
+        burner.dwSize = sizeof burner;
+        burner.nDeviceID = device["id"].asInt();
+        if (device["name"].isString()) {
+            const std::string name = ConvertUtf8ToAnsi(device["name"].asString());
+            strncpy(burner.szDevName, name.c_str(), sizeof burner.szDevName - 1);
+        }
+        burner.dwTotalSpace = device["totalSpace"].asUInt();
+        burner.dwRemainSpace = device["remainSpace"].asUInt();
+        burner.emErrorCode = rowOf(kErrors, device["errorcode"]);
+        burner.emState = rowOf(kBurnerUse, device["state"]);
+    }
+}
+
+bool CReqBurnSessionGetState::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = root["result"];
+    if (!(result.isBool() && result.asBool())) return false;
+    ParseBurnState(root["params"]["Info"], m_stuState);
+    return true;
+}
+
+bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = root["result"];
+    if (!(result.isBool() && result.asBool())) return false;
+    m_nNum = root["params"]["num"].asInt();
+    return true;
+}
+
+bool InterfaceParamConvert(const tagNET_IN_START_BURN_SESSION* source, tagNET_IN_START_BURN_SESSION* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}
+bool InterfaceParamConvert(const tagNET_IN_START_BURN* source, tagNET_IN_START_BURN* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}
+bool InterfaceParamConvert(const tagNET_IN_BURN_MAAK_TAG* source, tagNET_IN_BURN_MAAK_TAG* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}
+bool InterfaceParamConvert(const tagNET_IN_BURN_CHANGE_DISK* source, tagNET_IN_BURN_CHANGE_DISK* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}
+
+bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_BURN_GET_STATE* destination)
+{
+    if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return false;
+    // The head up to the burner array is copied as far as both sizes reach.
+    const size_t head = offsetof(tagNET_OUT_BURN_GET_STATE, stuDevState);
+    const size_t common = source->dwSize < destination->dwSize ? source->dwSize : destination->dwSize;
+    const size_t headCount = (common < head ? common : head) - 4;
+    memcpy(reinterpret_cast<char*>(destination) + 4, reinterpret_cast<const char*>(source) + 4, headCount);
+    if (source->dwSize < head + 4 || destination->dwSize < head + 4) return true;
+    const uint32_t srcStep = source->stuDevState[0].dwSize;
+    const uint32_t dstStep = destination->stuDevState[0].dwSize;
+    if (srcStep < 4 || dstStep < 4) return true;
+    // Both records must hold all 32 burners and the two tail members.
+    if (source->dwSize < head + 32 * size_t(srcStep) + 8 || destination->dwSize < head + 32 * size_t(dstStep) + 8)
+        return true;
+    const char* from = reinterpret_cast<const char*>(source) + head;
+    char* to = reinterpret_cast<char*>(destination) + head;
+    for (int i = 0; i < kBurnMaxSubSessions; ++i) {
+        const auto* burnerFrom = reinterpret_cast<const tagNET_BURN_DEV_STATE*>(from + i * size_t(srcStep));
+        auto* burnerTo = reinterpret_cast<tagNET_BURN_DEV_STATE*>(to + i * size_t(dstStep));
+        tagNET_BURN_DEV_STATE copy;
+        memset(&copy, 0, sizeof copy);
+        memcpy(&copy, burnerFrom, srcStep < sizeof copy ? srcStep : sizeof copy);
+        copy.szDevName[sizeof copy.szDevName - 1] = '\0';
+        const uint32_t keep = burnerTo->dwSize;
+        memcpy(burnerTo, &copy, dstStep < sizeof copy ? dstStep : sizeof copy);
+        burnerTo->dwSize = keep;
+    }
+    memcpy(to + 32 * size_t(dstStep), from + 32 * size_t(srcStep), 8);
+    return true;
+}
