@@ -7,6 +7,7 @@
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
 
 namespace {
@@ -35,6 +36,7 @@ T sizedCopy(const T* in)
 
 CBurn::~CBurn()
 {
+    for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
 }
 
@@ -211,14 +213,30 @@ void CBurn::sweepSessions(Pick remove)
     }
 }
 
+template <class Pick>
+void CBurn::sweepUploads(Pick remove)
+{
+    QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
+    for (auto it = m_lstFileUploads.begin(); it != m_lstFileUploads.end();) {
+        if (!remove(**it)) {
+            ++it;
+            continue;
+        }
+        endUpload(*it);
+        it = m_lstFileUploads.erase(it);
+    }
+}
+
 int CBurn::Uninit()
 {
+    sweepUploads([](const CBurnFileUploadInfo&) { return true; });
     sweepSessions([](const BurnSessionInfo&) { return true; });
     return 0;
 }
 
 int CBurn::CloseChannelOfDevice(afk_device_s* device)
 {
+    sweepUploads([device](const CBurnFileUploadInfo& upload) { return upload.device == device; });
     sweepSessions([device](const BurnSessionInfo& session) { return session.device == device; });
     return 0;
 }

@@ -233,3 +233,57 @@ bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_B
     memcpy(to + 32 * size_t(dstStep), from + 32 * size_t(srcStep), 8);
     return true;
 }
+
+CReqBurnSessionFileUploadStart::CReqBurnSessionFileUploadStart() : IREQ("BurnerSession.fileUploadStart")
+{
+    memset(&m_stuIn, 0, sizeof m_stuIn);
+    memset(&m_stuOut, 0, sizeof m_stuOut);
+}
+
+void CReqBurnSessionFileUploadStart::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_FILEBURNED_START& in,
+                                                    int64_t fileLength)
+{
+    putPublic(*this, param);
+    m_stuIn = in;
+    m_nFileLength = fileLength;
+}
+
+bool CReqBurnSessionFileUploadStart::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (m_nFileLength <= 0) return false;
+    DuzADE::Json::Value& params = root["params"];
+    params["mode"] = m_stuIn.szMode ? m_stuIn.szMode : "append";
+    params["filename"] = m_stuIn.szFileName ? m_stuIn.szFileName : "";
+    params["filelength"] = static_cast<DuzADE::Json::UInt64>(m_nFileLength);
+    return true;
+}
+
+bool CReqBurnSessionFileUploadStart::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = root["result"];
+    if (!(result.isBool() && result.asBool())) return false;
+    m_stuOut.dwSize = sizeof m_stuOut;
+    if (root["state"].isString()) {
+        const std::string state = ConvertUtf8ToAnsi(root["state"].asString());
+        strncpy(m_stuOut.szState, state.c_str(), sizeof m_stuOut.szState - 1);
+    }
+    return true;
+}
+
+void CReqBurnSessionFileUpload::SetRequestInfo(const tagReqPublicParam& param, unsigned int length)
+{
+    putPublic(*this, param);
+    m_nLength = length;
+}
+
+bool CReqBurnSessionFileUpload::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (m_nLength == 0 || m_nLength > 32768) return false;
+    root["params"]["length"] = m_nLength;
+    return true;
+}
+
+bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}

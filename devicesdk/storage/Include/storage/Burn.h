@@ -10,6 +10,9 @@
 #include "manager/ManagerModule.h"
 #include "storage/BurnStructs.h"
 
+class CBurnFileUploadInfo;
+class IBurnUploadFallback;
+
 class CManager;
 
 struct BurnSessionInfo {
@@ -41,6 +44,16 @@ public:
     int GetState(long lBurnSession, const tagNET_IN_BURN_GET_STATE* in, tagNET_OUT_BURN_GET_STATE* out, int nWaitTime);
     int GetBurnSessionNum(long lLoginID, int& count, int nWaitTime);
 
+    // Burned-file uploads: an upload handle or 0 with the last error set;
+    // no byte travels before SendFileBurned.
+    long StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in, tagNET_OUT_FILEBURNED_START* out,
+                               int nWaitTime);
+    int SendFileBurned(long lUploadHandle);
+    int StopUploadFileBurned(long lUploadHandle);
+    // The device-control module's older upload; until one registers, what
+    // goes there answers 0 with 0x80000017.
+    void SetUploadFallback(IBurnUploadFallback* fallback) { m_pUploadFallback = fallback; }
+
 private:
     // Runs `call` on the registered session under the registry's read lock,
     // after the device said it lists `method` (asked with `checkWait`).
@@ -50,8 +63,15 @@ private:
     // Removes the sessions `remove` picks, destroying each on its device.
     template <class Pick>
     void sweepSessions(Pick remove);
+    // Tells the device the upload is over and frees the record (joining its thread).
+    void endUpload(CBurnFileUploadInfo* upload);
+    template <class Pick>
+    void sweepUploads(Pick remove);
 
     CManager* m_pManager;
     std::list<BurnSessionInfo*> m_lstBurnSessions;
     QXTools::CReadWriteMutex m_csBurnSessions;
+    std::list<CBurnFileUploadInfo*> m_lstFileUploads;
+    QXTools::CReadWriteMutex m_csFileUploads;
+    IBurnUploadFallback* m_pUploadFallback = nullptr;
 };

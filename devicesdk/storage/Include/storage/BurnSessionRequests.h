@@ -118,3 +118,40 @@ bool InterfaceParamConvert(const tagNET_IN_BURN_CHANGE_DISK* source, tagNET_IN_B
 // The 32 burner records are stepped by each side's own element size, and
 // only when both records hold all 32; the tail members follow the array.
 bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_BURN_GET_STATE* destination);
+
+// Announces a file to a session; refuses to serialise while the length is 0.
+class CReqBurnSessionFileUploadStart : public IREQ {
+public:
+    CReqBurnSessionFileUploadStart();
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_FILEBURNED_START& in, int64_t fileLength);
+    const tagNET_OUT_FILEBURNED_START& GetOutput() const { return m_stuOut; }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_FILEBURNED_START m_stuIn;
+    int64_t m_nFileLength = 0;
+    tagNET_OUT_FILEBURNED_START m_stuOut;
+};
+
+// One chunk; the bytes travel as the request's binary part. Refuses to
+// serialise a length outside 1..32768.
+class CReqBurnSessionFileUpload : public IREQ {
+public:
+    CReqBurnSessionFileUpload() : IREQ("BurnerSession.fileUpload") {}
+    void SetRequestInfo(const tagReqPublicParam& param, unsigned int length);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    unsigned int m_nLength = 0;
+};
+
+struct CReqBurnSessionFileUploadStop : CReqBurnPlain {
+    CReqBurnSessionFileUploadStop() : CReqBurnPlain("BurnerSession.fileUploadStop") {}
+};
+
+bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination);

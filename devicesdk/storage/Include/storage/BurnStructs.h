@@ -79,3 +79,22 @@ struct tagNET_OUT_BURN_GET_STATE {
     int emExtMode;   // 0 unknown, 1 normal, 2 no disc
 };
 static_assert(sizeof(tagNET_OUT_BURN_GET_STATE) == 16 + 128 + 16 + 24 + 32 * 56 + 8, "the state record's layout");
+
+// Progress of a burned-file upload: bytes sent so far, -1 at the end of the
+// file, -2 on failure.
+typedef void (*fBurnFileUploadCallBack)(long lLoginID, long lUploadHandle, int nTotalSize, int nSendSize,
+                                        long dwUser);
+
+struct tagNET_IN_FILEBURNED_START {
+    uint32_t dwSize;
+    const char* szMode;       // null means "append"
+    const char* szBurnerName; // the burner-object road, without a session
+    const char* szFileName;   // the local path, also sent to the device
+    fBurnFileUploadCallBack cbUpload;
+    long dwUser;
+    long lBurnSession;
+};
+struct tagNET_OUT_FILEBURNED_START {
+    uint32_t dwSize;
+    char szState[16];
+};
