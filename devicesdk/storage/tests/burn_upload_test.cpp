@@ -26,6 +26,9 @@ struct Progress {
     std::mutex mutex;
     std::vector<int> seen;
     long handle = 0;
+    // Set: the callback tries to stop its own upload and keeps the answer.
+    CBurn* stopper = nullptr;
+    int selfStop = 1;
     std::vector<int> values()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -46,6 +49,7 @@ struct Progress {
 void onProgress(long, long handle, int, int progress, long user)
 {
     auto* report = reinterpret_cast<Progress*>(user);
+    if (report->stopper && report->selfStop == 1) report->selfStop = report->stopper->StopUploadFileBurned(handle);
     std::lock_guard<std::mutex> lock(report->mutex);
     report->handle = handle;
     report->seen.push_back(progress);
@@ -200,4 +204,21 @@ TEST(BurnUpload, FailureTable)
     EXPECT_EQ(0x80000017u, g_Manager.GetLastError());
     EXPECT_EQ(0, u.burn.SendFileBurned(12345));
     EXPECT_EQ(0, u.burn.StopUploadFileBurned(12345));
+}
+
+TEST(BurnUpload, StopFromItsOwnCallbackIsRefusedNotHung)
+{
+    Uploader u;
+    ASSERT_NE(0, u.session);
+    const std::string path = randomFile(100);
+    Progress progress;
+    progress.stopper = &u.burn;
+    const long upload = u.start(path, &progress);
+    ASSERT_NE(0, upload);
+    EXPECT_EQ(0, u.burn.SendFileBurned(upload));
+    EXPECT_EQ((std::vector<int>{100, -1}), progress.finished());
+    EXPECT_EQ(static_cast<int>(0x80000007), progress.selfStop);
+    // Still registered: another thread stops it.
+    EXPECT_EQ(0, u.burn.StopUploadFileBurned(upload));
+    unlink(path.c_str());
 }
