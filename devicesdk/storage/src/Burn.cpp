@@ -7,6 +7,7 @@
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "storage/BurnAttachStateInfo.h"
 #include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
 
@@ -36,6 +37,7 @@ T sizedCopy(const T* in)
 
 CBurn::~CBurn()
 {
+    for (CBurnAttachStateInfo* holder : m_lstAttachStates) delete holder;
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
 }
@@ -227,8 +229,23 @@ void CBurn::sweepUploads(Pick remove)
     }
 }
 
+template <class Pick>
+void CBurn::sweepStates(Pick remove)
+{
+    QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
+    for (auto it = m_lstAttachStates.begin(); it != m_lstAttachStates.end();) {
+        if (!remove(**it)) {
+            ++it;
+            continue;
+        }
+        detachState(*it);
+        it = m_lstAttachStates.erase(it);
+    }
+}
+
 int CBurn::Uninit()
 {
+    sweepStates([](const CBurnAttachStateInfo&) { return true; });
     sweepUploads([](const CBurnFileUploadInfo&) { return true; });
     sweepSessions([](const BurnSessionInfo&) { return true; });
     return 0;
@@ -236,6 +253,7 @@ int CBurn::Uninit()
 
 int CBurn::CloseChannelOfDevice(afk_device_s* device)
 {
+    sweepStates([device](const CBurnAttachStateInfo& holder) { return holder.GetDevice() == device; });
     sweepUploads([device](const CBurnFileUploadInfo& upload) { return upload.device == device; });
     sweepSessions([device](const BurnSessionInfo& session) { return session.device == device; });
     return 0;

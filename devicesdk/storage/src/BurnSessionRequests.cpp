@@ -177,6 +177,19 @@ bool CReqBurnSessionGetState::OnDeserialize(const DuzADE::Json::Value& root)
     return true;
 }
 
+CReqBurnSessionNotityState::CReqBurnSessionNotityState() : IREQ("client.notifyBurnerSessionState")
+{
+    memset(&m_stuState, 0, sizeof m_stuState);
+}
+
+bool CReqBurnSessionNotityState::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& method = root["method"];
+    if (!method.isString() || method.asString() != "client.notifyBurnerSessionState") return false;
+    CReqBurnSessionGetState::ParseBurnState(root["params"]["Info"], m_stuState);
+    return true;
+}
+
 bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = root["result"];
@@ -284,6 +297,11 @@ bool CReqBurnSessionFileUpload::OnSerialize(DuzADE::Json::Value& root)
 }
 
 bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}
+
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination)
 {
     return source && destination && _ParamConvert(*source, *destination);
 }

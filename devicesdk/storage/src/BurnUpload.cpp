@@ -8,7 +8,7 @@
 #include "storage/Burn.h"
 #include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
-#include "storage/BurnUploadFallback.h"
+#include "storage/BurnDevControl.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ long CBurn::StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_STAR
     if (!input.szFileName || !*input.szFileName) return m_pManager->SetLastError(kBadParam), 0;
     if (!input.lBurnSession) {
         if (!input.szBurnerName) return m_pManager->SetLastError(kBadParam), 0;
-        if (!m_pUploadFallback) return m_pManager->SetLastError(kNotBuilt), 0;
-        return m_pUploadFallback->StartUploadFileBurned(lLoginID, in, out, nWaitTime);
+        if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+        return m_pDevControl->StartUploadFileBurned(lLoginID, in, out, nWaitTime);
     }
     afk_device_s* device = nullptr;
     unsigned int objectId = 0;
@@ -75,8 +75,8 @@ int CBurn::SendFileBurned(long lUploadHandle)
             return static_cast<int>(kNotSupported);
         return upload->StartUpload() ? 0 : static_cast<int>(kNoMemory);
     }
-    if (!m_pUploadFallback) return m_pManager->SetLastError(kNotBuilt), 0;
-    return m_pUploadFallback->SendFileBurned(lUploadHandle);
+    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    return m_pDevControl->SendFileBurned(lUploadHandle);
 }
 
 void CBurn::endUpload(CBurnFileUploadInfo* upload)
@@ -100,6 +100,6 @@ int CBurn::StopUploadFileBurned(long lUploadHandle)
         endUpload(upload);
         return 0;
     }
-    if (!m_pUploadFallback) return m_pManager->SetLastError(kNotBuilt), 0;
-    return m_pUploadFallback->StopUploadFileBurned(lUploadHandle);
+    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    return m_pDevControl->StopUploadFileBurned(lUploadHandle);
 }

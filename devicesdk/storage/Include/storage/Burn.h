@@ -10,8 +10,9 @@
 #include "manager/ManagerModule.h"
 #include "storage/BurnStructs.h"
 
+class CBurnAttachStateInfo;
 class CBurnFileUploadInfo;
-class IBurnUploadFallback;
+class IBurnDevControl;
 
 class CManager;
 
@@ -50,9 +51,14 @@ public:
                                int nWaitTime);
     int SendFileBurned(long lUploadHandle);
     int StopUploadFileBurned(long lUploadHandle);
+    // Burn-state subscriptions of a session: a holder address, or 0 with the
+    // last error set.
+    long AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime);
+    int DetachState(long lAttachHandle);
+
     // The device-control module's older upload; until one registers, what
     // goes there answers 0 with 0x80000017.
-    void SetUploadFallback(IBurnUploadFallback* fallback) { m_pUploadFallback = fallback; }
+    void SetDevControl(IBurnDevControl* fallback) { m_pDevControl = fallback; }
 
 private:
     // Runs `call` on the registered session under the registry's read lock,
@@ -67,11 +73,16 @@ private:
     void endUpload(CBurnFileUploadInfo* upload);
     template <class Pick>
     void sweepUploads(Pick remove);
+    template <class Pick>
+    void sweepStates(Pick remove);
+    void detachState(CBurnAttachStateInfo* holder);
 
     CManager* m_pManager;
     std::list<BurnSessionInfo*> m_lstBurnSessions;
+    std::list<CBurnAttachStateInfo*> m_lstAttachStates;
+    QXTools::CReadWriteMutex m_csAttachStates;
     QXTools::CReadWriteMutex m_csBurnSessions;
     std::list<CBurnFileUploadInfo*> m_lstFileUploads;
     QXTools::CReadWriteMutex m_csFileUploads;
-    IBurnUploadFallback* m_pUploadFallback = nullptr;
+    IBurnDevControl* m_pDevControl = nullptr;
 };

@@ -18,6 +18,8 @@ struct CReqBurnSessionDestroy : CReqBurnPlain { CReqBurnSessionDestroy() : CReqB
 struct CReqBurnSessionStop : CReqBurnPlain { CReqBurnSessionStop() : CReqBurnPlain("BurnerSession.stop") {} };
 struct CReqBurnSessionPause : CReqBurnPlain { CReqBurnSessionPause() : CReqBurnPlain("BurnerSession.pause") {} };
 struct CReqBurnSessionResume : CReqBurnPlain { CReqBurnSessionResume() : CReqBurnPlain("BurnerSession.resume") {} };
+struct CReqBurnSessionAttach : CReqBurnPlain { CReqBurnSessionAttach() : CReqBurnPlain("BurnerSession.attach") {} };
+struct CReqBurnSessionDetach : CReqBurnPlain { CReqBurnSessionDetach() : CReqBurnPlain("BurnerSession.detach") {} };
 struct CReqBurnSessionManagerInstance : CReqBurnPlain {
     CReqBurnSessionManagerInstance() : CReqBurnPlain("BurnerSessionManager.factory.instance") {}
 };
@@ -98,6 +100,20 @@ private:
     tagNET_OUT_BURN_GET_STATE m_stuState;
 };
 
+// Reads a session's state push; any method but
+// "client.notifyBurnerSessionState" fails.
+class CReqBurnSessionNotityState : public IREQ {
+public:
+    CReqBurnSessionNotityState();
+    const tagNET_OUT_BURN_GET_STATE& GetState() const { return m_stuState; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_OUT_BURN_GET_STATE m_stuState;
+};
+
 class CReqBurnSessionManagerGetSessionNum : public IREQ {
 public:
     CReqBurnSessionManagerGetSessionNum() : IREQ("BurnerSessionManager.getSessionNum") {}
@@ -155,3 +171,4 @@ struct CReqBurnSessionFileUploadStop : CReqBurnPlain {
 };
 
 bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination);
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination);

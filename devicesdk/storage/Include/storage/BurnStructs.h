@@ -98,3 +98,33 @@ struct tagNET_OUT_FILEBURNED_START {
     uint32_t dwSize;
     char szState[16];
 };
+
+// A burner's burn-state push on the burner-object road; on the session road
+// it is handed with only its size set.
+struct tagNET_CB_BURNSTATE {
+    uint32_t dwSize;
+    const char* szType;
+    const char* szFileName;
+    uint32_t dwTotalSpace;
+    uint32_t dwRemainSpace;
+    const char* szDeviceName;
+    int nRemainTime;
+};
+
+typedef void (*fAttachBurnStateCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURNSTATE* pBuf, int nBufLen,
+                                   long dwUser);
+typedef void (*fBurnSessionStateCB)(long lLoginID, long lAttachHandle, tagNET_OUT_BURN_GET_STATE* pBuf, int nBufLen,
+                                    long dwUser);
+
+struct tagNET_IN_ATTACH_STATE {
+    uint32_t dwSize;
+    const char* szBurnerName; // the burner-object road, without a session
+    fAttachBurnStateCB cbAttachState;
+    long dwUser;
+    long lBurnSession;
+    fBurnSessionStateCB cbBurnSessionState;
+    long dwSessionUser;
+};
+struct tagNET_OUT_ATTACH_STATE {
+    uint32_t dwSize;
+};

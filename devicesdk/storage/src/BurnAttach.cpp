@@ -1,0 +1,98 @@
+// The burning module's subscriptions: attach through the manager's
+// asynchronous call, wait for the first reply, keep the holder; detach.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "manager/Manager.h"
+#include "rpc/ReqPublicParam.h"
+#include "storage/BurnAttachStateInfo.h"
+#include "storage/Burn.h"
+#include "storage/BurnDevControl.h"
+#include "storage/BurnSessionRequests.h"
+
+namespace {
+
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kNoAnswer = 0x80000002;
+const unsigned int kNotBuilt = 0x80000017;
+// Subscriptions travel on their own channel kind.
+const unsigned int kAttachChannelKind = 62;
+
+// Sends the attach and waits for its first reply: 0, or the error.
+int attachAndWait(CManager& manager, CAsynCallInfo& holder, IREQ& request, int nWaitTime)
+{
+    const int sent = manager.JsonRpcCallAsyn(&holder, &request);
+    if (sent < 0) return sent;
+    if (WaitForSingleObjectEx(holder.GetEvent(), static_cast<unsigned int>(nWaitTime > 0 ? nWaitTime : 0)) != 0)
+        return static_cast<int>(kNoAnswer);
+    return holder.GetAttachResult() < 0 ? holder.GetAttachResult() : 0;
+}
+
+} // namespace
+
+long CBurn::AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime)
+{
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    tagNET_IN_ATTACH_STATE input;
+    memset(&input, 0, sizeof input);
+    input.dwSize = sizeof input;
+    InterfaceParamConvert(in, &input);
+    if (!input.cbAttachState && !input.cbBurnSessionState) return m_pManager->SetLastError(kBadParam), 0;
+    if (!input.lBurnSession) {
+        if (!input.szBurnerName) return m_pManager->SetLastError(kBadParam), 0;
+        if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+        return m_pDevControl->AttachBurnState(lLoginID, in, out, nWaitTime);
+    }
+    afk_device_s* device = nullptr;
+    unsigned int objectId = 0;
+    {
+        QXTools::CReadWriteMutexLock lock(m_csBurnSessions, false);
+        for (const BurnSessionInfo* session : m_lstBurnSessions)
+            if (reinterpret_cast<long>(session) == input.lBurnSession) {
+                device = session->device;
+                objectId = session->objectId;
+            }
+    }
+    if (!device) return m_pManager->SetLastError(kInvalidHandle), 0;
+    // An unlisted attach is a bad parameter here, not an unsupported method.
+    if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(device), "BurnerSession.attach", nWaitTime, nullptr))
+        return m_pManager->SetLastError(kBadParam), 0;
+    std::unique_ptr<CBurnAttachStateInfo> holder(new (std::nothrow) CBurnAttachStateInfo(device, objectId, input));
+    if (!holder) return m_pManager->SetLastError(kNoMemory), 0;
+    CReqBurnSessionAttach request;
+    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), objectId, kAttachChannelKind));
+    const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
+    if (result < 0) return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
+    CBurnAttachStateInfo* registered = holder.release();
+    QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
+    m_lstAttachStates.push_back(registered);
+    return reinterpret_cast<long>(registered);
+}
+
+void CBurn::detachState(CBurnAttachStateInfo* holder)
+{
+    CReqBurnSessionDetach detach;
+    detach.SetRequestInfo(
+        GetReqPublicParam(reinterpret_cast<long>(holder->GetDevice()), holder->GetObjectId(), kJsonRpcChannelKind));
+    m_pManager->JsonRpcCall(holder->GetDevice(), &detach, -1, nullptr, 0, nullptr, 0);
+    delete holder;
+}
+
+int CBurn::DetachState(long lAttachHandle)
+{
+    {
+        QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
+        for (auto it = m_lstAttachStates.begin(); it != m_lstAttachStates.end(); ++it) {
+            if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
+            CBurnAttachStateInfo* holder = *it;
+            m_lstAttachStates.erase(it);
+            detachState(holder);
+            return 0;
+        }
+    }
+    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    return m_pDevControl->DetachBurnState(lAttachHandle);
+}
