@@ -139,3 +139,9 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CASE_BACK_UP_STAT
     }
     return true;
 }
+
+bool serialize(const tagNET_IN_STOP_CASE_BACK_UP&, DuzADE::Json::Value&) { return true; }
+bool deserialize(const DuzADE::Json::Value&, tagNET_OUT_STOP_CASE_BACK_UP&) { return true; }
+bool serialize(const tagNET_IN_GET_CASE_BACK_UP_INFO&, DuzADE::Json::Value&) { return true; }
+bool serialize(const tagNET_IN_DETACH_CASE_BACK_UP_STATE&, DuzADE::Json::Value&) { return true; }
+bool deserialize(const DuzADE::Json::Value&, tagNET_OUT_DETACH_CASE_BACK_UP_STATE&) { return true; }

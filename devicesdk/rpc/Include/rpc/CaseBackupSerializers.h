@@ -59,6 +59,17 @@ struct tagNET_IN_GET_CASE_BACK_UP_INFO {
     uint32_t dwSize;
 };
 
+// The state subscription's structures carry their size only.
+struct tagNET_OUT_ATTACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+};
+struct tagNET_IN_DETACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+};
+struct tagNET_OUT_DETACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+};
+
 struct tagNET_CASE_BACK_UP_DEVICE {
     int nDeviceId;
     char szDeviceName[256];
@@ -93,6 +104,13 @@ bool serialize(const tagNET_IN_START_CASE_BACK_UP& in, DuzADE::Json::Value& para
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_START_CASE_BACK_UP& out);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_CASE_BACK_UP_INFO& out);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_CASE_BACK_UP_STATE& out);
+// "stop", "getInfo" and the state detach write nothing ("params" stays null)
+// and read nothing.
+bool serialize(const tagNET_IN_STOP_CASE_BACK_UP& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_STOP_CASE_BACK_UP& out);
+bool serialize(const tagNET_IN_GET_CASE_BACK_UP_INFO& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_DETACH_CASE_BACK_UP_STATE& in, DuzADE::Json::Value& params);
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_DETACH_CASE_BACK_UP_STATE& out);
 
 // "CaseBackup.attach": the envelope only.
 class CReqCaseBackUpSessionAttach : public IREQ {

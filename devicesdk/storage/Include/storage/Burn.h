@@ -8,6 +8,7 @@
 
 #include "Platform/ReadWriteMutex.h"
 #include "manager/ManagerModule.h"
+#include "rpc/CaseBackupSerializers.h"
 #include "storage/BurnStructs.h"
 
 class CBurnAttachStateInfo;
@@ -55,6 +56,14 @@ public:
     // last error set.
     long AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime);
     int DetachState(long lAttachHandle);
+
+    // Case backup on the device's "CaseBackup" object.
+    int StartCaseBackUp(long lLoginID, const tagNET_IN_START_CASE_BACK_UP* in, tagNET_OUT_START_CASE_BACK_UP* out,
+                        int nWaitTime);
+    int StopCaseBackUp(long lLoginID, const tagNET_IN_STOP_CASE_BACK_UP* in, tagNET_OUT_STOP_CASE_BACK_UP* out,
+                       int nWaitTime);
+    int GetCaseBackUpInfo(long lLoginID, const tagNET_IN_GET_CASE_BACK_UP_INFO* in,
+                          tagNET_OUT_GET_CASE_BACK_UP_INFO* out, int nWaitTime);
 
     // The device-control module's older upload; until one registers, what
     // goes there answers 0 with 0x80000017.
