@@ -7,6 +7,7 @@
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "storage/AttachBackUpCaseStateInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
@@ -33,11 +34,28 @@ T sizedCopy(const T* in)
     return copy;
 }
 
+// Unlinks and ends every entry `remove` picks, under the registry's write lock.
+template <class T, class Pick, class End>
+void sweep(std::list<T*>& list, QXTools::CReadWriteMutex& mutex, Pick remove, End end)
+{
+    QXTools::CReadWriteMutexLock lock(mutex, true);
+    for (auto it = list.begin(); it != list.end();) {
+        if (!remove(*it)) {
+            ++it;
+            continue;
+        }
+        T* entry = *it;
+        it = list.erase(it);
+        end(entry);
+    }
+}
+
 } // namespace
 
 CBurn::~CBurn()
 {
     for (CBurnAttachStateInfo* holder : m_lstAttachStates) delete holder;
+    for (CAttachBackUpCaseStateInfo* holder : m_lstBackUpCaseStates) delete holder;
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
 }
@@ -201,60 +219,32 @@ int CBurn::GetBurnSessionNum(long lLoginID, int& count, int nWaitTime)
 }
 
 template <class Pick>
-void CBurn::sweepSessions(Pick remove)
+void CBurn::sweepAll(Pick pick)
 {
-    QXTools::CReadWriteMutexLock lock(m_csBurnSessions, true);
-    for (auto it = m_lstBurnSessions.begin(); it != m_lstBurnSessions.end();) {
-        if (!remove(**it)) {
-            ++it;
-            continue;
-        }
-        destroySession(**it);
-        delete *it;
-        it = m_lstBurnSessions.erase(it);
-    }
-}
-
-template <class Pick>
-void CBurn::sweepUploads(Pick remove)
-{
-    QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
-    for (auto it = m_lstFileUploads.begin(); it != m_lstFileUploads.end();) {
-        if (!remove(**it)) {
-            ++it;
-            continue;
-        }
-        endUpload(*it);
-        it = m_lstFileUploads.erase(it);
-    }
-}
-
-template <class Pick>
-void CBurn::sweepStates(Pick remove)
-{
-    QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
-    for (auto it = m_lstAttachStates.begin(); it != m_lstAttachStates.end();) {
-        if (!remove(**it)) {
-            ++it;
-            continue;
-        }
-        detachState(*it);
-        it = m_lstAttachStates.erase(it);
-    }
+    sweep(m_lstAttachStates, m_csAttachStates, [&](CBurnAttachStateInfo* holder) { return pick(holder->GetDevice()); },
+          [this](CBurnAttachStateInfo* holder) { detachState(holder); });
+    sweep(m_lstFileUploads, m_csFileUploads, [&](CBurnFileUploadInfo* upload) { return pick(upload->device); },
+          [this](CBurnFileUploadInfo* upload) { endUpload(upload); });
+    sweep(m_lstBurnSessions, m_csBurnSessions, [&](BurnSessionInfo* session) { return pick(session->device); },
+          [this](BurnSessionInfo* session) {
+              destroySession(*session);
+              delete session;
+          });
+    const tagNET_IN_DETACH_CASE_BACK_UP_STATE in{sizeof in};
+    tagNET_OUT_DETACH_CASE_BACK_UP_STATE out{sizeof out};
+    sweep(m_lstBackUpCaseStates, m_csBackUpCaseStates,
+          [&](CAttachBackUpCaseStateInfo* holder) { return pick(holder->GetDevice()); },
+          [&](CAttachBackUpCaseStateInfo* holder) { detachBackUpCaseState(holder, in, out); });
 }
 
 int CBurn::Uninit()
 {
-    sweepStates([](const CBurnAttachStateInfo&) { return true; });
-    sweepUploads([](const CBurnFileUploadInfo&) { return true; });
-    sweepSessions([](const BurnSessionInfo&) { return true; });
+    sweepAll([](afk_device_s*) { return true; });
     return 0;
 }
 
 int CBurn::CloseChannelOfDevice(afk_device_s* device)
 {
-    sweepStates([device](const CBurnAttachStateInfo& holder) { return holder.GetDevice() == device; });
-    sweepUploads([device](const CBurnFileUploadInfo& upload) { return upload.device == device; });
-    sweepSessions([device](const BurnSessionInfo& session) { return session.device == device; });
+    sweepAll([device](afk_device_s* owner) { return owner == device; });
     return 0;
 }

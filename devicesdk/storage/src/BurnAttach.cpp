@@ -6,6 +6,8 @@
 
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/ProtocolManager.h"
+#include "storage/AttachBackUpCaseStateInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/Burn.h"
 #include "storage/BurnDevControl.h"
@@ -95,4 +97,54 @@ int CBurn::DetachState(long lAttachHandle)
     }
     if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
     return m_pDevControl->DetachBurnState(lAttachHandle);
+}
+
+long CBurn::AttachBackUpCaseState(long lLoginID, const tagNET_IN_ATTACH_CASE_BACK_UP_STATE* in,
+                                  tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* out, int nWaitTime)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    tagNET_IN_ATTACH_CASE_BACK_UP_STATE input;
+    memset(&input, 0, sizeof input);
+    input.dwSize = sizeof input;
+    if (!_ParamConvert(*in, input) || !input.cbState) return m_pManager->SetLastError(kBadParam), 0;
+    // An unlisted attach is a bad parameter here, not an unsupported method.
+    if (!m_pManager->IsMethodSupported(lLoginID, "CaseBackup.attach", nWaitTime, nullptr))
+        return m_pManager->SetLastError(kBadParam), 0;
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    std::unique_ptr<CAttachBackUpCaseStateInfo> holder(new (std::nothrow) CAttachBackUpCaseStateInfo(device, input));
+    if (!holder) return m_pManager->SetLastError(kNoMemory), 0;
+    CReqCaseBackUpSessionAttach request;
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kAttachChannelKind));
+    const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
+    if (result < 0) return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
+    CAttachBackUpCaseStateInfo* registered = holder.release();
+    QXTools::CReadWriteMutexLock lock(m_csBackUpCaseStates, true);
+    m_lstBackUpCaseStates.push_back(registered);
+    return reinterpret_cast<long>(registered);
+}
+
+int CBurn::detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNET_IN_DETACH_CASE_BACK_UP_STATE& in,
+                                 tagNET_OUT_DETACH_CASE_BACK_UP_STATE& out)
+{
+    int result;
+    {
+        CProtocolManager backup("CaseBackup", reinterpret_cast<long>(holder->GetDevice()), -1, 0);
+        result = backup.RequestResponse(in, out, "detach");
+    }
+    delete holder;
+    return result;
+}
+
+int CBurn::DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* in,
+                                 tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return static_cast<int>(kBadParam);
+    QXTools::CReadWriteMutexLock lock(m_csBackUpCaseStates, true);
+    for (auto it = m_lstBackUpCaseStates.begin(); it != m_lstBackUpCaseStates.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
+        CAttachBackUpCaseStateInfo* holder = *it;
+        m_lstBackUpCaseStates.erase(it);
+        return detachBackUpCaseState(holder, *in, *out);
+    }
+    return static_cast<int>(kInvalidHandle);
 }

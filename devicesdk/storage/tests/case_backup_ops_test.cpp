@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
@@ -75,5 +78,72 @@ TEST(CaseBackUpOps, StartStopAndInformation)
 
     std::string failed;
     EXPECT_TRUE(devsdktest::jqAccepts(device.jsonRequests(), &failed)) << failed;
+    g_Manager.Uninit();
+}
+
+namespace {
+
+struct StateSeen {
+    std::mutex mutex;
+    std::vector<uint64_t> totals;
+    int size = 0;
+};
+
+void onBackUpState(long, long, const tagNET_OUT_CASE_BACK_UP_STATE* state, int size, long user)
+{
+    auto* seen = reinterpret_cast<StateSeen*>(user);
+    std::lock_guard<std::mutex> lock(seen->mutex);
+    seen->totals.push_back(state->nFileTotalLength);
+    seen->size = size;
+}
+
+} // namespace
+
+TEST(CaseBackUpOps, StateSubscription)
+{
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice device(fake);
+    const long login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
+    device.offer({"CaseBackup.attach", "CaseBackup.detach"});
+    device.answerJson("CaseBackup.attach", "{\"result\": true}");
+    device.answerJson("CaseBackup.detach", "{\"result\": true}");
+    device.start();
+    CBurn burn(&g_Manager);
+
+    StateSeen seen;
+    tagNET_IN_ATTACH_CASE_BACK_UP_STATE in{sizeof in, &onBackUpState, reinterpret_cast<long>(&seen)};
+    tagNET_OUT_ATTACH_CASE_BACK_UP_STATE out{0};
+    EXPECT_EQ(0, burn.AttachBackUpCaseState(login, &in, &out, kWait));
+    EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
+    out.dwSize = sizeof out;
+    const long handle = burn.AttachBackUpCaseState(login, &in, &out, kWait);
+    ASSERT_NE(0, handle);
+    const DuzADE::Json::Value attach = lastOf(device, "CaseBackup.attach");
+    EXPECT_EQ(62, attach["id"].asInt() & 0xff);
+    EXPECT_EQ(0u, attach["object"].asUInt());
+    EXPECT_TRUE(attach["params"].isNull());
+
+    ASSERT_TRUE(device.push("CaseBackup.attach", "{\"method\": \"client.notifyCaseBackupState\", \"params\": "
+                                                 "{\"BackupFileInfo\": {\"FileTotalLengthH\": 1, \"FileTotalLengthL\": 5}}}"));
+    for (int i = 0; i < 2000; ++i) {
+        {
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            if (!seen.totals.empty()) break;
+        }
+        usleep(10000);
+    }
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ(std::vector<uint64_t>{(uint64_t(1) << 32) + 5}, seen.totals);
+        EXPECT_EQ(static_cast<int>(sizeof(tagNET_OUT_CASE_BACK_UP_STATE)), seen.size);
+    }
+
+    tagNET_IN_DETACH_CASE_BACK_UP_STATE detachIn{sizeof detachIn};
+    tagNET_OUT_DETACH_CASE_BACK_UP_STATE detachOut{sizeof detachOut};
+    EXPECT_GE(burn.DetachBackUpCaseState(handle, &detachIn, &detachOut, kWait), 0);
+    EXPECT_EQ(static_cast<int>(0x80000004), burn.DetachBackUpCaseState(handle, &detachIn, &detachOut, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), burn.DetachBackUpCaseState(handle, nullptr, &detachOut, kWait));
+    for (int i = 0; i < 500 && lastOf(device, "CaseBackup.detach").isNull(); ++i) usleep(10000);
+    EXPECT_FALSE(lastOf(device, "CaseBackup.detach").isNull());
     g_Manager.Uninit();
 }

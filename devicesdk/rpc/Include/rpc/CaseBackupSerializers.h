@@ -59,7 +59,15 @@ struct tagNET_IN_GET_CASE_BACK_UP_INFO {
     uint32_t dwSize;
 };
 
-// The state subscription's structures carry their size only.
+struct tagNET_OUT_CASE_BACK_UP_STATE;
+typedef void (*fCaseBackUpStateCB)(long lLoginID, long lAttachHandle, const tagNET_OUT_CASE_BACK_UP_STATE* pstState,
+                                   int nLen, long dwUser);
+struct tagNET_IN_ATTACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+    fCaseBackUpStateCB cbState;
+    long dwUser;
+};
+// The other state subscription structures carry their size only.
 struct tagNET_OUT_ATTACH_CASE_BACK_UP_STATE {
     uint32_t dwSize;
 };

@@ -11,6 +11,7 @@
 #include "rpc/CaseBackupSerializers.h"
 #include "storage/BurnStructs.h"
 
+class CAttachBackUpCaseStateInfo;
 class CBurnAttachStateInfo;
 class CBurnFileUploadInfo;
 class IBurnDevControl;
@@ -64,6 +65,10 @@ public:
                        int nWaitTime);
     int GetCaseBackUpInfo(long lLoginID, const tagNET_IN_GET_CASE_BACK_UP_INFO* in,
                           tagNET_OUT_GET_CASE_BACK_UP_INFO* out, int nWaitTime);
+    long AttachBackUpCaseState(long lLoginID, const tagNET_IN_ATTACH_CASE_BACK_UP_STATE* in,
+                               tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* out, int nWaitTime);
+    int DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* in,
+                              tagNET_OUT_DETACH_CASE_BACK_UP_STATE* out, int nWaitTime);
 
     // The device-control module's older upload; until one registers, what
     // goes there answers 0 with 0x80000017.
@@ -76,15 +81,15 @@ private:
     int withSession(long lBurnSession, const char* method, int checkWait, Call call);
     void destroySession(const BurnSessionInfo& session);
     // Removes the sessions `remove` picks, destroying each on its device.
+    // Ends, in the module's order, every registered entry whose device `pick` accepts.
     template <class Pick>
-    void sweepSessions(Pick remove);
+    void sweepAll(Pick pick);
     // Tells the device the upload is over and frees the record (joining its thread).
     void endUpload(CBurnFileUploadInfo* upload);
-    template <class Pick>
-    void sweepUploads(Pick remove);
-    template <class Pick>
-    void sweepStates(Pick remove);
     void detachState(CBurnAttachStateInfo* holder);
+    // Sends "CaseBackup.detach" and frees the holder; the call's result.
+    int detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNET_IN_DETACH_CASE_BACK_UP_STATE& in,
+                              tagNET_OUT_DETACH_CASE_BACK_UP_STATE& out);
 
     CManager* m_pManager;
     std::list<BurnSessionInfo*> m_lstBurnSessions;
@@ -93,5 +98,7 @@ private:
     QXTools::CReadWriteMutex m_csBurnSessions;
     std::list<CBurnFileUploadInfo*> m_lstFileUploads;
     QXTools::CReadWriteMutex m_csFileUploads;
+    std::list<CAttachBackUpCaseStateInfo*> m_lstBackUpCaseStates;
+    QXTools::CReadWriteMutex m_csBackUpCaseStates;
     IBurnDevControl* m_pDevControl = nullptr;
 };
