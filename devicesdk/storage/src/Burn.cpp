@@ -8,6 +8,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 #include "storage/AttachBackUpCaseStateInfo.h"
+#include "storage/BurnAttachCaseInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
@@ -55,6 +56,7 @@ void sweep(std::list<T*>& list, QXTools::CReadWriteMutex& mutex, Pick remove, En
 CBurn::~CBurn()
 {
     for (CBurnAttachStateInfo* holder : m_lstAttachStates) delete holder;
+    for (CBurnAttachCaseInfo* holder : m_lstAttachCases) delete holder;
     for (CAttachBackUpCaseStateInfo* holder : m_lstBackUpCaseStates) delete holder;
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
@@ -223,6 +225,8 @@ void CBurn::sweepAll(Pick pick)
 {
     sweep(m_lstAttachStates, m_csAttachStates, [&](CBurnAttachStateInfo* holder) { return pick(holder->GetDevice()); },
           [this](CBurnAttachStateInfo* holder) { detachState(holder); });
+    sweep(m_lstAttachCases, m_csAttachCases, [&](CBurnAttachCaseInfo* holder) { return pick(holder->GetDevice()); },
+          [this](CBurnAttachCaseInfo* holder) { detachCase(holder); });
     sweep(m_lstFileUploads, m_csFileUploads, [&](CBurnFileUploadInfo* upload) { return pick(upload->device); },
           [this](CBurnFileUploadInfo* upload) { endUpload(upload); });
     sweep(m_lstBurnSessions, m_csBurnSessions, [&](BurnSessionInfo* session) { return pick(session->device); },

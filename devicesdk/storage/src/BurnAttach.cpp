@@ -8,6 +8,8 @@
 #include "rpc/ReqPublicParam.h"
 #include "rpc/ProtocolManager.h"
 #include "storage/AttachBackUpCaseStateInfo.h"
+#include "rpc/RpcObject.h"
+#include "storage/BurnAttachCaseInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/Burn.h"
 #include "storage/BurnDevControl.h"
@@ -20,6 +22,8 @@ const unsigned int kBadParam = 0x80000007;
 const unsigned int kNoMemory = 0x80000001;
 const unsigned int kNoAnswer = 0x80000002;
 const unsigned int kNotBuilt = 0x80000017;
+const unsigned int kNotSupported = 0x8000004f;
+const unsigned int kNoObject = 0x80000181;
 // Subscriptions travel on their own channel kind.
 const unsigned int kAttachChannelKind = 62;
 
@@ -145,6 +149,68 @@ int CBurn::DetachBackUpCaseState(long lAttachHandle, const tagNET_IN_DETACH_CASE
         CAttachBackUpCaseStateInfo* holder = *it;
         m_lstBackUpCaseStates.erase(it);
         return detachBackUpCaseState(holder, *in, *out);
+    }
+    return static_cast<int>(kInvalidHandle);
+}
+
+long CBurn::AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE*, int nWaitTime)
+{
+    if (!lLoginID) return m_pManager->SetLastError(kInvalidHandle), 0;
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    tagNET_IN_ATTACH_BURN_CASE input;
+    memset(&input, 0, sizeof input);
+    input.dwSize = sizeof input;
+    if (!_ParamConvert(*in, input) || !input.cbBurnCase) return m_pManager->SetLastError(kBadParam), 0;
+    if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSessionManager.attachCase", nWaitTime, nullptr))
+        return m_pManager->SetLastError(kNotSupported), 0;
+    CReqBurnSessionManagerInstance instance;
+    CReqBurnSessionManagerDestroy destroy;
+    // The object outlives this call only when the subscription stands.
+    CRpcObject object(lLoginID, m_pManager, &instance, nullptr, nWaitTime, true);
+    const unsigned int objectId = object.GetObjectId();
+    if (objectId == 0) return m_pManager->SetLastError(kNoObject), 0;
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    std::unique_ptr<CBurnAttachCaseInfo> holder(new (std::nothrow) CBurnAttachCaseInfo(device, objectId, input));
+    int result = static_cast<int>(kNoMemory);
+    if (holder) {
+        CReqBurnSessionManagerAttachCase request;
+        request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId, kJsonRpcChannelKind));
+        result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
+    }
+    if (result < 0) {
+        CRpcObject gone(lLoginID, m_pManager, nullptr, &destroy, 0, true);
+        gone.SetObjectId(objectId);
+        return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
+    }
+    CBurnAttachCaseInfo* registered = holder.release();
+    QXTools::CReadWriteMutexLock lock(m_csAttachCases, true);
+    m_lstAttachCases.push_back(registered);
+    return reinterpret_cast<long>(registered);
+}
+
+void CBurn::detachCase(CBurnAttachCaseInfo* holder)
+{
+    const long login = reinterpret_cast<long>(holder->GetDevice());
+    CReqBurnSessionManagerDetachCase detach;
+    detach.SetRequestInfo(GetReqPublicParam(login, holder->GetObjectId(), kJsonRpcChannelKind));
+    m_pManager->JsonRpcCall(holder->GetDevice(), &detach, -1, nullptr, 0, nullptr, 0);
+    {
+        CReqBurnSessionManagerDestroy destroy;
+        CRpcObject gone(login, m_pManager, nullptr, &destroy, 0, true);
+        gone.SetObjectId(holder->GetObjectId());
+    }
+    delete holder;
+}
+
+int CBurn::DetachCase(long lAttachHandle)
+{
+    QXTools::CReadWriteMutexLock lock(m_csAttachCases, true);
+    for (auto it = m_lstAttachCases.begin(); it != m_lstAttachCases.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
+        CBurnAttachCaseInfo* holder = *it;
+        m_lstAttachCases.erase(it);
+        detachCase(holder);
+        return 0;
     }
     return static_cast<int>(kInvalidHandle);
 }

@@ -29,6 +29,16 @@ int rowOf(const char* const (&names)[N], const DuzADE::Json::Value& value)
     return row < 0 ? 0 : row;
 }
 
+// A UTF-8 text as local text: at most `size` - 1 characters, zero-filled,
+// empty when the value is not a text.
+void readText(char* out, size_t size, const DuzADE::Json::Value& value)
+{
+    memset(out, 0, size);
+    if (!value.isString()) return;
+    const std::string text = ConvertUtf8ToAnsi(value.asString());
+    strncpy(out, text.c_str(), size - 1);
+}
+
 void putPublic(IREQ& request, const tagReqPublicParam& param) { request.SetRequestInfo(param); }
 
 } // namespace
@@ -187,6 +197,51 @@ bool CReqBurnSessionNotityState::OnDeserialize(const DuzADE::Json::Value& root)
     const DuzADE::Json::Value& method = root["method"];
     if (!method.isString() || method.asString() != "client.notifyBurnerSessionState") return false;
     CReqBurnSessionGetState::ParseBurnState(root["params"]["Info"], m_stuState);
+    return true;
+}
+
+bool CReqBurnSessionManagerNotifyCase::ParseCaseInfo(const DuzADE::Json::Value& value, tagNET_BURN_CASE_INFO& record)
+{
+    if (value.isNull()) return false;
+    memset(&record, 0, sizeof record);
+    record.dwSize = sizeof record;
+    JsonTime::parse<NET_TIME>(value["StartTime"], record.stuStartTime);
+    JsonTime::parse<NET_TIME>(value["EndTime"], record.stuEndTime);
+    record.nChannel = jsonread::toInt(value["Channel"]);
+    const DuzADE::Json::Value& title = value["TitleInfo"];
+    if (title.isNull()) return true;
+    record.nNo = jsonread::toInt(title["no"]);
+    record.nNum = jsonread::toInt(title["num"]);
+    record.nDiscNum = jsonread::toInt(title["discNum"]);
+    readText(record.szName, sizeof record.szName, title["name"]);
+    readText(record.szPlace, sizeof record.szPlace, title["place"]);
+    readText(record.szMemo, sizeof record.szMemo, title["memo"]);
+    readText(record.szVideoName, sizeof record.szVideoName, title["videoName"]);
+    readText(record.szClonePerson, sizeof record.szClonePerson, title["clonePerson"]);
+    const struct {
+        const char* key;
+        char (*names)[32];
+    } lists[] = {{"police", record.szPolice}, {"suspect", record.szSuspect}};
+    for (const auto& list : lists) {
+        const DuzADE::Json::Value& names = title[list.key];
+        if (!names.isArray()) continue;
+        const unsigned int count = names.size() < 32 ? names.size() : 32;
+        for (unsigned int i = 0; i < count; ++i) readText(list.names[i], 32, names[i]);
+    }
+    return true;
+}
+
+bool CReqBurnSessionManagerNotifyCase::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& method = root["method"];
+    if (!method.isString() || method.asString() != "client.notifyBurnSessionCase") return false;
+    m_cases.clear();
+    const DuzADE::Json::Value& list = root["params"]["recordList"];
+    if (!list.isArray()) return true;
+    for (const ::Json::Value& entry : list) {
+        tagNET_BURN_CASE_INFO record;
+        if (ParseCaseInfo(entry, record)) m_cases.push_back(record);
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "storage/BurnStructs.h"
 
 class CAttachBackUpCaseStateInfo;
+class CBurnAttachCaseInfo;
 class CBurnAttachStateInfo;
 class CBurnFileUploadInfo;
 class IBurnDevControl;
@@ -57,6 +58,11 @@ public:
     // last error set.
     long AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime);
     int DetachState(long lAttachHandle);
+    // Case pushes of the device's "BurnerSessionManager" object, which
+    // lives as long as the subscription.
+    long AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE* out,
+                    int nWaitTime);
+    int DetachCase(long lAttachHandle);
 
     // Case backup on the device's "CaseBackup" object.
     int StartCaseBackUp(long lLoginID, const tagNET_IN_START_CASE_BACK_UP* in, tagNET_OUT_START_CASE_BACK_UP* out,
@@ -87,6 +93,7 @@ private:
     // Tells the device the upload is over and frees the record (joining its thread).
     void endUpload(CBurnFileUploadInfo* upload);
     void detachState(CBurnAttachStateInfo* holder);
+    void detachCase(CBurnAttachCaseInfo* holder);
     // Sends "CaseBackup.detach" and frees the holder; the call's result.
     int detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNET_IN_DETACH_CASE_BACK_UP_STATE& in,
                               tagNET_OUT_DETACH_CASE_BACK_UP_STATE& out);
@@ -98,6 +105,8 @@ private:
     QXTools::CReadWriteMutex m_csBurnSessions;
     std::list<CBurnFileUploadInfo*> m_lstFileUploads;
     QXTools::CReadWriteMutex m_csFileUploads;
+    std::list<CBurnAttachCaseInfo*> m_lstAttachCases;
+    QXTools::CReadWriteMutex m_csAttachCases;
     std::list<CAttachBackUpCaseStateInfo*> m_lstBackUpCaseStates;
     QXTools::CReadWriteMutex m_csBackUpCaseStates;
     IBurnDevControl* m_pDevControl = nullptr;

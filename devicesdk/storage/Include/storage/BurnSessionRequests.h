@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "manager/Ipdu.h"
 #include "storage/BurnStructs.h"
@@ -112,6 +113,28 @@ protected:
 
 private:
     tagNET_OUT_BURN_GET_STATE m_stuState;
+};
+
+struct CReqBurnSessionManagerAttachCase : CReqBurnPlain {
+    CReqBurnSessionManagerAttachCase() : CReqBurnPlain("BurnerSessionManager.attachCase") {}
+};
+struct CReqBurnSessionManagerDetachCase : CReqBurnPlain {
+    CReqBurnSessionManagerDetachCase() : CReqBurnPlain("BurnerSessionManager.detachCase") {}
+};
+
+// Reads a case push ("client.notifyBurnSessionCase") into its case list.
+class CReqBurnSessionManagerNotifyCase : public IREQ {
+public:
+    CReqBurnSessionManagerNotifyCase() : IREQ("client.notifyBurnSessionCase") {}
+    std::vector<tagNET_BURN_CASE_INFO>& Cases() { return m_cases; }
+    // False only for a null value.
+    static bool ParseCaseInfo(const DuzADE::Json::Value& value, tagNET_BURN_CASE_INFO& record);
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    std::vector<tagNET_BURN_CASE_INFO> m_cases;
 };
 
 class CReqBurnSessionManagerGetSessionNum : public IREQ {

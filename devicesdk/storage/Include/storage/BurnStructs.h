@@ -128,3 +128,33 @@ struct tagNET_IN_ATTACH_STATE {
 struct tagNET_OUT_ATTACH_STATE {
     uint32_t dwSize;
 };
+
+// One burn case: what was burned for a case, with its title.
+struct tagNET_BURN_CASE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nNo;
+    int nNum;
+    int nDiscNum;
+    char szName[128];
+    char szPlace[128];
+    char szPolice[32][32];
+    char szSuspect[32][32];
+    char szMemo[256];
+    char szVideoName[128];
+    char szClonePerson[32];
+};
+static_assert(sizeof(tagNET_BURN_CASE_INFO) == 4 + 4 + 48 + 12 + 256 + 2048 + 256 + 128 + 32, "a case's layout");
+
+typedef void (*fAttachBurnCaseCB)(long lAttachHandle, tagNET_BURN_CASE_INFO* pBuf, unsigned int nBufLen,
+                                  void* pReserved, long dwUser);
+struct tagNET_IN_ATTACH_BURN_CASE {
+    uint32_t dwSize;
+    fAttachBurnCaseCB cbBurnCase;
+    long dwUser;
+};
+struct tagNET_OUT_ATTACH_BURN_CASE {
+    uint32_t dwSize;
+};
