@@ -263,4 +263,6 @@ TEST_F(BurnFixture, ClosingOneDeviceLeavesTheOthersSessions)
     EXPECT_EQ(22u, b.last("BurnerSession.start")["object"].asUInt());
     EXPECT_EQ(0, burn.Uninit());
     EXPECT_EQ(kInvalidHandle, burn.StopBurnSession(sessionB));
+    // Each login started the manager once: stop it once for each.
+    g_Manager.Uninit();
 }
