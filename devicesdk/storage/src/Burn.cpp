@@ -9,6 +9,7 @@
 #include "rpc/RpcObject.h"
 #include "storage/AttachBackUpCaseStateInfo.h"
 #include "storage/BurnAttachCaseInfo.h"
+#include "storage/BurnAttachDevStateInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/BurnFileUpload.h"
 #include "storage/BurnSessionRequests.h"
@@ -57,6 +58,7 @@ CBurn::~CBurn()
 {
     for (CBurnAttachStateInfo* holder : m_lstAttachStates) delete holder;
     for (CBurnAttachCaseInfo* holder : m_lstAttachCases) delete holder;
+    for (CBurnAttachDevStateInfo* holder : m_lstAttachDevStates) delete holder;
     for (CAttachBackUpCaseStateInfo* holder : m_lstBackUpCaseStates) delete holder;
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) delete upload;
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
@@ -227,6 +229,9 @@ void CBurn::sweepAll(Pick pick)
           [this](CBurnAttachStateInfo* holder) { detachState(holder); });
     sweep(m_lstAttachCases, m_csAttachCases, [&](CBurnAttachCaseInfo* holder) { return pick(holder->GetDevice()); },
           [this](CBurnAttachCaseInfo* holder) { detachCase(holder); });
+    sweep(m_lstAttachDevStates, m_csAttachDevStates,
+          [&](CBurnAttachDevStateInfo* holder) { return pick(holder->GetDevice()); },
+          [this](CBurnAttachDevStateInfo* holder) { detachBurnDevState(holder); });
     sweep(m_lstFileUploads, m_csFileUploads, [&](CBurnFileUploadInfo* upload) { return pick(upload->device); },
           [this](CBurnFileUploadInfo* upload) { endUpload(upload); });
     sweep(m_lstBurnSessions, m_csBurnSessions, [&](BurnSessionInfo* session) { return pick(session->device); },

@@ -10,6 +10,8 @@
 #include "storage/AttachBackUpCaseStateInfo.h"
 #include "rpc/RpcObject.h"
 #include "storage/BurnAttachCaseInfo.h"
+#include "Platform/SdkLog.h"
+#include "storage/BurnAttachDevStateInfo.h"
 #include "storage/BurnAttachStateInfo.h"
 #include "storage/Burn.h"
 #include "storage/BurnDevControl.h"
@@ -210,6 +212,66 @@ int CBurn::DetachCase(long lAttachHandle)
         CBurnAttachCaseInfo* holder = *it;
         m_lstAttachCases.erase(it);
         detachCase(holder);
+        return 0;
+    }
+    return static_cast<int>(kInvalidHandle);
+}
+
+long CBurn::AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_STATE* in,
+                               tagNET_OUT_ATTACH_BURN_DEV_STATE*, int nWaitTime)
+{
+    if (!in || !in->cbBurnDevState) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AttachBurnDevState pInParam or pInParam->cbBurnDevState is NULL");
+        return m_pManager->SetLastError(kBadParam), 0;
+    }
+    if (in->dwSize < 4) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam),
+                "AttachBurnDevState pInParam dwSize member maybe wrong, value is [%d]", static_cast<int>(in->dwSize));
+        return m_pManager->SetLastError(kBadParam), 0;
+    }
+    tagNET_IN_ATTACH_BURN_DEV_STATE input;
+    memset(&input, 0, sizeof input);
+    input.dwSize = sizeof input;
+    _ParamConvert(*in, input);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    std::unique_ptr<CBurnAttachDevStateInfo> holder(new (std::nothrow) CBurnAttachDevStateInfo(device, input, nWaitTime));
+    if (!holder) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "AttachBurnDevState new CBurnAttachDevStateInfo fail");
+        return m_pManager->SetLastError(kNoMemory), 0;
+    }
+    if (holder->GetObjectId() == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoObject), "AttachBurnDevState CBurnAttachDevStateInfo get instance fail");
+        return m_pManager->SetLastError(kNoObject), 0;
+    }
+    CReqRes<Request_attach<false>, reqres_default<false>> request("BurnerManager.attachBurnDevState");
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, holder->GetObjectId(), kJsonRpcChannelKind));
+    const int result = attachAndWait(*m_pManager, *holder, request, nWaitTime);
+    if (result == static_cast<int>(kNoAnswer))
+        SDK_LOG(LOG_LEVEL_ERROR, result, "AttachBurnDevState JsonRpcCallAsyn wait response timeout");
+    if (result < 0) return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
+    CBurnAttachDevStateInfo* registered = holder.release();
+    QXTools::CReadWriteMutexLock lock(m_csAttachDevStates, true);
+    m_lstAttachDevStates.push_back(registered);
+    return reinterpret_cast<long>(registered);
+}
+
+void CBurn::detachBurnDevState(CBurnAttachDevStateInfo* holder)
+{
+    const long login = reinterpret_cast<long>(holder->GetDevice());
+    CReqRes<Request_attach<false>, reqres_default<false>> detach("BurnerManager.detachBurnDevState");
+    detach.SetRequestInfo(GetReqPublicParam(login, holder->GetObjectId(), kJsonRpcChannelKind));
+    m_pManager->JsonRpcCall(holder->GetDevice(), &detach, -1, nullptr, 0, nullptr, 0);
+    delete holder; // destroys the manager object
+}
+
+int CBurn::DetachBurnDevState(long lAttachHandle)
+{
+    QXTools::CReadWriteMutexLock lock(m_csAttachDevStates, true);
+    for (auto it = m_lstAttachDevStates.begin(); it != m_lstAttachDevStates.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
+        CBurnAttachDevStateInfo* holder = *it;
+        m_lstAttachDevStates.erase(it);
+        detachBurnDevState(holder);
         return 0;
     }
     return static_cast<int>(kInvalidHandle);

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <new>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
@@ -359,4 +361,35 @@ bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_F
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination)
 {
     return source && destination && _ParamConvert(*source, *destination);
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_BURN_DEV_STATE_INFO_LIST& list)
+{
+    static const char* const kTrays[] = {"", "Ready", "Open", "NoDisk", "NotReady"};
+    static const char* const kOperates[] = {"", "Write", "Read", "Idle"};
+    static const char* const kBuses[] = {"", "IDE", "USB", "1394", "SATA", "ESATA"};
+    static const char* const kBkTypes[] = {"", "QXFS", "DISK", "CDRW"};
+    const DuzADE::Json::Value& entries = params["list"];
+    if (!entries.isArray()) return true;
+    const unsigned int count = entries.size();
+    auto* info = new (std::nothrow) NET_BURN_DEV_STATE_INFO[count ? count : 1]();
+    if (!info) {
+        SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002),
+                "DESERIALIZE_OL(NET_BURN_DEV_STATE_INFO_LIST) new NET_BURN_DEV_STATE_INFO array fail");
+        return false;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        const DuzADE::Json::Value& entry = entries[i];
+        readText(info[i].szName, sizeof info[i].szName, entry["Name"]);
+        info[i].dwTotalSpace = jsonread::toUInt(entry["TotalSpace"]);
+        info[i].dwFreeSpace = jsonread::toUInt(entry["FreeSpace"]);
+        info[i].emTray = rowOf(kTrays, entry["Tray"]);
+        info[i].emOperate = rowOf(kOperates, entry["Operate"]);
+        info[i].emBus = rowOf(kBuses, entry["Bus"]);
+        info[i].emBkType = rowOf(kBkTypes, entry["BkType"]);
+    }
+    delete[] list.pstuInfo;
+    list.nCount = static_cast<int>(count);
+    list.pstuInfo = info;
+    return true;
 }

@@ -104,3 +104,69 @@ TEST(BurnCase, ThreeCasesArriveAsOneArray)
               methodsOf(device));
     g_Manager.Uninit();
 }
+
+namespace {
+
+struct BurnersSeen {
+    std::mutex mutex;
+    std::vector<std::string> names;
+    std::vector<int> trays;
+};
+
+void onBurners(long, const tagNET_BURN_DEV_STATE_INFO_LIST* list, unsigned int size, void*, long user)
+{
+    auto* seen = reinterpret_cast<BurnersSeen*>(user);
+    std::lock_guard<std::mutex> lock(seen->mutex);
+    EXPECT_EQ(sizeof *list, size);
+    for (int i = 0; i < list->nCount; ++i) {
+        seen->names.push_back(list->pstuInfo[i].szName);
+        seen->trays.push_back(list->pstuInfo[i].emTray);
+    }
+}
+
+} // namespace
+
+TEST(BurnCase, BurnerStatesOnTheBurnerManagerObject)
+{
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice device(fake);
+    const long login = reinterpret_cast<long>(mgrtest::loginOverFake(g_Manager, fake));
+    device.answerJson("BurnerManager.factory.instance", "{\"result\": 51}");
+    for (const char* method : {"BurnerManager.attachBurnDevState", "BurnerManager.detachBurnDevState",
+                               "BurnerManager.destroy"})
+        device.answerJson(method, "{\"result\": true}");
+    device.start();
+    CBurn burn(&g_Manager);
+
+    BurnersSeen seen;
+    tagNET_IN_ATTACH_BURN_DEV_STATE in{2, &onBurners, reinterpret_cast<long>(&seen)};
+    EXPECT_EQ(0, burn.AttachBurnDevState(login, &in, nullptr, kWait));
+    EXPECT_EQ(0x80000007u, g_Manager.GetLastError());
+    in.dwSize = sizeof in;
+    const long handle = burn.AttachBurnDevState(login, &in, nullptr, kWait);
+    ASSERT_NE(0, handle);
+    ASSERT_TRUE(device.push("BurnerManager.attachBurnDevState",
+                            "{\"method\": \"client.notifyBurnDevState\", \"params\": {\"list\": ["
+                            "{\"Name\": \"sr0\", \"Tray\": \"Open\"}, {\"Name\": \"sr1\", \"Tray\": \"open\"}]}}"));
+    for (int i = 0; i < 2000; ++i) {
+        {
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            if (!seen.names.empty()) break;
+        }
+        usleep(10000);
+    }
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ((std::vector<std::string>{"sr0", "sr1"}), seen.names);
+        EXPECT_EQ((std::vector<int>{2, 0}), seen.trays);
+    }
+    EXPECT_EQ(0, burn.DetachBurnDevState(handle));
+    EXPECT_EQ(static_cast<int>(0x80000004), burn.DetachBurnDevState(handle));
+    for (int i = 0; i < 500 && methodsOf(device).back() != "BurnerManager.destroy"; ++i) usleep(10000);
+    EXPECT_EQ((std::vector<std::string>{"BurnerManager.factory.instance", "BurnerManager.attachBurnDevState",
+                                        "BurnerManager.detachBurnDevState", "BurnerManager.destroy"}),
+              methodsOf(device));
+    std::string failed;
+    EXPECT_TRUE(devsdktest::jqAccepts(device.jsonRequests(), &failed)) << failed;
+    g_Manager.Uninit();
+}

@@ -13,6 +13,7 @@
 
 class CAttachBackUpCaseStateInfo;
 class CBurnAttachCaseInfo;
+class CBurnAttachDevStateInfo;
 class CBurnAttachStateInfo;
 class CBurnFileUploadInfo;
 class IBurnDevControl;
@@ -63,6 +64,10 @@ public:
     long AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE* out,
                     int nWaitTime);
     int DetachCase(long lAttachHandle);
+    // Burner-state pushes of the device's "BurnerManager" object.
+    long AttachBurnDevState(long lLoginID, const tagNET_IN_ATTACH_BURN_DEV_STATE* in,
+                            tagNET_OUT_ATTACH_BURN_DEV_STATE* out, int nWaitTime);
+    int DetachBurnDevState(long lAttachHandle);
 
     // Case backup on the device's "CaseBackup" object.
     int StartCaseBackUp(long lLoginID, const tagNET_IN_START_CASE_BACK_UP* in, tagNET_OUT_START_CASE_BACK_UP* out,
@@ -94,6 +99,7 @@ private:
     void endUpload(CBurnFileUploadInfo* upload);
     void detachState(CBurnAttachStateInfo* holder);
     void detachCase(CBurnAttachCaseInfo* holder);
+    void detachBurnDevState(CBurnAttachDevStateInfo* holder);
     // Sends "CaseBackup.detach" and frees the holder; the call's result.
     int detachBackUpCaseState(CAttachBackUpCaseStateInfo* holder, const tagNET_IN_DETACH_CASE_BACK_UP_STATE& in,
                               tagNET_OUT_DETACH_CASE_BACK_UP_STATE& out);
@@ -107,6 +113,8 @@ private:
     QXTools::CReadWriteMutex m_csFileUploads;
     std::list<CBurnAttachCaseInfo*> m_lstAttachCases;
     QXTools::CReadWriteMutex m_csAttachCases;
+    std::list<CBurnAttachDevStateInfo*> m_lstAttachDevStates;
+    QXTools::CReadWriteMutex m_csAttachDevStates;
     std::list<CAttachBackUpCaseStateInfo*> m_lstBackUpCaseStates;
     QXTools::CReadWriteMutex m_csBackUpCaseStates;
     IBurnDevControl* m_pDevControl = nullptr;

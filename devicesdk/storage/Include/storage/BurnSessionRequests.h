@@ -195,3 +195,7 @@ struct CReqBurnSessionFileUploadStop : CReqBurnPlain {
 
 bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination);
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination);
+
+// A burner-state push's "params"."list" into a newly allocated array; a
+// missing list leaves `list` as it was.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_BURN_DEV_STATE_INFO_LIST& list);

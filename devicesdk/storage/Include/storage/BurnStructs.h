@@ -158,3 +158,29 @@ struct tagNET_IN_ATTACH_BURN_CASE {
 struct tagNET_OUT_ATTACH_BURN_CASE {
     uint32_t dwSize;
 };
+
+// One burner in a burner-state push (no size member).
+struct NET_BURN_DEV_STATE_INFO {
+    char szName[256];
+    uint32_t dwTotalSpace;
+    uint32_t dwFreeSpace;
+    int emTray;    // "" 0, "Ready", "Open", "NoDisk", "NotReady"
+    int emOperate; // "" 0, "Write", "Read", "Idle"
+    int emBus;     // "" 0, "IDE", "USB", "1394", "SATA", "ESATA"
+    int emBkType;  // "" 0, "QXFS", "DISK", "CDRW"
+};
+struct tagNET_BURN_DEV_STATE_INFO_LIST {
+    int nCount;
+    NET_BURN_DEV_STATE_INFO* pstuInfo; // allocated by the reader, freed by its user
+};
+
+typedef void (*fAttachBurnDevStateCB)(long lAttachHandle, const tagNET_BURN_DEV_STATE_INFO_LIST* pstList,
+                                      unsigned int nSize, void* pReserved, long dwUser);
+struct tagNET_IN_ATTACH_BURN_DEV_STATE {
+    uint32_t dwSize;
+    fAttachBurnDevStateCB cbBurnDevState;
+    long dwUser;
+};
+struct tagNET_OUT_ATTACH_BURN_DEV_STATE {
+    uint32_t dwSize;
+};
