@@ -1,8 +1,8 @@
 // Burner and case-backup replies and pushes as a device sends them: the
 // first byte picks the reader (state reply, state push, session count,
-// upload start, instance, backup information, backup state push, cases),
-// the rest is the JSON text; the state record is then copied into a caller's
-// record whose burner step the second byte sets.
+// upload start, instance, backup information, backup state push, cases,
+// burner states), the rest is the JSON text; the state record is then copied
+// into a caller's record whose burner step the second byte sets.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
     const int length = static_cast<int>(text.size());
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
     case 0: {
         CReqBurnSessionGetState reply;
         reply.Deserialize(text.c_str(), length);
@@ -46,13 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 6: {
         DuzADE::Json::Value params;
         if (!DuzADE::Json::ReadText(text.data(), text.size(), params)) break;
-        if (data[0] % 8 == 5) {
+        if (data[0] % 9 == 5) {
             tagNET_OUT_GET_CASE_BACK_UP_INFO info{};
             deserialize(params, info);
         } else {
             tagNET_OUT_CASE_BACK_UP_STATE state{};
             deserialize(params, state);
         }
+        break;
+    }
+    case 8: {
+        DuzADE::Json::Value params;
+        if (!DuzADE::Json::ReadText(text.data(), text.size(), params)) break;
+        tagNET_BURN_DEV_STATE_INFO_LIST list{0, nullptr};
+        deserialize(params, list);
+        delete[] list.pstuInfo;
         break;
     }
     case 7: {
