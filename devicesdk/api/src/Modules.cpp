@@ -10,6 +10,7 @@
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
+#include "storage/Burn.h"
 
 namespace apimodules {
 
@@ -24,6 +25,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
     });
 }
 

@@ -72,6 +72,12 @@ std::vector<std::string> devsdktest::ScriptedDevice::jsonRequests() const
     return m_requests;
 }
 
+std::vector<std::string> devsdktest::ScriptedDevice::jsonBinaries() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_binaries;
+}
+
 std::vector<std::string> devsdktest::ScriptedDevice::methods() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -100,6 +106,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(request.json);
+        m_binaries.push_back(request.binary);
         m_methods.push_back(method);
         m_lastOf[method] = request;
         auto found = m_json.find(method);

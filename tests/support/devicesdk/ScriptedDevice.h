@@ -38,6 +38,8 @@ public:
     // Starts answering; set the tables first, so no early request meets an empty one.
     void start();
     std::vector<std::string> jsonRequests() const;
+    // The binary part of each JSON request, in the same order ("" for none).
+    std::vector<std::string> jsonBinaries() const;
     // Sends `json` as a notice on the channel of the last `method` request
     // (a subscription's): false when none came.
     bool push(const std::string& method, const std::string& json);
@@ -56,6 +58,7 @@ private:
     std::map<std::string, std::string> m_text;
     std::map<unsigned char, BinaryHandler> m_binary;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_binaries;
     std::vector<std::string> m_methods;
     std::map<std::string, FakeDevice::JsonRequest> m_lastOf;
     // One packet at a time on the link: replies and pushes come from two threads.

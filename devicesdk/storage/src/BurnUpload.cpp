@@ -1,0 +1,105 @@
+// The burning module's file uploads: announce, stream on the record's own
+// thread, stop.
+#include <cstring>
+#include <new>
+
+#include "manager/Manager.h"
+#include "rpc/ReqPublicParam.h"
+#include "storage/Burn.h"
+#include "storage/BurnFileUpload.h"
+#include "storage/BurnSessionRequests.h"
+#include "storage/BurnDevControl.h"
+
+namespace {
+
+const unsigned int kInvalidHandle = 0x80000004;
+const unsigned int kBadParam = 0x80000007;
+const unsigned int kNoMemory = 0x80000001;
+const unsigned int kOpenFailed = 0x80000013;
+const unsigned int kNotSupported = 0x8000004f;
+const unsigned int kNotBuilt = 0x80000017;
+const int kQuickCheckMs = 1000;
+
+} // namespace
+
+long CBurn::StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in,
+                                  tagNET_OUT_FILEBURNED_START* out, int nWaitTime)
+{
+    if (!in || in->dwSize == 0) return m_pManager->SetLastError(kBadParam), 0;
+    tagNET_IN_FILEBURNED_START input;
+    memset(&input, 0, sizeof input);
+    input.dwSize = sizeof input;
+    InterfaceParamConvert(in, &input);
+    if (!input.szFileName || !*input.szFileName) return m_pManager->SetLastError(kBadParam), 0;
+    if (!input.lBurnSession) {
+        if (!input.szBurnerName) return m_pManager->SetLastError(kBadParam), 0;
+        if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+        return m_pDevControl->StartUploadFileBurned(lLoginID, in, out, nWaitTime);
+    }
+    afk_device_s* device = nullptr;
+    unsigned int objectId = 0;
+    {
+        QXTools::CReadWriteMutexLock lock(m_csBurnSessions, false);
+        for (const BurnSessionInfo* session : m_lstBurnSessions)
+            if (reinterpret_cast<long>(session) == input.lBurnSession) {
+                device = session->device;
+                objectId = session->objectId;
+            }
+    }
+    if (!device) return m_pManager->SetLastError(kInvalidHandle), 0;
+    if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(device), "BurnerSession.fileUploadStart", nWaitTime,
+                                       nullptr))
+        return m_pManager->SetLastError(kBadParam), 0;
+    std::unique_ptr<CBurnFileUploadInfo> upload(new (std::nothrow) CBurnFileUploadInfo(m_pManager, device, objectId));
+    if (!upload) return m_pManager->SetLastError(kNoMemory), 0;
+    upload->callback = input.cbUpload;
+    upload->user = input.dwUser;
+    if (!upload->OpenFile(input.szFileName)) return m_pManager->SetLastError(kOpenFailed), 0;
+    CReqBurnSessionFileUploadStart request;
+    request.SetRequestInfo(GetReqPublicParam(lLoginID, objectId, kJsonRpcChannelKind), input, upload->fileSize);
+    const int result = m_pManager->JsonRpcCall(device, &request, nWaitTime, nullptr, 0, nullptr, 0);
+    if (result < 0) return m_pManager->SetLastError(static_cast<unsigned int>(result)), 0;
+    CBurnFileUploadInfo* registered = upload.release();
+    QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
+    m_lstFileUploads.push_back(registered);
+    return reinterpret_cast<long>(registered);
+}
+
+int CBurn::SendFileBurned(long lUploadHandle)
+{
+    QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
+    for (CBurnFileUploadInfo* upload : m_lstFileUploads) {
+        if (reinterpret_cast<long>(upload) != lUploadHandle) continue;
+        if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(upload->device), "BurnerSession.fileUpload",
+                                           kQuickCheckMs, nullptr))
+            return static_cast<int>(kNotSupported);
+        return upload->StartUpload() ? 0 : static_cast<int>(kNoMemory);
+    }
+    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    return m_pDevControl->SendFileBurned(lUploadHandle);
+}
+
+void CBurn::endUpload(CBurnFileUploadInfo* upload)
+{
+    CReqBurnSessionFileUploadStop stop;
+    stop.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(upload->device), upload->objectId, kJsonRpcChannelKind));
+    m_pManager->JsonRpcCall(upload->device, &stop, -1, nullptr, 0, nullptr, 0);
+    delete upload;
+}
+
+int CBurn::StopUploadFileBurned(long lUploadHandle)
+{
+    QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
+    for (auto it = m_lstFileUploads.begin(); it != m_lstFileUploads.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
+        // From the upload's own callback the wait for its thread would never
+        // end: refuse, and leave the upload to a stop from another thread.
+        if ((*it)->IsUploadThread()) return static_cast<int>(kBadParam);
+        CBurnFileUploadInfo* upload = *it;
+        m_lstFileUploads.erase(it);
+        endUpload(upload);
+        return 0;
+    }
+    if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
+    return m_pDevControl->StopUploadFileBurned(lUploadHandle);
+}
