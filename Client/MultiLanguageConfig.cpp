@@ -5,6 +5,18 @@
 
 namespace {
 MultiLanguageConfig* g_language = nullptr;
+
+// The table arrives with a downloaded pack: its count is read as at most
+// this many languages, not up to 2^31 look-ups.
+constexpr int kMostLanguages = 256;
+
+// A translation file the pack names lies directly in its folder: a name
+// with a separator or a dot-dot part is read as no file.
+QString fileInFolder(const QString& name) {
+    if (name.contains('/') || name.contains('\\') || name.contains("..") || name == ".")
+        return QString();
+    return name;
+}
 }  // namespace
 
 MultiLanguageConfig* MultiLanguageConfig::GetInstance() {
@@ -22,7 +34,7 @@ MultiLanguageConfig::MultiLanguageConfig(const QString& languageDir)
     : m_strLanguageDir(languageDir), m_pSettingsFile(new CSettingsFile(languageDir + "/Settings.ini")) {
     CSettingsFile& ini = *m_pSettingsFile;
     m_strVersion = ini.GetString("Version", "Version", QString());
-    m_nLanguageCount = ini.GetInt("Language", "LanguageCount", 0);
+    m_nLanguageCount = qBound(0, ini.GetInt("Language", "LanguageCount", 0), kMostLanguages);
     m_nCurrentLanguage = ini.GetInt("Language", "CurrentLanguage", 1);
     int position = 1;
     for (int i = 1; i <= m_nLanguageCount; ++i) {
@@ -31,7 +43,9 @@ MultiLanguageConfig::MultiLanguageConfig(const QString& languageDir)
         if (index == m_nCurrentLanguage)
             position = i;
     }
-    auto file = [&](const char* key) { return ini.GetString("Language", QString(key).arg(position), QString()); };
+    auto file = [&](const char* key) {
+        return fileInFolder(ini.GetString("Language", QString(key).arg(position), QString()));
+    };
     m_strAppLanFile = m_strLanguageDir + "/" + file("AppLanFile%1");
     m_strVideoComponentLanFile = m_strLanguageDir + "/" + file("VideoComponentLanFile%1");
     m_strSmartwndLanFile = m_strLanguageDir + "/" + file("SmartwndLanFile%1");

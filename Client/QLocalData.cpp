@@ -3,6 +3,7 @@
 #include "ClientPaths.h"
 #include "PasswordVault.h"
 #include "SettingsPath.h"
+#include "Utils/OutsideJson.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -22,8 +23,10 @@ bool parse(const QByteArray& bytes, Json::Value& out) {
     // Up to the first zero byte, as the text is a C string to the reader.
     const int end = bytes.indexOf('\0');
     const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    Json::Reader reader;
-    return reader.parse(text.constData(), text.constData() + text.size(), out, true);
+    // Comments are kept so that a file the user annotated is written back with them.
+    Velkor::Utils::OutsideJsonOptions options;
+    options.collectComments = true;
+    return Velkor::Utils::parseOutsideJson(text.constData(), text.constData() + text.size(), out, options);
 }
 
 // The saved account's password as it is kept in a value of "user/auto".

@@ -2,9 +2,9 @@
 // (indented) or fast writer (one line), read leniently (no comments kept).
 #pragma once
 
+#include "Utils/OutsideJson.h"
 #include "kesto/Json.h"
 
-#include <memory>
 #include <string>
 
 namespace pluginjson {
@@ -17,12 +17,9 @@ inline std::string Compact(const Json::Value& value) {
     return kesto::Json::FastWriter().write(value);
 }
 
-// False when the text is not JSON.
+// False when the text is not JSON (or nests too deep to read).
 inline bool Parse(const std::string& text, Json::Value* out) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), out, nullptr);
+    return Velkor::Utils::parseOutsideJson(text, *out);
 }
 
 }  // namespace pluginjson

@@ -95,7 +95,7 @@ bool prepare(const uint8_t* data, size_t size, QString* name, QString* params) {
     // an empty "ext" makes that the program's folder, which exists, so
     // nothing is made there (the file command fuzzer covers the fallback
     // inside its scratch folder).
-    if (*name == "CreateDir" && parsed.isMember("ext"))
+    if (*name == "CreateDir" && parsed.isObject() && parsed.isMember("ext"))
         parsed["ext"] = "";
     *params = CommandJson::compact(parsed);
     return true;

@@ -54,6 +54,12 @@ TEST(LanguageTableTest, SettingsIniCases) {
         {"[Language]\nLanguageCount=1\nLanguageName1=Chinese, Simplified\nAppLanFile1=zh.qm\n", 1, "zh.qm",
          {{1, "Chinese,Simplified"}}},
         {"", 1, "", {}},  // no file: no languages, current 1
+        // Names leaving the language folder are no file.
+        {"[Language]\nLanguageCount=1\nAppLanFile1=../../.ssh/x.qm\n", 1, "", {{1, ""}}},
+        {"[Language]\nLanguageCount=1\nAppLanFile1=/etc/x.qm\n", 1, "", {{1, ""}}},
+        {"[Language]\nLanguageCount=1\nAppLanFile1=..\n", 1, "", {{1, ""}}},
+        // A count past any pack's is bounded (the look-ups end), not trusted.
+        {"[Language]\nLanguageCount=2147483647\n", 1, "", {{1, ""}}},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.ini);
@@ -64,6 +70,7 @@ TEST(LanguageTableTest, SettingsIniCases) {
         EXPECT_EQ(table.m_nCurrentLanguage, c.current);
         EXPECT_EQ(table.m_strAppLanFile, QString::fromStdString(dir + "/" + c.appFile));
         EXPECT_EQ(table.m_mapLanguageName, c.names);
+        EXPECT_LE(table.m_nLanguageCount, 256);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 
 #include "HLSStates.h"
 #include "Infra/UrlMask.h"
@@ -37,10 +36,7 @@ size_t write_data(char* data, size_t size, size_t count, void* work) {
 
 int parseEfiIndexReply(const std::string& text, EfiIndexReply& reply) {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject())
+    if (!Velkor::Utils::parseOutsideJson(text, root) || !root.isObject())
         return 1;
     const Json::Value& result = root["Result"];
     reply.result = result.isInt() ? result.asInt() : 0;

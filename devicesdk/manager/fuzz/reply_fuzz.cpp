@@ -21,8 +21,12 @@ public:
 protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
+        // Typed before read, as a request does: a member of another type is
+        // a malformed reply, not a fault of the code under test.
         const DuzADE::Json::Value& params = root["params"];
-        return params["name"].asString().size() < 1000 && params.subscript(3).asInt() >= -1;
+        const DuzADE::Json::Value& name = params["name"];
+        const DuzADE::Json::Value& index = params.subscript(3);
+        return name.isString() && name.asString().size() < 1000 && index.isInt() && index.asInt() >= -1;
     }
 };
 

@@ -133,11 +133,18 @@ CDevInit::CDevInit(CManager* manager) : m_pManager(manager), m_modify(new devini
 
 CDevInit::~CDevInit()
 {
+    Uninit();
+}
+
+int CDevInit::Uninit()
+{
     m_csSocket.Lock();
-    // A search still holding the pair is stopped; other holders' counts go with the module.
+    // A search still holding the pair is stopped; other holders' counts go with it.
     if (m_pPair) StopSearchDevice(reinterpret_cast<long>(m_pPair));
     cleanupPair();
+    m_nPairRefs = 0;
     m_csSocket.UnLock();
+    return 0;
 }
 
 CMulticastSocket* CDevInit::createMulticast(const char* localIp, unsigned int* error)

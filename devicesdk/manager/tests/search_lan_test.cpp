@@ -94,6 +94,21 @@ TEST_F(DeviceSearchOnLan, MulticastAndBroadcastRepliesBecomeRecords)
     EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
 }
 
+TEST_F(DeviceSearchOnLan, CleanupWithASearchRunningClosesItsSocketsFirst)
+{
+    Found found;
+    long handle = 0;
+    onA([&] { handle = devInit->StartSearchDevice(&Found::add, &found, nullptr); });
+    ASSERT_NE(0, handle);
+    // The host cleans up (or exits) without stopping the search: the sockets
+    // close before the I/O engine they are registered with goes, and the
+    // module's own end finds nothing left to remove.
+    EXPECT_EQ(0, manager.Uninit());
+    EXPECT_EQ(0, devInit->ReleaseMultiBroadcastSocketRef());
+    EXPECT_EQ(-1, devInit->StopSearchDevice(handle));
+    devInit = nullptr;  // already uninitialised
+}
+
 TEST_F(DeviceSearchOnLan, SynchronousSearchWritesShortRecords)
 {
     std::vector<char> buffer(156 * 8, 'z');

@@ -214,6 +214,10 @@ TEST(DevSdkJson, SubscriptWritesArraysAndReadsLeniently)
     EXPECT_EQ(parsed["a"].subscript(1)["b"].asInt(), 2);
     EXPECT_EQ(DuzADE::Json::WriteText(parsed), "{\"a\":[1,{\"b\":2}]}");
     EXPECT_FALSE(DuzADE::Json::ReadText("{oops", 5, parsed));
+    // Past the JSON library's nesting limit: refused, not thrown.
+    const std::string deep = std::string(1100, '[') + std::string(1100, ']');
+    EXPECT_FALSE(DuzADE::Json::ReadText(deep.data(), deep.size(), parsed));
+    EXPECT_TRUE(parsed.isNull());
 }
 
 TEST(DevSdkAddress, DottedTextsBothWays)

@@ -104,6 +104,12 @@ TEST(Wsse, CreatedTimeZonesAndReadingBack) {
     EXPECT_EQ(Tou::wsse_get_time(east), Tou::wsse_get_time(utc));
     char shortText[] = "2023-11-15T02:00:0";
     EXPECT_EQ(Tou::wsse_get_time(shortText), 0);
+    // Fields outside the calendar are no time, even where the conversion would overflow.
+    for (const char* bad : {"-2147483648-11-15T02:00:00Z", "2147483647-11-15T02:00:00Z",
+                            "2023--2147483648-15T02:00:00Z", "2023-13-15T02:00:00Z", "2023-11-15T24:00:00Z"}) {
+        std::string text = bad;
+        EXPECT_EQ(Tou::wsse_get_time(&text[0]), 0) << bad;
+    }
 }
 
 TEST(Wsse, CheckWindowDigestAnd401) {

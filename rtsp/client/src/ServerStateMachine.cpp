@@ -84,21 +84,20 @@ void CServerStateMachine::CheckResponse(unsigned int seq, RtspMethod method, uns
 
 void CServerStateMachine::stop()
 {
+    // Stopped first: a reactor thread that has taken a request but not yet
+    // passed the gate finds it set there and leaves the session alone.
+    m_stopped = 1;
     {
         Infra::CGuard guard(m_queueMutex);
         m_queue.clear();
     }
-    int handler = m_handlerThread;
-    if (handler == 0 || handler == Infra::CThread::getCurrentThreadID())
-        return;
-    bool admitted = m_handlerGate.pend(kStopWaitMs) == 0;
-    if (!admitted)
+    if (m_handlerThread == Infra::CThread::getCurrentThreadID())
+        return;  // stopped from inside the handler: it returns to its caller
+    // The caller frees the session next, so the request in flight must have
+    // finished: waiting is the only safe end, however long it takes.
+    while (m_handlerGate.pend(kStopWaitMs) != 0)
         SALOG(kLogPath, StreamRuv::SRLOG_WARN, "spend too many time on handling msg !\n");
-    m_stopped = 1;
-    // Only a count taken is given back: posting after a timed-out wait would
-    // let two handlers in at once.
-    if (admitted)
-        m_handlerGate.post();
+    m_handlerGate.post();
 }
 
 int32_t CServerStateMachine::handle_message(int64_t, uint32_t, int64_t)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -256,4 +257,30 @@ TEST(ServerStateMachine, StopWaitsForTheHandlerOnAnotherThread)
     std::string again = "OPTIONS * RTSP/1.0\r\n\r\n";
     EXPECT_EQ(0, server.machine->CheckRequest(2, RTSP_METHOD_OPTIONS, text(again)));
     EXPECT_EQ(1u, session.dealtCount());
+}
+
+TEST(ServerStateMachine, StopOutlastsALongRequestSoTheSessionMayBeFreed)
+{
+    rtsptest::ReactorPool pool;
+    ASSERT_TRUE(pool.ok);
+    // The session is freed right after stop(), as the server's session does.
+    auto session = std::make_unique<RecordingServerSession>();
+    ServerMachine server(session.get());
+    std::string options = "OPTIONS * RTSP/1.0\r\n\r\n";
+    session->hold = true;
+    std::thread handler([&] { server.machine->CheckRequest(1, RTSP_METHOD_OPTIONS, text(options)); });
+    for (int i = 0; i < 10000 && !session->inside; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(session->inside);
+    // Held past the stop's warning interval (2 s): stop still waits.
+    RecordingServerSession* held = session.get();
+    std::thread releaser([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        held->hold = false;
+    });
+    server.machine->stop();
+    EXPECT_FALSE(session->inside);
+    session.reset();
+    releaser.join();
+    handler.join();
 }

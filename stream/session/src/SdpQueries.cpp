@@ -219,7 +219,8 @@ int CSdpParser::getfps(int& payloadType) const
             char* end = nullptr;
             const double v = std::strtod(a.value.c_str(), &end);
             if (end != a.value.c_str()) {
-                rate = int(std::ceil(v));
+                // Checked before converting: a huge or NaN rate would overflow int.
+                rate = v > 0 && v <= 100 ? int(std::ceil(v)) : 0;
                 found = true;
                 break;
             }

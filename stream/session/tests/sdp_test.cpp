@@ -6,6 +6,7 @@
 #include "StreamRuv/StreamAnalyse.h"
 
 #include <cstring>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace Velkor::StreamRuv;
@@ -98,9 +99,12 @@ TEST(SdpParser, QueriesOfAttributes)
     EXPECT_STREQ(mikey, "AQAFgQ");
     EXPECT_EQ(len, valueLen - 6);
 
-    CSdpParser fps;
-    fps.attach("m=video 0 RTP/AVP 96\na=framerate:120\n");
-    EXPECT_EQ(fps.getfps(pt), 30);
+    // Out-of-range rates, including ones past int and NaN, fall back to 30.
+    for (const char* rate : {"120", "1e10", "-1e10", "nan", "inf", "0"}) {
+        CSdpParser fps;
+        fps.attach((std::string("m=video 0 RTP/AVP 96\na=framerate:") + rate + "\n").c_str());
+        EXPECT_EQ(fps.getfps(pt), 30) << rate;
+    }
 }
 
 TEST(SdpParser, BuilderRulesAndRanges)

@@ -42,7 +42,9 @@ public:
     CDevInit& operator=(const CDevInit&) = delete;
 
     int Init() override { return 0; }
-    int Uninit() override { return 0; }
+    // Closes a search's sockets, which live on the manager's I/O engine and
+    // must go before it does.
+    int Uninit() override;
     int CloseChannelOfDevice(afk_device_s*) override { return 0; }
 
     // The search group is a setting; the ports come from the manager's search parameters.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace DuzADE {
@@ -42,9 +43,14 @@ bool ReadText(const char* text, size_t length, Value& out)
     builder["collectComments"] = false;
     builder["allowComments"] = true;
     builder["failIfExtra"] = false;
-    const std::unique_ptr<::Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (reader->parse(text, text + length, &out, &errors)) return true;
+    try {
+        const std::unique_ptr<::Json::CharReader> reader(builder.newCharReader());
+        std::string errors;
+        if (reader->parse(text, text + length, &out, &errors)) return true;
+    } catch (const std::exception&) {
+        // JsonCpp throws past its nesting limit and when memory runs out; a
+        // device or any host on the LAN must not be able to end the process.
+    }
     out = Value();
     return false;
 }

@@ -16,7 +16,7 @@ void wsse_make_time(char* out, int size, long time);
 // Local time minus UTC now, in seconds.
 int get_tzdiff();
 // Seconds since the epoch of a created-time or "Date" text; 0 when shorter
-// than 20 characters.
+// than 20 characters or a field is outside the calendar.
 long wsse_get_time(char* text);
 // realm:user:password, or the password alone for an empty realm.
 void get_real_password(char* out, char* realm, char* user, char* password);

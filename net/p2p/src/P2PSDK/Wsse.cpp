@@ -65,6 +65,12 @@ long wsse_get_time(char* text) {
     if (std::sscanf(text, "%d-%d-%dT%d:%d:%d", &fields.tm_year, &fields.tm_mon, &fields.tm_mday, &fields.tm_hour,
                     &fields.tm_min, &fields.tm_sec) != 6)
         return 0;
+    // The fields come from a peer: anything outside a calendar is no time
+    // (and a year near the integer limits would overflow the conversion).
+    if (fields.tm_year < 1900 || fields.tm_year > 9999 || fields.tm_mon < 1 || fields.tm_mon > 12 ||
+        fields.tm_mday < 1 || fields.tm_mday > 31 || fields.tm_hour < 0 || fields.tm_hour > 23 ||
+        fields.tm_min < 0 || fields.tm_min > 59 || fields.tm_sec < 0 || fields.tm_sec > 60)
+        return 0;
     fields.tm_year -= 1900;
     fields.tm_mon -= 1;
     fields.tm_isdst = currentDst();

@@ -114,6 +114,8 @@ public:
     // The result of the session's dealRequest, or 0 when nothing was handled.
     int CheckRequest(unsigned int seq, RtspMethod method, char* text);
     void CheckResponse(unsigned int seq, RtspMethod method, unsigned int status, bool finish_on_error);
+    // Nothing is handled after this returns; a request being handled on
+    // another thread has finished, so the session may be freed.
     void stop();
 
     int32_t handle_message(int64_t from_id, uint32_t msg, int64_t param) override;
