@@ -4,6 +4,7 @@
 // single frames back by their index entry.
 
 #include "FileManipulate.h"
+#include "FileReadWindow.h"
 #include "IndexList.h"
 #include "LogicData.h"
 #include "ParserInterfaces.h"
@@ -75,7 +76,9 @@ private:
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
-    CSPSmartPtr<IFileManipulate> m_readBack;
+    // Frames read back by index in index order follow each other in the
+    // file: they are read through one window.
+    CFileReadWindow m_readBack;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;

@@ -106,6 +106,7 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_fileSize = m_frameFile ? m_frameFile->GetSize() : 0;
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
+    m_frameReads.Attach(m_frameFile);
     if (!m_context)
         m_context.reset(new CFileParseContext(file.get()));
     long long moovStart = 0;
@@ -249,7 +250,7 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
     if (encode == 1 || encode == 4) {
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
-        const long long got = ReadAt(info.index.frameOffset, first, want);
+        const long long got = m_frameReads.ReadAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -316,7 +317,7 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
     unsigned char* out = m_frameBuffer.data();
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
-    long long got = sampleSize ? ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
+    long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
     if (got < 0)
         got = 0;
     // A sample cut by the end of the file is delivered as far as it goes.
@@ -336,36 +337,6 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
         frame.frameStatus = SP_FRAME_STATUS_OK;
     }
     return 0;
-}
-
-long long CMP4File::ReadAt(long long offset, unsigned char* out, long long length)
-{
-    static const long long kWindow = 1 << 20;
-    if (offset < 0 || length <= 0)
-        return 0;
-    const bool inside = offset >= m_windowStart && offset + length <= m_windowStart + m_windowLength;
-    if (!inside && length >= kWindow / 2) {
-        // Large samples are read straight into place.
-        m_frameFile->SetPos(offset, MOVE_BEGIN);
-        return m_frameFile->ReadFile(out, length);
-    }
-    if (!inside) {
-        if (m_window.size() < static_cast<size_t>(kWindow))
-            m_window.resize(static_cast<size_t>(kWindow));
-        m_windowStart = offset;
-        m_windowLength = 0;
-        // Never asked past the end of the file (a short read is reported).
-        const long long want = m_fileSize - offset < kWindow ? m_fileSize - offset : kWindow;
-        if (want > 0 && m_frameFile->SetPos(offset, MOVE_BEGIN)) {
-            const long long got = m_frameFile->ReadFile(m_window.data(), want);
-            m_windowLength = got > 0 ? got : 0;
-        }
-    }
-    const long long available = m_windowStart + m_windowLength - offset;
-    const long long n = available < length ? (available > 0 ? available : 0) : length;
-    if (n > 0)
-        std::memcpy(out, m_window.data() + (offset - m_windowStart), static_cast<size_t>(n));
-    return n;
 }
 
 bool CMP4File::EntryOf(uint32_t number, FILE_INDEX_INFO& info)

@@ -5,6 +5,7 @@
 // lengths turned into start codes.
 
 #include "../FileParseBase.h"
+#include "../FileReadWindow.h"
 #include "../SPSync.h"
 #include "../es/ESParser.h"
 #include "MP4MoovBox.h"
@@ -62,12 +63,9 @@ private:
     IIndexCallBack* m_indexCallback = nullptr;
     uint32_t m_totalFrames = 0;
     std::vector<unsigned char> m_frameBuffer;
-    // Samples are read through a window of the file: neighbouring samples
-    // (the common case, in file order) cost no seek and no read call each.
-    long long ReadAt(long long offset, unsigned char* out, long long length);
-    std::vector<unsigned char> m_window;
-    long long m_windowStart = 0;
-    long long m_windowLength = 0;
+    // Samples are read through a window of the frame file: neighbouring
+    // samples (the common case, in file order) cost no seek and no read each.
+    CFileReadWindow m_frameReads;
     unsigned char m_adts[7] = {};
     CLinkedBuffer m_passCopies;
     CLinkedBuffer m_fetchCopies;
