@@ -119,6 +119,11 @@ void CFileParseBase::ParseFileInfo(const SP_FRAME_INFO& frame)
 
 int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
+    return IndexFrame(frame, ext, true);
+}
+
+int CFileParseBase::IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary)
+{
     if (!frame)
         return SP_OK;
     SP_INDEX_INFO index;
@@ -128,7 +133,8 @@ int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
     m_window.GetKeyPos(body, start);
     index.bodyOffset = body + m_sliceStart;
     index.frameOffset = start + m_sliceStart;
-    ParseFileInfo(*frame);
+    if (withSummary)
+        ParseFileInfo(*frame);
     const int rc = m_index.InputFrame(&index, frame, ext);
     if (rc != SP_OK)
         return rc;

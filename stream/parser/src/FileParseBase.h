@@ -58,6 +58,10 @@ public:
 protected:
     IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
     void ParseFileInfo(const SP_FRAME_INFO& frame);
+    // Indexes a delivered frame at the window's key positions and reports
+    // it; readers whose frames carry other formats leave the file summary
+    // out (withSummary false).
+    int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
 
     // Readers that scan a file their own way keep these up to date, so that
     // GetProcess and StopParse serve them too.
