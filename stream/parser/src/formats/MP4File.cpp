@@ -90,8 +90,6 @@ CMP4File::CMP4File() : CFileParseBase(nullptr) {}
 
 CMP4File::~CMP4File()
 {
-    m_passCopies.Clear();
-    m_fetchCopies.Clear();
     if (m_frameFile)
         m_frameFile->CloseFile();
 }
@@ -209,7 +207,8 @@ int CMP4File::ReadMoov(long long moovStart)
     if (bufferSize > static_cast<uint64_t>(m_fileSize))
         bufferSize = static_cast<uint64_t>(m_fileSize);
     try {
-        m_frameBuffer.resize(static_cast<size_t>(bufferSize) + 64);
+        m_passFrame.resize(static_cast<size_t>(bufferSize) + 64);
+        m_fetchFrame.resize(static_cast<size_t>(bufferSize) + 64);
     } catch (const std::bad_alloc&) {
         return SP_ERR_NO_MEMORY;
     }
@@ -228,7 +227,7 @@ int CMP4File::CallBackFrameList()
                    static_cast<int>(i));
             break;
         }
-        if (GetFramePointer(info, m_readData, &m_passCopies) != 0)
+        if (GetFramePointer(info, m_readData, m_passFrame) != 0)
             return SP_ERR_NO_MEMORY;
         info.index.index = i - 1;
         if (m_indexCallback && m_indexCallback->OnIndex(&info.index, &info.frame, nullptr) < 0)
@@ -277,7 +276,7 @@ int CMP4File::ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned cha
     return 7;
 }
 
-int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffer* linked)
+int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer)
 {
     CSPAutoMutexLock lock(m_lock);
     SP_FRAME_INFO& frame = info.frame;
@@ -305,16 +304,14 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
         frame.frameDataLen = frame.frameBodyLen = total;
         return 0;
     }
-    if (linked)
-        linked->Clear();
-    if (m_frameBuffer.size() < total) {
+    if (buffer.size() < total) {
         try {
-            m_frameBuffer.resize(total);
+            buffer.resize(total);
         } catch (const std::bad_alloc&) {
             return -1;
         }
     }
-    unsigned char* out = m_frameBuffer.data();
+    unsigned char* out = buffer.data();
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
     long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
@@ -325,15 +322,9 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
     frame.frameDataLen = frame.frameBodyLen = length;
     if (frame.encodeType == 4 || frame.encodeType == 12)
         CMp4ExProcesss::RecoveryH264Nal(out + headerLen, out + length);
-    unsigned char* bytes = out;
-    if (linked && length > 0) {
-        bytes = linked->InsertBuffer(out, length);
-        if (!bytes)
-            return -1;
-    }
-    frame.frameBody = frame.frameData = length > 0 ? bytes : nullptr;
+    frame.frameBody = frame.frameData = length > 0 ? out : nullptr;
     if (needsParse && m_esParser && length > 0) {
-        m_esParser->Parse(bytes, length, frame);
+        m_esParser->Parse(out, length, frame);
         frame.frameStatus = SP_FRAME_STATUS_OK;
     }
     return 0;
@@ -366,7 +357,7 @@ int CMP4File::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     FILE_INDEX_INFO info;
     if (!EntryOf(index->index, info))
         return -1;
-    if (GetFramePointer(info, true, &m_fetchCopies) != 0)
+    if (GetFramePointer(info, true, m_fetchFrame) != 0)
         return -1;
     *index = info.index;
     *frame = info.frame;
