@@ -26,12 +26,12 @@ void CFileReadWindow::Fill(long long offset, long long length)
     long long want = m_capacity;
     if (!near && length + kJumpReadAhead < want)
         want = length + kJumpReadAhead;
-    // Asking past the end of the file is a failed read to the file layer; a
-    // file still being written may have grown since it was measured.
-    if (offset + want > m_fileSize)
-        m_fileSize = m_file->GetSize();
-    if (m_fileSize - offset < want)
-        want = m_fileSize - offset;
+    // No read-ahead past the end the file had when attached (asking past the
+    // end is a failed read to the file layer), but what is asked is asked: a
+    // file still being written may have grown since.
+    const long long toEnd = m_fileSize - offset > length ? m_fileSize - offset : length;
+    if (toEnd < want)
+        want = toEnd;
     if (want <= 0)
         return;
     if (!m_buffer) {
