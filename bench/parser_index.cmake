@@ -1,4 +1,4 @@
-# Index building of every file reader against libavformat reading every packet.
+# Index building of every file reader against libavformat reading every frame.
 if(TARGET strovin_parser AND TARGET PkgConfig::AVFORMAT AND TARGET PkgConfig::FFMPEG)
   strovin_add_bench(strovin_parser_index_bench
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/parser_index.cpp

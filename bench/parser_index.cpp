@@ -1,31 +1,36 @@
-// Index building by SP_CreateFileParserEx, from the call to the end of the
-// scan, for every format with a file reader that ffmpeg (or mkvmerge) can
-// write, against libavformat in this process reading every packet of the
-// same file (av_read_frame to the end), in alternating rounds. Inputs are
-// made once into the working directory. Printed per format: both medians and
-// the ratio libavformat / ours (above 1: we are faster). The maker's own formats
+// Index building of every file reader that has an outside writer, against
+// libavformat reading every frame of the same file in-process (open, then an
+// av_read_frame loop). Two lines of ours per format: the index scan alone
+// (SP_CreateFileParserEx to the end-of-scan callback), and the scan followed
+// by reading every indexed frame back in order with SP_GetFrameByIndex, the
+// way a player walks a file. Rounds alternate ours and the peer; medians of
+// the rounds are printed with the ratio peer / ours (above 1: we are faster).
+// Inputs are made once into the working directory. The maker's own formats
 // (QXAV, ZIRU, QXPS) and SVAC have no outside writer and are not measured.
-#include "AlternatingRounds.h"
+//
+// Usage: strovin_parser_index_bench [rounds] [format...]
 #include "StreamParser/StreamParserApi.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include <vector>
 
 namespace {
 
-const char kVideo[] = "-f lavfi -i testsrc=size=1280x720:rate=25 -t 60 -pix_fmt yuv420p ";
+const char kVideo[] = "-f lavfi -i testsrc=size=1280x720:rate=25 -t 300 -pix_fmt yuv420p ";
 const char kBoth[] = "-f lavfi -i testsrc=size=1280x720:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
-                     "-t 60 -pix_fmt yuv420p ";
+                     "-t 300 -pix_fmt yuv420p ";
 
 struct Format {
     const char* name;
@@ -46,6 +51,8 @@ const Format kFormats[] = {
     {"m2v", "parser_index.m2v", std::string(kVideo) + "-c:v mpeg2video -g 12 -b:v 4M -f mpeg2video", 25},
     {"m4v", "parser_index.m4v", std::string(kVideo) + "-c:v mpeg4 -g 12 -b:v 4M -f m4v", 21},
 };
+
+using Clock = std::chrono::steady_clock;
 
 bool Exists(const char* path)
 {
@@ -83,53 +90,108 @@ int OnIndex(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int, void* user)
     return 0;
 }
 
-size_t OursOnce(const Format& f)
+struct Run {
+    double seconds = 0;
+    size_t frames = 0;
+    unsigned long long bytes = 0;
+};
+
+// The scan, and with readBack every entry fetched afterwards in index order.
+Run Ours(const Format& f, bool readBack)
 {
+    Run run;
+    const auto t0 = Clock::now();
     Scan scan;
     const intptr_t h = SP_CreateFileParserEx(f.streamType, f.file, OnIndex, &scan);
     if (!h)
-        return 0;
+        return run;
     while (!scan.done)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    run.frames = scan.entries;
+    if (readBack) {
+        for (size_t i = 0; i < scan.entries; ++i) {
+            SP_INDEX_INFO index;
+            SP_FRAME_INFO frame;
+            std::memset(&index, 0, sizeof(index));
+            std::memset(&frame, 0, sizeof(frame));
+            index.index = static_cast<uint32_t>(i);
+            if (SP_GetFrameByIndex(h, &index, &frame) == 0 && frame.frameData)
+                run.bytes += frame.frameDataLen;
+        }
+    }
     SP_Destroy(h);
-    return scan.entries;
+    run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    return run;
 }
 
-// Packets libavformat reads from the file; 0 when it cannot open it.
-size_t LibavformatOnce(const Format& f)
+Run Peer(const Format& f)
 {
-    AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, f.file, nullptr, nullptr) != 0)
-        return 0;
-    size_t packets = 0;
-    if (avformat_find_stream_info(context, nullptr) >= 0) {
+    Run run;
+    const auto t0 = Clock::now();
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, f.file, nullptr, nullptr) == 0) {
         AVPacket* packet = av_packet_alloc();
-        while (packet && av_read_frame(context, packet) >= 0) {
-            ++packets;
+        while (av_read_frame(ctx, packet) >= 0) {
+            ++run.frames;
+            run.bytes += static_cast<unsigned long long>(packet->size);
             av_packet_unref(packet);
         }
         av_packet_free(&packet);
+        avformat_close_input(&ctx);
     }
-    avformat_close_input(&context);
-    return packets;
+    run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    return run;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+bool Wanted(const Format& f, int argc, char** argv)
+{
+    if (argc <= 2)
+        return true;
+    for (int i = 2; i < argc; ++i)
+        if (std::strcmp(argv[i], f.name) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    av_log_set_level(AV_LOG_ERROR);
     for (const Format& f : kFormats) {
+        if (!Wanted(f, argc, argv))
+            continue;
         if (!Make(f)) {
             std::printf("%-5s could not be made\n", f.name);
             continue;
         }
-        size_t entries = 0;
-        size_t packets = 0;
-        const AlternatingMedians m = TimeAlternating(
-            5, [&] { entries = OursOnce(f); }, [&] { return (packets = LibavformatOnce(f)) > 0; });
-        std::printf("%-5s ours %8.1f ms (%zu entries), libavformat %8.1f ms (%zu packets), ", f.name, m.ours * 1000,
-                    entries, m.peer * 1000, packets);
-        PrintRatio("libavformat", m);
+        std::vector<double> scanTimes, readTimes, peerTimes;
+        Run scan, read, peer;
+        for (int r = 0; r < rounds; ++r) {
+            peer = Peer(f);
+            peerTimes.push_back(peer.seconds);
+            scan = Ours(f, false);
+            scanTimes.push_back(scan.seconds);
+            peer = Peer(f);
+            peerTimes.push_back(peer.seconds);
+            read = Ours(f, true);
+            readTimes.push_back(read.seconds);
+        }
+        if (peer.frames == 0) {
+            std::printf("%-5s libavformat read no frame: no ratio\n", f.name);
+            continue;
+        }
+        const double p = Median(peerTimes), s = Median(scanTimes), b = Median(readTimes);
+        std::printf("%-5s libavformat %7.1f ms (%zu packets) | index %7.1f ms (%zu entries) ratio %.2f | "
+                    "index + read back %7.1f ms (%llu bytes) ratio %.2f\n",
+                    f.name, p * 1000, peer.frames, s * 1000, scan.frames, p / s, b * 1000, read.bytes, p / b);
     }
     return 0;
 }

@@ -48,7 +48,7 @@ int CFileParseBase::Scan(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* cal
     }
     m_read = 0;
     m_progress = 0;
-    m_readBack = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+    m_readBack.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
 
     int rc = SP_OK;
     while (!m_stop) {
@@ -119,6 +119,11 @@ void CFileParseBase::ParseFileInfo(const SP_FRAME_INFO& frame)
 
 int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
 {
+    return IndexFrame(frame, ext, true);
+}
+
+int CFileParseBase::IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary)
+{
     if (!frame)
         return SP_OK;
     SP_INDEX_INFO index;
@@ -128,7 +133,8 @@ int CFileParseBase::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)
     m_window.GetKeyPos(body, start);
     index.bodyOffset = body + m_sliceStart;
     index.frameOffset = start + m_sliceStart;
-    ParseFileInfo(*frame);
+    if (withSummary)
+        ParseFileInfo(*frame);
     const int rc = m_index.InputFrame(&index, frame, ext);
     if (rc != SP_OK)
         return rc;
@@ -165,18 +171,15 @@ int CFileParseBase::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, 
         return rc;
     if (frame->frameDataLen == 0 || static_cast<int32_t>(frame->frameDataLen) < 0)
         return SP_ERR_NULL_PARAM;
-    if (!m_readBack)
+    if (!m_readBack.IsAttached())
         return SP_ERR_FILE_READ;
-    std::unique_ptr<unsigned char[]> bytes(new (std::nothrow) unsigned char[frame->frameDataLen]());
-    if (!bytes)
-        return SP_ERR_NO_MEMORY;
-    m_readBack->SetPos(index->frameOffset, MOVE_BEGIN);
-    const long long got = m_readBack->ReadFile(bytes.get(), frame->frameDataLen);
-    // A short read (a file cut after the scan) leaves zeros, never stale bytes.
-    (void)got;
-    unsigned char* copy = m_frameCopies.InsertBuffer(bytes.get(), frame->frameDataLen);
+    unsigned char* copy = m_frameCopies.NewBlock(frame->frameDataLen);
     if (!copy)
         return SP_ERR_NO_MEMORY;
+    const long long got = m_readBack.ReadAt(index->frameOffset, copy, frame->frameDataLen);
+    // A short read (a file cut after the scan) leaves zeros, never stale bytes.
+    if (got < frame->frameDataLen)
+        std::memset(copy + got, 0, static_cast<size_t>(frame->frameDataLen - got));
     frame->frameData = copy;
     int64_t bodyOffset = index->bodyOffset - index->frameOffset;
     if (bodyOffset < 0 || bodyOffset > frame->frameDataLen)

@@ -4,6 +4,7 @@
 // single frames back by their index entry.
 
 #include "FileManipulate.h"
+#include "FileReadWindow.h"
 #include "IndexList.h"
 #include "LogicData.h"
 #include "ParserInterfaces.h"
@@ -57,6 +58,10 @@ public:
 protected:
     IStreamAnalzyer* StreamParser() const { return m_parser.get(); }
     void ParseFileInfo(const SP_FRAME_INFO& frame);
+    // Indexes a delivered frame at the window's key positions and reports
+    // it; readers whose frames carry other formats leave the file summary
+    // out (withSummary false).
+    int IndexFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext, bool withSummary);
 
     // Readers that scan a file their own way keep these up to date, so that
     // GetProcess and StopParse serve them too.
@@ -75,7 +80,9 @@ private:
     long long m_sliceStart = 0;
     long long m_sliceLength = 0;
     int m_keyFrameRate = 0;
-    CSPSmartPtr<IFileManipulate> m_readBack;
+    // Frames read back by index in index order follow each other in the
+    // file: they are read through one window.
+    CFileReadWindow m_readBack;
     CLinkedBuffer m_frameCopies;
     CIndexList m_index;
     SP_FILE_INFO m_fileInfo;

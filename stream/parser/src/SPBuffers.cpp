@@ -20,6 +20,17 @@ unsigned char* CLinkedBuffer::InsertBuffer(const unsigned char* source, unsigned
     return m_blocks.back().get();
 }
 
+unsigned char* CLinkedBuffer::NewBlock(unsigned int length)
+{
+    if (length == 0)
+        return nullptr;
+    std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[length]);
+    if (!block)
+        return nullptr;
+    m_blocks.push_back(std::move(block));
+    return m_blocks.back().get();
+}
+
 CESHead::CESHead(const CESHead& other)
 {
     *this = other;

@@ -13,6 +13,9 @@ public:
     // Copies the bytes into a new block owned by the list; null for a null
     // source, a zero length or a failed allocation.
     unsigned char* InsertBuffer(const unsigned char* source, unsigned int length);
+    // A new block owned by the list, its bytes not set; null for a zero
+    // length or a failed allocation.
+    unsigned char* NewBlock(unsigned int length);
     void Clear() { m_blocks.clear(); }
 
 private:

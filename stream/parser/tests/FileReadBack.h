@@ -26,6 +26,15 @@ inline ScanResult ScanAndExpectReadBack(Velkor::StreamParser::CFileParseBase* re
     EXPECT_EQ(back.size(), scan.frames.size());
     for (size_t i = 0; i < back.size() && i < scan.frames.size(); ++i)
         EXPECT_EQ(back[i].body, scan.frames[i].body) << i;
+    // Backwards, as a player stepping back reads them: the same bytes.
+    for (size_t i = back.size(); i-- > 0;) {
+        const std::vector<OwnedFrame> one = ReadBackOne(reader, i);
+        EXPECT_EQ(one.size(), 1u) << i;
+        if (one.size() != 1)
+            break;
+        EXPECT_EQ(one[0].data, back[i].data) << i;
+        EXPECT_EQ(one[0].body, back[i].body) << i;
+    }
     return scan;
 }
 

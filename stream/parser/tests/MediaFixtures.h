@@ -185,10 +185,10 @@ inline ScanResult ScanFile(Velkor::StreamParser::CFileParseBase* reader, const s
 }
 
 // Reads every indexed frame back by its number.
-inline std::vector<OwnedFrame> ReadBack(Velkor::StreamParser::CFileParseBase* reader, size_t count)
+inline std::vector<OwnedFrame> ReadBack(Velkor::StreamParser::CFileParseBase* reader, size_t count, size_t first = 0)
 {
     std::vector<OwnedFrame> out;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < count; ++i) {
         SP_INDEX_INFO index;
         SP_FRAME_INFO frame;
         SP_FRAME_INFO_EX ext;
@@ -200,6 +200,11 @@ inline std::vector<OwnedFrame> ReadBack(Velkor::StreamParser::CFileParseBase* re
         out.push_back(Own(frame, &index));
     }
     return out;
+}
+
+inline std::vector<OwnedFrame> ReadBackOne(Velkor::StreamParser::CFileParseBase* reader, size_t number)
+{
+    return ReadBack(reader, number + 1, number);
 }
 
 // Pushes bytes through a stream handle of the given type in blocks of the

@@ -232,6 +232,38 @@ TEST(OldStreams, AudioOnlyStreamsTakeTheHeaderFoundFirst)
     }
 }
 
+// A file of the oldest format (sound only, no format parser chosen) is
+// indexed without the file summary; a NEW file's summary counts its frames.
+TEST(OldStreams, SoundOnlyFileIndexesWithoutSummary)
+{
+    Bytes sound;
+    for (int i = 0; i < 5; ++i)
+        sound = Concat(sound, Audio(Bytes(80, uint8_t(i + 1))));
+    CQXOldFile soundReader;
+    const ScanResult a = ScanAndExpectReadBack(&soundReader, WriteFixture("legacy_sound.bin", sound));
+    EXPECT_EQ(Intact(a.frames).size(), 5u);
+    for (size_t i = 0; i < a.frames.size(); ++i)
+        EXPECT_EQ(a.frames[i].index.frameOffset, static_cast<int64_t>(i * 88)) << i;
+    ASSERT_TRUE(a.gotInfo);
+    EXPECT_EQ(a.fileInfo.fileLength, sound.size());
+    EXPECT_EQ(a.fileInfo.frameCount, 0u);
+    EXPECT_EQ(a.fileInfo.audioCount, 0u);
+    EXPECT_EQ(a.fileInfo.maxFrameSize, 0u);
+
+    Bytes s = NewKey(0x1FB, Video(500, 1), false);
+    s = Concat(s, NewPredicted(0x1FA, Video(100, 2), false));
+    s = Concat(s, Audio(Bytes(160, 7)));
+    s = Concat(s, Id(0xFFFFFFFF));
+    CQXOldFile newReader;
+    const ScanResult b = ScanAndExpectReadBack(&newReader, WriteFixture("legacy_new_summary.bin", s));
+    ASSERT_EQ(b.frames.size(), 3u);
+    ASSERT_TRUE(b.gotInfo);
+    EXPECT_EQ(b.fileInfo.frameCount, 3u);
+    EXPECT_EQ(b.fileInfo.videoCount, 2u);
+    EXPECT_EQ(b.fileInfo.audioCount, 1u);
+    EXPECT_EQ(b.fileInfo.keyFrameCount, 1u);
+}
+
 // ffmpeg's MPEG-4 pictures, and how many there are.
 struct Mpeg4Stream {
     Bytes bytes;

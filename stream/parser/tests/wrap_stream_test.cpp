@@ -226,6 +226,14 @@ TEST(WrapStreams, StarFileReadsBackUnwrapped)
     EXPECT_EQ(back[0].body, p.units[0]);
     for (size_t i = 1; i < 4; ++i)
         EXPECT_EQ(back[i].body, p.units[i]) << i;
+    // The frames are indexed without the file summary: it gives only the length.
+    ASSERT_TRUE(scan.gotInfo);
+    EXPECT_EQ(scan.fileInfo.fileLength, s.size());
+    EXPECT_EQ(scan.fileInfo.frameCount, 0u);
+    EXPECT_EQ(scan.fileInfo.videoCount, 0u);
+    EXPECT_EQ(scan.fileInfo.keyFrameCount, 0u);
+    EXPECT_EQ(scan.fileInfo.maxFrameSize, 0u);
+    EXPECT_EQ(scan.fileInfo.fileDuration, 0u);
 }
 
 } // namespace

@@ -59,6 +59,24 @@ int SubTypeOfSliceType(uint32_t sliceType)
 
 bool IsStartCode(const unsigned char* d) { return d[0] == 0 && d[1] == 0 && d[2] == 1; }
 
+// The first position p in [from, limit) where a start code begins, or limit;
+// the bytes up to limit + 3 must be readable. The 01 byte is looked for with
+// memchr, which steps through the data a word at a time.
+unsigned int NextStartCode(const unsigned char* data, unsigned int from, unsigned int limit)
+{
+    unsigned int r = from + 2;
+    while (r < limit + 2) {
+        const void* hit = std::memchr(data + r, 1, limit + 2 - r);
+        if (!hit)
+            return limit;
+        r = static_cast<unsigned int>(static_cast<const unsigned char*>(hit) - data);
+        if (data[r - 1] == 0 && data[r - 2] == 0)
+            return r - 2;
+        ++r;
+    }
+    return limit;
+}
+
 void SkipScalingList(CBitsStream& bits, int size)
 {
     int last = 8;
@@ -78,14 +96,10 @@ void CH264ESParser::Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_IN
     if (!data || len <= 3)
         return;
     const unsigned int limit = len - 3;
-    unsigned int p = 0;
-    while (p < limit && !IsStartCode(data + p))
-        ++p;
+    unsigned int p = NextStartCode(data, 0, limit);
     while (p < limit) {
         const unsigned char type = data[p + 3] & 0x1F;
-        unsigned int q = p + 3;
-        while (q < limit && !IsStartCode(data + q))
-            ++q;
+        const unsigned int q = NextStartCode(data, p + 3, limit);
         const unsigned int end = q < limit ? q : len;
         ParseNal(data + p, end - p, type, info);
         p = q;

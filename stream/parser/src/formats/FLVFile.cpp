@@ -15,7 +15,7 @@ CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream) {
 int CFLVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
 {
     if (file)
-        m_file = CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ);
+        m_tags.Attach(CFileFactory::createFileManipObj(file->GetFileName().c_str(), OPEN_READ));
     return CFileParseBase::ParseFile(file, callback);
 }
 
@@ -30,11 +30,10 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     const int rc = Index().GetOneIndex(static_cast<int>(index->index), index, frame, &ext);
     if (rc != SP_OK && rc != SP_ERR_NULL_PARAM)
         return rc;
-    if (!m_file)
+    if (!m_tags.IsAttached())
         return SP_ERR_FILE_READ;
     unsigned char head[11];
-    m_file->SetPos(index->frameOffset, MOVE_BEGIN);
-    if (m_file->ReadFile(head, 11) != 11)
+    if (m_tags.ReadAt(index->frameOffset, head, 11) != 11)
         return SP_ERR_FILE_READ;
     const uint32_t dataSize = (static_cast<uint32_t>(head[1]) << 16) | (head[2] << 8) | head[3];
     m_readBuffer.Clear();
@@ -42,7 +41,8 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
         return SP_ERR_NO_MEMORY;
     std::memcpy(m_readBuffer.Data(), head, 11);
     // A tag cut by the end of the file is refused.
-    if (m_file->ReadFile(m_readBuffer.Data() + 11, dataSize) != static_cast<long long>(dataSize))
+    if (m_tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data() + 11, dataSize) !=
+        static_cast<long long>(dataSize))
         return SP_ERR_FILE_READ;
     unsigned char* tag = m_readBuffer.Data();
     unsigned char* data = tag + 11;

@@ -4,6 +4,7 @@
 // it the way the scan delivered it.
 
 #include "../FileParseBase.h"
+#include "../FileReadWindow.h"
 #include "FlvStream.h"
 
 namespace Velkor {
@@ -21,7 +22,8 @@ private:
     CFlvStream* m_flv;
     CDynamicBuffer m_frameBuffer;
     CDynamicBuffer m_readBuffer;
-    CSPSmartPtr<IFileManipulate> m_file;
+    // Tags fetched in index order follow each other: one window serves them.
+    CFileReadWindow m_tags;
 };
 
 } // namespace StreamParser

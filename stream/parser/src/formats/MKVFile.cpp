@@ -15,6 +15,8 @@ namespace {
 const long long kReadBuffer = 2097152;
 const long long kWindow = 1048576;
 const size_t kCodecHeader = 10240;
+// A cluster read (at most the read buffer) and the headers after it.
+const long long kScanWindow = 2 * kReadBuffer;
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
 
 // Rewrites 4-byte NAL lengths into start codes in place; false when a length
@@ -51,32 +53,24 @@ int H264Kind(const unsigned char* data, uint32_t size)
 
 } // namespace
 
-CMKVFile::CMKVFile() : CFileParseBase(nullptr)
+CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
 {
     m_readBuffer.resize(static_cast<size_t>(kReadBuffer));
-    m_codecHeader.reserve(kCodecHeader);
 }
 
 CMKVFile::~CMKVFile()
 {
-    m_handedOut.Clear();
+    m_scanCopies.Clear();
+    m_fetchCopies.Clear();
     if (m_frameFile)
         m_frameFile->CloseFile();
-}
-
-long long CMKVFile::ReadAt(long long position, unsigned char* buffer, long long length, IFileManipulate* file)
-{
-    if (!file || position < 0 || !file->SetPos(position, MOVE_BEGIN))
-        return 0;
-    const long long got = file->ReadFile(buffer, length);
-    return got > 0 ? got : 0;
 }
 
 bool CMKVFile::FindEbmlHeader(long long& offset)
 {
     long long position = 0;
     while (!m_stop && position < m_fileSize) {
-        const long long got = ReadAt(position, m_readBuffer.data(), kWindow, m_scanFile.get());
+        const long long got = m_scanReads.ReadAt(position, m_readBuffer.data(), kWindow);
         if (got <= 0)
             return false;
         uint32_t acc = 0xFFFFFFFF;
@@ -106,12 +100,14 @@ int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
     m_context.reset(new CFileParseContext(file.get()));
+    m_scanReads.Attach(m_scanFile);
+    m_fetchReads.Attach(m_frameFile);
 
     long long ebml = 0;
     if (!FindEbmlHeader(ebml))
         return SP_ERR_FILE_SIZE_ZERO;
     unsigned char head[16] = {};
-    const long long got = ReadAt(ebml, head, sizeof(head), m_scanFile.get());
+    const long long got = m_scanReads.ReadAt(ebml, head, sizeof(head));
     uint64_t size = 0;
     const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(head + 4, static_cast<int>(got - 4), &size) : 0;
     long long headerLength = 0;
@@ -141,7 +137,7 @@ int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
 long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
 {
     unsigned char head[20] = {};
-    const long long got = ReadAt(position, head, sizeof(head), m_scanFile.get());
+    const long long got = m_scanReads.ReadAt(position, head, sizeof(head));
     uint32_t id = 0;
     const int idLen = CEBMLAnaly::GetID(head, static_cast<int>(got), &id);
     if (idLen != 4 || id != MKV_ID_SEGMENT)
@@ -163,7 +159,7 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
     long long pos = m_segmentDataStart;
     while (pos < end && !m_stop) {
         unsigned char e[20] = {};
-        const long long n = ReadAt(pos, e, sizeof(e), m_scanFile.get());
+        const long long n = m_scanReads.ReadAt(pos, e, sizeof(e));
         uint32_t childId = 0;
         uint64_t childSize = 0;
         const int cIdLen = CEBMLAnaly::GetID(e, static_cast<int>(n), &childId);
@@ -185,13 +181,13 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
             ParseTracks(pos);
         } else if (childId == MKV_ID_SEEKHEAD && !m_tracksRead) {
             const long long length = childEnd - pos < kWindow ? childEnd - pos : kWindow;
-            const long long r = ReadAt(pos, m_readBuffer.data(), length, m_scanFile.get());
+            const long long r = m_scanReads.ReadAt(pos, m_readBuffer.data(), length);
             m_seek.Parse(m_readBuffer.data(), static_cast<int>(r));
             const int64_t tracksAt = m_seek.GetmeteInfo(MKV_ID_TRACKS);
             if (tracksAt >= 0 && m_segmentDataStart + tracksAt > pos && m_segmentDataStart + tracksAt < end) {
                 const long long tracksPos = m_segmentDataStart + tracksAt;
                 unsigned char t[20] = {};
-                const long long tn = ReadAt(tracksPos, t, sizeof(t), m_scanFile.get());
+                const long long tn = m_scanReads.ReadAt(tracksPos, t, sizeof(t));
                 uint32_t tid = 0;
                 uint64_t tsize = 0;
                 const int til = CEBMLAnaly::GetID(t, static_cast<int>(tn), &tid);
@@ -212,7 +208,7 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
 
 bool CMKVFile::ParseTracks(long long position)
 {
-    const long long got = ReadAt(position, m_readBuffer.data(), kWindow, m_scanFile.get());
+    const long long got = m_scanReads.ReadAt(position, m_readBuffer.data(), kWindow);
     if (!m_tracks.Parse(m_readBuffer.data(), static_cast<int>(got)))
         return false;
     m_tracksRead = true;
@@ -220,70 +216,114 @@ bool CMKVFile::ParseTracks(long long position)
     for (const Track_INFO& t : m_tracks.Tracks()) {
         if (t.codecPrivateLength > 0)
             m_codecPrivate[t.trackNumber] = {position + t.codecPrivatePosition, t.codecPrivateLength};
-        if (t.encodeType == 26)
-            GetHeader(t);
+    }
+    for (const Track_INFO& t : m_tracks.Tracks()) {
+        if (t.encodeType == 26) {
+            const std::vector<unsigned char> config = CodecPrivate(t.trackNumber);
+            if (config.size() >= 2)
+                m_audioConfig = static_cast<uint16_t>((config[0] << 8) | config[1]);
+        }
+    }
+    // Each video track's header is built once, here, rather than for every
+    // frame; frames find their track by number (the first track of it).
+    for (const Track_INFO& t : m_tracks.Tracks()) {
+        const Track_INFO first = m_tracks.GetTrackInfo(t.trackNumber);
+        if ((first.encodeType == 1 || first.encodeType == 4) && !m_headers.count(t.trackNumber))
+            m_headers[t.trackNumber] = BuildHeader(first.encodeType, CodecPrivate(t.trackNumber));
     }
     return true;
 }
 
-void CMKVFile::GetHeader(const Track_INFO& track)
+std::vector<unsigned char> CMKVFile::CodecPrivate(uint8_t trackNumber)
 {
-    m_codecHeader.clear();
-    auto it = m_codecPrivate.find(track.trackNumber);
+    auto it = m_codecPrivate.find(trackNumber);
     if (it == m_codecPrivate.end())
-        return;
+        return std::vector<unsigned char>();
     const uint32_t length = it->second.second < kCodecHeader ? it->second.second : kCodecHeader;
     std::vector<unsigned char> cp(length);
-    const long long got = ReadAt(it->second.first, cp.data(), length, m_frameFile.get());
+    const long long got = m_scanReads.ReadAt(it->second.first, cp.data(), length);
     cp.resize(static_cast<size_t>(got));
-    if (track.encodeType == 1) {
-        m_codecHeader = cp;
-    } else if (track.encodeType == 26) {
-        if (cp.size() >= 2)
-            m_audioConfig = static_cast<uint16_t>((cp[0] << 8) | cp[1]);
-    } else if (track.encodeType == 4 && cp.size() >= 8) {
+    return cp;
+}
+
+std::vector<unsigned char> CMKVFile::BuildHeader(int encodeType, const std::vector<unsigned char>& cp)
+{
+    std::vector<unsigned char> header;
+    if (encodeType == 1) {
+        header = cp;
+    } else if (encodeType == 4 && cp.size() >= 8) {
         const size_t spsLen = (cp[6] << 8) | cp[7];
         if (8 + spsLen + 3 > cp.size())
-            return;
+            return header;
         const size_t ppsAt = 8 + spsLen + 1;
         const size_t ppsLen = (cp[ppsAt] << 8) | cp[ppsAt + 1];
         if (ppsAt + 2 + ppsLen > cp.size())
-            return;
-        m_codecHeader.insert(m_codecHeader.end(), kStartCode, kStartCode + 4);
-        m_codecHeader.insert(m_codecHeader.end(), cp.begin() + 8, cp.begin() + 8 + static_cast<long>(spsLen));
-        m_codecHeader.insert(m_codecHeader.end(), kStartCode, kStartCode + 4);
-        m_codecHeader.insert(m_codecHeader.end(), cp.begin() + static_cast<long>(ppsAt + 2),
-                             cp.begin() + static_cast<long>(ppsAt + 2 + ppsLen));
+            return header;
+        header.insert(header.end(), kStartCode, kStartCode + 4);
+        header.insert(header.end(), cp.begin() + 8, cp.begin() + 8 + static_cast<long>(spsLen));
+        header.insert(header.end(), kStartCode, kStartCode + 4);
+        header.insert(header.end(), cp.begin() + static_cast<long>(ppsAt + 2),
+                      cp.begin() + static_cast<long>(ppsAt + 2 + ppsLen));
     }
+    return header;
 }
 
-bool CMKVFile::BuildVideo(const Track_INFO& track, unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                          std::vector<unsigned char>& out)
+const std::vector<unsigned char>& CMKVFile::HeaderOf(uint8_t trackNumber) const
 {
-    out.clear();
+    static const std::vector<unsigned char> none;
+    auto it = m_headers.find(trackNumber);
+    return it == m_headers.end() ? none : it->second;
+}
+
+bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
+                          CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length)
+{
+    bytes = nullptr;
+    length = 0;
+    if (track.encodeType != 1 && track.encodeType != 4)
+        return true;
+    const std::vector<unsigned char>& header = HeaderOf(track.trackNumber);
+    const uint32_t headerLength = static_cast<uint32_t>(header.size());
+    // Room for the header in front; whether it is used is known only once
+    // the frame is typed.
+    unsigned char* block = copies.NewBlock(headerLength + size);
+    unsigned char* frameBytes = block ? block + headerLength : nullptr;
+    bool withHeader = false;
     if (track.encodeType == 1) {
         frame.frameSubType = size >= 5 && data[4] >= 64 ? 1 : 0;
-        GetHeader(track);
-        if (frame.frameSubType == 0)
-            out = m_codecHeader;
-    } else if (track.encodeType == 4) {
-        if (!LengthsToStartCodes(data, size))
+        withHeader = frame.frameSubType == 0;
+        if (frameBytes && size > 0)
+            std::memcpy(frameBytes, data, size);
+    } else {
+        // The lengths are rewritten in the copy: the file's bytes stay as read.
+        std::vector<unsigned char> converted;
+        if (!frameBytes) {
+            converted.assign(data, data + size);
+            frameBytes = converted.data();
+        } else if (size > 0) {
+            std::memcpy(frameBytes, data, size);
+        }
+        if (!LengthsToStartCodes(frameBytes, size))
             return false;
         // Key frames start with an SPS or an IDR slice (ffmpeg and mkvmerge
         // put SEI or AUD units before the slice); P frames with a non-IDR slice.
-        const int kind = H264Kind(data, size);
+        const int kind = H264Kind(frameBytes, size);
         if (kind < 0)
             return false;
         frame.frameSubType = kind;
-        if (kind == 0) {
-            GetHeader(track);
-            if (size < m_codecHeader.size() || std::memcmp(data, m_codecHeader.data(), m_codecHeader.size()) != 0)
-                out = m_codecHeader;
-        }
-    } else {
-        return true;
+        withHeader = kind == 0 && headerLength > 0 &&
+                     (size < headerLength || std::memcmp(frameBytes, header.data(), headerLength) != 0);
     }
-    out.insert(out.end(), data, data + size);
+    if (!block)
+        return true;
+    if (withHeader && headerLength > 0) {
+        std::memcpy(block, header.data(), headerLength);
+        bytes = block;
+        length = headerLength + size;
+    } else if (size > 0) {
+        bytes = frameBytes;
+        length = size;
+    }
     return true;
 }
 
@@ -292,15 +332,21 @@ int CMKVFile::ParseCluster(long long position, long long length)
     if (m_fileSize > 0)
         m_progress = static_cast<int>(position * 100 / m_fileSize);
     const long long want = length < kReadBuffer ? length : kReadBuffer;
-    const long long got = ReadAt(position, m_readBuffer.data(), want, m_scanFile.get());
+    // Frames are cut from the window itself; a cluster cut by the end of the
+    // file is read as far as it goes.
+    const unsigned char* cluster = m_scanReads.View(position, want);
+    long long got = want;
+    if (!cluster) {
+        got = m_scanReads.ReadAt(position, m_readBuffer.data(), want);
+        cluster = m_readBuffer.data();
+    }
     uint64_t size = 0;
-    const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(m_readBuffer.data() + 4, static_cast<int>(got - 4), &size) : 0;
+    const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(cluster + 4, static_cast<int>(got - 4), &size) : 0;
     if (sizeLen == 0)
         return SP_ERR_FILE_FORMAT;
     const long long dataStart = 4 + sizeLen;
     // Frames come only from the bytes actually read.
-    m_cluster.Parse(m_readBuffer.data() + dataStart, static_cast<int>(got - dataStart));
-    std::vector<unsigned char> out;
+    m_cluster.Parse(cluster + dataStart, static_cast<int>(got - dataStart));
     for (const Rawdata& raw : m_cluster.Frames()) {
         FILE_INDEX_INFO entry;
         std::memset(&entry, 0, sizeof(entry));
@@ -310,7 +356,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
         frame.frameType = track.trackType;
         frame.encodeType = track.encodeType;
         entry.index.bodyOffset = entry.index.frameOffset = position + dataStart + raw.offset;
-        unsigned char* bytes = m_readBuffer.data() + dataStart + raw.offset;
+        const unsigned char* bytes = cluster + dataStart + raw.offset;
         if (track.trackType == 2) {
             frame.frameSeq = static_cast<int32_t>(++m_audioCount);
             frame.channels = static_cast<int32_t>(track.channels);
@@ -326,14 +372,15 @@ int CMKVFile::ParseCluster(long long position, long long length)
             frame.height = static_cast<int32_t>(track.pixelHeight);
             frame.deinterlace = 2;
             frame.frameSeq = static_cast<int32_t>(++m_videoCount);
-            if (!BuildVideo(track, bytes, raw.frameSize, frame, out))
+            unsigned char* copy = nullptr;
+            uint32_t copied = 0;
+            if (!BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopies, copy, copied))
                 continue;
             if ((track.encodeType == 1 || track.encodeType == 4) && frame.frameSubType == 0)
                 ++m_keyFrames;
-            if (!out.empty()) {
-                unsigned char* copy = m_handedOut.InsertBuffer(out.data(), static_cast<unsigned int>(out.size()));
+            if (track.encodeType == 1 || track.encodeType == 4) {
                 frame.frameBody = frame.frameData = copy;
-                frame.frameDataLen = frame.frameBodyLen = copy ? static_cast<uint32_t>(out.size()) : 0;
+                frame.frameDataLen = frame.frameBodyLen = copied;
             }
         }
         if (frame.frameDataLen > m_maxFrameSize)
@@ -346,7 +393,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
             m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     }
     // Frames handed out during the pass live until the next cluster.
-    m_handedOut.Clear();
+    m_scanCopies.Clear();
     return SP_OK;
 }
 
@@ -362,27 +409,38 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     auto it = m_offsets.find(entryIndex.frameOffset);
     if (!m_frameFile || it == m_offsets.end())
         return SP_ERR_NO_MEMORY;
-    std::vector<unsigned char> raw(it->second.size);
-    if (ReadAt(entryIndex.frameOffset, raw.data(), it->second.size, m_frameFile.get()) !=
-        static_cast<long long>(it->second.size))
-        return SP_ERR_NO_MEMORY;
-    const Track_INFO track = m_tracks.GetTrackInfo(it->second.track);
-    std::vector<unsigned char> out;
-    if (track.encodeType == 1 || track.encodeType == 4) {
-        if (!BuildVideo(track, raw.data(), static_cast<uint32_t>(raw.size()), entryFrame, out))
-            out.clear();
-    } else if (track.encodeType == 14 || track.encodeType == 33) {
-        out = raw;
-    } else if (track.encodeType == 26) {
-        out.resize(7);
-        CFlvStream::BuildAdts(m_audioConfig, static_cast<uint32_t>(raw.size()), out.data());
-        out.insert(out.end(), raw.begin(), raw.end());
+    const uint32_t size = it->second.size;
+    const unsigned char* raw = m_fetchReads.View(entryIndex.frameOffset, size);
+    if (!raw) {
+        // Larger than the window, or cut by the end of the file.
+        if (m_frameBuffer.size() < size)
+            m_frameBuffer.resize(size);
+        if (m_fetchReads.ReadAt(entryIndex.frameOffset, m_frameBuffer.data(), size) != static_cast<long long>(size))
+            return SP_ERR_NO_MEMORY;
+        raw = m_frameBuffer.data();
     }
-    m_handedOut.Clear();
-    unsigned char* copy = out.empty() ? nullptr : m_handedOut.InsertBuffer(out.data(), static_cast<unsigned int>(out.size()));
+    const Track_INFO track = m_tracks.GetTrackInfo(it->second.track);
+    m_fetchCopies.Clear();
+    unsigned char* copy = nullptr;
+    uint32_t copied = 0;
+    if (track.encodeType == 1 || track.encodeType == 4) {
+        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopies, copy, copied))
+            copy = nullptr;
+    } else if (track.encodeType == 14 || track.encodeType == 33) {
+        copy = m_fetchCopies.InsertBuffer(raw, size);
+        copied = size;
+    } else if (track.encodeType == 26) {
+        copy = m_fetchCopies.NewBlock(size + 7);
+        if (copy) {
+            CFlvStream::BuildAdts(m_audioConfig, size, copy);
+            if (size > 0)
+                std::memcpy(copy + 7, raw, size);
+            copied = size + 7;
+        }
+    }
     entryFrame.frameBody = entryFrame.frameData = copy;
     if (copy)
-        entryFrame.frameDataLen = entryFrame.frameBodyLen = static_cast<uint32_t>(out.size());
+        entryFrame.frameDataLen = entryFrame.frameBodyLen = copied;
     *index = entryIndex;
     *frame = entryFrame;
     return SP_OK;

@@ -4,8 +4,8 @@
 // entries, and reads a frame back from its block position with the codec
 // configuration or an ADTS header in front.
 
-#include "../DynamicBuffer.h"
 #include "../FileParseBase.h"
+#include "../FileReadWindow.h"
 #include "../SPSync.h"
 #include "MKVObjects.h"
 #include "MP4File.h"
@@ -36,21 +36,34 @@ private:
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
     int ParseCluster(long long position, long long length);
-    void GetHeader(const Track_INFO& track);
-    // Types and completes one video frame in place; false when it is dropped.
-    bool BuildVideo(const Track_INFO& track, unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                    std::vector<unsigned char>& out);
-    long long ReadAt(long long position, unsigned char* buffer, long long length, IFileManipulate* file);
+    // A track's CodecPrivate bytes (bounded), read during the scan.
+    std::vector<unsigned char> CodecPrivate(uint8_t trackNumber);
+    // The codec configuration as it goes in front of key frames.
+    static std::vector<unsigned char> BuildHeader(int encodeType, const std::vector<unsigned char>& codecPrivate);
+    const std::vector<unsigned char>& HeaderOf(uint8_t trackNumber) const;
+    // Types one video frame and copies it, with its codec header in front
+    // when it needs one, into a block of `copies`; false when it is dropped.
+    // Encode types without data give true and no bytes.
+    bool BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
+                    CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length);
 
     std::unique_ptr<CFileParseContext> m_context;
     CSPSmartPtr<IFileManipulate> m_scanFile;
     CSPSmartPtr<IFileManipulate> m_frameFile;
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
+    // The scan walks the file forward through its own window, large enough
+    // for a whole cluster and the element headers after it; fetches, which
+    // may run beside the scan, read through theirs under the lock.
+    CFileReadWindow m_scanReads;
+    CFileReadWindow m_fetchReads;
     std::vector<unsigned char> m_readBuffer;
     std::vector<unsigned char> m_frameBuffer;
-    std::vector<unsigned char> m_codecHeader;
-    CLinkedBuffer m_handedOut;
+    std::map<uint8_t, std::vector<unsigned char>> m_headers;
+    // Frames handed out by the scan live until the next cluster, those of a
+    // fetch until the next fetch.
+    CLinkedBuffer m_scanCopies;
+    CLinkedBuffer m_fetchCopies;
     CSPMutex m_lock;
     long long m_segmentStart = 0;
     long long m_segmentDataStart = 0;

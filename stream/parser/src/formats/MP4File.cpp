@@ -90,8 +90,6 @@ CMP4File::CMP4File() : CFileParseBase(nullptr) {}
 
 CMP4File::~CMP4File()
 {
-    m_passCopies.Clear();
-    m_fetchCopies.Clear();
     if (m_frameFile)
         m_frameFile->CloseFile();
 }
@@ -106,6 +104,7 @@ int CMP4File::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     m_fileSize = m_frameFile ? m_frameFile->GetSize() : 0;
     if (!m_frameFile || !m_frameFile->IsOpen())
         return SP_ERR_FILE_OPEN;
+    m_frameReads.Attach(m_frameFile);
     if (!m_context)
         m_context.reset(new CFileParseContext(file.get()));
     long long moovStart = 0;
@@ -208,7 +207,8 @@ int CMP4File::ReadMoov(long long moovStart)
     if (bufferSize > static_cast<uint64_t>(m_fileSize))
         bufferSize = static_cast<uint64_t>(m_fileSize);
     try {
-        m_frameBuffer.resize(static_cast<size_t>(bufferSize) + 64);
+        m_passFrame.resize(static_cast<size_t>(bufferSize) + 64);
+        m_fetchFrame.resize(static_cast<size_t>(bufferSize) + 64);
     } catch (const std::bad_alloc&) {
         return SP_ERR_NO_MEMORY;
     }
@@ -227,7 +227,7 @@ int CMP4File::CallBackFrameList()
                    static_cast<int>(i));
             break;
         }
-        if (GetFramePointer(info, m_readData, &m_passCopies) != 0)
+        if (GetFramePointer(info, m_readData, m_passFrame) != 0)
             return SP_ERR_NO_MEMORY;
         info.index.index = i - 1;
         if (m_indexCallback && m_indexCallback->OnIndex(&info.index, &info.frame, nullptr) < 0)
@@ -249,7 +249,7 @@ int CMP4File::ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned cha
     if (encode == 1 || encode == 4) {
         unsigned char first[256] = {};
         const int want = info.frame.frameDataLen < 256 ? static_cast<int>(info.frame.frameDataLen) : 256;
-        const long long got = ReadAt(info.index.frameOffset, first, want);
+        const long long got = m_frameReads.ReadAt(info.index.frameOffset, first, want);
         const int have = got > 0 ? static_cast<int>(got) : 0;
         if (encode == 1) {
             const int compare = codecLen % 256;
@@ -276,7 +276,7 @@ int CMP4File::ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned cha
     return 7;
 }
 
-int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffer* linked)
+int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer)
 {
     CSPAutoMutexLock lock(m_lock);
     SP_FRAME_INFO& frame = info.frame;
@@ -304,19 +304,17 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
         frame.frameDataLen = frame.frameBodyLen = total;
         return 0;
     }
-    if (linked)
-        linked->Clear();
-    if (m_frameBuffer.size() < total) {
+    if (buffer.size() < total) {
         try {
-            m_frameBuffer.resize(total);
+            buffer.resize(total);
         } catch (const std::bad_alloc&) {
             return -1;
         }
     }
-    unsigned char* out = m_frameBuffer.data();
+    unsigned char* out = buffer.data();
     if (headerLen > 0)
         std::memcpy(out, header, static_cast<size_t>(headerLen));
-    long long got = sampleSize ? ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
+    long long got = sampleSize ? m_frameReads.ReadAt(info.index.frameOffset, out + headerLen, sampleSize) : 0;
     if (got < 0)
         got = 0;
     // A sample cut by the end of the file is delivered as far as it goes.
@@ -324,48 +322,12 @@ int CMP4File::GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffe
     frame.frameDataLen = frame.frameBodyLen = length;
     if (frame.encodeType == 4 || frame.encodeType == 12)
         CMp4ExProcesss::RecoveryH264Nal(out + headerLen, out + length);
-    unsigned char* bytes = out;
-    if (linked && length > 0) {
-        bytes = linked->InsertBuffer(out, length);
-        if (!bytes)
-            return -1;
-    }
-    frame.frameBody = frame.frameData = length > 0 ? bytes : nullptr;
+    frame.frameBody = frame.frameData = length > 0 ? out : nullptr;
     if (needsParse && m_esParser && length > 0) {
-        m_esParser->Parse(bytes, length, frame);
+        m_esParser->Parse(out, length, frame);
         frame.frameStatus = SP_FRAME_STATUS_OK;
     }
     return 0;
-}
-
-long long CMP4File::ReadAt(long long offset, unsigned char* out, long long length)
-{
-    static const long long kWindow = 1 << 20;
-    if (offset < 0 || length <= 0)
-        return 0;
-    const bool inside = offset >= m_windowStart && offset + length <= m_windowStart + m_windowLength;
-    if (!inside && length >= kWindow / 2) {
-        // Large samples are read straight into place.
-        m_frameFile->SetPos(offset, MOVE_BEGIN);
-        return m_frameFile->ReadFile(out, length);
-    }
-    if (!inside) {
-        if (m_window.size() < static_cast<size_t>(kWindow))
-            m_window.resize(static_cast<size_t>(kWindow));
-        m_windowStart = offset;
-        m_windowLength = 0;
-        // Never asked past the end of the file (a short read is reported).
-        const long long want = m_fileSize - offset < kWindow ? m_fileSize - offset : kWindow;
-        if (want > 0 && m_frameFile->SetPos(offset, MOVE_BEGIN)) {
-            const long long got = m_frameFile->ReadFile(m_window.data(), want);
-            m_windowLength = got > 0 ? got : 0;
-        }
-    }
-    const long long available = m_windowStart + m_windowLength - offset;
-    const long long n = available < length ? (available > 0 ? available : 0) : length;
-    if (n > 0)
-        std::memcpy(out, m_window.data() + (offset - m_windowStart), static_cast<size_t>(n));
-    return n;
 }
 
 bool CMP4File::EntryOf(uint32_t number, FILE_INDEX_INFO& info)
@@ -395,7 +357,7 @@ int CMP4File::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     FILE_INDEX_INFO info;
     if (!EntryOf(index->index, info))
         return -1;
-    if (GetFramePointer(info, true, &m_fetchCopies) != 0)
+    if (GetFramePointer(info, true, m_fetchFrame) != 0)
         return -1;
     *index = info.index;
     *frame = info.frame;

@@ -5,6 +5,7 @@
 // lengths turned into start codes.
 
 #include "../FileParseBase.h"
+#include "../FileReadWindow.h"
 #include "../SPSync.h"
 #include "../es/ESParser.h"
 #include "MP4MoovBox.h"
@@ -48,7 +49,9 @@ private:
     int ReadMoov(long long moovStart);
     int CallBackFrameList();
     // Reads (or only measures) one frame; 0 or -1.
-    int GetFramePointer(FILE_INDEX_INFO& info, bool readData, CLinkedBuffer* linked);
+    // Built in the given buffer: the pass and fetches have one each, so the
+    // data handed to OnIndex is not overwritten by a fetch.
+    int GetFramePointer(FILE_INDEX_INFO& info, bool readData, std::vector<unsigned char>& buffer);
     int ProcessVideoHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
     int ProcessAudioHeader(const FILE_INDEX_INFO& info, const unsigned char*& header);
     bool EntryOf(uint32_t number, FILE_INDEX_INFO& info);
@@ -61,16 +64,13 @@ private:
     long long m_fileSize = 0;
     IIndexCallBack* m_indexCallback = nullptr;
     uint32_t m_totalFrames = 0;
-    std::vector<unsigned char> m_frameBuffer;
-    // Samples are read through a window of the file: neighbouring samples
-    // (the common case, in file order) cost no seek and no read call each.
-    long long ReadAt(long long offset, unsigned char* out, long long length);
-    std::vector<unsigned char> m_window;
-    long long m_windowStart = 0;
-    long long m_windowLength = 0;
+    // Samples are read through a window of the frame file: neighbouring
+    // samples (the common case, in file order) cost no seek and no read each.
+    CFileReadWindow m_frameReads;
     unsigned char m_adts[7] = {};
-    CLinkedBuffer m_passCopies;
-    CLinkedBuffer m_fetchCopies;
+    // Sized once at the largest frame, so that reading a frame never allocates.
+    std::vector<unsigned char> m_passFrame;
+    std::vector<unsigned char> m_fetchFrame;
     bool m_readData = true;
     std::unique_ptr<CESParser> m_esParser;
 };

@@ -245,7 +245,9 @@ int CQXOldFile::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
         StopParse();
         return SP_OK;
     }
-    return CFileParseBase::OnFrame(frame, nullptr);
+    // Frames of the oldest format (no format parser chosen: sound only) are
+    // indexed without the file summary.
+    return IndexFrame(frame, nullptr, StreamParser()->GetType() != 0);
 }
 
 } // namespace StreamParser

@@ -344,7 +344,9 @@ int CStarStream::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
 
 int CStarFile::OnFrame(SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
 {
-    return CFileParseBase::OnFrame(frame, nullptr);
+    // The frames are the carried formats' own: the recording keeps no
+    // summary of its own to report.
+    return IndexFrame(frame, nullptr, false);
 }
 
 int CStarFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX* ext)

@@ -1,0 +1,80 @@
+#include "FileReadWindow.h"
+
+#include <cstring>
+#include <new>
+
+namespace Velkor {
+namespace StreamParser {
+
+CFileReadWindow::CFileReadWindow(long long capacity) : m_capacity(capacity > 0 ? capacity : kDefaultCapacity) {}
+
+void CFileReadWindow::Attach(const CSPSmartPtr<IFileManipulate>& file)
+{
+    m_file = file;
+    m_fileSize = m_file ? m_file->GetSize() : 0;
+    m_start = 0;
+    m_length = 0;
+}
+
+void CFileReadWindow::Fill(long long offset, long long length)
+{
+    // A read near the buffer (interleaved tracks step back and forth a
+    // little) walks on through the file; one far from it is a seek.
+    const bool near = offset >= m_start - m_capacity && offset <= m_start + m_length + m_capacity;
+    m_start = offset;
+    m_length = 0;
+    long long want = m_capacity;
+    if (!near && length + kJumpReadAhead < want)
+        want = length + kJumpReadAhead;
+    // No read-ahead past the end the file had when attached (asking past the
+    // end is a failed read to the file layer), but what is asked is asked: a
+    // file still being written may have grown since.
+    const long long toEnd = m_fileSize - offset > length ? m_fileSize - offset : length;
+    if (toEnd < want)
+        want = toEnd;
+    if (want <= 0)
+        return;
+    if (!m_buffer) {
+        m_buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_capacity)]);
+        if (!m_buffer)
+            return;
+    }
+    if (!m_file->SetPos(offset, MOVE_BEGIN))
+        return;
+    const long long got = m_file->ReadFile(m_buffer.get(), want);
+    m_length = got > 0 ? got : 0;
+}
+
+long long CFileReadWindow::ReadAt(long long offset, unsigned char* out, long long length)
+{
+    if (!m_file || !out || offset < 0 || length <= 0)
+        return 0;
+    if (!Holds(offset, length)) {
+        if (length > m_capacity) {
+            // Larger than the buffer: straight into place.
+            if (!m_file->SetPos(offset, MOVE_BEGIN))
+                return 0;
+            const long long got = m_file->ReadFile(out, length);
+            return got > 0 ? got : 0;
+        }
+        Fill(offset, length);
+    }
+    const long long available = m_start + m_length - offset;
+    const long long n = available < length ? available : length;
+    if (n <= 0 || offset < m_start)
+        return 0;
+    std::memcpy(out, m_buffer.get() + (offset - m_start), static_cast<size_t>(n));
+    return n;
+}
+
+const unsigned char* CFileReadWindow::View(long long offset, long long length)
+{
+    if (!m_file || offset < 0 || length <= 0 || length > m_capacity)
+        return nullptr;
+    if (!Holds(offset, length))
+        Fill(offset, length);
+    return Holds(offset, length) ? m_buffer.get() + (offset - m_start) : nullptr;
+}
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,56 @@
+#pragma once
+// Reads a file through one buffer. Reads that walk through the file (an
+// index scan, frames fetched in index order) are served from the buffer and
+// refill it with one large read; a read far from the buffer (a seek in the
+// player) reads only what it asks and a little beyond. Not thread-safe: one
+// owner.
+
+#include "FileManipulate.h"
+
+#include <memory>
+
+namespace Velkor {
+namespace StreamParser {
+
+class CFileReadWindow {
+public:
+    static const long long kDefaultCapacity = 1 << 20;
+    // Read beyond what a jump asks for, so that the next few frames after it
+    // need no read of their own.
+    static const long long kJumpReadAhead = 64 * 1024;
+
+    explicit CFileReadWindow(long long capacity = kDefaultCapacity);
+
+    // Reads through `file` from now on and forgets what the buffer held.
+    void Attach(const CSPSmartPtr<IFileManipulate>& file);
+    bool IsAttached() const { return static_cast<bool>(m_file); }
+    long long FileSize() const { return m_fileSize; }
+
+    // Copies [offset, offset + length) into out; returns the bytes copied,
+    // fewer at the end of the file, 0 when nothing can be read there.
+    long long ReadAt(long long offset, unsigned char* out, long long length);
+
+    // Points at [offset, offset + length) inside the buffer, valid until the
+    // next call; null when those bytes are not all in the file or the length
+    // exceeds the buffer (read them with ReadAt instead).
+    const unsigned char* View(long long offset, long long length);
+
+private:
+    bool Holds(long long offset, long long length) const
+    {
+        return offset >= m_start && offset + length <= m_start + m_length;
+    }
+    // Refills the buffer from offset; the amount depends on whether the read
+    // is near the buffer or far from it.
+    void Fill(long long offset, long long length);
+
+    CSPSmartPtr<IFileManipulate> m_file;
+    long long m_fileSize = 0;
+    long long m_capacity;
+    std::unique_ptr<unsigned char[]> m_buffer;
+    long long m_start = 0;
+    long long m_length = 0;
+};
+
+} // namespace StreamParser
+} // namespace Velkor

@@ -1,0 +1,98 @@
+// The read window behind the file readers: every read, wherever it falls,
+// gives the file's own bytes.
+#include "FileObjects.h"
+#include "FileReadWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Velkor::StreamParser;
+
+namespace {
+
+std::string WriteBytes(const std::string& name, const std::vector<unsigned char>& bytes, bool append = false)
+{
+    const std::string path = "/tmp/strovin_window_" + std::to_string(::getpid()) + "_" + name;
+    std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::vector<unsigned char> Pattern(size_t n, unsigned seed)
+{
+    std::vector<unsigned char> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = static_cast<unsigned char>((i * 131 + seed * 7 + (i >> 9)) & 0xFF);
+    return v;
+}
+
+} // namespace
+
+TEST(FileReadWindow, ReadsGiveTheFileBytesWhereverTheyFall)
+{
+    const std::vector<unsigned char> bytes = Pattern(300000, 1);
+    const std::string path = WriteBytes("reads.bin", bytes);
+    CFileReadWindow window(4096);
+    window.Attach(CFileFactory::createFileManipObj(path.c_str(), OPEN_READ));
+    ASSERT_EQ(window.FileSize(), 300000);
+
+    struct Read {
+        long long offset, length, expected;
+    };
+    const Read reads[] = {
+        {0, 100, 100},             // first fill
+        {100, 3000, 3000},         // inside
+        {3000, 2000, 2000},        // across the end of the buffer
+        {1000, 50, 50},            // backwards, near
+        {250000, 10, 10},          // far jump
+        {249990, 20, 20},          // just before it
+        {8000, 9000, 9000},        // larger than the buffer: straight read
+        {299990, 100, 10},         // cut by the end of the file
+        {300000, 5, 0},            // at the end
+        {400000, 5, 0},            // past it
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.offset);
+        std::vector<unsigned char> out(static_cast<size_t>(r.length), 0xEE);
+        ASSERT_EQ(window.ReadAt(r.offset, out.data(), r.length), r.expected);
+        for (long long i = 0; i < r.expected; ++i)
+            ASSERT_EQ(out[static_cast<size_t>(i)], bytes[static_cast<size_t>(r.offset + i)]) << i;
+        const unsigned char* view = window.View(r.offset, r.length);
+        if (r.length <= 4096 && r.expected == r.length) {
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(std::vector<unsigned char>(view, view + r.length),
+                      std::vector<unsigned char>(bytes.begin() + r.offset, bytes.begin() + r.offset + r.length));
+        } else {
+            EXPECT_EQ(view, nullptr);
+        }
+    }
+    std::vector<unsigned char> out(8);
+    EXPECT_EQ(window.ReadAt(-1, out.data(), 8), 0);
+    EXPECT_EQ(window.ReadAt(0, nullptr, 8), 0);
+    std::remove(path.c_str());
+}
+
+// A file still being written: bytes added after the window measured it are
+// read as well.
+TEST(FileReadWindow, FileGrownAfterAttachIsReadToItsNewEnd)
+{
+    const std::vector<unsigned char> first = Pattern(5000, 2);
+    const std::vector<unsigned char> more = Pattern(3000, 3);
+    const std::string path = WriteBytes("grow.bin", first);
+    CFileReadWindow window(4096);
+    window.Attach(CFileFactory::createFileManipObj(path.c_str(), OPEN_READ));
+    std::vector<unsigned char> out(3000);
+    ASSERT_EQ(window.ReadAt(4000, out.data(), 3000), 1000);
+    WriteBytes("grow.bin", more, true);
+    out.resize(3500);
+    ASSERT_EQ(window.ReadAt(4500, out.data(), 3500), 3500);
+    EXPECT_TRUE(std::equal(first.begin() + 4500, first.end(), out.begin()));
+    EXPECT_TRUE(std::equal(more.begin(), more.end(), out.begin() + 500));
+    std::remove(path.c_str());
+}
