@@ -5,6 +5,10 @@
 #     into libstrovin. Without SOURCES every *.cpp/*.c below src/ is taken.
 #   strovin_add_tests(<target> SOURCES ... [LIBS ...])
 #     A GoogleTest executable whose cases CTest discovers when the tests run.
+#   strovin_add_test_program(<target> <sources>...)
+#     A test executable whose tests the caller adds.
+#   strovin_test_sources(<target> <sources>...)
+#     Further sources of a test program, shared with other programs (below).
 #   strovin_add_fuzzer(<target> SOURCES ... [LIBS ...] CORPUS <dir>)
 #     With STROVIN_FUZZ a libFuzzer binary; always a seed runner that CTest runs
 #     once over the committed corpus, so a crash found once stays fixed.
@@ -21,11 +25,79 @@ function(strovin_component target)
   set_property(GLOBAL APPEND PROPERTY STROVIN_COMPONENTS ${target})
 endfunction()
 
+# Test programs are glue around the libraries under test, which keep their own
+# optimisation; at -O1 a test file compiles about a fifth faster than at -O2.
+set(STROVIN_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+
+# GoogleTest, GoogleMock and the standard headers every test includes, parsed
+# once for the whole tree: a test file spends a third of its time on them.
+# Test programs compile position-independent code as the libraries do (Qt
+# demands it of its users), so one precompiled header serves them all.
+function(strovin_test_pch_host)
+  if(TARGET strovin_test_pch)
+    return()
+  endif()
+  add_library(strovin_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/TestPch.cpp)
+  target_link_libraries(strovin_test_pch PRIVATE GTest::gmock GTest::gtest)
+  target_compile_options(strovin_test_pch PRIVATE -fPIC ${STROVIN_TEST_OPTIMISATION})
+  target_precompile_headers(strovin_test_pch PRIVATE
+    <gmock/gmock.h> <gtest/gtest.h>
+    <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstdio> <cstdlib> <cstring>
+    <fstream> <functional> <map> <memory> <mutex> <set> <sstream> <string> <thread> <vector>)
+endfunction()
+
+function(strovin_test_code target)
+  strovin_test_pch_host()
+  target_compile_options(${target} PRIVATE -fPIC ${STROVIN_TEST_OPTIMISATION})
+  target_precompile_headers(${target} REUSE_FROM strovin_test_pch)
+endfunction()
+
+#   strovin_test_sources(<target> <sources>...)
+# Adds sources to a test program. A source that a second program also names
+# (the stand-ins and fixtures under tests/support, one component's test
+# helpers borrowed by another) is compiled once more, into an object library
+# that every later program links, instead of once per program: the device and
+# cloud stand-ins alone were compiled some twenty times each. The library
+# compiles with the include folders, definitions and options of the program
+# that made it, which compiled the source before.
+function(strovin_test_sources target)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER "${path}" key)
+    get_property(shared GLOBAL PROPERTY STROVIN_SHARED_${key})
+    get_property(seen GLOBAL PROPERTY STROVIN_SEEN_${key} SET)
+    if(shared)
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${shared}>)
+    elseif(seen)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+      string(MAKE_C_IDENTIFIER "strovin_shared_${relative}" shared)
+      add_library(${shared} OBJECT ${path})
+      foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+        set_property(TARGET ${shared} PROPERTY ${property} $<TARGET_PROPERTY:${target},${property}>)
+      endforeach()
+      set_property(GLOBAL PROPERTY STROVIN_SHARED_${key} ${shared})
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${shared}>)
+    else()
+      set_property(GLOBAL PROPERTY STROVIN_SEEN_${key} ${target})
+      target_sources(${target} PRIVATE ${path})
+    endif()
+  endforeach()
+endfunction()
+
+# A test program whose cases the caller registers itself (its own time-outs).
+function(strovin_add_test_program target)
+  add_executable(${target})
+  strovin_test_sources(${target} ${ARGN})
+  strovin_test_code(${target})
+endfunction()
+
 function(strovin_add_tests target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
+  add_executable(${target})
+  strovin_test_sources(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  strovin_test_code(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One variable per property: a list in ENVIRONMENT would be split on its
@@ -36,8 +108,10 @@ endfunction()
 
 function(strovin_add_fuzzer target)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target}_seeds ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_seed_runner.cpp)
-  target_link_libraries(${target}_seeds PRIVATE ${ARG_LIBS})
+  add_executable(${target}_seeds)
+  strovin_test_sources(${target}_seeds ${ARG_SOURCES})
+  target_link_libraries(${target}_seeds PRIVATE strovin_fuzz_seed_runner ${ARG_LIBS})
+  target_compile_options(${target}_seeds PRIVATE ${STROVIN_TEST_OPTIMISATION})
   add_test(NAME ${target}_seeds COMMAND ${target}_seeds ${ARG_CORPUS})
   if(STROVIN_FUZZ)
     # The tree is already built with coverage and the sanitizers (top-level file).
@@ -47,3 +121,6 @@ function(strovin_add_fuzzer target)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   endif()
 endfunction()
+
+# The seed runner's main, compiled once for every fuzz target.
+add_library(strovin_fuzz_seed_runner OBJECT ${PROJECT_SOURCE_DIR}/tests/support/fuzz_seed_runner.cpp)
