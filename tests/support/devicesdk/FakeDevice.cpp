@@ -138,6 +138,13 @@ int FakeDevice::refusingPort()
 
 } // namespace devsdktest
 
+// GCC 12 at -O1 (test code) misreads the 32-byte header string's buffer in
+// the concatenations below and warns of bounds no access crosses.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
 {
     // Bytes of a packet that did not come whole in time wait for the next read.
@@ -156,6 +163,9 @@ std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
     }
     return header + rest;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int timeoutMs)
 {
