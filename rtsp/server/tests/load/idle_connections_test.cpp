@@ -1,7 +1,7 @@
 // Connections that never send a byte, held open by hosts that open a new one
 // whenever the server drops one, do not keep real clients out: 2,000 of them
 // from a hundred loopback addresses while ffprobe plays the stream every 2 s.
-#include "PlayServer.h"
+#include "../play/PlayServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
