@@ -31,6 +31,11 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     // The web engine's views share one GL context; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto* app = new SingleApplication(argc, argv);
+    // A second start hands over to the first and leaves before it starts the
+    // web engine: ending a process whose engine threads run can crash it.
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (app->IsRunning() && argument != "restart")
+        return 0;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     MultiLanguageConfig* language = MultiLanguageConfig::GetInstance();
@@ -53,10 +58,6 @@ int RunProgram(int& argc, char** argv, const ProgramParts& parts) {
     QApplication::setStyle("windows");
     if (parts.configureWebEngine)
         parts.configureWebEngine();
-
-    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (app->IsRunning() && argument != "restart")
-        return 0;
 
     QClientHost* host = QClientHost::GetInstance();
     host->SetWindowFactory(parts.windows);
