@@ -5,8 +5,6 @@
 #include <sys/times.h>
 #include <unistd.h>
 
-#include <ctime>
-
 #include <atomic>
 #include <cerrno>
 #include <new>
@@ -126,19 +124,12 @@ int WaitForSingleObjectEx(COSEvent& event, unsigned int timeoutMs)
     if (timeoutMs == 0) {
         taken = takeNow(event.semaphore);
     } else {
-        // Wakes as soon as the event is set, not at the next 10 ms poll.
-        timespec deadline;
-        clock_gettime(CLOCK_MONOTONIC, &deadline);
-        deadline.tv_sec += timeoutMs / 1000;
-        deadline.tv_nsec += long(timeoutMs % 1000) * 1000000L;
-        if (deadline.tv_nsec >= 1000000000L) {
-            ++deadline.tv_sec;
-            deadline.tv_nsec -= 1000000000L;
+        unsigned tries = timeoutMs / 10;
+        if (tries == 0) tries = 1;
+        for (unsigned i = 0; i < tries && !taken; ++i) {
+            usleep(10000);
+            taken = takeNow(event.semaphore);
         }
-        int rc;
-        while ((rc = sem_clockwait(event.semaphore, CLOCK_MONOTONIC, &deadline)) != 0 && errno == EINTR) {
-        }
-        taken = rc == 0;
     }
     if (!taken) return -1;
     addPending(event, -1);
