@@ -64,6 +64,17 @@ CBurn::~CBurn()
     for (BurnSessionInfo* session : m_lstBurnSessions) delete session;
 }
 
+bool CBurn::findSession(long lBurnSession, BurnSessionInfo& found)
+{
+    QXTools::CReadWriteMutexLock lock(m_csBurnSessions, false);
+    for (const BurnSessionInfo* session : m_lstBurnSessions)
+        if (reinterpret_cast<long>(session) == lBurnSession) {
+            found = *session;
+            return true;
+        }
+    return false;
+}
+
 template <class Call>
 int CBurn::withSession(long lBurnSession, const char* method, int checkWait, Call call)
 {

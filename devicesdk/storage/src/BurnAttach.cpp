@@ -54,17 +54,10 @@ long CBurn::AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_
         if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
         return m_pDevControl->AttachBurnState(lLoginID, in, out, nWaitTime);
     }
-    afk_device_s* device = nullptr;
-    unsigned int objectId = 0;
-    {
-        QXTools::CReadWriteMutexLock lock(m_csBurnSessions, false);
-        for (const BurnSessionInfo* session : m_lstBurnSessions)
-            if (reinterpret_cast<long>(session) == input.lBurnSession) {
-                device = session->device;
-                objectId = session->objectId;
-            }
-    }
-    if (!device) return m_pManager->SetLastError(kInvalidHandle), 0;
+    BurnSessionInfo session{};
+    if (!findSession(input.lBurnSession, session)) return m_pManager->SetLastError(kInvalidHandle), 0;
+    afk_device_s* const device = session.device;
+    const unsigned int objectId = session.objectId;
     // An unlisted attach is a bad parameter here, not an unsupported method.
     if (!m_pManager->IsMethodSupported(reinterpret_cast<long>(device), "BurnerSession.attach", nWaitTime, nullptr))
         return m_pManager->SetLastError(kBadParam), 0;

@@ -88,6 +88,8 @@ public:
 private:
     // Runs `call` on the registered session under the registry's read lock,
     // after the device said it lists `method` (asked with `checkWait`).
+    // A copy of the registered session `lBurnSession` names; false when none is.
+    bool findSession(long lBurnSession, BurnSessionInfo& found);
     template <class Call>
     int withSession(long lBurnSession, const char* method, int checkWait, Call call);
     void destroySession(const BurnSessionInfo& session);
