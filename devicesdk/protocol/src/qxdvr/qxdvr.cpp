@@ -391,13 +391,21 @@ int response_reg_qxdvr(void* link, unsigned int answer)
     return static_cast<CTcpSocket*>(link)->ResponseReg(answer != 0);
 }
 
+// The engine raw links run on: a link needs an engine's I/O thread to send
+// at all, and the raw-link entry is given none.
+static std::atomic<long> g_rawLinkEngine{0};
+
 long network_startup(int threads)
 {
-    return CTcpSocket::InitNetwork(threads);
+    const long engine = CTcpSocket::InitNetwork(threads);
+    if (engine) g_rawLinkEngine = engine;
+    return engine;
 }
 
 void network_cleanup(long engine)
 {
+    long current = engine;
+    g_rawLinkEngine.compare_exchange_strong(current, 0);
     CTcpSocket::ClearNetwork(engine);
 }
 
@@ -440,7 +448,7 @@ int _heart_beat(long server)
 
 long _new_tcp_socket(char* ip, int port, int timeoutMs)
 {
-    auto* link = new (std::nothrow) CTcpSocket(0);
+    auto* link = new (std::nothrow) CTcpSocket(g_rawLinkEngine.load());
     if (!link) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to new memory");
         return 0;
