@@ -10,6 +10,7 @@
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
+#include "peripheral/AIOManager.h"
 #include "storage/Burn.h"
 #include "storage/DynamicThread.h"
 
@@ -28,6 +29,7 @@ void Install()
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
+        g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
     });
 }
 

@@ -127,7 +127,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
 }
 
-bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json)
+bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json, const std::string& binary)
 {
     FakeDevice::JsonRequest request;
     {
@@ -137,7 +137,7 @@ bool devsdktest::ScriptedDevice::push(const std::string& method, const std::stri
         request = found->second;
     }
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    return m_fake.sendJsonReply(request, json);
+    return m_fake.sendJsonReply(request, json, binary);
 }
 
 void devsdktest::ScriptedDevice::replyBinary(unsigned char command, const std::string& packet)

@@ -41,8 +41,8 @@ public:
     // The binary part of each JSON request, in the same order ("" for none).
     std::vector<std::string> jsonBinaries() const;
     // Sends `json` as a notice on the channel of the last `method` request
-    // (a subscription's): false when none came.
-    bool push(const std::string& method, const std::string& json);
+    // (a subscription's), with `binary` as its binary part: false when none came.
+    bool push(const std::string& method, const std::string& json, const std::string& binary = std::string());
     std::vector<std::string> methods() const;
 
 private:
