@@ -5,7 +5,9 @@
 // (kind 19) of a logged-in device.
 #pragma once
 
+#include <cstdint>
 #include <list>
+#include <string>
 
 #include "Platform/osIndependent.h"
 #include "Platform/qxmutex.h"
@@ -13,7 +15,12 @@
 
 class CManager;
 class afk_channel_s;
+struct __DEC_COMBIN_INFO;
+struct __DEC_TOUR_COMBIN;
+struct __DEV_DECCHANNEL_STATE;
 struct __DEV_DECODER_INFO;
+struct __DEV_ENCODER_INFO;
+struct __NET_CALLBACK_DATA;
 
 // One pending connection-id query: the handle StartQueryConnetID hands out.
 // The caller waits on `event`, then reads address, port and connection id.
@@ -57,12 +64,41 @@ public:
     // channel query's error.
     int QueryDecoderInfo(long device, __DEV_DECODER_INFO* info, int waitMs, bool layouts);
 
+    // Outputs, sources, combinations, tours and playback of a decoder. The
+    // synchronous ones answer 0 (1 for "OK_Restart") or an SDK error code;
+    // the asynchronous ones an operation handle, or 0 with the last error
+    // set, their outcome reaching the operate callback on the response thread.
+    int SetDecoderLayoutEnable(long device, uint8_t enable, int channel, int waitMs);
+    int GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs);
+    int SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs);
+    int QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs);
+    int SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs);
+    long SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata);
+    int AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs);
+    int DelTourCombin(long device, int tv, int combin, int waitMs);
+    int SetTourCombin(long device, int tv, int combin, int splitType, const uint8_t* channels, int count, int waitMs);
+    int QueryTourCombin(long device, int tv, int combin, __DEC_COMBIN_INFO* info, int waitMs);
+    int SetDecoderTour(long device, int tv, const __DEC_TOUR_COMBIN* tour, int waitMs);
+    int QueryDecoderTour(long device, int tv, __DEC_TOUR_COMBIN* tour, int waitMs);
+    int CtrlDecTour(long device, int tv, int action, int waitMs);
+    int QuerChannelFlux(long device, int encoder, __DEV_DECCHANNEL_STATE* state, int waitMs);
+    // Mode 0 by file (a buffer of 260 bytes or more), 1 by time (above 115).
+    long DecTVPlayback(long device, int encoder, int mode, const void* buffer, unsigned int size, void* userdata);
+    // Types 1-3 resume, pause, stop; type 0 seeks to `value` and answers 0 whatever happened.
+    int CtrlDecPlayback(long device, int encoder, int type, int value, int waitMs);
+    int SetOperateCallBack(long device, void (*callback)(long, __NET_CALLBACK_DATA*, long), long user);
+
 private:
     enum class Exchange { NotOpened, Answered, Silent };
     // Sends one request with its own wait event and waits for the handler.
     Exchange exchange(afk_device_s* device, struct afk_request_channel_param_s& param, int waitMs,
                       unsigned int& openError);
     void closeQuery(ConnectIdQuery* query);
+    // A setting of `kind` as the asynchronous form sends it: the open
+    // channel is the operation handle.
+    long asyncSetting(afk_device_s* device, int kind, int subKind, void* block, int callbackKind, void* userdata);
+    // A query into a reply text: 0, or the exchange's error.
+    int queryText(long device, int kind, void* block, int size, std::string& text, int waitMs);
 
     CManager* m_pManager;
     QXMutex m_csQueries;

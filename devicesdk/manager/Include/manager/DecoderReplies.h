@@ -1,0 +1,14 @@
+// Readers of a decoder's reply texts ("Key:value" lines): a decoding
+// channel's source, its flow state, a combination and the tour. Each keeps
+// to its structure whatever the text names; false when a required line is
+// missing, with what was read before kept.
+#pragma once
+
+#include <string>
+
+#include "manager/DecoderTypes.h"
+
+void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info);
+bool ReadChannelStateText(const std::string& text, __DEV_DECCHANNEL_STATE& state);
+bool ReadCombinText(const std::string& text, __DEC_COMBIN_INFO& info);
+bool ReadTourText(const std::string& text, __DEC_TOUR_COMBIN& tour);

@@ -1,0 +1,115 @@
+// The exported records of a network video decoder's outputs: the source
+// (encoder) of a decoding channel, combinations and their tour, a channel's
+// flow state, remote playback on a TV and the screen control record. They
+// cross the library's binary interface.
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/TimeFunctions.h"
+
+struct __DEV_ENCODER_INFO {
+    char szDevIp[16];
+    uint16_t wDevPort;
+    uint8_t bDevChnEnable;
+    uint8_t byEncoderID; // display channel
+    char szDevUser[16];
+    char szDevPwd[16];
+    int nDevChannel;
+    int nStreamType; // 0 main, 1 second, 2 snap, 3 second2
+    uint8_t byConnType; // 0 TCP, 1 UDP, 2 multicast, 255 auto
+    uint8_t byWorkMode; // 0 direct, 1 through a transmitter
+    uint16_t wListenPort;
+    int dwProtoType; // 1-5, 0 other
+    char szDevName[64];
+    uint8_t byVideoInType; // 1 HD
+    char szDevIpEx[64];
+    uint8_t bySnapMode;
+    uint8_t byManuFactory;
+    uint8_t byDeviceType; // 0 IPC
+    uint8_t byDecodePolicy; // 1-7, latency to fluency
+    uint8_t bReserved[3];
+    int dwHttpPort;
+    int dwRtspPort;
+    char szChnName[32];
+    int nDisChn;
+};
+static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
+
+struct __DEC_COMBIN_INFO {
+    int nCombinID;
+    int nSplitType;
+    uint8_t bDisChn[32];
+};
+static_assert(sizeof(__DEC_COMBIN_INFO) == 40, "__DEC_COMBIN_INFO crosses the interface");
+
+struct __DEC_TOUR_COMBIN {
+    int nTourTime;
+    int nCombinNum;
+    uint8_t bCombinID[64];
+    uint8_t bCombinState[64];
+};
+static_assert(sizeof(__DEC_TOUR_COMBIN) == 136, "__DEC_TOUR_COMBIN crosses the interface");
+
+struct __DEV_DECCHANNEL_STATE {
+    uint8_t byEncoderID;
+    uint8_t byChnState; // 1 monitor, 2 playback, 3 decode tour
+    uint8_t byFrame;
+    uint8_t byReserved;
+    int nChannelFLux;
+    int nDecodeFlux;
+    char szResolution[16]; // all 16 may be used, then unterminated
+    uint8_t reserved[256];
+};
+static_assert(sizeof(__DEV_DECCHANNEL_STATE) == 284, "__DEV_DECCHANNEL_STATE crosses the interface");
+
+// A recording of the remote device, as its file search returned it.
+struct __DEC_PLAYBACK_FILE {
+    unsigned int ch;
+    char filename[128]; // not sent
+    unsigned int size;
+    NET_TIME starttime;
+    NET_TIME endtime;
+    unsigned int driveno;
+    unsigned int startcluster;
+    uint8_t nRecordFileType; // 0 "R", other "A"
+    uint8_t bImportantRecID; // not sent
+    uint8_t bHint;
+    uint8_t bRecType; // not sent
+};
+
+struct __DEC_PLAYBACK_FILE_PARAM {
+    char szDevIp[16];
+    uint16_t wDevPort;
+    uint8_t bDevChnEnable;
+    uint8_t byEncoderID;
+    char szDevUser[16];
+    char szDevPwd[16];
+    __DEC_PLAYBACK_FILE stuRecordInfo;
+    char reserved[12];
+};
+static_assert(sizeof(__DEC_PLAYBACK_FILE_PARAM) >= 260, "a by-file playback needs 260 bytes");
+
+struct __DEC_PLAYBACK_TIME_PARAM {
+    char szDevIp[16];
+    uint16_t wDevPort;
+    uint8_t bDevChnEnable;
+    uint8_t byEncoderID;
+    char szDevUser[16];
+    char szDevPwd[16];
+    int nChannelID;
+    NET_TIME startTime;
+    NET_TIME endTime;
+    char reserved[12];
+};
+static_assert(sizeof(__DEC_PLAYBACK_TIME_PARAM) >= 116, "a by-time playback needs 116 bytes");
+
+// Screen control by record (split type -1); versioned, size first.
+struct tagQX_CTRL_DECTV_SCREEN {
+    uint32_t dwSize;
+    int nSplitType;
+    uint8_t* pEncoderChannel;
+    uint8_t byGroupNo;
+    uint8_t byReserved[3];
+    int emDisplayType; // 2 picture-in-picture
+};

@@ -1,0 +1,398 @@
+// A decoder's outputs, sources, combinations, tours and remote playback,
+// over the text requests of the decoder module. The wire texts are the
+// connector's; this side fills their blocks and reads the replies.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "ManagerLog.h"
+#include "SdkErrors.h"
+#include "Platform/StringFunctions.h"
+#include "manager/DecoderDevice.h"
+#include "manager/DecoderReplies.h"
+#include "manager/DecoderTypes.h"
+#include "manager/Manager.h"
+#include "manager/ResponseItem.h"
+#include "qxdvr/dvrdevice/dvrdevice.h"
+#include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
+#include "qxdvr/dvrdevice/dvrpacket_text.h"
+#include "qxdvr/dvrdevice/dvrrequestchannels.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kRequestChannel = 19;
+const int kSourceKind = 2;
+const int kSourceQuery = 4;
+const int kCombinAdd = 7;
+const int kCombinDelete = 8;
+const int kCombinSet = 9;
+const int kCombinQuery = 10;
+const int kTourSet = 11;
+const int kTourQuery = 12;
+const int kTvEnable = 13;
+const int kPlaybackKind = 14;
+const int kPlaybackControl = 15;
+const int kFluxQuery = 16;
+const int kTourControl = 18;
+const int kLayoutQuery = 19;
+const int kLayoutSet = 20;
+const int kInfoOperateCallback = 22;
+const int kMostChannels = 64;
+const int kMostTvs = 64;
+const unsigned int kTourControlFailed = 0x80000165;
+// Which delivery of the operate callback a result is.
+const int kOperateSource = 2;
+const int kOperatePlayback = 3;
+
+afk_device_s* asDevice(long device) { return reinterpret_cast<afk_device_s*>(device); }
+
+int code(unsigned int result) { return static_cast<int>(result); }
+
+// A fixed field copied into a wider one, stopping at its end.
+template <size_t To, size_t From>
+void copyField(char (&to)[To], const char (&from)[From])
+{
+    memset(to, 0, To);
+    memcpy(to, from, std::min(strnlen(from, From), To - 1));
+}
+
+// The final reply of a screen, source or playback setting: a synchronous
+// caller gets the status and is woken; otherwise the result goes to the
+// operate callback through the manager's response queue.
+int onOperateReply(void*, unsigned char* data, unsigned int length, void*, void* user)
+{
+    if (!data || length < sizeof(afk_request_result)) return -1;
+    afk_request_result record;
+    memcpy(&record, data, sizeof record);
+    if (record.pWait) {
+        if (record.pResult) *record.pResult = record.nResult;
+        SetEventEx(*record.pWait);
+        return 0;
+    }
+    auto* manager = reinterpret_cast<CManager*>(record.values[0]);
+    auto callback = reinterpret_cast<fOperateCallBack>(record.values[1]);
+    if (!manager || !callback) return 0;
+    std::unique_ptr<__NET_CALLBACK_DATA> result(new (std::nothrow) __NET_CALLBACK_DATA());
+    std::unique_ptr<afk_response_item> item(new (std::nothrow) afk_response_item());
+    if (!result || !item) return 0;
+    result->nResultCode = record.nResult;
+    result->lOperateHandle = reinterpret_cast<long>(record.pChannel);
+    result->userdata = user;
+    item->nKind = static_cast<int>(record.nFurther);
+    item->cbOperate = callback;
+    item->lUser = record.values[2];
+    item->pCallbackData = result.release();
+    manager->PushResponse(item.release());
+    return 0;
+}
+
+void fillSource(afk_digital_chn_cfg_s& block, int encoder, const __DEV_ENCODER_INFO& info)
+{
+    memset(&block, 0, sizeof block);
+    block.nDisChn = encoder;
+    block.bEnable = info.bDevChnEnable != 0;
+    if (info.szDevIpEx[0])
+        copyField(block.szIP, info.szDevIpEx);
+    else
+        copyField(block.szIP, info.szDevIp);
+    block.nPort = info.wDevPort;
+    block.nDstChn = info.nDevChannel;
+    block.nStreamIndex = info.nStreamType;
+    const std::string user = ConvertAnsiToUtf8(std::string(info.szDevUser, strnlen(info.szDevUser, 16)));
+    memcpy(block.szUserName, user.data(), std::min<size_t>(user.size(), 16));
+    copyField(block.szPassword, info.szDevPwd);
+    block.byMode = info.byWorkMode;
+    block.nServiceType = info.byConnType;
+    block.nServicePort = info.wListenPort;
+    block.nProtocol = info.dwProtoType;
+    const std::string name = ConvertAnsiToUtf8(std::string(info.szDevName, strnlen(info.szDevName, 64)));
+    memcpy(block.szDeviceName, name.data(), std::min(name.size(), sizeof block.szDeviceName - 1));
+    block.nVideoInType = info.byVideoInType;
+    block.nSnapMode = info.bySnapMode;
+    block.nHttpPort = info.dwHttpPort;
+    block.nRtspPort = info.dwRtspPort;
+    block.byMaker = info.byManuFactory;
+    block.nDecodePolicy = info.byDecodePolicy;
+    // A switch never turns the channel tips on.
+    block.nTipEnable = 0;
+    const std::string channel = ConvertAnsiToUtf8(std::string(info.szChnName, strnlen(info.szChnName, 32)));
+    memcpy(block.szDstChnName, channel.data(), std::min(channel.size(), sizeof block.szDstChnName - 1));
+}
+
+void fillChannels(int* to, int& count, const uint8_t* channels, int many)
+{
+    count = std::min(std::max(many, 0), kMostChannels);
+    for (int i = 0; i < count; ++i) to[i] = channels[i];
+}
+
+} // namespace
+
+long CDecoderDevice::asyncSetting(afk_device_s* device, int kind, int subKind, void* block, int callbackKind,
+                                  void* userdata)
+{
+    afk_callback_record operate{};
+    device->get_info(device, kInfoOperateCallback, &operate);
+    afk_request_channel_param_s param{};
+    param.fnCallback = &onOperateReply;
+    param.pUser = userdata;
+    param.nSequence = m_pManager->GetPacketSequence();
+    param.nRequestType = kind;
+    param.nArgument = subKind;
+    param.pData = block;
+    param.values[0] = reinterpret_cast<intptr_t>(m_pManager);
+    param.values[1] = reinterpret_cast<intptr_t>(operate.pfn);
+    param.values[2] = reinterpret_cast<intptr_t>(operate.pUser);
+    param.nFurther = callbackKind;
+    int error = 0;
+    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
+    if (!channel) {
+        m_pManager->SetLastError(static_cast<unsigned int>(error));
+        return 0;
+    }
+    return reinterpret_cast<long>(channel);
+}
+
+int CDecoderDevice::queryText(long device, int kind, void* block, int size, std::string& text, int waitMs)
+{
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[static_cast<size_t>(size)]);
+    if (!reply) return code(sdkerr::kNoMemory);
+    int received = 0;
+    const unsigned int result = SysQueryInfo(device, kind, block, reply.get(), size, &received, waitMs);
+    if (result != 0) return code(result);
+    text.assign(reply.get(), static_cast<size_t>(std::max(0, std::min(received, size))));
+    return 0;
+}
+
+int CDecoderDevice::SetDecoderLayoutEnable(long device, uint8_t enable, int channel, int waitMs)
+{
+    if (!device) return code(sdkerr::kBadParam);
+    afk_tip_layout_s block{channel, enable};
+    return code(SysSetupInfo(device, kLayoutSet, &block, waitMs));
+}
+
+int CDecoderDevice::GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs)
+{
+    if (!device || !enable) return code(sdkerr::kBadParam);
+    std::string text;
+    const int result = queryText(device, kLayoutQuery, &channel, 512, text, waitMs);
+    if (result != 0) return result;
+    const size_t at = text.find("LayoutEnable:");
+    if (at == std::string::npos) return code(sdkerr::kUnusableReply);
+    *enable = text.compare(at + 13, 4, "True") == 0 || text.compare(at + 13, 4, "true") == 0 ? 1 : 0;
+    return 0;
+}
+
+int CDecoderDevice::SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs)
+{
+    if (!device || !enables || count < 0) return code(sdkerr::kBadParam);
+    afk_tv_enable_s block{};
+    block.nCount = std::min(count, kMostTvs);
+    for (int i = 0; i < block.nCount; ++i) block.abEnable[i] = enables[i] != 0;
+    return code(SysSetupInfo(device, kTvEnable, &block, waitMs));
+}
+
+int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs)
+{
+    if (!device || !info) return code(sdkerr::kBadParam);
+    memset(info, 0, sizeof *info);
+    afk_digital_chn_cfg_s block{};
+    block.nDisChn = encoder;
+    std::string text;
+    const int result = queryText(device, kSourceQuery, &block, 512, text, waitMs);
+    if (result == 0) ReadEncoderText(text, *info);
+    return result;
+}
+
+int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
+{
+    afk_device_s* dev = asDevice(device);
+    if (!dev || !info) return code(sdkerr::kBadParam);
+    afk_digital_chn_cfg_s block;
+    fillSource(block, encoder, *info);
+    COSEvent wait;
+    CreateEventEx(wait, 1, 0);
+    int status = -1;
+    afk_request_channel_param_s param{};
+    param.fnCallback = &onOperateReply;
+    param.nSequence = m_pManager->GetPacketSequence();
+    param.nRequestType = kSourceKind;
+    param.pData = &block;
+    param.pWait = &wait;
+    param.pResult = &status;
+    int error = 0;
+    afk_channel_s* channel = dev->open_channel(dev, kRequestChannel, &param, &error);
+    if (!channel) {
+        CloseEventEx(wait);
+        return error;
+    }
+    const bool answered = WaitForSingleObjectEx(wait, static_cast<unsigned int>(waitMs)) == 0;
+    channel->close(channel);
+    CloseEventEx(wait);
+    if (!answered) return code(sdkerr::kNoAnswer);
+    return status == 0 ? 0 : code(sdkerr::kUnusableReply);
+}
+
+long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata)
+{
+    if (!device || !info) {
+        m_pManager->SetLastError(sdkerr::kBadParam);
+        return 0;
+    }
+    // The connector builds the text while the channel opens; the block need
+    // not outlive the call.
+    afk_digital_chn_cfg_s block;
+    fillSource(block, encoder, *info);
+    return asyncSetting(asDevice(device), kSourceKind, 0, &block, kOperateSource, userdata);
+}
+
+int CDecoderDevice::AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs)
+{
+    if (!device || !channels || tv < 0 || count < splitType) return code(sdkerr::kBadParam);
+    afk_multi_combin_s block{};
+    block.nTV = tv;
+    block.nDisMode = splitType;
+    fillChannels(block.anChannels, block.nChannelCount, channels, splitType);
+    std::string text;
+    const int result = queryText(device, kCombinAdd, &block, 512, text, waitMs);
+    if (result != 0 || text.empty()) return code(sdkerr::kUnusableReply);
+    const size_t at = text.find("CombinID:");
+    if (at == std::string::npos) return code(sdkerr::kUnusableReply);
+    return atoi(text.c_str() + at + 9);
+}
+
+int CDecoderDevice::DelTourCombin(long device, int tv, int combin, int waitMs)
+{
+    if (!device || tv < 0 || combin < 0) return code(sdkerr::kBadParam);
+    afk_multi_combin_s block{};
+    block.nTV = tv;
+    block.nCombinID = combin;
+    return code(SysSetupInfo(device, kCombinDelete, &block, waitMs));
+}
+
+int CDecoderDevice::SetTourCombin(long device, int tv, int combin, int splitType, const uint8_t* channels, int count,
+                                  int waitMs)
+{
+    if (!device || !channels || tv < 0 || combin < 0 || count < splitType) return code(sdkerr::kBadParam);
+    afk_multi_combin_s block{};
+    block.nTV = tv;
+    block.nCombinID = combin;
+    block.nDisMode = splitType;
+    fillChannels(block.anChannels, block.nChannelCount, channels, splitType);
+    return code(SysSetupInfo(device, kCombinSet, &block, waitMs));
+}
+
+int CDecoderDevice::QueryTourCombin(long device, int tv, int combin, __DEC_COMBIN_INFO* info, int waitMs)
+{
+    if (!device || !info || tv < 0 || combin < 0) return code(sdkerr::kBadParam);
+    memset(info, 0, sizeof *info);
+    afk_multi_combin_s block{};
+    block.nTV = tv;
+    block.nCombinID = combin;
+    std::string text;
+    const int result = queryText(device, kCombinQuery, &block, 2048, text, waitMs);
+    if (result != 0) return result;
+    return ReadCombinText(text, *info) ? 0 : code(sdkerr::kUnusableReply);
+}
+
+int CDecoderDevice::SetDecoderTour(long device, int tv, const __DEC_TOUR_COMBIN* tour, int waitMs)
+{
+    if (!device || !tour || tv < 0) return code(sdkerr::kBadParam);
+    afk_tour_cfg_s block{};
+    block.nTV = tv;
+    block.nInterval = tour->nTourTime;
+    block.nCount = std::min(std::max(tour->nCombinNum, 0), 64);
+    for (int i = 0; i < block.nCount; ++i) {
+        block.anCombinIDs[i] = tour->bCombinID[i];
+        block.abStates[i] = tour->bCombinState[i] != 0;
+    }
+    return code(SysSetupInfo(device, kTourSet, &block, waitMs));
+}
+
+int CDecoderDevice::QueryDecoderTour(long device, int tv, __DEC_TOUR_COMBIN* tour, int waitMs)
+{
+    if (!device || !tour || tv < 0) return code(sdkerr::kBadParam);
+    memset(tour, 0, sizeof *tour);
+    std::string text;
+    // The TV id travels in place of a block.
+    const int result =
+        queryText(device, kTourQuery, reinterpret_cast<void*>(static_cast<intptr_t>(tv)), 2048, text, waitMs);
+    if (result != 0) return result;
+    return ReadTourText(text, *tour) ? 0 : code(sdkerr::kUnusableReply);
+}
+
+int CDecoderDevice::CtrlDecTour(long device, int tv, int action, int waitMs)
+{
+    if (!device || tv < 0) return code(sdkerr::kBadParam);
+    afk_dec_tour_ctrl_s block{0, action, tv};
+    const unsigned int result = SysSetupInfo(device, kTourControl, &block, waitMs);
+    return result == 0 || result == 1 ? 0 : code(kTourControlFailed);
+}
+
+int CDecoderDevice::QuerChannelFlux(long device, int encoder, __DEV_DECCHANNEL_STATE* state, int waitMs)
+{
+    if (!device || encoder < 0 || !state) return code(sdkerr::kBadParam);
+    memset(state, 0, sizeof *state);
+    std::string text;
+    const int result = queryText(device, kFluxQuery, &encoder, 2048, text, waitMs);
+    if (result != 0) return result;
+    return ReadChannelStateText(text, *state) ? 0 : code(sdkerr::kUnusableReply);
+}
+
+long CDecoderDevice::DecTVPlayback(long device, int, int mode, const void* buffer, unsigned int size, void* userdata)
+{
+    if ((mode == 1 && size <= 115) || (mode == 0 && size < 260) || (mode != 0 && mode != 1)) return 0;
+    if (!device || !buffer) {
+        m_pManager->SetLastError(sdkerr::kBadParam);
+        return 0;
+    }
+    afk_dec_playback_s block{};
+    // Both records begin alike: address, port, one spare byte, display
+    // channel, user name and password.
+    const auto& head = *static_cast<const __DEC_PLAYBACK_TIME_PARAM*>(buffer);
+    copyField(block.szIP, head.szDevIp);
+    block.nPort = head.wDevPort;
+    block.nDisChn = head.byEncoderID;
+    copyField(block.szUserName, head.szDevUser);
+    copyField(block.szPassword, head.szDevPwd);
+    if (mode == 1) {
+        block.nDstChn = block.nRecChn = head.nChannelID;
+        block.nStartTime = packDeviceTime(head.startTime);
+        block.nEndTime = packDeviceTime(head.endTime);
+    } else {
+        const __DEC_PLAYBACK_FILE& file = static_cast<const __DEC_PLAYBACK_FILE_PARAM*>(buffer)->stuRecordInfo;
+        block.nDstChn = block.nRecChn = static_cast<int>(file.ch);
+        block.nStartTime = packDeviceTime(file.starttime);
+        block.nEndTime = packDeviceTime(file.endtime);
+        block.nDiskNo = static_cast<int>(file.driveno);
+        block.nClusterNo = static_cast<int>(file.startcluster);
+        block.nHint = file.bHint;
+        block.nFileLength = static_cast<int>(file.size);
+        strcpy(block.szFileType, file.nRecordFileType == 0 ? "R" : "A");
+    }
+    return asyncSetting(asDevice(device), kPlaybackKind, mode == 1 ? 2 : 1, &block, kOperatePlayback, userdata);
+}
+
+int CDecoderDevice::CtrlDecPlayback(long device, int encoder, int type, int value, int waitMs)
+{
+    if (!device || encoder < 0 || type < 0 || type > 3) return code(sdkerr::kBadParam);
+    afk_dec_playback_ctrl_s block{type, encoder, value};
+    if (type == 0) {
+        // The seek packet has no answer to wait for.
+        SysSetupInfo(device, kPlaybackControl, &block, 0);
+        return 0;
+    }
+    return code(SysSetupInfo(device, kPlaybackControl, &block, waitMs));
+}
+
+int CDecoderDevice::SetOperateCallBack(long device, void (*callback)(long, __NET_CALLBACK_DATA*, long), long user)
+{
+    afk_device_s* dev = asDevice(device);
+    if (!dev) return code(sdkerr::kBadParam);
+    afk_callback_record operate{reinterpret_cast<void*>(callback), reinterpret_cast<void*>(user)};
+    dev->set_info(dev, kInfoOperateCallback, &operate);
+    return 0;
+}

@@ -1,0 +1,303 @@
+// A decoder's outputs, sources, tours and playback against the stand-in
+// device: the request texts and packets as the device receives them, the
+// replies read back into the exported records within their bounds, and an
+// asynchronous switch whose result reaches the operate callback on the
+// manager's response thread.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "ManagerTestSupport.h"
+#include "manager/DecoderDevice.h"
+#include "manager/DecoderReplies.h"
+#include "manager/DecoderTypes.h"
+#include "manager/ResponseItem.h"
+
+using devsdktest::makePacket;
+using devsdktest::waitFor;
+
+namespace {
+
+const int kWait = 5000;
+
+// The next packet with this command byte (heartbeats passed over), or empty.
+std::string nextPacket(devsdktest::FakeDevice& fake, unsigned char command)
+{
+    for (int i = 0; i < 20; ++i) {
+        const std::string packet = fake.readPacket();
+        if (packet.empty()) return std::string();
+        if (static_cast<unsigned char>(packet[0]) == command) return packet;
+    }
+    return std::string();
+}
+
+std::string lineValue(const std::string& text, const std::string& key)
+{
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + key.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// Serves one text request (0xF4) with "Result:OK" and `lines`; gives its text.
+std::future<std::string> serveText(devsdktest::FakeDevice& fake, const std::string& lines = std::string())
+{
+    return std::async(std::launch::async, [&fake, lines] {
+        const std::string packet = nextPacket(fake, 0xF4);
+        if (packet.size() <= 32) return std::string();
+        const std::string request = packet.substr(32);
+        fake.sendBytes(makePacket(0xF4, "TransactionID:" + lineValue(request, "TransactionID:") + "\r\nMethod:" +
+                                            lineValue(request, "Method:") + "Response\r\nParameterName:" +
+                                            lineValue(request, "ParameterName:") + "\r\nResult:OK\r\n" + lines +
+                                            "\r\n"));
+        return request;
+    });
+}
+
+// Serves one configuration setting (0xC1 with a "ProtocolType:" text).
+std::future<std::string> serveConfig(devsdktest::FakeDevice& fake, const std::string& result)
+{
+    return std::async(std::launch::async, [&fake, result] {
+        const std::string packet = nextPacket(fake, 0xC1);
+        if (packet.size() <= 32) return std::string();
+        const std::string request = packet.substr(32);
+        fake.sendBytes(makePacket(0xC1,
+                                  "ProtocolType:" + lineValue(request, "ProtocolType:") + "\r\nPacketSequence:" +
+                                      lineValue(request, "PacketSequence:") + "\r\nResult:" + result + "\r\n\r\n",
+                                  {{16, 0xF7}}));
+        return request;
+    });
+}
+
+struct Decoder : mgrtest::LoggedIn {
+    CDecoderDevice& decoder() { return *dynamic_cast<CDecoderDevice*>(manager.Module(ModuleSlot::DecoderDevice)); }
+    long handle() const { return reinterpret_cast<long>(device); }
+};
+
+__DEV_ENCODER_INFO source()
+{
+    __DEV_ENCODER_INFO info{};
+    strcpy(info.szDevIp, "10.0.0.9");
+    strcpy(info.szDevIpEx, "camera.example");
+    info.wDevPort = 37777;
+    info.bDevChnEnable = 1;
+    strcpy(info.szDevUser, "admin");
+    strcpy(info.szDevPwd, "pa55word");
+    info.nDevChannel = 3;
+    info.nStreamType = 1;
+    info.byConnType = 255;
+    info.byWorkMode = 1;
+    info.wListenPort = 8000;
+    info.dwProtoType = 4;
+    strcpy(info.szDevName, "Gate");
+    info.byVideoInType = 1;
+    info.bySnapMode = 2;
+    info.byDecodePolicy = 4;
+    info.dwHttpPort = 80;
+    info.dwRtspPort = 554;
+    strcpy(info.szChnName, "North");
+    return info;
+}
+
+struct Operated {
+    std::mutex mutex;
+    long kind = 0, handle = 0, user = 0;
+    int result = 99;
+    void* userdata = nullptr;
+    pthread_t thread{};
+    bool seen = false;
+};
+Operated g_operated;
+
+void onOperate(long kind, __NET_CALLBACK_DATA* data, long user)
+{
+    std::lock_guard<std::mutex> lock(g_operated.mutex);
+    g_operated.kind = kind;
+    g_operated.result = data->nResultCode;
+    g_operated.handle = data->lOperateHandle;
+    g_operated.userdata = data->userdata;
+    g_operated.user = user;
+    g_operated.thread = pthread_self();
+    g_operated.seen = true;
+}
+
+} // namespace
+
+TEST(DevSdkDecoderOperations, SourceSwitchTextCarriesEveryLineAndTheTipsOff)
+{
+    Decoder f;
+    const __DEV_ENCODER_INFO info = source();
+    auto served = serveConfig(f.fake, "OK");
+    EXPECT_EQ(0, f.decoder().SwitchDecTVEncoder(f.handle(), 5, &info, kWait));
+    const std::string text = served.get();
+    const std::string expected = "ProtocolType:CfgDigitalChn\r\nPacketSequence:" +
+                                 lineValue(text, "PacketSequence:") +
+                                 "\r\nDisChn:5\r\nEnable:True\r\nIP:camera.example\r\nPort:37777\r\nDstChn:3\r\n"
+                                 "DstPicType:second\r\nUserName:admin\r\nPassWord:pa55word\r\nMode:Transmit\r\n"
+                                 "ServiceType:AUTO\r\nServiceIP:\r\nServicePort:8000\r\nProtoType:VelkorRtsp\r\n"
+                                 "DeviceName:Gate\r\nVideoIn_Type:HD\r\nSnapMode:2\r\nHttpPort:80\r\nRtspPort:554\r\n"
+                                 "ManuFactory:Private\r\nDeviceType:IPC\r\nDecodePolicy:MiddleLevel\r\n"
+                                 "TVTipEnable:False\r\nDstChnName:North\r\n\r\n";
+    EXPECT_EQ(expected.substr(0, expected.find("ManuFactory:")), text.substr(0, text.find("ManuFactory:")));
+    EXPECT_EQ(expected.substr(expected.find("DeviceType:")), text.substr(text.find("DeviceType:")));
+
+    // A refused switch.
+    auto refused = serveConfig(f.fake, "Failed");
+    EXPECT_EQ(static_cast<int>(0x80000015), f.decoder().SwitchDecTVEncoder(f.handle(), 5, &info, kWait));
+    refused.get();
+    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().SwitchDecTVEncoder(f.handle(), 5, nullptr, kWait));
+}
+
+TEST(DevSdkDecoderOperations, AsynchronousSwitchReachesTheOperateCallbackOnTheResponseThread)
+{
+    Decoder f;
+    ASSERT_EQ(0, f.decoder().SetOperateCallBack(f.handle(), onOperate, 77));
+    const __DEV_ENCODER_INFO info = source();
+    int marker = 0;
+    auto served = serveConfig(f.fake, "OK_Restart");
+    const long operation = f.decoder().SwitchDecTVEncoderAsync(f.handle(), 2, &info, &marker);
+    ASSERT_NE(0, operation);
+    EXPECT_FALSE(served.get().empty());
+    ASSERT_TRUE(waitFor([] {
+        std::lock_guard<std::mutex> lock(g_operated.mutex);
+        return g_operated.seen;
+    }));
+    std::lock_guard<std::mutex> lock(g_operated.mutex);
+    EXPECT_EQ(2, g_operated.kind);
+    EXPECT_EQ(1, g_operated.result);
+    EXPECT_EQ(operation, g_operated.handle);
+    EXPECT_EQ(&marker, g_operated.userdata);
+    EXPECT_EQ(77, g_operated.user);
+    EXPECT_FALSE(pthread_equal(pthread_self(), g_operated.thread));
+}
+
+TEST(DevSdkDecoderOperations, LayoutTourAndTvTexts)
+{
+    Decoder f;
+    struct Layout {
+        uint8_t enable;
+        const char* line;
+    };
+    for (const Layout& l : {Layout{0, "LayoutEnable:False"}, Layout{1, "LayoutEnable:True"}, Layout{2, "LayoutEnable:"}}) {
+        auto served = serveText(f.fake);
+        EXPECT_EQ(0, f.decoder().SetDecoderLayoutEnable(f.handle(), l.enable, 7, kWait));
+        const std::string text = served.get();
+        EXPECT_NE(std::string::npos,
+                  text.find("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.TipLayout\r\nDisChn:7\r\n" +
+                            std::string(l.line) + "\r\n\r\n"))
+            << text;
+    }
+    auto layout = serveText(f.fake, "LayoutEnable:True\r\n");
+    uint8_t enabled = 0;
+    EXPECT_EQ(0, f.decoder().GetDecoderLayoutEnable(f.handle(), &enabled, 3, kWait));
+    EXPECT_NE(std::string::npos, layout.get().find("DisChn:3\r\n\r\n"));
+    EXPECT_EQ(1, enabled);
+
+    const uint8_t tvs[] = {1, 0};
+    auto tv = serveText(f.fake);
+    EXPECT_EQ(0, f.decoder().SetDecoderTVEnable(f.handle(), tvs, 2, kWait));
+    EXPECT_NE(std::string::npos, tv.get().find("ParameterName:Velkor.Device.VideoOut.TV.CfgTv\r\nTVEnable:True\r\n"
+                                               "TVEnable:False\r\n\r\n"));
+
+    auto tour = serveText(f.fake);
+    EXPECT_EQ(0, f.decoder().CtrlDecTour(f.handle(), 1, 2, kWait));
+    EXPECT_NE(std::string::npos, tour.get().find("OperateType:Tour\r\nAction:Pause\r\nDisChn:2\r\n\r\n"));
+}
+
+TEST(DevSdkDecoderOperations, PlaybackTextsPackedTimesAndTheSeekPacket)
+{
+    Decoder f;
+    __DEC_PLAYBACK_TIME_PARAM byTime{};
+    strcpy(byTime.szDevIp, "10.0.0.5");
+    byTime.wDevPort = 37777;
+    byTime.byEncoderID = 4;
+    strcpy(byTime.szDevUser, "admin");
+    strcpy(byTime.szDevPwd, "secret1");
+    byTime.nChannelID = 6;
+    byTime.startTime = NET_TIME{2026, 12, 18, 13, 5, 9};
+    byTime.endTime = NET_TIME{2063, 1, 2, 3, 4, 5};
+    EXPECT_EQ(0, f.decoder().DecTVPlayback(f.handle(), 0, 1, &byTime, 115, nullptr));
+    auto served = serveText(f.fake);
+    EXPECT_NE(0, f.decoder().DecTVPlayback(f.handle(), 0, 1, &byTime, 116, nullptr));
+    const std::string timeText = served.get();
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.ControlPlayback.Start\r\n"
+              "ProtoType:VelkorII\r\nMode:ByTime\r\nDisChn:4\r\nIP:10.0.0.5\r\nPort:37777\r\nDstChn:6\r\n"
+              "DstPicType:main\r\nUserName:admin\r\nPassWord:secret1\r\nRecChn:6\r\nRecDiskNO:0\r\nRecClusNo:0\r\n"
+              "RecStartTime:2026-12-18-13-5-9\r\nRecEndTime:2063-1-2-3-4-5\r\nRecHint:0\r\n\r\n",
+              timeText.substr(timeText.find("Method:")));
+
+    __DEC_PLAYBACK_FILE_PARAM byFile{};
+    byFile.byEncoderID = 1;
+    byFile.stuRecordInfo.ch = 2;
+    byFile.stuRecordInfo.size = 4096;
+    byFile.stuRecordInfo.driveno = 3;
+    byFile.stuRecordInfo.startcluster = 9;
+    byFile.stuRecordInfo.bHint = 5;
+    byFile.stuRecordInfo.nRecordFileType = 1;
+    byFile.stuRecordInfo.starttime = NET_TIME{2000, 1, 1, 0, 0, 0};
+    byFile.stuRecordInfo.endtime = NET_TIME{2000, 1, 1, 0, 1, 0};
+    EXPECT_EQ(0, f.decoder().DecTVPlayback(f.handle(), 0, 0, &byFile, 259, nullptr));
+    auto file = serveText(f.fake);
+    EXPECT_NE(0, f.decoder().DecTVPlayback(f.handle(), 0, 0, &byFile, sizeof byFile, nullptr));
+    const std::string fileText = file.get();
+    EXPECT_NE(std::string::npos,
+              fileText.find("RecChn:2\r\nRecDiskNO:3\r\nRecClusNo:9\r\nRecStartTime:2000-1-1-0-0-0\r\n"
+                            "RecEndTime:2000-1-1-0-1-0\r\nRecHint:5\r\nRecFileLength:4096\r\nRecFileType:A\r\n\r\n"))
+        << fileText;
+
+    // The seek answers 0 at once and sends the 0xCA packet.
+    EXPECT_EQ(0, f.decoder().CtrlDecPlayback(f.handle(), 0x1FF, 0, 0x01020304, kWait));
+    const std::string seek = nextPacket(f.fake, 0xCA);
+    ASSERT_EQ(32u, seek.size());
+    std::string expected(32, '\0');
+    expected[0] = static_cast<char>(0xCA);
+    expected[8] = 0x00; // low byte of 0x200
+    expected[2] = 0x02; // high byte
+    for (int at : {9, 16}) expected.replace(static_cast<size_t>(at), 4, "\x04\x03\x02\x01", 4);
+    EXPECT_EQ(expected, seek);
+    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().CtrlDecPlayback(f.handle(), 1, 4, 0, kWait));
+}
+
+TEST(DevSdkDecoderOperations, RepliesStayInsideTheirRecords)
+{
+    __DEC_COMBIN_INFO combin{};
+    std::string channels;
+    for (int i = 0; i < 40; ++i) channels += "DisChn:" + std::to_string(i + 1) + "\r\n";
+    EXPECT_TRUE(ReadCombinText("CombinID:3\r\nDisMode:40\r\n" + channels, combin));
+    EXPECT_EQ(40, combin.nSplitType);
+    EXPECT_EQ(32, combin.bDisChn[31]);
+    EXPECT_FALSE(ReadCombinText("CombinID:3\r\nDisMode:4\r\nDisChn:1\r\n", combin));
+
+    __DEC_TOUR_COMBIN tour{};
+    std::string ids;
+    for (int i = 0; i < 40; ++i) ids += "ComBinID:" + std::to_string(i) + "\r\nCombinState:" + (i % 2 ? "true" : "False") + "\r\n";
+    EXPECT_TRUE(ReadTourText("Interval:30\r\n" + ids, tour));
+    EXPECT_EQ(32, tour.nCombinNum);
+    EXPECT_EQ(1, tour.bCombinState[1]);
+    EXPECT_EQ(0, tour.bCombinState[2]);
+
+    __DEV_DECCHANNEL_STATE state{};
+    EXPECT_TRUE(ReadChannelStateText("DisChn:2\r\nChnState:PlayBack\r\nData.Frame:25\r\nData.Traffic:512\r\n"
+                                     "Decode.Traffic:480\r\nData.Resolution:1920x1080-ABCDEFGHIJ\r\n",
+                                     state));
+    EXPECT_EQ(2, state.byChnState);
+    EXPECT_EQ(std::string("1920x1080-ABCDEF"), std::string(state.szResolution, 16));
+    EXPECT_FALSE(ReadChannelStateText("ChnState:Monitor\r\n", state));
+
+    // Keys are whole lines: "HttpPort:" is not "Port:", "SnapMode:" not "Mode:".
+    __DEV_ENCODER_INFO info{};
+    ReadEncoderText("HttpPort:81\r\nSnapMode:1\r\nIP:" + std::string(80, '9') + "\r\nPort:37777\r\nMode:Transmit\r\n"
+                    "UserName:" + std::string(40, 'u') + "\r\nDstPicType:snap\r\nServiceType:MCAST\r\n",
+                    info);
+    EXPECT_EQ(37777, info.wDevPort);
+    EXPECT_EQ(81, info.dwHttpPort);
+    EXPECT_EQ(1, info.byWorkMode);
+    EXPECT_EQ(15u, strlen(info.szDevUser));
+    EXPECT_EQ(2, info.nStreamType);
+    EXPECT_EQ(2, info.byConnType);
+}
