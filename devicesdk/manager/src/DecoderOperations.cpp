@@ -25,6 +25,7 @@
 namespace {
 
 const int kRequestChannel = 19;
+const int kScreenKind = 1;
 const int kSourceKind = 2;
 const int kSourceQuery = 4;
 const int kCombinAdd = 7;
@@ -45,6 +46,7 @@ const int kMostChannels = 64;
 const int kMostTvs = 64;
 const unsigned int kTourControlFailed = 0x80000165;
 // Which delivery of the operate callback a result is.
+const int kOperateScreen = 1;
 const int kOperateSource = 2;
 const int kOperatePlayback = 3;
 
@@ -131,6 +133,18 @@ void fillChannels(int* to, int& count, const uint8_t* channels, int many)
 
 } // namespace
 
+bool InterfaceParamConvert(const tagQX_CTRL_DECTV_SCREEN* source, tagQX_CTRL_DECTV_SCREEN* destination)
+{
+    if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return false;
+    const uint32_t both = std::min(source->dwSize, destination->dwSize);
+    if (both > 7) destination->nSplitType = source->nSplitType;
+    if (both >= 16) destination->pEncoderChannel = source->pEncoderChannel;
+    if (both > 16) destination->byGroupNo = source->byGroupNo;
+    if (both >= 20) memcpy(destination->byReserved, source->byReserved, sizeof destination->byReserved);
+    if (both > 23) destination->emDisplayType = source->emDisplayType;
+    return true;
+}
+
 long CDecoderDevice::asyncSetting(afk_device_s* device, int kind, int subKind, void* block, int callbackKind,
                                   void* userdata)
 {
@@ -207,24 +221,20 @@ int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_
     return result;
 }
 
-int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
+int CDecoderDevice::operateAndWait(afk_device_s* device, int kind, void* block, int waitMs)
 {
-    afk_device_s* dev = asDevice(device);
-    if (!dev || !info) return code(sdkerr::kBadParam);
-    afk_digital_chn_cfg_s block;
-    fillSource(block, encoder, *info);
     COSEvent wait;
     CreateEventEx(wait, 1, 0);
     int status = -1;
     afk_request_channel_param_s param{};
     param.fnCallback = &onOperateReply;
     param.nSequence = m_pManager->GetPacketSequence();
-    param.nRequestType = kSourceKind;
-    param.pData = &block;
+    param.nRequestType = kind;
+    param.pData = block;
     param.pWait = &wait;
     param.pResult = &status;
     int error = 0;
-    afk_channel_s* channel = dev->open_channel(dev, kRequestChannel, &param, &error);
+    afk_channel_s* channel = device->open_channel(device, kRequestChannel, &param, &error);
     if (!channel) {
         CloseEventEx(wait);
         return error;
@@ -234,6 +244,14 @@ int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENC
     CloseEventEx(wait);
     if (!answered) return code(sdkerr::kNoAnswer);
     return status == 0 ? 0 : code(sdkerr::kUnusableReply);
+}
+
+int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
+{
+    if (!device || !info) return code(sdkerr::kBadParam);
+    afk_digital_chn_cfg_s block;
+    fillSource(block, encoder, *info);
+    return operateAndWait(asDevice(device), kSourceKind, &block, waitMs);
 }
 
 long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata)
@@ -247,6 +265,52 @@ long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __D
     afk_digital_chn_cfg_s block;
     fillSource(block, encoder, *info);
     return asyncSetting(asDevice(device), kSourceKind, 0, &block, kOperateSource, userdata);
+}
+
+int CDecoderDevice::screenBlock(int tv, int enable, int splitType, void* channels, int count,
+                                afk_tv_combin_cfg_s& block)
+{
+    if (!channels || count < splitType) return code(sdkerr::kBadParam);
+    memset(&block, 0, sizeof block);
+    block.nTV = tv;
+    block.bEnable = enable != 0;
+    const uint8_t* list = static_cast<const uint8_t*>(channels);
+    if (splitType == -1) {
+        // A screen record instead of a list, read as far as the caller's
+        // version of it reaches.
+        tagQX_CTRL_DECTV_SCREEN screen{};
+        screen.dwSize = sizeof screen;
+        InterfaceParamConvert(static_cast<const tagQX_CTRL_DECTV_SCREEN*>(channels), &screen);
+        splitType = screen.nSplitType;
+        list = screen.pEncoderChannel;
+        block.nGroupNo = screen.byGroupNo;
+        block.nGroupFlag = screen.emDisplayType;
+        if (!list && block.nGroupFlag != 2 && splitType > 0) return code(sdkerr::kBadParam);
+    }
+    block.nDisMode = splitType;
+    if (block.nGroupFlag != 2 && list) fillChannels(block.anChannels, block.nChannelCount, list, splitType);
+    return 0;
+}
+
+int CDecoderDevice::CtrlDecTVScreen(long device, int tv, int enable, int splitType, void* channels, int count,
+                                    int waitMs)
+{
+    if (!device) return code(sdkerr::kBadParam);
+    afk_tv_combin_cfg_s block;
+    const int made = screenBlock(tv, enable, splitType, channels, count, block);
+    return made != 0 ? made : operateAndWait(asDevice(device), kScreenKind, &block, waitMs);
+}
+
+long CDecoderDevice::CtrlDecTVScreenAsync(long device, int tv, int enable, int splitType, void* channels, int count,
+                                          void* userdata)
+{
+    afk_tv_combin_cfg_s block;
+    const int made = device ? screenBlock(tv, enable, splitType, channels, count, block) : code(sdkerr::kBadParam);
+    if (made != 0) {
+        m_pManager->SetLastError(static_cast<unsigned int>(made));
+        return 0;
+    }
+    return asyncSetting(asDevice(device), kScreenKind, 0, &block, kOperateScreen, userdata);
 }
 
 int CDecoderDevice::AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs)

@@ -176,6 +176,38 @@ TEST(DevSdkDecoderOperations, AsynchronousSwitchReachesTheOperateCallbackOnTheRe
     EXPECT_FALSE(pthread_equal(pthread_self(), g_operated.thread));
 }
 
+TEST(DevSdkDecoderOperations, ScreenControlByListOrByRecord)
+{
+    Decoder f;
+    uint8_t list[] = {3, 1, 4, 1};
+    auto byList = serveConfig(f.fake, "OK");
+    EXPECT_EQ(0, f.decoder().CtrlDecTVScreen(f.handle(), 1, 1, 4, list, 4, kWait));
+    const std::string listText = byList.get();
+    EXPECT_EQ("DisTV:1\r\nDisMode:4\r\nDisChn:3\r\nDisChn:1\r\nDisChn:4\r\nDisChn:1\r\nEnable:True\r\n\r\n",
+              listText.substr(listText.find("DisTV:")));
+
+    tagQX_CTRL_DECTV_SCREEN pip{sizeof pip, 1, list, 6, {}, 2};
+    auto byRecord = serveConfig(f.fake, "OK");
+    EXPECT_EQ(0, f.decoder().CtrlDecTVScreen(f.handle(), 0, 0, -1, &pip, 0, kWait));
+    const std::string pipText = byRecord.get();
+    EXPECT_EQ("DisTV:0\r\nDisMode:1\r\nGroupNo:6\r\nDisplayType:PIP\r\nEnable:False\r\n\r\n",
+              pipText.substr(pipText.find("DisTV:")));
+
+    // An older, shorter record: its split type and list only.
+    tagQX_CTRL_DECTV_SCREEN older = pip;
+    older.dwSize = 16;
+    older.nSplitType = 2;
+    auto byOlder = serveConfig(f.fake, "OK");
+    EXPECT_EQ(0, f.decoder().CtrlDecTVScreen(f.handle(), 0, 1, -1, &older, 0, kWait));
+    const std::string olderText = byOlder.get();
+    EXPECT_EQ("DisTV:0\r\nDisMode:2\r\nDisChn:3\r\nDisChn:1\r\nEnable:True\r\n\r\n",
+              olderText.substr(olderText.find("DisTV:")));
+
+    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().CtrlDecTVScreen(f.handle(), 0, 1, 4, list, 3, kWait));
+    EXPECT_EQ(0, f.decoder().CtrlDecTVScreenAsync(f.handle(), 0, 1, 4, nullptr, 4, nullptr));
+    EXPECT_EQ(0x80000007u, f.manager.GetLastError());
+}
+
 TEST(DevSdkDecoderOperations, LayoutTourAndTvTexts)
 {
     Decoder f;

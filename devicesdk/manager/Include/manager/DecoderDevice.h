@@ -72,6 +72,10 @@ public:
     int GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs);
     int SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs);
     int QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs);
+    // A split type of -1 makes `channels` a tagQX_CTRL_DECTV_SCREEN record.
+    int CtrlDecTVScreen(long device, int tv, int enable, int splitType, void* channels, int count, int waitMs);
+    long CtrlDecTVScreenAsync(long device, int tv, int enable, int splitType, void* channels, int count,
+                              void* userdata);
     int SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs);
     long SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata);
     int AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs);
@@ -97,6 +101,10 @@ private:
     // A setting of `kind` as the asynchronous form sends it: the open
     // channel is the operation handle.
     long asyncSetting(afk_device_s* device, int kind, int subKind, void* block, int callbackKind, void* userdata);
+    // A screen, source or playback setting waited for: 0, or an SDK error.
+    int operateAndWait(afk_device_s* device, int kind, void* block, int waitMs);
+    static int screenBlock(int tv, int enable, int splitType, void* channels, int count,
+                           struct afk_tv_combin_cfg_s& block);
     // A query into a reply text: 0, or the exchange's error.
     int queryText(long device, int kind, void* block, int size, std::string& text, int waitMs);
 

@@ -113,3 +113,8 @@ struct tagQX_CTRL_DECTV_SCREEN {
     uint8_t byReserved[3];
     int emDisplayType; // 2 picture-in-picture
 };
+static_assert(sizeof(tagQX_CTRL_DECTV_SCREEN) == 24, "tagQX_CTRL_DECTV_SCREEN crosses the interface");
+
+// The screen record copied field by field, each only when both sizes cover
+// it; false (nothing copied) when either size is 0.
+bool InterfaceParamConvert(const tagQX_CTRL_DECTV_SCREEN* source, tagQX_CTRL_DECTV_SCREEN* destination);
