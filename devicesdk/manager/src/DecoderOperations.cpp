@@ -12,6 +12,7 @@
 #include "SdkErrors.h"
 #include "Platform/StringFunctions.h"
 #include "manager/DecoderDevice.h"
+#include "manager/DecoderInfo.h"
 #include "manager/DecoderReplies.h"
 #include "manager/DecoderTypes.h"
 #include "manager/Manager.h"
@@ -27,7 +28,9 @@ namespace {
 const int kRequestChannel = 19;
 const int kScreenKind = 1;
 const int kSourceKind = 2;
+const int kTvQuery = 3;
 const int kSourceQuery = 4;
+const int kInfoSplitTable = 82;
 const int kCombinAdd = 7;
 const int kCombinDelete = 8;
 const int kCombinSet = 9;
@@ -207,6 +210,85 @@ int CDecoderDevice::SetDecoderTVEnable(long device, const uint8_t* enables, int 
     block.nCount = std::min(count, kMostTvs);
     for (int i = 0; i < block.nCount; ++i) block.abEnable[i] = enables[i] != 0;
     return code(SysSetupInfo(device, kTvEnable, &block, waitMs));
+}
+
+int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources)
+{
+    if (!device || !info) return code(sdkerr::kBadParam);
+    memset(info, 0, sizeof *info);
+    afk_tv_combin_cfg_s block{};
+    block.nTV = tv;
+    std::string text;
+    int result = queryText(device, kTvQuery, &block, 4096, text, waitMs);
+    if (result != 0) return result;
+    if (!ReadDecoderTvInfoText(text, *info)) return code(sdkerr::kUnusableReply);
+    const int shown = std::min(info->nSplitType, static_cast<int>(sizeof info->stuDevInfo / sizeof info->stuDevInfo[0]));
+    for (int i = 0; sources && i < shown; ++i) {
+        const int channel = info->stuDevInfo[i].nDisChn;
+        result = QueryDecEncoderInfo(device, channel, &info->stuDevInfo[i], waitMs);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, int waitMs)
+{
+    __DEV_DECODER_INFO decoder{};
+    int result = QueryDecoderInfo(device, &decoder, waitMs, false);
+    if (result < 0) return result;
+    const int count = std::min(std::max(decoder.nMonitorNum, 0), kMostTvs);
+    int maxima[kMostTvs] = {};
+    std::unique_ptr<__DEV_DECODER_TV> tv(new (std::nothrow) __DEV_DECODER_TV);
+    if (!tv) return code(sdkerr::kNoMemory);
+    for (int i = 0; i < count; ++i) {
+        result = QueryDecoderTVInfo(device, i, tv.get(), waitMs, false);
+        if (result != 0) return result;
+        if (tv->bySupportSplit[0] != 0) {
+            maxima[i] = *std::max_element(tv->bySupportSplit, tv->bySupportSplit + sizeof tv->bySupportSplit);
+        } else if (i > 0) {
+            maxima[i] = 4;
+        } else {
+            maxima[i] = *std::max_element(decoder.szSplitMode, decoder.szSplitMode + sizeof decoder.szSplitMode);
+        }
+    }
+    table.nValue1 = 0;
+    table.nValue2 = count;
+    memcpy(table.data, maxima, sizeof maxima);
+    asDevice(device)->set_info(asDevice(device), kInfoSplitTable, &table);
+    return 0;
+}
+
+int CDecoderDevice::QueryDecoderTVMaxSplitType(long device, int tv, int* maximum, int waitMs)
+{
+    afk_device_s* dev = asDevice(device);
+    if (!dev) return code(sdkerr::kInvalidHandle);
+    afk_decoder_tv_record table{};
+    dev->get_info(dev, kInfoSplitTable, &table);
+    if (table.nValue1 != 0) {
+        const int built = buildSplitTable(device, table, waitMs);
+        if (built != 0) return built;
+    }
+    if (tv < 0 || tv >= table.nValue2 || tv >= kMostTvs) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "TV ID: %d, TV Num: %d", tv, table.nValue2);
+        return code(sdkerr::kBadParam);
+    }
+    int maxima[kMostTvs];
+    memcpy(maxima, table.data, sizeof maxima);
+    if (maximum) *maximum = maxima[tv];
+    return 0;
+}
+
+int CDecoderDevice::QueryDecoderTVBeginDecID(long device, int tv, int* first, int waitMs)
+{
+    int sum = 0;
+    for (int i = 0; i < tv; ++i) {
+        int maximum = 0;
+        const int result = QueryDecoderTVMaxSplitType(device, i, &maximum, waitMs);
+        if (result != 0) return result;
+        sum += maximum;
+    }
+    if (first) *first = sum;
+    return 0;
 }
 
 int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs)

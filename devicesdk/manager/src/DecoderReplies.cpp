@@ -139,3 +139,35 @@ bool ReadTourText(const std::string& text, __DEC_TOUR_COMBIN& tour)
         tour.bCombinState[i] = isTrue(v) ? 1 : 0;
     return true;
 }
+
+bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV& tv)
+{
+    const int sources = static_cast<int>(sizeof tv.stuDevInfo / sizeof tv.stuDevInfo[0]);
+    std::string v;
+    if (!valueAfter(text, "DisTV:", 0, v)) return false;
+    tv.nID = number(v);
+    if (!valueAfter(text, "Enable:", 0, v)) return false;
+    tv.bEnable = isTrue(v) ? 1 : 0;
+    if (!valueAfter(text, "DisMode:", 0, v)) return false;
+    tv.nSplitType = number(v);
+    size_t from = 0;
+    for (int i = 0; i < tv.nSplitType; ++i) {
+        if (!valueAfter(text, "DisChn:", from, v, &from)) return false;
+        if (i < sources) {
+            tv.stuDevInfo[i].nDisChn = number(v);
+            tv.stuDevInfo[i].byEncoderID = static_cast<uint8_t>(number(v));
+        }
+    }
+    if (valueAfter(text, "SupportSplit:", 0, v)) {
+        size_t start = 0;
+        for (size_t i = 0; i < sizeof tv.bySupportSplit && start <= v.size(); ++i) {
+            const size_t bar = v.find('|', start);
+            tv.bySupportSplit[i] = static_cast<uint8_t>(number(v.substr(start, bar - start)));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+    }
+    if (valueAfter(text, "DisplayType:", 0, v)) tv.emDisplayType = v == "PIP" ? 2 : v == "General" ? 1 : 0;
+    if (valueAfter(text, "GroupNo:", 0, v)) tv.byGroupNo = static_cast<uint8_t>(number(v));
+    return true;
+}

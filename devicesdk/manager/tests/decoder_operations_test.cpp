@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ManagerTestSupport.h"
 #include "manager/DecoderDevice.h"
@@ -71,6 +72,37 @@ std::future<std::string> serveConfig(devsdktest::FakeDevice& fake, const std::st
                                       lineValue(request, "PacketSequence:") + "\r\nResult:" + result + "\r\n\r\n",
                                   {{16, 0xF7}}));
         return request;
+    });
+}
+
+// Answers the next requests in turn, text requests (0xF4) and configuration
+// queries (0xA3) alike, each with its lines.
+std::future<void> serveInTurn(devsdktest::FakeDevice& fake, std::vector<std::string> replies)
+{
+    return std::async(std::launch::async, [&fake, replies] {
+        for (const std::string& lines : replies) {
+            std::string packet;
+            for (int i = 0; i < 20 && packet.empty(); ++i) {
+                packet = fake.readPacket();
+                if (packet.empty()) return;
+                const unsigned char command = static_cast<unsigned char>(packet[0]);
+                if (command != 0xF4 && command != 0xA3) packet.clear();
+            }
+            if (packet.size() <= 32) return;
+            const std::string request = packet.substr(32);
+            if (static_cast<unsigned char>(packet[0]) == 0xA3)
+                fake.sendBytes(makePacket(0xB3,
+                                          "ProtocolType:" + lineValue(request, "ProtocolType:") +
+                                              "\r\nPacketSequence:" + lineValue(request, "PacketSequence:") +
+                                              "\r\nResult:OK\r\n" + lines + "\r\n",
+                                          {{16, 0xF7}}));
+            else
+                fake.sendBytes(makePacket(0xF4, "TransactionID:" + lineValue(request, "TransactionID:") +
+                                                    "\r\nMethod:" + lineValue(request, "Method:") +
+                                                    "Response\r\nParameterName:" +
+                                                    lineValue(request, "ParameterName:") + "\r\nResult:OK\r\n" +
+                                                    lines + "\r\n"));
+        }
     });
 }
 
@@ -332,4 +364,37 @@ TEST(DevSdkDecoderOperations, RepliesStayInsideTheirRecords)
     EXPECT_EQ(15u, strlen(info.szDevUser));
     EXPECT_EQ(2, info.nStreamType);
     EXPECT_EQ(2, info.byConnType);
+}
+
+TEST(DevSdkDecoderOperations, TvOutputsAndTheSplitTable)
+{
+    Decoder f;
+    std::string windows;
+    for (int i = 0; i < 20; ++i) windows += "DisChn:" + std::to_string(i + 40) + "\r\n";
+    auto one = serveInTurn(f.fake, {"DisTV:1\r\nEnable:True\r\nDisMode:20\r\n" + windows +
+                                    "SupportSplit:1|4|9|16|25|36|49|64|81|100|121\r\nDisplayType:PIP\r\nGroupNo:3\r\n"});
+    __DEV_DECODER_TV tv{};
+    EXPECT_EQ(0, f.decoder().QueryDecoderTVInfo(f.handle(), 1, &tv, kWait, false));
+    one.get();
+    EXPECT_EQ(20, tv.nSplitType);
+    EXPECT_EQ(55, tv.stuDevInfo[15].nDisChn);
+    EXPECT_EQ(100, tv.bySupportSplit[9]);
+    EXPECT_EQ(2, tv.emDisplayType);
+    EXPECT_EQ(3, tv.byGroupNo);
+
+    auto table = serveInTurn(f.fake, {"TvNum:2\r\nTVEnable:True\r\nTVEnable:False\r\nTvSplitMode:1\r\nTvSplitMode:9\r\n",
+                                      "ChannelNum:8\r\nTVTipDisplay:False\r\n",
+                                      "DisTV:0\r\nEnable:True\r\nDisMode:0\r\nSupportSplit:1|4|16\r\n",
+                                      "DisTV:1\r\nEnable:True\r\nDisMode:0\r\n"});
+    int maximum = 0, first = 0;
+    EXPECT_EQ(0, f.decoder().QueryDecoderTVMaxSplitType(f.handle(), 0, &maximum, kWait));
+    table.get();
+    EXPECT_EQ(16, maximum);
+    // Built once: later answers come from the table the device keeps.
+    EXPECT_EQ(0, f.decoder().QueryDecoderTVMaxSplitType(f.handle(), 1, &maximum, kWait));
+    EXPECT_EQ(4, maximum);
+    EXPECT_EQ(0, f.decoder().QueryDecoderTVBeginDecID(f.handle(), 2, &first, kWait));
+    EXPECT_EQ(20, first);
+    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().QueryDecoderTVMaxSplitType(f.handle(), 2, &maximum, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000004), f.decoder().QueryDecoderTVMaxSplitType(0, 0, &maximum, kWait));
 }

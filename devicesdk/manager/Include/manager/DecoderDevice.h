@@ -19,6 +19,7 @@ struct __DEC_COMBIN_INFO;
 struct __DEC_TOUR_COMBIN;
 struct __DEV_DECCHANNEL_STATE;
 struct __DEV_DECODER_INFO;
+struct __DEV_DECODER_TV;
 struct __DEV_ENCODER_INFO;
 struct __NET_CALLBACK_DATA;
 
@@ -71,6 +72,11 @@ public:
     int SetDecoderLayoutEnable(long device, uint8_t enable, int channel, int waitMs);
     int GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs);
     int SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs);
+    // With `sources`, each shown window's source is asked for as well.
+    int QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources);
+    // From the split table the device keeps, built on first use.
+    int QueryDecoderTVMaxSplitType(long device, int tv, int* maximum, int waitMs);
+    int QueryDecoderTVBeginDecID(long device, int tv, int* first, int waitMs);
     int QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs);
     // A split type of -1 makes `channels` a tagQX_CTRL_DECTV_SCREEN record.
     int CtrlDecTVScreen(long device, int tv, int enable, int splitType, void* channels, int count, int waitMs);
@@ -105,6 +111,8 @@ private:
     int operateAndWait(afk_device_s* device, int kind, void* block, int waitMs);
     static int screenBlock(int tv, int enable, int splitType, void* channels, int count,
                            struct afk_tv_combin_cfg_s& block);
+    // Fills the device's split table when it says it must be built: 0 or the error.
+    int buildSplitTable(long device, struct afk_decoder_tv_record& table, int waitMs);
     // A query into a reply text: 0, or the exchange's error.
     int queryText(long device, int kind, void* block, int size, std::string& text, int waitMs);
 

@@ -12,3 +12,7 @@ void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info);
 bool ReadChannelStateText(const std::string& text, __DEV_DECCHANNEL_STATE& state);
 bool ReadCombinText(const std::string& text, __DEC_COMBIN_INFO& info);
 bool ReadTourText(const std::string& text, __DEC_TOUR_COMBIN& tour);
+// A TV output: "DisTV:", "Enable:", "DisMode:" and one "DisChn:" per shown
+// window are required; the display channels of the first 16 windows go
+// into their sources' display-channel fields.
+bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV& tv);

@@ -36,6 +36,19 @@ struct __DEV_ENCODER_INFO {
 };
 static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
 
+// One TV output of a decoder with the sources of its first 16 windows.
+struct __DEV_DECODER_TV {
+    int nID;
+    int bEnable;
+    int nSplitType;
+    __DEV_ENCODER_INFO stuDevInfo[16];
+    uint8_t bySupportSplit[10];
+    uint8_t byGroupNo;
+    uint8_t byReserved;
+    int emDisplayType; // 1 general, 2 picture-in-picture
+};
+static_assert(sizeof(__DEV_DECODER_TV) == 3996, "__DEV_DECODER_TV crosses the interface");
+
 struct __DEC_COMBIN_INFO {
     int nCombinID;
     int nSplitType;
