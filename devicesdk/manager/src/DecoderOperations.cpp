@@ -45,6 +45,7 @@ const int kTourControl = 18;
 const int kLayoutQuery = 19;
 const int kLayoutSet = 20;
 const int kInfoOperateCallback = 22;
+const int kInfoPlaybackPosCallback = 25;
 const int kMostChannels = 64;
 const int kMostTvs = 64;
 const unsigned int kTourControlFailed = 0x80000165;
@@ -534,11 +535,24 @@ int CDecoderDevice::CtrlDecPlayback(long device, int encoder, int type, int valu
     return code(SysSetupInfo(device, kPlaybackControl, &block, waitMs));
 }
 
+namespace {
+
+int storeCallback(afk_device_s* device, int info, void* callback, long user)
+{
+    if (!device) return code(sdkerr::kBadParam);
+    afk_callback_record record{callback, reinterpret_cast<void*>(user)};
+    device->set_info(device, info, &record);
+    return 0;
+}
+
+} // namespace
+
 int CDecoderDevice::SetOperateCallBack(long device, void (*callback)(long, __NET_CALLBACK_DATA*, long), long user)
 {
-    afk_device_s* dev = asDevice(device);
-    if (!dev) return code(sdkerr::kBadParam);
-    afk_callback_record operate{reinterpret_cast<void*>(callback), reinterpret_cast<void*>(user)};
-    dev->set_info(dev, kInfoOperateCallback, &operate);
-    return 0;
+    return storeCallback(asDevice(device), kInfoOperateCallback, reinterpret_cast<void*>(callback), user);
+}
+
+int CDecoderDevice::SetDecPlaybackPos(long device, void* callback, long user)
+{
+    return storeCallback(asDevice(device), kInfoPlaybackPosCallback, callback, user);
 }

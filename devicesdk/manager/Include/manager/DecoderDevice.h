@@ -97,6 +97,8 @@ public:
     // Types 1-3 resume, pause, stop; type 0 seeks to `value` and answers 0 whatever happened.
     int CtrlDecPlayback(long device, int encoder, int type, int value, int waitMs);
     int SetOperateCallBack(long device, void (*callback)(long, __NET_CALLBACK_DATA*, long), long user);
+    // The callback the decoder-playback thread reports progress to.
+    int SetDecPlaybackPos(long device, void* callback, long user);
 
 private:
     enum class Exchange { NotOpened, Answered, Silent };
