@@ -14,6 +14,7 @@
 #include "SdkErrors.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderInfo.h"
+#include "DecoderText.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
@@ -29,28 +30,9 @@ const int kMostListed = 16;
 const int kMostLayoutChannels = 64;
 const int kLayoutBytes = 48;
 
-// One "Key:value" line of a reply text, searched from `from`; the position
-// after it goes to `next`.
-bool valueAfter(const std::string& text, const char* key, size_t from, std::string& value, size_t* next = nullptr)
-{
-    const size_t at = text.find(key, from);
-    if (at == std::string::npos) return false;
-    const size_t start = at + strlen(key);
-    const size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) return false;
-    value = text.substr(start, end - start);
-    if (next) *next = end;
-    return true;
-}
-
-// A device's number, held within int range (the text may say anything).
-int number(const std::string& value)
-{
-    const long parsed = strtol(value.c_str(), nullptr, 10);
-    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, parsed)));
-}
-
-bool isTrue(const std::string& value) { return strcasecmp(value.c_str(), "True") == 0; }
+using dectext::isTrue;
+using dectext::number;
+using dectext::valueAfter;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "DecoderText.h"
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "Platform/StringFunctions.h"
@@ -198,9 +199,9 @@ int CDecoderDevice::GetDecoderLayoutEnable(long device, uint8_t* enable, int cha
     std::string text;
     const int result = queryText(device, kLayoutQuery, &channel, 512, text, waitMs);
     if (result != 0) return result;
-    const size_t at = text.find("LayoutEnable:");
-    if (at == std::string::npos) return code(sdkerr::kUnusableReply);
-    *enable = text.compare(at + 13, 4, "True") == 0 || text.compare(at + 13, 4, "true") == 0 ? 1 : 0;
+    std::string value;
+    if (!dectext::valueAfter(text, "LayoutEnable:", 0, value)) return code(sdkerr::kUnusableReply);
+    *enable = dectext::isTrue(value) ? 1 : 0;
     return 0;
 }
 
@@ -406,9 +407,9 @@ int CDecoderDevice::AddTourCombin(long device, int tv, int splitType, const uint
     std::string text;
     const int result = queryText(device, kCombinAdd, &block, 512, text, waitMs);
     if (result != 0 || text.empty()) return code(sdkerr::kUnusableReply);
-    const size_t at = text.find("CombinID:");
-    if (at == std::string::npos) return code(sdkerr::kUnusableReply);
-    return atoi(text.c_str() + at + 9);
+    std::string value;
+    if (!dectext::valueAfter(text, "CombinID:", 0, value)) return code(sdkerr::kUnusableReply);
+    return dectext::number(value);
 }
 
 int CDecoderDevice::DelTourCombin(long device, int tv, int combin, int waitMs)

@@ -1,5 +1,7 @@
 #include "manager/DecoderReplies.h"
 
+#include "DecoderText.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -15,28 +17,9 @@ namespace {
 const int kMostCombinChannels = 32;
 const int kMostTourCombins = 32;
 
-// The value of the first line at or after `from` that starts with `key`
-// ("Port:" is not the end of "HttpPort:"); the end of that line goes to `next`.
-bool valueAfter(const std::string& text, const char* key, size_t from, std::string& value, size_t* next = nullptr)
-{
-    size_t at = text.find(key, from);
-    while (at != std::string::npos && at > 0 && text[at - 1] != '\n') at = text.find(key, at + 1);
-    if (at == std::string::npos) return false;
-    const size_t start = at + strlen(key);
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    value = text.substr(start, end - start);
-    if (next) *next = end;
-    return true;
-}
-
-int number(const std::string& value)
-{
-    const long parsed = strtol(value.c_str(), nullptr, 10);
-    return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, parsed)));
-}
-
-bool isTrue(const std::string& value) { return strcasecmp(value.c_str(), "True") == 0; }
+using dectext::isTrue;
+using dectext::number;
+using dectext::valueAfter;
 
 // A device text (UTF-8) as local text into a fixed field of `size` bytes:
 // at most `most` characters, zero-filled.

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "DecoderTestSupport.h"
 #include "ManagerTestSupport.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DecoderReplies.h"
@@ -21,29 +22,12 @@
 
 using devsdktest::makePacket;
 using devsdktest::waitFor;
+using dectest::lineValue;
+using dectest::nextPacket;
 
 namespace {
 
 const int kWait = 5000;
-
-// The next packet with this command byte (heartbeats passed over), or empty.
-std::string nextPacket(devsdktest::FakeDevice& fake, unsigned char command)
-{
-    for (int i = 0; i < 20; ++i) {
-        const std::string packet = fake.readPacket();
-        if (packet.empty()) return std::string();
-        if (static_cast<unsigned char>(packet[0]) == command) return packet;
-    }
-    return std::string();
-}
-
-std::string lineValue(const std::string& text, const std::string& key)
-{
-    const size_t at = text.find(key);
-    if (at == std::string::npos) return std::string();
-    const size_t start = at + key.size();
-    return text.substr(start, text.find("\r\n", start) - start);
-}
 
 // Serves one text request (0xF4) with "Result:OK" and `lines`; gives its text.
 std::future<std::string> serveText(devsdktest::FakeDevice& fake, const std::string& lines = std::string())

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "DecoderTestSupport.h"
 #include "ManagerTestSupport.h"
 #include "manager/DecoderDevice.h"
 
 using devsdktest::makePacket;
 using devsdktest::waitFor;
+using dectest::lineValue;
 
 namespace {
 
@@ -25,20 +27,8 @@ const int kInfoReconnectGeneration = 57;
 // The next text request the device got (heartbeats passed over), or empty.
 std::string nextTextRequest(devsdktest::FakeDevice& fake)
 {
-    for (int i = 0; i < 20; ++i) {
-        const std::string packet = fake.readPacket();
-        if (packet.empty()) return std::string();
-        if (static_cast<unsigned char>(packet[0]) == 0xF4) return packet.substr(32);
-    }
-    return std::string();
-}
-
-std::string lineValue(const std::string& text, const std::string& key)
-{
-    const size_t at = text.find(key);
-    if (at == std::string::npos) return std::string();
-    const size_t start = at + key.size();
-    return text.substr(start, text.find("\r\n", start) - start);
+    const std::string packet = dectest::nextPacket(fake, 0xF4);
+    return packet.size() > 32 ? packet.substr(32) : std::string();
 }
 
 // The reply to `request`: its method's response, then `lines`, padded with a

@@ -21,6 +21,8 @@
 
 using devsdktest::ScriptedDevice;
 
+using devsdktest::waitFor;
+
 namespace {
 
 const int kWait = 5000;
@@ -31,16 +33,6 @@ const int kNotSupported = static_cast<int>(0x8000004f);
 const std::vector<std::string> kAllMethods = {"AIOManager.uploadFile", "AIOManager.setAdvert", "AIOManager.screen",
                                               "AIOManager.attachFileproc", "AIOManager.detachFileproc",
                                               "AIOManager.androidAdb"};
-
-template <class Check>
-bool waitFor(Check check)
-{
-    for (int i = 0; i < 3000; ++i) {
-        if (check()) return true;
-        usleep(10000);
-    }
-    return check();
-}
 
 struct Screen {
     explicit Screen(const std::vector<std::string>& methods = kAllMethods) : device(fake)

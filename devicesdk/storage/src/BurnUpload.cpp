@@ -58,8 +58,9 @@ long CBurn::StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_STAR
     return reinterpret_cast<long>(registered);
 }
 
-int CBurn::SendFileBurned(long lUploadHandle)
+int CBurn::SendFileBurned(long lUploadHandle, bool* ownUpload)
 {
+    if (ownUpload) *ownUpload = true;
     QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
     for (CBurnFileUploadInfo* upload : m_lstFileUploads) {
         if (reinterpret_cast<long>(upload) != lUploadHandle) continue;
@@ -68,6 +69,7 @@ int CBurn::SendFileBurned(long lUploadHandle)
             return static_cast<int>(kNotSupported);
         return upload->StartUpload() ? 0 : static_cast<int>(kNoMemory);
     }
+    if (ownUpload) *ownUpload = false;
     if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
     return m_pDevControl->SendFileBurned(lUploadHandle);
 }
@@ -80,8 +82,9 @@ void CBurn::endUpload(CBurnFileUploadInfo* upload)
     delete upload;
 }
 
-int CBurn::StopUploadFileBurned(long lUploadHandle)
+int CBurn::StopUploadFileBurned(long lUploadHandle, bool* ownUpload)
 {
+    if (ownUpload) *ownUpload = true;
     QXTools::CReadWriteMutexLock lock(m_csFileUploads, true);
     for (auto it = m_lstFileUploads.begin(); it != m_lstFileUploads.end(); ++it) {
         if (reinterpret_cast<long>(*it) != lUploadHandle) continue;
@@ -93,6 +96,7 @@ int CBurn::StopUploadFileBurned(long lUploadHandle)
         endUpload(upload);
         return 0;
     }
+    if (ownUpload) *ownUpload = false;
     if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
     return m_pDevControl->StopUploadFileBurned(lUploadHandle);
 }

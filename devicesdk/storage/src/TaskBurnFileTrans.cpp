@@ -33,6 +33,7 @@ int CTaskBurnFileTrans::SetParam(CManager* manager, char* path, int fileSize, ch
     strcpy(m_szAddress, address);
     if (m_file) fclose(m_file);
     m_file = fopen(path, "rb");
+    m_bParamSet.store(true, std::memory_order_release);
     return 1;
 }
 
@@ -47,6 +48,7 @@ void CTaskBurnFileTrans::report(int state)
 
 int CTaskBurnFileTrans::Prepare()
 {
+    if (!m_bParamSet.load(std::memory_order_acquire)) return 0;
     if (!m_file) {
         m_bDone = 1;
         report(kStateNoFile);

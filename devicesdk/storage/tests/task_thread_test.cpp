@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeDevice.h"
 #include "OpensslTool.h"
 #include "manager/Manager.h"
 #include "storage/DynamicThread.h"
@@ -24,6 +25,8 @@
 #include "storage/TaskBurnFileTrans.h"
 
 extern char** environ;
+
+using devsdktest::waitFor;
 
 namespace {
 
@@ -44,16 +47,6 @@ struct FastClock {
     }
     ~FastClock() { SetTickCountSourceEx(nullptr); }
 };
-
-template <class Check>
-bool waitFor(Check check)
-{
-    for (int i = 0; i < 3000; ++i) {
-        if (check()) return true;
-        usleep(10000);
-    }
-    return check();
-}
 
 // A socat that writes what one connection sends into a file and then ends.
 struct SocatReceiver {
@@ -296,6 +289,8 @@ TEST(TaskThread, EngineBookkeeping)
     memset(longAddress, '1', 48);
     EXPECT_EQ(-1, static_cast<CTaskBurnFileTrans*>(task)->SetParam(&manager, path, 0, longAddress, 1, onTransfer, 0, 0));
     EXPECT_EQ(-1, static_cast<CTaskBurnFileTrans*>(task)->SetParam(&manager, path, 0, nullptr, 1, onTransfer, 0, 0));
+    // Not set up, it is held but never prepared.
+    EXPECT_EQ(1, engine.WorkFunc(5000));
     EXPECT_EQ(1, engine.DeleteTask(task));
     EXPECT_EQ(0, engine.WorkFunc(0));
     EXPECT_EQ(0, engine.DeleteTask(task));

@@ -53,8 +53,11 @@ public:
     // no byte travels before SendFileBurned.
     long StartUploadFileBurned(long lLoginID, const tagNET_IN_FILEBURNED_START* in, tagNET_OUT_FILEBURNED_START* out,
                                int nWaitTime);
-    int SendFileBurned(long lUploadHandle);
-    int StopUploadFileBurned(long lUploadHandle);
+    // Both answer 0 or an error code for an upload of this module, and the
+    // device-control road's 1 (success) or 0 (failure) for any other handle;
+    // `ownUpload`, when given, tells which.
+    int SendFileBurned(long lUploadHandle, bool* ownUpload = nullptr);
+    int StopUploadFileBurned(long lUploadHandle, bool* ownUpload = nullptr);
     // Burn-state subscriptions of a session: a holder address, or 0 with the
     // last error set.
     long AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime);

@@ -24,7 +24,8 @@ public:
 
     // 1, or -1 for a missing manager, path, address or callback, or an
     // address of 48 characters or more. A file that does not open is
-    // reported by Prepare.
+    // reported by Prepare. The engine polls the task only after a successful
+    // call; one that fails stays idle until it is deleted.
     int SetParam(CManager* manager, char* path, int fileSize, char* address, int port, fTransFileCallBack callback,
                  long user, int wait);
 
@@ -51,4 +52,7 @@ private:
     int m_bPrepared = 0;
     int m_bDone = 0;
     IFileTransmit* m_pTransmit;
+    // Set last by a successful SetParam: the task sits in the engine from its
+    // creation, and a running worker must not prepare it half set up.
+    std::atomic<bool> m_bParamSet{false};
 };
