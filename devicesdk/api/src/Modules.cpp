@@ -43,5 +43,7 @@ Module& installed(ModuleSlot slot)
 CRealPlay& RealPlay() { return installed<CRealPlay>(ModuleSlot::RealPlay); }
 CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
+CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
+CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 
 } // namespace apimodules

@@ -4,6 +4,8 @@
 // CLIENT_InitEx calls it first and the manager's start initialises them.
 #pragma once
 
+class CAIOManager;
+class CBurn;
 class CRealPlay;
 class CTalk;
 class CSearchRecordAndPlayBack;
@@ -15,5 +17,7 @@ void Install();
 CRealPlay& RealPlay();
 CTalk& Talk();
 CSearchRecordAndPlayBack& Records();
+CBurn& Burn();
+CAIOManager& AIO();
 
 } // namespace apimodules

@@ -9,6 +9,8 @@
 #include "media/RealPlayTypes.h"
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
+#include "peripheral/AIOStructs.h"
+#include "storage/BurnStructs.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

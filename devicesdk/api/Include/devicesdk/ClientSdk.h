@@ -1199,4 +1199,201 @@ CLIENT_SDK_API BOOL CLIENT_SetPlaybackYUVCallBack(LLONG lPlayHandle, fYUVDataCal
 CLIENT_SDK_API BOOL CLIENT_GetBitmap(LLONG lLoginID, tagQX_IN_BITMAP* pInParam, tagQX_OUT_BITMAP* pOutParam,
                                      int nWaitTime);
 
+/* ==== Disc burning sessions and burned-file uploads; all-in-one screens ==== */
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+typedef struct tagNET_IN_START_BURN_SESSION {
+    uint32_t dwSize;
+    int nSessionChannel;
+} tagNET_IN_START_BURN_SESSION;
+typedef struct tagNET_OUT_START_BURN_SESSION {
+    uint32_t dwSize;
+} tagNET_OUT_START_BURN_SESSION;
+
+typedef struct tagNET_IN_START_BURN {
+    uint32_t dwSize;
+    uint32_t dwDevMask; /* bit i: burner i */
+    int nChannels[32];
+    int nChannelCount;
+    int emMode;    /* 0 sync, 1 turn, 2 cycle */
+    int emPack;    /* 0..4: QXAV, PS, ASF, MP4, TS */
+    int emExtMode; /* 1 normal, 2 no disc */
+} tagNET_IN_START_BURN;
+typedef struct tagNET_OUT_START_BURN {
+    uint32_t dwSize;
+} tagNET_OUT_START_BURN;
+
+typedef struct tagNET_IN_BURN_MAAK_TAG {
+    uint32_t dwSize;
+    const char* pszDescInfo;
+} tagNET_IN_BURN_MAAK_TAG;
+typedef struct tagNET_OUT_BURN_MAAK_TAG {
+    uint32_t dwSize;
+} tagNET_OUT_BURN_MAAK_TAG;
+
+typedef struct tagNET_IN_BURN_CHANGE_DISK {
+    uint32_t dwSize;
+    int emAction; /* non-zero ends the disc change */
+} tagNET_IN_BURN_CHANGE_DISK;
+typedef struct tagNET_OUT_BURN_CHANGE_DISK {
+    uint32_t dwSize;
+} tagNET_OUT_BURN_CHANGE_DISK;
+
+typedef struct tagNET_IN_BURN_GET_STATE {
+    uint32_t dwSize;
+} tagNET_IN_BURN_GET_STATE;
+
+/* One burner of a session. */
+typedef struct tagNET_BURN_DEV_STATE {
+    uint32_t dwSize;
+    int nDeviceID;
+    char szDevName[32];
+    uint32_t dwTotalSpace;
+    uint32_t dwRemainSpace;
+    int emState; /* 0 unknown, 1 stopped, 2 burning */
+    int emErrorCode;
+} tagNET_BURN_DEV_STATE;
+
+typedef struct tagNET_OUT_BURN_GET_STATE {
+    uint32_t dwSize;
+    int emState;
+    int emErrorCode;
+    uint32_t dwDevMask;
+    int nChannels[32];
+    int nChannelCount;
+    int emMode;
+    int emPack;
+    int nFileIndex;
+    NET_TIME stuStartTime;
+    tagNET_BURN_DEV_STATE stuDevState[32];
+    int nRemainTime; /* -1 when the device did not say */
+    int emExtMode;
+} tagNET_OUT_BURN_GET_STATE;
+
+/* Progress of a burned-file upload: bytes sent so far, -1 at the end of the
+ * file, -2 on failure. */
+typedef void (*fBurnFileUploadCallBack)(long lLoginID, long lUploadHandle, int nTotalSize, int nSendSize,
+                                        long dwUser);
+
+typedef struct tagNET_IN_FILEBURNED_START {
+    uint32_t dwSize;
+    const char* szMode;       /* null means "append" */
+    const char* szBurnerName; /* the burner-object road, without a session */
+    const char* szFileName;   /* the local path */
+    fBurnFileUploadCallBack cbUpload;
+    long dwUser;
+    long lBurnSession;
+} tagNET_IN_FILEBURNED_START;
+typedef struct tagNET_OUT_FILEBURNED_START {
+    uint32_t dwSize;
+    char szState[16];
+} tagNET_OUT_FILEBURNED_START;
+
+/* One file-processing notification of an all-in-one screen. */
+typedef struct tagNET_CB_AIOFILEPROC {
+    unsigned int dwSize; /* left 0 */
+    int emStatus;        /* 1 Begin, 2 Uploading, 3 End, 0 other */
+    int emType;          /* 1 upSystem, 2 upApp, 0 other */
+    int nLength;
+    char* pData; /* the notification's binary part */
+    int nDataLen;
+} tagNET_CB_AIOFILEPROC;
+
+/* (upload handle, file size, bytes done, user value, result of the step's request) */
+typedef void (*fUploadAIOFileCB)(long, int, int, long, int);
+/* (attach handle, notification, its size, user value) */
+typedef void (*fAIOFileprocCB)(long, tagNET_CB_AIOFILEPROC*, int, long);
+
+typedef struct tagNET_IN_UPLOAD_AIO_FILE {
+    unsigned int dwSize;
+    const char* pszFilePath;
+    const char* pszFileName;
+    const char* pszExtraInfo; /* optional */
+    unsigned int nPacketLen;  /* 0: the whole file at once */
+    int emType;               /* 1 upSystem, 2 upApp */
+} tagNET_IN_UPLOAD_AIO_FILE;
+typedef struct tagNET_OUT_UPLOAD_AIO_FILE {
+    unsigned int dwSize;
+} tagNET_OUT_UPLOAD_AIO_FILE;
+
+typedef struct tagNET_IN_ATTACH_AIO {
+    unsigned int dwSize;
+    fAIOFileprocCB cbNotify;
+    long dwUser;
+} tagNET_IN_ATTACH_AIO;
+typedef struct tagNET_OUT_ATTACH_AIO {
+    unsigned int dwSize;
+} tagNET_OUT_ATTACH_AIO;
+
+typedef struct tagNET_IN_SET_ADVERT {
+    unsigned int dwSize;
+    int emAction; /* 1 start, 2 stop */
+    unsigned int nSpeed;
+    int emPosition; /* 1 top, 2 middle, 3 bottom */
+} tagNET_IN_SET_ADVERT;
+typedef struct tagNET_OUT_SET_ADVERT {
+    unsigned int dwSize;
+} tagNET_OUT_SET_ADVERT;
+
+typedef struct tagNET_IN_AIO_SCREEN {
+    unsigned int dwSize;
+} tagNET_IN_AIO_SCREEN;
+typedef struct tagNET_OUT_AIO_SCREEN {
+    unsigned int dwSize;
+    char szName[256];
+} tagNET_OUT_AIO_SCREEN;
+
+typedef struct tagNET_IN_CONTROL_ANDROID_ADB {
+    unsigned int dwSize;
+    int bEnable;
+} tagNET_IN_CONTROL_ANDROID_ADB;
+typedef struct tagNET_OUT_CONTROL_ANDROID_ADB {
+    unsigned int dwSize;
+} tagNET_OUT_CONTROL_ANDROID_ADB;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_BURN_GET_STATE) == 1984, "tagNET_OUT_BURN_GET_STATE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_FILEBURNED_START) == 56, "tagNET_IN_FILEBURNED_START");
+CLIENT_SDK_ASSERT(sizeof(tagNET_CB_AIOFILEPROC) == 32, "tagNET_CB_AIOFILEPROC");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_UPLOAD_AIO_FILE) == 40, "tagNET_IN_UPLOAD_AIO_FILE");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_AIO_SCREEN) == 260, "tagNET_OUT_AIO_SCREEN");
+
+/* ---- Burn sessions: handles are the session's; a session's device stays
+ * in use for the session's length ---- */
+CLIENT_SDK_API LLONG CLIENT_StartBurnSession(LLONG lLoginID, const tagNET_IN_START_BURN_SESSION* pstInParam,
+                                             tagNET_OUT_START_BURN_SESSION* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopBurnSession(LLONG lBurnSession);
+CLIENT_SDK_API BOOL CLIENT_StartBurn(LLONG lBurnSession, const tagNET_IN_START_BURN* pstInParam,
+                                     tagNET_OUT_START_BURN* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopBurn(LLONG lBurnSession);
+CLIENT_SDK_API BOOL CLIENT_PauseBurn(LLONG lBurnSession, BOOL bPause);
+CLIENT_SDK_API BOOL CLIENT_BurnMarkTag(LLONG lBurnSession, const tagNET_IN_BURN_MAAK_TAG* pstInParam,
+                                       tagNET_OUT_BURN_MAAK_TAG* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_BurnChangeDisk(LLONG lBurnSession, const tagNET_IN_BURN_CHANGE_DISK* pstInParam,
+                                          tagNET_OUT_BURN_CHANGE_DISK* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_BurnGetState(LLONG lBurnSession, const tagNET_IN_BURN_GET_STATE* pstInParam,
+                                        tagNET_OUT_BURN_GET_STATE* pstOutParam, int nWaitTime);
+/* ---- Burned-file uploads ---- */
+CLIENT_SDK_API LLONG CLIENT_StartUploadFileBurned(LLONG lLoginID, const tagNET_IN_FILEBURNED_START* pInParam,
+                                                  tagNET_OUT_FILEBURNED_START* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SendFileBurned(LLONG lUploadHandle);
+/* TRUE when the upload was stopped. */
+CLIENT_SDK_API BOOL CLIENT_StopUploadFileBurned(LLONG lUploadHandle);
+/* ---- All-in-one screens ---- */
+CLIENT_SDK_API LLONG CLIENT_StartUploadAIOFile(LLONG lLoginID, const tagNET_IN_UPLOAD_AIO_FILE* pInParam,
+                                               tagNET_OUT_UPLOAD_AIO_FILE* pOutParam, fUploadAIOFileCB cbUploadFile,
+                                               LLONG dwUser);
+CLIENT_SDK_API BOOL CLIENT_StopUploadAIOFile(LLONG lUploadFileHandle);
+CLIENT_SDK_API LLONG CLIENT_attachAIOFileProc(LLONG lLoginID, const tagNET_IN_ATTACH_AIO* pInParam,
+                                              tagNET_OUT_ATTACH_AIO* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_detachAIOFileproc(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_SetAIOAdvert(LLONG lLoginID, const tagNET_IN_SET_ADVERT* pInParam,
+                                        tagNET_OUT_SET_ADVERT* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_AIOScreen(LLONG lLoginID, const tagNET_IN_AIO_SCREEN* pInParam,
+                                     tagNET_OUT_AIO_SCREEN* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_ControlAndroidAdb(LLONG lLoginID, const tagNET_IN_CONTROL_ANDROID_ADB* pInParam,
+                                             tagNET_OUT_CONTROL_ANDROID_ADB* pOutParam, int nWaitTime);
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */
