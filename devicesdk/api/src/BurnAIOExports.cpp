@@ -11,21 +11,6 @@ using namespace apiframe;
 using apimodules::AIO;
 using apimodules::Burn;
 
-namespace {
-
-// The burning module answers 0 or an error code for its own uploads, and
-// the device-control road's 1 or 0 (which stored the last error) for any
-// other handle: each read as what it is.
-long uploadVerdict(long result, bool ownUpload)
-{
-    if (!ownUpload) return result != 0 ? 1 : 0;
-    if (result >= 0) return 1;
-    g_Manager.SetLastError(static_cast<unsigned int>(result));
-    return 0;
-}
-
-} // namespace
-
 LLONG CLIENT_StartBurnSession(LLONG lLoginID, const tagNET_IN_START_BURN_SESSION* pstInParam,
                               tagNET_OUT_START_BURN_SESSION* pstOutParam, int nWaitTime)
 {
@@ -105,7 +90,7 @@ BOOL CLIENT_SendFileBurned(LLONG lUploadHandle)
     return Direct<AsVerdict>(API_CALL("CLIENT_SendFileBurned"), [&] {
         bool own = true;
         const long result = Burn().SendFileBurned(lUploadHandle, &own);
-        return uploadVerdict(result, own);
+        return OwnOrOlderRoad(result, own);
     });
 }
 
@@ -115,7 +100,7 @@ BOOL CLIENT_StopUploadFileBurned(LLONG lUploadHandle)
     return Direct<AsVerdict>(API_CALL("CLIENT_StopUploadFileBurned"), [&] {
         bool own = true;
         const long result = Burn().StopUploadFileBurned(lUploadHandle, &own);
-        return uploadVerdict(result, own);
+        return OwnOrOlderRoad(result, own);
     });
 }
 

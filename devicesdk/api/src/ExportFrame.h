@@ -225,6 +225,17 @@ inline long UnsupportedHandle()
     return 0;
 }
 
+// A module that answers 0 or an error code for its own handles and passes
+// any other to an older road answering 1 (success) or 0 (failure, last
+// error stored): 1 or 0, each read as what it is.
+inline long OwnOrOlderRoad(long result, bool own)
+{
+    if (!own) return result != 0 ? 1 : 0;
+    if (result >= 0) return 1;
+    g_Manager.SetLastError(static_cast<unsigned int>(result));
+    return 0;
+}
+
 // "Pair": the first module's answer, or, when negative, the second's.
 template <class First, class Second>
 long FirstOf(First first, Second second)

@@ -10,6 +10,7 @@
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
 #include "peripheral/AIOStructs.h"
+#include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1

@@ -83,4 +83,13 @@ TEST(FamilyBurnAIO, UnknownLoginsAreRefused)
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_detachAIOFileproc(0x5678));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    tagNET_IN_STOP_CASE_BACK_UP stop{sizeof stop};
+    tagNET_OUT_STOP_CASE_BACK_UP stopOut{sizeof stopOut};
+    EXPECT_FALSE(CLIENT_StopBackUpCase(nobody, &stop, &stopOut, kWait));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    // A subscription handle nobody holds goes to the older road, not built yet.
+    EXPECT_FALSE(CLIENT_DetachBurnState(0x5678));
+    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_DetachBurnCase(0x5678));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }

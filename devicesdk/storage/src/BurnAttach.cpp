@@ -82,8 +82,9 @@ void CBurn::detachState(CBurnAttachStateInfo* holder)
     delete holder;
 }
 
-int CBurn::DetachState(long lAttachHandle)
+int CBurn::DetachState(long lAttachHandle, bool* ownHolder)
 {
+    if (ownHolder) *ownHolder = true;
     {
         QXTools::CReadWriteMutexLock lock(m_csAttachStates, true);
         for (auto it = m_lstAttachStates.begin(); it != m_lstAttachStates.end(); ++it) {
@@ -94,6 +95,7 @@ int CBurn::DetachState(long lAttachHandle)
             return 0;
         }
     }
+    if (ownHolder) *ownHolder = false;
     if (!m_pDevControl) return m_pManager->SetLastError(kNotBuilt), 0;
     return m_pDevControl->DetachBurnState(lAttachHandle);
 }

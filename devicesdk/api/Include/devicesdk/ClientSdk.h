@@ -1396,4 +1396,209 @@ CLIENT_SDK_API BOOL CLIENT_AIOScreen(LLONG lLoginID, const tagNET_IN_AIO_SCREEN*
 CLIENT_SDK_API BOOL CLIENT_ControlAndroidAdb(LLONG lLoginID, const tagNET_IN_CONTROL_ANDROID_ADB* pInParam,
                                              tagNET_OUT_CONTROL_ANDROID_ADB* pOutParam, int nWaitTime);
 
+/* ==== Burner subscriptions and case backup ==== */
+
+#ifndef STROVIN_CLIENT_SDK_INTERNAL
+
+/* A burner's burn-state push on the burner-object road; on the session road
+ * it is handed with only its size set. */
+typedef struct tagNET_CB_BURNSTATE {
+    uint32_t dwSize;
+    const char* szType;
+    const char* szFileName;
+    uint32_t dwTotalSpace;
+    uint32_t dwRemainSpace;
+    const char* szDeviceName;
+    int nRemainTime;
+} tagNET_CB_BURNSTATE;
+
+typedef void (*fAttachBurnStateCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURNSTATE* pBuf, int nBufLen,
+                                   long dwUser);
+typedef void (*fBurnSessionStateCB)(long lLoginID, long lAttachHandle, tagNET_OUT_BURN_GET_STATE* pBuf, int nBufLen,
+                                    long dwUser);
+
+typedef struct tagNET_IN_ATTACH_STATE {
+    uint32_t dwSize;
+    const char* szBurnerName; /* the burner-object road, without a session */
+    fAttachBurnStateCB cbAttachState;
+    long dwUser;
+    long lBurnSession;
+    fBurnSessionStateCB cbBurnSessionState;
+    long dwSessionUser;
+} tagNET_IN_ATTACH_STATE;
+typedef struct tagNET_OUT_ATTACH_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_STATE;
+
+/* One burn case: what was burned for a case, with its title. */
+typedef struct tagNET_BURN_CASE_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nNo;
+    int nNum;
+    int nDiscNum;
+    char szName[128];
+    char szPlace[128];
+    char szPolice[32][32];
+    char szSuspect[32][32];
+    char szMemo[256];
+    char szVideoName[128];
+    char szClonePerson[32];
+} tagNET_BURN_CASE_INFO;
+
+typedef void (*fAttachBurnCaseCB)(long lAttachHandle, tagNET_BURN_CASE_INFO* pBuf, unsigned int nBufLen,
+                                  void* pReserved, long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_CASE {
+    uint32_t dwSize;
+    fAttachBurnCaseCB cbBurnCase;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_CASE;
+typedef struct tagNET_OUT_ATTACH_BURN_CASE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_BURN_CASE;
+
+/* One burner in a burner-state push. */
+typedef struct NET_BURN_DEV_STATE_INFO {
+    char szName[256];
+    uint32_t dwTotalSpace;
+    uint32_t dwFreeSpace;
+    int emTray;
+    int emOperate;
+    int emBus;
+    int emBkType;
+} NET_BURN_DEV_STATE_INFO;
+typedef struct tagNET_BURN_DEV_STATE_INFO_LIST {
+    int nCount;
+    NET_BURN_DEV_STATE_INFO* pstuInfo; /* lives until the callback returns */
+} tagNET_BURN_DEV_STATE_INFO_LIST;
+
+typedef void (*fAttachBurnDevStateCB)(long lAttachHandle, const tagNET_BURN_DEV_STATE_INFO_LIST* pstList,
+                                      unsigned int nSize, void* pReserved, long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_DEV_STATE {
+    uint32_t dwSize;
+    fAttachBurnDevStateCB cbBurnDevState;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_DEV_STATE;
+typedef struct tagNET_OUT_ATTACH_BURN_DEV_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_BURN_DEV_STATE;
+
+typedef struct tagNET_INQUEST_INFO {
+    char szTitle[128];
+    char szText[640];
+} tagNET_INQUEST_INFO;
+
+/* What to back up and how: the request of a start and the reply of an
+ * information query. */
+typedef struct tagNET_CASE_BACK_UP_CONDITION_MODE {
+    uint32_t dwSize;
+    int nChannelNum;
+    int nChannels[32];
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int nFileTypeNum;
+    int emFileType[8]; /* 1 kav, 2 jpg, 3 txt */
+    char szCaseNo[256];
+    int nInquestNum;
+    tagNET_INQUEST_INFO stuInquestInfo[8];
+    char byReserved[1024];
+    int emBackupMode; /* 1 sync, 2 cycle */
+    int nDeviceNameNum;
+    char szDeviceName[8][256];
+    int emPack; /* 1 QXAV, 2 MP4, 3 PS */
+    int bExtraFile;
+    int bDataCheck;
+    char byReserved2[1024];
+} tagNET_CASE_BACK_UP_CONDITION_MODE;
+typedef tagNET_CASE_BACK_UP_CONDITION_MODE tagNET_IN_START_CASE_BACK_UP;
+typedef tagNET_CASE_BACK_UP_CONDITION_MODE tagNET_OUT_GET_CASE_BACK_UP_INFO;
+
+typedef struct tagNET_OUT_START_CASE_BACK_UP {
+    uint32_t dwSize;
+    int emErrorCode;
+} tagNET_OUT_START_CASE_BACK_UP;
+typedef struct tagNET_IN_STOP_CASE_BACK_UP {
+    uint32_t dwSize;
+} tagNET_IN_STOP_CASE_BACK_UP;
+typedef struct tagNET_OUT_STOP_CASE_BACK_UP {
+    uint32_t dwSize;
+} tagNET_OUT_STOP_CASE_BACK_UP;
+typedef struct tagNET_IN_GET_CASE_BACK_UP_INFO {
+    uint32_t dwSize;
+} tagNET_IN_GET_CASE_BACK_UP_INFO;
+
+typedef struct tagNET_CASE_BACK_UP_DEVICE {
+    int nDeviceId;
+    char szDeviceName[256];
+    int nTotalSpace;
+    int nRemainSpace;
+    int emState;
+    int emErrorCode;
+    char byReserved[512];
+} tagNET_CASE_BACK_UP_DEVICE;
+
+/* One case-backup state push. */
+typedef struct tagNET_OUT_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+    int emState;
+    int emErrorCode;
+    char byReserved[516];
+    uint32_t nFileCount;
+    uint32_t nCurFileNum;
+    uint64_t nFileTotalLength;
+    uint64_t nCurBackupTotalLength;
+    uint64_t nCurBackupFileTotalLength;
+    uint64_t nCurBackupFileLength;
+    char byReserved2[512];
+    int nDeviceNum;
+    tagNET_CASE_BACK_UP_DEVICE stuDevice[8];
+} tagNET_OUT_CASE_BACK_UP_STATE;
+
+typedef void (*fCaseBackUpStateCB)(long lLoginID, long lAttachHandle, const tagNET_OUT_CASE_BACK_UP_STATE* pstState,
+                                   int nLen, long dwUser);
+typedef struct tagNET_IN_ATTACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+    fCaseBackUpStateCB cbState;
+    long dwUser;
+} tagNET_IN_ATTACH_CASE_BACK_UP_STATE;
+typedef struct tagNET_OUT_ATTACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_CASE_BACK_UP_STATE;
+typedef struct tagNET_IN_DETACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+} tagNET_IN_DETACH_CASE_BACK_UP_STATE;
+typedef struct tagNET_OUT_DETACH_CASE_BACK_UP_STATE {
+    uint32_t dwSize;
+} tagNET_OUT_DETACH_CASE_BACK_UP_STATE;
+
+#endif /* STROVIN_CLIENT_SDK_INTERNAL */
+
+CLIENT_SDK_ASSERT(sizeof(tagNET_BURN_CASE_INFO) == 2788, "tagNET_BURN_CASE_INFO");
+CLIENT_SDK_ASSERT(sizeof(tagNET_IN_START_CASE_BACK_UP) == 10740, "tagNET_IN_START_CASE_BACK_UP");
+CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_CASE_BACK_UP_STATE) == 7392, "tagNET_OUT_CASE_BACK_UP_STATE");
+
+/* ---- Burner subscriptions: handles are the subscriptions' own ---- */
+CLIENT_SDK_API LLONG CLIENT_AttachBurnState(LLONG lLoginID, const tagNET_IN_ATTACH_STATE* pstInParam,
+                                            tagNET_OUT_ATTACH_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBurnState(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachBurnCase(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CASE* pstInParam,
+                                           tagNET_OUT_ATTACH_BURN_CASE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBurnCase(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachBurnDevState(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_DEV_STATE* pstInParam,
+                                               tagNET_OUT_ATTACH_BURN_DEV_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBurnDevState(LLONG lAttachHandle);
+/* ---- Case backup ---- */
+CLIENT_SDK_API BOOL CLIENT_StartBackUpCase(LLONG lLoginID, const tagNET_IN_START_CASE_BACK_UP* pstInParam,
+                                           tagNET_OUT_START_CASE_BACK_UP* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopBackUpCase(LLONG lLoginID, const tagNET_IN_STOP_CASE_BACK_UP* pstInParam,
+                                          tagNET_OUT_STOP_CASE_BACK_UP* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetCaseBackUpInfo(LLONG lLoginID, const tagNET_IN_GET_CASE_BACK_UP_INFO* pstInParam,
+                                             tagNET_OUT_GET_CASE_BACK_UP_INFO* pstOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_AttachBackUpCaseState(LLONG lLoginID, const tagNET_IN_ATTACH_CASE_BACK_UP_STATE* pstInParam,
+                                                  tagNET_OUT_ATTACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagNET_IN_DETACH_CASE_BACK_UP_STATE* pstInParam,
+                                                 tagNET_OUT_DETACH_CASE_BACK_UP_STATE* pstOutParam, int nWaitTime);
+
 #endif /* STROVIN_DEVICESDK_CLIENTSDK_H */

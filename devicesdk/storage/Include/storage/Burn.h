@@ -61,7 +61,9 @@ public:
     // Burn-state subscriptions of a session: a holder address, or 0 with the
     // last error set.
     long AttachState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out, int nWaitTime);
-    int DetachState(long lAttachHandle);
+    // 0 or an error code for a subscription of this module, the older road's
+    // 1 or 0 for any other handle; `ownHolder`, when given, tells which.
+    int DetachState(long lAttachHandle, bool* ownHolder = nullptr);
     // Case pushes of the device's "BurnerSessionManager" object, which
     // lives as long as the subscription.
     long AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagNET_OUT_ATTACH_BURN_CASE* out,

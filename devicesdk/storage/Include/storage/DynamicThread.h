@@ -21,7 +21,8 @@ public:
     // The worker's idle end, in milliseconds of the platform tick.
     static const unsigned int kIdleEndMs = 60000;
 
-    explicit CDynamicThread(CManager* manager) : m_pManager(manager) {}
+    // The manager owns the engine; the engine needs nothing of it.
+    explicit CDynamicThread(CManager*) {}
     // Joins a worker still running before the tasks go.
     ~CDynamicThread() override;
     CDynamicThread(const CDynamicThread&) = delete;
@@ -57,7 +58,6 @@ private:
     // Joins an ended worker and closes its thread and event (run lock held).
     void reapWorker();
 
-    CManager* m_pManager;
     CTaskCenter m_taskCenter;
     COSThread m_thread;
     COSEvent m_stopEvent;
