@@ -289,16 +289,19 @@ bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_B
         return true;
     const char* from = reinterpret_cast<const char*>(source) + head;
     char* to = reinterpret_cast<char*>(destination) + head;
+    // A caller's element size need not keep the elements aligned: they are
+    // reached only byte-wise.
     for (int i = 0; i < kBurnMaxSubSessions; ++i) {
-        const auto* burnerFrom = reinterpret_cast<const tagNET_BURN_DEV_STATE*>(from + i * size_t(srcStep));
-        auto* burnerTo = reinterpret_cast<tagNET_BURN_DEV_STATE*>(to + i * size_t(dstStep));
+        const char* burnerFrom = from + i * size_t(srcStep);
+        char* burnerTo = to + i * size_t(dstStep);
         tagNET_BURN_DEV_STATE copy;
         memset(&copy, 0, sizeof copy);
         memcpy(&copy, burnerFrom, srcStep < sizeof copy ? srcStep : sizeof copy);
         copy.szDevName[sizeof copy.szDevName - 1] = '\0';
-        const uint32_t keep = burnerTo->dwSize;
+        uint32_t keep = 0;
+        memcpy(&keep, burnerTo, sizeof keep);
         memcpy(burnerTo, &copy, dstStep < sizeof copy ? dstStep : sizeof copy);
-        burnerTo->dwSize = keep;
+        memcpy(burnerTo, &keep, sizeof keep);
     }
     memcpy(to + 32 * size_t(dstStep), from + 32 * size_t(srcStep), 8);
     return true;
