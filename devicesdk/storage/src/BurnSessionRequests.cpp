@@ -146,20 +146,20 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
     state.emExtMode = rowOf(kExtModes, info["extmode"]);
     state.emMode = rowOf(kModes, info["mode"]);
     state.emPack = rowOf(kPacks, info["recordpack"]);
-    state.nFileIndex = info["fileindex"].asInt();
+    state.nFileIndex = jsonread::toInt(info["fileindex"]);
     JsonTime::parse<NET_TIME>(info["starttime"], state.stuStartTime);
-    state.nRemainTime = info.isMember("remaintime") ? info["remaintime"].asInt() : -1;
+    state.nRemainTime = jsonread::has(info, "remaintime") ? jsonread::toInt(info["remaintime"]) : -1;
     const DuzADE::Json::Value& devices = info["devices"];
     if (devices.isArray())
         for (const ::Json::Value& device : devices) {
-            const int bit = device.asInt();
+            const int bit = jsonread::toInt(device);
             if (bit >= 0 && bit < 32) state.dwDevMask |= 1u << bit;
         }
     const DuzADE::Json::Value& channels = info["channels"];
     if (channels.isArray()) {
         const int count = channels.size() > kBurnMaxChannels ? kBurnMaxChannels : static_cast<int>(channels.size());
         state.nChannelCount = count;
-        for (int i = 0; i < count; ++i) state.nChannels[i] = channels[i].asInt();
+        for (int i = 0; i < count; ++i) state.nChannels[i] = jsonread::toInt(channels[i]);
     }
     const DuzADE::Json::Value& sessions = info["subSession"];
     if (!sessions.isArray()) return;
@@ -169,13 +169,13 @@ void CReqBurnSessionGetState::ParseBurnState(const DuzADE::Json::Value& info, ta
         if (device.isNull()) continue;
         tagNET_BURN_DEV_STATE& burner = state.stuDevState[i];
         burner.dwSize = sizeof burner;
-        burner.nDeviceID = device["id"].asInt();
+        burner.nDeviceID = jsonread::toInt(device["id"]);
         if (device["name"].isString()) {
             const std::string name = ConvertUtf8ToAnsi(device["name"].asString());
             strncpy(burner.szDevName, name.c_str(), sizeof burner.szDevName - 1);
         }
-        burner.dwTotalSpace = device["totalSpace"].asUInt();
-        burner.dwRemainSpace = device["remainSpace"].asUInt();
+        burner.dwTotalSpace = jsonread::toUInt(device["totalSpace"]);
+        burner.dwRemainSpace = jsonread::toUInt(device["remainSpace"]);
         burner.emErrorCode = rowOf(kErrors, device["errorcode"]);
         burner.emState = rowOf(kBurnerUse, device["state"]);
     }
@@ -251,7 +251,7 @@ bool CReqBurnSessionManagerGetSessionNum::OnDeserialize(const DuzADE::Json::Valu
 {
     const DuzADE::Json::Value& result = root["result"];
     if (!(result.isBool() && result.asBool())) return false;
-    m_nNum = root["params"]["num"].asInt();
+    m_nNum = jsonread::toInt(root["params"]["num"]);
     return true;
 }
 
