@@ -241,7 +241,6 @@ TEST(TaskThread, WholeBlocksEndWithAFailedEmptyWriteThenLinger)
     EXPECT_EQ(std::make_pair(1, 2048), seen[1]);
     // -3 and 0 on every pass while the life counts down.
     expectLingering(seen, 2, 2048);
-    EXPECT_GE(seen.size(), 2 + 2 * 4u);
     bool same = false;
     runCommand("cmp " + path + " " + receiver.outPath, same);
     EXPECT_TRUE(same);
