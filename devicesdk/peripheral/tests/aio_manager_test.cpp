@@ -51,18 +51,9 @@ struct Screen {
         aio.Uninit();
         g_Manager.Uninit();
     }
-    // The requests with this method and their binary parts.
     std::vector<std::pair<DuzADE::Json::Value, std::string>> sent(const std::string& method) const
     {
-        std::vector<std::pair<DuzADE::Json::Value, std::string>> found;
-        const std::vector<std::string> texts = device.jsonRequests();
-        const std::vector<std::string> binaries = device.jsonBinaries();
-        for (size_t i = 0; i < texts.size(); ++i) {
-            DuzADE::Json::Value value;
-            if (DuzADE::Json::ReadText(texts[i].data(), texts[i].size(), value) && value["method"].asString() == method)
-                found.emplace_back(value, binaries[i]);
-        }
-        return found;
+        return device.sentOf(method);
     }
     // The last request with this method, as sent.
     std::string lastText(const std::string& method) const

@@ -84,18 +84,9 @@ struct Uploader {
         in.lBurnSession = session;
         return burn.StartUploadFileBurned(login, &in, nullptr, kWait);
     }
-    // The requests with this method and their binary parts.
     std::vector<std::pair<DuzADE::Json::Value, std::string>> sent(const std::string& method) const
     {
-        std::vector<std::pair<DuzADE::Json::Value, std::string>> found;
-        const std::vector<std::string> texts = device.jsonRequests();
-        const std::vector<std::string> binaries = device.jsonBinaries();
-        for (size_t i = 0; i < texts.size(); ++i) {
-            DuzADE::Json::Value value;
-            if (DuzADE::Json::ReadText(texts[i].data(), texts[i].size(), value) && value["method"].asString() == method)
-                found.emplace_back(value, binaries[i]);
-        }
-        return found;
+        return device.sentOf(method);
     }
 
     devsdktest::FakeDevice fake;

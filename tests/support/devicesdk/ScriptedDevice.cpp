@@ -127,6 +127,20 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
 }
 
+std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDevice::sentOf(
+    const std::string& method) const
+{
+    std::vector<std::pair<DuzADE::Json::Value, std::string>> found;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < m_requests.size(); ++i) {
+        if (m_methods[i] != method) continue;
+        DuzADE::Json::Value value;
+        DuzADE::Json::ReadText(m_requests[i].data(), m_requests[i].size(), value);
+        found.emplace_back(value, m_binaries[i]);
+    }
+    return found;
+}
+
 bool devsdktest::ScriptedDevice::push(const std::string& method, const std::string& json, const std::string& binary)
 {
     FakeDevice::JsonRequest request;
