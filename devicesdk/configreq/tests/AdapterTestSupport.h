@@ -68,8 +68,8 @@ inline bool jqTrue(const std::string& text, const std::string& filter)
     return rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
 }
 
-// The reply's table as jq prints it compactly with sorted keys.
-inline std::string jqTable(const std::string& reply)
+// What jq's FILTER makes of the text, compact with sorted keys.
+inline std::string jqText(const std::string& reply, const std::string& filter)
 {
     char path[] = "/tmp/configreq_jqXXXXXX";
     const int fd = mkstemp(path);
@@ -77,7 +77,7 @@ inline std::string jqTable(const std::string& reply)
     const bool written = write(fd, reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
     close(fd);
     std::string out;
-    if (FILE* pipe = written ? popen(("jq -cS .params.table < " + std::string(path)).c_str(), "r") : nullptr) {
+    if (FILE* pipe = written ? popen(("jq -cS '" + filter + "' < " + std::string(path)).c_str(), "r") : nullptr) {
         char buffer[4096];
         size_t n;
         while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
@@ -86,6 +86,11 @@ inline std::string jqTable(const std::string& reply)
     unlink(path);
     if (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
+}
+
+inline std::string jqTable(const std::string& reply)
+{
+    return jqText(reply, ".params.table");
 }
 
 template <size_t N>
