@@ -1,0 +1,37 @@
+// The configuration requests' reply readers over any text: byte 0 picks the
+// reader, the rest is the reply.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "configreq/ConfigRequestTypes.h"
+#include "configreq/ReqConfig.h"
+
+namespace {
+
+void readGeneral(int type, const std::string& text)
+{
+    tagNET_OUT_DELETECFG deleted{sizeof deleted, 0, 0, 0};
+    char buffers[3][6];
+    tagNET_ARRAY_NAME records[3] = {{0, buffers[0], 6}, {0, nullptr, 6}, {0, buffers[2], 1}};
+    tagNET_OUT_MEMBERNAME names{sizeof names, 0, 0, 3, 0, records};
+    static auto multicast = std::make_unique<tagCFG_MULTICASTS_INFO_OUT>();
+    CReqConfig request;
+    request.m_nRequestType = type;
+    request.SetParam(type == CReqConfig::kDelete        ? static_cast<void*>(&deleted)
+                     : type == CReqConfig::kMemberNames ? static_cast<void*>(&names)
+                                                        : static_cast<void*>(multicast.get()));
+    request.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1) return 0;
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const int types[] = {CReqConfig::kDelete, CReqConfig::kMemberNames, CReqConfig::kMulticast};
+    readGeneral(types[data[0] % 3], text);
+    return 0;
+}
