@@ -7,6 +7,10 @@
 
 #include "configreq/ConfigRequestTypes.h"
 #include "configreq/ReqConfig.h"
+#include "configreq/ReqConfigChange.h"
+#include "configreq/ReqConfigInstance.h"
+#include "configreq/ReqConfigPack.h"
+#include "rpc/ListRequests.h"
 
 namespace {
 
@@ -25,6 +29,42 @@ void readGeneral(int type, const std::string& text)
     request.Deserialize(text.c_str(), static_cast<int>(text.size()));
 }
 
+void readManagement(int which, const std::string& text)
+{
+    const int length = static_cast<int>(text.size());
+    switch (which) {
+    case 0: {
+        ReqConfigChangeNotify notify;
+        notify.Deserialize(text.c_str(), length);
+        break;
+    }
+    case 1: {
+        CReqConfigInstance instance;
+        instance.Deserialize(text.c_str(), length);
+        CReqConfigDestroy destroy;
+        destroy.Deserialize(text.c_str(), length);
+        CReqConfigInstanceNew created;
+        created.Deserialize(text.c_str(), length);
+        break;
+    }
+    case 2: {
+        // The reply buffer is exactly the text: no terminator to lean on.
+        std::unique_ptr<char[]> exact(new char[text.size() + 1]);
+        memcpy(exact.get(), text.data(), text.size());
+        char pack[64];
+        CReqConfigPackExport exported;
+        exported.SetRequestInfo({1, 2, 0}, pack, sizeof pack);
+        exported.Deserialize(exact.get(), length);
+        break;
+    }
+    default: {
+        CReqConfigGetMemberNames names;
+        names.Deserialize(text.c_str(), length);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -32,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const int types[] = {CReqConfig::kDelete, CReqConfig::kMemberNames, CReqConfig::kMulticast};
-    readGeneral(types[data[0] % 3], text);
+    const int reader = data[0] % 7;
+    if (reader < 3) readGeneral(types[reader], text);
+    else readManagement(reader - 3, text);
     return 0;
 }
