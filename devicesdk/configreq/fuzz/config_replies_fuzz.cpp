@@ -10,6 +10,7 @@
 #include "configreq/ReqConfigChange.h"
 #include "configreq/ReqConfigInstance.h"
 #include "configreq/ReqConfigPack.h"
+#include "configreq/ReqConfigRemote.h"
 #include "rpc/ListRequests.h"
 
 namespace {
@@ -57,6 +58,18 @@ void readManagement(int which, const std::string& text)
         exported.Deserialize(exact.get(), length);
         break;
     }
+    case 3: {
+        CReqConfigMonitorWall wall(true);
+        wall.Deserialize(text.c_str(), length);
+        for (int channel : {-1, 2}) {
+            CReqConfigRemoteChannel channels(true);
+            channels.SetRequestInfo({1, 2, 3}, channel);
+            channels.Deserialize(text.c_str(), length);
+        }
+        CReqConfigRemoteDevice devices(true);
+        devices.Deserialize(text.c_str(), length);
+        break;
+    }
     default: {
         CReqConfigGetMemberNames names;
         names.Deserialize(text.c_str(), length);
@@ -72,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const int types[] = {CReqConfig::kDelete, CReqConfig::kMemberNames, CReqConfig::kMulticast};
-    const int reader = data[0] % 7;
+    const int reader = data[0] % 8;
     if (reader < 3) readGeneral(types[reader], text);
     else readManagement(reader - 3, text);
     return 0;
