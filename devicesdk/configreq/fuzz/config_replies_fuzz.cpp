@@ -11,6 +11,8 @@
 #include "configreq/ReqConfigInstance.h"
 #include "configreq/ReqConfigPack.h"
 #include "configreq/ReqConfigRemote.h"
+#include "configreq/ReqSecureConfig.h"
+#include "configreq/SecureConfigTypes.h"
 #include "rpc/ListRequests.h"
 
 namespace {
@@ -78,6 +80,30 @@ void readManagement(int which, const std::string& text)
     }
 }
 
+// The four secure tables into two records each; the e-mail one with two
+// receiver buffers.
+void readSecure(int type, const std::string& text)
+{
+    static auto records = std::make_unique<char[]>(2 * sizeof(tagNET_DDNS_INFO));
+    memset(records.get(), 0, 2 * sizeof(tagNET_DDNS_INFO));
+    const uint32_t sizes[] = {sizeof(tagNET_NAS_INFO), sizeof(tagNET_PPPOE_INFO), sizeof(tagNET_EMAIL_INFO),
+                              sizeof(tagNET_DDNS_INFO)};
+    const uint32_t size = sizes[type - NET_EM_CFG_NAS];
+    memcpy(records.get(), &size, sizeof size);
+    memcpy(records.get() + size, &size, sizeof size);
+    char receivers[2][128];
+    if (type == NET_EM_CFG_EMAIL) {
+        auto* mail = reinterpret_cast<tagNET_EMAIL_INFO*>(records.get());
+        mail->pszReceivers[0] = receivers[0];
+        mail->pszReceivers[1] = receivers[1];
+        mail->nReceiverCapacity = 2;
+    }
+    CConfigGetSecureReq get;
+    get.SetParam(type);
+    get.SetRequestInfo({1, 2, 0}, records.get(), type == NET_EM_CFG_DDNS ? 1 : 2);
+    get.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -85,8 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const int types[] = {CReqConfig::kDelete, CReqConfig::kMemberNames, CReqConfig::kMulticast};
-    const int reader = data[0] % 8;
+    const int reader = data[0] % 12;
     if (reader < 3) readGeneral(types[reader], text);
-    else readManagement(reader - 3, text);
+    else if (reader < 8) readManagement(reader - 3, text);
+    else readSecure(NET_EM_CFG_NAS + reader - 8, text);
     return 0;
 }
