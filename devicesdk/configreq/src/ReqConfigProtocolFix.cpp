@@ -4,6 +4,7 @@
 
 #include "Platform/StringFunctions.h"
 #include "TableConverters.h"
+#include "config/SecretBuffer.h"
 
 namespace {
 
@@ -96,8 +97,14 @@ CReqConfigProtocolFix::CReqConfigProtocolFix()
     m_nRespondType = -1;
 }
 
+CReqConfigProtocolFix::~CReqConfigProtocolFix()
+{
+    cfgsecret::Wipe(&m_strRequest[0], m_strRequest.size());
+}
+
 char* CReqConfigProtocolFix::Serialize(int& len)
 {
+    cfgsecret::Wipe(&m_strRequest[0], m_strRequest.size());
     fix::Json reply(::Json::objectValue);
     fix::Json& table = reply["params"]["table"];
     int result = 0;

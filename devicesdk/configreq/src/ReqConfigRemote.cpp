@@ -93,6 +93,15 @@ void packVideoInput(Value& entry, const QXVideoInput& input)
                             std::string(input.szOptionalExtraUrls[i], strnlen(input.szOptionalExtraUrls[i], 260)).c_str(), 260);
 }
 
+// At most N - 1 characters, always terminated.
+template <size_t N>
+void copyTerminated(char (&to)[N], const char (&from)[N])
+{
+    const size_t length = strnlen(from, N - 1);
+    memcpy(to, from, length);
+    to[length] = '\0';
+}
+
 QXRemoteChannel readRemoteChannel(const Value& element)
 {
     QXRemoteChannel channel{};
@@ -121,14 +130,8 @@ void CReqConfigMonitorWall::InterfaceParamConvert(const tagQX_COMPOSITE_CHANNEL*
 {
     if (!from || !to || from->dwSize == 0 || to->dwSize == 0) return;
     const uint32_t both = from->dwSize < to->dwSize ? from->dwSize : to->dwSize;
-    if (both >= 68) {
-        strncpy(to->szMonitorWallName, from->szMonitorWallName, sizeof to->szMonitorWallName - 1);
-        to->szMonitorWallName[sizeof to->szMonitorWallName - 1] = '\0';
-    }
-    if (both >= 196) {
-        strncpy(to->szCompositeID, from->szCompositeID, sizeof to->szCompositeID - 1);
-        to->szCompositeID[sizeof to->szCompositeID - 1] = '\0';
-    }
+    if (both >= 68) copyTerminated(to->szMonitorWallName, from->szMonitorWallName);
+    if (both >= 196) copyTerminated(to->szCompositeID, from->szCompositeID);
     if (both >= 200) to->nVirtualChannel = from->nVirtualChannel;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +92,14 @@ inline std::string jqText(const std::string& reply, const std::string& filter)
 inline std::string jqTable(const std::string& reply)
 {
     return jqText(reply, ".params.table");
+}
+
+// A request's own text (released here), or "(none)" when it built none.
+inline std::string textOf(IPDU& request)
+{
+    int len = -1;
+    std::unique_ptr<char[]> text(request.Serialize(len));
+    return text ? std::string(text.get(), static_cast<size_t>(len)) : std::string("(none)");
 }
 
 template <size_t N>

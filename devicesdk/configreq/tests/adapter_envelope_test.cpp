@@ -9,7 +9,9 @@ TEST(AdapterEnvelope, UnknownNameStillAnswersWithAFalseResult)
         PROTOCOL_FIX_INFO info{};
         info.szCommand = name;
         info.nChannelID = -1;
-        EXPECT_EQ(serializeText(info), "{\"channel\":-1,\"id\":0,\"params\":{\"table\":null},\"result\":false}\n");
+        const std::string text = serializeText(info);
+        EXPECT_EQ(text, "{\"channel\":-1,\"id\":0,\"params\":{\"table\":null},\"result\":false}\n");
+        EXPECT_TRUE(jqTrue(text, "."));
     }
     PROTOCOL_FIX_INFO none{};
     EXPECT_EQ(serializeText(none), "{\"channel\":0,\"id\":0,\"params\":{\"table\":null},\"result\":false}\n");

@@ -57,20 +57,6 @@ Opened openNext(LoggedInSdk& d)
     return opened;
 }
 
-std::string opensslSeal(std::string plain, const std::string& keyText)
-{
-    plain.resize((plain.size() + 15) / 16 * 16, '\0');
-    std::string key = keyText;
-    key.resize(16, '\0');
-    const std::string in = devsdktest::writeTempFile(plain);
-    bool ok = false;
-    const std::string out = devsdktest::runCommand(
-        "openssl enc -e -a -A -nopad -aes-128-ecb -K " + devsdktest::hexOf(key) + " -in " + in, ok);
-    unlink(in.c_str());
-    EXPECT_TRUE(ok);
-    return out;
-}
-
 struct SecureTable {
     int type;
     const char* name;
@@ -145,7 +131,7 @@ TEST(ConfigDeviceExchange, SecureTablesThroughTheEncryptedCall)
                           [&] { return g_Manager.JsonRpcCall(device, &get, 5000, nullptr, 0, nullptr, 1); });
         opened = openNext(d);
         EXPECT_TRUE(jqTrue(opened.params, std::string(". == {\"name\":\"") + t.name + "\"}")) << opened.params;
-        const std::string content = opensslSeal(std::string(R"({"table":)") + t.tableReply + "}", opened.sessionKey);
+        const std::string content = devsdktest::opensslAesEncrypt(std::string(R"({"table":)") + t.tableReply + "}", opened.sessionKey, false);
         d.fake.sendJsonReply(opened.request, R"({"result":true,"params":{"content":")" + content + "\"}}");
         EXPECT_EQ(call.get(), 0);
         EXPECT_TRUE(t.filled());

@@ -7,16 +7,6 @@
 #include "configreq/ReqConfigRemote.h"
 #include "configreq/SplitSourceConverters.h"
 
-namespace {
-
-std::string textOf(IPDU& request)
-{
-    int len = -1;
-    std::unique_ptr<char[]> text(request.Serialize(len));
-    return text ? std::string(text.get(), static_cast<size_t>(len)) : std::string("(none)");
-}
-
-} // namespace
 
 TEST(RemoteRequests, MonitorWallComposites)
 {

@@ -40,6 +40,8 @@ public:
     enum { kBinary = 0, kF5 = 1 };
 
     CReqConfigProtocolFix();
+    // The reply text may carry passwords: wiped before its memory goes.
+    ~CReqConfigProtocolFix() override;
 
     using CRequest::SetRequestInfo;
     void SetRequestInfo(const PROTOCOL_FIX_INFO& info) { m_info = info; }
