@@ -19,6 +19,7 @@ struct tagNET_NAS_INFO {
     char szName[128];
     char szAddress[64];
     uint16_t nPort;
+    uint8_t byReserved[2];
     char szDirectory[240];
     char szUserName[64];
     char szPassword[64];
@@ -39,6 +40,7 @@ struct tagNET_EMAIL_INFO {
     int bEnable;
     char szAddress[256];
     uint16_t nPort;
+    uint8_t byReserved[2];
     char szSendAddress[128];
     char szUserName[64];
     char szPassword[64];

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-# Reads the legacy records back from debug information with pahole and checks
-# the size of each and the byte offset of every field a converter touches,
-# as the devices lay them out. Nested records are given as paths.
+# Reads the legacy records and the caller's records of the configuration
+# requests back from debug information with pahole and checks the size of
+# each and the byte offset of every field that is converted, as the devices
+# and the callers lay them out. Nested records are checked on their own.
 import re
 import subprocess
 import sys
@@ -53,6 +54,27 @@ EXPECTED = {
     "QXDEV_COMM_CFG_EX": (2032, {"dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
                                  "stComms": 1904}),
     "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
+    # The general configuration request's caller records.
+    "tagNET_IN_DELETECFG": (16, {"szCommand": 8}),
+    "tagNET_OUT_DELETECFG": (16, {"dwOptionMask": 12}),
+    "tagNET_OUT_MEMBERNAME": (32, {"nTotalNameCount": 12, "nRetNameCount": 16, "pstNames": 24}),
+    "tagNET_ARRAY_NAME": (24, {"pszName": 8, "nNameLen": 16}),
+    "tagCFG_MULTICAST_INFO": (536, {"bEnable": 8, "szMulticastAddr": 12, "nPort": 268, "szLocalAddr": 272,
+                                    "nChannelID": 528, "nStreamType": 532}),
+    "tagCFG_MULTICASTS_INFO": (137224, {"stuMultiInfo": 4, "nCount": 137220}),
+    "tagCFG_MULTICASTS_INFO_OUT": (548900, {"stuTSMultiInfo": 4, "stuRTPMultiInfo": 137228,
+                                            "stuVAVUMultiInfo": 274452, "stuRTPAudioMultiInfo": 411676}),
+    # The secure configuration requests' caller records.
+    "tagNET_NAS_INFO": (584, {"bEnable": 4, "szName": 8, "szAddress": 136, "nPort": 200, "szDirectory": 204,
+                              "szUserName": 444, "szPassword": 508, "nInterval": 572, "bAnonymity": 576,
+                              "emProtocol": 580}),
+    "tagNET_PPPOE_INFO": (264, {"bEnable": 4, "szUserName": 8, "szPassword": 136}),
+    "tagNET_EMAIL_INFO": (1776, {"bEnable": 4, "szAddress": 8, "nPort": 264, "szSendAddress": 268,
+                                 "szUserName": 396, "szPassword": 460, "szReceiver": 524, "szTitle": 652,
+                                 "pszReceivers": 720, "nReceiverCapacity": 1744, "nReceiverCount": 1748,
+                                 "bSslEnable": 1752, "bTlsEnable": 1756, "nSendInterv": 1760, "bAnonymous": 1762,
+                                 "bAttachEnable": 1763, "bHealthReportEnable": 1764, "nHealthReportInterval": 1768}),
+    "tagNET_DDNS_INFO": (9448, {"nDDNSServerNum": 4, "stuDDNSServer": 8}),
 }
 
 MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")

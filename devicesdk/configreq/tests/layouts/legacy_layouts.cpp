@@ -1,7 +1,10 @@
-// One object of every legacy record, so that their layouts are in this
-// object's debug information for pahole to read back.
+// One object of every legacy record and of the caller's records of the
+// general and secure configuration requests, so that their layouts are in
+// this object's debug information for pahole to read back.
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
+#include "configreq/ConfigRequestTypes.h"
+#include "configreq/SecureConfigTypes.h"
 
 QXDEV_FTP_PROTO_CFG_EX layoutNas;
 QXDEV_MAIL_CFG layoutMail;
@@ -23,3 +26,12 @@ QXDEV_DST_CFG layoutDst;
 __QXDEV_MACHINE_CFG layoutMachine;
 QXDEV_AUTOMT_CFG layoutMaintain;
 QXDEV_COMM_CFG_EX layoutComm;
+tagNET_IN_DELETECFG layoutDeleteIn;
+tagNET_OUT_DELETECFG layoutDeleteOut;
+tagNET_OUT_MEMBERNAME layoutNamesOut;
+tagNET_ARRAY_NAME layoutName;
+tagCFG_MULTICASTS_INFO_OUT layoutMulticast;
+tagNET_NAS_INFO layoutSecureNas;
+tagNET_PPPOE_INFO layoutSecurePppoe;
+tagNET_EMAIL_INFO layoutSecureEmail;
+tagNET_DDNS_INFO layoutSecureDdns;
