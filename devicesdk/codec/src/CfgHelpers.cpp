@@ -166,6 +166,18 @@ bool JsonPoint::pack<tagAV_CFG_Point>(DuzADE::Json::Value& value, const tagAV_CF
 }
 
 template <>
+bool JsonPoint::parse<tagCFG_POLYGON>(const DuzADE::Json::Value& value, tagCFG_POLYGON& point)
+{
+    return parsePair(value, point, &tagCFG_POLYGON::nX, &tagCFG_POLYGON::nY);
+}
+
+template <>
+bool JsonPoint::pack<tagCFG_POLYGON>(DuzADE::Json::Value& value, const tagCFG_POLYGON& point)
+{
+    return packPair(value, point, &tagCFG_POLYGON::nX, &tagCFG_POLYGON::nY);
+}
+
+template <>
 bool JsonSize::parse<tagAV_CFG_Size>(const DuzADE::Json::Value& value, tagAV_CFG_Size& size)
 {
     return parsePair(value, size, &tagAV_CFG_Size::nWidth, &tagAV_CFG_Size::nHeight);

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "ReceiveData.h"
-#include "SecretBuffer.h"
+#include "config/SecretBuffer.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/PublicKey.h"

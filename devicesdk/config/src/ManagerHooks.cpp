@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "SecretBuffer.h"
+#include "config/SecretBuffer.h"
 #include "config/DevConfig.h"
 #include "config/IOControlTypes.h"
 #include "config/UserManageInfo.h"

@@ -5,7 +5,7 @@
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
-#include "SecretBuffer.h"
+#include "config/SecretBuffer.h"
 #include "UserChannel.h"
 #include "UserSupport.h"
 #include "config/DevConfig.h"

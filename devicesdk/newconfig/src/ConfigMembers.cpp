@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "DeviceRequestTexts.h"
+#include "configreq/ReqConfig.h"
 #include "NewConfigLog.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
@@ -18,7 +18,7 @@ const int kReplyUnusable = static_cast<int>(0x80000183);
 } // namespace
 
 template <class Out>
-int CDevNewConfig::RunConfigRequest(long login, int kind, const char* name, Out* out, unsigned int replySize,
+int CDevNewConfig::RunConfigRequest(long login, int kind, const void* in, Out* out, unsigned int replySize,
                                     int waitTime)
 {
     Out work = *out;
@@ -28,18 +28,26 @@ int CDevNewConfig::RunConfigRequest(long login, int kind, const char* name, Out*
     unsigned int session = 0;
     device->get_info(device, 5, &session);
     const unsigned int sequence = NextSequence();
-    CReqConfig request(kind, {static_cast<int>(session), static_cast<int>(sequence * 256 + 20), object}, name);
-    request.SetOutput(&work);
+    const tagReqPublicParam param{static_cast<int>(session), static_cast<int>(sequence * 256 + 20), object};
+    // One request writes the text from the input, a second reads the reply
+    // into the output; the text stays the first request's own.
+    CReqConfig request;
+    request.m_nRequestType = kind;
+    request.SetRequestInfo(param);
+    request.SetParam(const_cast<void*>(in));
     int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
+    char* text = request.Serialize(length);
     std::unique_ptr<char[]> reply(new (std::nothrow) char[replySize]());
-    if (!text || !reply) return ncfg::kNoMemory;
+    if (!reply) return ncfg::kNoMemory;
     int replyLen = 0;
-    const int result = SysConfigInfo_Json(login, text.get(), sequence, reply.get(), static_cast<int>(replySize),
-                                          &replyLen, &work.nError, &work.nRestart, waitTime, nullptr);
+    const int result = SysConfigInfo_Json(login, text, sequence, reply.get(), static_cast<int>(replySize), &replyLen,
+                                          &work.nError, &work.nRestart, waitTime, nullptr);
+    CReqConfig parser;
+    parser.m_nRequestType = kind;
+    parser.SetParam(&work);
     int answer = result;
-    if (!request.Deserialize(reply.get(), 0)) answer = kReplyUnusable;
-    else if (request.Result() == 0) answer = ncfg::kRefused;
+    if (!parser.Deserialize(reply.get(), 0)) answer = kReplyUnusable;
+    else if (static_cast<int>(parser.m_nResult) == 0) answer = ncfg::kRefused;
     const uint32_t callerSize = out->dwSize;
     *out = work;
     out->dwSize = callerSize;
@@ -50,7 +58,7 @@ int CDevNewConfig::DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_O
 {
     if (!login || !in || !out || out->dwSize != sizeof *out || !in->szCommand || in->dwSize != sizeof *in)
         return ncfg::kBadParam;
-    return RunConfigRequest(login, CReqConfig::kDelete, in->szCommand, out, 1024, waitTime);
+    return RunConfigRequest(login, CReqConfig::kDelete, in, out, 1024, waitTime);
 }
 
 int CDevNewConfig::GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime)
@@ -58,5 +66,5 @@ int CDevNewConfig::GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_O
     if (!login || !in || !out || out->dwSize != sizeof *out || !in->szCommand || in->dwSize != sizeof *in ||
         !out->pstNames || out->nTotalNameCount == 0)
         return ncfg::kBadParam;
-    return RunConfigRequest(login, CReqConfig::kMemberNames, in->szCommand, out, 32768, waitTime);
+    return RunConfigRequest(login, CReqConfig::kMemberNames, in, out, 32768, waitTime);
 }

@@ -73,62 +73,6 @@ int readResultReply(const char* text, bool haveOutput, Fill fill)
 
 } // namespace
 
-CReqConfig::CReqConfig(int kind, const tagReqPublicParam& param, const char* name)
-    : m_nKind(kind), m_param(param), m_pName(name)
-{
-}
-
-char* CReqConfig::Serialize(int& len)
-{
-    len = 0;
-    DuzADE::Json::Value root;
-    root["method"] = m_nKind == kDelete ? "configManager.deleteConfig" : "configManager.getMemberNames";
-    root["params"]["name"] = m_pName ? m_pName : "";
-    root["object"] = m_param.nObjectId;
-    root["id"] = static_cast<unsigned int>(m_param.nRequestId);
-    root["session"] = static_cast<unsigned int>(m_param.nSessionId);
-    return newText(root, len);
-}
-
-int CReqConfig::Deserialize(const char* text, int)
-{
-    DuzADE::Json::Value root;
-    if (!parse(text, root)) return 0;
-    const DuzADE::Json::Value& result = root["result"];
-    if (result.isNull()) return 1;
-    m_nResult = readTrue(result) ? 1 : 0;
-    const DuzADE::Json::Value& params = root["params"];
-    if (m_nKind == kDelete && m_pDelete) {
-        static const char* const kOptions[] = {"NeedRestart", "NeedReboot", "WriteFileError", "CapsNotSupport",
-                                               "ValidateFailed"};
-        const DuzADE::Json::Value& options = params["options"];
-        const int count = options.isArray() ? static_cast<int>(options.size()) : 0;
-        for (int i = 0; i < count && i < 32; ++i) {
-            const std::string option = readText(options.subscript(i));
-            for (unsigned int bit = 0; bit < 5; ++bit)
-                if (strcasecmp(option.c_str(), kOptions[bit]) == 0) m_pDelete->dwOptionMask |= 1u << bit;
-        }
-    }
-    if (m_nKind == kMemberNames && m_pNames && params["names"].isArray()) {
-        const DuzADE::Json::Value& names = params["names"];
-        int count = static_cast<int>(names.size());
-        if (count > m_pNames->nTotalNameCount) count = m_pNames->nTotalNameCount;
-        if (count < 0) count = 0;
-        m_pNames->nRetNameCount = count;
-        for (int i = 0; i < count; ++i) {
-            tagNET_ARRAY_NAME& record = m_pNames->pstNames[i];
-            const std::string name = readText(names.subscript(i));
-            int length = static_cast<int>(name.size()) + 1;
-            if (length > record.nNameLen) length = record.nNameLen > 0 ? record.nNameLen : 0;
-            if (!record.pszName) length = 0;
-            record.dwSize = sizeof record;
-            record.nNameLen = length;
-            if (length > 0) memcpy(record.pszName, name.c_str(), static_cast<size_t>(length));
-        }
-    }
-    return 1;
-}
-
 char* CReqControlWifiConnectByWps::Serialize(int& len)
 {
     len = 0;

@@ -12,33 +12,6 @@ struct tagQX_IN_GET_ENCODE_PLAN;
 struct tagQX_OUT_GET_ENCODE_PLAN;
 struct tagNET_IN_GET_ENCODEPLANE_BY_RESOLUTION;
 struct tagNET_OUT_GET_ENCODEPLANE_BY_RESOLUTION;
-struct tagNET_OUT_DELETECFG;
-struct tagNET_OUT_MEMBERNAME;
-
-// "configManager.deleteConfig" (kind 0x70002) and
-// "configManager.getMemberNames" (kind 0x70004) of the "configManager" object.
-class CReqConfig : public IPDU {
-public:
-    static const int kDelete = 0x70002;
-    static const int kMemberNames = 0x70004;
-    CReqConfig(int kind, const tagReqPublicParam& param, const char* name);
-    void SetOutput(tagNET_OUT_DELETECFG* out) { m_pDelete = out; }
-    void SetOutput(tagNET_OUT_MEMBERNAME* out) { m_pNames = out; }
-    char* Serialize(int& len) override;
-    // 0 when the text does not parse, 1 otherwise (`Result()` then tells
-    // what the reply said).
-    int Deserialize(const char* text, int len) override;
-    // -1 until a reply carries "result", then 0 or 1.
-    int Result() const { return m_nResult; }
-
-private:
-    int m_nKind;
-    tagReqPublicParam m_param;
-    const char* m_pName;
-    tagNET_OUT_DELETECFG* m_pDelete = nullptr;
-    tagNET_OUT_MEMBERNAME* m_pNames = nullptr;
-    int m_nResult = -1;
-};
 
 class CReqControlWifiConnectByWps : public IPDU {
 public:

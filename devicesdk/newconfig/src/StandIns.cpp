@@ -15,10 +15,6 @@ int StandInBinarySet(long, const char*, int, const char*, unsigned int, int)
     return 0;
 }
 
-int StandInProtocolFixToJson(const char*, int, const char*, int, char*, unsigned int) { return ncfg::kNotBuilt; }
-
-int StandInProtocolFixMerge(const char*, int, const char*, char*, unsigned int) { return ncfg::kNotBuilt; }
-
 int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int, int) { return ncfg::kNotBuilt; }
 
 int StandInLegacyConfig98(long, bool, int, void*, unsigned int, int) { return ncfg::kNotBuilt; }

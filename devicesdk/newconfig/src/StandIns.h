@@ -5,10 +5,6 @@
 // Legacy binary bridge: 0 with the thread's last error set.
 int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime);
 int StandInBinarySet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime);
-// Conversions between the older protocol's text and the JSON-RPC table.
-int StandInProtocolFixToJson(const char* name, int channel, const char* text, int length, char* out,
-                             unsigned int outSize);
-int StandInProtocolFixMerge(const char* name, int channel, const char* table, char* text, unsigned int textSize);
 // Log query over the binary protocol.
 int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
                             unsigned int replySize, int waitTime);

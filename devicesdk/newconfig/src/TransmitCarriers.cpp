@@ -12,6 +12,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
 #include "RequestBody.h"
+#include "configreq/ReqConfigProtocolFix.h"
 #include "StandIns.h"
 #include "Wipe.h"
 #include "manager/Manager.h"
@@ -150,6 +151,48 @@ int CDevNewConfig::TransmitInfoByF6(long login, char* request, unsigned int, cha
     return result;
 }
 
+namespace {
+
+PROTOCOL_FIX_INFO olderTextFix(const char* name, int channel)
+{
+    PROTOCOL_FIX_INFO info{};
+    info.nType = CReqConfigProtocolFix::kF5;
+    info.szCommand = name;
+    info.nChannelID = channel;
+    return info;
+}
+
+// The older protocol's text (inside its buffer of `textSize` bytes) as a
+// getConfig reply text in `out`.
+int olderTextToJson(const char* name, int channel, char* text, unsigned int textSize, char* out, unsigned int outSize)
+{
+    PROTOCOL_FIX_INFO info = olderTextFix(name, channel);
+    info.lpInBuffer = text;
+    info.dwInBufferSize = static_cast<int>(textSize);
+    CReqConfigProtocolFix fix;
+    fix.SetRequestInfo(info);
+    int length = 0;
+    const char* converted = fix.Serialize(length);
+    if (!converted || static_cast<unsigned int>(length) >= outSize) return ncfg::kTooSmall;
+    memcpy(out, converted, static_cast<size_t>(length) + 1);
+    return 0;
+}
+
+// Merges a table into the device's current text of the older protocol;
+// true only when the adapter took it (1).
+bool mergeIntoOlderText(const char* name, int channel, const std::string& table, char* current,
+                        unsigned int currentSize)
+{
+    PROTOCOL_FIX_INFO info = olderTextFix(name, channel);
+    info.lpOutBuffer = current;
+    info.dwOutBufferSize = static_cast<int>(currentSize);
+    CReqConfigProtocolFix fix;
+    fix.SetRequestInfo(info);
+    return fix.Deserialize(table.c_str(), static_cast<int>(table.size())) == 1;
+}
+
+} // namespace
+
 int CDevNewConfig::F5Read(long login, const char* name, int channel, char* reply, unsigned int replySize,
                           int* replyLen, int* status, int* restart, int waitTime)
 {
@@ -177,8 +220,8 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
         if (result >= 0 && replyLen > 0) {
             std::unique_ptr<char[]> converted(new (std::nothrow) char[replySize]());
             if (!converted) return ncfg::kNoMemory;
-            const int fixed = StandInProtocolFixToJson(req.name.c_str(), req.channel, reply, replyLen,
-                                                       converted.get(), replySize);
+            const int fixed =
+                olderTextToJson(req.name.c_str(), req.channel, reply, replySize, converted.get(), replySize);
             if (fixed < 0) return fixed;
             const size_t length = strnlen(converted.get(), replySize);
             if (length >= replySize) {
@@ -225,7 +268,9 @@ int CDevNewConfig::TransmitInfoByF5(long login, char* request, unsigned int requ
                             &second, waitTime);
         if (result < 0 || replyLen <= 0) return result;
         const std::string table = DuzADE::Json::WriteFastText(req.root["params"]["table"]);
-        StandInProtocolFixMerge(req.name.c_str(), req.channel, table.c_str(), current.get(), currentSize);
+        // A table the current text cannot take is not written back.
+        if (!mergeIntoOlderText(req.name.c_str(), req.channel, table, current.get(), currentSize))
+            return ncfg::kRefused;
         const size_t mergedLength = strnlen(current.get(), currentSize);
         const size_t writeSize = 512 * 1024 + 256;
         std::unique_ptr<char[]> write(new (std::nothrow) char[writeSize]());

@@ -104,7 +104,7 @@ TEST(DevNewConfigDeviceRequests, MemberNames)
     EXPECT_STREQ("General", first);
     EXPECT_EQ(8, records[0].nNameLen);
     EXPECT_EQ(24u, records[0].dwSize);
-    EXPECT_EQ("Encoxxxx", std::string(second, sizeof second)) << "4 bytes, no terminator";
+    EXPECT_EQ(std::string("Enc\0xxxx", 8), std::string(second, sizeof second)) << "cut one more to keep the terminator";
     EXPECT_EQ(4, records[1].nNameLen);
     EXPECT_TRUE(requestIs(lastRequest(d, "configManager.getMemberNames"),
                           R"({"method":"configManager.getMemberNames","params":{"name":"All"},"object":0})"));

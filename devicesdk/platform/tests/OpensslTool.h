@@ -131,4 +131,22 @@ inline std::string opensslAesDecrypt(const std::string& base64, const std::strin
     return plain;
 }
 
+// The device's side of an answer: `plain` zero-filled to whole blocks and
+// encrypted under the session key, in base64 on one line.
+inline std::string opensslAesEncrypt(std::string plain, const std::string& keyText, bool cbc)
+{
+    plain.resize((plain.size() + 15) / 16 * 16, '\0');
+    std::string key = keyText;
+    key.resize(16, '\0');
+    const std::string in = writeTempFile(plain);
+    bool ok = false;
+    std::string command = std::string("openssl enc -e -a -A -nopad -") + (cbc ? "aes-128-cbc" : "aes-128-ecb") +
+                          " -K " + hexOf(key) + " -in " + in;
+    if (cbc) command += " -iv " + hexOf(std::string(reinterpret_cast<const char*>(IV_AES_CBC), 16));
+    const std::string sealed = runCommand(command, ok);
+    unlink(in.c_str());
+    EXPECT_TRUE(ok) << command;
+    return sealed;
+}
+
 } // namespace devsdktest

@@ -57,19 +57,7 @@ public:
 
     static std::string opensslAesEncrypt(const std::string& text, const std::string& keyText, bool cbc)
     {
-        std::string padded = text;
-        padded.resize((text.size() + 15) / 16 * 16, '\0');
-        std::string key = keyText;
-        key.resize(16, '\0');
-        const std::string in = writeTempFile(padded);
-        bool ok = false;
-        std::string command = std::string("openssl enc -e -a -A -nopad -") + (cbc ? "aes-128-cbc" : "aes-128-ecb") +
-                              " -K " + hexOf(key) + " -in " + in;
-        if (cbc) command += " -iv " + hexOf(std::string(reinterpret_cast<const char*>(IV_AES_CBC), 16));
-        const std::string sealed = runCommand(command, ok);
-        unlink(in.c_str());
-        EXPECT_TRUE(ok) << command;
-        return sealed;
+        return devsdktest::opensslAesEncrypt(text, keyText, cbc);
     }
 
 private:

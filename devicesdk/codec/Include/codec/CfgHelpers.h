@@ -55,6 +55,10 @@ bool JsonPoint::parse<tagAV_CFG_Point>(const DuzADE::Json::Value& value, tagAV_C
 template <>
 bool JsonPoint::pack<tagAV_CFG_Point>(DuzADE::Json::Value& value, const tagAV_CFG_Point& point);
 template <>
+bool JsonPoint::parse<tagCFG_POLYGON>(const DuzADE::Json::Value& value, tagCFG_POLYGON& point);
+template <>
+bool JsonPoint::pack<tagCFG_POLYGON>(DuzADE::Json::Value& value, const tagCFG_POLYGON& point);
+template <>
 bool JsonSize::parse<tagAV_CFG_Size>(const DuzADE::Json::Value& value, tagAV_CFG_Size& size);
 template <>
 bool JsonSize::pack<tagAV_CFG_Size>(DuzADE::Json::Value& value, const tagAV_CFG_Size& size);

@@ -16,6 +16,12 @@ struct tagCFG_RECT {
     int nBottom;
 };
 
+// A point of a region: x and y.
+struct tagCFG_POLYGON {
+    int nX;
+    int nY;
+};
+
 struct tagCFG_NET_TIME {
     int nStructSize;
     uint32_t dwYear;

@@ -204,7 +204,7 @@ private:
     // A "configManager" deletion or member-name request on the caller's
     // output record (kept as it was where the reply does not reach).
     template <class Out>
-    int RunConfigRequest(long login, int kind, const char* name, Out* out, unsigned int replySize, int waitTime);
+    int RunConfigRequest(long login, int kind, const void* in, Out* out, unsigned int replySize, int waitTime);
     // A plan query on working copies of the caller's records.
     template <class Request, class In, class Out>
     int RunPlanRequest(long login, const In* in, Out* out, int waitTime);

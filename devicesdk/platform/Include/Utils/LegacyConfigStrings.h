@@ -18,6 +18,7 @@ struct QX_DDNS_SERVER_CFG {
     int32_t dwAlivePeriod;
     uint8_t bDefaultHostName;
     char szDefaultHostName[60];
+    char reserved0[3]; // keeps the e-mail address where the devices put it
     char szEmail[64];
     char reserved[128];
 };

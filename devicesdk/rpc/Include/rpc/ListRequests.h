@@ -35,15 +35,38 @@ private:
     bool m_bNeedTrue;
 };
 
-// "configManager.getMemberNames" asks with an empty "name".
-class CReqConfigGetMemberNames : public CReqNameList {
+// "configManager.getMemberNames" of one configuration (an empty name asks
+// for the configurations themselves): the list holds the names of a true
+// reply, a member that is not a text as the empty text.
+class CReqConfigGetMemberNames : public IREQ {
 public:
-    CReqConfigGetMemberNames() : CReqNameList("configManager.getMemberNames", "names", false) {}
+    CReqConfigGetMemberNames() : IREQ("configManager.getMemberNames") {}
+    using IREQ::SetRequestInfo;
+    void SetRequestInfo(const tagReqPublicParam& param, const char* name)
+    {
+        IREQ::SetRequestInfo(param);
+        m_pszName = name;
+    }
+    std::list<std::string> names;
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override
     {
-        root["params"]["name"] = "";
+        root["params"]["name"] = m_pszName ? m_pszName : "";
         return true;
     }
+    bool OnDeserialize(const DuzADE::Json::Value& root) override
+    {
+        const DuzADE::Json::Value& result = root["result"];
+        const bool accepted = result.isBool() ? result.asBool() : result.isNumeric() && result.asDouble() != 0;
+        if (!accepted) return false;
+        names.clear();
+        const DuzADE::Json::Value& list = root["params"]["names"];
+        if (!list.isArray()) return true;
+        for (const ::Json::Value& name : list) names.push_back(name.isString() ? name.asString() : std::string());
+        return true;
+    }
+
+private:
+    const char* m_pszName = nullptr;
 };

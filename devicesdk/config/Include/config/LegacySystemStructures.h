@@ -1,0 +1,80 @@
+// The legacy binary configuration records of the system settings: attributes,
+// daylight saving, machine name, automatic maintenance and serial ports.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct QXDEV_SYSTEM_ATTR_CFG {
+    uint8_t reserved0[200];
+    uint8_t byDSTEnable;
+    uint8_t reserved1;
+    uint16_t wDevNo;
+    uint8_t byVideoStandard; // 0 PAL, 1 NTSC
+    uint8_t byDateFormat;    // 0 year-month-day, 1 month-day-year, 2 day-month-year
+    uint8_t reserved2;
+    uint8_t byTimeFormat; // 0 24-hour
+    uint8_t byLanguage;
+    uint8_t reserved3[3];
+};
+static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&
+                  offsetof(QXDEV_SYSTEM_ATTR_CFG, byDateFormat) == 205 &&
+                  offsetof(QXDEV_SYSTEM_ATTR_CFG, byLanguage) == 208,
+              "system attribute record");
+
+// One end of the daylight-saving period: a week of 0 means it is a date.
+struct QXDEV_DST_POINT {
+    int32_t nYear;
+    int32_t nMonth;
+    int32_t nHour;
+    int32_t nMinute;
+    int32_t nWeek;
+    int32_t nDay;
+};
+
+struct QXDEV_DST_CFG {
+    uint8_t reserved0[8];
+    QXDEV_DST_POINT stDSTStart;
+    uint8_t reserved1[32];
+    QXDEV_DST_POINT stDSTEnd;
+    uint8_t reserved2[96];
+};
+static_assert(sizeof(QXDEV_DST_CFG) == 184 && offsetof(QXDEV_DST_CFG, stDSTStart) == 8 &&
+                  offsetof(QXDEV_DST_CFG, stDSTEnd) == 64,
+              "daylight saving record");
+
+struct __QXDEV_MACHINE_CFG {
+    char szMachineName[64];
+    char szMachineAddress[64];
+    uint8_t reserved[128];
+};
+static_assert(sizeof(__QXDEV_MACHINE_CFG) == 256, "machine record");
+
+struct QXDEV_AUTOMT_CFG {
+    uint32_t dwSize;
+    uint8_t byAutoRebootDay; // 0 none, 1 every day, 2..8 one week day
+    uint8_t byAutoRebootTime;
+    uint8_t reserved[14];
+};
+static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20, "maintenance record");
+
+// One serial port: data bits minus 5 and the codes of its other settings.
+struct QX_COMM_PROP {
+    uint8_t byDataBit;
+    uint8_t byStopBit;
+    uint8_t byParity;
+    uint8_t byBaudRate;
+    uint8_t byProtocol; // index into the protocol names
+    uint8_t reserved[3];
+};
+static_assert(sizeof(QX_COMM_PROP) == 8, "serial port entry");
+
+struct QXDEV_COMM_CFG_EX {
+    uint8_t reserved[1736];
+    int32_t dwProtocolNum;
+    char szProtocolName[10][16];
+    uint32_t dwCommNum;
+    QX_COMM_PROP stComms[16];
+};
+static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
+              "serial port record");

@@ -1,0 +1,110 @@
+// "NAS": the network storage record, in binary mode and in the older text
+// protocol's "NAS" object.
+#include "TableConverters.h"
+#include "config/LegacyNetworkStructures.h"
+#include "rpc/JsonRead.h"
+
+namespace fix {
+
+namespace {
+
+const char* const kProtocols[] = {"FTP", "SMB", "NFS", "ISCSI"};
+
+using R = QXDEV_FTP_PROTO_CFG_EX;
+const Field kCommon[] = {
+    FIX_FIELD("Enable", Flag, R, bEnable),         FIX_FIELD("Address", Text, R, szHostIp),
+    FIX_FIELD("Port", Unsigned, R, wHostPort),     FIX_FIELD("Directory", Text, R, szDirName),
+    FIX_FIELD("UserName", Text, R, szUserName),    FIX_FIELD("Password", Text, R, szPassword),
+    FIX_FIELD("SubDirectory", Text, R, szSubDirName),
+};
+// Written only from an object table.
+const Field kObjectOnly[] = {
+    FIX_FIELD("FileLength", Number, R, iFileLen),
+    FIX_FIELD("Interval", Number, R, iInterval),
+};
+
+// The older protocol's keys that carry a table member unchanged.
+const struct {
+    const char* f5;
+    const char* table;
+} kF5Copied[] = {{"En", "Enable"}, {"Address", "Address"}, {"Password", "Password"}, {"UserName", "UserName"},
+                 {"Directory", "Directory"}};
+
+// A text of the older protocol that ends inside its buffer.
+bool readF5(const void* buffer, int size, Json& root)
+{
+    if (!buffer || size <= 0) return false;
+    const char* text = static_cast<const char*>(buffer);
+    const size_t length = strnlen(text, static_cast<size_t>(size));
+    return length < static_cast<size_t>(size) && DuzADE::Json::ReadText(text, length, root);
+}
+
+int packF5(const Context& context, Json& table)
+{
+    Json root;
+    if (!readF5(context.info.lpInBuffer, context.info.dwInBufferSize, root)) return kRefused;
+    const Json& nas = root["NAS"];
+    Json& entry = table.subscript(0);
+    for (const auto& key : kF5Copied)
+        if (present(nas, key.f5)) entry[key.table] = nas[key.f5];
+    if (present(nas, "Port")) entry["Port"] = nas["Port"];
+    const Json& protocol = nas["Protocol"];
+    if (isInteger(protocol)) {
+        const int code = jsonread::toInt(protocol);
+        if (code >= 0 && code <= 3) entry["Protocol"] = kProtocols[code];
+    }
+    return kDone;
+}
+
+int parseF5(const Context& context, const Json& table)
+{
+    const PROTOCOL_FIX_INFO& info = context.info;
+    Json root;
+    if (!readF5(info.lpOutBuffer, info.dwOutBufferSize, root)) return kRefused;
+    const bool object = table.isObject();
+    const Json& entry = object ? table : table.subscript(0);
+    if (object || table.isArray()) {
+        Json& nas = root["NAS"];
+        for (const auto& key : kF5Copied)
+            if (present(entry, key.table)) nas[key.f5] = entry[key.table];
+        if (present(entry, "Port")) nas["Port"] = jsonread::toUInt(entry["Port"]);
+        const int protocol = indexOf(kProtocols, 4, text(entry["Protocol"]), false);
+        if (present(entry, "Protocol") && protocol >= 0) nas["Protocol"] = protocol;
+        if (object && present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
+        if (object && present(entry, "Interval")) nas["Interval"] = entry["Interval"];
+    }
+    const std::string merged = DuzADE::Json::WriteText(root);
+    if (merged.size() + 1 > static_cast<size_t>(info.dwOutBufferSize)) return kRefused;
+    memcpy(info.lpOutBuffer, merged.c_str(), merged.size() + 1);
+    return kDone;
+}
+
+} // namespace
+
+int Packet_NAS(const Context& context, Json& table)
+{
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    const R* record = context.source<R>();
+    if (!record) return kRefused;
+    Json& entry = table.subscript(0);
+    packFields(entry, record, kCommon);
+    entry["Protocol"] = record->protocol <= 3 ? kProtocols[record->protocol] : kProtocols[0];
+    return kDone;
+}
+
+int Parse_NAS(const Context& context, const Json& table)
+{
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    R* record = context.target<R>();
+    if (!record) return kRefused;
+    const bool object = table.isObject();
+    if (!object && !table.isArray()) return kDone;
+    const Json& entry = object ? table : table.subscript(0);
+    parseFields(entry, record, kCommon);
+    if (object) parseFields(entry, record, kObjectOnly);
+    const int protocol = indexOf(kProtocols, 4, text(entry["Protocol"]), false);
+    if (protocol >= 0) record->protocol = static_cast<uint8_t>(protocol);
+    return kDone;
+}
+
+} // namespace fix

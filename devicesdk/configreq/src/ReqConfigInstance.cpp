@@ -1,0 +1,69 @@
+#include "configreq/ReqConfigInstance.h"
+
+#include <cstring>
+#include <new>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "qxdvr/ParseErrorCode.h"
+#include "rpc/JsonRead.h"
+
+namespace {
+
+const int kUnusableReply = static_cast<int>(0x80000015);
+
+char* newText(const DuzADE::Json::Value& root, int& len)
+{
+    const std::string text = DuzADE::Json::WriteFastText(root);
+    char* out = new (std::nothrow) char[text.size() + 1];
+    len = out ? static_cast<int>(text.size()) : 0;
+    if (out) memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+bool parse(const char* text, DuzADE::Json::Value& root)
+{
+    return text && DuzADE::Json::ReadText(text, strlen(text), root);
+}
+
+} // namespace
+
+char* CReqConfigInstance::Serialize(int& len)
+{
+    DuzADE::Json::Value root;
+    root["method"] = "configManager.factory.instance";
+    root["session"] = m_nSession;
+    root["id"] = m_nId;
+    return newText(root, len);
+}
+
+int CReqConfigInstance::Deserialize(const char* text, int)
+{
+    DuzADE::Json::Value root;
+    if (!parse(text, root)) return kUnusableReply;
+    m_nObject = jsonread::toUInt(root["result"]);
+    return m_nObject ? 0 : static_cast<int>(ParseErrorCode(root));
+}
+
+char* CReqConfigDestroy::Serialize(int& len)
+{
+    DuzADE::Json::Value root;
+    root["method"] = "configManager.destroy";
+    root["session"] = m_nSession;
+    root["id"] = m_nId;
+    root["object"] = m_nObject;
+    return newText(root, len);
+}
+
+int CReqConfigDestroy::Deserialize(const char* text, int)
+{
+    DuzADE::Json::Value root;
+    if (!parse(text, root)) return kUnusableReply;
+    m_bResult = jsonread::toBool(root["result"]);
+    return m_bResult ? 0 : static_cast<int>(ParseErrorCode(root));
+}
+
+bool CReqConfigInstanceNew::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    m_nObject = jsonread::toUInt(root["result"]);
+    return m_nObject != 0;
+}

@@ -1,0 +1,37 @@
+#include "configreq/ReqConfigPack.h"
+
+#include <cstring>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "qxdvr/ParseErrorCode.h"
+#include "rpc/JsonRead.h"
+
+namespace {
+
+const int kUnusableReply = static_cast<int>(0x80000015);
+const int kBufferTooSmall = static_cast<int>(0x80000016);
+
+} // namespace
+
+int CReqConfigPackExport::Deserialize(const char* text, int total)
+{
+    if (!m_pBuffer) return -1;
+    if (!text || total <= 0) return kUnusableReply;
+    // The JSON text ends at its terminator, never past the reply.
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(total)), root)) return kUnusableReply;
+    const DuzADE::Json::Value& result = root["result"];
+    if (result.isBool() && !result.asBool()) return static_cast<int>(ParseErrorCode(root));
+    const int length = jsonread::toInt(root["params"]["length"]);
+    m_nPackLength = length;
+    if (length < 0 || total - length - 1 < 0) return kUnusableReply;
+    if (length > m_nCapacity) return kBufferTooSmall;
+    memcpy(m_pBuffer, text + (total - length - 1), static_cast<size_t>(length));
+    return 0;
+}
+
+bool CReqConfigPackImport::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["length"] = m_nLength;
+    return true;
+}

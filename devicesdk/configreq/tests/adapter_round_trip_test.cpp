@@ -1,0 +1,126 @@
+// Every table the adapter converts, from a random record and back: the
+// record read out and written back into itself is unchanged, and written
+// into a different random record it reads out as the same table.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "AdapterTestSupport.h"
+
+namespace {
+
+struct Table {
+    const char* name;
+    size_t size;
+    int mergeStep;
+    // Whether a write depends on the record it lands in beyond the table
+    // (interface names, protocol names, address kinds): no second record.
+    bool recordDependent;
+    // Bounds a random record must keep for the table to read back whole.
+    std::function<void(std::vector<unsigned char>&)> bound;
+    // A member the read writes and the write does not take back (jq path).
+    const char* readOnly;
+};
+
+template <class T>
+Table table(const char* name, int mergeStep = 0, bool recordDependent = false,
+            std::function<void(std::vector<unsigned char>&)> bound = nullptr, const char* readOnly = nullptr)
+{
+    return {name, sizeof(T), mergeStep, recordDependent, bound, readOnly};
+}
+
+// "uuid:10" sorts before "uuid:2": past ten devices the write reorders them.
+void tenDevicesAtMost(std::vector<unsigned char>& bytes)
+{
+    reinterpret_cast<__DEV_ENCODER_CFG*>(bytes.data())->nChannelNum %= 11;
+}
+
+const Table kTables[] = {
+    table<QXDEV_FTP_PROTO_CFG_EX>("NAS"),
+    table<QXDEV_MAIL_CFG>("Email"),
+    table<QXDEV_NETWORK_CFG>("PPPoE"),
+    table<QXDEV_MULTI_DDNS_CFG>("DDNS"),
+    table<NET_CFG_EX>("Network", 0, true),
+    table<QXDEV_RTSP_CFG>("RTSP"),
+    table<QXDEV_IPIFILTER_CFG_EX>("AccessFilter"),
+    table<ALARMCENTER_UP_CFG>("AlarmServer"),
+    table<QXDEV_NTP_CFG>("NTP", 0, true),
+    table<QXDEV_NETWORK_CFG>("DVRIP_NET"),
+    table<QXDEV_REGISTER_SERVER>("DVRIP_REGISTER"),
+    table<QXDEV_TRANSFER_STRATEGY_CFG>("DVRIP_TRANS"),
+    table<QXDEV_NETWORK_CFG>("Web"),
+    table<QXDEV_NETWORK_CFG>("Multicast"),
+    table<QXDEV_IPV6_CFG>("IPv6", 0, false, nullptr, ".params.table.eth0.LinkLocalAddress"),
+    table<QXDEV_WLAN_INFO>("WLan"),
+    table<__DEV_ENCODER_CFG>("RemoteDevice", 0, false, tenDevicesAtMost),
+    table<QXDEV_SYSTEM_ATTR_CFG>("Locales"),
+    table<QXDEV_DST_CFG>("Locales", 1),
+    table<QXDEV_SYSTEM_ATTR_CFG>("Language"),
+    table<__QXDEV_MACHINE_CFG>("General"),
+    table<QXDEV_SYSTEM_ATTR_CFG>("General", 1),
+    table<QXDEV_AUTOMT_CFG>("AutoMaintain"),
+    table<QXDEV_COMM_CFG_EX>("Comm", 0, true),
+};
+
+std::vector<unsigned char> randomRecord(const Table& t, std::mt19937& random)
+{
+    std::vector<unsigned char> bytes(t.size);
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
+    if (t.bound) t.bound(bytes);
+    return bytes;
+}
+
+std::string readOut(const Table& t, std::vector<unsigned char>& record)
+{
+    PROTOCOL_FIX_INFO info = binaryReadRaw(t.name, record.data(), record.size());
+    info.nMergeStep = t.mergeStep;
+    const std::string firstPass = "{\"params\":{\"table\":null}}";
+    info.szMergeJson = firstPass.c_str();
+    return serializeText(info);
+}
+
+int writeIn(const Table& t, const std::string& reply, std::vector<unsigned char>& record)
+{
+    PROTOCOL_FIX_INFO info{};
+    info.szCommand = t.name;
+    info.nMergeStep = t.mergeStep;
+    info.lpOutBuffer = record.data();
+    info.dwOutBufferSize = static_cast<int>(record.size());
+    // The table alone, as a user hands it over.
+    const size_t start = reply.find("\"table\":") + 8, end = reply.rfind(",\"result\"");
+    return deserialize(info, reply.substr(start, end - start - 1));
+}
+
+} // namespace
+
+TEST(AdapterRoundTrip, EveryTableFromRandomRecords)
+{
+    std::mt19937 random(83);
+    for (const Table& t : kTables)
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(t.name) + " pass " + std::to_string(t.mergeStep) + " round " +
+                         std::to_string(round));
+            // The first write brings a random record into the form the table
+            // can carry: texts terminated, codes inside their lists.
+            std::vector<unsigned char> record = randomRecord(t, random);
+            ASSERT_EQ(writeIn(t, readOut(t, record), record), 1);
+
+            const std::string reply = readOut(t, record);
+            ASSERT_TRUE(jqTrue(reply, ".result == true")) << reply;
+            std::vector<unsigned char> same = record;
+            ASSERT_EQ(writeIn(t, reply, same), 1);
+            EXPECT_TRUE(same == record) << "the record changed on its own table";
+
+            if (t.recordDependent) continue;
+            std::vector<unsigned char> other = randomRecord(t, random);
+            ASSERT_EQ(writeIn(t, reply, other), 1);
+            const std::string again = readOut(t, other);
+            if (t.readOnly) {
+                const std::string without = std::string("del(") + t.readOnly + ")";
+                EXPECT_TRUE(jqTrue(again, without + " == (" + jqText(reply, without) + ")"));
+            } else {
+                EXPECT_EQ(again, reply);
+            }
+        }
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+# Reads the legacy records and the caller's records of the configuration
+# requests back from debug information with pahole and checks the size of
+# each and the byte offset of every field that is converted, as the devices
+# and the callers lay them out. Nested records are checked on their own.
+import re
+import subprocess
+import sys
+
+obj = sys.argv[1]
+
+EXPECTED = {
+    "QXDEV_FTP_PROTO_CFG_EX": (19416, {"bEnable": 4, "szHostIp": 8, "wHostPort": 24, "szDirName": 26,
+                                       "szUserName": 266, "szPassword": 330, "iFileLen": 396, "iInterval": 400,
+                                       "protocol": 12948, "szSubDirName": 13212}),
+    "QXDEV_MAIL_CFG": (1382, {"szMailIPAddr": 0, "wMailPort": 512, "szSenderAddr": 518, "szUserName": 646,
+                              "szUserPsw": 710, "szDestAddr": 774, "szSubject": 1158, "bEnable": 1222,
+                              "bSSLEnable": 1223, "wSendInterval": 1224, "bAnonymous": 1226, "bAttachEnable": 1227}),
+    "QXDEV_NETWORK_CFG": (3040, {"wMaxConnections": 20, "wTcpPort": 22, "wUdpPort": 24, "wHttpPort": 26,
+                                 "wSslPort": 30, "bMcastEnable": 1624, "wMcastPort": 1626, "szMcastIp": 1628,
+                                 "bPPPoEEnable": 1856, "szPPPoEUserName": 1876, "szPPPoEPassword": 1940}),
+    "QXDEV_MULTI_DDNS_CFG": (9448, {"dwDdnsServerNum": 4, "struDdnsServer": 8}),
+    "QX_DDNS_SERVER_CFG": (944, {"bEnable": 4, "szServerType": 8, "szServerIp": 40, "dwServerPort": 296,
+                                 "szDomainName": 300, "szUserName": 556, "szUserPsw": 620, "dwAlivePeriod": 684,
+                                 "bDefaultHostName": 688, "szDefaultHostName": 689, "szEmail": 752}),
+    "NET_CFG_EX": (3552, {"sDevName": 4, "dwEthernetNum": 32, "stEtherNet": 36}),
+    "NET_ETHERNET_EX": (188, {"sDevIPAddr": 0, "sDevIPMask": 16, "sGatewayIP": 32, "bValid": 50,
+                              "bDefaultEth": 51, "bMode": 92, "szEthernetName": 124}),
+    "QXDEV_DNS_CFG": (288, {"szPrimaryIp": 0, "szSecondaryIp": 16}),
+    "QXDEV_RTSP_CFG": (64, {"wPort": 0}),
+    "QXDEV_IPIFILTER_CFG_EX": (16724, {"dwEnable": 4, "dwType": 8, "dwBannedIPNum": 12, "szBannedIP": 16,
+                                       "dwTrustIPNum": 8240, "szTrustIP": 8244}),
+    "ALARMCENTER_UP_CFG": (1232, {"byEnable": 0, "wHostPort": 2, "sHostIPAddr": 4, "nByTimeEn": 20,
+                                  "nUploadDay": 24, "nUploadHour": 28}),
+    "QXDEV_NTP_CFG": (308, {"bEnable": 0, "nHostPort": 4, "szHostIp": 8, "szDomainName": 40, "nType": 168,
+                            "nUpdateInterval": 172, "nTimeZone": 176}),
+    "QXDEV_REGISTER_SERVER": (1136, {"bServerNum": 4, "lstServer": 8, "bEnable": 1008, "szDeviceID": 1009}),
+    "QXDEV_SERVER_INFO": (100, {"szServerIp": 0, "nServerPort": 32, "byAddrType": 39, "szDomainName": 40}),
+    "QXDEV_TRANSFER_STRATEGY_CFG": (12, {"bEnable": 4, "iStrategy": 8}),
+    "QXDEV_IPV6_CFG": (468, {"szLinkAddr": 0, "szHostIP": 44, "dwPreFix": 84, "szGateWay": 88, "bAutoGet": 128,
+                             "szPrimaryDns": 132, "szSecondDns": 172}),
+    "QXDEV_WLAN_INFO": (200, {"nEnable": 0, "szSSID": 4, "nLinkMode": 40, "nEncryption": 44, "nKeyType": 48,
+                              "nKeyID": 52, "szKeys": 56, "nKeyFlag": 184}),
+    "__DEV_ENCODER_CFG": (7956, {"nChannelNum": 0, "stuDevInfo": 4}),
+    # Offsets inside one entry: the device record's 20, 22, 24, 40, 68, 72, 137, 203 less the entry's 4.
+    "DEV_ENCODER_INFO": (248, {"wDevPort": 16, "bDevEnable": 18, "szDevUser": 20, "szDevPwd": 36, "nDevType": 64,
+                               "szDevName": 68, "szDevIp": 133, "byDevClass": 199}),
+    "QXDEV_SYSTEM_ATTR_CFG": (212, {"byDSTEnable": 200, "wDevNo": 202, "byVideoStandard": 204,
+                                    "byDateFormat": 205, "byTimeFormat": 207, "byLanguage": 208}),
+    "QXDEV_DST_CFG": (184, {"stDSTStart": 8, "stDSTEnd": 64}),
+    "QXDEV_DST_POINT": (24, {"nYear": 0, "nMonth": 4, "nHour": 8, "nMinute": 12, "nWeek": 16, "nDay": 20}),
+    "__QXDEV_MACHINE_CFG": (256, {"szMachineName": 0, "szMachineAddress": 64}),
+    "QXDEV_AUTOMT_CFG": (20, {"byAutoRebootDay": 4, "byAutoRebootTime": 5}),
+    "QXDEV_COMM_CFG_EX": (2032, {"dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
+                                 "stComms": 1904}),
+    "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
+    # The general configuration request's caller records.
+    "tagNET_IN_DELETECFG": (16, {"szCommand": 8}),
+    "tagNET_OUT_DELETECFG": (16, {"dwOptionMask": 12}),
+    "tagNET_OUT_MEMBERNAME": (32, {"nTotalNameCount": 12, "nRetNameCount": 16, "pstNames": 24}),
+    "tagNET_ARRAY_NAME": (24, {"pszName": 8, "nNameLen": 16}),
+    "tagCFG_MULTICAST_INFO": (536, {"bEnable": 8, "szMulticastAddr": 12, "nPort": 268, "szLocalAddr": 272,
+                                    "nChannelID": 528, "nStreamType": 532}),
+    "tagCFG_MULTICASTS_INFO": (137224, {"stuMultiInfo": 4, "nCount": 137220}),
+    "tagCFG_MULTICASTS_INFO_OUT": (548900, {"stuTSMultiInfo": 4, "stuRTPMultiInfo": 137228,
+                                            "stuVAVUMultiInfo": 274452, "stuRTPAudioMultiInfo": 411676}),
+    # The secure configuration requests' caller records.
+    "tagNET_NAS_INFO": (584, {"bEnable": 4, "szName": 8, "szAddress": 136, "nPort": 200, "szDirectory": 204,
+                              "szUserName": 444, "szPassword": 508, "nInterval": 572, "bAnonymity": 576,
+                              "emProtocol": 580}),
+    "tagNET_PPPOE_INFO": (264, {"bEnable": 4, "szUserName": 8, "szPassword": 136}),
+    "tagNET_EMAIL_INFO": (1776, {"bEnable": 4, "szAddress": 8, "nPort": 264, "szSendAddress": 268,
+                                 "szUserName": 396, "szPassword": 460, "szReceiver": 524, "szTitle": 652,
+                                 "pszReceivers": 720, "nReceiverCapacity": 1744, "nReceiverCount": 1748,
+                                 "bSslEnable": 1752, "bTlsEnable": 1756, "nSendInterv": 1760, "bAnonymous": 1762,
+                                 "bAttachEnable": 1763, "bHealthReportEnable": 1764, "nHealthReportInterval": 1768}),
+    "tagNET_DDNS_INFO": (9448, {"nDDNSServerNum": 4, "stuDDNSServer": 8}),
+}
+
+MEMBER = re.compile(r"^\s+.*?(\w+)(\[\d+\])*;\s+/\*\s+(\d+)\s+(\d+)\s+\*/")
+SIZE = re.compile(r"/\* size: (\d+),")
+
+out = subprocess.run(["pahole", "-C", ",".join(EXPECTED), obj], check=True, capture_output=True, text=True).stdout
+found, name = {}, None
+for line in out.splitlines():
+    start = re.match(r"^struct (\w+) \{", line)
+    if start:
+        name = start.group(1)
+        found[name] = {"<size>": None}
+        continue
+    if name is None:
+        continue
+    member = MEMBER.match(line)
+    if member:
+        found[name][member.group(1)] = int(member.group(3))
+    size = SIZE.search(line)
+    if size:
+        found[name]["<size>"] = int(size.group(1))
+
+failed = 0
+for struct, (size, members) in EXPECTED.items():
+    layout = found.get(struct)
+    if layout is None:
+        print(f"{struct}: not in the debug information")
+        failed += 1
+        continue
+    wrong = [f"{m} at {layout.get(m)} (expected {o})" for m, o in members.items() if layout.get(m) != o]
+    if layout["<size>"] != size:
+        wrong.append(f"size {layout['<size>']} (expected {size})")
+    if wrong:
+        print(f"{struct}: " + "; ".join(wrong))
+        failed += 1
+    else:
+        print(f"{struct}: {size} bytes, {len(members)} offsets as expected")
+sys.exit(1 if failed else 0)
