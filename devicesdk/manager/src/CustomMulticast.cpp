@@ -130,6 +130,24 @@ int CCustomMulticast::ReleaseMulticastSocketRef()
         return 0;
     }
     m_csRefs.UnLock();
+    closeSocket();
+    return 1;
+}
+
+int CCustomMulticast::Uninit()
+{
+    m_csStopped.Lock();
+    m_bStopped = 1;
+    m_csStopped.UnLock();
+    m_csRefs.Lock();
+    m_nRefs = 0;
+    m_csRefs.UnLock();
+    closeSocket();
+    return 0;
+}
+
+void CCustomMulticast::closeSocket()
+{
     m_csSocket.Lock();
     if (m_pSocket) {
         m_pSocket->SetCallBack(nullptr, nullptr, nullptr);
@@ -138,7 +156,6 @@ int CCustomMulticast::ReleaseMulticastSocketRef()
         m_pSocket = nullptr;
     }
     m_csSocket.UnLock();
-    return 1;
 }
 
 int CCustomMulticast::OnSearchCustomDevice(const unsigned char* data, int length)

@@ -41,7 +41,7 @@ const std::initializer_list<ModuleSlot> kUninitOrder = {
     S::DevConfig,       S::DevConfigEx,             S::DevControl,              S::ServerSet,    S::DecoderDevice,
     S::AutoRegister,    S::IntelligentDevice,       S::GPSSubcrible,            S::MatrixFunMdl, S::VideoSynopsis,
     S::RecBakRestoreMdl, S::FaceRecognition,        S::ObjectStructlizeManager, S::FileOPerate,  S::Burn,
-    S::AIOManager,      S::DevInit,
+    S::AIOManager,      S::DevInit,                 S::CustomMulticast,
 };
 
 const std::initializer_list<ModuleSlot> kCloseDeviceOrder = {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,4 +188,47 @@ TEST_F(DeviceSearchOnLan, CustomFamilySearch)
     in.emSearchType = -1;
     onA([&] { EXPECT_EQ(0, custom->StartSearchCustomDevice(&in, &out)); });
     EXPECT_EQ(1, custom->ReleaseMulticastSocketRef());
+}
+
+namespace {
+// Sockets bound to `port` in the calling thread's network namespace, as the
+// kernel lists them.
+int udpSocketsOnPort(unsigned port)
+{
+    std::ifstream table("/proc/thread-self/net/udp");
+    std::string line;
+    std::getline(table, line); // the column names
+    char wanted[8];
+    snprintf(wanted, sizeof wanted, ":%04X", port);
+    int count = 0;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local;
+        fields >> slot >> local;
+        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0) ++count;
+    }
+    return count;
+}
+} // namespace
+
+TEST_F(DeviceSearchOnLan, CleanupWithACustomSearchRunningClosesItsSocket)
+{
+    auto* custom = dynamic_cast<CCustomMulticast*>(manager.Module(ModuleSlot::CustomMulticast));
+    ASSERT_NE(nullptr, custom);
+    tagNET_IN_SEARCH_PARAM in{sizeof in, &addCustom, nullptr, nullptr, 0};
+    tagNET_OUT_SEARCH_PARAM out{sizeof out};
+    long handle = 0;
+    int open = -1;
+    onA([&] {
+        handle = custom->StartSearchCustomDevice(&in, &out);
+        open = udpSocketsOnPort(2362);
+    });
+    ASSERT_NE(0, handle);
+    EXPECT_EQ(1, open);
+    // The host cleans up without stopping the search.
+    EXPECT_EQ(0, manager.Uninit());
+    onA([&] { open = udpSocketsOnPort(2362); });
+    EXPECT_EQ(0, open);
+    EXPECT_EQ(0, custom->StopSearchCustomDevice(handle)) << "the search ended with the clean-up";
+    EXPECT_EQ(0, custom->ReleaseMulticastSocketRef());
 }

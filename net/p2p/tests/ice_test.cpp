@@ -155,6 +155,13 @@ TEST(ICEAgent, PlansFollowTheValuesT) {
         EXPECT_EQ(plan.back().timeout, 16u * 17 / 2 * 40 + 2000);
     }
     {
+        // A peer's port near the bottom: only the guesses down to port 1.
+        Address low("192.0.2.10", 5);
+        CICEAgent agent;
+        ASSERT_TRUE(agent.setConfig(candidateInfo(socket.getFd(), id, id, low, 0, 1)));
+        EXPECT_EQ(agent.getSessionConfig().size(), 401u - 16) << "4 guesses below the port, not 20";
+    }
+    {
         CICEAgent agent;
         ASSERT_TRUE(agent.setConfig(candidateInfo(socket.getFd(), id, id, peer, VALUE_T_NO_GUESS, 7)));
         const auto plan = agent.getSessionConfig();

@@ -31,6 +31,29 @@ TEST(MultiStunClient, ValueTFromReportedPorts) {
         EXPECT_EQ(CMultiStunClient::calculateValueT(c.ports, 77), c.expected);
 }
 
+TEST(MultiStunClient, ServerAnswerNamesTheProbePorts) {
+    struct Case {
+        const char* stun;
+        const char* portNum;
+        bool read;
+        std::vector<unsigned> ports;
+    } cases[] = {
+        {"198.51.100.9:3478", "3", true, {3478, 3479, 3480}},
+        {"198.51.100.9:", "3", false, {}},
+        {"198.51.100.9", "3", false, {}},
+        {"198.51.100.9:65534", "2147483647", true, {65534, 65535}},
+        {"198.51.100.9:40000", "-4", true, {}},
+    };
+    for (const Case& c : cases) {
+        CMultiStunClient::StunService service;
+        const Tou::BodyMap body{{"STUN", c.stun}, {"PortNum", c.portNum}};
+        EXPECT_EQ(CMultiStunClient::readStunService(body, service), c.read) << c.stun;
+        EXPECT_EQ(service.ports, c.ports) << c.stun << " " << c.portNum;
+    }
+    CMultiStunClient::StunService service;
+    EXPECT_FALSE(CMultiStunClient::readStunService({{"STUN", "198.51.100.9:3478"}}, service)) << "no PortNum";
+}
+
 namespace {
 
 // Stand-ins for the P2P server and the STUN service's consecutive probe ports:

@@ -216,6 +216,16 @@ TEST(P2PMessageParser, CandidateAddressesAndIdentities) {
     BodyMap noPublic{{"LocalAddr", "10.0.0.1:5000"}};
     EXPECT_FALSE(CP2PMessageParser::msg2Addr(noPublic, info));
     EXPECT_FALSE(CP2PMessageParser::string2Addr("10.0.0.1", info, 2)) << "no port";
+    // A port no socket can have would steer the ICE agent's port guesses
+    // (billions of planned ports, a negative one cast to unsigned).
+    for (const char* value : {"1.1.1.1:65536", "1.1.1.1:-1", "1.1.1.1:2000000000", "1.1.1.1:99999999999"}) {
+        BodyMap badPort{{"PubAddr", value}};
+        EXPECT_FALSE(CP2PMessageParser::msg2Addr(badPort, info)) << value;
+    }
+    for (const char* value : {"1.1.1.1:0", "1.1.1.1:65535"}) {
+        BodyMap edgePort{{"PubAddr", value}};
+        EXPECT_TRUE(CP2PMessageParser::msg2Addr(edgePort, info)) << value;
+    }
 
     NATTraver::CandidateInfo own{};
     const unsigned char id[8] = {0x01, 0xab, 0x00, 0x10, 0xff, 2, 3, 4};

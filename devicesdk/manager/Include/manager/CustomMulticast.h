@@ -39,7 +39,9 @@ public:
     CCustomMulticast& operator=(const CCustomMulticast&) = delete;
 
     int Init() override { return 0; }
-    int Uninit() override { return 0; }
+    // Ends a search still running: its socket lives on the manager's I/O
+    // engine, which goes after the modules, and calls back into this module.
+    int Uninit() override;
     int CloseChannelOfDevice(afk_device_s*) override { return 0; }
 
     // Group and port are settings.
@@ -59,6 +61,7 @@ public:
 
 private:
     bool stopped();
+    void closeSocket();
 
     CManager* m_pManager;
     std::string m_group = "224.0.5.128";

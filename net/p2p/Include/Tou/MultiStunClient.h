@@ -49,6 +49,19 @@ public:
     // when below 10, else 1; `current` when fewer than two ports arrived.
     static int calculateValueT(std::vector<unsigned> ports, int current);
 
+    // Readers of the answers, which come from the network: a 200 answer with
+    // a body into its key-value map; the server's "STUN" and "PortNum" into
+    // the ports to probe; a probe's "seq" and reported "port".
+    struct StunService {
+        std::string host;
+        unsigned port = 0;
+        int portNum = 0;
+        std::vector<unsigned> ports;  // port, port + 1, ... while below 65536
+    };
+    static bool readAnswer(char* datagram, int size, BodyMap& body);
+    static bool readStunService(const BodyMap& body, StunService& service);
+    static bool readProbeAnswer(const BodyMap& body, unsigned& seq, unsigned& port);
+
 private:
     CMultiStunClient();
     void threadProc() override;

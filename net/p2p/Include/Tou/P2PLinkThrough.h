@@ -24,6 +24,18 @@ enum LinkThroughMode { LinkThroughModeServer = 0, LinkThroughModeClient = 1 };
 // Local addresses travel with all 32 bits inverted; the scramble is its own inverse.
 std::string scrambleAddress(const std::string& dotted);
 
+// What the far end tells of itself in a "p2p-channel" request or its 200
+// answer: its candidate ("PubAddr" required), its version when sent, and its
+// value T ("NatValueT", VALUE_T_NONE when missing). false when the candidate
+// cannot be read.
+struct PeerNatInfo {
+    NATTraver::CandidateInfo candidate{};
+    bool hasVersion = false;
+    std::string version;
+    int valueT = NATTraver::VALUE_T_NONE;
+};
+bool readPeerNatInfo(const BodyMap& body, PeerNatInfo& peer);
+
 class CP2PLinkThrough {
 public:
     CP2PLinkThrough(Memory::TSharedPtr<CProxyP2PClient> p2pClient, LinkThroughMode mode, const char* devId,

@@ -41,6 +41,10 @@ public:
     void packetRelayChannelRequest(Request& request);
     void sendRelayUnbind();
 
+    // The relay agent's "Agent" address and "Token" from the relay server's
+    // answer; entries missing from the body leave the record as it is.
+    static void readRelayAgent(const BodyMap& body, RelayAddrPort& agent);
+
 private:
     void onChannelInit();
     void onWaitRelayConfig(unsigned long long now);

@@ -228,7 +228,8 @@ void CICEAgent::getConeVsSymmConfig(std::vector<SessionConfig>& plan) {
     for (unsigned port = static_cast<unsigned>(p + 0.15 * r + 1); port <= 65534; ++port)
         pool.push_back(port);
     for (unsigned d = 1; d <= 0.8 * r * 0.5; ++d) {
-        if (d <= 0.05 * r)
+        // Guesses below the peer's port stop at port 1: the port comes from the peer.
+        if (d <= 0.05 * r && d < p)
             plan.emplace_back(0, pub.ip, static_cast<unsigned>(p - d), m_coneVsSymmTimeout);
         if (d <= 0.15 * r)
             plan.emplace_back(0, pub.ip, static_cast<unsigned>(p + d), m_coneVsSymmTimeout);

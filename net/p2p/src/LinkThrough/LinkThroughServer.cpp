@@ -218,23 +218,20 @@ Memory::TSharedPtr<CP2PLinkThroughServer> CLinkThroughServerImpl::newLink(const 
 }
 
 bool CLinkThroughServerImpl::onP2PChannelHandler(const Request& request) {
-    BodyMap body = request.body;
-    NATTraver::CandidateInfo client;
-    if (!CP2PMessageParser::msg2Addr(body, client))
+    PeerNatInfo client;
+    if (!readPeerNatInfo(request.body, client))
         return false;
-    auto version = body.find("version");
-    if (version != body.end())
-        PROXY_LOG(kSource, 4, "ProxyChannel find client version:%s\n", version->second.c_str());
+    if (client.hasVersion)
+        PROXY_LOG(kSource, 4, "ProxyChannel find client version:%s\n", client.version.c_str());
     Memory::TSharedPtr<CP2PLinkThroughServer> link = newLink(request, mediaTypeOf(request));
     PROXY_LOG(kSource, 4, "P2P create P2PLinkThroughServerPtr[%p]\r\n", static_cast<void*>(link.get()));
-    auto valueT = body.find("NatValueT");
-    link->setRemoteValueT(valueT != body.end() ? std::atoi(valueT->second.c_str()) : NATTraver::VALUE_T_NONE);
+    link->setRemoteValueT(client.valueT);
     link->setLocalValueT(CMultiStunClient::instance()->getValueT());
-    if (version != body.end())
-        link->setPeerVersion(version->second);
+    if (client.hasVersion)
+        link->setPeerVersion(client.version);
     replyThroughServer(*m_p2pClient, link->getSeq(), 100, "Trying");
     link->setStunConfig(m_stunConfig);
-    link->setCandidateAddr(client);
+    link->setCandidateAddr(client.candidate);
     Infra::CGuard guard(m_mutex);
     m_links.push_back(link);
     return true;

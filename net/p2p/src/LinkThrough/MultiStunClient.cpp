@@ -217,12 +217,9 @@ void CMultiStunClient::recvMessage() {
         const bool fromStun = state == multiStunWaitAnswers && sender == m_stunIp;
         if (!fromServer && !fromStun)
             continue;
-        HTTP_REC rec;
-        if (phttp_parse(&rec, buffer, n) <= 0 || rec.status != 200 || rec.contentLength <= 0)
-            continue;
-        std::string bodyText(rec.body, static_cast<size_t>(rec.contentLength));
         BodyMap body;
-        ParseKVM(&bodyText[0], body);
+        if (!readAnswer(buffer, n, body))
+            continue;
         if (fromServer)
             dealServerMessage(body);
         else
@@ -230,38 +227,66 @@ void CMultiStunClient::recvMessage() {
     }
 }
 
-void CMultiStunClient::dealServerMessage(BodyMap& body) {
+bool CMultiStunClient::readAnswer(char* datagram, int size, BodyMap& body) {
+    HTTP_REC rec;
+    if (phttp_parse(&rec, datagram, size) <= 0 || rec.status != 200 || rec.contentLength <= 0)
+        return false;
+    std::string bodyText(rec.body, static_cast<size_t>(rec.contentLength));
+    ParseKVM(&bodyText[0], body);
+    return true;
+}
+
+bool CMultiStunClient::readStunService(const BodyMap& body, StunService& service) {
     auto stun = body.find("STUN");
     auto count = body.find("PortNum");
     if (stun == body.end() || count == body.end())
-        return;
+        return false;
     const size_t colon = stun->second.find(':');
     if (colon == std::string::npos || colon + 1 >= stun->second.size())
+        return false;
+    service.host = stun->second.substr(0, colon);
+    service.port = static_cast<unsigned>(std::atoi(stun->second.c_str() + colon + 1));
+    service.portNum = std::atoi(count->second.c_str());
+    service.ports.clear();
+    for (int i = 0; i < service.portNum && service.port + static_cast<unsigned>(i) <= 65535; ++i)
+        service.ports.push_back(service.port + static_cast<unsigned>(i));
+    return true;
+}
+
+bool CMultiStunClient::readProbeAnswer(const BodyMap& body, unsigned& seq, unsigned& port) {
+    auto seqText = body.find("seq");
+    auto portText = body.find("port");
+    if (body.count("ip") == 0 || portText == body.end() || seqText == body.end())
+        return false;
+    seq = static_cast<unsigned>(std::strtoul(seqText->second.c_str(), nullptr, 10));
+    port = static_cast<unsigned>(std::atoi(portText->second.c_str()));
+    return true;
+}
+
+void CMultiStunClient::dealServerMessage(BodyMap& body) {
+    StunService service;
+    if (!readStunService(body, service))
         return;
     char ip[64] = {0};
-    if (!CDomainParse::getDomainIP(stun->second.substr(0, colon).c_str(), 0, ip))
+    if (!CDomainParse::getDomainIP(service.host.c_str(), 0, ip))
         return;
-    const unsigned port = static_cast<unsigned>(std::atoi(stun->second.c_str() + colon + 1));
-    const int ports = std::atoi(count->second.c_str());
     m_stunIp = ip;
-    m_stunPorts.clear();
-    for (int i = 0; i < ports && port + static_cast<unsigned>(i) <= 65535; ++i)
-        m_stunPorts.push_back(port + static_cast<unsigned>(i));
-    PROXY_LOG(kSource, 2, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(port), ports);
+    m_stunPorts = service.ports;
+    PROXY_LOG(kSource, 2, "StunIP:%s, StunPort:%d, PortNum:%d\n", m_stunIp.c_str(), static_cast<int>(service.port),
+              service.portNum);
     generateSequence();
     m_measureStart = Infra::CTime::getCurrentMilliSecond();
     setState(multiStunSendProbes);
 }
 
 void CMultiStunClient::dealStunMessage(BodyMap& body) {
-    if (body.count("ip") == 0 || body.count("port") == 0 || body.count("seq") == 0)
+    unsigned seq = 0, port = 0;
+    if (!readProbeAnswer(body, seq, port))
         return;
-    const unsigned seq = static_cast<unsigned>(std::strtoul(body["seq"].c_str(), nullptr, 10));
     for (auto it = m_probes.begin(); it != m_probes.end(); ++it) {
         if (it->second != seq)
             continue;
         m_probes.erase(it);
-        const unsigned port = static_cast<unsigned>(std::atoi(body["port"].c_str()));
         m_mappedPorts.push_back(port);
         PROXY_LOG(kSource, 4, "NAT Port: %d\n", static_cast<int>(port));
         if (m_mappedPorts.size() == m_stunPorts.size())

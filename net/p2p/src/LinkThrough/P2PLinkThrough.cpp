@@ -3,10 +3,12 @@
 #include <arpa/inet.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
+#include "Tou/P2PMessageParser.h"
 #include "Tou/StateHelp.h"
 
 namespace Velkor {
@@ -24,6 +26,19 @@ std::string scrambleAddress(const std::string& dotted) {
     address.s_addr = ~address.s_addr;
     char text[INET_ADDRSTRLEN];
     return inet_ntop(AF_INET, &address, text, sizeof text) != nullptr ? text : dotted;
+}
+
+bool readPeerNatInfo(const BodyMap& body, PeerNatInfo& peer) {
+    BodyMap copy = body;
+    if (!CP2PMessageParser::msg2Addr(copy, peer.candidate))
+        return false;
+    auto version = body.find("version");
+    peer.hasVersion = version != body.end();
+    if (peer.hasVersion)
+        peer.version = version->second;
+    auto valueT = body.find("NatValueT");
+    peer.valueT = valueT != body.end() ? std::atoi(valueT->second.c_str()) : NATTraver::VALUE_T_NONE;
+    return true;
 }
 
 CP2PLinkThrough::CP2PLinkThrough(Memory::TSharedPtr<CProxyP2PClient> p2pClient, LinkThroughMode mode,

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "Infra/Time.h"
 #include "NATTraver/ProxyLog.h"
 #include "Tou/P2PLinkThrough.h"
@@ -125,19 +123,16 @@ void CP2PLinkThroughClient::onChannelStateIceWaitConfig() {
 bool CP2PLinkThroughClient::onP2PResponse(const Response& response) {
     switch (response.status) {
     case 200: {
-        BodyMap body = response.body;
-        NATTraver::CandidateInfo peer;
-        if (!CP2PMessageParser::msg2Addr(body, peer))
+        PeerNatInfo peer;
+        if (!readPeerNatInfo(response.body, peer))
             return false;
-        setCandidateAddr(peer);
-        auto version = body.find("version");
-        if (version != body.end())
-            m_peerVersion = version->second;
+        setCandidateAddr(peer.candidate);
+        if (peer.hasVersion)
+            m_peerVersion = peer.version;
         std::string reported = m_peerVersion;
         if (!m_versionNotify.empty())
             m_versionNotify(reported);
-        auto valueT = body.find("NatValueT");
-        setRemoteValueT(valueT != body.end() ? std::atoi(valueT->second.c_str()) : NATTraver::VALUE_T_NONE);
+        setRemoteValueT(peer.valueT);
         return true;
     }
     case 100:

@@ -82,6 +82,15 @@ bool CP2PLinkThroughRelay::setRelayAgentInfo(const RelayAddrPort& agent) {
     return true;
 }
 
+void CP2PLinkThroughRelay::readRelayAgent(const BodyMap& body, RelayAddrPort& agent) {
+    auto address = body.find("Agent");
+    if (address != body.end())
+        CP2PMessageParser::string2RelayAddr(address->second, agent);
+    auto token = body.find("Token");
+    if (token != body.end())
+        CP2PMessageParser::string2RelayToken(token->second, agent);
+}
+
 bool CP2PLinkThroughRelay::getCandidateAddr(NATTraver::CandidateInfo& out) {
     const RelayChannelState state = getState();
     if (state == relayChannelStunSuccess || state > relayChannelStunFail) {
@@ -347,12 +356,7 @@ bool CP2PLinkThroughRelay::onRelayResponse(const Response& reply) {
         if (reply.status == 200 && state <= relayChannelAgentStart) {
             stageDone();
             RelayAddrPort agent;
-            auto address = reply.body.find("Agent");
-            if (address != reply.body.end())
-                CP2PMessageParser::string2RelayAddr(address->second, agent);
-            auto token = reply.body.find("Token");
-            if (token != reply.body.end())
-                CP2PMessageParser::string2RelayToken(token->second, agent);
+            readRelayAgent(reply.body, agent);
             setRelayAgentInfo(agent);
             m_agentAddress = agent.address.substr(0, 127);
             m_agentPort = agent.port;

@@ -27,6 +27,10 @@ bool CP2PMessageParser::string2Addr(const std::string& value, NATTraver::Candida
         return false;
     }
     const int port = std::atoi(value.c_str() + colon + 1);
+    if (port < 0 || port > 65535) {
+        PROXY_LOG(kSource, 1, "port out of range: %s!\n", value.c_str());
+        return false;
+    }
     size_t start = 0;
     for (unsigned taken = 0; taken < maxCount && out.candidateCount < static_cast<int>(kMaxCandidates); ++taken) {
         const size_t comma = value.find(',', start);
