@@ -2,7 +2,11 @@
 
 #include <memory>
 #include <mutex>
+#include <new>
 
+#include "alarm/AlarmDeal.h"
+#include "alarm/ListenRequests.h"
+#include "events/ReqListenEvent.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
 #include "media/RealPlay.h"
@@ -13,6 +17,22 @@
 #include "storage/Burn.h"
 
 namespace apimodules {
+
+namespace {
+
+// The listen task's requests are the event family's.
+CRequest* newListenRequest(ListenStream stream)
+{
+    if (stream == ListenStream::Event) return new (std::nothrow) CReqListenEvent;
+    return new (std::nothrow) CReqListenPosition;
+}
+
+int readListenText(CRequest* request, const char* text, int len, int binLen)
+{
+    return static_cast<CReqListenStream*>(request)->Deserialize(text, len, binLen);
+}
+
+} // namespace
 
 void Install()
 {
@@ -26,6 +46,8 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
+        g_ListenRequests = {&newListenRequest, &readListenText};
+        g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
     });
 }
 
@@ -38,6 +60,7 @@ Module& installed(ModuleSlot slot)
 
 CRealPlay& RealPlay() { return installed<CRealPlay>(ModuleSlot::RealPlay); }
 CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
+CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 
 } // namespace apimodules

@@ -7,6 +7,7 @@
 class CRealPlay;
 class CTalk;
 class CSearchRecordAndPlayBack;
+class CAlarmDeal;
 
 namespace apimodules {
 
@@ -15,5 +16,6 @@ void Install();
 CRealPlay& RealPlay();
 CTalk& Talk();
 CSearchRecordAndPlayBack& Records();
+CAlarmDeal& Alarm();
 
 } // namespace apimodules
