@@ -3,6 +3,7 @@
 // start and stop table.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -244,4 +245,48 @@ TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
     EXPECT_EQ("eventManager.factory.instance", parsed(fake.readJsonRequest(20000).json)["method"].asString());
     manager.Uninit();
     g_ListenRequests = {nullptr, nullptr};
+}
+
+// Run under the sanitizers: stopping, closing and ending the module while
+// the device pushes on the subscriptions being closed.
+TEST_F(Listening, StopCloseAndUninitRacePushes)
+{
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": true})");
+    scripted.answerJson("PositionManager.factory.instance", R"({"result": 200})");
+    scripted.answerJson("PositionManager.attachUniformInfo", R"({"result": true})");
+    scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
+    scripted.start();
+    const std::string push = R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":1,)"
+                             R"("infoList":[{"n":1},{"n":2}]}})";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(0, alarm.StartListenEx(login()));
+        const size_t attachesBefore = [&] {
+            size_t n = 0;
+            for (const auto& m : scripted.methods()) n += m == "PositionManager.attachUniformInfo";
+            return n;
+        }();
+        for (int i = 0; i < 400; ++i) {
+            alarm.AllExecuteListen();
+            size_t n = 0;
+            for (const auto& m : scripted.methods()) n += m == "PositionManager.attachUniformInfo";
+            if (n > attachesBefore) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop) scripted.push("PositionManager.attachUniformInfo", push);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int ended = round == 0 ? alarm.StopListen(login())
+                          : round == 1 ? alarm.CloseChannelOfDevice(device.device) - 1
+                                       : alarm.Uninit();
+        EXPECT_EQ(0, ended);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+        pusher.join();
+        EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
+    }
 }
