@@ -45,12 +45,14 @@ int CAlarmDeal::Uninit()
     m_lstListen.clear();
     m_lstPending.clear();
     m_csListen.UnLock();
+    releaseEventRestores(nullptr);
     return result;
 }
 
 int CAlarmDeal::CloseChannelOfDevice(afk_device_s* device)
 {
     StopListen(reinterpret_cast<long>(device));
+    if (device) releaseEventRestores(device);
     return 1;
 }
 

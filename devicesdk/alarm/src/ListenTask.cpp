@@ -14,7 +14,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/Request.h"
 
-ListenRequests g_ListenRequests = {nullptr, nullptr};
+ListenRequests g_ListenRequests = {};
 
 namespace {
 

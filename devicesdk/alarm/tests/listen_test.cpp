@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "ListenBinding.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
 #include "alarm/AlarmDeal.h"
@@ -82,23 +83,11 @@ struct Messages {
     std::vector<Message> seen;
 };
 
-// The listen requests as the library registers them.
-void useEventRequests()
-{
-    g_ListenRequests = {[](ListenStream stream) -> CRequest* {
-                            if (stream == ListenStream::Event) return new CReqListenEvent;
-                            return new CReqListenPosition;
-                        },
-                        [](CRequest* request, const char* text, int len, int binLen) {
-                            return static_cast<CReqListenStream*>(request)->Deserialize(text, len, binLen);
-                        }};
-}
-
 struct Listening : ::testing::Test {
     Listening()
     {
         g_now = 0;
-        useEventRequests();
+        apimodules::BindListenRequests();
         g_ListenRecordDecoder = {nullptr, &decodePosition};
         alarm.SetTickSource(&fakeTicks);
     }
@@ -106,7 +95,7 @@ struct Listening : ::testing::Test {
     {
         alarm.Uninit();
         g_ListenRecordDecoder = {nullptr, nullptr};
-        g_ListenRequests = {nullptr, nullptr};
+        g_ListenRequests = {};
     }
     long login() const { return reinterpret_cast<long>(device.device); }
     // Ticks until the device saw `method` (each tick lets the last reply arrive first).
@@ -234,7 +223,7 @@ TEST_F(Listening, StartAndStopTable)
 
 TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
 {
-    useEventRequests();
+    apimodules::BindListenRequests();
     CManager manager;
     auto module = std::make_unique<CAlarmDeal>(&manager);
     CAlarmDeal& alarm = *module;
@@ -244,7 +233,7 @@ TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
     ASSERT_EQ(0, alarm.StartListenEx(login));
     EXPECT_EQ("eventManager.factory.instance", parsed(fake.readJsonRequest(20000).json)["method"].asString());
     manager.Uninit();
-    g_ListenRequests = {nullptr, nullptr};
+    g_ListenRequests = {};
 }
 
 // Run under the sanitizers: stopping, closing and ending the module while

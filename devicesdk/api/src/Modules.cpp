@@ -2,11 +2,9 @@
 
 #include <memory>
 #include <mutex>
-#include <new>
 
+#include "ListenBinding.h"
 #include "alarm/AlarmDeal.h"
-#include "alarm/ListenRequests.h"
-#include "events/ReqListenEvent.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
 #include "media/RealPlay.h"
@@ -17,22 +15,6 @@
 #include "storage/Burn.h"
 
 namespace apimodules {
-
-namespace {
-
-// The listen task's requests are the event family's.
-CRequest* newListenRequest(ListenStream stream)
-{
-    if (stream == ListenStream::Event) return new (std::nothrow) CReqListenEvent;
-    return new (std::nothrow) CReqListenPosition;
-}
-
-int readListenText(CRequest* request, const char* text, int len, int binLen)
-{
-    return static_cast<CReqListenStream*>(request)->Deserialize(text, len, binLen);
-}
-
-} // namespace
 
 void Install()
 {
@@ -46,7 +28,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
-        g_ListenRequests = {&newListenRequest, &readListenText};
+        BindListenRequests();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
     });
 }

@@ -1,10 +1,11 @@
-// The listen streams' readers over a device's texts: the first byte picks
-// the stream and the request type, the second how much of the rest is the
-// binary part.
+// The listen streams' and the event restore's readers over a device's
+// texts: the first byte picks the reader and the request type, the second
+// how much of the rest is the binary part.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "events/ReqEventRestore.h"
 #include "events/ReqListenEvent.h"
 
 namespace {
@@ -31,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text.push_back('\0');
     CReqListenEvent event;
     CReqListenPosition positions;
-    CReqListenStream& request = position ? static_cast<CReqListenStream&>(positions) : event;
+    CReqEventRestoreAttach restore;
+    CReqListenStream& request = data[0] & 4 ? static_cast<CReqListenStream&>(restore)
+                                : position  ? static_cast<CReqListenStream&>(positions)
+                                            : event;
     request.m_nRequestType = type;
     request.Deserialize(text.data(), static_cast<int>(json), static_cast<int>(binary));
     for (__EVENT_DATA* decoded : request.m_lstEventData) {

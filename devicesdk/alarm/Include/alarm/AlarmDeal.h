@@ -16,6 +16,7 @@ class afk_device_s;
 class afk_channel_s;
 struct afk_json_channel_param;
 struct __AFK_ASYN_LISTEN_DATA;
+struct tagNET_IN_ATTACH_EVENT_RESTORE;
 
 class CAlarmDeal : public IManagerModule {
 public:
@@ -39,6 +40,14 @@ public:
     int GetEventIntanceByDevice(long loginHandle, unsigned int* object);
     // The matrix module's event reset.
     int Reset(long loginHandle, unsigned int alarmType, int channel, int waitTime);
+
+    // Event restore: the device replays the events it kept for the client
+    // UUID given; the handle is the subscription's record, or 0 with the
+    // last error set. Detach answers 1, or 0 with the last error set.
+    long AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVENT_RESTORE* in, int waitTime);
+    int DetachEventRestore(long handle);
+    static int AttachEventRestoreFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                      afk_json_channel_param* param, void* user);
 
     // The clock of the listen task's reply waits (milliseconds); tests
     // replace it to pass the 12001-tick limit without waiting.
@@ -74,10 +83,16 @@ private:
     void TriggerListenFinishEvent(__AFK_ASYN_LISTEN_DATA* task);
     // Closes the entry's channel and frees its task; false when the close failed.
     static bool closeEntry(ListenEntry* entry);
+    class CEventRestoreData;
+    int DoDetachEventRestore(CEventRestoreData* record);
+    // Detaches and releases the restore subscriptions of a device (all for null).
+    void releaseEventRestores(afk_device_s* device);
 
     std::list<ListenEntry*> m_lstListen;
     std::list<ListenEntry*> m_lstPending;
     QXMutex m_csListen;
+    std::list<CEventRestoreData*> m_lstEventRestore;
+    QXMutex m_csEventRestore;
     CManager* m_pManager;
     TickSource m_pfnTick;
 };
