@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -278,4 +279,22 @@ TEST_F(Listening, StopCloseAndUninitRacePushes)
         pusher.join();
         EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
     }
+}
+
+TEST_F(Listening, ClosingOneDeviceLeavesTheOthersListened)
+{
+    devsdktest::FakeDevice otherFake;
+    auto other = std::async(std::launch::async, [&] {
+        return device.manager.Login_Dev("127.0.0.1", otherFake.port(), "admin", "secret", nullptr, nullptr, nullptr,
+                                        4);
+    });
+    otherFake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+    const long otherLogin = reinterpret_cast<long>(other.get());
+    ASSERT_NE(0, otherLogin);
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_EQ(0, alarm.StartListenEx(otherLogin));
+    EXPECT_EQ(1, alarm.CloseChannelOfDevice(device.device));
+    EXPECT_EQ(0, alarm.GetEventIntanceByDevice(login(), nullptr));
+    EXPECT_EQ(1, alarm.GetEventIntanceByDevice(otherLogin, nullptr));
+    EXPECT_EQ(0, alarm.StopListen(otherLogin));
 }
