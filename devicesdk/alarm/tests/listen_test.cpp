@@ -298,3 +298,32 @@ TEST_F(Listening, ClosingOneDeviceLeavesTheOthersListened)
     EXPECT_EQ(1, alarm.GetEventIntanceByDevice(otherLogin, nullptr));
     EXPECT_EQ(0, alarm.StopListen(otherLogin));
 }
+
+TEST_F(Listening, EventsStillArriveAfterARefusedSubscriptionReply)
+{
+    g_ListenRecordDecoder.DecodeEvent = [](const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char*, int) {
+        return decodePosition(event, out);
+    };
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": false})");
+    scripted.start();
+    Messages messages(device.manager);
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_TRUE(tickUntil(scripted, "PositionManager.factory.instance"));
+    ASSERT_TRUE(scripted.push("eventManager.attach", R"({"method":"client.notifyEventStream","params":{"eventList":[)"
+                                                     R"({"n":4,"Data":{"EventID":31,"ACK":1}},{"n":5}]}})"));
+    std::vector<Message> events;
+    for (int i = 0; i < 400 && events.size() < 2; ++i) {
+        events.clear();
+        for (const Message& m : messages.waitFor(0))
+            if (m.command == kTestCommand) events.push_back(m);
+        if (events.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(4, events[0].value);
+    EXPECT_EQ(1, events[0].ack);
+    EXPECT_EQ(31, events[0].eventId);
+    EXPECT_EQ(5, events[1].value);
+    EXPECT_EQ(0, events[1].ack);
+}
