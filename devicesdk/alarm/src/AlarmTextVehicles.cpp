@@ -176,6 +176,35 @@ Handled position(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned in
     return Handled::Queue;
 }
 
+// Cash-machine trades: one entry per "Channel:", the entry's other keys
+// after it. The keys are named after the record's fields.
+Handled atmTrades(__AFK_ALARM_DATA& record, const KeyValueText& text, unsigned int length, afk_device_s* device)
+{
+    if (length < 5) return Handled::Drop;
+    const int channels = device->channelcount ? device->channelcount(device) : 0;
+    const int most = channels < 16 ? channels : 16;
+    const size_t kEntry = 140;
+    unsigned char entries[16][kEntry] = {};
+    int count = 0;
+    for (size_t from = 0; count < most; ++count) {
+        const Value channel = text.find("Channel:", from, 256);
+        if (!channel.found) break;
+        unsigned char* out = entries[count];
+        auto find = [&](const char* key) { return text.find(key, channel.after, 256); };
+        put32(out, number(channel));
+        putText(out + 4, 32, find("ATMID:").text);
+        putText(out + 36, 32, find("CardNo:").text);
+        putText(out + 68, 32, find("Tradetime:").text);
+        put32(out + 100, number(find("TradeType:")));
+        put32(out + 104, number(find("Amount:")));
+        from = channel.after;
+    }
+    if (count == 0 || !attachBuffer(record, 0x2125, 4 + 16 * kEntry)) return Handled::Drop;
+    put32(bytesOf(record), count);
+    memcpy(bytesOf(record) + 4, entries, sizeof entries);
+    return Handled::Queue;
+}
+
 } // namespace
 
 Handled decodeVehicleText(__AFK_ALARM_DATA& record, int type, const unsigned char* data, unsigned int length,
@@ -187,6 +216,7 @@ Handled decodeVehicleText(__AFK_ALARM_DATA& record, int type, const unsigned cha
     case 270: return overspeed(record, text, true);
     case 134: return driverCheck(record, text);
     case 135: return cardOverlays(record, data, length, device);
+    case 136: return atmTrades(record, text, length, device);
     case 143: return plate(record, text, length);
     case 265: return enclosure(record, text, length);
     case 268: return position(record, text, length, 0x212A);

@@ -172,6 +172,16 @@ std::vector<TextCase> textCases()
          0x2124, Layout(352).i32(0, 1).i32(4, 1).text(8, "a\r\nb").time(264, 2026, 1, 2, 3, 4, 5).u8(292, 4).bytes},
         {"135 no complete entry", 135, "Channel:1\r\nCardEn:true\r\n\r\n", 0x2124, {}},
         {"135 under 3 bytes", 135, "ab", -1, {}},
+        {"136 trades, the second entry's keys after its channel", 136,
+         "Channel:1\r\nATMID:A7\r\nCardNo:6222\r\nTradetime:2026-1-2 3:4:5\r\nTradeType:2\r\nAmount:-50\r\n"
+         "Channel:3\r\nAmount:9\r\n",
+         0x2125,
+         Layout(2244).i32(0, 2).i32(4, 1).text(8, "A7").text(40, "6222").text(72, "2026-1-2 3:4:5").i32(104, 2)
+             .i32(108, static_cast<uint32_t>(-50)).i32(144, 3).i32(248, 9).bytes},
+        {"136 bounded by a channel count of 1", 136, "Channel:1\r\nChannel:2\r\n", 0x2125,
+         Layout(2244).i32(0, 1).i32(4, 1).bytes, 1},
+        {"136 no channel", 136, "ATMID:A7\r\n", -1, {}},
+        {"136 under 5 bytes", 136, "Ch:1", -1, {}},
         {"143 plate", 143, "PlateNumber:AB123\r\nTime:2026-1-2 3:4:5\r\n", 0x213C,
          Layout(60).i32(0, 60).text(4, "AB123").time(36, 2026, 1, 2, 3, 4, 5).bytes},
         {"265 enclosure", 265,

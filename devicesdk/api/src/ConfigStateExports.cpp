@@ -6,6 +6,8 @@
 #include "newconfig/DeviceRequests.h"
 
 #include "FamilyModules.h"
+#include "Modules.h"
+#include "alarm/AlarmDeal.h"
 
 using apiframe::Bridge;
 using family::devConfig;
@@ -253,4 +255,12 @@ LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelOsdString, None, int, void*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)
 LOGIN_NOT_SUPPORTED(CLIENT_QueryTransComParams, None, int, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_AlarmReset, None, unsigned int, int, void*, int)
+
+CLIENT_SDK_API BOOL CLIENT_AlarmReset(LLONG lLoginID, unsigned int dwAlarmType, int nChannel, void* pReserved,
+                                      int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_AlarmReset. [lLoginID=%ld, dwAlarmType=%u, nChannel=%d, pReserved=%p, nWaitTime=%d.]",
+              lLoginID, dwAlarmType, nChannel, pReserved, nWaitTime);
+    return family::LoginBool(API_CALL("CLIENT_AlarmReset"), lLoginID, apiframe::Bridge::None,
+                             [&] { return apimodules::Alarm().Reset(lLoginID, dwAlarmType, nChannel, nWaitTime); });
+}

@@ -1,8 +1,10 @@
 // Acting on a device as a whole: control, upgrade, serial channels, alarm
 // listening and the alarm service, and the address lookup at a resolve
-// server. Device control and the alarm modules are not built yet: their
+// server. Device control and the alarm service are not built yet: their
 // functions check what they are given and answer 0x80000017.
 #include "FamilyModules.h"
+#include "Modules.h"
+#include "alarm/AlarmDeal.h"
 
 using apiframe::Bridge;
 
@@ -40,9 +42,19 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
 
 LOGIN_ONLY_NOT_SUPPORTED(CLIENT_RebootDev, Served)
 LOGIN_ONLY_NOT_SUPPORTED(CLIENT_ShutDownDev, Served)
-LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StartListen, Returned)
-LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StartListenEx, Returned)
-LOGIN_ONLY_NOT_SUPPORTED(CLIENT_StopListen, Returned)
+
+// Listening: the alarm module's answer, a negative one kept as the last error.
+#define LOGIN_ONLY_LISTEN(name, operation)                                                                   \
+    CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                 \
+    {                                                                                                        \
+        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                             \
+        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::Returned,                      \
+                                 [&] { return apimodules::Alarm().operation(lLoginID); });                   \
+    }
+
+LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen)
+LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx)
+LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen)
 LOGIN_NOT_SUPPORTED(CLIENT_Reset, Refused, BOOL)
 LOGIN_NOT_SUPPORTED(CLIENT_MakeKeyFrame, Refused, int, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetMaxFlux, Refused, uint16_t)

@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include "ListenBinding.h"
+#include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
 #include "media/RealPlay.h"
@@ -30,6 +32,8 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
+        BindListenRequests();
+        g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
     });
 }
 
@@ -42,6 +46,7 @@ Module& installed(ModuleSlot slot)
 
 CRealPlay& RealPlay() { return installed<CRealPlay>(ModuleSlot::RealPlay); }
 CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
+CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }

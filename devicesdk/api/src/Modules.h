@@ -9,6 +9,7 @@ class CBurn;
 class CRealPlay;
 class CTalk;
 class CSearchRecordAndPlayBack;
+class CAlarmDeal;
 
 namespace apimodules {
 
@@ -19,5 +20,6 @@ CTalk& Talk();
 CSearchRecordAndPlayBack& Records();
 CBurn& Burn();
 CAIOManager& AIO();
+CAlarmDeal& Alarm();
 
 } // namespace apimodules

@@ -118,6 +118,7 @@ void CManager::HeartbeatTick()
         m_bHeartbeatDue = true;
         if (m_cbAutoConnect.load()) AllDevExecuteTask();
     }
+    Module(ModuleSlot::AlarmDeal)->OnHeartbeat();
     if (m_nTimeoutTicks >= 2) {
         AllAsynTimeoutDetect();
         m_nTimeoutTicks = 0;

@@ -1,15 +1,100 @@
-// The device SDK's alarm module. Its decoder is the callback of a device's
-// binary alarm channel: it runs on the connector's I/O thread and turns each
-// pushed alarm packet into alarm-data records in the manager's queue, whose
-// worker hands them to the application's message callbacks.
+// The device SDK's alarm module. Listening opens a device's binary alarm
+// channel, whose decoder runs on the connector's I/O thread and turns each
+// pushed alarm packet into alarm-data records in the manager's queue; the
+// extended form also runs a listen task on the heartbeat that subscribes to
+// the device's event and position streams, whose pushes become records too.
 #pragma once
 
-class CAlarmDeal {
+#include <cstdint>
+#include <list>
+
+#include "Platform/qxmutex.h"
+#include "manager/ManagerModule.h"
+
+class CManager;
+class afk_device_s;
+class afk_channel_s;
+struct afk_json_channel_param;
+struct __AFK_ASYN_LISTEN_DATA;
+struct tagNET_IN_ATTACH_EVENT_RESTORE;
+
+class CAlarmDeal : public IManagerModule {
 public:
+    explicit CAlarmDeal(CManager* manager);
+    ~CAlarmDeal() override;
+    CAlarmDeal(const CAlarmDeal&) = delete;
+    CAlarmDeal& operator=(const CAlarmDeal&) = delete;
+
+    int Init() override;
+    int Uninit() override;
+    int CloseChannelOfDevice(afk_device_s* device) override;
+    void OnHeartbeat() override { AllExecuteListen(); }
+
+    // 0, or an SDK error code.
+    int StartListen(long loginHandle);
+    int StartListenEx(long loginHandle);
+    int StopListen(long loginHandle);
+    // One step of every listen task that has not finished.
+    void AllExecuteListen();
+    // 1 and the event-stream object of the device's listen task, or 0.
+    int GetEventIntanceByDevice(long loginHandle, unsigned int* object);
+    // The matrix module's event reset.
+    int Reset(long loginHandle, unsigned int alarmType, int channel, int waitTime);
+
+    // Event restore: the device replays the events it kept for the client
+    // UUID given; the handle is the subscription's record, or 0 with the
+    // last error set. Detach answers 1, or 0 with the last error set.
+    long AttachEventRestore(long loginHandle, const tagNET_IN_ATTACH_EVENT_RESTORE* in, int waitTime);
+    int DetachEventRestore(long handle);
+    static int AttachEventRestoreFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                      afk_json_channel_param* param, void* user);
+
+    // The clock of the listen task's reply waits (milliseconds); tests
+    // replace it to pass the 12001-tick limit without waiting.
+    using TickSource = unsigned int (*)();
+    void SetTickSource(TickSource source);
+
     // The alarm channel's callback: (channel, payload, payload length, alarm
     // type in the parameter pointer's place, the manager). 1 when a record
     // was queued, -1 when the alarm was dropped.
     static int DeviceStateFunc(void* channel, unsigned char* data, unsigned int length, void* type, void* user);
+    // The listen task's JSON channel callbacks.
+    static int GetObjFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                          afk_json_channel_param* param, void* user);
+    static int AttachEventFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                               afk_json_channel_param* param, void* user);
+    static int AttachPositionFunc(afk_channel_s* channel, const char* data, unsigned int length,
+                                  afk_json_channel_param* param, void* user);
+
+private:
+    struct ListenEntry {
+        afk_channel_s* channel;
+        __AFK_ASYN_LISTEN_DATA* task;
+    };
+    int startListening(long loginHandle, int mode);
+    ListenEntry* findEntry(afk_device_s* device);
+    int ExecuteListenTask(__AFK_ASYN_LISTEN_DATA* task);
+    void GetEventObject(__AFK_ASYN_LISTEN_DATA* task);
+    void WaitEventObject(__AFK_ASYN_LISTEN_DATA* task);
+    void AttachEvent(__AFK_ASYN_LISTEN_DATA* task);
+    void GetPositionObj(__AFK_ASYN_LISTEN_DATA* task);
+    void WaitPositionObj(__AFK_ASYN_LISTEN_DATA* task);
+    void AttachPositionObj(__AFK_ASYN_LISTEN_DATA* task);
+    void TriggerListenFinishEvent(__AFK_ASYN_LISTEN_DATA* task);
+    // Closes the entry's channel and frees its task; false when the close failed.
+    static bool closeEntry(ListenEntry* entry);
+    class CEventRestoreData;
+    int DoDetachEventRestore(CEventRestoreData* record);
+    // Detaches and releases the restore subscriptions of a device (all for null).
+    void releaseEventRestores(afk_device_s* device);
+
+    std::list<ListenEntry*> m_lstListen;
+    std::list<ListenEntry*> m_lstPending;
+    QXMutex m_csListen;
+    std::list<CEventRestoreData*> m_lstEventRestore;
+    QXMutex m_csEventRestore;
+    CManager* m_pManager;
+    TickSource m_pfnTick;
 };
 
 // Turns one pushed JSON event (type 300) into an application command and a

@@ -75,6 +75,13 @@ struct _tagNET_EVENTRESTORE_ACK {
     int nACK;
 };
 
+// The client UUID an event-restore subscription names itself by.
+struct tagNET_IN_ATTACH_EVENT_RESTORE {
+    uint32_t dwSize;
+    char szUUID[36];
+};
+static_assert(sizeof(tagNET_IN_ATTACH_EVENT_RESTORE) == 40, "the current version of the attach input");
+
 class CManager {
 public:
     using fDisConnect = void (*)(long loginHandle, char* ip, int port, long long user);

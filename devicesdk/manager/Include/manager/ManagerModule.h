@@ -53,6 +53,8 @@ public:
     // What the record-update worker hands out when its event is signalled
     // (the record module's queued notices); nothing by default.
     virtual void UpdateRecordInfo() {}
+    // Work of every heartbeat tick (the alarm module's listen tasks); nothing by default.
+    virtual void OnHeartbeat() {}
 };
 
 // The code a stub module's operations answer.

@@ -78,6 +78,10 @@ public:
     enum AttachList { SplitTour, WindowSource, MonitorWallTour };
     // Takes ownership of `record`.
     void AddAttach(AttachList list, CMatrixAttachInfo* record);
+
+    // Resets an alarm of a device's channel; the matrix requests that do it
+    // are not built yet.
+    int EventReset(long, unsigned int, int, int) { return static_cast<int>(kModuleNotBuilt); }
     size_t AttachCount(AttachList list);
 
     // Sends `request` on a kind-43 channel and, with `bWaitReply`, waits for

@@ -24,6 +24,12 @@ struct __EVENT_DATA {
     void* pEventData;
     int nDataLen;
     int nCount;
+    // What an event stream's element says of its acknowledgement: its
+    // "EventID" and "ACK", each with whether it was present.
+    int nEventID = 0;
+    int bEventIDValid = 0;
+    uint32_t nACK = 0;
+    int bACKValid = 0;
 };
 
 // A caller-visible buffer: its bytes and their length.

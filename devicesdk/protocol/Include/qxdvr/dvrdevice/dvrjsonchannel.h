@@ -111,6 +111,9 @@ protected:
     unsigned int m_nCreateTick;
     // The request as it was opened: the opener's text need not outlive it.
     std::string m_strRequest;
+    // Set by close under the callback lock: the opener's buffers, flags and
+    // event may be freed from then on, so no later packet touches them.
+    bool m_bClosed = false;
 
 private:
     void sendCloseRequests();

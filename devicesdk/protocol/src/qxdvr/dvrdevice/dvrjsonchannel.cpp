@@ -123,6 +123,10 @@ int CDvrJsonChannel::OnRespond(unsigned char* packet, int length)
     int answer = -1;
     bool finished = false;
     m_csCallback.Write();
+    if (m_bClosed) {
+        m_csCallback.UnWrite();
+        return -1;
+    }
     takeHeader(packet);
     // Pooled kinds collect in a block of the manager's pool, kept while a
     // reply is incomplete and given back (after the lock) once it is done.
@@ -202,6 +206,10 @@ int CDvrJsonChannelEx::OnRespond(unsigned char* packet, int length)
     const bool da = packet[0] == dvrproto::kJsonKind65;
     int answer = -1;
     m_csCallback.Write();
+    if (m_bClosed) {
+        m_csCallback.UnWrite();
+        return -1;
+    }
     takeHeader(packet);
     const int64_t total = static_cast<int64_t>(p.nJsonLength) + p.nBinaryLength;
     bool collect = true;
@@ -657,6 +665,7 @@ int CDvrJsonChannel::channel_close()
 {
     m_csCallback.Write();
     m_requestParam.fnCallback = nullptr;
+    m_bClosed = true;
     m_csCallback.UnWrite();
     sendCloseRequests();
     m_pDevice->device_remove_channel(this);

@@ -1,0 +1,329 @@
+// Alarm listening against the scripted stand-in device: the listen task's
+// six steps through a tick seam, the records its pushes become, and the
+// start and stop table.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "ListenBinding.h"
+#include "ManagerTestSupport.h"
+#include "ScriptedDevice.h"
+#include "alarm/AlarmDeal.h"
+#include "alarm/ListenRequests.h"
+#include "events/ReqListenEvent.h"
+
+using devsdktest::ScriptedDevice;
+
+namespace {
+
+const int kInvalidHandle = static_cast<int>(0x80000004);
+const int kTestCommand = 0x2141;
+
+unsigned int g_now = 0;
+unsigned int fakeTicks() { return g_now; }
+
+// Position records of the test: a 4-byte buffer holding the record's "n".
+bool decodePosition(const DuzADE::Json::Value& position, __EVENT_DATA& out)
+{
+    out.pEventData = CManager::NewAlarmBuffer(kTestCommand, 4);
+    if (!out.pEventData) return false;
+    *static_cast<int*>(out.pEventData) = position["n"].asInt();
+    out.nEventType = kTestCommand;
+    out.nDataLen = 4;
+    return true;
+}
+
+struct Message {
+    int command;
+    int ack;
+    int eventId;
+    int value;
+};
+
+// The messages the manager's alarm worker delivers, as they come.
+struct Messages {
+    static Messages*& current()
+    {
+        static Messages* messages = nullptr;
+        return messages;
+    }
+    explicit Messages(CManager& manager) : m_manager(manager)
+    {
+        current() = this;
+        manager.SetDVRMessCallBackEx1(
+            [](int command, long, char* buffer, unsigned int length, char*, int, int ack, int id, long long) {
+                Messages* self = current();
+                std::lock_guard<std::mutex> lock(self->mutex);
+                self->seen.push_back({command, ack, id, buffer && length == 4 ? *reinterpret_cast<int*>(buffer) : 0});
+                self->changed.notify_all();
+                return 0;
+            },
+            0);
+    }
+    ~Messages()
+    {
+        m_manager.SetDVRMessCallBackEx1(nullptr, 0);
+        current() = nullptr;
+    }
+    std::vector<Message> waitFor(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return seen.size() >= count; });
+        return seen;
+    }
+    CManager& m_manager;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Message> seen;
+};
+
+struct Listening : ::testing::Test {
+    Listening()
+    {
+        g_now = 0;
+        apimodules::BindListenRequests();
+        g_ListenRecordDecoder = {nullptr, &decodePosition};
+        alarm.SetTickSource(&fakeTicks);
+    }
+    ~Listening() override
+    {
+        alarm.Uninit();
+        g_ListenRecordDecoder = {nullptr, nullptr};
+        g_ListenRequests = {};
+    }
+    long login() const { return reinterpret_cast<long>(device.device); }
+    // Ticks until the device saw `method` (each tick lets the last reply arrive first).
+    bool tickUntil(ScriptedDevice& scripted, const std::string& method)
+    {
+        for (int i = 0; i < 400; ++i) {
+            alarm.AllExecuteListen();
+            for (const auto& seen : scripted.methods())
+                if (seen == method) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    mgrtest::LoggedIn device;
+    CAlarmDeal alarm{&device.manager};
+};
+
+DuzADE::Json::Value parsed(const std::string& text)
+{
+    DuzADE::Json::Value value;
+    DuzADE::Json::ReadText(text.data(), text.size(), value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
+{
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": true})");
+    scripted.answerJson("PositionManager.factory.instance", R"({"result": 200})");
+    scripted.answerJson("PositionManager.attachUniformInfo", R"({"result": true})");
+    scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
+    scripted.start();
+    Messages messages(device.manager);
+
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_TRUE(tickUntil(scripted, "PositionManager.attachUniformInfo"));
+    // The finished task reports once (device event 12 becomes message 0x300C).
+    ASSERT_EQ(0x300C, messages.waitFor(1).at(0).command);
+    unsigned int object = 0;
+    EXPECT_EQ(1, alarm.GetEventIntanceByDevice(login(), &object));
+    EXPECT_EQ(100u, object);
+
+    std::string failed;
+    EXPECT_TRUE(devsdktest::jqAccepts(scripted.jsonRequests(), &failed)) << failed;
+    std::map<std::string, DuzADE::Json::Value> sent;
+    for (const auto& text : scripted.jsonRequests()) sent[parsed(text)["method"].asString()] = parsed(text);
+    struct Expected {
+        const char* method;
+        int kind;
+        unsigned int object;
+    };
+    for (const Expected& e : {Expected{"eventManager.factory.instance", 20, 0}, Expected{"eventManager.attach", 37, 100},
+                              Expected{"PositionManager.factory.instance", 20, 0},
+                              Expected{"PositionManager.attachUniformInfo", 38, 200}}) {
+        SCOPED_TRACE(e.method);
+        const DuzADE::Json::Value& request = sent[e.method];
+        EXPECT_EQ(e.kind, static_cast<int>(request["id"].asUInt() % 256));
+        EXPECT_EQ(e.object, request["object"].asUInt());
+    }
+
+    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo",
+                              R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,)"
+                              R"("infoList":[{"n":1},{"n":2},{"n":3}]}})"));
+    const auto seen = messages.waitFor(4);
+    ASSERT_EQ(4u, seen.size());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(kTestCommand, seen[i].command);
+        EXPECT_EQ(i, seen[i].value);
+        EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
+    }
+    // The one receipt names the push's list and the position object.
+    DuzADE::Json::Value affirm;
+    for (int i = 0; i < 200 && affirm.isNull(); ++i) {
+        for (const auto& text : scripted.jsonRequests())
+            if (parsed(text)["method"].asString() == "PositionManager.affirmUniformInfoList") affirm = parsed(text);
+        if (affirm.isNull()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(7u, affirm["params"]["infoListID"].asUInt());
+    EXPECT_EQ(200u, affirm["object"].asUInt());
+    EXPECT_EQ(0, alarm.StopListen(login()));
+}
+
+TEST_F(Listening, AnUnansweredInstanceIsGivenUpAfter12001Ticks)
+{
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    g_now = 1000;
+    alarm.AllExecuteListen();
+    ASSERT_EQ("eventManager.factory.instance", parsed(device.fake.readJsonRequest().json)["method"].asString());
+    g_now = 1000 + 12000;
+    alarm.AllExecuteListen();
+    alarm.AllExecuteListen();
+    EXPECT_FALSE(device.fake.readJsonRequest(300).ok) << "still waiting at 12000 ticks";
+    g_now = 1000 + 12001;
+    alarm.AllExecuteListen(); // gives up the event stream
+    alarm.AllExecuteListen(); // asks for the position manager
+    EXPECT_EQ("PositionManager.factory.instance", parsed(device.fake.readJsonRequest().json)["method"].asString());
+    EXPECT_EQ(0, alarm.StopListen(login()));
+}
+
+TEST_F(Listening, StartAndStopTable)
+{
+    mgrtest::DeviceDouble stranger;
+    EXPECT_EQ(kInvalidHandle, alarm.StartListen(reinterpret_cast<long>(&stranger)));
+    EXPECT_EQ(kInvalidHandle, alarm.StartListenEx(reinterpret_cast<long>(&stranger)));
+    EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
+
+    // A device is listened once, whichever form asked first: no task for the second.
+    ASSERT_EQ(0, alarm.StartListen(login()));
+    EXPECT_EQ(0, alarm.StartListenEx(login()));
+    unsigned int object = 0;
+    EXPECT_EQ(0, alarm.GetEventIntanceByDevice(login(), &object));
+    EXPECT_EQ(0, alarm.StopListen(login()));
+    EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
+
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    EXPECT_EQ(0, alarm.StartListen(login()));
+    EXPECT_EQ(1, alarm.GetEventIntanceByDevice(login(), &object));
+    EXPECT_EQ(1, alarm.CloseChannelOfDevice(device.device));
+    EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
+    EXPECT_EQ(static_cast<int>(kModuleNotBuilt), alarm.Reset(login(), 1, 0, 1000));
+}
+
+TEST(ListenHeartbeat, TheManagersHeartbeatRunsTheListenTasks)
+{
+    apimodules::BindListenRequests();
+    CManager manager;
+    auto module = std::make_unique<CAlarmDeal>(&manager);
+    CAlarmDeal& alarm = *module;
+    manager.ReplaceModule(ModuleSlot::AlarmDeal, std::move(module));
+    devsdktest::FakeDevice fake;
+    const long login = reinterpret_cast<long>(mgrtest::loginOverFake(manager, fake));
+    ASSERT_EQ(0, alarm.StartListenEx(login));
+    EXPECT_EQ("eventManager.factory.instance", parsed(fake.readJsonRequest(20000).json)["method"].asString());
+    manager.Uninit();
+    g_ListenRequests = {};
+}
+
+// Run under the sanitizers: stopping, closing and ending the module while
+// the device pushes on the subscriptions being closed.
+TEST_F(Listening, StopCloseAndUninitRacePushes)
+{
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": true})");
+    scripted.answerJson("PositionManager.factory.instance", R"({"result": 200})");
+    scripted.answerJson("PositionManager.attachUniformInfo", R"({"result": true})");
+    scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
+    scripted.start();
+    const std::string push = R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":1,)"
+                             R"("infoList":[{"n":1},{"n":2}]}})";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(0, alarm.StartListenEx(login()));
+        const size_t attachesBefore = [&] {
+            size_t n = 0;
+            for (const auto& m : scripted.methods()) n += m == "PositionManager.attachUniformInfo";
+            return n;
+        }();
+        for (int i = 0; i < 400; ++i) {
+            alarm.AllExecuteListen();
+            size_t n = 0;
+            for (const auto& m : scripted.methods()) n += m == "PositionManager.attachUniformInfo";
+            if (n > attachesBefore) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop) scripted.push("PositionManager.attachUniformInfo", push);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int ended = round == 0 ? alarm.StopListen(login())
+                          : round == 1 ? alarm.CloseChannelOfDevice(device.device) - 1
+                                       : alarm.Uninit();
+        EXPECT_EQ(0, ended);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+        pusher.join();
+        EXPECT_EQ(kInvalidHandle, alarm.StopListen(login()));
+    }
+}
+
+TEST_F(Listening, ClosingOneDeviceLeavesTheOthersListened)
+{
+    devsdktest::FakeDevice otherFake;
+    auto other = std::async(std::launch::async, [&] {
+        return device.manager.Login_Dev("127.0.0.1", otherFake.port(), "admin", "secret", nullptr, nullptr, nullptr,
+                                        4);
+    });
+    otherFake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+    const long otherLogin = reinterpret_cast<long>(other.get());
+    ASSERT_NE(0, otherLogin);
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_EQ(0, alarm.StartListenEx(otherLogin));
+    EXPECT_EQ(1, alarm.CloseChannelOfDevice(device.device));
+    EXPECT_EQ(0, alarm.GetEventIntanceByDevice(login(), nullptr));
+    EXPECT_EQ(1, alarm.GetEventIntanceByDevice(otherLogin, nullptr));
+    EXPECT_EQ(0, alarm.StopListen(otherLogin));
+}
+
+TEST_F(Listening, EventsStillArriveAfterARefusedSubscriptionReply)
+{
+    g_ListenRecordDecoder.DecodeEvent = [](const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char*, int) {
+        return decodePosition(event, out);
+    };
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": false})");
+    scripted.start();
+    Messages messages(device.manager);
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_TRUE(tickUntil(scripted, "PositionManager.factory.instance"));
+    ASSERT_TRUE(scripted.push("eventManager.attach", R"({"method":"client.notifyEventStream","params":{"eventList":[)"
+                                                     R"({"n":4,"Data":{"EventID":31,"ACK":1}},{"n":5}]}})"));
+    std::vector<Message> events;
+    for (int i = 0; i < 400 && events.size() < 2; ++i) {
+        events.clear();
+        for (const Message& m : messages.waitFor(0))
+            if (m.command == kTestCommand) events.push_back(m);
+        if (events.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(4, events[0].value);
+    EXPECT_EQ(1, events[0].ack);
+    EXPECT_EQ(31, events[0].eventId);
+    EXPECT_EQ(5, events[1].value);
+    EXPECT_EQ(0, events[1].ack);
+}

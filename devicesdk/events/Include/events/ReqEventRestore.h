@@ -1,0 +1,43 @@
+// The event-restore subscription: a client names itself by a UUID, the
+// device replays the events it kept while the client was away, and the
+// client ends the replay with a detach under the same UUID.
+#pragma once
+
+#include <cstdint>
+
+#include "events/ReqListenEvent.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+
+// Every text of the subscription: the attach reply (respond type 0, the
+// subscription number) and each replayed event (respond type 1, at most one
+// event in the list). Deserialize answers 0, or 0x80000015 for a text it
+// cannot use; the request text is new and the caller frees it.
+class CReqEventRestoreAttach : public CReqListenEvent {
+public:
+    void SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_ATTACH_EVENT_RESTORE& in);
+    char* Serialize(int& len) override;
+    using CReqListenEvent::Deserialize;
+    int Deserialize(const char* text, int len, int binLen) override;
+    uint32_t GetSID() const { return m_nSID; }
+
+private:
+    tagNET_IN_ATTACH_EVENT_RESTORE m_stuIn{};
+    uint32_t m_nSID = 0;
+};
+
+class CReqEventRestoreDetach : public IPDU {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, unsigned int subscription);
+    // At most 35 characters; null is ignored.
+    void setUUID(const char* uuid);
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    unsigned int m_nSession = 0;
+    unsigned int m_nId = 0;
+    unsigned int m_nObject = 0;
+    unsigned int m_nSID = 0;
+    char m_szUUID[36] = {};
+};
