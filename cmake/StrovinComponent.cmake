@@ -9,6 +9,8 @@
 #     A test executable whose tests the caller adds.
 #   strovin_test_sources(<target> <sources>...)
 #     Further sources of a test program, shared with other programs (below).
+#   strovin_unity_build(<target>...)
+#     Compiles a target's sources eight at a time, one translation unit each.
 #   strovin_add_fuzzer(<target> SOURCES ... [LIBS ...] CORPUS <dir>)
 #     With STROVIN_FUZZ a libFuzzer binary; always a seed runner that CTest runs
 #     once over the committed corpus, so a crash found once stays fixed.
@@ -104,6 +106,28 @@ function(strovin_add_tests target)
     # way through the discovery script and lose all but the first entry.
     PROPERTIES ENVIRONMENT "STROVIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "STROVIN_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+endfunction()
+
+# A folder whose files compile clean together (no two of them define the same
+# file-local name, no file needs a macro set before its first header) opts
+# its targets in here: a file spends much of its time on the headers it shares
+# with its neighbours (the component's, Qt's, GoogleTest's, the stand-ins'),
+# parsed once per batch instead of once per file. A file that must compile
+# alone sets SKIP_UNITY_BUILD_INCLUSION. Turning STROVIN_UNITY_BUILD off
+# compiles every file alone again, which tells a name clash between two files
+# apart from a real fault.
+option(STROVIN_UNITY_BUILD "Compile the targets that opt in a few files at a time" ON)
+function(strovin_unity_build)
+  if(NOT STROVIN_UNITY_BUILD)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a file that the batch includes for a header, and warns of a
+    # fixture in an anonymous namespace that a TEST_F class derives from; in
+    # a source file of its own that is the rule, not a fault.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endforeach()
 endfunction()
 
 function(strovin_add_fuzzer target)

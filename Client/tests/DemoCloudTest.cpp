@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -22,11 +21,6 @@ using namespace demotest;
 constexpr int kPopupX = 286, kPopupY = 155;
 constexpr int kPopupVideoX = 1, kPopupVideoY = 36;
 const std::string kPopupVideoSize = "628x392";
-
-long fileSize(const std::string& path) {
-    struct stat s {};
-    return ::stat(path.c_str(), &s) == 0 ? long(s.st_size) : -1;
-}
 
 bool logged(DemoSession& demo, const std::string& text) {
     return demo.waitFor([&] { return demo.log().find(text) != std::string::npos; }, 120);

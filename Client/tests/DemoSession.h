@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <regex>
 #include <sstream>
@@ -34,6 +35,13 @@ const char kCloud[] = "207 460";
 // pages, the push stand-in, the cameras' RTSP server, the talk peer and
 // nginx's cloud recording.
 enum DemoPort { kHttpsPort, kPushPort, kRtspPort, kTalkPort, kHlsPort, kPortCount };
+
+// A file's size, or -1 when it is not there.
+inline long fileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long>(size);
+}
 
 inline int count(const std::string& text, const std::string& what) {
     int n = 0;

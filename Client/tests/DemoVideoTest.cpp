@@ -20,12 +20,6 @@ using namespace demotest;
 // The demo cameras' encoder runs at its default 2048 kbit/s.
 constexpr long kCameraBytesPerSecond = 2048 * 1000 / 8;
 
-long fileSize(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? -1 : static_cast<long>(size);
-}
-
 std::string captured(const std::string& folder, const std::string& prefix) {
     return runCommand("ls " + folder + "/" + prefix + "* 2>/dev/null | head -n1 | tr -d '\\n'");
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kSerial[] = "REC0001";
+const char kRecorderSerial[] = "REC0001";
 const int kDayStart = 1797465600;  // 2026-12-17 00:00:00 UTC
 
 std::string utc(int seconds) {
@@ -51,14 +51,14 @@ protected:
         clock.hold();
         {
             std::lock_guard<std::mutex> lock(mutex);
-            script.portOf[kSerial] = static_cast<unsigned short>(device.port());
+            script.portOf[kRecorderSerial] = static_cast<unsigned short>(device.port());
             script.answer[static_cast<unsigned short>(device.port())] = 1;
         }
         site.SetUp("records");
         if (HasFatalFailure())
             return;
         openFrame("p2p.test", 8800);
-        EXPECT_EQ(ask("AddDevices", "[{\"Sn\":\"" + std::string(kSerial) +
+        EXPECT_EQ(ask("AddDevices", "[{\"Sn\":\"" + std::string(kRecorderSerial) +
                                         "\",\"Type\":0,\"User\":\"owner\",\"Pwd\":\"Dev1ce-Pwd\",\"Port\":37777}]"),
                   "");
     }
@@ -110,7 +110,7 @@ TEST_F(DeviceRecordsTest, RecordFilesAndRecordingDaysOfTheMonth) {
         recorder.reset(new devsdktest::FakeRecorder(device, recordings));
         recorder->answerSystemInfo(26, recorderFunctions());
     });
-    EXPECT_EQ(ask("QueryQXRecordFile", "{\"deviceSN\":\"" + std::string(kSerial) +
+    EXPECT_EQ(ask("QueryQXRecordFile", "{\"deviceSN\":\"" + std::string(kRecorderSerial) +
                                            "\",\"channelID\":0,\"recordFileType\":0,\"startTime\":" +
                                            std::to_string(kDayStart) + ",\"endTime\":" +
                                            std::to_string(kDayStart + 86399) + ",\"waitTime\":100000}"),
@@ -129,13 +129,13 @@ TEST_F(DeviceRecordsTest, RecordFilesAndRecordingDaysOfTheMonth) {
     for (int day = 0; day < 31; ++day)
         flags[size_t(day)] = char(day % 3 == 0);
     recorder->setMonthFlags(flags);
-    EXPECT_EQ(ask("QueryQXRecordStatus", "{\"deviceSN\":\"" + std::string(kSerial) +
+    EXPECT_EQ(ask("QueryQXRecordStatus", "{\"deviceSN\":\"" + std::string(kRecorderSerial) +
                                              "\",\"channelID\":0,\"recordFileType\":0,\"Time\":1802606400,"
                                              "\"waitTime\":5000}"),
               "");
     const Json::Value days = parsed(message("NotifyRecordStatus"));
     EXPECT_TRUE(days["Result"].asBool()) << messages();
-    EXPECT_EQ(days["strSN"].asString(), kSerial);
+    EXPECT_EQ(days["strSN"].asString(), kRecorderSerial);
     ASSERT_EQ(days["Status"].size(), 31u) << messages();
     for (Json::ArrayIndex day = 0; day < 31; ++day)
         EXPECT_EQ(days["Status"][day].asInt(), day % 3 == 0 ? 1 : 0) << day;
@@ -145,10 +145,10 @@ TEST_F(DeviceRecordsTest, RecordFilesAndRecordingDaysOfTheMonth) {
 TEST_F(DeviceRecordsTest, ChannelNamesAndASubscriptionWithoutThePassword) {
     std::unique_ptr<devsdktest::ConfigResponder> responder;
     auto served = serveLogin([&] { responder = plugintest::ChannelNameDevice(device, true); });
-    EXPECT_EQ(ask("QueryDeviceChannelInfo", kSerial), "");
+    EXPECT_EQ(ask("QueryDeviceChannelInfo", kRecorderSerial), "");
     const Json::Value channels = parsed(message("NotifyQueryDeviceChannelInfo"));
     served.wait();
-    EXPECT_EQ(channels["Sn"].asString(), kSerial) << messages();
+    EXPECT_EQ(channels["Sn"].asString(), kRecorderSerial) << messages();
     EXPECT_TRUE(channels["Result"].asBool());
     std::vector<std::string> names;
     for (const Json::Value& name : channels["ChannelName"])
@@ -156,7 +156,7 @@ TEST_F(DeviceRecordsTest, ChannelNamesAndASubscriptionWithoutThePassword) {
     EXPECT_EQ(names, (std::vector<std::string>{"Gate", "Yard", "", "", "", "", "", ""}));
 
     EXPECT_EQ(ask("SetSubscribe", "{\"strDeviceName\":\"Gate\",\"strAccount\":\"user@example.org\",\"strDomain\":"
-                                  "\"push.example.org\",\"deviceSN\":\"" + std::string(kSerial) +
+                                  "\"push.example.org\",\"deviceSN\":\"" + std::string(kRecorderSerial) +
                                       "\",\"iChannelCount\":3,\"bOpen\":true}"),
               "");
     EXPECT_EQ(message("NotifySetSubscribe"), "{\"bOpen\":true,\"bResult\":true,\"strSn\":\"REC0001\"}") << messages();

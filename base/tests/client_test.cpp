@@ -132,14 +132,14 @@ bool collectLog(const char* text)
     return true;
 }
 
-class LogCapture {
+class PrintHookCapture {
 public:
-    LogCapture()
+    PrintHookCapture()
     {
         g_log.clear();
         Velkor::Infra::attachPrint(Velkor::Infra::PrintHookProc(&collectLog));
     }
-    ~LogCapture() { Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&collectLog)); }
+    ~PrintHookCapture() { Velkor::Infra::detachPrint(Velkor::Infra::PrintHookProc(&collectLog)); }
 };
 
 struct StatusRecorder {
@@ -217,7 +217,7 @@ TEST(ClientInstances, LocalAndBrokenClientsAreNotShared)
     EXPECT_FALSE(createComponentObject<IEcho>(2, ClassID("ClientTestBroken"), info));
     EXPECT_EQ(g_journal, (std::vector<std::string>{"login"}));
 
-    LogCapture log;
+    PrintHookCapture log;
     IClient* fresh = ClientFactory::wrapClientFactory(&remote)->create(info);
     EXPECT_NE(fresh, broken);
     EXPECT_EQ(remote.created, 2);
@@ -316,9 +316,9 @@ TEST(ClientInstances, CurrentUserIsPerThread)
 {
     FakeClientFactory factory("ClientTestUser");
     IClient* client = ClientFactory::wrapClientFactory(&factory)->create(server("u"));
-    Detail::CComponentHelper::setAsCurrentUser(client);
+    Velkor::Component::Detail::CComponentHelper::setAsCurrentUser(client);
     EXPECT_EQ(IClient::getCurrentUserID(), 100);
-    Detail::CComponentHelper::setAsCurrentUser(nullptr);
+    Velkor::Component::Detail::CComponentHelper::setAsCurrentUser(nullptr);
     EXPECT_EQ(IClient::getCurrentUserID(), 100);
     int otherThread = -1;
     std::thread([&] { otherThread = IClient::getCurrentUserID(); }).join();
@@ -330,7 +330,7 @@ TEST(ClientInstances, RecordKeepsServerUserNameAndStatusProcedures)
 {
     FakeClientFactory factory("ClientTestRecord");
     IClient* client = ClientFactory::wrapClientFactory(&factory)->create(server("rec", 554));
-    LogCapture log;
+    PrintHookCapture log;
 
     ServerInfo copy = {};
     EXPECT_TRUE(client->getServerInfo(copy));

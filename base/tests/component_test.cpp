@@ -26,7 +26,7 @@ public:
         virtual IProbe* create(const Velkor::Infra::CString& text) = 0;
     };
     virtual Velkor::Infra::CString text() = 0;
-    virtual bool rev_func1() { return Detail::unsupportedOperation(); }
+    virtual bool rev_func1() { return Velkor::Component::Detail::unsupportedOperation(); }
 
     static const char* s_iid;
 };
@@ -161,10 +161,10 @@ TEST(ComponentFactory, InstancesHandOutTheCreationReferenceFirst)
 {
     const int before = g_alive;
     IUnknown* object = new Probe("shared");
-    EXPECT_EQ(Detail::CComponentHelper::makeComponentInstance(object), object);
+    EXPECT_EQ(Velkor::Component::Detail::CComponentHelper::makeComponentInstance(object), object);
     EXPECT_EQ(getRefCount(object), 1);
-    Detail::CComponentHelper::makeComponentInstance(object);
-    Detail::CComponentHelper::makeComponentInstance(object);
+    Velkor::Component::Detail::CComponentHelper::makeComponentInstance(object);
+    Velkor::Component::Detail::CComponentHelper::makeComponentInstance(object);
     EXPECT_EQ(getRefCount(object), 3);
     EXPECT_EQ(object->release(), 2);
     EXPECT_EQ(object->release(), 1);
@@ -172,12 +172,12 @@ TEST(ComponentFactory, InstancesHandOutTheCreationReferenceFirst)
     EXPECT_EQ(g_alive, before);
 
     // A new object handed out once, then shared: the second holder adds one.
-    IUnknown* made = Detail::CComponentHelper::makeComponentObject(new Probe("made"));
-    Detail::CComponentHelper::makeComponentInstance(made);
+    IUnknown* made = Velkor::Component::Detail::CComponentHelper::makeComponentObject(new Probe("made"));
+    Velkor::Component::Detail::CComponentHelper::makeComponentInstance(made);
     EXPECT_EQ(getRefCount(made), 2);
-    Detail::CComponentHelper::release(made);
-    Detail::CComponentHelper::release(made);
-    Detail::CComponentHelper::release(static_cast<IUnknown*>(nullptr));
+    Velkor::Component::Detail::CComponentHelper::release(made);
+    Velkor::Component::Detail::CComponentHelper::release(made);
+    Velkor::Component::Detail::CComponentHelper::release(static_cast<IUnknown*>(nullptr));
     EXPECT_EQ(g_alive, before);
 }
 
@@ -195,7 +195,7 @@ namespace {
 
 struct SessionTag {};
 
-struct SessionKey : Detail::key_base {
+struct SessionKey : Velkor::Component::Detail::key_base {
     explicit SessionKey(int id) : id(id) {}
     bool same_as(IUnknown* object) const override;
     int id;
@@ -214,7 +214,7 @@ int Session::created = 0;
 
 bool SessionKey::same_as(IUnknown* object) const { return static_cast<Session*>(object)->id == id; }
 
-typedef Detail::TSingletonFactory<SessionTag, Session, SessionKey> SessionFactory;
+typedef Velkor::Component::Detail::TSingletonFactory<SessionTag, Session, SessionKey> SessionFactory;
 
 } // namespace
 

@@ -83,6 +83,6 @@ TEST(ErrorsAssertionDeathTest, ReportNamesExpressionFunctionFileAndLine) {
 
 TEST(ErrorsAssertionDeathTest, EndsTheProcessWithAbort) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Detail::assertionFailed("x", "f", "file.cpp", 12), testing::KilledBySignal(SIGABRT),
+    EXPECT_EXIT(Velkor::Infra::Detail::assertionFailed("x", "f", "file.cpp", 12), testing::KilledBySignal(SIGABRT),
                 "assertion \\(x\\) failed in f: file\\.cpp\\(12\\)");
 }

@@ -19,23 +19,23 @@ using namespace Velkor::Infra;
 
 namespace {
 
-std::vector<std::string> s_lines;
-bool collect(const char* text) {
-    s_lines.push_back(text);
+std::vector<std::string> s_hookedLines;
+bool collectHooked(const char* text) {
+    s_hookedLines.push_back(text);
     return true;
 }
 
 // Collects what the log prints at the given level through a hook.
-class LogCapture {
+class HookedLogCapture {
 public:
-    explicit LogCapture(int level) {
-        s_lines.clear();
+    explicit HookedLogCapture(int level) {
+        s_hookedLines.clear();
         setPrintLogLevel(level);
-        attachPrint(PrintHookProc(&collect));
+        attachPrint(PrintHookProc(&collectHooked));
         setLogPrinter(LogPrinterProc(&discard));
     }
-    ~LogCapture() {
-        detachPrint(PrintHookProc(&collect));
+    ~HookedLogCapture() {
+        detachPrint(PrintHookProc(&collectHooked));
         setLogPrinter(LogPrinterProc());
         setPrintLogLevel(3);
     }
@@ -73,11 +73,11 @@ TEST(Version, RevisionAndBuildDate) {
 
 TEST(Version, PrintLineAndAppDate) {
     {
-        LogCapture capture(4);
+        HookedLogCapture capture(4);
         s_infra_ver.print();
-        ASSERT_EQ(s_lines.size(), 1u);
+        ASSERT_EQ(s_hookedLines.size(), 1u);
         const std::string tail = "[*] Infra 3.0.0.509776 Built in 2017/11/ 3 [*]\n";
-        EXPECT_EQ(s_lines[0].substr(s_lines[0].size() - tail.size()), tail) << s_lines[0];
+        EXPECT_EQ(s_hookedLines[0].substr(s_hookedLines[0].size() - tail.size()), tail) << s_hookedLines[0];
     }
     EXPECT_EQ(CVersion::appDate.year, 2000);
     EXPECT_EQ(CVersion::appDate.month, 1);
@@ -151,16 +151,16 @@ TEST(SmallUtilities, IntegerLogarithm) {
 }
 
 TEST(SmallUtilities, SystemCallRunsThroughTheShell) {
-    LogCapture capture(6);
+    HookedLogCapture capture(6);
     EXPECT_EQ(systemCall(nullptr), 1);
-    EXPECT_TRUE(s_lines.empty());
+    EXPECT_TRUE(s_hookedLines.empty());
 
     const int status = Infra::systemCall("exit 3");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
-    ASSERT_EQ(s_lines.size(), 1u);
-    EXPECT_NE(s_lines[0].find("debug  tid:"), std::string::npos);
-    EXPECT_NE(s_lines[0].find("systemcall command:exit 3\n"), std::string::npos);
+    ASSERT_EQ(s_hookedLines.size(), 1u);
+    EXPECT_NE(s_hookedLines[0].find("debug  tid:"), std::string::npos);
+    EXPECT_NE(s_hookedLines[0].find("systemcall command:exit 3\n"), std::string::npos);
 }
 
 TEST(SmallUtilities, RunProgramPassesArgumentsVerbatimWithoutAShell) {

@@ -20,10 +20,6 @@ bool Xdotool(const QStringList& arguments) {
     return QProcess::execute("/usr/bin/xdotool", arguments) == 0;
 }
 
-Json::Value Parse(const QString& text) {
-    return plugintest::ParseJson(text);
-}
-
 class Keys : public testing::Test {
 protected:
     void SetUp() override {
@@ -50,7 +46,7 @@ protected:
         QTest::qWait(300);
         std::vector<Json::Value> parsed;
         for (const QList<QVariant>& a : actions)
-            parsed.push_back(Parse(a[0].toString()));
+            parsed.push_back(plugintest::ParseJson(a[0].toString()));
         return parsed;
     }
 
@@ -69,7 +65,7 @@ TEST_F(Keys, EscapeLeavesFullScreen) {
 
 TEST_F(Keys, ArrowKeysSteerPtzInFullScreen) {
     widget.refreshPtzState(0, true);
-    ASSERT_EQ(1, Parse(widget.GetSelectWinState())["PTZState"].asInt()) << "PTZ on in the selected window";
+    ASSERT_EQ(1, plugintest::ParseJson(widget.GetSelectWinState())["PTZState"].asInt()) << "PTZ on in the selected window";
     // The normal mode sends nothing.
     EXPECT_TRUE(ActionsOf({"keydown", "Left"}).empty());
     EXPECT_TRUE(ActionsOf({"keyup", "Left"}).empty());

@@ -19,10 +19,6 @@ using plugintest::WaitFor;
 
 namespace {
 
-Json::Value Parse(const QString& text) {
-    return plugintest::ParseJson(text);
-}
-
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -44,7 +40,7 @@ protected:
         std::vector<Json::Value> messages;
         // A listing ends with one message of state 2 or 3, or with a code.
         for (int seen = 0; WaitFor(answers, seen + 1, 20000); ++seen) {
-            messages.push_back(Parse(answers[seen][0].toString()));
+            messages.push_back(plugintest::ParseJson(answers[seen][0].toString()));
             const Json::Value& last = messages.back();
             if (last["code"].asInt() != 0 || last["state"].asInt() >= 2)
                 break;

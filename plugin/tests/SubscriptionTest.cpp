@@ -20,7 +20,7 @@ using plugintest::WaitFor;
 
 namespace {
 
-const char kSerial[] = "SUB0001";
+const char kSubscribedSerial[] = "SUB0001";
 
 Json::Value Parse(const std::string& text) {
     return plugintest::ParseJson(QString::fromStdString(text));
@@ -64,12 +64,12 @@ protected:
 
 TEST_F(Subscription, OpenSendsBothRecordsWithoutThePassword) {
     // Logged in before the responder starts reading the device's link.
-    ASSERT_NE(0, logins->Connect(kSerial, device, "owner", "Dev1ce-Pwd"));
+    ASSERT_NE(0, logins->Connect(kSubscribedSerial, device, "owner", "Dev1ce-Pwd"));
     const auto responder = plugintest::ChannelNameDevice(device, true);
     QSignalSpy results(widget.get(), &strovin::NotifySetSubscribe);
-    EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSerial, 3, true));
+    EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSubscribedSerial, 3, true));
     ASSERT_TRUE(WaitFor(results));
-    EXPECT_EQ((QList<QVariant>{kSerial, true, true}), results.front());
+    EXPECT_EQ((QList<QVariant>{kSubscribedSerial, true, true}), results.front());
 
     const std::vector<std::string> writes = Writes(*responder);
     ASSERT_EQ(2u, writes.size());
@@ -92,10 +92,10 @@ TEST_F(Subscription, OpenSendsBothRecordsWithoutThePassword) {
 
     // Deleting the device from the login component keeps its credentials
     // here: the subscription still runs, and fails at the look-up.
-    EXPECT_TRUE(widget->delDevices(QString("[{\"Sn\":\"%1\"}]").arg(kSerial)));
-    EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSerial, 3, false));
+    EXPECT_TRUE(widget->delDevices(QString("[{\"Sn\":\"%1\"}]").arg(kSubscribedSerial)));
+    EXPECT_TRUE(widget->SetSubscribe("Gate", "user@example.org", "push.example.org", kSubscribedSerial, 3, false));
     ASSERT_TRUE(WaitFor(results, 2));
-    EXPECT_EQ((QList<QVariant>{kSerial, false, false}), results[1]);
+    EXPECT_EQ((QList<QVariant>{kSubscribedSerial, false, false}), results[1]);
 }
 
 TEST_F(Subscription, DevicesTheTablesDoNotHold) {

@@ -51,10 +51,6 @@ std::string RecorderFunctions() {
     return block;
 }
 
-Json::Value Parse(const QString& text) {
-    return plugintest::ParseJson(text);
-}
-
 class WorkerRecords : public testing::Test {
 protected:
     void SetUp() override {
@@ -100,7 +96,7 @@ TEST_F(WorkerRecords, FilesInPagesOf500) {
             EXPECT_EQ("[]", text);
             continue;
         }
-        const Json::Value files = Parse(text);
+        const Json::Value files = plugintest::ParseJson(text);
         ASSERT_EQ(unsigned(row.recordings), files.size());
         for (int i = 0; i < row.recordings; ++i) {
             ASSERT_EQ(unsigned(kDayStart + 30 * i), files[i]["starttime"].asUInt()) << i;
@@ -124,7 +120,7 @@ TEST_F(WorkerRecords, FullPageEndingAtTheSearchEndKeepsItsRecords) {
     // device SDK refuses: the 500 records found are the answer.
     devsdktest::FakeRecorder recorder(device, HalfMinutes(500));
     recorder.answerSystemInfo(26, RecorderFunctions());
-    EXPECT_EQ(500u, Parse(Search(kDayStart + 30 * 499 + 29)).size());
+    EXPECT_EQ(500u, plugintest::ParseJson(Search(kDayStart + 30 * 499 + 29)).size());
 }
 
 TEST_F(WorkerRecords, FailedThirdPageGivesTheEmptyText) {
@@ -142,7 +138,7 @@ TEST_F(WorkerRecords, UnknownDeviceGivesEmptyAnswers) {
     widget->QueryDeviceChannelInfo("NOBODY");
     ASSERT_TRUE(WaitFor(status) && WaitFor(channels));
     EXPECT_EQ((QList<QVariant>{"NOBODY", ""}), status.front());
-    const Json::Value answer = Parse(channels.front()[1].toString());
+    const Json::Value answer = plugintest::ParseJson(channels.front()[1].toString());
     EXPECT_EQ("NOBODY", answer["Sn"].asString());
     EXPECT_FALSE(answer["Result"].asBool());
     EXPECT_EQ("[]", answer["ChannelName"].asString());
@@ -159,7 +155,7 @@ TEST_F(WorkerRecords, FebruaryHas31Days) {
     widget->queryQXRecordStatus(kSerial, 0, 0, UtcSeconds(2027, 2, 14, 12, 0, 0), 5000);
     ASSERT_TRUE(WaitFor(status));
     EXPECT_EQ(kSerial, status.front()[0].toString());
-    const Json::Value days = Parse(status.front()[1].toString());
+    const Json::Value days = plugintest::ParseJson(status.front()[1].toString());
     ASSERT_EQ(31u, days.size());
     for (int day = 0; day < 31; ++day)
         EXPECT_EQ(day % 3 == 0 ? 1 : 0, days[day].asInt()) << day;
@@ -184,7 +180,7 @@ TEST_F(WorkerRecords, ChannelNamesByTitleAndBySlots) {
         ASSERT_TRUE(WaitFor(channels));
         EXPECT_EQ(kSerial, channels.front()[0].toString());
         EXPECT_TRUE(channels.front()[2].toBool());
-        const Json::Value answer = Parse(channels.front()[1].toString());
+        const Json::Value answer = plugintest::ParseJson(channels.front()[1].toString());
         EXPECT_EQ(kSerial, answer["Sn"].asString());
         EXPECT_TRUE(answer["Result"].asBool());
         std::vector<std::string> names;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ClientInternal.h"
+#include "ComponentErrors.h"
 #include "Infra/Error.h"
 #include "Infra/Mutex.h"
 #include "Infra/PrintLog.h"
@@ -14,9 +15,6 @@ namespace Velkor {
 namespace Component {
 
 namespace {
-
-const int kClientNotFound = 0x10030002;
-const int kClientNotExist = 0x10030003;
 
 // Serialises every client creation through a wrapper. Never destroyed, like
 // the registry whose lookups use it.

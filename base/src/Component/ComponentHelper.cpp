@@ -6,19 +6,13 @@
 
 #include "Infra/Error.h"
 #include "Infra/RecursiveMutex.h"
+#include "ComponentErrors.h"
 #include "UnknownInternal.h"
 
 namespace Velkor {
 namespace Component {
 
 namespace {
-
-const int kInterfaceNotFound = 0x10030000;
-const int kClassNotFound = 0x10030001;
-const int kClientNotFound = 0x10030002;
-const int kClientNotExist = 0x10030003;
-const int kCreatingObjectFailed = 0x1003000d;
-const int kGettingInstanceFailed = 0x1003000e;
 
 struct Registry {
     Infra::CRecursiveMutex mutex;

@@ -13,7 +13,7 @@
 
 namespace {
 
-class Listener : public KQSDK_TalkerListener {
+class DeviceTalkListener : public KQSDK_TalkerListener {
 public:
     void onTalkResult(int error, int type) override { reports.onTalkResult(error, type); }
     talktest::Reports reports;
@@ -41,7 +41,7 @@ TEST(DeviceTalkFacade, LoginThroughTheTunnelThenTalk)
                                  MediaTools::FixtureDir("kqsdk_audiotalk") + "/played_device.raw", pcm);
     cloudtest::TunnelledLogins logins;
     KQSDK_AudioTalk* talk = KQSDK_AudioTalk::getInstance();
-    Listener listener;
+    DeviceTalkListener listener;
     talk->setTalkerListener(&listener);
 
     // The device's account is in the device table; the talk names none.

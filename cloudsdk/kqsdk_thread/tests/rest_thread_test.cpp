@@ -17,7 +17,7 @@ using cloudtest::CloudRestStandIn;
 namespace {
 
 template <class Condition>
-bool eventually(Condition condition) {
+bool eventuallyWithin30s(Condition condition) {
     for (int i = 0; i < 3000 && !condition(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return condition();
@@ -58,7 +58,7 @@ void restSteps() {
     ASSERT_TRUE(report.success);
     EXPECT_EQ(report.record.get(), play);
     EXPECT_EQ(play->playlistUrl, "https://record.cloud.test/second.m3u8");
-    ASSERT_TRUE(eventually([&] { return owner->dropped == 1; }));
+    ASSERT_TRUE(eventuallyWithin30s([&] { return owner->dropped == 1; }));
     EXPECT_EQ(owner->reportCount(), 1u);
 
     auto* download = new KQSDK_DownloaderParams;
@@ -99,7 +99,7 @@ void restSteps() {
     ASSERT_TRUE(late->start(new KQSDK_CloudPlayerParams, 5));
     late->destroy_inside();
     EXPECT_EQ(RequestOwner::gone, goneBefore);
-    EXPECT_TRUE(eventually([&] { return RequestOwner::gone == goneBefore + 1; }));
+    EXPECT_TRUE(eventuallyWithin30s([&] { return RequestOwner::gone == goneBefore + 1; }));
 
     size_t talkPaths = 0;
     for (const auto& request : cloud.requests())

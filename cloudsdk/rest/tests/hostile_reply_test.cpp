@@ -16,7 +16,7 @@ using namespace Velkor::KQSDK::TrelviClientApi;
 
 namespace {
 
-void quiet(int, const char*) {}
+void discardLog(int, const char*) {}
 
 void everyReplyEndsWithItsOwnResult() {
     const auto& pki = cloudtest::testPki();
@@ -25,7 +25,7 @@ void everyReplyEndsWithItsOwnResult() {
         "hostile_standin.py", {"--listen", "127.0.0.1:443:" + pki.path("server.pem") + ":" + pki.path("server.key"),
                                "--log", cloudtest::makeTempDir("resthostile") + "/log.jsonl"});
     ASSERT_TRUE(cloud.ready()) << cloud.error();
-    trelvi_client_set_logger(&quiet);
+    trelvi_client_set_logger(&discardLog);
     trelvi_client_set_client("pc", "00:11:22:33:44:55");
     trelvi_client_set_trusted_roots(cloudtest::readText(pki.path("ca.pem")).c_str());
     client_t* client = trelvi_client_create("127.0.0.1", 443);

@@ -24,7 +24,7 @@ using devsdktest::ConfigRequest;
 using devsdktest::jqRequestIs;
 using devsdktest::jsonReplyPacket;
 
-std::string methodOf(const std::string& text)
+std::string requestMethod(const std::string& text)
 {
     DuzADE::Json::Value root;
     DuzADE::Json::ReadText(text.data(), text.size(), root);
@@ -37,7 +37,7 @@ const char kTemplate[] = R"({"result":true,"params":{"rules":["CrossLine"]}})";
 std::vector<std::string> answer(const ConfigRequest& r)
 {
     if (r.command != 0xF6) return {};
-    const std::string method = methodOf(r.text);
+    const std::string method = requestMethod(r.text);
     if (method == "magicBox.getCPUCount") return {jsonReplyPacket(r, kCpuCount)};
     if (method == "VideoInAnalyse.getTemplateRule") return {jsonReplyPacket(r, kTemplate)};
     if (method == "encode.getEncodePlan")

@@ -114,4 +114,10 @@ inline std::vector<std::string> FrameMd5(const std::string& path)
     return digests;
 }
 
+// Byte i of a captured packet.
+inline int byteAt(const std::string& packet, size_t i)
+{
+    return static_cast<unsigned char>(packet[i]);
+}
+
 } // namespace mediatest

@@ -13,6 +13,7 @@
 #include "media/ReqPtzControl.h"
 
 using devsdktest::FakeDevice;
+using mediatest::byteAt;
 
 namespace {
 
@@ -35,11 +36,6 @@ std::string nextPtz(FakeDevice& fake, int timeoutMs)
         if (packet.empty()) return packet;
         if (static_cast<unsigned char>(packet[0]) == 0x12) return packet;
     }
-}
-
-int at(const std::string& packet, size_t i)
-{
-    return static_cast<unsigned char>(packet[i]);
 }
 
 bool jqAccepts(const std::string& json)
@@ -75,9 +71,9 @@ TEST(Ptz, HeldDirectionIsResentOnTheIntervalUntilItsStop)
     ASSERT_EQ(0, rp.PTZControl(d.login(), 1, 0, 4, 0));
     std::string packet = nextPtz(d.fake, 5000);
     ASSERT_EQ(32u, packet.size());
-    EXPECT_EQ(1, at(packet, 9));  // channel
-    EXPECT_EQ(0, at(packet, 10)); // command 0, up
-    EXPECT_EQ(4, at(packet, 12)); // the step as second argument
+    EXPECT_EQ(1, byteAt(packet, 9));  // channel
+    EXPECT_EQ(0, byteAt(packet, 10)); // command 0, up
+    EXPECT_EQ(4, byteAt(packet, 12)); // the step as second argument
     EXPECT_EQ(1u, rp.PtzRepeatCount());
 
     // The 100 ms timer runs on its own; only the clock decides.
@@ -86,7 +82,7 @@ TEST(Ptz, HeldDirectionIsResentOnTheIntervalUntilItsStop)
     g_now += 1;
     packet = nextPtz(d.fake, 5000);
     ASSERT_FALSE(packet.empty());
-    EXPECT_EQ(4, at(packet, 12));
+    EXPECT_EQ(4, byteAt(packet, 12));
 
     rp.SetPtzCmdSendIntervalTime(500);
     for (int i = 0; i < 4; ++i) {
@@ -98,7 +94,7 @@ TEST(Ptz, HeldDirectionIsResentOnTheIntervalUntilItsStop)
 
     // Another command on the channel replaces the repeat.
     ASSERT_EQ(0, rp.PTZControl(d.login(), 1, 2, 4, 0));
-    EXPECT_EQ(2, at(nextPtz(d.fake, 5000), 10));
+    EXPECT_EQ(2, byteAt(nextPtz(d.fake, 5000), 10));
     EXPECT_EQ(1u, rp.PtzRepeatCount());
 
     EXPECT_EQ(0, rp.PTZControl(d.login(), 1, 2, 0, 1));
@@ -110,8 +106,8 @@ TEST(Ptz, HeldDirectionIsResentOnTheIntervalUntilItsStop)
     // Zoom commands are sent once, the step as first argument.
     ASSERT_EQ(0, rp.PTZControl(d.login(), 1, 13, 4, 0));
     packet = nextPtz(d.fake, 5000);
-    EXPECT_EQ(15, at(packet, 10));
-    EXPECT_EQ(4, at(packet, 11));
+    EXPECT_EQ(15, byteAt(packet, 10));
+    EXPECT_EQ(4, byteAt(packet, 11));
     EXPECT_EQ(0u, rp.PtzRepeatCount());
     EXPECT_EQ(static_cast<int>(0x80000007), rp.PTZControl(d.login(), 1, 15, 4, 0));
 }
@@ -123,18 +119,18 @@ TEST(Ptz, ExtendedStopSendsTheStopPacketForRepeatingCommands)
     CRealPlay& rp = d.realPlay();
     ASSERT_EQ(0, rp.QXPTZControlEx(d.login(), 0, 6, 3, 5, 0, 0, nullptr)); // left-up: code 7
     std::string packet = nextPtz(d.fake, 5000);
-    EXPECT_EQ(7, at(packet, 10));
-    EXPECT_EQ(3, at(packet, 11));
-    EXPECT_EQ(5, at(packet, 12));
+    EXPECT_EQ(7, byteAt(packet, 10));
+    EXPECT_EQ(3, byteAt(packet, 11));
+    EXPECT_EQ(5, byteAt(packet, 12));
     ASSERT_EQ(0, rp.QXPTZControlEx(d.login(), 0, 6, 0, 0, 0, 1, nullptr));
     packet = nextPtz(d.fake, 5000);
-    EXPECT_EQ(7, at(packet, 10));
-    EXPECT_EQ(1, at(packet, 8)); // the stop mark
+    EXPECT_EQ(7, byteAt(packet, 10));
+    EXPECT_EQ(1, byteAt(packet, 8)); // the stop mark
     EXPECT_EQ(0u, rp.PtzRepeatCount());
     // Full-width arguments of command 51.
     ASSERT_EQ(0, rp.QXPTZControlEx(d.login(), 0, 51, 70000, -2, 9, 0, nullptr));
     packet = nextPtz(d.fake, 5000);
-    EXPECT_EQ(70000, at(packet, 20) | at(packet, 21) << 8 | at(packet, 22) << 16);
+    EXPECT_EQ(70000, byteAt(packet, 20) | byteAt(packet, 21) << 8 | byteAt(packet, 22) << 16);
     EXPECT_EQ(static_cast<int>(0x80000007), rp.QXPTZControl(d.login(), 0, 129, 0, 0, 0, 0, nullptr));
     char in[40] = {};
     EXPECT_EQ(static_cast<int>(0x80000007), rp.QXPTZControl_AreaScan(d.login(), 2, in, 12, in, 4231, 1000));

@@ -43,7 +43,7 @@ void onTimePos(long, uint32_t, uint32_t done, int index, NET_RECORDFILE_INFO, lo
     p->calls.emplace_back(index, done);
 }
 
-int onData(long, uint32_t, unsigned char* data, uint32_t length, long user)
+int collectDownloaded(long, uint32_t, unsigned char* data, uint32_t length, long user)
 {
     auto* p = reinterpret_cast<Progress*>(user);
     std::lock_guard<std::mutex> guard(p->lock);
@@ -116,7 +116,7 @@ TEST(RecordDownload, ByTimeGoesThroughEveryFileToTheEnd)
         std::string saved = mediatest::BuildDir() + (programStream ? "/downloaded_day.ps" : "/downloaded_day.ts");
         Progress p;
         const long handle = d.records().DownloadByTime(d.login(), 0, 0, &from, &to, &saved[0], &onTimePos,
-                                                       reinterpret_cast<long>(&p), &onData, reinterpret_cast<long>(&p));
+                                                       reinterpret_cast<long>(&p), &collectDownloaded, reinterpret_cast<long>(&p));
         ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
         ASSERT_TRUE(waitFor([&] { return p.ended(); }, 30000));
         std::string all;
@@ -147,7 +147,7 @@ TEST(RecordDownload, CallbackOnlyAndFailedStarts)
     NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
     Progress p;
     const long handle = d.records().DownloadByTime(d.login(), 0, 0, &from, &to, nullptr, &onTimePos,
-                                                   reinterpret_cast<long>(&p), &onData, reinterpret_cast<long>(&p));
+                                                   reinterpret_cast<long>(&p), &collectDownloaded, reinterpret_cast<long>(&p));
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([&] { return p.ended(); }, 30000));
     EXPECT_EQ(contents[0] + contents[1] + contents[2], p.data);

@@ -43,7 +43,7 @@ struct Played {
     }
 };
 
-int onData(long, uint32_t type, unsigned char* data, uint32_t length, long user)
+int collectPlayed(long, uint32_t type, unsigned char* data, uint32_t length, long user)
 {
     auto* p = reinterpret_cast<Played*>(user);
     ++p->dataCalls;
@@ -77,7 +77,7 @@ long playDay(Recorder& d, Played& p, int direction = 0)
 {
     NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
     return d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, &onPosition, reinterpret_cast<long>(&p), nullptr,
-                                        &onData, reinterpret_cast<long>(&p), direction, 0, nullptr, 0, 0, 5000,
+                                        &collectPlayed, reinterpret_cast<long>(&p), direction, 0, nullptr, 0, 0, 5000,
                                         nullptr);
 }
 
@@ -147,7 +147,7 @@ TEST(RecordPlayback, ByFileDecodesLikeTheSource)
     ASSERT_EQ(3, count);
     Played p;
     const long handle = d.records().PlayBackByRecordFileEx(d.login(), &files[1], nullptr, &onPosition,
-                                                           reinterpret_cast<long>(&p), &onData,
+                                                           reinterpret_cast<long>(&p), &collectPlayed,
                                                            reinterpret_cast<long>(&p), 0, nullptr, 0, 1, 5000, nullptr);
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([&] { return p.ended(); }, 30000));
@@ -284,13 +284,13 @@ TEST(RecordPlayback, EmptyWindowAndArgumentsFailBeforeAnyChannel)
     d.serve(devsdktest::minuteRecordings(2));
     Played p;
     NET_TIME from = at(10, 0, 0), to = at(11, 0, 0);
-    EXPECT_EQ(0, d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, nullptr, 0, nullptr, &onData,
+    EXPECT_EQ(0, d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, nullptr, 0, nullptr, &collectPlayed,
                                               reinterpret_cast<long>(&p), 0, 0, nullptr, 0, 0, 0, nullptr));
     EXPECT_EQ(0x80000018u, d.manager.GetLastError());
     // Backward with no wait allows no query at all.
     NET_TIME morning = at(8, 0, 0), noon = at(12, 0, 0);
     const size_t queries = d.recorder->queryStarts().size();
-    EXPECT_EQ(0, d.records().PlayBackByTimeEx(d.login(), 0, &morning, &noon, nullptr, 0, nullptr, &onData,
+    EXPECT_EQ(0, d.records().PlayBackByTimeEx(d.login(), 0, &morning, &noon, nullptr, 0, nullptr, &collectPlayed,
                                               reinterpret_cast<long>(&p), 1, 0, nullptr, 0, 0, 0, nullptr));
     EXPECT_EQ(0x80000018u, d.manager.GetLastError());
     EXPECT_EQ(queries, d.recorder->queryStarts().size());
@@ -334,7 +334,7 @@ TEST(RecordPlayback, RenderOperationsOfAWindowPlayback)
     Played p;
     NET_TIME from = at(8, 0, 0), to = at(8, 0, 20);
     int window = 0;
-    const long handle = d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, nullptr, 0, &window, &onData,
+    const long handle = d.records().PlayBackByTimeEx(d.login(), 0, &from, &to, nullptr, 0, &window, &collectPlayed,
                                                      reinterpret_cast<long>(&p), 0, 0, nullptr, 0, 0, 5000, nullptr);
     ASSERT_NE(0, handle);
     // The render passes the pieces on to the data callback as well.
@@ -400,7 +400,7 @@ TEST(RecordPlayback, SeveralChannelsAsOneStream)
     in.nFPS = 10;
     in.nBitRate = 2048;
     snprintf(in.szResolution, sizeof in.szResolution, "%s", "1280x720 and what follows");
-    in.fDownLoadDataCallBack = &onData;
+    in.fDownLoadDataCallBack = &collectPlayed;
     in.dwDataUser = reinterpret_cast<long>(&p);
     const long handle = d.records().MultiPlayBack(d.login(), &in);
     ASSERT_NE(0, handle);
@@ -431,7 +431,7 @@ TEST(RecordPlayback, SilentDeviceEndsThePlaybackAfterTheLimit)
     nowhere.size = 64;
     Played p;
     const long handle = d.records().PlayBackByRecordFileEx(d.login(), &nowhere, nullptr, &onPosition,
-                                                           reinterpret_cast<long>(&p), &onData,
+                                                           reinterpret_cast<long>(&p), &collectPlayed,
                                                            reinterpret_cast<long>(&p), 0, nullptr, 0, 0, 0, nullptr);
     ASSERT_NE(0, handle);
     ASSERT_TRUE(waitFor([&] { return p.ended(); }));

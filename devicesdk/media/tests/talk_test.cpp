@@ -15,6 +15,7 @@
 #include "MediaTestSupport.h"
 
 using devsdktest::FakeDevice;
+using mediatest::byteAt;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
@@ -22,16 +23,11 @@ namespace {
 
 const std::vector<std::pair<int, unsigned char>> kOlderDevice = {{1, 1}, {3, 0x40}, {10, 4}, {12, 5}, {16, 9}, {20, 1}};
 
-int at(const std::string& packet, size_t i)
-{
-    return static_cast<unsigned char>(packet[i]);
-}
-
 std::string nextOf(FakeDevice& fake, unsigned char command, int timeoutMs = 5000)
 {
     for (int i = 0; i < 20; ++i) {
         const std::string packet = fake.readPacket(timeoutMs);
-        if (packet.empty() || at(packet, 0) == command) return packet;
+        if (packet.empty() || byteAt(packet, 0) == command) return packet;
     }
     return std::string();
 }
@@ -105,7 +101,7 @@ TEST(Talk, UnsetFormatTakesThePcmEntryOfTheDeviceList)
         });
         const std::string query = nextOf(d.fake, 0xA4);
         ASSERT_EQ(32u, query.size()) << c.what;
-        EXPECT_EQ(10, at(query, 8)) << c.what << ": the talk-format query";
+        EXPECT_EQ(10, byteAt(query, 8)) << c.what << ": the talk-format query";
         if (c.answered) d.fake.sendBytes(cfgtest::systemInfoReply(10, c.list));
         const long handle = started.get();
         if (!c.starts) {
@@ -116,7 +112,7 @@ TEST(Talk, UnsetFormatTakesThePcmEntryOfTheDeviceList)
         ASSERT_NE(0, handle) << c.what << std::hex << error;
         const std::string request = nextOf(d.fake, 0x1D);
         ASSERT_EQ(32u, request.size()) << c.what;
-        EXPECT_EQ(1, at(request, 13)) << c.what << ": a format never set is sent as PCM";
+        EXPECT_EQ(1, byteAt(request, 13)) << c.what << ": a format never set is sent as PCM";
         int frame, rate, bits, type;
         talk.GetFormat(frame, rate, bits, type);
         EXPECT_EQ(c.type, type) << c.what;
@@ -138,11 +134,11 @@ TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
     ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
     std::string request = nextOf(d.fake, 0x1D);
     ASSERT_EQ(32u, request.size());
-    EXPECT_EQ(2, at(request, 8));  // start
-    EXPECT_EQ(0, at(request, 12)); // talk channel
-    EXPECT_EQ(1, at(request, 13)); // PCM
+    EXPECT_EQ(2, byteAt(request, 8));  // start
+    EXPECT_EQ(0, byteAt(request, 12)); // talk channel
+    EXPECT_EQ(1, byteAt(request, 13)); // PCM
     request = nextOf(d.fake, 0xC0);
-    EXPECT_EQ(1, at(request, 12));
+    EXPECT_EQ(1, byteAt(request, 12));
     int frame, rate, bits, type;
     talk.GetFormat(frame, rate, bits, type);
     EXPECT_EQ(320, frame); // 40 ms of 8-bit audio at 8000 Hz
@@ -172,10 +168,10 @@ TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
     EXPECT_EQ(808, talk.TalkSendData(handle, reinterpret_cast<char*>(encoded.data()), outLength));
     const std::string audio = nextOf(d.fake, 0x1D);
     ASSERT_EQ(32u + 808u, audio.size());
-    EXPECT_EQ(808, at(audio, 4) | at(audio, 5) << 8);
-    EXPECT_EQ(2, at(audio, 8));
-    EXPECT_EQ(0, at(audio, 12));
-    EXPECT_EQ(1, at(audio, 13));
+    EXPECT_EQ(808, byteAt(audio, 4) | byteAt(audio, 5) << 8);
+    EXPECT_EQ(2, byteAt(audio, 8));
+    EXPECT_EQ(0, byteAt(audio, 12));
+    EXPECT_EQ(1, byteAt(audio, 13));
     EXPECT_EQ(expected, audio.substr(32));
     EXPECT_EQ(-1, talk.TalkSendData(handle, reinterpret_cast<char*>(encoded.data()), 0));
     EXPECT_EQ(0x80000007u, d.manager.GetLastError());
@@ -195,12 +191,12 @@ TEST(Talk, AudioTravelsInTheDeviceFramingBothWays)
     ASSERT_TRUE(d.manager.SetDeviceMode(d.login(), 5, &channel));
     const long second = talk.StartTalk(d.login(), &onAudio, 0);
     EXPECT_NE(0, second);
-    EXPECT_EQ(1, at(nextOf(d.fake, 0x1D), 12));
+    EXPECT_EQ(1, byteAt(nextOf(d.fake, 0x1D), 12));
 
     EXPECT_EQ(1, talk.StopTalk(handle));
     request = nextOf(d.fake, 0x1D);
-    EXPECT_EQ(3, at(request, 8)); // stop
-    EXPECT_EQ(0, at(nextOf(d.fake, 0xC0), 12));
+    EXPECT_EQ(3, byteAt(request, 8)); // stop
+    EXPECT_EQ(0, byteAt(nextOf(d.fake, 0xC0), 12));
     EXPECT_EQ(0, talk.StopTalk(handle));
     EXPECT_EQ(1, talk.StopTalk(second));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DeviceTestSupport.h"
+#include "FakeTickSource.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/AutoBuffer.h"
 #include "qxdvr/ParseErrorCode.h"
@@ -16,7 +17,9 @@
 
 using devsdktest::at;
 using devsdktest::FakeDevice;
+using devsdktest::fakeTick;
 using devsdktest::LinkedDevice;
+using devsdktest::tickNow;
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 
@@ -223,11 +226,6 @@ TEST(DvrJsonChannel, AttachmentsNotifyUntilDetached)
     EXPECT_NE(first["id"].asInt(), second["id"].asInt());
     EXPECT_EQ(36, second["id"].asInt() & 0xFF);
 }
-
-namespace {
-unsigned int tickNow = 0;
-unsigned int fakeTick() { return tickNow; }
-} // namespace
 
 TEST(DvrJsonChannel, AsynchronousQueriesTimeOutOnce)
 {

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "DeviceTestSupport.h"
+#include "FakeTickSource.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
 
 using devsdktest::ChannelLog;
 using devsdktest::deviceInfo;
+using devsdktest::fakeTick;
+using devsdktest::tickNow;
 using devsdktest::makePacket;
 
 namespace {
@@ -27,9 +30,6 @@ int respond(CDvrChannel& channel, std::string packet)
 {
     return channel.OnRespond(reinterpret_cast<unsigned char*>(&packet[0]), static_cast<int>(packet.size()));
 }
-
-unsigned int tickNow = 0;
-unsigned int fakeTick() { return tickNow; }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
+#include "NetClock.h"
 #include "NetLog.h"
 
 namespace Velkor {
@@ -20,8 +21,7 @@ namespace {
 const int64_t kWriterSlotUs = 40000;
 const uint32_t kTickMessage = 10;
 const int kMaxPassiveUnits = 8;
-std::atomic<int> g_trace{0};
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
+std::atomic<int> g_receiverTrace{0};
 }  // namespace
 
 struct CMediaStreamReceiver::State {
@@ -249,7 +249,7 @@ int64_t CMediaStreamReceiver::handle_passive_input() { return -1; }
 int CMediaStreamReceiver::handle_stream_write() { return -1; }
 
 int CMediaStreamReceiver::do_receive(int64_t slotUs) {
-    if (g_trace) R3Printf("%s, object:%p, class:%s handle_stream_input begin at %ju us\n", "do_receive", static_cast<void*>(this),
+    if (g_receiverTrace) R3Printf("%s, object:%p, class:%s handle_stream_input begin at %ju us\n", "do_receive", static_cast<void*>(this),
                           typeid(*this).name(), static_cast<uintmax_t>(nowUs()));
     int mode;
     {
@@ -286,7 +286,7 @@ int CMediaStreamReceiver::do_receive(int64_t slotUs) {
             if (!(s.slots_to_wait < 1 && units < kMaxPassiveUnits)) break;
         }
     }
-    if (g_trace) R3Printf("%s, object:%p, class:%s handle_stream_input end at %ju us\n", "do_receive", static_cast<void*>(this),
+    if (g_receiverTrace) R3Printf("%s, object:%p, class:%s handle_stream_input end at %ju us\n", "do_receive", static_cast<void*>(this),
                           typeid(*this).name(), static_cast<uintmax_t>(nowUs()));
     int64_t to = m_rstate->exception_receiver;
     if (result < 0 && to != 0) {
@@ -365,7 +365,7 @@ int CMediaRecvManager::OpenRecver(CMediaStreamReceiver* receiver, int mode) {
 }
 
 int CMediaRecvManager::_r3_cmd_receiver(int on, int, int, int, int, int, int, int, int, int) {
-    g_trace = on;
+    g_receiverTrace = on;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "DudEzevorovu/SslStream.h"
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
+#include "NetClock.h"
 #include "NetLog.h"
 
 namespace Velkor {
@@ -21,10 +22,9 @@ using Infra::CGuard;
 using Infra::CMutex;
 
 namespace {
-std::atomic<int> g_trace{0};
+std::atomic<int> g_senderTrace{0};
 const int kChannels = 8;
 const int kSideBuffer = 4096;
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
 
 int vectorSend(CSock* sock, const iovec* vec, int count) {
     switch (sock->GetType()) {
@@ -75,14 +75,14 @@ void CFrame::Put(CMediaPacket* packet, int len, int m, int lv) {
     mark = m;
     level = lv;
     total += len;
-    if (g_trace)
+    if (g_senderTrace)
         R3Printf("%s, Frame:%p put packet:%p, len:%d, mark:%d, level:%x!\n", "Put", static_cast<void*>(this),
                  static_cast<void*>(packet), len, m, lv);
     if (m == 1) {
         complete = 1;
         age = -1;
         in_flight = 0;
-        if (g_trace) R3Printf("%p Frame had put %d bytes data, %d packets!\n", static_cast<void*>(this), static_cast<int>(total), count);
+        if (g_senderTrace) R3Printf("%p Frame had put %d bytes data, %d packets!\n", static_cast<void*>(this), static_cast<int>(total), count);
     }
 }
 
@@ -300,7 +300,7 @@ struct SenderOps {
         }
         for (;;) {
             CFrame* f = s.frame;
-            if (g_trace) R3Printf("%s, %p sender %p send frame:%p!\n", "send", static_cast<void*>(&b), static_cast<void*>(self),
+            if (g_senderTrace) R3Printf("%s, %p sender %p send frame:%p!\n", "send", static_cast<void*>(&b), static_cast<void*>(self),
                                   static_cast<void*>(f));
             std::vector<iovec> vec(f->vectors.begin() + s.index, f->vectors.end());
             if (!vec.empty()) {
@@ -319,7 +319,7 @@ struct SenderOps {
                 return static_cast<int64_t>(s.position);
             }
             s.wouldblock = 0;
-            if (g_trace)
+            if (g_senderTrace)
                 R3Printf("%s, %p sender %p send total:%jd Bytes!\n", "send", static_cast<void*>(&b),
                          static_cast<void*>(self), static_cast<intmax_t>(n));
             s.position += static_cast<uint64_t>(n);
@@ -409,7 +409,7 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
             s.index = s.offset = 0;
             s.left = cur->total;
             s.started = true;  // position 0 is a valid start: the flag, not the position, tells
-            if (g_trace)
+            if (g_senderTrace)
                 R3Printf("%s, media strem sender %p send begin, frame:%p!\n", "send_packet", static_cast<void*>(sender),
                          static_cast<void*>(cur));
         }
@@ -418,7 +418,7 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
             minPos = any ? std::min(minPos, static_cast<uint64_t>(r)) : static_cast<uint64_t>(r);
             any = true;
         } else {
-            if (g_trace) R3Printf("%s, %p delete sender %p because socket exception\n", "send_packet", static_cast<void*>(self),
+            if (g_senderTrace) R3Printf("%s, %p delete sender %p because socket exception\n", "send_packet", static_cast<void*>(self),
                                   static_cast<void*>(sender));
             removeSender(b, sender);
             if (b.senders == nullptr) return;
@@ -427,7 +427,7 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
     }
     if (!any) return;
     uint64_t bytes = minPos > b.discarded ? minPos - b.discarded : 0;
-    if (g_trace)
+    if (g_senderTrace)
         R3Printf("%s, %p mediabuffer send packet, should_discard:%ju, min_discard:%ju \n", "send_packet",
                  static_cast<void*>(self), static_cast<uintmax_t>(bytes), static_cast<uintmax_t>(minPos));
     while (b.head && b.head->total > 0 && static_cast<uint64_t>(b.head->total) <= bytes && b.head->inside == 0) {
@@ -436,12 +436,12 @@ void sendPass(CMediaBuffer* self, CMediaBuffer::State& b) {
         b.discarded += static_cast<uint64_t>(f->total);
         b.head = f->next;
         if (b.current == f) b.current = nullptr;
-        if (g_trace) R3Printf("%s, %p mediabuffer send packet, delete frame:%p, byte:%jd \n", "send_packet", static_cast<void*>(self),
+        if (g_senderTrace) R3Printf("%s, %p mediabuffer send packet, delete frame:%p, byte:%jd \n", "send_packet", static_cast<void*>(self),
                               static_cast<void*>(f), static_cast<intmax_t>(f->total));
         delete f;
         --b.frame_count;
     }
-    if (g_trace)
+    if (g_senderTrace)
         R3Printf("%s, %p mediabuffer send packet, should_discard:%ju, m_byte_discard:%ju \n", "send_packet",
                  static_cast<void*>(self), static_cast<uintmax_t>(bytes), static_cast<uintmax_t>(b.discarded));
     if (b.head == nullptr) {
@@ -475,7 +475,7 @@ int countValid(CMediaBuffer::State& b) {
 void rebuild(CMediaBuffer* self, CMediaBuffer::State& b) {
     for (CFrame* f = b.head; f != nullptr; f = f->next)
         if (f != b.current && !f->complete && f->count > 0 && f->inside == 0) {
-            if (g_trace)
+            if (g_senderTrace)
                 R3Printf("%s, %p rebuild frame list, delete frame:%p, byte:%jd, m_byte_discard:%ju !\n", "Put",
                          static_cast<void*>(self), static_cast<void*>(f), static_cast<intmax_t>(f->total),
                          static_cast<uintmax_t>(b.discarded));
@@ -521,7 +521,7 @@ int32_t CMediaBuffer::put(CMediaPacket* packet, int len, int mark, int level, bo
                 link = &(*link)->m_next;
         }
         if (b.current == nullptr) newFrame(b);
-        if (g_trace) R3Printf("%s, %p put packet to buffer, packet :%p, len:%d, mark:%d, level:%x!\n", "Put", static_cast<void*>(this),
+        if (g_senderTrace) R3Printf("%s, %p put packet to buffer, packet :%p, len:%d, mark:%d, level:%x!\n", "Put", static_cast<void*>(this),
                               static_cast<void*>(packet), len, mark, level);
         b.current->Put(packet, len, mark, (channel << 24) | lv);
         b.written += static_cast<uint64_t>(len);
@@ -553,7 +553,7 @@ int32_t CMediaBuffer::put(CMediaPacket* packet, int len, int mark, int level, bo
         }
     }
     if (b.send_pending) {
-        if (g_trace) R3Printf("%s, %p do send!\n", "Put", static_cast<void*>(this));
+        if (g_senderTrace) R3Printf("%s, %p do send!\n", "Put", static_cast<void*>(this));
         if (b.current == nullptr) newFrame(b);
         sendPass(this, b);
         if (timer) ageFrames(b);
@@ -562,7 +562,7 @@ int32_t CMediaBuffer::put(CMediaPacket* packet, int len, int mark, int level, bo
         else if (packet != nullptr)
             newFrame(b);
         b.valid_frames = countValid(b);
-        if (g_trace)
+        if (g_senderTrace)
             R3Printf("%s, check valid frames%p buffer %d valid frames,invalid frames:%d!\n", "Put", static_cast<void*>(this),
                      b.valid_frames, b.frame_count - b.valid_frames);
         rebuild(this, b);
@@ -680,7 +680,7 @@ int CMediaBuffer::_r3_cmd_version(int, int, int, int, int, int, int, int, int, i
 }
 
 int CMediaBuffer::_r3_cmd_print(int on, int, int, int, int, int, int, int, int, int) {
-    g_trace = on;
+    g_senderTrace = on;
     return 0;
 }
 

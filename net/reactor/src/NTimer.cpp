@@ -6,6 +6,7 @@
 
 #include "Infra/Mutex.h"
 #include "Infra/Time.h"
+#include "NetClock.h"
 #include "NetLog.h"
 
 namespace Velkor {
@@ -14,7 +15,6 @@ namespace DudEzevorovu {
 using Infra::CGuard;
 
 namespace {
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
 const int64_t kSweepUs = 1000000;
 const int64_t kMinTickUs = 2000;
 }  // namespace

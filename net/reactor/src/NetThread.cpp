@@ -25,6 +25,7 @@
 #include "Infra/Mutex.h"
 #include "Infra/Thread.h"
 #include "Infra/Time.h"
+#include "NetClock.h"
 #include "NetLog.h"
 
 namespace Velkor {
@@ -43,7 +44,6 @@ const uint32_t kIdRingMax = 204800;
 const uint32_t kIdReuseThreshold = 1024;
 const int kWaitBatch = 256;
 
-int64_t nowUs() { return static_cast<int64_t>(Infra::CTime::getCurrentMicroSecond()); }
 
 struct PoolState {
     CMutex ref_mutex;

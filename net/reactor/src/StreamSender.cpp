@@ -22,7 +22,7 @@ namespace DudEzevorovu {
 using Infra::CGuard;
 
 namespace {
-std::atomic<int> g_trace{0};
+std::atomic<int> g_streamSenderTrace{0};
 
 struct Block {
     char data[CStreamSender::kBlockSize];
@@ -211,7 +211,7 @@ int CStreamSender::Put(const char* data, unsigned len) {
     State& s = *m_sstate;
     CGuard guard(s.mutex);
     if (data == nullptr || len > static_cast<unsigned>(s.limit) * kBlockSize || s.sock == nullptr) return -1;
-    if (g_trace)
+    if (g_streamSenderTrace)
         R3Printf("%s, object:%p, class:%s, put len:%d, strem:%p, fd:%d\n", "Put", static_cast<void*>(this), typeid(*this).name(),
                  static_cast<int>(len), static_cast<void*>(s.sock), s.sock->GetHandle());
     if (s.queued > 0) {
@@ -235,7 +235,7 @@ int32_t CStreamSender::handle_output(int fd) {
     State& s = *m_sstate;
     CGuard guard(s.mutex);
     if (s.sock == nullptr || fd != s.sock->GetHandle()) return -1;
-    if (g_trace)
+    if (g_streamSenderTrace)
         R3Printf("%s, object:%p, class:%s, put len:%d, strem:%p, fd:%d\n", "handle_output", static_cast<void*>(this),
                  typeid(*this).name(), s.queued, static_cast<void*>(s.sock), fd);
     if (s.queued > 0) {
@@ -273,7 +273,7 @@ int32_t CStreamSender::handle_close(CNetHandler*) {
 }
 
 int CStreamSender::_r3_cmd_streamsender(int on, int, int, int, int, int, int, int, int, int) {
-    g_trace = on;
+    g_streamSenderTrace = on;
     return 0;
 }
 

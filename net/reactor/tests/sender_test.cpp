@@ -58,7 +58,7 @@ struct StreamPair {
     }
 };
 
-class Inbox : public CNetHandler {
+class MessageParamInbox : public CNetHandler {
 public:
     std::mutex m;
     std::vector<std::pair<uint32_t, int64_t>> got;
@@ -182,7 +182,7 @@ TEST_F(FanOut, ChannelsSideDataAndSendTimeout) {
 
     // A socket that accepts nothing past the send time-out is reported once.
     StreamPair blocked(4096);
-    Inbox* inbox = new Inbox;
+    MessageParamInbox* inbox = new MessageParamInbox;
     CMediaStreamSender* b = CMediaStreamSender::Create();
     b->Attach(&blocked.mine);
     b->SetSendTimeout(1);
@@ -220,7 +220,7 @@ TEST(StreamSender, QueuesWhatTheSocketDoesNotTakeAndTellsWaiters) {
     ASSERT_TRUE(pool.ok);
     StreamPair pair(8192);
     Owner owner;
-    Inbox* inbox = new Inbox;
+    MessageParamInbox* inbox = new MessageParamInbox;
     CStreamSender* sender = CStreamSender::Create();
     owner.sender = sender;
     ASSERT_EQ(sender->Attach(&owner, &pair.mine), 0);

@@ -14,7 +14,7 @@ using namespace h26lw;
 
 namespace {
 
-constexpr int W = 64, H = 64;
+constexpr int kFrameWidth = 64, kFrameHeight = 64;
 
 struct Frame {
     std::vector<uint8_t> bytes;
@@ -27,8 +27,8 @@ Frame MakeRecord(std::vector<uint8_t> bytes, int subType, int bFrames)
     f.info.nFrameType = SF_FRAME_TYPE_VIDEO;
     f.info.nFrameSubType = uint8_t(subType);
     f.info.nEncodeType = uint8_t(qxplay::VIDEO_ENCODE_H26L);
-    f.info.nWidth = W;
-    f.info.nHeight = H;
+    f.info.nWidth = kFrameWidth;
+    f.info.nHeight = kFrameHeight;
     f.info.nParserFlag = uint8_t(bFrames);
     f.info.pContent = f.info.pHeader = f.bytes.data();
     f.info.nFrameBodyLength = uint32_t(f.bytes.size());
@@ -69,8 +69,8 @@ protected:
         const int r = m_stage.Decode(&f.info, &in, &out);
         if (ret) *ret = r;
         if (r < 0 || out.nIsUseful != 1) return false;
-        EXPECT_EQ(out.pV, out.pY + W * H);
-        EXPECT_EQ(out.pU, out.pY + W * H * 5 / 4);
+        EXPECT_EQ(out.pV, out.pY + kFrameWidth * kFrameHeight);
+        EXPECT_EQ(out.pU, out.pY + kFrameWidth * kFrameHeight * 5 / 4);
         EXPECT_EQ(out.index, in.pRef->index);
         EXPECT_EQ(*in.pRef->pState, DEC_STATE_RELEASED);
         *picture = Delivered(out);
@@ -85,10 +85,10 @@ TEST_F(H26LAdapter, StageDecodesFramesInDisplayOrder)
 {
     std::mt19937 rng(21);
     BitWriter i0Bits, p2Bits, b1Bits, p4Bits;
-    const Planes i0 = WriteFlatIntraPicture(i0Bits, W, H, rng);
-    WriteUniformMotionP(p2Bits, W * H / 256, 16, 0);
-    WriteAllSkipped(b1Bits, W * H / 256);
-    WriteAllSkipped(p4Bits, W * H / 256);
+    const Planes i0 = WriteFlatIntraPicture(i0Bits, kFrameWidth, kFrameHeight, rng);
+    WriteUniformMotionP(p2Bits, kFrameWidth * kFrameHeight / 256, 16, 0);
+    WriteAllSkipped(b1Bits, kFrameWidth * kFrameHeight / 256);
+    WriteAllSkipped(p4Bits, kFrameWidth * kFrameHeight / 256);
     Frame frames[] = {MakeRecord(MakeFrame(0, 0, i0Bits), 0, 1), MakeRecord(MakeFrame(0, 0, p2Bits), 1, 1),
                       MakeRecord(MakeFrame(0, 0, b1Bits), 2, 1), MakeRecord(MakeFrame(0, 0, p4Bits), 1, 1)};
     const Planes p2 = Shifted(i0, 4, 0);
@@ -107,17 +107,17 @@ TEST_F(H26LAdapter, FieldPairComesOutAsTwoStackedHalfPictures)
 {
     std::mt19937 rng(22);
     BitWriter top, bottom, p1, p2;
-    const Planes field = WriteFlatIntraPicture(top, W, H / 2, rng);
-    WriteAllSkipped(bottom, W * H / 512);
-    WriteAllSkipped(p1, W * H / 512);
-    WriteAllSkipped(p2, W * H / 512);
+    const Planes field = WriteFlatIntraPicture(top, kFrameWidth, kFrameHeight / 2, rng);
+    WriteAllSkipped(bottom, kFrameWidth * kFrameHeight / 512);
+    WriteAllSkipped(p1, kFrameWidth * kFrameHeight / 512);
+    WriteAllSkipped(p2, kFrameWidth * kFrameHeight / 512);
     Frame iframe = MakeRecord(MakeFrame(FLAG_FIELDS, 0, top, &bottom), 0, 0);
     Frame pframe = MakeRecord(MakeFrame(FLAG_FIELDS, 0, p1, &p2), 1, 0);
     Planes picture;
     EXPECT_FALSE(Run(iframe, &picture));
     ASSERT_TRUE(Run(pframe, &picture));
     // Per plane, the rows of the first field, then those of the second.
-    Planes stacked(W, H);
+    Planes stacked(kFrameWidth, kFrameHeight);
     for (int f = 0; f < 2; ++f) {
         std::copy(field.y.begin(), field.y.end(), stacked.y.begin() + f * field.y.size());
         std::copy(field.u.begin(), field.u.end(), stacked.u.begin() + f * field.u.size());
@@ -129,11 +129,11 @@ TEST_F(H26LAdapter, FieldPairComesOutAsTwoStackedHalfPictures)
 TEST(H26LAdapterDirect, FailedOpenIsTriedAgainAndDecodeFailuresGiveMinusOne)
 {
     auto adapter = std::make_unique<qxplay::H26LDecoder>();
-    DEC_OPEN_PARAM open{W, H, qxplay::VIDEO_ENCODE_H26L};
+    DEC_OPEN_PARAM open{kFrameWidth, kFrameHeight, qxplay::VIDEO_ENCODE_H26L};
     ASSERT_EQ(adapter->Open(&open), 1);
     qxplay::CRefFramePool pool;
     pool.Create();
-    pool.ResetRefResolution(W, H);
+    pool.ResetRefResolution(kFrameWidth, kFrameHeight);
     DEC_OUTPUT_PARAM out{};
     EXPECT_EQ(adapter->Decode(nullptr, nullptr, &out), -1);
 
@@ -147,7 +147,7 @@ TEST(H26LAdapterDirect, FailedOpenIsTriedAgainAndDecodeFailuresGiveMinusOne)
 
     std::mt19937 rng(23);
     BitWriter bits;
-    WriteFlatIntraPicture(bits, W, H, rng);
+    WriteFlatIntraPicture(bits, kFrameWidth, kFrameHeight, rng);
     Frame good = MakeRecord(MakeFrame(0, 0, bits), 0, 0);
     in.pData = good.bytes.data();
     in.nLen = int(good.bytes.size());

@@ -15,7 +15,7 @@ using namespace h26lw;
 
 namespace {
 
-constexpr int W = 64, H = 64;
+constexpr int kPictureWidth = 64, kPictureHeight = 64;
 
 class H26LTools : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         // A decoded I frame binds the per-stream tables.
         BitWriter bits;
         std::mt19937 rng(11);
-        WriteFlatIntraPicture(bits, W, H, rng);
+        WriteFlatIntraPicture(bits, kPictureWidth, kPictureHeight, rng);
         m_first = MakeFrame(0, 0, bits);
         img = m_dec.Open(m_first);
         ASSERT_NE(img, nullptr);
@@ -32,13 +32,13 @@ protected:
         plane = img->fb->picbuf_short[0]->luma;
         img->cur_luma = plane;
         img->ref_luma[0] = img->fb->picbuf_short[1]->luma;
-        img->mb_count = W * H / 256;
+        img->mb_count = kPictureWidth * kPictureHeight / 256;
     }
     uint8_t& At(uint8_t* p, int x, int y) { return p[y * img->luma_stride + x]; }
     // Places the current macroblock at (mx, my) as the decoder does.
     void AtMacroblock(int mx, int my)
     {
-        img->current_mb_nr = my * (W / 16) + mx;
+        img->current_mb_nr = my * (kPictureWidth / 16) + mx;
         H26L_start_macroblock(img);
     }
     void SetGrid(int value)
@@ -46,7 +46,7 @@ protected:
         std::memset(img->ipred, value, sizeof img->ipred);
     }
 
-    TestDecoder m_dec{W, H};
+    TestDecoder m_dec{kPictureWidth, kPictureHeight};
     std::vector<uint8_t> m_first;
     H26LImageContext* img = nullptr;
     uint8_t* plane = nullptr;
@@ -122,7 +122,7 @@ TEST_F(H26LTools, Intra16x16Predictors)
         for (int x : {0, 7, 15}) EXPECT_EQ(img->mpr[y * 16 + x], std::clamp((a + b * (x - 7) + c * (y - 7)) >> 5, 0, 255));
     for (int k = 1; k <= 16; ++k) At(plane, 15, 15 + k) = 77;
     // DC with the macroblock above in another slice: the left column alone.
-    img->mb_data[img->current_mb_nr - W / 16].slice_nr = 5;
+    img->mb_data[img->current_mb_nr - kPictureWidth / 16].slice_nr = 5;
     ASSERT_EQ(H26L_intrapred16x16(img, 2), 0);
     EXPECT_EQ(img->mpr[0], 77);
     EXPECT_EQ(H26L_intrapred16x16(img, 4), 1);
@@ -190,8 +190,8 @@ TEST_F(H26LTools, BothInterpolationSets)
         return img->mpr[0];
     };
     std::mt19937 rng(1);
-    for (int y = -16; y < H + 16; ++y)
-        for (int x = -16; x < W + 16; ++x) At(ref, x, y) = uint8_t(rng());
+    for (int y = -16; y < kPictureHeight + 16; ++y)
+        for (int x = -16; x < kPictureWidth + 16; ++x) At(ref, x, y) = uint8_t(rng());
     // (0, 0) copies in either set; its averaging form rounds up.
     for (const H26LLumaBlock* set : {bicubic_block, tap_block}) {
         EXPECT_EQ(predict(set, 0, 0), At(ref, 8, 8));
@@ -247,16 +247,16 @@ TEST_F(H26LTools, BothInterpolationSets)
 TEST_F(H26LTools, BlocksFarOutsideThePictureReadOnlyReplicatedEdges)
 {
     uint8_t* ref = img->ref_luma[0];
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) At(ref, x, y) = uint8_t(x + 3 * y + 7);
+    for (int y = 0; y < kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x) At(ref, x, y) = uint8_t(x + 3 * y + 7);
     img->mv_frac_x = 1;
     img->mv_frac_y = 3;
     // Far beyond the 16-sample border; with the border unfilled the result
     // must still be that of endless replicated edges.
     bicubic_block[13](0, -40, -40, img, img->mpr, 16, 16);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(img->mpr[i], At(ref, 0, 0));
-    bicubic_block[13](0, W + 30, H + 30, img, img->mpr, 16, 16);
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(img->mpr[i], At(ref, W - 1, H - 1));
+    bicubic_block[13](0, kPictureWidth + 30, kPictureHeight + 30, img, img->mpr, 16, 16);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(img->mpr[i], At(ref, kPictureWidth - 1, kPictureHeight - 1));
 }
 
 TEST_F(H26LTools, NormalAndStrongEdgeFilters)
@@ -293,7 +293,7 @@ TEST_F(H26LTools, NormalAndStrongEdgeFilters)
 TEST_F(H26LTools, BoundaryStrengths)
 {
     uint8_t bs[32];
-    auto mb = [&](int mx, int my) -> H26LMacroblock& { return img->mb_data[my * (W / 16) + mx]; };
+    auto mb = [&](int mx, int my) -> H26LMacroblock& { return img->mb_data[my * (kPictureWidth / 16) + mx]; };
     // An intra macroblock in the first row: no top edge, internal edges 3.
     mb(1, 0) = H26LMacroblock{};
     mb(1, 0).mb_type = MB_I4x4;
@@ -339,9 +339,9 @@ TEST_F(H26LTools, BoundaryStrengths)
 TEST_F(H26LTools, LowestQuantiserLeavesEveryEdge)
 {
     std::mt19937 rng(2);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) At(plane, x, y) = uint8_t(rng() % 8 + (x / 4 % 2) * 20);
-    std::vector<uint8_t> before(plane - 16 * img->luma_stride - 16, plane + (H + 15) * img->luma_stride);
+    for (int y = 0; y < kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x) At(plane, x, y) = uint8_t(rng() % 8 + (x / 4 % 2) * 20);
+    std::vector<uint8_t> before(plane - 16 * img->luma_stride - 16, plane + (kPictureHeight + 15) * img->luma_stride);
     for (int i = 0; i < img->mb_count; ++i) {
         img->mb_data[i] = H26LMacroblock{};
         img->mb_data[i].mb_type = MB_I16x16;
@@ -359,7 +359,7 @@ TEST_F(H26LTools, MotionVectorPrediction)
 {
     AtMacroblock(1, 1);
     for (int i = 0; i < img->mb_count; ++i) img->mb_data[i].slice_nr = 0;
-    std::memset(img->p_ref, 0, size_t(W * H / 16));
+    std::memset(img->p_ref, 0, size_t(kPictureWidth * kPictureHeight / 16));
     auto set = [&](int bx, int by, int x, int y, int ref) {
         const int i = H26L_block_index(img, img->block_x + bx, img->block_y + by);
         img->p_mv_first[i][0] = int16_t(x);

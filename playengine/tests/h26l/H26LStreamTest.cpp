@@ -14,8 +14,8 @@ using namespace h26lw;
 
 namespace {
 
-constexpr int W = 64, H = 48, MBS = W * H / 256;
-constexpr int HF = 64, FIELD_MBS = W * HF / 2 / 256;  // field-coded pictures
+constexpr int kStreamWidth = 64, kStreamHeight = 48, MBS = kStreamWidth * kStreamHeight / 256;
+constexpr int HF = 64, FIELD_MBS = kStreamWidth * HF / 2 / 256;  // field-coded pictures
 
 // A decoder that has decoded the intra frame that starts a stream.
 struct Started {
@@ -23,13 +23,13 @@ struct Started {
     {
         std::mt19937 rng(1234);
         BitWriter bits;
-        i0 = WriteFlatIntraPicture(bits, W, H, rng);
+        i0 = WriteFlatIntraPicture(bits, kStreamWidth, kStreamHeight, rng);
         first = MakeFrame(flags, 0, bits);
         opened = dec.Open(first) != nullptr && dec.Decode(first, 0, bFrames, &out) == 2;
     }
     Planes i0;
     std::vector<uint8_t> first;
-    TestDecoder dec{W, H};
+    TestDecoder dec{kStreamWidth, kStreamHeight};
     std::vector<Planes> out;
     bool opened = false;
 };
@@ -54,7 +54,7 @@ std::vector<uint8_t> IntraFieldFrame(uint32_t seed, Planes* field = nullptr)
 {
     std::mt19937 rng(seed);
     BitWriter top, bottom;
-    const Planes first = WriteFlatIntraPicture(top, W, HF / 2, rng);
+    const Planes first = WriteFlatIntraPicture(top, kStreamWidth, HF / 2, rng);
     if (field) *field = first;
     WriteAllSkipped(bottom, FIELD_MBS);
     return MakeFrame(FLAG_FIELDS, 0, top, &bottom);
@@ -109,9 +109,9 @@ TEST(H26LStream, HalfSampleMotionStaysWithinBoundsOfTheTwoTapAverage)
         std::vector<Planes> out;
         ASSERT_EQ(dec.Decode(skip, 1, 0, &out), 2);
         ASSERT_EQ(out.size(), 1u);
-        Planes ideal(W, H);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) ideal.Y(x, y) = uint8_t((i0.YAt(x, y) + i0.YAt(x + 1, y) + 1) >> 1);
+        Planes ideal(kStreamWidth, kStreamHeight);
+        for (int y = 0; y < kStreamHeight; ++y)
+            for (int x = 0; x < kStreamWidth; ++x) ideal.Y(x, y) = uint8_t((i0.YAt(x, y) + i0.YAt(x + 1, y) + 1) >> 1);
         // The two-tap set averages exactly; the 4-tap filter overshoots next
         // to a block edge by at most a sixteenth of the step.
         const int luma = MaxDifference(out[0].y, ideal.y);
@@ -184,7 +184,7 @@ TEST(H26LStream, FieldPairsDecodeAndComeOutStacked)
 {
     Planes field;
     std::vector<uint8_t> iframe = IntraFieldFrame(99, &field);
-    TestDecoder dec(W, HF);
+    TestDecoder dec(kStreamWidth, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     std::vector<Planes> out;
     ASSERT_EQ(dec.Decode(iframe, 0, 0, &out), 2);
@@ -220,7 +220,7 @@ TEST(H26LStream, EveryMacroblockKindParsesToTheLastMacroblock)
             WriteRandomPicture(bits[i], types[i], MBS, qp, rng, hk);
             frames[i] = MakeFrame(flags, qp, bits[i]);
         }
-        TestDecoder dec(W, H);
+        TestDecoder dec(kStreamWidth, kStreamHeight);
         ASSERT_NE(dec.Open(frames[0]), nullptr);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(dec.Decode(frames[i], kinds[i], 1), 2) << round << " " << i;
@@ -280,7 +280,7 @@ TEST(H26LStream, FailedPictureRollsTheStoreListBack)
 TEST(H26LStream, FailedSecondFieldReturnsBothStores)
 {
     std::vector<uint8_t> iframe = IntraFieldFrame(7);
-    TestDecoder dec(W, HF);
+    TestDecoder dec(kStreamWidth, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     ASSERT_EQ(dec.Decode(iframe, 0, 0), 2);
     const auto before = StoreOrder(dec.Context());
@@ -301,13 +301,13 @@ TEST(H26LStream, OpenRefusesWhatItCannotDecode)
     struct Case {
         int w, h, refFrames, file_format, partition, arena;
     } cases[] = {
-        {W, H, 5, 1, 0, TestDecoder::kArenaBytes},        // input form
-        {W, H, 5, 0, 1, TestDecoder::kArenaBytes},        // data partitioning
-        {W, H, 5, 0, 2, TestDecoder::kArenaBytes},
-        {W, H, 1, 0, 0, TestDecoder::kArenaBytes},        // too few stores
-        {W + 8, H, 5, 0, 0, TestDecoder::kArenaBytes},    // not whole macroblocks
+        {kStreamWidth, kStreamHeight, 5, 1, 0, TestDecoder::kArenaBytes},        // input form
+        {kStreamWidth, kStreamHeight, 5, 0, 1, TestDecoder::kArenaBytes},        // data partitioning
+        {kStreamWidth, kStreamHeight, 5, 0, 2, TestDecoder::kArenaBytes},
+        {kStreamWidth, kStreamHeight, 1, 0, 0, TestDecoder::kArenaBytes},        // too few stores
+        {kStreamWidth + 8, kStreamHeight, 5, 0, 0, TestDecoder::kArenaBytes},    // not whole macroblocks
         {4096, 4096, 5, 0, 0, TestDecoder::kArenaBytes},  // frame stores beyond the pool
-        {W, H, 5, 0, 0, 1 << 20},                         // pool smaller than the copy buffer
+        {kStreamWidth, kStreamHeight, 5, 0, 0, 1 << 20},                         // pool smaller than the copy buffer
     };
     for (const Case& c : cases) {
         H26LFrameParam f{};
@@ -363,7 +363,7 @@ TEST(H26LStream, DamagedFramesFailWithoutTouchingMemoryOutsideTheDecoder)
 TEST(H26LStream, FieldLengthsBeyondTheFrameAreRefused)
 {
     std::vector<uint8_t> iframe = IntraFieldFrame(3);
-    TestDecoder dec(W, HF);
+    TestDecoder dec(kStreamWidth, HF);
     ASSERT_NE(dec.Open(iframe), nullptr);
     std::vector<uint8_t> lying = iframe;
     lying[16] = 0xFF;  // both fields longer than the frame

@@ -93,7 +93,7 @@ struct Seen {
     int fishMode = -1, fishRadius = 0, fishX = 0, fishY = 0, installed = 0;
 };
 
-void OnTwin(int, char* first, int firstSize, int fw, int fh, char* second, int secondSize, int sw, int sh, void* user)
+void CopyTwinPictures(int, char* first, int firstSize, int fw, int fh, char* second, int secondSize, int sw, int sh, void* user)
 {
     auto* s = static_cast<Seen*>(user);
     std::lock_guard<std::mutex> guard(s->lock);
@@ -134,11 +134,11 @@ struct Layouts {
     }
 };
 
-struct Port {
+struct WindowedPort {
     TakenPort port;
     Received ends;
     int p;
-    Port() : p(port.p)
+    WindowedPort() : p(port.p)
     {
         EXPECT_EQ(PLAY_SetStreamOpenMode(p, 1), 1);
         EXPECT_EQ(PLAY_OpenStream(p, nullptr, 0, 4 * 1024 * 1024), 1);
@@ -151,7 +151,7 @@ struct Port {
         EXPECT_EQ(PLAY_Flush(p), 1);
         EXPECT_TRUE(ends.WaitFor([](Received& r) { return r.fileEnds == 1; }, 60));
     }
-    ~Port()
+    ~WindowedPort()
     {
         PLAY_Stop(p);
         PLAY_CloseStream(p);
@@ -166,8 +166,8 @@ TEST(FisheyeRoad, PortShowsTheLibrarysDewarpAndTheSecondRegion)
     const auto expectedSecond = LibraryDewarp(FISHEYE_CALIB_4R, 640, 480, &secondW, &secondH);
     Seen seen;
     {
-        Port port;
-        ASSERT_EQ(PLAY_SetDoubleVisibleDecCallBack(port.p, &OnTwin, &seen), 1);
+        WindowedPort port;
+        ASSERT_EQ(PLAY_SetDoubleVisibleDecCallBack(port.p, &CopyTwinPictures, &seen), 1);
         ASSERT_EQ(PLAY_SetEncTypeChangeCallBackEx(port.p, &OnSize, &seen), 1);
         ASSERT_EQ(PLAY_SetFishEyeInfoCallBack(port.p, &OnFishInfo, &seen), 1);
         ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
@@ -217,7 +217,7 @@ TEST(FisheyeRoad, PortShowsTheLibrarysDewarpAndTheSecondRegion)
 TEST(FisheyeRoad, EptzUpdatesWhileDewarping)
 {
     const Bytes stream = FisheyeStream();
-    Port port;
+    WindowedPort port;
     ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
     fisheyescene::OptionRecord options(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_4R, 640, 480);
     options.opt.picRatioW = kW;
@@ -247,7 +247,7 @@ TEST(FisheyeRoad, EptzUpdatesWhileDewarping)
 
 TEST(FisheyeRoad, EdgeCasesAndEnhancementFunctions)
 {
-    Port port;
+    WindowedPort port;
     const int p = port.p;
     fisheyescene::OptionRecord options(FISHEYE_MOUNT_CEIL, FISHEYE_CALIB_1R, 320, 240);
     options.opt.calibrateMode = 29;
@@ -324,7 +324,7 @@ TEST(FisheyeRoad, WindowsShowTheDewarpUnderXvfb)
     XMapWindow(display, second);
     XSync(display, False);
     {
-        Port port;
+        WindowedPort port;
         ASSERT_EQ(PLAY_StartFisheye(port.p), 1);
         Layouts layouts;
         ASSERT_EQ(PLAY_OptFisheyeParams(port.p, 0, &layouts.main.opt), 1);

@@ -14,7 +14,7 @@ using namespace videotest;
 
 namespace {
 
-const int kWidth = 180, kHeight = 100;
+const int kJpegWidth = 180, kJpegHeight = 100;
 
 std::string FixturePath(const std::string& name)
 {
@@ -60,7 +60,7 @@ struct Compare {
 // the decoder reduces it: the samples of even rows (and, for 4:4:4, columns).
 Compare CompareWith(const DEC_OUTPUT_PARAM& out, const std::vector<uint8_t>& ref, int chromaShiftX, int chromaShiftY)
 {
-    const int cw = kWidth >> chromaShiftX, ch = kHeight >> chromaShiftY;
+    const int cw = kJpegWidth >> chromaShiftX, ch = kJpegHeight >> chromaShiftY;
     double sq = 0;
     int maxDiff = 0;
     long count = 0;
@@ -70,14 +70,14 @@ Compare CompareWith(const DEC_OUTPUT_PARAM& out, const std::vector<uint8_t>& ref
         maxDiff = std::max(maxDiff, d);
         ++count;
     };
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) add(out.pY[y * out.nStrideY + x], ref[size_t(y * kWidth + x)]);
+    for (int y = 0; y < kJpegHeight; ++y)
+        for (int x = 0; x < kJpegWidth; ++x) add(out.pY[y * out.nStrideY + x], ref[size_t(y * kJpegWidth + x)]);
     const uint8_t* planes[2] = {out.pU, out.pV};
     const int strides[2] = {out.nStrideU, out.nStrideV};
     for (int p = 0; p < 2; ++p) {
-        const uint8_t* refPlane = ref.data() + kWidth * kHeight + p * cw * ch;
-        for (int y = 0; y < kHeight / 2; ++y)
-            for (int x = 0; x < kWidth / 2; ++x) {
+        const uint8_t* refPlane = ref.data() + kJpegWidth * kJpegHeight + p * cw * ch;
+        for (int y = 0; y < kJpegHeight / 2; ++y)
+            for (int x = 0; x < kJpegWidth / 2; ++x) {
                 const int ry = chromaShiftY ? y : 2 * y, rx = chromaShiftX ? x : 2 * x;
                 add(planes[p][y * strides[p] + x], refPlane[ry * cw + rx]);
             }
@@ -96,7 +96,7 @@ struct JpegCase {
 
 class MjpegPool {
 public:
-    MjpegPool(int w = kWidth, int h = kHeight)
+    MjpegPool(int w = kJpegWidth, int h = kJpegHeight)
     {
         pool.Create();
         pool.Reset(w, h);
@@ -128,7 +128,7 @@ TEST_P(MjpegPictures, MatchFfmpegWithinTransformAccuracy)
     auto bytes = ReadFile(path);
     ASSERT_FALSE(bytes.empty()) << "could not make " << path;
     const auto ref = FfmpegPlanes(path, c.refFormat);
-    ASSERT_EQ(ref.size(), size_t(kWidth * kHeight + 2 * (kWidth >> c.shiftX) * (kHeight >> c.shiftY)));
+    ASSERT_EQ(ref.size(), size_t(kJpegWidth * kJpegHeight + 2 * (kJpegWidth >> c.shiftX) * (kJpegHeight >> c.shiftY)));
 
     MjpegPool dec;
     DEC_OUTPUT_PARAM out;
@@ -142,8 +142,8 @@ TEST_P(MjpegPictures, MatchFfmpegWithinTransformAccuracy)
         EXPECT_LT(ret, int(bytes.size()));
     }
     ASSERT_EQ(out.nIsUseful, 1);
-    EXPECT_EQ(out.nWidthY, kWidth);
-    EXPECT_EQ(out.nHeightY, kHeight);
+    EXPECT_EQ(out.nWidthY, kJpegWidth);
+    EXPECT_EQ(out.nHeightY, kJpegHeight);
     EXPECT_EQ(out.nStrideY, 192);
     EXPECT_EQ(out.nStrideU, 96);
     const Compare cmp = CompareWith(out, ref, c.shiftX, c.shiftY);
@@ -288,8 +288,8 @@ TEST(MjpegDecoder, CallerPlanesAndParser)
     JPEG_DEC_INPUT in{bytes.data(), int(bytes.size()), 0, 1};
     JPEG_PARSER_SIZE size{};
     EXPECT_EQ(JPEG_Parser_Start(parser, &in, &size), 0);
-    EXPECT_EQ(size.nWidth, kWidth);
-    EXPECT_EQ(size.nHeight, kHeight);
+    EXPECT_EQ(size.nWidth, kJpegWidth);
+    EXPECT_EQ(size.nHeight, kJpegHeight);
     JPEG_Parser_Close(parser);
 
     // Full-size chroma (mode 2) of a 4:2:2 image is still halved in height.
@@ -299,7 +299,7 @@ TEST(MjpegDecoder, CallerPlanesAndParser)
     JPEG_DEC_OUTPUT out{y.data(), u.data(), v.data(), 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(JPEG_Dec_Decode(dec, &in, &out), int(bytes.size()));
     EXPECT_EQ(out.nIsUseful, 1);
-    EXPECT_EQ(out.nWidth, kWidth);
+    EXPECT_EQ(out.nWidth, kJpegWidth);
     EXPECT_EQ(out.nStrideY, 192);
     EXPECT_EQ(out.nStrideU, 96);
     // Luma only (mode 3) through the separate fixed-point transform.
@@ -308,11 +308,11 @@ TEST(MjpegDecoder, CallerPlanesAndParser)
     in.nOutputFormat = 3;
     EXPECT_EQ(JPEG_Dec_Decode(dec, &in, &luma), int(bytes.size()));
     double sq = 0;
-    for (int r = 0; r < kHeight; ++r)
-        for (int c = 0; c < kWidth; ++c) {
+    for (int r = 0; r < kJpegHeight; ++r)
+        for (int c = 0; c < kJpegWidth; ++c) {
             const double d = double(lumaOnly[size_t(r * 192 + c)]) - y[size_t(r * 192 + c)];
             sq += d * d;
         }
-    EXPECT_GE(10 * std::log10(255.0 * 255.0 * kWidth * kHeight / std::max(sq, 1.0)), 40.0);
+    EXPECT_GE(10 * std::log10(255.0 * 255.0 * kJpegWidth * kJpegHeight / std::max(sq, 1.0)), 40.0);
     JPEG_Dec_Close(dec);
 }

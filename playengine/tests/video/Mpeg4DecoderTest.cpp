@@ -14,26 +14,26 @@ using namespace videotest;
 
 namespace {
 
-struct Picture {
+struct PackedPicture {
     int width, height;
     std::vector<uint8_t> planes;  // packed yuv420p
 };
 
 // ffmpeg's pictures in display order.
-std::vector<Picture> FfmpegPictures(const std::string& path, int width, int height)
+std::vector<PackedPicture> FfmpegPictures(const std::string& path, int width, int height)
 {
     const std::string raw =
         RunCommand("ffmpeg -nostdin -loglevel error -i " + path + " -f rawvideo -pix_fmt yuv420p -");
     const size_t size = size_t(width * height * 3 / 2);
-    std::vector<Picture> pictures;
+    std::vector<PackedPicture> pictures;
     for (size_t at = 0; at + size <= raw.size(); at += size)
         pictures.push_back({width, height, std::vector<uint8_t>(raw.begin() + long(at), raw.begin() + long(at + size))});
     return pictures;
 }
 
-Picture FromOutput(const DEC_OUTPUT_PARAM& out)
+PackedPicture FromOutput(const DEC_OUTPUT_PARAM& out)
 {
-    Picture p{out.nWidthY, out.nHeightY, {}};
+    PackedPicture p{out.nWidthY, out.nHeightY, {}};
     const uint8_t* planes[3] = {out.pY, out.pU, out.pV};
     const int strides[3] = {out.nStrideY, out.nStrideU, out.nStrideV};
     const int widths[3] = {out.nWidthY, out.nWidthU, out.nWidthV};
@@ -44,7 +44,7 @@ Picture FromOutput(const DEC_OUTPUT_PARAM& out)
     return p;
 }
 
-double Psnr(const Picture& a, const Picture& b)
+double Psnr(const PackedPicture& a, const PackedPicture& b)
 {
     if (a.planes.size() != b.planes.size() || a.planes.empty()) return 0;
     double sq = 0;
@@ -78,9 +78,9 @@ public:
         return in.pRef ? MP4_Dec_Decode(handle, &in, &out) : -100;
     }
     // Decodes every unit; the pictures in output order.
-    std::vector<Picture> DecodeAll(const std::vector<std::vector<uint8_t>>& units)
+    std::vector<PackedPicture> DecodeAll(const std::vector<std::vector<uint8_t>>& units)
     {
-        std::vector<Picture> pictures;
+        std::vector<PackedPicture> pictures;
         for (const auto& unit : units) {
             DEC_OUTPUT_PARAM out;
             const int ret = Decode(unit, out);
@@ -93,14 +93,14 @@ public:
     void* handle = nullptr;
 };
 
-struct StreamCase {
+struct Mpeg4Case {
     const char* name;
     const char* encoderArgs;
 };
 
 const char* const kSource = "-f lavfi -i testsrc2=size=352x288:rate=25 -frames:v 30 ";
 
-std::string MakeMpeg4(const StreamCase& c)
+std::string MakeMpeg4(const Mpeg4Case& c)
 {
     return MakeStream(std::string(c.name) + ".m4v",
                       std::string(kSource) + "-c:v mpeg4 -bf 0 -g 15 -q:v 3 " + c.encoderArgs + " -f m4v");
@@ -108,7 +108,7 @@ std::string MakeMpeg4(const StreamCase& c)
 
 }  // namespace
 
-class Mpeg4Streams : public ::testing::TestWithParam<StreamCase> {};
+class Mpeg4Streams : public ::testing::TestWithParam<Mpeg4Case> {};
 
 TEST_P(Mpeg4Streams, PicturesReachFortyDecibelsAgainstFfmpeg)
 {
@@ -124,11 +124,11 @@ TEST_P(Mpeg4Streams, PicturesReachFortyDecibelsAgainstFfmpeg)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, Mpeg4Streams,
-                         ::testing::Values(StreamCase{"mpeg4_ip", ""}, StreamCase{"mpeg4_4mv", "-flags +mv4"},
-                                           StreamCase{"mpeg4_resync", "-ps 300"},
-                                           StreamCase{"mpeg4_mpegquant", "-mpeg_quant 1"},
-                                           StreamCase{"mpeg4_interlaced", "-flags +ildct+ilme"},
-                                           StreamCase{"mpeg4_acpred_lowq", "-q:v 1 -flags +aic"}),
+                         ::testing::Values(Mpeg4Case{"mpeg4_ip", ""}, Mpeg4Case{"mpeg4_4mv", "-flags +mv4"},
+                                           Mpeg4Case{"mpeg4_resync", "-ps 300"},
+                                           Mpeg4Case{"mpeg4_mpegquant", "-mpeg_quant 1"},
+                                           Mpeg4Case{"mpeg4_interlaced", "-flags +ildct+ilme"},
+                                           Mpeg4Case{"mpeg4_acpred_lowq", "-q:v 1 -flags +aic"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -141,7 +141,7 @@ int VopType(const std::vector<uint8_t>& unit)
     return -1;
 }
 
-double BestPsnr(const Picture& p, const std::vector<Picture>& candidates)
+double BestPsnr(const PackedPicture& p, const std::vector<PackedPicture>& candidates)
 {
     double best = 0;
     for (const auto& c : candidates) best = std::max(best, Psnr(p, c));
@@ -159,13 +159,13 @@ TEST(Mpeg4Decoder, BVopsRepeatTheReferencePicture)
     ASSERT_EQ(expected.size(), 30u);
     const auto units = SplitAccessUnits(ReadFile(path), AV_CODEC_ID_MPEG4);
     Mpeg4Decoder dec(352, 288, 352, 288);
-    Picture reference;
+    PackedPicture reference;
     int bVops = 0;
     for (const auto& unit : units) {
         DEC_OUTPUT_PARAM out;
         ASSERT_GT(dec.Decode(unit, out), 0);
         ASSERT_EQ(out.nIsUseful, 1);
-        const Picture p = FromOutput(out);
+        const PackedPicture p = FromOutput(out);
         if (VopType(unit) == 2) {
             ++bVops;
             EXPECT_EQ(p.planes, reference.planes);
@@ -181,7 +181,7 @@ TEST(Mpeg4Decoder, BVopsRepeatTheReferencePicture)
 // predicted pictures drift from ffmpeg's; intra pictures still match.
 TEST(Mpeg4Decoder, QuarterSampleVectorsAreCopiedFromFullSamples)
 {
-    const StreamCase qpel{"mpeg4_qpel", "-flags +qpel"};
+    const Mpeg4Case qpel{"mpeg4_qpel", "-flags +qpel"};
     const std::string path = MakeMpeg4(qpel);
     const auto expected = FfmpegPictures(path, 352, 288);
     ASSERT_EQ(expected.size(), 30u);
@@ -271,7 +271,7 @@ TEST(Mpeg4Decoder, HeadersWithoutAPictureAndPicturesWithoutHeaders)
     Mpeg4Decoder fresh(352, 288, 352, 288);
     DEC_OUTPUT_PARAM intra;
     ASSERT_GT(fresh.Decode(units[0], intra), 0);
-    const Picture reference = FromOutput(intra);
+    const PackedPicture reference = FromOutput(intra);
     const std::vector<uint8_t> notCoded = {0, 0, 1, 0xB6, 0x50, 0xC0};  // P, time 1, vop_coded 0
     DEC_OUTPUT_PARAM copy;
     ASSERT_GT(fresh.Decode(notCoded, copy), 0);

@@ -12,12 +12,12 @@ using namespace videotest;
 namespace {
 
 constexpr int kTileWidth = 160;
-constexpr int kHeight = 96;
+constexpr int kTileHeight = 96;
 constexpr int kFrames = 5;
 
 std::string TileStream(int tile)
 {
-    const std::string crop = "crop=" + std::to_string(kTileWidth) + ":" + std::to_string(kHeight) + ":" +
+    const std::string crop = "crop=" + std::to_string(kTileWidth) + ":" + std::to_string(kTileHeight) + ":" +
                              std::to_string(tile * kTileWidth) + ":0";
     return MakeStream("tile" + std::to_string(tile) + ".h264",
                       "-f lavfi -i testsrc=size=320x96:rate=25 -frames:v " + std::to_string(kFrames) + " -vf " + crop +
@@ -63,8 +63,8 @@ TiledFrame MakeTiledFrame(const std::vector<uint8_t>& a, const std::vector<uint8
     auto put32 = [&](int at, uint32_t v) {
         for (int k = 0; k < 4; ++k) f.bytes[at + k] = uint8_t(v >> (8 * k));
     };
-    put16(0, 0), put16(2, 0), put16(4, kTileWidth), put16(6, kHeight), put32(8, 0);
-    put16(16, kTileWidth), put16(18, 0), put16(20, 2 * kTileWidth), put16(22, kHeight), put32(24, uint32_t(a.size()));
+    put16(0, 0), put16(2, 0), put16(4, kTileWidth), put16(6, kTileHeight), put32(8, 0);
+    put16(16, kTileWidth), put16(18, 0), put16(20, 2 * kTileWidth), put16(22, kTileHeight), put32(24, uint32_t(a.size()));
     f.bytes.insert(f.bytes.end(), a.begin(), a.end());
     f.bytes.insert(f.bytes.end(), b.begin(), b.end());
     __SF_FRAME_INFO& info = f.index.stFrameInfo;
@@ -72,7 +72,7 @@ TiledFrame MakeTiledFrame(const std::vector<uint8_t>& a, const std::vector<uint8
     info.nFrameSubType = key ? 0 : 1;
     info.nEncodeType = 2;
     info.nWidth = 2 * kTileWidth;
-    info.nHeight = kHeight;
+    info.nHeight = kTileHeight;
     info.pHeader = f.bytes.data();
     info.pContent = f.bytes.data() + tableLen;
     info.nFrameBodyLength = uint32_t(f.bytes.size() - tableLen);
@@ -93,12 +93,12 @@ TEST(MultiDecode, TwoTilesAreJoinedRowByRow)
     ASSERT_EQ(units0.size(), size_t(kFrames));
     ASSERT_EQ(units1.size(), size_t(kFrames));
     const auto raw0 = RawPictures(s0, 0), raw1 = RawPictures(s1, 1);
-    const size_t tileBytes = size_t(kTileWidth) * kHeight * 3 / 2;
+    const size_t tileBytes = size_t(kTileWidth) * kTileHeight * 3 / 2;
     ASSERT_EQ(raw0.size(), tileBytes * kFrames);
 
     qxplay::CRefFramePool targets;
     targets.Create();
-    targets.Reset(2 * kTileWidth, kHeight);
+    targets.Reset(2 * kTileWidth, kTileHeight);
     Joined joined;
     qxplay::CMultiDecode multi(&joined);
     for (int k = 0; k < kFrames; ++k) {
@@ -115,7 +115,7 @@ TEST(MultiDecode, TwoTilesAreJoinedRowByRow)
         const uint8_t* t0 = raw0.data() + k * tileBytes;
         const uint8_t* t1 = raw1.data() + k * tileBytes;
         const int widths[] = {kTileWidth, kTileWidth / 2, kTileWidth / 2};
-        const int heights[] = {kHeight, kHeight / 2, kHeight / 2};
+        const int heights[] = {kTileHeight, kTileHeight / 2, kTileHeight / 2};
         size_t offset = 0;
         for (int p = 0; p < 3; ++p) {
             for (int r = 0; r < heights[p]; ++r) {

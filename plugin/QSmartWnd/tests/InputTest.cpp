@@ -21,7 +21,7 @@ using VWG::QSmartWnd;
 
 namespace {
 
-const QString kGap = QColor(0x19, 0x19, 0x1B).name();
+const QString kGapName = QColor(0x19, 0x19, 0x1B).name();
 const QString kSelection = QColor(0x19, 0x9D, 0xFF).name();
 
 // Stands in for the device tree that starts "QTreeWnd-Dragdrop" drags.
@@ -92,8 +92,8 @@ TEST(GridInput, ClickSelectsAndFramesOnlyTheCellsOuterRing)
     ASSERT_EQ(seen.size(), 7);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i].name(), kSelection) << i;
     EXPECT_NE(seen[4].name(), kSelection) << "the window itself is not framed";
-    EXPECT_EQ(seen[5].name(), kGap);
-    EXPECT_EQ(seen[6].name(), kGap);
+    EXPECT_EQ(seen[5].name(), kGapName);
+    EXPECT_EQ(seen[6].name(), kGapName);
 
     // Pressing the selected window again reports the same id twice; the press
     // waits out the double-click interval, which a fast run stays inside.
@@ -108,7 +108,7 @@ TEST(GridInput, ClickSelectsAndFramesOnlyTheCellsOuterRing)
     s.grid->update();
     seen = gridtest::screenPixels({{450, 300}});
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0].name(), kGap);
+    EXPECT_EQ(seen[0].name(), kGapName);
 }
 
 TEST(GridInput, DoubleClickMaximisesAndRestores)
@@ -127,7 +127,7 @@ TEST(GridInput, DoubleClickMaximisesAndRestores)
     // Maximised: no frame anywhere.
     auto seen = gridtest::screenPixels({{0, 0}, {899, 599}});
     ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0].name(), kGap);
+    EXPECT_EQ(seen[0].name(), kGapName);
 
     ASSERT_TRUE(gridtest::xdotool(at(QPoint(450, 300)) << "click" << "--repeat" << "2" << "--delay" << "80" << "1"));
     ASSERT_TRUE(waitFor(single, 2));

@@ -16,7 +16,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/Client/ClientStreamSource";
+const char* const kClientStreamSourcesLogPath = "Src/Rtsp/Client/ClientStreamSource";
 const char kStartCode[4] = {0, 0, 0, 1};
 const int kMaxBase64 = 1024;
 
@@ -44,7 +44,7 @@ int qxavHeaderLength(const CMediaFrame& frame)
         return -1;
     const int length = 24 + frame.getBuffer()[22];
     if (length > int(frame.size())) {
-        SALOG(kLogPath, SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", length, int(frame.size()));
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "header_len:%d > media_frame.size:%d\n", length, int(frame.size()));
         return -1;
     }
     return length;
@@ -54,7 +54,7 @@ int qxavHeaderLength(const CMediaFrame& frame)
 int CClientSourceBase::init(StreamEventProc proc)
 {
     if (proc.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "init %s source failed,invalid parameter\n", m_name);
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "init %s source failed,invalid parameter\n", m_name);
         return -1;
     }
     TransformatParameter parameter;
@@ -72,7 +72,7 @@ int CClientSourceBase::init(StreamEventProc proc)
 int CClientSourceBase::start(StreamDataProc proc)
 {
     if (proc.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "start %s source failed, invalid parameter\n", m_name);
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "start %s source failed, invalid parameter\n", m_name);
         return -1;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -102,7 +102,7 @@ std::string makeH264Fmtp(const std::string& key)
         return std::string();
     const std::string spsText = base64(sps), ppsText = base64(pps);
     if (spsText.size() >= size_t(kMaxBase64) || ppsText.size() >= size_t(kMaxBase64)) {
-        SALOG(kLogPath, SRLOG_ERR, "encode h264 key info failed for sps(%d: %d), pps(%d: %d)\n", int(sps.size()),
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "encode h264 key info failed for sps(%d: %d), pps(%d: %d)\n", int(sps.size()),
               int(spsText.size()), int(pps.size()), int(ppsText.size()));
         return std::string();
     }
@@ -141,25 +141,25 @@ int CClientPushStreamSource::put(CMediaFrame& frame, int mediaIndex)
 int CClientPushStreamSource::InitSdp(CMediaFrame& frame, int mediaIndex)
 {
     if (!frame.valid() || mediaIndex < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "frame maybe is invalid, mediaIndex = %d.\n", mediaIndex);
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "frame maybe is invalid, mediaIndex = %d.\n", mediaIndex);
         return -1;
     }
     const int type = frame.getType();
     if (type == 'I' || type == 'J' || type == 1) {
         if (initVideoSdp(frame, mediaIndex) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "Init video Sdp fail.\n");
+            SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "Init video Sdp fail.\n");
             return -1;
         }
         return 0;
     }
     if (type == 'A') {
         if (initAudioSdp(frame, mediaIndex) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "Init audio Sdp fail.\n");
+            SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "Init audio Sdp fail.\n");
             return -1;
         }
         return 0;
     }
-    SALOG(kLogPath, SRLOG_WARN, "frame type=%c.\n", type);
+    SALOG(kClientStreamSourcesLogPath, SRLOG_WARN, "frame type=%c.\n", type);
     return 0;
 }
 
@@ -171,19 +171,19 @@ int CClientPushStreamSource::initVideoSdp(const CMediaFrame& frame, int mediaInd
     CFrameInfoParser parser;
     QXVideoInfo video = {};
     if (parser.parseVideoInfo(frame.getBuffer(), int(frame.size()), video) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "parseVideoInfo failed !\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "parseVideoInfo failed !\n");
         return -1;
     }
     if (video.encodeType != 2) {
-        SALOG(kLogPath, SRLOG_ERR, "Cannot Support this Type=%d.\n", video.encodeType);
-        SALOG(kLogPath, SRLOG_ERR, " parser key info failed!\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "Cannot Support this Type=%d.\n", video.encodeType);
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, " parser key info failed!\n");
         return -1;
     }
     H264KeyInfo key = {};
     bool svc = video.svc;
     if (parser.getH264Specific(frame.getBuffer() + headerLength, int(frame.size()) - headerLength, key, svc) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "cann't find h264 sps and pps info!\n");
-        SALOG(kLogPath, SRLOG_ERR, " parser key info failed!\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "cann't find h264 sps and pps info!\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, " parser key info failed!\n");
         return -1;
     }
     m_keyInfo.assign(kStartCode, 4);
@@ -194,7 +194,7 @@ int CClientPushStreamSource::initVideoSdp(const CMediaFrame& frame, int mediaInd
 
     const std::string fmtp = makeH264Fmtp(m_keyInfo);
     if (fmtp.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "H264 make fmtp info fail\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "H264 make fmtp info fail\n");
         return -1;
     }
     if (m_sdp.addMedia("video", 0, 1, "RTP/AVP", "96", mediaIndex) != 0)
@@ -218,7 +218,7 @@ int CClientPushStreamSource::initAudioSdp(const CMediaFrame& frame, int mediaInd
     for (AudioChannelEntry& entry : audio.channels)
         entry.audioChannelNO = -1;
     if (parser.parseAudioInfo(frame.getBuffer(), int(frame.size()), audio) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "parser audio info failed!\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "parser audio info failed!\n");
         return -1;
     }
     m_audioReady = true;
@@ -227,14 +227,14 @@ int CClientPushStreamSource::initAudioSdp(const CMediaFrame& frame, int mediaInd
         if (channel == nullptr && entry.audioChannelNO != -1 && entry.enable)
             channel = &entry;
     if (channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "Cannot find audio channel enable.\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "Cannot find audio channel enable.\n");
         return -1;
     }
     unsigned rate = unsigned(channel->frequency);
     int payloadType = 0;
     const char* name = CQXAudioHeader::getAudioPlayload(channel->encode_type, rate, payloadType);
     if (name == nullptr || rate == 0) {
-        SALOG(kLogPath, SRLOG_ERR, "get_audio_playload faile\n");
+        SALOG(kClientStreamSourcesLogPath, SRLOG_ERR, "get_audio_playload faile\n");
         return -1;
     }
     char text[512];

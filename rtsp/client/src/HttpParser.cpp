@@ -9,7 +9,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/HttpParser";
+const char* const kHttpParserLogPath = "Src/Rtsp/HttpParser";
 
 const char* find(const char* hay, size_t hayLength, const char* needle)
 {
@@ -34,7 +34,7 @@ char* CHttpParser::getRecvBuffer(int& room)
 {
     if (m_length >= kBufferSize) {
         room = 0;
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "insufficient buffer\n");
+        SALOG(kHttpParserLogPath, StreamRuv::SRLOG_ERR, "insufficient buffer\n");
         return nullptr;
     }
     room = static_cast<int>(kBufferSize - m_length);
@@ -49,7 +49,7 @@ int CHttpParser::parseRequest(unsigned int received)
         return 1;
     const char* blank = find(m_buffer, m_length, "\r\n\r\n");
     if (blank == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "http msg is not complete\n");
+        SALOG(kHttpParserLogPath, StreamRuv::SRLOG_ERR, "http msg is not complete\n");
         return 1;
     }
     if (m_length >= 3 && memcmp(m_buffer, s_get_method_str, 3) == 0) {
@@ -57,7 +57,7 @@ int CHttpParser::parseRequest(unsigned int received)
     } else if (m_length >= 4 && memcmp(m_buffer, s_post_method_str, 4) == 0) {
         m_method = s_post_method_str;
     } else {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "unexpected HTTP request (%.*s)\n", firstLineLength(m_buffer, m_length),
+        SALOG(kHttpParserLogPath, StreamRuv::SRLOG_ERR, "unexpected HTTP request (%.*s)\n", firstLineLength(m_buffer, m_length),
               m_buffer);
         return -1;
     }
@@ -68,7 +68,7 @@ int CHttpParser::parseRequest(unsigned int received)
         cookieEnd = find(cookie, static_cast<size_t>(m_buffer + m_length - cookie), "\r\n");
     }
     if (cookie == nullptr || cookieEnd == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "no %s error\n", s_http_session_cookie);
+        SALOG(kHttpParserLogPath, StreamRuv::SRLOG_ERR, "no %s error\n", s_http_session_cookie);
         return 2;
     }
     m_sessionCookie.assign(cookie, static_cast<size_t>(cookieEnd - cookie));
@@ -78,7 +78,7 @@ int CHttpParser::parseRequest(unsigned int received)
     memset(m_buffer + remaining, 0, kBufferSize - remaining);
     m_length = remaining;
     if (remaining > 0)
-        SALOG(kLogPath, StreamRuv::SRLOG_INFO, "Rtsp Request recved in first GET:%.*s, m_recvLen:%d \n",
+        SALOG(kHttpParserLogPath, StreamRuv::SRLOG_INFO, "Rtsp Request recved in first GET:%.*s, m_recvLen:%d \n",
               firstLineLength(m_buffer, m_length), m_buffer, static_cast<int>(m_length));
     return 0;
 }

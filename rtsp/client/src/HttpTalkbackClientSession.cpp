@@ -18,7 +18,7 @@ using StreamRuv::CMediaFrame;
 using StreamRuv::CTransportChannelInterleave;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Src/Rtsp/HttpTalkBack/HttpTalkbackClientSession";
+const char* const kHttpTalkbackClientSessionLogPath = "Src/Rtsp/HttpTalkBack/HttpTalkbackClientSession";
 const int32_t kConnectTimeoutUs = 5000000;
 const int kTalkChannel = 0;
 } // namespace
@@ -30,7 +30,7 @@ bool ITalkback::reserved4() { return Component::Detail::unsupportedOperation(); 
 
 CHttpTalkbackClientSession::~CHttpTalkbackClientSession()
 {
-    SALOG(kLogPath, SRLOG_INFO, "~CHttpTalkbackClientSession()\n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "~CHttpTalkbackClientSession()\n");
     if (m_channel != nullptr) {
         m_channel->stop();
         m_channel->destroy();
@@ -53,21 +53,21 @@ Infra::CVersion CHttpTalkbackClientSession::getVersion()
 bool CHttpTalkbackClientSession::start(const char* address, int port, int)
 {
     if (address == nullptr || port <= 0 || port > 65535) {
-        SALOG(kLogPath, SRLOG_ERR, "Invalid parameter!\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "Invalid parameter!\n");
         return false;
     }
     if (m_sock.IsValid() || m_channel != nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "talk already started!\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "talk already started!\n");
         return false;
     }
     DudEzevorovu::CSockAddrStorage remote;
     m_sock.SetBlockOpt(false);
     if (remote.SetAddr(address, static_cast<unsigned short>(port)) < 0 || m_sock.Connect(remote) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "connect failed! remote_ip: %s, port: %d\n", address, port);
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "connect failed! remote_ip: %s, port: %d\n", address, port);
         m_sock.Close();
         return false;
     }
-    SALOG(kLogPath, SRLOG_INFO, "CHttpTalkbackClientSession::start\n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "CHttpTalkbackClientSession::start\n");
     RegisterSock(m_sock, DudEzevorovu::NET_WRITE_MASK, kConnectTimeoutUs);
     return true;
 }
@@ -75,7 +75,7 @@ bool CHttpTalkbackClientSession::start(const char* address, int port, int)
 bool CHttpTalkbackClientSession::attach(FrameProc proc)
 {
     if (proc.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, " attach invalid proc\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, " attach invalid proc\n");
         return false;
     }
     std::lock_guard<std::recursive_mutex> guard(m_procMutex);
@@ -89,14 +89,14 @@ bool CHttpTalkbackClientSession::put(const unsigned char* data, int length)
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         if (!m_started) {
-            SALOG(kLogPath, SRLOG_INFO,
+            SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO,
                   "since talk have't been started or talk has been stopped, data will be dropped\n");
             return false;
         }
         channel = m_channel;
     }
     if (data == nullptr || length <= 0) {
-        SALOG(kLogPath, SRLOG_ERR, "Invalid parameter!\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "Invalid parameter!\n");
         return false;
     }
     if (channel == nullptr)
@@ -107,17 +107,17 @@ bool CHttpTalkbackClientSession::put(const unsigned char* data, int length)
     CMediaFrame header(sizeof(head), CMediaFrame::memPacket);
     CMediaFrame audio(size, CMediaFrame::memPacket);
     if (!header.valid() || !audio.valid()) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid pkt, packet pool is insufficient\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "invalid pkt, packet pool is insufficient\n");
         return false;
     }
     header.putBuffer(head, sizeof(head));
     audio.putBuffer(const_cast<unsigned char*>(data), size);
     if (channel->sendMedia(header, kTalkChannel, 0) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "sendMedia: %p, send packet header failed\n", static_cast<void*>(this));
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "sendMedia: %p, send packet header failed\n", static_cast<void*>(this));
         return false;
     }
     if (channel->sendMedia(audio, kTalkChannel, 0) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "sendMedia: %p, send audio data failed\n", static_cast<void*>(this));
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "sendMedia: %p, send audio data failed\n", static_cast<void*>(this));
         return false;
     }
     return true;
@@ -125,7 +125,7 @@ bool CHttpTalkbackClientSession::put(const unsigned char* data, int length)
 
 bool CHttpTalkbackClientSession::close()
 {
-    SALOG(kLogPath, SRLOG_INFO, "end the talk now..\n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "end the talk now..\n");
     CTransportChannelInterleave* channel;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -147,18 +147,18 @@ int32_t CHttpTalkbackClientSession::handle_output(int fd)
         return -1;
     const int status = m_sock.GetConnectStatus();
     if (status == -1) {
-        SALOG(kLogPath, SRLOG_INFO, "connecting...\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "connecting...\n");
         return 0;
     }
     if (status == -2) {
-        SALOG(kLogPath, SRLOG_ERR, "connect failed.\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "connect failed.\n");
         // The owner learns of a refused connection as of a time-out.
         give_up();
         return -1;
     }
     RemoveSock(m_sock);
     if (open_channel() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "send request to server failed\n");
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "send request to server failed\n");
         deliver(CMediaFrame());
     }
     return -1;  // the socket belongs to the channel now
@@ -191,7 +191,7 @@ int CHttpTalkbackClientSession::open_channel()
     CMediaFrame request(length, CMediaFrame::memPacket);
     if (!request.valid() ||
         request.putBuffer(const_cast<char*>(CHttpTalkbackStreamSeparator::kRequest), length) != length) {
-        SALOG(kLogPath, SRLOG_ERR, "Invalid frame, maybe insufficient packet memory pool or NUll pointer(%p)\n",
+        SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "Invalid frame, maybe insufficient packet memory pool or NUll pointer(%p)\n",
               static_cast<void*>(channel));
         return -1;
     }
@@ -202,7 +202,7 @@ int32_t CHttpTalkbackClientSession::handle_output_timeout(int fd)
 {
     if (fd != m_sock.GetHandle())
         return -1;
-    SALOG(kLogPath, SRLOG_INFO, "handle_output_timeout\n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "handle_output_timeout\n");
     give_up();
     return -1;
 }
@@ -211,7 +211,7 @@ int32_t CHttpTalkbackClientSession::handle_exception(int fd)
 {
     if (fd != m_sock.GetHandle())
         return -1;
-    SALOG(kLogPath, SRLOG_INFO, "handle_exception\n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "handle_exception\n");
     give_up();
     return -1;
 }
@@ -226,7 +226,7 @@ void CHttpTalkbackClientSession::give_up()
 void CHttpTalkbackClientSession::on_command(const CMediaFrame& frame)
 {
     const std::string text(reinterpret_cast<const char*>(frame.getBuffer()), frame.size());
-    SALOG(kLogPath, SRLOG_INFO, "recv msg from server:%s\n", text.c_str());
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "recv msg from server:%s\n", text.c_str());
     if (CHttpTalkbackStreamSeparator::parseResponse(text)) {
         std::lock_guard<std::mutex> guard(m_mutex);
         m_started = true;
@@ -245,7 +245,7 @@ void CHttpTalkbackClientSession::on_media(int channel, const CMediaFrame& frame)
 
 void CHttpTalkbackClientSession::on_exception(int error)
 {
-    SALOG(kLogPath, SRLOG_ERR, "on_exception : err = %d\n", error);
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_ERR, "on_exception : err = %d\n", error);
     deliver(CMediaFrame());
 }
 
@@ -258,7 +258,7 @@ void CHttpTalkbackClientSession::deliver(const CMediaFrame& frame)
 
 void initStreamAppHttpTalkClientComponent()
 {
-    SALOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppHttpTalkClientComponent \n");
+    SALOG(kHttpTalkbackClientSessionLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppHttpTalkClientComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         static CHttpTalkbackClientSession::CFactory factory;

@@ -12,7 +12,7 @@ namespace StreamApp {
 namespace {
 using StreamRuv::CMediaFrame;
 using StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "Src/Rtsp/HttpTalkBack/HttpTalkbackStreamSeparator";
+const char* const kHttpTalkbackStreamSeparatorLogPath = "Src/Rtsp/HttpTalkBack/HttpTalkbackStreamSeparator";
 const unsigned kHeaderLength = 6;
 
 std::string responseText()
@@ -43,7 +43,7 @@ int CHttpTalkbackStreamSeparator::separate(unsigned int len)
     SeparatorStatus& s = *m_status;
     s.m_recv_len += len;
     if (s.m_recv_len > unsigned(kBufferSize)) {
-        SALOG(kLogPath, SRLOG_ERR, "m_recv_len:%d is larger than %d\n", int(s.m_recv_len), int(kBufferSize));
+        SALOG(kHttpTalkbackStreamSeparatorLogPath, SRLOG_ERR, "m_recv_len:%d is larger than %d\n", int(s.m_recv_len), int(kBufferSize));
         return -1;
     }
     clearFrames(kFrameSlots);
@@ -57,7 +57,7 @@ int CHttpTalkbackStreamSeparator::separate(unsigned int len)
             const uint64_t length = uint64_t(p[2]) << 24 | uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
             // A frame the buffer can never hold would stall the connection for good.
             if (kHeaderLength + length > unsigned(kBufferSize)) {
-                SALOG(kLogPath, SRLOG_ERR, "talk frame length %u is larger than %d\n", unsigned(length),
+                SALOG(kHttpTalkbackStreamSeparatorLogPath, SRLOG_ERR, "talk frame length %u is larger than %d\n", unsigned(length),
                       int(kBufferSize));
                 s.m_recv_len = 0;
                 return -1;
@@ -68,7 +68,7 @@ int CHttpTalkbackStreamSeparator::separate(unsigned int len)
                 CMediaFrame frame(unsigned(length), CMediaFrame::memPacket);
                 if (!frame.valid() ||
                     frame.putBuffer(const_cast<unsigned char*>(p + kHeaderLength), unsigned(length)) != length) {
-                    SALOG(kLogPath, SRLOG_ERR, "Invalid frame, maybe insufficient packet memory pool\n");
+                    SALOG(kHttpTalkbackStreamSeparatorLogPath, SRLOG_ERR, "Invalid frame, maybe insufficient packet memory pool\n");
                     result = -1;
                     break;
                 }
@@ -81,7 +81,7 @@ int CHttpTalkbackStreamSeparator::separate(unsigned int len)
         const size_t headEnd = rest.find("\r\n\r\n");
         bool isRequest = false;
         if (headEnd == std::string::npos || !parse(rest, isRequest)) {
-            SALOG(kLogPath, SRLOG_ERR, "talk parse fail:%s\n", printable(p, held).c_str());
+            SALOG(kHttpTalkbackStreamSeparatorLogPath, SRLOG_ERR, "talk parse fail:%s\n", printable(p, held).c_str());
             s.m_recv_len = 0;
             return -1;
         }

@@ -18,7 +18,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/InterDefs";
+const char* const kInterDefsLogPath = "Src/Rtsp/InterDefs";
 
 // An IPv6 socket (the dual-stack listener's) carries the value as its
 // traffic class too, for peers that are not IPv4.
@@ -67,20 +67,20 @@ int socket_set_Qos_LiveVideo(int fd)
             Component::Detail::CComponentHelper::makeComponentInstance(factory->instance()), client);
     }
     if (!manager) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get config manager fail, errno=%d \n", Infra::getLastError());
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "get config manager fail, errno=%d \n", Infra::getLastError());
         return -1;
     }
     Json::Value config;
     if (!manager->getConfig(sm_Qos, config)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "get Qos config failed \n");
         return -1;
     }
     if (!config.isObject() || !config.isMember("LiveVideo") || !config["LiveVideo"].isInt()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed. config LiveVideo error \n");
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed. config LiveVideo error \n");
         return -1;
     }
     if (setTos(fd, config["LiveVideo"].asInt()) != 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed.\n");
+        SALOG(kInterDefsLogPath, StreamRuv::SRLOG_ERR, "Set Qos Failed.\n");
         return -1;
     }
     return 0;

@@ -16,7 +16,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/MediaAdapter/MediaAdapterFactory";
+const char* const kMediaAdapterFactoryLogPath = "Src/MediaAdapter/MediaAdapterFactory";
 
 CClientEncryptCreaterFactory& encryptFactory()
 {
@@ -40,14 +40,14 @@ IMediaAdapter* CMediaAdapterFactory::createMediaAdapter(const char* url, int ses
     IMediaAdapter* adapter = nullptr;
     if (sessionKind == serverSession && std::strstr(url, "cam/playback?token=") != nullptr) {
         adapter = create_mediaAdapter(url);
-        SALOG(kLogPath, SRLOG_INFO, "COnvifFilePlaybackMediaAdapter create! p=%p \n", static_cast<void*>(adapter));
+        SALOG(kMediaAdapterFactoryLogPath, SRLOG_INFO, "COnvifFilePlaybackMediaAdapter create! p=%p \n", static_cast<void*>(adapter));
     } else if (sessionKind == clientSession && std::strstr(url, "encrypt=1") != nullptr) {
         Component::IClient* client = nullptr;
         IClientEncryptCreater::IFactory* factory = Component::Detail::findFactory<IClientEncryptCreater>(
             Component::ClassID::local, Component::ServerInfo::none, client);
         IClientEncryptCreater* creater = factory != nullptr ? factory->create() : nullptr;
         if (creater == nullptr) {
-            SALOG(kLogPath, SRLOG_INFO, "Component::createComponentObject<IClientEncryptCreater> fail! \n");
+            SALOG(kMediaAdapterFactoryLogPath, SRLOG_INFO, "Component::createComponentObject<IClientEncryptCreater> fail! \n");
             return nullptr;
         }
         adapter = creater->CreatMediaAdapter();
@@ -62,15 +62,15 @@ IMediaAdapter* CMediaAdapterFactory::createMediaAdapter(const char* url, int ses
 
 void CMediaAdapterFactory::destoryMediaAdapter(IMediaAdapter* adapter)
 {
-    SALOG(kLogPath, SRLOG_INFO, "CMediaAdapterFactory::destoryMediaAdapter\n");
+    SALOG(kMediaAdapterFactoryLogPath, SRLOG_INFO, "CMediaAdapterFactory::destoryMediaAdapter\n");
     if (adapter == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "Invalid parameter\n");
+        SALOG(kMediaAdapterFactoryLogPath, SRLOG_ERR, "Invalid parameter\n");
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_adapters.erase(adapter) == 0) {
-            SALOG(kLogPath, SRLOG_WARN, "destoryMediaAdapter failed, can't find this adapter[%p]\n",
+            SALOG(kMediaAdapterFactoryLogPath, SRLOG_WARN, "destoryMediaAdapter failed, can't find this adapter[%p]\n",
                   static_cast<void*>(adapter));
             return;
         }
@@ -85,7 +85,7 @@ Infra::CVersion CClientEncryptCreater::getVersion()
 
 void initStreamAppQXEncryptClientComponent()
 {
-    SALOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppQXEncryptClientComponent \n");
+    SALOG(kMediaAdapterFactoryLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppQXEncryptClientComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
         encryptFactory().registerFactory(IClientEncryptCreater::IFactory::iid());

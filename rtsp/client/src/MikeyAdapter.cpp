@@ -17,7 +17,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/MediaAdapter/MikeyAdapter";
+const char* const kMikeyAdapterLogPath = "Src/MediaAdapter/MikeyAdapter";
 const int kMessageSize = 1024;
 
 bool isInterleaveHeader(const CMediaFrame& frame)
@@ -28,7 +28,7 @@ bool isInterleaveHeader(const CMediaFrame& frame)
 
 void CMikeyAdapter::destroy()
 {
-    SALOG(kLogPath, SRLOG_INFO, "destroy mikey adpater ...\n");
+    SALOG(kMikeyAdapterLogPath, SRLOG_INFO, "destroy mikey adpater ...\n");
     CMediaAdapterFactory::instance()->destoryMediaAdapter(this);
 }
 
@@ -36,40 +36,40 @@ int CMikeyAdapter::setParameter(const IMediaAdapterParameter& parameter)
 {
     const AdapterParameterInfo* info = dynamic_cast<const AdapterParameterInfo*>(&parameter);
     if (info == nullptr || info->encryptConfig == nullptr || info->rtspInfo == nullptr || info->sdpText == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     const QXEncryptConfig& config = *info->encryptConfig;
     if (config.dataUnvarnished != 0 || config.keyExchangeType == 3 || config.encryptLevel == 0) {
-        SALOG(kLogPath, SRLOG_INFO, "data unvarnished(%d) , the key exchange alg(%d) , encrypt level(%d)\n",
+        SALOG(kMikeyAdapterLogPath, SRLOG_INFO, "data unvarnished(%d) , the key exchange alg(%d) , encrypt level(%d)\n",
               int(config.dataUnvarnished), config.keyExchangeType, config.encryptLevel);
         return 0;
     }
     if (config.pskLen < 0 || config.pskLen > int(sizeof(config.psk)) ||
         m_mikey.setMikeyConfig(config.keyExchangeType, config.psk, config.pskLen) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     CSdpParser sdp;
     if (sdp.attach(info->sdpText) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "attach sdp failed,sdp %s \n", info->sdpText);
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "attach sdp failed,sdp %s \n", info->sdpText);
         return -1;
     }
     char message[kMessageSize] = {0};
     unsigned length = sizeof(message);
     if (sdp.getMikeyMessage(message, length) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "get mikey msg failed\n");
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "get mikey msg failed\n");
         return -1;
     }
     if (!m_mikey.responderAuthenticate(message, int(length))) {
-        SALOG(kLogPath, SRLOG_WARN, "mikey authenticate failed, keyExchangeType:%d, pskLen:%d, msg(%u):%s\n",
+        SALOG(kMikeyAdapterLogPath, SRLOG_WARN, "mikey authenticate failed, keyExchangeType:%d, pskLen:%d, msg(%u):%s\n",
               config.keyExchangeType, config.pskLen, length, message);
         return -2;
     }
     char answer[kMessageSize] = {0};
     int answerLength = sizeof(answer);
     if (m_mikey.responderCreateMessage(answer, answerLength) < 0) {
-        SALOG(kLogPath, SRLOG_WARN, "mikey create message failed, keyExchangeType:%d, pskLen:%d, msg(%u):%s\n",
+        SALOG(kMikeyAdapterLogPath, SRLOG_WARN, "mikey create message failed, keyExchangeType:%d, pskLen:%d, msg(%u):%s\n",
               config.keyExchangeType, config.pskLen, length, message);
         return -1;
     }
@@ -99,10 +99,10 @@ int CMikeyAdapter::deriveKeys(const CRtspInfo& info, const CSdpParser& sdp, bool
         if (mode == copyReceive)
             continue;
         const uint32_t ssrc = reply.transport.ssrc;
-        SALOG(kLogPath, SRLOG_INFO, "generate tek start,  index:%d, ssrc:0x%x\n", track, ssrc);
+        SALOG(kMikeyAdapterLogPath, SRLOG_INFO, "generate tek start,  index:%d, ssrc:0x%x\n", track, ssrc);
         int keyLength = kKeySize;
         if (m_mikey.generateTEK(ssrc, m_key[track], keyLength) < 0) {
-            SALOG(kLogPath, SRLOG_ERR, "generate tek failed,  index:%d, ssrc:0x%x\n", track, ssrc);
+            SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "generate tek failed,  index:%d, ssrc:0x%x\n", track, ssrc);
             return -1;
         }
     }
@@ -112,7 +112,7 @@ int CMikeyAdapter::deriveKeys(const CRtspInfo& info, const CSdpParser& sdp, bool
 int CMikeyAdapter::put(int track, const CMediaFrame& frame)
 {
     if (track < 0 || track >= kTracks) {
-        SALOG(kLogPath, SRLOG_ERR, "media index[%d] out of range[%d]\n", track, int(kTracks));
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "media index[%d] out of range[%d]\n", track, int(kTracks));
         return -1;
     }
     if (isInterleaveHeader(frame)) {
@@ -141,7 +141,7 @@ int CMikeyAdapter::put(int track, const CMediaFrame& frame)
         result = CAESEncrypt::aesDecodeQXFrame(frame, m_receiveSlot, m_key[track], work);
         break;
     }
-    default: SALOG(kLogPath, SRLOG_WARN, "mediaIndex:%d, mode:%d", track, m_mode[track]); return 0;
+    default: SALOG(kMikeyAdapterLogPath, SRLOG_WARN, "mediaIndex:%d, mode:%d", track, m_mode[track]); return 0;
     }
     return result < 0 ? -1 : 1;
 }
@@ -149,7 +149,7 @@ int CMikeyAdapter::put(int track, const CMediaFrame& frame)
 int CMikeyAdapter::get(int track, CMediaFrame& out)
 {
     if (track < 0 || track >= kTracks) {
-        SALOG(kLogPath, SRLOG_ERR, "media index[%d] out of range[%d]\n", track, int(kTracks));
+        SALOG(kMikeyAdapterLogPath, SRLOG_ERR, "media index[%d] out of range[%d]\n", track, int(kTracks));
         return -1;
     }
     if (m_mode[track] <= encryptAll) {

@@ -14,7 +14,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/Transformat";
+const char* const kQXTransformatLogPath = "Src/Rtsp/Transformat";
 const unsigned kQxHeader = 24;
 const unsigned kQxTail = 8;
 
@@ -73,10 +73,10 @@ ITransformat* CTransformatFactory::createTransformat(int src, int dst)
                     (src == PacketType_QXInterleave && dst == PacketType_QX);
     const bool raw = src == PacketType_QX && dst == PacketType_Raw;
     if (!qx && !raw) {
-        SALOG(kLogPath, SRLOG_ERR, "UNSUPPORTED!,src=%d, dst=%d\n", src, dst);
+        SALOG(kQXTransformatLogPath, SRLOG_ERR, "UNSUPPORTED!,src=%d, dst=%d\n", src, dst);
         return nullptr;
     }
-    SALOG(kLogPath, SRLOG_DEBUG, "create transformat, src=%d, dst=%d\n", src, dst);
+    SALOG(kQXTransformatLogPath, SRLOG_DEBUG, "create transformat, src=%d, dst=%d\n", src, dst);
     if (qx)
         return new CQXTransformat(src, dst);
     return new CQX2RawTransformat(src, dst);
@@ -86,23 +86,23 @@ void CTransformatFactory::destroyTransformat(ITransformat* transformat) { delete
 
 CQXTransformat::CQXTransformat(int src, int dst) : CQXTransformatBase(src, dst)
 {
-    SALOG(kLogPath, SRLOG_DEBUG, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
+    SALOG(kQXTransformatLogPath, SRLOG_DEBUG, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
 }
 
 int CQXTransformat::putPacket(int track, CMediaFrame& frame)
 {
     if (!frame.valid()) {
-        SALOG(kLogPath, SRLOG_INFO, "frame is invalid\n");
+        SALOG(kQXTransformatLogPath, SRLOG_INFO, "frame is invalid\n");
         return -1;
     }
     if (m_output.valid())
-        SALOG(kLogPath, SRLOG_WARN, "frame has't been fetched yet, will be dropped\n");
+        SALOG(kQXTransformatLogPath, SRLOG_WARN, "frame has't been fetched yet, will be dropped\n");
     m_output = CMediaFrame();
     m_header = Stream::CMediaFrame();
     if (m_src == PacketType_QX) {
         Stream::CMediaFrame header = makeInterleaveHeader(2 * track, frame.size());
         if (!header.valid()) {
-            SALOG(kLogPath, SRLOG_ERR, "frame is invalid, Packet Memory is unsufficient\n");
+            SALOG(kQXTransformatLogPath, SRLOG_ERR, "frame is invalid, Packet Memory is unsufficient\n");
             return -1;
         }
         m_header = header;
@@ -152,18 +152,18 @@ int CQXTransformat::getPacket(int track, CMediaFrame& out)
 
 CQX2RawTransformat::CQX2RawTransformat(int src, int dst) : CQXTransformatBase(src, dst)
 {
-    SALOG(kLogPath, SRLOG_WARN, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
+    SALOG(kQXTransformatLogPath, SRLOG_WARN, "CDHTransformat create! src_type:%d >> dst_type:%d\n", src, dst);
 }
 
 int CQX2RawTransformat::putPacket(int, CMediaFrame& frame)
 {
     if (!frame.valid() || frame.size() < kQxHeader + kQxTail) {
-        SALOG(kLogPath, SRLOG_INFO, "frame is invalid\n");
+        SALOG(kQXTransformatLogPath, SRLOG_INFO, "frame is invalid\n");
         return -1;
     }
     const unsigned extension = frame.getBuffer()[22];
     if (frame.size() < kQxHeader + extension + kQxTail) {
-        SALOG(kLogPath, SRLOG_INFO, "frame is invalid\n");
+        SALOG(kQXTransformatLogPath, SRLOG_INFO, "frame is invalid\n");
         return -1;
     }
     const unsigned length = frame.size() - extension - kQxHeader - kQxTail;

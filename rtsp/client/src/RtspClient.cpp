@@ -17,7 +17,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/Client/RtspClient";
+const char* const kRtspClientLogPath = "Src/Rtsp/Client/RtspClient";
 const int kDataProcId = 0;
 const int kErrorChannel = -1;
 const int kMethodAll = 10;  // header field for every request
@@ -28,7 +28,7 @@ const int kOptionSetParameter = 10;
 
 CRtspClient::CRtspClient(FrameProc frameProc) : m_frameProc(frameProc) {}
 
-CRtspClient::~CRtspClient() { SALOG(kLogPath, SRLOG_INFO, "CRtspClient destroy \n"); }
+CRtspClient::~CRtspClient() { SALOG(kRtspClientLogPath, SRLOG_INFO, "CRtspClient destroy \n"); }
 
 void CRtspClient::destroy()
 {
@@ -84,7 +84,7 @@ bool CRtspClient::start(const std::string& url, const std::string& user, const s
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_session != nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClient::start already!, url=%s \n", url.c_str());
+        SALOG(kRtspClientLogPath, SRLOG_ERR, "CRtspClient::start already!, url=%s \n", url.c_str());
         return false;
     }
     m_url = url;
@@ -95,7 +95,7 @@ bool CRtspClient::start(const std::string& url, const std::string& user, const s
     m_transport = transport == "RtpOverRtsp" ? 1 : transport == "MultiCast" ? 2 : 0;
     m_session = CRtspClientSession::create(m_transport, false);
     if (m_session == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClient::start, create session failed. \n");
+        SALOG(kRtspClientLogPath, SRLOG_ERR, "CRtspClient::start, create session failed. \n");
         return false;
     }
     set_user_agent(m_session);
@@ -116,7 +116,7 @@ void CRtspClient::start_session()
     m_session->setAuthorization(m_user.c_str(), m_password.c_str());
     const int result = m_session->init(m_url.c_str(), long(GetID()), 0, true, CRtspClientSession::RequestObserver());
     if (result < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClient start failured!!! error(%d)\n", result);
+        SALOG(kRtspClientLogPath, SRLOG_ERR, "CRtspClient start failured!!! error(%d)\n", result);
         m_session->close();
         m_session = nullptr;
         return;
@@ -128,7 +128,7 @@ void CRtspClient::start_session()
 
 void CRtspClient::stop()
 {
-    SALOG(kLogPath, SRLOG_INFO, "stop_session \n");
+    SALOG(kRtspClientLogPath, SRLOG_INFO, "stop_session \n");
     stop_sequence();
 }
 
@@ -290,11 +290,11 @@ int CRtspClient::setOptions(int option, const void* data, int length)
     switch (option) {
     case kOptionPacketType:
         if (data == nullptr || length == 0) {
-            SALOG(kLogPath, SRLOG_ERR, "input para(%p, %d) is invlid for setPacketType\n", data, length);
+            SALOG(kRtspClientLogPath, SRLOG_ERR, "input para(%p, %d) is invlid for setPacketType\n", data, length);
             return -1;
         }
         if (m_session == nullptr) {
-            SALOG(kLogPath, SRLOG_ERR, "m_session == NULL \n");
+            SALOG(kRtspClientLogPath, SRLOG_ERR, "m_session == NULL \n");
             return -1;
         }
         m_session->setConfig(kOptionPacketType, data, length);
@@ -305,16 +305,16 @@ int CRtspClient::setOptions(int option, const void* data, int length)
             return 0;
         }
         if (data == nullptr || length != int(sizeof(int32_t))) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid parameters ptr(%p), len(%d, %d)", data, length, int(sizeof(int32_t)));
+            SALOG(kRtspClientLogPath, SRLOG_ERR, "invalid parameters ptr(%p), len(%d, %d)", data, length, int(sizeof(int32_t)));
             return -2;
         }
-        SALOG(kLogPath, SRLOG_INFO, "status[%d], session[%p] invalid\n", int(m_sessionPlaying),
+        SALOG(kRtspClientLogPath, SRLOG_INFO, "status[%d], session[%p] invalid\n", int(m_sessionPlaying),
               static_cast<void*>(m_session));
         std::memcpy(&m_pendingParameter, data, sizeof(m_pendingParameter));
         m_parameterPending = true;
         return 0;
     default:
-        SALOG(kLogPath, SRLOG_ERR, "do not support option = %d\n", option);
+        SALOG(kRtspClientLogPath, SRLOG_ERR, "do not support option = %d\n", option);
         return -1;
     }
 }
@@ -360,7 +360,7 @@ void CRtspClient::handle_event()
             Infra::CThread::sleep(100);
             lock.lock();
             if (pass % 10 == 0)
-                SALOG(kLogPath, SRLOG_WARN, "handle_event time out \n");
+                SALOG(kRtspClientLogPath, SRLOG_WARN, "handle_event time out \n");
         }
         m_gate = GateHandingOver;
         CRtspClientSession* session = m_session;
@@ -388,7 +388,7 @@ void CRtspClient::handle_event()
         session->play(-1);
         break;
     case EventPause: session->pause(); break;
-    default: SALOG(kLogPath, SRLOG_WARN, "event_type error event_type:%d\n", event.type); break;
+    default: SALOG(kRtspClientLogPath, SRLOG_WARN, "event_type error event_type:%d\n", event.type); break;
     }
     lock.lock();
     if (!m_answeredDuringHandOver) {
@@ -412,7 +412,7 @@ void CRtspClient::session_answered()
 
 void CRtspClient::report_error(int code)
 {
-    SALOG(kLogPath, SRLOG_WARN, "report_error, error=%d \n", code);
+    SALOG(kRtspClientLogPath, SRLOG_WARN, "report_error, error=%d \n", code);
     std::lock_guard<std::mutex> frames(m_frameMutex);
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -431,9 +431,9 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
     case MSG_RTSP_FAIL:
     case MSG_RTSP_FINISH:
         if (msg == MSG_RTSP_FAIL)
-            SALOG(kLogPath, SRLOG_ERR, "MSG_RTSP_FAIL \n");
+            SALOG(kRtspClientLogPath, SRLOG_ERR, "MSG_RTSP_FAIL \n");
         else
-            SALOG(kLogPath, SRLOG_WARN, "MSG_RTSP_FINISH \n");
+            SALOG(kRtspClientLogPath, SRLOG_WARN, "MSG_RTSP_FINISH \n");
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_gate = GateReady;
@@ -448,7 +448,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
         session_answered();
         if (m_session != nullptr && m_runState != Stopped)
             m_session->attachDataProc(kDataProcId, CRtspClientSession::DataProc(&CRtspClient::on_frame, this));
-        SALOG(kLogPath, SRLOG_DEBUG, "MSG_RTSP_READY \n");
+        SALOG(kRtspClientLogPath, SRLOG_DEBUG, "MSG_RTSP_READY \n");
     }
         handle_event();
         break;
@@ -460,7 +460,7 @@ int32_t CRtspClient::handle_message(int64_t, uint32_t msg, int64_t param)
         handle_event();
         break;
     case MSG_RTSP_PLAY:
-        SALOG(kLogPath, SRLOG_DEBUG, "MSG_RTSP_PLAY \n");
+        SALOG(kRtspClientLogPath, SRLOG_DEBUG, "MSG_RTSP_PLAY \n");
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             session_answered();

@@ -16,7 +16,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/AuthCenter/RtspClientAuth";
+const char* const kRtspClientAuthLogPath = "Src/AuthCenter/RtspClientAuth";
 enum { kNone = 0, kBasic = 1, kDigest = 2 };
 
 std::string md5Hex(const std::string& text)
@@ -163,7 +163,7 @@ int CRtspClientAuth::get_auth_type() const
 bool CRtspClientAuth::GetAuthorization(std::string& value)
 {
     if (m_user.empty()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "user info not set, error.\n");
+        SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "user info not set, error.\n");
         return false;
     }
     m_kind = get_auth_type();
@@ -171,11 +171,11 @@ bool CRtspClientAuth::GetAuthorization(std::string& value)
         return get_authorization_digest(value);
     if (m_kind == kBasic) {
         if (m_digestSeen) {
-            SALOG(kLogPath, StreamRuv::SRLOG_WARN, "basic auth refused after a digest challenge\n");
+            SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "basic auth refused after a digest challenge\n");
             return false;
         }
         if (!m_basicAllowed) {
-            SALOG(kLogPath, StreamRuv::SRLOG_WARN, "basic auth refused on an unencrypted connection\n");
+            SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "basic auth refused on an unencrypted connection\n");
             return false;
         }
         std::string joined = (m_user + ":" + m_password).substr(0, 1022);
@@ -184,7 +184,7 @@ bool CRtspClientAuth::GetAuthorization(std::string& value)
         value = std::string("Basic ") + encoded.data();
         return true;
     }
-    SALOG(kLogPath, StreamRuv::SRLOG_WARN, "WWWAuthenticate info error:%s\n", m_challenge.c_str());
+    SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "WWWAuthenticate info error:%s\n", m_challenge.c_str());
     return false;
 }
 
@@ -203,12 +203,12 @@ bool CRtspClientAuth::parse_auth_diget_header()
     if (m_auth.hasQop)
         m_auth.qop = chooseQop(m_auth.qop);
     if (!m_auth.hasRealm || !m_auth.hasNonce) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "invalid auth from ruv:%s\n", m_challenge.c_str());
+        SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "invalid auth from ruv:%s\n", m_challenge.c_str());
         return false;
     }
     // MD5 is compared ignoring case, MD5-sess exactly.
     if (m_auth.hasAlgorithm && strcasecmp(m_auth.algorithm.c_str(), "MD5") != 0 && m_auth.algorithm != "MD5-sess") {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "invalid auth from algorithm ruv:%s\n", m_challenge.c_str());
+        SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "invalid auth from algorithm ruv:%s\n", m_challenge.c_str());
         return false;
     }
     return true;
@@ -223,7 +223,7 @@ void CRtspClientAuth::generate_cnonce()
 bool CRtspClientAuth::auth_digest(std::string& response)
 {
     if (!m_auth.hasRealm) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "Digest Authentication: Mandatory 'realm' value not available \n");
+        SALOG(kRtspClientAuthLogPath, StreamRuv::SRLOG_WARN, "Digest Authentication: Mandatory 'realm' value not available \n");
         return false;
     }
     const std::string uri = m_uri.empty() ? "/" : m_uri;

@@ -16,7 +16,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspClientLiveness.cpp";
+const char* const kRtspClientLivenessLogPath = "RtspClientLiveness.cpp";
 const int kMaxAuthTries = 2;
 const int64_t kReplyWaitMs = 10000;
 } // namespace
@@ -33,7 +33,7 @@ void CRtspClientSessionImpl::on_unauthorized(const char* text)
             m_challenge = challenge;
     }
     if (retry_with_auth(method) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "rtspclient Authorization failed!\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "rtspclient Authorization failed!\n");
         fail(RTSP_ERR_UNAUTHORIZED);
     }
 }
@@ -41,12 +41,12 @@ void CRtspClientSessionImpl::on_unauthorized(const char* text)
 int CRtspClientSessionImpl::retry_with_auth(RtspMethod method)
 {
     if (m_authTries >= kMaxAuthTries) {
-        SALOG(kLogPath, SRLOG_WARN, "Authenticate failed! aready tried %d times, this:%p\n", m_authTries,
+        SALOG(kRtspClientLivenessLogPath, SRLOG_WARN, "Authenticate failed! aready tried %d times, this:%p\n", m_authTries,
               static_cast<void*>(this));
         return -1;
     }
     if (method == RTSP_METHOD_TEARDOWN) {
-        SALOG(kLogPath, SRLOG_INFO, "now is teardown, no need to get auth..\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_INFO, "now is teardown, no need to get auth..\n");
         return -1;
     }
     m_auth.SetWWWAuthenticate(m_challenge);
@@ -55,7 +55,7 @@ int CRtspClientSessionImpl::retry_with_auth(RtspMethod method)
     std::string value;
     ++m_authTries;
     if (!m_auth.GetAuthorization(value)) {
-        SALOG(kLogPath, SRLOG_WARN, "RtspClient get Authorization failed!\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_WARN, "RtspClient get Authorization failed!\n");
         send_request(RTSP_METHOD_OPTIONS);
         return 0;
     }
@@ -96,14 +96,14 @@ int CRtspClientSessionImpl::redirect(unsigned code)
         return 1;
     const std::string target = m_info->common.url.substr(0, 255);
     if (m_machine->Reset() == CRtspState::Finished) {
-        SALOG(kLogPath, SRLOG_ERR, "session_reset failed. \n");
-        SALOG(kLogPath, SRLOG_ERR, "redirect failed! \n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "session_reset failed. \n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "redirect failed! \n");
         return -1;
     }
     m_info->Reset();
     if (m_channel != nullptr &&
         m_channel->setExceptionCallback(CTransportChannelInterleave::ExceptionProc()) != 0)
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "CRtspClient::create_trans_channel >>> setCommandCallback failed.\n");
     m_redirectTarget = target;
     Notify(GetID(), kRedirectMessage, 0);
     return 0;
@@ -126,7 +126,7 @@ void CRtspClientSessionImpl::start_redirect()
     if (owner == 0)
         return;  // closed or failed meanwhile
     if (init(target.c_str(), long(owner), 0, true, observer) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "redirect fail! url:%s\n", target.c_str());
         fail(RTSP_ERR_REDIRECT);
     }
 }
@@ -147,7 +147,7 @@ void CRtspClientSessionImpl::waitMessage_timeout()
     if (stopped_after_failure(m_waitTimer))
         return;
     if (nowMs() - m_lastActivity >= kReplyWaitMs) {
-        SALOG(kLogPath, SRLOG_ERR, "Message alive failed!\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "Message alive failed!\n");
         fail(RTSP_ERR_TIMEOUT);
     }
 }
@@ -157,14 +157,14 @@ void CRtspClientSessionImpl::keepAlive_timeout()
     if (stopped_after_failure(m_aliveTimer))
         return;
     if (int64_t(m_keepAliveInterval) * 1000 < nowMs() - m_lastActivity) {
-        SALOG(kLogPath, SRLOG_ERR, "wait_rsp_timeout!\n");
-        SALOG(kLogPath, SRLOG_ERR, "keep alive failed!\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "wait_rsp_timeout!\n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "keep alive failed!\n");
         fail(RTSP_ERR_TIMEOUT);
         return;
     }
     m_dataIsActivity = true;
     if (m_keepAliveMethod == -1) {
-        SALOG(kLogPath, SRLOG_INFO, "Request no keepalive. \n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_INFO, "Request no keepalive. \n");
         return;
     }
     // The timer's lock is held here, and handling a reply takes the request
@@ -183,7 +183,7 @@ void CRtspClientSessionImpl::send_keep_alive()
 
 int CRtspClientSessionImpl::onSdpEvent(int, const TransformatParameter*)
 {
-    SALOG(kLogPath, SRLOG_INFO, "receive sdp event. \n");
+    SALOG(kRtspClientLivenessLogPath, SRLOG_INFO, "receive sdp event. \n");
     return 0;
 }
 
@@ -191,11 +191,11 @@ int CRtspClientSessionImpl::onOtherEvent(int event, const EventParameter* param)
 {
     switch (event) {
     case streamEventInternalError:
-        SALOG(kLogPath, SRLOG_ERR, "receive event exception. \n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "receive event exception. \n");
         fail(RTSP_ERR_PARSE);
         break;
     case streamEventReceiveRtcpBYE:
-        SALOG(kLogPath, SRLOG_ERR, "receive rtcp bye. \n");
+        SALOG(kRtspClientLivenessLogPath, SRLOG_ERR, "receive rtcp bye. \n");
         fail(RTSP_ERR_SERVER);
         break;
     case streamEventRtcpOfReceivedTrack: {
@@ -217,7 +217,7 @@ int CRtspClientSessionImpl::onOtherEvent(int event, const EventParameter* param)
         break;
     case streamEventFrameSent: break;
     default:
-        SALOG(kLogPath, SRLOG_INFO, "receive other event %d. \n", event);
+        SALOG(kRtspClientLivenessLogPath, SRLOG_INFO, "receive other event %d. \n", event);
         touch();
         break;
     }

@@ -20,7 +20,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspClientMedia.cpp";
+const char* const kRtspClientMediaLogPath = "RtspClientMedia.cpp";
 const int kPacketSize = 1460;
 } // namespace
 
@@ -51,7 +51,7 @@ int CRtspClientSessionImpl::setSetupInfo(int mediaIndex)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (mediaIndex == -1) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid mediaIndex %d \n", mediaIndex);
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid mediaIndex %d \n", mediaIndex);
         return -1;
     }
     return send_setup_request(mediaIndex);
@@ -77,7 +77,7 @@ int CRtspClientSessionImpl::play_or_record(int mediaIndex, RtspMethod method)
         if (m_info->setup_reqs.empty()) {
             const int total = m_sdp->getMediaTotal();
             if (total <= 0) {
-                SALOG(kLogPath, SRLOG_ERR, "invalid sdp, media num is 0!\n");
+                SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid sdp, media num is 0!\n");
                 return -1;
             }
             for (int i = 0; i < total; ++i)
@@ -133,7 +133,7 @@ int CRtspClientSessionImpl::attachDataProc(int id, CMediaSession::FrameProc proc
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "media layer not initialized \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "media layer not initialized \n");
         return -1;
     }
     m_dataProc = proc;
@@ -144,7 +144,7 @@ int CRtspClientSessionImpl::detachDataProc(int id)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "not initialized yet\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "not initialized yet\n");
         return -1;
     }
     m_dataProc = CMediaSession::FrameProc();
@@ -155,11 +155,11 @@ int CRtspClientSessionImpl::getSdpInfo(char* buffer, int& length)
 {
     const std::string& sdp = m_info->describe_rsp.content.body;
     if (sdp.empty() || buffer == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "get sdp fail,sdp is null!\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "get sdp fail,sdp is null!\n");
         return -1;
     }
     if (int(sdp.size()) >= length) {
-        SALOG(kLogPath, SRLOG_ERR, "get sdp fail,The sdp length %d longer than bufSize %d!\n", int(sdp.size()), length);
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "get sdp fail,The sdp length %d longer than bufSize %d!\n", int(sdp.size()), length);
         return -1;
     }
     std::memcpy(buffer, sdp.data(), sdp.size());
@@ -170,7 +170,7 @@ int CRtspClientSessionImpl::getSdpInfo(char* buffer, int& length)
 int CRtspClientSessionImpl::create_media()
 {
     if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> not initialized. \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> not initialized. \n");
         return -1;
     }
     MediaCreateInfoRequest request;
@@ -189,7 +189,7 @@ int CRtspClientSessionImpl::create_media()
             m_talkInfo.channels = m_sdp->getAudioChannelTotal(i);
             m_talkInfo.codec = std::strstr(name, "PCMU") ? 0 : std::strstr(name, "PCMA") ? 1 : 4;
             if (!m_talkInfoProc.empty() && m_talkInfoProc(m_talkInfo) != 0) {
-                SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> onvif talk callback failed. \n");
+                SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "CRtspClientSessionImpl::create_media >>> onvif talk callback failed. \n");
                 return -1;
             }
             m_talkPresent = true;
@@ -230,27 +230,27 @@ int CRtspClientSessionImpl::use_packet_type()
             // The channel frees the RTSP separator it replaces.
             m_replySeparator = nullptr;
             if (m_channel->setStreamSeparator(new CQXSeparator, true) != 0) {
-                SALOG(kLogPath, SRLOG_ERR, "setStreamSeparator failed. \n");
+                SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "setStreamSeparator failed. \n");
                 return -1;
             }
         }
         return 0;
     case kPacketTypeQXRtpTcp: return 0;
-    default: SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType); return -1;
+    default: SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType); return -1;
     }
 }
 
 int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
 {
     if (sdp.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "sdp len is 0. \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "sdp len is 0. \n");
         fail(RTSP_ERR_STATUS);
         return -1;
     }
     m_sdp->attach(sdp.c_str());
     m_sdpParameter = TransformatParameter(sdp.c_str(), 1);
     if (create_media() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "create_media failed. \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "create_media failed. \n");
         fail(RTSP_ERR_REQUEST);
         return -1;
     }
@@ -260,7 +260,7 @@ int CRtspClientSessionImpl::take_sdp(const std::string& sdp)
 void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
 {
     if (code >= 303 && code <= 399) {
-        SALOG(kLogPath, SRLOG_ERR, "describe response code between 300 and 400 is not supported temporarily!\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "describe response code between 300 and 400 is not supported temporarily!\n");
         fail(RTSP_ERR_STATUS);
         return;
     }
@@ -276,7 +276,7 @@ void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
         return;
     }
     if (on_describe_rsp() != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "on_describe_rsp failed \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "on_describe_rsp failed \n");
         fail(RTSP_ERR_PARSE);
         return;
     }
@@ -285,7 +285,7 @@ void CRtspClientSessionImpl::deal_describe_rsp(unsigned code)
 
 int CRtspClientSessionImpl::deal_setup_rsp(unsigned seq, unsigned)
 {
-    SALOG(kLogPath, SRLOG_INFO, "deal_setup_rsp packet_type %d \n", m_packetType);
+    SALOG(kRtspClientMediaLogPath, SRLOG_INFO, "deal_setup_rsp packet_type %d \n", m_packetType);
     if (m_info->setup_rsps.empty())
         return -1;
     const CRtspInfo::setup_rsp& reply = m_info->setup_rsps.back();
@@ -325,12 +325,12 @@ int CRtspClientSessionImpl::deal_setup_rsp(unsigned seq, unsigned)
     config.need_rtcp = m_rtcpReports && m_transType != 2 && !m_talkRequested &&
                        (config.pkttype == PacketType_RtpQX || config.pkttype == PacketType_RTP);
     if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> not initialized. \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> not initialized. \n");
         return -1;
     }
     MediaConfigInfoResponse configured;
     if (m_media->configMedia(config, configured) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> configMedia failed. \n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "CRtspClientSessionImpl::deal_setup_rsp >>> configMedia failed. \n");
         return -1;
     }
     m_ssrcs[mediaIndex] = configured.ssrc;
@@ -356,19 +356,19 @@ void CRtspClientSessionImpl::deal_play_rsp(bool record)
                 continue;
             const CRtspInfo::setup_req* found = nullptr;
             for (const CRtspInfo::setup_req& s : m_info->setup_reqs) {
-                SALOG(kLogPath, SRLOG_INFO, " deal_play_rsp index is %d mediaIndex is %d\n", entry.track_id, s.track_id);
+                SALOG(kRtspClientMediaLogPath, SRLOG_INFO, " deal_play_rsp index is %d mediaIndex is %d\n", entry.track_id, s.track_id);
                 if (s.track_id == entry.track_id) {
                     found = &s;
                     break;
                 }
             }
             if (found == nullptr) {
-                SALOG(kLogPath, SRLOG_ERR, "can not find this trackid in setup requset!\n");
+                SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "can not find this trackid in setup requset!\n");
                 fail(RTSP_ERR_STATUS);
                 return;
             }
             if (on_play_rsp(found->transport.cli_rtp_channel, entry.seq) < 0) {
-                SALOG(kLogPath, SRLOG_ERR, "handle play response msg failed \n");
+                SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "handle play response msg failed \n");
                 fail(RTSP_ERR_PARSE);
                 return;
             }
@@ -392,7 +392,7 @@ void CRtspClientSessionImpl::deal_play_rsp(bool record)
         if (alive == nullptr) {
             alive = CSessionAliveTimer::create(long(GetID()));
             m_aliveTimer = alive;
-            SALOG(kLogPath, SRLOG_INFO, "alive_timerid:%ld, alive_interval:%d \n", long(GetID()), m_keepAliveInterval);
+            SALOG(kRtspClientMediaLogPath, SRLOG_INFO, "alive_timerid:%ld, alive_interval:%d \n", long(GetID()), m_keepAliveInterval);
         }
         // Also starts again a timer that a failure of an earlier start stopped.
         if (alive != nullptr)
@@ -414,14 +414,14 @@ int CRtspClientSessionImpl::attach_media_adapter()
     if (adapter == nullptr) {
         if (!m_encrypted)
             return 0;
-        SALOG(kLogPath, SRLOG_ERR, "createMediaAdapter failed, m_session_encrypt:%d \n", int(m_encrypted));
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "createMediaAdapter failed, m_session_encrypt:%d \n", int(m_encrypted));
         fail(0);
         return -1;
     }
     const int r = adapter->setParameter(
         AdapterParameterInfo(m_info, m_sdpParameter.sdp, m_encrypted ? &m_encryptConfig : nullptr));
     if (r < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "set adapter parameter failed\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "set adapter parameter failed\n");
         adapter->destroy();
         fail(r == -2 ? RTSP_ERR_ADAPTER : RTSP_ERR_REQUEST);
         return -1;
@@ -433,7 +433,7 @@ int CRtspClientSessionImpl::attach_media_adapter()
 bool CRtspClientSessionImpl::setIFrame()
 {
     if (m_sdp == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid paramter NULL\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid paramter NULL\n");
         return false;
     }
     if (m_sdp->getPacketType() == PacketType_RTP && m_sdp->getRtpPayloadType() == 0)
@@ -449,25 +449,25 @@ bool CRtspClientSessionImpl::setIFrame()
 int CRtspClientSessionImpl::sendSetParameterRequest(int type, const void* option, int length)
 {
     if (m_sdp == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid paramter NULL\n");
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid paramter NULL\n");
         return -1;
     }
     if (m_sdp->getPacketType() == PacketType_RTP && m_sdp->getRtpPayloadType() == 0)
         return -2;
     std::lock_guard<std::mutex> guard(m_paramMutex);
     if (type != 1) {
-        SALOG(kLogPath, SRLOG_ERR, "do not support request type = %d\n", type);
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "do not support request type = %d\n", type);
         return 0;
     }
     if (option == nullptr || length != 4) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid param opt = %p, len = %d, stLen = %d\n", option, length, 4);
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid param opt = %p, len = %d, stLen = %d\n", option, length, 4);
         return -3;
     }
     int32_t strategy;
     std::memcpy(&strategy, option, sizeof(strategy));
     static const char* const kBodies[3] = {"Request:Buffer default", "Request:Buffer fluency", "Request:Buffer realtime"};
     if (strategy < 0 || strategy > 2) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid buffer strategy = %d\n", strategy);
+        SALOG(kRtspClientMediaLogPath, SRLOG_ERR, "invalid buffer strategy = %d\n", strategy);
         return 0;
     }
     const CRtspInfo::content_info saved = m_info->parameter_req.content;

@@ -12,7 +12,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspClientPush.cpp";
+const char* const kRtspClientPushLogPath = "RtspClientPush.cpp";
 } // namespace
 
 int CRtspClientSessionImpl::setPushMode()
@@ -27,7 +27,7 @@ int CRtspClientSessionImpl::setPushMode()
 int CRtspClientSessionImpl::initSdp(CMediaFrame& frame, int mediaIndex)
 {
     if (!m_pushMode || m_pushSource == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "PULL mode doesnot support this function.\n");
+        SALOG(kRtspClientPushLogPath, SRLOG_ERR, "PULL mode doesnot support this function.\n");
         return 0;
     }
     m_pushSource->InitSdp(frame, mediaIndex);
@@ -41,7 +41,7 @@ int CRtspClientSessionImpl::put(CMediaFrame& frame, int mediaIndex)
         return 0;
     }
     if (m_talkInfo.mediaIndex < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "Invalid onvif talk media index %d \n", m_talkInfo.mediaIndex);
+        SALOG(kRtspClientPushLogPath, SRLOG_ERR, "Invalid onvif talk media index %d \n", m_talkInfo.mediaIndex);
         return -1;
     }
     frame.setType('A');
@@ -56,7 +56,7 @@ void CRtspClientSessionImpl::send_announce()
 {
     TransformatParameter sdp;
     if (m_pushSource == nullptr || m_pushSource->getTransformatParam(sdp) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "push source has no sdp yet\n");
+        SALOG(kRtspClientPushLogPath, SRLOG_ERR, "push source has no sdp yet\n");
         return;
     }
     m_info->announce_req.content.content_type = "application/sdp";
@@ -67,14 +67,14 @@ void CRtspClientSessionImpl::send_announce()
 void CRtspClientSessionImpl::deal_announce_rsp(unsigned code)
 {
     if (code != 200) {
-        SALOG(kLogPath, SRLOG_ERR, "options response code error!\n");
+        SALOG(kRtspClientPushLogPath, SRLOG_ERR, "options response code error!\n");
         fail(RTSP_ERR_STATUS);
         return;
     }
     if (take_sdp(m_info->announce_req.content.body) != 0)
         return;
     if (m_packetType != PacketType_QX && m_packetType != PacketType_RTP) {
-        SALOG(kLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType);
+        SALOG(kRtspClientPushLogPath, SRLOG_ERR, "unsupported packet type %d \n", m_packetType);
         fail(RTSP_ERR_REQUEST);
         return;
     }

@@ -16,7 +16,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspClientSession.cpp";
+const char* const kRtspClientSessionLogPath = "RtspClientSession.cpp";
 // The ONVIF audio back channel feature tag.
 const char* const kBackChannelTag = "www.onvif.org/ver20/backchannel";
 const int kMinKeepAliveUs = 10000;
@@ -32,19 +32,19 @@ bool readInt(const void* data, int length, int32_t& out)
 
 CRtspClientSession::CRtspClientSession(CRtspClientSessionImpl* impl) : m_impl(impl) {}
 
-CRtspClientSession::~CRtspClientSession() { SALOG(kLogPath, SRLOG_INFO, " destroy CRtspClientSession\n"); }
+CRtspClientSession::~CRtspClientSession() { SALOG(kRtspClientSessionLogPath, SRLOG_INFO, " destroy CRtspClientSession\n"); }
 
 CRtspClientSession* CRtspClientSession::create(int transport, bool forceRtp)
 {
     if (transport > 2 || transport < 0) {
-        SALOG(kLogPath, SRLOG_ERR, " invalid param:%d\n", transport);
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, " invalid param:%d\n", transport);
         return nullptr;
     }
     CRtspClientSessionImpl* impl = transport == 1 ? static_cast<CRtspClientSessionImpl*>(CRtspTcpSession::create())
                                                   : CRtspUdpSession::create(transport);
     if (forceRtp)
         impl->m_packetType = PacketType_RTP;
-    SALOG(kLogPath, SRLOG_INFO, " create CRtspClientSession,transProtocol=%d\n", transport);
+    SALOG(kRtspClientSessionLogPath, SRLOG_INFO, " create CRtspClientSession,transProtocol=%d\n", transport);
     return new CRtspClientSession(impl);
 }
 
@@ -113,12 +113,12 @@ int CRtspClientSession::close()
     {
         std::lock_guard<std::recursive_mutex> guard(m_impl->m_connMutex);
         if (m_impl->m_connState == CRtspClientSessionImpl::ConnClosed) {
-            SALOG(kLogPath, SRLOG_WARN, "CRtspClientSession has been closed already. \n");
+            SALOG(kRtspClientSessionLogPath, SRLOG_WARN, "CRtspClientSession has been closed already. \n");
             return 0;
         }
         m_impl->m_connState = CRtspClientSessionImpl::ConnClosed;
     }
-    SALOG(kLogPath, SRLOG_INFO, "CRtspClientSession::close called!!!\n");
+    SALOG(kRtspClientSessionLogPath, SRLOG_INFO, "CRtspClientSession::close called!!!\n");
     m_impl->close();
     m_impl = nullptr;
     delete this;
@@ -129,7 +129,7 @@ int CRtspClientSessionImpl::setRtspMsgHeadField(int method, const char* name, co
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (name == nullptr || m_info == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid param!\n");
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid param!\n");
         return -1;
     }
     const CRtspInfo::HeadFieldElement element{name, value == nullptr ? "" : value, mode};
@@ -147,7 +147,7 @@ int CRtspClientSessionImpl::setRtspMsgHeadField(int method, const char* name, co
     case RTSP_METHOD_UNKNOWN: m_info->common.head_fields.push_back(element); return 0;
     case RTSP_METHOD_ANNOUNCE:
     case RTSP_METHOD_SET_PARAMETER:
-        SALOG(kLogPath, SRLOG_ERR, "rtspclient session do not support this method:%d!\n", method);
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "rtspclient session do not support this method:%d!\n", method);
         return -1;
     default: return -1;
     }
@@ -157,11 +157,11 @@ int CRtspClientSessionImpl::sendUserDefinedMsg(int method, const char* body)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (body == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> body is NULL.\n");
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> body is NULL.\n");
         return -1;
     }
     if (method != RTSP_METHOD_OPTIONS && method != RTSP_METHOD_GET_PARAMETER) {
-        SALOG(kLogPath, SRLOG_ERR,
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR,
               "CRtspClientSessionImpl::sendUserDefinedMsg >>> support only RTSP_OPTIONS RTSP_GET_PARAMETER.\n");
         return -1;
     }
@@ -180,7 +180,7 @@ int CRtspClientSessionImpl::sendUserDefinedMsg(int method, const char* body)
     text += body;
     text += "\r\n";
     if (m_channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> transport channel is not created.\n");
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "CRtspClientSessionImpl::sendUserDefinedMsg >>> transport channel is not created.\n");
         return -1;
     }
     {
@@ -196,30 +196,30 @@ int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)
     switch (option) {
     case 0:
         if (data == nullptr || length != 1) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid optLen:%d, need %d bytes!\n", length, 1);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid optLen:%d, need %d bytes!\n", length, 1);
             return -1;
         }
         m_rtcpReports = *static_cast<const uint8_t*>(data) != 0;
         return 0;
     case 1:
         if (!readInt(data, length, value)) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid optLen:%d, need %d bytes!\n", length, int(sizeof(int32_t)));
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid optLen:%d, need %d bytes!\n", length, int(sizeof(int32_t)));
             return -1;
         }
         if (value != -1 && value != RTSP_METHOD_OPTIONS && value != RTSP_METHOD_GET_PARAMETER) {
-            SALOG(kLogPath, SRLOG_ERR, "rtsp client session support OPTION and GET_PARAMETER only!\n");
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "rtsp client session support OPTION and GET_PARAMETER only!\n");
             return -1;
         }
         m_keepAliveMethod = value;
         return 0;
     case 2:
         if (!readInt(data, length, value)) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid optLen:%d, KeepAliveInterval need %d bytes!\n", length,
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid optLen:%d, KeepAliveInterval need %d bytes!\n", length,
                   int(sizeof(int32_t)));
             return -1;
         }
         if (value < kMinKeepAliveUs) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid KeepAliveInterval %d !\n", value);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid KeepAliveInterval %d !\n", value);
             return -1;
         }
         m_keepAliveInterval = int32_t((int64_t(value) + 999999) / 1000000);
@@ -230,23 +230,23 @@ int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)
         return 0;
     case 4:
         if (data == nullptr || length != int(sizeof(QXEncryptConfig))) {
-            SALOG(kLogPath, SRLOG_ERR, "Invalid parameter, optLen=%d, need %d bytes \n", length,
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "Invalid parameter, optLen=%d, need %d bytes \n", length,
                   int(sizeof(QXEncryptConfig)));
             return -1;
         }
         std::memcpy(&m_encryptConfig, data, sizeof(m_encryptConfig));
         m_encrypted = true;
-        SALOG(kLogPath, SRLOG_INFO, "encryptLevel=%d, qxEncryptAlg=%d, keyExchangeType=%d, pskLen=%d, dataUnvarnished=%d \n",
+        SALOG(kRtspClientSessionLogPath, SRLOG_INFO, "encryptLevel=%d, qxEncryptAlg=%d, keyExchangeType=%d, pskLen=%d, dataUnvarnished=%d \n",
               m_encryptConfig.encryptLevel, m_encryptConfig.qxEncryptAlg, m_encryptConfig.keyExchangeType,
               m_encryptConfig.pskLen, int(m_encryptConfig.dataUnvarnished));
         return 0;
     case 5:
         if (length <= 0) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid udp buf parameter: len = %d\n", length);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid udp buf parameter: len = %d\n", length);
             return -1;
         }
         if (data == nullptr || length < int(sizeof(ConfigData))) {
-            SALOG(kLogPath, SRLOG_ERR, "null pointer !\n");
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "null pointer !\n");
             return -1;
         }
         {
@@ -258,25 +258,25 @@ int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)
         return 0;
     case 6:
         if (data == nullptr || length <= 0 || !readInt(data, int(sizeof(int32_t)), value)) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid parameter(%p, %d) for clientConfigSetOptimizingFlag\n", data, length);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid parameter(%p, %d) for clientConfigSetOptimizingFlag\n", data, length);
             return -1;
         }
         m_optimizing = value == 1 ? (m_optimizing | 1u) : (m_optimizing & ~1u);
         return 0;
     case 7:
         if (data == nullptr || length <= 0 || !readInt(data, int(sizeof(int32_t)), value)) {
-            SALOG(kLogPath, SRLOG_ERR, "input para(%p, %d) is invlid for setPacketType\n", data, length);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "input para(%p, %d) is invlid for setPacketType\n", data, length);
             return -1;
         }
         if (value < 0 || value > 9) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid packet type %d\n", value);
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid packet type %d\n", value);
             return -1;
         }
         m_packetType = value;
         return 0;
     case 8:
         if (data == nullptr || length != int(sizeof(CRtspClientSession::PushStartParameters))) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid optLen:%d, len:%d \n", length,
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid optLen:%d, len:%d \n", length,
                   int(sizeof(CRtspClientSession::PushStartParameters)));
             return -1;
         }
@@ -285,7 +285,7 @@ int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)
         return 0;
     case 9:
         if (data == nullptr || length != int(sizeof(CRtspClientSession::FrameLossNotice))) {
-            SALOG(kLogPath, SRLOG_ERR, "invalid optLen:%d, len:%d \n", length,
+            SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid optLen:%d, len:%d \n", length,
                   int(sizeof(CRtspClientSession::FrameLossNotice)));
             return -1;
         }
@@ -300,7 +300,7 @@ int CRtspClientSessionImpl::setConfig(int option, const void* data, int length)
         sendSetParameterRequest(1, data, length);
         return 0;
     default:
-        SALOG(kLogPath, SRLOG_ERR, "invalid config:%d\n", option);
+        SALOG(kRtspClientSessionLogPath, SRLOG_ERR, "invalid config:%d\n", option);
         return -1;
     }
 }

@@ -27,7 +27,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspClientSessionImpl.cpp";
+const char* const kRtspClientSessionImplLogPath = "RtspClientSessionImpl.cpp";
 const int32_t kConnectTimeoutUs = 5000000;
 } // namespace
 
@@ -35,7 +35,7 @@ CRtspClientSessionImpl::CRtspClientSessionImpl()
     : m_info(new CRtspInfo), m_sdp(new CSdpParser), m_machine(new CClientStateMachine(this))
 {
     m_lastActivity = nowMs();
-    SALOG(kLogPath, SRLOG_INFO, "Rtsp client session create!\n");
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "Rtsp client session create!\n");
 }
 
 CRtspClientSessionImpl::~CRtspClientSessionImpl()
@@ -46,7 +46,7 @@ CRtspClientSessionImpl::~CRtspClientSessionImpl()
     if (m_media != nullptr)
         m_media->destroy();
     delete m_pushSource;
-    SALOG(kLogPath, SRLOG_INFO, "Rtsp client session closed!\n");
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "Rtsp client session closed!\n");
 }
 
 int64_t CRtspClientSessionImpl::nowMs() const
@@ -80,7 +80,7 @@ unsigned CRtspClientSessionImpl::send_request(RtspMethod method)
     const unsigned seq = m_info->next_cseq++;
     if (m_machine->SendRequest(seq, method) != 0) {
         // The requested state is what the refusal is about; Reset reports it.
-        SALOG(kLogPath, SRLOG_ERR, "state machine fail! seq:%u, method:%d last_state:%d \n", seq, int(method), -1);
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "state machine fail! seq:%u, method:%d last_state:%d \n", seq, int(method), -1);
         fail(RTSP_ERR_REQUEST);
     }
     return seq;
@@ -117,14 +117,14 @@ void CRtspClientSessionImpl::strip_credentials(std::string& url)
 int CRtspClientSessionImpl::init_client_request(const char* url)
 {
     if (url == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid parameter\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "invalid parameter\n");
         return -1;
     }
     if (m_media != nullptr)
         m_media->destroy();
     m_media = CMediaSession::create(this);
     if (m_media == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create media session failed. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create media session failed. \n");
         return -1;
     }
     int optimizing = int(m_optimizing & 1);
@@ -138,7 +138,7 @@ int CRtspClientSessionImpl::init_client_request(const char* url)
     m_info->common.url = plain;
     m_info->common.user_agent = "Rtsp Client/3.0";
     if (!m_urlParser.parseUrl(plain)) {
-        SALOG(kLogPath, SRLOG_ERR, "init_client_request failed\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "init_client_request failed\n");
         return -1;
     }
     return 0;
@@ -152,7 +152,7 @@ int CRtspClientSessionImpl::prepare_start(const char* url, long ownerId, Request
     {
         std::lock_guard<std::mutex> guard(m_mainMutex);
         if (ownerId == 0)
-            SALOG(kLogPath, SRLOG_WARN, "ownerID is 0 \n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_WARN, "ownerID is 0 \n");
         else
             m_owner = ownerId;
         m_failed = false;
@@ -169,7 +169,7 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool
     }
     if (sockFd >= 1) {
         if (create_trans_channel(sockFd, ownSocket) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
             return -1;
         }
         return SendFirstCmd();
@@ -177,14 +177,14 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, int sockFd, bool
     CSockAddrStorage address;
     const std::string& target = m_info->common.url;
     if (CRtspParser::getIPFromUrl(target.c_str(), int(target.size()), &address) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "getIPFromUrl failed. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "getIPFromUrl failed. \n");
         return -1;
     }
     std::lock_guard<std::recursive_mutex> guard(m_connMutex);
     m_family = address.GetType() == DudEzevorovu::SOCKADDR_TYPE_IPV6 ? 2 : 1;
     m_control.SetBlockOpt(false);
     if (m_control.Connect(address) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "Connect failed. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "Connect failed. \n");
         return -1;
     }
     if (m_connState != ConnClosed)
@@ -200,7 +200,7 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CS
     if (socketType == DudEzevorovu::CSock::SOCK_TYPE_STREAM && socket.get() == nullptr)
         return init(url, ownerId, 0, ownSocket, observer);
     if (socketType != DudEzevorovu::CSock::SOCK_TYPE_STREAM && socketType != DudEzevorovu::CSock::SOCK_TYPE_SSL_STREAM) {
-        SALOG(kLogPath, SRLOG_ERR, "socktype error. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "socktype error. \n");
         return -1;
     }
     {
@@ -221,7 +221,7 @@ int CRtspClientSessionImpl::init(const char* url, long ownerId, DudEzevorovu::CS
     if (socket->GetLocalAddr(&local) == 0)
         m_family = local.GetType() == DudEzevorovu::SOCKADDR_TYPE_IPV6 ? 2 : 1;
     if (create_trans_channel(socket, ownSocket) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Init >>> create_trans_channel failed. \n");
         return -1;
     }
     return SendFirstCmd();
@@ -233,13 +233,13 @@ Memory::TSharedPtr<DudEzevorovu::CSock> CRtspClientSessionImpl::connect_tls(cons
 {
     Memory::TSharedPtr<DudEzevorovu::CSock> none;
     if (pemPath == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "pempath is null point \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "pempath is null point \n");
         return none;
     }
     CSockAddrStorage address;
     const std::string& target = m_info->common.url;
     if (CRtspParser::getIPFromUrl(target.c_str(), int(target.size()), &address) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "getIPFromUrl failed. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "getIPFromUrl failed. \n");
         return none;
     }
     m_family = address.GetType() == DudEzevorovu::SOCKADDR_TYPE_IPV6 ? 2 : 1;
@@ -250,17 +250,17 @@ Memory::TSharedPtr<DudEzevorovu::CSock> CRtspClientSessionImpl::connect_tls(cons
     if (trust->SetTrustCA((std::string(pemPath) + "/cacert.pem").c_str()) != 0 ||
         tls->SetOption(DudEzevorovu::SSL_OPT_CERTIFICATE, DudEzevorovu::SSL_CERT_FLAG_VERIFY, trust.release()) != 0 ||
         tls->Connect(address) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "ssl rtsp connect failed! url: %s\n", RtspText::withoutCredentials(target.c_str()).c_str());
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "ssl rtsp connect failed! url: %s\n", RtspText::withoutCredentials(target.c_str()).c_str());
         return none;
     }
-    SALOG(kLogPath, SRLOG_INFO, "ssl rtsp connect success. \n");
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "ssl rtsp connect success. \n");
     return socket;
 }
 
 void CRtspClientSessionImpl::setAuthrization(const char* user, const char* password)
 {
     if (user == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::SetAuthrization >>> invalid parameter.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::SetAuthrization >>> invalid parameter.\n");
         return;
     }
     m_auth.SetUserInfo(user, password == nullptr ? "" : password);
@@ -279,12 +279,12 @@ int32_t CRtspClientSessionImpl::handle_output(int fd)
     const int status = m_control.GetConnectStatus();
     if (status == -2) {
         guard.unlock();
-        SALOG(kLogPath, SRLOG_ERR, "rtsp connect failed! url: %s\n", m_info->common.url.c_str());
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "rtsp connect failed! url: %s\n", m_info->common.url.c_str());
         fail(RTSP_ERR_CONNECT);
         return -1;
     }
     if (status == -1) {
-        SALOG(kLogPath, SRLOG_INFO, "socket is connecting...!\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "socket is connecting...!\n");
         return 0;
     }
     RemoveSock(m_control);
@@ -304,7 +304,7 @@ int32_t CRtspClientSessionImpl::handle_output_timeout(int fd)
 {
     if (fd != m_control.GetHandle())
         return -1;
-    SALOG(kLogPath, SRLOG_ERR, "rtsp connect timeout! url: %s\n", m_info->common.url.c_str());
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "rtsp connect timeout! url: %s\n", m_info->common.url.c_str());
     fail(RTSP_ERR_TIMEOUT);
     return -1;
 }
@@ -313,7 +313,7 @@ int32_t CRtspClientSessionImpl::handle_exception(int fd)
 {
     if (fd != m_control.GetHandle())
         return -1;
-    SALOG(kLogPath, SRLOG_ERR, "rtsp_socket exception! m_client_sink.id = %d \n", int(GetID()));
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "rtsp_socket exception! m_client_sink.id = %d \n", int(GetID()));
     fail(RTSP_ERR_CONNECT);
     return -1;
 }
@@ -321,20 +321,20 @@ int32_t CRtspClientSessionImpl::handle_exception(int fd)
 int CRtspClientSessionImpl::create_trans_channel(int fd, bool own)
 {
     if (fd < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
         return -1;
     }
-    SALOG(kLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", fd);
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", fd);
     return make_trans_channel([&](CTransportChannelInterleave& c) { return c.setInterleaveChannelSock(fd, own); });
 }
 
 int CRtspClientSessionImpl::create_trans_channel(Memory::TSharedPtr<DudEzevorovu::CSock> socket, bool own)
 {
     if (socket.get() == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> args invalid.\n");
         return -1;
     }
-    SALOG(kLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", socket->GetHandle());
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "create_trans_channel with fd %d \n", socket->GetHandle());
     return make_trans_channel([&](CTransportChannelInterleave& c) { return c.setInterleaveChannelSock(socket, own); });
 }
 
@@ -345,16 +345,16 @@ int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTranspor
         m_channel->destroy();
     m_channel = CTransportChannelInterleave::create();
     if (m_channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> create  failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> create  failed.\n");
         return -1;
     }
     if (attach(*m_channel) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setInterleaveChannelSock failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setInterleaveChannelSock failed.\n");
         return -1;
     }
     if (m_channel->setCommandCallback(
             CTransportChannelInterleave::CommandProc(&CRtspClientSessionImpl::on_recv_command, this)) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setCommandCallback failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setCommandCallback failed.\n");
         return -1;
     }
     if (m_packetType == PacketType_RtpQX || m_packetType == PacketType_RTP) {
@@ -366,12 +366,12 @@ int CRtspClientSessionImpl::make_trans_channel(const std::function<int(CTranspor
     m_replySeparator = new CRtspSeparator;
     m_replySeparator->refuseJunk();
     if (m_channel->setStreamSeparator(m_replySeparator, true) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setStreamSeparator failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setStreamSeparator failed.\n");
         return -1;
     }
     if (m_channel->setExceptionCallback(
             CTransportChannelInterleave::ExceptionProc(&CRtspClientSessionImpl::exception_callback, this)) != 0)
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setCommandCallback failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::create_trans_channel >>> setCommandCallback failed.\n");
     if (m_tcpRecvBuffer != 0)
         m_channel->setOption("TransportOptRecvBuffer", &m_tcpRecvBuffer, sizeof(m_tcpRecvBuffer));
     return on_trans_chn_create();
@@ -390,7 +390,7 @@ int CRtspClientSessionImpl::SendFirstCmd()
                 m_waitTimer = CSessionAliveTimer::create(long(GetID()));
             if (CSessionAliveTimer* wait = m_waitTimer)
                 wait->startAliveTimer(2, CSessionAliveTimer::Callback(&CRtspClientSessionImpl::waitMessage_timeout, this));
-            SALOG(kLogPath, SRLOG_INFO, "SendFirstCmd, message_timeoutid:%ld \n", long(GetID()));
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "SendFirstCmd, message_timeoutid:%ld \n", long(GetID()));
             m_connState = ConnStarted;
         }
     }
@@ -401,19 +401,19 @@ int CRtspClientSessionImpl::SendFirstCmd()
 int CRtspClientSessionImpl::SendRequest(unsigned int seq, RtspMethod method)
 {
     if (m_channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::SendRequest >>> trans_chn_tcp is NULL!\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::SendRequest >>> trans_chn_tcp is NULL!\n");
         return -1;
     }
     std::unique_ptr<char[]> composed(m_builder.getRequest(seq, method, m_info));
     if (!composed) {
-        SALOG(kLogPath, SRLOG_ERR, "req is NULL.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "req is NULL.\n");
         fail(RTSP_ERR_REQUEST);
         return -1;
     }
     m_info->last_method = method;
     std::string text = composed.get();
     if (method != RTSP_METHOD_TEARDOWN && m_auth.IsDigest() && !add_digest_auth(text)) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::SendRequest >>> add_digest_auth failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::SendRequest >>> add_digest_auth failed.\n");
         fail(RTSP_ERR_REQUEST);
         return -1;
     }
@@ -421,18 +421,18 @@ int CRtspClientSessionImpl::SendRequest(unsigned int seq, RtspMethod method)
         MediaPlayInfoRequest request;
         MediaPlayInfoResponse response;
         if (m_media == nullptr || m_media->playMedia(request, response) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Play >>> playMedia failed. \n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::Play >>> playMedia failed. \n");
             return -1;
         }
     }
     if (m_connState == ConnStarted && !m_observer.empty())
         m_observer(text.c_str());
-    SALOG(kLogPath, SRLOG_INFO, "req seq:%u, method:%d \n", seq, int(method));
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "req seq:%u, method:%d \n", seq, int(method));
     // The debug copy of the text leaves the Authorization value out.
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspClientSession::SendRequest >>> \n%s \n",
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_DEBUG, "CRtspClientSession::SendRequest >>> \n%s \n",
           RtspText::withoutCredentials(text.c_str()).c_str());
     if (send_text(text) < 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::SendRequest >>> m_trans_chn_tcp is nil or sendCommand failed.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::SendRequest >>> m_trans_chn_tcp is nil or sendCommand failed.\n");
         fail(RTSP_ERR_REQUEST);
         return -1;
     }
@@ -442,7 +442,7 @@ int CRtspClientSessionImpl::SendRequest(unsigned int seq, RtspMethod method)
 void CRtspClientSessionImpl::on_recv_command(const CMediaFrame& frame)
 {
     if (!frame.valid() || frame.size() == 0) {
-        SALOG(kLogPath, SRLOG_WARN, "recv invalid frame, igored...\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_WARN, "recv invalid frame, igored...\n");
         return;
     }
     recv_rtsp_msg(reinterpret_cast<const char*>(frame.getBuffer()), int(frame.size()));
@@ -452,28 +452,28 @@ void CRtspClientSessionImpl::recv_rtsp_msg(const char* data, int length)
 {
     std::lock_guard<std::recursive_mutex> guard(m_requestMutex);
     if (data == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> invalid parameter.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> invalid parameter.\n");
         fail(RTSP_ERR_PARSE);
         return;
     }
     if (length == 0)
         return;
     std::string text(data, size_t(length));
-    SALOG(kLogPath, SRLOG_DEBUG, "RtspClient recv message:\n%s\n", text.c_str());
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_DEBUG, "RtspClient recv message:\n%s\n", text.c_str());
     CRtspParser::RtspPacketInfo packet;
     int len = length;
     const int kind = m_builder.preParse(text.c_str(), len, packet);
     if (kind == 3) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> preParse return WRONG.\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> preParse return WRONG.\n");
         fail(RTSP_ERR_PARSE);
         return;
     }
     if (kind == 2) {
-        SALOG(kLogPath, SRLOG_ERR, "In CRtspClientSessionImpl::recv_rtsp_msg >>> preParse return NONE. \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "In CRtspClientSessionImpl::recv_rtsp_msg >>> preParse return NONE. \n");
         return;
     }
     const RtspMethod method = m_info->last_method;
-    SALOG(kLogPath, SRLOG_INFO, "recv: seq:%u, method:%d, code:%u \n", packet.cseq, int(method), packet.status);
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "recv: seq:%u, method:%d, code:%u \n", packet.cseq, int(method), packet.status);
     if (kind == 0) {
         recv_server_request(text.c_str(), len, packet.method);
         return;
@@ -495,7 +495,7 @@ void CRtspClientSessionImpl::recv_rtsp_msg(const char* data, int length)
         }
     }
     if (m_machine->CheckResponse(packet.cseq, packet.status, &text[0]) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> response is not valid\n ");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> response is not valid\n ");
         fail(RTSP_ERR_PARSE);
     }
 }
@@ -503,11 +503,11 @@ void CRtspClientSessionImpl::recv_rtsp_msg(const char* data, int length)
 void CRtspClientSessionImpl::send_response(const std::string& text)
 {
     if (m_channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "invalid poniter ! \n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "invalid poniter ! \n");
         return;
     }
     if (send_text(text) == -2)
-        SALOG(kLogPath, SRLOG_ERR, "alloc frame failed reslen = %d\n", int(text.size()));
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "alloc frame failed reslen = %d\n", int(text.size()));
 }
 
 int CRtspClientSessionImpl::send_text(const std::string& text)
@@ -539,7 +539,7 @@ void CRtspClientSessionImpl::recv_server_request(const char* text, int length, R
     CRtspInfo::content_info content;
     CStrParser bodyParser(text);
     if (CRtspParser::get_content_info(bodyParser, content) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> request is not valid\n ");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSession::recv_rtsp_msg >>> request is not valid\n ");
         fail(RTSP_ERR_PARSE);
         return;
     }
@@ -559,22 +559,22 @@ void CRtspClientSessionImpl::recv_server_request(const char* text, int length, R
     } else if (strncasecmp(value, "UserCode:", 9) == 0) {
         const int code = std::atoi(value + 9);
         if (code >= 0 && code < 1000) {
-            SALOG(kLogPath, SRLOG_INFO, "CRtspClientSession::MSG_RTSP_USRMSG >>> usrcode: %d \n", code);
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "CRtspClientSession::MSG_RTSP_USRMSG >>> usrcode: %d \n", code);
             rtsp_msg(MSG_RTSP_USRMSG, code);
         } else {
-            SALOG(kLogPath, SRLOG_WARN, "CRtspClientSession::MSG_RTSP_USRMSG >>> usrcode: %d is not valid \n", code);
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_WARN, "CRtspClientSession::MSG_RTSP_USRMSG >>> usrcode: %d is not valid \n", code);
         }
     }
 }
 
 int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, RtspMethod method, const char* text)
 {
-    SALOG(kLogPath, SRLOG_INFO, " seq %d res_code %d method(RtspMethod) %d \n", int(seq), int(code), int(method));
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, " seq %d res_code %d method(RtspMethod) %d \n", int(seq), int(code), int(method));
     if (!m_observer.empty())
         m_observer(text);
     if (code >= 400) {
         if (const char* phrase = CRtspParser::reasonPhrase(code))
-            SALOG(kLogPath, SRLOG_ERR, "Rtsp response code error : %s!\n", phrase);
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "Rtsp response code error : %s!\n", phrase);
         fail(code == 403 ? RTSP_ERR_FORBIDDEN : code == 503 ? RTSP_ERR_UNAVAILABLE : RTSP_ERR_OTHER_STATUS);
         return -1;
     }
@@ -582,7 +582,7 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
     // a DESCRIBE reply without SDP is judged by its own handler.
     if (m_builder.parseResponse(seq, method, text, m_info) != 0 && method != RTSP_METHOD_DESCRIBE &&
         !(method == RTSP_METHOD_SETUP && (code == 301 || code == 302))) {
-        SALOG(kLogPath, SRLOG_ERR, "Rtsp response parse error!\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "Rtsp response parse error!\n");
         fail(RTSP_ERR_PARSE);
         return -1;
     }
@@ -591,14 +591,14 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
     case RTSP_METHOD_OPTIONS: deal_options_rsp(code); return 0;
     case RTSP_METHOD_DESCRIBE:
         if (redirect(code) != 1) {
-            SALOG(kLogPath, SRLOG_INFO, "deal describe rsp redirect.\n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "deal describe rsp redirect.\n");
             return 0;
         }
         deal_describe_rsp(code);
         return 0;
     case RTSP_METHOD_SETUP:
         if (redirect(code) != 1) {
-            SALOG(kLogPath, SRLOG_ERR, "deal setup rsp failed.\n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "deal setup rsp failed.\n");
             return -1;
         }
         return deal_setup_rsp(seq, code);
@@ -609,7 +609,7 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
         if (code == 200) {
             rtsp_msg(MSG_RTSP_PAUSE, 0);
         } else {
-            SALOG(kLogPath, SRLOG_ERR, "options response code error!\n");
+            SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "options response code error!\n");
             fail(RTSP_ERR_STATUS);
         }
         return 0;
@@ -621,7 +621,7 @@ int CRtspClientSessionImpl::ParseResponse(unsigned int seq, unsigned int code, R
 void CRtspClientSessionImpl::deal_options_rsp(unsigned code)
 {
     if (code != 200) {
-        SALOG(kLogPath, SRLOG_ERR, "options response code error!\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "options response code error!\n");
         fail(RTSP_ERR_STATUS);
         return;
     }
@@ -646,18 +646,18 @@ void CRtspClientSessionImpl::deal_teardown_rsp()
     if (!m_info->setup_reqs.empty() && !url.empty() && url != m_info->common.url)
         return;
     if (m_machine->Reset() == CRtspState::Finished)
-        SALOG(kLogPath, SRLOG_INFO, "deal_teardown_rsp RtspState::S_FINISH!\n");
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "deal_teardown_rsp RtspState::S_FINISH!\n");
 }
 
 void CRtspClientSessionImpl::exception_callback(int)
 {
     if (m_replySeparator != nullptr && m_replySeparator->junkFound()) {
-        SALOG(kLogPath, SRLOG_ERR, "server sent neither RTSP nor interleaved data, url:%s\n",
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "server sent neither RTSP nor interleaved data, url:%s\n",
               m_info->common.url.c_str());
         fail(RTSP_ERR_PARSE);
         return;
     }
-    SALOG(kLogPath, SRLOG_ERR, "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, "CRtspClientSessionImpl::exception_callback:url:%s\n", m_info->common.url.c_str());
     fail(RTSP_ERR_REQUEST);
 }
 
@@ -709,7 +709,7 @@ int CRtspClientSessionImpl::on_rtsp_finish()
 
 void CRtspClientSessionImpl::log_error(const char* format, const char* who)
 {
-    SALOG(kLogPath, SRLOG_ERR, format, who);
+    SALOG(kRtspClientSessionImplLogPath, SRLOG_ERR, format, who);
 }
 
 void CRtspClientSessionImpl::destroy_channel()
@@ -764,7 +764,7 @@ int32_t CRtspClientSessionImpl::handle_message(int64_t from, uint32_t msg, int64
             m_resources &= ~uint32_t(ResWaitTimer);
         else
             m_resources &= ~uint32_t(ResAliveTimer);
-        SALOG(kLogPath, SRLOG_INFO, "from_id:%ld, session_resource:%#x \n", long(from), m_resources);
+        SALOG(kRtspClientSessionImplLogPath, SRLOG_INFO, "from_id:%ld, session_resource:%#x \n", long(from), m_resources);
         last = m_resources == 0;
     }
     if (last)

@@ -15,7 +15,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspParser";
+const char* const kRtspFieldReadersLogPath = "Src/Rtsp/RtspParser";
 
 template <class T>
 int simpleNumber(CStrParser& parser, const char* name, T& out)
@@ -139,7 +139,7 @@ int CRtspParser::get_transport(CStrParser& parser, CRtspInfo::transport_info* tr
     *transport = CRtspInfo::transport_info();
     char value[4096];
     if (get_attr_value(parser, "Transport:", value, sizeof(value)) < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "Get transport fail, no Transport info!\n");
+        SALOG(kRtspFieldReadersLogPath, StreamRuv::SRLOG_WARN, "Get transport fail, no Transport info!\n");
         return -1;
     }
     transport->multicast = false;
@@ -189,7 +189,7 @@ int CRtspParser::get_transport(CStrParser& parser, CRtspInfo::transport_info* tr
         if (const char* at = valueOf(value, "client_port="))
             readPair(at, transport->cli_rtp_channel, transport->cli_rtcp_channel);
     } else {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "Get transport fail, proto is unsupport!\n");
+        SALOG(kRtspFieldReadersLogPath, StreamRuv::SRLOG_WARN, "Get transport fail, proto is unsupport!\n");
         return -1;
     }
     if (const char* at = findCase(value, "ssrc=")) {

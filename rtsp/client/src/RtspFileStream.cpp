@@ -11,11 +11,11 @@ namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Src/Rtsp/Client/RtspFileStream";
-const unsigned kLowSockBuf = 8192;
+const char* const kRtspFileStreamLogPath = "Src/Rtsp/Client/RtspFileStream";
+const unsigned kFileStreamLowSockBuf = 8192;
 
 #define FILE_STREAM_FAILED(what) \
-    SALOG(kLogPath, SRLOG_INFO, "%s:%d rtsp client " what ": failured!!!\n", kLogPath, __LINE__)
+    SALOG(kRtspFileStreamLogPath, SRLOG_INFO, "%s:%d rtsp client " what ": failured!!!\n", kRtspFileStreamLogPath, __LINE__)
 } // namespace
 
 CRtspFileStream::CRtspFileStream(const std::string& url, const std::string& user, const std::string& password)
@@ -133,8 +133,8 @@ bool CRtspFileStream::setOptions(const Json::Value& options)
     if (options.isObject() && options["TcpSockRecvBufSize"].isUInt()) {
         std::lock_guard<std::mutex> guard(m_mutex);
         m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(options["TcpSockRecvBufSize"].asUInt());
-        if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kLowSockBuf)
-            SALOG(kLogPath, SRLOG_INFO, "Maybe the tcp sock buf(%d) too low for vod !\n", m_sockBuf.tcpRecvBuffer);
+        if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kFileStreamLowSockBuf)
+            SALOG(kRtspFileStreamLogPath, SRLOG_INFO, "Maybe the tcp sock buf(%d) too low for vod !\n", m_sockBuf.tcpRecvBuffer);
     }
     return true;
 }

@@ -11,7 +11,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspParser";
+const char* const kRtspHeadFieldsLogPath = "Src/Rtsp/RtspParser";
 // A list keeps at most this many elements of one header name.
 const int kMaxSameName = 5;
 
@@ -37,7 +37,7 @@ bool insertAt(char* text, size_t at, const std::string& piece)
 {
     size_t length = strlen(text);
     if (length + piece.size() >= static_cast<size_t>(CRtspParser::kTextBufferSize)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "head field does not fit, not added \n");
+        SALOG(kRtspHeadFieldsLogPath, StreamRuv::SRLOG_ERR, "head field does not fit, not added \n");
         return false;
     }
     memmove(text + at + piece.size(), text + at, length - at + 1);
@@ -49,7 +49,7 @@ bool replaceRange(char* text, size_t from, size_t to, const std::string& piece)
 {
     size_t length = strlen(text);
     if (length - (to - from) + piece.size() >= static_cast<size_t>(CRtspParser::kTextBufferSize)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "head field does not fit, not added \n");
+        SALOG(kRtspHeadFieldsLogPath, StreamRuv::SRLOG_ERR, "head field does not fit, not added \n");
         return false;
     }
     memmove(text + from + piece.size(), text + to, length - to + 1);
@@ -95,7 +95,7 @@ char* CRtspParser::modify_head_field(char* text, const std::list<CRtspInfo::Head
         if (found == nullptr) {
             char* blank = strstr(text, "\r\n\r\n");
             if (blank == nullptr) {
-                SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid head info \n");
+                SALOG(kRtspHeadFieldsLogPath, StreamRuv::SRLOG_ERR, "invalid head info \n");
                 continue;
             }
             insertAt(text, static_cast<size_t>(blank + 2 - text), element.name + ": " + element.value + "\r\n");

@@ -14,8 +14,8 @@ using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Src/Rtsp/Client/RtspRealStream";
-const unsigned kLowSockBuf = 8192;
+const char* const kRtspRealStreamLogPath = "Src/Rtsp/Client/RtspRealStream";
+const unsigned kRealStreamLowSockBuf = 8192;
 } // namespace
 
 bool RtspRealStreamKey::same_as(Component::IUnknown* object) const
@@ -28,7 +28,7 @@ CRtspRealStream::CRtspRealStream(const RtspRealStreamKey& key) : CRtspSourceCore
 
 CRtspRealStream::~CRtspRealStream()
 {
-    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream destroy \n");
+    SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "CRtspRealStream destroy \n");
 }
 
 bool CRtspRealStream::sameKey(const RtspRealStreamKey& key) const
@@ -43,16 +43,16 @@ Infra::CVersion CRtspRealStream::getVersion()
 
 bool CRtspRealStream::start(FrameProc proc)
 {
-    SALOG(kLogPath, SRLOG_DEBUG, "rtsp real stream start, status=%d \n", m_state.load());
+    SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "rtsp real stream start, status=%d \n", m_state.load());
     m_signal.stat();
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_state == StateFailed)
         return false;
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start\n");
+    SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "CRtspRealStream::start\n");
     if (m_signal.isAttached(proc))
         return true;
     const int attached = m_signal.attach(proc);
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start ret=%d \n", attached);
+    SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "CRtspRealStream::start ret=%d \n", attached);
     // A consumer that found no free slot would wait for frames forever.
     if (attached < 0)
         return false;
@@ -62,31 +62,31 @@ bool CRtspRealStream::start(FrameProc proc)
     std::string url = m_url;
     if (m_multicast)
         url += "&unicast=false";
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start url=%s, user=%s, transport=%s \n", url.c_str(),
+    SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "CRtspRealStream::start url=%s, user=%s, transport=%s \n", url.c_str(),
           m_user.c_str(), m_transport.c_str());
     m_client->setSockBufSize(m_sockBuf);
     if (!m_client->start(url, m_user, m_password, m_transport)) {
         m_signal.detach(proc, false);
-        SALOG(kLogPath, SRLOG_ERR, "rtsp client start: failured!!!\n");
+        SALOG(kRtspRealStreamLogPath, SRLOG_ERR, "rtsp client start: failured!!!\n");
         return false;
     }
     m_state = StateUsable;
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state.load());
+    SALOG(kRtspRealStreamLogPath, SRLOG_DEBUG, "CRtspRealStream::start finish, state=%d \n", m_state.load());
     return true;
 }
 
 bool CRtspRealStream::stop(FrameProc proc)
 {
-    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop  \n");
+    SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "CRtspRealStream::stop  \n");
     const int left = m_signal.detach(proc, true);
-    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop ret=%d \n", left);
+    SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "CRtspRealStream::stop ret=%d \n", left);
     m_signal.stat();
     if (left != 0)
         return left >= 0;
     m_client->stop();
     std::lock_guard<std::mutex> guard(m_mutex);
     m_state = StateStopped;
-    SALOG(kLogPath, SRLOG_INFO, "CRtspRealStream::stop finish, state=%d \n", m_state.load());
+    SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "CRtspRealStream::stop finish, state=%d \n", m_state.load());
     return true;
 }
 
@@ -122,21 +122,21 @@ bool CRtspRealStream::setOptions(const Json::Value& options)
         m_client->setUserAgent(options["UserAgent"].asString());
     m_multicast = options["Multicast"].isBool() && options["Multicast"].asBool();
     if (m_multicast && m_transport == "RtpOverRtsp") {
-        SALOG(kLogPath, SRLOG_ERR, "tcp transtype do not support multicast! \n");
+        SALOG(kRtspRealStreamLogPath, SRLOG_ERR, "tcp transtype do not support multicast! \n");
         return false;
     }
     if (m_multicast && m_transport == "RtpOverUdp")
         m_transport = "MultiCast";
     if (options["SockRecvBufSize"].isUInt()) {
         m_sockBuf.udpRecvBuffer = static_cast<int32_t>(options["SockRecvBufSize"].asUInt());
-        if (m_sockBuf.udpRecvBuffer > 0 && unsigned(m_sockBuf.udpRecvBuffer) < kLowSockBuf)
-            SALOG(kLogPath, SRLOG_WARN, "Maybe the m_udp_buf_size(%d) is too low, please confirm !!!\n",
+        if (m_sockBuf.udpRecvBuffer > 0 && unsigned(m_sockBuf.udpRecvBuffer) < kRealStreamLowSockBuf)
+            SALOG(kRtspRealStreamLogPath, SRLOG_WARN, "Maybe the m_udp_buf_size(%d) is too low, please confirm !!!\n",
                   m_sockBuf.udpRecvBuffer);
     }
     if (options["TcpSockRecvBufSize"].isUInt()) {
         m_sockBuf.tcpRecvBuffer = static_cast<int32_t>(options["TcpSockRecvBufSize"].asUInt());
-        if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kLowSockBuf)
-            SALOG(kLogPath, SRLOG_WARN, "Maybe the tcp sock buf(%d) too low, please confirm !\n",
+        if (m_sockBuf.tcpRecvBuffer > 0 && unsigned(m_sockBuf.tcpRecvBuffer) < kRealStreamLowSockBuf)
+            SALOG(kRtspRealStreamLogPath, SRLOG_WARN, "Maybe the tcp sock buf(%d) too low, please confirm !\n",
                   m_sockBuf.tcpRecvBuffer);
     }
     if (options["setBufferStrategy"].isUInt()) {
@@ -149,7 +149,7 @@ bool CRtspRealStream::setOptions(const Json::Value& options)
         return false;
     const int32_t packetType = options["SetClientPacketType"].asInt();
     m_client->setOptions(7, &packetType, sizeof(packetType));
-    SALOG(kLogPath, SRLOG_INFO, "setconfig packetType %d \n", packetType);
+    SALOG(kRtspRealStreamLogPath, SRLOG_INFO, "setconfig packetType %d \n", packetType);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspRspParser";
+const char* const kRtspReplyWriterLogPath = "Src/Rtsp/RtspRspParser";
 const uint64_t kOpenByteEnd = 9223372036854775807ULL;
 
 // Status line, CSeq, Server and Session; false for a status without a phrase.
@@ -21,7 +21,7 @@ bool startReply(OutText& text, unsigned int cseq, unsigned int status, const CRt
 {
     const char* phrase = CRtspParser::reasonPhrase(status);
     if (phrase == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "status_code is no supported!\n");
+        SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "status_code is no supported!\n");
         return false;
     }
     text.add("RTSP/1.0 %u %s\r\nCSeq: %u\r\n", status, phrase, cseq);
@@ -114,7 +114,7 @@ bool addReplyTransport(OutText& text, const CRtspInfo::transport_info& t)
                  t.profile == 5 ? "RTP" : "AVP", t.srv_rtp_channel, t.srv_rtcp_channel, t.ssrc);
         return true;
     default:
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "Get setup reply fail, Unsupported transport \n");
+        SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "Get setup reply fail, Unsupported transport \n");
         return false;
     }
 }
@@ -162,7 +162,7 @@ char* CRtspRspParser::Internal::combine_setup_reply(unsigned int cseq, unsigned 
             break;
         }
     if (reply == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get setup reply fail, setup request parser fail!\n");
+        SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "get setup reply fail, setup request parser fail!\n");
         return nullptr;
     }
     std::string timeout = reply->timeout >= 0 ? ";timeout=" + std::to_string(reply->timeout) : std::string();
@@ -225,7 +225,7 @@ bool CRtspRspParser::Internal::refusesLineBreaks(const CRtspInfo* info)
 {
     if (!replyHasLineBreak(info))
         return false;
-    SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get reply fail! line break in reply text!\n");
+    SALOG(kRtspReplyWriterLogPath, StreamRuv::SRLOG_WARN, "get reply fail! line break in reply text!\n");
     return true;
 }
 

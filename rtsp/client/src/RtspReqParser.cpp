@@ -16,7 +16,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspReqParser";
+const char* const kRtspReqParserLogPath = "Src/Rtsp/RtspReqParser";
 } // namespace
 
 CRtspReqParser::CRtspReqParser() : m_internal(new Internal()) {}
@@ -29,11 +29,11 @@ CRtspReqParser::~CRtspReqParser()
 char* CRtspReqParser::getRequest(unsigned int cseq, RtspMethod method, CRtspInfo* info)
 {
     if (info == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "RtspInfo is null \n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "RtspInfo is null \n");
         return nullptr;
     }
     if (method < 0 || method > StreamRuv::RTSP_METHOD_GET_PARAMETER) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get request fail! method is unsupported!\n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "get request fail! method is unsupported!\n");
         return nullptr;
     }
     const CRtspInfo::HeadFieldList* fields = nullptr;
@@ -61,7 +61,7 @@ char* CRtspReqParser::getRequest(unsigned int cseq, RtspMethod method, CRtspInfo
         hasLineBreak(info->play_req.url) || hasLineBreak(info->record_req.url) || hasLineBreak(info->teardown_req.url) ||
         (media != nullptr && (hasLineBreak(media->control) || hasLineBreak(media->mode))) ||
         listHasLineBreak(*fields) || listHasLineBreak(info->common.head_fields)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get request fail! line break in request text!\n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "get request fail! line break in request text!\n");
         return nullptr;
     }
     char* text = nullptr;
@@ -86,11 +86,11 @@ char* CRtspReqParser::getRequest(unsigned int cseq, RtspMethod method, CRtspInfo
 int CRtspReqParser::parseResponse(unsigned int cseq, RtspMethod method, const char* text, CRtspInfo* info)
 {
     if (text == nullptr || info == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "RtspInfo is null !\n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "RtspInfo is null !\n");
         return -1;
     }
     if (method < 0 || method > StreamRuv::RTSP_METHOD_GET_PARAMETER) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "unsupport method: %d\n", static_cast<int>(method));
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_ERR, "unsupport method: %d\n", static_cast<int>(method));
         return -1;
     }
     switch (method) {
@@ -111,7 +111,7 @@ int CRtspReqParser::Internal::parse_options_reply(unsigned int cseq, const char*
     if (cseq == info->options_req.cseq) {
         const char* publicAt = strcasestr(text, "\r\nPublic:");
         if (publicAt == nullptr) {
-            SALOG(kLogPath, StreamRuv::SRLOG_WARN, "parse option reply fail! no public info!\n");
+            SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "parse option reply fail! no public info!\n");
             return -1;
         }
         info->options_rsp.public_count = 0;
@@ -201,7 +201,7 @@ int CRtspReqParser::Internal::parse_setup_reply(const char* text, CRtspInfo* inf
         reply.transport = CRtspInfo::transport_info();
     if (!reply.transport.multicast && (reply.transport.cli_rtp_channel != media->transport.cli_rtp_channel ||
                                        reply.transport.cli_rtcp_channel != media->transport.cli_rtcp_channel)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "cli_rtp_channel or cli_rtcp_channel is not same as expected!\n");
+        SALOG(kRtspReqParserLogPath, StreamRuv::SRLOG_WARN, "cli_rtp_channel or cli_rtcp_channel is not same as expected!\n");
         media->transport.cli_rtp_channel = reply.transport.cli_rtp_channel;
         media->transport.cli_rtcp_channel = reply.transport.cli_rtcp_channel;
     }

@@ -15,7 +15,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspReqParser";
+const char* const kRtspRequestWriterLogPath = "Src/Rtsp/RtspReqParser";
 const int64_t kOpenByteEnd = 9223372036854775807LL;
 
 void startRequest(OutText& text, RtspMethod method, const std::string& uri, unsigned cseq, const CRtspInfo* info)
@@ -153,7 +153,7 @@ char* CRtspReqParser::Internal::combine_setup_req(CRtspInfo* info)
                      t.cli_rtp_channel, t.cli_rtcp_channel);
         break;
     default:
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get setup request fail! proto is unsupported!\n");
+        SALOG(kRtspRequestWriterLogPath, StreamRuv::SRLOG_WARN, "get setup request fail! proto is unsupported!\n");
         return nullptr;
     }
     ++info->setup_index;

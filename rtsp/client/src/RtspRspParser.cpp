@@ -22,7 +22,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspRspParser";
+const char* const kRtspRspParserLogPath = "Src/Rtsp/RtspRspParser";
 const int kUrlSize = 256;  // request-line URLs keep at most 255 characters
 
 // The first rtsp:// URL of the request line, or empty.
@@ -121,7 +121,7 @@ int CRtspRspParser::Internal::parse_setup_request(unsigned int cseq, const char*
     request.cseq = cseq;
     if (const char* keymgmt = strcasestr(text, "keymgmt: ")) {
         if (strstr(keymgmt, "prot=mikey; data=") == nullptr) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "can't find proto value,client invalid setup request:%s\n",
+            SALOG(kRtspRspParserLogPath, StreamRuv::SRLOG_ERR, "can't find proto value,client invalid setup request:%s\n",
                   withoutCredentials(text).c_str());
             return 400;
         }
@@ -230,7 +230,7 @@ char* CRtspRspParser::getReply(unsigned int cseq, RtspMethod method, unsigned in
     if (info == nullptr || method == StreamRuv::RTSP_METHOD_ANNOUNCE || Internal::refusesLineBreaks(info))
         return nullptr;
     if (method < 0 || method == StreamRuv::RTSP_METHOD_RECORD || method > StreamRuv::RTSP_METHOD_GET_PARAMETER) {
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "get reply fail! method is unsupported!\n");
+        SALOG(kRtspRspParserLogPath, StreamRuv::SRLOG_WARN, "get reply fail! method is unsupported!\n");
         return nullptr;
     }
     char* text = nullptr;

@@ -18,7 +18,7 @@ namespace StreamApp {
 using namespace RtspText;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspParser";
+const char* const kRtspScannerLogPath = "Src/Rtsp/RtspParser";
 
 // Whether the URL's host is a numeric address; host names are not looked up here.
 bool startsWithNumericHost(const char* at)
@@ -51,11 +51,11 @@ CRtspParser::~CRtspParser() = default;
 int CRtspParser::preParse(const char* text, int& len, RtspPacketInfo& info)
 {
     if (text == nullptr || len < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "preParse fail, invalid parameter.\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "preParse fail, invalid parameter.\n");
         return 3;
     }
     if (len > kMaxMessage) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "preParse fail, message is too long.\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "preParse fail, message is too long.\n");
         return 3;
     }
     size_t copied = strnlen(text, static_cast<size_t>(len));
@@ -100,7 +100,7 @@ int CRtspParser::preParse(const char* text, int& len, RtspPacketInfo& info)
 int CRtspParser::getBuffer(std::string& out)
 {
     if (m_length <= 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get buffer failed, buf len=0\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "get buffer failed, buf len=0\n");
         return -1;
     }
     out.assign(m_buffer);
@@ -114,25 +114,25 @@ int CRtspParser::getIPFromUrl(const char* url, int len, CSockAddrStorage* addr)
     std::string text(url, strnlen(url, static_cast<size_t>(len)));
     const char* scheme = findCase(text.c_str(), "rtsp://");
     if (scheme == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "only support rtsp protocol !\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "only support rtsp protocol !\n");
         return -1;
     }
     const char* start = skipBlanks(scheme + 7);
     if (!startsWithNumericHost(start)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parse ip failed\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "parse ip failed\n");
         return -1;
     }
     CStrParser parser(start);
     char host[128];
     int family = 0;
     if (parser.ConsumeIpAddr(host, sizeof(host), &family) < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parse ip failed\n");
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "parse ip failed\n");
         return -1;
     }
     addr->SetIp(host);
     int type = addr->GetRealType();
     if (type != DudEzevorovu::SOCKADDR_TYPE_IPV4 && type != DudEzevorovu::SOCKADDR_TYPE_IPV6) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "iptype = %d \n", type);
+        SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "iptype = %d \n", type);
         return -1;
     }
     unsigned short port = 554;
@@ -140,7 +140,7 @@ int CRtspParser::getIPFromUrl(const char* url, int len, CSockAddrStorage* addr)
         parser.Expect(':');
         const char* digits = rest(parser);
         if (!isdigit(static_cast<unsigned char>(*digits)) || strtoul(digits, nullptr, 10) > 65535) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "get ip port failed for iptype(%d)\n", type);
+            SALOG(kRtspScannerLogPath, StreamRuv::SRLOG_ERR, "get ip port failed for iptype(%d)\n", type);
             return -1;
         }
         port = static_cast<unsigned short>(strtoul(digits, nullptr, 10));

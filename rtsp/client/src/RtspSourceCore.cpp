@@ -11,7 +11,7 @@ namespace StreamApp {
 
 namespace {
 using StreamRuv::SRLOG_WARN;
-const char* const kLogPath = "Src/Rtsp/Client/RtspStreamSource";
+const char* const kRtspSourceCoreLogPath = "Src/Rtsp/Client/RtspStreamSource";
 const int kConsumerSlots = 128;
 } // namespace
 
@@ -63,7 +63,7 @@ void CRtspSourceCore::handle_frame(int, StreamRuv::CMediaFrame& frame)
         while (state != StateStopped && !m_state.compare_exchange_weak(state, StateFailed)) {
         }
         if (state != StateStopped)
-            SALOG(kLogPath, SRLOG_WARN, "Null frame \n");
+            SALOG(kRtspSourceCoreLogPath, SRLOG_WARN, "Null frame \n");
     }
     m_signal(packet);
     m_inCallback = false;

@@ -21,7 +21,7 @@ namespace {
 using StreamRuv::SRLOG_DEBUG;
 using StreamRuv::SRLOG_ERR;
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Src/Rtsp/Client/RtspStreamFactory";
+const char* const kRtspSourceFactoriesLogPath = "Src/Rtsp/Client/RtspStreamFactory";
 
 std::atomic<int> s_lastUserId{0};
 
@@ -38,12 +38,12 @@ bool currentServer(const char* factory, Component::ServerInfo& server)
                                                                  Component::ServerInfo::none, unused));
     Component::IClient* client = clients ? clients->instance(Component::IClient::getCurrentUserID()) : nullptr;
     if (client == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "%s: get rtsp component client failed!!! errer(0x%X)\n", factory,
+        SALOG(kRtspSourceFactoriesLogPath, SRLOG_ERR, "%s: get rtsp component client failed!!! errer(0x%X)\n", factory,
               Infra::getLastError());
         return false;
     }
     if (!client->getServerInfo(server)) {
-        SALOG(kLogPath, SRLOG_ERR, "%s: get server info failed!!! errer(0x%X)\n", factory, Infra::getLastError());
+        SALOG(kRtspSourceFactoriesLogPath, SRLOG_ERR, "%s: get server info failed!!! errer(0x%X)\n", factory, Infra::getLastError());
         return false;
     }
     return true;
@@ -54,7 +54,7 @@ const char* text(const char* s) { return s != nullptr ? s : ""; }
 Stream::IStreamSource* newFileStream(const std::string& url, const Component::ServerInfo& server)
 {
     if (url.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspFileStreamFactory: get rtsp url failed!!! errer(0x%X)\n",
+        SALOG(kRtspSourceFactoriesLogPath, SRLOG_ERR, "CRtspFileStreamFactory: get rtsp url failed!!! errer(0x%X)\n",
               Infra::getLastError());
         return nullptr;
     }
@@ -90,10 +90,10 @@ Stream::IStreamSource* CRtspRealStreamFactory::instance(int channel, int streamT
     if (!currentServer("CRtspRealStreamFactory", server))
         return nullptr;
     const std::string url = getRtspUrl(text(protocol), server, channel, streamType);
-    SALOG(kLogPath, SRLOG_DEBUG, "CRtspRealStreamFactory::instance, channe=%d, stream=%d, url is:%s\n", channel,
+    SALOG(kRtspSourceFactoriesLogPath, SRLOG_DEBUG, "CRtspRealStreamFactory::instance, channe=%d, stream=%d, url is:%s\n", channel,
           streamType, url.c_str());
     if (url.empty()) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspRealStreamFactory: get rtsp url failed!!! errer(0x%X)\n",
+        SALOG(kRtspSourceFactoriesLogPath, SRLOG_ERR, "CRtspRealStreamFactory: get rtsp url failed!!! errer(0x%X)\n",
               Infra::getLastError());
         return nullptr;
     }
@@ -126,7 +126,7 @@ Stream::IStreamSource* CRtspFileStreamFactory::create(const Json::Value& descrip
 
 void initStreamAppRtspStreamSourceComponent()
 {
-    SALOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppRtspStreamSourceComponent \n");
+    SALOG(kRtspSourceFactoriesLogPath, SRLOG_INFO, "[StreamAppComponent] initStreamAppRtspStreamSourceComponent \n");
     static std::once_flag clientOnce, realOnce, fileOnce;
     std::call_once(clientOnce, [] {
         static CRtspComponentClientFactory factory;

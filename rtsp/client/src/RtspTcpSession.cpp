@@ -11,16 +11,16 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspTcpSession.cpp";
+const char* const kRtspTcpSessionLogPath = "RtspTcpSession.cpp";
 } // namespace
 
 CRtspTcpSession::CRtspTcpSession()
 {
     m_transType = 1;
-    SALOG(kLogPath, SRLOG_DEBUG, "create RtspTcpSession\n");
+    SALOG(kRtspTcpSessionLogPath, SRLOG_DEBUG, "create RtspTcpSession\n");
 }
 
-CRtspTcpSession::~CRtspTcpSession() { SALOG(kLogPath, SRLOG_DEBUG, "destroy RtspTcpSession\n"); }
+CRtspTcpSession::~CRtspTcpSession() { SALOG(kRtspTcpSessionLogPath, SRLOG_DEBUG, "destroy RtspTcpSession\n"); }
 
 int CRtspTcpSession::set_setup_info(int index)
 {
@@ -35,7 +35,7 @@ int CRtspTcpSession::set_setup_info(int index)
 int CRtspTcpSession::on_trans_chn_create()
 {
     if (m_channel == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> invalid parameter. \n");
+        SALOG(kRtspTcpSessionLogPath, SRLOG_ERR, "CRtspTcpSession::on_trans_chn_create >>> invalid parameter. \n");
         return -1;
     }
     return use_transport(m_channel, NetAutoAdaptor::HdlNone, "CRtspTcpSession::on_trans_chn_create");
@@ -52,7 +52,7 @@ void CRtspTcpSession::on_media_adpater_create(IMediaAdapter* adapter)
     // The media session shares it; the last holder destroys it.
     const MediaAdapterPtr shared(adapter, [](IMediaAdapter* a) { a->destroy(); });
     if (m_media == nullptr || m_media->setMediaAdapter(shared) != 0)
-        SALOG(kLogPath, SRLOG_ERR, "CRtspTcpSession set MediaAdapter failed for type(%d)\n", m_packetType);
+        SALOG(kRtspTcpSessionLogPath, SRLOG_ERR, "CRtspTcpSession set MediaAdapter failed for type(%d)\n", m_packetType);
 }
 
 int32_t CRtspTcpSession::handle_close(DudEzevorovu::CNetHandler*)

@@ -18,26 +18,26 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "RtspUdpSession.cpp";
+const char* const kRtspUdpSessionLogPath = "RtspUdpSession.cpp";
 } // namespace
 
 CRtspUdpSession::CRtspUdpSession(int transType)
 {
     m_transType = transType;
-    SALOG(kLogPath, SRLOG_INFO, "create RtspUdpSession,transProtocol=%d\n", transType);
+    SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "create RtspUdpSession,transProtocol=%d\n", transType);
 }
 
 CRtspUdpSession::~CRtspUdpSession()
 {
     close_all_sock();
-    SALOG(kLogPath, SRLOG_INFO, "destroy RtspUdpSession\n");
+    SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "destroy RtspUdpSession\n");
 }
 
 void CRtspUdpSession::close_all_sock()
 {
     std::lock_guard<std::mutex> lock(m_pairMutex);
     if (m_pairs.empty()) {
-        SALOG(kLogPath, SRLOG_WARN, "m_sock_pairs is NULL!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "m_sock_pairs is NULL!\n");
         return;
     }
     for (auto& pair : m_pairs) {
@@ -74,7 +74,7 @@ int CRtspUdpSession::generateSocketPairs(int count)
             pair.address = std::strcmp(session.front().address, "0.0.0.0") == 0 ? "" : session.front().address;
             pair.ttl = session.front().ttl;
         } else {
-            SALOG(kLogPath, SRLOG_ERR, "no conn ip info in sdp!\n");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "no conn ip info in sdp!\n");
             return -1;
         }
         const int port = m_sdp->getMediaPortByIndex(i);
@@ -82,12 +82,12 @@ int CRtspUdpSession::generateSocketPairs(int count)
             pair.rtpPort = port;
             pair.rtcpPort = port + 1;
         } else if (allocator.getContinuousPair(pair.rtpPort, pair.rtcpPort) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "getContinuousPair fail!\n");
             return -1;
         }
         const std::string bindTo = m_transType == 2 ? pair.address : std::string();
         if (reopen(pair.rtp, bindTo, pair.rtpPort) != 0 || reopen(pair.rtcp, bindTo, pair.rtcpPort) != 0) {
-            SALOG(kLogPath, SRLOG_ERR, "open rtp or rtcp socket error!\n");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "open rtp or rtcp socket error!\n");
             return -1;
         }
     }
@@ -100,7 +100,7 @@ int CRtspUdpSession::on_describe_rsp()
         return -1;
     const int total = m_sdp->getMediaTotal();
     if (generateSocketPairs(total > 0 ? total : 1) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "generateSocketPairs fail!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "generateSocketPairs fail!\n");
         fail(0);
     }
     return 0;
@@ -111,7 +111,7 @@ int CRtspUdpSession::set_setup_info(int index)
     std::lock_guard<std::mutex> lock(m_pairMutex);
     const size_t at = m_info->setup_reqs.size();
     if (m_pairs.empty() || at >= m_pairs.size()) {
-        SALOG(kLogPath, SRLOG_ERR, "m_sock_pairs is NULL!\n");
+        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "m_sock_pairs is NULL!\n");
         fail(0);
         return -1;
     }
@@ -156,7 +156,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
     {
         std::lock_guard<std::mutex> lock(m_pairMutex);
         if (m_pairs.empty()) {
-            SALOG(kLogPath, SRLOG_ERR, "m_sock_pairs is NULL!\n");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "m_sock_pairs is NULL!\n");
             return -1;
         }
         SockPair* pair = nullptr;
@@ -164,7 +164,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
             if (pair == nullptr && p->cseq == 0)
                 pair = p.get();
         if (pair == nullptr) {
-            SALOG(kLogPath, SRLOG_ERR, "too many setup channel!\n");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "too many setup channel!\n");
             fail(0);
             return -1;
         }
@@ -172,18 +172,18 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
         pair->ssrc = ssrc = reply->transport.ssrc;
         const std::string bindTo = reply->transport.multicast ? reply->transport.destination : std::string();
         if (reply->transport.cli_rtp_channel != pair->rtpPort) {
-            SALOG(kLogPath, SRLOG_WARN, "rtsp setup response port %d is different with request %d!\n",
+            SALOG(kRtspUdpSessionLogPath, SRLOG_WARN, "rtsp setup response port %d is different with request %d!\n",
                   reply->transport.cli_rtp_channel, pair->rtpPort);
             pair->rtp.Close();
             if (reopen(pair->rtp, bindTo, reply->transport.cli_rtp_channel) != 0) {
-                SALOG(kLogPath, SRLOG_ERR, "Open rtp Addr fail!\n");
+                SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "Open rtp Addr fail!\n");
                 fail(0);
                 return -1;
             }
             pair->rtpPort = reply->transport.cli_rtp_channel;
             pair->rtcp.Close();
             if (reopen(pair->rtcp, bindTo, reply->transport.cli_rtcp_channel) != 0) {
-                SALOG(kLogPath, SRLOG_ERR, "Open rtcp Addr fail!\n");
+                SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "Open rtcp Addr fail!\n");
                 fail(0);
                 return -1;
             }
@@ -195,7 +195,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
     if (m_dataChannel == nullptr) {
         m_dataChannel = CTransportChannelIndepent::create(CTransportChannelIndepent::workModeSendRecv);
         if (m_dataChannel == nullptr) {
-            SALOG(kLogPath, SRLOG_ERR, "CRtspUdpSession::on_setup_rsp >>> create failed.");
+            SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "CRtspUdpSession::on_setup_rsp >>> create failed.");
             return -1;
         }
         if (use_transport(m_dataChannel, NetAutoAdaptor::HdlUniform, "CRtspUdpSession::on_setup_rsp") != 0)
@@ -204,7 +204,7 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
     const std::string remote = reply->transport.source[0] != 0 ? std::string(reply->transport.source) : serverAddress();
     const int rtpChannel = 2 * mediaIndex;
     if (m_dataChannel->addDataChannel(rtpFd, rtpChannel, remote.c_str(), reply->transport.srv_rtp_channel, true) != 0)
-        SALOG(kLogPath, SRLOG_ERR, "addDataChannel for rtp channel %d failed. \n", rtpChannel);
+        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "addDataChannel for rtp channel %d failed. \n", rtpChannel);
     if (m_udpRecvBuffer != 0)
         m_dataChannel->setDataChannelOption(rtpChannel, 1, m_udpRecvBuffer);
     m_dataChannel->setDataChannelOption(rtpChannel, 6, int(ssrc));
@@ -213,10 +213,10 @@ int CRtspUdpSession::on_setup_rsp(unsigned seq, int mediaIndex)
         return 0;
     }
     if (m_dataChannel->addDataChannel(rtcpFd, rtpChannel + 1, remote.c_str(), reply->transport.srv_rtcp_channel, true) == 0)
-        SALOG(kLogPath, SRLOG_INFO, "add udp rtcp channel %d with port %d \n", rtpChannel + 1,
+        SALOG(kRtspUdpSessionLogPath, SRLOG_INFO, "add udp rtcp channel %d with port %d \n", rtpChannel + 1,
               reply->transport.srv_rtcp_channel);
     else
-        SALOG(kLogPath, SRLOG_ERR, "addDataChannel for rtcp channel %d failed. remoteip is %s:%d !\n", rtpChannel + 1,
+        SALOG(kRtspUdpSessionLogPath, SRLOG_ERR, "addDataChannel for rtcp channel %d failed. remoteip is %s:%d !\n", rtpChannel + 1,
               remote.c_str(), reply->transport.srv_rtcp_channel);
     return 0;
 }

@@ -14,7 +14,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/RtspUrlParser";
+const char* const kRtspUrlParserLogPath = "Src/Rtsp/RtspUrlParser";
 
 void copyText(char* dst, size_t size, const char* src)
 {
@@ -65,17 +65,17 @@ CRtspUrlParser::CRtspUrlParser()
 bool CRtspUrlParser::parseUrl(const std::string& url)
 {
     if (url.empty()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parseUrl, invalid param!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parseUrl, invalid param!\n");
         return false;
     }
     if (strcasestr(url.c_str(), "rtsp://") == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "illegal rtsp format!url:%s\n", RtspText::withoutCredentials(url.c_str()).c_str());
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "illegal rtsp format!url:%s\n", RtspText::withoutCredentials(url.c_str()).c_str());
         return false;
     }
     size_t slash = url.size() > 7 ? url.find('/', 7) : std::string::npos;
     if (slash == std::string::npos) {
         if (url.size() > 7) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "strparser expect slash(/) is not found!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "strparser expect slash(/) is not found!\n");
             return false;
         }
     } else if (slash + 1 < url.size()) {
@@ -88,23 +88,23 @@ bool CRtspUrlParser::parseUrl(const std::string& url)
 bool CRtspUrlParser::parseContent(const std::string& content)
 {
     if (content.empty()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid param!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid param!\n");
         return false;
     }
     copyText(m_content, sizeof(m_content), content.c_str());
     if (!checkValidExpandInfo(m_content)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid contain format:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid contain format:%s\n", m_content);
         return false;
     }
     copyText(m_rawContent, sizeof(m_rawContent), content.c_str());
     if (!remove_expand_info())
         return false;
     if (!parser_url_type()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parser url type failed!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser url type failed!\n");
         return false;
     }
     if (!parser_key_info()) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parser key info failed!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser key info failed!\n");
         return false;
     }
     m_parsed = true;
@@ -119,7 +119,7 @@ void CRtspUrlParser::getContent(std::string& out) const
 int CRtspUrlParser::getKeyInfo(KeyInfo& out) const
 {
     if (!m_parsed) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parser url failed!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser url failed!\n");
         return -1;
     }
     out.channel = m_keyChannel;
@@ -130,7 +130,7 @@ int CRtspUrlParser::getKeyInfo(KeyInfo& out) const
 int CRtspUrlParser::getPlaybackInfo(PlaybackInfo& out) const
 {
     if (!m_parsed) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "parser url failed!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "parser url failed!\n");
         return -1;
     }
     out = m_playback;
@@ -146,7 +146,7 @@ bool CRtspUrlParser::checkValidExpandInfo(const char* text) const
             return true;
         const char* equals = strchr(amp + 1, '=');
         if (equals == nullptr) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid expand info!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid expand info!\n");
             return false;
         }
         char name[16];
@@ -156,7 +156,7 @@ bool CRtspUrlParser::checkValidExpandInfo(const char* text) const
         for (const char* candidate : expandInfo)
             known = known || strcmp(name, candidate) == 0;
         if (!known) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "undefined expand: [%s] ,please check legal url!\n", name);
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "undefined expand: [%s] ,please check legal url!\n", name);
             return false;
         }
         at = equals + 1;
@@ -166,21 +166,21 @@ bool CRtspUrlParser::checkValidExpandInfo(const char* text) const
 bool CRtspUrlParser::remove_one_expand_info(std::string& text, long position) const
 {
     if (position < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid expand info offset:%ld!\n", position);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid expand info offset:%ld!\n", position);
         return false;
     }
     size_t p = static_cast<size_t>(position);
     size_t amp = text.find('&', p);
     if (p == 0) {
         if (amp == std::string::npos) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid remove expand info process! content:%s\n", text.c_str());
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid remove expand info process! content:%s\n", text.c_str());
             return false;
         }
         text = text.substr(amp);
         return true;
     }
     if (position >= kMaxContent) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, " dest buffer length is to short, need %ld, actual:%d\n", position,
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " dest buffer length is to short, need %ld, actual:%d\n", position,
               kMaxContent);
         return false;
     }
@@ -194,7 +194,7 @@ bool CRtspUrlParser::remove_one_expand_info(std::string& text, long position) co
 bool CRtspUrlParser::remove_expand_info()
 {
     if (strstr(m_rawContent, "proxy=") != nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "Rtsp url parser don't support this format:%s\n", m_rawContent);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "Rtsp url parser don't support this format:%s\n", m_rawContent);
         return false;
     }
     std::string text = m_rawContent;
@@ -203,24 +203,24 @@ bool CRtspUrlParser::remove_expand_info()
         const char* value = text.c_str() + proto;
         if (strcasestr(value, "Private3") != nullptr || strcasestr(value, "Velkor3") != nullptr) {
             m_urlProto = ProtoPrivate;
-            SALOG(kLogPath, StreamRuv::SRLOG_DEBUG, "rtsp url contain private expand flag!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_DEBUG, "rtsp url contain private expand flag!\n");
         }
         if (strcasestr(value, "Onvif") != nullptr) {
             m_urlProto = ProtoOnvif;
-            SALOG(kLogPath, StreamRuv::SRLOG_INFO, "rtsp url contain onvif expand flag!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "rtsp url contain onvif expand flag!\n");
         }
         if (strcasestr(value, "TsOverRtp") != nullptr) {
             m_urlProto = ProtoTsOverRtp;
-            SALOG(kLogPath, StreamRuv::SRLOG_INFO, "rtsp url contain TsOverRtp expand flag!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "rtsp url contain TsOverRtp expand flag!\n");
         }
         if (!remove_one_expand_info(text, static_cast<long>(proto))) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "remove proto info failed!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "remove proto info failed!\n");
             return false;
         }
     }
     size_t authbasic = text.find("authbasic=");
     if (authbasic != std::string::npos && !remove_one_expand_info(text, static_cast<long>(authbasic))) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "remove authbasic info failed!\n");
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "remove authbasic info failed!\n");
         return false;
     }
     size_t unicast = text.find("unicast=");
@@ -231,11 +231,11 @@ bool CRtspUrlParser::remove_expand_info()
         } else if (strstr(value, "false") != nullptr) {
             m_multicast = true;
         } else {
-            SALOG(kLogPath, StreamRuv::SRLOG_INFO, "invalid unicast value! content:%s\n", text.c_str());
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_INFO, "invalid unicast value! content:%s\n", text.c_str());
             return false;
         }
         if (!remove_one_expand_info(text, static_cast<long>(unicast))) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "remove proto info failed!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "remove proto info failed!\n");
             return false;
         }
     }
@@ -255,11 +255,11 @@ bool CRtspUrlParser::parser_url_type()
         if ((kav != nullptr && kav != m_content) || (mp4 != nullptr && mp4 != m_content))
             m_urlType = Vod;
         else if (m_urlType == Unknown) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find url type!\n");
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find url type!\n");
             return false;
         }
     }
-    SALOG(kLogPath, StreamRuv::SRLOG_DEBUG, "url type:%s\n", sm_UrlType[m_urlType]);
+    SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_DEBUG, "url type:%s\n", sm_UrlType[m_urlType]);
     return true;
 }
 
@@ -267,30 +267,30 @@ bool CRtspUrlParser::parser_live_key()
 {
     const char* channel = paramValue(m_content, "channel=");
     if (channel == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find channel param, content:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find channel param, content:%s\n", m_content);
         return false;
     }
     long number = -1;
     if (!readNumber(channel, number) || number < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown channel:%ld \n", number);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown channel:%ld \n", number);
         return false;
     }
     m_keyChannel = static_cast<int32_t>(number);
     const char* subtype = paramValue(m_content, "subtype=");
     if (subtype == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find subtype param, content:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find subtype param, content:%s\n", m_content);
         return false;
     }
     const char* end = nullptr;
     number = -1;
     if (!readNumber(subtype, number, &end) || number < 0 || number > kMaxSubtype) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown subtype:%ld , out of 0 -- %d \n", number,
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown subtype:%ld , out of 0 -- %d \n", number,
               kMaxSubtype);
         return false;
     }
     m_keySubtype = static_cast<int32_t>(number);
     if (*end != '&' && *end != '\0') {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, " url content contain unRemoved expand info:%s !\n", end);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " url content contain unRemoved expand info:%s !\n", end);
         return false;
     }
     return true;
@@ -301,11 +301,11 @@ bool CRtspUrlParser::parser_playback_span()
     const char* channel = paramValue(m_content, "channel=");
     long number = -1;
     if (channel == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find channel:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find channel:%s\n", m_content);
         return false;
     }
     if (!readNumber(channel, number) || number < 0) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown channel:%ld \n", number);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown channel:%ld \n", number);
         return false;
     }
     m_playback.channel = static_cast<int32_t>(number);
@@ -313,7 +313,7 @@ bool CRtspUrlParser::parser_playback_span()
     if (const char* subtype = paramValue(m_content, "subtype=")) {
         number = -1;
         if (!readNumber(subtype, number) || number < 0 || number > kMaxSubtype) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown subtype:%ld , out of 0 -- %d \n",
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, " url content contain unknown subtype:%ld , out of 0 -- %d \n",
                   number, kMaxSubtype);
             return false;
         }
@@ -321,18 +321,18 @@ bool CRtspUrlParser::parser_playback_span()
     }
     const char* start = paramValue(m_content, "starttime=");
     if (start == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "cann't find starttime:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "cann't find starttime:%s\n", m_content);
         return false;
     }
     if (!readTime(start, m_playback.start)) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
         return false;
     }
     m_playback.count_one = 0;
     m_playback.end = Infra::CTime();
     if (const char* end = paramValue(m_content, "endtime=")) {
         if (!readTime(end, m_playback.end)) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
             return false;
         }
     } else if (strstr(m_content, "Count=1") != nullptr) {
@@ -348,7 +348,7 @@ bool CRtspUrlParser::parser_key_info()
         return parser_live_key();
     if (const char* token = paramValue(m_content, "cam/playback?token=")) {
         if (strchr(token, '&') != nullptr) {
-            SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
+            SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
             return false;
         }
         m_playback.type = 1;
@@ -361,7 +361,7 @@ bool CRtspUrlParser::parser_key_info()
     if (extension == nullptr)
         extension = strstr(m_content, ".mp4");
     if (extension == nullptr) {
-        SALOG(kLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
+        SALOG(kRtspUrlParserLogPath, StreamRuv::SRLOG_ERR, "invalid url:%s\n", m_content);
         return false;
     }
     size_t length = static_cast<size_t>(extension + 4 - m_content);

@@ -13,7 +13,7 @@ namespace Velkor {
 namespace StreamApp {
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/StateMachine";
+const char* const kServerStateMachineLogPath = "Src/Rtsp/StateMachine";
 const uint32_t kServeQueueMessage = 1;
 const uint32_t kStopWaitMs = 2000;
 } // namespace
@@ -96,7 +96,7 @@ void CServerStateMachine::stop()
     // The caller frees the session next, so the request in flight must have
     // finished: waiting is the only safe end, however long it takes.
     while (m_handlerGate.pend(kStopWaitMs) != 0)
-        SALOG(kLogPath, StreamRuv::SRLOG_WARN, "spend too many time on handling msg !\n");
+        SALOG(kServerStateMachineLogPath, StreamRuv::SRLOG_WARN, "spend too many time on handling msg !\n");
     m_handlerGate.post();
 }
 

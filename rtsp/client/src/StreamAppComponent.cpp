@@ -25,7 +25,7 @@ void initStreamAppHttpTalkbackRuvComponent() __attribute__((weak));
 
 namespace {
 using StreamRuv::SRLOG_INFO;
-const char* const kLogPath = "Src/StreamAppComponent";
+const char* const kStreamAppComponentLogPath = "Src/StreamAppComponent";
 
 void registerIfLinked(void (*registration)())
 {
@@ -36,7 +36,7 @@ void registerIfLinked(void (*registration)())
 
 int initStreamAppComponentLibrary()
 {
-    SALOG(kLogPath, SRLOG_INFO, "[StreamAppComponent] register all Component \n");
+    SALOG(kStreamAppComponentLogPath, SRLOG_INFO, "[StreamAppComponent] register all Component \n");
     initStreamAppServerComponent();
     registerIfLinked(&initStreamAppQXEncryptComponent);
     initStreamAppRtspStreamSourceComponent();
@@ -53,16 +53,16 @@ int initStreamAppComponentLibrary()
 void destroyStreamApp()
 {
     Infra::CThread::sleep(7000);
-    SALOG(kLogPath, SRLOG_INFO, "destroyStreamApp start \n");
+    SALOG(kStreamAppComponentLogPath, SRLOG_INFO, "destroyStreamApp start \n");
     CSessionAliveTimer::destroyNtimer();
-    SALOG(kLogPath, SRLOG_INFO, "destroyStreamApp destroyNtimer  \n");
+    SALOG(kStreamAppComponentLogPath, SRLOG_INFO, "destroyStreamApp destroyNtimer  \n");
     Infra::CThread::sleep(5000);
-    SALOG(kLogPath, SRLOG_INFO, "destroyStreamApp end  \n");
+    SALOG(kStreamAppComponentLogPath, SRLOG_INFO, "destroyStreamApp end  \n");
 }
 
 void RegisterStreamAppVersion()
 {
-    SALOG(kLogPath, SRLOG_INFO, "RegisterStreamAppVersion, svnversion:%s \n", "413073");
+    SALOG(kStreamAppComponentLogPath, SRLOG_INFO, "RegisterStreamAppVersion, svnversion:%s \n", "413073");
     Infra::CVersion("StreamApp", 3, 7, 0, "413073", "Jan  6 2017").print();
 }
 

@@ -18,7 +18,7 @@ namespace StreamApp {
 using namespace StreamRuv;
 
 namespace {
-const char* const kLogPath = "Src/Rtsp/Client/StreamClientWrapper";
+const char* const kStreamClientWrapperLogPath = "Src/Rtsp/Client/StreamClientWrapper";
 const int kDataProcId = 0;
 } // namespace
 
@@ -49,13 +49,13 @@ int CRtspClientWrapper::startRtspClient(const char* url, int sock, conn_type con
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (url == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
         return -1;
     }
     if (m_session == nullptr) {
         m_session = createSession(conn);
         if (m_session == nullptr) {
-            SALOG(kLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
+            SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
             return -1;
         }
         if (!m_userAgent.empty())
@@ -67,7 +67,7 @@ int CRtspClientWrapper::startRtspClient(const char* url, int sock, conn_type con
         if (!m_encrypt.empty() && m_session->setConfig(4, m_encrypt.data(), int(m_encrypt.size())) != 0) {
             m_session->close();
             m_session = nullptr;
-            SALOG(kLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
+            SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "param is error!this: %p\n", static_cast<void*>(this));
             return -1;
         }
     }
@@ -75,7 +75,7 @@ int CRtspClientWrapper::startRtspClient(const char* url, int sock, conn_type con
         m_session->setConfig(3, nullptr, 0);
     if (m_session->init(url, long(GetID()), sock, true, CRtspClientSession::RequestObserver()) != 0) {
         m_session->close();
-        SALOG(kLogPath, SRLOG_ERR, "m_client: %p start failed!this: %p\n", static_cast<void*>(m_session),
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "m_client: %p start failed!this: %p\n", static_cast<void*>(m_session),
               static_cast<void*>(this));
         m_session = nullptr;
         return -1;
@@ -175,7 +175,7 @@ const char* CRtspClientWrapper::sdpInfo()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_session == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "sdpparser is null!\n");
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "sdpparser is null!\n");
         return nullptr;
     }
     CSdpParser* sdp = m_session->getSdpParser();
@@ -262,7 +262,7 @@ struct rtsp_client_handle {
 namespace {
 
 using Velkor::StreamRuv::SRLOG_ERR;
-const char* const kLogPath = "Src/Rtsp/Client/StreamClientWrapper";
+const char* const kStreamClientWrapperLogPath = "Src/Rtsp/Client/StreamClientWrapper";
 
 // Handles alive now: a null, destroyed or foreign pointer is refused.
 std::mutex& handlesMutex()
@@ -284,7 +284,7 @@ CRtspClientWrapper* wrapperOf(rtsp_client_handle* handle)
         if (handle != nullptr && handles().count(handle) != 0 && handle->wrapper != nullptr)
             return handle->wrapper;
     }
-    SALOG(kLogPath, SRLOG_ERR, "handler is null!\n");
+    SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "handler is null!\n");
     return nullptr;
 }
 
@@ -297,7 +297,7 @@ int stream_clean_up(void) { return 0; }
 rtsp_client_handle* create_handler(const rtsp_client_cb* callbacks, void* user)
 {
     if (callbacks == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "param is null!\n");
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "param is null!\n");
         return nullptr;
     }
     rtsp_client_handle* handle = new rtsp_client_handle();
@@ -316,7 +316,7 @@ int stream_start(rtsp_client_handle* handle, const rtsp_start_param* param)
     handle->start = *param;
     handle->start.url[sizeof(handle->start.url) - 1] = 0;
     if (wrapper->startRtspClient(handle->start.url, param->sock, param->conn) != 0) {
-        SALOG(kLogPath, SRLOG_ERR, "start client failed! url: %s\n",
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "start client failed! url: %s\n",
               Velkor::StreamApp::RtspText::withoutCredentials(handle->start.url).c_str());
         return -1;
     }
@@ -392,7 +392,7 @@ void destroy_handler(rtsp_client_handle* handle)
     {
         std::lock_guard<std::mutex> lock(handlesMutex());
         if (handle == nullptr || handles().erase(handle) == 0) {
-            SALOG(kLogPath, SRLOG_ERR, "handler is null!\n");
+            SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "handler is null!\n");
             return;
         }
     }
@@ -415,7 +415,7 @@ const char* stream_getSdpInfo(rtsp_client_handle* handle)
 {
     CRtspClientWrapper* wrapper = wrapperOf(handle);
     if (wrapper == nullptr) {
-        SALOG(kLogPath, SRLOG_ERR, "client is null!\n");
+        SALOG(kStreamClientWrapperLogPath, SRLOG_ERR, "client is null!\n");
         return nullptr;
     }
     return wrapper->sdpInfo();

@@ -19,9 +19,6 @@ using MediaTools::ScriptedRtspServer;
 
 namespace {
 
-const std::string kSdpHead = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nt=0 0\r\n";
-const std::string kSdp = kSdpHead + "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:track0\r\n";
-
 // The buffering request goes only to peers of the private packetization.
 const std::string kPrivateSdp = kSdpHead + "a=packetization-supported:QXAV\r\n" + kSdp.substr(kSdpHead.size());
 

@@ -31,7 +31,7 @@ using namespace Velkor::StreamRuv;
 
 namespace {
 
-const char* const kSdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Test\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\na=control:*\r\n"
+const char* const kServedSdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Test\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\na=control:*\r\n"
                          "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
                          "a=fmtp:96 packetization-mode=1\r\na=control:trackID=0\r\n";
 
@@ -42,7 +42,7 @@ public:
     explicit AnsweringSession(int fd) : m_fd(fd), m_machine(new CServerStateMachine(this))
     {
         m_info.describe_rsp.content.content_type = "application/sdp";
-        m_info.describe_rsp.content.body = kSdp;
+        m_info.describe_rsp.content.body = kServedSdp;
     }
     ~AnsweringSession() override
     {

@@ -27,6 +27,11 @@
 
 namespace RtspSessionTest {
 
+// A camera's description of one H.264 track; tests splice attributes in
+// after the session head.
+inline const std::string kSdpHead = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nt=0 0\r\n";
+inline const std::string kSdp = kSdpHead + "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:track0\r\n";
+
 // The alive timers' shared network timer belongs to the pool it was made
 // in: a test's pool takes it along when it goes.
 struct Reactor {

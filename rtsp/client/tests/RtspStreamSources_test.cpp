@@ -27,7 +27,7 @@ using Stream::IStreamSource;
 
 namespace {
 
-const std::string kSdp =
+const std::string kSourceSdp =
     "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=rec\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
     "a=control:track0\r\n";
 
@@ -37,8 +37,8 @@ std::string answer(const ScriptedRtspServer::Request& r)
     if (r.method == "OPTIONS")
         return head + "Public: OPTIONS, DESCRIBE, SETUP, PLAY, PAUSE, TEARDOWN\r\n\r\n";
     if (r.method == "DESCRIBE")
-        return head + "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(kSdp.size()) +
-               "\r\n\r\n" + kSdp;
+        return head + "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(kSourceSdp.size()) +
+               "\r\n\r\n" + kSourceSdp;
     if (r.method == "SETUP")
         return head + "Session: 77;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n";
     return head + "Session: 77\r\n\r\n";

@@ -21,7 +21,7 @@ std::string loggedDuring(F run)
     return log.text();
 }
 
-ServerInfo server(const char* host, int port)
+ServerInfo plainServer(const char* host, int port)
 {
     ServerInfo info = {};
     info.address = host;
@@ -140,19 +140,19 @@ TEST(RtspUrlParser, WholeUrls)
 TEST(RtspUrlBuilders, RemoteDeviceUrls)
 {
     EXPECT_EQ("rtsp://10.0.0.2:554/cam/realmonitor?channel=1&subtype=1&proto=Velkor3",
-              getRtspUrl("Velkor", server("10.0.0.2", 0), 0, 1));
+              getRtspUrl("Velkor", plainServer("10.0.0.2", 0), 0, 1));
     EXPECT_EQ("rtsp://10.0.0.2:8554/cam/realmonitor?channel=3&subtype=0&proto=Private3",
-              getRtspUrl("Private", server("10.0.0.2", 8554), 2, 0));
-    EXPECT_EQ("rtsp://cam/media/video2", getRtspUrl("Sony", server("cam", 0), 0, 1));
-    EXPECT_EQ("rtsp://cam/axis-media/media.amp?streamprofile=Quality", getRtspUrl("AXIS", server("cam", 0), 0, 0));
-    EXPECT_EQ("rtsp://x/y", getRtspUrl("rtsp://x/y", server("cam", 0), 0, 0));
-    EXPECT_EQ("rtsp://h:554/a/b&proto=Private3", getRtspUrl("Private3", server("h", 0), std::string("a/b")));
-    EXPECT_EQ("rtsp://h:554/a/b", getRtspUrl("Onvif", server("h", 0), std::string("a/b")));
+              getRtspUrl("Private", plainServer("10.0.0.2", 8554), 2, 0));
+    EXPECT_EQ("rtsp://cam/media/video2", getRtspUrl("Sony", plainServer("cam", 0), 0, 1));
+    EXPECT_EQ("rtsp://cam/axis-media/media.amp?streamprofile=Quality", getRtspUrl("AXIS", plainServer("cam", 0), 0, 0));
+    EXPECT_EQ("rtsp://x/y", getRtspUrl("rtsp://x/y", plainServer("cam", 0), 0, 0));
+    EXPECT_EQ("rtsp://h:554/a/b&proto=Private3", getRtspUrl("Private3", plainServer("h", 0), std::string("a/b")));
+    EXPECT_EQ("rtsp://h:554/a/b", getRtspUrl("Onvif", plainServer("h", 0), std::string("a/b")));
     EXPECT_EQ("rtsp://h:554/cam/playback?channel=1&subtype=0&starttime=s&endtime=e&proto=Velkor3",
-              getRtspUrl("Velkor3", server("h", 0), 0, 0, "s", "e"));
+              getRtspUrl("Velkor3", plainServer("h", 0), 0, 0, "s", "e"));
     EXPECT_EQ("rtsp://h:554/cam/playback?channel=2&subtype=1&starttime=s&endtime=e",
-              getRtspUrl("MyVelkor", server("h", 0), 1, 1, "s", "e"));
-    EXPECT_EQ("", getRtspUrl("Onvif", server("h", 0), 0, 0, "s", "e"));
+              getRtspUrl("MyVelkor", plainServer("h", 0), 1, 1, "s", "e"));
+    EXPECT_EQ("", getRtspUrl("Onvif", plainServer("h", 0), 0, 0, "s", "e"));
     EXPECT_EQ(2, getVideoType("Extra2"));
     EXPECT_EQ(0, getVideoType("Extra4"));
     EXPECT_EQ(0, getVideoType(nullptr));

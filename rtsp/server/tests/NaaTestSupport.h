@@ -1,9 +1,11 @@
 #pragma once
-// A plain frame for the adaptation engine's tests, and a capture of the
-// engine's log lines.
+// A plain frame for the adaptation engine's tests, a capture of the
+// engine's log lines, and a wait for what its threads do.
 
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Infra/PrintLog.h"
@@ -11,6 +13,15 @@
 #include "NetAutoAdaptor/NAATypes.h"
 
 namespace NaaTest {
+
+// Waits up to 20 s (the suite runs in parallel under load) for done().
+template <class F>
+bool eventually(F done)
+{
+    for (int i = 0; i < 2000 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
 
 using Velkor::NetAutoAdaptor::IMediaFrame;
 

@@ -5,11 +5,11 @@
 using namespace Velkor::NetAutoAdaptor;
 
 namespace {
-const UserInfo kUser = {1, 0, 1};
+const UserInfo kAdjustedUser = {1, 0, 1};
 }
 
 TEST(AdjustAlg, BitRateStepsDownAndBackUp) {
-    CSharedOptions options(kUser);
+    CSharedOptions options(kAdjustedUser);
     CBPSAdjustAlg alg(options);
     alg.init(EncodeArgs{512, 1}, EncodeArgs{4096, 25});
     EncodeArgs args = {4096, 25};
@@ -33,7 +33,7 @@ TEST(AdjustAlg, BitRateStepsDownAndBackUp) {
 }
 
 TEST(AdjustAlg, PathMemoryReturnsToTheRememberedRates) {
-    CSharedOptions options(kUser);
+    CSharedOptions options(kAdjustedUser);
     int count = 0;
     ASSERT_TRUE(options.setAlgorithm(ALG_PATH_MEMORY, 1, &count, 4));
     CBPSAdjustAlg alg(options);
@@ -49,7 +49,7 @@ TEST(AdjustAlg, PathMemoryReturnsToTheRememberedRates) {
 }
 
 TEST(AdjustAlg, FrameRateFollowsTheBitRateFidelity) {
-    CSharedOptions options(kUser);
+    CSharedOptions options(kAdjustedUser);
     CFPSAdjustAlg alg(options, new CBPSAdjustAlg(options));
     alg.init(EncodeArgs{1000, 1}, EncodeArgs{3000, 25});
     EncodeArgs args = {3000, 25};

@@ -10,6 +10,7 @@
 #include "NetAutoAdaptor/INAAPolicy.h"
 
 using namespace Velkor::NetAutoAdaptor;
+using NaaTest::eventually;
 
 namespace {
 
@@ -62,13 +63,6 @@ struct EncodeAdjustFixture : ::testing::Test {
     }
     void TearDown() override { factory.unregisterFactory(INAAVideoEnc::IFactory::iid()); }
 };
-
-template <class F>
-bool eventually(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-}
 
 }  // namespace
 

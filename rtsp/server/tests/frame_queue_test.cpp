@@ -8,10 +8,10 @@ using NaaTest::frame;
 
 namespace {
 
-const UserInfo kUser = {1, 0, 1};
+const UserInfo kQueueUser = {1, 0, 1};
 
 struct QueueFixture : ::testing::Test {
-    CSharedOptions options{kUser};
+    CSharedOptions options{kQueueUser};
     CFrameQueue queue{options, 1u << 20};
 
     void push(std::initializer_list<int> levels, int length = 100) {

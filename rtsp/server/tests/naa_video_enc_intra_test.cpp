@@ -22,6 +22,7 @@
 
 using namespace Velkor;
 using namespace Velkor::NetAutoAdaptor;
+using NaaTest::eventually;
 
 namespace {
 
@@ -193,14 +194,6 @@ std::string saveJson(const Json::Value& v, const std::string& name)
 std::string jq(const std::string& filter, const std::string& path)
 {
     return MediaTools::RunOutput("jq -c " + MediaTools::Quote(filter) + " " + MediaTools::Quote(path));
-}
-
-template <class F>
-bool eventually(F done)
-{
-    for (int i = 0; i < 2000 && !done(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
 }
 
 } // namespace

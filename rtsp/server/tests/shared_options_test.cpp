@@ -7,7 +7,7 @@ using namespace Velkor::NetAutoAdaptor;
 
 namespace {
 
-const UserInfo kUser = {1, 0, 7};
+const UserInfo kOptionsUser = {1, 0, 7};
 
 bool withValue(CSharedOptions& options, Algorithm alg, int state, int value) {
     return options.setAlgorithm(alg, state, &value, 4);
@@ -16,7 +16,7 @@ bool withValue(CSharedOptions& options, Algorithm alg, int state, int value) {
 }  // namespace
 
 TEST(SharedOptions, ParametersAreCheckedAndStored) {
-    CSharedOptions options(kUser);
+    CSharedOptions options(kOptionsUser);
     EXPECT_TRUE(withValue(options, ALG_PATH_MEMORY, 1, 0));
     EXPECT_EQ(options.pathMemoryCount(), 10u) << "a count of 0 means 10";
     EXPECT_FALSE(withValue(options, ALG_LGOP_REFI, 1, 11));
@@ -37,7 +37,7 @@ TEST(SharedOptions, ParametersAreCheckedAndStored) {
 }
 
 TEST(SharedOptions, SwitchesAndRefusals) {
-    CSharedOptions options(kUser);
+    CSharedOptions options(kOptionsUser);
     EXPECT_TRUE(options.setAlgorithm(ALG_SVC, 1, nullptr, 0));
     EXPECT_EQ(options.algorithms(), uint64_t(1) << 8);
     EXPECT_TRUE(options.setAlgorithm(ALG_SVC, 0, nullptr, 0));

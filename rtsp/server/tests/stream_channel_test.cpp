@@ -12,18 +12,11 @@
 #include "Infra/Time.h"
 
 using namespace Velkor::NetAutoAdaptor;
+using NaaTest::eventually;
 using NaaTest::frame;
 using Velkor::Memory::TSharedPtr;
 
 namespace {
-
-// Waits up to 20 s (the suite runs in parallel under load) for done().
-template <class F>
-bool eventually(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-}
 
 // A consumer whose network takes at most `room` bytes per call (0: stalled).
 struct Consumer {

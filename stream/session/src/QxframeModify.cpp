@@ -19,13 +19,13 @@ public:
     IQxframeModify* create() override { return CQxframeModify::instance(); }
 };
 
-QxframeModifyFactory& factory()
+QxframeModifyFactory& qxframeModifyFactory()
 {
     static QxframeModifyFactory instance;
     return instance;
 }
 
-void unregisterAtExit() { factory().unregisterFactory(IQxframeModify::IFactory::iid()); }
+void unregisterQxframeModifyAtExit() { qxframeModifyFactory().unregisterFactory(IQxframeModify::IFactory::iid()); }
 
 } // namespace
 
@@ -64,9 +64,9 @@ void initQxframeModifyComponent()
     SRLOG(SRLOG_INFO, "[StreamRuvComponent] initQxframeModifyComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
-        factory().registerFactory(IQxframeModify::IFactory::iid());
+        qxframeModifyFactory().registerFactory(IQxframeModify::IFactory::iid());
         g_registered = true;
-        std::atexit(&unregisterAtExit);
+        std::atexit(&unregisterQxframeModifyAtExit);
     });
 }
 

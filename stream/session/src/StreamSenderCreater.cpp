@@ -11,13 +11,13 @@ namespace StreamRuv {
 
 namespace {
 
-CStreamSenderCreaterFactory& factory()
+CStreamSenderCreaterFactory& senderCreaterFactory()
 {
     static CStreamSenderCreaterFactory instance;
     return instance;
 }
 
-void unregisterAtExit() { factory().unregisterFactory(CStreamSenderCreater::IFactory::iid()); }
+void unregisterSenderCreaterAtExit() { senderCreaterFactory().unregisterFactory(CStreamSenderCreater::IFactory::iid()); }
 
 } // namespace
 
@@ -36,8 +36,8 @@ void initStreamSenderCreaterComponent()
     SRLOG(SRLOG_INFO, "[StreamRuvComponent] initStreamRuvSenderCreaterComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
-        factory().registerFactory(CStreamSenderCreater::IFactory::iid());
-        std::atexit(&unregisterAtExit);
+        senderCreaterFactory().registerFactory(CStreamSenderCreater::IFactory::iid());
+        std::atexit(&unregisterSenderCreaterAtExit);
     });
 }
 

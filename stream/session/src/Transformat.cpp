@@ -180,13 +180,13 @@ int CTransformat::setMediaAdapter(MediaAdapterPtr adapter)
 
 namespace {
 
-CStreamParseCreaterFactory& factory()
+CStreamParseCreaterFactory& parseCreaterFactory()
 {
     static CStreamParseCreaterFactory instance;
     return instance;
 }
 
-void unregisterAtExit() { factory().unregisterFactory(IStreamParseCreater::IFactory::iid()); }
+void unregisterParseCreaterAtExit() { parseCreaterFactory().unregisterFactory(IStreamParseCreater::IFactory::iid()); }
 
 } // namespace
 
@@ -216,8 +216,8 @@ void initStreamRuvParseCreaterComponent()
     SRLOG(SRLOG_INFO, "[StreamAppComponent] initStreamRuvParseCreaterComponent \n");
     static std::once_flag once;
     std::call_once(once, [] {
-        factory().registerFactory(IStreamParseCreater::IFactory::iid());
-        std::atexit(&unregisterAtExit);
+        parseCreaterFactory().registerFactory(IStreamParseCreater::IFactory::iid());
+        std::atexit(&unregisterParseCreaterAtExit);
     });
 }
 

@@ -86,7 +86,7 @@ struct Session {
     void onPacket(int, CMediaFrame& packet) { packets.push_back(BytesOf(packet)); }
 };
 
-const char kSdp[] = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nt=0 0\r\n"
+const char kLiveSdp[] = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=cam\r\nt=0 0\r\n"
                     "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=sendonly\r\n";
 
 TEST(LiveDataSource, TwoSessionsShareOneSourceAndEachFrameIsConvertedOnce)
@@ -106,7 +106,7 @@ TEST(LiveDataSource, TwoSessionsShareOneSourceAndEachFrameIsConvertedOnce)
     ASSERT_NE(g_source, nullptr);
     EXPECT_EQ(first->start(PacketType_RTP, sendA, nullptr), -1) << "not described yet";
     EXPECT_EQ(log.count("live data source user process crushed!"), 1);
-    TransformatParameter description(kSdp, 1);
+    TransformatParameter description(kLiveSdp, 1);
     g_source->events(0, description);
     g_source->events(12, description);
     EXPECT_EQ(a.events, (std::vector<int>{0, 12}));
@@ -188,7 +188,7 @@ TEST(LiveDataSource, TwoSessionsStartingAndStoppingAtOnceStartAndStopTheSourceOn
 {
     initStreamRuvParseCreaterComponent();
     CDataSourceManager* manager = CDataSourceManager::instance();
-    TransformatParameter description(kSdp, 1);
+    TransformatParameter description(kLiveSdp, 1);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         const std::string id = "cam-race-" + std::to_string(round);

@@ -12,7 +12,7 @@ using namespace Velkor::StreamRuv;
 
 namespace {
 
-const char kSdp[] = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=rec\r\nt=0 0\r\n"
+const char kRecordingSdp[] = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=rec\r\nt=0 0\r\n"
                     "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:trackID=0\r\n";
 
 struct Packet {
@@ -46,7 +46,7 @@ TEST(OnvifFilePlaybackMediaAdapter, ReplayExtensionOfEveryPacket)
     EXPECT_EQ(create_mediaAdapter("rtsp://rec/1"), nullptr);
     IMediaAdapter* adapter = create_mediaAdapter("rtsp://rec/cam/playback?token=abc");
     ASSERT_NE(adapter, nullptr);
-    ASSERT_EQ(adapter->setParameter(COnvifFilePlaybackMediaAdapterParameter(TransformatParameter(kSdp), 5, -1, -1)), 0);
+    ASSERT_EQ(adapter->setParameter(COnvifFilePlaybackMediaAdapterParameter(TransformatParameter(kRecordingSdp), 5, -1, -1)), 0);
     const std::vector<CMediaFrame> frames = QxavFrames();
     // GMT+08:00 when no zone is given; half a second is fraction 2^31.
     const Packet first = Put(*adapter, frames[0], 1000000000.5);
@@ -60,7 +60,7 @@ TEST(OnvifFilePlaybackMediaAdapter, ReplayExtensionOfEveryPacket)
     const Packet jump = Put(*adapter, frames[2], 1000000003.0);
     EXPECT_TRUE(jump.d());
     // A new PLAY: the next packet is a discontinuity with the new CSeq, and ends the range.
-    ASSERT_EQ(adapter->setParameter(COnvifFilePlaybackMediaAdapterParameter(TransformatParameter(kSdp), 9, 1, 0)), 0);
+    ASSERT_EQ(adapter->setParameter(COnvifFilePlaybackMediaAdapterParameter(TransformatParameter(kRecordingSdp), 9, 1, 0)), 0);
     const Packet replay = Put(*adapter, frames[3], 1000000003.2);
     EXPECT_TRUE(replay.d());
     EXPECT_TRUE(replay.e());
@@ -77,7 +77,7 @@ TEST(OnvifFilePlaybackMediaAdapter, ReplayExtensionOfEveryPacket)
     adapter->destroy();
 
     IMediaAdapter* bad = create_mediaAdapter("x?token=1");
-    std::string sdp(kSdp);
+    std::string sdp(kRecordingSdp);
     sdp.replace(sdp.find("trackID=0"), 9, "trackID=8");
     EXPECT_EQ(bad->setParameter(COnvifFilePlaybackMediaAdapterParameter(TransformatParameter(sdp.c_str()), 1, -1, -1)), -1);
     bad->destroy();

@@ -161,7 +161,7 @@ TEST(RtspSeparator, InPlacePacketsStayIntactWhileTheDecoderHoldsThem)
     ::unlink(path.c_str());
 }
 
-Bytes Packet(int channel, size_t payload, uint8_t marker = 0x80)
+Bytes MarkedPacket(int channel, size_t payload, uint8_t marker = 0x80)
 {
     Bytes p(4 + 12 + payload, 0x11);
     const uint8_t head[6] = {'$', uint8_t(channel), uint8_t((payload + 12) >> 8), uint8_t(payload + 12), 0x80,
@@ -193,11 +193,11 @@ TEST(RtspSeparator, CopyStrategyFramingCases)
         std::vector<int> channels;  // of the items cut, tail excluded
         int result;
     } cases[] = {
-        {"packet split across reads", Join({Packet(0, 100), tail}), {50, 1000}, {0}, 0},
+        {"packet split across reads", Join({MarkedPacket(0, 100), tail}), {50, 1000}, {0}, 0},
         {"replies with and without length, body waits", Join({reply0, replyNone, replyBody, tail}), {60, 7}, {-1, -1, -1}, 0},
-        {"garbage before a packet is dropped", Join({Text("xyzzy"), Packet(1, 40), tail}), {4096}, {1}, 0},
-        {"RECORD is no RTSP word", Join({Text("RECORD rtsp://x RTSP/1.0\r\n\r\n"), Packet(0, 30), tail}), {4096}, {0}, 0},
-        {"channel 255 is a packet, not a message", Join({Packet(255, 20), tail}), {4096}, {255}, 0},
+        {"garbage before a packet is dropped", Join({Text("xyzzy"), MarkedPacket(1, 40), tail}), {4096}, {1}, 0},
+        {"RECORD is no RTSP word", Join({Text("RECORD rtsp://x RTSP/1.0\r\n\r\n"), MarkedPacket(0, 30), tail}), {4096}, {0}, 0},
+        {"channel 255 is a packet, not a message", Join({MarkedPacket(255, 20), tail}), {4096}, {255}, 0},
         {"zero length fails", Join({Bytes{'$', 0, 0, 0}, Bytes(20, 1)}), {4096}, {}, -1},
         {"negative content length fails", Text("RTSP/1.0 200 OK\r\nContent-Length: -5\r\n\r\n"), {4096}, {}, -1},
         {"content length beyond any buffer fails", Text("RTSP/1.0 200 OK\r\nContent-Length: 99999999999\r\n\r\n"),
@@ -231,13 +231,13 @@ TEST(RtspSeparator, GarbageIsLoggedOnceAndOverflowingReadsWaitForTheNextCall)
     {
         LogLines log;
         CRtspSeparator sep;
-        Cut(sep, Join({Text("xyzzy"), Packet(1, 40), Text("OPTIONS * RTSP/1.0\r\n\r\n")}), {4096});
+        Cut(sep, Join({Text("xyzzy"), MarkedPacket(1, 40), Text("OPTIONS * RTSP/1.0\r\n\r\n")}), {4096});
         EXPECT_EQ(log.count("rtp over rtsp stream error, buf:"), 1);
     }
     // 40 packets in one read: 32 now, the rest with the next separate.
     Bytes many;
     for (int i = 0; i < 40; ++i) {
-        const Bytes p = Packet(0, 10);
+        const Bytes p = MarkedPacket(0, 10);
         many.insert(many.end(), p.begin(), p.end());
     }
     CRtspSeparator copy;
@@ -263,8 +263,8 @@ TEST(RtspSeparator, RefusedJunkEndsTheSeparation)
         bool refused;
     } cases[] = {
         {"junk in place of a reply", Join({Text("HTTP/1.1 400 Bad Request\r\n\r\n"), reply, tail}), true},
-        {"junk between packets", Join({Packet(0, 40), Text("\x16\x03\x01 $$$$ garbage"), Packet(0, 40), tail}), true},
-        {"blank lines between messages", Join({reply, Text("\r\n\r\n\n"), Packet(0, 40), tail}), false},
+        {"junk between packets", Join({MarkedPacket(0, 40), Text("\x16\x03\x01 $$$$ garbage"), MarkedPacket(0, 40), tail}), true},
+        {"blank lines between messages", Join({reply, Text("\r\n\r\n\n"), MarkedPacket(0, 40), tail}), false},
     };
     for (const Case& c : cases)
         for (bool inPlace : {false, true}) {
@@ -285,7 +285,7 @@ TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
 {
     CRtspSeparator sep;
     sep.setRecvStrategy(true);
-    const Bytes data = Join({Packet(0, 50, 0), Packet(2, 50), Packet(0, 50), Text("OPTIONS * RTSP/1.0\r\n\r\n")});
+    const Bytes data = Join({MarkedPacket(0, 50, 0), MarkedPacket(2, 50), MarkedPacket(0, 50), Text("OPTIONS * RTSP/1.0\r\n\r\n")});
     int room = 0;
     std::memcpy(sep.getBuffer(room), data.data(), data.size());
     int count = sep.separate(unsigned(data.size()));
@@ -296,7 +296,7 @@ TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
     // The next read is taken by the copy strategy: frames own their bytes.
     unsigned char* buf = sep.getBuffer(room);
     ASSERT_NE(buf, nullptr);
-    const Bytes more = Join({Packet(0, 20), Text("OPTIONS * RTSP/1.0\r\n\r\n")});
+    const Bytes more = Join({MarkedPacket(0, 20), Text("OPTIONS * RTSP/1.0\r\n\r\n")});
     std::memcpy(buf, more.data(), more.size());
     count = sep.separate(unsigned(more.size()));
     ASSERT_GE(count, 2);
@@ -307,7 +307,7 @@ TEST(RtspSeparator, InPlaceConflictDropsThePacketAndFallsBackToCopying)
 
 TEST(RtspSeparator, ReplacementTakesOverThePartialPacket)
 {
-    const Bytes packet = Packet(0, 200);
+    const Bytes packet = MarkedPacket(0, 200);
     const Bytes tail = Text("OPTIONS * RTSP/1.0\r\nCSeq: 9\r\n\r\n");
     auto first = std::make_unique<CRtspSeparator>();
     int room = 0;

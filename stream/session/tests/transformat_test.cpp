@@ -217,7 +217,7 @@ TEST(Transformat, CreationOptionsAndInterleavedMarkers)
     EXPECT_EQ(qx->setParameter(TransformatParameter(recv.c_str(), 0)), -1);
 }
 
-struct Received {
+struct ConvertedPackets {
     std::vector<std::pair<int, Bytes>> packets;
     void take(int track, CMediaFrame& packet) { packets.emplace_back(track, BytesOf(packet)); }
 };
@@ -225,8 +225,8 @@ struct Received {
 TEST(TransformatChannel, ConvertsOnceForEveryAttachedSession)
 {
     CTransformatChannel* channel = CTransformatChannel::create(CTransformat::create(PacketType_QX, PacketType_RTP));
-    Received a, b;
-    const CTransformatChannel::PacketProc procA(&Received::take, &a), procB(&Received::take, &b);
+    ConvertedPackets a, b;
+    const CTransformatChannel::PacketProc procA(&ConvertedPackets::take, &a), procB(&ConvertedPackets::take, &b);
     EXPECT_EQ(channel->attach(procA, nullptr), 1);
     EXPECT_EQ(channel->attach(procB, nullptr), 2);
     EXPECT_EQ(channel->attach(procB, nullptr), -1);
@@ -248,8 +248,8 @@ TEST(TransformatChannel, ConvertsOnceForEveryAttachedSession)
 
     // Without a transformat the frames themselves go out.
     CTransformatChannel* plain = CTransformatChannel::create(nullptr);
-    Received c;
-    plain->attach(CTransformatChannel::PacketProc(&Received::take, &c), nullptr);
+    ConvertedPackets c;
+    plain->attach(CTransformatChannel::PacketProc(&ConvertedPackets::take, &c), nullptr);
     EXPECT_EQ(plain->putPacket(3, frame), 0);
     ASSERT_EQ(c.packets.size(), 1u);
     EXPECT_EQ(c.packets[0].first, 3);
@@ -268,8 +268,8 @@ TEST(TransformatChannel, AttachedSenderTakesPacketsThroughTheFanOutBuffer)
     CTransformatChannel* channel = CTransformatChannel::create(CTransformat::create(PacketType_QX, PacketType_RTP));
     Velkor::DudEzevorovu::CMediaStreamSender* sender = Velkor::DudEzevorovu::CMediaStreamSender::Create();
     ASSERT_NE(sender, nullptr);
-    Received a;
-    const CTransformatChannel::PacketProc proc(&Received::take, &a);
+    ConvertedPackets a;
+    const CTransformatChannel::PacketProc proc(&ConvertedPackets::take, &a);
     EXPECT_EQ(channel->attach(proc, sender), 1);
     EXPECT_EQ(channel->attach(proc, sender), -1);
     channel->attach(proc, nullptr);

@@ -104,7 +104,7 @@ struct StrategySession {
 };
 
 // One interleaved RTP-sized packet of n bytes on channel 0.
-CMediaFrame Packet(int n, int level)
+CMediaFrame PacketFrame(int n, int level)
 {
     std::string text(size_t(n), 'x');
     text[0] = '$';
@@ -173,8 +173,8 @@ TEST(TransportStrategy, AStalledSessionDoesNotHoldUpAnother)
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) {
             const int level = i % 10 == 0 ? 1 : 3;
-            EXPECT_EQ(stalled.channel->sendMedia(Packet(packet, level), 0, 0), 0);
-            EXPECT_EQ(healthy.channel->sendMedia(Packet(packet, level), 0, 0), 0);
+            EXPECT_EQ(stalled.channel->sendMedia(PacketFrame(packet, level), 0, 0), 0);
+            EXPECT_EQ(healthy.channel->sendMedia(PacketFrame(packet, level), 0, 0), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         }
         const auto spent = std::chrono::steady_clock::now() - begin;

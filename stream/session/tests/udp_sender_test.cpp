@@ -108,7 +108,7 @@ TEST(TransportChannelIndepent, CutsAlongInterleaveHeadersOrIntoPieces)
     ::close(receiver);
 }
 
-struct Received {
+struct ChannelFrames {
     std::mutex lock;
     std::vector<std::pair<int, Bytes>> items;
     void take(int channel, const CMediaFrame& frame)
@@ -125,8 +125,8 @@ TEST(TransportChannelIndepent, RtpAndRtcpOfATrackArriveOnTheirPortPair)
     const int port = FreePortPair();
     ASSERT_GT(port, 0);
     CTransportChannelIndepent* channel = CTransportChannelIndepent::create(CTransportChannelIndepent::workModeSendRecv);
-    Received got;
-    ASSERT_EQ(channel->setMediaCallback(CTransportChannel::MediaProc(&Received::take, &got)), 0);
+    ChannelFrames got;
+    ASSERT_EQ(channel->setMediaCallback(CTransportChannel::MediaProc(&ChannelFrames::take, &got)), 0);
     const int rtp = BoundUdp(port), rtcp = BoundUdp(port + 1);
     ASSERT_GE(rtp, 0);
     ASSERT_GE(rtcp, 0);

@@ -65,7 +65,8 @@ private:
     CTransportChannelInterleave();
     ~CTransportChannelInterleave() override;
 
-    int m_kind = 1;
+    // A kind tag (1 interleaved, 2 independent) that no code here reads.
+    [[maybe_unused]] int m_kind = 1;
     CTransportChannelIntImpl* m_impl;
 };
 
@@ -102,7 +103,8 @@ private:
     explicit CTransportChannelIndepent(WorkMode mode);
     ~CTransportChannelIndepent() override;
 
-    int m_kind = 2;
+    // A kind tag (1 interleaved, 2 independent) that no code here reads.
+    [[maybe_unused]] int m_kind = 2;
     CTransportChannelIndImpl* m_impl;
 };
 
