@@ -13,7 +13,7 @@ using devsdktest::waitFor;
 
 namespace {
 
-const int kWait = 5000;
+const int kAnswerWaitMs = 5000;
 
 void onUpload(long, long, int, int, long) {}
 
@@ -37,7 +37,7 @@ TEST(FamilyBurnAIO, UploadStopReadsAsItsOutcome)
 
     tagNET_IN_START_BURN_SESSION sessionIn{sizeof sessionIn, 1};
     tagNET_OUT_START_BURN_SESSION sessionOut{sizeof sessionOut};
-    const LLONG session = CLIENT_StartBurnSession(login, &sessionIn, &sessionOut, kWait);
+    const LLONG session = CLIENT_StartBurnSession(login, &sessionIn, &sessionOut, kAnswerWaitMs);
     ASSERT_NE(0, session) << apitest::hex(CLIENT_GetLastError());
 
     const std::string path = testing::TempDir() + "burn-export-" + std::to_string(getpid());
@@ -47,7 +47,7 @@ TEST(FamilyBurnAIO, UploadStopReadsAsItsOutcome)
     in.szFileName = path.c_str();
     in.cbUpload = onUpload;
     in.lBurnSession = session;
-    const LLONG upload = CLIENT_StartUploadFileBurned(login, &in, nullptr, kWait);
+    const LLONG upload = CLIENT_StartUploadFileBurned(login, &in, nullptr, kAnswerWaitMs);
     ASSERT_NE(0, upload) << apitest::hex(CLIENT_GetLastError());
     // A stop of this module's upload answers 0: it reads as TRUE.
     EXPECT_TRUE(CLIENT_StopUploadFileBurned(upload));
@@ -63,7 +63,7 @@ TEST(FamilyBurnAIO, UploadStopReadsAsItsOutcome)
     tagNET_IN_AIO_SCREEN screenIn{sizeof screenIn};
     tagNET_OUT_AIO_SCREEN screenOut{};
     screenOut.dwSize = sizeof screenOut;
-    EXPECT_TRUE(CLIENT_AIOScreen(login, &screenIn, &screenOut, kWait));
+    EXPECT_TRUE(CLIENT_AIOScreen(login, &screenIn, &screenOut, kAnswerWaitMs));
     EXPECT_STREQ("Hall", screenOut.szName);
     unlink(path.c_str());
 }
@@ -73,11 +73,11 @@ TEST(FamilyBurnAIO, UnknownLoginsAreRefused)
     apitest::Session sdk;
     const LLONG nobody = 0x1234;
     tagNET_IN_START_BURN_SESSION sessionIn{sizeof sessionIn, 1};
-    EXPECT_EQ(0, CLIENT_StartBurnSession(nobody, &sessionIn, nullptr, kWait));
+    EXPECT_EQ(0, CLIENT_StartBurnSession(nobody, &sessionIn, nullptr, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     tagNET_IN_CONTROL_ANDROID_ADB adb{sizeof adb, 1};
     tagNET_OUT_CONTROL_ANDROID_ADB adbOut{sizeof adbOut};
-    EXPECT_FALSE(CLIENT_ControlAndroidAdb(nobody, &adb, &adbOut, kWait));
+    EXPECT_FALSE(CLIENT_ControlAndroidAdb(nobody, &adb, &adbOut, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_StopUploadAIOFile(0));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
@@ -85,7 +85,7 @@ TEST(FamilyBurnAIO, UnknownLoginsAreRefused)
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     tagNET_IN_STOP_CASE_BACK_UP stop{sizeof stop};
     tagNET_OUT_STOP_CASE_BACK_UP stopOut{sizeof stopOut};
-    EXPECT_FALSE(CLIENT_StopBackUpCase(nobody, &stop, &stopOut, kWait));
+    EXPECT_FALSE(CLIENT_StopBackUpCase(nobody, &stop, &stopOut, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     // A subscription handle nobody holds goes to the older road, not built yet.
     EXPECT_FALSE(CLIENT_DetachBurnState(0x5678));
