@@ -17,13 +17,14 @@
 #include "rpc/ParamConvert.h"
 #include "rpc/Request.h"
 
+#include "StreamText.h"
+
 namespace {
 
 const int kRestoreKind = 66;
 const int kOrdinaryKind = 43;
 const int kReplyCapacity = 512000;
 const int kDetachReplySize = 1024;
-const size_t kGap = 8;
 const size_t kMostUuid = 35;
 const unsigned int kBadParam = 0x80000007;
 const unsigned int kInvalidHandle = 0x80000004;
@@ -173,23 +174,12 @@ int CAlarmDeal::AttachEventRestoreFunc(afk_channel_s* channel, const char* data,
 {
     auto* record = static_cast<CEventRestoreData*>(user);
     if (!channel || !param || !data || !param->pReplyBuffer || !record) return -1;
-    const size_t jsonLength =
-        param->nJsonLength > 0 ? std::min<size_t>(static_cast<size_t>(param->nJsonLength), length) : length;
-    const size_t binaryLength =
-        param->nBinaryLength > 0 ? std::min<size_t>(static_cast<size_t>(param->nBinaryLength), length - jsonLength) : 0;
-    std::vector<char> copy;
-    try {
-        copy.assign(jsonLength + kGap + binaryLength, '\0');
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    memcpy(copy.data(), data, jsonLength);
-    memcpy(copy.data() + jsonLength + kGap, data + jsonLength, binaryLength);
+    ReceivedStreamText text;
+    if (!CopyStreamText(data, length, *param, text)) return -1;
     std::unique_ptr<CRequest, RequestDeleter> reader(
         g_ListenRequests.Create ? g_ListenRequests.Create(ListenStream::Restore) : nullptr);
     if (!reader) return 0;
-    const int read = g_ListenRequests.Deserialize(reader.get(), copy.data(), static_cast<int>(jsonLength + kGap),
-                                                  static_cast<int>(binaryLength));
+    const int read = g_ListenRequests.Deserialize(reader.get(), text.bytes.data(), text.jsonSpan, text.binaryLength);
     if (read != 0 && reader->GetRespondTpye() != 1) {
         // A refused or unreadable answer to the attach: the waiter learns of
         // it now instead of at the end of its wait.

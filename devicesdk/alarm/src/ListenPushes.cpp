@@ -13,10 +13,9 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/Request.h"
 
-namespace {
+#include "StreamText.h"
 
-// The trailer the request reads between a push's JSON and binary parts.
-const size_t kGap = 8;
+namespace {
 
 struct RequestDeleter {
     void operator()(CRequest* request) const { delete request; }
@@ -48,25 +47,13 @@ int onStreamText(afk_channel_s* channel, const char* data, unsigned int length, 
                  void* user, ListenStream stream)
 {
     if (!channel || !param || !data || !param->pReplyBuffer) return -1;
-    // The lengths come from the device's header: bound them by what came.
-    const size_t jsonLength =
-        param->nJsonLength > 0 ? std::min<size_t>(static_cast<size_t>(param->nJsonLength), length) : length;
-    const size_t binaryLength =
-        param->nBinaryLength > 0 ? std::min<size_t>(static_cast<size_t>(param->nBinaryLength), length - jsonLength) : 0;
-    std::vector<char> copy;
-    try {
-        copy.assign(jsonLength + kGap + binaryLength, '\0');
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    memcpy(copy.data(), data, jsonLength);
-    memcpy(copy.data() + jsonLength + kGap, data + jsonLength, binaryLength);
+    ReceivedStreamText text;
+    if (!CopyStreamText(data, length, *param, text)) return -1;
     std::unique_ptr<CRequest, RequestDeleter> request(g_ListenRequests.Create ? g_ListenRequests.Create(stream)
                                                                                 : nullptr);
     if (!request) return 0;
     request->m_nRequestType = 0x30003;
-    if (!g_ListenRequests.Deserialize(request.get(), copy.data(), static_cast<int>(jsonLength + kGap),
-                                      static_cast<int>(binaryLength)))
+    if (!g_ListenRequests.Deserialize(request.get(), text.bytes.data(), text.jsonSpan, text.binaryLength))
         return 0;
     if (request->GetRespondTpye() == 0) {
         if (param->pError) *param->pError = request->m_nResult == 0 ? 1 : 0;
