@@ -117,12 +117,71 @@ endfunction()
 # compiles every file alone again, which tells a name clash between two files
 # apart from a real fault.
 option(STROVIN_UNITY_BUILD "Compile the targets that opt in a few files at a time" ON)
+set(STROVIN_UNITY_BATCH_SIZE 8)
+
+# CMake's own batches include each source by its absolute path, so a second
+# clone of the tree misses ccache on every batch. Ours name each source
+# relative to the batch, which is the same in every clone whose build folder
+# stands at the same place in it. A source with options of its own compiles
+# alone, as CMake's batches leave it.
+function(strovin_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+  set(alone)
+  set(batched)
+  foreach(src IN LISTS sources)
+    set(own_options FALSE)
+    if(src MATCHES "^\\$<" OR NOT src MATCHES "\\.(cpp|cc|cxx)$")
+      set(own_options TRUE)
+    else()
+      foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS
+                       INCLUDE_DIRECTORIES)
+        get_source_file_property(value ${src} ${property})
+        if(value)
+          set(own_options TRUE)
+        endif()
+      endforeach()
+    endif()
+    if(own_options)
+      list(APPEND alone ${src})
+    else()
+      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${source_dir})
+      list(APPEND batched ${path})
+    endif()
+  endforeach()
+  set(batch_files)
+  list(LENGTH batched count)
+  set(first 0)
+  while(first LESS count)
+    list(SUBLIST batched ${first} ${STROVIN_UNITY_BATCH_SIZE} members)
+    math(EXPR number "${first} / ${STROVIN_UNITY_BATCH_SIZE}")
+    set(content "/* generated: sources of ${target} compiled as one unit */\n")
+    foreach(member IN LISTS members)
+      file(RELATIVE_PATH relative ${batch_dir} ${member})
+      string(APPEND content "#include \"${relative}\"\n")
+    endforeach()
+    # Rewritten only when the list changes, so a reconfigure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${batch_dir}/batch_${number}.cpp CONTENT "${content}")
+    list(APPEND batch_files ${batch_dir}/batch_${number}.cpp)
+    math(EXPR first "${first} + ${STROVIN_UNITY_BATCH_SIZE}")
+  endwhile()
+  set_property(TARGET ${target} PROPERTY SOURCES ${alone} ${batch_files})
+endfunction()
+
 function(strovin_unity_build)
   if(NOT STROVIN_UNITY_BUILD)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      # moc must see every source of a Qt target as a source of its own:
+      # these keep CMake's batches, and miss ccache in a second clone.
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STROVIN_UNITY_BATCH_SIZE})
+    else()
+      strovin_unity_batches(${target})
+    endif()
     # GCC takes a file that the batch includes for a header, and warns of a
     # fixture in an anonymous namespace that a TEST_F class derives from; in
     # a source file of its own that is the rule, not a fault.
