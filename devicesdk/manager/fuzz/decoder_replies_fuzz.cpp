@@ -1,20 +1,28 @@
 // A decoder's reply texts as a device sends them: the first byte picks the
-// reader (source, flow state, combination, tour, TV output), the rest is the
-// text.
+// reader (source, into the public or the inner record by the input's
+// length; flow state, combination, tour, TV output, and the overview's TV
+// and channel texts), the rest is the text.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "manager/DecoderInfo.h"
 #include "manager/DecoderReplies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 7) {
     case 0: {
-        __DEV_ENCODER_INFO info{};
-        ReadEncoderText(text, info);
+        if (size % 2) {
+            __DEV_ENCODER_INFO info{};
+            ReadEncoderText(text, info);
+        } else {
+            __DEV_ENCODER_INFO_INNER info{};
+            ReadEncoderText(text, info);
+        }
         break;
     }
     case 1: {
@@ -28,8 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 4: {
-        __DEV_DECODER_TV tv{};
-        ReadDecoderTvInfoText(text, tv);
+        std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new __DEV_DECODER_TV_INNER());
+        ReadDecoderTvInfoText(text, *tv);
+        break;
+    }
+    case 5:
+    case 6: {
+        __DEV_DECODER_INFO overview{};
+        if (data[0] % 7 == 5)
+            ReadDecoderTvText(text, overview);
+        else
+            ReadDecoderChannelText(text, overview);
         break;
     }
     default: {

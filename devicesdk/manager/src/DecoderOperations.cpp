@@ -97,7 +97,23 @@ int onOperateReply(void*, unsigned char* data, unsigned int length, void*, void*
     return 0;
 }
 
-void fillSource(afk_digital_chn_cfg_s& block, int encoder, const __DEV_ENCODER_INFO& info)
+// The transmitter's address only the matrix module's record carries.
+void copyServiceAddress(afk_digital_chn_cfg_s&, const __DEV_ENCODER_INFO&) {}
+void copyServiceAddress(afk_digital_chn_cfg_s& block, const __DEV_ENCODER_INFO_INNER& info)
+{
+    copyField(block.szServiceIP, info.szServiceIP);
+}
+
+// A caller's text field as UTF-8 into a block's field, within both.
+template <size_t To, size_t From>
+void copyUtf8(char (&to)[To], const char (&from)[From])
+{
+    const std::string converted = ConvertAnsiToUtf8(std::string(from, strnlen(from, From)));
+    memcpy(to, converted.data(), std::min(converted.size(), To - 1));
+}
+
+template <class Info>
+void fillSource(afk_digital_chn_cfg_s& block, int encoder, const Info& info)
 {
     memset(&block, 0, sizeof block);
     block.nDisChn = encoder;
@@ -109,15 +125,14 @@ void fillSource(afk_digital_chn_cfg_s& block, int encoder, const __DEV_ENCODER_I
     block.nPort = info.wDevPort;
     block.nDstChn = info.nDevChannel;
     block.nStreamIndex = info.nStreamType;
-    const std::string user = ConvertAnsiToUtf8(std::string(info.szDevUser, strnlen(info.szDevUser, 16)));
-    memcpy(block.szUserName, user.data(), std::min<size_t>(user.size(), 16));
+    copyUtf8(block.szUserName, info.szDevUser);
     copyField(block.szPassword, info.szDevPwd);
     block.byMode = info.byWorkMode;
     block.nServiceType = info.byConnType;
+    copyServiceAddress(block, info);
     block.nServicePort = info.wListenPort;
     block.nProtocol = info.dwProtoType;
-    const std::string name = ConvertAnsiToUtf8(std::string(info.szDevName, strnlen(info.szDevName, 64)));
-    memcpy(block.szDeviceName, name.data(), std::min(name.size(), sizeof block.szDeviceName - 1));
+    copyUtf8(block.szDeviceName, info.szDevName);
     block.nVideoInType = info.byVideoInType;
     block.nSnapMode = info.bySnapMode;
     block.nHttpPort = info.dwHttpPort;
@@ -126,8 +141,7 @@ void fillSource(afk_digital_chn_cfg_s& block, int encoder, const __DEV_ENCODER_I
     block.nDecodePolicy = info.byDecodePolicy;
     // A switch never turns the channel tips on.
     block.nTipEnable = 0;
-    const std::string channel = ConvertAnsiToUtf8(std::string(info.szChnName, strnlen(info.szChnName, 32)));
-    memcpy(block.szDstChnName, channel.data(), std::min(channel.size(), sizeof block.szDstChnName - 1));
+    copyUtf8(block.szDstChnName, info.szChnName);
 }
 
 void fillChannels(int* to, int& count, const uint8_t* channels, int many)
@@ -214,7 +228,7 @@ int CDecoderDevice::SetDecoderTVEnable(long device, const uint8_t* enables, int 
     return code(SysSetupInfo(device, kTvEnable, &block, waitMs));
 }
 
-int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources)
+int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV_INNER* info, int waitMs, bool sources)
 {
     if (!device || !info) return code(sdkerr::kBadParam);
     memset(info, 0, sizeof *info);
@@ -233,6 +247,24 @@ int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* in
     return 0;
 }
 
+int CDecoderDevice::QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources)
+{
+    if (!device || !info) return code(sdkerr::kBadParam);
+    std::unique_ptr<__DEV_DECODER_TV_INNER> inner(new (std::nothrow) __DEV_DECODER_TV_INNER);
+    if (!inner) return code(sdkerr::kNoMemory);
+    const int result = QueryDecoderTVInfo(device, tv, inner.get(), waitMs, sources);
+    if (result != 0) return result;
+    memset(info, 0, sizeof *info);
+    info->nID = inner->nID;
+    info->bEnable = inner->bEnable;
+    info->nSplitType = inner->nSplitType;
+    memcpy(info->stuDevInfo, inner->stuDevInfo, sizeof info->stuDevInfo);
+    memcpy(info->bySupportSplit, inner->bySupportSplit, sizeof info->bySupportSplit);
+    info->byGroupNo = inner->byGroupNo;
+    info->emDisplayType = inner->emDisplayType;
+    return 0;
+}
+
 int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, int waitMs)
 {
     __DEV_DECODER_INFO decoder{};
@@ -240,7 +272,7 @@ int CDecoderDevice::buildSplitTable(long device, afk_decoder_tv_record& table, i
     if (result < 0) return result;
     const int count = std::min(std::max(decoder.nMonitorNum, 0), kMostTvs);
     int maxima[kMostTvs] = {};
-    std::unique_ptr<__DEV_DECODER_TV> tv(new (std::nothrow) __DEV_DECODER_TV);
+    std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new (std::nothrow) __DEV_DECODER_TV_INNER);
     if (!tv) return code(sdkerr::kNoMemory);
     for (int i = 0; i < count; ++i) {
         result = QueryDecoderTVInfo(device, i, tv.get(), waitMs, false);
@@ -293,7 +325,8 @@ int CDecoderDevice::QueryDecoderTVBeginDecID(long device, int tv, int* first, in
     return 0;
 }
 
-int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs)
+template <class Info>
+int CDecoderDevice::querySource(long device, int encoder, Info* info, int waitMs)
 {
     if (!device || !info) return code(sdkerr::kBadParam);
     memset(info, 0, sizeof *info);
@@ -303,6 +336,16 @@ int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_
     const int result = queryText(device, kSourceQuery, &block, 512, text, waitMs);
     if (result == 0) ReadEncoderText(text, *info);
     return result;
+}
+
+int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs)
+{
+    return querySource(device, encoder, info, waitMs);
+}
+
+int CDecoderDevice::QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO_INNER* info, int waitMs)
+{
+    return querySource(device, encoder, info, waitMs);
 }
 
 int CDecoderDevice::operateAndWait(afk_device_s* device, int kind, void* block, int waitMs)
@@ -330,12 +373,23 @@ int CDecoderDevice::operateAndWait(afk_device_s* device, int kind, void* block, 
     return status == 0 ? 0 : code(sdkerr::kUnusableReply);
 }
 
-int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
+template <class Info>
+int CDecoderDevice::switchSource(long device, int encoder, const Info* info, int waitMs)
 {
     if (!device || !info) return code(sdkerr::kBadParam);
     afk_digital_chn_cfg_s block;
     fillSource(block, encoder, *info);
     return operateAndWait(asDevice(device), kSourceKind, &block, waitMs);
+}
+
+int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs)
+{
+    return switchSource(device, encoder, info, waitMs);
+}
+
+int CDecoderDevice::SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO_INNER* info, int waitMs)
+{
+    return switchSource(device, encoder, info, waitMs);
 }
 
 long CDecoderDevice::SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata)

@@ -40,7 +40,11 @@ int rowOf(const char* const (&names)[N], const std::string& value, int otherwise
 
 } // namespace
 
-void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info)
+namespace {
+
+// The members both source records share; texts keep to their fields.
+template <class Info>
+void readSourceFields(const std::string& text, Info& info)
 {
     static const char* const pictures[] = {"main", "second", "snap", "second2"};
     static const char* const protocols[] = {"", "VelkorII", "VelkorZUZE", "VelkorHalvex", "VelkorRtsp", "TS"};
@@ -53,12 +57,11 @@ void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info)
     }
     if (valueAfter(text, "Port:", 0, v)) info.wDevPort = static_cast<uint16_t>(number(v));
     if (valueAfter(text, "Enable:", 0, v)) info.bDevChnEnable = isTrue(v) ? 1 : 0;
-    if (valueAfter(text, "DisChn:", 0, v)) {
-        info.byEncoderID = static_cast<uint8_t>(number(v));
-        info.nDisChn = number(v);
-    }
-    if (valueAfter(text, "UserName:", 0, v)) copyText(info.szDevUser, sizeof info.szDevUser, 15, v);
-    if (valueAfter(text, "PassWord:", 0, v)) copyText(info.szDevPwd, sizeof info.szDevPwd, 15, v);
+    if (valueAfter(text, "DisChn:", 0, v)) info.byEncoderID = static_cast<uint8_t>(number(v));
+    if (valueAfter(text, "UserName:", 0, v)) 
+        copyText(info.szDevUser, sizeof info.szDevUser, sizeof info.szDevUser - 1, v);
+    if (valueAfter(text, "PassWord:", 0, v)) 
+        copyText(info.szDevPwd, sizeof info.szDevPwd, sizeof info.szDevPwd - 1, v);
     if (valueAfter(text, "DstChn:", 0, v)) info.nDevChannel = number(v);
     if (valueAfter(text, "DstPicType:", 0, v)) info.nStreamType = rowOf(pictures, v);
     if (valueAfter(text, "ServiceType:", 0, v))
@@ -66,7 +69,8 @@ void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info)
     if (valueAfter(text, "Mode:", 0, v)) info.byWorkMode = v == "Transmit" ? 1 : 0;
     if (valueAfter(text, "ServicePort:", 0, v)) info.wListenPort = static_cast<uint16_t>(number(v));
     if (valueAfter(text, "ProtoType:", 0, v)) info.dwProtoType = rowOf(protocols, v);
-    if (valueAfter(text, "DeviceName:", 0, v)) copyText(info.szDevName, sizeof info.szDevName, 63, v);
+    if (valueAfter(text, "DeviceName:", 0, v)) 
+        copyText(info.szDevName, sizeof info.szDevName, sizeof info.szDevName - 1, v);
     if (valueAfter(text, "VideoIn_Type:", 0, v)) info.byVideoInType = v == "HD" ? 1 : 0;
     if (valueAfter(text, "SnapMode:", 0, v)) info.bySnapMode = static_cast<uint8_t>(number(v));
     if (valueAfter(text, "ManuFactory:", 0, v)) info.byManuFactory = TranslateIPCType(v.c_str());
@@ -74,7 +78,25 @@ void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info)
     if (valueAfter(text, "DecodePolicy:", 0, v)) info.byDecodePolicy = static_cast<uint8_t>(rowOf(policies, v));
     if (valueAfter(text, "HttpPort:", 0, v)) info.dwHttpPort = number(v);
     if (valueAfter(text, "RtspPort:", 0, v)) info.dwRtspPort = number(v);
-    if (valueAfter(text, "DstChnName:", 0, v)) copyText(info.szChnName, sizeof info.szChnName, 31, v);
+    if (valueAfter(text, "DstChnName:", 0, v)) 
+        copyText(info.szChnName, sizeof info.szChnName, sizeof info.szChnName - 1, v);
+}
+
+} // namespace
+
+void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info)
+{
+    readSourceFields(text, info);
+    std::string v;
+    if (valueAfter(text, "DisChn:", 0, v)) info.nDisChn = number(v);
+}
+
+void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO_INNER& info)
+{
+    readSourceFields(text, info);
+    std::string v;
+    if (valueAfter(text, "ServiceIP:", 0, v))
+        copyText(info.szServiceIP, sizeof info.szServiceIP, sizeof info.szServiceIP - 1, v);
 }
 
 bool ReadChannelStateText(const std::string& text, __DEV_DECCHANNEL_STATE& state)
@@ -123,7 +145,7 @@ bool ReadTourText(const std::string& text, __DEC_TOUR_COMBIN& tour)
     return true;
 }
 
-bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV& tv)
+bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV_INNER& tv)
 {
     const int sources = static_cast<int>(sizeof tv.stuDevInfo / sizeof tv.stuDevInfo[0]);
     std::string v;

@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <future>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -59,34 +65,39 @@ std::future<std::string> serveConfig(devsdktest::FakeDevice& fake, const std::st
     });
 }
 
-// Answers the next requests in turn, text requests (0xF4) and configuration
-// queries (0xA3) alike, each with its lines.
+// The next text request (0xF4) or configuration query (0xA3), answered
+// "OK" with `lines` (a text request by its own method's response, or by
+// `method`); gives the request's text (empty when none came).
+std::string answerNext(devsdktest::FakeDevice& fake, const std::string& lines, const std::string& method = "")
+{
+    std::string packet;
+    for (int i = 0; i < 20 && packet.empty(); ++i) {
+        packet = fake.readPacket();
+        if (packet.empty()) return std::string();
+        const unsigned char command = static_cast<unsigned char>(packet[0]);
+        if (command != 0xF4 && command != 0xA3) packet.clear();
+    }
+    if (packet.size() <= 32) return std::string();
+    const std::string request = packet.substr(32);
+    if (static_cast<unsigned char>(packet[0]) == 0xA3)
+        fake.sendBytes(makePacket(0xB3,
+                                  "ProtocolType:" + lineValue(request, "ProtocolType:") + "\r\nPacketSequence:" +
+                                      lineValue(request, "PacketSequence:") + "\r\nResult:OK\r\n" + lines + "\r\n",
+                                  {{16, 0xF7}}));
+    else
+        fake.sendBytes(makePacket(0xF4, "TransactionID:" + lineValue(request, "TransactionID:") + "\r\nMethod:" +
+                                            (method.empty() ? lineValue(request, "Method:") + "Response" : method) +
+                                            "\r\nParameterName:" + lineValue(request, "ParameterName:") +
+                                            "\r\nResult:OK\r\n" + lines + "\r\n"));
+    return request;
+}
+
+// Answers the next requests in turn, each with its lines.
 std::future<void> serveInTurn(devsdktest::FakeDevice& fake, std::vector<std::string> replies)
 {
     return std::async(std::launch::async, [&fake, replies] {
-        for (const std::string& lines : replies) {
-            std::string packet;
-            for (int i = 0; i < 20 && packet.empty(); ++i) {
-                packet = fake.readPacket();
-                if (packet.empty()) return;
-                const unsigned char command = static_cast<unsigned char>(packet[0]);
-                if (command != 0xF4 && command != 0xA3) packet.clear();
-            }
-            if (packet.size() <= 32) return;
-            const std::string request = packet.substr(32);
-            if (static_cast<unsigned char>(packet[0]) == 0xA3)
-                fake.sendBytes(makePacket(0xB3,
-                                          "ProtocolType:" + lineValue(request, "ProtocolType:") +
-                                              "\r\nPacketSequence:" + lineValue(request, "PacketSequence:") +
-                                              "\r\nResult:OK\r\n" + lines + "\r\n",
-                                          {{16, 0xF7}}));
-            else
-                fake.sendBytes(makePacket(0xF4, "TransactionID:" + lineValue(request, "TransactionID:") +
-                                                    "\r\nMethod:" + lineValue(request, "Method:") +
-                                                    "Response\r\nParameterName:" +
-                                                    lineValue(request, "ParameterName:") + "\r\nResult:OK\r\n" +
-                                                    lines + "\r\n"));
-        }
+        for (const std::string& lines : replies)
+            if (answerNext(fake, lines).empty()) return;
     });
 }
 
@@ -166,7 +177,7 @@ TEST(DevSdkDecoderOperations, SourceSwitchTextCarriesEveryLineAndTheTipsOff)
     auto refused = serveConfig(f.fake, "Failed");
     EXPECT_EQ(static_cast<int>(0x80000015), f.decoder().SwitchDecTVEncoder(f.handle(), 5, &info, kWait));
     refused.get();
-    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().SwitchDecTVEncoder(f.handle(), 5, nullptr, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().SwitchDecTVEncoder(f.handle(), 5, static_cast<const __DEV_ENCODER_INFO*>(nullptr), kWait));
 }
 
 TEST(DevSdkDecoderOperations, AsynchronousSwitchReachesTheOperateCallbackOnTheResponseThread)
@@ -255,6 +266,185 @@ TEST(DevSdkDecoderOperations, LayoutTourAndTvTexts)
     auto tour = serveText(f.fake);
     EXPECT_EQ(0, f.decoder().CtrlDecTour(f.handle(), 1, 2, kWait));
     EXPECT_NE(std::string::npos, tour.get().find("OperateType:Tour\r\nAction:Pause\r\nDisChn:2\r\n\r\n"));
+}
+
+TEST(DevSdkDecoderOperations, EveryRequestTextByteForByte)
+{
+    Decoder f;
+    const uint8_t channels[] = {5, 6, 7};
+    __DEC_TOUR_COMBIN tour{};
+    tour.nTourTime = 30;
+    tour.nCombinNum = 2;
+    tour.bCombinID[0] = 4;
+    tour.bCombinID[1] = 9;
+    tour.bCombinState[1] = 1;
+    __DEV_ENCODER_INFO source{};
+    __DEV_DECODER_TV tv{};
+    __DEC_COMBIN_INFO combin{};
+    __DEC_TOUR_COMBIN read{};
+    __DEV_DECCHANNEL_STATE flux{};
+    uint8_t layout = 0;
+    const uint8_t enables[] = {1, 0, 1};
+    struct Row {
+        std::function<int()> call;
+        int result;
+        // A text request's text after its "TransactionID:" line, or a
+        // configuration query's with "%d" for its packet sequence.
+        std::string text;
+        std::string reply;
+        // The reply's method when it is not the request's own: a changed
+        // combination goes out as an addition and its answer comes back as
+        // a setting.
+        std::string method = std::string();
+    };
+    const long d = f.handle();
+    CDecoderDevice& m = f.decoder();
+    const Row rows[] = {
+        {[&] { return m.QueryDecoderTVInfo(d, 2, &tv, kWait, false); }, 0,
+         "ProtocolType:CfgTVCombin\r\nPacketSequence:%d\r\nDisTV:2\r\n\r\n",
+         "DisTV:2\r\nEnable:True\r\nDisMode:1\r\nDisChn:8\r\n"},
+        {[&] { return m.QueryDecEncoderInfo(d, 8, &source, kWait); }, 0,
+         "ProtocolType:CfgDigitalChn\r\nPacketSequence:%d\r\nDisChn:8\r\n\r\n", "IP:10.0.0.3\r\n"},
+        {[&] { return m.SetDecoderTVEnable(d, enables, 3, kWait); }, 0,
+         "Method:SetParameterValues\r\nParameterName:Velkor.Device.VideoOut.TV.CfgTv\r\nTVEnable:True\r\n"
+         "TVEnable:False\r\nTVEnable:True\r\n\r\n",
+         ""},
+        {[&] { return m.SetDecoderLayoutEnable(d, 2, 7, kWait); }, 0,
+         "Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.TipLayout\r\nDisChn:7\r\nLayoutEnable:\r\n\r\n",
+         ""},
+        {[&] { return m.GetDecoderLayoutEnable(d, &layout, 3, kWait); }, 0,
+         "Method:GetParameterValues\r\nParameterName:Velkor.Device.Decode.TipLayout\r\nDisChn:3\r\n\r\n",
+         "LayoutEnable:True\r\n"},
+        {[&] { return m.AddTourCombin(d, 1, 3, channels, 3, kWait); }, 12,
+         "Method:AddObject\r\nParameterName:Velkor.Device.VideoOut.TV.MultiCombin\r\nTV:1\r\nDisMode:3\r\n"
+         "DisChn:5\r\nDisChn:6\r\nDisChn:7\r\n\r\n",
+         "CombinID:12\r\n"},
+        {[&] { return m.DelTourCombin(d, 1, 12, kWait); }, 0,
+         "Method:DeleteObject\r\nParameterName:Velkor.Device.VideoOut.TV.MultiCombin\r\nTV:1\r\nCombinID:12\r\n\r\n",
+         ""},
+        {[&] { return m.SetTourCombin(d, 1, 12, 2, channels, 3, kWait); }, 0,
+         "Method:AddObject\r\nParameterName:Velkor.Device.VideoOut.TV.MultiCombin\r\nTV:1\r\nCombinID:12\r\n"
+         "DisMode:2\r\nDisChn:5\r\nDisChn:6\r\n\r\n",
+         "", "SetParameterValuesResponse"},
+        {[&] { return m.QueryTourCombin(d, 1, 12, &combin, kWait); }, 0,
+         "Method:GetParameterValues\r\nParameterName:Velkor.Device.VideoOut.TV.MultiCombin\r\nTV:1\r\nCombinID:12\r\n\r\n",
+         "CombinID:12\r\nDisMode:1\r\nDisChn:5\r\n"},
+        {[&] { return m.SetDecoderTour(d, 0, &tour, kWait); }, 0,
+         "Method:SetParameterValues\r\nParameterName:Velkor.Device.VideoOut.TV.Scout.CfgScout\r\nTV:0\r\nInterval:30\r\n"
+         "ComBinID:4\r\nComBinID:9\r\nCombinState:False\r\nCombinState:True\r\n\r\n",
+         ""},
+        {[&] { return m.QueryDecoderTour(d, 3, &read, kWait); }, 0,
+         "Method:GetParameterValues\r\nParameterName:Velkor.Device.VideoOut.TV.Scout.CfgScout\r\nTV:3\r\n\r\n",
+         "Interval:10\r\n"},
+        {[&] { return m.CtrlDecTour(d, 0, 1, kWait); }, 0,
+         "Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.Control\r\nOperateType:Tour\r\n"
+         "Action:Start\r\nDisChn:1\r\n\r\n",
+         ""},
+        {[&] { return m.CtrlDecTour(d, 4, 9, kWait); }, 0,
+         "Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.Control\r\nOperateType:Tour\r\n"
+         "Action:Stop\r\nDisChn:5\r\n\r\n",
+         ""},
+        {[&] { return m.QuerChannelFlux(d, 6, &flux, kWait); }, 0,
+         "Method:GetParameterValues\r\nParameterName:Velkor.Device.Decode.ChannelState\r\nDisChn:6\r\n\r\n",
+         "DisChn:6\r\n"},
+    };
+    for (const Row& row : rows) {
+        auto served = std::async(std::launch::async, [&] { return answerNext(f.fake, row.reply, row.method); });
+        EXPECT_EQ(row.result, row.call()) << row.text;
+        const std::string text = served.get();
+        std::string expected = row.text;
+        const size_t sequence = expected.find("%d");
+        if (sequence != std::string::npos) {
+            expected.replace(sequence, 2, lineValue(text, "PacketSequence:"));
+            EXPECT_EQ(expected, text);
+        } else {
+            EXPECT_EQ(0u, text.find("TransactionID:")) << text;
+            EXPECT_EQ(expected, text.substr(text.find("\r\n") + 2));
+        }
+    }
+    const char* const actions[] = {"Resume", "Pause", "Stop"};
+    for (int type = 1; type <= 3; ++type) {
+        auto served = std::async(std::launch::async, [&] { return answerNext(f.fake, ""); });
+        EXPECT_EQ(0, m.CtrlDecPlayback(d, 9, type, 0, kWait));
+        const std::string text = served.get();
+        EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.ControlPlayback." +
+                      std::string(actions[type - 1]) + "\r\nProtoType:VelkorII\r\nDisChn:9\r\n\r\n",
+                  text.substr(text.find("\r\n") + 2));
+    }
+}
+
+TEST(DevSdkDecoderOperations, InnerFormsCarryEveryWindowAndTheTransmitter)
+{
+    Decoder f;
+    std::string windows;
+    for (int i = 0; i < 40; ++i) windows += "DisChn:" + std::to_string(i + 100) + "\r\n";
+    auto one = serveInTurn(f.fake, {"DisTV:0\r\nEnable:False\r\nDisMode:40\r\n" + windows});
+    std::unique_ptr<__DEV_DECODER_TV_INNER> tv(new __DEV_DECODER_TV_INNER());
+    EXPECT_EQ(0, f.decoder().QueryDecoderTVInfo(f.handle(), 0, tv.get(), kWait, false));
+    one.get();
+    EXPECT_EQ(40, tv->nSplitType);
+    EXPECT_EQ(139, tv->stuDevInfo[39].nDisChn);
+    EXPECT_EQ(139, tv->stuDevInfo[39].byEncoderID);
+
+    auto reply = serveInTurn(f.fake, {"DisChn:4\r\nDeviceName:" + std::string(40, 'n') +
+                                      "\r\nServiceIP:10.1.2.3\r\nMode:Transmit\r\n"});
+    __DEV_ENCODER_INFO_INNER source{};
+    EXPECT_EQ(0, f.decoder().QueryDecEncoderInfo(f.handle(), 4, &source, kWait));
+    reply.get();
+    EXPECT_EQ(std::string(31, 'n'), source.szDevName);
+    EXPECT_STREQ("10.1.2.3", source.szServiceIP);
+    EXPECT_EQ(4, source.byEncoderID);
+
+    strcpy(source.szDevIp, "10.0.0.8");
+    source.szDevIpEx[0] = 0;
+    auto served = serveConfig(f.fake, "OK");
+    EXPECT_EQ(0, f.decoder().SwitchDecTVEncoder(f.handle(), 4, &source, kWait));
+    const std::string text = served.get();
+    EXPECT_NE(std::string::npos, text.find("\r\nIP:10.0.0.8\r\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nMode:Transmit\r\nServiceType:TCP\r\nServiceIP:10.1.2.3\r\n")) << text;
+}
+
+TEST(DevSdkDecoderOperations, PasswordsTravelButNeverReachTheLog)
+{
+    char directory[] = "/tmp/devsdk_decoder_log_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(directory));
+    const std::string path = std::string(directory) + "/sdk.log";
+    {
+        Decoder f;
+        tagLogSetPrintInfo log{};
+        log.dwSize = sizeof log;
+        log.bSetFilePath = 1;
+        snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", path.c_str());
+        ASSERT_EQ(0, f.manager.LogOpen(&log));
+        __DEV_ENCODER_INFO info = source();
+        strcpy(info.szDevPwd, "S3cr3t-switch");
+        auto switched = serveConfig(f.fake, "OK");
+        EXPECT_EQ(0, f.decoder().SwitchDecTVEncoder(f.handle(), 1, &info, kWait));
+        EXPECT_NE(std::string::npos, switched.get().find("\r\nPassWord:S3cr3t-switch\r\n"));
+
+        auto queried = serveInTurn(f.fake, {"DisChn:1\r\nPassWord:S3cr3t-reply\r\n"});
+        EXPECT_EQ(0, f.decoder().QueryDecEncoderInfo(f.handle(), 1, &info, kWait));
+        queried.get();
+        EXPECT_STREQ("S3cr3t-reply", info.szDevPwd);
+
+        __DEC_PLAYBACK_TIME_PARAM byTime{};
+        strcpy(byTime.szDevPwd, "S3cr3t-play");
+        auto played = serveText(f.fake);
+        EXPECT_NE(0, f.decoder().DecTVPlayback(f.handle(), 0, 1, &byTime, sizeof byTime, nullptr));
+        EXPECT_NE(std::string::npos, played.get().find("\r\nPassWord:S3cr3t-play\r\n"));
+        // Something is written: a refused split-table look-up.
+        int maximum = 0;
+        auto table = serveInTurn(f.fake, {"TvNum:0\r\n", "ChannelNum:0\r\n"});
+        EXPECT_EQ(static_cast<int>(0x80000007), f.decoder().QueryDecoderTVMaxSplitType(f.handle(), 3, &maximum, kWait));
+        table.get();
+        f.manager.LogClose();
+    }
+    std::ifstream written(path);
+    const std::string all((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, all.find("TV ID: 3, TV Num: 0")) << all;
+    EXPECT_EQ(std::string::npos, all.find("S3cr3t")) << all;
+    std::remove(path.c_str());
+    rmdir(directory);
 }
 
 TEST(DevSdkDecoderOperations, PlaybackTextsPackedTimesAndTheSeekPacket)

@@ -200,6 +200,40 @@ TEST(AIOUpload, StopFromItsOwnCallbackFailsAndAStopElsewhereEndsIt)
     unlink(path.c_str());
 }
 
+// Holds the first progress report until the test has begun its stop.
+struct Gate {
+    std::atomic<bool> stopping{false};
+    std::atomic<int> reports{0};
+};
+
+void onGatedProgress(long, int, int, long user, int)
+{
+    auto* gate = reinterpret_cast<Gate*>(user);
+    if (gate->reports++ == 0)
+        for (int i = 0; i < 500 && !gate->stopping; ++i) usleep(10000);
+}
+
+TEST(AIOUpload, StopDuringTheChunksEndsTheLoopAndStillSendsTheEnd)
+{
+    Screen s;
+    const std::string path = fileOf(std::string(4000, 'x'));
+    Gate gate;
+    tagNET_IN_UPLOAD_AIO_FILE in = uploadInput(path, 100);
+    tagNET_OUT_UPLOAD_AIO_FILE out{sizeof out};
+    const long upload = s.aio.StartUploadAIOFile(s.login, &in, &out, onGatedProgress, reinterpret_cast<long>(&gate));
+    ASSERT_NE(0, upload);
+    ASSERT_TRUE(waitFor([&] { return gate.reports > 0; }));
+    gate.stopping = true;
+    EXPECT_EQ(1, s.aio.StopUploadAIOFile(upload));
+    const int reported = gate.reports;
+    const auto steps = s.sent("AIOManager.uploadFile");
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_LT(steps.size(), 42u) << "stopped before the file's end";
+    EXPECT_EQ("End", steps.back().first["params"]["status"].asString());
+    EXPECT_EQ(static_cast<size_t>(reported), steps.size() - 2) << "one report per chunk sent";
+    unlink(path.c_str());
+}
+
 TEST(AIOUpload, FailureTable)
 {
     Screen s({"AIOManager.screen"});

@@ -35,18 +35,14 @@ CTask* CDynamicThread::CreateTask(eTaskType type, eLifeCountMode mode, unsigned 
 
 int CDynamicThread::DeleteTask(CTask* task)
 {
-    TaskPairData* pair = m_taskCenter.GetPairData(task);
-    if (!task || !pair) return 0;
-    pair->nLife = -1;
-    return 1;
+    // Under the centre's lock: a worker dropping the task at that moment
+    // waits, and after it the task is unknown here.
+    return m_taskCenter.UsePairData(task, [](TaskPairData& pair) { pair.nLife = -1; }) ? 1 : 0;
 }
 
 int CDynamicThread::GetUserData(CTask* task, long& user)
 {
-    TaskPairData* pair = task ? m_taskCenter.GetPairData(task) : nullptr;
-    if (!pair) return -1;
-    user = pair->lUserData;
-    return 1;
+    return m_taskCenter.UsePairData(task, [&user](TaskPairData& pair) { user = pair.lUserData; }) ? 1 : -1;
 }
 
 void CDynamicThread::reapWorker()

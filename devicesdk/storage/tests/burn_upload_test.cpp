@@ -3,6 +3,7 @@
 // handles' failure table.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -195,6 +196,52 @@ TEST(BurnUpload, FailureTable)
     EXPECT_EQ(0x80000017u, g_Manager.GetLastError());
     EXPECT_EQ(0, u.burn.SendFileBurned(12345));
     EXPECT_EQ(0, u.burn.StopUploadFileBurned(12345));
+}
+
+// Holds the first progress report until the test has begun its stop.
+struct Gate {
+    std::atomic<bool> stopping{false};
+    std::atomic<int> reports{0};
+    std::atomic<int> last{0};
+};
+
+void onGatedProgress(long, long, int, int progress, long user)
+{
+    auto* gate = reinterpret_cast<Gate*>(user);
+    gate->last = progress;
+    if (gate->reports++ == 0)
+        for (int i = 0; i < 500 && !gate->stopping; ++i) usleep(10000);
+}
+
+TEST(BurnUpload, StopDuringATransferEndsItWithoutAFurtherReport)
+{
+    Uploader u;
+    ASSERT_NE(0, u.session);
+    const size_t chunks = 40;
+    const std::string path = randomFile(chunks * 30720);
+    Gate gate;
+    tagNET_IN_FILEBURNED_START in{};
+    in.dwSize = sizeof in;
+    in.szFileName = path.c_str();
+    in.cbUpload = &onGatedProgress;
+    in.dwUser = reinterpret_cast<long>(&gate);
+    in.lBurnSession = u.session;
+    const long upload = u.burn.StartUploadFileBurned(u.login, &in, nullptr, kWait);
+    ASSERT_NE(0, upload);
+    EXPECT_EQ(0, u.burn.SendFileBurned(upload));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return gate.reports > 0; }));
+    gate.stopping = true;
+    EXPECT_EQ(0, u.burn.StopUploadFileBurned(upload));
+    // The thread is joined: what it reported is all it will report.
+    const int reported = gate.reports;
+    EXPECT_LT(static_cast<size_t>(reported), chunks);
+    EXPECT_GT(gate.last.load(), 0) << "ended by the stop, not by the file's end";
+    EXPECT_EQ(static_cast<size_t>(reported), u.sent("BurnerSession.fileUpload").size());
+    for (int i = 0; i < 500 && u.sent("BurnerSession.fileUploadStop").empty(); ++i) usleep(10000);
+    EXPECT_EQ(1u, u.sent("BurnerSession.fileUploadStop").size());
+    // Its handle is gone; the older road answers for it now.
+    EXPECT_EQ(0, u.burn.StopUploadFileBurned(upload));
+    unlink(path.c_str());
 }
 
 TEST(BurnUpload, StopFromItsOwnCallbackIsRefusedNotHung)

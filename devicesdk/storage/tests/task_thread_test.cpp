@@ -295,6 +295,30 @@ TEST(TaskThread, EngineBookkeeping)
     EXPECT_EQ(0, engine.DeleteTask(task));
 }
 
+TEST(TaskThread, DeletionAndUserDataRacingTheWorkersDropStayInsideTheEngine)
+{
+    CManager manager;
+    CDynamicThread engine(&manager);
+    ASSERT_EQ(1, engine.Run());
+    char path[] = "/nonexistent/burn.dav", address[] = "127.0.0.1";
+    for (int round = 0; round < 300; ++round) {
+        Reports reports;
+        // Missing its file, the task ends on its first visit and is dropped.
+        CTask* task =
+            engine.CreateTask(CDynamicThread::TASK_BURN_FILE_TRANS, CDynamicThread::LIFE_COUNT_ON_DONE, 0, round);
+        ASSERT_NE(nullptr, task);
+        ASSERT_EQ(1, static_cast<CTaskBurnFileTrans*>(task)->SetParam(&manager, path, 0, address, 1, onTransfer,
+                                                                      reinterpret_cast<long>(&reports), 0));
+        ASSERT_EQ(1, engine.Run());
+        long user = -1;
+        while (engine.GetUserData(task, user) == 1) {
+            EXPECT_EQ(round, user);
+            engine.DeleteTask(task);
+        }
+    }
+    engine.Stop();
+}
+
 TEST(TaskThread, IdleWorkerEndsAfterAMinuteAndStartsAgain)
 {
     FastClock clock(1000);

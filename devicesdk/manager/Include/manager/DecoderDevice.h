@@ -20,7 +20,9 @@ struct __DEC_TOUR_COMBIN;
 struct __DEV_DECCHANNEL_STATE;
 struct __DEV_DECODER_INFO;
 struct __DEV_DECODER_TV;
+struct __DEV_DECODER_TV_INNER;
 struct __DEV_ENCODER_INFO;
+struct __DEV_ENCODER_INFO_INNER;
 struct __NET_CALLBACK_DATA;
 
 // One pending connection-id query: the handle StartQueryConnetID hands out.
@@ -72,17 +74,22 @@ public:
     int SetDecoderLayoutEnable(long device, uint8_t enable, int channel, int waitMs);
     int GetDecoderLayoutEnable(long device, uint8_t* enable, int channel, int waitMs);
     int SetDecoderTVEnable(long device, const uint8_t* enables, int count, int waitMs);
-    // With `sources`, each shown window's source is asked for as well.
+    // With `sources`, each shown window's source is asked for as well. The
+    // inner forms take the matrix module's wider records: every window of
+    // an output, the transmitter's address of a source.
     int QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV* info, int waitMs, bool sources);
+    int QueryDecoderTVInfo(long device, int tv, __DEV_DECODER_TV_INNER* info, int waitMs, bool sources);
     // From the split table the device keeps, built on first use.
     int QueryDecoderTVMaxSplitType(long device, int tv, int* maximum, int waitMs);
     int QueryDecoderTVBeginDecID(long device, int tv, int* first, int waitMs);
     int QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO* info, int waitMs);
+    int QueryDecEncoderInfo(long device, int encoder, __DEV_ENCODER_INFO_INNER* info, int waitMs);
     // A split type of -1 makes `channels` a tagQX_CTRL_DECTV_SCREEN record.
     int CtrlDecTVScreen(long device, int tv, int enable, int splitType, void* channels, int count, int waitMs);
     long CtrlDecTVScreenAsync(long device, int tv, int enable, int splitType, void* channels, int count,
                               void* userdata);
     int SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO* info, int waitMs);
+    int SwitchDecTVEncoder(long device, int encoder, const __DEV_ENCODER_INFO_INNER* info, int waitMs);
     long SwitchDecTVEncoderAsync(long device, int encoder, const __DEV_ENCODER_INFO* info, void* userdata);
     int AddTourCombin(long device, int tv, int splitType, const uint8_t* channels, int count, int waitMs);
     int DelTourCombin(long device, int tv, int combin, int waitMs);
@@ -115,6 +122,10 @@ private:
                            struct afk_tv_combin_cfg_s& block);
     // Fills the device's split table when it says it must be built: 0 or the error.
     int buildSplitTable(long device, struct afk_decoder_tv_record& table, int waitMs);
+    template <class Info>
+    int querySource(long device, int encoder, Info* info, int waitMs);
+    template <class Info>
+    int switchSource(long device, int encoder, const Info* info, int waitMs);
     // A query into a reply text: 0, or the exchange's error.
     int queryText(long device, int kind, void* block, int size, std::string& text, int waitMs);
 

@@ -9,10 +9,11 @@
 #include "manager/DecoderTypes.h"
 
 void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO& info);
+void ReadEncoderText(const std::string& text, __DEV_ENCODER_INFO_INNER& info);
 bool ReadChannelStateText(const std::string& text, __DEV_DECCHANNEL_STATE& state);
 bool ReadCombinText(const std::string& text, __DEC_COMBIN_INFO& info);
 bool ReadTourText(const std::string& text, __DEC_TOUR_COMBIN& tour);
 // A TV output: "DisTV:", "Enable:", "DisMode:" and one "DisChn:" per shown
-// window are required; the display channels of the first 16 windows go
+// window are required; the display channels of the first 256 windows go
 // into their sources' display-channel fields.
-bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV& tv);
+bool ReadDecoderTvInfoText(const std::string& text, __DEV_DECODER_TV_INNER& tv);

@@ -36,6 +36,37 @@ struct __DEV_ENCODER_INFO {
 };
 static_assert(sizeof(__DEV_ENCODER_INFO) == 248, "__DEV_ENCODER_INFO crosses the interface");
 
+// The matrix module's wider source record: a shorter device name, the
+// transmitter's address, and no wide display channel.
+struct __DEV_ENCODER_INFO_INNER {
+    char szDevIp[16];
+    uint16_t wDevPort;
+    uint8_t bDevChnEnable;
+    uint8_t byEncoderID; // display channel
+    char szDevUser[16];
+    char szDevPwd[16];
+    int nDevChannel;
+    int nStreamType;
+    uint8_t byConnType;
+    uint8_t byWorkMode;
+    uint16_t wListenPort;
+    int dwProtoType;
+    char szDevName[32];
+    uint8_t byVideoInType;
+    char szDevIpEx[64];
+    uint8_t bySnapMode;
+    uint8_t byManuFactory;
+    uint8_t byDeviceType;
+    uint8_t byDecodePolicy;
+    uint8_t bReserved[3];
+    int dwHttpPort;
+    int dwRtspPort;
+    char szChnName[32];
+    char szServiceIP[16]; // the transmitter's, for mode 1
+    uint8_t reserved[256];
+};
+static_assert(sizeof(__DEV_ENCODER_INFO_INNER) == 484, "__DEV_ENCODER_INFO_INNER's layout");
+
 // One TV output of a decoder with the sources of its first 16 windows.
 struct __DEV_DECODER_TV {
     int nID;
@@ -48,6 +79,20 @@ struct __DEV_DECODER_TV {
     int emDisplayType; // 1 general, 2 picture-in-picture
 };
 static_assert(sizeof(__DEV_DECODER_TV) == 3996, "__DEV_DECODER_TV crosses the interface");
+
+// The same output with the sources of all its windows, as the matrix module
+// and the split table read it.
+struct __DEV_DECODER_TV_INNER {
+    int nID;
+    int bEnable;
+    int nSplitType;
+    __DEV_ENCODER_INFO stuDevInfo[256];
+    uint8_t bySupportSplit[10];
+    uint8_t byGroupNo;
+    uint8_t byReserved;
+    int emDisplayType;
+};
+static_assert(sizeof(__DEV_DECODER_TV_INNER) == 3996 + 240 * sizeof(__DEV_ENCODER_INFO), "__DEV_DECODER_TV_INNER's layout");
 
 struct __DEC_COMBIN_INFO {
     int nCombinID;

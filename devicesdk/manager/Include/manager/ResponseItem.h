@@ -16,6 +16,7 @@ struct __NET_CALLBACK_DATA {
     void* userdata; // kind 4: a CCommunicateInfo owned by the item
     char reserved[16];
 };
+static_assert(sizeof(__NET_CALLBACK_DATA) == 56, "__NET_CALLBACK_DATA crosses the interface");
 
 using fOperateCallBack = void (*)(long kind, __NET_CALLBACK_DATA* data, long user);
 using fResponseBufferCallBack = void (*)(long handle, void* buffer, int zero, long user);

@@ -16,8 +16,9 @@ class IFileTransmit;
 
 class CDynamicThread : public IManagerModule {
 public:
-    enum eLifeCountMode { LIFE_COUNT_ON_TASK = 0, LIFE_COUNT_ON_DONE = 1 };
-    enum eTaskType { TASK_BURN_FILE_TRANS = 0 };
+    // Fixed to int: a creator may hand in any number, which is then refused.
+    enum eLifeCountMode : int { LIFE_COUNT_ON_TASK = 0, LIFE_COUNT_ON_DONE = 1 };
+    enum eTaskType : int { TASK_BURN_FILE_TRANS = 0 };
     // The worker's idle end, in milliseconds of the platform tick.
     static const unsigned int kIdleEndMs = 60000;
 

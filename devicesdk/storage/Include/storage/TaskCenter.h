@@ -39,6 +39,17 @@ public:
     CTask* GetNextTask(TaskPairData** pair, CTask* from);
     // The bookkeeping of `task`, or of the walk's entry for null; null when unknown.
     TaskPairData* GetPairData(CTask* task);
+    // Runs `use` on the bookkeeping of a held `task` under the read lock, so
+    // the worker cannot drop it meanwhile; false for null or an unknown task.
+    template <class Use>
+    bool UsePairData(CTask* task, Use use)
+    {
+        QXTools::CReadWriteMutexLock lock(m_mutex, false);
+        auto found = task ? m_tasks.find(task) : m_tasks.end();
+        if (found == m_tasks.end()) return false;
+        use(*found->second);
+        return true;
+    }
     int TaskNum();
     bool IsEnd();
 

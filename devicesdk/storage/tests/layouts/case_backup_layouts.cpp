@@ -1,0 +1,13 @@
+// A case backup's records as the library compiles them, for pahole to read.
+#include "rpc/CaseBackupTypes.h"
+
+tagNET_CASE_BACK_UP_CONDITION_MODE layout_condition_mode;
+tagNET_OUT_START_CASE_BACK_UP layout_start_out;
+tagNET_IN_STOP_CASE_BACK_UP layout_stop_in;
+tagNET_OUT_STOP_CASE_BACK_UP layout_stop_out;
+tagNET_IN_GET_CASE_BACK_UP_INFO layout_info_in;
+tagNET_OUT_CASE_BACK_UP_STATE layout_state;
+tagNET_IN_ATTACH_CASE_BACK_UP_STATE layout_attach_in;
+tagNET_OUT_ATTACH_CASE_BACK_UP_STATE layout_attach_out;
+tagNET_IN_DETACH_CASE_BACK_UP_STATE layout_detach_in;
+tagNET_OUT_DETACH_CASE_BACK_UP_STATE layout_detach_out;
