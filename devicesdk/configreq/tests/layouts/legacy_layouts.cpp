@@ -1,6 +1,7 @@
 // One object of every legacy record and of the caller's records of the
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
+#include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ConfigRequestTypes.h"
@@ -35,3 +36,5 @@ tagNET_NAS_INFO layoutSecureNas;
 tagNET_PPPOE_INFO layoutSecurePppoe;
 tagNET_EMAIL_INFO layoutSecureEmail;
 tagNET_DDNS_INFO layoutSecureDdns;
+QX_MSG_HANDLE_EX layoutHandlerLong;
+QX_MSG_HANDLE layoutHandlerShort;
