@@ -88,6 +88,22 @@ void parseFields(const Json& object, void* record, const Field* fields, size_t c
     }
 }
 
+bool readF5(const void* buffer, int size, Json& root)
+{
+    if (!buffer || size <= 0) return false;
+    const char* text = static_cast<const char*>(buffer);
+    const size_t length = strnlen(text, static_cast<size_t>(size));
+    return length < static_cast<size_t>(size) && DuzADE::Json::ReadText(text, length, root);
+}
+
+int writeF5(const PROTOCOL_FIX_INFO& info, const Json& root)
+{
+    const std::string merged = DuzADE::Json::WriteText(root);
+    if (!info.lpOutBuffer || merged.size() + 1 > static_cast<size_t>(info.dwOutBufferSize)) return kRefused;
+    memcpy(info.lpOutBuffer, merged.c_str(), merged.size() + 1);
+    return kDone;
+}
+
 int indexOf(const char* const* names, int count, const std::string& name, bool ignoreCase)
 {
     for (int i = 0; i < count; ++i)

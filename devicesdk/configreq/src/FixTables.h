@@ -110,6 +110,13 @@ void parseFields(const Json& object, void* record, const Field (&fields)[N])
     parseFields(object, record, fields, N);
 }
 
+// The older protocol's text in a caller's buffer: false unless it ends
+// inside the buffer and is JSON.
+bool readF5(const void* buffer, int size, Json& root);
+// The merged text back into the caller's buffer with its terminator; the
+// buffer is left as it was when the text does not fit.
+int writeF5(const PROTOCOL_FIX_INFO& info, const Json& root);
+
 // Index of `name` in a list of names (exactly, or ignoring case), or -1.
 int indexOf(const char* const* names, int count, const std::string& name, bool ignoreCase);
 

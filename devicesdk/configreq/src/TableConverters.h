@@ -35,6 +35,19 @@ FIX_TABLE(Language)
 FIX_TABLE(General)
 FIX_TABLE(AutoMaintain)
 FIX_TABLE(Comm)
+// Alarm and detection tables.
+FIX_TABLE(Alarm)
+FIX_TABLE(NetAlarm)
+FIX_TABLE(StorageNotExist)
+FIX_TABLE(StorageLowSpace)
+FIX_TABLE(StorageFailure)
+FIX_TABLE(NetAbort)
+FIX_TABLE(IPConflict)
+FIX_TABLE(MacConflict)
+FIX_TABLE(LossDetect)
+FIX_TABLE(MotionDetect)
+FIX_TABLE(BlindDetect)
+FIX_TABLE(HealthMail)
 
 #undef FIX_TABLE
 

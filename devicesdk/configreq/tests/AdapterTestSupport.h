@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ReqConfigProtocolFix.h"
@@ -106,4 +107,19 @@ template <size_t N>
 void setText(char (&field)[N], const char* text)
 {
     snprintf(field, N, "%s", text);
+}
+
+// The departures of an event handler's table from its record: channel and
+// flag bytes other than 0 and 1, link types without a name, a link's value
+// without a link, an attachment type without a name.
+inline void carryableHandler(QX_MSG_HANDLE_EX& h)
+{
+    for (uint8_t* a : {h.byAlarmOutChannels, h.byRecordChannels, h.bySnapshotChannels, h.byTourChannels})
+        for (int n = 0; n < 32; ++n) a[n] &= 1;
+    for (QX_PTZ_LINK& link : h.stPtzLink) {
+        link.iType = static_cast<int32_t>(static_cast<uint32_t>(link.iType) % 4);
+        if (link.iType == 0) link.iValue = 0;
+    }
+    for (uint8_t* flag : {&h.byMessageEnable, &h.byLogEnable, &h.byMmsEnable, &h.byMatrixEnable}) *flag &= 1;
+    h.byMailAttachmentType &= 1;
 }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "AdapterTestSupport.h"
+#include "config/LegacyAlarmStructures.h"
 
 namespace {
 
@@ -21,13 +22,59 @@ struct Table {
     std::function<void(std::vector<unsigned char>&)> bound;
     // A member the read writes and the write does not take back (jq path).
     const char* readOnly;
+    // Whether `bound` lists every departure, so that the first write already
+    // leaves the random record as it was.
+    bool exact;
 };
 
 template <class T>
 Table table(const char* name, int mergeStep = 0, bool recordDependent = false,
             std::function<void(std::vector<unsigned char>&)> bound = nullptr, const char* readOnly = nullptr)
 {
-    return {name, sizeof(T), mergeStep, recordDependent, bound, readOnly};
+    return {name, sizeof(T), mergeStep, recordDependent, bound, readOnly, false};
+}
+
+// A table whose departures from its record are all listed by `carryable`.
+// The event handler's snapshot channels 16 to 31 are the record's own.
+template <class T>
+Table exactTable(const char* name, void (*carryable)(T&))
+{
+    Table t = table<T>(name, 0, true);
+    t.bound = [carryable](std::vector<unsigned char>& bytes) { carryable(*reinterpret_cast<T*>(bytes.data())); };
+    t.exact = true;
+    return t;
+}
+
+// An enable other than 0 or 1 reads out as false (a sensor type without a
+// name is left out and stays).
+template <class T>
+void carryableAlarm(T& r)
+{
+    r.byEnable &= 1;
+    carryableHandler(r.stHandle);
+}
+void carryableDisks(QX_DISK_ALARM_CFG_EX& r)
+{
+    for (QX_DISK_ALARM_CFG* disk : {&r.stNoDisk, &r.stLowSpace, &r.stDiskError}) carryableAlarm(*disk);
+}
+// The short handler has no PTZ links in its table; they stay as they are.
+template <class T>
+void carryableCollision(T& r)
+{
+    r.byEnable &= 1;
+    QX_MSG_HANDLE_EX wide{};
+    CReqConfigProtocolFix::Binary_HandleToHandleEx(r.stHandle, wide);
+    carryableHandler(wide);
+    CReqConfigProtocolFix::Binary_HandleExToHandle(wide, r.stHandle);
+}
+// Grids above 32 rows or columns are cut; cells inside the grid are 0 or 1.
+void carryableMotion(QX_MOTION_DETECT_CFG_EX& r)
+{
+    carryableAlarm(r);
+    r.wRows %= 33;
+    r.wCols %= 33;
+    for (int row = 0; row < r.wRows; ++row)
+        for (int c = 0; c < r.wCols; ++c) r.byRegion[row][c] &= 1;
 }
 
 // "uuid:10" sorts before "uuid:2": past ten devices the write reorders them.
@@ -61,6 +108,16 @@ const Table kTables[] = {
     table<QXDEV_SYSTEM_ATTR_CFG>("General", 1),
     table<QXDEV_AUTOMT_CFG>("AutoMaintain"),
     table<QXDEV_COMM_CFG_EX>("Comm", 0, true),
+    exactTable<QX_ALARMIN_CFG_EX>("Alarm", carryableAlarm),
+    exactTable<QX_DISK_ALARM_CFG_EX>("StorageNotExist", carryableDisks),
+    exactTable<QX_DISK_ALARM_CFG_EX>("StorageLowSpace", carryableDisks),
+    exactTable<QX_DISK_ALARM_CFG_EX>("StorageFailure", carryableDisks),
+    exactTable<QX_NETBROKEN_ALARM_CFG_EX>("NetAbort", carryableAlarm),
+    exactTable<__ALARM_IP_COLLISION_CFG>("IPConflict", carryableCollision),
+    exactTable<__ALARM_MAC_COLLISION_CFG>("MacConflict", carryableCollision),
+    exactTable<QX_VIDEO_LOST_CFG_EX>("LossDetect", carryableAlarm),
+    exactTable<QX_MOTION_DETECT_CFG_EX>("MotionDetect", carryableMotion),
+    exactTable<QX_BLIND_CFG_EX>("BlindDetect", carryableAlarm),
 };
 
 std::vector<unsigned char> randomRecord(const Table& t, std::mt19937& random)
@@ -104,7 +161,11 @@ TEST(AdapterRoundTrip, EveryTableFromRandomRecords)
             // The first write brings a random record into the form the table
             // can carry: texts terminated, codes inside their lists.
             std::vector<unsigned char> record = randomRecord(t, random);
+            const std::vector<unsigned char> original = record;
             ASSERT_EQ(writeIn(t, readOut(t, record), record), 1);
+            if (t.exact) {
+                EXPECT_TRUE(record == original) << "a departure the table does not list";
+            }
 
             const std::string reply = readOut(t, record);
             ASSERT_TRUE(jqTrue(reply, ".result == true")) << reply;

@@ -40,16 +40,7 @@ QX_MSG_HANDLE_EX randomHandler(std::mt19937& random)
     QX_MSG_HANDLE_EX h;
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&h);
     for (size_t i = 0; i < sizeof h; ++i) bytes[i] = static_cast<unsigned char>(random());
-    // What the table can carry: channel and flag bytes 0 or 1, named link
-    // types, no value without a link, a named attachment.
-    for (uint8_t* a : {h.byAlarmOutChannels, h.byRecordChannels, h.bySnapshotChannels, h.byTourChannels})
-        for (int n = 0; n < 32; ++n) a[n] &= 1;
-    for (QX_PTZ_LINK& link : h.stPtzLink) {
-        link.iType = static_cast<int32_t>(static_cast<uint32_t>(link.iType) % 4);
-        if (link.iType == 0) link.iValue = 0;
-    }
-    for (uint8_t* flag : {&h.byMessageEnable, &h.byLogEnable, &h.byMmsEnable, &h.byMatrixEnable}) *flag &= 1;
-    h.byMailAttachmentType &= 1;
+    carryableHandler(h);
     return h;
 }
 

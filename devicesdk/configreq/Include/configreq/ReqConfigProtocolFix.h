@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "config/LegacyTimeSection.h"
 #include "rpc/Request.h"
 
 struct QXDEV_TRANSFER_STRATEGY_CFG;
@@ -23,18 +24,6 @@ struct PROTOCOL_FIX_INFO {
     int nVideoStandard;     // 0 PAL, 1 NTSC
     int nMergeStep;         // 0 first pass, 1 second pass of a two-pass table
     const char* szMergeJson; // the first pass's reply, read by the second
-};
-
-// One record of a time section: enable (or a record-type mask) and the
-// begin and end times.
-struct tagQX_TSECT {
-    int iEnable;
-    int iBeginHour;
-    int iBeginMin;
-    int iBeginSec;
-    int iEndHour;
-    int iEndMin;
-    int iEndSec;
 };
 
 class CReqConfigProtocolFix : public CRequest {

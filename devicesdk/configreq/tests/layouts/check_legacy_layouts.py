@@ -70,6 +70,18 @@ EXPECTED = {
                             "byMailAttachmentType": 238, "byMailMaxSizeKB": 239, "byMailMaxTimeLength": 240,
                             "reserved": 241}),
     "QX_PTZ_LINK": (8, {"iType": 0, "iValue": 4}),
+    # The alarm and detection records.
+    "QX_ALARMIN_CFG_EX": (2136, {"bySensorType": 0, "byEnable": 1, "stSect": 4, "stHandle": 1180}),
+    "QX_DISK_ALARM_CFG": (2136, {"byEnable": 0, "byLowerLimit": 1, "stSect": 4, "stHandle": 1180}),
+    "QX_DISK_ALARM_CFG_EX": (6408, {"stNoDisk": 0, "stLowSpace": 2136, "stDiskError": 4272}),
+    "QX_NETBROKEN_ALARM_CFG_EX": (960, {"byEnable": 0, "stHandle": 4}),
+    "__ALARM_IP_COLLISION_CFG": (1544, {"byEnable": 0, "stHandle": 4}),
+    "__ALARM_MAC_COLLISION_CFG": (1544, {"byEnable": 0, "stHandle": 4}),
+    "QX_VIDEO_LOST_CFG_EX": (2136, {"byEnable": 0, "stSect": 4, "stHandle": 1180}),
+    "QX_BLIND_CFG_EX": (2136, {"byEnable": 0, "byLevel": 1, "stSect": 4, "stHandle": 1180}),
+    "QX_MOTION_DETECT_CFG_EX": (3164, {"byEnable": 0, "wLevel": 2, "wRows": 4, "wCols": 6, "byRegion": 8,
+                                       "stSect": 1032, "stHandle": 2208}),
+    "tagQX_TSECT": (28, {"iEnable": 0, "iBeginHour": 4, "iEndSec": 24}),
     # The general configuration request's caller records.
     "tagNET_IN_DELETECFG": (16, {"szCommand": 8}),
     "tagNET_OUT_DELETECFG": (16, {"dwOptionMask": 12}),
