@@ -48,6 +48,12 @@ FIX_TABLE(LossDetect)
 FIX_TABLE(MotionDetect)
 FIX_TABLE(BlindDetect)
 FIX_TABLE(HealthMail)
+// Record and storage tables.
+FIX_TABLE(Record)
+FIX_TABLE(RecordSource)
+FIX_TABLE(StorageGlobal)
+FIX_TABLE(StorageGroup)
+FIX_TABLE(RemoteStorageLimit)
 
 #undef FIX_TABLE
 

@@ -8,6 +8,7 @@
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyRecordStructures.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ void carryableCollision(T& r)
     carryableHandler(wide);
     CReqConfigProtocolFix::Binary_HandleExToHandle(wide, r.stHandle);
 }
+template <class T>
+void nothingDeparts(T&)
+{
+}
+// Record-type bits above the four the tables name are dropped.
+void carryablePlan(QXDEV_RECORD_CFG& r)
+{
+    for (auto& day : r.stSect)
+        for (tagQX_TSECT& s : day) s.iEnable &= 15;
+}
+void carryableOverwrite(QXDEV_SYSTEM_ATTR_CFG& r)
+{
+    r.byOverWrite &= 1;
+}
+// The entry's three type flags are 0 or 1 and its enable field is their mask.
+void carryableSchedule(QXDEV_FTP_PROTO_CFG_EX& r)
+{
+    for (auto& channel : r.stChannelTime)
+        for (auto& day : channel)
+            for (QXDEV_FTP_CHANNEL_TIME& entry : day) {
+                entry.iTypeFlag0 &= 1;
+                entry.iTypeFlag1 &= 1;
+                entry.iTypeFlag2 &= 1;
+                entry.stTime.iEnable = entry.iTypeFlag0 | entry.iTypeFlag1 << 1 | entry.iTypeFlag2 << 2;
+            }
+}
 // Grids above 32 rows or columns are cut; cells inside the grid are 0 or 1.
 void carryableMotion(QX_MOTION_DETECT_CFG_EX& r)
 {
@@ -118,6 +145,11 @@ const Table kTables[] = {
     exactTable<QX_VIDEO_LOST_CFG_EX>("LossDetect", carryableAlarm),
     exactTable<QX_MOTION_DETECT_CFG_EX>("MotionDetect", carryableMotion),
     exactTable<QX_BLIND_CFG_EX>("BlindDetect", carryableAlarm),
+    exactTable<QXDEV_RECORD_CFG>("Record", carryablePlan),
+    exactTable<QXDEV_RECORD_CFG>("RecordSource", nothingDeparts),
+    exactTable<QXDEV_AUTOMT_CFG>("StorageGlobal", nothingDeparts),
+    exactTable<QXDEV_SYSTEM_ATTR_CFG>("StorageGroup", carryableOverwrite),
+    exactTable<QXDEV_FTP_PROTO_CFG_EX>("RemoteStorageLimit", carryableSchedule),
 };
 
 std::vector<unsigned char> randomRecord(const Table& t, std::mt19937& random)

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 struct QXDEV_SYSTEM_ATTR_CFG {
-    uint8_t reserved0[200];
+    uint8_t reserved0[198];
+    uint8_t byOverWrite; // 1: full storage is overwritten
+    uint8_t reserved4;
     uint8_t byDSTEnable;
     uint8_t reserved1;
     uint16_t wDevNo;
@@ -17,7 +19,8 @@ struct QXDEV_SYSTEM_ATTR_CFG {
     uint8_t byLanguage;
     uint8_t reserved3[3];
 };
-static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&
+static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, byOverWrite) == 198 &&
+                  offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&
                   offsetof(QXDEV_SYSTEM_ATTR_CFG, byDateFormat) == 205 &&
                   offsetof(QXDEV_SYSTEM_ATTR_CFG, byLanguage) == 208,
               "system attribute record");
@@ -54,9 +57,10 @@ struct QXDEV_AUTOMT_CFG {
     uint32_t dwSize;
     uint8_t byAutoRebootDay; // 0 none, 1 every day, 2..8 one week day
     uint8_t byAutoRebootTime;
-    uint8_t reserved[14];
+    uint8_t byFileHoldTime;
+    uint8_t reserved[13];
 };
-static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20, "maintenance record");
+static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20 && offsetof(QXDEV_AUTOMT_CFG, byFileHoldTime) == 6, "maintenance record");
 
 // One serial port: data bits minus 5 and the codes of its other settings.
 struct QX_COMM_PROP {

@@ -12,7 +12,11 @@ obj = sys.argv[1]
 EXPECTED = {
     "QXDEV_FTP_PROTO_CFG_EX": (19416, {"bEnable": 4, "szHostIp": 8, "wHostPort": 24, "szDirName": 26,
                                        "szUserName": 266, "szPassword": 330, "iFileLen": 396, "iInterval": 400,
-                                       "protocol": 12948, "szSubDirName": 13212}),
+                                       "stChannelTime": 404, "protocol": 12948, "szSubDirName": 13212}),
+    # Entry (c, d, k) of the schedule at 404 + 784 c + 112 d + 56 k.
+    "QXDEV_FTP_CHANNEL_TIME": (56, {"stTime": 0, "iTypeFlag0": 28, "iTypeFlag1": 32, "iTypeFlag2": 36,
+                                    "reserved": 40}),
+    "QXDEV_RECORD_CFG": (1184, {"stSect": 4, "byPreRecord": 1180, "byStreamType": 1182}),
     "QXDEV_MAIL_CFG": (1382, {"szMailIPAddr": 0, "wMailPort": 512, "szSenderAddr": 518, "szUserName": 646,
                               "szUserPsw": 710, "szDestAddr": 774, "szSubject": 1158, "bEnable": 1222,
                               "bSSLEnable": 1223, "wSendInterval": 1224, "bAnonymous": 1226, "bAttachEnable": 1227}),
@@ -45,12 +49,12 @@ EXPECTED = {
     # Offsets inside one entry: the device record's 20, 22, 24, 40, 68, 72, 137, 203 less the entry's 4.
     "DEV_ENCODER_INFO": (248, {"wDevPort": 16, "bDevEnable": 18, "szDevUser": 20, "szDevPwd": 36, "nDevType": 64,
                                "szDevName": 68, "szDevIp": 133, "byDevClass": 199}),
-    "QXDEV_SYSTEM_ATTR_CFG": (212, {"byDSTEnable": 200, "wDevNo": 202, "byVideoStandard": 204,
+    "QXDEV_SYSTEM_ATTR_CFG": (212, {"byOverWrite": 198, "byDSTEnable": 200, "wDevNo": 202, "byVideoStandard": 204,
                                     "byDateFormat": 205, "byTimeFormat": 207, "byLanguage": 208}),
     "QXDEV_DST_CFG": (184, {"stDSTStart": 8, "stDSTEnd": 64}),
     "QXDEV_DST_POINT": (24, {"nYear": 0, "nMonth": 4, "nHour": 8, "nMinute": 12, "nWeek": 16, "nDay": 20}),
     "__QXDEV_MACHINE_CFG": (256, {"szMachineName": 0, "szMachineAddress": 64}),
-    "QXDEV_AUTOMT_CFG": (20, {"byAutoRebootDay": 4, "byAutoRebootTime": 5}),
+    "QXDEV_AUTOMT_CFG": (20, {"byAutoRebootDay": 4, "byAutoRebootTime": 5, "byFileHoldTime": 6}),
     "QXDEV_COMM_CFG_EX": (2032, {"dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
                                  "stComms": 1904}),
     "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),

@@ -4,6 +4,7 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
+#include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ConfigRequestTypes.h"
 #include "configreq/SecureConfigTypes.h"
@@ -47,3 +48,4 @@ __ALARM_MAC_COLLISION_CFG layoutMacCollision;
 QX_VIDEO_LOST_CFG_EX layoutVideoLoss;
 QX_BLIND_CFG_EX layoutBlind;
 QX_MOTION_DETECT_CFG_EX layoutMotion;
+QXDEV_RECORD_CFG layoutRecord;
