@@ -25,7 +25,7 @@ struct NameRow {
 // regard to case.
 const NameRow kNames[] = {
     ROW("NAS", NAS),
-    LATER("Encode"),
+    ROW("Encode", Encode),
     ROW("Network", NetWork),
     ROW("Network_DNS", NetWork_DNS),
     ROW("RTSP", RTSP),

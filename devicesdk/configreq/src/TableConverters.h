@@ -48,6 +48,8 @@ FIX_TABLE(LossDetect)
 FIX_TABLE(MotionDetect)
 FIX_TABLE(BlindDetect)
 FIX_TABLE(HealthMail)
+// Encode table.
+FIX_TABLE(Encode)
 // Record and storage tables.
 FIX_TABLE(Record)
 FIX_TABLE(RecordSource)

@@ -8,6 +8,7 @@
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyEncodeStructures.h"
 #include "config/LegacyRecordStructures.h"
 
 namespace {
@@ -67,6 +68,32 @@ void carryableCollision(T& r)
     CReqConfigProtocolFix::Binary_HandleToHandleEx(r.stHandle, wide);
     carryableHandler(wide);
     CReqConfigProtocolFix::Binary_HandleExToHandle(wide, r.stHandle);
+}
+// Encode departures: enables other than 0 and 1, codes without a name (an
+// unknown compression reads back as 10, an unknown audio code as 0), sizes
+// past the size table, and a snapshot every second (-1), which reads out as 1
+// a second; snapshots on are 1.
+void carryablePicture(QX_VIDEOENC_OPT& o)
+{
+    o.byEncodeMode %= 11;
+    o.byImageSize %= 33;
+}
+void carryableEncode(QX_ENCODE_BUFFER& b)
+{
+    for (QX_VIDEOENC_OPT* streams : {b.stChannel.stMainVideoEncOpt, b.stChannel.stAssiVideoEncOpt})
+        for (int i = 0; i < QX_STREAMS; ++i) {
+            QX_VIDEOENC_OPT& o = streams[i];
+            carryablePicture(o);
+            o.byVideoEnable &= 1;
+            o.byAudioEnable &= 1;
+            o.byBitRateControl &= 1;
+            o.byAudioEncodeType %= 5;
+        }
+    for (QX_VIDEOENC_OPT& o : b.stSnap.stSnapOpt) {
+        carryablePicture(o);
+        if (o.byFramesPerSec == 0xFF) o.byFramesPerSec = 1;
+    }
+    b.stSnap.bySnapEnable = b.stSnap.bySnapEnable != 0;
 }
 template <class T>
 void nothingDeparts(T&)
@@ -145,6 +172,7 @@ const Table kTables[] = {
     exactTable<QX_VIDEO_LOST_CFG_EX>("LossDetect", carryableAlarm),
     exactTable<QX_MOTION_DETECT_CFG_EX>("MotionDetect", carryableMotion),
     exactTable<QX_BLIND_CFG_EX>("BlindDetect", carryableAlarm),
+    exactTable<QX_ENCODE_BUFFER>("Encode", carryableEncode),
     exactTable<QXDEV_RECORD_CFG>("Record", carryablePlan),
     exactTable<QXDEV_RECORD_CFG>("RecordSource", nothingDeparts),
     exactTable<QXDEV_AUTOMT_CFG>("StorageGlobal", nothingDeparts),

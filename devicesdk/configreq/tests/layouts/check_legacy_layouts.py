@@ -58,6 +58,14 @@ EXPECTED = {
     "QXDEV_COMM_CFG_EX": (2032, {"dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
                                  "stComms": 1904}),
     "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
+    # The encode buffer: the channel record, then its snapshot record.
+    "QX_ENCODE_BUFFER": (724, {"stChannel": 0, "stSnap": 408}),
+    "QXDEV_CHANNEL_CFG": (408, {"dwSize": 0, "stMainVideoEncOpt": 36, "stAssiVideoEncOpt": 108}),
+    "QXDEV_SNAP_CFG_EX": (316, {"bySnapEnable": 4, "stSnapOpt": 8}),
+    "QX_VIDEOENC_OPT": (24, {"byVideoEnable": 0, "byBitRateControl": 1, "byFramesPerSec": 2, "byEncodeMode": 3,
+                             "byImageSize": 4, "byImageQlty": 5, "wLimitStream": 6, "byAudioEnable": 8,
+                             "byAudioEncodeType": 9, "wBitsPerSample": 12, "byH264Profile": 15,
+                             "nSamplesPerSec": 16, "byIFrameInterval": 20}),
     # The event handlers of the alarm and detection records.
     "QX_MSG_HANDLE_EX": (956, {"dwSupportedActions": 0, "dwLinkFlags": 4, "byAlarmOutChannels": 8,
                                "dwAlarmOutLatch": 40, "byRecordChannels": 44, "dwRecordLatch": 76,

@@ -2,6 +2,7 @@
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyEncodeStructures.h"
 #include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyRecordStructures.h"
@@ -49,3 +50,4 @@ QX_VIDEO_LOST_CFG_EX layoutVideoLoss;
 QX_BLIND_CFG_EX layoutBlind;
 QX_MOTION_DETECT_CFG_EX layoutMotion;
 QXDEV_RECORD_CFG layoutRecord;
+QX_ENCODE_BUFFER layoutEncode;
