@@ -51,7 +51,7 @@ const NameRow kNames[] = {
     ROW("General", General),
     LATER("MediaGlobal"),
     LATER("VideoColor"),
-    LATER("Ptz"),
+    ROW("Ptz", Ptz),
     ROW("Record", Record),
     ROW("RecordSource", RecordSource),
     ROW("LossDetect", LossDetect),

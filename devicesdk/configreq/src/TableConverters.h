@@ -50,6 +50,8 @@ FIX_TABLE(BlindDetect)
 FIX_TABLE(HealthMail)
 // Encode table.
 FIX_TABLE(Encode)
+// PTZ table.
+FIX_TABLE(Ptz)
 // Record and storage tables.
 FIX_TABLE(Record)
 FIX_TABLE(RecordSource)

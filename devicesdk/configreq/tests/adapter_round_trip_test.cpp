@@ -95,6 +95,17 @@ void carryableEncode(QX_ENCODE_BUFFER& b)
     }
     b.stSnap.bySnapEnable = b.stSnap.bySnapEnable != 0;
 }
+// PTZ departures: rates and parities outside their lists, and protocols the
+// table cannot tell apart (a slot past the count, two names alike).
+void carryableDecoder(QXDEV_COMM_CFG_EX& r)
+{
+    for (int n = 0; n < QX_DECODER_PROTOCOLS; ++n) snprintf(r.DecProName[n], sizeof r.DecProName[n], "p%d", n);
+    r.dwDecProListNum = 1 + static_cast<int32_t>(static_cast<uint32_t>(r.dwDecProListNum) % QX_DECODER_PROTOCOLS);
+    QX_DECODER_PROP& d = r.stDecoder[0];
+    d.byBaudRate %= 10;
+    d.byParity %= 5;
+    d.byProtocol = static_cast<uint8_t>(d.byProtocol % r.dwDecProListNum);
+}
 template <class T>
 void nothingDeparts(T&)
 {
@@ -173,6 +184,7 @@ const Table kTables[] = {
     exactTable<QX_MOTION_DETECT_CFG_EX>("MotionDetect", carryableMotion),
     exactTable<QX_BLIND_CFG_EX>("BlindDetect", carryableAlarm),
     exactTable<QX_ENCODE_BUFFER>("Encode", carryableEncode),
+    exactTable<QXDEV_COMM_CFG_EX>("Ptz", carryableDecoder),
     exactTable<QXDEV_RECORD_CFG>("Record", carryablePlan),
     exactTable<QXDEV_RECORD_CFG>("RecordSource", nothingDeparts),
     exactTable<QXDEV_AUTOMT_CFG>("StorageGlobal", nothingDeparts),

@@ -73,12 +73,34 @@ struct QX_COMM_PROP {
 };
 static_assert(sizeof(QX_COMM_PROP) == 8, "serial port entry");
 
+// The PTZ decoder of one channel: its serial line as a port's, its protocol,
+// bus address and number in the video matrix.
+struct QX_DECODER_PROP {
+    uint8_t byDataBit;
+    uint8_t byStopBit;
+    uint8_t byParity;
+    uint8_t byBaudRate;
+    uint8_t byProtocol; // index into the decoder protocol names
+    uint8_t reserved;
+    uint8_t byAddress;
+    uint8_t byMartixID;
+};
+static_assert(sizeof(QX_DECODER_PROP) == 8, "decoder entry");
+
+const int QX_DECODER_PROTOCOLS = 100;
+const int QX_DECODERS = 16;
+
+// The serial ports and the PTZ decoders.
 struct QXDEV_COMM_CFG_EX {
-    uint8_t reserved[1736];
+    uint32_t dwSize;
+    int32_t dwDecProListNum;
+    char DecProName[QX_DECODER_PROTOCOLS][16];
+    QX_DECODER_PROP stDecoder[QX_DECODERS];
     int32_t dwProtocolNum;
     char szProtocolName[10][16];
     uint32_t dwCommNum;
     QX_COMM_PROP stComms[16];
 };
-static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
+static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, stDecoder) == 1608 &&
+                  offsetof(QXDEV_COMM_CFG_EX, dwProtocolNum) == 1736 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
               "serial port record");

@@ -55,8 +55,10 @@ EXPECTED = {
     "QXDEV_DST_POINT": (24, {"nYear": 0, "nMonth": 4, "nHour": 8, "nMinute": 12, "nWeek": 16, "nDay": 20}),
     "__QXDEV_MACHINE_CFG": (256, {"szMachineName": 0, "szMachineAddress": 64}),
     "QXDEV_AUTOMT_CFG": (20, {"byAutoRebootDay": 4, "byAutoRebootTime": 5, "byFileHoldTime": 6}),
-    "QXDEV_COMM_CFG_EX": (2032, {"dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
+    "QXDEV_COMM_CFG_EX": (2032, {"dwDecProListNum": 4, "DecProName": 8, "stDecoder": 1608, "dwProtocolNum": 1736, "szProtocolName": 1740, "dwCommNum": 1900,
                                  "stComms": 1904}),
+    "QX_DECODER_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4,
+                            "byAddress": 6, "byMartixID": 7}),
     "QX_COMM_PROP": (8, {"byDataBit": 0, "byStopBit": 1, "byParity": 2, "byBaudRate": 3, "byProtocol": 4}),
     # The encode buffer: the channel record, then its snapshot record.
     "QX_ENCODE_BUFFER": (724, {"stChannel": 0, "stSnap": 408}),
