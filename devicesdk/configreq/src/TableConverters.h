@@ -50,6 +50,13 @@ FIX_TABLE(BlindDetect)
 FIX_TABLE(HealthMail)
 // Encode table.
 FIX_TABLE(Encode)
+// Video colour, overlay and watermark tables.
+FIX_TABLE(VideoColor)
+FIX_TABLE(VideoWidget)
+FIX_TABLE(VideoWidget_CHANNEL)
+FIX_TABLE(VideoWidget_COVER)
+FIX_TABLE(VideoWidget_OSD)
+FIX_TABLE(VideoWaterMark)
 // PTZ table.
 FIX_TABLE(Ptz)
 // Record and storage tables.

@@ -29,7 +29,7 @@ TEST(AdapterEnvelope, NamesMatchWithoutCaseAndTheLaterTablesRefuse)
     EXPECT_TRUE(jqTrue(reply, ".result == true and .channel == 3 and .params.table.Port == 554")) << reply;
 
     // Known names whose tables this build does not convert yet.
-    for (const char* name : {"VideoColor", "VideoInOptions"}) {
+    for (const char* name : {"VideoInOptions"}) {
         char record[8192] = {};
         PROTOCOL_FIX_INFO info = binaryReadRaw(name, record, sizeof record);
         EXPECT_TRUE(jqTrue(serializeText(info), ".result == false and .params.table == null")) << name;

@@ -9,6 +9,7 @@
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyEncodeStructures.h"
+#include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 
 namespace {
@@ -106,6 +107,52 @@ void carryableDecoder(QXDEV_COMM_CFG_EX& r)
     d.byParity %= 5;
     d.byProtocol = static_cast<uint8_t>(d.byProtocol % r.dwDecProListNum);
 }
+// A text field the table carries whole: printable, terminated, zeros after.
+template <size_t N>
+void carryableText(char (&field)[N])
+{
+    const size_t length = static_cast<unsigned char>(field[0]) % N;
+    for (size_t i = 0; i < N; ++i) field[i] = i < length ? static_cast<char>('a' + static_cast<unsigned char>(field[i]) % 26) : '\0';
+}
+void carryableColors(QXDEV_CHANNEL_CFG& r)
+{
+    for (QX_COLOR_CFG& c : r.stColorCfg) c.stSect.iEnable &= 15;
+}
+// Title rectangles go out as signed and come back as unsigned 32-bit values.
+void carryableTitles(QXDEV_CHANNEL_CFG& r)
+{
+    for (QX_ENCODE_WIDGET* w : {&r.stTimeOSD, &r.stChannelOSD}) {
+        for (int64_t& side : w->rcRect) side &= 0x7FFFFFFF;
+        w->bEncodeBlend &= 1;
+    }
+    r.stTimeOSD.bShowWeek &= 1;
+}
+// Cover rectangles are 32-bit values sign-extended; no more covers than slots and room.
+void carryableCovers(__QXDEV_VIDEOCOVER_CFG& r)
+{
+    r.bCoverCount %= QX_COVERS + 1;
+    if (r.bTotalBlocks < r.bCoverCount) r.bTotalBlocks = r.bCoverCount;
+    for (QX_VIDEO_COVER_ATTR& c : r.CoverBlock) {
+        for (int64_t& side : c.rcBlock) side = static_cast<int32_t>(side);
+        c.bEncodeBlend &= 1;
+        c.bPreviewBlend &= 1;
+    }
+}
+void carryableCustomTitles(QX_DVR_VIDEOOSD_CFG& r)
+{
+    for (QX_DVR_VIDEO_WIDGET& t : r.StOSDTitleOpt) {
+        carryableText(t.szOsdData);
+        t.bEncodeBlend &= 1;
+        t.bPreviewBlend &= 1;
+    }
+}
+// Writing the text makes the data kind text.
+void carryableWatermark(__QXDEV_WATERMAKE_CFG& r)
+{
+    r.nEnable &= 1;
+    r.nKey = 1;
+    carryableText(r.szStr);
+}
 template <class T>
 void nothingDeparts(T&)
 {
@@ -185,6 +232,11 @@ const Table kTables[] = {
     exactTable<QX_BLIND_CFG_EX>("BlindDetect", carryableAlarm),
     exactTable<QX_ENCODE_BUFFER>("Encode", carryableEncode),
     exactTable<QXDEV_COMM_CFG_EX>("Ptz", carryableDecoder),
+    exactTable<QXDEV_CHANNEL_CFG>("VideoColor", carryableColors),
+    exactTable<QXDEV_CHANNEL_CFG>("VideoWidget_CHANNEL", carryableTitles),
+    exactTable<__QXDEV_VIDEOCOVER_CFG>("VideoWidget_COVER", carryableCovers),
+    exactTable<QX_DVR_VIDEOOSD_CFG>("VideoWidget_OSD", carryableCustomTitles),
+    exactTable<__QXDEV_WATERMAKE_CFG>("VideoWaterMark", carryableWatermark),
     exactTable<QXDEV_RECORD_CFG>("Record", carryablePlan),
     exactTable<QXDEV_RECORD_CFG>("RecordSource", nothingDeparts),
     exactTable<QXDEV_AUTOMT_CFG>("StorageGlobal", nothingDeparts),

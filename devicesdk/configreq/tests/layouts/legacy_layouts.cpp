@@ -5,6 +5,7 @@
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
+#include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ConfigRequestTypes.h"
@@ -51,3 +52,6 @@ QX_BLIND_CFG_EX layoutBlind;
 QX_MOTION_DETECT_CFG_EX layoutMotion;
 QXDEV_RECORD_CFG layoutRecord;
 QX_ENCODE_BUFFER layoutEncode;
+__QXDEV_VIDEOCOVER_CFG layoutCovers;
+QX_DVR_VIDEOOSD_CFG layoutCustomTitles;
+__QXDEV_WATERMAKE_CFG layoutWatermark;
