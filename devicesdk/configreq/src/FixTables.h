@@ -83,7 +83,8 @@ enum class Kind {
     Flag,    // read: true when the field is 1; write: 1 or 0
     NonZero, // read: true when the field is not 0; write: 1 or 0
     Number,  // read: the field's value; write: a signed integer cut to the width
-    Unsigned // read: the field's value; write: an unsigned integer cut to the width
+    Unsigned, // read: the field's value; write: an unsigned integer cut to the width
+    Real      // a float32 field: read and written as a real number
 };
 
 struct Field {

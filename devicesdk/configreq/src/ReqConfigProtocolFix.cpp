@@ -17,9 +17,6 @@ struct NameRow {
 };
 
 #define ROW(name, converter) {name, fix::Packet_##converter, fix::Parse_##converter}
-// Tables whose converters this build does not hold yet: the name is known
-// and the conversion refused.
-#define LATER(name) {name, nullptr, nullptr}
 
 // Every configuration the adapter knows, matched in this order without
 // regard to case.
@@ -46,10 +43,10 @@ const NameRow kNames[] = {
     ROW("NTP", NTP),
     ROW("RemoteDevice", RemoteDevice),
     ROW("AutoMaintain", AutoMaintain),
-    LATER("ChannelTitle"),
+    ROW("ChannelTitle", ChannelTitle),
     ROW("StorageGlobal", StorageGlobal),
     ROW("General", General),
-    LATER("MediaGlobal"),
+    ROW("MediaGlobal", MediaGlobal),
     ROW("VideoColor", VideoColor),
     ROW("Ptz", Ptz),
     ROW("Record", Record),
@@ -58,7 +55,7 @@ const NameRow kNames[] = {
     ROW("MotionDetect", MotionDetect),
     ROW("BlindDetect", BlindDetect),
     ROW("HealthMail", HealthMail),
-    LATER("VideoStandard"),
+    ROW("VideoStandard", VideoStandard),
     ROW("DVRIP_NET", DVRIP_NET),
     ROW("DVRIP_REGISTER", DVRIP_REGISTER),
     ROW("DVRIP_TRANS", DVRIP_StreamPolicy),
@@ -73,14 +70,13 @@ const NameRow kNames[] = {
     ROW("Web", Web),
     ROW("RemoteStorageLimit", RemoteStorageLimit),
     ROW("Multicast", Mulitcast),
-    LATER("VideoInOptions"),
+    ROW("VideoInOptions", VideoInOptions),
     ROW("IPv6", IPv6),
     ROW("WLan", Wlan),
 };
 static_assert(sizeof kNames / sizeof kNames[0] == 52, "the adapter knows 52 configurations");
 
 #undef ROW
-#undef LATER
 
 const NameRow* findName(const char* name)
 {
@@ -109,7 +105,7 @@ char* CReqConfigProtocolFix::Serialize(int& len)
     fix::Json& table = reply["params"]["table"];
     int result = 0;
     if (const NameRow* row = findName(m_info.szCommand))
-        result = row->read ? row->read(Context{m_info}, table) : fix::kRefused;
+        result = row->read(Context{m_info}, table);
     reply["result"] = result > 0;
     reply["channel"] = m_info.nChannelID;
     reply["id"] = static_cast<unsigned int>(m_nRequestId);
@@ -125,7 +121,7 @@ int CReqConfigProtocolFix::Deserialize(const char* text, int)
     if (!DuzADE::Json::ReadText(text, strlen(text), table)) return 0;
     const NameRow* row = findName(m_info.szCommand);
     if (!row) return 0;
-    return row->write ? row->write(Context{m_info}, table) : fix::kRefused;
+    return row->write(Context{m_info}, table);
 }
 
 const char* fix::tableName(size_t index)

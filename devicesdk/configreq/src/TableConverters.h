@@ -57,6 +57,11 @@ FIX_TABLE(VideoWidget_CHANNEL)
 FIX_TABLE(VideoWidget_COVER)
 FIX_TABLE(VideoWidget_OSD)
 FIX_TABLE(VideoWaterMark)
+// Video-input, video standard, channel title and media tables.
+FIX_TABLE(VideoInOptions)
+FIX_TABLE(VideoStandard)
+FIX_TABLE(ChannelTitle)
+FIX_TABLE(MediaGlobal)
 // PTZ table.
 FIX_TABLE(Ptz)
 // Record and storage tables.

@@ -3,11 +3,13 @@
 // into a different random record it reads out as the same table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyCameraStructures.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
@@ -153,6 +155,25 @@ void carryableWatermark(__QXDEV_WATERMAKE_CFG& r)
     r.nKey = 1;
     carryableText(r.szStr);
 }
+// Camera departures: switches other than 0 and 1, names past their lists,
+// and reals that are no numbers.
+void carryableCamera(__QXDEV_CAMERA_CFG& c)
+{
+    for (uint8_t* flag : {&c.bMirror, &c.bFlip, &c.bIrisAuto}) *flag &= 1;
+    c.bWhiteBalance %= 12;
+    c.bNightWhiteBalance %= 12;
+    c.bSignalFormat %= 6;
+    for (float* real : {&c.fExposureValue1, &c.fExposureValue2, &c.fNightExposureValue1, &c.fNightExposureValue2})
+        if (!std::isfinite(*real)) *real = 0;
+}
+// The channel's name buffer as callers pass it.
+struct ChannelName {
+    char text[257];
+};
+void carryableName(ChannelName& n)
+{
+    carryableText(n.text);
+}
 template <class T>
 void nothingDeparts(T&)
 {
@@ -237,6 +258,10 @@ const Table kTables[] = {
     exactTable<__QXDEV_VIDEOCOVER_CFG>("VideoWidget_COVER", carryableCovers),
     exactTable<QX_DVR_VIDEOOSD_CFG>("VideoWidget_OSD", carryableCustomTitles),
     exactTable<__QXDEV_WATERMAKE_CFG>("VideoWaterMark", carryableWatermark),
+    exactTable<__QXDEV_CAMERA_CFG>("VideoInOptions", carryableCamera),
+    exactTable<int32_t>("VideoStandard", nothingDeparts),
+    exactTable<ChannelName>("ChannelTitle", carryableName),
+    exactTable<QXDEV_SYSTEM_ATTR_CFG>("MediaGlobal", nothingDeparts),
     exactTable<QXDEV_RECORD_CFG>("Record", carryablePlan),
     exactTable<QXDEV_RECORD_CFG>("RecordSource", nothingDeparts),
     exactTable<QXDEV_AUTOMT_CFG>("StorageGlobal", nothingDeparts),

@@ -8,7 +8,7 @@
 struct QXDEV_SYSTEM_ATTR_CFG {
     uint8_t reserved0[198];
     uint8_t byOverWrite; // 1: full storage is overwritten
-    uint8_t reserved4;
+    uint8_t byPacketLength; // of recordings
     uint8_t byDSTEnable;
     uint8_t reserved1;
     uint16_t wDevNo;

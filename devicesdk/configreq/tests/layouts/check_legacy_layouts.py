@@ -49,7 +49,7 @@ EXPECTED = {
     # Offsets inside one entry: the device record's 20, 22, 24, 40, 68, 72, 137, 203 less the entry's 4.
     "DEV_ENCODER_INFO": (248, {"wDevPort": 16, "bDevEnable": 18, "szDevUser": 20, "szDevPwd": 36, "nDevType": 64,
                                "szDevName": 68, "szDevIp": 133, "byDevClass": 199}),
-    "QXDEV_SYSTEM_ATTR_CFG": (212, {"byOverWrite": 198, "byDSTEnable": 200, "wDevNo": 202, "byVideoStandard": 204,
+    "QXDEV_SYSTEM_ATTR_CFG": (212, {"byOverWrite": 198, "byPacketLength": 199, "byDSTEnable": 200, "wDevNo": 202, "byVideoStandard": 204,
                                     "byDateFormat": 205, "byTimeFormat": 207, "byLanguage": 208}),
     "QXDEV_DST_CFG": (184, {"stDSTStart": 8, "stDSTEnd": 64}),
     "QXDEV_DST_POINT": (24, {"nYear": 0, "nMonth": 4, "nHour": 8, "nMinute": 12, "nWeek": 16, "nDay": 20}),
@@ -67,6 +67,18 @@ EXPECTED = {
     "QX_COLOR_CFG": (36, {"stSect": 0, "byBrightness": 28, "byContrast": 29, "bySaturation": 30, "byHue": 31}),
     "QX_ENCODE_WIDGET": (48, {"rgbaFrontground": 0, "rgbaBackground": 4, "rcRect": 8, "bEncodeBlend": 40,
                               "bShowWeek": 41}),
+    # The camera's picture options.
+    "__QXDEV_CAMERA_CFG": (132, {"dwSize": 0, "bExposure": 4, "bBacklight": 5, "bMirror": 7, "bFlip": 8,
+                                 "bIrisAuto": 10, "bWhiteBalance": 11, "bSignalFormat": 12, "bRotate90": 13,
+                                 "fExposureValue1": 16, "fExposureValue2": 20, "bNightSunriseHour": 25,
+                                 "bNightSunriseMinute": 26, "bNightSunriseSecond": 27, "bNightSunsetHour": 28,
+                                 "bNightSunsetMinute": 29, "bNightSunsetSecond": 30, "bNightWhiteBalance": 31,
+                                 "bNightGainRed": 32, "bNightGainBlue": 33, "bNightGainGreen": 34, "bNightGain": 35,
+                                 "bNightGainAuto": 36, "bNightBrightnessThreshold": 37, "bNightReferenceLevel": 38,
+                                 "bNightExposure": 39, "fNightExposureValue1": 40, "fNightExposureValue2": 44,
+                                 "bNightWideDynamicRange": 49, "bGainRed": 64, "bGainBlue": 65, "bGainGreen": 66,
+                                 "bFlashMode": 67, "bFlashValue": 68, "bFlashPole": 69, "bExternalSyncPhase": 70,
+                                 "bFlashPreValue": 71, "wExternalSync": 72, "bWideDynamicRange": 76}),
     # The overlays drawn on a channel's picture.
     "__QXDEV_VIDEOCOVER_CFG": (1224, {"dwSize": 0, "bTotalBlocks": 36, "bCoverCount": 37, "CoverBlock": 40}),
     "QX_VIDEO_COVER_ATTR": (72, {"rcBlock": 0, "bgrColor": 32, "bEncodeBlend": 37, "bPreviewBlend": 38}),

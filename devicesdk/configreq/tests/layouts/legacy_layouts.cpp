@@ -2,6 +2,7 @@
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyCameraStructures.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
@@ -55,3 +56,4 @@ QX_ENCODE_BUFFER layoutEncode;
 __QXDEV_VIDEOCOVER_CFG layoutCovers;
 QX_DVR_VIDEOOSD_CFG layoutCustomTitles;
 __QXDEV_WATERMAKE_CFG layoutWatermark;
+__QXDEV_CAMERA_CFG layoutCamera;
