@@ -146,9 +146,12 @@ void parseGrid(const Json& table, QX_MOTION_DETECT_CFG_EX& r)
     if (present(table, "Level")) r.wLevel = static_cast<uint16_t>(jsonread::toInt(table["Level"]));
     const Json& region = table["Region"];
     if (!region.isArray()) return;
-    for (int row = 0; row < r.wRows; ++row) {
+    // A device's record may claim a larger grid than it holds: only its cells are written.
+    const int rows = r.wRows < QX_MOTION_GRID ? r.wRows : QX_MOTION_GRID;
+    const int cols = r.wCols < QX_MOTION_GRID ? r.wCols : QX_MOTION_GRID;
+    for (int row = 0; row < rows; ++row) {
         const uint32_t bits = static_cast<uint32_t>(jsonread::toInt(region[row]));
-        for (int c = 0; c < r.wCols; ++c) r.byRegion[row][c] = (bits >> c) & 1;
+        for (int c = 0; c < cols; ++c) r.byRegion[row][c] = (bits >> c) & 1;
     }
 }
 

@@ -3,37 +3,6 @@
 #include "AdapterTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
 
-namespace {
-
-// The older text protocol's read and write through the adapter.
-PROTOCOL_FIX_INFO f5Read(const char* name, const std::string& device)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpInBuffer = const_cast<char*>(device.c_str());
-    info.dwInBufferSize = static_cast<int>(device.size() + 1);
-    return info;
-}
-
-int f5Write(const char* name, std::vector<char>& buffer, const std::string& table)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpOutBuffer = buffer.data();
-    info.dwOutBufferSize = static_cast<int>(buffer.size());
-    return deserialize(info, table);
-}
-
-std::vector<char> deviceText(const std::string& text, size_t room = 4096)
-{
-    std::vector<char> buffer(room, '\0');
-    memcpy(buffer.data(), text.c_str(), text.size() + 1);
-    return buffer;
-}
-
-} // namespace
 
 TEST(AdapterAlarms, EnableAndSensorType)
 {
@@ -137,12 +106,18 @@ TEST(AdapterAlarms, MotionGrid)
     EXPECT_EQ(motion.wRows, 32);
     motion.byRegion[1][31] = 1;
     EXPECT_TRUE(jqTrue(serializeText(binaryRead("MotionDetect", motion)), R"(.params.table.Region[1] < 0)"));
+    // A record claiming a larger grid than it holds is written only inside its cells.
+    motion.wRows = 500;
+    motion.wCols = 500;
+    EXPECT_EQ(deserialize(binaryWrite("MotionDetect", motion), R"({"Region":[1,2,3]})"), 1);
+    EXPECT_EQ(motion.byRegion[2][0], 1);
+    EXPECT_EQ(motion.byRegion[2][1], 1);
 }
 
 TEST(AdapterAlarms, MotionRegionTexts)
 {
     const std::string device = R"({"MotionDetect":{"En":1,"Col":4,"Region":[{"En":"0101"},{"En":"1"},{"En":5}]}})";
-    EXPECT_EQ(jqTable(serializeText(f5Read("MotionDetect", device))), R"({"Col":4,"Enable":true,"Region":[5,1,0]})");
+    EXPECT_EQ(jqTable(serializeText(olderTextRead("MotionDetect", device))), R"({"Col":4,"Enable":true,"Region":[5,1,0]})");
 
     struct {
         const char* table;
@@ -153,15 +128,15 @@ TEST(AdapterAlarms, MotionRegionTexts)
         {R"({"Col":36,"Region":[-2147483648]})", R"([{"En":"000010000000000000000000000000000000"}])"},
     };
     for (const auto& c : cases) {
-        std::vector<char> buffer = deviceText(R"({"MotionDetect":{"Other":1}})");
-        EXPECT_EQ(f5Write("MotionDetect", buffer, c.table), 1) << c.table;
-        EXPECT_EQ(jqText(buffer.data(), ".MotionDetect.Region"), c.region) << c.table;
-        EXPECT_TRUE(jqTrue(buffer.data(), ".MotionDetect.Other == 1"));
+        const auto merged = olderTextMerged("MotionDetect", R"({"MotionDetect":{"Other":1}})", c.table);
+        EXPECT_EQ(merged.first, 1) << c.table;
+        EXPECT_EQ(jqText(merged.second, ".MotionDetect.Region"), c.region) << c.table;
+        EXPECT_TRUE(jqTrue(merged.second, ".MotionDetect.Other == 1"));
     }
     // A width taken from a huge column count is refused, and the device's text stays.
-    std::vector<char> buffer = deviceText(R"({"MotionDetect":{}})");
-    EXPECT_EQ(f5Write("MotionDetect", buffer, R"({"Col":2000000000,"Region":[1]})"), -1);
-    EXPECT_STREQ(buffer.data(), R"({"MotionDetect":{}})");
+    const auto refused = olderTextMerged("MotionDetect", R"({"MotionDetect":{}})", R"({"Col":2000000000,"Region":[1]})");
+    EXPECT_EQ(refused.first, -1);
+    EXPECT_EQ(refused.second, R"({"MotionDetect":{}})");
 }
 
 TEST(AdapterAlarms, OlderTextForms)
@@ -169,37 +144,38 @@ TEST(AdapterAlarms, OlderTextForms)
     const std::string device =
         R"({"Alarm":{"En":1,"Name":"door","SensorType":"NO","EventHandler":{"RecordEn":1,"Record":[{"En":0},{"En":1}],)"
         R"("TimeSection":[["1 00:00:00-24:00:00"]]}},"Foreign":[1,2]})";
-    const std::string table = jqTable(serializeText(f5Read("Alarm", device)));
+    const std::string table = jqTable(serializeText(olderTextRead("Alarm", device)));
     EXPECT_TRUE(jqTrue(table, R"(.Enable and .Name == "door" and .SensorType == "NO" and .EventHandler.RecordChannels == [1])"
                               R"( and .EventHandler.TimeSection[0][0] == "1 00:00:00-24:00:00")"))
         << table;
 
     // The table merged back into the device's text reads out the same; foreign members stay.
-    std::vector<char> buffer = deviceText(device);
-    EXPECT_EQ(f5Write("Alarm", buffer, table), 1);
-    EXPECT_EQ(jqTable(serializeText(f5Read("Alarm", buffer.data()))), table);
-    EXPECT_TRUE(jqTrue(buffer.data(), ".Foreign == [1,2] and .Alarm.EventHandler.Record == [{\"En\":0},{\"En\":1}]"));
+    const auto merged = olderTextMerged("Alarm", device, table);
+    EXPECT_EQ(merged.first, 1);
+    EXPECT_EQ(jqTable(serializeText(olderTextRead("Alarm", merged.second))), table);
+    EXPECT_TRUE(jqTrue(merged.second, ".Foreign == [1,2] and .Alarm.EventHandler.Record == [{\"En\":0},{\"En\":1}]"));
 
     // A text that does not fit, or a device text that is not JSON, leaves the buffer.
-    std::vector<char> tight = deviceText(device, device.size() + 2);
-    EXPECT_EQ(f5Write("Alarm", tight, R"({"Name":"a much longer name than the door had"})"), -1);
-    EXPECT_EQ(std::string(tight.data()), device);
-    std::vector<char> broken = deviceText("{not json");
-    EXPECT_EQ(f5Write("BlindDetect", broken, R"({"Level":3})"), -1);
-    EXPECT_STREQ(broken.data(), "{not json");
-    EXPECT_TRUE(jqTrue(serializeText(f5Read("Alarm", "{not json")), ".result == false"));
+    const auto tight = olderTextMerged("Alarm", device, R"({"Name":"a much longer name than the door had"})", device.size() + 2);
+    EXPECT_EQ(tight.first, -1);
+    EXPECT_EQ(tight.second, device);
+    const auto broken = olderTextMerged("BlindDetect", "{not json", R"({"Level":3})");
+    EXPECT_EQ(broken.first, -1);
+    EXPECT_EQ(broken.second, "{not json");
+    EXPECT_TRUE(jqTrue(serializeText(olderTextRead("Alarm", "{not json")), ".result == false"));
 
-    std::vector<char> blind = deviceText(R"({"BlindDetect":{"Level":1}})");
-    EXPECT_EQ(f5Write("BlindDetect", blind, "[1]"), 1);
-    EXPECT_TRUE(jqTrue(blind.data(), ".BlindDetect == {\"Level\":1}"));
+    const auto blind = olderTextMerged("BlindDetect", R"({"BlindDetect":{"Level":1}})", "[1]");
+    EXPECT_EQ(blind.first, 1);
+    EXPECT_TRUE(jqTrue(blind.second, ".BlindDetect == {\"Level\":1}"));
 }
 
 TEST(AdapterAlarms, HealthMailInMinutesAndSeconds)
 {
-    std::vector<char> buffer = deviceText(R"({"HealthMail":{"En":0,"Interval":5}})");
-    EXPECT_EQ(f5Write("HealthMail", buffer, R"({"HealthReport":{"Enable":true,"Interval":90}})"), 1);
-    EXPECT_TRUE(jqTrue(buffer.data(), ".HealthMail == {\"En\":1,\"Interval\":1}"));
-    EXPECT_EQ(jqTable(serializeText(f5Read("HealthMail", buffer.data()))), R"({"HealthReport":{"Enable":true,"Interval":60}})");
+    const auto merged = olderTextMerged("HealthMail", R"({"HealthMail":{"En":0,"Interval":5}})",
+                                        R"({"HealthReport":{"Enable":true,"Interval":90}})");
+    EXPECT_EQ(merged.first, 1);
+    EXPECT_TRUE(jqTrue(merged.second, ".HealthMail == {\"En\":1,\"Interval\":1}"));
+    EXPECT_EQ(jqTable(serializeText(olderTextRead("HealthMail", merged.second))), R"({"HealthReport":{"Enable":true,"Interval":60}})");
 
     char record[64] = {};
     EXPECT_TRUE(jqTrue(serializeText(binaryReadRaw("HealthMail", record, sizeof record)), ".result == false"));

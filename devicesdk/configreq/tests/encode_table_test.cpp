@@ -120,37 +120,26 @@ TEST(AdapterEncode, OlderTextForm)
         R"({"Encode":{"Audio":{"Format":"G711A"},"MainFormat":[{"VideoEn":1,"AudioEn":0,"Video":{"Compression":"H.264",)"
         R"("Width":704,"FPS":25,"GOP":50}}],"ExtraFormat":[{"Video":{"GOP":12}}],"SnapFormat":[{"Video":{"FPS":-4,"Quality":3}}]},)"
         R"("Other":true})";
-    PROTOCOL_FIX_INFO read{};
-    read.nType = CReqConfigProtocolFix::kF5;
-    read.szCommand = "Encode";
-    read.lpInBuffer = const_cast<char*>(device.c_str());
-    read.dwInBufferSize = static_cast<int>(device.size() + 1);
-    const std::string reply = serializeText(read);
+    const std::string reply = serializeText(olderTextRead("Encode", device));
     EXPECT_TRUE(jqTrue(reply, R"(.params.table | [.MainFormat[], .ExtraFormat[] | .Audio.Compression] | unique == ["G.711A"])"))
         << reply;
     EXPECT_TRUE(jqTrue(reply, R"(.params.table | .MainFormat[0].VideoEnable and .MainFormat[0].Video.Height == null and)"
                               R"( .SnapFormat[0].Video.FPS == 0.25 and (.SnapFormat[0] | has("SnapEnable") | not))"));
 
-    std::vector<char> buffer(4096, '\0');
-    memcpy(buffer.data(), device.c_str(), device.size() + 1);
-    PROTOCOL_FIX_INFO write{};
-    write.nType = CReqConfigProtocolFix::kF5;
-    write.szCommand = "Encode";
-    write.lpOutBuffer = buffer.data();
-    write.dwOutBufferSize = static_cast<int>(buffer.size());
-    EXPECT_EQ(deserialize(write, R"({"MainFormat":[{"VideoEnable":false,"Video":{"FPS":12.7,"GOP":"30"},)"
-                                 R"("Audio":{"Compression":"G.711Mu"}}],"ExtraFormat":[{"Video":{"GOP":99}}],)"
-                                 R"("SnapFormat":[{"Video":{"FPS":0.2}}]})"),
-              1);
-    EXPECT_TRUE(jqTrue(buffer.data(), R"(.Encode | .Audio.Format == "G711U" and .MainFormat[0].VideoEn == 0 and)"
+    const auto merged = olderTextMerged("Encode", device,
+                                        R"({"MainFormat":[{"VideoEnable":false,"Video":{"FPS":12.7,"GOP":"30"},)"
+                                        R"("Audio":{"Compression":"G.711Mu"}}],"ExtraFormat":[{"Video":{"GOP":99}}],)"
+                                        R"("SnapFormat":[{"Video":{"FPS":0.2}}]})");
+    EXPECT_EQ(merged.first, 1);
+    EXPECT_TRUE(jqTrue(merged.second, R"(.Encode | .Audio.Format == "G711U" and .MainFormat[0].VideoEn == 0 and)"
                                       R"( .MainFormat[0].Video.FPS == 12 and .MainFormat[0].Video.GOP == 0 and)"
                                       R"( .ExtraFormat[0].Video.GOP == 12 and .SnapFormat[0].Video.FPS == -5)"))
-        << buffer.data();
-    EXPECT_TRUE(jqTrue(buffer.data(), ".Other == true"));
+        << merged.second;
+    EXPECT_TRUE(jqTrue(merged.second, ".Other == true"));
 
     // A merged text that no longer fits leaves the device's text.
-    write.dwOutBufferSize = static_cast<int>(strlen(buffer.data()) + 1);
-    const std::string kept = buffer.data();
-    EXPECT_EQ(deserialize(write, R"({"MainFormat":[{"Video":{"BitRate":123456}}]})"), -1);
-    EXPECT_EQ(std::string(buffer.data()), kept);
+    const auto tight = olderTextMerged("Encode", merged.second, R"({"MainFormat":[{"Video":{"BitRate":123456}}]})",
+                                       merged.second.size() + 1);
+    EXPECT_EQ(tight.first, -1);
+    EXPECT_EQ(tight.second, merged.second);
 }

@@ -66,33 +66,6 @@ std::string memberName(const std::string& name)
     return name;
 }
 
-std::string readOut(const char* name, const std::string& device)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpInBuffer = const_cast<char*>(device.c_str());
-    info.dwInBufferSize = static_cast<int>(device.size() + 1);
-    return serializeText(info);
-}
-
-int merge(const char* name, std::vector<char>& buffer, const std::string& table)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpOutBuffer = buffer.data();
-    info.dwOutBufferSize = static_cast<int>(buffer.size());
-    return deserialize(info, table);
-}
-
-std::vector<char> holding(const std::string& text, size_t size)
-{
-    std::vector<char> buffer(size, '\0');
-    memcpy(buffer.data(), text.c_str(), text.size() < size ? text.size() : size - 1);
-    return buffer;
-}
-
 } // namespace
 
 TEST(AdapterOlderText, EveryTableReadsBackWhatItWrote)
@@ -101,21 +74,21 @@ TEST(AdapterOlderText, EveryTableReadsBackWhatItWrote)
         SCOPED_TRACE(t.name);
         const std::string device =
             R"({"Foreign":{"kept":true},")" + memberName(t.name) + "\":" + t.member + "}";
-        const std::string reply = readOut(t.name, device);
+        const std::string reply = serializeText(olderTextRead(t.name, device));
         ASSERT_TRUE(jqTrue(reply, ".result == true")) << reply;
         const std::string table = jqTable(reply);
 
-        std::vector<char> buffer = holding(device, 16384);
-        ASSERT_EQ(merge(t.name, buffer, table), 1);
-        const std::string merged = buffer.data();
-        EXPECT_EQ(jqTable(readOut(t.name, merged)), table) << merged;
+        const auto result = olderTextMerged(t.name, device, table);
+        ASSERT_EQ(result.first, 1);
+        const std::string& merged = result.second;
+        EXPECT_EQ(jqTable(serializeText(olderTextRead(t.name, merged))), table) << merged;
         EXPECT_TRUE(jqTrue(merged, ".Foreign == {\"kept\":true}")) << merged;
 
         // One byte short of the merged text and its terminator.
-        std::vector<char> tight = holding(device, merged.size());
         if (device.size() < merged.size()) {
-            EXPECT_EQ(merge(t.name, tight, table), -1);
-            EXPECT_EQ(std::string(tight.data()), device);
+            const auto tight = olderTextMerged(t.name, device, table, merged.size());
+            EXPECT_EQ(tight.first, -1);
+            EXPECT_EQ(tight.second, device);
         }
     }
 }

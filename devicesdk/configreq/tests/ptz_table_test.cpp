@@ -24,17 +24,6 @@ int writePtz(QXDEV_COMM_CFG_EX& comm, int channel, const std::string& table)
     return deserialize(info, table);
 }
 
-PROTOCOL_FIX_INFO f5(const char* text, int channel)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = "Ptz";
-    info.nChannelID = channel;
-    info.lpInBuffer = const_cast<char*>(text);
-    info.dwInBufferSize = static_cast<int>(strlen(text) + 1);
-    return info;
-}
-
 } // namespace
 
 TEST(AdapterPtz, DecoderEntries)
@@ -86,27 +75,20 @@ TEST(AdapterPtz, DecoderEntries)
 
 TEST(AdapterPtz, OlderTextForm)
 {
-    const char* device = R"({"Ptz":{"DecProName":[{"name":"Pelco-D"},{"name":"Velkor"}],"ProName":1,"Address":3,)"
+    const std::string device = R"({"Ptz":{"DecProName":[{"name":"Pelco-D"},{"name":"Velkor"}],"ProName":1,"Address":3,)"
                          R"("MartixID":4,"BaudBase":12,"DataBits":3,"Parity":1,"StopBits":5},"Other":1})";
-    EXPECT_EQ(jqTable(serializeText(f5(device, 16))),
+    EXPECT_EQ(jqTable(serializeText(olderTextRead("Ptz", device, 16))),
               R"({"Address":3,"Attribute":[115200,8,"Odd"],"NumberInMatrixs":4,"ProtocolName":"Velkor"})");
-    EXPECT_TRUE(jqTrue(serializeText(f5(device, -1)), ".result == false"));
+    EXPECT_TRUE(jqTrue(serializeText(olderTextRead("Ptz", device, -1)), ".result == false"));
 
-    std::vector<char> buffer(2048, '\0');
-    memcpy(buffer.data(), device, strlen(device) + 1);
-    PROTOCOL_FIX_INFO write{};
-    write.nType = CReqConfigProtocolFix::kF5;
-    write.szCommand = "Ptz";
-    write.nChannelID = 16;
-    write.lpOutBuffer = buffer.data();
-    write.dwOutBufferSize = static_cast<int>(buffer.size());
-    EXPECT_EQ(deserialize(write, R"({"ProtocolName":"pelco-d","Attribute":[19200,7,"Space","1.5"],"NumberInMatrixs":8})"), 1);
-    EXPECT_TRUE(jqTrue(buffer.data(), R"(.Ptz | .ProName == 0 and .BaudBase == 6 and .DataBits == 2 and .Parity == 4)"
+    const auto merged = olderTextMerged(
+        "Ptz", device, R"({"ProtocolName":"pelco-d","Attribute":[19200,7,"Space","1.5"],"NumberInMatrixs":8})", 2048, 16);
+    EXPECT_EQ(merged.first, 1);
+    EXPECT_TRUE(jqTrue(merged.second, R"(.Ptz | .ProName == 0 and .BaudBase == 6 and .DataBits == 2 and .Parity == 4)"
                                       R"( and .StopBits == 1 and .MartixID == 8 and .Address == 3)"))
-        << buffer.data();
-    EXPECT_TRUE(jqTrue(buffer.data(), ".Other == 1"));
-    const std::string kept = buffer.data();
-    write.nChannelID = -1;
-    EXPECT_EQ(deserialize(write, R"({"Address":9})"), -1);
-    EXPECT_EQ(std::string(buffer.data()), kept);
+        << merged.second;
+    EXPECT_TRUE(jqTrue(merged.second, ".Other == 1"));
+    const auto refused = olderTextMerged("Ptz", device, R"({"Address":9})", 2048, -1);
+    EXPECT_EQ(refused.first, -1);
+    EXPECT_EQ(refused.second, device);
 }

@@ -3,33 +3,6 @@
 #include "AdapterTestSupport.h"
 #include "config/LegacyRecordStructures.h"
 
-namespace {
-
-PROTOCOL_FIX_INFO f5Read(const char* name, const std::string& device)
-{
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpInBuffer = const_cast<char*>(device.c_str());
-    info.dwInBufferSize = static_cast<int>(device.size() + 1);
-    return info;
-}
-
-// The device's text merged with `table`: the result and the text afterwards.
-std::pair<int, std::string> f5Merged(const char* name, const std::string& device, const std::string& table)
-{
-    std::vector<char> buffer(8192, '\0');
-    memcpy(buffer.data(), device.c_str(), device.size() + 1);
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpOutBuffer = buffer.data();
-    info.dwOutBufferSize = static_cast<int>(buffer.size());
-    const int result = deserialize(info, table);
-    return {result, buffer.data()};
-}
-
-} // namespace
 
 TEST(AdapterRecords, PlanAndStream)
 {
@@ -50,10 +23,10 @@ TEST(AdapterRecords, PlanAndStream)
         EXPECT_EQ(deserialize(binaryWrite("RecordSource", record), c.table), 1);
         EXPECT_EQ(record.byStreamType, c.stream) << c.table;
     }
-    EXPECT_TRUE(jqTrue(serializeText(f5Read("RecordSource", R"({"Record":{"Stream":-1}})")),
+    EXPECT_TRUE(jqTrue(serializeText(olderTextRead("RecordSource", R"({"Record":{"Stream":-1}})")),
                        R"(.params.table == {"VideoStream":"Main"})"));
-    EXPECT_TRUE(jqTrue(serializeText(f5Read("RecordSource", R"({"Record":{"Stream":7}})")), ".params.table == null"));
-    EXPECT_EQ(f5Merged("RecordSource", R"({"Record":{"Stream":0,"PreRec":4}})", R"({"VideoStream":"EXTRA3"})").second,
+    EXPECT_TRUE(jqTrue(serializeText(olderTextRead("RecordSource", R"({"Record":{"Stream":7}})")), ".params.table == null"));
+    EXPECT_EQ(olderTextMerged("RecordSource", R"({"Record":{"Stream":0,"PreRec":4}})", R"({"VideoStream":"EXTRA3"})").second,
               R"({"Record":{"PreRec":4,"Stream":3}})");
 }
 
@@ -61,9 +34,9 @@ TEST(AdapterRecords, PlanAndStream)
 TEST(AdapterRecords, OlderTextPlanReordersTheMask)
 {
     const std::string device = R"({"Record":{"PreRec":4,"TimeSection":[["6 08:00:00-12:00:00",7]]}})";
-    const std::string table = jqTable(serializeText(f5Read("Record", device)));
+    const std::string table = jqTable(serializeText(olderTextRead("Record", device)));
     EXPECT_EQ(table, R"({"PreRecord":4,"TimeSection":[["5 08:00:00-12:00:00"]]})");
-    const auto merged = f5Merged("Record", device, table);
+    const auto merged = olderTextMerged("Record", device, table);
     EXPECT_EQ(merged.first, 1);
     EXPECT_EQ(merged.second, R"({"Record":{"PreRec":4,"TimeSection":[["6 08:00:00-12:00:00",7]]}})");
 }
@@ -76,7 +49,7 @@ TEST(AdapterRecords, StorageSettings)
     EXPECT_EQ(maintain.byFileHoldTime, 2);
     EXPECT_EQ(maintain.byAutoRebootDay, 3);
     EXPECT_TRUE(jqTrue(serializeText(binaryRead("StorageGlobal", maintain)), ".params.table == {\"FileHoldTime\":2}"));
-    EXPECT_TRUE(jqTrue(serializeText(f5Read("StorageGlobal", "{}")), ".result == false"));
+    EXPECT_TRUE(jqTrue(serializeText(olderTextRead("StorageGlobal", "{}")), ".result == false"));
 
     struct {
         const char* table;
@@ -120,7 +93,7 @@ TEST(AdapterRecords, NetworkStorageSchedule)
     const QXDEV_FTP_CHANNEL_TIME& last = record->stChannelTime[15][0][1];
     EXPECT_EQ(std::vector<int>({last.stTime.iEnable, last.iTypeFlag0, last.iTypeFlag1, last.iTypeFlag2, last.stTime.iBeginHour}),
               std::vector<int>({5, 1, 0, 1, 1})); // table bits 0 and 1 are legacy bits 2 and 0
-    const auto merged = f5Merged("RemoteStorageLimit", R"({"NAS":{"ChnTime":[]}})", table);
+    const auto merged = olderTextMerged("RemoteStorageLimit", R"({"NAS":{"ChnTime":[]}})", table);
     EXPECT_EQ(merged.first, 1);
     EXPECT_TRUE(jqTrue(merged.second, R"(.NAS.ChnTime | length == 20 and .[19][0] == {"En1":3,"Time1":"01:00:00-02:00:00"})"))
         << merged.second;
@@ -128,7 +101,7 @@ TEST(AdapterRecords, NetworkStorageSchedule)
     EXPECT_EQ(deserialize(binaryWrite("RemoteStorageLimit", *record), R"({"FileLength":1})"), -1);
 
     // A section that does not scan whole leaves the device's text.
-    const auto refused = f5Merged("RemoteStorageLimit", R"({"NAS":{}})",
+    const auto refused = olderTextMerged("RemoteStorageLimit", R"({"NAS":{}})",
                                   R"([{"Channels":[{"TimeSchedule":[["1 01:00"]]}]}])");
     EXPECT_EQ(refused.first, -1);
     EXPECT_EQ(refused.second, R"({"NAS":{}})");
@@ -139,7 +112,7 @@ TEST(AdapterRecords, OlderTextScheduleCarriesOver)
 {
     const std::string device =
         R"({"NAS":{"FileLen":5,"ChnTime":[[{"En0":3,"Time0":"01:00:00-02:00:00","Time1":"03:00:00-04:00:00"}]]}})";
-    const std::string reply = serializeText(f5Read("RemoteStorageLimit", device));
+    const std::string reply = serializeText(olderTextRead("RemoteStorageLimit", device));
     EXPECT_EQ(jqText(reply, ".params.table[0].Channels[0].TimeSchedule[0]"),
               R"(["3 01:00:00-02:00:00","3 03:00:00-04:00:00"])");
     EXPECT_EQ(jqText(reply, ".params.table[0].Channels[0].TimeSchedule[1]"),

@@ -6,28 +6,9 @@
 
 namespace {
 
-// The device's text merged with a table: the result and the text afterwards.
-std::pair<int, std::string> f5Merged(const char* name, const std::string& device, const std::string& table)
-{
-    std::vector<char> buffer(8192, '\0');
-    memcpy(buffer.data(), device.c_str(), device.size() + 1);
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpOutBuffer = buffer.data();
-    info.dwOutBufferSize = static_cast<int>(buffer.size());
-    const int result = deserialize(info, table);
-    return {result, buffer.data()};
-}
-
 std::string f5Table(const char* name, const std::string& device)
 {
-    PROTOCOL_FIX_INFO info{};
-    info.nType = CReqConfigProtocolFix::kF5;
-    info.szCommand = name;
-    info.lpInBuffer = const_cast<char*>(device.c_str());
-    info.dwInBufferSize = static_cast<int>(device.size() + 1);
-    return jqTable(serializeText(info));
+    return jqTable(serializeText(olderTextRead(name, device)));
 }
 
 } // namespace
@@ -49,7 +30,7 @@ TEST(AdapterVideo, ColourSections)
                        R"(.params.table | length == 2 and .[0].TimeSection == "1 01:00:00-02:00:00" and .[1].Hue == 2)"));
 
     EXPECT_EQ(f5Table("VideoColor", R"({"Encode":{"VideoColor":{"Hue":5,"Gamma":1}}})"), R"([{"Hue":5}])");
-    const auto merged = f5Merged("VideoColor", R"({"Encode":{"VideoColor":{"Hue":5,"Gamma":1}}})", R"([{"Contrast":7}])");
+    const auto merged = olderTextMerged("VideoColor", R"({"Encode":{"VideoColor":{"Hue":5,"Gamma":1}}})", R"([{"Contrast":7}])");
     EXPECT_EQ(merged.second, R"({"Encode":{"VideoColor":{"Contrast":7,"Gamma":1,"Hue":5}}})");
 }
 
@@ -128,12 +109,12 @@ TEST(AdapterVideo, OlderTextWidget)
               R"("CustomTitle":[{"BackColor":[null,null,null,9],"EncodeBlend":false}]})");
 
     // Covers and custom titles the table leaves out go; the titles merge.
-    const auto merged = f5Merged("VideoWidget", device, R"({"ChannelTitle":{"BackColor":[1,2,3],"EncodeBlend":false}})");
+    const auto merged = olderTextMerged("VideoWidget", device, R"({"ChannelTitle":{"BackColor":[1,2,3],"EncodeBlend":false}})");
     EXPECT_EQ(merged.first, 1);
     EXPECT_TRUE(jqTrue(merged.second, R"(.Encode | .Covers.CoverBlock == [] and .UserDefinedOSD.OSDs == [] and)"
                                       R"( .ChnTitle.Show == 0 and .ChnTitle.FrontColor.Red == 1 and (.ChnTitle | has("BackColor") | not))"))
         << merged.second;
-    const auto covers = f5Merged("VideoWidget", device, R"({"Covers":[{"Rect":[1,2,3,4],"PreviewBlend":true}]})");
+    const auto covers = olderTextMerged("VideoWidget", device, R"({"Covers":[{"Rect":[1,2,3,4],"PreviewBlend":true}]})");
     EXPECT_TRUE(jqTrue(covers.second, R"(.Encode.Covers.CoverBlock == [{"PreviewBlend":1,"Rect":{"Bottom":4,"Left":1,"Right":3,"Top":2}}])"))
         << covers.second;
     EXPECT_TRUE(jqTrue(covers.second, ".Kept == 1"));
@@ -167,7 +148,7 @@ TEST(AdapterVideo, Watermark)
         {R"({"WaterMark":[{"En":0},{"En":1}]})", R"({"Enable":true})", R"({"WaterMark":[{"En":1,"String":null},{"En":1}]})"},
     };
     for (const auto& c : cases) {
-        const auto merged = f5Merged("VideoWaterMark", c.device, c.table);
+        const auto merged = olderTextMerged("VideoWaterMark", c.device, c.table);
         EXPECT_EQ(merged.first, 1);
         EXPECT_EQ(merged.second, c.after) << c.table;
     }
