@@ -242,6 +242,7 @@ const Table kTables[] = {
     table<QXDEV_AUTOMT_CFG>("AutoMaintain"),
     table<QXDEV_COMM_CFG_EX>("Comm", 0, true),
     exactTable<QX_ALARMIN_CFG_EX>("Alarm", carryableAlarm),
+    exactTable<QX_ALARMIN_CFG_EX>("NetAlarm", carryableAlarm),
     exactTable<QX_DISK_ALARM_CFG_EX>("StorageNotExist", carryableDisks),
     exactTable<QX_DISK_ALARM_CFG_EX>("StorageLowSpace", carryableDisks),
     exactTable<QX_DISK_ALARM_CFG_EX>("StorageFailure", carryableDisks),
