@@ -54,7 +54,7 @@ void packFields(Json& object, const void* record, const Field* fields, size_t co
     for (size_t i = 0; i < count; ++i) {
         const Field& f = fields[i];
         const unsigned char* at = base + f.offset;
-        const uint64_t value = f.kind == Kind::Text ? 0 : readUnsigned(at, f.width);
+        const uint64_t value = f.kind == Kind::Text || f.kind == Kind::Real ? 0 : readUnsigned(at, f.width);
         Json& member = object[f.key];
         switch (f.kind) {
         case Kind::Text: putText(member, reinterpret_cast<const char*>(at), f.width); break;
@@ -66,6 +66,12 @@ void packFields(Json& object, const void* record, const Field* fields, size_t co
             else member = static_cast<uint32_t>(value);
             break;
         case Kind::Unsigned: member = static_cast<uint32_t>(value); break;
+        case Kind::Real: {
+            float real;
+            memcpy(&real, at, sizeof real);
+            member = static_cast<double>(real);
+            break;
+        }
         }
     }
 }
@@ -84,8 +90,29 @@ void parseFields(const Json& object, void* record, const Field* fields, size_t c
         case Kind::NonZero: writeUnsigned(at, f.width, jsonread::toBool(member) ? 1 : 0); break;
         case Kind::Number: writeUnsigned(at, f.width, static_cast<uint32_t>(jsonread::toInt(member))); break;
         case Kind::Unsigned: writeUnsigned(at, f.width, jsonread::toUInt(member)); break;
+        case Kind::Real: {
+            const float real = jsonread::toFloat(member);
+            memcpy(at, &real, sizeof real);
+            break;
+        }
         }
     }
+}
+
+bool readF5(const void* buffer, int size, Json& root)
+{
+    if (!buffer || size <= 0) return false;
+    const char* text = static_cast<const char*>(buffer);
+    const size_t length = strnlen(text, static_cast<size_t>(size));
+    return length < static_cast<size_t>(size) && DuzADE::Json::ReadText(text, length, root);
+}
+
+int writeF5(const PROTOCOL_FIX_INFO& info, const Json& root)
+{
+    const std::string merged = DuzADE::Json::WriteText(root);
+    if (!info.lpOutBuffer || merged.size() + 1 > static_cast<size_t>(info.dwOutBufferSize)) return kRefused;
+    memcpy(info.lpOutBuffer, merged.c_str(), merged.size() + 1);
+    return kDone;
 }
 
 int indexOf(const char* const* names, int count, const std::string& name, bool ignoreCase)

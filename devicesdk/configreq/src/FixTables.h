@@ -83,7 +83,8 @@ enum class Kind {
     Flag,    // read: true when the field is 1; write: 1 or 0
     NonZero, // read: true when the field is not 0; write: 1 or 0
     Number,  // read: the field's value; write: a signed integer cut to the width
-    Unsigned // read: the field's value; write: an unsigned integer cut to the width
+    Unsigned, // read: the field's value; write: an unsigned integer cut to the width
+    Real      // a float32 field: read and written as a real number
 };
 
 struct Field {
@@ -109,6 +110,13 @@ void parseFields(const Json& object, void* record, const Field (&fields)[N])
 {
     parseFields(object, record, fields, N);
 }
+
+// The older protocol's text in a caller's buffer: false unless it ends
+// inside the buffer and is JSON.
+bool readF5(const void* buffer, int size, Json& root);
+// The merged text back into the caller's buffer with its terminator; the
+// buffer is left as it was when the text does not fit.
+int writeF5(const PROTOCOL_FIX_INFO& info, const Json& root);
 
 // Index of `name` in a list of names (exactly, or ignoring case), or -1.
 int indexOf(const char* const* names, int count, const std::string& name, bool ignoreCase);

@@ -30,15 +30,6 @@ const struct {
 } kF5Copied[] = {{"En", "Enable"}, {"Address", "Address"}, {"Password", "Password"}, {"UserName", "UserName"},
                  {"Directory", "Directory"}};
 
-// A text of the older protocol that ends inside its buffer.
-bool readF5(const void* buffer, int size, Json& root)
-{
-    if (!buffer || size <= 0) return false;
-    const char* text = static_cast<const char*>(buffer);
-    const size_t length = strnlen(text, static_cast<size_t>(size));
-    return length < static_cast<size_t>(size) && DuzADE::Json::ReadText(text, length, root);
-}
-
 int packF5(const Context& context, Json& table)
 {
     Json root;
@@ -73,10 +64,7 @@ int parseF5(const Context& context, const Json& table)
         if (object && present(entry, "FileLength")) nas["FileLen"] = entry["FileLength"];
         if (object && present(entry, "Interval")) nas["Interval"] = entry["Interval"];
     }
-    const std::string merged = DuzADE::Json::WriteText(root);
-    if (merged.size() + 1 > static_cast<size_t>(info.dwOutBufferSize)) return kRefused;
-    memcpy(info.lpOutBuffer, merged.c_str(), merged.size() + 1);
-    return kDone;
+    return writeF5(info, root);
 }
 
 } // namespace

@@ -17,15 +17,12 @@ struct NameRow {
 };
 
 #define ROW(name, converter) {name, fix::Packet_##converter, fix::Parse_##converter}
-// Tables whose converters this build does not hold yet: the name is known
-// and the conversion refused.
-#define LATER(name) {name, nullptr, nullptr}
 
 // Every configuration the adapter knows, matched in this order without
 // regard to case.
 const NameRow kNames[] = {
     ROW("NAS", NAS),
-    LATER("Encode"),
+    ROW("Encode", Encode),
     ROW("Network", NetWork),
     ROW("Network_DNS", NetWork_DNS),
     ROW("RTSP", RTSP),
@@ -33,54 +30,53 @@ const NameRow kNames[] = {
     ROW("AccessFilter", IpFilter),
     ROW("Email", Email),
     ROW("AlarmServer", AlarmServer),
-    LATER("Alarm"),
-    LATER("NetAlarm"),
-    LATER("StorageNotExist"),
-    LATER("StorageLowSpace"),
-    LATER("StorageFailure"),
-    LATER("NetAbort"),
-    LATER("IPConflict"),
-    LATER("MacConflict"),
+    ROW("Alarm", Alarm),
+    ROW("NetAlarm", NetAlarm),
+    ROW("StorageNotExist", StorageNotExist),
+    ROW("StorageLowSpace", StorageLowSpace),
+    ROW("StorageFailure", StorageFailure),
+    ROW("NetAbort", NetAbort),
+    ROW("IPConflict", IPConflict),
+    ROW("MacConflict", MacConflict),
     ROW("Locales", Locales),
     ROW("Language", Language),
     ROW("NTP", NTP),
     ROW("RemoteDevice", RemoteDevice),
     ROW("AutoMaintain", AutoMaintain),
-    LATER("ChannelTitle"),
-    LATER("StorageGlobal"),
+    ROW("ChannelTitle", ChannelTitle),
+    ROW("StorageGlobal", StorageGlobal),
     ROW("General", General),
-    LATER("MediaGlobal"),
-    LATER("VideoColor"),
-    LATER("Ptz"),
-    LATER("Record"),
-    LATER("RecordSource"),
-    LATER("LossDetect"),
-    LATER("MotionDetect"),
-    LATER("BlindDetect"),
-    LATER("HealthMail"),
-    LATER("VideoStandard"),
+    ROW("MediaGlobal", MediaGlobal),
+    ROW("VideoColor", VideoColor),
+    ROW("Ptz", Ptz),
+    ROW("Record", Record),
+    ROW("RecordSource", RecordSource),
+    ROW("LossDetect", LossDetect),
+    ROW("MotionDetect", MotionDetect),
+    ROW("BlindDetect", BlindDetect),
+    ROW("HealthMail", HealthMail),
+    ROW("VideoStandard", VideoStandard),
     ROW("DVRIP_NET", DVRIP_NET),
     ROW("DVRIP_REGISTER", DVRIP_REGISTER),
     ROW("DVRIP_TRANS", DVRIP_StreamPolicy),
     ROW("PPPoE", PPPoE),
-    LATER("VideoWidget"),
-    LATER("VideoWidget_OSD"),
-    LATER("VideoWidget_COVER"),
-    LATER("VideoWidget_CHANNEL"),
-    LATER("VideoWaterMark"),
-    LATER("StorageGroup"),
+    ROW("VideoWidget", VideoWidget),
+    ROW("VideoWidget_OSD", VideoWidget_OSD),
+    ROW("VideoWidget_COVER", VideoWidget_COVER),
+    ROW("VideoWidget_CHANNEL", VideoWidget_CHANNEL),
+    ROW("VideoWaterMark", VideoWaterMark),
+    ROW("StorageGroup", StorageGroup),
     ROW("Comm", Comm),
     ROW("Web", Web),
-    LATER("RemoteStorageLimit"),
+    ROW("RemoteStorageLimit", RemoteStorageLimit),
     ROW("Multicast", Mulitcast),
-    LATER("VideoInOptions"),
+    ROW("VideoInOptions", VideoInOptions),
     ROW("IPv6", IPv6),
     ROW("WLan", Wlan),
 };
 static_assert(sizeof kNames / sizeof kNames[0] == 52, "the adapter knows 52 configurations");
 
 #undef ROW
-#undef LATER
 
 const NameRow* findName(const char* name)
 {
@@ -109,7 +105,7 @@ char* CReqConfigProtocolFix::Serialize(int& len)
     fix::Json& table = reply["params"]["table"];
     int result = 0;
     if (const NameRow* row = findName(m_info.szCommand))
-        result = row->read ? row->read(Context{m_info}, table) : fix::kRefused;
+        result = row->read(Context{m_info}, table);
     reply["result"] = result > 0;
     reply["channel"] = m_info.nChannelID;
     reply["id"] = static_cast<unsigned int>(m_nRequestId);
@@ -125,7 +121,7 @@ int CReqConfigProtocolFix::Deserialize(const char* text, int)
     if (!DuzADE::Json::ReadText(text, strlen(text), table)) return 0;
     const NameRow* row = findName(m_info.szCommand);
     if (!row) return 0;
-    return row->write ? row->write(Context{m_info}, table) : fix::kRefused;
+    return row->write(Context{m_info}, table);
 }
 
 const char* fix::tableName(size_t index)

@@ -1,6 +1,7 @@
 // "Locales", "Language", "General", "AutoMaintain" and "Comm". "Locales" and
 // "General" each join two records: the first pass converts the first record,
 // the second adds the other record's members to the first pass's table.
+#include "SerialLine.h"
 #include "TableConverters.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
@@ -19,10 +20,6 @@ static_assert(sizeof kLanguages / sizeof kLanguages[0] == 38, "the device's lang
 
 const char* const kDatePatterns[] = {"yyyy-MM-dd", "MM-dd-yyyy", "dd-MM-yyyy"};
 
-const int kBaudRates[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-const int kFastestBaud = 9;
-const char* const kParities[] = {"None", "Odd", "Even", "Mark", "Space"};
-const char* const kStopBits[] = {"1", "1.5", "2"};
 const int kMaxPorts = 16;
 const int kProtocolNames = 10;
 
@@ -207,11 +204,7 @@ int Packet_Comm(const Context& context, Json& table)
     for (int i = 0; i < count; ++i) {
         const QX_COMM_PROP& port = comm->stComms[i];
         Json& element = table.subscript(i);
-        Json& attribute = element["Attribute"];
-        attribute.subscript(0) = kBaudRates[port.byBaudRate <= kFastestBaud ? port.byBaudRate : kFastestBaud];
-        attribute.subscript(1) = port.byDataBit + 5;
-        attribute.subscript(2) = port.byParity < 5 ? kParities[port.byParity] : kParities[0];
-        if (port.byStopBit < 3) attribute.subscript(3) = kStopBits[port.byStopBit];
+        packAttribute(element["Attribute"], port);
         // An index past the structure's names names no protocol.
         if (port.byProtocol < kProtocolNames) putText(element["ProtocolName"], comm->szProtocolName[port.byProtocol]);
         else element["ProtocolName"] = "";
@@ -231,26 +224,10 @@ int Parse_Comm(const Context& context, const Json& table)
         const Json& element = table.subscript(i);
         QX_COMM_PROP& port = comm->stComms[i];
         const Json& attribute = element["Attribute"];
-        if (!attribute.isNull()) {
-            int code = kFastestBaud;
-            for (int c = 0; c <= kFastestBaud; ++c)
-                if (kBaudRates[c] == jsonread::toInt(attribute.subscript(0))) code = c;
-            port.byBaudRate = static_cast<uint8_t>(code);
-            port.byDataBit = static_cast<uint8_t>(jsonread::toInt(attribute.subscript(1)) - 5);
-            const int parity = indexOf(kParities, 5, text(attribute.subscript(2)), false);
-            if (parity >= 0) port.byParity = static_cast<uint8_t>(parity);
-            const int stop = indexOf(kStopBits, 3, text(attribute.subscript(3)), false);
-            if (stop >= 0) port.byStopBit = static_cast<uint8_t>(stop);
-        }
+        if (!attribute.isNull()) parseAttribute(attribute, port);
         if (!present(element, "ProtocolName")) continue;
-        const std::string name = text(element["ProtocolName"]);
-        for (int n = 0; n < names; ++n) {
-            const char* protocol = comm->szProtocolName[n];
-            if (sameText(name, std::string(protocol, strnlen(protocol, 16)).c_str())) {
-                port.byProtocol = static_cast<uint8_t>(n);
-                break;
-            }
-        }
+        const int slot = protocolSlot(comm->szProtocolName, names, text(element["ProtocolName"]));
+        if (slot >= 0) port.byProtocol = static_cast<uint8_t>(slot);
     }
     return kDone;
 }

@@ -35,6 +35,41 @@ FIX_TABLE(Language)
 FIX_TABLE(General)
 FIX_TABLE(AutoMaintain)
 FIX_TABLE(Comm)
+// Alarm and detection tables.
+FIX_TABLE(Alarm)
+FIX_TABLE(NetAlarm)
+FIX_TABLE(StorageNotExist)
+FIX_TABLE(StorageLowSpace)
+FIX_TABLE(StorageFailure)
+FIX_TABLE(NetAbort)
+FIX_TABLE(IPConflict)
+FIX_TABLE(MacConflict)
+FIX_TABLE(LossDetect)
+FIX_TABLE(MotionDetect)
+FIX_TABLE(BlindDetect)
+FIX_TABLE(HealthMail)
+// Encode table.
+FIX_TABLE(Encode)
+// Video colour, overlay and watermark tables.
+FIX_TABLE(VideoColor)
+FIX_TABLE(VideoWidget)
+FIX_TABLE(VideoWidget_CHANNEL)
+FIX_TABLE(VideoWidget_COVER)
+FIX_TABLE(VideoWidget_OSD)
+FIX_TABLE(VideoWaterMark)
+// Video-input, video standard, channel title and media tables.
+FIX_TABLE(VideoInOptions)
+FIX_TABLE(VideoStandard)
+FIX_TABLE(ChannelTitle)
+FIX_TABLE(MediaGlobal)
+// PTZ table.
+FIX_TABLE(Ptz)
+// Record and storage tables.
+FIX_TABLE(Record)
+FIX_TABLE(RecordSource)
+FIX_TABLE(StorageGlobal)
+FIX_TABLE(StorageGroup)
+FIX_TABLE(RemoteStorageLimit)
 
 #undef FIX_TABLE
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ReqConfigProtocolFix.h"
@@ -39,6 +42,37 @@ PROTOCOL_FIX_INFO binaryWrite(const char* name, Record& record)
     return info;
 }
 
+// The older text protocol's read: the device's text is the adapter's input.
+inline PROTOCOL_FIX_INFO olderTextRead(const char* name, const std::string& device, int channel = 0)
+{
+    PROTOCOL_FIX_INFO info{};
+    info.nType = CReqConfigProtocolFix::kF5;
+    info.szCommand = name;
+    info.nChannelID = channel;
+    info.lpInBuffer = const_cast<char*>(device.c_str());
+    info.dwInBufferSize = static_cast<int>(device.size() + 1);
+    return info;
+}
+
+inline int deserialize(const PROTOCOL_FIX_INFO& info, const std::string& table, int len = -1);
+
+// The device's text, in a buffer of `room` bytes, merged with `table`: the
+// adapter's result and the buffer's text afterwards.
+inline std::pair<int, std::string> olderTextMerged(const char* name, const std::string& device, const std::string& table,
+                                                   size_t room = 16384, int channel = 0)
+{
+    std::vector<char> buffer(room > device.size() ? room : device.size() + 1, '\0');
+    memcpy(buffer.data(), device.c_str(), device.size());
+    PROTOCOL_FIX_INFO info{};
+    info.nType = CReqConfigProtocolFix::kF5;
+    info.szCommand = name;
+    info.nChannelID = channel;
+    info.lpOutBuffer = buffer.data();
+    info.dwOutBufferSize = static_cast<int>(room);
+    const int result = deserialize(info, table);
+    return {result, std::string(buffer.data(), strnlen(buffer.data(), buffer.size()))};
+}
+
 inline std::string serializeText(const PROTOCOL_FIX_INFO& info)
 {
     CReqConfigProtocolFix adapter;
@@ -48,7 +82,7 @@ inline std::string serializeText(const PROTOCOL_FIX_INFO& info)
     return text ? std::string(text, static_cast<size_t>(len)) : std::string("(null)");
 }
 
-inline int deserialize(const PROTOCOL_FIX_INFO& info, const std::string& table, int len = -1)
+inline int deserialize(const PROTOCOL_FIX_INFO& info, const std::string& table, int len)
 {
     CReqConfigProtocolFix adapter;
     adapter.SetRequestInfo(info);
@@ -106,4 +140,19 @@ template <size_t N>
 void setText(char (&field)[N], const char* text)
 {
     snprintf(field, N, "%s", text);
+}
+
+// The departures of an event handler's table from its record: channel and
+// flag bytes other than 0 and 1, link types without a name, a link's value
+// without a link, an attachment type without a name.
+inline void carryableHandler(QX_MSG_HANDLE_EX& h)
+{
+    for (uint8_t* a : {h.byAlarmOutChannels, h.byRecordChannels, h.bySnapshotChannels, h.byTourChannels})
+        for (int n = 0; n < 32; ++n) a[n] &= 1;
+    for (QX_PTZ_LINK& link : h.stPtzLink) {
+        link.iType = static_cast<int32_t>(static_cast<uint32_t>(link.iType) % 4);
+        if (link.iType == 0) link.iValue = 0;
+    }
+    for (uint8_t* flag : {&h.byMessageEnable, &h.byLogEnable, &h.byMmsEnable, &h.byMatrixEnable}) *flag &= 1;
+    h.byMailAttachmentType &= 1;
 }

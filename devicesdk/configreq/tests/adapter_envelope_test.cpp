@@ -21,17 +21,24 @@ TEST(AdapterEnvelope, UnknownNameStillAnswersWithAFalseResult)
     EXPECT_EQ(adapter.Deserialize(nullptr, 0), 0);
 }
 
-TEST(AdapterEnvelope, NamesMatchWithoutCaseAndTheLaterTablesRefuse)
+TEST(AdapterEnvelope, NamesMatchWithoutCaseAndModesATableLacksRefuse)
 {
     QXDEV_RTSP_CFG rtsp{};
     rtsp.wPort = 554;
     const std::string reply = serializeText(binaryRead("rtsp", rtsp, 3));
     EXPECT_TRUE(jqTrue(reply, ".result == true and .channel == 3 and .params.table.Port == 554")) << reply;
 
-    // Known names whose tables this build does not convert yet.
-    for (const char* name : {"Encode", "Record", "VideoColor", "Ptz", "VideoInOptions"}) {
-        char record[8192] = {};
+    // Names that live in the older text only, or in binary records only.
+    const struct {
+        const char* name;
+        int mode;
+    } lacking[] = {{"VideoWidget", 0}, {"HealthMail", 0}, {"StorageGlobal", 1}, {"VideoInOptions", 1},
+                   {"VideoWidget_OSD", 1}, {"ChannelTitle", 2}};
+    for (const auto& l : lacking) {
+        const char* name = l.name;
+        char record[8192] = "{}";
         PROTOCOL_FIX_INFO info = binaryReadRaw(name, record, sizeof record);
+        info.nType = l.mode;
         EXPECT_TRUE(jqTrue(serializeText(info), ".result == false and .params.table == null")) << name;
         info.lpOutBuffer = record;
         info.dwOutBufferSize = sizeof record;

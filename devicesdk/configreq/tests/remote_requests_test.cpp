@@ -86,7 +86,8 @@ TEST(RemoteRequests, RemoteDevicesTableAndEntryCodec)
     EXPECT_EQ(copy.nHint, 1);
     EXPECT_NE(copy.pVideoInputs, get.m_lstDevices.front().pVideoInputs);
     EXPECT_EQ(memcmp(copy.pVideoInputs, get.m_lstDevices.front().pVideoInputs, 2 * sizeof(QXVideoInput)), 0);
-    copy = copy;
+    const QXRemoteDevice& self = copy; // assigned to itself, it keeps its inputs
+    copy = self;
     EXPECT_EQ(copy.nVideoInputCount, 2);
 
     DuzADE::Json::Value entry;

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 struct QXDEV_SYSTEM_ATTR_CFG {
-    uint8_t reserved0[200];
+    uint8_t reserved0[198];
+    uint8_t byOverWrite; // 1: full storage is overwritten
+    uint8_t byPacketLength; // of recordings
     uint8_t byDSTEnable;
     uint8_t reserved1;
     uint16_t wDevNo;
@@ -17,7 +19,8 @@ struct QXDEV_SYSTEM_ATTR_CFG {
     uint8_t byLanguage;
     uint8_t reserved3[3];
 };
-static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&
+static_assert(sizeof(QXDEV_SYSTEM_ATTR_CFG) == 212 && offsetof(QXDEV_SYSTEM_ATTR_CFG, byOverWrite) == 198 &&
+                  offsetof(QXDEV_SYSTEM_ATTR_CFG, wDevNo) == 202 &&
                   offsetof(QXDEV_SYSTEM_ATTR_CFG, byDateFormat) == 205 &&
                   offsetof(QXDEV_SYSTEM_ATTR_CFG, byLanguage) == 208,
               "system attribute record");
@@ -54,9 +57,10 @@ struct QXDEV_AUTOMT_CFG {
     uint32_t dwSize;
     uint8_t byAutoRebootDay; // 0 none, 1 every day, 2..8 one week day
     uint8_t byAutoRebootTime;
-    uint8_t reserved[14];
+    uint8_t byFileHoldTime;
+    uint8_t reserved[13];
 };
-static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20, "maintenance record");
+static_assert(sizeof(QXDEV_AUTOMT_CFG) == 20 && offsetof(QXDEV_AUTOMT_CFG, byFileHoldTime) == 6, "maintenance record");
 
 // One serial port: data bits minus 5 and the codes of its other settings.
 struct QX_COMM_PROP {
@@ -69,12 +73,34 @@ struct QX_COMM_PROP {
 };
 static_assert(sizeof(QX_COMM_PROP) == 8, "serial port entry");
 
+// The PTZ decoder of one channel: its serial line as a port's, its protocol,
+// bus address and number in the video matrix.
+struct QX_DECODER_PROP {
+    uint8_t byDataBit;
+    uint8_t byStopBit;
+    uint8_t byParity;
+    uint8_t byBaudRate;
+    uint8_t byProtocol; // index into the decoder protocol names
+    uint8_t reserved;
+    uint8_t byAddress;
+    uint8_t byMartixID;
+};
+static_assert(sizeof(QX_DECODER_PROP) == 8, "decoder entry");
+
+const int QX_DECODER_PROTOCOLS = 100;
+const int QX_DECODERS = 16;
+
+// The serial ports and the PTZ decoders.
 struct QXDEV_COMM_CFG_EX {
-    uint8_t reserved[1736];
+    uint32_t dwSize;
+    int32_t dwDecProListNum;
+    char DecProName[QX_DECODER_PROTOCOLS][16];
+    QX_DECODER_PROP stDecoder[QX_DECODERS];
     int32_t dwProtocolNum;
     char szProtocolName[10][16];
     uint32_t dwCommNum;
     QX_COMM_PROP stComms[16];
 };
-static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
+static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, stDecoder) == 1608 &&
+                  offsetof(QXDEV_COMM_CFG_EX, dwProtocolNum) == 1736 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
               "serial port record");

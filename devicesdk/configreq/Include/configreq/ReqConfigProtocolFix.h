@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "config/LegacyTimeSection.h"
 #include "rpc/Request.h"
 
 struct QXDEV_TRANSFER_STRATEGY_CFG;
+struct QX_MSG_HANDLE;
+struct QX_MSG_HANDLE_EX;
 
 struct PROTOCOL_FIX_INFO {
     int nType;              // 0 binary records, 1 the older text protocol
@@ -21,18 +24,6 @@ struct PROTOCOL_FIX_INFO {
     int nVideoStandard;     // 0 PAL, 1 NTSC
     int nMergeStep;         // 0 first pass, 1 second pass of a two-pass table
     const char* szMergeJson; // the first pass's reply, read by the second
-};
-
-// One record of a time section: enable (or a record-type mask) and the
-// begin and end times.
-struct tagQX_TSECT {
-    int iEnable;
-    int iBeginHour;
-    int iBeginMin;
-    int iBeginSec;
-    int iEndHour;
-    int iEndMin;
-    int iEndSec;
 };
 
 class CReqConfigProtocolFix : public CRequest {
@@ -79,6 +70,19 @@ public:
     static std::string ConvertWhiteBalanceToString(unsigned char index);
     static unsigned char ConvertSignalFormatToByte(const std::string& name);
     static std::string ConvertSignalFormatToString(unsigned char index);
+
+    // The event handler of the alarm and detection tables between its JSON
+    // form, the long binary record and the older text protocol's object.
+    // Binary: fields the JSON leaves out keep the caller's values; a null
+    // record does nothing. F5: the device's object is updated in place and
+    // its arrays never grow.
+    static void Parse_EventHandler_Binary(DuzADE::Json::Value& handler, QX_MSG_HANDLE_EX* out);
+    static void Packet_EventHandler_Binary(DuzADE::Json::Value& handler, QX_MSG_HANDLE_EX* in);
+    static void Parse_EventHandler_F5(const DuzADE::Json::Value& handler, DuzADE::Json::Value& f5);
+    static void Packet_EventHandler_F5(DuzADE::Json::Value& handler, const DuzADE::Json::Value& f5);
+    // Between the long and the short record: the first 16 channels, no PTZ links.
+    static void Binary_HandleExToHandle(const QX_MSG_HANDLE_EX& from, QX_MSG_HANDLE& to);
+    static void Binary_HandleToHandleEx(const QX_MSG_HANDLE& from, QX_MSG_HANDLE_EX& to);
 
 private:
     PROTOCOL_FIX_INFO m_info{};

@@ -1,7 +1,13 @@
 // One object of every legacy record and of the caller's records of the
 // general and secure configuration requests, so that their layouts are in
 // this object's debug information for pahole to read back.
+#include "config/LegacyAlarmStructures.h"
+#include "config/LegacyCameraStructures.h"
+#include "config/LegacyEncodeStructures.h"
+#include "config/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
+#include "config/LegacyOverlayStructures.h"
+#include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ConfigRequestTypes.h"
 #include "configreq/SecureConfigTypes.h"
@@ -35,3 +41,19 @@ tagNET_NAS_INFO layoutSecureNas;
 tagNET_PPPOE_INFO layoutSecurePppoe;
 tagNET_EMAIL_INFO layoutSecureEmail;
 tagNET_DDNS_INFO layoutSecureDdns;
+QX_MSG_HANDLE_EX layoutHandlerLong;
+QX_MSG_HANDLE layoutHandlerShort;
+QX_ALARMIN_CFG_EX layoutAlarmInput;
+QX_DISK_ALARM_CFG_EX layoutDiskAlarms;
+QX_NETBROKEN_ALARM_CFG_EX layoutNetAbort;
+__ALARM_IP_COLLISION_CFG layoutIpCollision;
+__ALARM_MAC_COLLISION_CFG layoutMacCollision;
+QX_VIDEO_LOST_CFG_EX layoutVideoLoss;
+QX_BLIND_CFG_EX layoutBlind;
+QX_MOTION_DETECT_CFG_EX layoutMotion;
+QXDEV_RECORD_CFG layoutRecord;
+QX_ENCODE_BUFFER layoutEncode;
+__QXDEV_VIDEOCOVER_CFG layoutCovers;
+QX_DVR_VIDEOOSD_CFG layoutCustomTitles;
+__QXDEV_WATERMAKE_CFG layoutWatermark;
+__QXDEV_CAMERA_CFG layoutCamera;

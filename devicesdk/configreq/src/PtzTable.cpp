@@ -1,0 +1,116 @@
+// "Ptz": the PTZ decoder of one channel, from the decoder part of the serial
+// port record (the channel chosen by the request) or the older text's "Ptz"
+// object with its protocol list.
+#include "SerialLine.h"
+#include "TableConverters.h"
+#include "config/LegacySystemStructures.h"
+
+namespace fix {
+
+namespace {
+
+const int kNoChannel = -1;
+
+bool decoderChannel(int channel)
+{
+    return channel >= 0 && channel < QX_DECODERS;
+}
+
+// Protocol names the record holds: no more than its slots, whatever its count says.
+int protocolCount(const QXDEV_COMM_CFG_EX& comm)
+{
+    const int count = comm.dwDecProListNum;
+    return count < 0 ? 0 : count < QX_DECODER_PROTOCOLS ? count : QX_DECODER_PROTOCOLS;
+}
+
+int packF5(const Context& context, Json& table)
+{
+    const PROTOCOL_FIX_INFO& info = context.info;
+    Json root;
+    if (!readF5(info.lpInBuffer, info.dwInBufferSize, root) || info.nChannelID == kNoChannel) return kRefused;
+    const Json& ptz = root["Ptz"];
+    const Json& names = ptz["DecProName"];
+    if (names.isArray() && present(ptz, "ProName"))
+        table["ProtocolName"] = names[jsonread::toInt(ptz["ProName"])]["name"];
+    if (present(ptz, "Address")) table["Address"] = ptz["Address"];
+    if (present(ptz, "MartixID")) table["NumberInMatrixs"] = ptz["MartixID"];
+    Json& attribute = table["Attribute"];
+    if (present(ptz, "BaudBase")) attribute.subscript(0) = baudRate(jsonread::toInt(ptz["BaudBase"]));
+    if (present(ptz, "DataBits")) attribute.subscript(1) = jsonread::toInt(ptz["DataBits"]) + 5;
+    if (present(ptz, "StopBits"))
+        if (const char* stop = stopBitsText(jsonread::toInt(ptz["StopBits"]))) attribute.subscript(3) = stop;
+    if (present(ptz, "Parity")) attribute.subscript(2) = parityName(jsonread::toInt(ptz["Parity"]));
+    if (attribute.isNull()) table.removeMember("Attribute");
+    return kDone;
+}
+
+int parseF5(const Context& context, const Json& table)
+{
+    const PROTOCOL_FIX_INFO& info = context.info;
+    Json root;
+    if (!readF5(info.lpOutBuffer, info.dwOutBufferSize, root)) return kRefused;
+    if (table.isObject()) {
+        if (info.nChannelID == kNoChannel) return kRefused;
+        Json& ptz = root["Ptz"];
+        if (present(table, "Address")) ptz["Address"] = table["Address"];
+        if (present(table, "NumberInMatrixs")) ptz["MartixID"] = table["NumberInMatrixs"];
+        const Json& attribute = table["Attribute"];
+        if (!attribute.isNull()) {
+            ptz["BaudBase"] = baudCode(jsonread::toInt(attribute.subscript(0)));
+            ptz["DataBits"] = jsonread::toInt(attribute.subscript(1)) - 5;
+            const int parity = parityCode(text(attribute.subscript(2)));
+            if (parity >= 0) ptz["Parity"] = parity;
+            const int stop = stopBitsCode(text(attribute.subscript(3)));
+            if (stop >= 0) ptz["StopBits"] = stop;
+        }
+        const Json& names = ptz["DecProName"];
+        if (present(table, "ProtocolName") && names.isArray()) {
+            const std::string wanted = text(table["ProtocolName"]);
+            for (::Json::ArrayIndex i = 0; i < names.size(); ++i)
+                if (sameText(wanted, text(names[i]["name"]).c_str())) {
+                    ptz["ProName"] = i;
+                    break;
+                }
+        }
+    }
+    return writeF5(info, root);
+}
+
+} // namespace
+
+int Packet_Ptz(const Context& context, Json& table)
+{
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return packF5(context, table);
+    const QXDEV_COMM_CFG_EX* comm = context.source<QXDEV_COMM_CFG_EX>();
+    if (!comm || !decoderChannel(context.info.nChannelID)) return kRefused;
+    const QX_DECODER_PROP& decoder = comm->stDecoder[context.info.nChannelID];
+    table["Address"] = decoder.byAddress;
+    table["NumberInMatrixs"] = decoder.byMartixID;
+    packAttribute(table["Attribute"], decoder);
+    // A slot past the record's names names no protocol.
+    if (decoder.byProtocol < QX_DECODER_PROTOCOLS) putText(table["ProtocolName"], comm->DecProName[decoder.byProtocol]);
+    else table["ProtocolName"] = "";
+    return kDone;
+}
+
+int Parse_Ptz(const Context& context, const Json& table)
+{
+    if (context.info.nType == CReqConfigProtocolFix::kF5) return parseF5(context, table);
+    QXDEV_COMM_CFG_EX* comm = context.target<QXDEV_COMM_CFG_EX>();
+    if (!comm) return kRefused;
+    if (!table.isObject()) return kDone;
+    if (!decoderChannel(context.info.nChannelID)) return kRefused;
+    QX_DECODER_PROP& decoder = comm->stDecoder[context.info.nChannelID];
+    if (present(table, "Address")) decoder.byAddress = static_cast<uint8_t>(jsonread::toInt(table["Address"]));
+    if (present(table, "NumberInMatrixs"))
+        decoder.byMartixID = static_cast<uint8_t>(jsonread::toInt(table["NumberInMatrixs"]));
+    const Json& attribute = table["Attribute"];
+    if (!attribute.isNull()) parseAttribute(attribute, decoder);
+    if (present(table, "ProtocolName")) {
+        const int slot = protocolSlot(comm->DecProName, protocolCount(*comm), text(table["ProtocolName"]));
+        if (slot >= 0) decoder.byProtocol = static_cast<uint8_t>(slot);
+    }
+    return kDone;
+}
+
+} // namespace fix
