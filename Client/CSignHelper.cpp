@@ -32,6 +32,8 @@ CSignHelper* CSignHelper::GetInstance() {
 
 QString CSignHelper::CreateNonce(int n) {
     QString nonce;
+    if (n > kLongestNonce)
+        return nonce;
     // A generator seeded by the time of day repeats across processes; the
     // system's source does not. Bytes of 248 and above are skipped so every
     // character is equally likely.

@@ -7,7 +7,11 @@ class CSignHelper {
 public:
     static CSignHelper* GetInstance();
 
-    // n characters of [a-zA-Z1-90] from the system's cryptographic source.
+    // A nonce the page can use; a length in the billions would exhaust memory.
+    static constexpr int kLongestNonce = 4096;
+
+    // n characters of [a-zA-Z1-90] from the system's cryptographic source;
+    // the empty text for n <= 0 or n > kLongestNonce.
     QString CreateNonce(int n);
     QString Md5HexUpper(const char* text);
     QString Sha1Base64(const char* text);

@@ -8,9 +8,6 @@ using namespace MainFrameArgs;
 
 namespace {
 
-// A nonce the page can use; a length in the billions would exhaust memory.
-constexpr int kLongestNonce = 4096;
-
 QByteArray utf8(const Json::Value& root, const char* name) {
     return CommandJson::text(root, name).toUtf8();
 }
@@ -22,8 +19,7 @@ MainFrameCommandTable MainFrameCommandFamilies::Sign() {
         {"createNonce",
          [](QMainFrame& f, const QString& p, QString& r) {
              r = answer(f, p, "createNonce", {{"len", Kind::Text}}, CommandJson::kFailed, "", [](J root) {
-                 const int n = number(text(root, "len"));
-                 return n > kLongestNonce ? QString() : CSignHelper::GetInstance()->CreateNonce(n);
+                 return CSignHelper::GetInstance()->CreateNonce(number(text(root, "len")));
              });
          },
          false},

@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -28,6 +30,13 @@ QString signing(const QString& params, Sign sign) {
 
 QByteArray utf8(const Json::Value& p, const char* name) {
     return CommandJson::text(p, name).toUtf8();
+}
+
+// The count's leading decimal digits, as atoi reads them, held to int's range
+// (atoi's result past it is undefined).
+int leadingCount(const QByteArray& text) {
+    const long n = std::strtol(text.constData(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ const QWebDialog::Command QWebDialog::kCommands[] = {
     {"createNonce",
      [](QWebDialog&, const QString& p, QString& r) {
          r = signing(p, [](const Json::Value& v) {
-             return CSignHelper::GetInstance()->CreateNonce(std::atoi(utf8(v, "len").constData()));
+             return CSignHelper::GetInstance()->CreateNonce(leadingCount(utf8(v, "len")));
          });
      }},
     {"dmsRequestSign",

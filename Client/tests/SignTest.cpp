@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <cctype>
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,10 @@ TEST(SignHelperTest, NoncesComeFromTheAlphabetAndDoNotRepeat) {
     CSignHelper* sign = CSignHelper::GetInstance();
     EXPECT_EQ(sign->CreateNonce(0), "");
     EXPECT_EQ(sign->CreateNonce(-3), "");
+    // Past the longest nonce a page can use: empty, not gigabytes.
+    EXPECT_EQ(sign->CreateNonce(CSignHelper::kLongestNonce).size(), CSignHelper::kLongestNonce);
+    EXPECT_EQ(sign->CreateNonce(CSignHelper::kLongestNonce + 1), "");
+    EXPECT_EQ(sign->CreateNonce(INT_MAX), "");
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
         const QString nonce = sign->CreateNonce(8);

@@ -109,6 +109,8 @@ TEST_F(WebDialogCommandsTest, SigningAgreesWithOpenssl) {
         {"createNonce", "{\"len\": \"0\"}", ""},
         {"createNonce", "{\"len\": \"x\"}", ""},
         {"createNonce", "{\"len\": 8}", ""},  // a number is not the text the page sends
+        {"createNonce", "{\"len\": \"4097\"}", ""},                   // longer than a page can use
+        {"createNonce", "{\"len\": \"0088888888888881250u\"}", ""},  // beyond int
         {"createNonce", "[", "{\"result\" : \"failed\"}"},
     });
     const std::string nonce = ask("createNonce", "{\"len\": \"12\"}");
