@@ -134,6 +134,14 @@ public:
         });
         return at;
     }
+    // Moves the visible window titled "quentor" of `size` to (x, y) of the
+    // screen; its new place as `windowAt` gives it.
+    std::string moveWindow(const std::string& size, int x, int y) {
+        runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
+                   "grep -q 'Geometry: " + size + "$' && xdotool windowmove --sync $w " + std::to_string(x) + " " +
+                   std::to_string(y) + "; done; true");
+        return windowAt(size);
+    }
     void click(const std::string& window, const char* offset) {
         std::istringstream a(window), b(offset);
         int x, y, dx, dy;
