@@ -150,7 +150,8 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
 
     // The window's first size, 1022x670, holds the whole page: the three
     // devices' lines below the buttons, the log strip under the grid, and
-    // the title bar's pictures (its close button is a red dot).
+    // the title bar's pictures (its close button is a red dot, its message
+    // and settings buttons grey line drawings).
     const std::string screen = state + "/../window.png";
     runCommand("import -window root " + screen);
     const std::string devices = windowPart(screen, main, 10, 60 + 370, 332, 670 - 60 - 370, state + "/../devices.png");
@@ -161,6 +162,8 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
     EXPECT_GE(textLines(strip), 2) << "see " << screen;
     const std::string title = windowPart(screen, main, 0, 0, 120, 30, state + "/../title.png");
     EXPECT_GT(colourCount(title, "#ff5f57"), 40) << "see " << screen;
+    const std::string buttons = windowPart(screen, main, 925, 10, 85, 40, state + "/../buttons.png");
+    EXPECT_GT(colourCount(buttons, "#59606e"), 100) << "see " << screen;
 
     // A snapshot's notice, then a talk's start and end notices: each leaves
     // the window to the video again after its 2 s (a talk's a second after
