@@ -5,6 +5,20 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// `event` as one of `type` for `target`. Sent, not posted: a release that
+// comes soon after must find the press already there.
+void deliver(QWindow* target, const QMouseEvent& event, QEvent::Type type) {
+    const QPointF local = target->mapFromGlobal(event.globalPos());
+    QMouseEvent copy(type, local, local, event.screenPos(), event.button(), event.buttons(), event.modifiers(),
+                     event.source());
+    copy.setTimestamp(event.timestamp());
+    QCoreApplication::sendEvent(target, &copy);
+}
+
+}  // namespace
+
 void PopupClickThrough::PassOn(const QMouseEvent& press, QWindow* popup) {
     if (QGuiApplication::platformName() != "xcb")
         return;
@@ -20,32 +34,26 @@ void PopupClickThrough::PassOn(const QMouseEvent& press, QWindow* popup) {
     // A press on a window activates it, as the press itself would have.
     if (!under->isActiveWindow() && under->window()->windowHandle() != nullptr)
         under->window()->windowHandle()->requestActivate();
-    m_popup = popup;
-    m_target = target;
-    post(press);
     // The release comes to the pop-up's window when the grab took it, else
     // to the target's: the first of the two ends the click.
+    m_popup = popup;
+    m_target = target;
     popup->installEventFilter(this);
     target->installEventFilter(this);
+    // A press soon after an earlier click comes as a double click; the
+    // target saw no first half of it.
+    deliver(target, press, QEvent::MouseButtonPress);
 }
 
 bool PopupClickThrough::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
-    const bool taken = watched == m_popup && m_target;
-    if (taken)
-        post(*static_cast<QMouseEvent*>(event));
+    const bool taken = watched == m_popup;
+    const QPointer<QWindow> target = m_target;
     stopWatching();
+    if (taken && target)
+        deliver(target, *static_cast<QMouseEvent*>(event), QEvent::MouseButtonRelease);
     return taken;
-}
-
-void PopupClickThrough::post(const QMouseEvent& event) {
-    const QPointF local = m_target->mapFromGlobal(event.globalPos());
-    auto* copy = new QMouseEvent(event.type(), local, local, event.screenPos(), event.button(), event.buttons(),
-                                 event.modifiers(), event.source());
-    copy->setTimestamp(event.timestamp());
-    // Posted, so it comes after the press that closed the pop-up is done.
-    QCoreApplication::postEvent(m_target, copy);
 }
 
 void PopupClickThrough::stopWatching() {

@@ -20,7 +20,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void post(const QMouseEvent& event);
     void stopWatching();
 
     QPointer<QWindow> m_popup;
