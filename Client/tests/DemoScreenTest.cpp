@@ -8,8 +8,9 @@
 // as it first opens shows its whole device list, its log strip and the
 // title bar's pictures; the notices of a snapshot and a talk give the video
 // back after their time; the tip and message pop-ups come above the grid,
-// and the click that closes the message is not lost; and a camera that stops shows the failure notice in its cell and plays
-// again once it is back.
+// and the click that closes the message is not lost; and a camera that
+// stops shows the failure notice in its cell and plays again once it is
+// back.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 

@@ -2,8 +2,9 @@
 // drive it: its login page loads from nginx under the test root, a click on
 // "Sign in" reaches the main window, whose page gets the bridge's replies and
 // finds the stand-in cameras playable (ffprobe); "Logout" brings the login
-// back and the first program's web engine helpers end, "Quit" ends the script with status 0 and every stand-in with it. A
-// second run in the same folder works too, and a signal stops it cleanly;
+// back and the first program's web engine helpers end, "Quit" ends the
+// script with status 0 and every stand-in with it. A second run in the same
+// folder works too, and a signal stops it cleanly;
 // while one runs, a second run in its folder refuses with a message, and a
 // second program in its home hands over to the first and ends with 0.
 #include "DemoRun.h"
