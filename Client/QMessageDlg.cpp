@@ -52,6 +52,15 @@ void QMessageDialog::DoShow() {
     setWindowOpacity(1.0);
 }
 
+void QMessageDialog::mousePressEvent(QMouseEvent* event) {
+    QWindow* window = windowHandle();
+    // Shown as a pop-up, a press outside closes it; the click was meant for
+    // what lies under it.
+    QWebDialog::mousePressEvent(event);
+    if (!isVisible())
+        m_clickThrough.PassOn(*event, window);
+}
+
 void QMessageDialog::OnLoadComplete() {
     RunJavaScript("windowLoad('')", false);
 }

@@ -2,6 +2,7 @@
 // (message, update and loading pages); its commands act on the main window.
 #pragma once
 
+#include "PopupClickThrough.h"
 #include "QWebDialog.h"
 
 class MainFrameSeam;
@@ -18,6 +19,9 @@ public:
 
 public slots:
     void DoShow();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private slots:
     void OnMoveTimeout();
@@ -38,4 +42,5 @@ private:
     int m_nTargetX;
     int m_nTargetY;
     MainFrameSeam* m_pMainFrame = nullptr;
+    PopupClickThrough m_clickThrough;
 };

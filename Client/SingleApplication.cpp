@@ -9,6 +9,29 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The program started again must not inherit this one's descriptors: the
+// web engine's helper processes live until the last copy of their sockets
+// closes, and would stay for as long as the new program runs.
+void closeOnExecAboveStandardStreams() {
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // Kernels before 5.11 lack the call.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        if (fd > 2)
+            fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    }
+}
+
+}  // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_strServerName(QFileInfo(applicationFilePath()).fileName()) {
@@ -61,5 +84,8 @@ bool EndApplication(SingleApplication* app) {
     const bool restart = app->GetRestart();
     QCoreApplication::quit();
     delete app;
-    return !restart || QProcess::startDetached(program, QStringList());
+    if (!restart)
+        return true;
+    closeOnExecAboveStandardStreams();
+    return QProcess::startDetached(program, QStringList());
 }

@@ -34,6 +34,7 @@ private:
 };
 
 // The end of the program: deletes the application (closing its socket) and,
-// when a restart was asked for, starts the program file again, detached and
-// without arguments. False when that start failed.
+// when a restart was asked for, starts the program file again, detached,
+// without arguments and with no descriptor of this one but the standard
+// three. False when that start failed.
 bool EndApplication(SingleApplication* app);

@@ -7,9 +7,10 @@
 // own source and no other, and the empty fourth cell shows none. The window
 // as it first opens shows its whole device list, its log strip and the
 // title bar's pictures; the notices of a snapshot and a talk give the video
-// back after their time; the tip and message pop-ups come above the grid;
-// and a camera that stops shows the failure notice in its cell and plays
-// again once it is back.
+// back after their time; the tip and message pop-ups come above the grid,
+// and the click that closes the message is not lost; and a camera that
+// stops shows the failure notice in its cell and plays again once it is
+// back.
 #include "DemoPictures.h"
 #include "DemoRun.h"
 
@@ -150,7 +151,8 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
 
     // The window's first size, 1022x670, holds the whole page: the three
     // devices' lines below the buttons, the log strip under the grid, and
-    // the title bar's pictures (its close button is a red dot).
+    // the title bar's pictures (its close button is a red dot, its message
+    // and settings buttons grey line drawings).
     const std::string screen = state + "/../window.png";
     runCommand("import -window root " + screen);
     const std::string devices = windowPart(screen, main, 10, 60 + 370, 332, 670 - 60 - 370, state + "/../devices.png");
@@ -161,6 +163,8 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
     EXPECT_GE(textLines(strip), 2) << "see " << screen;
     const std::string title = windowPart(screen, main, 0, 0, 120, 30, state + "/../title.png");
     EXPECT_GT(colourCount(title, "#ff5f57"), 40) << "see " << screen;
+    const std::string buttons = windowPart(screen, main, 925, 10, 85, 40, state + "/../buttons.png");
+    EXPECT_GT(colourCount(buttons, "#59606e"), 100) << "see " << screen;
 
     // A snapshot's notice, then a talk's start and end notices: each leaves
     // the window to the video again after its 2 s (a talk's a second after
@@ -182,21 +186,42 @@ TEST_F(DemoScreenTest, TheFirstWindowShowsItsWholePageAndNoticesGiveTheVideoBack
         EXPECT_TRUE(firstCellShows(main, before, 3)) << step << ", see " << state << "/../now-screen.png";
     }
 
-    // The tip opens over the grid at (360, 80) of the window, 300x120; the
-    // message pop-up at the screen's bottom right, 350x205. Their pages'
-    // background and text are on the screen, not the video's.
-    ASSERT_TRUE(clickFor(main, kTip, "ShowTipDlg")) << log();
-    ASSERT_TRUE(clickFor(main, kMessage, "OpenMessageBox")) << log();
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // a few placement ticks, which raise the grid
+    // The message pop-up opens at the screen's bottom right, 350x205, over
+    // the grid's last cells once the window is in that corner; the tip over
+    // the grid at (360, 80) of the window, 300x120. Their pages' background
+    // and text are on the screen, not the video's, after a few placement
+    // ticks, which raise the grid.
+    const std::string corner = moveWindow("1022x670", 1600 - 1022, 1000 - 670);
+    ASSERT_EQ(corner, std::to_string(1600 - 1022) + " " + std::to_string(1000 - 670));
+    ASSERT_TRUE(clickFor(corner, kMessage, "OpenMessageBox")) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     runCommand("import -window root " + screen);
-    const std::string tip = windowPart(screen, main, 360, 80, 300, 120, state + "/../tip.png");
-    EXPECT_GT(colourCount(tip, kPageBackground), 300 * 120 / 2) << "see " << screen;
-    EXPECT_GE(textLines(tip), 1) << "see " << screen;
     const std::string message = cropped(screen, 1600 - 350, 1000 - 205, "350x205", state + "/../message.png");
     EXPECT_GT(colourCount(message, kPageBackground), 350 * 205 / 2) << "see " << screen;
-    EXPECT_GE(textLines(message), 1) << "see " << screen;
+    // The empty last cell's grey is near the page's background: the part of
+    // the cell the pop-up covers shows the page's text, not an even grey.
+    const int cellTop = (1000 - 670) + kPaneY + 1 + kCellHeight + kBand, popupTop = 1000 - 205;
+    const std::string covered =
+        cropped(cellPicture(screen, corner, 3, state + "/../cell3.png"), 0, popupTop - cellTop,
+                std::to_string(kVideoWidth) + "x" + std::to_string(cellTop + kVideoHeight - popupTop),
+                state + "/../covered.png");
+    EXPECT_GE(textLines(covered), 1) << "see " << screen;
 
-    quitAndExpectStopped(main, script, used);
+    // The click that closes the message pop-up is the page's too: one click
+    // on a button, not two.
+    const std::string snapshot = "query->name:SnapPic,";
+    const int snapshots = count(log(), snapshot);
+    click(corner, kSnapshot);
+    EXPECT_TRUE(waitFor([&] { return count(log(), snapshot) > snapshots; }, 20)) << log();
+
+    ASSERT_TRUE(clickFor(corner, kTip, "ShowTipDlg")) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    runCommand("import -window root " + screen);
+    const std::string tip = windowPart(screen, corner, 360, 80, 300, 120, state + "/../tip.png");
+    EXPECT_GT(colourCount(tip, kPageBackground), 300 * 120 / 2) << "see " << screen;
+    EXPECT_GE(textLines(tip), 1) << "see " << screen;
+
+    quitAndExpectStopped(corner, script, used);
 }
 
 TEST_F(DemoScreenTest, ACameraThatStopsShowsTheFailureNoticeAndPlaysWhenBack) {

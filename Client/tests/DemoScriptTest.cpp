@@ -2,8 +2,9 @@
 // drive it: its login page loads from nginx under the test root, a click on
 // "Sign in" reaches the main window, whose page gets the bridge's replies and
 // finds the stand-in cameras playable (ffprobe); "Logout" brings the login
-// back, "Quit" ends the script with status 0 and every stand-in with it. A
-// second run in the same folder works too, and a signal stops it cleanly;
+// back and the first program's web engine helpers end, "Quit" ends the
+// script with status 0 and every stand-in with it. A second run in the same
+// folder works too, and a signal stops it cleanly;
 // while one runs, a second run in its folder refuses with a message, and a
 // second program in its home hands over to the first and ends with 0.
 #include "DemoRun.h"
@@ -40,9 +41,18 @@ TEST_F(DemoScriptTest, SignsInCallsTheBridgeLogsOutAndQuits) {
                   "h264,640\n")
             << mount;
 
+    // The first program's web engine helpers go with it: the program
+    // started again holds none of their sockets.
+    const std::vector<int> first = programs();
+    ASSERT_EQ(first.size(), 1u);
+    const std::vector<int> helpers = webEngineHelpers(first[0]);
+    EXPECT_FALSE(helpers.empty());
     click(main, kLogout);
     // The restarted program writes on into the same output.
     signIn(2, 2);
+    for (int helper : helpers)
+        EXPECT_TRUE(waitFor([&] { return !isWebEngineHelper(helper); }, 30))
+            << "web engine helper " << helper << " of the first program stays";
     quitAndExpectStopped(main, script, used);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -134,6 +135,14 @@ public:
         });
         return at;
     }
+    // Moves the visible window titled "quentor" of `size` to (x, y) of the
+    // screen; its new place as `windowAt` gives it.
+    std::string moveWindow(const std::string& size, int x, int y) {
+        runCommand("for w in $(xdotool search --onlyvisible --name '^quentor$'); do xdotool getwindowgeometry $w | "
+                   "grep -q 'Geometry: " + size + "$' && xdotool windowmove --sync $w " + std::to_string(x) + " " +
+                   std::to_string(y) + "; done; true");
+        return windowAt(size);
+    }
     void click(const std::string& window, const char* offset) {
         std::istringstream a(window), b(offset);
         int x, y, dx, dy;
@@ -195,6 +204,47 @@ public:
             out.push_back(std::stoi(m[1]));
         }
         return out;
+    }
+    // The programs of this run now: the quentor processes writing into its
+    // output (their web engine helpers write there too).
+    std::vector<int> programs() {
+        std::vector<int> pids;
+        std::istringstream out(runCommand("for f in /proc/[0-9]*/fd/1; do [ \"$(readlink $f 2>/dev/null)\" = " + state +
+                                          "/out ] && { f=${f#/proc/}; echo ${f%%/*}; }; done; true"));
+        for (int pid; out >> pid;)
+            if (readText("/proc/" + std::to_string(pid) + "/comm") == "quentor\n")
+                pids.push_back(pid);
+        return pids;
+    }
+    // The web engine's helper processes that `program` started, its
+    // helpers' helpers included.
+    static std::vector<int> webEngineHelpers(int program) {
+        std::istringstream table(runCommand("ps -e -o pid= -o ppid= -o comm="));
+        std::map<int, int> parents;
+        std::vector<int> helpers;
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream fields(line);
+            int pid = 0, parent = 0;
+            std::string name;
+            if (fields >> pid >> parent >> name) {
+                parents[pid] = parent;
+                if (name.rfind("QtWebEngine", 0) == 0)  // the name is cut at 15 characters
+                    helpers.push_back(pid);
+            }
+        }
+        std::vector<int> out;
+        for (int helper : helpers) {
+            int up = parents[helper];
+            while (up > 1 && up != program)
+                up = parents.count(up) ? parents[up] : 0;
+            if (up == program)
+                out.push_back(helper);
+        }
+        return out;
+    }
+    // Whether `pid` is still a web engine helper (not gone, nor a zombie).
+    static bool isWebEngineHelper(int pid) {
+        return readText("/proc/" + std::to_string(pid) + "/cmdline").find("QtWebEngineProcess") != std::string::npos;
     }
     // The stand-in device's own port (behind its P2P tunnel), or 0.
     int devicePort() {

@@ -10,8 +10,11 @@
 #include "UserInfoDlg.h"
 #include "WebTestSupport.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,33 @@ TEST_F(PopupTest, AccountPopupResizesAndActsOnItsParent) {
         EXPECT_EQ(ask(account, c.command), "");
         EXPECT_FALSE(account.isVisible()) << c.command;
         EXPECT_EQ(main.calls.join(",").toStdString(), c.calls) << c.command;
+    }
+}
+
+// Shown over the video the message pop-up is a Qt::Popup, which a click
+// elsewhere closes: that click still reaches what it was meant for, whether
+// its release comes at once (while the pop-up still holds the pointer) or
+// after the pop-up has gone.
+TEST_F(PopupTest, TheClickThatClosesTheMessagePopupReachesTheWindowUnderIt) {
+    QPushButton button("b", &main);
+    button.setGeometry(20, 20, 120, 60);
+    button.show();
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QMessageDialog popup(&data, &host, &main);
+    popup.SetMainFrame(&main);
+    load(popup);
+    for (const char* click : {"click 1", "mousedown 1 sleep 0.3 mouseup 1"}) {
+        popup.DoShow();
+        ASSERT_TRUE(spin([&] { return popup.windowHandle() != nullptr && popup.windowHandle()->isExposed(); }));
+        ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+        const int before = clicks;
+        const QPoint at = button.mapToGlobal(QPoint(60, 30));
+        // In the background: the pop-up sees the press while the button is held.
+        runCommand("xdotool mousemove 0 0 mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+                   " " + click + " > /dev/null 2>&1 &");
+        EXPECT_TRUE(spin([&] { return !popup.isVisible() && clicks == before + 1; })) << click;
+        EXPECT_FALSE(button.isDown()) << click;
     }
 }
 
