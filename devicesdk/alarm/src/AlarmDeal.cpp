@@ -45,6 +45,7 @@ int CAlarmDeal::Uninit()
     m_lstListen.clear();
     m_lstPending.clear();
     m_csListen.UnLock();
+    releaseLowRateWPans(nullptr);
     releaseEventRestores(nullptr);
     return result;
 }
@@ -52,7 +53,10 @@ int CAlarmDeal::Uninit()
 int CAlarmDeal::CloseChannelOfDevice(afk_device_s* device)
 {
     StopListen(reinterpret_cast<long>(device));
-    if (device) releaseEventRestores(device);
+    if (device) {
+        releaseLowRateWPans(device);
+        releaseEventRestores(device);
+    }
     return 1;
 }
 

@@ -1,0 +1,74 @@
+// The event-manager, alarm-host and low-rate wireless requests the alarm
+// module sends. They are the event-request family's; it registers their
+// maker at initialisation, and until then every operation that needs one
+// answers 0x80000017 and sends nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class IREQ;
+struct tagNET_CODEID_INFO;
+struct tagNET_GET_CODEID_LIST;
+
+// Which request, and what its record (the maker's second argument) is. The
+// request reads its input from the record when it is written and writes its
+// answer into it when the reply is read; the record outlives the request.
+enum class AlarmReq {
+    EventManagerInstance, // unsigned int: the object id the reply gives
+    EventManagerDestroy,  // none
+    ConfirmEvent,         // tagNET_CTRL_CLEAR_ALARM
+    NotifyEvent,          // tagNET_NOTIFY_EVENT_DATA, its event record already the current version
+    AlarmInstance,        // unsigned int
+    AlarmDestroy,         // none
+    AllInSlots,           // AFK_ALARM_CHANNEL: the input counts
+    AllOutSlots,          // AFK_ALARM_CHANNEL: the output counts
+    ExAlarmChannels,      // tagNET_EXALARMCHANNELS
+    GetBypassMode,        // tagNET_DEVSTATE_GET_BYPASS
+    SetBypassMode,        // tagNET_CTRL_SET_BYPASS
+    ChannelsState,        // tagNET_CLIENT_ALARM_CHANNELS_STATE
+    ActivateDefenceArea,  // tagNET_ACTIVATEDEFENCEAREA
+    CommPortInstance,     // unsigned int
+    CommPortDestroy,      // none
+    DeviceCount,          // DeviceCountQuery
+    SubSystemInstance,    // SubSystemObject
+    SubSystemDestroy,     // none
+    SubSystemActiveGet,   // tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES
+    SubSystemActiveSet,   // tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE
+    LowRateWPANInstance,  // unsigned int
+    LowRateWPANDestroy,   // none
+    LowRateWPANAttach,    // uint32_t: the subscription id the reply gives
+    LowRateWPANDetach,    // uint32_t: the subscription id to end
+    LowRateWPANNotify,    // CodeIDNotice
+    LowRateWPANCodeIDNum, // tagNET_GET_CODEID_COUNT
+    LowRateWPANCodeIDList // CodeIDListQuery
+};
+
+// The keyboard count of "commPort.getDeviceCount" for a state type.
+struct DeviceCountQuery {
+    int stateType;
+    int count;
+};
+// A sub-system object is made for one sub-system number; the id comes back.
+struct SubSystemObject {
+    int subSystem;
+    unsigned int object;
+};
+// A pushed pairing notice: the decoded peripheral and its error type (0
+// decoded, 1 already paired, 2 anything else).
+struct CodeIDNotice {
+    tagNET_CODEID_INFO* info;
+    int errorType;
+};
+// A code-ID list query: the start and count it sends, the records it read.
+struct CodeIDListQuery {
+    int startIndex;
+    int queryNum;
+    std::vector<tagNET_CODEID_INFO> found;
+};
+
+struct AlarmRequests {
+    // A new request (the caller sets its public values and deletes it), or null.
+    IREQ* (*Create)(AlarmReq which, void* record);
+};
+extern AlarmRequests g_AlarmRequests;

@@ -1,0 +1,193 @@
+// The alarm-host requests: slot counts, extension-box channels, bypass,
+// channel states, keyboards, armed defence areas and sub-systems. Each
+// checks the caller's record, works on a current-version copy of it on a
+// service object of the device, and copies the answer back.
+#include <cstring>
+
+#include "Platform/SdkLog.h"
+#include "alarm/AlarmDeal.h"
+#include "alarm/AlarmRequests.h"
+#include "manager/Manager.h"
+#include "rpc/AlarmRecords.h"
+
+namespace {
+
+const int kInvalidHandle = static_cast<int>(0x80000004);
+const int kBadParam = static_cast<int>(0x80000007);
+const int kNoSlotMethod = static_cast<int>(0x80000190);
+const int kNotListed = static_cast<int>(0x8000004f);
+const int kNoObject = static_cast<int>(0x80000181);
+
+// A list whose count is positive needs its arrays.
+bool consistent(int count, const void* a, const void* b = reinterpret_cast<const void*>(1))
+{
+    return count <= 0 || (a && b);
+}
+bool filled(int count, const void* a, const void* b = reinterpret_cast<const void*>(1))
+{
+    return count > 0 && a && b;
+}
+
+template <class T>
+const T* record(const char* buffer, int length)
+{
+    const auto* r = reinterpret_cast<const T*>(buffer);
+    return buffer && length >= static_cast<int>(sizeof(T)) && r->dwSize != 0 ? r : nullptr;
+}
+
+} // namespace
+
+int CAlarmDeal::GetAlarmChannelCount(afk_device_s* device, AFK_ALARM_CHANNEL& counts, int waitTime)
+{
+    if (!device) return kInvalidHandle;
+    memset(&counts, 0, sizeof counts);
+    int result = kNoSlotMethod;
+    if (listed(device, "alarm.getAllInSlots", waitTime))
+        result = blockRequest(device, AlarmReq::AllInSlots, &counts, 0, waitTime);
+    if (result >= 0 && listed(device, "alarm.getAllOutSlots", waitTime))
+        result = blockRequest(device, AlarmReq::AllOutSlots, &counts, 0, waitTime);
+    return result;
+}
+
+int CAlarmDeal::getExAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
+{
+    auto* caller = const_cast<tagNET_EXALARMCHANNELS*>(record<tagNET_EXALARMCHANNELS>(buffer, length));
+    if (!caller) return kBadParam;
+    tagNET_EXALARMCHANNELS local = CurrentVersion(caller);
+    if (!consistent(local.nExAlarmInCount, local.pstuExAlarmInInfo) ||
+        !consistent(local.nExAlarmOutCount, local.pstuExAlarmOutInfo))
+        return kBadParam;
+    if (!device) return kInvalidHandle;
+    const int result = onAlarmObject(device, "alarm.getExAlarmChannels", AlarmReq::ExAlarmChannels, &local, waitTime);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = sizeof local;
+    }
+    return result;
+}
+
+int CAlarmDeal::getBypassMode(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
+{
+    auto* caller = const_cast<tagNET_DEVSTATE_GET_BYPASS*>(record<tagNET_DEVSTATE_GET_BYPASS>(buffer, length));
+    if (!caller) return kBadParam;
+    tagNET_DEVSTATE_GET_BYPASS local = CurrentVersion(caller);
+    if (!consistent(local.nLocalCount, local.pnLocal, local.pemLocalMode) ||
+        !consistent(local.nExtendedCount, local.pnExtended, local.pemExtendedMode))
+        return kBadParam;
+    if (!device) return kInvalidHandle;
+    const int result = onAlarmObject(device, "alarm.getBypassMode", AlarmReq::GetBypassMode, &local, waitTime);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = sizeof local;
+    }
+    return result;
+}
+
+int CAlarmDeal::setBypassMode(afk_device_s* device, const tagNET_CTRL_SET_BYPASS* in, int waitTime)
+{
+    if (!in || in->dwSize == 0) return kBadParam;
+    tagNET_CTRL_SET_BYPASS local = CurrentVersion(in);
+    if (!filled(local.nLocalCount, local.pnLocal) || !consistent(local.nExtendedCount, local.pnExtended))
+        return kBadParam;
+    if (!device) return kInvalidHandle;
+    return onAlarmObject(device, "alarm.setBypassMode", AlarmReq::SetBypassMode, &local, waitTime);
+}
+
+int CAlarmDeal::getChannelsState(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
+{
+    auto* caller = reinterpret_cast<tagNET_CLIENT_ALARM_CHANNELS_STATE*>(buffer);
+    if (!caller || length < 4 || caller->dwSize == 0) return kBadParam;
+    tagNET_CLIENT_ALARM_CHANNELS_STATE local = CurrentVersion(caller);
+    const tagNET_CLIENT_ALARM_CHANNELS_STATE& l = local;
+    const bool lists[] = {filled(l.nAlarmInCount, l.pbAlarmInState), filled(l.nAlarmOutCount, l.pbAlarmOutState),
+                          filled(l.nAlarmBellCount, l.pbAlarmBellState),
+                          filled(l.nExAlarmInCount, l.pbExAlarmInState, l.pnExAlarmInDestionation),
+                          filled(l.nExAlarmOutCount, l.pbExAlarmOutState, l.pnExAlarmOutDestionation)};
+    if (l.emType < 0 || l.emType > 5) return kBadParam;
+    for (int k = 1; k <= 5; ++k)
+        if ((l.emType == 0 || l.emType == k) && !lists[k - 1]) return kBadParam;
+    if (!device) return kInvalidHandle;
+    const int result = onAlarmObject(device, "alarm.getChannelsState", AlarmReq::ChannelsState, &local, waitTime);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = static_cast<int>(caller->dwSize);
+    }
+    return result;
+}
+
+int CAlarmDeal::getAlarmKeyboardCount(afk_device_s* device, char* buffer, int length, int* outLength, int stateType,
+                                      int waitTime)
+{
+    auto* caller = reinterpret_cast<tagNET_ALARMKEYBOARD_COUNT*>(buffer);
+    if (!caller || length < 4 || caller->dwSize == 0) return kBadParam;
+    if (!device) return kInvalidHandle;
+    tagNET_ALARMKEYBOARD_COUNT local = CurrentVersion(caller);
+    if (!listed(device, "commPort.getDeviceCount", waitTime)) return kNotListed;
+    DeviceCountQuery query{stateType, 0};
+    const int result = onObject(device, AlarmReq::CommPortInstance, AlarmReq::CommPortDestroy, AlarmReq::DeviceCount,
+                                &query, waitTime);
+    if (result >= 0) {
+        local.nAlarmKeyboardCount = query.count;
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = static_cast<int>(caller->dwSize);
+    }
+    return result;
+}
+
+int CAlarmDeal::getActivatedDefenceArea(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
+{
+    auto* caller = const_cast<tagNET_ACTIVATEDEFENCEAREA*>(record<tagNET_ACTIVATEDEFENCEAREA>(buffer, length));
+    if (!caller) return kBadParam;
+    tagNET_ACTIVATEDEFENCEAREA local = CurrentVersion(caller);
+    if (!consistent(local.nAlarmInCount, local.pstuAlarmInDefenceAreaInfo) ||
+        !consistent(local.nExAlarmInCount, local.pstuExAlarmInDefenceAreaInfo))
+        return kBadParam;
+    if (!device) return kInvalidHandle;
+    const int result =
+        onAlarmObject(device, "alarm.getActivateDefenceArea", AlarmReq::ActivateDefenceArea, &local, waitTime);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = sizeof local;
+    }
+    return result;
+}
+
+int CAlarmDeal::onSubSystem(afk_device_s* device, const char* method, AlarmReq which, void* record, int subSystem,
+                            int waitTime)
+{
+    if (!listed(device, method, waitTime)) return kNotListed;
+    bool created = false;
+    const int result = onObject(device, AlarmReq::SubSystemInstance, AlarmReq::SubSystemDestroy, which, record,
+                                waitTime, &subSystem, &created);
+    if (created) return result;
+    SDK_LOG(0, static_cast<int>(0x90003001), "[getAlarmSubSystem] Get Instance Failed");
+    m_pManager->SetLastError(static_cast<unsigned int>(kNoObject));
+    return kNoObject;
+}
+
+int CAlarmDeal::getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer, int length, int* outLength,
+                                              int waitTime)
+{
+    using T = tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES;
+    auto* caller = const_cast<T*>(record<T>(buffer, length));
+    if (!caller) return kBadParam;
+    if (!device) return kInvalidHandle;
+    T local = CurrentVersion(caller);
+    const int result = onSubSystem(device, "alarmSubSystem.getActiveStatus", AlarmReq::SubSystemActiveGet, &local,
+                                   local.nChannelId, waitTime);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = sizeof local;
+    }
+    return result;
+}
+
+int CAlarmDeal::setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* in,
+                                              int waitTime)
+{
+    if (!in || in->dwSize == 0) return kBadParam;
+    if (!device) return kInvalidHandle;
+    tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE local = CurrentVersion(in);
+    return onSubSystem(device, "alarmSubSystem.setActive", AlarmReq::SubSystemActiveSet, &local, local.nChannelId,
+                       waitTime);
+}

@@ -1,0 +1,334 @@
+// The caller records of the alarm module's event, alarm-host and low-rate
+// wireless requests, shared by the module and the requests that read and
+// write them. Each begins with its size member; the sizes are those of the
+// current version, which callers of older versions are copied into.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "Utils/TimeFunctions.h"
+#include "rpc/PackedCopy.h"
+
+// Alarm input and output counts, local and remote.
+struct AFK_ALARM_CHANNEL {
+    int nLocalAlarmIn;
+    int nLocalAlarmOut;
+    int nRemoteAlarmIn;
+    int nRemoteAlarmOut;
+    int nReserved;
+};
+static_assert(sizeof(AFK_ALARM_CHANNEL) == 20, "the slot-count record");
+
+// Confirming (clearing) an alarm; a password switches to the confirmation by password.
+struct tagNET_CTRL_CLEAR_ALARM {
+    uint32_t dwSize;
+    int nChannelID;
+    int emAlarmType;
+    const char* szDevPwd;
+    int bEventType;
+    uint32_t nEventType;
+};
+static_assert(sizeof(tagNET_CTRL_CLEAR_ALARM) == 32, "the confirmation record");
+
+// An event the client raises on the device: its command and its record.
+struct tagNET_NOTIFY_EVENT_DATA {
+    uint32_t dwSize;
+    int emEventType;
+    void* pEventData;
+};
+static_assert(sizeof(tagNET_NOTIFY_EVENT_DATA) == 16, "the notification record");
+
+struct tagALARM_CARD_RECORD_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+    int nFieldCount;
+    char szFields[16][256];
+    int emSaveFlag;
+};
+static_assert(sizeof(tagALARM_CARD_RECORD_INFO) == 4116, "the card record");
+
+struct tagALARM_NET_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+};
+static_assert(sizeof(tagALARM_NET_INFO) == 12, "the network alarm record");
+
+struct tagALARM_VIDEOMOTION_EVENT_INFO {
+    uint32_t dwSize;
+    int nAction;
+    int nChannel;
+};
+static_assert(sizeof(tagALARM_VIDEOMOTION_EVENT_INFO) == 12, "the motion record");
+
+struct tagALARM_WIDE_VIEW_REGION_EVENT_INFO {
+    uint32_t dwSize;
+    int nAction;
+};
+static_assert(sizeof(tagALARM_WIDE_VIEW_REGION_EVENT_INFO) == 8, "the wide-view record");
+
+// Extension alarm-box channels: capacities the caller's arrays hold, counts
+// the device listed.
+struct tagNET_EXALARMCHANNELS_INFO {
+    uint32_t dwSize;
+    int nExAlarmBoxNum;
+    int nChannelID;
+    char szChlName[128];
+};
+struct tagNET_EXALARMCHANNELS {
+    uint32_t dwSize;
+    int nExAlarmInCount;
+    int nRetExAlarmInNum;
+    tagNET_EXALARMCHANNELS_INFO* pstuExAlarmInInfo;
+    int nExAlarmOutCount;
+    int nRetExAlarmOutNum;
+    tagNET_EXALARMCHANNELS_INFO* pstuExAlarmOutInfo;
+};
+static_assert(sizeof(tagNET_EXALARMCHANNELS) == 40, "the extension-channel record");
+
+// Bypass modes: 1 bypass, 2 normal, 3 isolated.
+struct tagNET_DEVSTATE_GET_BYPASS {
+    uint32_t dwSize;
+    int nLocalCount;
+    int* pnLocal;
+    int nExtendedCount;
+    int* pnExtended;
+    int* pemLocalMode;
+    int* pemExtendedMode;
+};
+static_assert(sizeof(tagNET_DEVSTATE_GET_BYPASS) == 48, "the bypass query");
+
+struct tagNET_CTRL_SET_BYPASS {
+    uint32_t dwSize;
+    const char* szDevPwd;
+    int emMode;
+    int nLocalCount;
+    int* pnLocal;
+    int nExtendedCount;
+    int* pnExtended;
+};
+static_assert(sizeof(tagNET_CTRL_SET_BYPASS) == 48, "the bypass setting");
+
+// Channel states by kind: 0 all, 1 inputs, 2 outputs, 3 bells, 4 and 5 the
+// extension boxes' inputs and outputs.
+struct tagNET_CLIENT_ALARM_CHANNELS_STATE {
+    uint32_t dwSize;
+    int emType;
+    int nAlarmInCount;
+    int nAlarmInRetCount;
+    int* pbAlarmInState;
+    int nAlarmOutCount;
+    int nAlarmOutRetCount;
+    int* pbAlarmOutState;
+    int nAlarmBellCount;
+    int nAlarmBellRetCount;
+    int* pbAlarmBellState;
+    int nExAlarmInCount;
+    int nExAlarmInRetCount;
+    int* pbExAlarmInState;
+    int* pnExAlarmInDestionation;
+    int nExAlarmOutCount;
+    int nExAlarmOutRetCount;
+    int* pbExAlarmOutState;
+    int* pnExAlarmOutDestionation;
+};
+static_assert(sizeof(tagNET_CLIENT_ALARM_CHANNELS_STATE) == 104, "the channel-state record");
+
+struct tagNET_ALARMKEYBOARD_COUNT {
+    uint32_t dwSize;
+    int nAlarmKeyboardCount;
+};
+static_assert(sizeof(tagNET_ALARMKEYBOARD_COUNT) == 8, "the keyboard count");
+
+struct tagNET_ACTIVATEDEFENCEAREA_INFO {
+    uint32_t dwSize;
+    int nChannel;
+    NET_TIME stuActivationTime;
+};
+struct tagNET_ACTIVATEDEFENCEAREA {
+    uint32_t dwSize;
+    int nAlarmInCount;
+    int nAlarmInRet;
+    tagNET_ACTIVATEDEFENCEAREA_INFO* pstuAlarmInDefenceAreaInfo;
+    int nExAlarmInCount;
+    int nExAlarmInRet;
+    tagNET_ACTIVATEDEFENCEAREA_INFO* pstuExAlarmInDefenceAreaInfo;
+};
+static_assert(sizeof(tagNET_ACTIVATEDEFENCEAREA) == 40, "the defence-area record");
+
+struct tagNET_ALARM_CHANNEL_INFO {
+    uint32_t dwSize;
+    int nSlot;
+    int nChannel;
+    char szName[128];
+};
+struct tagNET_ALARM_CHANNELS {
+    uint32_t dwSize;
+    int nMaxAlarmChannels;
+    int nRetAlarmChannels;
+    tagNET_ALARM_CHANNEL_INFO* pstuChannelInfo;
+};
+static_assert(sizeof(tagNET_ALARM_CHANNELS) == 24, "the alarm-input list");
+
+struct tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES {
+    uint32_t dwSize;
+    int nChannelId;
+    int bActive;
+};
+struct tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE {
+    uint32_t dwSize;
+    int nChannelId;
+    int bActive;
+};
+static_assert(sizeof(tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE) == 12, "the sub-system activation");
+
+// One paired low-rate wireless peripheral.
+struct tagNET_CODEID_INFO {
+    uint32_t dwSize;
+    uint64_t nWirelessId;
+    int emType;
+    char szUserName[8];
+    int bEnable;
+    char szCustomName[64];
+    int nChannel;
+    int emMode;
+    int emSenseMethod;
+    char szSerialNumber[32];
+};
+static_assert(sizeof(tagNET_CODEID_INFO) == 144, "the code-ID record");
+
+using fAttachLowRateWPANCB = void (*)(long loginHandle, long attachHandle, tagNET_CODEID_INFO* info, int errorType,
+                                      long user);
+struct tagNET_IN_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+    fAttachLowRateWPANCB cbAttachLowRateWPANCB;
+    long dwUser;
+};
+static_assert(sizeof(tagNET_IN_ATTACH_LOWRATEWPAN) == 24, "the low-rate wireless attach");
+struct tagNET_OUT_ATTACH_LOWRATEWPAN {
+    uint32_t dwSize;
+};
+
+struct tagNET_GET_CODEID_COUNT {
+    uint32_t dwSize;
+    int nCount;
+};
+static_assert(sizeof(tagNET_GET_CODEID_COUNT) == 8, "the code-ID count");
+
+struct tagNET_GET_CODEID_LIST {
+    uint32_t dwSize;
+    int nStartIndex;
+    int nQueryNum;
+    int nRetCodeIDNum;
+    tagNET_CODEID_INFO* pstuCodeIDInfo;
+};
+static_assert(sizeof(tagNET_GET_CODEID_LIST) == 24, "the code-ID list");
+
+// The size-tolerant copies of the records that carry pointers or that the
+// module keeps a current version of (PackedCopy's rule).
+inline bool InterfaceParamConvert(const tagNET_CTRL_CLEAR_ALARM* from, tagNET_CTRL_CLEAR_ALARM* to)
+{
+    using T = tagNET_CTRL_CLEAR_ALARM;
+    return PackedCopy(from, to, &T::nChannelID, &T::emAlarmType, &T::szDevPwd, &T::bEventType, &T::nEventType);
+}
+inline bool InterfaceParamConvert(const tagNET_NOTIFY_EVENT_DATA* from, tagNET_NOTIFY_EVENT_DATA* to)
+{
+    using T = tagNET_NOTIFY_EVENT_DATA;
+    return PackedCopy(from, to, &T::emEventType, &T::pEventData);
+}
+inline bool InterfaceParamConvert(const tagNET_IN_ATTACH_LOWRATEWPAN* from, tagNET_IN_ATTACH_LOWRATEWPAN* to)
+{
+    using T = tagNET_IN_ATTACH_LOWRATEWPAN;
+    return PackedCopy(from, to, &T::cbAttachLowRateWPANCB, &T::dwUser);
+}
+inline bool InterfaceParamConvert(const tagNET_GET_CODEID_COUNT* from, tagNET_GET_CODEID_COUNT* to)
+{
+    return PackedCopy(from, to, &tagNET_GET_CODEID_COUNT::nCount);
+}
+inline bool InterfaceParamConvert(const tagNET_GET_CODEID_LIST* from, tagNET_GET_CODEID_LIST* to)
+{
+    using T = tagNET_GET_CODEID_LIST;
+    return PackedCopy(from, to, &T::nStartIndex, &T::nQueryNum, &T::nRetCodeIDNum, &T::pstuCodeIDInfo);
+}
+inline bool InterfaceParamConvert(const tagNET_CODEID_INFO* from, tagNET_CODEID_INFO* to)
+{
+    using T = tagNET_CODEID_INFO;
+    return PackedCopy(from, to, &T::nWirelessId, &T::emType, &T::szUserName, &T::bEnable, &T::szCustomName,
+                      &T::nChannel, &T::emMode, &T::emSenseMethod, &T::szSerialNumber);
+}
+inline bool InterfaceParamConvert(const tagNET_EXALARMCHANNELS* from, tagNET_EXALARMCHANNELS* to)
+{
+    using T = tagNET_EXALARMCHANNELS;
+    return PackedCopy(from, to, &T::nExAlarmInCount, &T::nRetExAlarmInNum, &T::pstuExAlarmInInfo,
+                      &T::nExAlarmOutCount, &T::nRetExAlarmOutNum, &T::pstuExAlarmOutInfo);
+}
+inline bool InterfaceParamConvert(const tagNET_DEVSTATE_GET_BYPASS* from, tagNET_DEVSTATE_GET_BYPASS* to)
+{
+    using T = tagNET_DEVSTATE_GET_BYPASS;
+    return PackedCopy(from, to, &T::nLocalCount, &T::pnLocal, &T::nExtendedCount, &T::pnExtended, &T::pemLocalMode,
+                      &T::pemExtendedMode);
+}
+inline bool InterfaceParamConvert(const tagNET_CTRL_SET_BYPASS* from, tagNET_CTRL_SET_BYPASS* to)
+{
+    using T = tagNET_CTRL_SET_BYPASS;
+    return PackedCopy(from, to, &T::szDevPwd, &T::emMode, &T::nLocalCount, &T::pnLocal, &T::nExtendedCount,
+                      &T::pnExtended);
+}
+inline bool InterfaceParamConvert(const tagNET_CLIENT_ALARM_CHANNELS_STATE* from, tagNET_CLIENT_ALARM_CHANNELS_STATE* to)
+{
+    using T = tagNET_CLIENT_ALARM_CHANNELS_STATE;
+    return PackedCopy(from, to, &T::emType, &T::nAlarmInCount, &T::nAlarmInRetCount, &T::pbAlarmInState,
+                      &T::nAlarmOutCount, &T::nAlarmOutRetCount, &T::pbAlarmOutState, &T::nAlarmBellCount,
+                      &T::nAlarmBellRetCount, &T::pbAlarmBellState, &T::nExAlarmInCount, &T::nExAlarmInRetCount,
+                      &T::pbExAlarmInState, &T::pnExAlarmInDestionation, &T::nExAlarmOutCount,
+                      &T::nExAlarmOutRetCount, &T::pbExAlarmOutState, &T::pnExAlarmOutDestionation);
+}
+inline bool InterfaceParamConvert(const tagNET_ALARMKEYBOARD_COUNT* from, tagNET_ALARMKEYBOARD_COUNT* to)
+{
+    return PackedCopy(from, to, &tagNET_ALARMKEYBOARD_COUNT::nAlarmKeyboardCount);
+}
+inline bool InterfaceParamConvert(const tagNET_ACTIVATEDEFENCEAREA* from, tagNET_ACTIVATEDEFENCEAREA* to)
+{
+    using T = tagNET_ACTIVATEDEFENCEAREA;
+    return PackedCopy(from, to, &T::nAlarmInCount, &T::nAlarmInRet, &T::pstuAlarmInDefenceAreaInfo,
+                      &T::nExAlarmInCount, &T::nExAlarmInRet, &T::pstuExAlarmInDefenceAreaInfo);
+}
+inline bool InterfaceParamConvert(const tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* from,
+                                  tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* to)
+{
+    using T = tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES;
+    return PackedCopy(from, to, &T::nChannelId, &T::bActive);
+}
+inline bool InterfaceParamConvert(const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* from,
+                                  tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* to)
+{
+    using T = tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE;
+    return PackedCopy(from, to, &T::nChannelId, &T::bActive);
+}
+
+// A zeroed current-version record holding what the caller's record shares with it.
+template <class T>
+T CurrentVersion(const T* caller)
+{
+    T local;
+    memset(static_cast<void*>(&local), 0, sizeof local);
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(caller, &local);
+    return local;
+}
+
+// The current size of the event record a notification of `command` carries;
+// 0 for a command that cannot be notified.
+inline size_t NotifyEventRecordSize(int command)
+{
+    switch (command) {
+    case 0x318E: return sizeof(tagALARM_CARD_RECORD_INFO);
+    case 0x31B2: return sizeof(tagALARM_NET_INFO);
+    case 0x320C: return sizeof(tagALARM_VIDEOMOTION_EVENT_INFO);
+    case 0x320D: return sizeof(tagALARM_WIDE_VIEW_REGION_EVENT_INFO);
+    default: return 0;
+    }
+}
