@@ -7,11 +7,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AlarmRequestBinding.h"
@@ -60,6 +62,17 @@ struct AlarmHost : ::testing::Test {
         for (const std::string& method : scripted.methods())
             if (method.find(".listMethod") == std::string::npos) out.push_back(method);
         return out;
+    }
+    // The requests of `method`, once at least `count` came (requests sent
+    // without waiting arrive after the call returns), or what came in time.
+    std::vector<std::pair<DuzADE::Json::Value, std::string>> sentAtLeast(const std::string& method, size_t count) const
+    {
+        auto sent = scripted.sentOf(method);
+        for (int i = 0; i < 400 && sent.size() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            sent = scripted.sentOf(method);
+        }
+        return sent;
     }
     std::string logText() const
     {
