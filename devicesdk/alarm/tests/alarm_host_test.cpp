@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "AlarmHostFixture.h"
@@ -257,4 +258,33 @@ TEST_F(AlarmHost, ASubSystemThatCannotBeMadeIsReportedAndNothingElseIsSent)
     EXPECT_EQ(static_cast<int>(0x80000181), alarm.setAlarmSubSystemActiveStatus(dev(), &activate, 3000));
     EXPECT_EQ(0x80000181u, device.manager.GetLastError());
     EXPECT_EQ(std::vector<std::string>{"alarmSubSystem.factory.instance"}, asked());
+}
+
+TEST(AlarmSlotsAtLogin, ALoginAsksForTheSlotCountsWithoutWaiting)
+{
+    CManager manager;
+    devsdktest::FakeDevice fake;
+    apimodules::BindAlarmRequests();
+    manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&manager));
+    devsdktest::ScriptedDevice scripted(fake);
+    scripted.answerJson("alarm.getAllInSlots", R"({"result": true, "params": {"inputs": {"Local": 12, "Remote": 0}}})");
+    scripted.answerJson("alarm.getAllOutSlots", R"({"result": true, "params": {"outputs": {"Local": 6, "Remote": 0}}})");
+    ASSERT_EQ(0, manager.Init(nullptr, 0, 1));
+    NET_DEVICEINFO info{};
+    auto login = std::async(std::launch::async, [&] {
+        return manager.Login_Dev("127.0.0.1", fake.port(), "admin", "secret", &info, nullptr, nullptr, 4);
+    });
+    fake.serveLogin(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}}));
+    afk_device_s* device = login.get();
+    ASSERT_NE(nullptr, device);
+    scripted.start();
+    AFK_ALARM_CHANNEL stored{};
+    for (int i = 0; i < 400 && (stored.nLocalAlarmIn != 12 || stored.nLocalAlarmOut != 6); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        device->get_info(device, 70, &stored);
+    }
+    EXPECT_EQ(12, stored.nLocalAlarmIn);
+    EXPECT_EQ(6, stored.nLocalAlarmOut);
+    manager.Uninit();
+    g_AlarmRequests = {nullptr};
 }
