@@ -45,6 +45,7 @@ int CAlarmDeal::Uninit()
     m_lstListen.clear();
     m_lstPending.clear();
     m_csListen.UnLock();
+    releaseAnalogAlarms(nullptr);
     releaseLowRateWPans(nullptr);
     releaseEventRestores(nullptr);
     return result;
@@ -54,6 +55,7 @@ int CAlarmDeal::CloseChannelOfDevice(afk_device_s* device)
 {
     StopListen(reinterpret_cast<long>(device));
     if (device) {
+        releaseAnalogAlarms(device);
         releaseLowRateWPans(device);
         releaseEventRestores(device);
     }

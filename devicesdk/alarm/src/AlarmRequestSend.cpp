@@ -11,7 +11,7 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
 
-AlarmRequests g_AlarmRequests = {nullptr};
+AlarmRequests g_AlarmRequests = {nullptr, nullptr};
 
 namespace {
 

@@ -286,5 +286,5 @@ TEST(AlarmSlotsAtLogin, ALoginAsksForTheSlotCountsWithoutWaiting)
     EXPECT_EQ(12, stored.nLocalAlarmIn);
     EXPECT_EQ(6, stored.nLocalAlarmOut);
     manager.Uninit();
-    g_AlarmRequests = {nullptr};
+    g_AlarmRequests = {nullptr, nullptr};
 }

@@ -178,7 +178,9 @@ TEST_F(LowRateWPan, CodeIDCountAndListUpToTheQueryCount)
             EXPECT_EQ(0u, items[1].nWirelessId) << "no IDH: no code ID";
             EXPECT_STREQ("b", items[1].szCustomName);
         }
-        if (c.items) EXPECT_EQ(0, items[c.returned].szCustomName[0]);
+        if (c.items) {
+            EXPECT_EQ(0, items[c.returned].szCustomName[0]);
+        }
     }
     const auto lists = scripted.sentOf("LowRateWPAN.getCodeIDList");
     ASSERT_FALSE(lists.empty());

@@ -4,6 +4,7 @@
 
 #include "alarm/AlarmRequests.h"
 #include "events/AlarmHostRequests.h"
+#include "events/AnalogAlarmRequests.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANRequests.h"
 
@@ -70,10 +71,25 @@ IREQ* create(AlarmReq which, void* r)
         auto* query = as<CodeIDListQuery>(r);
         return new (std::nothrow) CReqLowRateWPANCodeIDList(query->startIndex, query->queryNum, &query->found);
     }
+    case R::AnalogAlarmInstance: return new (std::nothrow) CReqObjectInstance("AnalogAlarm", as<unsigned int>(r));
+    case R::AnalogAlarmDestroy: return new (std::nothrow) CReqObjectDestroy("AnalogAlarm");
+    case R::AnalogAlarmInChannels: {
+        auto* query = as<AnalogChannelsQuery>(r);
+        return new (std::nothrow) CReqAnalogAlarmInChannels(query->videoChannel, &query->found);
+    }
+    case R::GetAnalogAlarmData: return new (std::nothrow) CReqGetAnalogAlarmData(as<tagNET_GET_ANALOGALARM_DATA>(r));
     }
     return nullptr;
 }
 
+IPDU* newAnalogAttach(const tagReqPublicParam& header, const tagNET_IN_ANALOGALARM_DATA& in, long loginHandle,
+                      long attachHandle)
+{
+    auto* request = new (std::nothrow) CReqAnalogAlarmAttach;
+    if (request) request->SetRequestInfo(header, in, loginHandle, attachHandle);
+    return request;
+}
+
 } // namespace
 
-void apimodules::BindAlarmRequests() { g_AlarmRequests = {&create}; }
+void apimodules::BindAlarmRequests() { g_AlarmRequests = {&create, &newAnalogAttach}; }

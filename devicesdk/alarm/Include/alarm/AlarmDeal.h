@@ -26,6 +26,9 @@ struct tagNET_IN_ATTACH_LOWRATEWPAN;
 struct tagNET_OUT_ATTACH_LOWRATEWPAN;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
+struct tagNET_IN_ANALOGALARM_DATA;
+struct tagNET_OUT_ANALOGALARM_DATA;
+struct tagNET_GET_ANALOGALARM_DATA;
 class IREQ;
 class CMatrixFunMdl;
 class CNetLowRateWPANAttach;
@@ -100,6 +103,15 @@ public:
     int GetCodeIDNumLowRateWPAN(long loginHandle, tagNET_GET_CODEID_COUNT& count, int waitTime);
     int GetCodeIDListLowRateWPAN(long loginHandle, tagNET_GET_CODEID_LIST& list, int waitTime);
 
+    // Analog alarm channels: their list and one reading (0 or an SDK error
+    // code), and the subscription to a channel's readings (the handle, or 0
+    // with the last error set; detach answers 1, or 0 with the last error set).
+    int getAnalogAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
+    long AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGALARM_DATA* in,
+                               tagNET_OUT_ANALOGALARM_DATA* out, int waitTime);
+    int DetachAnalogAlarmData(long handle);
+    int GetAnalogAlarmData(long loginHandle, tagNET_GET_ANALOGALARM_DATA* record, int waitTime);
+
     // The clock of the listen task's reply waits (milliseconds); tests
     // replace it to pass the 12001-tick limit without waiting.
     using TickSource = unsigned int (*)();
@@ -154,12 +166,17 @@ private:
     IREQ* newRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int* sequence);
     int DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder);
     void releaseLowRateWPans(afk_device_s* device);
+    class CAnalogAlarmData;
+    // Releases the analog-alarm subscriptions of a device (all for null).
+    void releaseAnalogAlarms(afk_device_s* device);
 
     std::list<ListenEntry*> m_lstListen;
     std::list<ListenEntry*> m_lstPending;
     QXMutex m_csListen;
     std::list<CEventRestoreData*> m_lstEventRestore;
     QXMutex m_csEventRestore;
+    std::list<CAnalogAlarmData*> m_lstAnalogAlarm;
+    QXMutex m_csAnalogAlarm;
     std::list<CNetLowRateWPANAttach*> m_lstLowRateWPan;
     QXMutex m_csLowRateWPan;
     CManager* m_pManager;

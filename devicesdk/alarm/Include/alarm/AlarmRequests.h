@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+class IPDU;
 class IREQ;
+struct tagReqPublicParam;
+struct tagNET_ANALOGALARM_CHANNELS_INFO;
+struct tagNET_IN_ANALOGALARM_DATA;
 struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_LIST;
 
@@ -41,7 +45,11 @@ enum class AlarmReq {
     LowRateWPANDetach,    // uint32_t: the subscription id to end
     LowRateWPANNotify,    // CodeIDNotice
     LowRateWPANCodeIDNum, // tagNET_GET_CODEID_COUNT
-    LowRateWPANCodeIDList // CodeIDListQuery
+    LowRateWPANCodeIDList, // CodeIDListQuery
+    AnalogAlarmInstance,   // unsigned int
+    AnalogAlarmDestroy,    // none
+    AnalogAlarmInChannels, // AnalogChannelsQuery
+    GetAnalogAlarmData     // tagNET_GET_ANALOGALARM_DATA: its channel index; the reading comes back
 };
 
 // The keyboard count of "commPort.getDeviceCount" for a state type.
@@ -67,8 +75,18 @@ struct CodeIDListQuery {
     std::vector<tagNET_CODEID_INFO> found;
 };
 
+// The analog alarm channels of a video channel, as the device listed them.
+struct AnalogChannelsQuery {
+    int videoChannel;
+    std::vector<tagNET_ANALOGALARM_CHANNELS_INFO> found;
+};
+
 struct AlarmRequests {
     // A new request (the caller sets its public values and deletes it), or null.
     IREQ* (*Create)(AlarmReq which, void* record);
+    // The analog-alarm subscription of `in`'s channel for the attach handle
+    // given; it hands every pushed reading to `in`'s callback. New, or null.
+    IPDU* (*NewAnalogAttach)(const tagReqPublicParam& header, const tagNET_IN_ANALOGALARM_DATA& in, long loginHandle,
+                             long attachHandle);
 };
 extern AlarmRequests g_AlarmRequests;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Utils/TimeFunctions.h"
+#include "rpc/PersonReaders.h"
 #include "rpc/PackedCopy.h"
 
 // Alarm input and output counts, local and remote.
@@ -227,6 +228,61 @@ struct tagNET_GET_CODEID_LIST {
 };
 static_assert(sizeof(tagNET_GET_CODEID_LIST) == 24, "the code-ID list");
 
+// One analog alarm channel of a video channel.
+struct tagNET_ANALOGALARM_CHANNELS_INFO {
+    uint32_t dwSize;
+    int nSlot;
+    int nLevel1;
+    int nLevel2;
+    char szName[128];
+    char szSenseMethod[32];
+    uint8_t bIsNull;
+};
+static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS_INFO) == 180, "the analog channel record");
+struct tagNET_ANALOGALARM_CHANNELS {
+    uint32_t dwSize;
+    int nMaxAnalogAlarmChannels;
+    int nRetAnalogAlarmChannels;
+    tagNET_ANALOGALARM_CHANNELS_INFO* pstuChannelInfo;
+    int nVideoChannel;
+};
+static_assert(sizeof(tagNET_ANALOGALARM_CHANNELS) == 32, "the analog channel list");
+
+// One reading of an analog alarm channel (status -1 when unknown).
+struct tagNET_ANALOGALARM_SENSE_INFO {
+    uint32_t dwSize;
+    int nChannelID;
+    int emSensorType;
+    float fValue;
+    NET_TIME stuCollectTime;
+    int emStatus;
+    _NET_GPS_STATUS_INFO stuGPS;
+    int emUnit;
+    int nChannel;
+    uint8_t byReserved[120];
+};
+static_assert(sizeof(tagNET_ANALOGALARM_SENSE_INFO) == 840, "the analog reading");
+
+struct tagNET_GET_ANALOGALARM_DATA {
+    uint32_t dwSize;
+    int nChannel;
+    tagNET_ANALOGALARM_SENSE_INFO stuInfo;
+};
+static_assert(sizeof(tagNET_GET_ANALOGALARM_DATA) == 848, "the analog reading query");
+
+using fAnalogAlarmDataCB = void (*)(long loginHandle, long attachHandle, tagNET_ANALOGALARM_SENSE_INFO* readings,
+                                    int length, long user);
+struct tagNET_IN_ANALOGALARM_DATA {
+    uint32_t dwSize;
+    int nChannel;
+    fAnalogAlarmDataCB cbNotify;
+    long dwUser;
+};
+static_assert(sizeof(tagNET_IN_ANALOGALARM_DATA) == 24, "the analog subscription");
+struct tagNET_OUT_ANALOGALARM_DATA {
+    uint32_t dwSize;
+};
+
 // The size-tolerant copies of the records that carry pointers or that the
 // module keeps a current version of (PackedCopy's rule).
 inline bool InterfaceParamConvert(const tagNET_CTRL_CLEAR_ALARM* from, tagNET_CTRL_CLEAR_ALARM* to)
@@ -307,6 +363,39 @@ inline bool InterfaceParamConvert(const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* f
 {
     using T = tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE;
     return PackedCopy(from, to, &T::nChannelId, &T::bActive);
+}
+inline bool InterfaceParamConvert(const tagNET_ANALOGALARM_CHANNELS* from, tagNET_ANALOGALARM_CHANNELS* to)
+{
+    using T = tagNET_ANALOGALARM_CHANNELS;
+    return PackedCopy(from, to, &T::nMaxAnalogAlarmChannels, &T::nRetAnalogAlarmChannels, &T::pstuChannelInfo,
+                      &T::nVideoChannel);
+}
+inline bool InterfaceParamConvert(const tagNET_ANALOGALARM_CHANNELS_INFO* from, tagNET_ANALOGALARM_CHANNELS_INFO* to)
+{
+    using T = tagNET_ANALOGALARM_CHANNELS_INFO;
+    return PackedCopy(from, to, &T::nSlot, &T::nLevel1, &T::nLevel2, &T::szName, &T::szSenseMethod, &T::bIsNull);
+}
+inline bool InterfaceParamConvert(const tagNET_IN_ANALOGALARM_DATA* from, tagNET_IN_ANALOGALARM_DATA* to)
+{
+    using T = tagNET_IN_ANALOGALARM_DATA;
+    return PackedCopy(from, to, &T::nChannel, &T::cbNotify, &T::dwUser);
+}
+inline bool InterfaceParamConvert(const tagNET_ANALOGALARM_SENSE_INFO* from, tagNET_ANALOGALARM_SENSE_INFO* to)
+{
+    using T = tagNET_ANALOGALARM_SENSE_INFO;
+    return PackedCopy(from, to, &T::nChannelID, &T::emSensorType, &T::fValue, &T::stuCollectTime, &T::emStatus,
+                      &T::stuGPS, &T::emUnit, &T::nChannel);
+}
+// The channel index as far as both sizes reach; the embedded reading only
+// when both outer records hold all of it as its own size declares.
+inline bool InterfaceParamConvert(const tagNET_GET_ANALOGALARM_DATA* from, tagNET_GET_ANALOGALARM_DATA* to)
+{
+    if (!PackedCopy(from, to, &tagNET_GET_ANALOGALARM_DATA::nChannel)) return false;
+    const size_t head = sizeof from->dwSize + sizeof from->nChannel;
+    if (from->dwSize >= head + sizeof(uint32_t) && to->dwSize >= head + sizeof(uint32_t) &&
+        from->dwSize >= head + from->stuInfo.dwSize && to->dwSize >= head + to->stuInfo.dwSize)
+        InterfaceParamConvert(&from->stuInfo, &to->stuInfo);
+    return true;
 }
 
 // A zeroed current-version record holding what the caller's record shares with it.
