@@ -1,5 +1,5 @@
-// The readers of the alarm-host, event-manager and low-rate wireless
-// replies and notices over a device's texts: the first byte picks the
+// The readers of the alarm-host, event-manager, low-rate wireless and
+// analog alarm replies and notices over a device's texts: the first byte picks the
 // reader, the rest is the text. Records hold small arrays the readers must
 // stay inside.
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/AlarmHostRequests.h"
+#include "events/AnalogAlarmRequests.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANRequests.h"
 
@@ -32,11 +33,21 @@ struct Records {
     unsigned int object = 0;
     uint32_t sid = 0;
     std::vector<tagNET_CODEID_INFO> found;
+    std::vector<tagNET_ANALOGALARM_CHANNELS_INFO> channels;
+    tagNET_GET_ANALOGALARM_DATA reading{sizeof reading, 0, {}};
 };
 
-std::unique_ptr<IREQ> reader(uint8_t which, Records& r)
+void onReadings(long, long, tagNET_ANALOGALARM_SENSE_INFO* readings, int length, long)
 {
-    switch (which % 13) {
+    // Touch every byte the reader claims to hand over.
+    volatile unsigned char sum = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(readings);
+    for (int i = 0; i < length; ++i) sum = sum + bytes[i];
+}
+
+std::unique_ptr<IPDU> reader(uint8_t which, Records& r)
+{
+    switch (which % 16) {
     case 0: return std::make_unique<CReqAlarmSlots>(true, &r.slots);
     case 1: return std::make_unique<CReqAlarmSlots>(false, &r.slots);
     case 2: return std::make_unique<CReqExAlarmChannels>(&r.ex);
@@ -49,7 +60,14 @@ std::unique_ptr<IREQ> reader(uint8_t which, Records& r)
     case 9: return std::make_unique<CReqLowRateWPANAttach>(&r.sid);
     case 10: return std::make_unique<CReqLowRateWPANNotify>(&r.info, &r.errorType);
     case 11: return std::make_unique<CReqLowRateWPANCodeIDNum>(&r.count);
-    default: return std::make_unique<CReqLowRateWPANCodeIDList>(0, which / 13, &r.found);
+    case 12: return std::make_unique<CReqLowRateWPANCodeIDList>(0, which / 16, &r.found);
+    case 13: return std::make_unique<CReqAnalogAlarmInChannels>(0, &r.channels);
+    case 14: return std::make_unique<CReqGetAnalogAlarmData>(&r.reading);
+    default: {
+        auto attach = std::make_unique<CReqAnalogAlarmAttach>();
+        attach->SetRequestInfo({1, 2, 3}, {sizeof(tagNET_IN_ANALOGALARM_DATA), 0, &onReadings, 0}, 1, 2);
+        return attach;
+    }
     }
 }
 
@@ -59,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     Records records;
-    std::unique_ptr<IREQ> request = reader(data[0], records);
+    std::unique_ptr<IPDU> request = reader(data[0], records);
     const std::vector<char> text(data + 1, data + size);
     request->Deserialize(text.data(), static_cast<int>(text.size()));
     return 0;
