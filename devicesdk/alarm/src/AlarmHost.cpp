@@ -2,7 +2,9 @@
 // channel states, keyboards, armed defence areas and sub-systems. Each
 // checks the caller's record, works on a current-version copy of it on a
 // service object of the device, and copies the answer back.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Platform/SdkLog.h"
 #include "alarm/AlarmDeal.h"
@@ -149,6 +151,32 @@ int CAlarmDeal::getActivatedDefenceArea(afk_device_s* device, char* buffer, int 
         InterfaceParamConvert(&local, caller);
         if (outLength) *outLength = sizeof local;
     }
+    return result;
+}
+
+int CAlarmDeal::getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
+{
+    auto* caller = const_cast<tagNET_ALARM_CHANNELS*>(record<tagNET_ALARM_CHANNELS>(buffer, length));
+    if (!caller) return kBadParam;
+    tagNET_ALARM_CHANNELS local = CurrentVersion(caller);
+    if (!filled(local.nMaxAlarmChannels, local.pstuChannelInfo)) return kBadParam;
+    if (!device) return kInvalidHandle;
+    if (!listed(device, "alarm.getAlarmInChannels", waitTime)) return kNotListed;
+    std::vector<tagNET_ALARM_CHANNEL_INFO> found;
+    bool created = false;
+    const int result = onObject(device, AlarmReq::AlarmInstance, AlarmReq::AlarmDestroy, AlarmReq::AlarmInChannels,
+                                &found, waitTime, nullptr, &created);
+    if (!created) {
+        SDK_LOG(0, static_cast<int>(0x90003001), "[getAlarmChannels] Get Instance Failed");
+        m_pManager->SetLastError(static_cast<unsigned int>(kNoObject));
+        return kNoObject;
+    }
+    if (result < 0) return result;
+    local.nRetAlarmChannels = static_cast<int>(found.size());
+    CopyToCallerArray(found.data(), std::min(found.size(), static_cast<size_t>(local.nMaxAlarmChannels)),
+                      local.pstuChannelInfo);
+    InterfaceParamConvert(&local, caller);
+    if (outLength) *outLength = sizeof local;
     return result;
 }
 

@@ -60,12 +60,9 @@ int CAlarmDeal::getAnalogAlarmChannels(afk_device_s* device, char* buffer, int l
     }
     if (result < 0) return result;
     local.nRetAnalogAlarmChannels = static_cast<int>(query.found.size());
-    // The caller's items lie at the stride its first item declares.
-    const size_t stride = local.pstuChannelInfo->dwSize;
-    const size_t copied = std::min(query.found.size(), static_cast<size_t>(local.nMaxAnalogAlarmChannels));
-    auto* base = reinterpret_cast<unsigned char*>(local.pstuChannelInfo);
-    for (size_t i = 0; stride >= 4 && i < copied; ++i)
-        InterfaceParamConvert(&query.found[i], reinterpret_cast<tagNET_ANALOGALARM_CHANNELS_INFO*>(base + i * stride));
+    CopyToCallerArray(query.found.data(),
+                      std::min(query.found.size(), static_cast<size_t>(local.nMaxAnalogAlarmChannels)),
+                      local.pstuChannelInfo);
     InterfaceParamConvert(&local, caller);
     if (outLength) *outLength = sizeof local;
     return result;

@@ -224,13 +224,7 @@ int CAlarmDeal::GetCodeIDListLowRateWPAN(long loginHandle, tagNET_GET_CODEID_LIS
     const int result = blockRequest(device, AlarmReq::LowRateWPANCodeIDList, &query, object, waitTime);
     if (result >= 0) {
         local.nRetCodeIDNum = static_cast<int>(query.found.size());
-        // The caller's items lie at the stride its first item declares.
-        if (local.pstuCodeIDInfo && local.pstuCodeIDInfo->dwSize >= 4) {
-            const size_t stride = local.pstuCodeIDInfo->dwSize;
-            auto* base = reinterpret_cast<unsigned char*>(local.pstuCodeIDInfo);
-            for (size_t j = 0; j < query.found.size(); ++j)
-                InterfaceParamConvert(&query.found[j], reinterpret_cast<tagNET_CODEID_INFO*>(base + j * stride));
-        }
+        CopyToCallerArray(query.found.data(), query.found.size(), local.pstuCodeIDInfo);
         InterfaceParamConvert(&local, &list);
     }
     lowRateDestroy(m_pManager, device, object);

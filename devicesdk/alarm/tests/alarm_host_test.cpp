@@ -101,6 +101,31 @@ TEST_F(AlarmHost, ExtensionChannelsUpToTheCallersCapacity)
     EXPECT_EQ(AlarmHostObjects::kAlarm, scripted.sentOf("alarm.getExAlarmChannels")[0].first["object"].asUInt());
 }
 
+TEST_F(AlarmHost, AlarmInputsUpToTheCallersCountAtItsStride)
+{
+    scripted.answerJson("alarm.getAlarmInChannels", R"({"result": true, "params": {"channels": [
+        {"Slot": 1, "Channel": 10, "Name": "hall"}, {"Slot": 2, "Channel": 11, "Name": "porch"}, {"Channel": 12}]}})");
+    start({"alarm.getAlarmInChannels"});
+    // A caller that knows a shorter item: its own stride, its own size kept.
+    struct OldItem {
+        uint32_t dwSize;
+        int nSlot;
+        int nChannel;
+        char szName[64];
+    } items[3]{};
+    for (auto& item : items) item.dwSize = sizeof item;
+    tagNET_ALARM_CHANNELS record{sizeof record, 2, 0, reinterpret_cast<tagNET_ALARM_CHANNEL_INFO*>(items)};
+    int length = 0;
+    ASSERT_EQ(0, alarm.getAlarmChannels(dev(), bytes(record), sizeof record, &length, 3000));
+    EXPECT_EQ(24, length);
+    EXPECT_EQ(3, record.nRetAlarmChannels);
+    EXPECT_EQ(11, items[1].nChannel);
+    EXPECT_STREQ("", items[1].szName) << "a name field shorter than ours is not the caller's to receive";
+    EXPECT_EQ(0, items[2].nChannel) << "beyond the caller's count";
+    EXPECT_EQ(sizeof(OldItem), items[1].dwSize);
+    EXPECT_EQ(1u, scripted.sentOf("alarm.destroy").size());
+}
+
 TEST_F(AlarmHost, RecordsRefusedBeforeAnythingIsSent)
 {
     start({"alarm.getExAlarmChannels", "alarm.getBypassMode", "alarm.setBypassMode", "alarm.getChannelsState",
@@ -126,6 +151,7 @@ TEST_F(AlarmHost, RecordsRefusedBeforeAnythingIsSent)
             states;
     tagNET_ACTIVATEDEFENCEAREA areas{sizeof areas, 0, 0, nullptr, 3, 0, nullptr};
     tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES unsized{0, 1, 0};
+    tagNET_ALARM_CHANNELS noInputs{sizeof noInputs, 0, 0, nullptr};
     struct Case {
         const char* what;
         int result;
@@ -141,6 +167,7 @@ TEST_F(AlarmHost, RecordsRefusedBeforeAnythingIsSent)
         {"extension areas without entries",
          alarm.getActivatedDefenceArea(dev(), bytes(areas), sizeof areas, &length, 3000)},
         {"size 0", alarm.getAlarmSubSystemActiveStatus(dev(), bytes(unsized), sizeof unsized, &length, 3000)},
+        {"no inputs room", alarm.getAlarmChannels(dev(), bytes(noInputs), sizeof noInputs, &length, 3000)},
     };
     for (const Case& c : cases) EXPECT_EQ(kBadParam, c.result) << c.what;
     EXPECT_TRUE(asked().empty());

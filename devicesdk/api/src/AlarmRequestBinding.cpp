@@ -77,6 +77,8 @@ IREQ* create(AlarmReq which, void* r)
         auto* query = as<AnalogChannelsQuery>(r);
         return new (std::nothrow) CReqAnalogAlarmInChannels(query->videoChannel, &query->found);
     }
+    case R::AlarmInChannels:
+        return new (std::nothrow) CReqAlarmInChannels(as<std::vector<tagNET_ALARM_CHANNEL_INFO>>(r));
     case R::GetAnalogAlarmData: return new (std::nothrow) CReqGetAnalogAlarmData(as<tagNET_GET_ANALOGALARM_DATA>(r));
     }
     return nullptr;

@@ -211,6 +211,21 @@ bool CReqAlarmGetActivateDefenceArea::OnDeserialize(const Value& root)
     return true;
 }
 
+bool CReqAlarmInChannels::OnDeserialize(const Value& root)
+{
+    const Value& channels = root["params"]["channels"];
+    if (!resultTrue(root) || !channels.isArray()) return false;
+    for (Value::ArrayIndex i = 0; m_pFound && i < channels.size(); ++i) {
+        tagNET_ALARM_CHANNEL_INFO info{};
+        info.dwSize = sizeof info;
+        info.nSlot = toInt(channels[i]["Slot"]);
+        info.nChannel = toInt(channels[i]["Channel"]);
+        text(info.szName, sizeof info.szName, channels[i]["Name"]);
+        m_pFound->push_back(info);
+    }
+    return true;
+}
+
 bool CReqGetDeviceCount::OnSerialize(Value& root)
 {
     if (m_nType == 340) root["params"]["type"] = "AlarmKeyboard";

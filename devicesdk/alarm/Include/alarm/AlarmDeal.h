@@ -91,6 +91,7 @@ public:
     int getAlarmKeyboardCount(afk_device_s* device, char* buffer, int length, int* outLength, int stateType,
                               int waitTime);
     int getActivatedDefenceArea(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
+    int getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* record,
                                       int waitTime);

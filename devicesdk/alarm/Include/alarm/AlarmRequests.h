@@ -11,6 +11,7 @@ class IPDU;
 class IREQ;
 struct tagReqPublicParam;
 struct tagNET_ANALOGALARM_CHANNELS_INFO;
+struct tagNET_ALARM_CHANNEL_INFO;
 struct tagNET_IN_ANALOGALARM_DATA;
 struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_LIST;
@@ -49,7 +50,8 @@ enum class AlarmReq {
     AnalogAlarmInstance,   // unsigned int
     AnalogAlarmDestroy,    // none
     AnalogAlarmInChannels, // AnalogChannelsQuery
-    GetAnalogAlarmData     // tagNET_GET_ANALOGALARM_DATA: its channel index; the reading comes back
+    GetAnalogAlarmData,    // tagNET_GET_ANALOGALARM_DATA: its channel index; the reading comes back
+    AlarmInChannels        // std::vector<tagNET_ALARM_CHANNEL_INFO>: the inputs the device listed
 };
 
 // The keyboard count of "commPort.getDeviceCount" for a state type.

@@ -6,6 +6,8 @@
 // checks those arrays against their capacities before the request is made.
 #pragma once
 
+#include <vector>
+
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
 
@@ -90,6 +92,21 @@ protected:
 
 private:
     tagNET_ACTIVATEDEFENCEAREA* m_pRecord;
+};
+
+// "alarm.getAlarmInChannels": every listed input with its slot, channel and name.
+class CReqAlarmInChannels : public IREQ {
+public:
+    explicit CReqAlarmInChannels(std::vector<tagNET_ALARM_CHANNEL_INFO>* found)
+        : IREQ("alarm.getAlarmInChannels"), m_pFound(found)
+    {
+    }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    std::vector<tagNET_ALARM_CHANNEL_INFO>* m_pFound;
 };
 
 // "commPort.getDeviceCount": the alarm keyboards for state type 340.

@@ -352,6 +352,16 @@ inline bool InterfaceParamConvert(const tagNET_ACTIVATEDEFENCEAREA* from, tagNET
     return PackedCopy(from, to, &T::nAlarmInCount, &T::nAlarmInRet, &T::pstuAlarmInDefenceAreaInfo,
                       &T::nExAlarmInCount, &T::nExAlarmInRet, &T::pstuExAlarmInDefenceAreaInfo);
 }
+inline bool InterfaceParamConvert(const tagNET_ALARM_CHANNELS* from, tagNET_ALARM_CHANNELS* to)
+{
+    using T = tagNET_ALARM_CHANNELS;
+    return PackedCopy(from, to, &T::nMaxAlarmChannels, &T::nRetAlarmChannels, &T::pstuChannelInfo);
+}
+inline bool InterfaceParamConvert(const tagNET_ALARM_CHANNEL_INFO* from, tagNET_ALARM_CHANNEL_INFO* to)
+{
+    using T = tagNET_ALARM_CHANNEL_INFO;
+    return PackedCopy(from, to, &T::nSlot, &T::nChannel, &T::szName);
+}
 inline bool InterfaceParamConvert(const tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* from,
                                   tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* to)
 {
@@ -396,6 +406,17 @@ inline bool InterfaceParamConvert(const tagNET_GET_ANALOGALARM_DATA* from, tagNE
         from->dwSize >= head + from->stuInfo.dwSize && to->dwSize >= head + to->stuInfo.dwSize)
         InterfaceParamConvert(&from->stuInfo, &to->stuInfo);
     return true;
+}
+
+// Copies `count` records to a caller's array whose items lie at the stride
+// its first item declares (nothing when that size is below 4).
+template <class T>
+void CopyToCallerArray(const T* records, size_t count, T* callerArray)
+{
+    if (!callerArray || callerArray->dwSize < 4) return;
+    const size_t stride = callerArray->dwSize;
+    auto* base = reinterpret_cast<unsigned char*>(callerArray);
+    for (size_t i = 0; i < count; ++i) InterfaceParamConvert(&records[i], reinterpret_cast<T*>(base + i * stride));
 }
 
 // A zeroed current-version record holding what the caller's record shares with it.
