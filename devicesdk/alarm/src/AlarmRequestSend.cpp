@@ -3,6 +3,7 @@
 // between the create and the destroy of a service object.
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
@@ -30,21 +31,37 @@ IREQ* CAlarmDeal::newRequest(afk_device_s* device, AlarmReq which, void* record,
     return request;
 }
 
+namespace {
+
+// The manager's own matrix module when it has one, else one made for the
+// call: the exchange and the target lists keep nothing in the module.
+template <class Call>
+auto withMatrix(CManager* manager, Call call) -> decltype(call(std::declval<CMatrixFunMdl&>()))
+{
+    if (auto* matrix = dynamic_cast<CMatrixFunMdl*>(manager->Module(ModuleSlot::MatrixFunMdl))) return call(*matrix);
+    CMatrixFunMdl own(manager);
+    return call(own);
+}
+
+} // namespace
+
 int CAlarmDeal::blockRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int waitTime)
 {
     if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
     int sequence = 0;
     std::unique_ptr<IREQ> request(newRequest(device, which, record, object, &sequence));
     if (!request) return static_cast<int>(0x80000001);
-    // The manager's own module when it has one; the exchange itself keeps nothing.
-    auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
-    std::unique_ptr<CMatrixFunMdl> own;
-    if (!matrix) {
-        own.reset(new (std::nothrow) CMatrixFunMdl(m_pManager));
-        if (!own) return static_cast<int>(0x80000001);
-        matrix = own.get();
-    }
-    return matrix->BlockCommunicate(device, request.get(), sequence, waitTime, 0, nullptr, 0, 1);
+    return withMatrix(m_pManager, [&](CMatrixFunMdl& matrix) {
+        return matrix.BlockCommunicate(device, request.get(), sequence, waitTime, 0, nullptr, 0, 1);
+    });
+}
+
+unsigned int CAlarmDeal::targetFlag(afk_device_s* device, const char* target, int waitTime)
+{
+    if (!target) return 0;
+    return withMatrix(m_pManager, [&](CMatrixFunMdl& matrix) {
+        return matrix.IsMethodSupportedTarget(reinterpret_cast<long>(device), target, waitTime) ? 1u : 0u;
+    });
 }
 
 int CAlarmDeal::onObject(afk_device_s* device, AlarmReq instance, AlarmReq destroy, AlarmReq which, void* record,

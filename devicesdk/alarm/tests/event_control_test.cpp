@@ -1,6 +1,7 @@
-// Event confirmation, event notification and the silent alarm against the
-// scripted alarm host: what goes out on which object, the refusals before
-// anything is sent, and the password that never travels or reaches the log.
+// Event confirmation, event notification, the silent alarm and arming
+// against the scripted alarm host: what goes out on which object, the
+// refusals before anything is sent, and the password that never travels or
+// reaches the log.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -147,4 +148,54 @@ TEST_F(AlarmHost, TheSilentAlarmIsSetOnAnAlarmObject)
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(AlarmHostObjects::kAlarm, sent[0].first["object"].asUInt());
     EXPECT_EQ(static_cast<int>(0x80000004), alarm.SilentAlarmSet(nullptr, 3000));
+}
+
+TEST_F(AlarmHost, ArmingSendsModeProfileAndDigestOnAnAlarmObject)
+{
+    scripted.answerJson("alarm.setArmMode", R"({"result": true})");
+    start({"alarm.setArmMode"});
+    const char* password = "arm-Pa55";
+    struct Case {
+        uint8_t state;
+        int scene;
+        const char* mode;
+        const char* profile;
+    } const cases[] = {{0, 1, "Disarming", "Outdoor"}, {1, 2, "Arming", "AtHome"}, {2, 3, "ForceArming", ""},
+                       {3, 0, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        __CTRL_ARM_DISARM_PARAM arm{c.state, password, c.scene, nullptr, {}};
+        ASSERT_EQ(0, alarm.SetArmMode(dev(), arm, 3000));
+        const auto sent = scripted.sentOf("alarm.setArmMode");
+        const DuzADE::Json::Value& last = sent.back().first;
+        EXPECT_EQ(c.mode, last["params"]["mode"].asString());
+        EXPECT_EQ(c.profile, last["params"]["profile"].asString());
+        EXPECT_EQ(32u, last["params"]["pwd"].asString().size());
+        EXPECT_EQ(AlarmHostObjects::kAlarm, last["object"].asUInt());
+        EXPECT_FALSE(last.isMember("target"));
+    }
+    EXPECT_EQ(4u, scripted.sentOf("alarm.destroy").size());
+    EXPECT_EQ(std::string::npos, allRequests().find(password));
+    EXPECT_EQ(std::string::npos, logText().find(password));
+}
+
+TEST_F(AlarmHost, ARefusedExtendedArmingLeavesTheBlockingInputsWithTheCaller)
+{
+    scripted.answerJson("alarm.setArmMode", R"({"result": false, "error": {"code": 268959743},
+        "params": {"detail": {"AlarmSource": [3, 4], "AlarmLink": [9]}}})");
+    start({"alarm.setArmMode", "alarm.factory.instance", "alarm.destroy"});
+    tagCTRL_ARM_DISARM_PARAM_EX record{};
+    record.dwSize = sizeof record;
+    record.stuIn = {sizeof record.stuIn, 1, "pw", 6, nullptr};
+    record.stuOut.dwSize = sizeof record.stuOut;
+    EXPECT_GT(0, alarm.SetArmModeEx(dev(), record, 3000));
+    EXPECT_EQ(2, record.stuOut.nSourceCount);
+    EXPECT_EQ(4, record.stuOut.anSource[1]);
+    EXPECT_EQ(1, record.stuOut.nLinkCount);
+    EXPECT_EQ(9, record.stuOut.anLink[0]);
+    const auto sent = scripted.sentOf("alarm.setArmMode");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("Custom", sent[0].first["params"]["profile"].asString());
+    EXPECT_EQ("Arming", sent[0].first["params"]["mode"].asString());
+    EXPECT_EQ(1u, sentAtLeast("alarm.destroy", 1).size());
 }

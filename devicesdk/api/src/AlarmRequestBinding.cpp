@@ -5,10 +5,28 @@
 #include "alarm/AlarmRequests.h"
 #include "events/AlarmHostRequests.h"
 #include "events/AnalogAlarmRequests.h"
+#include "events/ArmModeRequests.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANRequests.h"
 
 namespace {
+
+// The extended arming request whose result block also reaches the caller's record.
+class ArmModeExToRecord : public CReqSetArmModeEx {
+public:
+    explicit ArmModeExToRecord(tagCTRL_ARM_DISARM_PARAM_EX_OUT* result) : m_pResult(result) {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override
+    {
+        const bool accepted = CReqSetArmModeEx::OnDeserialize(root);
+        if (m_pResult) *m_pResult = GetResult();
+        return accepted;
+    }
+
+private:
+    tagCTRL_ARM_DISARM_PARAM_EX_OUT* m_pResult;
+};
 
 template <class T>
 T* as(void* record)
@@ -79,6 +97,18 @@ IREQ* create(AlarmReq which, void* r)
     }
     case R::AlarmInChannels:
         return new (std::nothrow) CReqAlarmInChannels(as<std::vector<tagNET_ALARM_CHANNEL_INFO>>(r));
+    case R::SetArmMode: {
+        const auto* arm = as<ArmModeRequest>(r);
+        auto* request = new (std::nothrow) CReqSetArmMode;
+        if (request) request->SetRequestInfo({0, 0, 0}, *arm->old, arm->targetFlag);
+        return request;
+    }
+    case R::SetArmModeEx: {
+        const auto* arm = as<ArmModeRequest>(r);
+        auto* request = new (std::nothrow) ArmModeExToRecord(arm->result);
+        if (request) request->SetRequestInfo({0, 0, 0}, *arm->in, arm->targetFlag);
+        return request;
+    }
     case R::GetAnalogAlarmData: return new (std::nothrow) CReqGetAnalogAlarmData(as<tagNET_GET_ANALOGALARM_DATA>(r));
     }
     return nullptr;

@@ -27,6 +27,8 @@ struct tagNET_OUT_ATTACH_LOWRATEWPAN;
 struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct tagNET_IN_ANALOGALARM_DATA;
+struct __CTRL_ARM_DISARM_PARAM;
+struct tagCTRL_ARM_DISARM_PARAM_EX;
 struct tagNET_OUT_ANALOGALARM_DATA;
 struct tagNET_GET_ANALOGALARM_DATA;
 class IREQ;
@@ -91,6 +93,10 @@ public:
     int getAlarmKeyboardCount(afk_device_s* device, char* buffer, int length, int* outLength, int stateType,
                               int waitTime);
     int getActivatedDefenceArea(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
+    // Arming and disarming; the extended form's refusal leaves the blocking
+    // inputs and links in the caller's output part.
+    int SetArmMode(afk_device_s* device, const __CTRL_ARM_DISARM_PARAM& in, int waitTime);
+    int SetArmModeEx(afk_device_s* device, tagCTRL_ARM_DISARM_PARAM_EX& record, int waitTime);
     int getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* record,
@@ -164,6 +170,8 @@ private:
     int onSubSystem(afk_device_s* device, const char* method, AlarmReq which, void* record, int subSystem,
                     int waitTime);
     bool listed(afk_device_s* device, const char* method, int waitTime);
+    // 1 when the request names a target device the device accepts.
+    unsigned int targetFlag(afk_device_s* device, const char* target, int waitTime);
     IREQ* newRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int* sequence);
     int DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder);
     void releaseLowRateWPans(afk_device_s* device);

@@ -12,6 +12,9 @@ class IREQ;
 struct tagReqPublicParam;
 struct tagNET_ANALOGALARM_CHANNELS_INFO;
 struct tagNET_ALARM_CHANNEL_INFO;
+struct __CTRL_ARM_DISARM_PARAM;
+struct tagCTRL_ARM_DISARM_PARAM_EX_IN;
+struct tagCTRL_ARM_DISARM_PARAM_EX_OUT;
 struct tagNET_IN_ANALOGALARM_DATA;
 struct tagNET_CODEID_INFO;
 struct tagNET_GET_CODEID_LIST;
@@ -51,7 +54,9 @@ enum class AlarmReq {
     AnalogAlarmDestroy,    // none
     AnalogAlarmInChannels, // AnalogChannelsQuery
     GetAnalogAlarmData,    // tagNET_GET_ANALOGALARM_DATA: its channel index; the reading comes back
-    AlarmInChannels        // std::vector<tagNET_ALARM_CHANNEL_INFO>: the inputs the device listed
+    AlarmInChannels,       // std::vector<tagNET_ALARM_CHANNEL_INFO>: the inputs the device listed
+    SetArmMode,            // ArmModeRequest with the older record
+    SetArmModeEx           // ArmModeRequest with the extended input; the result block comes back
 };
 
 // The keyboard count of "commPort.getDeviceCount" for a state type.
@@ -81,6 +86,16 @@ struct CodeIDListQuery {
 struct AnalogChannelsQuery {
     int videoChannel;
     std::vector<tagNET_ANALOGALARM_CHANNELS_INFO> found;
+};
+
+// Arming: the older record or the extended input, whether the record's
+// device is addressed as the request's target, and where the extended
+// reply's blocking inputs and links go.
+struct ArmModeRequest {
+    const __CTRL_ARM_DISARM_PARAM* old;
+    const tagCTRL_ARM_DISARM_PARAM_EX_IN* in;
+    tagCTRL_ARM_DISARM_PARAM_EX_OUT* result;
+    unsigned int targetFlag;
 };
 
 struct AlarmRequests {

@@ -283,6 +283,40 @@ struct tagNET_OUT_ANALOGALARM_DATA {
     uint32_t dwSize;
 };
 
+// Arming and disarming: state 0 disarm, 1 arm, 2 force arm; the scene
+// ("profile") 1 to 6. The older record has no size member.
+struct __CTRL_ARM_DISARM_PARAM {
+    uint8_t bState;
+    const char* szDevPwd;
+    int emSceneMode;
+    const char* szDevID;
+    char reserved[16];
+};
+static_assert(sizeof(__CTRL_ARM_DISARM_PARAM) == 48, "the older arming record");
+struct tagCTRL_ARM_DISARM_PARAM_EX_IN {
+    uint32_t dwSize;
+    int emState;
+    const char* szDevPwd;
+    int emSceneMode;
+    const char* szDevID;
+};
+static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_IN) == 32, "the arming input");
+// The alarm inputs and links that kept the device from arming.
+struct tagCTRL_ARM_DISARM_PARAM_EX_OUT {
+    uint32_t dwSize;
+    int nSourceCount;
+    int anSource[256];
+    int nLinkCount;
+    int anLink[256];
+};
+static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX_OUT) == 2060, "the arming result");
+struct tagCTRL_ARM_DISARM_PARAM_EX {
+    uint32_t dwSize;
+    tagCTRL_ARM_DISARM_PARAM_EX_IN stuIn;
+    tagCTRL_ARM_DISARM_PARAM_EX_OUT stuOut;
+};
+static_assert(sizeof(tagCTRL_ARM_DISARM_PARAM_EX) == 2104, "the extended arming record");
+
 // The size-tolerant copies of the records that carry pointers or that the
 // module keeps a current version of (PackedCopy's rule).
 inline bool InterfaceParamConvert(const tagNET_CTRL_CLEAR_ALARM* from, tagNET_CTRL_CLEAR_ALARM* to)
@@ -405,6 +439,35 @@ inline bool InterfaceParamConvert(const tagNET_GET_ANALOGALARM_DATA* from, tagNE
     if (from->dwSize >= head + sizeof(uint32_t) && to->dwSize >= head + sizeof(uint32_t) &&
         from->dwSize >= head + from->stuInfo.dwSize && to->dwSize >= head + to->stuInfo.dwSize)
         InterfaceParamConvert(&from->stuInfo, &to->stuInfo);
+    return true;
+}
+inline bool InterfaceParamConvert(const tagCTRL_ARM_DISARM_PARAM_EX_IN* from, tagCTRL_ARM_DISARM_PARAM_EX_IN* to)
+{
+    using T = tagCTRL_ARM_DISARM_PARAM_EX_IN;
+    return PackedCopy(from, to, &T::emState, &T::szDevPwd, &T::emSceneMode, &T::szDevID);
+}
+inline bool InterfaceParamConvert(const tagCTRL_ARM_DISARM_PARAM_EX_OUT* from, tagCTRL_ARM_DISARM_PARAM_EX_OUT* to)
+{
+    using T = tagCTRL_ARM_DISARM_PARAM_EX_OUT;
+    return PackedCopy(from, to, &T::nSourceCount, &T::anSource, &T::nLinkCount, &T::anLink);
+}
+// Each part through its own copy, when both outer records hold all of it as
+// its own size declares (its full size when that is 0).
+inline bool InterfaceParamConvert(const tagCTRL_ARM_DISARM_PARAM_EX* from, tagCTRL_ARM_DISARM_PARAM_EX* to)
+{
+    if (!from || !to || from->dwSize == 0 || to->dwSize == 0) return false;
+    auto holds = [](const tagCTRL_ARM_DISARM_PARAM_EX* r, size_t offset, size_t partSize) {
+        if (r->dwSize < offset + sizeof(uint32_t)) return false;
+        uint32_t declared = 0;
+        memcpy(&declared, reinterpret_cast<const char*>(r) + offset, sizeof declared);
+        return r->dwSize >= offset + (declared ? declared : partSize);
+    };
+    const size_t in = offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuIn);
+    const size_t out = offsetof(tagCTRL_ARM_DISARM_PARAM_EX, stuOut);
+    if (holds(from, in, sizeof from->stuIn) && holds(to, in, sizeof to->stuIn))
+        InterfaceParamConvert(&from->stuIn, &to->stuIn);
+    if (holds(from, out, sizeof from->stuOut) && holds(to, out, sizeof to->stuOut))
+        InterfaceParamConvert(&from->stuOut, &to->stuOut);
     return true;
 }
 
