@@ -1,5 +1,6 @@
-// Confirming an alarm, raising an event on the device and switching its
-// silent alarm: each on a device object made for the one request.
+// Confirming an alarm, raising an event on the device, switching its silent
+// alarm and reading its extension modules: each on a device object made for
+// the one request.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -8,7 +9,9 @@
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/Manager.h"
+#include "Platform/SdkLog.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ExModuleInfo.h"
 #include "rpc/ProtocolManager.h"
 
 namespace {
@@ -77,4 +80,21 @@ int CAlarmDeal::SilentAlarmSet(afk_device_s* device, int waitTime)
     alarm.Instance(none);
     reqres_default<false> answer{};
     return alarm.RequestResponse(none, answer, "setSilentAlarm");
+}
+
+int CAlarmDeal::GetExModuleState(long loginHandle, const tagNET_IN_EXMODULE_INFO* in, tagNET_OUT_EXMODULE_INFO_ALL* out,
+                                 int waitTime)
+{
+    if (!loginHandle) {
+        SDK_LOG(0, kInvalidHandle, "Invalid login handle:%p", reinterpret_cast<void*>(loginHandle));
+        return kInvalidHandle;
+    }
+    if (!in || !out) {
+        SDK_LOG(0, kBadParam, "Invalid param! pInParam:%p,pOutParam:%p", static_cast<const void*>(in),
+                static_cast<void*>(out));
+        return kBadParam;
+    }
+    CProtocolManager alarm("alarm", loginHandle, waitTime, 0);
+    alarm.ListMethod(true);
+    return alarm.RequestResponse(*in, *out, "getExModule");
 }

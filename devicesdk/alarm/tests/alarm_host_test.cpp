@@ -13,6 +13,7 @@
 #include "AlarmHostFixture.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/ExModuleInfo.h"
 
 using alarmtest::AlarmHost;
 using devsdktest::AlarmHostObjects;
@@ -314,4 +315,30 @@ TEST(AlarmSlotsAtLogin, ALoginAsksForTheSlotCountsWithoutWaiting)
     EXPECT_EQ(6, stored.nLocalAlarmOut);
     manager.Uninit();
     g_AlarmRequests = {nullptr, nullptr};
+}
+
+TEST_F(AlarmHost, ExtensionModulesOnTheFieldBuses)
+{
+    std::string modules = R"({"Type": "CAN", "Channel": 1, "Addr": [1, 2, 3]})";
+    for (int i = 1; i < 20; ++i) modules += R"(, {"Type": "RS-485", "Channel": 2})";
+    scripted.answerJson("alarm.getExModule", R"({"result": true, "params": {"exModule": [)" + modules + "]}}");
+    start({"alarm.getExModule"});
+    tagNET_IN_EXMODULE_INFO in{sizeof in};
+    auto out = std::make_unique<tagNET_OUT_EXMODULE_INFO_ALL>();
+    out->dwSize = sizeof *out;
+    ASSERT_EQ(0, alarm.GetExModuleState(login(), &in, out.get(), 3000));
+    EXPECT_EQ(16, out->nModuleCount);
+    EXPECT_EQ(0, out->stuModule[0].emBusType);
+    EXPECT_EQ(3, out->stuModule[0].nAddrCount);
+    EXPECT_EQ(2, out->stuModule[15].emBusType);
+    const auto sent = scripted.sentOf("alarm.getExModule");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(sent[0].first["params"].isNull());
+
+    const size_t before = scripted.jsonRequests().size();
+    out->dwSize = 3;
+    EXPECT_EQ(static_cast<int>(0x800001a7), alarm.GetExModuleState(login(), &in, out.get(), 3000));
+    EXPECT_EQ(static_cast<int>(0x80000007), alarm.GetExModuleState(login(), nullptr, out.get(), 3000));
+    EXPECT_EQ(static_cast<int>(0x80000004), alarm.GetExModuleState(0, &in, out.get(), 3000));
+    EXPECT_EQ(before, scripted.jsonRequests().size());
 }

@@ -11,6 +11,7 @@
 #include "events/AnalogAlarmRequests.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANRequests.h"
+#include "rpc/ExModuleInfo.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void onReadings(long, long, tagNET_ANALOGALARM_SENSE_INFO* readings, int length,
 
 std::unique_ptr<IPDU> reader(uint8_t which, Records& r)
 {
-    switch (which % 16) {
+    switch (which % 17) {
     case 0: return std::make_unique<CReqAlarmSlots>(true, &r.slots);
     case 1: return std::make_unique<CReqAlarmSlots>(false, &r.slots);
     case 2: return std::make_unique<CReqExAlarmChannels>(&r.ex);
@@ -60,9 +61,10 @@ std::unique_ptr<IPDU> reader(uint8_t which, Records& r)
     case 9: return std::make_unique<CReqLowRateWPANAttach>(&r.sid);
     case 10: return std::make_unique<CReqLowRateWPANNotify>(&r.info, &r.errorType);
     case 11: return std::make_unique<CReqLowRateWPANCodeIDNum>(&r.count);
-    case 12: return std::make_unique<CReqLowRateWPANCodeIDList>(0, which / 16, &r.found);
+    case 12: return std::make_unique<CReqLowRateWPANCodeIDList>(0, which / 17, &r.found);
     case 13: return std::make_unique<CReqAnalogAlarmInChannels>(0, &r.channels);
     case 14: return std::make_unique<CReqGetAnalogAlarmData>(&r.reading);
+    case 16: return std::make_unique<CReqRes<tagNET_IN_EXMODULE_INFO, tagNET_OUT_EXMODULE_INFO_ALL>>("alarm.getExModule");
     default: {
         auto attach = std::make_unique<CReqAnalogAlarmAttach>();
         attach->SetRequestInfo({1, 2, 3}, {sizeof(tagNET_IN_ANALOGALARM_DATA), 0, &onReadings, 0}, 1, 2);

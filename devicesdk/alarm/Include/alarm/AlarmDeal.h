@@ -28,6 +28,8 @@ struct tagNET_GET_CODEID_COUNT;
 struct tagNET_GET_CODEID_LIST;
 struct tagNET_IN_ANALOGALARM_DATA;
 struct __CTRL_ARM_DISARM_PARAM;
+struct tagNET_IN_EXMODULE_INFO;
+struct tagNET_OUT_EXMODULE_INFO_ALL;
 struct tagCTRL_ARM_DISARM_PARAM_EX;
 struct tagNET_OUT_ANALOGALARM_DATA;
 struct tagNET_GET_ANALOGALARM_DATA;
@@ -97,6 +99,9 @@ public:
     // inputs and links in the caller's output part.
     int SetArmMode(afk_device_s* device, const __CTRL_ARM_DISARM_PARAM& in, int waitTime);
     int SetArmModeEx(afk_device_s* device, tagCTRL_ARM_DISARM_PARAM_EX& record, int waitTime);
+    // The extension modules on the host's field buses.
+    int GetExModuleState(long loginHandle, const tagNET_IN_EXMODULE_INFO* in, tagNET_OUT_EXMODULE_INFO_ALL* out,
+                         int waitTime);
     int getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime);
     int setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* record,
