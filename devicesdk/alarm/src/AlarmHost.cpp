@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "Platform/SdkLog.h"
+#include "AlarmCodes.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/Manager.h"
 #include "rpc/AlarmRecords.h"
 
-namespace {
+using namespace alarmcode;
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoSlotMethod = static_cast<int>(0x80000190);
-const int kNotListed = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
+namespace {
 
 // A list whose count is positive needs its arrays.
 bool consistent(int count, const void* a, const void* b = reinterpret_cast<const void*>(1))
@@ -31,10 +28,29 @@ bool filled(int count, const void* a, const void* b = reinterpret_cast<const voi
 }
 
 template <class T>
-const T* record(const char* buffer, int length)
+T* record(char* buffer, int length)
 {
-    const auto* r = reinterpret_cast<const T*>(buffer);
+    auto* r = reinterpret_cast<T*>(buffer);
     return buffer && length >= static_cast<int>(sizeof(T)) && r->dwSize != 0 ? r : nullptr;
+}
+
+// The common shape of a query whose record comes as a buffer: the record
+// checked, a current-version copy asked for, the answer copied back with
+// its length.
+template <class T, class Valid, class Ask>
+int askWithRecord(afk_device_s* device, char* buffer, int length, int* outLength, Valid valid, Ask ask)
+{
+    T* caller = record<T>(buffer, length);
+    if (!caller) return kBadParam;
+    T local = CurrentVersion(caller);
+    if (!valid(local)) return kBadParam;
+    if (!device) return kInvalidHandle;
+    const int result = ask(local);
+    if (result >= 0) {
+        InterfaceParamConvert(&local, caller);
+        if (outLength) *outLength = sizeof local;
+    }
+    return result;
 }
 
 } // namespace
@@ -53,36 +69,26 @@ int CAlarmDeal::GetAlarmChannelCount(afk_device_s* device, AFK_ALARM_CHANNEL& co
 
 int CAlarmDeal::getExAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
-    auto* caller = const_cast<tagNET_EXALARMCHANNELS*>(record<tagNET_EXALARMCHANNELS>(buffer, length));
-    if (!caller) return kBadParam;
-    tagNET_EXALARMCHANNELS local = CurrentVersion(caller);
-    if (!consistent(local.nExAlarmInCount, local.pstuExAlarmInInfo) ||
-        !consistent(local.nExAlarmOutCount, local.pstuExAlarmOutInfo))
-        return kBadParam;
-    if (!device) return kInvalidHandle;
-    const int result = onAlarmObject(device, "alarm.getExAlarmChannels", AlarmReq::ExAlarmChannels, &local, waitTime);
-    if (result >= 0) {
-        InterfaceParamConvert(&local, caller);
-        if (outLength) *outLength = sizeof local;
-    }
-    return result;
+    using T = tagNET_EXALARMCHANNELS;
+    return askWithRecord<T>(
+        device, buffer, length, outLength,
+        [](const T& r) {
+            return consistent(r.nExAlarmInCount, r.pstuExAlarmInInfo) &&
+                   consistent(r.nExAlarmOutCount, r.pstuExAlarmOutInfo);
+        },
+        [&](T& r) { return onAlarmObject(device, "alarm.getExAlarmChannels", AlarmReq::ExAlarmChannels, &r, waitTime); });
 }
 
 int CAlarmDeal::getBypassMode(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
-    auto* caller = const_cast<tagNET_DEVSTATE_GET_BYPASS*>(record<tagNET_DEVSTATE_GET_BYPASS>(buffer, length));
-    if (!caller) return kBadParam;
-    tagNET_DEVSTATE_GET_BYPASS local = CurrentVersion(caller);
-    if (!consistent(local.nLocalCount, local.pnLocal, local.pemLocalMode) ||
-        !consistent(local.nExtendedCount, local.pnExtended, local.pemExtendedMode))
-        return kBadParam;
-    if (!device) return kInvalidHandle;
-    const int result = onAlarmObject(device, "alarm.getBypassMode", AlarmReq::GetBypassMode, &local, waitTime);
-    if (result >= 0) {
-        InterfaceParamConvert(&local, caller);
-        if (outLength) *outLength = sizeof local;
-    }
-    return result;
+    using T = tagNET_DEVSTATE_GET_BYPASS;
+    return askWithRecord<T>(
+        device, buffer, length, outLength,
+        [](const T& r) {
+            return consistent(r.nLocalCount, r.pnLocal, r.pemLocalMode) &&
+                   consistent(r.nExtendedCount, r.pnExtended, r.pemExtendedMode);
+        },
+        [&](T& r) { return onAlarmObject(device, "alarm.getBypassMode", AlarmReq::GetBypassMode, &r, waitTime); });
 }
 
 int CAlarmDeal::setBypassMode(afk_device_s* device, const tagNET_CTRL_SET_BYPASS* in, int waitTime)
@@ -138,25 +144,21 @@ int CAlarmDeal::getAlarmKeyboardCount(afk_device_s* device, char* buffer, int le
 
 int CAlarmDeal::getActivatedDefenceArea(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
-    auto* caller = const_cast<tagNET_ACTIVATEDEFENCEAREA*>(record<tagNET_ACTIVATEDEFENCEAREA>(buffer, length));
-    if (!caller) return kBadParam;
-    tagNET_ACTIVATEDEFENCEAREA local = CurrentVersion(caller);
-    if (!consistent(local.nAlarmInCount, local.pstuAlarmInDefenceAreaInfo) ||
-        !consistent(local.nExAlarmInCount, local.pstuExAlarmInDefenceAreaInfo))
-        return kBadParam;
-    if (!device) return kInvalidHandle;
-    const int result =
-        onAlarmObject(device, "alarm.getActivateDefenceArea", AlarmReq::ActivateDefenceArea, &local, waitTime);
-    if (result >= 0) {
-        InterfaceParamConvert(&local, caller);
-        if (outLength) *outLength = sizeof local;
-    }
-    return result;
+    using T = tagNET_ACTIVATEDEFENCEAREA;
+    return askWithRecord<T>(
+        device, buffer, length, outLength,
+        [](const T& r) {
+            return consistent(r.nAlarmInCount, r.pstuAlarmInDefenceAreaInfo) &&
+                   consistent(r.nExAlarmInCount, r.pstuExAlarmInDefenceAreaInfo);
+        },
+        [&](T& r) {
+            return onAlarmObject(device, "alarm.getActivateDefenceArea", AlarmReq::ActivateDefenceArea, &r, waitTime);
+        });
 }
 
 int CAlarmDeal::getAlarmChannels(afk_device_s* device, char* buffer, int length, int* outLength, int waitTime)
 {
-    auto* caller = const_cast<tagNET_ALARM_CHANNELS*>(record<tagNET_ALARM_CHANNELS>(buffer, length));
+    auto* caller = record<tagNET_ALARM_CHANNELS>(buffer, length);
     if (!caller) return kBadParam;
     tagNET_ALARM_CHANNELS local = CurrentVersion(caller);
     if (!filled(local.nMaxAlarmChannels, local.pstuChannelInfo)) return kBadParam;
@@ -197,17 +199,10 @@ int CAlarmDeal::getAlarmSubSystemActiveStatus(afk_device_s* device, char* buffer
                                               int waitTime)
 {
     using T = tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES;
-    auto* caller = const_cast<T*>(record<T>(buffer, length));
-    if (!caller) return kBadParam;
-    if (!device) return kInvalidHandle;
-    T local = CurrentVersion(caller);
-    const int result = onSubSystem(device, "alarmSubSystem.getActiveStatus", AlarmReq::SubSystemActiveGet, &local,
-                                   local.nChannelId, waitTime);
-    if (result >= 0) {
-        InterfaceParamConvert(&local, caller);
-        if (outLength) *outLength = sizeof local;
-    }
-    return result;
+    return askWithRecord<T>(device, buffer, length, outLength, [](const T&) { return true; }, [&](T& r) {
+        return onSubSystem(device, "alarmSubSystem.getActiveStatus", AlarmReq::SubSystemActiveGet, &r, r.nChannelId,
+                           waitTime);
+    });
 }
 
 int CAlarmDeal::setAlarmSubSystemActiveStatus(afk_device_s* device, const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* in,

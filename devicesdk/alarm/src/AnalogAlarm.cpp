@@ -7,6 +7,8 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "AlarmCodes.h"
+#include "Subscriptions.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/CommunicateInfo.h"
@@ -17,14 +19,10 @@
 #include "rpc/AlarmRecords.h"
 #include "rpc/RpcObject.h"
 
+using namespace alarmcode;
+
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kNotListed = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
-const int kBadSize = static_cast<int>(0x800001a7);
 const int kAttachKind = 54;
 const int kAttachReplySize = 1024;
 
@@ -132,33 +130,19 @@ long CAlarmDeal::AttachAnalgoAlarmData(long loginHandle, const tagNET_IN_ANALOGA
 int CAlarmDeal::DetachAnalogAlarmData(long handle)
 {
     m_csAnalogAlarm.Lock();
-    auto found = std::find_if(m_lstAnalogAlarm.begin(), m_lstAnalogAlarm.end(),
-                              [&](CAnalogAlarmData* record) { return reinterpret_cast<long>(record) == handle; });
-    if (!handle || found == m_lstAnalogAlarm.end()) {
-        m_csAnalogAlarm.UnLock();
-        m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
-        return 0;
-    }
-    CAnalogAlarmData* record = *found;
-    m_lstAnalogAlarm.erase(found);
     // Closing the channel ends the subscription on the device.
+    CAnalogAlarmData* record = Unlist(m_lstAnalogAlarm, handle);
     delete record;
     m_csAnalogAlarm.UnLock();
-    return 1;
+    if (!record) m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    return record ? 1 : 0;
 }
 
 void CAlarmDeal::releaseAnalogAlarms(afk_device_s* device)
 {
     m_csAnalogAlarm.Lock();
-    for (auto it = m_lstAnalogAlarm.begin(); it != m_lstAnalogAlarm.end();) {
-        CAnalogAlarmData* record = *it;
-        if (device && record->info.m_pDevice != device) {
-            ++it;
-            continue;
-        }
-        it = m_lstAnalogAlarm.erase(it);
-        delete record;
-    }
+    ReleaseOf(m_lstAnalogAlarm, device, [](CAnalogAlarmData* r) { return r->info.m_pDevice; },
+              [](CAnalogAlarmData* r) { delete r; });
     m_csAnalogAlarm.UnLock();
 }
 

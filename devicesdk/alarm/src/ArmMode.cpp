@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/SdkLog.h"
+#include "AlarmCodes.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/Ipdu.h"
@@ -10,13 +11,10 @@
 #include "rpc/AlarmRecords.h"
 #include "rpc/RpcObject.h"
 
+using namespace alarmcode;
+
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
-const int kNoMemory = static_cast<int>(0x80000001);
-const int kNotListed = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 const char* const kSetArmMode = "alarm.setArmMode";
 
 int noInstance()

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "AlarmCodes.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/Manager.h"
@@ -14,13 +15,11 @@
 #include "rpc/ExModuleInfo.h"
 #include "rpc/ProtocolManager.h"
 
+using namespace alarmcode;
+
 namespace {
 
-const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kBadParam = static_cast<int>(0x80000007);
 const int kNotNotifiable = static_cast<int>(0x80000017);
-const int kNoRecordMemory = static_cast<int>(0x80000016);
-const int kNotListed = static_cast<int>(0x8000004f);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include <new>
 
 #include "Platform/SdkLog.h"
+#include "AlarmCodes.h"
+#include "Subscriptions.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/AlarmRequests.h"
 #include "manager/AsynCallInfo.h"
@@ -14,16 +16,12 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
 
+using namespace alarmcode;
+
 namespace {
 
-const unsigned int kInvalidHandle = 0x80000004;
-const unsigned int kBadParam = 0x80000007;
-const unsigned int kNoMemory = 0x80000001;
-const unsigned int kNoAnswer = 0x80000002;
-const unsigned int kNoObject = 0x80000181;
-
 // The handle's form of an SDK error: the code sign-extended.
-long failed(unsigned int code) { return static_cast<long>(static_cast<int>(code)); }
+long failed(int code) { return static_cast<long>(code); }
 
 std::unique_ptr<IREQ> make(AlarmReq which, void* record)
 {
@@ -87,28 +85,30 @@ static void lowRateDestroy(CManager* manager, afk_device_s* device, unsigned int
 long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWRATEWPAN* in,
                                    tagNET_OUT_ATTACH_LOWRATEWPAN*, int waitTime)
 {
+    // Refusals before the object exists are the caller's last error too.
+    auto refuse = [&](int code) {
+        m_pManager->SetLastError(static_cast<unsigned int>(code));
+        return failed(code);
+    };
     if (!in) {
-        m_pManager->SetLastError(kBadParam);
-        SDK_LOG(0, static_cast<int>(kBadParam), "Invalid Param,pInParam:%p", static_cast<const void*>(in));
-        return failed(kBadParam);
+        SDK_LOG(0, kBadParam, "Invalid Param,pInParam:%p", static_cast<const void*>(in));
+        return refuse(kBadParam);
     }
     if (in->dwSize == 0) {
-        m_pManager->SetLastError(kBadParam);
-        SDK_LOG(0, static_cast<int>(kBadParam), "Invalid Param,pInParam's dwSize:%d", static_cast<int>(in->dwSize));
-        return failed(kBadParam);
+        SDK_LOG(0, kBadParam, "Invalid Param,pInParam's dwSize:%d", static_cast<int>(in->dwSize));
+        return refuse(kBadParam);
     }
     const tagNET_IN_ATTACH_LOWRATEWPAN local = CurrentVersion(in);
     if (!local.cbAttachLowRateWPANCB) {
-        m_pManager->SetLastError(kBadParam);
-        SDK_LOG(0, static_cast<int>(kBadParam), "Invalid Param,stuInParam.cbAttachLowRateWPANCB:%p",
+        SDK_LOG(0, kBadParam, "Invalid Param,stuInParam.cbAttachLowRateWPANCB:%p",
                 reinterpret_cast<void*>(local.cbAttachLowRateWPANCB));
-        return failed(kBadParam);
+        return refuse(kBadParam);
     }
     auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device) return m_pManager->SetLastError(kInvalidHandle), failed(kInvalidHandle);
-    if (!g_AlarmRequests.Create) return m_pManager->SetLastError(kModuleNotBuilt), failed(kModuleNotBuilt);
+    if (!device) return refuse(kInvalidHandle);
+    if (!g_AlarmRequests.Create) return refuse(static_cast<int>(kModuleNotBuilt));
     const unsigned int object = lowRateObject(m_pManager, device);
-    if (object == 0) return m_pManager->SetLastError(kNoObject), failed(kNoObject);
+    if (object == 0) return refuse(kNoObject);
 
     uint32_t unusedSID = 0;
     int sequence = 0;
@@ -116,13 +116,13 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
     std::unique_ptr<CNetLowRateWPANAttach> holder(new (std::nothrow) CNetLowRateWPANAttach(device, object, local));
     int result = 0;
     if (!holder || !attach) {
-        SDK_LOG(0, static_cast<int>(kNoMemory), "System Error!");
-        result = static_cast<int>(kNoMemory);
+        SDK_LOG(0, kNoMemory, "System Error!");
+        result = kNoMemory;
     } else if ((result = m_pManager->JsonRpcCallAsyn(holder.get(), attach.get())) >= 0) {
         // Exactly the caller's wait: -1 waits for ever, 0 only looks.
         if (WaitForSingleObjectEx(holder->GetEvent(), static_cast<unsigned int>(waitTime)) != 0) {
-            SDK_LOG(0, static_cast<int>(kNoAnswer), "Network Error!");
-            result = static_cast<int>(kNoAnswer);
+            SDK_LOG(0, kNoAnswer, "Network Error!");
+            result = kNoAnswer;
         } else {
             result = holder->GetAttachResult();
         }
@@ -135,21 +135,15 @@ long CAlarmDeal::AttachLowRateWPan(long loginHandle, const tagNET_IN_ATTACH_LOWR
         return reinterpret_cast<long>(listed);
     }
     lowRateDestroy(m_pManager, device, object);
-    return failed(static_cast<unsigned int>(result));
+    return failed(result);
 }
 
 int CAlarmDeal::DetachLowRateWPan(long handle)
 {
+    // Held throughout: both requests of the detach go out without waiting.
     m_csLowRateWPan.Lock();
-    auto found = std::find_if(m_lstLowRateWPan.begin(), m_lstLowRateWPan.end(),
-                              [&](CNetLowRateWPANAttach* holder) { return reinterpret_cast<long>(holder) == handle; });
-    if (!handle || found == m_lstLowRateWPan.end()) {
-        m_csLowRateWPan.UnLock();
-        return static_cast<int>(kInvalidHandle);
-    }
-    CNetLowRateWPANAttach* holder = *found;
-    const int result = DoNetLowRateWPANDetach(holder);
-    m_lstLowRateWPan.erase(found);
+    CNetLowRateWPANAttach* holder = Unlist(m_lstLowRateWPan, handle);
+    const int result = holder ? DoNetLowRateWPANDetach(holder) : kInvalidHandle;
     delete holder;
     m_csLowRateWPan.UnLock();
     return result;
@@ -158,8 +152,8 @@ int CAlarmDeal::DetachLowRateWPan(long handle)
 int CAlarmDeal::DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder)
 {
     if (!holder) {
-        SDK_LOG(0, static_cast<int>(kBadParam), "Illegal Param!");
-        return static_cast<int>(kBadParam);
+        SDK_LOG(0, kBadParam, "Illegal Param!");
+        return kBadParam;
     }
     afk_device_s* device = holder->GetDevice();
     uint32_t sid = holder->SID();
@@ -173,60 +167,56 @@ int CAlarmDeal::DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder)
 void CAlarmDeal::releaseLowRateWPans(afk_device_s* device)
 {
     m_csLowRateWPan.Lock();
-    for (auto it = m_lstLowRateWPan.begin(); it != m_lstLowRateWPan.end();) {
-        CNetLowRateWPANAttach* holder = *it;
-        if (device && holder->GetDevice() != device) {
-            ++it;
-            continue;
-        }
-        DoNetLowRateWPANDetach(holder);
-        it = m_lstLowRateWPan.erase(it);
-        delete holder;
-    }
+    ReleaseOf(m_lstLowRateWPan, device, [](CNetLowRateWPANAttach* h) { return h->GetDevice(); },
+              [this](CNetLowRateWPANAttach* h) {
+                  DoNetLowRateWPANDetach(h);
+                  delete h;
+              });
     m_csLowRateWPan.UnLock();
+}
+
+// A query on a "LowRateWPAN" object made for it: the object's failure, or
+// the query's result; the object is destroyed once made.
+template <class Query>
+int CAlarmDeal::onLowRateObject(long loginHandle, Query query)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
+        SDK_LOG(0, kInvalidHandle, "Invalid Handle!");
+        return kInvalidHandle;
+    }
+    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
+    const unsigned int object = lowRateObject(m_pManager, device);
+    if (object == 0) {
+        SDK_LOG(0, kNoObject, "Get Instance Error!");
+        return kNoObject;
+    }
+    const int result = query(device, object);
+    lowRateDestroy(m_pManager, device, object);
+    return result;
 }
 
 int CAlarmDeal::GetCodeIDNumLowRateWPAN(long loginHandle, tagNET_GET_CODEID_COUNT& count, int waitTime)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, static_cast<int>(kInvalidHandle), "Invalid Handle!");
-        return static_cast<int>(kInvalidHandle);
-    }
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
-    const unsigned int object = lowRateObject(m_pManager, device);
-    if (object == 0) {
-        SDK_LOG(0, static_cast<int>(kNoObject), "Get Instance Error!");
-        return static_cast<int>(kNoObject);
-    }
-    tagNET_GET_CODEID_COUNT local = CurrentVersion(&count);
-    const int result = blockRequest(device, AlarmReq::LowRateWPANCodeIDNum, &local, object, waitTime);
-    if (result >= 0) InterfaceParamConvert(&local, &count);
-    lowRateDestroy(m_pManager, device, object);
-    return result;
+    return onLowRateObject(loginHandle, [&](afk_device_s* device, unsigned int object) {
+        tagNET_GET_CODEID_COUNT local = CurrentVersion(&count);
+        const int result = blockRequest(device, AlarmReq::LowRateWPANCodeIDNum, &local, object, waitTime);
+        if (result >= 0) InterfaceParamConvert(&local, &count);
+        return result;
+    });
 }
 
 int CAlarmDeal::GetCodeIDListLowRateWPAN(long loginHandle, tagNET_GET_CODEID_LIST& list, int waitTime)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(loginHandle);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        SDK_LOG(0, static_cast<int>(kInvalidHandle), "Invalid Handle!");
-        return static_cast<int>(kInvalidHandle);
-    }
-    if (!g_AlarmRequests.Create) return static_cast<int>(kModuleNotBuilt);
-    const unsigned int object = lowRateObject(m_pManager, device);
-    if (object == 0) {
-        SDK_LOG(0, static_cast<int>(kNoObject), "Get Instance Error!");
-        return static_cast<int>(kNoObject);
-    }
-    tagNET_GET_CODEID_LIST local = CurrentVersion(&list);
-    CodeIDListQuery query{local.nStartIndex, local.nQueryNum, {}};
-    const int result = blockRequest(device, AlarmReq::LowRateWPANCodeIDList, &query, object, waitTime);
-    if (result >= 0) {
-        local.nRetCodeIDNum = static_cast<int>(query.found.size());
-        CopyToCallerArray(query.found.data(), query.found.size(), local.pstuCodeIDInfo);
-        InterfaceParamConvert(&local, &list);
-    }
-    lowRateDestroy(m_pManager, device, object);
-    return result;
+    return onLowRateObject(loginHandle, [&](afk_device_s* device, unsigned int object) {
+        tagNET_GET_CODEID_LIST local = CurrentVersion(&list);
+        CodeIDListQuery query{local.nStartIndex, local.nQueryNum, {}};
+        const int result = blockRequest(device, AlarmReq::LowRateWPANCodeIDList, &query, object, waitTime);
+        if (result >= 0) {
+            local.nRetCodeIDNum = static_cast<int>(query.found.size());
+            CopyToCallerArray(query.found.data(), query.found.size(), local.pstuCodeIDInfo);
+            InterfaceParamConvert(&local, &list);
+        }
+        return result;
+    });
 }

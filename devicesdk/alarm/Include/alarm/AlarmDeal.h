@@ -179,6 +179,8 @@ private:
     unsigned int targetFlag(afk_device_s* device, const char* target, int waitTime);
     IREQ* newRequest(afk_device_s* device, AlarmReq which, void* record, unsigned int object, int* sequence);
     int DoNetLowRateWPANDetach(CNetLowRateWPANAttach* holder);
+    template <class Query>
+    int onLowRateObject(long loginHandle, Query query);
     void releaseLowRateWPans(afk_device_s* device);
     class CAnalogAlarmData;
     // Releases the analog-alarm subscriptions of a device (all for null).
