@@ -1,12 +1,14 @@
 // Low-rate wireless pairing against the scripted alarm host: the
 // subscription and its notices, detach, refusals that leave no device
-// object behind, and the code-ID count and list.
+// object behind, the code-ID count and list, and detaches racing pushes.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "AlarmHostFixture.h"
 #include "rpc/AlarmRecords.h"
@@ -191,4 +193,39 @@ TEST_F(LowRateWPan, CodeIDCountAndListUpToTheQueryCount)
     EXPECT_EQ(static_cast<int>(0x80000004), alarm.GetCodeIDNumLowRateWPAN(0, count, 3000));
     std::string failed;
     EXPECT_TRUE(devsdktest::jqAccepts(scripted.jsonRequests(), &failed)) << failed;
+}
+
+TEST_F(LowRateWPan, DetachAndDeviceCloseWhileTheDevicePushes)
+{
+    scripted.answerJson("LowRateWPAN.attach", R"({"result": true, "params": {"SID": 1}})");
+    scripted.answerJson("AnalogAlarm.attach", R"({"result": true})");
+    start({"AnalogAlarm.attach"});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const long wireless = attach();
+        ASSERT_GT(wireless, 0);
+        tagNET_IN_ANALOGALARM_DATA in{sizeof in, 1, [](long, long, tagNET_ANALOGALARM_SENSE_INFO*, int, long) {}, 0};
+        const long analog = alarm.AttachAnalgoAlarmData(login(), &in, nullptr, 5000);
+        ASSERT_NE(0, analog);
+        std::atomic<bool> stop{false};
+        std::thread pusher([&] {
+            while (!stop) {
+                scripted.push("LowRateWPAN.attach", R"({"method":"client.notifyLowRateWPAN","params":{"info":[{"ID":1}]}})");
+                scripted.push("AnalogAlarm.attach", R"({"method":"client.notifyAnalogAlarm","params":{"content":[{}]}})");
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (round == 0) {
+            EXPECT_EQ(0, alarm.DetachLowRateWPan(wireless));
+            EXPECT_EQ(1, alarm.DetachAnalogAlarmData(analog));
+        } else if (round == 1) {
+            alarm.CloseChannelOfDevice(dev());
+        } else {
+            alarm.Uninit();
+        }
+        stop = true;
+        pusher.join();
+        EXPECT_EQ(static_cast<int>(0x80000004), alarm.DetachLowRateWPan(wireless));
+        EXPECT_EQ(0, alarm.DetachAnalogAlarmData(analog));
+    }
 }
