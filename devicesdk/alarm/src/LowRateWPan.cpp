@@ -37,6 +37,13 @@ public:
           m_lLoginID(reinterpret_cast<long>(device))
     {
     }
+    // The channel is closed while this holder is still whole: a notice the
+    // I/O thread is handing over finishes before its members go.
+    ~CNetLowRateWPANAttach() override
+    {
+        if (m_pChannel) m_pChannel->close(m_pChannel);
+        m_pChannel = nullptr;
+    }
     bool OnAttachRespond(const char* text, int length) override
     {
         uint32_t sid = 0;
