@@ -102,15 +102,17 @@ int CAlarmDeal::GetAlarmChCountAsyncCB(afk_channel_s* channel, const char* data,
     std::unique_ptr<IREQ> reader(g_AlarmRequests.Create(inputs ? AlarmReq::AllInSlots : AlarmReq::AllOutSlots, &read));
     const std::string copy(data, strnlen(data, length));
     if (!reader || reader->Deserialize(copy.c_str(), static_cast<int>(copy.size())) != 0) return 0;
-    AFK_ALARM_CHANNEL stored{};
-    device->get_info(device, kStoredCounts, &stored);
+    // The device keeps a stored count wherever the update holds 0, so only
+    // this answer's pair is written: the two answers may come on two
+    // threads, and a read-and-write-back would lose one of them.
+    AFK_ALARM_CHANNEL update{};
     if (inputs) {
-        stored.nLocalAlarmIn = read.nLocalAlarmIn;
-        stored.nRemoteAlarmIn = read.nRemoteAlarmIn;
+        update.nLocalAlarmIn = read.nLocalAlarmIn;
+        update.nRemoteAlarmIn = read.nRemoteAlarmIn;
     } else {
-        stored.nLocalAlarmOut = read.nLocalAlarmOut;
-        stored.nRemoteAlarmOut = read.nRemoteAlarmOut;
+        update.nLocalAlarmOut = read.nLocalAlarmOut;
+        update.nRemoteAlarmOut = read.nRemoteAlarmOut;
     }
-    device->set_info(device, kStoredCounts, &stored);
+    device->set_info(device, kStoredCounts, &update);
     return 0;
 }

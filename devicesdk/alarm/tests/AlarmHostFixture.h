@@ -50,7 +50,6 @@ struct AlarmHost : ::testing::Test {
     ~AlarmHost() override
     {
         alarm.Uninit();
-        g_AlarmRequests = {nullptr, nullptr};
         device.manager.LogClose();
         std::remove((logDirectory + "/sdk.log").c_str());
         rmdir(logDirectory.c_str());

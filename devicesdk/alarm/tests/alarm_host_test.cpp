@@ -314,7 +314,6 @@ TEST(AlarmSlotsAtLogin, ALoginAsksForTheSlotCountsWithoutWaiting)
     EXPECT_EQ(12, stored.nLocalAlarmIn);
     EXPECT_EQ(6, stored.nLocalAlarmOut);
     manager.Uninit();
-    g_AlarmRequests = {nullptr, nullptr};
 }
 
 TEST_F(AlarmHost, ExtensionModulesOnTheFieldBuses)
