@@ -45,6 +45,8 @@ int CAlarmDeal::Uninit()
     m_lstListen.clear();
     m_lstPending.clear();
     m_csListen.UnLock();
+    releaseAnalogAlarms(nullptr);
+    releaseLowRateWPans(nullptr);
     releaseEventRestores(nullptr);
     return result;
 }
@@ -52,7 +54,11 @@ int CAlarmDeal::Uninit()
 int CAlarmDeal::CloseChannelOfDevice(afk_device_s* device)
 {
     StopListen(reinterpret_cast<long>(device));
-    if (device) releaseEventRestores(device);
+    if (device) {
+        releaseAnalogAlarms(device);
+        releaseLowRateWPans(device);
+        releaseEventRestores(device);
+    }
     return 1;
 }
 

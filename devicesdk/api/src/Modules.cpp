@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "AlarmRequestBinding.h"
 #include "ListenBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
@@ -33,6 +34,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
         BindListenRequests();
+        BindAlarmRequests();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
     });
 }

@@ -107,6 +107,7 @@ int CManager::GetDeviceInfo(afk_device_s* device, Info* info, int waitTime)
     fillTypeAndChannels(device, *info);
     if (auto* decoder = dynamic_cast<CDecoderDevice*>(Module(ModuleSlot::DecoderDevice)))
         decoder->GetDigitalChannelCountAsync(handle);
+    if (IManagerModule* alarm = Module(ModuleSlot::AlarmDeal)) alarm->AfterDeviceInfo(device);
     return 0;
 }
 

@@ -55,6 +55,9 @@ public:
     virtual void UpdateRecordInfo() {}
     // Work of every heartbeat tick (the alarm module's listen tasks); nothing by default.
     virtual void OnHeartbeat() {}
+    // Work once a login has read a device's information (the alarm
+    // module's slot-count query); nothing by default.
+    virtual void AfterDeviceInfo(afk_device_s*) {}
 };
 
 // The code a stub module's operations answer.

@@ -1,0 +1,152 @@
+// The requests of an alarm host's "alarm", "alarmSubSystem" and "commPort"
+// services: slot counts, extension-box channels, zone bypass, channel states,
+// armed defence areas, keyboard count and sub-system activation. Each reads
+// its input from the caller's record (a current-version copy) and writes the
+// answer back into it, through the arrays the record points to; the module
+// checks those arrays against their capacities before the request is made.
+#pragma once
+
+#include <vector>
+
+#include "events/ObjectRequests.h"
+#include "rpc/AlarmRecords.h"
+
+// "alarm.getAllInSlots" or "alarm.getAllOutSlots": the local and remote
+// counts of the inputs, or of the outputs, of `counts`.
+class CReqAlarmSlots : public IREQ {
+public:
+    CReqAlarmSlots(bool inputs, AFK_ALARM_CHANNEL* counts);
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    bool m_bInputs;
+    AFK_ALARM_CHANNEL* m_pCounts;
+};
+
+class CReqExAlarmChannels : public IREQ {
+public:
+    explicit CReqExAlarmChannels(tagNET_EXALARMCHANNELS* record) : IREQ("alarm.getExAlarmChannels"), m_pRecord(record) {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_EXALARMCHANNELS* m_pRecord;
+};
+
+class CReqAlarmGetBypassMode : public IREQ {
+public:
+    explicit CReqAlarmGetBypassMode(tagNET_DEVSTATE_GET_BYPASS* record) : IREQ("alarm.getBypassMode"), m_pRecord(record) {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_DEVSTATE_GET_BYPASS* m_pRecord;
+};
+
+// A mode outside 1 to 3 builds no request.
+class CReqAlarmSetBypassMode : public IREQ {
+public:
+    explicit CReqAlarmSetBypassMode(const tagNET_CTRL_SET_BYPASS* record) : IREQ("alarm.setBypassMode"), m_pRecord(record) {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    const tagNET_CTRL_SET_BYPASS* m_pRecord;
+};
+
+// A kind outside 0 to 5 builds no request.
+class CReqAlarmGetChannelsState : public IREQ {
+public:
+    explicit CReqAlarmGetChannelsState(tagNET_CLIENT_ALARM_CHANNELS_STATE* record)
+        : IREQ("alarm.getChannelsState"), m_pRecord(record)
+    {
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_CLIENT_ALARM_CHANNELS_STATE* m_pRecord;
+};
+
+class CReqAlarmGetActivateDefenceArea : public IREQ {
+public:
+    explicit CReqAlarmGetActivateDefenceArea(tagNET_ACTIVATEDEFENCEAREA* record)
+        : IREQ("alarm.getActivateDefenceArea"), m_pRecord(record)
+    {
+    }
+    // Activation times count from 08:00 of the epoch's first day; earlier
+    // ones read as the zero time.
+    static NET_TIME GetNetTimeByUTCTime(long seconds);
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_ACTIVATEDEFENCEAREA* m_pRecord;
+};
+
+// "alarm.getAlarmInChannels": every listed input with its slot, channel and name.
+class CReqAlarmInChannels : public IREQ {
+public:
+    explicit CReqAlarmInChannels(std::vector<tagNET_ALARM_CHANNEL_INFO>* found)
+        : IREQ("alarm.getAlarmInChannels"), m_pFound(found)
+    {
+    }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    std::vector<tagNET_ALARM_CHANNEL_INFO>* m_pFound;
+};
+
+// "commPort.getDeviceCount": the alarm keyboards for state type 340.
+class CReqGetDeviceCount : public IREQ {
+public:
+    CReqGetDeviceCount(int stateType, int* count) : IREQ("commPort.getDeviceCount"), m_nType(stateType), m_pCount(count) {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nType;
+    int* m_pCount;
+};
+
+class CReqSubSystemActiveGet : public IREQ {
+public:
+    explicit CReqSubSystemActiveGet(tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* record)
+        : IREQ("alarmSubSystem.getActiveStatus"), m_pRecord(record)
+    {
+    }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_GET_ALARM_SUBSYSTEM_ACTIVATE_STATUES* m_pRecord;
+};
+
+class CReqSubSystemActiveSet : public IREQ {
+public:
+    explicit CReqSubSystemActiveSet(const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* record)
+        : IREQ("alarmSubSystem.setActive"), m_pRecord(record)
+    {
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    const tagNET_CTRL_ALARM_SUBSYSTEM_SETACTIVE* m_pRecord;
+};

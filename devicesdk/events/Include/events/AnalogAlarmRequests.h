@@ -1,0 +1,63 @@
+// The requests of a device's "AnalogAlarm" service: the analog alarm
+// channels of a video channel, one channel's current reading, and the
+// subscription to a channel's readings, whose pushed notices go straight to
+// the subscriber's callback.
+#pragma once
+
+#include <vector>
+
+#include "events/ObjectRequests.h"
+#include "rpc/AlarmRecords.h"
+
+class CReqAnalogAlarmInChannels : public IREQ {
+public:
+    CReqAnalogAlarmInChannels(int videoChannel, std::vector<tagNET_ANALOGALARM_CHANNELS_INFO>* found)
+        : IREQ("AnalogAlarm.getAnalogAlarmInChannels"), m_nVideoChannel(videoChannel), m_pFound(found)
+    {
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nVideoChannel;
+    std::vector<tagNET_ANALOGALARM_CHANNELS_INFO>* m_pFound;
+};
+
+// "AnalogAlarm.getInfo" of the record's channel index; the reading goes
+// into the record's embedded one.
+class CReqGetAnalogAlarmData : public IREQ {
+public:
+    explicit CReqGetAnalogAlarmData(tagNET_GET_ANALOGALARM_DATA* record) : IREQ("AnalogAlarm.getInfo"), m_pRecord(record) {}
+    static void ParseAnalogAlarmData(const DuzADE::Json::Value& value, tagNET_ANALOGALARM_SENSE_INFO& reading);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_GET_ANALOGALARM_DATA* m_pRecord;
+};
+
+// "AnalogAlarm.attach" writes its whole envelope; it reads the attach reply
+// (respond type 0 or 1 by its "result") and every later
+// "client.notifyAnalogAlarm", whose readings reach the callback at once
+// (respond type 2). 0, or 0x80000015 for a text it cannot use.
+class CReqAnalogAlarmAttach : public IPDU {
+public:
+    void SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_ANALOGALARM_DATA& in, long loginHandle,
+                        long attachHandle);
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    unsigned int m_nRequestId = 0;
+    unsigned int m_nSession = 0;
+    unsigned int m_nObject = 0;
+    long m_lLoginID = 0;
+    long m_lAttachHandle = 0;
+    int m_nChannel = 0;
+    fAnalogAlarmDataCB m_cbNotify = nullptr;
+    long m_dwUser = 0;
+};

@@ -1,0 +1,177 @@
+#include "events/AnalogAlarmRequests.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <strings.h>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Utils/NameTables.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonTime.h"
+#include "rpc/PersonReaders.h"
+
+using DuzADE::Json::Value;
+using jsonread::has;
+
+namespace {
+
+const int kUnusable = static_cast<int>(0x80000015);
+const char* const kStatuses[] = {"normal", "invalid", "upper1", "upper2", "upper3",
+                                 "upper4", "lower1",  "lower2", "lower3", "lower4"};
+const char* const s_strTemperatureUnit[] = {"", "Centigrade", "Fahrenheit"};
+
+bool resultTrue(const Value& root)
+{
+    const Value& result = root["result"];
+    return !result.isNull() && jsonread::toBool(result);
+}
+
+template <size_t N>
+void text(char (&out)[N], const Value& value)
+{
+    const std::string word = jsonread::toText(value);
+    memset(out, 0, N);
+    memcpy(out, word.data(), std::min(word.size(), N - 1));
+}
+
+int status(const Value& value)
+{
+    if (!value.isString()) return -1;
+    const std::string word = value.asString().substr(0, 63);
+    for (size_t i = 0; i < sizeof kStatuses / sizeof kStatuses[0]; ++i)
+        if (strcasecmp(word.c_str(), kStatuses[i]) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int unit(const Value& value)
+{
+    const std::string word = jsonread::toText(value);
+    for (int i = 1; i < 3; ++i)
+        if (word == s_strTemperatureUnit[i]) return i;
+    return 0;
+}
+
+void freshReading(tagNET_ANALOGALARM_SENSE_INFO& reading)
+{
+    memset(&reading, 0, sizeof reading);
+    reading.dwSize = sizeof reading;
+}
+
+} // namespace
+
+bool CReqAnalogAlarmInChannels::OnSerialize(Value& root)
+{
+    root["params"]["videoChannel"] = m_nVideoChannel;
+    return true;
+}
+
+bool CReqAnalogAlarmInChannels::OnDeserialize(const Value& root)
+{
+    const Value& channels = root["params"]["channels"];
+    if (!resultTrue(root) || !channels.isArray()) return false;
+    if (!m_pFound) return true;
+    for (Value::ArrayIndex i = 0; i < channels.size(); ++i) {
+        const Value& element = channels[i];
+        tagNET_ANALOGALARM_CHANNELS_INFO info{};
+        info.dwSize = sizeof info;
+        info.nSlot = jsonread::toInt(element["Slot"]);
+        info.nLevel1 = has(element, "Level1") ? jsonread::toInt(element["Level1"]) : -1;
+        info.nLevel2 = has(element, "Level2") ? jsonread::toInt(element["Level2"]) : -1;
+        text(info.szName, element["Name"]);
+        text(info.szSenseMethod, element["SenseMethod"]);
+        info.bIsNull = static_cast<uint8_t>(jsonread::toInt(element["IsNull"]));
+        m_pFound->push_back(info);
+    }
+    return true;
+}
+
+void CReqGetAnalogAlarmData::ParseAnalogAlarmData(const Value& value, tagNET_ANALOGALARM_SENSE_INFO& reading)
+{
+    if (has(value, "index")) reading.nChannelID = jsonread::toInt(value["index"]);
+    if (has(value, "type")) StrToSenseType(jsonread::toText(value["type"]).c_str(), reading.emSensorType);
+    if (has(value, "value")) reading.fValue = jsonread::toFloat(value["value"]);
+    if (has(value, "time")) {
+        const NET_TIME_EX at = GetNetTimeByUTCTime(static_cast<long>(jsonread::toUInt(value["time"])));
+        reading.stuCollectTime = {at.dwYear, at.dwMonth, at.dwDay, at.dwHour, at.dwMinute, at.dwSecond};
+    }
+    reading.emStatus = status(value["status"]);
+    if (has(value, "GPS")) ParseGPSStatusInfo(value["GPS"], &reading.stuGPS);
+    reading.emUnit = unit(value["unit"]);
+}
+
+bool CReqGetAnalogAlarmData::OnSerialize(Value& root)
+{
+    root["params"]["index"].append(m_pRecord->nChannel);
+    return true;
+}
+
+bool CReqGetAnalogAlarmData::OnDeserialize(const Value& root)
+{
+    if (!resultTrue(root)) return false;
+    const Value& info = root["params"]["info"];
+    tagNET_ANALOGALARM_SENSE_INFO& reading = m_pRecord->stuInfo;
+    if (info.isArray() && !info.empty()) ParseAnalogAlarmData(info[0u], reading);
+    else if (info.isObject()) ParseAnalogAlarmData(info, reading);
+    return true;
+}
+
+void CReqAnalogAlarmAttach::SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_ANALOGALARM_DATA& in,
+                                           long loginHandle, long attachHandle)
+{
+    m_nSession = static_cast<unsigned int>(header.nSessionId);
+    m_nRequestId = static_cast<unsigned int>(header.nRequestId);
+    m_nObject = header.nObjectId;
+    m_nChannel = in.nChannel;
+    m_cbNotify = in.cbNotify;
+    m_dwUser = in.dwUser;
+    m_lLoginID = loginHandle;
+    m_lAttachHandle = attachHandle;
+}
+
+char* CReqAnalogAlarmAttach::Serialize(int& len)
+{
+    Value root;
+    root["id"] = m_nRequestId;
+    root["object"] = m_nObject;
+    root["method"] = "AnalogAlarm.attach";
+    root["params"]["index"].append(m_nChannel);
+    root["params"]["proc"] = m_nSession ^ m_nRequestId;
+    root["session"] = m_nSession;
+    const std::string out = DuzADE::Json::WriteFastText(root);
+    char* copy = new (std::nothrow) char[out.size() + 1];
+    if (!copy) return nullptr;
+    memcpy(copy, out.c_str(), out.size() + 1);
+    len = static_cast<int>(out.size());
+    return copy;
+}
+
+int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
+{
+    m_nLastError = 0;
+    Value root;
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
+        !root.isObject())
+        return m_nLastError = kUnusable;
+    if (has(root, "result")) {
+        m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+        return m_nRespondType == 1 ? 0 : (m_nLastError = kUnusable);
+    }
+    if (jsonread::toText(root["method"]) != "client.notifyAnalogAlarm") return m_nLastError = kUnusable;
+    const Value& params = root["params"];
+    const Value& content = params["content"];
+    const size_t count = content.isArray() ? content.size() : 0;
+    std::vector<tagNET_ANALOGALARM_SENSE_INFO> readings(count);
+    const int channel = jsonread::toInt(params["channel"]);
+    for (size_t i = 0; i < count; ++i) {
+        freshReading(readings[i]);
+        readings[i].nChannel = channel;
+        CReqGetAnalogAlarmData::ParseAnalogAlarmData(content[static_cast<Value::ArrayIndex>(i)], readings[i]);
+    }
+    if (m_cbNotify) {
+        m_nRespondType = 2;
+        m_cbNotify(m_lLoginID, m_lAttachHandle, readings.empty() ? nullptr : readings.data(),
+                   static_cast<int>(count * sizeof(tagNET_ANALOGALARM_SENSE_INFO)), m_dwUser);
+    }
+    return 0;
+}

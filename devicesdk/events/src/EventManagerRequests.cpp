@@ -1,0 +1,114 @@
+#include "events/EventManagerRequests.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Utils/NameTables.h"
+#include "Utils/PasswordUtils.h"
+
+namespace {
+
+const char* const kClearAlarmTypes[] = {"AlarmLocal", "AlarmExtended", "TemperatureAlarm",
+                                        "Emergency",  "RCEmergencyCall", "All"};
+const int kCardRecord = 0x318E;
+const int kNetAlarm = 0x31B2;
+const int kVideoMotion = 0x320C;
+const int kWideViewRegion = 0x320D;
+
+void action(DuzADE::Json::Value& params, int value)
+{
+    if (value == 0) params["action"] = "Start";
+    if (value == 1) params["action"] = "Stop";
+}
+
+bool replyResult(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = root["result"];
+    return !result.isNull() && (!result.isBool() || result.asBool());
+}
+
+} // namespace
+
+std::string PasswordProof(const char* password)
+{
+    char plain[256] = {};
+    if (password) strncpy(plain, password, sizeof plain - 1);
+    signed char digest[16] = {};
+    QX_Superencipherment(digest, reinterpret_cast<unsigned char*>(plain));
+    char hex[33] = {};
+    md5_hexstr(reinterpret_cast<const char*>(digest), 8, hex);
+    memset(plain, 0, sizeof plain);
+    return hex;
+}
+
+CReqEventConfirmEvent::CReqEventConfirmEvent(const tagNET_CTRL_CLEAR_ALARM& alarm)
+    : IREQ(alarm.szDevPwd ? "eventManager.confirmEventByPassword" : "eventManager.confirmEvent"), m_stuAlarm(alarm)
+{
+}
+
+bool CReqEventConfirmEvent::OnSerialize(DuzADE::Json::Value& root)
+{
+    DuzADE::Json::Value& params = root["params"];
+    params["index"] = m_stuAlarm.nChannelID;
+    if (m_stuAlarm.bEventType == 1) {
+        char name[128] = {};
+        CosIndependent::GetCosIndependentInstance()->EventCodeToStr(m_stuAlarm.nEventType, name, sizeof name - 1);
+        params["code"] = name;
+    } else if (m_stuAlarm.emAlarmType >= 0 && m_stuAlarm.emAlarmType <= 5) {
+        params["code"] = kClearAlarmTypes[m_stuAlarm.emAlarmType];
+    }
+    params["name"] = DuzADE::Json::Value();
+    if (m_stuAlarm.szDevPwd) params["password"] = PasswordProof(m_stuAlarm.szDevPwd);
+    return true;
+}
+
+bool CReqEventConfirmEvent::OnDeserialize(const DuzADE::Json::Value& root) { return replyResult(root); }
+
+CReqEventNotifyEvent::CReqEventNotifyEvent(int type, const void* record)
+    : IREQ("eventManager.notify"), m_nType(type), m_pRecord(record)
+{
+}
+
+bool CReqEventNotifyEvent::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (!m_pRecord) return false;
+    DuzADE::Json::Value& params = root["params"];
+    switch (m_nType) {
+    case kCardRecord: {
+        const auto& card = *static_cast<const tagALARM_CARD_RECORD_INFO*>(m_pRecord);
+        params["code"] = "CardRecord";
+        action(params, card.nAction);
+        params["index"] = card.nChannel;
+        DuzADE::Json::Value& data = params["data"];
+        const unsigned int count = std::min(static_cast<unsigned int>(card.nFieldCount), 16u);
+        for (unsigned int i = 0; i < count; ++i)
+            data["Field"].append(std::string(card.szFields[i], strnlen(card.szFields[i], sizeof card.szFields[i])));
+        if (card.emSaveFlag == 1) data["SaveFlag"] = "mark";
+        if (card.emSaveFlag == 2) data["SaveFlag"] = "save";
+        if (data.isNull()) data = DuzADE::Json::Value(::Json::objectValue);
+        break;
+    }
+    case kNetAlarm:
+    case kVideoMotion: {
+        const auto& event = *static_cast<const tagALARM_NET_INFO*>(m_pRecord);
+        params["code"] = m_nType == kNetAlarm ? "AlarmNet" : "VideoMotion";
+        action(params, event.nAction);
+        params["index"] = event.nChannel;
+        params["data"] = DuzADE::Json::Value();
+        break;
+    }
+    case kWideViewRegion: {
+        const auto& event = *static_cast<const tagALARM_WIDE_VIEW_REGION_EVENT_INFO*>(m_pRecord);
+        params["code"] = "WideViewRegion";
+        if (event.nAction == 0) params["action"] = "Pulse";
+        params["index"] = 0;
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+bool CReqEventNotifyEvent::OnDeserialize(const DuzADE::Json::Value& root) { return replyResult(root); }

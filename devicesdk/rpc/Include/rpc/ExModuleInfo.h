@@ -1,0 +1,35 @@
+// The extension modules on an alarm host's field buses ("alarm",
+// "getExModule"): the typed request's records and the reader of its reply.
+#pragma once
+
+#include <cstdint>
+
+#include "rpc/ReqRes.h"
+
+struct tagNET_IN_EXMODULE_INFO {
+    uint32_t dwSize;
+};
+// Bus type 0 not given, 1 "M-BUS", 2 "RS-485".
+struct tagNET_EXMODULE_INFO {
+    int emBusType;
+    int nChannel;
+    int nAddrCount;
+    int anAddr[256];
+    uint8_t byReserved[1024];
+};
+static_assert(sizeof(tagNET_EXMODULE_INFO) == 2060, "one extension module");
+struct tagNET_OUT_EXMODULE_INFO_ALL {
+    uint32_t dwSize;
+    int nModuleCount;
+    tagNET_EXMODULE_INFO stuModule[16];
+};
+static_assert(sizeof(tagNET_OUT_EXMODULE_INFO_ALL) == 32968, "the extension modules");
+
+// The request carries no parameters; its reply is read.
+template <>
+struct reqres_params<tagNET_IN_EXMODULE_INFO> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+
+// At most 16 modules of at most 256 addresses each; always true.
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_EXMODULE_INFO_ALL& out);
