@@ -201,7 +201,7 @@ template <class Info>
 afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                                    void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel)
 {
-    if (typeRefused(type) || type == 2) {
+    if (typeRefused(type)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
         return nullptr;
     }
@@ -222,6 +222,8 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
                                       protocolLevel)
         : type == 4 ? Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
                                 protocolLevel)
+        : type == 2 ? Login_ServerConnnect(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft,
+                                           thirdPort, protocolLevel)
                      : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
                                      thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {

@@ -24,7 +24,6 @@ int infoOf(afk_device_s* device, int code)
 
 } // namespace
 
-// The work of a module not built yet: nothing to deliver.
 const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
     {"HeatBeatThread", nullptr, nullptr},
@@ -32,8 +31,8 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
     {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
-    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
-    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
+    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::DealAutoRegiCallback},
+    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::DealAutoRegiDisCallback},
     {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
     {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
     {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::runRecordUpdate},
