@@ -3,13 +3,12 @@
 // one, 278 drop one) and the JSON-RPC request "AutoRegister.registerTemp".
 #include "manager/AutoRegister.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerLog.h"
+#include "RegServerTexts.h"
 #include "SdkErrors.h"
 #include "SizedCopy.h"
 #include "manager/DecoderDevice.h"
@@ -28,7 +27,6 @@ const int kQueryServer = 267;
 const int kChooseServer = 268;
 const int kDropServer = 278;
 const int kReplySize = 512;
-const int kMostServers = 100;
 const int kInfoSession = 5;
 const int kInfoGeneration = 57;
 const int kDropWaitMs = 500;
@@ -42,29 +40,6 @@ void* asArgument(unsigned int value)
 bool failed(unsigned int result)
 {
     return result > 1;
-}
-
-// Every value of `key` in a text of "key:value\r\n" lines, in order, at most `most`.
-std::vector<std::string> valuesOf(const std::string& text, const std::string& key, size_t most)
-{
-    std::vector<std::string> values;
-    size_t at = 0;
-    while (values.size() < most && (at = text.find(key, at)) != std::string::npos) {
-        at += key.size();
-        const size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) break;
-        values.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return values;
-}
-
-bool valueOf(const std::string& text, const char* key, std::string& value)
-{
-    std::vector<std::string> found = valuesOf(text, key, 1);
-    if (found.empty()) return false;
-    value = found.front();
-    return true;
 }
 
 class CReqControlRegOtherServerInfo : public IREQ {
@@ -105,36 +80,26 @@ int CAutoRegister::QueryRegServerInfo(long handle, __DEV_SERVER_AUTOREGISTER* ou
         return static_cast<int>(sdkerr::kBadParam);
     }
     if (!decoder) return static_cast<int>(kModuleNotBuilt);
+    memset(out, 0, sizeof *out);
     char reply[kReplySize] = {};
     int received = 0;
     unsigned int result = decoder->SysQueryInfo(handle, kQueryServers, nullptr, reply, sizeof reply, &received, waitTime);
     if (failed(result) || received <= 0) return static_cast<int>(kQueryFailed);
-    const std::string servers(reply, strnlen(reply, sizeof reply));
     auto* device = reinterpret_cast<afk_device_s*>(handle);
     int generation = 0;
     device->get_info(device, kInfoGeneration, &generation);
-    std::vector<unsigned int> ids;
-    for (const std::string& value : valuesOf(servers, "ConnectionID:", kMostServers))
-        ids.push_back(static_cast<unsigned int>(atoi(value.c_str())) | static_cast<unsigned int>(generation) << 24);
-    const std::vector<std::string> states = valuesOf(servers, "RegState:", kMostServers);
-    for (size_t i = 0; i < states.size(); ++i) out->stuServerInfo[i].nState = states[i] == "Success" ? 1 : 0;
-
-    for (size_t i = 0; i < ids.size(); ++i) {
+    const regservers::ServerList servers =
+        regservers::readServerList(reply, sizeof reply, static_cast<unsigned int>(generation));
+    for (size_t i = 0; i < servers.states.size(); ++i) out->stuServerInfo[i].nState = servers.states[i];
+    for (size_t i = 0; i < servers.ids.size(); ++i) {
         char answer[kReplySize] = {};
         received = 0;
-        const unsigned int queried =
-            decoder->SysQueryInfo(handle, kQueryServer, asArgument(ids[i]), answer, sizeof answer, &received, waitTime);
+        const unsigned int queried = decoder->SysQueryInfo(handle, kQueryServer, asArgument(servers.ids[i]), answer,
+                                                           sizeof answer, &received, waitTime);
         if (failed(queried) || received <= 0) continue;
-        const std::string text(answer, strnlen(answer, sizeof answer));
-        std::string address, port, state;
-        if (!valueOf(text, "Addr:", address) || !valueOf(text, "port:", port) || !valueOf(text, "State:", state))
-            return static_cast<int>(sdkerr::kUnusableReply);
         DEV_SERVER_AUTOREGISTER_ENTRY& entry = out->stuServerInfo[i];
-        memset(entry.szServerIp, 0, sizeof entry.szServerIp);
-        memcpy(entry.szServerIp, address.data(), address.size() < 15 ? address.size() : 15);
-        entry.nServerPort = atoi(port.c_str());
-        if (state != "Success") entry.nState = 2;
-        entry.nConnectionID = static_cast<int>(ids[i]);
+        if (!regservers::readServerEntry(answer, sizeof answer, entry)) return static_cast<int>(sdkerr::kUnusableReply);
+        entry.nConnectionID = static_cast<int>(servers.ids[i]);
         ++out->nRegisterServerCount;
         result = queried;
     }
