@@ -14,6 +14,7 @@
 #include "manager/CustomMulticast.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DevInit.h"
+#include "manager/ServerSet.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
@@ -79,11 +80,12 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
     m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
     m_modules[static_cast<int>(ModuleSlot::AutoRegister)].reset(new (std::nothrow) CAutoRegister(this));
+    m_modules[static_cast<int>(ModuleSlot::ServerSet)].reset(new (std::nothrow) CServerSet(this));
     m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
     m_hooks.IsF5Config = &olderProtocolName;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
                              ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig,
-                             ModuleSlot::AutoRegister})
+                             ModuleSlot::AutoRegister, ModuleSlot::ServerSet})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,

@@ -41,7 +41,8 @@ struct ListenEvent {
     std::string param;
 };
 
-// The listen callback's calls, in order; the callback's user value is the recorder.
+// The listen (or service) callback's calls, in order; the callback's user
+// value is the recorder.
 class ListenRecorder {
 public:
     static int onListen(long server, char* address, unsigned short port, int command, void* param,
@@ -52,6 +53,12 @@ public:
         self->m_events.push_back(
             {server, address, port, command, param ? std::string(static_cast<char*>(param), length) : std::string()});
         return 0;
+    }
+    // The alarm server's service callback has the same shape, its user value wider.
+    static int onService(long server, char* address, unsigned short port, int command, void* param,
+                         unsigned int length, long long user)
+    {
+        return onListen(server, address, port, command, param, length, static_cast<long>(user));
     }
     std::vector<ListenEvent> events()
     {

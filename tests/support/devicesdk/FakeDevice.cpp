@@ -202,6 +202,24 @@ bool FakeDevice::sendRegistrationText(const std::string& deviceId, const std::st
     return sendBytes(makePacket(0xB4, "DeviceID:" + deviceId + "\r\nToken:" + token + "\r\n", {{8, 100}}));
 }
 
+std::string FakeDevice::alarmPacket(unsigned char type, unsigned char format, const std::string& body,
+                                    unsigned char byte13)
+{
+    return makePacket(0x69, body, {{12, type}, {13, byte13}, {17, format}});
+}
+
+bool FakeDevice::sendInPieces(const std::string& bytes, std::initializer_list<size_t> cuts)
+{
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        if (cut <= from || cut >= bytes.size()) continue;
+        if (!sendBytes(bytes.substr(from, cut - from))) return false;
+        from = cut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return sendBytes(bytes.substr(from));
+}
+
 int FakeDevice::refusingPort()
 {
     // A bound socket that never listens keeps the port taken and refusing.

@@ -81,6 +81,14 @@ public:
     bool sendRegistration(const std::string& serial, int connectionId = 0, int channel = 0);
     bool sendAddressNotice(const std::string& serial);
     bool sendRegistrationText(const std::string& deviceId, const std::string& token);
+    // An alarm pusher's packet: header byte 0 0x69, the alarm type in byte
+    // 12, byte 13 as given, the format in byte 17 (0 old binary, 1 key-value
+    // text), then the body.
+    static std::string alarmPacket(unsigned char type, unsigned char format, const std::string& body,
+                                   unsigned char byte13 = 0);
+    // Sends `bytes` in pieces cut at the given offsets, one write each with
+    // a pause between them, so that the SDK reads them apart.
+    bool sendInPieces(const std::string& bytes, std::initializer_list<size_t> cuts);
     // The login exchange and function list on the link already held (the
     // type-2 login over a registered device's own connection).
     std::string serveLoginOnLink(const std::string& reply, int timeoutMs = 10000);

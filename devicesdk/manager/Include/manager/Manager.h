@@ -302,6 +302,8 @@ public:
     void AllSendHeartBeat();
     void AllDevExecuteTask();
     void AllAsynTimeoutDetect();
+    // The alarm server's heartbeat (every other tick).
+    void AlarmServerHeartbeat();
     // One step of a lost sub-connection's recovery, by the record's state
     // (6 start the connection-id query, 7 wait for it); the record goes back
     // into the device.
@@ -318,6 +320,12 @@ public:
     void ReplaceModule(ModuleSlot slot, std::unique_ptr<IManagerModule> module);
 
     afk_prob_s* GetProb() const { return m_pProb; }
+    // The alarm server's heartbeat and its stop take turns under this lock.
+    void LockAlarmServerHeartbeat() { m_csAlarmServerHeartbeat.Lock(); }
+    void UnlockAlarmServerHeartbeat() { m_csAlarmServerHeartbeat.UnLock(); }
+    // The connector table the heartbeat ticks use, for tests that drive
+    // the ticks of a manager that was not started.
+    void SetTickConnector(afk_prob_s* table) { m_pTickProb = table; }
     long GetEngine() const { return m_lEngine; }
 
     // Usage modes and rights (the options the talk and playback code reads).
@@ -431,6 +439,7 @@ private:
 
     bool m_bUsable = true; // false when construction could not create its parts
     afk_prob_s* m_pProb = nullptr;
+    afk_prob_s* m_pTickProb = nullptr;
     COSEvent m_hExitEvent;
     COSEvent m_hDisconnectEvent;
     COSEvent m_hAlarmDataEvent;
