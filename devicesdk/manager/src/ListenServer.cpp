@@ -94,25 +94,23 @@ int CManager::StopListenServer(long handle)
     m_csListenServers.Lock();
     auto it = m_lstListenServers.begin();
     while (it != m_lstListenServers.end() && *it != wanted) ++it;
-    if (!wanted || it == m_lstListenServers.end() || !m_pProb) {
+    if (!wanted || it == m_lstListenServers.end()) {
         m_csListenServers.UnLock();
         SetLastError(sdkerr::kInvalidHandle);
         return 0;
     }
-    int error = 0;
-    const int stopped = m_pProb->stop_listen_qxdvr(wanted->link, &error);
-    if (stopped == 0) {
-        m_csListenServers.UnLock();
-        SetLastError(static_cast<unsigned int>(error));
-        return 0;
-    }
+    // Unlisted before the connector stops: stopping waits for its accept
+    // thread, whose events take the listen-server lock.
     m_lstListenServers.erase(it);
     m_csListenServers.UnLock();
+    int error = static_cast<int>(sdkerr::kNotInitialised);
+    const int stopped = m_pProb ? m_pProb->stop_listen_qxdvr(wanted->link, &error) : 0;
     for (RegisteredConnection* connection : wanted->connections) {
-        m_pProb->close_client_qxdvr(connection->socket);
+        if (m_pProb) m_pProb->close_client_qxdvr(connection->socket);
         delete connection;
     }
     delete wanted;
+    if (stopped == 0) SetLastError(static_cast<unsigned int>(error));
     return stopped;
 }
 
@@ -124,17 +122,7 @@ bool CManager::stopListenServers()
         ListenServerRecord* first = m_lstListenServers.empty() ? nullptr : m_lstListenServers.front();
         m_csListenServers.UnLock();
         if (!first) return stoppedAll;
-        if (StopListenServer(reinterpret_cast<long>(first)) != 0) continue;
-        // The connector kept its listener; the records go all the same.
-        stoppedAll = false;
-        m_csListenServers.Lock();
-        m_lstListenServers.remove(first);
-        m_csListenServers.UnLock();
-        for (RegisteredConnection* connection : first->connections) {
-            if (m_pProb) m_pProb->close_client_qxdvr(connection->socket);
-            delete connection;
-        }
-        delete first;
+        if (StopListenServer(reinterpret_cast<long>(first)) == 0) stoppedAll = false;
     }
 }
 
