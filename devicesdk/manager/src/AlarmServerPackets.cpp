@@ -87,6 +87,15 @@ void readTime(const std::string& text, ALARM_SERVER_TIME& time)
                &time.nSecond);
 }
 
+// Time, domain name and alarm channel of the records that carry them.
+template <class Record>
+void takeCommon(Record& record, const ALARM_SERVER_DEFAULT& common)
+{
+    readTime(common.szTime, record.stuTime);
+    memcpy(record.szDomainName, common.szDomainName, sizeof record.szDomainName);
+    record.nChannel = common.nChannel;
+}
+
 template <class Record>
 std::unique_ptr<Record> newRecord()
 {
@@ -99,9 +108,7 @@ std::unique_ptr<ALARM_SERVER_PICTURE> pictureRecord(const PacketText& text, cons
 {
     auto record = newRecord<ALARM_SERVER_PICTURE>();
     if (!record) return record;
-    readTime(common.szTime, record->stuTime);
-    memcpy(record->szDomainName, common.szDomainName, sizeof record->szDomainName);
-    record->nChannel = common.nChannel;
+    takeCommon(*record, common);
     text.copy("mac", record->szMac, sizeof record->szMac);
     text.copy("picpath", record->szPicPath, sizeof record->szPicPath);
     record->nPicNum = text.number("picnum");
@@ -143,9 +150,8 @@ std::unique_ptr<ALARM_SERVER_ANALYSIS> analysisRecord(const PacketText& text, co
 {
     auto record = newRecord<ALARM_SERVER_ANALYSIS>();
     if (!record) return record;
-    readTime(common.szTime, record->stuTime);
-    memcpy(record->szDomainName, common.szDomainName, sizeof record->szDomainName);
-    record->nChannel = text.has("Channel") ? text.number("Channel") : common.nChannel;
+    takeCommon(*record, common);
+    if (text.has("Channel")) record->nChannel = text.number("Channel");
     text.copy("VideoAnalyseRule", record->szVideoAnalyseRule, sizeof record->szVideoAnalyseRule);
     record->nAlarmState = text.number("AlarmState");
     text.copy("RuleName", record->szRuleName, sizeof record->szRuleName);

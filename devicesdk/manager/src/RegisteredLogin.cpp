@@ -2,7 +2,7 @@
 // one of the listening servers. The connection is consumed whatever the
 // connector's login then makes of it.
 #include <cstring>
-#include <new>
+#include <memory>
 
 #include "ManagerLog.h"
 #include "Registration.h"
@@ -13,7 +13,6 @@ namespace {
 
 const unsigned int kNoRegisteredSocket = 0x80000053;
 const size_t kMostSerial = 48;
-const size_t kMostCredential = 64;
 
 } // namespace
 
@@ -21,13 +20,7 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
                                              void* serial, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                              int protocolLevel)
 {
-    if (!m_pProb || !m_lEngine) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
-                static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
-        SetLastError(sdkerr::kNotInitialised);
-        return nullptr;
-    }
-    if (!checkLoginArguments(ip, user, password)) return nullptr;
+    if (!connectorReady() || !checkLoginArguments(ip, user, password)) return nullptr;
     const auto* wanted = static_cast<const char*>(serial);
     if (!wanted) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kBadParam), "Param error!");
@@ -41,14 +34,8 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
         SetLastError(sdkerr::kBadParam);
         return nullptr;
     }
-    auto* utf8User = new (std::nothrow) char[2 * kMostCredential + 2]();
-    if (!utf8User) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
-        SetLastError(sdkerr::kNoMemory);
-        return nullptr;
-    }
-    // The local character set is UTF-8 here: the name travels as given.
-    memcpy(utf8User, user, strlen(user));
+    std::unique_ptr<char[]> utf8User = utf8UserName(user);
+    if (!utf8User) return nullptr;
 
     afk_autoreg_identity identity{};
     void* socket = nullptr;
@@ -73,17 +60,15 @@ afk_device_s* CManager::Login_ServerConnnect(const char* ip, int port, const cha
     if (!socket) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoRegisteredSocket), "Cannot Find Socket from Serinal %s", wanted);
         SetLastError(kNoRegisteredSocket);
-        delete[] utf8User;
         return nullptr;
     }
     int localError = 0;
     int* errorOut = error ? error : &localError;
     *errorOut = 0;
     afk_device_s* device = m_pProb->try_connect_autoregdev(
-        m_lEngine, ip, port, utf8User, password, 2, socket, &CManager::onAutoRegDisDisConnectFunc,
+        m_lEngine, ip, port, utf8User.get(), password, 2, socket, &CManager::onAutoRegDisDisConnectFunc,
         &CManager::onDeviceEventFunc, this, errorOut, m_defaultSet.nWaittime, m_defaultSet.nConnectTryNum, 0,
         m_defaultSet.nConnectTime, m_defaultSet.nSubConnectSpaceTime, m_nConnectBufSize, m_nSubDisconnetTime,
         m_byNetType, thirdPort, protocolLevel, leftTimes, lockLeft, &identity);
-    delete[] utf8User;
     return device;
 }

@@ -396,6 +396,10 @@ private:
         return false;
     }
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
+    // The connector table and the engine exist (else logged, last error set).
+    bool connectorReady();
+    // The user name as the connector takes it, or null with the last error set.
+    std::unique_ptr<char[]> utf8UserName(const char* user);
     // Appends a device with the list's reference; the reverse.
     void listDevice(afk_device_s* device);
     void unlistDevice(afk_device_s* device);

@@ -131,6 +131,38 @@ CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
     return nullptr;
 }
 
+// The main link of a login: the caller's in mode 2 (a missing one is error
+// `noLinkError`), else a new one connected through `proxy` when given.
+CTcpSocket* mainLink(int specCap, void* capParam, afk_connect_param_t& param, __afk_proxy_info* proxy, int* error,
+                     int noLinkError)
+{
+    if (specCap == 2) {
+        auto* given = static_cast<CTcpSocket*>(capParam);
+        if (!given) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
+            setError(error, noLinkError);
+        }
+        return given;
+    }
+    CTcpSocket* link = device_create_connect<CTcpSocket>(&param, proxy);
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    link->SetTcpNoDelay(1);
+    return link;
+}
+
+// The dead-link and keep-alive seconds a device keeps for its links.
+void handSeconds(CDvrDevice* dvr, const afk_manager_net_seconds& seconds)
+{
+    unsigned char detect = seconds.nDisconnectDetectSeconds;
+    unsigned char interval = seconds.nKeepAliveSeconds;
+    dvr->device_set_info(93, &detect);
+    dvr->device_set_info(94, &interval);
+}
+
 // Keep-alive, reconnection, dead-link detection and the reply dispatch of a
 // logged-in device's main link.
 void armMainLink(CTcpSocket* link, CDvrDevice* dvr, const afk_parse_logpacket_info& info,
@@ -212,35 +244,18 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
 {
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
-    CTcpSocket* link = nullptr;
     __afk_proxy_info* proxy = nullptr;
-    if (specCap == 2) {
-        link = static_cast<CTcpSocket*>(capParam);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
+    if (specCap == 15) {
+        proxy = static_cast<__afk_proxy_info*>(capParam);
+        if (!proxy) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
             setError(error, kNoLink);
             return nullptr;
         }
-    } else {
-        if (specCap == 15) {
-            proxy = static_cast<__afk_proxy_info*>(capParam);
-            if (!proxy) {
-                DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
-                setError(error, kNoLink);
-                return nullptr;
-            }
-        }
-        link = device_create_connect<CTcpSocket>(&param, proxy);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
-            setError(error, kLinkFailed);
-            return nullptr;
-        }
-        link->SetTcpNoDelay(1);
     }
+    CTcpSocket* link = mainLink(specCap, capParam, param, proxy, error, kNoLink);
+    if (!link) return nullptr;
 
-    const unsigned char byte8 = static_cast<unsigned char>(seconds.nDisconnectDetectSeconds);
-    const unsigned char byte9 = static_cast<unsigned char>(seconds.nKeepAliveSeconds);
     if (!user && !password) {
         afk_dvrdevice_info info{};
         info.nDevType = 14;
@@ -248,8 +263,7 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
                                                  nullptr, timeValue, nullptr, byte24);
         CDvrDevice* dvr = deviceOverLink(device, link, error);
         if (!dvr) return nullptr;
-        dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
-        dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+        handSeconds(dvr, seconds);
         link->SetIsDetectDisconn(0);
         installCallbacks(link, dvr);
         return device;
@@ -268,8 +282,7 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
     CDvrDevice* dvr = deviceOverLink(device, link, error);
     if (!dvr) return nullptr;
     handLoginState(dvr, link, info, true);
-    dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
-    dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+    handSeconds(dvr, seconds);
     int ability = info.stuDevInfo.nAbilityBit;
     dvr->device_set_info(103, &ability);
     handLocalAddress(dvr, link);
@@ -320,23 +333,8 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     }
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
-    CTcpSocket* link = nullptr;
-    if (specCap == 2) {
-        link = static_cast<CTcpSocket*>(capParam);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
-            setError(error, kLinkFailed);
-            return nullptr;
-        }
-    } else {
-        link = device_create_connect<CTcpSocket>(&param, nullptr);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
-            setError(error, kLinkFailed);
-            return nullptr;
-        }
-        link->SetTcpNoDelay(1);
-    }
+    CTcpSocket* link = mainLink(specCap, capParam, param, nullptr, error, kLinkFailed);
+    if (!link) return nullptr;
 
     afk_dvrdevice_info placeholder{};
     placeholder.nDevType = 31;
@@ -377,10 +375,7 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
     dvr->AdoptDescription(info.stuDevInfo);
     handLoginState(dvr, link, info, true);
-    const unsigned char byte8 = static_cast<unsigned char>(seconds.nDisconnectDetectSeconds);
-    const unsigned char byte9 = static_cast<unsigned char>(seconds.nKeepAliveSeconds);
-    dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
-    dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+    handSeconds(dvr, seconds);
     handLocalAddress(dvr, link);
     if (specCap == 2) {
         // Its later sub-connections come to the listening server as well.
@@ -430,11 +425,7 @@ afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const 
                                              specCap, capParam, timeValue, nullptr, byte24);
     CDvrDevice* dvr = deviceOverLink(device, link, error);
     if (!dvr) return nullptr;
-    const afk_manager_net_seconds seconds = managerSeconds(manager);
-    unsigned char detect = seconds.nDisconnectDetectSeconds;
-    unsigned char interval = seconds.nKeepAliveSeconds;
-    dvr->device_set_info(93, &detect);
-    dvr->device_set_info(94, &interval);
+    handSeconds(dvr, managerSeconds(manager));
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
     param.nLoginWait = loginWaitMs > 0 ? loginWaitMs : 3000;
     dvr->device_set_info(54, &param);
