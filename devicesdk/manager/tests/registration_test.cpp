@@ -289,3 +289,35 @@ TEST(DevSdkRegistration, StoppingTheServerClosesWhatItHeld)
     FakeDevice late;
     EXPECT_FALSE(late.connectTo(s.port));
 }
+
+TEST(DevSdkRegistration, RegisteredLoginRefusesATwinAndAnUnsupportedType)
+{
+    Listening s;
+    ASSERT_NE(nullptr, s.server);
+    FakeDevice first, twin, old;
+    ASSERT_TRUE(s.registerDevice(first, "SN-TWIN"));
+    int error = -1;
+    afk_device_s* logged = loginRegistered(s.manager, first, "SN-TWIN", &error);
+    ASSERT_NE(nullptr, logged);
+    // A second link naming the same serial number logs in to nothing: the
+    // device list keeps registered devices unique by serial number.
+    ASSERT_TRUE(s.registerDevice(twin, "SN-TWIN"));
+    EXPECT_EQ(nullptr, s.manager.Login_DevEx2("127.0.0.1", twin.clientPort(), "admin", "secret", 2,
+                                              const_cast<char*>("SN-TWIN"), nullptr, &error, nullptr, 4));
+    EXPECT_EQ(7, error);
+    EXPECT_EQ(0x8000006au, s.manager.GetLastError());
+    EXPECT_TRUE(twin.closedBySdk());
+    EXPECT_EQ(1u, s.manager.DeviceCount());
+
+    // A device whose reply names an older product class (type 1) is not logged in.
+    ASSERT_TRUE(s.registerDevice(old, "SN-OLD"));
+    auto unsupported = std::async(std::launch::async, [&] {
+        return s.manager.Login_DevEx2("127.0.0.1", old.clientPort(), "admin", "secret", 2,
+                                      const_cast<char*>("SN-OLD"), nullptr, &error, nullptr, 4);
+    });
+    old.serveLoginOnLink(devsdktest::makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 0}, {16, 9}}));
+    EXPECT_EQ(nullptr, unsupported.get());
+    EXPECT_TRUE(old.closedBySdk());
+    EXPECT_EQ(1u, s.manager.DeviceCount());
+    EXPECT_EQ(0, s.manager.Logout_Dev(reinterpret_cast<long>(logged)));
+}

@@ -369,7 +369,6 @@ afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, cons
     if (!registeredTypeSupported(info.stuDevInfo.nDevType)) {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001a), "Login device type %d is not support!",
                 info.stuDevInfo.nDevType);
-        setError(error, kDeviceFailed);
         return dropRegisteredDevice(dvr, manager, true);
     }
     info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
