@@ -1,10 +1,11 @@
 // Acting on a device as a whole: control, upgrade, serial channels, alarm
 // listening and the alarm service, and the address lookup at a resolve
-// server. Device control and the alarm service are not built yet: their
-// functions check what they are given and answer 0x80000017.
+// server. Device control is not built yet: its functions check what they
+// are given and answer 0x80000017.
 #include "FamilyModules.h"
 #include "Modules.h"
 #include "alarm/AlarmDeal.h"
+#include "manager/ServerSet.h"
 
 using apiframe::Bridge;
 
@@ -14,6 +15,12 @@ LLONG loginNoHandle(const apiframe::Call& call, LLONG login)
 {
     return apiframe::OnLogin<apiframe::AsHandle>(call, login, Bridge::Served, apiframe::UnsupportedHandle,
                                                  apiframe::UnsupportedHandle);
+}
+
+// The manager's own alarm-server module.
+CServerSet& alarmServer()
+{
+    return *static_cast<CServerSet*>(g_Manager.Module(ModuleSlot::ServerSet));
 }
 
 // Upgrade handles: none can exist while device control is not built.
@@ -124,13 +131,16 @@ CLIENT_SDK_API LLONG CLIENT_StartService(uint16_t wPort, char* pIp, fServiceCall
 {
     API_ENTER("Enter CLIENT_StartService. [wPort=%u, pIp=%s, pfscb=%p, dwTimeOut=%u, dwUserData=%lld.]", wPort,
               apiframe::Text(pIp), apiframe::Ptr(pfscb), dwTimeOut, dwUserData);
-    return apiframe::Direct<apiframe::AsHandle>(API_CALL("CLIENT_StartService"), apiframe::UnsupportedHandle);
+    return apiframe::Direct<apiframe::AsHandle>(API_CALL("CLIENT_StartService"), [&] {
+        return alarmServer().StartServer(wPort, pIp, pfscb, dwTimeOut, dwUserData);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_StopService(LLONG lHandle)
 {
     API_ENTER("Enter CLIENT_StopService. [lHandle=%ld.]", lHandle);
-    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopService"), apiframe::UnsupportedHandle);
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopService"),
+                                                 [&] { return alarmServer().StopServer(static_cast<long>(lHandle)); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetDVRIPByResolveRuv(char* pchDVRIP, uint16_t wDVRPort, unsigned char* sDVRName,

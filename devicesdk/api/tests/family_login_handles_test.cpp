@@ -262,6 +262,15 @@ TEST(FamilyLoginHandles, UnknownHandlesAndStandIns)
     EXPECT_TRUE(CLIENT_Logout(login));
 }
 
+namespace {
+
+int onService(LLONG, char*, uint16_t, int, void*, unsigned int, LDWORD)
+{
+    return 0;
+}
+
+} // namespace
+
 TEST(FamilyLoginHandles, ServiceHandlesAndFluxOfUnknownHandles)
 {
     apitest::Session sdk;
@@ -276,14 +285,22 @@ TEST(FamilyLoginHandles, ServiceHandlesAndFluxOfUnknownHandles)
         {"CLIENT_StopUpgrade", [] { return LLONG{CLIENT_StopUpgrade(77)}; }, 0x80000017},
         {"CLIENT_SendTransComData", [] { return LLONG{CLIENT_SendTransComData(77, nullptr, 0)}; }, 0x80000017},
         {"CLIENT_DestroyTransComChannel", [] { return LLONG{CLIENT_DestroyTransComChannel(77)}; }, 0x80000017},
-        {"CLIENT_StartService", [] { return CLIENT_StartService(0, nullptr, nullptr, 100, 0); }, 0x80000017},
-        {"CLIENT_StopService", [] { return LLONG{CLIENT_StopService(77)}; }, 0x80000017},
+        {"CLIENT_StopService", [] { return LLONG{CLIENT_StopService(77)}; }, 0x80000004},
     };
     for (const auto& c : cases) {
         g_Manager.SetLastError(0);
         EXPECT_EQ(0, c.call()) << c.name;
         EXPECT_EQ(c.code, CLIENT_GetLastError()) << c.name;
     }
+    // One alarm server at a time: a second start, its null address passed
+    // on, is refused while the first runs.
+    const LLONG service =
+        CLIENT_StartService(0, const_cast<char*>("127.0.0.1"), &onService, 100, 0);
+    ASSERT_NE(0, service);
+    EXPECT_EQ(0, CLIENT_StartService(0, nullptr, &onService, 100, 0));
+    EXPECT_EQ(0x90060002u, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_StopService(service));
+    EXPECT_FALSE(CLIENT_StopService(service));
     const std::string log = sdk.NewLog();
     EXPECT_NE(std::string::npos, log.find("Invalid login lLogID:0x4d handle:(nil)")) << log;
     EXPECT_NE(std::string::npos, log.find("Use cut function!"));

@@ -417,6 +417,10 @@ void CManager::clearQueues()
     clearResponses();
 }
 
-// The response worker's queue is served from its own file.
+// The response and auto-register workers' queues are served from files of their own.
 template void CManager::enqueue(Queue<afk_response_item>&, afk_response_item*, COSEvent&);
 template afk_response_item* CManager::dequeue(Queue<afk_response_item>&);
+template void CManager::enqueue(Queue<RegistrationReport>&, RegistrationReport*, COSEvent&);
+template CManager::RegistrationReport* CManager::dequeue(Queue<RegistrationReport>&);
+template void CManager::enqueue(Queue<RegDisconnectReport>&, RegDisconnectReport*, COSEvent&);
+template CManager::RegDisconnectReport* CManager::dequeue(Queue<RegDisconnectReport>&);

@@ -12,23 +12,16 @@
 #include "ModuleTable.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "qxdvr/qxdvr.h"
 
 namespace {
 
 const int kInfoRegistration = 73;
 const int kInfoLoginPending = 90;
 
-// The registration identity a device keeps: server address, port, serial.
-struct RegistrationInfo {
-    char szServerIp[16];
-    int nServerPort;
-    char szSerial[48];
-};
-static_assert(sizeof(RegistrationInfo) == 68, "the device's registration record");
-
 std::string serialOf(afk_device_s* device)
 {
-    RegistrationInfo info{};
+    afk_autoreg_identity info{};
     device->get_info(device, kInfoRegistration, &info);
     return std::string(info.szSerial, strnlen(info.szSerial, sizeof info.szSerial));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "DeviceInfoFields.h"
@@ -50,6 +51,28 @@ bool CManager::checkLoginArguments(const char* ip, const char* user, const char*
     return false;
 }
 
+bool CManager::connectorReady()
+{
+    if (m_pProb && m_lEngine) return true;
+    MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
+            static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
+    SetLastError(sdkerr::kNotInitialised);
+    return false;
+}
+
+std::unique_ptr<char[]> CManager::utf8UserName(const char* user)
+{
+    // The local character set is UTF-8 here: the name travels as given.
+    std::unique_ptr<char[]> name(new (std::nothrow) char[2 * kMostCredential + 2]());
+    if (!name) {
+        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
+        SetLastError(sdkerr::kNoMemory);
+        return name;
+    }
+    memcpy(name.get(), user, strnlen(user, kMostCredential));
+    return name;
+}
+
 unsigned int CManager::GetLoginError(int index)
 {
     static const unsigned int kCodes[18] = {0,          0x80000064, 0x80000065, 0x80000066, 0x80000067, 0x80000068,
@@ -72,32 +95,18 @@ afk_device_s* CManager::connectDevice(const char* ip, int port, const char* user
                                       void* capParam, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
                                       int protocolLevel)
 {
-    if (!m_pProb || !m_lEngine) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNotInitialised), "Invalid param, DevProb:%p, Eng:%d",
-                static_cast<void*>(m_pProb), static_cast<int>(m_lEngine));
-        SetLastError(sdkerr::kNotInitialised);
-        return nullptr;
-    }
-    if (!checkLoginArguments(ip, user, password)) return nullptr;
-    const size_t userLength = strlen(user);
-    // The local character set is UTF-8 here: the name travels as given.
-    auto* utf8User = new (std::nothrow) char[2 * kMostCredential + 2]();
-    if (!utf8User) {
-        MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(sdkerr::kNoMemory), "Failed to melloc memory");
-        SetLastError(sdkerr::kNoMemory);
-        return nullptr;
-    }
-    memcpy(utf8User, user, userLength);
+    if (!connectorReady() || !checkLoginArguments(ip, user, password)) return nullptr;
+    std::unique_ptr<char[]> utf8User = utf8UserName(user);
+    if (!utf8User) return nullptr;
     const NetParamSet& set = type == kLoginTypeP2P ? m_p2pSet : m_defaultSet;
     int localError = 0;
     int* errorOut = error ? error : &localError;
     *errorOut = 0;
     afk_device_s* device = m_pProb->try_connect_qxdvr(
-        m_lEngine, ip, port, utf8User, password, type, capParam, &CManager::onDisConnectFunc,
+        m_lEngine, ip, port, utf8User.get(), password, type, capParam, &CManager::onDisConnectFunc,
         &CManager::onDeviceEventFunc, this, errorOut, set.nWaittime, set.nConnectTryNum,
         m_cbAutoConnect.load() ? 1 : 0, set.nConnectTime, set.nSubConnectSpaceTime, m_nConnectBufSize,
         m_nSubDisconnetTime, m_byNetType, thirdPort, protocolLevel, leftTimes, lockLeft);
-    delete[] utf8User;
     return device;
 }
 
@@ -201,7 +210,7 @@ template <class Info>
 afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, const char* password, int type,
                                    void* capParam, Info* info, int* error, int* thirdPort, int protocolLevel)
 {
-    if (typeRefused(type) || type == 2) {
+    if (typeRefused(type)) {
         MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010006), "Infalid login type:%d", type);
         return nullptr;
     }
@@ -222,6 +231,8 @@ afk_device_s* CManager::loginTyped(const char* ip, int port, const char* user, c
                                       protocolLevel)
         : type == 4 ? Login_UDP(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft, thirdPort,
                                 protocolLevel)
+        : type == 2 ? Login_ServerConnnect(ip, port, user, password, capParam, &index, &leftTimes, &lockLeft,
+                                           thirdPort, protocolLevel)
                      : Login_DevComn(ip, port, user, password, type, capParam, &index, &leftTimes, &lockLeft,
                                      thirdPort, protocolLevel);
     if (!device && index == kNotConnected) {

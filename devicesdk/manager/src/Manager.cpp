@@ -1,6 +1,5 @@
 // The manager's life: construction with its modules and events, the
-// reference-counted start and stop, the log settings and the listen-server
-// stop.
+// reference-counted start and stop and the log settings.
 #include "manager/Manager.h"
 
 #include <cstdio>
@@ -11,9 +10,11 @@
 #include "ManagerLog.h"
 #include "SdkErrors.h"
 #include "ModuleTable.h"
+#include "manager/AutoRegister.h"
 #include "manager/CustomMulticast.h"
 #include "manager/DecoderDevice.h"
 #include "manager/DevInit.h"
+#include "manager/ServerSet.h"
 #include "Platform/AddressFunctions.h"
 #include "Utils/NameTables.h"
 #include "qxdvr/qxdvr.h"
@@ -26,6 +27,17 @@ CManager g_Manager;
 namespace {
 
 const char kDefaultLogPath[] = "./sdk_log/sdk_log.log";
+
+// The connector enters a registered device's login into the manager's list.
+int addRegisteredDevice(void* manager, afk_device_s* device)
+{
+    return static_cast<CManager*>(manager)->AddAutoRegDevToDevList(device);
+}
+
+void removeRegisteredDevice(void* manager, afk_device_s* device)
+{
+    static_cast<CManager*>(manager)->DeleteAutoRegDevFromDevList(device);
+}
 
 // The connector asks the manager, its user value, for the per-device seconds.
 bool readManagerSeconds(void* manager, afk_manager_net_seconds* out)
@@ -54,11 +66,6 @@ bool olderProtocolName(const char* name) { return CDevNewConfig::IsF5Config(name
 
 } // namespace
 
-struct CManager::ListenServer {
-    void* link;                   // the connector's listening socket
-    std::list<void*> connections; // links it accepted and still holds
-};
-
 CManager::CManager()
 {
     for (int i = 0; i < static_cast<int>(ModuleSlot::Count); ++i) {
@@ -72,10 +79,13 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::MatrixFunMdl)].reset(new (std::nothrow) CMatrixFunMdl(this));
     m_modules[static_cast<int>(ModuleSlot::DevConfig)].reset(new (std::nothrow) CDevConfig(this));
     m_modules[static_cast<int>(ModuleSlot::DevNewConfig)].reset(new (std::nothrow) CDevNewConfig(this));
+    m_modules[static_cast<int>(ModuleSlot::AutoRegister)].reset(new (std::nothrow) CAutoRegister(this));
+    m_modules[static_cast<int>(ModuleSlot::ServerSet)].reset(new (std::nothrow) CServerSet(this));
     m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
     m_hooks.IsF5Config = &olderProtocolName;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
-                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig})
+                             ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig,
+                             ModuleSlot::AutoRegister, ModuleSlot::ServerSet})
         if (!Module(built)) m_bUsable = false;
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
@@ -98,6 +108,7 @@ CManager::~CManager()
         Uninit();
     }
     for (auto& module : m_modules) module.reset();
+    clearRegistrationQueues();
     // Pools made on demand while the SDK was not started are freed here.
     UnInitMemPool();
     if (m_pProb) g_qxdvr_plugin_info.clearup_prob(m_pProb);
@@ -162,6 +173,7 @@ int CManager::Init(fDisConnect cbDisConnect, long long user, int ioThreadCount)
         macaddr_node_t mac{};
         if (GetLocalMacAddr(&mac, nullptr) == 0) memcpy(m_localMac, mac.bytes, sizeof m_localMac);
         SetDvrManagerSecondsReader(&readManagerSeconds);
+        SetDvrAutoRegisterList({&addRegisteredDevice, &removeRegisteredDevice});
         RegisterDvrMemPools();
         ok = CosIndependent::GetCosIndependentInstance() != nullptr;
     }
@@ -189,14 +201,7 @@ int CManager::Uninit()
         if (!first) break;
         if (static_cast<int>(Logout_Dev(reinterpret_cast<long>(first))) < 0) failed = true;
     }
-    m_csListenServers.Lock();
-    while (!m_lstListenServers.empty())
-        if (StopListenServer(reinterpret_cast<long>(m_lstListenServers.front())) == 0) {
-            failed = true;
-            delete m_lstListenServers.front();
-            m_lstListenServers.pop_front();
-        }
-    m_csListenServers.UnLock();
+    if (!stopListenServers()) failed = true;
     stopWorkers();
     if (uninitModules() < 0) failed = true;
     UnInitMemPool();
@@ -267,35 +272,6 @@ int CManager::LogClose()
 {
     Log_CloseFn();
     return 0;
-}
-
-int CManager::StopListenServer(long handle)
-{
-    auto* wanted = reinterpret_cast<ListenServer*>(handle);
-    if (!wanted) {
-        SetLastError(sdkerr::kInvalidHandle);
-        return 0;
-    }
-    m_csListenServers.Lock();
-    auto it = m_lstListenServers.begin();
-    while (it != m_lstListenServers.end() && *it != wanted) ++it;
-    if (it == m_lstListenServers.end() || !m_pProb) {
-        m_csListenServers.UnLock();
-        SetLastError(sdkerr::kInvalidHandle);
-        return 0;
-    }
-    int error = 0;
-    const int stopped = m_pProb->stop_listen_qxdvr(wanted->link, &error);
-    if (stopped == 0) {
-        SetLastError(static_cast<unsigned int>(error));
-        m_csListenServers.UnLock();
-        return 0;
-    }
-    for (void* connection : wanted->connections) m_pProb->close_client_qxdvr(connection);
-    delete wanted;
-    m_lstListenServers.erase(it);
-    m_csListenServers.UnLock();
-    return stopped;
 }
 
 void CManager::SetAutoReconnect(fHaveReConnect callback, long long user)

@@ -1,10 +1,12 @@
 // The eleven worker threads: queue workers that deliver one record per
 // wake-up with no manager lock held, the two 10 ms timed workers, and the
 // heartbeat thread whose 500 ms tick sends heartbeats, drives reconnection
-// and sub-connection recovery and expires asynchronous calls.
+// and sub-connection recovery, expires asynchronous calls and keeps the
+// alarm server alive.
 #include <pthread.h>
 
 #include "manager/Manager.h"
+#include "manager/ServerSet.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 #include "qxdvr/dvrinterface.h"
 #include "qxdvr/qxdvr.h"
@@ -24,7 +26,6 @@ int infoOf(afk_device_s* device, int code)
 
 } // namespace
 
-// The work of a module not built yet: nothing to deliver.
 const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
     {"HeatBeatThread", nullptr, nullptr},
@@ -32,8 +33,8 @@ const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
     {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
     {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
     {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
-    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::noWork},
-    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::noWork},
+    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::DealAutoRegiCallback},
+    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::DealAutoRegiDisCallback},
     {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
     {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
     {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::runRecordUpdate},
@@ -125,12 +126,21 @@ void CManager::HeartbeatTick()
     } else {
         ++m_nTimeoutTicks;
     }
-    // The alarm server is the alarm-server module's; while it is not built
-    // there is no server to keep alive.
-    if (m_nAlarmServerTicks > 0)
+    if (m_nAlarmServerTicks > 0) {
+        AlarmServerHeartbeat();
         m_nAlarmServerTicks = 0;
-    else
+    } else {
         ++m_nAlarmServerTicks;
+    }
+}
+
+void CManager::AlarmServerHeartbeat()
+{
+    afk_prob_s* prob = m_pProb ? m_pProb : m_pTickProb;
+    auto* server = dynamic_cast<CServerSet*>(Module(ModuleSlot::ServerSet));
+    LockAlarmServerHeartbeat();
+    if (prob) prob->_heart_beat(server ? server->ServerHandle() : 0);
+    UnlockAlarmServerHeartbeat();
 }
 
 void CManager::AllSendHeartBeat()

@@ -2,6 +2,7 @@
 // receives and the lines in them.
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "FakeDevice.h"
@@ -26,6 +27,34 @@ inline std::string lineValue(const std::string& text, const std::string& key)
     if (at == std::string::npos) return std::string();
     const size_t start = at + key.size();
     return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// The next text request the device got (heartbeats passed over), or empty.
+inline std::string nextTextRequest(devsdktest::FakeDevice& fake)
+{
+    const std::string packet = nextPacket(fake, 0xF4);
+    return packet.size() > 32 ? packet.substr(32) : std::string();
+}
+
+// The reply to `request`: its method's response, then `lines`, padded with a
+// "Pad:" line to `size` bytes when a size is given.
+inline std::string replyTo(const std::string& request, const std::string& lines, size_t size = 0)
+{
+    std::string reply = "TransactionID:" + lineValue(request, "TransactionID:") +
+                        "\r\nMethod:" + lineValue(request, "Method:") + "Response\r\nParameterName:" +
+                        lineValue(request, "ParameterName:") + "\r\n" + lines;
+    if (size) reply += "Pad:" + std::string(size - reply.size() - 8, 'x') + "\r\n";
+    return reply + "\r\n";
+}
+
+// Serves one text request on a thread of its own; empty `lines` stays silent.
+inline std::future<std::string> serveOne(devsdktest::FakeDevice& fake, const std::string& lines, size_t size = 0)
+{
+    return std::async(std::launch::async, [&fake, lines, size] {
+        const std::string request = nextTextRequest(fake);
+        if (!request.empty() && !lines.empty()) fake.sendBytes(devsdktest::makePacket(0xF4, replyTo(request, lines, size)));
+        return request;
+    });
 }
 
 } // namespace dectest

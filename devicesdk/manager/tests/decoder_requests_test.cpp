@@ -15,6 +15,8 @@
 using devsdktest::makePacket;
 using devsdktest::waitFor;
 using dectest::lineValue;
+using dectest::replyTo;
+using dectest::serveOne;
 
 namespace {
 
@@ -23,34 +25,6 @@ const int kRegisterChoose = 268;      // a setting
 const int kPassiveConnection = 277;   // the connection-id query
 const int kInfoDigitalChannels = 63;
 const int kInfoReconnectGeneration = 57;
-
-// The next text request the device got (heartbeats passed over), or empty.
-std::string nextTextRequest(devsdktest::FakeDevice& fake)
-{
-    const std::string packet = dectest::nextPacket(fake, 0xF4);
-    return packet.size() > 32 ? packet.substr(32) : std::string();
-}
-
-// The reply to `request`: its method's response, then `lines`, padded with a
-// "Pad:" line to `size` bytes when a size is given.
-std::string replyTo(const std::string& request, const std::string& lines, size_t size = 0)
-{
-    std::string reply = "TransactionID:" + lineValue(request, "TransactionID:") +
-                        "\r\nMethod:" + lineValue(request, "Method:") + "Response\r\nParameterName:" +
-                        lineValue(request, "ParameterName:") + "\r\n" + lines;
-    if (size) reply += "Pad:" + std::string(size - reply.size() - 8, 'x') + "\r\n";
-    return reply + "\r\n";
-}
-
-// Serves one text request on a thread of its own; empty `lines` stays silent.
-std::future<std::string> serveOne(devsdktest::FakeDevice& fake, const std::string& lines, size_t size = 0)
-{
-    return std::async(std::launch::async, [&fake, lines, size] {
-        const std::string request = nextTextRequest(fake);
-        if (!request.empty() && !lines.empty()) fake.sendBytes(makePacket(0xF4, replyTo(request, lines, size)));
-        return request;
-    });
-}
 
 struct DecoderFixture : mgrtest::LoggedIn {
     CDecoderDevice& decoder() { return *dynamic_cast<CDecoderDevice*>(manager.Module(ModuleSlot::DecoderDevice)); }

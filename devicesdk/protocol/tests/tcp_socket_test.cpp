@@ -188,22 +188,33 @@ TEST(DevSdkTcpSocket, ListeningLinkReportsAcceptedDevicesAndTheirRegistration)
 
 struct AcceptLog {
     std::mutex mutex;
-    std::vector<int> sockets;
+    std::vector<int> kinds, ids;
+    std::string data;
     static int onAccept(long, int connId, char* ip, unsigned short, int kind, void* data, unsigned int len,
                         long user)
     {
         auto* self = reinterpret_cast<AcceptLog*>(user);
         EXPECT_STREQ("127.0.0.1", ip);
-        EXPECT_EQ(1, kind);
-        EXPECT_EQ(nullptr, data);
-        EXPECT_EQ(0u, len);
         std::lock_guard<std::mutex> lock(self->mutex);
-        self->sockets.push_back(connId);
+        self->kinds.push_back(kind);
+        self->ids.push_back(connId);
+        if (kind == 2) self->data.append(static_cast<char*>(data), len);
+        else EXPECT_EQ(0u, len);
         return 0;
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return kinds.size();
+    }
+    std::string received()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return data;
     }
 };
 
-TEST(DevSdkTcpSockServer, HandsEachAcceptedSocketToItsCallback)
+TEST(DevSdkTcpSockServer, ReportsEachConnectionItsBytesAndItsEnd)
 {
     devsdktest::Engine engine;
     AcceptLog log;
@@ -211,17 +222,34 @@ TEST(DevSdkTcpSockServer, HandsEachAcceptedSocketToItsCallback)
     ASSERT_EQ(1, server.StartListen("127.0.0.1", 0, &AcceptLog::onAccept, reinterpret_cast<long>(&log)));
     const int fd = connectLoopback(server.listeningPort());
     ASSERT_NE(-1, fd);
+    ASSERT_TRUE(waitFor([&] { return log.count() == 1; }));
+    ASSERT_EQ(2, send(fd, "pi", 2, 0));
+    ASSERT_TRUE(waitFor([&] { return log.received() == "pi"; }));
+    ASSERT_EQ(2, send(fd, "ng", 2, 0));
+    ASSERT_TRUE(waitFor([&] { return log.received() == "ping"; }));
+    close(fd);
     ASSERT_TRUE(waitFor([&] {
         std::lock_guard<std::mutex> lock(log.mutex);
-        return log.sockets.size() == 1;
+        return !log.kinds.empty() && log.kinds.back() == 4;
     }));
-    // The accepted socket is the callback's: it works as the server end.
-    ASSERT_EQ(4, send(log.sockets[0], "ping", 4, 0));
-    char got[4] = {};
-    ASSERT_EQ(4, recv(fd, got, 4, MSG_WAITALL));
-    close(log.sockets[0]);
-    close(fd);
+    {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        EXPECT_EQ(1, log.kinds.front());
+        for (int id : log.ids) EXPECT_EQ(log.ids.front(), id);
+    }
+    // A second connection frees the first, whose peer went.
+    const size_t before = log.count() + 1;
+    const int second = connectLoopback(server.listeningPort());
+    ASSERT_NE(-1, second);
+    ASSERT_TRUE(waitFor([&] { return log.count() == before; }));
+    EXPECT_EQ(1u, server.ConnectionCount());
     server.StopListen();
+    EXPECT_EQ(0u, server.ConnectionCount());
+    // Closed by the stop, without a further report.
+    char byte;
+    EXPECT_GE(0, recv(second, &byte, 1, 0));
+    EXPECT_EQ(before, log.count());
+    close(second);
 }
 
 __afk_proxy_info proxyTo(int port, const char* user, const char* password)

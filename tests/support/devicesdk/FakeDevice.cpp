@@ -129,6 +129,97 @@ bool FakeDevice::listenAgain()
     return listenOn(m_port);
 }
 
+bool FakeDevice::connectTo(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return false;
+    }
+    dropClient();
+    m_client = fd;
+    return true;
+}
+
+int FakeDevice::clientPort() const
+{
+    return m_client == -1 ? 0 : portOf(m_client);
+}
+
+bool FakeDevice::closedBySdk(int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char chunk[4096];
+    while (m_client != -1) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        pollfd entry{m_client, POLLIN, 0};
+        if (poll(&entry, 1, static_cast<int>(left)) != 1) return false;
+        const ssize_t got = recv(m_client, chunk, sizeof chunk, 0);
+        if (got <= 0) return true;
+        m_pending.append(chunk, static_cast<size_t>(got));
+    }
+    return true;
+}
+
+namespace {
+
+std::string le32(uint32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+std::string registrationPacket(const std::string& serial, int connectionId, int channel, unsigned char byte17)
+{
+    std::string packet = makePacket(0xB4, serial + "\r\n",
+                                    {{2, static_cast<unsigned char>(channel >> 8)}, {8, 7}, {17, byte17},
+                                     {28, static_cast<unsigned char>(channel)}});
+    packet.replace(24, 4, le32(static_cast<uint32_t>(connectionId)));
+    return packet;
+}
+
+} // namespace
+
+bool FakeDevice::sendRegistration(const std::string& serial, int connectionId, int channel)
+{
+    return sendBytes(registrationPacket(serial, connectionId, channel, 0));
+}
+
+bool FakeDevice::sendAddressNotice(const std::string& serial)
+{
+    return sendBytes(registrationPacket(serial, 0, 0, 2));
+}
+
+bool FakeDevice::sendRegistrationText(const std::string& deviceId, const std::string& token)
+{
+    return sendBytes(makePacket(0xB4, "DeviceID:" + deviceId + "\r\nToken:" + token + "\r\n", {{8, 100}}));
+}
+
+std::string FakeDevice::alarmPacket(unsigned char type, unsigned char format, const std::string& body,
+                                    unsigned char byte13)
+{
+    return makePacket(0x69, body, {{12, type}, {13, byte13}, {17, format}});
+}
+
+bool FakeDevice::sendInPieces(const std::string& bytes, std::initializer_list<size_t> cuts)
+{
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        if (cut <= from || cut >= bytes.size()) continue;
+        if (!sendBytes(bytes.substr(from, cut - from))) return false;
+        from = cut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return sendBytes(bytes.substr(from));
+}
+
 int FakeDevice::refusingPort()
 {
     // A bound socket that never listens keeps the port taken and refusing.
@@ -167,21 +258,32 @@ std::string devsdktest::FakeDevice::readPacket(int timeoutMs)
 #pragma GCC diagnostic pop
 #endif
 
-std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int timeoutMs)
+std::string devsdktest::FakeDevice::answerLogin(const std::string& reply, int timeoutMs)
 {
-    if (!acceptClient(timeoutMs)) return std::string();
     const std::string request = readPacket(timeoutMs);
     if (request.empty() || static_cast<unsigned char>(request[0]) != 0xA0) return std::string();
     sendBytes(reply);
     return request;
 }
 
-std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+std::string devsdktest::FakeDevice::serveLoginOnly(const std::string& reply, int timeoutMs)
 {
-    const std::string request = serveLoginOnly(reply, timeoutMs);
+    if (!acceptClient(timeoutMs)) return std::string();
+    return answerLogin(reply, timeoutMs);
+}
+
+std::string devsdktest::FakeDevice::serveLoginOnLink(const std::string& reply, int timeoutMs)
+{
+    const std::string request = answerLogin(reply, timeoutMs);
     const bool accepted = reply.size() >= 32 && static_cast<unsigned char>(reply[0]) == 0xB0 && reply[8] == 0;
     if (!request.empty() && accepted) serveFunctionList(timeoutMs);
     return request;
+}
+
+std::string devsdktest::FakeDevice::serveLogin(const std::string& reply, int timeoutMs)
+{
+    if (!acceptClient(timeoutMs)) return std::string();
+    return serveLoginOnLink(reply, timeoutMs);
 }
 
 bool devsdktest::FakeDevice::answerFunctionList(const std::string& packet)

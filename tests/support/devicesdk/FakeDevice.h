@@ -64,6 +64,35 @@ public:
     // Packets of the private protocol until `count` came or the time ran out.
     std::vector<std::string> readPackets(size_t count, int timeoutMs = 10000);
 
+    // A device that connects to the SDK itself (a registering device, an
+    // alarm pusher): connects to a listening port of the SDK, and that link
+    // is its client from now on. False when the connect failed.
+    bool connectTo(int port);
+    // The local port of its link to the SDK (what the SDK sees as its port).
+    int clientPort() const;
+    // True once the SDK closed the link (read within `timeoutMs`); bytes
+    // that came before are kept for the next reads.
+    bool closedBySdk(int timeoutMs = 10000);
+    // A registering device's announcements on its link: the registration
+    // packet (0xB4, sub-command 7; its first line the serial number, the
+    // connection id at byte 24, the channel as byte 2 × 256 + byte 28), the
+    // same as an address notice (byte 17 bit 1), and the text form with
+    // "DeviceID:" and "Token:".
+    bool sendRegistration(const std::string& serial, int connectionId = 0, int channel = 0);
+    bool sendAddressNotice(const std::string& serial);
+    bool sendRegistrationText(const std::string& deviceId, const std::string& token);
+    // An alarm pusher's packet: header byte 0 0x69, the alarm type in byte
+    // 12, byte 13 as given, the format in byte 17 (0 old binary, 1 key-value
+    // text), then the body.
+    static std::string alarmPacket(unsigned char type, unsigned char format, const std::string& body,
+                                   unsigned char byte13 = 0);
+    // Sends `bytes` in pieces cut at the given offsets, one write each with
+    // a pause between them, so that the SDK reads them apart.
+    bool sendInPieces(const std::string& bytes, std::initializer_list<size_t> cuts);
+    // The login exchange and function list on the link already held (the
+    // type-2 login over a registered device's own connection).
+    std::string serveLoginOnLink(const std::string& reply, int timeoutMs = 10000);
+
     // Accepts the SDK's link, reads its login request and answers with
     // `reply`: the request as read, empty when none came. When `reply`
     // accepts the login, the SDK goes on to read the device's function list
@@ -118,6 +147,7 @@ public:
 
 private:
     bool listenOn(int port);
+    std::string answerLogin(const std::string& reply, int timeoutMs);
     int m_listener = -1;
     int m_client = -1;
     // Bytes of the main link read ahead and not yet handed out.

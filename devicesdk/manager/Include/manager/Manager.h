@@ -22,6 +22,7 @@
 
 class afk_device_s;
 class afk_channel_s;
+class CTcpSocket;
 struct afk_prob_s;
 struct afk_json_channel_param;
 class IPDU;
@@ -104,9 +105,29 @@ public:
     int GetLiftCount();
     int LogOpen(tagLogSetPrintInfo* settings);
     int LogClose();
-    // Listen servers are entered by the registration module; unknown handles
-    // answer 0 with 0x80000004 as last error.
+    // Active registration: servers devices connect to and announce
+    // themselves on. The callback runs on the auto-register workers with the
+    // server handle, the device's address and port, a command (1 registered,
+    // 2 registered with a token, 3 address notice, -1 gone) and its record.
+    using fListenCallBack = int (*)(long serverHandle, char* address, unsigned short port, int command, void* param,
+                                    unsigned int paramLen, long user);
+    // The server handle, or null with the last error set.
+    void* ListenServer(char* ip, int port, fListenCallBack callback, long user);
+    // Unknown handles answer 0 with 0x80000004 as last error.
     int StopListenServer(long handle);
+    // The connector's events of a listening server (I/O threads; `user` is the manager).
+    static void onListenServerFunc(void* listenHandle, char* address, int port, int kind, void* data, void* user);
+    void DealListenServer(void* listenHandle, char* address, int port, int kind, void* data);
+    void OnNotifyDevIP(CTcpSocket* listenHandle, const char* address, unsigned short port, char* packet);
+    // Accepts or refuses a registered device: 1, or 0 with 0x80000007 as
+    // last error when no registered connection matches.
+    int ResponseDevReg(char* serial, char* address, int port, unsigned int accept);
+    // Closes a registered device's connection: 0 or an SDK error code.
+    int CloseRegConnect(long serverHandle, char* address, unsigned short port, void* serial);
+    // Type 2: the login over the connection a registered device opened.
+    afk_device_s* Login_ServerConnnect(const char* ip, int port, const char* user, const char* password,
+                                       void* serial, int* error, int* leftTimes, int* lockLeft, int* thirdPort,
+                                       int protocolLevel);
 
     // The calling thread's last error.
     int SetLastError(unsigned int code);
@@ -271,6 +292,8 @@ public:
     bool DealNVDPosCallback();
     bool DealCleanResource();
     bool DealResponseDataCallback();
+    bool DealAutoRegiCallback();
+    bool DealAutoRegiDisCallback();
     // Queues an operation's result for the response worker, which owns it from now on.
     void PushResponse(afk_response_item* item);
 
@@ -279,6 +302,8 @@ public:
     void AllSendHeartBeat();
     void AllDevExecuteTask();
     void AllAsynTimeoutDetect();
+    // The alarm server's heartbeat (every other tick).
+    void AlarmServerHeartbeat();
     // One step of a lost sub-connection's recovery, by the record's state
     // (6 start the connection-id query, 7 wait for it); the record goes back
     // into the device.
@@ -295,6 +320,12 @@ public:
     void ReplaceModule(ModuleSlot slot, std::unique_ptr<IManagerModule> module);
 
     afk_prob_s* GetProb() const { return m_pProb; }
+    // The alarm server's heartbeat and its stop take turns under this lock.
+    void LockAlarmServerHeartbeat() { m_csAlarmServerHeartbeat.Lock(); }
+    void UnlockAlarmServerHeartbeat() { m_csAlarmServerHeartbeat.UnLock(); }
+    // The connector table the heartbeat ticks use, for tests that drive
+    // the ticks of a manager that was not started.
+    void SetTickConnector(afk_prob_s* table) { m_pTickProb = table; }
     long GetEngine() const { return m_lEngine; }
 
     // Usage modes and rights (the options the talk and playback code reads).
@@ -313,6 +344,10 @@ public:
 private:
     struct DisconnectRecord;
     struct NvdPositionRecord;
+    struct ListenServerRecord;
+    struct RegisteredConnection;
+    struct RegistrationReport;
+    struct RegDisconnectReport;
     template <class Record>
     struct Queue {
         QXMutex mutex;
@@ -349,7 +384,6 @@ private:
     void enqueue(Queue<Record>& queue, Record* record, COSEvent& event);
     template <class Record>
     Record* dequeue(Queue<Record>& queue);
-    bool noWork() { return false; }
     // Its module drains its whole queue and does not signal again.
     bool runRecordUpdate()
     {
@@ -362,6 +396,10 @@ private:
         return false;
     }
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
+    // The connector table and the engine exist (else logged, last error set).
+    bool connectorReady();
+    // The user name as the connector takes it, or null with the last error set.
+    std::unique_ptr<char[]> utf8UserName(const char* user);
     // Appends a device with the list's reference; the reverse.
     void listDevice(afk_device_s* device);
     void unlistDevice(afk_device_s* device);
@@ -379,6 +417,18 @@ private:
                         unsigned int binaryLength);
     void forEachListedDevice(void (*step)(CManager&, afk_device_s*));
     void clearQueues();
+    void clearRegistrationQueues();
+    // Under the listen-server lock: the server of a connector handle, and
+    // the connection of an address and port on it (null when none).
+    ListenServerRecord* findListenServer(void* listenHandle);
+    static RegisteredConnection* SearchLCIbyIpPort(ListenServerRecord* server, const char* address, int port);
+    static void unlinkConnection(ListenServerRecord* server, RegisteredConnection* connection);
+    // Every listening server stopped and its connections closed; false when
+    // the connector failed to stop one.
+    bool stopListenServers();
+    void queueRegistration(RegistrationReport* report);
+    // A registered sub-connection's socket handed to its logged-in device.
+    void handOverSubConnection(const RegistrationReport& report, void* socket);
     void clearResponses();
     bool isConfigMember(long device, const char* name, int waitTime);
     void acknowledgeRestoredEvent(afk_device_s* device, int value);
@@ -393,6 +443,7 @@ private:
 
     bool m_bUsable = true; // false when construction could not create its parts
     afk_prob_s* m_pProb = nullptr;
+    afk_prob_s* m_pTickProb = nullptr;
     COSEvent m_hExitEvent;
     COSEvent m_hDisconnectEvent;
     COSEvent m_hAlarmDataEvent;
@@ -436,9 +487,10 @@ private:
     struct AsynLoginData;
     QXMutex m_csLoginDevices;
     std::list<std::shared_ptr<AsynLoginData>> m_lstLoginDevices;
-    struct ListenServer;
     QXMutex m_csListenServers;
-    std::list<ListenServer*> m_lstListenServers;
+    std::list<ListenServerRecord*> m_lstListenServers;
+    Queue<RegistrationReport> m_autoRegReports;
+    Queue<RegDisconnectReport> m_autoRegDisconnects;
 
     QXMutex m_csPools[2];
     std::list<CMemPool*> m_pools[2];

@@ -20,9 +20,15 @@ struct afk_prob_s {
     void* (*start_listen_qxdvr)(long engine, char* ip, int port, CTcpSocket::ListenCallback listen, void* user,
                                 int recvBufSize, int* error);
     int (*stop_listen_qxdvr)(void* link, int* error);
-    // The login of a device that registered itself needs the manager's list
-    // of such devices; it stays empty until the manager provides one.
-    void* try_connect_autoregdev;
+    // The login over the link of a device that registered itself: the same
+    // arguments, then its registration record (`afk_autoreg_identity`).
+    afk_device_s* (*try_connect_autoregdev)(long engine, const char* ip, int port, const char* user,
+                                            const char* password, int specCap, void* capParam,
+                                            DvrDisconnectCallback disconnect, DvrDeviceEventCallback event,
+                                            void* manager, int* error, int waitMs, int tries, unsigned int reconnect,
+                                            int connectTimeoutMs, int subConnSpacingMs, int recvBufSize,
+                                            int timeValue, unsigned int byte29, int* thirdPort, int byte24,
+                                            int* failByte, int* lockLeftTime, void* regInfo);
     int (*close_client_qxdvr)(void* link);
     int (*response_reg_qxdvr)(void* link, unsigned int);
     long (*network_startup)(int threads);
@@ -68,3 +74,21 @@ struct afk_manager_net_seconds {
 // How the connector finds them in the object the manager passes as its user
 // value; until the manager is built, none is set and the defaults hold.
 void SetDvrManagerSecondsReader(bool (*reader)(void* manager, afk_manager_net_seconds* out));
+
+// The identity of a device that registered on a listening server: that
+// server's address and port, and the serial number the device announced.
+struct afk_autoreg_identity {
+    char szServerIp[16];
+    int nServerPort;
+    char szSerial[48];
+};
+static_assert(sizeof(afk_autoreg_identity) == 68, "the registration record a device keeps");
+
+// The manager's list of registered devices, unique by serial number: `add`
+// answers 0 when the device was entered. Until the manager registers its
+// list, every registered login is refused as a duplicate would be.
+struct afk_autoreg_list {
+    int (*add)(void* manager, afk_device_s* device);
+    void (*remove)(void* manager, afk_device_s* device);
+};
+void SetDvrAutoRegisterList(const afk_autoreg_list& list);

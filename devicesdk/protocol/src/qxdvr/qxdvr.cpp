@@ -131,7 +131,102 @@ CDvrDevice* deviceOverLink(afk_device_s* device, CTcpSocket* link, int* error)
     return nullptr;
 }
 
+// The main link of a login: the caller's in mode 2 (a missing one is error
+// `noLinkError`), else a new one connected through `proxy` when given.
+CTcpSocket* mainLink(int specCap, void* capParam, afk_connect_param_t& param, __afk_proxy_info* proxy, int* error,
+                     int noLinkError)
+{
+    if (specCap == 2) {
+        auto* given = static_cast<CTcpSocket*>(capParam);
+        if (!given) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
+            setError(error, noLinkError);
+        }
+        return given;
+    }
+    CTcpSocket* link = device_create_connect<CTcpSocket>(&param, proxy);
+    if (!link) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
+        setError(error, kLinkFailed);
+        return nullptr;
+    }
+    link->SetTcpNoDelay(1);
+    return link;
+}
+
+// The dead-link and keep-alive seconds a device keeps for its links.
+void handSeconds(CDvrDevice* dvr, const afk_manager_net_seconds& seconds)
+{
+    unsigned char detect = seconds.nDisconnectDetectSeconds;
+    unsigned char interval = seconds.nKeepAliveSeconds;
+    dvr->device_set_info(93, &detect);
+    dvr->device_set_info(94, &interval);
+}
+
+// Keep-alive, reconnection, dead-link detection and the reply dispatch of a
+// logged-in device's main link.
+void armMainLink(CTcpSocket* link, CDvrDevice* dvr, const afk_parse_logpacket_info& info,
+                 const afk_manager_net_seconds& seconds, unsigned int reconnect)
+{
+    keepAlive(link, info, seconds);
+    link->SetIsReConn(static_cast<int>(reconnect));
+    link->SetIsDetectDisconn(1);
+    installCallbacks(link, dvr);
+}
+
+// The media sub-connections of a protocol-version-5 device, from index
+// `first` to its channel count; false when one could not be made.
+bool openSubConnections(CDvrDevice* dvr, CTcpSocket* link, const afk_parse_logpacket_info& info,
+                        const afk_connect_param_t& param, int first, int waitMs, int subConnSpacingMs,
+                        uint32_t netType, bool logEach)
+{
+    for (int index = first; index <= info.stuDevInfo.nChannelCount; ++index) {
+        if (logEach) DVR_LOG(LOG_LEVEL_INFO, 0, "Now Process Channel %d", index);
+        if (!info.stuDevInfo.bDeviceKeepAlive) {
+            unsigned char packet[32] = {dvrproto::kHeartbeat};
+            sendcammand_dvr2(dvr, packet, sizeof packet);
+        }
+        afk_connect_param_t sub = param;
+        sub.nConnectID = static_cast<uint32_t>(index);
+        sub.nNetType = netType;
+        sub.nAckWait = link->m_replyArea[9] == 8 ? waitMs : 0;
+        sub.pUserData = dvr;
+        if (!dvr->CreateSubConn(&sub)) return false;
+        if (sub.nAckWait == 0 && subConnSpacingMs > 0) usleep(static_cast<useconds_t>(subConnSpacingMs) * 1000);
+    }
+    return true;
+}
+
+afk_device_s* failSubConnection(CDvrDevice* dvr, int* error)
+{
+    dvr->device_close();
+    dvr->device_DecRef();
+    DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create sub connection");
+    setError(error, kSubConnFailed);
+    return nullptr;
+}
+
+std::atomic<int (*)(void*, afk_device_s*)> gAutoRegAdd{nullptr};
+std::atomic<void (*)(void*, afk_device_s*)> gAutoRegRemove{nullptr};
+
+int addRegisteredDevice(void* manager, afk_device_s* device)
+{
+    auto add = gAutoRegAdd.load();
+    return add ? add(manager, device) : -1;
+}
+
+void removeRegisteredDevice(void* manager, afk_device_s* device)
+{
+    if (auto remove = gAutoRegRemove.load()) remove(manager, device);
+}
+
 } // namespace
+
+void SetDvrAutoRegisterList(const afk_autoreg_list& list)
+{
+    gAutoRegRemove = list.remove;
+    gAutoRegAdd = list.add;
+}
 
 void SetDvrManagerSecondsReader(bool (*reader)(void* manager, afk_manager_net_seconds* out))
 {
@@ -149,35 +244,18 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
 {
     const afk_manager_net_seconds seconds = managerSeconds(manager);
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
-    CTcpSocket* link = nullptr;
     __afk_proxy_info* proxy = nullptr;
-    if (specCap == 2) {
-        link = static_cast<CTcpSocket*>(capParam);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000b), "Invalid socket");
+    if (specCap == 15) {
+        proxy = static_cast<__afk_proxy_info*>(capParam);
+        if (!proxy) {
+            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
             setError(error, kNoLink);
             return nullptr;
         }
-    } else {
-        if (specCap == 15) {
-            proxy = static_cast<__afk_proxy_info*>(capParam);
-            if (!proxy) {
-                DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000c), "Invalid socket");
-                setError(error, kNoLink);
-                return nullptr;
-            }
-        }
-        link = device_create_connect<CTcpSocket>(&param, proxy);
-        if (!link) {
-            DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create main connection");
-            setError(error, kLinkFailed);
-            return nullptr;
-        }
-        link->SetTcpNoDelay(1);
     }
+    CTcpSocket* link = mainLink(specCap, capParam, param, proxy, error, kNoLink);
+    if (!link) return nullptr;
 
-    const unsigned char byte8 = static_cast<unsigned char>(seconds.nDisconnectDetectSeconds);
-    const unsigned char byte9 = static_cast<unsigned char>(seconds.nKeepAliveSeconds);
     if (!user && !password) {
         afk_dvrdevice_info info{};
         info.nDevType = 14;
@@ -185,8 +263,7 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
                                                  nullptr, timeValue, nullptr, byte24);
         CDvrDevice* dvr = deviceOverLink(device, link, error);
         if (!dvr) return nullptr;
-        dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
-        dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+        handSeconds(dvr, seconds);
         link->SetIsDetectDisconn(0);
         installCallbacks(link, dvr);
         return device;
@@ -205,39 +282,113 @@ afk_device_s* try_connect_qxdvr(long engine, const char* ip, int port, const cha
     CDvrDevice* dvr = deviceOverLink(device, link, error);
     if (!dvr) return nullptr;
     handLoginState(dvr, link, info, true);
-    dvr->device_set_info(93, const_cast<unsigned char*>(&byte8));
-    dvr->device_set_info(94, const_cast<unsigned char*>(&byte9));
+    handSeconds(dvr, seconds);
     int ability = info.stuDevInfo.nAbilityBit;
     dvr->device_set_info(103, &ability);
     handLocalAddress(dvr, link);
     int zero = 0;
     dvr->device_set_info(100, &zero);
 
-    keepAlive(link, info, seconds);
-    link->SetIsReConn(static_cast<int>(reconnect));
-    link->SetIsDetectDisconn(1);
-    installCallbacks(link, dvr);
+    armMainLink(link, dvr, info, seconds, reconnect);
 
     if (info.nProtocolVer == 5 && specCap != 2 && specCap != 6 && ability == 0) {
         const int channels = info.stuDevInfo.nChannelCount;
         const int first = (specCap == 3 || specCap == 4 || info.nReplyByte20 == 1) ? channels : 0;
-        for (int index = first; index <= channels; ++index) {
-            if (!info.stuDevInfo.bDeviceKeepAlive) {
-                unsigned char packet[32] = {dvrproto::kHeartbeat};
-                sendcammand_dvr2(dvr, packet, sizeof packet);
-            }
-            afk_connect_param_t sub = param;
-            sub.nConnectID = static_cast<uint32_t>(index);
-            sub.nAckWait = link->m_replyArea[9] == 8 ? waitMs : 0;
-            sub.pUserData = dvr;
-            if (!dvr->CreateTcpSubConn(&sub)) {
-                dvr->device_close();
-                dvr->device_DecRef();
-                DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000d), "Failed to create sub connection");
-                setError(error, kSubConnFailed);
-                return nullptr;
-            }
-            if (sub.nAckWait == 0 && subConnSpacingMs > 0) usleep(static_cast<useconds_t>(subConnSpacingMs) * 1000);
+        if (!openSubConnections(dvr, link, info, param, first, waitMs, subConnSpacingMs, 0, false))
+            return failSubConnection(dvr, error);
+    }
+    return device;
+}
+
+// Types a registered device may turn out to be once its login reply came.
+bool registeredTypeSupported(int type)
+{
+    return type >= 6 && type <= 64 && type != 13 && type != 14 && type != 52 && type != 54 && type != 61 &&
+           type != 62 && type != 63;
+}
+
+// A registered device's object goes again: out of the manager's list, closed, released.
+afk_device_s* dropRegisteredDevice(CDvrDevice* dvr, void* manager, bool listed)
+{
+    if (listed) removeRegisteredDevice(manager, dvr);
+    dvr->device_close();
+    dvr->device_DecRef();
+    return nullptr;
+}
+
+afk_device_s* try_connect_autoregdev(long engine, const char* ip, int port, const char* user, const char* password,
+                                     int specCap, void* capParam, DvrDisconnectCallback disconnect,
+                                     DvrDeviceEventCallback event, void* manager, int* error, int waitMs, int tries,
+                                     unsigned int reconnect, int connectTimeoutMs, int subConnSpacingMs,
+                                     int recvBufSize, int timeValue, unsigned int byte29, int* thirdPort, int byte24,
+                                     int* failByte, int* lockLeftTime, void* regInfo)
+{
+    if (!regInfo) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pRegInfo is NULL");
+        return nullptr;
+    }
+    if (!manager) {
+        DVR_LOG(LOG_LEVEL_WARNING, static_cast<int>(0x9001000b), "userdata is NULL");
+        return nullptr;
+    }
+    const afk_manager_net_seconds seconds = managerSeconds(manager);
+    afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
+    CTcpSocket* link = mainLink(specCap, capParam, param, nullptr, error, kLinkFailed);
+    if (!link) return nullptr;
+
+    afk_dvrdevice_info placeholder{};
+    placeholder.nDevType = 31;
+    afk_device_s* device = create_dvr_device(placeholder, link, ip, port, user, password, disconnect, event, manager,
+                                             specCap, capParam, timeValue, nullptr, byte24);
+    CDvrDevice* dvr = deviceOverLink(device, link, error);
+    if (!dvr) return nullptr;
+    auto* identity = static_cast<afk_autoreg_identity*>(regInfo);
+    char serial[sizeof identity->szSerial + 1] = {};
+    memcpy(serial, identity->szSerial, sizeof identity->szSerial);
+    DVR_LOG(LOG_LEVEL_INFO, 0, "try_connect_autoregdev: Login to Device is %p ip is %s, port is %d, Serinal is %s",
+            static_cast<void*>(dvr), ip ? ip : "", port, serial);
+    dvr->device_set_info(73, identity);
+    int pending = 1;
+    dvr->device_set_info(90, &pending);
+    if (addRegisteredDevice(manager, dvr) != 0) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9001000e),
+                "Failed to add device to device list, because there is a same serinal device in list");
+        setError(error, kDeviceFailed);
+        return dropRegisteredDevice(dvr, manager, false);
+    }
+
+    afk_parse_logpacket_info info{};
+    if (!sendlogpacket(link, port, user, password, specCap, capParam, error, waitMs,
+                       static_cast<unsigned char>(byte29), byte24, &info)) {
+        if (thirdPort) *thirdPort = info.nThirdPort;
+        if (failByte) *failByte = info.stuDevInfo.nLoginFailByte;
+        if (lockLeftTime) *lockLeftTime = info.stuDevInfo.nLockLeftTime;
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010012), "Failed to send login data");
+        return dropRegisteredDevice(dvr, manager, true);
+    }
+    if (!registeredTypeSupported(info.stuDevInfo.nDevType)) {
+        DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x9000001a), "Login device type %d is not support!",
+                info.stuDevInfo.nDevType);
+        return dropRegisteredDevice(dvr, manager, true);
+    }
+    info.stuDevInfo.bLinkGiven = specCap == 2 ? 1 : 0;
+    dvr->AdoptDescription(info.stuDevInfo);
+    handLoginState(dvr, link, info, true);
+    handSeconds(dvr, seconds);
+    handLocalAddress(dvr, link);
+    if (specCap == 2) {
+        // Its later sub-connections come to the listening server as well.
+        afk_connect_param_t record{};
+        record.nNetType = 3;
+        dvr->device_set_info(28, &record);
+    }
+    armMainLink(link, dvr, info, seconds, reconnect);
+
+    if (info.nProtocolVer == 5 && specCap != 6) {
+        const int first = (specCap == 3 || specCap == 4) ? info.stuDevInfo.nChannelCount : 0;
+        if (!openSubConnections(dvr, link, info, param, first, waitMs, subConnSpacingMs, specCap == 2 ? 3 : 0, true)) {
+            removeRegisteredDevice(manager, dvr);
+            return failSubConnection(dvr, error);
         }
     }
     return device;
@@ -273,11 +424,7 @@ afk_device_s* _start_connect_qxdvr(long engine, const char* ip, int port, const 
                                              specCap, capParam, timeValue, nullptr, byte24);
     CDvrDevice* dvr = deviceOverLink(device, link, error);
     if (!dvr) return nullptr;
-    const afk_manager_net_seconds seconds = managerSeconds(manager);
-    unsigned char detect = seconds.nDisconnectDetectSeconds;
-    unsigned char interval = seconds.nKeepAliveSeconds;
-    dvr->device_set_info(93, &detect);
-    dvr->device_set_info(94, &interval);
+    handSeconds(dvr, managerSeconds(manager));
     afk_connect_param_t param = linkParam(engine, ip, port, recvBufSize, connectTimeoutMs, tries);
     param.nLoginWait = loginWaitMs > 0 ? loginWaitMs : 3000;
     dvr->device_set_info(54, &param);
@@ -479,7 +626,8 @@ int _write_data(long link, char* data, int len)
 
 afk_prob_s* create_prob(void*)
 {
-    auto* table = new (std::nothrow) afk_prob_s{try_connect_qxdvr, start_listen_qxdvr, stop_listen_qxdvr, nullptr,
+    auto* table = new (std::nothrow) afk_prob_s{try_connect_qxdvr,  start_listen_qxdvr, stop_listen_qxdvr,
+                                                try_connect_autoregdev,
                                                 close_client_qxdvr, response_reg_qxdvr, network_startup,
                                                 network_cleanup, _start_alarm_server, _stop_alarm_server,
                                                 _heart_beat, _new_tcp_socket, _delete_tcp_socket, _write_data,

@@ -193,6 +193,9 @@ public:
 
     CTcpSocket* GetMainSocket() const { return m_pMainSocket; }
     const afk_dvrdevice_info& GetDvrInfo() const { return m_stDeviceInfo; }
+    // The description a later login reply gave (the device object was made
+    // before it came); whether the alarm counts are known stays as it was.
+    void AdoptDescription(const afk_dvrdevice_info& info);
     int GetProtocolVersion() const { return m_nProtocolVersion; }
     DvrDeviceEventCallback GetEventCallback() const { return m_cbDeviceEvent; }
     DvrDisconnectCallback GetDisconnectCallback() const { return m_cbDisconnect; }

@@ -131,6 +131,17 @@ int CDvrDevice::loginTaskSubLinks()
     return result;
 }
 
+void CDvrDevice::AdoptDescription(const afk_dvrdevice_info& info)
+{
+    const bool countsKnown = m_stDeviceInfo.bAlarmCountsKnown != 0;
+    m_stDeviceInfo = info;
+    m_stDeviceInfo.bAlarmCountsKnown = countsKnown ? 1 : 0;
+    m_csCaptureChannels.Write();
+    if (m_vecCaptureChannels.empty() && m_stDeviceInfo.nChannelCount > 0)
+        m_vecCaptureChannels.assign(static_cast<size_t>(m_stDeviceInfo.nChannelCount), nullptr);
+    m_csCaptureChannels.UnWrite();
+}
+
 void CDvrDevice::takeLoginReply()
 {
     const unsigned char* reply = m_pMainSocket->m_replyArea;
@@ -140,9 +151,7 @@ void CDvrDevice::takeLoginReply()
                             &info.nProtocolVer, &info.nExtFlag, &info.nReplyByte1, &info.nReplyByte20, nullptr,
                             &info.authInfo, &info.byReplyByte23, nullptr)) {
         m_nSessionId = static_cast<int>(dvrproto::getLe32(reply + 16));
-        const bool countsKnown = m_stDeviceInfo.bAlarmCountsKnown != 0;
-        m_stDeviceInfo = info.stuDevInfo;
-        m_stDeviceInfo.bAlarmCountsKnown = countsKnown ? 1 : 0;
+        AdoptDescription(info.stuDevInfo);
         device_set_info(1, &info.nProtocolVer);
         device_set_info(8, &info.nExtFlag);
         device_set_info(15, &info.nReplyByte1);
@@ -151,10 +160,6 @@ void CDvrDevice::takeLoginReply()
         device_set_info(75, &info.byReplyByte23);
         int keepAlive[2] = {info.stuDevInfo.bDeviceKeepAlive, info.stuDevInfo.nKeepAliveSeconds};
         device_set_info(79, keepAlive);
-        m_csCaptureChannels.Write();
-        if (m_vecCaptureChannels.empty() && m_stDeviceInfo.nChannelCount > 0)
-            m_vecCaptureChannels.assign(static_cast<size_t>(m_stDeviceInfo.nChannelCount), nullptr);
-        m_csCaptureChannels.UnWrite();
     } else {
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010015), "Failed to parse login response in login task.");
     }
