@@ -180,6 +180,25 @@ bool isHeader(uint32_t h) {
     return (h & 0xFFE00000u) == 0xFFE00000u && ((h >> 17) & 3) != 0 && ((h >> 12) & 15) != 15 && ((h >> 10) & 3) != 3;
 }
 
+// A byte's worth at a time; bits past the end read as 0, and of more than 32
+// bits only the last 32 are kept.
+inline unsigned readBits(MP2BitReader* r, int n) {
+    unsigned v = 0;
+    while (n > 0 && r->index < r->sizeBits) {
+        const int used = r->index & 7;
+        const int take = std::min({n, 8 - used, r->sizeBits - r->index});
+        const unsigned byte = r->data[r->index >> 3];
+        v = v << take | ((byte >> (8 - used - take)) & ((1u << take) - 1));
+        r->index += take;
+        n -= take;
+    }
+    if (n > 0) {
+        v = n >= 32 ? 0 : v << n;
+        r->index += n;
+    }
+    return v;
+}
+
 // ---- Frame decoding ----
 
 int selectTable(const MP2DecContext* c) {
@@ -223,6 +242,10 @@ int32_t dequantGrouped(int digit, int steps, int scf) {
 // at most 16 terms), so doubles
 // add them up exactly in any order: the sums are the integer sums, whatever
 // order the vectoriser picks.
+// Built twice, for AVX2 and for the baseline, and chosen when the library loads.
+#if defined(__x86_64__) && defined(__gnu_linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, int stride) {
     double* v = c->v[ch];
     c->vOffset[ch] = (c->vOffset[ch] - 64) & 1023;
@@ -263,9 +286,9 @@ void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, i
 void decodeFrame(MP2DecContext* c, short* out) {
     MP2BitReader* r = &c->reader;
     VelKor_mp2Dec_init_get_bits(r, c->frame, c->frameSize * 8);
-    VelKor_mp2Dec_get_bits(r, 16);
-    VelKor_mp2Dec_get_bits(r, 16);
-    if (c->protection) VelKor_mp2Dec_get_bits(r, 16);
+    readBits(r, 16);
+    readBits(r, 16);
+    if (c->protection) readBits(r, 16);
 
     const AllocTable& t = g_tables.alloc[selectTable(c)];
     const int nch = c->channels;
@@ -275,19 +298,19 @@ void decodeFrame(MP2DecContext* c, short* out) {
     int scf[2][kSubbands][3] = {};
     for (int sb = 0; sb < t.sblimit; ++sb) {
         if (sb < bound) {
-            for (int ch = 0; ch < nch; ++ch) alloc[ch][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, t.nbal[sb]));
+            for (int ch = 0; ch < nch; ++ch) alloc[ch][sb] = static_cast<int>(readBits(r, t.nbal[sb]));
         } else {
-            alloc[0][sb] = alloc[1][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, t.nbal[sb]));
+            alloc[0][sb] = alloc[1][sb] = static_cast<int>(readBits(r, t.nbal[sb]));
         }
     }
     for (int sb = 0; sb < t.sblimit; ++sb)
         for (int ch = 0; ch < nch; ++ch)
-            if (alloc[ch][sb]) scfsi[ch][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, 2));
+            if (alloc[ch][sb]) scfsi[ch][sb] = static_cast<int>(readBits(r, 2));
     for (int sb = 0; sb < t.sblimit; ++sb) {
         for (int ch = 0; ch < nch; ++ch) {
             if (!alloc[ch][sb]) continue;
             int* s = scf[ch][sb];
-            const auto six = [r] { return static_cast<int>(VelKor_mp2Dec_get_bits(r, 6)); };
+            const auto six = [r] { return static_cast<int>(readBits(r, 6)); };
             switch (scfsi[ch][sb]) {
                 case 0: s[0] = six(); s[1] = six(); s[2] = six(); break;
                 case 1: s[0] = s[1] = six(); s[2] = six(); break;
@@ -309,13 +332,13 @@ void decodeFrame(MP2DecContext* c, short* out) {
                     const bool grouped = steps == 3 || steps == 5 || steps == 9;
                     int codes[3];
                     if (grouped) {
-                        unsigned g = VelKor_mp2Dec_get_bits(r, bits);
+                        unsigned g = readBits(r, bits);
                         for (int k = 0; k < 3; ++k) {
                             codes[k] = static_cast<int>(g % steps);
                             g /= steps;
                         }
                     } else {
-                        for (int k = 0; k < 3; ++k) codes[k] = static_cast<int>(VelKor_mp2Dec_get_bits(r, bits));
+                        for (int k = 0; k < 3; ++k) codes[k] = static_cast<int>(readBits(r, bits));
                     }
                     // Beyond the bound both channels share the values, each with its own scale factors.
                     const int last = sb < bound ? ch : nch - 1;
@@ -354,24 +377,7 @@ void VelKor_mp2Dec_init_get_bits(MP2BitReader* r, const uint8_t* data, int bits)
     r->index = 0;
 }
 
-// A byte's worth at a time; bits past the end read as 0, and of more than 32
-// bits only the last 32 are kept.
-unsigned VelKor_mp2Dec_get_bits(MP2BitReader* r, int n) {
-    unsigned v = 0;
-    while (n > 0 && r->index < r->sizeBits) {
-        const int used = r->index & 7;
-        const int take = std::min({n, 8 - used, r->sizeBits - r->index});
-        const unsigned byte = r->data[r->index >> 3];
-        v = v << take | ((byte >> (8 - used - take)) & ((1u << take) - 1));
-        r->index += take;
-        n -= take;
-    }
-    if (n > 0) {
-        v = n >= 32 ? 0 : v << n;
-        r->index += n;
-    }
-    return v;
-}
+unsigned VelKor_mp2Dec_get_bits(MP2BitReader* r, int n) { return readBits(r, n); }
 
 int VelKor_mp2Dec_get_bits_count(const MP2BitReader* r) { return r->index; }
 
