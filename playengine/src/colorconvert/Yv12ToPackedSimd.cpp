@@ -11,25 +11,22 @@
 namespace qxplay {
 namespace cs {
 
+#ifdef CS_HAVE_SSE2_BUILD
 bool HasSse2()
 {
-#ifdef CS_HAVE_SSE2_BUILD
     static const bool has = __builtin_cpu_supports("sse2");
     return has;
-#else
-    return false;
-#endif
 }
 
 bool HasAvx2()
 {
-#ifdef CS_HAVE_SSE2_BUILD
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
-#else
-    return false;
-#endif
 }
+#else
+bool HasSse2() { return false; }
+bool HasAvx2() { return false; }
+#endif
 
 #ifdef CS_HAVE_SSE2_BUILD
 namespace {
