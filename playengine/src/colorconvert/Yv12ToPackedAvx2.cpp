@@ -12,6 +12,10 @@ namespace {
 
 // Thirty-two pixels a register. The unpacking works within each 128-bit
 // half, so a quad holds columns 0-3 and 16-19, 4-7 and 20-23, and so on.
+// Streaming stores bypass the caches: a picture larger than a core's cache
+// would only push out what its reader needs, and a line is then written
+// without first being read.
+template <bool Streaming>
 struct Avx2Lanes {
     using V = __m256i;
     static constexpr int kPixels = 32;
@@ -33,7 +37,16 @@ struct Avx2Lanes {
     static V Hi8(V a, V b) { return _mm256_unpackhi_epi8(a, b); }
     static V Lo16(V a, V b) { return _mm256_unpacklo_epi16(a, b); }
     static V Hi16(V a, V b) { return _mm256_unpackhi_epi16(a, b); }
-    static void Put(uint8_t* dst, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v); }
+    static void Put(uint8_t* dst, V v)
+    {
+        if (!Streaming) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
+            return;
+        }
+        // Rows start on 16 bytes (see Streams), a register's 32 may not.
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(v));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + 16), _mm256_extracti128_si256(v, 1));
+    }
 
     // Each half's four quads drop their zero bytes (12 bytes each) and join
     // into three 16-byte runs; the low halves' runs are bytes 0-47 of the
@@ -56,10 +69,12 @@ struct Avx2Lanes {
 // For four bytes a pixel the loads put the columns in the order (by groups
 // of four luma or two chroma samples) 0 2 4 6 1 3 5 7, which the unpacking
 // brings back into column order, so each quad is stored as it stands.
-struct Avx2InOrderLanes : Avx2Lanes {
+template <bool Streaming>
+struct Avx2InOrderLanes : Avx2Lanes<Streaming> {
+    using V = __m256i;
     static V Luma(const uint8_t* p)
     {
-        return _mm256_permutevar8x32_epi32(Avx2Lanes::Luma(p), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+        return _mm256_permutevar8x32_epi32(Avx2Lanes<Streaming>::Luma(p), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
     }
     static V Chroma(const uint8_t* p)
     {
@@ -69,9 +84,26 @@ struct Avx2InOrderLanes : Avx2Lanes {
     }
     static void Store4(uint8_t* dst, const V* q)
     {
-        for (int i = 0; i < 4; ++i) Put(dst + 32 * i, q[i]);
+        for (int i = 0; i < 4; ++i) Avx2Lanes<Streaming>::Put(dst + 32 * i, q[i]);
     }
 };
+
+template <bool Streaming>
+void Convert(const qxplay::cs::Yv12ToPackedArgs& a, int w32)
+{
+    if (a.bytesPerPixel == 4)
+        ConvertColumns<Avx2InOrderLanes<Streaming>, 4>(a, 0, w32);
+    else
+        ConvertColumns<Avx2Lanes<Streaming>, 3>(a, 0, w32);
+}
+
+// Pictures past the size of a core's own cache whose rows start on 16 bytes.
+bool Streams(const qxplay::cs::Yv12ToPackedArgs& a)
+{
+    constexpr long kCacheBytes = 1L << 21;
+    const long pitch = a.dstPitchBytes < 0 ? -long(a.dstPitchBytes) : long(a.dstPitchBytes);
+    return pitch * a.height >= kCacheBytes && (reinterpret_cast<uintptr_t>(a.dst) | uintptr_t(pitch)) % 16 == 0;
+}
 
 }  // namespace
 #endif
@@ -83,10 +115,13 @@ int Yv12ToPackedAvx2(const Yv12ToPackedArgs& a)
 {
 #if defined(__AVX2__)
     const int w32 = a.width & ~31;
-    if (a.bytesPerPixel == 4)
-        ConvertColumns<Avx2InOrderLanes, 4>(a, 0, w32);
-    else
-        ConvertColumns<Avx2Lanes, 3>(a, 0, w32);
+    if (Streams(a)) {
+        Convert<true>(a, w32);
+        // Streaming stores are not ordered with the stores after them.
+        _mm_sfence();
+    } else {
+        Convert<false>(a, w32);
+    }
     return w32;
 #else
     (void)a;
