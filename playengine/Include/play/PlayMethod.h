@@ -3,9 +3,7 @@
 // pictures and sound in its queues and releases them on time (VA sync: each
 // picture for its own duration; time sync: against the audio clock).
 #include <atomic>
-#include <condition_variable>
 #include <list>
-#include <mutex>
 
 #include "RefFramePool.h"
 #include "SFPlatform.h"
@@ -141,11 +139,6 @@ private:
     CRefFramePool m_refPool;
     CFIFOMemPool m_audioPool;
     CSFMutex m_queueLock;
-    // GetRefFrame waits here while every buffer is taken; each give-back
-    // counts one more return.
-    std::mutex m_refWaitLock;
-    std::condition_variable m_refReturned;
-    unsigned int m_nRefReturns = 0;
     std::atomic<int> m_nAudioCount{0};
     std::atomic<int> m_nVideoCount{0};
     std::atomic<int> m_nDelayTime{0};

@@ -68,6 +68,10 @@ struct Yv12ToPackedArgs {
 void Yv12ToPackedC(const Yv12ToPackedArgs& a, int x0, int x1);
 // Answers the number of columns converted (a multiple of 8), 0 without SSE2.
 int Yv12ToPackedSimd(const Yv12ToPackedArgs& a);
+// The AVX2 part of the vector routine, for callers that checked HasAvx2():
+// the columns of the multiple-of-32 width, or 0 in a build without AVX2.
+int Yv12ToPackedAvx2(const Yv12ToPackedArgs& a);
+bool HasAvx2();
 bool HasSse2();
 
 }  // namespace cs

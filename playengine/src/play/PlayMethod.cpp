@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Logger.h"
+#include "RefFrameReleases.h"
 #include "play/EngineThread.h"
 
 namespace qxplay {
@@ -456,11 +457,7 @@ void CPlayMethod::GiveBackBuffer(int index)
 
 void CPlayMethod::WakeRefWaiter()
 {
-    {
-        std::lock_guard<std::mutex> guard(m_refWaitLock);
-        ++m_nRefReturns;
-    }
-    m_refReturned.notify_all();
+    RefFrameReleases::Signal();
 }
 
 void CPlayMethod::PlayVideo(UNCOMPRESS_FRAME_INFO& r, int bThrow, int* wait, int clearing)
@@ -633,11 +630,7 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
     }
     if (m_nDirection == 1 && m_gopStore.GetFreeCount() <= 0) return nullptr;
     while (!m_bStop) {
-        unsigned int returns;
-        {
-            std::lock_guard<std::mutex> guard(m_refWaitLock);
-            returns = m_nRefReturns;
-        }
+        const unsigned int releases = RefFrameReleases::Count();
         if (m_nDirection == 0 || m_bRefPermit) {
             DEC_REF_FRAME* frame = nullptr;
             {
@@ -650,12 +643,10 @@ DEC_REF_FRAME* CPlayMethod::GetRefFrame(unsigned char* data, int flag)
             }
             if (frame) return frame;
         }
-        // Woken as soon as play gives a buffer back. Buffers the decoder
-        // itself lets go of, and a turn of direction, send no signal: the
-        // wait stays bounded for them.
-        std::unique_lock<std::mutex> guard(m_refWaitLock);
-        m_refReturned.wait_for(guard, std::chrono::milliseconds(8),
-                               [&] { return m_nRefReturns != returns || m_bStop; });
+        // Woken as soon as play gives a buffer back or a decoder lets go of
+        // one. A resize frees the pool without a signal: the wait stays
+        // bounded for that.
+        RefFrameReleases::WaitAfter(releases, m_bStop, std::chrono::milliseconds(8));
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Logger.h"
+#include "RefFrameReleases.h"
 #include "SFPlatform.h"
 
 namespace qxplay {
@@ -223,7 +224,7 @@ int CQXSvacDecode::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPU
         out->pU = ref->pU;
         out->pV = ref->pV;
         out->index = ref->index;
-        if (ref->pState) *ref->pState = DEC_STATE_RELEASED;
+        RefFrameReleases::Release(ref->pState);
     }
     out->nStrideY = out->nWidthY = kept.width;
     out->nStrideU = out->nWidthU = kept.width / 2;

@@ -4,6 +4,7 @@
 
 #include "CodecBinding.h"
 #include "Logger.h"
+#include "RefFrameReleases.h"
 
 namespace qxplay {
 
@@ -109,7 +110,7 @@ int H26LDecoder::Decode(__SF_FRAME_INFO* frame, DEC_INPUT_PARAM* in, DEC_OUTPUT_
     out->nHeightU = out->nHeightV = h / 2;
     out->nIsUseful = output.picture_ready;
     out->index = ref->index;
-    if (ref->pState) *ref->pState = DEC_STATE_RELEASED;
+    RefFrameReleases::Release(ref->pState);
     return in->nLen;
 }
 

@@ -155,17 +155,22 @@ TEST(ColorConvert, PureRedArgbGivesY81Cb90Cr240)
     EXPECT_EQ(cr[0], 240);
 }
 
-// The vector routine and the scalar tail give the formula's value in every
-// column, including the 4 columns past the last multiple of 8, for each
-// packed layout (alpha 0), and write nothing past the picture.
+// The vector routines and the scalar tail give the formula's value in every
+// column (1308 = 40 x 32 + 16 + 8 + 4: each register width, then the scalar
+// tail) and on a lone last row, for full-range samples (where the 16-bit sums
+// saturate) and each packed layout (alpha 0), on a picture large enough for
+// the stores that bypass the caches, and write nothing past the picture.
 TEST(ColorConvert, WidePictureEqualsTheFormulaInEveryColumn)
 {
     struct Layout {
         int format, bytesPerPixel;
     } layouts[] = {{CS_FORMAT_RGB, 3}, {CS_FORMAT_BGRA, 4}, {CS_FORMAT_ARGB, 4}};
-    constexpr int kW = 1284, kH = 4;
+    constexpr int kW = 1308, kH = 541;  // over 2 MB in every layout
     constexpr size_t kGuard = 64;
     Picture p = MakeYv12(kW, kH, 7, false);
+    std::mt19937 rng(11);
+    for (auto* plane : {&p.y, &p.cb, &p.cr})
+        for (uint8_t& sample : *plane) sample = uint8_t(rng());
     for (const Layout& layout : layouts) {
         const int bpp = layout.bytesPerPixel;
         std::vector<uint8_t> out(size_t(kW) * kH * bpp + kGuard, 0xAA);

@@ -30,35 +30,29 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
     if (frame->frameStatus != 0 && frame->frameStatus != 4 && frame->frameStatus != 8)
         return SP_ERR_NULL_PARAM;
     CSPAutoMutexLock guard(m_lock);
-    if (!m_entries) {
-        m_entries.reset(new (std::nothrow) FILE_INDEX_INFO[m_capacity]);
-        if (!m_entries)
-            return SP_ERR_NO_MEMORY;
+    // Extension records are kept once the first one comes; entries before it
+    // get zeroed ones.
+    if (ext && !m_hasExts) {
+        for (Block& block : m_blocks) {
+            block.exts.reset(new (std::nothrow) FILE_INDEX_INFO_EX[BLOCK]());
+            if (!block.exts)
+                return SP_ERR_NO_MEMORY;
+        }
+        m_hasExts = true;
     }
-    if (ext && !m_exts) {
-        m_exts.reset(new (std::nothrow) FILE_INDEX_INFO_EX[m_capacity]());
-        if (!m_exts)
+    if (m_count == m_blocks.size() * BLOCK) {
+        if (m_count >= MAX_ENTRIES)
             return SP_ERR_NO_MEMORY;
-    }
-    if (m_count >= static_cast<unsigned int>(m_capacity)) {
-        if (m_capacity > 0x3FFFFFFF)
+        Block block;
+        block.entries.reset(new (std::nothrow) FILE_INDEX_INFO[BLOCK]);
+        if (m_hasExts)
+            block.exts.reset(new (std::nothrow) FILE_INDEX_INFO_EX[BLOCK]());
+        if (!block.entries || (m_hasExts && !block.exts))
             return SP_ERR_NO_MEMORY;
-        const int grown = m_capacity * 2;
-        std::unique_ptr<FILE_INDEX_INFO[]> entries(new (std::nothrow) FILE_INDEX_INFO[grown]);
-        std::unique_ptr<FILE_INDEX_INFO_EX[]> exts;
-        if (m_exts)
-            exts.reset(new (std::nothrow) FILE_INDEX_INFO_EX[grown]());
-        if (!entries || (m_exts && !exts))
-            return SP_ERR_NO_MEMORY;
-        std::memcpy(entries.get(), m_entries.get(), sizeof(FILE_INDEX_INFO) * m_count);
-        if (m_exts)
-            std::memcpy(exts.get(), m_exts.get(), sizeof(FILE_INDEX_INFO_EX) * m_count);
-        m_entries = std::move(entries);
-        m_exts = std::move(exts);
-        m_capacity = grown;
+        m_blocks.push_back(std::move(block));
     }
     index->index = m_count;
-    FILE_INDEX_INFO& entry = m_entries[m_count];
+    FILE_INDEX_INFO& entry = Entry(m_count);
     entry.index = *index;
     entry.frame = *frame;
     // The pointers of a delivered frame die with its parse pass; an entry
@@ -69,13 +63,12 @@ int CIndexList::InputFrame(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_
     entry.frame.b0Data = nullptr;
     entry.frame.b1Data = nullptr;
     entry.frame.externalValue = nullptr;
-    if (m_exts) {
+    if (m_hasExts) {
         if (ext)
-            m_exts[m_count].ext = *ext;
+            Ext(m_count) = *ext;
         else
-            std::memset(&m_exts[m_count].ext, 0, sizeof(SP_FRAME_INFO_EX));
+            std::memset(&Ext(m_count), 0, sizeof(SP_FRAME_INFO_EX));
     }
-    m_byOffset[index->frameOffset] = m_count;
     ++m_count;
     return SP_OK;
 }
@@ -89,12 +82,12 @@ int CIndexList::GetOneIndex(int number, SP_INDEX_INFO* index, SP_FRAME_INFO* fra
         return SP_ERR_LIST_EMPTY;
     if (static_cast<unsigned int>(number) >= m_count)
         return SP_ERR_IVS_PARSE_TYPE;
-    *frame = m_entries[number].frame;
-    *index = m_entries[number].index;
-    if (m_exts) {
+    *frame = Entry(number).frame;
+    *index = Entry(number).index;
+    if (m_hasExts) {
         if (!ext)
             return SP_ERR_NULL_PARAM;
-        *ext = m_exts[number].ext;
+        *ext = Ext(number);
     }
     return SP_OK;
 }
@@ -106,7 +99,7 @@ int CIndexList::GetIndexCount(int flags, int* count)
     CSPAutoMutexLock guard(m_lock);
     int n = 0;
     for (unsigned int i = 0; i < m_count; ++i)
-        if (MatchesFlags(m_entries[i].frame, flags))
+        if (MatchesFlags(Entry(i).frame, flags))
             ++n;
     *count = n;
     return SP_OK;
@@ -119,12 +112,13 @@ int CIndexList::GetAllIndex(int flags, SP_INDEX_INFO* indexes, SP_FRAME_INFO* fr
     CSPAutoMutexLock guard(m_lock);
     int n = 0;
     for (unsigned int i = 0; i < m_count && n < capacity; ++i) {
-        if (!MatchesFlags(m_entries[i].frame, flags))
+        const FILE_INDEX_INFO& entry = Entry(i);
+        if (!MatchesFlags(entry.frame, flags))
             continue;
         if (indexes)
-            indexes[n] = m_entries[i].index;
+            indexes[n] = entry.index;
         if (frames)
-            frames[n] = m_entries[i].frame;
+            frames[n] = entry.frame;
         ++n;
     }
     *count = n;
@@ -138,14 +132,16 @@ int CIndexList::GetFrameByOffset(int64_t offset, FILE_INDEX_INFO* entry, SP_FRAM
     CSPAutoMutexLock guard(m_lock);
     if (m_count == 0)
         return SP_ERR_LIST_EMPTY;
+    for (; m_offsetsMapped < m_count; ++m_offsetsMapped)
+        m_byOffset[Entry(m_offsetsMapped).index.frameOffset] = m_offsetsMapped;
     auto it = m_byOffset.find(offset);
     if (it == m_byOffset.end())
         return SP_ERR_IVS_PARSE_TYPE;
-    *entry = m_entries[it->second];
-    if (m_exts) {
+    *entry = Entry(it->second);
+    if (m_hasExts) {
         if (!ext)
             return SP_ERR_NULL_PARAM;
-        *ext = m_exts[it->second].ext;
+        *ext = Ext(it->second);
     }
     return SP_OK;
 }
@@ -159,7 +155,7 @@ unsigned int CIndexList::Count()
 int CIndexList::Capacity()
 {
     CSPAutoMutexLock guard(m_lock);
-    return m_capacity;
+    return m_blocks.empty() ? BLOCK : static_cast<int>(m_blocks.size() * BLOCK);
 }
 
 } // namespace StreamParser

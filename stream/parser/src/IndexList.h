@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Velkor {
 namespace StreamParser {
@@ -35,12 +36,23 @@ public:
     static bool MatchesFlags(const SP_FRAME_INFO& frame, int flags);
 
 private:
-    std::map<int64_t, unsigned int> m_byOffset;
+    // Entries live in blocks that never move, so growing copies nothing.
+    enum { BLOCK = 1024, MAX_ENTRIES = 0x40000000 };
+    struct Block {
+        std::unique_ptr<FILE_INDEX_INFO[]> entries;
+        std::unique_ptr<FILE_INDEX_INFO_EX[]> exts;
+    };
+    FILE_INDEX_INFO& Entry(unsigned int n) { return m_blocks[n / BLOCK].entries[n % BLOCK]; }
+    SP_FRAME_INFO_EX& Ext(unsigned int n) { return m_blocks[n / BLOCK].exts[n % BLOCK].ext; }
+
     CSPMutex m_lock;
-    std::unique_ptr<FILE_INDEX_INFO[]> m_entries;
-    std::unique_ptr<FILE_INDEX_INFO_EX[]> m_exts;
+    std::vector<Block> m_blocks;
+    bool m_hasExts = false;
     unsigned int m_count = 0;
-    int m_capacity = 1024;
+    // Offset to entry (the last one at that offset), built by the look-ups
+    // from the entries [0, m_offsetsMapped): the scan pays nothing for it.
+    std::map<int64_t, unsigned int> m_byOffset;
+    unsigned int m_offsetsMapped = 0;
 };
 
 } // namespace StreamParser

@@ -37,6 +37,26 @@ public:
     static std::string MaskPassword(const std::string& text);
 };
 
+// Mp4TimeToSPTime over a file's frames, which come several to the second:
+// the local-time conversion is done once per second.
+class CMp4TimeCache {
+public:
+    SP_TIME Convert(uint64_t seconds)
+    {
+        if (!m_known || seconds != m_seconds) {
+            m_seconds = seconds;
+            m_time = CSPConvert::Mp4TimeToSPTime(seconds);
+            m_known = true;
+        }
+        return m_time;
+    }
+
+private:
+    uint64_t m_seconds = 0;
+    SP_TIME m_time{};
+    bool m_known = false;
+};
+
 class CSPMath {
 public:
     static int Log2(int value);

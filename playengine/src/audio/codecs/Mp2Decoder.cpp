@@ -11,6 +11,9 @@ namespace {
 constexpr int kMaxFrameBytes = 1792;
 constexpr int kSubbands = 32;
 constexpr int kSlots = 36;  // subband samples per channel and frame
+// The synthesis matrix's distinct rows (see synthesize) of even and of odd
+// index, each set padded to a multiple of the vector width.
+constexpr int kEvenRows = 20, kOddRows = 16;
 
 }  // namespace
 
@@ -24,7 +27,7 @@ struct MP2DecContext {
     // The current header.
     int layer, protection, sampleRateIndex, sampleRate, bitRate, mode, modeExt, channels, lsf, padding, frameSize;
     MP2BitReader reader;
-    int32_t v[2][1024];  // synthesis history per channel
+    double v[2][1024];  // synthesis history per channel (32-bit integers)
     int vOffset[2];
     int32_t samples[2][kSlots][kSubbands];
 };
@@ -86,8 +89,12 @@ struct Tables {
     AllocTable alloc[5];
     int64_t scaleMult[17][3];   // by code bits: separate codes
     int32_t groupMult[3][3];    // 3, 5 and 9 steps
-    int32_t window[512];        // synthesis window, 14 fractional bits
-    int32_t cosTable[64][32];   // synthesis matrix, 14 fractional bits
+    double window[512];         // synthesis window, integers with 14 fractional bits
+    // The synthesis matrix's rows 0-15 and 32-48, cos((16 + i)(2k + 1)pi/64)
+    // with 14 fractional bits, for columns k < 16 (column 31 - k is column k,
+    // negated in the odd rows), stored by column: even i, then odd i.
+    double evenRows[16][kEvenRows];
+    double oddRows[16][kOddRows];
 };
 
 Tables g_tables;
@@ -96,7 +103,7 @@ std::once_flag g_tablesOnce;
 // The prototype low-pass filter of the 32-band polyphase bank: a Kaiser
 // windowed sinc whose cut-off is placed so that neighbouring bands meet at
 // half power, which keeps the bank close to perfect reconstruction.
-void buildWindow(int32_t* window) {
+void buildWindow(double* window) {
     // Chosen so that the bank agrees with the standard's window to about 58 dB.
     const double beta = 10.85;
     auto bessel0 = [](double x) {
@@ -133,7 +140,7 @@ void buildWindow(int32_t* window) {
     const double dc = response(0);
     for (int i = 0; i < 512; ++i) {
         const double sign = ((i / 64) % 2) ? -1.0 : 1.0;
-        window[i] = static_cast<int32_t>(std::lround(64.0 * h[i] / dc * sign * 16384.0));
+        window[i] = static_cast<double>(std::lround(64.0 * h[i] / dc * sign * 16384.0));
     }
 }
 
@@ -151,15 +158,18 @@ void buildTables() {
             g_tables.groupMult[k][m] =
                 static_cast<int32_t>(std::lround(4.0 / steps[k] * std::pow(2.0, -m / 3.0) * 32768.0));
     buildWindow(g_tables.window);
-    // The mirrored rows are copied, not recomputed, so that the synthesis
-    // may rely on the symmetry exactly.
-    for (int i = 0; i < 64; ++i)
-        for (int k = 0; k < 32; ++k)
-            g_tables.cosTable[i][k] =
-                i == 16           ? 0
-                : i > 16 && i < 32 ? -g_tables.cosTable[32 - i][k]
-                : i > 48           ? g_tables.cosTable[96 - i][k]
-                                   : static_cast<int32_t>(std::lround(std::cos((16 + i) * (2 * k + 1) * M_PI / 64) * 16384.0));
+    int even = 0, odd = 0;
+    for (int i = 0; i <= 48; ++i) {
+        if (i >= 16 && i < 32) continue;
+        for (int k = 0; k < 16; ++k) {
+            const double entry = static_cast<double>(std::lround(std::cos((16 + i) * (2 * k + 1) * M_PI / 64) * 16384.0));
+            if (i % 2 == 0)
+                g_tables.evenRows[k][even] = entry;
+            else
+                g_tables.oddRows[k][odd] = entry;
+        }
+        ++(i % 2 == 0 ? even : odd);
+    }
 }
 
 // ---- Bit reading ----
@@ -168,6 +178,25 @@ uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(
 
 bool isHeader(uint32_t h) {
     return (h & 0xFFE00000u) == 0xFFE00000u && ((h >> 17) & 3) != 0 && ((h >> 12) & 15) != 15 && ((h >> 10) & 3) != 3;
+}
+
+// A byte's worth at a time; bits past the end read as 0, and of more than 32
+// bits only the last 32 are kept.
+inline unsigned readBits(MP2BitReader* r, int n) {
+    unsigned v = 0;
+    while (n > 0 && r->index < r->sizeBits) {
+        const int used = r->index & 7;
+        const int take = std::min({n, 8 - used, r->sizeBits - r->index});
+        const unsigned byte = r->data[r->index >> 3];
+        v = v << take | ((byte >> (8 - used - take)) & ((1u << take) - 1));
+        r->index += take;
+        n -= take;
+    }
+    if (n > 0) {
+        v = n >= 32 ? 0 : v << n;
+        r->index += n;
+    }
+    return v;
 }
 
 // ---- Frame decoding ----
@@ -208,32 +237,48 @@ int32_t dequantGrouped(int digit, int steps, int scf) {
     return static_cast<int32_t>(x);
 }
 
+// Every product and partial sum here is an integer below 2^53 (|cos| <= 2^14
+// against sums of two 32-bit values, |window| < 2^15 against 32-bit values,
+// at most 16 terms), so doubles
+// add them up exactly in any order: the sums are the integer sums, whatever
+// order the vectoriser picks.
+// Built twice, for AVX2 and for the baseline, and chosen when the library loads.
+#if defined(__x86_64__) && defined(__gnu_linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, int stride) {
-    int32_t* v = c->v[ch];
+    double* v = c->v[ch];
     c->vOffset[ch] = (c->vOffset[ch] - 64) & 1023;
     const int off = c->vOffset[ch];
-    // Row i holds cos((16 + i)(2k + 1)pi/64): row 16 is zero, rows 17..31
-    // are rows 15..1 negated and rows 49..63 equal rows 47..33 (the table is
-    // built so), so only 33 rows are multiplied out.
+    // Row i of the matrix holds cos((16 + i)(2k + 1)pi/64): row 16 is zero,
+    // rows 17..31 are rows 15..1 negated and rows 49..63 equal rows 47..33, so
+    // only 33 rows are multiplied out; and column 31 - k is column k, negated
+    // in the odd rows, so each row needs 16 products.
+    double even[kEvenRows] = {}, odd[kOddRows] = {};
+    for (int k = 0; k < 16; ++k) {
+        const double sum = double(subbands[k]) + double(subbands[31 - k]);
+        const double difference = double(subbands[k]) - double(subbands[31 - k]);
+        for (int r = 0; r < kEvenRows; ++r) even[r] += g_tables.evenRows[k][r] * sum;
+        for (int r = 0; r < kOddRows; ++r) odd[r] += g_tables.oddRows[k][r] * difference;
+    }
     int64_t sums[64];
-    auto dot = [&](int i) {
-        int64_t sum = 0;
-        for (int k = 0; k < 32; ++k) sum += int64_t(g_tables.cosTable[i][k]) * subbands[k];
-        return sum;
-    };
-    for (int i = 0; i < 16; ++i) sums[i] = dot(i);
-    for (int i = 32; i <= 48; ++i) sums[i] = dot(i);
+    for (int i = 0; i < 16; ++i) sums[i] = static_cast<int64_t>(i % 2 == 0 ? even[i / 2] : odd[i / 2]);
+    for (int i = 32; i <= 48; ++i) sums[i] = static_cast<int64_t>(i % 2 == 0 ? even[i / 2 - 8] : odd[i / 2 - 8]);
     sums[16] = 0;
     for (int i = 17; i < 32; ++i) sums[i] = -sums[32 - i];
     for (int i = 49; i < 64; ++i) sums[i] = sums[96 - i];
-    for (int i = 0; i < 64; ++i) v[(off + i) & 1023] = static_cast<int32_t>(sums[i] >> 14);
+    // `off` is a multiple of 64: the 64 new values, and the runs of 32 the
+    // window reads, never wrap around the history.
+    for (int i = 0; i < 64; ++i) v[off + i] = static_cast<int32_t>(sums[i] >> 14);
+    double acc[32] = {};
+    for (int i = 0; i < 8; ++i) {
+        const double* w = g_tables.window + i * 64;
+        const double* a = v + ((off + i * 128) & 1023);
+        const double* b = v + ((off + i * 128 + 96) & 1023);
+        for (int j = 0; j < 32; ++j) acc[j] += w[j] * a[j] + w[32 + j] * b[j];
+    }
     for (int j = 0; j < 32; ++j) {
-        int64_t sum = 0;
-        for (int i = 0; i < 8; ++i) {
-            sum += int64_t(g_tables.window[i * 64 + j]) * v[(off + i * 128 + j) & 1023];
-            sum += int64_t(g_tables.window[i * 64 + 32 + j]) * v[(off + i * 128 + 96 + j) & 1023];
-        }
-        const int64_t s = (sum + (1 << 13)) >> 14;
+        const int64_t s = (static_cast<int64_t>(acc[j]) + (1 << 13)) >> 14;
         out[j * stride] = static_cast<short>(std::clamp<int64_t>(s, -32768, 32767));
     }
 }
@@ -241,9 +286,9 @@ void synthesize(MP2DecContext* c, int ch, const int32_t* subbands, short* out, i
 void decodeFrame(MP2DecContext* c, short* out) {
     MP2BitReader* r = &c->reader;
     VelKor_mp2Dec_init_get_bits(r, c->frame, c->frameSize * 8);
-    VelKor_mp2Dec_get_bits(r, 16);
-    VelKor_mp2Dec_get_bits(r, 16);
-    if (c->protection) VelKor_mp2Dec_get_bits(r, 16);
+    readBits(r, 16);
+    readBits(r, 16);
+    if (c->protection) readBits(r, 16);
 
     const AllocTable& t = g_tables.alloc[selectTable(c)];
     const int nch = c->channels;
@@ -253,19 +298,19 @@ void decodeFrame(MP2DecContext* c, short* out) {
     int scf[2][kSubbands][3] = {};
     for (int sb = 0; sb < t.sblimit; ++sb) {
         if (sb < bound) {
-            for (int ch = 0; ch < nch; ++ch) alloc[ch][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, t.nbal[sb]));
+            for (int ch = 0; ch < nch; ++ch) alloc[ch][sb] = static_cast<int>(readBits(r, t.nbal[sb]));
         } else {
-            alloc[0][sb] = alloc[1][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, t.nbal[sb]));
+            alloc[0][sb] = alloc[1][sb] = static_cast<int>(readBits(r, t.nbal[sb]));
         }
     }
     for (int sb = 0; sb < t.sblimit; ++sb)
         for (int ch = 0; ch < nch; ++ch)
-            if (alloc[ch][sb]) scfsi[ch][sb] = static_cast<int>(VelKor_mp2Dec_get_bits(r, 2));
+            if (alloc[ch][sb]) scfsi[ch][sb] = static_cast<int>(readBits(r, 2));
     for (int sb = 0; sb < t.sblimit; ++sb) {
         for (int ch = 0; ch < nch; ++ch) {
             if (!alloc[ch][sb]) continue;
             int* s = scf[ch][sb];
-            const auto six = [r] { return static_cast<int>(VelKor_mp2Dec_get_bits(r, 6)); };
+            const auto six = [r] { return static_cast<int>(readBits(r, 6)); };
             switch (scfsi[ch][sb]) {
                 case 0: s[0] = six(); s[1] = six(); s[2] = six(); break;
                 case 1: s[0] = s[1] = six(); s[2] = six(); break;
@@ -287,13 +332,13 @@ void decodeFrame(MP2DecContext* c, short* out) {
                     const bool grouped = steps == 3 || steps == 5 || steps == 9;
                     int codes[3];
                     if (grouped) {
-                        unsigned g = VelKor_mp2Dec_get_bits(r, bits);
+                        unsigned g = readBits(r, bits);
                         for (int k = 0; k < 3; ++k) {
                             codes[k] = static_cast<int>(g % steps);
                             g /= steps;
                         }
                     } else {
-                        for (int k = 0; k < 3; ++k) codes[k] = static_cast<int>(VelKor_mp2Dec_get_bits(r, bits));
+                        for (int k = 0; k < 3; ++k) codes[k] = static_cast<int>(readBits(r, bits));
                     }
                     // Beyond the bound both channels share the values, each with its own scale factors.
                     const int last = sb < bound ? ch : nch - 1;
@@ -332,15 +377,7 @@ void VelKor_mp2Dec_init_get_bits(MP2BitReader* r, const uint8_t* data, int bits)
     r->index = 0;
 }
 
-unsigned VelKor_mp2Dec_get_bits(MP2BitReader* r, int n) {
-    unsigned v = 0;
-    for (int i = 0; i < n; ++i, ++r->index) {
-        unsigned bit = 0;
-        if (r->index < r->sizeBits) bit = (r->data[r->index >> 3] >> (7 - (r->index & 7))) & 1;
-        v = v << 1 | bit;
-    }
-    return v;
-}
+unsigned VelKor_mp2Dec_get_bits(MP2BitReader* r, int n) { return readBits(r, n); }
 
 int VelKor_mp2Dec_get_bits_count(const MP2BitReader* r) { return r->index; }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "RefFrameReleases.h"
+
 namespace qxplay {
 
 namespace {
@@ -20,7 +22,10 @@ void NoRelease(void*, uint8_t*) {}
 
 void StoreState(DEC_REF_FRAME* ref, int32_t value)
 {
-    if (ref->pState) __atomic_store_n(ref->pState, value, __ATOMIC_RELEASE);
+    if (value == DEC_STATE_RELEASED)
+        RefFrameReleases::Release(ref->pState);
+    else if (ref->pState)
+        __atomic_store_n(ref->pState, value, __ATOMIC_RELEASE);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Mpeg4Types.h"
+#include "RefFrameReleases.h"
 
 namespace mpeg4 {
 
@@ -12,7 +13,10 @@ enum { MAX_RELAYOUTS = 4 };
 
 inline void SetInUse(IMAGE& img, int32_t value)
 {
-    if (img.in_use) __atomic_store_n(img.in_use, value, __ATOMIC_RELEASE);
+    if (value == DEC_STATE_RELEASED)
+        qxplay::RefFrameReleases::Release(img.in_use);
+    else if (img.in_use)
+        __atomic_store_n(img.in_use, value, __ATOMIC_RELEASE);
 }
 
 int Padded(int v)

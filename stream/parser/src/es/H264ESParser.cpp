@@ -21,30 +21,35 @@ struct UnitCopy {
 
     UnitCopy(const unsigned char* unit, unsigned int len)
     {
-        std::memset(data, 0, sizeof(data));
-        unsigned int n = len < kCopySize ? len : kCopySize;
-        if (unit)
-            std::memcpy(data, unit, n);
-        else
-            n = 0;
+        const unsigned int n = unit ? (len < kCopySize ? len : kCopySize) : 0;
         unsigned int begin = 0;
-        for (unsigned int i = 0; i + 4 < n; ++i) {
-            if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
-                header = data[i + 3];
+        // A start code cannot begin at i, i + 1 or i + 2 when byte i + 2 is
+        // above 1.
+        for (unsigned int i = 0; i + 4 < n;) {
+            if (unit[i + 2] > 1) {
+                i += 3;
+            } else if (unit[i + 2] == 1 && unit[i + 1] == 0 && unit[i] == 0) {
+                header = unit[i + 3];
                 begin = i + 4;
                 break;
+            } else {
+                ++i;
             }
         }
+        // An emulation-prevention byte is a 3 after two zeros of the unit
+        // (a removed 3 ends a run of zeros as any other non-zero byte does):
+        // runs between them are copied whole.
         unsigned int out = 0;
-        int zeros = 0;
-        for (unsigned int i = begin; i < n; ++i) {
-            const unsigned char b = data[i];
-            if (zeros >= 2 && b == 3) {
-                zeros = 0;
-                continue;
-            }
-            data[out++] = b;
-            zeros = b == 0 ? zeros + 1 : 0;
+        for (unsigned int i = begin; i < n;) {
+            const void* three = std::memchr(unit + i, 3, n - i);
+            const unsigned int at = three ? static_cast<unsigned int>(static_cast<const unsigned char*>(three) - unit) : n;
+            std::memcpy(data + out, unit + i, at - i);
+            out += at - i;
+            if (at == n)
+                break;
+            if (!(at >= begin + 2 && unit[at - 1] == 0 && unit[at - 2] == 0))
+                data[out++] = 3;
+            i = at + 1;
         }
         std::memset(data + out, 0, sizeof(data) - out);
         size = out;

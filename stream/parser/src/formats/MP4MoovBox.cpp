@@ -285,7 +285,7 @@ bool CTrackBox::GetCurFrame(FILE_INDEX_INFO& info)
     } else {
         const int64_t delta = m_stts->GetCurItem();
         m_decodeTime += delta > 0 ? static_cast<uint64_t>(delta) : 0;
-        frame.frameTime = CSPConvert::Mp4TimeToSPTime(static_cast<uint64_t>(timeStamp / 1000) + m_creationTime);
+        frame.frameTime = m_frameTimes.Convert(static_cast<uint64_t>(timeStamp / 1000) + m_creationTime);
         if (m_usedInChunk >= m_samplesPerChunk) {
             const int64_t perChunk = m_stsc->GetCurItem();
             const int64_t chunk = m_stco->GetCurItem();
@@ -494,8 +494,7 @@ int CMoovBox::GetCurFrame(FILE_INDEX_INFO& info)
     if (m_frameList.empty())
         m_frameList.reserve(m_totalFrames);
     m_frameList.emplace_back(info.frame.frameType, static_cast<uint32_t>(info.frame.frameSeq));
-    info.frame.frameTime =
-        CSPConvert::Mp4TimeToSPTime(static_cast<uint64_t>(info.frame.timeStamp / 1000) + m_creationTime);
+    info.frame.frameTime = m_frameTimes.Convert(static_cast<uint64_t>(info.frame.timeStamp / 1000) + m_creationTime);
     return 0;
 }
 

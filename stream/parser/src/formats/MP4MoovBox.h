@@ -4,6 +4,7 @@
 // per-sample record array and interleaved by decode time into one frame list.
 
 #include "../IndexList.h"
+#include "../SPConvert.h"
 #include "MP4SampleTables.h"
 #include "MP4StsdBox.h"
 
@@ -62,6 +63,7 @@ private:
     uint64_t m_decodeTime = 0;
     uint32_t m_timeScale = 0;
     uint64_t m_creationTime = 0;
+    CMp4TimeCache m_frameTimes;
     uint64_t m_duration = 0;
     int m_trackType = -1;
     uint64_t m_chunkOffset = 0;
@@ -114,6 +116,7 @@ private:
     bool ParseMvhd(const unsigned char* box, int length);
 
     uint32_t m_creationTime = 0;
+    CMp4TimeCache m_frameTimes;
     uint32_t m_modificationTime = 0;
     uint32_t m_timeScale = 0;
     uint32_t m_duration = 0;
