@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8) return 0;
     const char* name = nameAt(data[0] | data[1] << 8);
-    const unsigned int outSize = (data[2] | data[3] << 8) % 40000u;
+    // Sizes up to 40000 as they are; the values above reach the large
+    // fixed records (a recorder's device lists) in steps of eight.
+    const unsigned int raw = data[2] | data[3] << 8;
+    const unsigned int outSize = raw < 40000u ? raw : (raw - 40000u) * 8u;
     int32_t firstSize = 0;
     memcpy(&firstSize, data + 4, 4);
     const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);

@@ -4,6 +4,7 @@
 
 #include "codec/ChannelTitle.h"
 #include "codec/OwnSerializers.h"
+#include "codec/RecordConfig.h"
 #include "codec/TypedConfigSerializers.h"
 #include "rpc/SmallConfigSerializers.h"
 
@@ -16,13 +17,13 @@ constexpr Presence PackOnly = Presence::PackOnly;
 // Configurations with a parser and packer of their own, in the parse table's
 // order (the pack table differs in order only, which changes no lookup).
 const HandlerRow kHandlers[] = {
-    {"Encode"}, {"Record"}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
+    {"Encode"}, {"Record", Both, Record_Common_Parse, Record_Common_Packet}, {"Alarm"}, {"NetAlarm"}, {"MotionDetect"}, {"LossDetect"}, {"BlindDetect"},
     {"StorageNotExist"}, {"StorageFailure"}, {"StorageLowSpace"}, {"NetAbort"}, {"IPConflict"}, {"SnapInfo"}, {"Ptz"},
     {"PtzAutoMovement"}, {"WaterMark"}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule"},
     {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
     {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
     {"DeviceStatus", ParseOnly}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
-    {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly}, {"DevRecordGroup", ParseOnly},
+    {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
     {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
     {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering"},
@@ -40,13 +41,13 @@ const HandlerRow kHandlers[] = {
     {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
     {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
-    {"Judicature"}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan"}, {"PicInPic"},
+    {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan"}, {"PicInPic"},
     {"masterSlaveTracker.factory.getCollect", ParseOnly}, {"MasterSlaveTrackerGlobal"},
     {"capsManager.get&MasterSlaveTracker", ParseOnly}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
     {"netApp.getCaps", ParseOnly}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly},
-    {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule"}, {"DVRIP"},
-    {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly},
+    {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP"},
+    {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt"}, {"VideoInZoom"},
     {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly}, {"ptz.getProtocol", ParseOnly},
     {"encode.getCaps", ParseOnly}, {"SpecialDirectoryDefine"}, {"AutoStartupDelay"},
