@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "codec/ChannelTitle.h"
+#include "codec/DeviceStatusConfig.h"
 #include "codec/OwnSerializers.h"
 #include "codec/RecordConfig.h"
 #include "codec/TypedConfigSerializers.h"
@@ -22,13 +23,13 @@ const HandlerRow kHandlers[] = {
     {"PtzAutoMovement"}, {"WaterMark"}, {"VideoAnalyseGlobal"}, {"VideoAnalyseModule"}, {"VideoAnalyseRule"},
     {"devVideoAnalyse.getCaps", ParseOnly}, {"devVideoAnalyse.getCapsEx", ParseOnly}, {"VideoAnalyseSource"},
     {"RainBrush"}, {"TrafficSnapshot"}, {"TrafficGlobal"}, {"General"}, {"FetchMoneyOverTime"},
-    {"DeviceStatus", ParseOnly}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
+    {"DeviceStatus", ParseOnly, Comm_DEVSTATUS_Parse}, {"HardDiskTank"}, {"RaidGroup"}, {"StoragePoolGroup", ParseOnly},
     {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
     {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
     {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering"},
     {"devVideoInput.getCaps", ParseOnly}, {"TrafficFlowStat"}, {"VideoInOptions"}, {"RTSP"}, {"Multicast"},
-    {"userManager.getActiveUserInfoAll", ParseOnly}, {"videoStatServer.getSummary", ParseOnly},
+    {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode"}, {"VideoOut"}, {"RemoteDevice"}, {"RemoteChannel"}, {"MonitorTour"}, {"MonitorCollection"},
     {"DisplaySource"}, {"Raid"}, {"RecordSource"}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup"}, {"Locales"},
@@ -66,7 +67,7 @@ const HandlerRow kHandlers[] = {
     {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe"},
     {"ParkingSpaceLightState"}, {"AirCondition"}, {"CompressPlay"}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
     {"OilMassInfo"}, {"FishEye"}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion"},
-    {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection"}, {"AlarmSlotBond"}, {"TrafficStrobe"},
+    {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime"}, {"EnclosureTimeSchedule"}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
     {"VSP_GAYS"}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect"}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
