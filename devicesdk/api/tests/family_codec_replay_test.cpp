@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "codec/ConfigCodec.h"
+#include "codec/DeviceStatusConfig.h"
 #include "codec/RecordConfig.h"
+#include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
 #include "FakeConfigDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
+#include "VideoInOptionsTable.h"
 
 namespace {
 
@@ -20,11 +23,14 @@ using devsdktest::jsonReplyPacket;
 
 struct Replayed {
     const char* name;
-    const char* table;
+    std::string table;
     size_t size;
 };
 
 const Replayed kReplayed[] = {
+    {"VideoInOptions", videoinoptions::optionsTable(), sizeof(tagCFG_VIDEO_IN_OPTIONS)},
+    {"NetCollection", R"([{"IP":"10.20.30.40","Port":37777},{"IP":"collector.local","Port":5000}])",
+     2 * sizeof(tagCFG_NETCOLLECTION_INFO)},
     {"Record",
      R"({"PreRecord":6,"Redundancy":true,"Stream":0,"HolidayEnable":false,"TimeSection":[)"
      R"(["1 00:00:00-24:00:00","2 08:00:00-12:00:00","4 12:00:00-18:00:00","16 00:00:00-00:00:00",)"
@@ -66,7 +72,7 @@ std::vector<std::string> answer(const ConfigRequest& r)
     if (method == "configManager.getConfig") {
         for (const Replayed& c : kReplayed)
             if (name == c.name)
-                return {jsonReplyPacket(r, std::string(R"({"id":1,"result":true,"params":{"table":)") + c.table + "}}")};
+                return {jsonReplyPacket(r, R"({"id":1,"result":true,"params":{"table":)" + c.table + "}}")};
         return {jsonReplyPacket(r, R"({"result":false})", 1)};
     }
     if (method == "configManager.factory.instance") return {jsonReplyPacket(r, R"({"result":21})")};

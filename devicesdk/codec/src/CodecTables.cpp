@@ -7,6 +7,7 @@
 #include "codec/OwnSerializers.h"
 #include "codec/RecordConfig.h"
 #include "codec/TypedConfigSerializers.h"
+#include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -28,7 +29,7 @@ const HandlerRow kHandlers[] = {
     {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
     {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
     {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering"},
-    {"devVideoInput.getCaps", ParseOnly}, {"TrafficFlowStat"}, {"VideoInOptions"}, {"RTSP"}, {"Multicast"},
+    {"devVideoInput.getCaps", ParseOnly}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP"}, {"Multicast"},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode"}, {"VideoOut"}, {"RemoteDevice"}, {"RemoteChannel"}, {"MonitorTour"}, {"MonitorCollection"},

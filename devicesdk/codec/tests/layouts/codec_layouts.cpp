@@ -2,6 +2,7 @@
 // for pahole to read.
 #include "codec/DeviceStatusConfig.h"
 #include "codec/RecordConfig.h"
+#include "codec/VideoInOptions.h"
 
 tagCFG_RECORD_INFO layout_record;
 tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
@@ -14,3 +15,4 @@ tagCFG_ACTIVEALLUSER_INFO layout_active_users;
 tagCFG_CFG_VIDEOSATA_SUMMARY_INFO layout_video_stat_summary;
 tagCFG_NETCOLLECTION_INFO layout_net_collection;
 tagCFG_ALARMSLOTBOND_INFO layout_alarm_slot_bond;
+tagCFG_VIDEO_IN_OPTIONS layout_video_in_options;
