@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CodecTables.h"
+#include "ListForms.h"
 #include "codec/ConfigCodec.h"
 
 namespace {
@@ -37,6 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<unsigned char[]> out(new unsigned char[outSize ? outSize : 1]());
     memcpy(out.get(), &firstSize, outSize < 4 ? outSize : 4);
     unsigned int retLen = 0;
+    if (listforms::isExposure(name)) {
+        listforms::ExposureCaller caller(data[4], nullptr, 0);
+        CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
+        return 0;
+    }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

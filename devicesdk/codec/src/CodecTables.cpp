@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceStatusConfig.h"
 #include "codec/OwnSerializers.h"
@@ -28,8 +29,8 @@ const HandlerRow kHandlers[] = {
     {"StoragePositionGroup", ParseOnly}, {"VideoInDevGroup", ParseOnly, Comm_VideoInDev_Parse}, {"DevRecordGroup", ParseOnly, Comm_DevRecordGroup_Parse},
     {"IpsServer", ParseOnly}, {"SnapSource"}, {"netApp.getRemoteDeviceStatus", ParseOnly},
     {"intelli.getVideoAnalyseDeviceChannels", ParseOnly}, {"devVideoAnalyse.factory.getCollect", ParseOnly},
-    {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering"},
-    {"devVideoInput.getCaps", ParseOnly}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP"}, {"Multicast"},
+    {"SplitTour"}, {"SpotMatrix"}, {"DspEncodeCap"}, {"VideoEncodeROI"}, {"VideoInMetering", Both, Camera_VideoInMetering_Parse, Camera_VideoInMetering_Packet},
+    {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP"}, {"Multicast"},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode"}, {"VideoOut"}, {"RemoteDevice"}, {"RemoteChannel"}, {"MonitorTour"}, {"MonitorCollection"},
@@ -47,17 +48,17 @@ const HandlerRow kHandlers[] = {
     {"masterSlaveTracker.factory.getCollect", ParseOnly}, {"MasterSlaveTrackerGlobal"},
     {"capsManager.get&MasterSlaveTracker", ParseOnly}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
-    {"netApp.getCaps", ParseOnly}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly},
+    {"netApp.getCaps", ParseOnly}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
     {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP"},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt"}, {"VideoInZoom"},
     {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly}, {"ptz.getProtocol", ParseOnly},
     {"encode.getCaps", ParseOnly}, {"SpecialDirectoryDefine"}, {"AutoStartupDelay"},
-    {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly}, {"CANFilter"}, {"VideoInFocus"},
+    {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter"}, {"VideoInFocus"},
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt"}, {"VideoAnalyseCalibrate"}, {"PtzPreset"},
     {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
     {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate"}, {"InfraredBoard"},
-    {"DeviceKeepAlive"}, {"VideoInExposure"}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
+    {"DeviceKeepAlive"}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
     {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP"}, {"AlarmBell"}, {"Mobile"},
     {"PhoneEventNotify"}, {"PSTNAlarmServer"}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
     {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly}, {"eventManager.getCaps", ParseOnly}, {"PowerFault"},
@@ -67,7 +68,7 @@ const HandlerRow kHandlers[] = {
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP"}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
     {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe"},
     {"ParkingSpaceLightState"}, {"AirCondition"}, {"CompressPlay"}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
-    {"OilMassInfo"}, {"FishEye"}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion"},
+    {"OilMassInfo"}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion"},
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime"}, {"EnclosureTimeSchedule"}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
@@ -75,10 +76,10 @@ const HandlerRow kHandlers[] = {
     {"CalibrateMatrix"}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
     {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour"},
     {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode"}, {"HighSpeed"},
-    {"LowSpeed"}, {"VideoInDefog"}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
+    {"LowSpeed"}, {"VideoInDefog", Both, Video_In_Defog_Parse, Video_In_Defog_Packet}, {"RTMP"}, {"AudioOutEqualizer"}, {"AudioOutSuppression"}, {"AudioInControl"},
     {"Oil4GFlow"}, {"VideoWidget4GFlow"}, {"AccessControlTextDisplay"}, {"NvrEncrypt"}, {"AIOAppConfig"},
     {"StroboscopicLamp"}, {"UserLockAlarm"}, {"encode.getNAACaps", ParseOnly}, {"IOT_InfraredDetect"},
-    {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight"}, {"Telnet"}, {"encode.getCropCaps", ParseOnly},
+    {"IOT_RecordHandle"}, {"IOT_SnapHandle"}, {"VideoInBacklight", Both, Video_In_BackLight_Parse, Video_In_BackLight_Packet}, {"Telnet"}, {"encode.getCropCaps", ParseOnly},
     {"GpsNotAligned"}, {"WireLessNotConnected"}, {"OSDManager.getCaps", ParseOnly},
     {"OSDManager.getCustomCaps", ParseOnly}, {"MCSGeneralCapacityLow"}, {"MCSDataNodeOffline"}, {"MCSDiskOffline"},
     {"MCSDiskSlow"}, {"MCSDiskBroken"}, {"MCSDiskUnknowError"}, {"MCSMetadataServerAbnormal"},

@@ -6,9 +6,12 @@
 
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "WordTables.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
+using wordtables::valueToWord;
+using wordtables::wordToValue;
 
 namespace {
 
@@ -18,20 +21,6 @@ const char* const g_arrWhiteBalance[] = {"Disable", "Auto", "Custom", "Sunny", "
 const char* const g_arrSignalFormat[] = {"Inside", "BT656", "720p", "1080p", "1080i", "1080sF"};
 const char* const g_arrCalibrateMode[] = {"", "Original", "Config", "Panorama", "DoublePanorama",
                                           "OriginalPlusThreeEPtzRegion", "Single", "FourEPtzRegion", "Normal"};
-
-template <size_t N>
-int wordToValue(const char* const (&words)[N], const std::string& text)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (text == words[i]) return static_cast<int>(i);
-    return 0;
-}
-
-template <size_t N>
-std::string valueToWord(const char* const (&words)[N], long value)
-{
-    return value >= 0 && static_cast<size_t>(value) < N ? words[value] : words[0];
-}
 
 enum class Kind { Integer, Boolean, Real, WhiteBalance, SignalFormat, Region };
 

@@ -1,5 +1,6 @@
 // The configuration codec's exported records as the library compiles them,
 // for pahole to read.
+#include "codec/CameraExposure.h"
 #include "codec/DeviceStatusConfig.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
@@ -16,3 +17,11 @@ tagCFG_CFG_VIDEOSATA_SUMMARY_INFO layout_video_stat_summary;
 tagCFG_NETCOLLECTION_INFO layout_net_collection;
 tagCFG_ALARMSLOTBOND_INFO layout_alarm_slot_bond;
 tagCFG_VIDEO_IN_OPTIONS layout_video_in_options;
+tagCFG_VIDEOIN_METERING_LIST layout_metering;
+tagCFG_VIDEOINPUT_CAPS layout_video_input_caps;
+tagCFG_VIDEOINPUT_CAPS_EX layout_video_input_caps_ex;
+tagCFG_VIDEOIN_FOCUS_STATUS layout_focus_status;
+tagCFG_VIDEOIN_EXPOSURE_LIST layout_exposure_list;
+tagCFG_FISHEYE_DETAIL_INFO layout_fisheye_detail;
+tagCFG_VIDEOINDEFOG_LIST layout_defog;
+tagCFG_VIDEOIN_BACKLIGHT_INFO layout_backlight;
