@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codec/CameraExposure.h"
+#include "codec/MasterSlaveTracker.h"
 
 namespace listforms {
 
@@ -30,9 +31,31 @@ struct ExposureCaller {
     }
 };
 
+// A caller's calibration list: 1 to 8 elements, counts from `shape`
+// (sometimes negative, as callers may hand them).
+struct CalibrationCaller {
+    std::vector<tagCFG_CALIBRATE_MATRIX_ELEMENT> elements;
+    tagCFG_CALIBRATE_MATRIX_EX_INFO list{};
+
+    CalibrationCaller(uint8_t shape, const uint8_t* bytes, size_t size) : elements(shape % 8 + 1)
+    {
+        memset(static_cast<void*>(elements.data()), 0, elements.size() * sizeof elements[0]);
+        if (bytes) memcpy(static_cast<void*>(elements.data()), bytes, std::min(size, elements.size() * sizeof elements[0]));
+        list.nMaxNum = static_cast<int>(elements.size());
+        list.nRetNum = static_cast<int>((shape >> 3) % (elements.size() + 2)) - 1;
+        list.pstuElements = elements.data();
+    }
+};
+
 inline bool isExposure(const char* name)
 {
     return strcmp(name, "VideoInExposure") == 0;
+}
+
+// The calibration is in the list form only through a buffer of the list's size.
+inline bool isCalibrationList(const char* name, size_t size)
+{
+    return strcmp(name, "CalibrateMatrix") == 0 && size == sizeof(tagCFG_CALIBRATE_MATRIX_EX_INFO);
 }
 
 } // namespace listforms

@@ -28,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);
         return 0;
     }
+    if (listforms::isCalibrationList(name, inSize)) {
+        // The list's 16 input bytes fill the first element; they are never taken as a pointer.
+        listforms::CalibrationCaller caller(data[4], data + 4, inSize);
+        CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);
+        return 0;
+    }
     CLIENT_PacketData(name, in.data(), static_cast<unsigned int>(inSize), out.data(), outSize);
     return 0;
 }

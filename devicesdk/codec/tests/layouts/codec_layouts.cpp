@@ -2,6 +2,7 @@
 // for pahole to read.
 #include "codec/CameraExposure.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
 #include "codec/VideoInOptions.h"
 
@@ -25,3 +26,8 @@ tagCFG_VIDEOIN_EXPOSURE_LIST layout_exposure_list;
 tagCFG_FISHEYE_DETAIL_INFO layout_fisheye_detail;
 tagCFG_VIDEOINDEFOG_LIST layout_defog;
 tagCFG_VIDEOIN_BACKLIGHT_INFO layout_backlight;
+tagCFG_MASTERSLAVETRACKER_INFO layout_tracker_collect;
+tagCFG_MASTERSLAVE_GLOBAL_INFO layout_tracker_global;
+tagCFG_CAP_MASTERSLAVE_INFO layout_tracker_caps;
+tagCFG_CALIBRATE_MATRIX_INFO layout_calibrate_matrix;
+tagCFG_CALIBRATE_MATRIX_EX_INFO layout_calibrate_matrix_list;
