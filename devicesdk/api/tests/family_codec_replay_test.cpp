@@ -1,10 +1,13 @@
 // Configurations read from the stand-in device, converted to structures and
 // back, and written again: the table the device is sent equals the one it
-// gave (compared by jq with sorted keys).
+// gave (compared by jq with sorted keys). Read-only method replies are
+// fetched by name and parsed.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "codec/CameraExposure.h"
 #include "codec/ConfigCodec.h"
 #include "codec/DeviceStatusConfig.h"
 #include "codec/RecordConfig.h"
@@ -56,6 +59,21 @@ const Replayed kReplayed[] = {
      sizeof(tagCFG_JUDICATURE_INFO)},
 };
 
+// Method replies that are read only: fetched by method name and parsed.
+struct Method {
+    const char* name;
+    const char* reply;
+};
+const Method kMethods[] = {
+    {"recordManager.getCaps",
+     R"({"id":2,"result":true,"params":{"caps":{"SupportHoliday":true,"MaxPreRecordTime":30,"MaxStreams":4}}})"},
+    {"devVideoInput.getCaps",
+     R"({"id":3,"result":true,"params":{"caps":{"MeteringRegionCount":8,"FishEye":true,"GlareInhibition":2}}})"},
+    {"userManager.getActiveUserInfoAll",
+     R"({"id":4,"result":true,"params":{"users":[{"Id":1,"Name":"admin","ClientAddress":"10.0.0.2",)"
+     R"("LoginTime":"2026-12-19 08:00:07"},{"Id":2,"Name":"viewer"}]}})"},
+};
+
 DuzADE::Json::Value parseText(const std::string& text)
 {
     DuzADE::Json::Value root;
@@ -75,6 +93,8 @@ std::vector<std::string> answer(const ConfigRequest& r)
                 return {jsonReplyPacket(r, R"({"id":1,"result":true,"params":{"table":)" + c.table + "}}")};
         return {jsonReplyPacket(r, R"({"result":false})", 1)};
     }
+    for (const Method& m : kMethods)
+        if (method == m.name) return {jsonReplyPacket(r, m.reply)};
     if (method == "configManager.factory.instance") return {jsonReplyPacket(r, R"({"result":21})")};
     if (method == "configManager.setConfig") return {jsonReplyPacket(r, R"({"result":true})")};
     return {};
@@ -90,15 +110,20 @@ std::string sorted(const std::string& text, const char* filter)
     return ok ? out : "<jq failed>";
 }
 
-} // namespace
-
-TEST(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
-{
+// A session logged in to the stand-in device, which answers from the tables above.
+class FamilyCodecReplay : public ::testing::Test {
+protected:
     apitest::Session sdk;
     devsdktest::FakeDevice fake;
-    const LLONG login = sdk.Login(fake);
+    LLONG login = sdk.Login(fake);
+    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({}, answer)};
+};
+
+} // namespace
+
+TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
+{
     ASSERT_NE(0, login);
-    devsdktest::ConfigResponder device(fake, devsdktest::standardDevice({}, answer));
 
     size_t sets = 0;
     for (const Replayed& c : kReplayed) {
@@ -132,4 +157,42 @@ TEST(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
     // The case passwords travel to the device but never into the log.
     const std::string log = sdk.Log();
     for (const char* secret : {"disc-pw", "case-pw"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
+{
+    ASSERT_NE(0, login);
+    const auto query = [&](const char* method, std::vector<char>& reply) {
+        int error = -1;
+        return CLIENT_QueryNewSystemInfo(login, const_cast<char*>(method), -1, reply.data(),
+                                         static_cast<unsigned int>(reply.size()), &error, 5000);
+    };
+    std::vector<char> reply(64 * 1024);
+
+    ASSERT_TRUE(query("recordManager.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_CAP_RECORD_INFO record{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("recordManager.getCaps"), reply.data(), &record, sizeof record, nullptr));
+    EXPECT_EQ(1, record.bSupportHoliday);
+    EXPECT_EQ(30u, record.dwMaxPreRecordTime);
+    EXPECT_EQ(4u, record.dwMaxStreams);
+
+    ASSERT_TRUE(query("devVideoInput.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_VIDEOINPUT_CAPS caps{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("devVideoInput.getCaps"), reply.data(), &caps, sizeof caps, nullptr));
+    EXPECT_EQ(8, caps.nMeteringRegionCount);
+    EXPECT_EQ(1, caps.nFishEye);
+    EXPECT_EQ(2, caps.nGlareInhibition);
+
+    ASSERT_TRUE(query("userManager.getActiveUserInfoAll", reply)) << std::hex << CLIENT_GetLastError();
+    auto users = std::make_unique<tagCFG_ACTIVEALLUSER_INFO>();
+    memset(users.get(), 0, sizeof *users);
+    users->dwSize = sizeof *users;
+    for (auto& user : users->stuUsers) user.dwSize = sizeof user;
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("userManager.getActiveUserInfoAll"), reply.data(), users.get(),
+                                 sizeof *users, nullptr));
+    EXPECT_EQ(2, users->nCount);
+    EXPECT_STREQ("10.0.0.2", users->stuUsers[0].szClientAddress);
+    EXPECT_EQ(7u, users->stuUsers[0].stuLoginTime.dwSecond);
+    EXPECT_STREQ("viewer", users->stuUsers[1].szUser);
+    EXPECT_TRUE(CLIENT_Logout(login));
 }

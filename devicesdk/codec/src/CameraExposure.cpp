@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "FixedForm.h"
 #include "WordTables.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -288,13 +289,8 @@ int packUnits(const void* in, unsigned int inSize, char* out, unsigned int outSi
 {
     constexpr unsigned int S = sizeof(Unit);
     if (!packArguments(in, inSize, out, outSize, S)) return 0;
-    const Unit* units = static_cast<const Unit*>(in);
     Value root;
-    if (inSize < 2 * S) {
-        write(units[0], root);
-    } else {
-        for (unsigned int i = 0; i < inSize / S; ++i) write(units[i], root.subscript(static_cast<int>(i)));
-    }
+    fixedform::pack<Unit>(in, inSize, 2 * S, root, write);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 
@@ -444,14 +440,7 @@ int Camera_FishEye_Detail_Parse(const char* json, void* out, unsigned int outSiz
     if (!parseArguments(json, out, outSize, S)) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& table = codecframe::table(root);
-    tagCFG_FISHEYE_DETAIL_INFO* records = static_cast<tagCFG_FISHEYE_DETAIL_INFO*>(out);
-    if (table.isArray()) {
-        const unsigned int count = std::min(table.size(), outSize / S);
-        for (unsigned int i = 0; i < count; ++i) ParseFishEyeInfo(table.subscript(static_cast<int>(i)), records[i]);
-    } else if (table.isObject()) {
-        ParseFishEyeInfo(table, records[0]);
-    }
+    fixedform::fill<tagCFG_FISHEYE_DETAIL_INFO>(codecframe::table(root), out, outSize, ParseFishEyeInfo);
     if (retLen) *retLen = S;
     return 1;
 }

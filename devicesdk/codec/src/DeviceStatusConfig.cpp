@@ -12,6 +12,7 @@
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "FixedForm.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
@@ -97,20 +98,15 @@ int parseSlotTable(const char* json, void* out, unsigned int outSize, unsigned i
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
     const Value& table = codecframe::table(root);
-    Record* records = static_cast<Record*>(out);
     if (table.isNull()) {
         if (retLen) *retLen = 0;
         return 0;
     }
-    if (table.isArray()) {
-        const unsigned int count = std::min(table.size(), outSize / S);
-        for (unsigned int i = 0; i < count; ++i) fill(table.subscript(static_cast<int>(i)), records[i], true);
-        if (retLen) *retLen = count * S;
-        return 1;
-    }
-    if (!table.isObject()) return 0;
-    fill(table, records[0], false);
-    if (retLen) *retLen = S;
+    const bool inArray = table.isArray();
+    const long filled = fixedform::fill<Record>(table, out, outSize,
+                                                [&](const Value& entry, Record& record) { fill(entry, record, inArray); });
+    if (filled < 0) return 0;
+    if (retLen) *retLen = static_cast<unsigned int>(filled);
     return 1;
 }
 
@@ -122,13 +118,9 @@ int packSlotTable(const void* in, unsigned int inSize, char* out, unsigned int o
     constexpr unsigned int S = sizeof(Record);
     if (!in || !out || inSize < S || outSize == 0) return 0;
     memset(out, 0, outSize);
-    const Record* records = static_cast<const Record*>(in);
     Value root;
-    if (inSize == S) {
-        write(records[0], root);
-    } else {
-        for (unsigned int i = 0; i < inSize / S; ++i) write(records[i], root.subscript(static_cast<int>(i)));
-    }
+    // More than one record's bytes already make an array.
+    fixedform::pack<Record>(in, inSize, S + 1, root, write);
     return codecframe::copyText(root, out, outSize, codecframe::Copy::Truncating) ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "FixedForm.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
@@ -384,17 +385,9 @@ int MasterSlaver_CalibrateMatrix_Parse(const char* json, void* out, unsigned int
     if (!json || json[0] == 0 || !out || outSize < S) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Required)) return 0;
-    const Value& table = codecframe::table(root);
-    tagCFG_CALIBRATE_MATRIX_INFO* records = static_cast<tagCFG_CALIBRATE_MATRIX_INFO*>(out);
-    if (table.isArray()) {
-        const unsigned int count = std::min(table.size(), outSize / S);
-        for (unsigned int i = 0; i < count; ++i)
-            ParseMasterSlaver_CalibrateMatrix(table.subscript(static_cast<int>(i)), records[i]);
-        if (retLen) *retLen = count * S;
-    } else if (table.isObject()) {
-        ParseMasterSlaver_CalibrateMatrix(table, records[0]);
-        if (retLen) *retLen = S;
-    }
+    const long filled = fixedform::fill<tagCFG_CALIBRATE_MATRIX_INFO>(codecframe::table(root), out, outSize,
+                                                                       ParseMasterSlaver_CalibrateMatrix);
+    if (filled >= 0 && retLen) *retLen = static_cast<unsigned int>(filled);
     return 1;
 }
 
@@ -404,14 +397,10 @@ int MasterSlaver_CalibrateMatrix_Packet(const void* in, unsigned int inSize, cha
         return MasterSlaver_CalibrateMatrixEx_Packet(in, inSize, out, outSize);
     constexpr unsigned int S = sizeof(tagCFG_CALIBRATE_MATRIX_INFO);
     if (!in || !out || outSize == 0) return 0;
-    const tagCFG_CALIBRATE_MATRIX_INFO* records = static_cast<const tagCFG_CALIBRATE_MATRIX_INFO*>(in);
     Value root;
-    if (inSize == S) {
-        PacketMasterSlaver_CalibrateMatrix(root, records[0]);
-    } else if (inSize > S) {
-        for (unsigned int i = 0; i < inSize / S; ++i)
-            PacketMasterSlaver_CalibrateMatrix(root.subscript(static_cast<int>(i)), records[i]);
-    }
+    fixedform::pack<tagCFG_CALIBRATE_MATRIX_INFO>(
+        in, inSize, S + 1, root,
+        [](const tagCFG_CALIBRATE_MATRIX_INFO& info, Value& value) { PacketMasterSlaver_CalibrateMatrix(value, info); });
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "FixedForm.h"
 #include "rpc/JsonRead.h"
 
 using DuzADE::Json::Value;
@@ -75,19 +76,6 @@ void PacketRecord(const tagCFG_RECORD_INFO& record, Value& table)
         packSectionRow(rows.subscript(7), record.stuHolTimeSection);
     }
     if (record.nStreamType >= 0) table["Stream"] = record.nStreamType;
-}
-
-// One record packs to an object, more to an array of whole records; fewer
-// bytes than one record leave the root null.
-template <class Record, class Write>
-void packRecords(const void* in, unsigned int inSize, Value& root, Write write)
-{
-    const Record* records = static_cast<const Record*>(in);
-    if (inSize == sizeof(Record)) {
-        write(records[0], root);
-    } else if (inSize > sizeof(Record)) {
-        for (unsigned int i = 0; i < inSize / sizeof(Record); ++i) write(records[i], root.subscript(static_cast<int>(i)));
-    }
 }
 
 // A member's text into a field, only when the member is there.
@@ -269,7 +257,8 @@ int Record_Common_Packet(const void* in, unsigned int inSize, char* out, unsigne
     if (!in || !out || outSize == 0) return 0;
     memset(out, 0, outSize);
     Value root;
-    packRecords<tagCFG_RECORD_INFO>(in, inSize, root, PacketRecord);
+    // More than one record's bytes already make an array.
+    fixedform::pack<tagCFG_RECORD_INFO>(in, inSize, sizeof(tagCFG_RECORD_INFO) + 1, root, PacketRecord);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 
@@ -343,19 +332,9 @@ int Holiday_Schedule_Parse(const char* json, void* out, unsigned int outSize, un
     if (!json || json[0] == 0 || !out || outSize < S) return 0;
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& list = root["HolidaySchedule"];
-    tagCFG_HOLIDAY_SCHEDULE* records = static_cast<tagCFG_HOLIDAY_SCHEDULE*>(out);
-    unsigned int filled = 0;
-    if (list.isArray()) {
-        const unsigned int count = std::min(list.size(), outSize / S);
-        for (unsigned int i = 0; i < count; ++i)
-            Holiday_Schedule_Parse_Single(list.subscript(static_cast<int>(i)), records[i]);
-        filled = count * S;
-    } else if (list.isObject()) {
-        Holiday_Schedule_Parse_Single(list, records[0]);
-        filled = S;
-    }
-    if (retLen) *retLen = filled;
+    const long filled =
+        fixedform::fill<tagCFG_HOLIDAY_SCHEDULE>(root["HolidaySchedule"], out, outSize, Holiday_Schedule_Parse_Single);
+    if (retLen) *retLen = filled < 0 ? 0 : static_cast<unsigned int>(filled);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
+#include "FixedForm.h"
 #include "WordTables.h"
 #include "rpc/JsonRead.h"
 
@@ -249,16 +250,11 @@ int Camera_VideoInOptions_Parse(const char* json, void* out, unsigned int outSiz
     memset(out, 0, outSize);
     Value root;
     if (!codecframe::readReply(json, root, codecframe::Result::Ignored)) return 0;
-    const Value& table = codecframe::table(root);
-    tagCFG_VIDEO_IN_OPTIONS* records = static_cast<tagCFG_VIDEO_IN_OPTIONS*>(out);
-    if (table.isObject()) {
-        parse_videoin_option(records[0], table);
-        if (retLen) *retLen = S;
-    } else if (table.isArray()) {
-        const unsigned int count = std::min(outSize / S, table.size());
-        for (unsigned int i = 0; i < count; ++i) parse_videoin_option(records[i], table.subscript(static_cast<int>(i)));
-        if (retLen) *retLen = count * S;
-    }
+    const long filled = fixedform::fill<tagCFG_VIDEO_IN_OPTIONS>(
+        codecframe::table(root), out, outSize,
+        [](const Value& entry, tagCFG_VIDEO_IN_OPTIONS& record) { parse_videoin_option(record, entry); });
+    // Another table fills nothing and leaves the count alone.
+    if (filled >= 0 && retLen) *retLen = static_cast<unsigned int>(filled);
     return 1;
 }
 
@@ -267,13 +263,7 @@ int Camera_VideoInOptions_Packet(const void* in, unsigned int inSize, char* out,
     constexpr unsigned int S = sizeof(tagCFG_VIDEO_IN_OPTIONS);
     if (!in || !out || inSize < S || outSize == 0) return 0;
     memset(out, 0, outSize);
-    const tagCFG_VIDEO_IN_OPTIONS* records = static_cast<const tagCFG_VIDEO_IN_OPTIONS*>(in);
     Value root;
-    if (inSize < 2 * S) {
-        packet_videoin_option(records[0], root);
-    } else {
-        for (unsigned int i = 0; i < inSize / S; ++i)
-            packet_videoin_option(records[i], root.subscript(static_cast<int>(i)));
-    }
+    fixedform::pack<tagCFG_VIDEO_IN_OPTIONS>(in, inSize, 2 * S, root, packet_videoin_option);
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }

@@ -12,18 +12,8 @@
 
 namespace {
 
-int parse(const char* name, const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
-{
-    std::string copy = text;
-    return CLIENT_ParseData(name, &copy[0], out, outSize, retLen);
-}
-
-std::string pack(const char* name, const void* in, unsigned inSize, unsigned outSize = 1 << 16)
-{
-    std::vector<char> out(outSize, 0);
-    if (!CLIENT_PacketData(name, const_cast<void*>(in), inSize, out.data(), outSize)) return "<failed>";
-    return out.data();
-}
+using codectest::pack;
+using codectest::parse;
 
 using Triple = tagCFG_VIDEOIN_BACKLIGHT_INFO[3];
 

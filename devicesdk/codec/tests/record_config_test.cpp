@@ -19,18 +19,8 @@ std::vector<T> zeroed(size_t count)
     return out;
 }
 
-int parse(const char* name, const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
-{
-    std::string copy = text;
-    return CLIENT_ParseData(name, &copy[0], out, outSize, retLen);
-}
-
-std::string pack(const char* name, const void* in, unsigned inSize, unsigned outSize = 1 << 16)
-{
-    std::vector<char> out(outSize, 'x');
-    if (!CLIENT_PacketData(name, const_cast<void*>(in), inSize, out.data(), outSize)) return "<failed>";
-    return out.data();
-}
+using codectest::pack;
+using codectest::parse;
 
 // Seven weekday rows and an optional holiday row of six sections, each a
 // device mask the record-kind mapping carries both ways.
