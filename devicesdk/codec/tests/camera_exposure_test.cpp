@@ -230,6 +230,9 @@ TEST(CameraExposure, FishEyeEdgeCases)
     EXPECT_EQ(pack("FishEye", records.data(), 3 * S),
               "{ \"Position\" : { \"\" : null, \"Original\" : [ { \"HorizontalAngle\" : 0, \"VerticalAngle\" : 0, "
               "\"WinID\" : 0, \"X\" : 5, \"Y\" : 0 } ] } }\n");
+    // A window number is written unsigned.
+    records[0].stuPosition[1].stuWindows[0].nWinID = -1;
+    EXPECT_NE(pack("FishEye", records.data(), S).find("\"WinID\" : 4294967295"), std::string::npos);
     records[0].nPositionNum = 0;
     EXPECT_EQ(pack("FishEye", records.data(), S), "null\n");
     // Counts past the arrays are bounded.
