@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CodecTables.h"
+#include "ListForms.h"
 #include "codec/ConfigCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -22,6 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint64_t> in(inSize / 8 + 1, 0);
     memcpy(in.data(), data + 4, inSize);
     std::vector<char> out(outSize);
+    if (listforms::isExposure(name)) {
+        listforms::ExposureCaller caller(inSize ? data[4] : 0, data + 4, inSize);
+        CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);
+        return 0;
+    }
+    if (listforms::isCalibrationList(name, inSize)) {
+        // The list's 16 input bytes fill the first element; they are never taken as a pointer.
+        listforms::CalibrationCaller caller(data[4], data + 4, inSize);
+        CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);
+        return 0;
+    }
     CLIENT_PacketData(name, in.data(), static_cast<unsigned int>(inSize), out.data(), outSize);
     return 0;
 }

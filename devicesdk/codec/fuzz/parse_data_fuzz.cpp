@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CodecTables.h"
+#include "ListForms.h"
 #include "codec/ConfigCodec.h"
 
 namespace {
@@ -26,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8) return 0;
     const char* name = nameAt(data[0] | data[1] << 8);
-    const unsigned int outSize = (data[2] | data[3] << 8) % 40000u;
+    // Sizes up to 40000 as they are; the values above reach the large
+    // fixed records (a recorder's device lists) in steps of eight.
+    const unsigned int raw = data[2] | data[3] << 8;
+    const unsigned int outSize = raw < 40000u ? raw : (raw - 40000u) * 8u;
     int32_t firstSize = 0;
     memcpy(&firstSize, data + 4, 4);
     const std::string text(reinterpret_cast<const char*>(data + 8), size - 8);
@@ -34,6 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<unsigned char[]> out(new unsigned char[outSize ? outSize : 1]());
     memcpy(out.get(), &firstSize, outSize < 4 ? outSize : 4);
     unsigned int retLen = 0;
+    if (listforms::isExposure(name)) {
+        listforms::ExposureCaller caller(data[4], nullptr, 0);
+        CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
+        return 0;
+    }
+    if (listforms::isCalibrationList(name, outSize)) {
+        listforms::CalibrationCaller caller(data[4], nullptr, 0);
+        CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);
+        return 0;
+    }
     CLIENT_ParseData(name, const_cast<char*>(text.c_str()), out.get(), outSize, &retLen);
     return 0;
 }

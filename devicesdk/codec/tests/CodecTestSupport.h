@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+#include "codec/ConfigCodec.h"
 
 namespace codectest {
 
@@ -50,6 +53,21 @@ inline bool jqAccepts(const std::string& text)
     int status = -1;
     runTool("jq -e . > /dev/null 2>&1", text, &status);
     return status == 0;
+}
+
+// CLIENT_ParseData over a copy of `text`.
+inline int parse(const char* name, const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
+{
+    std::string copy = text;
+    return CLIENT_ParseData(name, &copy[0], out, outSize, retLen);
+}
+
+// CLIENT_PacketData's text, or "<failed>".
+inline std::string pack(const char* name, const void* in, unsigned inSize, unsigned outSize = 1 << 16)
+{
+    std::vector<char> out(outSize, 'x');
+    if (!CLIENT_PacketData(name, const_cast<void*>(in), inSize, out.data(), outSize)) return "<failed>";
+    return out.data();
 }
 
 } // namespace codectest

@@ -1,0 +1,198 @@
+// Configurations read from the stand-in device, converted to structures and
+// back, and written again: the table the device is sent equals the one it
+// gave (compared by jq with sorted keys). Read-only method replies are
+// fetched by name and parsed.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codec/CameraExposure.h"
+#include "codec/ConfigCodec.h"
+#include "codec/DeviceStatusConfig.h"
+#include "codec/RecordConfig.h"
+#include "codec/VideoInOptions.h"
+
+#include "ApiTestSupport.h"
+#include "FakeConfigDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "OpensslTool.h"
+#include "VideoInOptionsTable.h"
+
+namespace {
+
+using devsdktest::ConfigRequest;
+using devsdktest::jsonReplyPacket;
+
+struct Replayed {
+    const char* name;
+    std::string table;
+    size_t size;
+};
+
+const Replayed kReplayed[] = {
+    {"VideoInOptions", videoinoptions::optionsTable(), sizeof(tagCFG_VIDEO_IN_OPTIONS)},
+    {"NetCollection", R"([{"IP":"10.20.30.40","Port":37777},{"IP":"collector.local","Port":5000}])",
+     2 * sizeof(tagCFG_NETCOLLECTION_INFO)},
+    {"Record",
+     R"({"PreRecord":6,"Redundancy":true,"Stream":0,"HolidayEnable":false,"TimeSection":[)"
+     R"(["1 00:00:00-24:00:00","2 08:00:00-12:00:00","4 12:00:00-18:00:00","16 00:00:00-00:00:00",)"
+     R"("64 00:00:00-00:00:00","0 00:00:00-00:00:00"],["0 00:00:00-00:00:00","0 00:00:00-00:00:00",)"
+     R"("0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["3 06:30:00-07:45:10","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"],)"
+     R"(["1 00:00:00-23:59:59","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00","0 00:00:00-00:00:00"]]})",
+     sizeof(tagCFG_RECORD_INFO)},
+    {"Judicature",
+     R"({"DiskPassword":"disc-pw","Password":"case-pw","PasswordLen":7,"Period":15,"StartTime":null,)"
+     R"("AttachFileEn":false,"DataCheck":{"OsdEnable":true},"Case":{"CaseNo":{"Text":"C-1","OsdEnable":true},)"
+     R"("Title":{"Text":"T","OsdEnable":false},"OfficialMan":{"Text":"O","OsdEnable":true},)"
+     R"("Position":{"Text":"P","OsdEnable":false},"RelatedMan":{"Text":"R","OsdEnable":false},)"
+     R"("DiskNo":{"Text":"D","OsdEnable":true}},"ExChannels":[{"DiskPassword":"disc-pw","Password":"case-pw",)"
+     R"("PasswordLen":7,"Period":15,"StartTime":null,"AttachFileEn":false,"DataCheck":{"OsdEnable":true},)"
+     R"("Case":{"CaseNo":{"Text":"C-1","OsdEnable":true},"Title":{"Text":"T","OsdEnable":false},)"
+     R"("OfficialMan":{"Text":"O","OsdEnable":true},"Position":{"Text":"P","OsdEnable":false},)"
+     R"("RelatedMan":{"Text":"R","OsdEnable":false},"DiskNo":{"Text":"D","OsdEnable":true}}}]})",
+     sizeof(tagCFG_JUDICATURE_INFO)},
+};
+
+// Method replies that are read only: fetched by method name and parsed.
+struct Method {
+    const char* name;
+    const char* reply;
+};
+const Method kMethods[] = {
+    {"recordManager.getCaps",
+     R"({"id":2,"result":true,"params":{"caps":{"SupportHoliday":true,"MaxPreRecordTime":30,"MaxStreams":4}}})"},
+    {"devVideoInput.getCaps",
+     R"({"id":3,"result":true,"params":{"caps":{"MeteringRegionCount":8,"FishEye":true,"GlareInhibition":2}}})"},
+    {"userManager.getActiveUserInfoAll",
+     R"({"id":4,"result":true,"params":{"users":[{"Id":1,"Name":"admin","ClientAddress":"10.0.0.2",)"
+     R"("LoginTime":"2026-12-19 08:00:07"},{"Id":2,"Name":"viewer"}]}})"},
+};
+
+DuzADE::Json::Value parseText(const std::string& text)
+{
+    DuzADE::Json::Value root;
+    DuzADE::Json::ReadText(text.data(), text.size(), root);
+    return root;
+}
+
+std::vector<std::string> answer(const ConfigRequest& r)
+{
+    if (r.command != 0xF6) return {};
+    const DuzADE::Json::Value root = parseText(r.text);
+    const std::string method = root["method"].asString();
+    const std::string name = root["params"]["name"].isString() ? root["params"]["name"].asString() : "";
+    if (method == "configManager.getConfig") {
+        for (const Replayed& c : kReplayed)
+            if (name == c.name)
+                return {jsonReplyPacket(r, R"({"id":1,"result":true,"params":{"table":)" + c.table + "}}")};
+        return {jsonReplyPacket(r, R"({"result":false})", 1)};
+    }
+    for (const Method& m : kMethods)
+        if (method == m.name) return {jsonReplyPacket(r, m.reply)};
+    if (method == "configManager.factory.instance") return {jsonReplyPacket(r, R"({"result":21})")};
+    if (method == "configManager.setConfig") return {jsonReplyPacket(r, R"({"result":true})")};
+    return {};
+}
+
+// jq's sorted form of a text, or of its params.table.
+std::string sorted(const std::string& text, const char* filter)
+{
+    const std::string file = devsdktest::writeTempFile(text);
+    bool ok = false;
+    const std::string out = devsdktest::runCommand(std::string("jq -S -c '") + filter + "' " + file, ok);
+    std::remove(file.c_str());
+    return ok ? out : "<jq failed>";
+}
+
+// A session logged in to the stand-in device, which answers from the tables above.
+class FamilyCodecReplay : public ::testing::Test {
+protected:
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    LLONG login = sdk.Login(fake);
+    devsdktest::ConfigResponder device{fake, devsdktest::standardDevice({}, answer)};
+};
+
+} // namespace
+
+TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
+{
+    ASSERT_NE(0, login);
+
+    size_t sets = 0;
+    for (const Replayed& c : kReplayed) {
+        std::vector<char> reply(64 * 1024);
+        int error = -1;
+        ASSERT_TRUE(CLIENT_GetNewDevConfig(login, const_cast<char*>(c.name), 0, reply.data(),
+                                           static_cast<unsigned int>(reply.size()), &error, 5000))
+            << c.name << std::hex << CLIENT_GetLastError();
+        std::vector<unsigned char> record(c.size);
+        unsigned int parsed = 0;
+        ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>(c.name), reply.data(), record.data(),
+                                     static_cast<unsigned int>(c.size), &parsed))
+            << c.name;
+        EXPECT_EQ(c.size, parsed) << c.name;
+        std::vector<char> packed(64 * 1024);
+        ASSERT_TRUE(CLIENT_PacketData(const_cast<char*>(c.name), record.data(), static_cast<unsigned int>(c.size),
+                                      packed.data(), static_cast<unsigned int>(packed.size())))
+            << c.name;
+        int restart = 0;
+        ASSERT_TRUE(CLIENT_SetNewDevConfig(login, const_cast<char*>(c.name), 0, packed.data(),
+                                           static_cast<unsigned int>(strlen(packed.data())), &error, &restart, 5000))
+            << c.name << std::hex << CLIENT_GetLastError();
+        const std::vector<std::string> written = device.requestsFor("configManager.setConfig");
+        ASSERT_EQ(++sets, written.size()) << c.name;
+        const std::string want = sorted(c.table, ".");
+        EXPECT_EQ(want.find("<jq failed>"), std::string::npos) << c.name;
+        EXPECT_EQ(want, sorted(written.back(), ".params.table")) << c.name;
+        EXPECT_EQ(c.name, parseText(written.back())["params"]["name"].asString());
+    }
+    EXPECT_TRUE(CLIENT_Logout(login));
+    // The case passwords travel to the device but never into the log.
+    const std::string log = sdk.Log();
+    for (const char* secret : {"disc-pw", "case-pw"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+}
+
+TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
+{
+    ASSERT_NE(0, login);
+    const auto query = [&](const char* method, std::vector<char>& reply) {
+        int error = -1;
+        return CLIENT_QueryNewSystemInfo(login, const_cast<char*>(method), -1, reply.data(),
+                                         static_cast<unsigned int>(reply.size()), &error, 5000);
+    };
+    std::vector<char> reply(64 * 1024);
+
+    ASSERT_TRUE(query("recordManager.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_CAP_RECORD_INFO record{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("recordManager.getCaps"), reply.data(), &record, sizeof record, nullptr));
+    EXPECT_EQ(1, record.bSupportHoliday);
+    EXPECT_EQ(30u, record.dwMaxPreRecordTime);
+    EXPECT_EQ(4u, record.dwMaxStreams);
+
+    ASSERT_TRUE(query("devVideoInput.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_VIDEOINPUT_CAPS caps{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("devVideoInput.getCaps"), reply.data(), &caps, sizeof caps, nullptr));
+    EXPECT_EQ(8, caps.nMeteringRegionCount);
+    EXPECT_EQ(1, caps.nFishEye);
+    EXPECT_EQ(2, caps.nGlareInhibition);
+
+    ASSERT_TRUE(query("userManager.getActiveUserInfoAll", reply)) << std::hex << CLIENT_GetLastError();
+    auto users = std::make_unique<tagCFG_ACTIVEALLUSER_INFO>();
+    memset(users.get(), 0, sizeof *users);
+    users->dwSize = sizeof *users;
+    for (auto& user : users->stuUsers) user.dwSize = sizeof user;
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("userManager.getActiveUserInfoAll"), reply.data(), users.get(),
+                                 sizeof *users, nullptr));
+    EXPECT_EQ(2, users->nCount);
+    EXPECT_STREQ("10.0.0.2", users->stuUsers[0].szClientAddress);
+    EXPECT_EQ(7u, users->stuUsers[0].stuLoginTime.dwSecond);
+    EXPECT_STREQ("viewer", users->stuUsers[1].szUser);
+    EXPECT_TRUE(CLIENT_Logout(login));
+}

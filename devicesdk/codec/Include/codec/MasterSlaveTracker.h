@@ -1,0 +1,126 @@
+// Master-slave tracking: a wide-angle master camera paired with a slave dome.
+// The channel count, the global settings and the capabilities are
+// size-versioned records; the calibration between master and slave is a
+// plain array of matrices or, through a buffer of exactly the list's size,
+// a list of extended elements in the caller's array.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/CodecExport.h"
+#include "codec/ParamConvert.h"
+
+struct tagCFG_CAMERA_TYPE_ENTRY {
+    char szType[64];
+    char szSceneType[64];
+};
+
+struct tagCFG_CAMERA_TYPE_INFO {
+    int nCameraTypeNum; // at most 64
+    tagCFG_CAMERA_TYPE_ENTRY stuCameraType[64];
+};
+
+enum tagCFG_ZOOM_TYPE : int {
+    ZOOM_TYPE_UNKNOWN = -1,
+    ZOOM_TYPE_STATIONARY_EXPECT_MULTIPLE = 0,
+    ZOOM_TYPE_IVS_ADAPTIVE = 1,
+    ZOOM_TYPE_EXPECT_MULTIPLE_ADAPTIVE = 2,
+};
+
+enum tagCFG_TRACKING_MODE : int {
+    TRACKING_MODE_ALARM = 0,
+    TRACKING_MODE_MANUAL_SELECT_OBJECT = 1,
+    TRACKING_MODE_AUTOMATIC_SELECT_OBJECT = 2,
+    TRACKING_MODE_SELECT_POINT = 3,
+    TRACKING_MODE_MIX = 4,
+    TRACKING_MODE_SLAVE_SELF_CONTROL = 5,
+};
+
+struct tagCFG_MASTERSLAVETRACKER_INFO {
+    int nStructSize;
+    int nNum;
+};
+
+struct tagCFG_MASTERSLAVE_GLOBAL_INFO {
+    int nStructSize;
+    float fMaxZoom;
+    float fMinZoom;
+    float fExpectMultiple;
+    float fPollTrackTime;
+    float fSelectPointTrackTime;
+    float fManualSelectObjectTrackTime;
+    float fExpectMultipleAngleX;
+    float fExpectMultipleAngleY;
+    float fTargetFaceSize[2];
+    float fMinFocus;
+    float fMaxFocus;
+    tagCFG_ZOOM_TYPE emZoomType;
+    tagCFG_TRACKING_MODE emTrackingMode;
+    tagCFG_CAMERA_TYPE_INFO stuCameraInfo;
+    tagCFG_CAMERA_TYPE_INFO stuDomeInfo;
+    int nTrackZoomLevel;
+    int bReturnPtzPreset;
+};
+
+struct tagCFG_CAP_MASTERSLAVE_INFO {
+    int nStructSize;
+    unsigned char bySupportedTrackingMode[6]; // entry m: tracking mode m supported
+    tagCFG_CAMERA_TYPE_INFO stuCameraInfo;
+    tagCFG_CAMERA_TYPE_INFO stuDomeInfo;
+};
+
+struct tagCFG_CALIBRATE_MATRIX_INFO {
+    char szSlaveSN[128];
+    int nMatrixNum; // at most 8
+    uint32_t dwMatrix[8];
+};
+
+struct tagCFG_CALIBRATE_POINT_PAIR {
+    int nMasterPoint[2];
+    float fSlavePoint[3];
+};
+
+struct tagCFG_CALIBRATE_MATRIX_ELEMENT {
+    char szMasterSN[128];
+    char szSlaveSN[128];
+    int nMatrixNum; // at most 32
+    uint32_t dwMatrix[32];
+    int nPointPairNum; // at most 10
+    tagCFG_CALIBRATE_POINT_PAIR stuPointPair[10];
+    int bExpectRatio;
+    float fExpectRatio[2];
+};
+
+// The list form: a buffer of exactly this size selects it, so its size is
+// part of the interface.
+struct tagCFG_CALIBRATE_MATRIX_EX_INFO {
+    int nMaxNum;
+    int nRetNum;
+    tagCFG_CALIBRATE_MATRIX_ELEMENT* pstuElements;
+};
+static_assert(sizeof(tagCFG_CALIBRATE_MATRIX_EX_INFO) == 16, "the calibration layout is chosen by this size");
+
+bool ZoomTypeInt2Str(tagCFG_ZOOM_TYPE type, char* text);
+bool ZoomTypeStr2Int(const char* text, tagCFG_ZOOM_TYPE& type);
+bool TrackingModeInt2Str(tagCFG_TRACKING_MODE mode, char* text);
+bool TrackingModeStr2Int(const char* text, tagCFG_TRACKING_MODE& mode);
+
+void InterfaceParamConvert(const tagCFG_MASTERSLAVETRACKER_INFO* src, tagCFG_MASTERSLAVETRACKER_INFO* dst);
+void InterfaceParamConvert(const tagCFG_MASTERSLAVE_GLOBAL_INFO* src, tagCFG_MASTERSLAVE_GLOBAL_INFO* dst);
+void InterfaceParamConvert(const tagCFG_CAP_MASTERSLAVE_INFO* src, tagCFG_CAP_MASTERSLAVE_INFO* dst);
+
+extern "C" {
+CFGCODEC_API int MasterSlaver_GetCollect_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int MasterSlaver_GLOBAL_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int MasterSlaver_GLOBAL_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int MasterSlaver_Caps_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int MasterSlaver_CalibrateMatrix_Parse(const char* json, void* out, unsigned int outSize,
+                                                    unsigned int* retLen);
+CFGCODEC_API int MasterSlaver_CalibrateMatrix_Packet(const void* in, unsigned int inSize, char* out,
+                                                     unsigned int outSize);
+// Fills at most nMaxNum elements of the caller's array, never through a null one.
+CFGCODEC_API int MasterSlaver_CalibrateMatrixEx_Parse(const char* json, void* out, unsigned int outSize,
+                                                      unsigned int* retLen);
+CFGCODEC_API int MasterSlaver_CalibrateMatrixEx_Packet(const void* in, unsigned int inSize, char* out,
+                                                       unsigned int outSize);
+}

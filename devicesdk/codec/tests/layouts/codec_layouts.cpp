@@ -1,0 +1,33 @@
+// The configuration codec's exported records as the library compiles them,
+// for pahole to read.
+#include "codec/CameraExposure.h"
+#include "codec/DeviceStatusConfig.h"
+#include "codec/MasterSlaveTracker.h"
+#include "codec/RecordConfig.h"
+#include "codec/VideoInOptions.h"
+
+tagCFG_RECORD_INFO layout_record;
+tagCFG_VIDEOINDEV_GROUP layout_video_in_devices;
+tagCFG_DEVRECORD_GROUP layout_device_records;
+tagCFG_JUDICATURE_INFO layout_judicature;
+tagCFG_HOLIDAY_SCHEDULE layout_holiday;
+tagCFG_CAP_RECORD_INFO layout_record_caps;
+tagCFG_DEVSTATUS_INFO layout_device_status;
+tagCFG_ACTIVEALLUSER_INFO layout_active_users;
+tagCFG_CFG_VIDEOSATA_SUMMARY_INFO layout_video_stat_summary;
+tagCFG_NETCOLLECTION_INFO layout_net_collection;
+tagCFG_ALARMSLOTBOND_INFO layout_alarm_slot_bond;
+tagCFG_VIDEO_IN_OPTIONS layout_video_in_options;
+tagCFG_VIDEOIN_METERING_LIST layout_metering;
+tagCFG_VIDEOINPUT_CAPS layout_video_input_caps;
+tagCFG_VIDEOINPUT_CAPS_EX layout_video_input_caps_ex;
+tagCFG_VIDEOIN_FOCUS_STATUS layout_focus_status;
+tagCFG_VIDEOIN_EXPOSURE_LIST layout_exposure_list;
+tagCFG_FISHEYE_DETAIL_INFO layout_fisheye_detail;
+tagCFG_VIDEOINDEFOG_LIST layout_defog;
+tagCFG_VIDEOIN_BACKLIGHT_INFO layout_backlight;
+tagCFG_MASTERSLAVETRACKER_INFO layout_tracker_collect;
+tagCFG_MASTERSLAVE_GLOBAL_INFO layout_tracker_global;
+tagCFG_CAP_MASTERSLAVE_INFO layout_tracker_caps;
+tagCFG_CALIBRATE_MATRIX_INFO layout_calibrate_matrix;
+tagCFG_CALIBRATE_MATRIX_EX_INFO layout_calibrate_matrix_list;
