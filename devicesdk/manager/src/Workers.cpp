@@ -15,7 +15,9 @@ namespace {
 
 const unsigned int kTickMs = 500;
 const unsigned int kTimedWorkerMs = 10;
-const unsigned int kPollMs = 5;
+// Between looks at an idle queue; a shorter pass would only wake idle
+// workers more often.
+const unsigned int kPollMs = 10;
 
 int infoOf(afk_device_s* device, int code)
 {

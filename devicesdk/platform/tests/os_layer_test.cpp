@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform/AutoBuffer.h"
+#include "Platform/CallDeadline.h"
 #include "Platform/ReadWriteMutex.h"
 #include "Platform/atomiccount.h"
 #include "Platform/osIndependent.h"
@@ -64,6 +65,31 @@ TEST(DevSdkEvent, InfiniteWaitReturnsWhenAnotherThreadSignals)
     std::thread signaller([&] { SetEventEx(event); });
     EXPECT_EQ(WaitForSingleObjectEx(event, 0xFFFFFFFFu), 0);
     signaller.join();
+}
+
+TEST(DevSdkEvent, TimedWaitTakesASignalFromAnotherThread)
+{
+    COSEvent event;
+    ASSERT_EQ(CreateEventEx(event, 0, 0), 0);
+    std::thread signaller([&] { SetEventEx(event); });
+    EXPECT_EQ(WaitForSingleObjectEx(event, 60000), 0);
+    signaller.join();
+    CloseEventEx(event);
+}
+
+// A probe whose wait the caller's whole wait cut short must be able to tell:
+// the wait ends at or after the deadline, never just before it.
+TEST(DevSdkEvent, AWaitCutShortByTheWholeWaitEndsWithTheDeadlinePassed)
+{
+    COSEvent event;
+    ASSERT_EQ(CreateEventEx(event, 0, 0), 0);
+    for (int wholeMs : {1, 7, 30}) {
+        const CCallDeadline whole(wholeMs);
+        EXPECT_EQ(WaitForSingleObjectEx(event, 60000), -1) << wholeMs;
+        EXPECT_TRUE(CCallDeadline::Passed()) << wholeMs;
+    }
+    EXPECT_FALSE(CCallDeadline::Passed());
+    CloseEventEx(event);
 }
 
 std::atomic<int> g_threadRuns{0};

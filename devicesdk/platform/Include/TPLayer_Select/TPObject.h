@@ -49,6 +49,8 @@ protected:
     void storePeer(const char* ip, int port, bool clearForNull);
     // From the socket's own pool thread (which holds its list lock): rebuild the poll set.
     void MarkDirtyInThread();
+    // The events of this socket's poll entry: readable, and writable while `sending`.
+    void armPollEntry(bool sending);
 
     int m_socket = -1;
     in_addr_t m_remoteAddress = 0;

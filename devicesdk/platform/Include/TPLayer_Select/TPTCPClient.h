@@ -28,6 +28,7 @@ public:
     virtual int ConnectSubConn();
     virtual int closeSocket();
     void GatherSocket(pollfd* array, unsigned int& count) override;
+    void ArmSocket() override;
     int ProcessSocket(fd_set& readSet, fd_set& writeSet, int threadIndex) override;
 
     int SetIPPort(const char* ip, int port);

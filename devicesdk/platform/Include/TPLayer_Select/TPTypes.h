@@ -29,7 +29,12 @@ class IIODriver {
 public:
     virtual ~IIODriver() = default;
     virtual void GatherSocket(pollfd* array, unsigned int& count) = 0;
-    // 1 when more work is pending (the pool thread then skips its idle sleep).
+    // Before every wait of the pool thread: the events its entry waits for.
+    // A socket asks to be told it is writable only while it has something to
+    // send, or the wait would end at once on every pass.
+    virtual void ArmSocket() {}
+    // 1 when it served an event. A pass in which no driver served one is
+    // slept off, so that a descriptor nobody can serve does not spin the thread.
     virtual int ProcessSocket(fd_set& readSet, fd_set& writeSet, int threadIndex) = 0;
 };
 

@@ -44,6 +44,7 @@ public:
     // 0 queued, -3 queue full; a send before Connect waits in the queue.
     virtual int Send(int id, QXTools::CReferableObj<CAutoBuffer> buffer);
     void GatherSocket(pollfd* array, unsigned int& count) override;
+    void ArmSocket() override;
     int ProcessSocket(fd_set& readSet, fd_set& writeSet, int threadIndex) override;
 
     int SetIPPort(const char* ip, int port);

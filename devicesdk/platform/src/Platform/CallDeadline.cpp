@@ -24,8 +24,9 @@ CCallDeadline::~CCallDeadline()
 unsigned int CCallDeadline::Clamp(unsigned int timeoutMs)
 {
     if (!t_hasDeadline) return timeoutMs;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(t_deadline - std::chrono::steady_clock::now()).count();
+    // Rounded up: a wait cut short by the deadline ends at or after it, so
+    // that Passed() then holds and the caller knows the wait was the whole one.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(t_deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return 0;
     return static_cast<unsigned long long>(left) < timeoutMs ? static_cast<unsigned int>(left) : timeoutMs;
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <new>
 
 namespace {
@@ -14,6 +15,23 @@ namespace {
 bool takeNow(sem_t* semaphore)
 {
     return sem_trywait(semaphore) == 0;
+}
+
+// Sleeps on the semaphore itself, so a signal ends the wait at once.
+bool takeWithin(sem_t* semaphore, unsigned int timeoutMs)
+{
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += static_cast<time_t>(timeoutMs / 1000);
+    deadline.tv_nsec += static_cast<long>(timeoutMs % 1000) * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L) {
+        ++deadline.tv_sec;
+        deadline.tv_nsec -= 1000000000L;
+    }
+    int rc;
+    while ((rc = sem_clockwait(semaphore, CLOCK_MONOTONIC, &deadline)) != 0 && errno == EINTR) {
+    }
+    return rc == 0;
 }
 
 std::atomic<unsigned int (*)()> tickSource{nullptr};
@@ -124,12 +142,7 @@ int WaitForSingleObjectEx(COSEvent& event, unsigned int timeoutMs)
     if (timeoutMs == 0) {
         taken = takeNow(event.semaphore);
     } else {
-        unsigned tries = timeoutMs / 10;
-        if (tries == 0) tries = 1;
-        for (unsigned i = 0; i < tries && !taken; ++i) {
-            usleep(10000);
-            taken = takeNow(event.semaphore);
-        }
+        taken = takeWithin(event.semaphore, timeoutMs);
     }
     if (!taken) return -1;
     addPending(event, -1);

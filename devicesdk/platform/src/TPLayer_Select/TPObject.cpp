@@ -71,26 +71,40 @@ unsigned int poolThread(void* raw)
         }
         const unsigned int sockets = info.pollCount > 0 ? info.pollCount - 1 : 0;
         if (sockets == 0) {
-            usleep(10000);
+            // Nothing to serve: sleep until a socket is added or the pool stops.
+            pollfd wake = {info.wakeFd, POLLIN, 0};
+            if (poll(&wake, 1, static_cast<int>(kPollTimeoutMs)) > 0) drainWakeFd(info.wakeFd);
             continue;
         }
-        const int ready = poll(info.pollArray, info.pollCount, kPollTimeoutMs);
+        // A changed list has entries not gathered yet; its wake-up ends this wait.
+        info.listLock.Write();
+        if (!info.dirty)
+            for (IIODriver* driver : info.sockets) driver->ArmSocket();
+        info.listLock.UnWrite();
+        const int ready = poll(info.pollArray, info.pollCount, static_cast<int>(kPollTimeoutMs));
         if (ready <= 0) {
-            SetBasicInfo(__FILE__, __LINE__, LOG_LEVEL_INFO);
-            SDKLogTraceOut(0, "poll return %d (0:timeout -1:error)! max =%d\n", ready, static_cast<int>(sockets));
+            // A quiet link now times out the wait every few seconds: only errors are worth a line.
+            if (ready < 0 && errno != EINTR) {
+                SetBasicInfo(__FILE__, __LINE__, LOG_LEVEL_INFO);
+                SDKLogTraceOut(0, "poll return %d (0:timeout -1:error)! max =%d\n", ready, static_cast<int>(sockets));
+            }
             continue;
         }
+        // Drained here, not only when the wake event is taken: a wake-up whose
+        // event was taken before its descriptor was written would otherwise
+        // keep the descriptor readable and end every wait at once.
+        if (info.pollArray[0].revents) drainWakeFd(info.wakeFd);
         // Only the wake descriptor fired: go back and take the change.
         if (ready == 1 && info.pollArray[0].revents) continue;
         fd_set readSet;
         fd_set writeSet;
         FD_ZERO(&readSet);
         FD_ZERO(&writeSet);
-        int busy = 0;
+        int served = 0;
         info.listLock.Write();
-        for (IIODriver* driver : info.sockets) busy |= driver->ProcessSocket(readSet, writeSet, start.index);
+        for (IIODriver* driver : info.sockets) served |= driver->ProcessSocket(readSet, writeSet, start.index);
         info.listLock.UnWrite();
-        if (!busy) usleep(10000);
+        if (!served) usleep(10000);
     } while (WaitForSingleObjectEx(pool.stopEvent, 0) != 0);
     return 0;
 }
@@ -253,6 +267,11 @@ void TPObject::MarkDirtyInThread()
     if (!m_pool) return;
     m_pool->threads[m_threadIndex].dirty = 1;
     wakeThread(m_pool->threads[m_threadIndex]);
+}
+
+void TPObject::armPollEntry(bool sending)
+{
+    if (m_pollEntry && m_pollEntry->fd == m_socket) m_pollEntry->events = static_cast<short>(POLLIN | (sending ? POLLOUT : 0));
 }
 
 void TPObject::storePeer(const char* ip, int port, bool clearForNull)

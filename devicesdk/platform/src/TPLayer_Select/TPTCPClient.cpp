@@ -24,7 +24,6 @@ constexpr int kReceiveError = static_cast<int>(0x90010007);
 constexpr int kSubCreateFailed = static_cast<int>(0x90002003);
 constexpr int kSubConnectFailed = static_cast<int>(0x90002002);
 constexpr unsigned int kReconnectWaitMs = 3000;
-constexpr int kBusyRead = 20480;
 
 #define TP_LOG(level, code, ...)                          \
     do {                                                  \
@@ -213,6 +212,12 @@ void TPTCPClient::GatherSocket(pollfd* array, unsigned int& count)
     ++count;
 }
 
+void TPTCPClient::ArmSocket()
+{
+    QXTools::CReadWriteMutexLock queue(m_queueLock, false);
+    armPollEntry(!m_queue.empty());
+}
+
 void TPTCPClient::goOffline(int detail)
 {
     {
@@ -277,7 +282,7 @@ int TPTCPClient::ProcessSocket(fd_set&, fd_set&, int)
                                        : 0;
             if (m_receiveFill < 0 || m_receiveFill > held) m_receiveFill = 0;
             m_lastReceiveTick = GetTickCountEx();
-            if (received > kBusyRead) busy = 1;
+            busy = 1;
         }
     }
     if ((events & POLLOUT) && m_registered && m_bOnline) {

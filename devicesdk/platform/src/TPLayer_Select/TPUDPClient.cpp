@@ -171,6 +171,12 @@ void TPUDPClient::GatherSocket(pollfd* array, unsigned int& count)
     ++count;
 }
 
+void TPUDPClient::ArmSocket()
+{
+    QXTools::CReadWriteMutexLock queue(m_queueLock, false);
+    armPollEntry(!m_queue.empty());
+}
+
 int TPUDPClient::ProcessSocket(fd_set&, fd_set&, int)
 {
     if (m_socket == -1 || !m_pollEntry || m_pollEntry->fd != m_socket || !m_pollEntry->revents) return 0;

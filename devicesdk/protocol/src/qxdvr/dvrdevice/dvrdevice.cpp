@@ -202,7 +202,14 @@ int CDvrDevice::sendLogout()
 int CDvrDevice::device_close()
 {
     if (m_pMainSocket) {
-        if (m_nLogoutSupported == 1 && sendLogout() >= 0) WaitForSingleObjectEx(m_pMainSocket->m_hReplyEvent, 500);
+        if (m_nLogoutSupported == 1) {
+            // The reply event resets by hand and an earlier answer may have
+            // left it set: cleared first, the wait is for the logout's own
+            // answer, which comes only once the requests queued before it
+            // have gone out, so closing after it loses none of them.
+            ResetEventEx(m_pMainSocket->m_hReplyEvent);
+            if (sendLogout() >= 0) WaitForSingleObjectEx(m_pMainSocket->m_hReplyEvent, 500);
+        }
         m_lstAsynQueryChannels.lock.Write();
         for (CDvrChannel* channel : m_lstAsynQueryChannels.channels) {
             channel->channel_set_info(4, nullptr);
