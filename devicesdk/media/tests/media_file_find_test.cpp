@@ -310,7 +310,7 @@ TEST(MediaFileFindRequest, ResultBatches)
         CReqSearch search;
         search.m_nRequestType = kMediaFileQueryCode;
         ASSERT_TRUE(search.Deserialize(record.c_str(), static_cast<int>(record.size()), cut));
-        const NET_OUT_MEDIA_QUERY_FILE& r = search.m_pFileInfo[0];
+        const NET_OUT_MEDIA_QUERY_FILE& r = *static_cast<const NET_OUT_MEDIA_QUERY_FILE*>(search.m_pFileInfo);
         EXPECT_EQ(cut ? 100u : 200u, r.nFileSize);
         EXPECT_EQ(1, r.byFileType);
         EXPECT_EQ(1, r.byDriveNo);

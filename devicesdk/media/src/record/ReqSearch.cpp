@@ -9,6 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "CoveredCopy.h"
+#include "SearchText.h"
 #include "RecordInternal.h"
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
@@ -30,34 +31,7 @@ const int kFlagCount = static_cast<int>(sizeof kFlagNames / sizeof kFlagNames[0]
 const char* const kStreamNames[] = {nullptr, "Main", "Extra1", "Extra2", "Extra3"};
 const char* const kMediaTypeNames[] = {nullptr, "jpg", "kav"};
 
-// Copies a text into a fixed field, cut to fit and terminated.
-void copyText(char* to, size_t size, const std::string& text)
-{
-    const size_t n = std::min(text.size(), size - 1);
-    memcpy(to, text.data(), n);
-    to[n] = '\0';
-}
-
-// A caller's fixed text field as the device's UTF-8.
-std::string fieldText(const char* field, size_t size)
-{
-    return ConvertAnsiToUtf8(std::string(field, strnlen(field, size)));
-}
-
-// A device's UTF-8 text as local text.
-std::string localText(const Value& value)
-{
-    return ConvertUtf8ToAnsi(jsonread::toText(value));
-}
-
-void readTime(const Value& value, NET_TIME& time)
-{
-    if (!value.isString()) return;
-    int f[6] = {};
-    sscanf(value.asCString(), "%04d-%02d-%02d %02d:%02d:%02d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
-    time = {static_cast<uint32_t>(f[0]), static_cast<uint32_t>(f[1]), static_cast<uint32_t>(f[2]),
-            static_cast<uint32_t>(f[3]), static_cast<uint32_t>(f[4]), static_cast<uint32_t>(f[5])};
-}
+using namespace searchtext;
 
 void writeCard(Value& card, const NET_RECORD_CARD_INFO& in)
 {
@@ -103,16 +77,7 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
                                                                      name, sizeof name);
         condition["Events"].subscript(i) = name;
     }
-    if (in.szDirs) {
-        const std::string dirs(in.szDirs);
-        size_t start = 0;
-        for (int i = 0;; ++i) {
-            const size_t end = dirs.find(';', start);
-            condition["Dirs"].subscript(i) = ConvertAnsiToUtf8(dirs.substr(start, std::min<size_t>(end - start, 259)));
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
-    }
+    if (in.szDirs) writeDirs(condition["Dirs"], in.szDirs);
     if (card) writeCard(condition["Card"], in.stuCardInfo);
     for (int i = 0; i < std::min(in.nUserCount, 4); ++i)
         condition["Users"].subscript(i) = fieldText(in.szUserName[i], sizeof in.szUserName[i]);
@@ -191,22 +156,47 @@ void CReqSearch::SetRequestInfo(unsigned int session, unsigned int id, unsigned 
     m_pMediaFileParam = condition;
 }
 
-char* CReqSearch::Serialize(int& len)
+DuzADE::Json::Value CReqSearch::findFileRoot() const
 {
-    len = 0;
-    if (m_nRequestType != kMediaFileQueryCode || !m_pMediaFileParam || m_pMediaFileParam->dwSize == 0) return nullptr;
     Value root;
     root["id"] = m_nRequestId;
     root["method"] = "mediaFileFind.findFile";
     root["session"] = m_nSession;
     if (m_nObject) root["object"] = m_nObject;
-    writeCondition(root["params"]["condition"], *m_pMediaFileParam);
-    return recordmdl::NewRequestText(root, len);
+    return root;
+}
+
+char* CReqSearch::Serialize(int& len)
+{
+    len = 0;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: return SerializeMediaFile(len);
+    case kTrafficCarQueryCode:
+    case kTrafficCarExQueryCode: return SerializeTrafficCar(len);
+    default: return nullptr;
+    }
 }
 
 int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength)
 {
-    if (m_nRequestType != kMediaFileQueryCode) return 0;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: return DeserializeMediaFile(text, len, useCutLength);
+    case kTrafficCarQueryCode:
+    case kTrafficCarExQueryCode: return DeserializeTrafficCar(text, len);
+    default: return 0;
+    }
+}
+
+char* CReqSearch::SerializeMediaFile(int& len)
+{
+    if (!m_pMediaFileParam || m_pMediaFileParam->dwSize == 0) return nullptr;
+    Value root = findFileRoot();
+    writeCondition(root["params"]["condition"], *m_pMediaFileParam);
+    return recordmdl::NewRequestText(root, len);
+}
+
+int CReqSearch::DeserializeMediaFile(const char* text, int len, unsigned int useCutLength)
+{
     Value root;
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject()) {
@@ -235,12 +225,13 @@ int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength
     const unsigned n = infos.isArray() ? infos.size() : 0;
     if (n == 0) return 0;
     DeletFileInfo();
-    m_pFileInfo = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
-    if (!m_pFileInfo) {
+    auto* records = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
+    if (!records) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "NET_OUT_MEDIA_QUERY_FILE New Failed");
         return 0;
     }
-    for (unsigned i = 0; i < n; ++i) readRecord(infos[i], m_pFileInfo[i], useCutLength);
+    m_pFileInfo = records;
+    for (unsigned i = 0; i < n; ++i) readRecord(infos[i], records[i], useCutLength);
     m_nFileInfoLen = static_cast<int>(n * sizeof(NET_OUT_MEDIA_QUERY_FILE));
     // A negative count from the device means no usable records, not a huge one.
     m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(n)));
@@ -249,7 +240,12 @@ int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength
 
 void CReqSearch::DeletFileInfo()
 {
-    delete[] m_pFileInfo;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: delete[] static_cast<NET_OUT_MEDIA_QUERY_FILE*>(m_pFileInfo); break;
+    case kTrafficCarQueryCode: delete[] static_cast<MEDIAFILE_TRAFFICCAR_INFO*>(m_pFileInfo); break;
+    case kTrafficCarExQueryCode: delete[] static_cast<tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(m_pFileInfo); break;
+    default: break;
+    }
     m_pFileInfo = nullptr;
     m_nFileInfoLen = 0;
 }

@@ -7,6 +7,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
+#include "media/record/TrafficCarFind.h"
 
 struct NET_RECORD_CARD_INFO {
     uint32_t dwSize;
@@ -46,13 +47,13 @@ struct __NET_FINDING_JUMP_OPTION_INFO {
 };
 
 // Search kinds of `CReqSearch`, set as the request type before use.
-enum : int { kMediaFileQueryCode = 0x50004 };
+enum : int { kTrafficCarQueryCode = 0x50001, kMediaFileQueryCode = 0x50004, kTrafficCarExQueryCode = 0x50005 };
 
 class CReqSearch : public IPDU {
 public:
     CReqSearch() { m_nRespondType = -1; }
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object,
-                        const NET_IN_MEDIA_QUERY_FILE* condition);
+                        const NET_IN_MEDIA_QUERY_FILE* condition = nullptr);
     // "mediaFileFind.findFile" with the condition of the request type; null
     // for a kind without a writer or a missing condition.
     char* Serialize(int& len) override;
@@ -68,12 +69,21 @@ public:
     int m_bFindEnd = 0;
     int m_nThisObject = 0;
     int m_bResult = 0;
-    NET_OUT_MEDIA_QUERY_FILE* m_pFileInfo = nullptr;
+    // The batch's records, of the request type's record structure.
+    void* m_pFileInfo = nullptr;
     int m_nFileInfoLen = 0;
     int m_nFoundCount = 0;
     unsigned int m_nErrorCode = 0;
+    const MEDIA_QUERY_TRAFFICCAR_PARAM* m_pTrafficCarParam = nullptr;
+    const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX* m_pTrafficCarParamEx = nullptr;
 
 private:
+    DuzADE::Json::Value findFileRoot() const;
+    char* SerializeMediaFile(int& len);
+    int DeserializeMediaFile(const char* text, int len, unsigned int useCutLength);
+    char* SerializeTrafficCar(int& len);
+    int DeserializeTrafficCar(const char* text, int len);
+
     unsigned int m_nSession = 0;
     unsigned int m_nRequestId = 0;
     unsigned int m_nObject = 0;
