@@ -113,6 +113,12 @@ int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
     case kTrafficCarExQueryCode:
         result = copyVersioned(static_cast<const tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(search.m_pFileInfo), found, context);
         break;
+    case kFaceRecognitionQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_FACERECOGNITION_INFO*>(search.m_pFileInfo), found, context);
+        break;
+    case kFaceDetectionQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_FACE_DETECTION_INFO*>(search.m_pFileInfo), found, context);
+        break;
     default: return 0;
     }
     if (result == 0 && context.pReturnedCount) *context.pReturnedCount = found;
@@ -126,6 +132,8 @@ struct SearchCondition {
     NET_IN_MEDIA_QUERY_FILE media{};
     MEDIA_QUERY_TRAFFICCAR_PARAM car{};
     tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX carEx{};
+    __MEDIAFILE_FACERECOGNITION_PARAM recognition{};
+    __MEDIAFILE_FACE_DETECTION_PARAM detection{};
 
     // False for a query type without a search kind here.
     bool take(int queryType, const void* condition, CReqSearch& search)
@@ -136,6 +144,13 @@ struct SearchCondition {
             car = *static_cast<const MEDIA_QUERY_TRAFFICCAR_PARAM*>(condition);
             search.m_pTrafficCarParam = &car;
             channel = car.nChannelID;
+            break;
+        case 3:
+            kind = kFaceRecognitionQueryCode;
+            recognition.dwSize = sizeof recognition;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_FACERECOGNITION_PARAM*>(condition), &recognition);
+            search.m_pFaceRecognitionParam = &recognition;
+            channel = recognition.nChannelId;
             break;
         case 4:
             kind = kMediaFileQueryCode;
@@ -149,6 +164,13 @@ struct SearchCondition {
             InterfaceParamConvert(static_cast<const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX*>(condition), &carEx);
             search.m_pTrafficCarParamEx = &carEx;
             channel = carEx.stuParam.nChannelID;
+            break;
+        case 6:
+            kind = kFaceDetectionQueryCode;
+            detection.dwSize = sizeof detection;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_FACE_DETECTION_PARAM*>(condition), &detection);
+            search.m_pFaceDetectionParam = &detection;
+            channel = detection.nChannelID;
             break;
         default: return false;
         }
@@ -287,7 +309,7 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     SearchCondition condition;
     if (!condition.take(emType, pQueryCondition, search)) {
         // The other kinds' conditions and records come with their own searches.
-        m_pManager->SetLastError(emType == 3 || emType == 6 || emType == 9 ? kNotBuilt : kBadParam);
+        m_pManager->SetLastError(emType == 9 ? kNotBuilt : kBadParam);
         return 0;
     }
     search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),

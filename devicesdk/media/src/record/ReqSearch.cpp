@@ -173,6 +173,8 @@ char* CReqSearch::Serialize(int& len)
     case kMediaFileQueryCode: return SerializeMediaFile(len);
     case kTrafficCarQueryCode:
     case kTrafficCarExQueryCode: return SerializeTrafficCar(len);
+    case kFaceRecognitionQueryCode:
+    case kFaceDetectionQueryCode: return SerializeFace(len);
     default: return nullptr;
     }
 }
@@ -183,6 +185,8 @@ int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength
     case kMediaFileQueryCode: return DeserializeMediaFile(text, len, useCutLength);
     case kTrafficCarQueryCode:
     case kTrafficCarExQueryCode: return DeserializeTrafficCar(text, len);
+    case kFaceRecognitionQueryCode:
+    case kFaceDetectionQueryCode: return DeserializeFace(text, len);
     default: return 0;
     }
 }
@@ -244,6 +248,8 @@ void CReqSearch::DeletFileInfo()
     case kMediaFileQueryCode: delete[] static_cast<NET_OUT_MEDIA_QUERY_FILE*>(m_pFileInfo); break;
     case kTrafficCarQueryCode: delete[] static_cast<MEDIAFILE_TRAFFICCAR_INFO*>(m_pFileInfo); break;
     case kTrafficCarExQueryCode: delete[] static_cast<tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(m_pFileInfo); break;
+    case kFaceRecognitionQueryCode: DeleteFaceRecognitionInfo(); break;
+    case kFaceDetectionQueryCode: delete[] static_cast<__MEDIAFILE_FACE_DETECTION_INFO*>(m_pFileInfo); break;
     default: break;
     }
     m_pFileInfo = nullptr;

@@ -7,6 +7,7 @@
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
+#include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
 
 struct NET_RECORD_CARD_INFO {
@@ -47,7 +48,8 @@ struct __NET_FINDING_JUMP_OPTION_INFO {
 };
 
 // Search kinds of `CReqSearch`, set as the request type before use.
-enum : int { kTrafficCarQueryCode = 0x50001, kMediaFileQueryCode = 0x50004, kTrafficCarExQueryCode = 0x50005 };
+enum : int { kTrafficCarQueryCode = 0x50001, kMediaFileQueryCode = 0x50004, kTrafficCarExQueryCode = 0x50005,
+             kFaceRecognitionQueryCode = 0x50006, kFaceDetectionQueryCode = 0x50007 };
 
 class CReqSearch : public IPDU {
 public:
@@ -76,6 +78,8 @@ public:
     unsigned int m_nErrorCode = 0;
     const MEDIA_QUERY_TRAFFICCAR_PARAM* m_pTrafficCarParam = nullptr;
     const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX* m_pTrafficCarParamEx = nullptr;
+    const __MEDIAFILE_FACERECOGNITION_PARAM* m_pFaceRecognitionParam = nullptr;
+    const __MEDIAFILE_FACE_DETECTION_PARAM* m_pFaceDetectionParam = nullptr;
 
 private:
     DuzADE::Json::Value findFileRoot() const;
@@ -83,6 +87,9 @@ private:
     int DeserializeMediaFile(const char* text, int len, unsigned int useCutLength);
     char* SerializeTrafficCar(int& len);
     int DeserializeTrafficCar(const char* text, int len);
+    char* SerializeFace(int& len);
+    int DeserializeFace(const char* text, int len);
+    void DeleteFaceRecognitionInfo();
 
     unsigned int m_nSession = 0;
     unsigned int m_nRequestId = 0;
