@@ -218,9 +218,9 @@ char* CReqSearch::SerializeFace(int& len)
     return recordmdl::NewRequestText(root, len);
 }
 
-int CReqSearch::DeserializeFace(const char* text, int len)
+int CReqSearch::ReadFoundBatch(const char* text, int len, DuzADE::Json::Value& root, unsigned& entries)
 {
-    Value root;
+    entries = 0;
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject())
         return 0;
@@ -233,26 +233,38 @@ int CReqSearch::DeserializeFace(const char* text, int len)
         return 1;
     }
     m_nRespondType = 1;
-    const unsigned n = std::min(toUInt(params["found"]), infos.isArray() ? infos.size() : 0u);
+    entries = std::min(toUInt(params["found"]), infos.isArray() ? infos.size() : 0u);
     DeletFileInfo();
-    size_t size = 0;
-    if (m_nRequestType == kFaceRecognitionQueryCode) {
-        m_pFileInfo = readRecords<__MEDIAFILE_FACERECOGNITION_INFO>(infos, n);
-        size = sizeof(__MEDIAFILE_FACERECOGNITION_INFO);
-    } else {
-        m_pFileInfo = readRecords<__MEDIAFILE_FACE_DETECTION_INFO>(infos, n);
-        size = sizeof(__MEDIAFILE_FACE_DETECTION_INFO);
-    }
-    if (!m_pFileInfo) {
+    return kRecordsFollow;
+}
+
+int CReqSearch::KeepFoundRecords(void* records, unsigned entries, size_t recordSize)
+{
+    if (!records) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "NET_OUT_MEDIA_QUERY_FILE New Failed");
         return 0;
     }
-    m_nFileInfoLen = static_cast<int>(n * size);
-    m_nFoundCount = static_cast<int>(n);
+    m_pFileInfo = records;
+    m_nFileInfoLen = static_cast<int>(entries * recordSize);
+    m_nFoundCount = static_cast<int>(entries);
     // An empty batch ends the search successfully.
-    m_bResult = static_cast<int>(n);
-    m_bFindEnd = n == 0 ? 1 : 0;
+    m_bResult = static_cast<int>(entries);
+    m_bFindEnd = entries == 0 ? 1 : 0;
     return 1;
+}
+
+int CReqSearch::DeserializeFace(const char* text, int len)
+{
+    Value root;
+    unsigned n = 0;
+    const int header = ReadFoundBatch(text, len, root, n);
+    if (header != kRecordsFollow) return header;
+    const Value& infos = root["params"]["infos"];
+    if (m_nRequestType == kFaceRecognitionQueryCode)
+        return KeepFoundRecords(readRecords<__MEDIAFILE_FACERECOGNITION_INFO>(infos, n), n,
+                                sizeof(__MEDIAFILE_FACERECOGNITION_INFO));
+    return KeepFoundRecords(readRecords<__MEDIAFILE_FACE_DETECTION_INFO>(infos, n), n,
+                            sizeof(__MEDIAFILE_FACE_DETECTION_INFO));
 }
 
 void CReqSearch::DeleteFaceRecognitionInfo()

@@ -26,7 +26,6 @@ const unsigned int kNoAnswer = 0x80000002;
 const unsigned int kInvalidHandle = 0x80000004;
 const unsigned int kBadParam = 0x80000007;
 const unsigned int kBufferSmall = 0x80000016;
-const unsigned int kNotBuilt = 0x80000017;
 const unsigned int kNothingFound = 0x80000018;
 const unsigned int kNotSupported = 0x8000004F;
 const unsigned int kNoReplyData = 0x8000017F;
@@ -119,6 +118,9 @@ int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
     case kFaceDetectionQueryCode:
         result = copyVersioned(static_cast<const __MEDIAFILE_FACE_DETECTION_INFO*>(search.m_pFileInfo), found, context);
         break;
+    case kMptRecordFileQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_MPT_RECORD_FILE_INFO*>(search.m_pFileInfo), found, context);
+        break;
     default: return 0;
     }
     if (result == 0 && context.pReturnedCount) *context.pReturnedCount = found;
@@ -134,6 +136,7 @@ struct SearchCondition {
     tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX carEx{};
     __MEDIAFILE_FACERECOGNITION_PARAM recognition{};
     __MEDIAFILE_FACE_DETECTION_PARAM detection{};
+    __MEDIAFILE_MPT_RECORD_FILE_PARAM police{};
 
     // False for a query type without a search kind here.
     bool take(int queryType, const void* condition, CReqSearch& search)
@@ -171,6 +174,13 @@ struct SearchCondition {
             InterfaceParamConvert(static_cast<const __MEDIAFILE_FACE_DETECTION_PARAM*>(condition), &detection);
             search.m_pFaceDetectionParam = &detection;
             channel = detection.nChannelID;
+            break;
+        case 9:
+            kind = kMptRecordFileQueryCode;
+            police.dwSize = sizeof police;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_MPT_RECORD_FILE_PARAM*>(condition), &police);
+            search.m_pMptRecordFile = &police;
+            channel = police.nChannelID;
             break;
         default: return false;
         }
@@ -308,8 +318,7 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
     CReqSearch search;
     SearchCondition condition;
     if (!condition.take(emType, pQueryCondition, search)) {
-        // The other kinds' conditions and records come with their own searches.
-        m_pManager->SetLastError(emType == 9 ? kNotBuilt : kBadParam);
+        m_pManager->SetLastError(kBadParam);
         return 0;
     }
     search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),

@@ -28,7 +28,6 @@ const char* const kFlagNames[] = {"Timing",     "Manual",        "Marked",      
                                   "TalkbackRemoteSide", "SynopsisVideo", "OriginalVideo",
                                   "PretreatmentedOriginalVideo", "BlackPlate", "OriginalPicture", "Card"};
 const int kFlagCount = static_cast<int>(sizeof kFlagNames / sizeof kFlagNames[0]);
-const char* const kStreamNames[] = {nullptr, "Main", "Extra1", "Extra2", "Extra3"};
 const char* const kMediaTypeNames[] = {nullptr, "jpg", "kav"};
 
 using namespace searchtext;
@@ -57,7 +56,7 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
     condition["Channel"] = in.nChannelID;
     JsonTime::pack(condition["StartTime"], in.stuStartTime);
     JsonTime::pack(condition["EndTime"], in.stuEndTime);
-    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = kStreamNames[in.byVideoStream];
+    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = streamNames()[in.byVideoStream];
     bool card = false;
     if (in.nFlagCount <= 0) {
         condition["Flags"].subscript(0) = "*";
@@ -67,29 +66,13 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
             card = card || in.emFlagList[i] == 14;
         }
     }
-    for (int i = 0; i < std::min(in.nEventCount, 256); ++i) {
-        if (in.nEventList[i] == 1) {
-            condition["Events"].subscript(i) = "*";
-            continue;
-        }
-        char name[128] = {};
-        CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(static_cast<unsigned int>(in.nEventList[i]),
-                                                                     name, sizeof name);
-        condition["Events"].subscript(i) = name;
-    }
+    if (in.nEventCount > 0) writeEventNames(condition["Events"], in.nEventList, std::min(in.nEventCount, 256));
     if (in.szDirs) writeDirs(condition["Dirs"], in.szDirs);
     if (card) writeCard(condition["Card"], in.stuCardInfo);
     for (int i = 0; i < std::min(in.nUserCount, 4); ++i)
         condition["Users"].subscript(i) = fieldText(in.szUserName[i], sizeof in.szUserName[i]);
     if (in.emResultOrder != 0)
         condition["Order"] = in.emResultOrder == 1 ? "Ascent" : in.emResultOrder == 2 ? "Descent" : "";
-}
-
-int streamCode(const std::string& text)
-{
-    for (int i = 1; i <= 4; ++i)
-        if (strcasecmp(text.c_str(), kStreamNames[i]) == 0) return i;
-    return 0;
 }
 
 void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int useCutLength)
@@ -175,6 +158,9 @@ char* CReqSearch::Serialize(int& len)
     case kTrafficCarExQueryCode: return SerializeTrafficCar(len);
     case kFaceRecognitionQueryCode:
     case kFaceDetectionQueryCode: return SerializeFace(len);
+    case kIvsEventQueryCode:
+    case kAnalyseObjectQueryCode: return SerializeAnalyse(len);
+    case kMptRecordFileQueryCode: return SerializeMptRecordFile(len);
     default: return nullptr;
     }
 }
@@ -187,6 +173,11 @@ int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength
     case kTrafficCarExQueryCode: return DeserializeTrafficCar(text, len);
     case kFaceRecognitionQueryCode:
     case kFaceDetectionQueryCode: return DeserializeFace(text, len);
+    case kIvsEventQueryCode:
+    case kAnalyseObjectQueryCode: return DeserializeAnalyse(text, len);
+    case kMptRecordFileQueryCode: return DeserializeMptRecordFile(text, len);
+    case kSynopsisFileQueryCode:
+    case kShortSynopsisFileQueryCode: return DeserializeSynopsis(text, len);
     default: return 0;
     }
 }
@@ -199,9 +190,9 @@ char* CReqSearch::SerializeMediaFile(int& len)
     return recordmdl::NewRequestText(root, len);
 }
 
-int CReqSearch::DeserializeMediaFile(const char* text, int len, unsigned int useCutLength)
+int CReqSearch::ReadMediaBatch(const char* text, int len, DuzADE::Json::Value& root, unsigned& entries)
 {
-    Value root;
+    entries = 0;
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject()) {
         m_nErrorCode = kUnusableReply;
@@ -226,19 +217,34 @@ int CReqSearch::DeserializeMediaFile(const char* text, int len, unsigned int use
         return 1;
     }
     const Value& infos = params["infos"];
-    const unsigned n = infos.isArray() ? infos.size() : 0;
-    if (n == 0) return 0;
+    entries = infos.isArray() ? infos.size() : 0;
+    if (entries == 0) return 0;
     DeletFileInfo();
+    return kRecordsFollow;
+}
+
+void CReqSearch::KeepRecords(void* records, unsigned entries, size_t recordSize)
+{
+    m_pFileInfo = records;
+    m_nFileInfoLen = static_cast<int>(entries * recordSize);
+    // A negative count from the device means no usable records, not a huge one.
+    m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(entries)));
+}
+
+int CReqSearch::DeserializeMediaFile(const char* text, int len, unsigned int useCutLength)
+{
+    Value root;
+    unsigned n = 0;
+    const int header = ReadMediaBatch(text, len, root, n);
+    if (header != kRecordsFollow) return header;
     auto* records = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
     if (!records) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "NET_OUT_MEDIA_QUERY_FILE New Failed");
         return 0;
     }
-    m_pFileInfo = records;
+    const Value& infos = root["params"]["infos"];
     for (unsigned i = 0; i < n; ++i) readRecord(infos[i], records[i], useCutLength);
-    m_nFileInfoLen = static_cast<int>(n * sizeof(NET_OUT_MEDIA_QUERY_FILE));
-    // A negative count from the device means no usable records, not a huge one.
-    m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(n)));
+    KeepRecords(records, n, sizeof *records);
     return 1;
 }
 
@@ -250,6 +256,11 @@ void CReqSearch::DeletFileInfo()
     case kTrafficCarExQueryCode: delete[] static_cast<tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(m_pFileInfo); break;
     case kFaceRecognitionQueryCode: DeleteFaceRecognitionInfo(); break;
     case kFaceDetectionQueryCode: delete[] static_cast<__MEDIAFILE_FACE_DETECTION_INFO*>(m_pFileInfo); break;
+    case kIvsEventQueryCode: delete[] static_cast<__MEDIAFILE_IVS_EVENT_INFO*>(m_pFileInfo); break;
+    case kAnalyseObjectQueryCode: delete[] static_cast<__MEDIAFILE_ANALYSE_OBJECT_INFO*>(m_pFileInfo); break;
+    case kMptRecordFileQueryCode: delete[] static_cast<__MEDIAFILE_MPT_RECORD_FILE_INFO*>(m_pFileInfo); break;
+    case kSynopsisFileQueryCode: delete[] static_cast<SynopsisFileRecord*>(m_pFileInfo); break;
+    case kShortSynopsisFileQueryCode: delete[] static_cast<ShortSynopsisFileRecord*>(m_pFileInfo); break;
     default: break;
     }
     m_pFileInfo = nullptr;

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
+#include "Utils/NameTables.h"
 #include "Utils/TimeFunctions.h"
 #include "rpc/JsonRead.h"
 
@@ -65,6 +68,36 @@ inline void writeDirs(DuzADE::Json::Value& dirs, const char* list)
         dirs.subscript(i) = ConvertAnsiToUtf8(text.substr(start, std::min<size_t>(end - start, 259)));
         if (end == std::string::npos) break;
         start = end + 1;
+    }
+}
+
+// Stream names by code, 1 to 4.
+inline const char* const* streamNames()
+{
+    static const char* const names[] = {nullptr, "Main", "Extra1", "Extra2", "Extra3"};
+    return names;
+}
+
+// The stream's code, 0 when the text names none.
+inline int streamCode(const std::string& text)
+{
+    for (int i = 1; i <= 4; ++i)
+        if (strcasecmp(text.c_str(), streamNames()[i]) == 0) return i;
+    return 0;
+}
+
+// Event codes by name: "*" for 1 (all), "All" for a code without a name.
+inline void writeEventNames(DuzADE::Json::Value& events, const int* codes, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] == 1) {
+            events.subscript(i) = "*";
+            continue;
+        }
+        char name[128] = {};
+        CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(static_cast<unsigned int>(codes[i]), name,
+                                                                     sizeof name);
+        events.subscript(i) = name;
     }
 }
 

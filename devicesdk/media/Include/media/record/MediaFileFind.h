@@ -3,10 +3,12 @@
 // (`CReqSearch`), the result count and the jump to a result index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
 #include "manager/Ipdu.h"
+#include "media/record/AnalyseFind.h"
 #include "media/record/FaceFind.h"
 #include "media/record/TrafficCarFind.h"
 
@@ -48,8 +50,18 @@ struct __NET_FINDING_JUMP_OPTION_INFO {
 };
 
 // Search kinds of `CReqSearch`, set as the request type before use.
-enum : int { kTrafficCarQueryCode = 0x50001, kMediaFileQueryCode = 0x50004, kTrafficCarExQueryCode = 0x50005,
-             kFaceRecognitionQueryCode = 0x50006, kFaceDetectionQueryCode = 0x50007 };
+enum : int {
+    kTrafficCarQueryCode = 0x50001,
+    kSynopsisFileQueryCode = 0x50002,
+    kShortSynopsisFileQueryCode = 0x50003,
+    kMediaFileQueryCode = 0x50004,
+    kTrafficCarExQueryCode = 0x50005,
+    kFaceRecognitionQueryCode = 0x50006,
+    kFaceDetectionQueryCode = 0x50007,
+    kIvsEventQueryCode = 0x50008,
+    kAnalyseObjectQueryCode = 0x50009,
+    kMptRecordFileQueryCode = 0x5000a
+};
 
 class CReqSearch : public IPDU {
 public:
@@ -80,9 +92,20 @@ public:
     const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX* m_pTrafficCarParamEx = nullptr;
     const __MEDIAFILE_FACERECOGNITION_PARAM* m_pFaceRecognitionParam = nullptr;
     const __MEDIAFILE_FACE_DETECTION_PARAM* m_pFaceDetectionParam = nullptr;
+    const __MEDIAFILE_IVS_EVENT_PARAM* m_pIVSEvent = nullptr;
+    const __MEDIAFILE_ANALYSE_OBJECT_PARAM* m_pAnalyseObject = nullptr;
+    const __MEDIAFILE_MPT_RECORD_FILE_PARAM* m_pMptRecordFile = nullptr;
 
 private:
     DuzADE::Json::Value findFileRoot() const;
+    // The plain reply or a batch's head of the media-file rules: 0 or 1 as
+    // `Deserialize` answers, or `kRecordsFollow` with the entries to read.
+    static const int kRecordsFollow = 2;
+    int ReadMediaBatch(const char* text, int len, DuzADE::Json::Value& root, unsigned& entries);
+    void KeepRecords(void* records, unsigned entries, size_t recordSize);
+    // The same by the face rules: "found" limits the entries read.
+    int ReadFoundBatch(const char* text, int len, DuzADE::Json::Value& root, unsigned& entries);
+    int KeepFoundRecords(void* records, unsigned entries, size_t recordSize);
     char* SerializeMediaFile(int& len);
     int DeserializeMediaFile(const char* text, int len, unsigned int useCutLength);
     char* SerializeTrafficCar(int& len);
@@ -90,6 +113,11 @@ private:
     char* SerializeFace(int& len);
     int DeserializeFace(const char* text, int len);
     void DeleteFaceRecognitionInfo();
+    char* SerializeAnalyse(int& len);
+    int DeserializeAnalyse(const char* text, int len);
+    char* SerializeMptRecordFile(int& len);
+    int DeserializeMptRecordFile(const char* text, int len);
+    int DeserializeSynopsis(const char* text, int len);
 
     unsigned int m_nSession = 0;
     unsigned int m_nRequestId = 0;
