@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeDeviceRecords.h"
-#include "MediaTestSupport.h"
-#include "media/record/FileOPerate.h"
+#include "SearchTestSupport.h"
 
 using devsdktest::jqTrue;
 
@@ -151,20 +149,17 @@ TEST(AnalyseSearch, SynopsisBatchesKeepSixteenTasks)
 
 TEST(AnalyseSearch, PoliceRecordFilesOverTheStandInDevice)
 {
-    devsdktest::FakeDevice fake;
-    CManager manager;
-    manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&manager));
-    afk_device_s* device = mgrtest::loginOverFake(manager, fake);
-    ASSERT_NE(nullptr, device);
+    searchtest::FinderDevice d;
+    ASSERT_NE(nullptr, d.device);
     {
-        devsdktest::FakeMediaFileFinder finder(fake, {});
-        auto& files = *dynamic_cast<CFileOPerate*>(manager.Module(ModuleSlot::FileOPerate));
+        devsdktest::FakeMediaFileFinder& finder = *d.finder;
+        CFileOPerate& files = d.files();
         __MEDIAFILE_MPT_RECORD_FILE_PARAM in{};
         in.dwSize = sizeof in;
         in.nChannelID = 1;
         in.nVideoStream = 1;
         in.nCrimeType = 3;
-        const long find = files.FindFile(reinterpret_cast<long>(device), 9, &in, nullptr, 5000);
+        const long find = files.FindFile(d.login(), 9, &in, nullptr, 5000);
         ASSERT_NE(0, find);
         EXPECT_TRUE(jqTrue(finder.requestsOf("mediaFileFind.findFile").at(0),
                            R"(.params.condition | .VideoStream == "Main" and (has("Types") | not) and )"
@@ -189,5 +184,4 @@ TEST(AnalyseSearch, PoliceRecordFilesOverTheStandInDevice)
         EXPECT_EQ(0, out[1].nCrimeType);
         EXPECT_EQ(0, files.FindClose(find));
     }
-    manager.Uninit();
 }

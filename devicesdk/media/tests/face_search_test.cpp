@@ -4,18 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "FakeDeviceRecords.h"
-#include "MediaTestSupport.h"
-#include "media/record/FileOPerate.h"
+#include "SearchTestSupport.h"
 
 using devsdktest::jqTrue;
+using searchtest::firstLine;
 
 namespace {
 
@@ -31,39 +28,6 @@ std::string searchText(int kind, const __MEDIAFILE_FACERECOGNITION_PARAM* recogn
     std::unique_ptr<char[]> text(search.Serialize(len));
     return text ? std::string(text.get(), static_cast<size_t>(len)) : std::string();
 }
-
-// A shell command's first line.
-std::string firstLine(const std::string& command)
-{
-    std::string line;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[128] = {};
-        if (fgets(buffer, sizeof buffer, pipe)) line = buffer;
-        pclose(pipe);
-    }
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    return line;
-}
-
-// Runs with a zone far from UTC, so local and UTC readings differ.
-struct FarZone {
-    FarZone()
-    {
-        if (const char* old = getenv("TZ")) saved = old, hadZone = true;
-        setenv("TZ", "America/St_Johns", 1);
-        tzset();
-    }
-    ~FarZone()
-    {
-        if (hadZone)
-            setenv("TZ", saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::string saved;
-    bool hadZone = false;
-};
 
 __MEDIAFILE_FACE_DETECTION_PARAM morningFaces()
 {
@@ -86,7 +50,7 @@ TEST(FaceSearch, DetectionFilterAsTheDeviceReadsIt)
                        R"("Types": ["jpg"], "Events": ["FaceDetection"], "Glasses": 0, )"
                        R"("DB": {"FaceDetectionRecord Filter": null}})"));
 
-    FarZone zone;
+    searchtest::FarZone zone("America/St_Johns");
     in.emPicType = 2;
     in.emSex = 3;
     in.bAgeEnable = 1;
@@ -204,7 +168,7 @@ TEST(FaceSearch, RecognitionRecordsOwnTheirCandidatesBuffers)
 
 TEST(FaceSearch, DetectionRecordsKeepTwoSequencesAndUtcStamps)
 {
-    FarZone zone;
+    searchtest::FarZone zone("America/St_Johns");
     const std::string batch =
         R"({"params":{"found":1,"infos":[{"Channel":2,"StartTime":"2026-12-17 08:01:02","Type":"JPG","Repeat":1,)"
         R"("FilePath":"/f.jpg","Length":300,"Flags":["Mosaic"],"WorkDirSN":3,"Disk":2,"Cluster":8,"PicIndex":4,)"
@@ -250,26 +214,6 @@ TEST(FaceSearch, DetectionRecordsKeepTwoSequencesAndUtcStamps)
 
 namespace {
 
-struct FaceSearching {
-    FaceSearching()
-    {
-        manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&manager));
-        device = mgrtest::loginOverFake(manager, fake);
-        finder = std::make_unique<devsdktest::FakeMediaFileFinder>(fake, std::vector<devsdktest::FakeRecording>());
-    }
-    ~FaceSearching()
-    {
-        manager.Uninit();
-        finder.reset();
-    }
-    CFileOPerate& files() { return *dynamic_cast<CFileOPerate*>(manager.Module(ModuleSlot::FileOPerate)); }
-    long login() const { return reinterpret_cast<long>(device); }
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    std::unique_ptr<devsdktest::FakeMediaFileFinder> finder;
-};
-
 std::string detectionBatch(int found, int entries)
 {
     std::string text = R"({"params":{"found":)" + std::to_string(found) + R"(,"infos":[)";
@@ -283,7 +227,7 @@ std::string detectionBatch(int found, int entries)
 
 TEST(FaceSearch, StandInDeviceServesFaceBatches)
 {
-    FaceSearching d;
+    searchtest::FinderDevice d;
     ASSERT_NE(nullptr, d.device);
     __MEDIAFILE_FACE_DETECTION_PARAM in = morningFaces();
     const long find = d.files().FindFile(d.login(), 6, &in, nullptr, 5000);

@@ -5,16 +5,12 @@
 
 #include <cstdio>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "FakeDeviceRecords.h"
-#include "MediaTestSupport.h"
-#include "media/record/FileOPerate.h"
+#include "SearchTestSupport.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
 using devsdktest::jqTrue;
@@ -138,13 +134,11 @@ namespace {
 // The calendar time `date` gives for a seconds count in UTC.
 NET_TIME dateUtc(long seconds)
 {
-    const std::string command = "date -u -d @" + std::to_string(seconds) + " '+%Y %m %d %H %M %S'";
     NET_TIME t{};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return t;
-    if (fscanf(pipe, "%u %u %u %u %u %u", &t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond) != 6)
+    const std::string text = searchtest::firstLine("date -u -d @" + std::to_string(seconds) + " '+%Y %m %d %H %M %S'");
+    if (sscanf(text.c_str(), "%u %u %u %u %u %u", &t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute,
+               &t.dwSecond) != 6)
         t = {};
-    pclose(pipe);
     return t;
 }
 
@@ -154,27 +148,6 @@ void expectTime(const NET_TIME& want, const NET_TIME& got, const char* what)
               std::vector<uint32_t>({got.dwYear, got.dwMonth, got.dwDay, got.dwHour, got.dwMinute, got.dwSecond}))
         << what;
 }
-
-// Runs with a zone far from UTC, so a local conversion would show.
-struct FarZone {
-    FarZone()
-    {
-        const char* old = getenv("TZ");
-        if (old) saved = old, hadZone = true;
-        setenv("TZ", "Asia/Kathmandu", 1);
-        tzset();
-    }
-    ~FarZone()
-    {
-        if (hadZone)
-            setenv("TZ", saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::string saved;
-    bool hadZone = false;
-};
 
 const char* const kTwoCars =
     R"({"result":true,"params":{"found":2,"infos":[)"
@@ -193,7 +166,7 @@ const char* const kTwoCars =
 
 TEST(TrafficCarSearch, BatchRecordsCarryEveryVehicleField)
 {
-    FarZone zone;
+    searchtest::FarZone zone("Asia/Kathmandu");
     CReqSearch search;
     search.m_nRequestType = kTrafficCarExQueryCode;
     ASSERT_TRUE(search.Deserialize(kTwoCars, static_cast<int>(strlen(kTwoCars)), 0));
@@ -272,33 +245,9 @@ TEST(TrafficCarSearch, BatchesThatDoNotAddUpGiveNoRecords)
     EXPECT_FALSE(search.Deserialize("{not json", 9, 0));
 }
 
-namespace {
-
-struct CarSearching {
-    CarSearching()
-    {
-        manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&manager));
-        device = mgrtest::loginOverFake(manager, fake);
-        finder = std::make_unique<devsdktest::FakeMediaFileFinder>(fake, std::vector<devsdktest::FakeRecording>());
-    }
-    ~CarSearching()
-    {
-        manager.Uninit();
-        finder.reset();
-    }
-    CFileOPerate& files() { return *dynamic_cast<CFileOPerate*>(manager.Module(ModuleSlot::FileOPerate)); }
-    long login() const { return reinterpret_cast<long>(device); }
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    std::unique_ptr<devsdktest::FakeMediaFileFinder> finder;
-};
-
-} // namespace
-
 TEST(TrafficCarSearch, StandInDeviceServesVehicleBatches)
 {
-    CarSearching d;
+    searchtest::FinderDevice d;
     ASSERT_NE(nullptr, d.device);
     MEDIA_QUERY_TRAFFICCAR_PARAM in = anyCar();
     in.nEventType = kGate;
@@ -332,7 +281,7 @@ TEST(TrafficCarSearch, StandInDeviceServesVehicleBatches)
 
 TEST(TrafficCarSearch, ExtendedRecordsReachAShorterCallerLayout)
 {
-    CarSearching d;
+    searchtest::FinderDevice d;
     ASSERT_NE(nullptr, d.device);
     tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX in{sizeof in, anyCar()};
     const long find = d.files().FindFile(d.login(), 5, &in, nullptr, 5000);
