@@ -1,31 +1,51 @@
-// A device's answers to a media-file search: the plain reply and the result
-// batches, read by the search request and copied into a caller's array of
-// three elements by the reply callback.
+// A device's answers to a media-file search of every kind: the plain reply
+// and the result batches, read by the search request and copied into a
+// caller's array of three elements by the reply callback. The first byte
+// picks the kind.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "media/record/FileOPerate.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
+namespace {
+
+const int kKinds[] = {kTrafficCarQueryCode,    kSynopsisFileQueryCode,  kShortSynopsisFileQueryCode,
+                      kMediaFileQueryCode,     kTrafficCarExQueryCode,  kFaceRecognitionQueryCode,
+                      kFaceDetectionQueryCode, kIvsEventQueryCode,      kAnalyseObjectQueryCode,
+                      kMptRecordFileQueryCode};
+const size_t kKindCount = sizeof kKinds / sizeof kKinds[0];
+
+// A caller's array of three of the largest record, each element claiming
+// the record's full size.
+const size_t kElement = sizeof(__MEDIAFILE_FACERECOGNITION_INFO);
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const char* text = reinterpret_cast<const char*>(data);
+    if (size == 0) return 0;
+    const int kind = kKinds[data[0] % kKindCount];
+    const std::vector<char> text(data + 1, data + size);
+    const int length = static_cast<int>(text.size());
     CReqSearch search;
-    search.m_nRequestType = kMediaFileQueryCode;
-    search.Deserialize(text, static_cast<int>(size), size % 2);
+    search.m_nRequestType = kind;
+    search.Deserialize(text.data(), length, size % 2);
     search.DeletFileInfo();
 
-    std::vector<NET_OUT_MEDIA_QUERY_FILE> out(3);
-    out[0].dwSize = sizeof out[0];
+    std::vector<unsigned char> out(3 * kElement);
+    const uint32_t stride = static_cast<uint32_t>(kElement);
+    for (size_t i = 0; i < 3; ++i) memcpy(&out[i * kElement], &stride, sizeof stride);
     int returned = 0;
     st_QueryPic_Info context{};
-    context.pOutBuffer = reinterpret_cast<unsigned char*>(out.data());
-    context.nOutCapacity = static_cast<uint32_t>(out.size() * sizeof out[0]);
+    context.pOutBuffer = out.data();
+    context.nOutCapacity = static_cast<uint32_t>(out.size());
     context.pReturnedCount = &returned;
-    context.nQueryCode = kMediaFileQueryCode;
+    context.nQueryCode = kind;
     afk_json_channel_param param{};
-    CFileOPerate::QueryMediaFileFunc(reinterpret_cast<afk_channel_s*>(&param), text, static_cast<unsigned int>(size),
-                                     &param, &context);
+    CFileOPerate::QueryMediaFileFunc(reinterpret_cast<afk_channel_s*>(&param), text.data(),
+                                     static_cast<unsigned int>(text.size()), &param, &context);
     return 0;
 }

@@ -169,7 +169,7 @@ TEST(MediaFileFind, FindHandleCountsJumpsAndEnds)
     EXPECT_EQ(code(0x80000004), d.files().FindClose(find));
 }
 
-TEST(MediaFileFind, RefusedAndUnbuiltSearchesDestroyTheFinder)
+TEST(MediaFileFind, RefusedSearchesDestroyTheFinder)
 {
     Searching d;
     ASSERT_NE(nullptr, d.device);
@@ -177,8 +177,8 @@ TEST(MediaFileFind, RefusedAndUnbuiltSearchesDestroyTheFinder)
         int type;
         unsigned int error;
     };
-    // Type 7 is no search kind; type 3 (faces) has no condition writer yet.
-    for (const Case& c : {Case{7, 0x80000007}, Case{3, 0x80000017}, Case{1, 0x80000007}}) {
+    // Types 1, 7 and 8 are no search kinds of this module.
+    for (const Case& c : {Case{7, 0x80000007}, Case{8, 0x80000007}, Case{1, 0x80000007}}) {
         const size_t destroyed = d.finder->requestsOf("mediaFileFind.destroy").size();
         EXPECT_EQ(0, d.open(c.type));
         EXPECT_EQ(c.error, d.manager.GetLastError());
@@ -310,7 +310,7 @@ TEST(MediaFileFindRequest, ResultBatches)
         CReqSearch search;
         search.m_nRequestType = kMediaFileQueryCode;
         ASSERT_TRUE(search.Deserialize(record.c_str(), static_cast<int>(record.size()), cut));
-        const NET_OUT_MEDIA_QUERY_FILE& r = search.m_pFileInfo[0];
+        const NET_OUT_MEDIA_QUERY_FILE& r = *static_cast<const NET_OUT_MEDIA_QUERY_FILE*>(search.m_pFileInfo);
         EXPECT_EQ(cut ? 100u : 200u, r.nFileSize);
         EXPECT_EQ(1, r.byFileType);
         EXPECT_EQ(1, r.byDriveNo);

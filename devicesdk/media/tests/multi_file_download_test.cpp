@@ -29,7 +29,7 @@ struct Call {
     int position, state;
 };
 
-struct Progress {
+struct MultiFileProgress {
     std::mutex lock;
     std::vector<Call> calls;
     std::vector<Call> all()
@@ -52,7 +52,7 @@ struct Progress {
 
 void onProgress(long, uint32_t first, uint32_t second, int position, int state, long user, long)
 {
-    auto* p = reinterpret_cast<Progress*>(user);
+    auto* p = reinterpret_cast<MultiFileProgress*>(user);
     std::lock_guard<std::mutex> guard(p->lock);
     p->calls.push_back({first, second, position, state});
 }
@@ -88,7 +88,7 @@ tagNET_DOWNLOADFILE_INFO fileEntry(uint32_t id, const std::string& remote, const
     return entry;
 }
 
-tagNET_IN_DOWNLOAD_MULTI_FILE byFiles(std::vector<tagNET_DOWNLOADFILE_INFO>& entries, Progress& p)
+tagNET_IN_DOWNLOAD_MULTI_FILE byFiles(std::vector<tagNET_DOWNLOADFILE_INFO>& entries, MultiFileProgress& p)
 {
     tagNET_IN_DOWNLOAD_MULTI_FILE in{};
     in.dwSize = sizeof in;
@@ -119,7 +119,7 @@ TEST(MultiFileDownload, OneByNameAtATimeWithARefusedFileAndALocalFileThatCannotB
         fileEntry(3, "/mnt/sd/b.ts", mediatest::BuildDir() + "/no such folder/b.ts"),
         fileEntry(4, "/mnt/sd/c.ts", localPath("c.ts")),
     };
-    Progress p;
+    MultiFileProgress p;
     tagNET_IN_DOWNLOAD_MULTI_FILE in = byFiles(entries, p);
     tagNET_OUT_DOWNLOAD_MULTI_FILE out{sizeof out, 0};
     const long handle = files(d).DownLoadMultiFile(d.login(), &in, &out, 5000);
@@ -171,7 +171,7 @@ TEST(MultiFileDownload, ByPathListOverTheDataLinkInSplitChunks)
     // The device names its files in its own case.
     std::vector<tagNET_DOWNLOADFILE_INFO> entries = {fileEntry(7, "/mnt/sd/b.ps", localPath("b.ps")),
                                                      fileEntry(8, "/mnt/sd/a.ps", localPath("a.ps"))};
-    Progress p;
+    MultiFileProgress p;
     tagNET_IN_DOWNLOAD_MULTI_FILE in = byFiles(entries, p);
     tagNET_OUT_DOWNLOAD_MULTI_FILE out{sizeof out, 0};
     const long handle = files(d).DownLoadMultiFile(d.login(), &in, &out, 5000);
@@ -216,7 +216,7 @@ TEST(MultiFileDownload, ByConditionsEachIntoItsOwnFileAndALostChunkReported)
         snprintf(conditions[i].szLocalFile, sizeof conditions[i].szLocalFile, "%s",
                  localPath("condition" + std::to_string(i) + ".ts").c_str());
     }
-    Progress p;
+    MultiFileProgress p;
     tagNET_IN_DOWNLOAD_MULTI_FILE in{};
     in.dwSize = sizeof in;
     in.cbDownLoadPos = &onProgress;
@@ -253,7 +253,7 @@ TEST(MultiFileDownload, RefusedBeforeOrAtTheDevice)
     Recorder d;
     ASSERT_NE(nullptr, d.device);
     FakeFileReader reader(d.fake, {{"/mnt/sd/a.ts", "abc"}});
-    Progress p;
+    MultiFileProgress p;
     std::vector<tagNET_DOWNLOADFILE_INFO> entries = {fileEntry(1, "/mnt/sd/a.ts", localPath("refused.ts"))};
     tagNET_DOWNLOAD_CONDITION_INFO condition{};
     condition.dwSize = sizeof condition;
@@ -307,7 +307,7 @@ TEST(MultiFileDownload, DevicesThatCannotServeTheDownload)
         ASSERT_NE(nullptr, d.device);
         FakeFileReader reader(d.fake, {{"/mnt/sd/a.ts", "abc"}}, c.objectId);
         if (!c.listed.empty()) reader.setListedMethods(c.listed);
-        Progress p;
+        MultiFileProgress p;
         std::vector<tagNET_DOWNLOADFILE_INFO> entries = {fileEntry(1, "/mnt/sd/a.ts", localPath("never.ts"))};
         entries[0].dwSize = c.entrySize;
         const tagNET_IN_DOWNLOAD_MULTI_FILE in = byFiles(entries, p);

@@ -63,6 +63,12 @@ void FakeMediaFileFinder::setObjectId(unsigned int id)
     m_objectId = id;
 }
 
+void FakeMediaFileFinder::serveNextBatch(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_servedBatch = text;
+}
+
 std::vector<std::string> FakeMediaFileFinder::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -155,8 +161,12 @@ std::string FakeMediaFileFinder::answer(const std::string& text)
         }
         return "{\"result\":true,\"params\":{\"this\":" + std::to_string(m_objectId) + "}}";
     }
-    if (method == "mediaFileFind.findNextFile" || method == "mediaFileFind.findNextFiles")
+    if (method == "mediaFileFind.findNextFile" || method == "mediaFileFind.findNextFiles") {
+        std::string served;
+        served.swap(m_servedBatch);
+        if (!served.empty()) return served;
         return batch(request["params"]["count"].asInt());
+    }
     if (method == "mediaFileFind.getCount")
         return "{\"result\":true,\"params\":{\"count\":" + std::to_string(m_matches.size()) + "}}";
     if (method == "mediaFileFind.setQueryResultOptions") {

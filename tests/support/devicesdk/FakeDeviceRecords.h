@@ -51,6 +51,8 @@ public:
     std::vector<std::string> requests() const;
     // The texts of the requests of one method.
     std::vector<std::string> requestsOf(const std::string& method) const;
+    // Answers the next "findNextFile" with this text instead of recordings.
+    void serveNextBatch(const std::string& text);
 
 private:
     void run();
@@ -61,6 +63,7 @@ private:
     std::vector<FakeRecording> m_recordings;
     std::vector<size_t> m_matches;
     size_t m_next = 0;
+    std::string m_servedBatch;
     unsigned int m_objectId;
     std::set<std::string> m_listed;
     std::vector<std::string> m_requests;

@@ -21,11 +21,11 @@
 namespace {
 
 const unsigned int kNoMemory = 0x80000001;
+const unsigned int kUnusableReply = 0x80000015;
 const unsigned int kNoAnswer = 0x80000002;
 const unsigned int kInvalidHandle = 0x80000004;
 const unsigned int kBadParam = 0x80000007;
 const unsigned int kBufferSmall = 0x80000016;
-const unsigned int kNotBuilt = 0x80000017;
 const unsigned int kNothingFound = 0x80000018;
 const unsigned int kNotSupported = 0x8000004F;
 const unsigned int kNoReplyData = 0x8000017F;
@@ -69,28 +69,125 @@ std::string finderRequest(const char* method, const tagReqPublicParam& envelope,
 
 // Copies a batch's records into the caller's array, whose stride is the
 // `dwSize` of its first element.
-int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
+template <class Record>
+int copyVersioned(const Record* records, int found, st_QueryPic_Info& context)
 {
-    if (!context.pOutBuffer) return 0;
     uint32_t stride = 0;
     memcpy(&stride, context.pOutBuffer, sizeof stride);
     if (stride == 0) return code(kElementSizeZero);
-    const int found = search.m_nFoundCount;
     if (static_cast<uint32_t>(found) > context.nOutCapacity / stride) return code(kBufferSmall);
     for (int i = 0; i < found; ++i) {
         unsigned char* element = context.pOutBuffer + static_cast<size_t>(i) * stride;
         // Filled in a whole record and copied bytewise: the caller's layout
         // may be shorter and its elements need not be aligned for ours.
-        std::unique_ptr<NET_OUT_MEDIA_QUERY_FILE> converted(new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE());
+        std::unique_ptr<Record> converted(new (std::nothrow) Record());
         if (!converted) return code(kNoMemory);
-        converted->dwSize = std::min<uint32_t>(stride, sizeof(NET_OUT_MEDIA_QUERY_FILE));
-        InterfaceParamConvert(&search.m_pFileInfo[i], converted.get());
+        converted->dwSize = std::min<uint32_t>(stride, sizeof(Record));
+        InterfaceParamConvert(&records[i], converted.get());
         converted->dwSize = stride;
-        memcpy(element, converted.get(), std::min<size_t>(stride, sizeof(NET_OUT_MEDIA_QUERY_FILE)));
+        memcpy(element, converted.get(), std::min<size_t>(stride, sizeof(Record)));
     }
-    if (context.pReturnedCount) *context.pReturnedCount = found;
     return 0;
 }
+
+// Records without a size field go over whole when the array holds them all.
+int copyWhole(const CReqSearch& search, st_QueryPic_Info& context)
+{
+    if (search.m_nFileInfoLen < 0 || static_cast<uint32_t>(search.m_nFileInfoLen) > context.nOutCapacity)
+        return code(kBufferSmall);
+    memcpy(context.pOutBuffer, search.m_pFileInfo, static_cast<size_t>(search.m_nFileInfoLen));
+    return 0;
+}
+
+int copyResults(const CReqSearch& search, st_QueryPic_Info& context)
+{
+    if (!context.pOutBuffer) return 0;
+    const int found = search.m_nFoundCount;
+    int result = 0;
+    switch (search.m_nRequestType) {
+    case kMediaFileQueryCode:
+        result = copyVersioned(static_cast<const NET_OUT_MEDIA_QUERY_FILE*>(search.m_pFileInfo), found, context);
+        break;
+    case kTrafficCarQueryCode: result = copyWhole(search, context); break;
+    case kTrafficCarExQueryCode:
+        result = copyVersioned(static_cast<const tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(search.m_pFileInfo), found, context);
+        break;
+    case kFaceRecognitionQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_FACERECOGNITION_INFO*>(search.m_pFileInfo), found, context);
+        break;
+    case kFaceDetectionQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_FACE_DETECTION_INFO*>(search.m_pFileInfo), found, context);
+        break;
+    case kMptRecordFileQueryCode:
+        result = copyVersioned(static_cast<const __MEDIAFILE_MPT_RECORD_FILE_INFO*>(search.m_pFileInfo), found, context);
+        break;
+    default: return 0;
+    }
+    if (result == 0 && context.pReturnedCount) *context.pReturnedCount = found;
+    return result;
+}
+
+// The search kind and the caller's condition copied into a whole local one.
+struct SearchCondition {
+    int kind = 0;
+    int channel = 0;
+    NET_IN_MEDIA_QUERY_FILE media{};
+    MEDIA_QUERY_TRAFFICCAR_PARAM car{};
+    tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX carEx{};
+    __MEDIAFILE_FACERECOGNITION_PARAM recognition{};
+    __MEDIAFILE_FACE_DETECTION_PARAM detection{};
+    __MEDIAFILE_MPT_RECORD_FILE_PARAM police{};
+
+    // False for a query type without a search kind here.
+    bool take(int queryType, const void* condition, CReqSearch& search)
+    {
+        switch (queryType) {
+        case 0:
+            kind = kTrafficCarQueryCode;
+            car = *static_cast<const MEDIA_QUERY_TRAFFICCAR_PARAM*>(condition);
+            search.m_pTrafficCarParam = &car;
+            channel = car.nChannelID;
+            break;
+        case 3:
+            kind = kFaceRecognitionQueryCode;
+            recognition.dwSize = sizeof recognition;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_FACERECOGNITION_PARAM*>(condition), &recognition);
+            search.m_pFaceRecognitionParam = &recognition;
+            channel = recognition.nChannelId;
+            break;
+        case 4:
+            kind = kMediaFileQueryCode;
+            media.dwSize = sizeof media;
+            InterfaceParamConvert(static_cast<const NET_IN_MEDIA_QUERY_FILE*>(condition), &media);
+            channel = media.nChannelID;
+            break;
+        case 5:
+            kind = kTrafficCarExQueryCode;
+            carEx.dwSize = sizeof carEx;
+            InterfaceParamConvert(static_cast<const tagMEDIA_QUERY_TRAFFICCAR_PARAM_EX*>(condition), &carEx);
+            search.m_pTrafficCarParamEx = &carEx;
+            channel = carEx.stuParam.nChannelID;
+            break;
+        case 6:
+            kind = kFaceDetectionQueryCode;
+            detection.dwSize = sizeof detection;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_FACE_DETECTION_PARAM*>(condition), &detection);
+            search.m_pFaceDetectionParam = &detection;
+            channel = detection.nChannelID;
+            break;
+        case 9:
+            kind = kMptRecordFileQueryCode;
+            police.dwSize = sizeof police;
+            InterfaceParamConvert(static_cast<const __MEDIAFILE_MPT_RECORD_FILE_PARAM*>(condition), &police);
+            search.m_pMptRecordFile = &police;
+            channel = police.nChannelID;
+            break;
+        default: return false;
+        }
+        search.m_nRequestType = kind;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -147,7 +244,8 @@ int CFileOPerate::QueryMediaFileFunc(afk_channel_s* channel, const char* data, u
     if (!search.Deserialize(text.c_str(), static_cast<int>(text.size()), context->nParserOption)) {
         context->nResult = code(kBufferSmall);
     } else if (search.GetRespondTpye() == 0) {
-        context->nResult = search.m_bResult ? 0 : static_cast<int>(search.m_nErrorCode);
+        // A refusal without a device code is still a failure.
+        context->nResult = search.m_bResult ? 0 : code(search.m_nErrorCode ? search.m_nErrorCode : kUnusableReply);
         if (search.m_bResult && context->nObjectId == 0) context->nObjectId = static_cast<uint32_t>(search.m_nThisObject);
     } else if (search.GetRespondTpye() == 1) {
         context->nResult = search.m_bResult == 0 ? 1 : 0;
@@ -216,24 +314,17 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
         m_pManager->SetLastError(kNoObject);
         return 0;
     }
-    // The other kinds' conditions and records come with their own searches.
-    if (emType == 0 || emType == 3 || emType == 5 || emType == 6 || emType == 9) {
-        m_pManager->SetLastError(kNotBuilt);
-        return 0;
-    }
-    NET_IN_MEDIA_QUERY_FILE condition{};
-    condition.dwSize = sizeof condition;
     const tagReqPublicParam envelope = GetReqPublicParam(lLoginID, finder.GetObjectId(), kSearchChannelKind);
     CReqSearch search;
-    search.m_nRequestType = kMediaFileQueryCode;
-    int jsonLength = 0;
-    std::unique_ptr<char[]> json;
-    if (emType == 4) {
-        InterfaceParamConvert(static_cast<const NET_IN_MEDIA_QUERY_FILE*>(pQueryCondition), &condition);
-        search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),
-                              finder.GetObjectId(), &condition);
-        json.reset(search.Serialize(jsonLength));
+    SearchCondition condition;
+    if (!condition.take(emType, pQueryCondition, search)) {
+        m_pManager->SetLastError(kBadParam);
+        return 0;
     }
+    search.SetRequestInfo(static_cast<unsigned int>(envelope.nSessionId), static_cast<unsigned int>(envelope.nRequestId),
+                          finder.GetObjectId(), &condition.media);
+    int jsonLength = 0;
+    std::unique_ptr<char[]> json(search.Serialize(jsonLength));
     if (!json || jsonLength <= 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "szJson 0x%p nJsonLen %d", static_cast<void*>(json.get()), jsonLength);
         m_pManager->SetLastError(kBadParam);
@@ -247,9 +338,9 @@ long CFileOPerate::FindFile(long lLoginID, int emType, void* pQueryCondition, vo
         return 0;
     }
     record->device = reinterpret_cast<afk_device_s*>(lLoginID);
-    record->nChannelID = condition.nChannelID;
+    record->nChannelID = condition.channel;
     record->nObjectId = finder.GetObjectId();
-    record->nQueryCode = kMediaFileQueryCode;
+    record->nQueryCode = condition.kind;
     if (!Exchange(*record, json.get(), jsonLength, envelope.nRequestId >> 8, reply.get(), kReplyPerElement, nWaitTime)) {
         m_pManager->SetLastError(kNoAnswer);
         return 0;

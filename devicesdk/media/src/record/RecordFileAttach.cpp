@@ -57,9 +57,10 @@ bool CAttachQueryRecordFileStateInfo::OnNotifyRespond(const char* data, int leng
         CReqSearch search;
         search.m_nRequestType = kMediaFileQueryCode;
         if (search.Deserialize(data, length, 0) && search.m_pFileInfo) {
+            const auto* files = static_cast<const NET_OUT_MEDIA_QUERY_FILE*>(search.m_pFileInfo);
             for (int i = 0; i < search.m_nFoundCount; ++i) {
                 NET_RECORDFILE_INFO record{};
-                if (MediaFileToRecordInfo(&search.m_pFileInfo[i], &record, m_stStart, m_stEnd, 0, 0))
+                if (MediaFileToRecordInfo(&files[i], &record, m_stStart, m_stEnd, 0, 0))
                     m_lstFound.push_back(record);
             }
         }

@@ -9,6 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "CoveredCopy.h"
+#include "SearchText.h"
 #include "RecordInternal.h"
 #include "Utils/NameTables.h"
 #include "media/record/MediaFileFind.h"
@@ -27,37 +28,9 @@ const char* const kFlagNames[] = {"Timing",     "Manual",        "Marked",      
                                   "TalkbackRemoteSide", "SynopsisVideo", "OriginalVideo",
                                   "PretreatmentedOriginalVideo", "BlackPlate", "OriginalPicture", "Card"};
 const int kFlagCount = static_cast<int>(sizeof kFlagNames / sizeof kFlagNames[0]);
-const char* const kStreamNames[] = {nullptr, "Main", "Extra1", "Extra2", "Extra3"};
 const char* const kMediaTypeNames[] = {nullptr, "jpg", "kav"};
 
-// Copies a text into a fixed field, cut to fit and terminated.
-void copyText(char* to, size_t size, const std::string& text)
-{
-    const size_t n = std::min(text.size(), size - 1);
-    memcpy(to, text.data(), n);
-    to[n] = '\0';
-}
-
-// A caller's fixed text field as the device's UTF-8.
-std::string fieldText(const char* field, size_t size)
-{
-    return ConvertAnsiToUtf8(std::string(field, strnlen(field, size)));
-}
-
-// A device's UTF-8 text as local text.
-std::string localText(const Value& value)
-{
-    return ConvertUtf8ToAnsi(jsonread::toText(value));
-}
-
-void readTime(const Value& value, NET_TIME& time)
-{
-    if (!value.isString()) return;
-    int f[6] = {};
-    sscanf(value.asCString(), "%04d-%02d-%02d %02d:%02d:%02d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
-    time = {static_cast<uint32_t>(f[0]), static_cast<uint32_t>(f[1]), static_cast<uint32_t>(f[2]),
-            static_cast<uint32_t>(f[3]), static_cast<uint32_t>(f[4]), static_cast<uint32_t>(f[5])};
-}
+using namespace searchtext;
 
 void writeCard(Value& card, const NET_RECORD_CARD_INFO& in)
 {
@@ -83,7 +56,7 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
     condition["Channel"] = in.nChannelID;
     JsonTime::pack(condition["StartTime"], in.stuStartTime);
     JsonTime::pack(condition["EndTime"], in.stuEndTime);
-    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = kStreamNames[in.byVideoStream];
+    if (in.byVideoStream >= 1 && in.byVideoStream <= 4) condition["VideoStream"] = streamNames()[in.byVideoStream];
     bool card = false;
     if (in.nFlagCount <= 0) {
         condition["Flags"].subscript(0) = "*";
@@ -93,38 +66,13 @@ void writeCondition(Value& condition, const NET_IN_MEDIA_QUERY_FILE& in)
             card = card || in.emFlagList[i] == 14;
         }
     }
-    for (int i = 0; i < std::min(in.nEventCount, 256); ++i) {
-        if (in.nEventList[i] == 1) {
-            condition["Events"].subscript(i) = "*";
-            continue;
-        }
-        char name[128] = {};
-        CosIndependent::GetCosIndependentInstance()->AlarmCodeToStr(static_cast<unsigned int>(in.nEventList[i]),
-                                                                     name, sizeof name);
-        condition["Events"].subscript(i) = name;
-    }
-    if (in.szDirs) {
-        const std::string dirs(in.szDirs);
-        size_t start = 0;
-        for (int i = 0;; ++i) {
-            const size_t end = dirs.find(';', start);
-            condition["Dirs"].subscript(i) = ConvertAnsiToUtf8(dirs.substr(start, std::min<size_t>(end - start, 259)));
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
-    }
+    if (in.nEventCount > 0) writeEventNames(condition["Events"], in.nEventList, std::min(in.nEventCount, 256));
+    if (in.szDirs) writeDirs(condition["Dirs"], in.szDirs);
     if (card) writeCard(condition["Card"], in.stuCardInfo);
     for (int i = 0; i < std::min(in.nUserCount, 4); ++i)
         condition["Users"].subscript(i) = fieldText(in.szUserName[i], sizeof in.szUserName[i]);
     if (in.emResultOrder != 0)
         condition["Order"] = in.emResultOrder == 1 ? "Ascent" : in.emResultOrder == 2 ? "Descent" : "";
-}
-
-int streamCode(const std::string& text)
-{
-    for (int i = 1; i <= 4; ++i)
-        if (strcasecmp(text.c_str(), kStreamNames[i]) == 0) return i;
-    return 0;
 }
 
 void readRecord(const Value& info, NET_OUT_MEDIA_QUERY_FILE& out, unsigned int useCutLength)
@@ -191,23 +139,60 @@ void CReqSearch::SetRequestInfo(unsigned int session, unsigned int id, unsigned 
     m_pMediaFileParam = condition;
 }
 
-char* CReqSearch::Serialize(int& len)
+DuzADE::Json::Value CReqSearch::findFileRoot() const
 {
-    len = 0;
-    if (m_nRequestType != kMediaFileQueryCode || !m_pMediaFileParam || m_pMediaFileParam->dwSize == 0) return nullptr;
     Value root;
     root["id"] = m_nRequestId;
     root["method"] = "mediaFileFind.findFile";
     root["session"] = m_nSession;
     if (m_nObject) root["object"] = m_nObject;
-    writeCondition(root["params"]["condition"], *m_pMediaFileParam);
-    return recordmdl::NewRequestText(root, len);
+    return root;
+}
+
+char* CReqSearch::Serialize(int& len)
+{
+    len = 0;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: return SerializeMediaFile(len);
+    case kTrafficCarQueryCode:
+    case kTrafficCarExQueryCode: return SerializeTrafficCar(len);
+    case kFaceRecognitionQueryCode:
+    case kFaceDetectionQueryCode: return SerializeFace(len);
+    case kIvsEventQueryCode:
+    case kAnalyseObjectQueryCode: return SerializeAnalyse(len);
+    case kMptRecordFileQueryCode: return SerializeMptRecordFile(len);
+    default: return nullptr;
+    }
 }
 
 int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength)
 {
-    if (m_nRequestType != kMediaFileQueryCode) return 0;
-    Value root;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: return DeserializeMediaFile(text, len, useCutLength);
+    case kTrafficCarQueryCode:
+    case kTrafficCarExQueryCode: return DeserializeTrafficCar(text, len);
+    case kFaceRecognitionQueryCode:
+    case kFaceDetectionQueryCode: return DeserializeFace(text, len);
+    case kIvsEventQueryCode:
+    case kAnalyseObjectQueryCode: return DeserializeAnalyse(text, len);
+    case kMptRecordFileQueryCode: return DeserializeMptRecordFile(text, len);
+    case kSynopsisFileQueryCode:
+    case kShortSynopsisFileQueryCode: return DeserializeSynopsis(text, len);
+    default: return 0;
+    }
+}
+
+char* CReqSearch::SerializeMediaFile(int& len)
+{
+    if (!m_pMediaFileParam || m_pMediaFileParam->dwSize == 0) return nullptr;
+    Value root = findFileRoot();
+    writeCondition(root["params"]["condition"], *m_pMediaFileParam);
+    return recordmdl::NewRequestText(root, len);
+}
+
+int CReqSearch::ReadMediaBatch(const char* text, int len, DuzADE::Json::Value& root, unsigned& entries)
+{
+    entries = 0;
     if (!text || len <= 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
         !root.isObject()) {
         m_nErrorCode = kUnusableReply;
@@ -232,24 +217,52 @@ int CReqSearch::Deserialize(const char* text, int len, unsigned int useCutLength
         return 1;
     }
     const Value& infos = params["infos"];
-    const unsigned n = infos.isArray() ? infos.size() : 0;
-    if (n == 0) return 0;
+    entries = infos.isArray() ? infos.size() : 0;
+    if (entries == 0) return 0;
     DeletFileInfo();
-    m_pFileInfo = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
-    if (!m_pFileInfo) {
+    return kRecordsFollow;
+}
+
+void CReqSearch::KeepRecords(void* records, unsigned entries, size_t recordSize)
+{
+    m_pFileInfo = records;
+    m_nFileInfoLen = static_cast<int>(entries * recordSize);
+    // A negative count from the device means no usable records, not a huge one.
+    m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(entries)));
+}
+
+int CReqSearch::DeserializeMediaFile(const char* text, int len, unsigned int useCutLength)
+{
+    Value root;
+    unsigned n = 0;
+    const int header = ReadMediaBatch(text, len, root, n);
+    if (header != kRecordsFollow) return header;
+    auto* records = new (std::nothrow) NET_OUT_MEDIA_QUERY_FILE[n]();
+    if (!records) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "NET_OUT_MEDIA_QUERY_FILE New Failed");
         return 0;
     }
-    for (unsigned i = 0; i < n; ++i) readRecord(infos[i], m_pFileInfo[i], useCutLength);
-    m_nFileInfoLen = static_cast<int>(n * sizeof(NET_OUT_MEDIA_QUERY_FILE));
-    // A negative count from the device means no usable records, not a huge one.
-    m_nFoundCount = std::max(0, std::min(m_nFoundCount, static_cast<int>(n)));
+    const Value& infos = root["params"]["infos"];
+    for (unsigned i = 0; i < n; ++i) readRecord(infos[i], records[i], useCutLength);
+    KeepRecords(records, n, sizeof *records);
     return 1;
 }
 
 void CReqSearch::DeletFileInfo()
 {
-    delete[] m_pFileInfo;
+    switch (m_nRequestType) {
+    case kMediaFileQueryCode: delete[] static_cast<NET_OUT_MEDIA_QUERY_FILE*>(m_pFileInfo); break;
+    case kTrafficCarQueryCode: delete[] static_cast<MEDIAFILE_TRAFFICCAR_INFO*>(m_pFileInfo); break;
+    case kTrafficCarExQueryCode: delete[] static_cast<tagMEDIAFILE_TRAFFICCAR_INFO_EX*>(m_pFileInfo); break;
+    case kFaceRecognitionQueryCode: DeleteFaceRecognitionInfo(); break;
+    case kFaceDetectionQueryCode: delete[] static_cast<__MEDIAFILE_FACE_DETECTION_INFO*>(m_pFileInfo); break;
+    case kIvsEventQueryCode: delete[] static_cast<__MEDIAFILE_IVS_EVENT_INFO*>(m_pFileInfo); break;
+    case kAnalyseObjectQueryCode: delete[] static_cast<__MEDIAFILE_ANALYSE_OBJECT_INFO*>(m_pFileInfo); break;
+    case kMptRecordFileQueryCode: delete[] static_cast<__MEDIAFILE_MPT_RECORD_FILE_INFO*>(m_pFileInfo); break;
+    case kSynopsisFileQueryCode: delete[] static_cast<SynopsisFileRecord*>(m_pFileInfo); break;
+    case kShortSynopsisFileQueryCode: delete[] static_cast<ShortSynopsisFileRecord*>(m_pFileInfo); break;
+    default: break;
+    }
     m_pFileInfo = nullptr;
     m_nFileInfoLen = 0;
 }
