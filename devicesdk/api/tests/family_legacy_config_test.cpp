@@ -74,8 +74,10 @@ TEST(FamilyLegacyConfig, AlarmPortsAndWorkState)
     const ALARM_CONTROL set[3] = {{0, 0}, {1, 1}, {2, 1}};
     ASSERT_TRUE(CLIENT_IOControl(login, QX_ALARMOUTPUT, const_cast<ALARM_CONTROL*>(set), sizeof set))
         << std::hex << CLIENT_GetLastError();
-    ASSERT_TRUE(devsdktest::waitFor([&] { return !ports.writes().empty(); }));
-    EXPECT_EQ((std::vector<unsigned char>{0, 1, 1}), ports.outputs());
+    // The call returns once its requests are queued; the device takes them one packet at a time.
+    const std::vector<unsigned char> expected{0, 1, 1};
+    EXPECT_TRUE(devsdktest::waitFor([&] { return ports.outputs() == expected; }));
+    EXPECT_EQ(expected, ports.outputs());
 
     NET_DEV_WORKSTATE work;
     memset(&work, 0x5A, sizeof work);
