@@ -1,19 +1,30 @@
-// The read and write dispatchers of the command codes below 37. The device
-// clock read is served; the other rows answer 0x80000017 after the common
-// checks until their handlers exist.
+// The read and write dispatchers of the command codes below 37: the common
+// checks, then the command's row. Rows whose handlers do not exist yet
+// answer 0x80000017 after the common checks.
 #include <cstring>
 
 #include "ConfigErrors.h"
+#include "ConfigRows.h"
 #include "Platform/SdkLog.h"
+#include "Utils/LegacyConfigStrings.h"
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyRecordStructures.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
 
 namespace {
 
-const unsigned int kDeviceTime = 8;
-const unsigned int kCdmaGprs = 36;
-const unsigned int kSyslog = 81;
+enum Command : unsigned int {
+    kRecord = 5,
+    kDeviceTime = 8,
+    kTransferStrategy = 18,
+    kDownloadStrategy = 19,
+    kStorageStation = 31,
+    kCdmaGprs = 36,
+    kSyslog = 81,
+};
 
 bool isCommand(unsigned int command)
 {
@@ -24,6 +35,24 @@ bool channelAccepted(unsigned int command, int channel)
 {
     if (channel >= -1 && channel <= 15) return true;
     return (command == 35 && channel >= -1 && channel <= 32) || (command == 16 && channel == 51);
+}
+
+// Families with no channel, record, cover or strategy configuration.
+bool withoutChannelBlocks(afk_device_s* device, unsigned int command)
+{
+    const bool channelCommand = command == 3 || command == 5 || command == 17 || command == 18 || command == 19;
+    if (!channelCommand) return false;
+    const int type = device->type(device);
+    return type == 26 || type == 51;
+}
+
+int channelsOf(afk_device_s* device) { return device->channelcount(device); }
+
+bool newRecordProtocol(afk_device_s* device)
+{
+    int version = 0;
+    device->get_info(device, 1, &version);
+    return version >= 3;
 }
 
 } // namespace
@@ -51,16 +80,28 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         SDK_LOG(0, static_cast<int>(0x90010016), "Invalid config type: %d", static_cast<int>(command));
         return cfgerr::kBadParam;
     }
-    if (command != kDeviceTime) return cfgerr::kNotSupported;
-    if (bufferLength < sizeof(NET_TIME)) return cfgerr::kBadParam;
-    const int result = QueryDeviceTime(device, static_cast<NET_TIME*>(buffer), waitTime);
-    if (result < 0) return result;
-    *returned = sizeof(NET_TIME);
-    return 0;
+    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    switch (command) {
+    case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kDeviceTime:
+        return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
+                                            [&](NET_TIME& time) { return QueryDeviceTime(device, &time, waitTime); });
+    case kTransferStrategy:
+        return cfgrows::ReadFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
+            buffer, bufferLength, returned,
+            [&](QXDEV_TRANSFER_STRATEGY_CFG& config) { return GetDevConfig_TransStrategyCfg(device, &config, waitTime); });
+    case kDownloadStrategy:
+        return cfgrows::ReadFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
+            buffer, bufferLength, returned, [&](QXDEV_DOWNLOAD_STRATEGY_CFG& config) {
+                return GetDevConfig_DownloadStrategyCfg(device, &config, waitTime);
+            });
+    case kStorageStation: return getStationRow(device, channel, buffer, bufferLength, returned, waitTime);
+    default: return cfgerr::kNotSupported;
+    }
 }
 
-int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int, const void* buffer, unsigned int,
-                             int)
+int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
+                             unsigned int bufferLength, int waitTime)
 {
     if (!buffer) {
         SDK_LOG(0, cfgerr::kLogBadParam, "SetDevConfig lpInBuffer is null");
@@ -71,5 +112,74 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int, co
         SDK_LOG(0, cfgerr::kLogBadParam, "invalid config command: %d", static_cast<int>(command));
         return cfgerr::kBadParam;
     }
-    return cfgerr::kNotSupported;
+    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    switch (command) {
+    case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
+    case kTransferStrategy:
+        return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
+            buffer, bufferLength,
+            [&](const QXDEV_TRANSFER_STRATEGY_CFG& config) { return SetDevConfig_TransStrategyCfg(device, &config); });
+    case kDownloadStrategy:
+        return cfgrows::WriteFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
+            buffer, bufferLength,
+            [&](const QXDEV_DOWNLOAD_STRATEGY_CFG& config) { return SetDevConfig_DownloadStrategyCfg(device, &config); });
+    case kStorageStation: return setStationRow(device, channel, buffer, bufferLength, waitTime);
+    default: return cfgerr::kNotSupported;
+    }
+}
+
+int CDevConfig::getRecordRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    const bool fresh = newRecordProtocol(device);
+    return cfgrows::ReadPerChannel<QXDEV_RECORD_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error param. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QXDEV_RECORD_CFG& config, int one) {
+            return fresh ? GetDevConfig_RecCfgNew(device, config, one, waitTime)
+                         : GetDevConfig_RecCfg(device, config, one, waitTime);
+        },
+        [&](QXDEV_RECORD_CFG* configs, int count) {
+            return fresh ? GetDevConfig_AllRecCfgNew(device, configs, count, waitTime)
+                         : GetDevConfig_AllRecCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setRecordRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    if (channel < -1) return cfgerr::kBadParam;
+    const size_t needed = cfgrows::WriteSize<QXDEV_RECORD_CFG>(channel, channelsOf(device));
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* configs = static_cast<const QXDEV_RECORD_CFG*>(buffer);
+    return newRecordProtocol(device) ? SetDevConfig_RecCfgNew(device, configs, channel, waitTime)
+                                     : SetDevConfig_RecCfg(device, configs, channel, waitTime);
+}
+
+int CDevConfig::getStationRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                              unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<QX_STORAGE_STATION_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QX_STORAGE_STATION_CFG& config, int one) {
+            return GetDevConfig_StorageStateCfg(device, &config, one, waitTime);
+        },
+        [&](QX_STORAGE_STATION_CFG* configs, int count) {
+            return GetDevConfig_AllStorageStateCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                              int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const int channels = channelsOf(device);
+    if (channel < -1 || channel >= channels) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = cfgrows::WriteSize<QX_STORAGE_STATION_CFG>(channel, channels);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    return SetDevConfig_StorageStateCfg(device, static_cast<const QX_STORAGE_STATION_CFG*>(buffer), channel, waitTime);
 }

@@ -3,8 +3,13 @@
 // configuration, channel-name, system-information and clock queries.
 #pragma once
 
+#include <chrono>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "manager/Manager.h"
@@ -66,5 +71,96 @@ inline std::string clockWriteAnswer(bool refused)
 {
     return devsdktest::makePacket(0x24, "", {{8, 1}, {9, static_cast<unsigned char>(refused ? 1 : 0)}});
 }
+
+// A device that keeps its configuration blocks by type and by the extra
+// value its request header carries, answers reads from them (a block it
+// does not have is refused) and keeps what is written, in order.
+class LegacyBlockStore {
+public:
+    // The extra value as the request header carries it: byte 24 above, byte 25 below.
+    static int headerExtra(int high, int low = 0) { return high << 8 | low; }
+    // Work sheet `index` (from 1) of schedule kind `kind`.
+    static int sheetExtra(int kind, int index) { return headerExtra(kind, index); }
+
+    void put(int type, const std::string& block, int extra = 0) { m_blocks[{type, extra}] = block; }
+    std::string block(int type, int extra = 0) const
+    {
+        auto found = m_blocks.find({type, extra});
+        return found == m_blocks.end() ? std::string() : found->second;
+    }
+    // The function list of system information 26.
+    void setFunctionList(const std::string& text) { m_functionList = text; }
+
+    struct Write {
+        int type;
+        int extra;
+        std::string block;
+    };
+    const std::vector<Write>& writes() const { return m_writes; }
+    int reads() const { return m_reads; }
+
+    // Runs `call` while answering the SDK's requests; writes still on their
+    // way when it returns are taken in before this returns.
+    template <class Call>
+    auto serve(devsdktest::FakeDevice& fake, Call call) -> decltype(call())
+    {
+        auto done = std::async(std::launch::async, call);
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) answer(fake, fake.readPacket(20));
+        for (std::string packet = fake.readPacket(200); !packet.empty(); packet = fake.readPacket(200))
+            answer(fake, packet);
+        return done.get();
+    }
+
+private:
+    void answer(devsdktest::FakeDevice& fake, const std::string& packet)
+    {
+        if (packet.size() < 32) return;
+        const auto command = static_cast<unsigned char>(packet[0]);
+        const int type = static_cast<unsigned char>(packet[16]);
+        const int extra = headerExtra(static_cast<unsigned char>(packet[24]), static_cast<unsigned char>(packet[25]));
+        if (command == 0xA4 && packet[8] == 26) {
+            fake.sendBytes(systemInfoReply(26, m_functionList));
+        } else if (command == 0xA3) {
+            ++m_reads;
+            auto found = m_blocks.find({type, extra});
+            if (found == m_blocks.end()) fake.sendBytes(configReply(type, "", 1));
+            else fake.sendBytes(configReply(type, found->second));
+        } else if (command == 0xC1) {
+            m_writes.push_back({type, extra, packet.substr(32)});
+            m_blocks[{type, extra}] = packet.substr(32);
+        }
+    }
+
+    std::map<std::pair<int, int>, std::string> m_blocks;
+    std::vector<Write> m_writes;
+    int m_reads = 0;
+    std::string m_functionList;
+};
+
+// Records the pauses the module asks for instead of sleeping them.
+struct PauseLog {
+    static std::vector<int>& pauses()
+    {
+        static std::vector<int> list;
+        return list;
+    }
+    static std::mutex& lock()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static void record(int milliseconds)
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        pauses().push_back(milliseconds);
+    }
+    static std::vector<int> taken()
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        std::vector<int> list = pauses();
+        pauses().clear();
+        return list;
+    }
+};
 
 } // namespace cfgtest

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,12 @@ struct _USER_MANAGE_INFO_NEW;
 struct USER_MANAGE_INFO_NEW_BAK;
 struct _USER_GROUP_INFO_EX2;
 struct USER_GROUP_INFO_EX2_BAK;
+struct tagWORKSHEET;
+struct QXDEV_RECORD_CFG;
+struct QXDEV_TRANSFER_STRATEGY_CFG;
+struct QXDEV_DOWNLOAD_STRATEGY_CFG;
+struct QX_STORAGE_STATION_CFG;
+struct QXDEV_BACKUP_VIDEO_FORMAT;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -68,8 +75,8 @@ public:
     int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
     int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
 
-    // Configuration by command code (below 37; 81 for reading). The clock
-    // (command 8) is read; the other commands answer 0x80000017 for now.
+    // Configuration by command code (below 37; 81 for reading). Commands
+    // whose handlers do not exist yet answer 0x80000017.
     int GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer, unsigned int bufferLength,
                      unsigned int* returned, int waitTime);
     int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
@@ -147,9 +154,49 @@ public:
     int QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime);
     int GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime);
 
+    // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
+    // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
+    // the decoder-alarm kind the one at `index`. Writes pause after each
+    // sheet and answer 0 or -1.
+    int GetDevConfig_WorkSheet(afk_device_s* device, int type, tagWORKSHEET* sheets, int waitTime, int count,
+                               int index);
+    int SetDevConfig_WorkSheet(afk_device_s* device, int type, const tagWORKSHEET* sheets, int unused, int count,
+                               int index);
+    // Record configuration: the older block (protocol version below 3) or
+    // the options block with the record work sheets. Channel -1 writes all.
+    int GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSFER_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_TRANSFER_STRATEGY_CFG* config);
+    int GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOWNLOAD_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_DownloadStrategyCfg(afk_device_s* device, const QXDEV_DOWNLOAD_STRATEGY_CFG* config);
+    // Storage stations, for devices whose function block lists storage positions.
+    int GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* config, int channel, int waitTime);
+    int GetDevConfig_AllStorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* configs, int count,
+                                        int waitTime);
+    int SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STORAGE_STATION_CFG* configs, int channel,
+                                     int waitTime);
+    int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+    int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+
     struct LogStream;
 
 private:
+    // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
+    int functionOffered(afk_device_s* device, int offset, int waitTime);
+    int readOldRecords(afk_device_s* device, unsigned char* block, int waitTime);
+    int readStations(afk_device_s* device, std::vector<char>& block, int channels, int waitTime);
+    // The rows of the read and write dispatchers past their common checks.
+    int getRecordRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setRecordRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int getStationRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                      int waitTime);
+    int setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     bool TriggerModesOffered(afk_device_s* device, int waitTime);
     // The legacy state road: a state request on a search channel, the reply
     // converted by type. `argument` goes out where the type takes one from
