@@ -11,12 +11,14 @@
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyRecordStructures.h"
+#include "config/LegacySystemStructures.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
 namespace {
 
 enum Command : unsigned int {
+    kSystemAttributes = 1,
     kRecord = 5,
     kDeviceTime = 8,
     kTransferStrategy = 18,
@@ -82,6 +84,10 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
     }
     if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
     switch (command) {
+    case kSystemAttributes:
+        return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
+            return GetDevConfig_DevCfg(device, config, waitTime);
+        });
     case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kDeviceTime:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
@@ -114,6 +120,10 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     }
     if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
     switch (command) {
+    case kSystemAttributes:
+        return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
+            return SetDevConfig_DevCfg(device, &config, waitTime);
+        });
     case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
     case kTransferStrategy:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(

@@ -2,14 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "ConfigTestSupport.h"
-#include "WritePause.h"
+#include "BlockStoreFixture.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyRecordStructures.h"
 #include "Utils/LegacyConfigStrings.h"
-#include "qxdvr/dvrinterface.h"
 
-using cfgtest::ConfigFixture;
+using cfgtest::StoreFixture;
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
 
@@ -19,25 +17,6 @@ const int kWait = 5000;
 const int kBadParam = static_cast<int>(0x80000007);
 const int kBadReply = static_cast<int>(0x80000015);
 const int kNotOffered = static_cast<int>(0x8000004F);
-
-// A module whose pauses are recorded, not slept, over a device keeping blocks.
-struct StoreFixture : ConfigFixture {
-    explicit StoreFixture(int channels = 4, int protocolVersion = 3) : ConfigFixture(channels)
-    {
-        cfgpause::SetSleeper(PauseLog::record);
-        PauseLog::taken();
-        if (device) device->set_info(device, 1, &protocolVersion);
-    }
-    ~StoreFixture() { cfgpause::SetSleeper(nullptr); }
-
-    template <class Call>
-    auto serve(Call call) -> decltype(call())
-    {
-        return store.serve(fake, call);
-    }
-
-    LegacyBlockStore store;
-};
 
 tagWORKSHEET sheetFilled(int number, int seed)
 {

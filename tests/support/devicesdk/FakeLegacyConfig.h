@@ -16,8 +16,10 @@
 
 namespace cfgtest {
 
-// Logs `manager` in to `fake`, which reports `channels` video channels.
-inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake, int channels)
+// Logs `manager` in to `fake`, which reports `channels` video channels and
+// the device class `classCode` (5 a DVR of type 6, 67 type 26).
+inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake, int channels,
+                                       unsigned char classCode = 5)
 {
     if (manager.Init(nullptr, 0, 1) != 0) return nullptr;
     auto login = std::async(std::launch::async, [&] {
@@ -28,7 +30,7 @@ inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice
                                             {2, static_cast<unsigned char>(channels >> 8)},
                                             {3, 0x60},
                                             {10, static_cast<unsigned char>(channels & 0xFF)},
-                                            {12, 5},
+                                            {12, classCode},
                                             {16, 9},
                                             {20, 1}}));
     return login.get();
@@ -90,6 +92,13 @@ public:
     }
     // The function list of system information 26.
     void setFunctionList(const std::string& text) { m_functionList = text; }
+    // System information of another type; a type without one is refused.
+    void putSystemInfo(int type, const std::string& body) { m_systemInfo[type] = body; }
+    // The lines answering a text request whose parameter name ends with
+    // `name`; a name without lines is answered with none.
+    void answerText(const std::string& name, const std::string& lines) { m_texts[name] = lines; }
+    // The encoding capability sub-blocks (configuration type 210).
+    void putCapability(int subBlock, const std::string& block) { m_blocks[{210, subBlock}] = block; }
 
     struct Write {
         int type;
@@ -120,6 +129,17 @@ private:
         const int extra = headerExtra(static_cast<unsigned char>(packet[24]), static_cast<unsigned char>(packet[25]));
         if (command == 0xA4 && packet[8] == 26) {
             fake.sendBytes(systemInfoReply(26, m_functionList));
+        } else if (command == 0xA4) {
+            auto found = m_systemInfo.find(packet[8]);
+            if (found == m_systemInfo.end()) fake.sendBytes(systemInfoReply(packet[8], "", 1));
+            else fake.sendBytes(systemInfoReply(packet[8], found->second));
+        } else if (command == 0x83) {
+            auto found = m_blocks.find({210, headerExtra(static_cast<unsigned char>(packet[8]),
+                                                         static_cast<unsigned char>(packet[9]))});
+            if (found == m_blocks.end()) fake.sendBytes(devsdktest::makePacket(0x83, "", {{19, 1}}));
+            else fake.sendBytes(devsdktest::makePacket(0x83, found->second));
+        } else if (command == 0xF4) {
+            answerTextRequest(fake, packet.substr(32));
         } else if (command == 0xA3) {
             ++m_reads;
             auto found = m_blocks.find({type, extra});
@@ -131,7 +151,29 @@ private:
         }
     }
 
+    static std::string lineValue(const std::string& text, const std::string& key)
+    {
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + key.size();
+        return text.substr(start, text.find("\r\n", start) - start);
+    }
+
+    void answerTextRequest(devsdktest::FakeDevice& fake, const std::string& text)
+    {
+        const std::string name = lineValue(text, "ParameterName:");
+        std::string lines;
+        for (const auto& entry : m_texts)
+            if (name.size() >= entry.first.size() && name.compare(name.size() - entry.first.size(), std::string::npos, entry.first) == 0)
+                lines = entry.second;
+        fake.sendBytes(devsdktest::makePacket(
+            0xF4, "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" + lineValue(text, "Method:") +
+                      "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines + "\r\n"));
+    }
+
     std::map<std::pair<int, int>, std::string> m_blocks;
+    std::map<int, std::string> m_systemInfo;
+    std::map<std::string, std::string> m_texts;
     std::vector<Write> m_writes;
     int m_reads = 0;
     std::string m_functionList;

@@ -35,6 +35,8 @@ struct QXDEV_TRANSFER_STRATEGY_CFG;
 struct QXDEV_DOWNLOAD_STRATEGY_CFG;
 struct QX_STORAGE_STATION_CFG;
 struct QXDEV_BACKUP_VIDEO_FORMAT;
+struct QXDEV_SYSTEM_ATTR_CFG;
+struct QX_SYSTEM_ATTR_REPORT;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -154,6 +156,10 @@ public:
     int QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime);
     int GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime);
 
+    // The system attributes from the device's several answers; only the
+    // general block's settings are written (read, changed, written back).
+    int GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG& config, int waitTime);
+    int SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATTR_CFG* config, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -188,6 +194,7 @@ public:
 private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
+    int readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& report, int waitTime);
     int readOldRecords(afk_device_s* device, unsigned char* block, int waitTime);
     int readStations(afk_device_s* device, std::vector<char>& block, int channels, int waitTime);
     // The rows of the read and write dispatchers past their common checks.

@@ -58,3 +58,31 @@ struct QXDEV_BACKUP_VIDEO_FORMAT {
 };
 #pragma pack(pop)
 static_assert(sizeof(QXDEV_BACKUP_VIDEO_FORMAT) == 512, "backup video format");
+
+// The reported part of the system attributes, laid over the first 198
+// bytes of QXDEV_SYSTEM_ATTR_CFG (whose writable settings follow it).
+#pragma pack(push, 1)
+struct QX_SYSTEM_ATTR_REPORT {
+    uint32_t dwSize;
+    uint32_t dwSoftwareVersion; // major * 65536 + minor
+    uint32_t dwBuildDate;       // year * 65536 + month * 256 + day
+    uint32_t dwVersionWords[6];
+    uint32_t dwVersionWord9;
+    uint32_t dwVersionWord10;
+    uint32_t dwVideoStandardMask; // bit 0 PAL, bit 1 NTSC
+    uint32_t dwEncodeCaps1;
+    uint32_t dwEncodeCaps2;
+    uint32_t dwStreamCaps;
+    uint32_t dwAssistStreamMasks[8];
+    int32_t nEncodeLimit;
+    uint16_t wChannelLimitA;
+    uint16_t wChannelLimitB;
+    char szSerialNo[48];
+    uint8_t byDevType;
+    char szDevType[32];
+    uint8_t byAttributes[17];
+};
+#pragma pack(pop)
+static_assert(sizeof(QX_SYSTEM_ATTR_REPORT) == 198 && offsetof(QX_SYSTEM_ATTR_REPORT, szSerialNo) == 100 &&
+                  offsetof(QX_SYSTEM_ATTR_REPORT, byAttributes) == 181,
+              "the reported system attributes");
