@@ -248,9 +248,18 @@ CLIENT_SDK_API BOOL CLIENT_GetEncodePlanByResolution(LLONG lLoginID, tagNET_IN_G
                       &CDevNewConfig::GetEncodePlanByResolution);
 }
 
-// Module operations not built yet: channel names and OSD text of the legacy
-// module, platform and serial settings, the alarm reset.
-LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelName, Served, char*, int)
+CLIENT_SDK_API BOOL CLIENT_SetupChannelName(LLONG lLoginID, char* pbuf, int nbuflen)
+{
+    API_ENTER("Enter CLIENT_SetupChannelName. [lLoginID=%ld, pbuf=%p, nbuflen=%d.]", lLoginID,
+              static_cast<void*>(pbuf), nbuflen);
+    return LoginBool(API_CALL("CLIENT_SetupChannelName"), lLoginID, Bridge::Served, [&] {
+        return family::on(devConfig(),
+                          [&](CDevConfig& m) { return m.SetupChannelName(deviceOf(lLoginID), pbuf, nbuflen, 1, 0); });
+    });
+}
+
+// Module operations not built yet: the OSD text of the legacy module,
+// platform and serial settings, the alarm reset.
 LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelOsdString, None, int, void*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)

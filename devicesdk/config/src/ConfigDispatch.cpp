@@ -1,7 +1,11 @@
 // The read and write dispatchers of the command codes below 37: the common
 // checks, then the command's row. Rows whose handlers do not exist yet
 // answer 0x80000017 after the common checks.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "ConfigErrors.h"
 #include "ConfigRows.h"
@@ -9,7 +13,9 @@
 #include "Utils/LegacyConfigStrings.h"
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
+#include "ChannelBlocks.h"
 #include "config/LegacyConfigBlocks.h"
+#include "config/LegacyEncodeStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "manager/Manager.h"
@@ -19,6 +25,7 @@ namespace {
 
 enum Command : unsigned int {
     kSystemAttributes = 1,
+    kChannel = 3,
     kRecord = 5,
     kDeviceTime = 8,
     kTransferStrategy = 18,
@@ -88,6 +95,7 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
             return GetDevConfig_DevCfg(device, config, waitTime);
         });
+    case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kDeviceTime:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
@@ -124,6 +132,7 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
             return SetDevConfig_DevCfg(device, &config, waitTime);
         });
+    case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
     case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
     case kTransferStrategy:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
@@ -192,4 +201,94 @@ int CDevConfig::setStationRow(afk_device_s* device, int channel, const void* buf
     const size_t needed = cfgrows::WriteSize<QX_STORAGE_STATION_CFG>(channel, channels);
     if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
     return SetDevConfig_StorageStateCfg(device, static_cast<const QX_STORAGE_STATION_CFG*>(buffer), channel, waitTime);
+}
+
+int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                              unsigned int* returned, int waitTime)
+{
+    const size_t size = sizeof(QXDEV_CHANNEL_CFG);
+    const int channels = std::max(0, channelsOf(device));
+    if (channel != -1) {
+        if (length < size) {
+            SDK_LOG(0, cfgerr::kLogBadParam,
+                    "Error channel or config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+                    channel, channels, static_cast<int>(length), static_cast<int>(size));
+            return cfgerr::kBadParam;
+        }
+        std::unique_ptr<QXDEV_CHANNEL_CFG> record(new (std::nothrow) QXDEV_CHANNEL_CFG());
+        if (!record) {
+            SDK_LOG(0, cfgerr::kLogNoMemory, "New QXDEV_CHANNEL_CFG Failed\n");
+            return cfgerr::kNoMemory;
+        }
+        cfgchannel::Head(*record).wSize = sizeof(QXDEV_CHANNEL_CFG);
+        const int result = GetDevConfig_ChnCfg(device, *record, channel, waitTime);
+        if (result < 0) return result;
+        memcpy(buffer, record.get(), size);
+        *returned = static_cast<unsigned int>(size);
+        return result;
+    }
+    const int read = std::min(channels, cfgchannel::kMaxChannels);
+    std::unique_ptr<QXDEV_CHANNEL_CFG[]> records(new (std::nothrow) QXDEV_CHANNEL_CFG[std::max(channels, 1)]());
+    if (!records) return cfgerr::kNoMemory;
+    int result = GetDevConfig_AllChnCfg(device, records.get(), read, waitTime);
+    if (result < 0) return result;
+    if (length >= channels * size) {
+        if (channels > cfgchannel::kMaxChannels) {
+            std::vector<char> names(static_cast<size_t>(channels) * 64 + 32, 0);
+            int named = 0;
+            result = QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime);
+            for (int i = 0; i < channels; ++i)
+                memcpy(cfgchannel::Head(records[i]).szChannelName, &names[static_cast<size_t>(i) * 32], 32);
+        }
+        memcpy(buffer, records.get(), channels * size);
+        *returned = static_cast<unsigned int>(channels * size);
+        return result;
+    }
+    if (length >= cfgchannel::kMaxChannels * size) {
+        memcpy(buffer, records.get(), read * size);
+        *returned = static_cast<unsigned int>(read * size);
+        return 0;
+    }
+    return cfgrows::ReadSizeRefused(length, cfgchannel::kMaxChannels * size);
+}
+
+int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                              int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const size_t size = sizeof(QXDEV_CHANNEL_CFG);
+    const int channels = std::max(0, channelsOf(device));
+    if (channel < -1 || channel >= channels) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = channel == -1 ? std::min(cfgchannel::kMaxChannels, channels) * size : size;
+    if (length < needed)
+        return cfgrows::WriteSizeRefused(length, channel == -1 ? cfgchannel::kMaxChannels * size : size);
+    const auto* configs = static_cast<const QXDEV_CHANNEL_CFG*>(buffer);
+    int result = SetDevConfig_ChnCfg(device, configs, channel, waitTime);
+    if (channels < cfgchannel::kMaxChannels) return result;
+
+    // Devices of 16 channels and more take their names through the long list as well.
+    const int kFailed = static_cast<int>(0x8000003A);
+    std::vector<char> names;
+    try {
+        names.assign(static_cast<size_t>(channels) * 64 + 32, 0);
+    } catch (const std::bad_alloc&) {
+        return cfgerr::kNoMemory;
+    }
+    int named = 0;
+    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0) return kFailed;
+    const int given = channel == -1 ? std::min<int>(channels, static_cast<int>(length / size)) : 1;
+    const int first = channel == -1 ? 0 : channel;
+    for (int i = 0; i < given; ++i) {
+        const char* name = cfgchannel::Head(configs[i]).szChannelName;
+        // An empty name keeps the device's, as the per-channel write does.
+        if (!name[0]) continue;
+        char* slot = &names[static_cast<size_t>(first + i) * 32];
+        memset(slot, 0, 32);
+        memcpy(slot, name, strnlen(name, 32));
+    }
+    result = SetupChannelName(device, names.data(), channels * 32, 1, 0);
+    return result < 0 ? kFailed : result;
 }

@@ -90,6 +90,7 @@ public:
         auto found = m_blocks.find({type, extra});
         return found == m_blocks.end() ? std::string() : found->second;
     }
+    // The channel names (configuration type 10) go out in 32-byte slots.
     // The function list of system information 26.
     void setFunctionList(const std::string& text) { m_functionList = text; }
     // System information of another type; a type without one is refused.
@@ -138,6 +139,11 @@ private:
                                                          static_cast<unsigned char>(packet[9]))});
             if (found == m_blocks.end()) fake.sendBytes(devsdktest::makePacket(0x83, "", {{19, 1}}));
             else fake.sendBytes(devsdktest::makePacket(0x83, found->second));
+        } else if (command == 0xA8) {
+            fake.sendBytes(namesReply(0, block(10)));
+        } else if (command == 0xC6) {
+            m_writes.push_back({10, 0, packet.substr(32)});
+            m_blocks[{10, 0}] = packet.substr(32);
         } else if (command == 0xF4) {
             answerTextRequest(fake, packet.substr(32));
         } else if (command == 0xA3) {

@@ -37,6 +37,7 @@ struct QX_STORAGE_STATION_CFG;
 struct QXDEV_BACKUP_VIDEO_FORMAT;
 struct QXDEV_SYSTEM_ATTR_CFG;
 struct QX_SYSTEM_ATTR_REPORT;
+struct QXDEV_CHANNEL_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -160,6 +161,16 @@ public:
     // general block's settings are written (read, changed, written back).
     int GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG& config, int waitTime);
     int SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATTR_CFG* config, int waitTime);
+    // One channel's configuration (0..15), the first `count` channels' (at
+    // most 16), or written for one channel or all (-1): 0x8000003A when a
+    // step failed.
+    int GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CFG* configs, int channel, int waitTime);
+    // Writes the channel names, one slot of `slotSize` bytes (32 for 0) a
+    // channel: a "&&"-joined text where the device takes long names, else
+    // 16 slots of 32 bytes. The write is not awaited.
+    int SetupChannelName(afk_device_s* device, const char* names, int namesSize, int refresh, int slotSize);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -194,6 +205,14 @@ public:
 private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
+    bool separateExtraModes(afk_device_s* device, int waitTime);
+    // The block's length or the transaction's error; the buffer is cleared first.
+    int readChannelBlock(afk_device_s* device, int type, int extra, std::vector<char>& work, int waitTime);
+    // 0 once written (and paused after), 1 when the write failed.
+    int writeChannelBlock(afk_device_s* device, int type, const std::vector<char>& work, int length);
+    int getChannelRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                      int waitTime);
+    int setChannelRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     int readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& report, int waitTime);
     int readOldRecords(afk_device_s* device, unsigned char* block, int waitTime);
     int readStations(afk_device_s* device, std::vector<char>& block, int channels, int waitTime);

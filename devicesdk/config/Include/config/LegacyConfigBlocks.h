@@ -86,3 +86,30 @@ struct QX_SYSTEM_ATTR_REPORT {
 static_assert(sizeof(QX_SYSTEM_ATTR_REPORT) == 198 && offsetof(QX_SYSTEM_ATTR_REPORT, szSerialNo) == 100 &&
                   offsetof(QX_SYSTEM_ATTR_REPORT, byAttributes) == 181,
               "the reported system attributes");
+
+// QXDEV_CHANNEL_CFG begins with a 16-bit size, the stream option and
+// capability bytes and the channel name, and ends with the cover and the
+// volume; these records name the bytes its header leaves reserved.
+struct QX_CHANNEL_CFG_HEAD {
+    uint16_t wSize; // 408
+    uint8_t byStreamOption;
+    uint8_t byStreamCaps; // read only
+    char szChannelName[32];
+};
+static_assert(sizeof(QX_CHANNEL_CFG_HEAD) == 36, "channel record head");
+
+#pragma pack(push, 4)
+struct QX_CHANNEL_CFG_TAIL {
+    uint8_t rgbaFrontground[4];
+    uint8_t rgbaBackground[4];
+    int64_t rcCover[4]; // the cover's rectangle: left, top, right, bottom
+    uint8_t reserved0[8];
+    uint8_t byCoverEnable;
+    uint8_t byBlindMask; // read only: 2, plus 1 where the device covers by blocks
+    uint8_t byVolume;
+    uint8_t byVolumeEnable;
+    uint8_t reserved1[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(QX_CHANNEL_CFG_TAIL) == 56 && offsetof(QX_CHANNEL_CFG_TAIL, byCoverEnable) == 48,
+              "channel record tail");
