@@ -14,6 +14,7 @@
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
 #include "ChannelBlocks.h"
+#include "config/LegacyCameraStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyRecordStructures.h"
@@ -26,10 +27,13 @@ namespace {
 enum Command : unsigned int {
     kSystemAttributes = 1,
     kChannel = 3,
+    kPreview = 4,
     kRecord = 5,
     kDeviceTime = 8,
+    kPlatformAccess = 16,
     kTransferStrategy = 18,
     kDownloadStrategy = 19,
+    kCamera = 24,
     kStorageStation = 31,
     kCdmaGprs = 36,
     kSyslog = 81,
@@ -96,6 +100,12 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
             return GetDevConfig_DevCfg(device, config, waitTime);
         });
     case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kPreview:
+        return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
+            return GetDevConfig_PreviewCfg(device, config, waitTime);
+        });
+    case kPlatformAccess: return platformRow(device, channel, buffer, bufferLength, returned, false, waitTime);
+    case kCamera: return getCameraRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kDeviceTime:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
@@ -133,6 +143,12 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
             return SetDevConfig_DevCfg(device, &config, waitTime);
         });
     case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
+    case kPreview:
+        return cfgrows::WriteFixed<QXDEV_PREVIEW_CFG>(
+            buffer, bufferLength, [&](const QXDEV_PREVIEW_CFG& config) { return SetDevConfig_PreviewCfg(device, &config); });
+    case kPlatformAccess:
+        return platformRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kCamera: return setCameraRow(device, channel, buffer, bufferLength, waitTime);
     case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
     case kTransferStrategy:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
@@ -291,4 +307,47 @@ int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buf
     }
     result = SetupChannelName(device, names.data(), channels * 32, 1, 0);
     return result < 0 ? kFailed : result;
+}
+
+int CDevConfig::getCameraRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_CAMERA_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_CAMERA_CFG& config, int one) { return GetDevConfig_ChnCmrCfg(device, config, one, waitTime); },
+        [&](__QXDEV_CAMERA_CFG* configs, int count) {
+            return GetDevConfig_AllChnCmrCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setCameraRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (channel < -1 || channel > 15) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, QX_MAX_CHANNUM=%d", channel, 16);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed =
+        cfgrows::WriteSize<__QXDEV_CAMERA_CFG>(channel, std::min(std::max(channelsOf(device), 0), 16));
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    return SetDevConfig_ChnCmrCfg(device, static_cast<const __QXDEV_CAMERA_CFG*>(buffer), channel, waitTime);
+}
+
+int CDevConfig::platformRow(afk_device_s* device, int protocol, void* buffer, unsigned int length,
+                            unsigned int* returned, bool write, int waitTime)
+{
+    const unsigned int needed = protocol == 4 ? 504 : protocol == 10 ? 152 : protocol == 11 ? 724 : protocol == 51 ? 256 : 0;
+    if (needed == 0) {
+        if (write) SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel: %d", protocol);
+        return cfgerr::kBadParam;
+    }
+    if (length < needed) return write ? cfgrows::WriteSizeRefused(length, needed) : cfgrows::ReadSizeRefused(length, needed);
+    auto* bytes = static_cast<char*>(buffer);
+    if (write) return SetDevConfig_InterVedioCfg(device, bytes, 0, protocol, waitTime);
+    *returned = needed;
+    const int result = GetDevConfig_InterVedioCfg(device, bytes, 0, protocol, waitTime);
+    if (result < 0) *returned = 0;
+    return result;
 }

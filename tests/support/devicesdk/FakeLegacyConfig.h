@@ -79,7 +79,8 @@ inline std::string clockWriteAnswer(bool refused)
 // does not have is refused) and keeps what is written, in order.
 class LegacyBlockStore {
 public:
-    // The extra value as the request header carries it: byte 24 above, byte 25 below.
+    // The extra value as the request header carries it: byte 24 above, byte
+    // 25 below (byte 17 or 18 alone for the types that put it there).
     static int headerExtra(int high, int low = 0) { return high << 8 | low; }
     // Work sheet `index` (from 1) of schedule kind `kind`.
     static int sheetExtra(int kind, int index) { return headerExtra(kind, index); }
@@ -127,7 +128,7 @@ private:
         if (packet.size() < 32) return;
         const auto command = static_cast<unsigned char>(packet[0]);
         const int type = static_cast<unsigned char>(packet[16]);
-        const int extra = headerExtra(static_cast<unsigned char>(packet[24]), static_cast<unsigned char>(packet[25]));
+        const int extra = requestExtra(packet);
         if (command == 0xA4 && packet[8] == 26) {
             fake.sendBytes(systemInfoReply(26, m_functionList));
         } else if (command == 0xA4) {
@@ -155,6 +156,16 @@ private:
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
         }
+    }
+
+    // Types 34, 59 and 190 carry their extra value in header byte 17, type 30 in byte 18.
+    static int requestExtra(const std::string& packet)
+    {
+        auto at = [&](size_t i) { return static_cast<unsigned char>(packet[i]); };
+        const int type = at(16);
+        if (type == 34 || type == 59 || type == 190) return at(17);
+        if (type == 30) return at(18);
+        return headerExtra(at(24), at(25));
     }
 
     static std::string lineValue(const std::string& text, const std::string& key)

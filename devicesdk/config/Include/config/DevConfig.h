@@ -38,6 +38,8 @@ struct QXDEV_BACKUP_VIDEO_FORMAT;
 struct QXDEV_SYSTEM_ATTR_CFG;
 struct QX_SYSTEM_ATTR_REPORT;
 struct QXDEV_CHANNEL_CFG;
+struct __QXDEV_CAMERA_CFG;
+struct QXDEV_PREVIEW_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -171,6 +173,16 @@ public:
     // channel: a "&&"-joined text where the device takes long names, else
     // 16 slots of 32 bytes. The write is not awaited.
     int SetupChannelName(afk_device_s* device, const char* names, int namesSize, int refresh, int slotSize);
+    // Camera options of one channel, the first `count`, or written for one or all (-1).
+    int GetDevConfig_ChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCmrCfg(afk_device_s* device, const __QXDEV_CAMERA_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_PreviewCfg(afk_device_s* device, QXDEV_PREVIEW_CFG& config, int waitTime);
+    int SetDevConfig_PreviewCfg(afk_device_s* device, const QXDEV_PREVIEW_CFG* config);
+    // Platform access by protocol 4, 10, 11 or 51 (its buffer: 504, 152,
+    // 724 or 256 bytes); the third argument is not used.
+    int GetDevConfig_InterVedioCfg(afk_device_s* device, char* buffer, int unused, int protocol, int waitTime);
+    int SetDevConfig_InterVedioCfg(afk_device_s* device, const char* buffer, int unused, int protocol, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -205,6 +217,14 @@ public:
 private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
+    // The camera block's record count, or an error.
+    int readCameraBlock(afk_device_s* device, std::vector<unsigned char>& block, int waitTime);
+    int readPlatformBlock(afk_device_s* device, int protocol, std::vector<unsigned char>& block, int waitTime);
+    int getCameraRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setCameraRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int platformRow(afk_device_s* device, int protocol, void* buffer, unsigned int length, unsigned int* returned,
+                    bool write, int waitTime);
     bool separateExtraModes(afk_device_s* device, int waitTime);
     // The block's length or the transaction's error; the buffer is cleared first.
     int readChannelBlock(afk_device_s* device, int type, int extra, std::vector<char>& work, int waitTime);

@@ -113,3 +113,35 @@ struct QX_CHANNEL_CFG_TAIL {
 #pragma pack(pop)
 static_assert(sizeof(QX_CHANNEL_CFG_TAIL) == 56 && offsetof(QX_CHANNEL_CFG_TAIL, byCoverEnable) == 48,
               "channel record tail");
+
+// The preview setting: only the low seven bits of its byte travel.
+struct QXDEV_PREVIEW_CFG {
+    uint32_t dwSize; // 100
+    uint8_t reserved0[5];
+    uint8_t byPreview;
+    uint8_t reserved1[90];
+};
+static_assert(sizeof(QXDEV_PREVIEW_CFG) == 100 && offsetof(QXDEV_PREVIEW_CFG, byPreview) == 9, "preview record");
+
+// One channel of the platform-access protocol 11.
+struct QX_PLATFORM_CHANNEL {
+    int32_t nValue;
+    char szText[32];
+};
+
+// Platform access over protocol 11 (the other protocols' blocks travel whole).
+struct QX_PLATFORM_ACCESS_11 {
+    uint32_t dwSize; // 724
+    int32_t nValueA;
+    int32_t nValueB;
+    int32_t nValueC;
+    char szServerIp[16]; // dotted IPv4
+    uint16_t wServerPort;
+    char szText1[16];
+    char szText2[32];
+    char szText3[32];
+    char szText4[32];
+    QX_PLATFORM_CHANNEL stChannels[16];
+};
+static_assert(sizeof(QX_PLATFORM_ACCESS_11) == 724 && offsetof(QX_PLATFORM_ACCESS_11, stChannels) == 148,
+              "platform access record");
