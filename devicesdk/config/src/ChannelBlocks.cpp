@@ -42,7 +42,9 @@ void writeRect16(const int64_t* rect, unsigned char* p)
     for (int i = 0; i < 4; ++i) put16(p + 2 * i, rect[i]);
 }
 
-void readEntry(const unsigned char* entry, QX_VIDEOENC_OPT& stream)
+} // namespace
+
+void cfgchannel::ReadStreamEntry(const unsigned char* entry, QX_VIDEOENC_OPT& stream)
 {
     stream.byImageSize = entry[0];
     stream.byBitRateControl = entry[1];
@@ -55,17 +57,20 @@ void readEntry(const unsigned char* entry, QX_VIDEOENC_OPT& stream)
     stream.wLimitStream = le16(entry + 6);
 }
 
-void writeEntry(const QX_VIDEOENC_OPT& stream, unsigned char* entry)
+void cfgchannel::WriteStreamEntry(const QX_VIDEOENC_OPT& stream, unsigned char* entry)
 {
     entry[0] = stream.byImageSize;
     entry[1] = stream.byBitRateControl;
     entry[2] = stream.byImageQlty;
     entry[3] = stream.byFramesPerSec;
-    entry[4] = static_cast<unsigned char>((stream.byVideoEnable ? 1 : 0) | (stream.byAudioEnable ? 2 : 0) |
-                                          (stream.reserved1 ? 4 : 0));
+    // The flag bits above the three it models stay as the device sent them.
+    entry[4] = static_cast<unsigned char>((entry[4] & ~7) | (stream.byVideoEnable ? 1 : 0) |
+                                          (stream.byAudioEnable ? 2 : 0) | (stream.reserved1 ? 4 : 0));
     entry[5] = stream.byIFrameInterval;
     put16(entry + 6, stream.wLimitStream);
 }
+
+namespace {
 
 // The colour section's gain byte: bit 7 set means the gain is off.
 uint8_t& gainEnable(QX_COLOR_CFG& colour) { return colour.reserved[0]; }
@@ -117,8 +122,8 @@ void cfgchannel::ReadEncode(const unsigned char* record, bool separateExtraModes
     for (int i = 0; i < QX_STREAMS; ++i) {
         QX_VIDEOENC_OPT& main = config.stMainVideoEncOpt[i];
         QX_VIDEOENC_OPT& extra = config.stAssiVideoEncOpt[i];
-        readEntry(record + kMainEntries + i * kEntry, main);
-        readEntry(record + kExtraEntries + i * kEntry, extra);
+        cfgchannel::ReadStreamEntry(record + kMainEntries + i * kEntry, main);
+        cfgchannel::ReadStreamEntry(record + kExtraEntries + i * kEntry, extra);
         main.byEncodeMode = record[56];
         extra.byEncodeMode = separateExtraModes ? record[140 + i] : record[56];
         for (QX_VIDEOENC_OPT* stream : {&main, &extra}) {
@@ -147,8 +152,8 @@ void cfgchannel::ReadEncode(const unsigned char* record, bool separateExtraModes
 void cfgchannel::WriteEncode(const QXDEV_CHANNEL_CFG& config, bool separateExtraModes, unsigned char* record)
 {
     for (int i = 0; i < QX_STREAMS; ++i) {
-        writeEntry(config.stMainVideoEncOpt[i], record + kMainEntries + i * kEntry);
-        writeEntry(config.stAssiVideoEncOpt[i], record + kExtraEntries + i * kEntry);
+        cfgchannel::WriteStreamEntry(config.stMainVideoEncOpt[i], record + kMainEntries + i * kEntry);
+        cfgchannel::WriteStreamEntry(config.stAssiVideoEncOpt[i], record + kExtraEntries + i * kEntry);
         if (separateExtraModes) record[140 + i] = config.stAssiVideoEncOpt[i].byEncodeMode;
     }
     record[56] = config.stMainVideoEncOpt[0].byEncodeMode;

@@ -15,6 +15,11 @@ const int kOlderRecord = 36;
 const int kOlderOsdRecord = 120;
 const int kMaxChannels = 16;
 
+// One 8-byte stream entry of the encode record (image size, bit-rate
+// control, quality, frame rate, flags, GOP, bit-rate limit).
+void ReadStreamEntry(const unsigned char* entry, QX_VIDEOENC_OPT& stream);
+void WriteStreamEntry(const QX_VIDEOENC_OPT& stream, unsigned char* entry);
+
 // The bytes the structure's own header leaves reserved.
 QX_CHANNEL_CFG_HEAD& Head(QXDEV_CHANNEL_CFG& config);
 const QX_CHANNEL_CFG_HEAD& Head(const QXDEV_CHANNEL_CFG& config);

@@ -17,6 +17,7 @@
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
+#include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "manager/Manager.h"
@@ -30,11 +31,15 @@ enum Command : unsigned int {
     kPreview = 4,
     kRecord = 5,
     kDeviceTime = 8,
+    kSnapshot = 13,
     kPlatformAccess = 16,
+    kCover = 17,
     kTransferStrategy = 18,
     kDownloadStrategy = 19,
+    kWatermark = 20,
     kCamera = 24,
     kStorageStation = 31,
+    kTitles = 35,
     kCdmaGprs = 36,
     kSyslog = 81,
 };
@@ -106,6 +111,10 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         });
     case kPlatformAccess: return platformRow(device, channel, buffer, bufferLength, returned, false, waitTime);
     case kCamera: return getCameraRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kSnapshot: return snapshotRow(device, buffer, bufferLength, returned, false, waitTime);
+    case kCover: return getCoverRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kWatermark: return getWatermarkRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kTitles: return getTitlesRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kDeviceTime:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
@@ -149,6 +158,10 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kPlatformAccess:
         return platformRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
     case kCamera: return setCameraRow(device, channel, buffer, bufferLength, waitTime);
+    case kSnapshot: return snapshotRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kCover: return setCoverRow(device, channel, buffer, bufferLength, waitTime);
+    case kWatermark: return setWatermarkRow(device, channel, buffer, bufferLength);
+    case kTitles: return setTitlesRow(device, channel, buffer, bufferLength, waitTime);
     case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
     case kTransferStrategy:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
@@ -350,4 +363,127 @@ int CDevConfig::platformRow(afk_device_s* device, int protocol, void* buffer, un
     const int result = GetDevConfig_InterVedioCfg(device, bytes, 0, protocol, waitTime);
     if (result < 0) *returned = 0;
     return result;
+}
+
+int CDevConfig::snapshotRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+                            int waitTime)
+{
+    const int count = std::max(0, snapshotChannels(device));
+    const size_t size = sizeof(QXDEV_SNAP_CFG);
+    if (length < count * size)
+        return write ? cfgrows::WriteSizeRefused(length, count * size) : cfgrows::ReadSizeRefused(length, count * size);
+    std::unique_ptr<QXDEV_SNAP_CFG_EX[]> records(new (std::nothrow) QXDEV_SNAP_CFG_EX[std::max(count, 1)]());
+    if (!records) return cfgerr::kNoMemory;
+    auto* shortForms = static_cast<unsigned char*>(buffer);
+    const size_t tail = size - sizeof(uint32_t);
+    if (write) {
+        for (int i = 0; i < count; ++i) {
+            records[i].dwSize = static_cast<uint32_t>(size);
+            memcpy(reinterpret_cast<unsigned char*>(&records[i]) + 4, shortForms + i * size + 4, tail);
+        }
+        return SetDevConfig_SnapCfg(device, records.get(), count, waitTime);
+    }
+    const int result = GetDevConfig_SnapCfg(device, records.get(), count, waitTime);
+    if (result < 0) return result;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t shortSize = static_cast<uint32_t>(size);
+        memcpy(shortForms + i * size, &shortSize, 4);
+        memcpy(shortForms + i * size + 4, reinterpret_cast<unsigned char*>(&records[i]) + 4, tail);
+    }
+    *returned = static_cast<unsigned int>(count * size);
+    return result;
+}
+
+int CDevConfig::getCoverRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                            unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_VIDEOCOVER_CFG>(
+        channel, std::min(std::max(channelsOf(device), 0), 16), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_VIDEOCOVER_CFG& config, int one) { return GetDevConfig_ChnCoverCfg(device, config, one, waitTime); },
+        [&](__QXDEV_VIDEOCOVER_CFG* configs, int count) {
+            return GetDevConfig_AllChnCoverCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setCoverRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                            int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (channel < -1 || channel > 15) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "error channel. lChannel=%d, maxChannel=%d", channel, 16);
+        return cfgerr::kBadParam;
+    }
+    const int count = std::min(std::max(channelsOf(device), 0), 16);
+    const size_t needed = cfgrows::WriteSize<__QXDEV_VIDEOCOVER_CFG>(channel, count);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* covers = static_cast<const __QXDEV_VIDEOCOVER_CFG*>(buffer);
+    if (channel >= 0) return SetDevConfig_ChnCoverCfg(device, covers, channel, waitTime);
+    int result = -1;
+    for (int i = 0; i < count; ++i) {
+        result = SetDevConfig_ChnCoverCfg(device, &covers[i], i, waitTime);
+        if (result < 0) return result;
+    }
+    return result;
+}
+
+int CDevConfig::watermarkChannels(afk_device_s* device)
+{
+    int digital = 0;
+    device->get_info(device, 63, &digital);
+    return std::max(0, channelsOf(device) - (device->type(device) == 28 ? 4 : 0) - digital);
+}
+
+int CDevConfig::getWatermarkRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                                unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_WATERMAKE_CFG>(
+        channel, watermarkChannels(device), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_WATERMAKE_CFG& config, int one) { return GetDevConfig_WaterMakeCfg(device, &config, one, waitTime); },
+        [&](__QXDEV_WATERMAKE_CFG* configs, int count) {
+            return GetDevConfig_AllWaterMakeCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setWatermarkRow(afk_device_s* device, int channel, const void* buffer, unsigned int length)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const int count = std::min(watermarkChannels(device), 16);
+    if (channel < -1 || channel >= count) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, iChanNum=%d", channel, count);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = cfgrows::WriteSize<__QXDEV_WATERMAKE_CFG>(channel, count);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* marks = static_cast<const __QXDEV_WATERMAKE_CFG*>(buffer);
+    return channel == -1 ? SetDevConfig_AllWaterMakeCfg(device, marks, count)
+                         : SetDevConfig_WaterMakeCfg(device, marks, channel);
+}
+
+int CDevConfig::getTitlesRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<QX_DVR_VIDEOOSD_CFG>(
+        channel, std::max(channelsOf(device), 0), buffer, length, returned,
+        "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QX_DVR_VIDEOOSD_CFG& config, int one) { return GetDevConfig_VideoOSDCfg(device, config, one, waitTime); },
+        [&](QX_DVR_VIDEOOSD_CFG* configs, int count) {
+            return GetDevConfig_AllVideoOSDCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setTitlesRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    const int count = std::max(channelsOf(device), 0);
+    const size_t size = sizeof(QX_DVR_VIDEOOSD_CFG);
+    const bool fits = (channel >= 0 && channel < count && length >= size) || (channel == -1 && length >= count * size);
+    if (!fits) {
+        SDK_LOG(0, cfgerr::kLogBadParam,
+                "Error config size. lChannel=%d, ChannelNum=%d, dwInBufferSize=%d, expectedSize=%d", channel, count,
+                static_cast<int>(length), static_cast<int>(channel == -1 ? count * size : size));
+        return cfgerr::kBadParam;
+    }
+    return SetDevConfig_VideoOSDCfg(device, static_cast<const QX_DVR_VIDEOOSD_CFG*>(buffer), channel, waitTime);
 }

@@ -262,7 +262,7 @@ TEST(ConfigDispatch, CommonChecksThenTheClockRead)
         unsigned int command;
         int channel;
         int result;
-    } refused[] = {{8, 16, static_cast<int>(0x80000007)},  {35, 32, static_cast<int>(0x80000017)},
+    } refused[] = {{8, 16, static_cast<int>(0x80000007)},  {35, 32, static_cast<int>(0x80000007)},
                    {16, 51, static_cast<int>(0x80000007)}, {9, 0, static_cast<int>(0x80000007)},
                    {32, 0, static_cast<int>(0x80000007)},  {37, 0, static_cast<int>(0x80000007)},
                    {81, 0, static_cast<int>(0x80000017)},  {6, -1, static_cast<int>(0x80000017)}};

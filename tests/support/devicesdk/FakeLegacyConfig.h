@@ -109,6 +109,8 @@ public:
     };
     const std::vector<Write>& writes() const { return m_writes; }
     int reads() const { return m_reads; }
+    // Packets of other commands (heartbeats apart), in order.
+    const std::vector<std::string>& others() const { return m_others; }
 
     // Runs `call` while answering the SDK's requests; writes still on their
     // way when it returns are taken in before this returns.
@@ -155,6 +157,8 @@ private:
         } else if (command == 0xC1) {
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
+        } else if (command != 0xA1) {
+            m_others.push_back(packet);
         }
     }
 
@@ -192,6 +196,7 @@ private:
     std::map<int, std::string> m_systemInfo;
     std::map<std::string, std::string> m_texts;
     std::vector<Write> m_writes;
+    std::vector<std::string> m_others;
     int m_reads = 0;
     std::string m_functionList;
 };

@@ -40,6 +40,11 @@ struct QX_SYSTEM_ATTR_REPORT;
 struct QXDEV_CHANNEL_CFG;
 struct __QXDEV_CAMERA_CFG;
 struct QXDEV_PREVIEW_CFG;
+struct __QXDEV_VIDEOCOVER_CFG;
+struct __QXDEV_WATERMAKE_CFG;
+struct QX_DVR_VIDEOOSD_CFG;
+struct _QX_CHANNEL_OSDSTRING;
+struct QXDEV_SNAP_CFG_EX;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -183,6 +188,27 @@ public:
     // 724 or 256 bytes); the third argument is not used.
     int GetDevConfig_InterVedioCfg(afk_device_s* device, char* buffer, int unused, int protocol, int waitTime);
     int SetDevConfig_InterVedioCfg(afk_device_s* device, const char* buffer, int unused, int protocol, int waitTime);
+    // Privacy covers of one channel or the first `count`; the write sends one channel's.
+    int GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCoverCfg(afk_device_s* device, const __QXDEV_VIDEOCOVER_CFG* config, int channel,
+                                 int waitTime);
+    // Watermarks, for devices that report them (system information 17).
+    int GetDevConfig_WaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* config, int channel, int waitTime);
+    int GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* configs, int count, int waitTime);
+    int SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel);
+    int SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count);
+    // Custom titles of one channel, the first `count`, or written for one or all (-1).
+    int GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDEOOSD_CFG* configs, int channel,
+                                 int waitTime);
+    // A channel's six OSD lines (channel 0..31, `size` 148), one packet a line; not awaited.
+    int SetupChannelOsdString(afk_device_s* device, int channel, const _QX_CHANNEL_OSDSTRING* osd, int size);
+    // Snapshot settings of `count` channels (at least the device's, four
+    // fewer on devices of type 28).
+    int GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
+    int SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -217,6 +243,27 @@ public:
 private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
+    int coverBlocksSupported(afk_device_s* device, int waitTime);
+    int watermarksOffered(afk_device_s* device, int waitTime);
+    int readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs, int waitTime);
+    // The title block's record count, or an error.
+    int readTitles(afk_device_s* device, int records, std::vector<unsigned char>& block, int waitTime);
+    int snapshotChannels(afk_device_s* device);
+    int watermarkChannels(afk_device_s* device);
+    // Checks the count, makes both work buffers and reads the options block.
+    int snapshotBlocks(afk_device_s* device, int count, int rows, std::vector<unsigned char>& options,
+                       std::vector<unsigned char>& encode, int waitTime);
+    int snapshotRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+                    int waitTime);
+    int getCoverRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                    int waitTime);
+    int setCoverRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int getWatermarkRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                        int waitTime);
+    int setWatermarkRow(afk_device_s* device, int channel, const void* buffer, unsigned int length);
+    int getTitlesRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setTitlesRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     // The camera block's record count, or an error.
     int readCameraBlock(afk_device_s* device, std::vector<unsigned char>& block, int waitTime);
     int readPlatformBlock(afk_device_s* device, int protocol, std::vector<unsigned char>& block, int waitTime);

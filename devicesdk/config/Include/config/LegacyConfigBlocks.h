@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "config/LegacyEncodeStructures.h"
 #include "config/LegacyTimeSection.h"
 
 // One schedule as the device keeps it (the block of configuration type 125).
@@ -145,3 +146,23 @@ struct QX_PLATFORM_ACCESS_11 {
 };
 static_assert(sizeof(QX_PLATFORM_ACCESS_11) == 724 && offsetof(QX_PLATFORM_ACCESS_11, stChannels) == 148,
               "platform access record");
+
+// The six text lines a channel shows, each at its own position.
+struct _QX_CHANNEL_OSDSTRING {
+    int32_t bEnable;
+    int32_t dwPosition[6];
+    char szStrings[6][20];
+};
+static_assert(sizeof(_QX_CHANNEL_OSDSTRING) == 148, "channel OSD lines");
+
+// The snapshot settings of one channel as callers of the older command see
+// them: the leading part of QXDEV_SNAP_CFG_EX, as far as the device carries it.
+struct QXDEV_SNAP_CFG {
+    uint32_t dwSize;
+    uint8_t bySnapEnable;
+    uint8_t bySnapByteA;
+    uint16_t wSnapValue;
+    QX_VIDEOENC_OPT stSnapOpt[QX_SNAP_FORMATS];
+    uint32_t dwSnapWord;
+};
+static_assert(sizeof(QXDEV_SNAP_CFG) == 60 && offsetof(QXDEV_SNAP_CFG, stSnapOpt) == 8, "snapshot settings");
