@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlockReads.h"
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
@@ -27,11 +28,7 @@ const int kPlatformRoom = 1212;
 const int kMaxChannels = 16;
 const int kIrisAt = 5;
 
-struct Field {
-    size_t structAt;
-    int recordAt;
-    int width;
-};
+using cfgbytes::Field;
 // Byte 5 (the iris) is handled apart: its bits mean different fields.
 const Field kCameraFields[] = {
     {offsetof(__QXDEV_CAMERA_CFG, bExposure), 0, 1},
@@ -62,16 +59,14 @@ const Field kCameraFields[] = {
 
 void unpackCamera(const unsigned char* record, __QXDEV_CAMERA_CFG& config)
 {
-    auto* bytes = reinterpret_cast<unsigned char*>(&config);
-    for (const Field& field : kCameraFields) memcpy(bytes + field.structAt, record + field.recordAt, field.width);
+    cfgbytes::ToStruct(kCameraFields, record, &config);
     config.reserved1 = (record[kIrisAt] >> 4) & 1; // whether the camera has an automatic iris
     config.bIrisAuto = record[kIrisAt] & 1;
 }
 
 void packCamera(const __QXDEV_CAMERA_CFG& config, unsigned char* record)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&config);
-    for (const Field& field : kCameraFields) memcpy(record + field.recordAt, bytes + field.structAt, field.width);
+    cfgbytes::ToRecord(kCameraFields, &config, record);
     record[kIrisAt] = static_cast<unsigned char>((record[kIrisAt] & 0xF0) | (config.bIrisAuto & 0x0F));
 }
 

@@ -1,5 +1,7 @@
 #include "ChannelBlocks.h"
 
+#include "ByteFields.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -10,36 +12,24 @@ const int kMainEntries = 8;
 const int kExtraEntries = 32;
 const int kEntry = 8;
 
-int32_t le32(const unsigned char* p) { return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
-uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-void put32(unsigned char* p, int64_t value)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(static_cast<uint64_t>(value) >> (8 * i));
-}
-
-void put16(unsigned char* p, int64_t value)
-{
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(static_cast<uint64_t>(value) >> 8);
-}
 
 // Rectangles: 32-bit device values are signed, 16-bit ones unsigned.
 void readRect32(const unsigned char* p, int64_t* rect)
 {
-    for (int i = 0; i < 4; ++i) rect[i] = le32(p + 4 * i);
+    for (int i = 0; i < 4; ++i) rect[i] = cfgbytes::Le32(p + 4 * i);
 }
 void readRect16(const unsigned char* p, int64_t* rect)
 {
-    for (int i = 0; i < 4; ++i) rect[i] = le16(p + 2 * i);
+    for (int i = 0; i < 4; ++i) rect[i] = cfgbytes::Le16(p + 2 * i);
 }
 void writeRect32(const int64_t* rect, unsigned char* p)
 {
-    for (int i = 0; i < 4; ++i) put32(p + 4 * i, rect[i]);
+    for (int i = 0; i < 4; ++i) cfgbytes::Put32(p + 4 * i, rect[i]);
 }
 void writeRect16(const int64_t* rect, unsigned char* p)
 {
-    for (int i = 0; i < 4; ++i) put16(p + 2 * i, rect[i]);
+    for (int i = 0; i < 4; ++i) cfgbytes::Put16(p + 2 * i, rect[i]);
 }
 
 } // namespace
@@ -54,7 +44,7 @@ void cfgchannel::ReadStreamEntry(const unsigned char* entry, QX_VIDEOENC_OPT& st
     stream.byAudioEnable = (entry[4] >> 1) & 1;
     stream.reserved1 = (entry[4] >> 2) & 1;
     stream.byIFrameInterval = entry[5];
-    stream.wLimitStream = le16(entry + 6);
+    stream.wLimitStream = cfgbytes::Le16(entry + 6);
 }
 
 void cfgchannel::WriteStreamEntry(const QX_VIDEOENC_OPT& stream, unsigned char* entry)
@@ -67,7 +57,7 @@ void cfgchannel::WriteStreamEntry(const QX_VIDEOENC_OPT& stream, unsigned char* 
     entry[4] = static_cast<unsigned char>((entry[4] & ~7) | (stream.byVideoEnable ? 1 : 0) |
                                           (stream.byAudioEnable ? 2 : 0) | (stream.reserved1 ? 4 : 0));
     entry[5] = stream.byIFrameInterval;
-    put16(entry + 6, stream.wLimitStream);
+    cfgbytes::Put16(entry + 6, stream.wLimitStream);
 }
 
 namespace {

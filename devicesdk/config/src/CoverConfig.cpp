@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
@@ -20,17 +21,12 @@ const int kEntry = 52;
 const int kTail = 30;
 const int kReadRoom = 864;
 
-int32_t le32(const unsigned char* p) { return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
-void put32(unsigned char* p, int64_t value)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(static_cast<uint64_t>(value) >> (8 * i));
-}
 
 bool wellFormed(int length) { return length >= kHeader && (length - kHeader) % kEntry == 0; }
 
 void readEntry(const unsigned char* entry, QX_VIDEO_COVER_ATTR& cover)
 {
-    for (int i = 0; i < 4; ++i) cover.rcBlock[i] = le32(entry + 4 * i);
+    for (int i = 0; i < 4; ++i) cover.rcBlock[i] = cfgbytes::Le32(entry + 4 * i);
     memcpy(cover.bgrColor, entry + 16, 4);
     cover.bBlockType = entry[20];
     cover.bEncodeBlend = entry[21];
@@ -39,7 +35,7 @@ void readEntry(const unsigned char* entry, QX_VIDEO_COVER_ATTR& cover)
 
 void writeEntry(const QX_VIDEO_COVER_ATTR& cover, unsigned char* entry)
 {
-    for (int i = 0; i < 4; ++i) put32(entry + 4 * i, cover.rcBlock[i]);
+    for (int i = 0; i < 4; ++i) cfgbytes::Put32(entry + 4 * i, cover.rcBlock[i]);
     memcpy(entry + 16, cover.bgrColor, 4);
     entry[20] = cover.bBlockType;
     entry[21] = cover.bEncodeBlend;

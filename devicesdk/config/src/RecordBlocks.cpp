@@ -1,5 +1,7 @@
 #include "RecordBlocks.h"
 
+#include "ByteFields.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -20,12 +22,7 @@ const unsigned char kFlagMask = (1 << 1) | (1 << 2) | (1 << 3);
 uint8_t& optionA(QXDEV_RECORD_CFG& config) { return config.reserved0; }
 uint8_t optionA(const QXDEV_RECORD_CFG& config) { return config.reserved0; }
 
-int32_t le32(const unsigned char* p) { return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
 
-void putLe32(unsigned char* p, int32_t value)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * i));
-}
 
 } // namespace
 
@@ -69,14 +66,14 @@ void cfgrecord::PackOld(const QXDEV_RECORD_CFG& config, unsigned char* record)
 
 void cfgrecord::UnpackOptions(const unsigned char* record, QXDEV_RECORD_CFG& config)
 {
-    config.byPreRecord = static_cast<uint8_t>(le32(record));
-    optionA(config) = static_cast<uint8_t>(le32(record + 4));
+    config.byPreRecord = static_cast<uint8_t>(cfgbytes::Le32(record));
+    optionA(config) = static_cast<uint8_t>(cfgbytes::Le32(record + 4));
     config.byStreamType = record[13];
 }
 
 void cfgrecord::PackOptions(const QXDEV_RECORD_CFG& config, unsigned char* record)
 {
-    putLe32(record, config.byPreRecord);
-    putLe32(record + 4, optionA(config));
+    cfgbytes::Put32(record, config.byPreRecord);
+    cfgbytes::Put32(record + 4, optionA(config));
     record[13] = config.byStreamType;
 }

@@ -7,6 +7,7 @@
 
 #include "BlockReads.h"
 #include "ChannelBlocks.h"
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "WritePause.h"
@@ -24,11 +25,6 @@ const int kEnableAt = 8;
 const int kEncodeType = 127;
 const int kFailed = static_cast<int>(0x8000003A);
 
-int32_t le32(const unsigned char* p) { return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
-void put32(unsigned char* p, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(value >> (8 * i));
-}
 
 // The snapshot part of QXDEV_SNAP_CFG_EX, as the older record names it.
 QXDEV_SNAP_CFG& snapshotOf(QXDEV_SNAP_CFG_EX& config) { return *reinterpret_cast<QXDEV_SNAP_CFG*>(&config); }
@@ -44,7 +40,7 @@ void readSnapshot(const unsigned char* record, QXDEV_SNAP_CFG_EX& config)
     cfgchannel::ReadStreamEntry(record + 124, snap.stSnapOpt[1]);
     snap.wSnapValue = static_cast<uint16_t>(record[132] | record[133] << 8);
     snap.bySnapByteA = record[143];
-    snap.dwSnapWord = static_cast<uint32_t>(le32(record + 144));
+    snap.dwSnapWord = static_cast<uint32_t>(cfgbytes::Le32(record + 144));
 }
 
 void writeSnapshot(const QXDEV_SNAP_CFG_EX& config, unsigned char* record)
@@ -55,7 +51,7 @@ void writeSnapshot(const QXDEV_SNAP_CFG_EX& config, unsigned char* record)
     record[132] = static_cast<unsigned char>(snap.wSnapValue);
     record[133] = static_cast<unsigned char>(snap.wSnapValue >> 8);
     record[143] = snap.bySnapByteA;
-    put32(record + 144, snap.dwSnapWord);
+    cfgbytes::Put32(record + 144, snap.dwSnapWord);
 }
 
 int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
@@ -91,7 +87,7 @@ int CDevConfig::GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* co
     int result = snapshotBlocks(device, count, rows, options, encode, waitTime);
     if (result < 0) return result;
     for (int i = 0; i < std::min(count, rows); ++i)
-        configs[i].bySnapEnable = static_cast<uint8_t>(le32(&options[i * kOptionsRecord + kEnableAt]));
+        configs[i].bySnapEnable = static_cast<uint8_t>(cfgbytes::Le32(&options[i * kOptionsRecord + kEnableAt]));
     int returned = 0;
     result = QueryConfig(device, kEncodeType, 0, reinterpret_cast<char*>(encode.data()), static_cast<int>(encode.size()),
                          &returned, waitTime);
@@ -114,7 +110,7 @@ int CDevConfig::SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_
     std::vector<unsigned char> options, encode;
     const int result = snapshotBlocks(device, count, rows, options, encode, waitTime);
     if (result < 0) return result;
-    for (int i = 0; i < count; ++i) put32(&options[i * kOptionsRecord + kEnableAt], configs[i].bySnapEnable);
+    for (int i = 0; i < count; ++i) cfgbytes::Put32(&options[i * kOptionsRecord + kEnableAt], configs[i].bySnapEnable);
     bool optionsFailed = true;
     if (SetupConfig(device, kOptionsType, 0, reinterpret_cast<const char*>(options.data()),
                     static_cast<int>(options.size())) >= 0) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BlockReads.h"
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "Utils/LegacyConfigStrings.h"
@@ -28,13 +29,8 @@ const int kMaxChannels = 16;
 const int kStoragePositionsAt = 52;
 const int kBackupFormatsAt = 144;
 
-struct StationField {
-    size_t structAt;
-    int recordAt;
-    int width;
-};
 // The station state comes from the device and is never written back.
-const StationField kStationFields[] = {
+const cfgbytes::Field kStationFields[] = {
     {offsetof(QX_STORAGE_STATION_CFG, byAddress), 0, 16},
     {offsetof(QX_STORAGE_STATION_CFG, nValue1), 16, 4},
     {offsetof(QX_STORAGE_STATION_CFG, nValue2), 20, 4},
@@ -42,21 +38,19 @@ const StationField kStationFields[] = {
     {offsetof(QX_STORAGE_STATION_CFG, nValue3), 268, 4},
     {offsetof(QX_STORAGE_STATION_CFG, byFlag), 272, 1},
 };
-const StationField kStationState = {offsetof(QX_STORAGE_STATION_CFG, nState), 264, 4};
+const cfgbytes::Field kStationState[] = {{offsetof(QX_STORAGE_STATION_CFG, nState), 264, 4}};
 
 void unpackStation(const char* record, QX_STORAGE_STATION_CFG& config)
 {
     memset(&config, 0, sizeof config);
     config.dwSize = sizeof config;
-    auto* bytes = reinterpret_cast<unsigned char*>(&config);
-    for (const StationField& field : kStationFields) memcpy(bytes + field.structAt, record + field.recordAt, field.width);
-    memcpy(bytes + kStationState.structAt, record + kStationState.recordAt, kStationState.width);
+    cfgbytes::ToStruct(kStationFields, record, &config);
+    cfgbytes::ToStruct(kStationState, record, &config);
 }
 
 void packStation(const QX_STORAGE_STATION_CFG& config, char* record)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&config);
-    for (const StationField& field : kStationFields) memcpy(record + field.recordAt, bytes + field.structAt, field.width);
+    cfgbytes::ToRecord(kStationFields, &config, record);
 }
 
 int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BlockReads.h"
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -35,15 +36,10 @@ const uint32_t kPal = 1, kNtsc = 2;
 // Attribute block bytes in the order of the record's attribute bytes; -1 stays zero.
 const int kAttributeBytes[17] = {2, 3, 26, 27, 25, 4, 5, 7, 8, 6, 9, 10, 28, -1, -1, -1, 11};
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const unsigned char* p) { return static_cast<uint32_t>(cfgbytes::Le32(p)); }
 
-// One writable setting: its place in the record and in the general block.
-struct GeneralField {
-    size_t recordAt;
-    int blockAt;
-    int width;
-};
-const GeneralField kGeneralFields[] = {
+// The writable settings: their place in the record and in the general block.
+const cfgbytes::Field kGeneralFields[] = {
     {offsetof(QXDEV_SYSTEM_ATTR_CFG, byOverWrite), 12, 1},
     {offsetof(QXDEV_SYSTEM_ATTR_CFG, byPacketLength), 13, 1},
     {offsetof(QXDEV_SYSTEM_ATTR_CFG, byDSTEnable), 18, 1},
@@ -126,8 +122,7 @@ int CDevConfig::GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG&
     result = cfgblock::ReadExact(*this, device, kGeneralType, 0, reinterpret_cast<char*>(general), kGeneralBlock,
                                  waitTime);
     if (result < 0) return result;
-    auto* bytes = reinterpret_cast<unsigned char*>(&config);
-    for (const GeneralField& field : kGeneralFields) memcpy(bytes + field.recordAt, general + field.blockAt, field.width);
+    cfgbytes::ToStruct(kGeneralFields, general, &config);
 
     if (type != 26 && type != 51) {
         result = readEncodeCaps(device, report, waitTime);
@@ -204,7 +199,6 @@ int CDevConfig::SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATT
     const int result = cfgblock::ReadExact(*this, device, kGeneralType, 0, reinterpret_cast<char*>(general),
                                            kGeneralBlock, waitTime);
     if (result < 0) return result;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(config);
-    for (const GeneralField& field : kGeneralFields) memcpy(general + field.blockAt, bytes + field.recordAt, field.width);
+    cfgbytes::ToRecord(kGeneralFields, config, general);
     return SetupConfig(device, kGeneralType, 0, reinterpret_cast<const char*>(general), kGeneralBlock);
 }

@@ -6,6 +6,7 @@
 
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
+#include "ByteFields.h"
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -27,11 +28,6 @@ const int kLineSubType = 101;
 
 int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
 
-int32_t le32(const unsigned char* p) { return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
-void put32(unsigned char* p, int32_t value)
-{
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * i));
-}
 
 void unpackTitles(const unsigned char* record, QX_DVR_VIDEOOSD_CFG& config)
 {
@@ -40,9 +36,9 @@ void unpackTitles(const unsigned char* record, QX_DVR_VIDEOOSD_CFG& config)
         QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
         memcpy(title.rgbaFrontground, entry, 4);
         memcpy(title.rgbaBackground, entry + 4, 4);
-        for (int i = 0; i < 4; ++i) title.rcRect[i] = le32(entry + 8 + 4 * i);
-        title.bPreviewBlend = le32(entry + 24);
-        title.bEncodeBlend = le32(entry + 28);
+        for (int i = 0; i < 4; ++i) title.rcRect[i] = cfgbytes::Le32(entry + 8 + 4 * i);
+        title.bPreviewBlend = cfgbytes::Le32(entry + 24);
+        title.bEncodeBlend = cfgbytes::Le32(entry + 28);
         ConvertUtf8ToAnsi(reinterpret_cast<const char*>(entry + 32), kText, title.szOsdData, kText);
     }
 }
@@ -54,9 +50,9 @@ void packTitles(const QX_DVR_VIDEOOSD_CFG& config, unsigned char* record)
         const QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
         memcpy(entry, title.rgbaFrontground, 4);
         memcpy(entry + 4, title.rgbaBackground, 4);
-        for (int i = 0; i < 4; ++i) put32(entry + 8 + 4 * i, title.rcRect[i]);
-        put32(entry + 24, title.bPreviewBlend);
-        put32(entry + 28, title.bEncodeBlend);
+        for (int i = 0; i < 4; ++i) cfgbytes::Put32(entry + 8 + 4 * i, title.rcRect[i]);
+        cfgbytes::Put32(entry + 24, title.bPreviewBlend);
+        cfgbytes::Put32(entry + 28, title.bEncodeBlend);
         memset(entry + 32, 0, kText);
         ConvertAnsiToUtf8(title.szOsdData, static_cast<int>(strnlen(title.szOsdData, kText)),
                           reinterpret_cast<char*>(entry + 32), kText);
