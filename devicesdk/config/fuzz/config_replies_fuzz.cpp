@@ -8,9 +8,12 @@
 
 #include "ChannelBlocks.h"
 #include "ChannelNames.h"
+#include "MailText.h"
 #include "RecordBlocks.h"
 #include "SystemAttributes.h"
 #include "WatermarkText.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "ConfigCallbacks.h"
@@ -51,6 +54,19 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         cfgwatermark::Read(reinterpret_cast<const char*>(body), static_cast<int>(length), length % 3, 4, marks.data());
         std::string item;
         cfgwatermark::Item(marks[0], 0, item);
+        break;
+    }
+    case 5: {
+        // The mail texts in both layouts, read and composed back over themselves.
+        const std::string text(reinterpret_cast<const char*>(body), length);
+        QXDEV_MAIL_CFG mail{};
+        cfgmail::ParseMailStringEx(text, mail);
+        std::string out;
+        cfgmail::BulidMailStringEx(out, text, mail, 1024);
+        QX_OLD_MAIL_CFG old{};
+        cfgmail::ParseMailString(text.c_str(), static_cast<int>(text.size()), old);
+        char older[1024];
+        cfgmail::DecodeMailCfg(old, older, static_cast<int>(length % sizeof older));
         break;
     }
     default: {

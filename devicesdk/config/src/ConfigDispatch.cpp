@@ -17,6 +17,7 @@
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
+#include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
@@ -38,6 +39,7 @@ enum Command : unsigned int {
     kDownloadStrategy = 19,
     kWatermark = 20,
     kCamera = 24,
+    kMail = 27,
     kStorageStation = 31,
     kTitles = 35,
     kCdmaGprs = 36,
@@ -115,6 +117,10 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kCover: return getCoverRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kWatermark: return getWatermarkRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kTitles: return getTitlesRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kMail:
+        return cfgrows::ReadFixed<QXDEV_MAIL_CFG>(buffer, bufferLength, returned, [&](QXDEV_MAIL_CFG& config) {
+            return GetDevConfig_MailCfg(device, &config, waitTime);
+        });
     case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kDeviceTime:
         return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
@@ -162,6 +168,9 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kCover: return setCoverRow(device, channel, buffer, bufferLength, waitTime);
     case kWatermark: return setWatermarkRow(device, channel, buffer, bufferLength);
     case kTitles: return setTitlesRow(device, channel, buffer, bufferLength, waitTime);
+    case kMail:
+        return cfgrows::WriteFixed<QXDEV_MAIL_CFG>(
+            buffer, bufferLength, [&](const QXDEV_MAIL_CFG& config) { return SetDevConfig_MailCfg(device, &config, waitTime); });
     case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
     case kTransferStrategy:
         return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(

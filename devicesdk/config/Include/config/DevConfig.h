@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 #include <memory>
+#include <string>
 #include <mutex>
 
 #include "Platform/osIndependent.h"
@@ -45,6 +46,7 @@ struct __QXDEV_WATERMAKE_CFG;
 struct QX_DVR_VIDEOOSD_CFG;
 struct _QX_CHANNEL_OSDSTRING;
 struct QXDEV_SNAP_CFG_EX;
+struct QXDEV_MAIL_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -209,6 +211,10 @@ public:
     // fewer on devices of type 28).
     int GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
     int SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
+    // The mail settings over the device's mail text; the write changes the
+    // settings in the device's current text and refuses one that would not fit.
+    int GetDevConfig_MailCfg(afk_device_s* device, QXDEV_MAIL_CFG* config, int waitTime);
+    int SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG* config, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -243,6 +249,7 @@ public:
 private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
+    int readMailText(afk_device_s* device, std::string& text, int waitTime);
     int coverBlocksSupported(afk_device_s* device, int waitTime);
     int watermarksOffered(afk_device_s* device, int waitTime);
     int readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs, int waitTime);

@@ -166,3 +166,17 @@ struct QXDEV_SNAP_CFG {
     uint32_t dwSnapWord;
 };
 static_assert(sizeof(QXDEV_SNAP_CFG) == 60 && offsetof(QXDEV_SNAP_CFG, stSnapOpt) == 8, "snapshot settings");
+
+// The older, shorter mail record the network configuration carries, with
+// the older mail text's field widths.
+struct QX_OLD_MAIL_CFG {
+    char szMailIPAddr[16];
+    uint16_t wMailPort;
+    uint16_t wSkipWrite; // 1: the network writer leaves the mail text alone
+    char szSenderAddr[128];
+    char szUserName[16];
+    char szUserPsw[16];
+    char szDestAddr[3][128];
+    char szSubject[64];
+};
+static_assert(sizeof(QX_OLD_MAIL_CFG) == 628 && offsetof(QX_OLD_MAIL_CFG, szSenderAddr) == 20, "older mail record");
