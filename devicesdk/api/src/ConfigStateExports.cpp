@@ -1,6 +1,7 @@
 // Configuration by number and by name, device state and the attribute reads
 // over a login.
 #include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
@@ -248,10 +249,29 @@ CLIENT_SDK_API BOOL CLIENT_GetEncodePlanByResolution(LLONG lLoginID, tagNET_IN_G
                       &CDevNewConfig::GetEncodePlanByResolution);
 }
 
-// Module operations not built yet: channel names and OSD text of the legacy
-// module, platform and serial settings, the alarm reset.
-LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelName, Served, char*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_SetupChannelOsdString, None, int, void*, int)
+CLIENT_SDK_API BOOL CLIENT_SetupChannelName(LLONG lLoginID, char* pbuf, int nbuflen)
+{
+    API_ENTER("Enter CLIENT_SetupChannelName. [lLoginID=%ld, pbuf=%p, nbuflen=%d.]", lLoginID,
+              static_cast<void*>(pbuf), nbuflen);
+    return LoginBool(API_CALL("CLIENT_SetupChannelName"), lLoginID, Bridge::Served, [&] {
+        return family::on(devConfig(),
+                          [&](CDevConfig& m) { return m.SetupChannelName(deviceOf(lLoginID), pbuf, nbuflen, 1, 0); });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo, void* struOsdString, int nbuflen)
+{
+    API_ENTER("Enter CLIENT_SetupChannelOsdString. [lLoginID=%ld, nChannelNo=%d, struOsdString=%p, nbuflen=%d.]",
+              lLoginID, nChannelNo, struOsdString, nbuflen);
+    return LoginBool(API_CALL("CLIENT_SetupChannelOsdString"), lLoginID, Bridge::None, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.SetupChannelOsdString(deviceOf(lLoginID), nChannelNo,
+                                           static_cast<const _QX_CHANNEL_OSDSTRING*>(struOsdString), nbuflen);
+        });
+    });
+}
+
+// Module operations not built yet: platform and serial settings, the alarm reset.
 LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
 LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)
 LOGIN_NOT_SUPPORTED(CLIENT_QueryTransComParams, None, int, void*, int)

@@ -77,11 +77,11 @@ std::vector<Row> rows()
         {"CLIENT_QueryGPSLog", [=](LLONG h) { return CLIENT_QueryGPSLog(h, b, b, n, &length, FALSE, 100); }, true},
         {"CLIENT_GetDevConfig", [=](LLONG h) { return CLIENT_GetDevConfig(h, 37, 0, b, n, &returned, 100); }, true},
         {"CLIENT_SetDevConfig", [=](LLONG h) { return CLIENT_SetDevConfig(h, 40, 0, b, 16, 100); }, true},
-        {"CLIENT_SetupChannelName", [=](LLONG h) { return CLIENT_SetupChannelName(h, b, 32); }, true},
+        {"CLIENT_SetupChannelName", [=](LLONG h) { return CLIENT_SetupChannelName(h, b, 32); }, false},
         {"CLIENT_QueryDevState", [=](LLONG h) { return CLIENT_QueryDevState(h, 82, b, 60, &length, 100); }, false},
         {"CLIENT_QueryRemotDevState",
          [=](LLONG h) { return CLIENT_QueryRemotDevState(h, 82, 0, b, 60, &length, 100); }, false},
-        {"CLIENT_SetupChannelOsdString", [=](LLONG h) { return CLIENT_SetupChannelOsdString(h, 0, b, 16); }, true},
+        {"CLIENT_SetupChannelOsdString", [=](LLONG h) { return CLIENT_SetupChannelOsdString(h, 0, b, 16); }, false},
         {"CLIENT_GetPlatFormInfo",
          [=](LLONG h) { return CLIENT_GetPlatFormInfo(h, 1, 0, 0, b, n, &returned, 100); }, true},
         {"CLIENT_SetPlatFormInfo", [=](LLONG h) { return CLIENT_SetPlatFormInfo(h, 1, 0, 0, b, 16, 100); }, true},
@@ -249,6 +249,14 @@ TEST(FamilyLoginHandles, UnknownHandlesAndStandIns)
         g_Manager.SetLastError(0);
         EXPECT_EQ(0, row.call(login)) << row.name;
         EXPECT_EQ(0x80000017u, CLIENT_GetLastError()) << row.name;
+    }
+    // The channel-name and OSD-line writes reach the legacy module, which refuses short buffers.
+    for (const Row& row : table) {
+        const std::string name = row.name;
+        if (name != "CLIENT_SetupChannelName" && name != "CLIENT_SetupChannelOsdString") continue;
+        g_Manager.SetLastError(0);
+        EXPECT_EQ(0, row.call(login)) << row.name;
+        EXPECT_EQ(0x80000007u, CLIENT_GetLastError()) << row.name;
     }
     const std::string answered = sdk.NewLog();
     for (const Row& row : table) {

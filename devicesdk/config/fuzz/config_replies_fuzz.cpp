@@ -3,12 +3,81 @@
 // the rest is one reply packet (32-byte header, then the body).
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "ChannelBlocks.h"
 #include "ChannelNames.h"
+#include "MailText.h"
+#include "RecordBlocks.h"
+#include "SystemAttributes.h"
+#include "WatermarkText.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyNetworkStructures.h"
+#include "config/LegacyOverlayStructures.h"
+#include "config/LegacyRecordStructures.h"
 #include "ConfigCallbacks.h"
 #include "ReceiveData.h"
 #include "rpc/JsonTime.h"
+
+namespace {
+
+// A device record of `size` bytes from the reply body (zero beyond it), read
+// and written back, and the device texts the configuration parses.
+void readBlocks(int reader, const unsigned char* body, unsigned int length)
+{
+    std::vector<unsigned char> record(4096, 0);
+    memcpy(record.data(), body, length < record.size() ? length : record.size());
+    QXDEV_CHANNEL_CFG channel{};
+    QXDEV_RECORD_CFG schedule{};
+    switch (reader) {
+    case 0:
+        cfgchannel::ReadEncode(record.data(), length & 1, channel);
+        cfgchannel::WriteEncode(channel, length & 1, record.data());
+        break;
+    case 1:
+        cfgchannel::ReadColour(record.data(), channel);
+        cfgchannel::WriteColour(channel, record.data());
+        break;
+    case 2:
+        cfgchannel::ReadOlder(record.data(), length & 1, channel);
+        cfgchannel::WriteOlder(channel, length & 1, record.data());
+        break;
+    case 3:
+        cfgrecord::UnpackOld(record.data(), schedule);
+        cfgrecord::PackOld(schedule, record.data());
+        cfgrecord::UnpackOptions(record.data(), schedule);
+        cfgrecord::PackOptions(schedule, record.data());
+        break;
+    case 4: {
+        std::vector<__QXDEV_WATERMAKE_CFG> marks(4);
+        cfgwatermark::Read(reinterpret_cast<const char*>(body), static_cast<int>(length), length % 3, 4, marks.data());
+        std::string item;
+        cfgwatermark::Item(marks[0], 0, item);
+        break;
+    }
+    case 5: {
+        // The mail texts in both layouts, read and composed back over themselves.
+        const std::string text(reinterpret_cast<const char*>(body), length);
+        QXDEV_MAIL_CFG mail{};
+        cfgmail::ParseMailStringEx(text, mail);
+        std::string out;
+        cfgmail::BulidMailStringEx(out, text, mail, 1024);
+        QX_OLD_MAIL_CFG old{};
+        cfgmail::ParseMailString(text.c_str(), static_cast<int>(text.size()), old);
+        char older[1024];
+        cfgmail::DecodeMailCfg(old, older, static_cast<int>(length % sizeof older));
+        break;
+    }
+    default: {
+        std::string text(reinterpret_cast<const char*>(body), length);
+        cfgsystem::VideoStandards(text.c_str());
+        break;
+    }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -53,11 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else cfgcb::QueryProtocolFunc(nullptr, body, bodyLength, status, &wait);
         break;
     default: {
+        if (selector & 0x80) {
+            readBlocks((selector >> 3) & 7, body, bodyLength);
+            break;
+        }
         // The reply text as the channel-name reader gets it: by length, unterminated.
         std::vector<char> names(1024);
         int count = 0;
         int nameLength = 0;
-        cfgnames::Read(reinterpret_cast<char*>(body), static_cast<int>(bodyLength), (selector >> 3) & 1, selector >> 4,
+        cfgnames::Read(reinterpret_cast<char*>(body), static_cast<int>(bodyLength), (selector >> 3) & 1, (selector >> 4) & 3,
                        names.data(), static_cast<int>(names.size()), &count, (selector & 0x40) ? &nameLength : nullptr);
         break;
     }

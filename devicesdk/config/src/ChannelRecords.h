@@ -22,6 +22,14 @@ struct ClockWrite {
     int year, month, day, hour, minute, second, millisecondWord;
 };
 
+// Sub-type 101: a channel's six OSD lines, each sent as its own packet.
+struct OsdLines {
+    int channel;
+    int enable;
+    int positions[6];
+    char lines[120];
+};
+
 template <class Setting>
 afk_config_channel_param_s ConfigChannel(afk_callback callback, void* user, int subType, const Setting& setting)
 {

@@ -1,19 +1,50 @@
-// The read and write dispatchers of the command codes below 37. The device
-// clock read is served; the other rows answer 0x80000017 after the common
-// checks until their handlers exist.
+// The read and write dispatchers of the command codes below 37: the common
+// checks, then the command's row. Rows whose handlers do not exist yet
+// answer 0x80000017 after the common checks.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "ConfigErrors.h"
+#include "ConfigRows.h"
 #include "Platform/SdkLog.h"
+#include "Utils/LegacyConfigStrings.h"
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
+#include "ChannelBlocks.h"
+#include "config/LegacyCameraStructures.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyEncodeStructures.h"
+#include "config/LegacyNetworkStructures.h"
+#include "config/LegacyOverlayStructures.h"
+#include "config/LegacyRecordStructures.h"
+#include "config/LegacySystemStructures.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
 
 namespace {
 
-const unsigned int kDeviceTime = 8;
-const unsigned int kCdmaGprs = 36;
-const unsigned int kSyslog = 81;
+enum Command : unsigned int {
+    kSystemAttributes = 1,
+    kChannel = 3,
+    kPreview = 4,
+    kRecord = 5,
+    kDeviceTime = 8,
+    kSnapshot = 13,
+    kPlatformAccess = 16,
+    kCover = 17,
+    kTransferStrategy = 18,
+    kDownloadStrategy = 19,
+    kWatermark = 20,
+    kCamera = 24,
+    kMail = 27,
+    kStorageStation = 31,
+    kTitles = 35,
+    kCdmaGprs = 36,
+    kSyslog = 81,
+};
 
 bool isCommand(unsigned int command)
 {
@@ -24,6 +55,24 @@ bool channelAccepted(unsigned int command, int channel)
 {
     if (channel >= -1 && channel <= 15) return true;
     return (command == 35 && channel >= -1 && channel <= 32) || (command == 16 && channel == 51);
+}
+
+// Families with no channel, record, cover or strategy configuration.
+bool withoutChannelBlocks(afk_device_s* device, unsigned int command)
+{
+    const bool channelCommand = command == 3 || command == 5 || command == 17 || command == 18 || command == 19;
+    if (!channelCommand) return false;
+    const int type = device->type(device);
+    return type == 26 || type == 51;
+}
+
+int channelsOf(afk_device_s* device) { return device->channelcount(device); }
+
+bool newRecordProtocol(afk_device_s* device)
+{
+    int version = 0;
+    device->get_info(device, 1, &version);
+    return version >= 3;
 }
 
 } // namespace
@@ -51,16 +100,47 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         SDK_LOG(0, static_cast<int>(0x90010016), "Invalid config type: %d", static_cast<int>(command));
         return cfgerr::kBadParam;
     }
-    if (command != kDeviceTime) return cfgerr::kNotSupported;
-    if (bufferLength < sizeof(NET_TIME)) return cfgerr::kBadParam;
-    const int result = QueryDeviceTime(device, static_cast<NET_TIME*>(buffer), waitTime);
-    if (result < 0) return result;
-    *returned = sizeof(NET_TIME);
-    return 0;
+    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    switch (command) {
+    case kSystemAttributes:
+        return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
+            return GetDevConfig_DevCfg(device, config, waitTime);
+        });
+    case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kPreview:
+        return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
+            return GetDevConfig_PreviewCfg(device, config, waitTime);
+        });
+    case kPlatformAccess: return platformRow(device, channel, buffer, bufferLength, returned, false, waitTime);
+    case kCamera: return getCameraRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kSnapshot: return snapshotRow(device, buffer, bufferLength, returned, false, waitTime);
+    case kCover: return getCoverRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kWatermark: return getWatermarkRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kTitles: return getTitlesRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kMail:
+        return cfgrows::ReadFixed<QXDEV_MAIL_CFG>(buffer, bufferLength, returned, [&](QXDEV_MAIL_CFG& config) {
+            return GetDevConfig_MailCfg(device, &config, waitTime);
+        });
+    case kRecord: return getRecordRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kDeviceTime:
+        return cfgrows::ReadFixed<NET_TIME>(buffer, bufferLength, returned,
+                                            [&](NET_TIME& time) { return QueryDeviceTime(device, &time, waitTime); });
+    case kTransferStrategy:
+        return cfgrows::ReadFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
+            buffer, bufferLength, returned,
+            [&](QXDEV_TRANSFER_STRATEGY_CFG& config) { return GetDevConfig_TransStrategyCfg(device, &config, waitTime); });
+    case kDownloadStrategy:
+        return cfgrows::ReadFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
+            buffer, bufferLength, returned, [&](QXDEV_DOWNLOAD_STRATEGY_CFG& config) {
+                return GetDevConfig_DownloadStrategyCfg(device, &config, waitTime);
+            });
+    case kStorageStation: return getStationRow(device, channel, buffer, bufferLength, returned, waitTime);
+    default: return cfgerr::kNotSupported;
+    }
 }
 
-int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int, const void* buffer, unsigned int,
-                             int)
+int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
+                             unsigned int bufferLength, int waitTime)
 {
     if (!buffer) {
         SDK_LOG(0, cfgerr::kLogBadParam, "SetDevConfig lpInBuffer is null");
@@ -71,5 +151,348 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int, co
         SDK_LOG(0, cfgerr::kLogBadParam, "invalid config command: %d", static_cast<int>(command));
         return cfgerr::kBadParam;
     }
-    return cfgerr::kNotSupported;
+    if (withoutChannelBlocks(device, command)) return cfgerr::kNotOffered;
+    switch (command) {
+    case kSystemAttributes:
+        return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
+            return SetDevConfig_DevCfg(device, &config, waitTime);
+        });
+    case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
+    case kPreview:
+        return cfgrows::WriteFixed<QXDEV_PREVIEW_CFG>(
+            buffer, bufferLength, [&](const QXDEV_PREVIEW_CFG& config) { return SetDevConfig_PreviewCfg(device, &config); });
+    case kPlatformAccess:
+        return platformRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kCamera: return setCameraRow(device, channel, buffer, bufferLength, waitTime);
+    case kSnapshot: return snapshotRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kCover: return setCoverRow(device, channel, buffer, bufferLength, waitTime);
+    case kWatermark: return setWatermarkRow(device, channel, buffer, bufferLength);
+    case kTitles: return setTitlesRow(device, channel, buffer, bufferLength, waitTime);
+    case kMail:
+        return cfgrows::WriteFixed<QXDEV_MAIL_CFG>(
+            buffer, bufferLength, [&](const QXDEV_MAIL_CFG& config) { return SetDevConfig_MailCfg(device, &config, waitTime); });
+    case kRecord: return setRecordRow(device, channel, buffer, bufferLength, waitTime);
+    case kTransferStrategy:
+        return cfgrows::WriteFixed<QXDEV_TRANSFER_STRATEGY_CFG>(
+            buffer, bufferLength,
+            [&](const QXDEV_TRANSFER_STRATEGY_CFG& config) { return SetDevConfig_TransStrategyCfg(device, &config); });
+    case kDownloadStrategy:
+        return cfgrows::WriteFixed<QXDEV_DOWNLOAD_STRATEGY_CFG>(
+            buffer, bufferLength,
+            [&](const QXDEV_DOWNLOAD_STRATEGY_CFG& config) { return SetDevConfig_DownloadStrategyCfg(device, &config); });
+    case kStorageStation: return setStationRow(device, channel, buffer, bufferLength, waitTime);
+    default: return cfgerr::kNotSupported;
+    }
+}
+
+int CDevConfig::getRecordRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    const bool fresh = newRecordProtocol(device);
+    return cfgrows::ReadPerChannel<QXDEV_RECORD_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error param. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QXDEV_RECORD_CFG& config, int one) {
+            return fresh ? GetDevConfig_RecCfgNew(device, config, one, waitTime)
+                         : GetDevConfig_RecCfg(device, config, one, waitTime);
+        },
+        [&](QXDEV_RECORD_CFG* configs, int count) {
+            return fresh ? GetDevConfig_AllRecCfgNew(device, configs, count, waitTime)
+                         : GetDevConfig_AllRecCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setRecordRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    if (channel < -1) return cfgerr::kBadParam;
+    const size_t needed = cfgrows::WriteSize<QXDEV_RECORD_CFG>(channel, channelsOf(device));
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* configs = static_cast<const QXDEV_RECORD_CFG*>(buffer);
+    return newRecordProtocol(device) ? SetDevConfig_RecCfgNew(device, configs, channel, waitTime)
+                                     : SetDevConfig_RecCfg(device, configs, channel, waitTime);
+}
+
+int CDevConfig::getStationRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                              unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<QX_STORAGE_STATION_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QX_STORAGE_STATION_CFG& config, int one) {
+            return GetDevConfig_StorageStateCfg(device, &config, one, waitTime);
+        },
+        [&](QX_STORAGE_STATION_CFG* configs, int count) {
+            return GetDevConfig_AllStorageStateCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                              int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const int channels = channelsOf(device);
+    if (channel < -1 || channel >= channels) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "error channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = cfgrows::WriteSize<QX_STORAGE_STATION_CFG>(channel, channels);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    return SetDevConfig_StorageStateCfg(device, static_cast<const QX_STORAGE_STATION_CFG*>(buffer), channel, waitTime);
+}
+
+int CDevConfig::getChannelRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                              unsigned int* returned, int waitTime)
+{
+    const size_t size = sizeof(QXDEV_CHANNEL_CFG);
+    const int channels = std::max(0, channelsOf(device));
+    if (channel != -1) {
+        if (length < size) {
+            SDK_LOG(0, cfgerr::kLogBadParam,
+                    "Error channel or config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+                    channel, channels, static_cast<int>(length), static_cast<int>(size));
+            return cfgerr::kBadParam;
+        }
+        std::unique_ptr<QXDEV_CHANNEL_CFG> record(new (std::nothrow) QXDEV_CHANNEL_CFG());
+        if (!record) {
+            SDK_LOG(0, cfgerr::kLogNoMemory, "New QXDEV_CHANNEL_CFG Failed\n");
+            return cfgerr::kNoMemory;
+        }
+        cfgchannel::Head(*record).wSize = sizeof(QXDEV_CHANNEL_CFG);
+        const int result = GetDevConfig_ChnCfg(device, *record, channel, waitTime);
+        if (result < 0) return result;
+        memcpy(buffer, record.get(), size);
+        *returned = static_cast<unsigned int>(size);
+        return result;
+    }
+    const int read = std::min(channels, cfgchannel::kMaxChannels);
+    std::unique_ptr<QXDEV_CHANNEL_CFG[]> records(new (std::nothrow) QXDEV_CHANNEL_CFG[std::max(channels, 1)]());
+    if (!records) return cfgerr::kNoMemory;
+    int result = GetDevConfig_AllChnCfg(device, records.get(), read, waitTime);
+    if (result < 0) return result;
+    if (length >= channels * size) {
+        if (channels > cfgchannel::kMaxChannels) {
+            std::vector<char> names(static_cast<size_t>(channels) * 64 + 32, 0);
+            int named = 0;
+            result = QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime);
+            for (int i = 0; i < channels; ++i)
+                memcpy(cfgchannel::Head(records[i]).szChannelName, &names[static_cast<size_t>(i) * 32], 32);
+        }
+        memcpy(buffer, records.get(), channels * size);
+        *returned = static_cast<unsigned int>(channels * size);
+        return result;
+    }
+    if (length >= cfgchannel::kMaxChannels * size) {
+        memcpy(buffer, records.get(), read * size);
+        *returned = static_cast<unsigned int>(read * size);
+        return 0;
+    }
+    return cfgrows::ReadSizeRefused(length, cfgchannel::kMaxChannels * size);
+}
+
+int CDevConfig::setChannelRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                              int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const size_t size = sizeof(QXDEV_CHANNEL_CFG);
+    const int channels = std::max(0, channelsOf(device));
+    if (channel < -1 || channel >= channels) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel number. lChannel=%d, iChanNum=%d", channel, channels);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = channel == -1 ? std::min(cfgchannel::kMaxChannels, channels) * size : size;
+    if (length < needed)
+        return cfgrows::WriteSizeRefused(length, channel == -1 ? cfgchannel::kMaxChannels * size : size);
+    const auto* configs = static_cast<const QXDEV_CHANNEL_CFG*>(buffer);
+    int result = SetDevConfig_ChnCfg(device, configs, channel, waitTime);
+    if (channels < cfgchannel::kMaxChannels) return result;
+
+    // Devices of 16 channels and more take their names through the long list as well.
+    const int kFailed = static_cast<int>(0x8000003A);
+    std::vector<char> names;
+    try {
+        names.assign(static_cast<size_t>(channels) * 64 + 32, 0);
+    } catch (const std::bad_alloc&) {
+        return cfgerr::kNoMemory;
+    }
+    int named = 0;
+    if (QueryChannelName(device, names.data(), static_cast<int>(names.size()), &named, waitTime) < 0) return kFailed;
+    const int given = channel == -1 ? std::min<int>(channels, static_cast<int>(length / size)) : 1;
+    const int first = channel == -1 ? 0 : channel;
+    for (int i = 0; i < given; ++i) {
+        const char* name = cfgchannel::Head(configs[i]).szChannelName;
+        // An empty name keeps the device's, as the per-channel write does.
+        if (!name[0]) continue;
+        char* slot = &names[static_cast<size_t>(first + i) * 32];
+        memset(slot, 0, 32);
+        memcpy(slot, name, strnlen(name, 32));
+    }
+    result = SetupChannelName(device, names.data(), channels * 32, 1, 0);
+    return result < 0 ? kFailed : result;
+}
+
+int CDevConfig::getCameraRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_CAMERA_CFG>(
+        channel, channelsOf(device), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_CAMERA_CFG& config, int one) { return GetDevConfig_ChnCmrCfg(device, config, one, waitTime); },
+        [&](__QXDEV_CAMERA_CFG* configs, int count) {
+            return GetDevConfig_AllChnCmrCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setCameraRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (channel < -1 || channel > 15) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, QX_MAX_CHANNUM=%d", channel, 16);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed =
+        cfgrows::WriteSize<__QXDEV_CAMERA_CFG>(channel, std::min(std::max(channelsOf(device), 0), 16));
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    return SetDevConfig_ChnCmrCfg(device, static_cast<const __QXDEV_CAMERA_CFG*>(buffer), channel, waitTime);
+}
+
+int CDevConfig::platformRow(afk_device_s* device, int protocol, void* buffer, unsigned int length,
+                            unsigned int* returned, bool write, int waitTime)
+{
+    const unsigned int needed = protocol == 4 ? 504 : protocol == 10 ? 152 : protocol == 11 ? 724 : protocol == 51 ? 256 : 0;
+    if (needed == 0) {
+        if (write) SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel: %d", protocol);
+        return cfgerr::kBadParam;
+    }
+    if (length < needed) return write ? cfgrows::WriteSizeRefused(length, needed) : cfgrows::ReadSizeRefused(length, needed);
+    auto* bytes = static_cast<char*>(buffer);
+    if (write) return SetDevConfig_InterVedioCfg(device, bytes, 0, protocol, waitTime);
+    *returned = needed;
+    const int result = GetDevConfig_InterVedioCfg(device, bytes, 0, protocol, waitTime);
+    if (result < 0) *returned = 0;
+    return result;
+}
+
+int CDevConfig::snapshotRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+                            int waitTime)
+{
+    const int count = std::max(0, snapshotChannels(device));
+    const size_t size = sizeof(QXDEV_SNAP_CFG);
+    if (length < count * size)
+        return write ? cfgrows::WriteSizeRefused(length, count * size) : cfgrows::ReadSizeRefused(length, count * size);
+    std::unique_ptr<QXDEV_SNAP_CFG_EX[]> records(new (std::nothrow) QXDEV_SNAP_CFG_EX[std::max(count, 1)]());
+    if (!records) return cfgerr::kNoMemory;
+    auto* shortForms = static_cast<unsigned char*>(buffer);
+    const size_t tail = size - sizeof(uint32_t);
+    if (write) {
+        for (int i = 0; i < count; ++i) {
+            records[i].dwSize = static_cast<uint32_t>(size);
+            memcpy(reinterpret_cast<unsigned char*>(&records[i]) + 4, shortForms + i * size + 4, tail);
+        }
+        return SetDevConfig_SnapCfg(device, records.get(), count, waitTime);
+    }
+    const int result = GetDevConfig_SnapCfg(device, records.get(), count, waitTime);
+    if (result < 0) return result;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t shortSize = static_cast<uint32_t>(size);
+        memcpy(shortForms + i * size, &shortSize, 4);
+        memcpy(shortForms + i * size + 4, reinterpret_cast<unsigned char*>(&records[i]) + 4, tail);
+    }
+    *returned = static_cast<unsigned int>(count * size);
+    return result;
+}
+
+int CDevConfig::getCoverRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                            unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_VIDEOCOVER_CFG>(
+        channel, std::min(std::max(channelsOf(device), 0), 16), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_VIDEOCOVER_CFG& config, int one) { return GetDevConfig_ChnCoverCfg(device, config, one, waitTime); },
+        [&](__QXDEV_VIDEOCOVER_CFG* configs, int count) {
+            return GetDevConfig_AllChnCoverCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setCoverRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                            int waitTime)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (channel < -1 || channel > 15) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "error channel. lChannel=%d, maxChannel=%d", channel, 16);
+        return cfgerr::kBadParam;
+    }
+    const int count = std::min(std::max(channelsOf(device), 0), 16);
+    const size_t needed = cfgrows::WriteSize<__QXDEV_VIDEOCOVER_CFG>(channel, count);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* covers = static_cast<const __QXDEV_VIDEOCOVER_CFG*>(buffer);
+    if (channel >= 0) return SetDevConfig_ChnCoverCfg(device, covers, channel, waitTime);
+    int result = -1;
+    for (int i = 0; i < count; ++i) {
+        result = SetDevConfig_ChnCoverCfg(device, &covers[i], i, waitTime);
+        if (result < 0) return result;
+    }
+    return result;
+}
+
+int CDevConfig::watermarkChannels(afk_device_s* device)
+{
+    int digital = 0;
+    device->get_info(device, 63, &digital);
+    return std::max(0, channelsOf(device) - (device->type(device) == 28 ? 4 : 0) - digital);
+}
+
+int CDevConfig::getWatermarkRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                                unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<__QXDEV_WATERMAKE_CFG>(
+        channel, watermarkChannels(device), buffer, length, returned,
+        "Error config size. lChannel=%d, chanNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](__QXDEV_WATERMAKE_CFG& config, int one) { return GetDevConfig_WaterMakeCfg(device, &config, one, waitTime); },
+        [&](__QXDEV_WATERMAKE_CFG* configs, int count) {
+            return GetDevConfig_AllWaterMakeCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setWatermarkRow(afk_device_s* device, int channel, const void* buffer, unsigned int length)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const int count = std::min(watermarkChannels(device), 16);
+    if (channel < -1 || channel >= count) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "invalid channel. lChannel=%d, iChanNum=%d", channel, count);
+        return cfgerr::kBadParam;
+    }
+    const size_t needed = cfgrows::WriteSize<__QXDEV_WATERMAKE_CFG>(channel, count);
+    if (length < needed) return cfgrows::WriteSizeRefused(length, needed);
+    const auto* marks = static_cast<const __QXDEV_WATERMAKE_CFG*>(buffer);
+    return channel == -1 ? SetDevConfig_AllWaterMakeCfg(device, marks, count)
+                         : SetDevConfig_WaterMakeCfg(device, marks, channel);
+}
+
+int CDevConfig::getTitlesRow(afk_device_s* device, int channel, void* buffer, unsigned int length,
+                             unsigned int* returned, int waitTime)
+{
+    return cfgrows::ReadPerChannel<QX_DVR_VIDEOOSD_CFG>(
+        channel, std::max(channelsOf(device), 0), buffer, length, returned,
+        "Error config size. lChannel=%d, ChannelNum=%d, dwOutBufferSize=%d, expectedSize=%d",
+        [&](QX_DVR_VIDEOOSD_CFG& config, int one) { return GetDevConfig_VideoOSDCfg(device, config, one, waitTime); },
+        [&](QX_DVR_VIDEOOSD_CFG* configs, int count) {
+            return GetDevConfig_AllVideoOSDCfg(device, configs, count, waitTime);
+        });
+}
+
+int CDevConfig::setTitlesRow(afk_device_s* device, int channel, const void* buffer, unsigned int length,
+                             int waitTime)
+{
+    const int count = std::max(channelsOf(device), 0);
+    const size_t size = sizeof(QX_DVR_VIDEOOSD_CFG);
+    const bool fits = (channel >= 0 && channel < count && length >= size) || (channel == -1 && length >= count * size);
+    if (!fits) {
+        SDK_LOG(0, cfgerr::kLogBadParam,
+                "Error config size. lChannel=%d, ChannelNum=%d, dwInBufferSize=%d, expectedSize=%d", channel, count,
+                static_cast<int>(length), static_cast<int>(channel == -1 ? count * size : size));
+        return cfgerr::kBadParam;
+    }
+    return SetDevConfig_VideoOSDCfg(device, static_cast<const QX_DVR_VIDEOOSD_CFG*>(buffer), channel, waitTime);
 }

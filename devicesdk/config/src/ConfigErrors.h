@@ -19,10 +19,16 @@ const int kRecordStateUnsupported = static_cast<int>(0x80000190);
 const int kTestRefused = static_cast<int>(0x800003FD);
 const int kBufferTooSmall = static_cast<int>(0x80000206);
 const int kObjectNotCreated = static_cast<int>(0x80000181);
+const int kNotOffered = static_cast<int>(0x8000004F);
+const int kRecordReadFailed = static_cast<int>(0x80000027);
+const int kRecordWriteFailed = static_cast<int>(0x8000003B);
 
 // Log codes of the module's failure lines.
 const int kLogBadParam = static_cast<int>(0x90000001);
 const int kLogShortBuffer = static_cast<int>(0x90000004);
+const int kLogNoMemory = static_cast<int>(0x90000002);
+const int kLogEmptyReply = static_cast<int>(0x90000020);
+const int kLogReplyLength = static_cast<int>(0x90000021);
 const int kLogHandle = static_cast<int>(0x90000009);
 const int kLogTimeout = static_cast<int>(0x90002001);
 

@@ -11,7 +11,10 @@
 namespace cfgtest {
 
 struct ConfigFixture {
-    explicit ConfigFixture(int channels = 4) { device = loginWithChannels(manager, fake, channels); }
+    explicit ConfigFixture(int channels = 4, unsigned char classCode = 5)
+    {
+        device = loginWithChannels(manager, fake, channels, classCode);
+    }
     ~ConfigFixture() { manager.Uninit(); }
 
     // The next packet of the given command the SDK sent, other packets

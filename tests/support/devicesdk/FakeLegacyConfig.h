@@ -3,16 +3,23 @@
 // configuration, channel-name, system-information and clock queries.
 #pragma once
 
+#include <chrono>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "manager/Manager.h"
 
 namespace cfgtest {
 
-// Logs `manager` in to `fake`, which reports `channels` video channels.
-inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake, int channels)
+// Logs `manager` in to `fake`, which reports `channels` video channels and
+// the device class `classCode` (5 a DVR of type 6, 67 type 26).
+inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice& fake, int channels,
+                                       unsigned char classCode = 5)
 {
     if (manager.Init(nullptr, 0, 1) != 0) return nullptr;
     auto login = std::async(std::launch::async, [&] {
@@ -23,7 +30,7 @@ inline afk_device_s* loginWithChannels(CManager& manager, devsdktest::FakeDevice
                                             {2, static_cast<unsigned char>(channels >> 8)},
                                             {3, 0x60},
                                             {10, static_cast<unsigned char>(channels & 0xFF)},
-                                            {12, 5},
+                                            {12, classCode},
                                             {16, 9},
                                             {20, 1}}));
     return login.get();
@@ -66,5 +73,158 @@ inline std::string clockWriteAnswer(bool refused)
 {
     return devsdktest::makePacket(0x24, "", {{8, 1}, {9, static_cast<unsigned char>(refused ? 1 : 0)}});
 }
+
+// A device that keeps its configuration blocks by type and by the extra
+// value its request header carries, answers reads from them (a block it
+// does not have is refused) and keeps what is written, in order.
+class LegacyBlockStore {
+public:
+    // The extra value as the request header carries it: byte 24 above, byte
+    // 25 below (byte 17 or 18 alone for the types that put it there).
+    static int headerExtra(int high, int low = 0) { return high << 8 | low; }
+    // Work sheet `index` (from 1) of schedule kind `kind`.
+    static int sheetExtra(int kind, int index) { return headerExtra(kind, index); }
+
+    void put(int type, const std::string& block, int extra = 0) { m_blocks[{type, extra}] = block; }
+    std::string block(int type, int extra = 0) const
+    {
+        auto found = m_blocks.find({type, extra});
+        return found == m_blocks.end() ? std::string() : found->second;
+    }
+    // The channel names (configuration type 10) go out in 32-byte slots.
+    // The function list of system information 26.
+    void setFunctionList(const std::string& text) { m_functionList = text; }
+    // System information of another type; a type without one is refused.
+    void putSystemInfo(int type, const std::string& body) { m_systemInfo[type] = body; }
+    // The lines answering a text request whose parameter name ends with
+    // `name`; a name without lines is answered with none.
+    void answerText(const std::string& name, const std::string& lines) { m_texts[name] = lines; }
+    // The encoding capability sub-blocks (configuration type 210).
+    void putCapability(int subBlock, const std::string& block) { m_blocks[{210, subBlock}] = block; }
+
+    struct Write {
+        int type;
+        int extra;
+        std::string block;
+    };
+    const std::vector<Write>& writes() const { return m_writes; }
+    int reads() const { return m_reads; }
+    // Packets of other commands (heartbeats apart), in order.
+    const std::vector<std::string>& others() const { return m_others; }
+
+    // Runs `call` while answering the SDK's requests; writes still on their
+    // way when it returns are taken in before this returns.
+    template <class Call>
+    auto serve(devsdktest::FakeDevice& fake, Call call) -> decltype(call())
+    {
+        auto done = std::async(std::launch::async, call);
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) answer(fake, fake.readPacket(20));
+        for (std::string packet = fake.readPacket(200); !packet.empty(); packet = fake.readPacket(200))
+            answer(fake, packet);
+        return done.get();
+    }
+
+private:
+    void answer(devsdktest::FakeDevice& fake, const std::string& packet)
+    {
+        if (packet.size() < 32) return;
+        const auto command = static_cast<unsigned char>(packet[0]);
+        const int type = static_cast<unsigned char>(packet[16]);
+        const int extra = requestExtra(packet);
+        if (command == 0xA4 && packet[8] == 26) {
+            fake.sendBytes(systemInfoReply(26, m_functionList));
+        } else if (command == 0xA4) {
+            auto found = m_systemInfo.find(packet[8]);
+            if (found == m_systemInfo.end()) fake.sendBytes(systemInfoReply(packet[8], "", 1));
+            else fake.sendBytes(systemInfoReply(packet[8], found->second));
+        } else if (command == 0x83) {
+            auto found = m_blocks.find({210, headerExtra(static_cast<unsigned char>(packet[8]),
+                                                         static_cast<unsigned char>(packet[9]))});
+            if (found == m_blocks.end()) fake.sendBytes(devsdktest::makePacket(0x83, "", {{19, 1}}));
+            else fake.sendBytes(devsdktest::makePacket(0x83, found->second));
+        } else if (command == 0xA8) {
+            fake.sendBytes(namesReply(0, block(10)));
+        } else if (command == 0xC6) {
+            m_writes.push_back({10, 0, packet.substr(32)});
+            m_blocks[{10, 0}] = packet.substr(32);
+        } else if (command == 0xF4) {
+            answerTextRequest(fake, packet.substr(32));
+        } else if (command == 0xA3) {
+            ++m_reads;
+            auto found = m_blocks.find({type, extra});
+            if (found == m_blocks.end()) fake.sendBytes(configReply(type, "", 1));
+            else fake.sendBytes(configReply(type, found->second));
+        } else if (command == 0xC1) {
+            m_writes.push_back({type, extra, packet.substr(32)});
+            m_blocks[{type, extra}] = packet.substr(32);
+        } else if (command != 0xA1) {
+            m_others.push_back(packet);
+        }
+    }
+
+    // Types 34, 59 and 190 carry their extra value in header byte 17, type 30 in byte 18.
+    static int requestExtra(const std::string& packet)
+    {
+        auto at = [&](size_t i) { return static_cast<unsigned char>(packet[i]); };
+        const int type = at(16);
+        if (type == 34 || type == 59 || type == 190) return at(17);
+        if (type == 30) return at(18);
+        return headerExtra(at(24), at(25));
+    }
+
+    static std::string lineValue(const std::string& text, const std::string& key)
+    {
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return std::string();
+        const size_t start = at + key.size();
+        return text.substr(start, text.find("\r\n", start) - start);
+    }
+
+    void answerTextRequest(devsdktest::FakeDevice& fake, const std::string& text)
+    {
+        const std::string name = lineValue(text, "ParameterName:");
+        std::string lines;
+        for (const auto& entry : m_texts)
+            if (name.size() >= entry.first.size() && name.compare(name.size() - entry.first.size(), std::string::npos, entry.first) == 0)
+                lines = entry.second;
+        fake.sendBytes(devsdktest::makePacket(
+            0xF4, "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" + lineValue(text, "Method:") +
+                      "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines + "\r\n"));
+    }
+
+    std::map<std::pair<int, int>, std::string> m_blocks;
+    std::map<int, std::string> m_systemInfo;
+    std::map<std::string, std::string> m_texts;
+    std::vector<Write> m_writes;
+    std::vector<std::string> m_others;
+    int m_reads = 0;
+    std::string m_functionList;
+};
+
+// Records the pauses the module asks for instead of sleeping them.
+struct PauseLog {
+    static std::vector<int>& pauses()
+    {
+        static std::vector<int> list;
+        return list;
+    }
+    static std::mutex& lock()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static void record(int milliseconds)
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        pauses().push_back(milliseconds);
+    }
+    static std::vector<int> taken()
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        std::vector<int> list = pauses();
+        pauses().clear();
+        return list;
+    }
+};
 
 } // namespace cfgtest

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <list>
+#include <vector>
 #include <memory>
+#include <string>
 #include <mutex>
 
 #include "Platform/osIndependent.h"
@@ -28,6 +30,23 @@ struct _USER_MANAGE_INFO_NEW;
 struct USER_MANAGE_INFO_NEW_BAK;
 struct _USER_GROUP_INFO_EX2;
 struct USER_GROUP_INFO_EX2_BAK;
+struct tagWORKSHEET;
+struct QXDEV_RECORD_CFG;
+struct QXDEV_TRANSFER_STRATEGY_CFG;
+struct QXDEV_DOWNLOAD_STRATEGY_CFG;
+struct QX_STORAGE_STATION_CFG;
+struct QXDEV_BACKUP_VIDEO_FORMAT;
+struct QXDEV_SYSTEM_ATTR_CFG;
+struct QX_SYSTEM_ATTR_REPORT;
+struct QXDEV_CHANNEL_CFG;
+struct __QXDEV_CAMERA_CFG;
+struct QXDEV_PREVIEW_CFG;
+struct __QXDEV_VIDEOCOVER_CFG;
+struct __QXDEV_WATERMAKE_CFG;
+struct QX_DVR_VIDEOOSD_CFG;
+struct _QX_CHANNEL_OSDSTRING;
+struct QXDEV_SNAP_CFG_EX;
+struct QXDEV_MAIL_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -68,8 +87,8 @@ public:
     int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
     int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
 
-    // Configuration by command code (below 37; 81 for reading). The clock
-    // (command 8) is read; the other commands answer 0x80000017 for now.
+    // Configuration by command code (below 37; 81 for reading). Commands
+    // whose handlers do not exist yet answer 0x80000017.
     int GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer, unsigned int bufferLength,
                      unsigned int* returned, int waitTime);
     int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
@@ -147,9 +166,137 @@ public:
     int QueryAttribute(afk_device_s* device, tagafk_dev_attribute_s& attribute, int waitTime);
     int GetDEVWorkState(afk_device_s* device, NET_DEV_WORKSTATE* state, int waitTime);
 
+    // The system attributes from the device's several answers; only the
+    // general block's settings are written (read, changed, written back).
+    int GetDevConfig_DevCfg(afk_device_s* device, QXDEV_SYSTEM_ATTR_CFG& config, int waitTime);
+    int SetDevConfig_DevCfg(afk_device_s* device, const QXDEV_SYSTEM_ATTR_CFG* config, int waitTime);
+    // One channel's configuration (0..15), the first `count` channels' (at
+    // most 16), or written for one channel or all (-1): 0x8000003A when a
+    // step failed.
+    int GetDevConfig_ChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCfg(afk_device_s* device, QXDEV_CHANNEL_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCfg(afk_device_s* device, const QXDEV_CHANNEL_CFG* configs, int channel, int waitTime);
+    // Writes the channel names, one slot of `slotSize` bytes (32 for 0) a
+    // channel: a "&&"-joined text where the device takes long names, else
+    // 16 slots of 32 bytes. The write is not awaited.
+    int SetupChannelName(afk_device_s* device, const char* names, int namesSize, int refresh, int slotSize);
+    // Camera options of one channel, the first `count`, or written for one or all (-1).
+    int GetDevConfig_ChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCmrCfg(afk_device_s* device, __QXDEV_CAMERA_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCmrCfg(afk_device_s* device, const __QXDEV_CAMERA_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_PreviewCfg(afk_device_s* device, QXDEV_PREVIEW_CFG& config, int waitTime);
+    int SetDevConfig_PreviewCfg(afk_device_s* device, const QXDEV_PREVIEW_CFG* config);
+    // Platform access by protocol 4, 10, 11 or 51 (its buffer: 504, 152,
+    // 724 or 256 bytes); the third argument is not used.
+    int GetDevConfig_InterVedioCfg(afk_device_s* device, char* buffer, int unused, int protocol, int waitTime);
+    int SetDevConfig_InterVedioCfg(afk_device_s* device, const char* buffer, int unused, int protocol, int waitTime);
+    // Privacy covers of one channel or the first `count`; the write sends one channel's.
+    int GetDevConfig_ChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllChnCoverCfg(afk_device_s* device, __QXDEV_VIDEOCOVER_CFG* configs, int count, int waitTime);
+    int SetDevConfig_ChnCoverCfg(afk_device_s* device, const __QXDEV_VIDEOCOVER_CFG* config, int channel,
+                                 int waitTime);
+    // Watermarks, for devices that report them (system information 17).
+    int GetDevConfig_WaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* config, int channel, int waitTime);
+    int GetDevConfig_AllWaterMakeCfg(afk_device_s* device, __QXDEV_WATERMAKE_CFG* configs, int count, int waitTime);
+    int SetDevConfig_WaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* config, int channel);
+    int SetDevConfig_AllWaterMakeCfg(afk_device_s* device, const __QXDEV_WATERMAKE_CFG* configs, int count);
+    // Custom titles of one channel, the first `count`, or written for one or all (-1).
+    int GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDEOOSD_CFG* configs, int channel,
+                                 int waitTime);
+    // A channel's six OSD lines (channel 0..31, `size` 148), one packet a line; not awaited.
+    int SetupChannelOsdString(afk_device_s* device, int channel, const _QX_CHANNEL_OSDSTRING* osd, int size);
+    // Snapshot settings of `count` channels (at least the device's, four
+    // fewer on devices of type 28).
+    int GetDevConfig_SnapCfg(afk_device_s* device, QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
+    int SetDevConfig_SnapCfg(afk_device_s* device, const QXDEV_SNAP_CFG_EX* configs, int count, int waitTime);
+    // The mail settings over the device's mail text; the write changes the
+    // settings in the device's current text and refuses one that would not fit.
+    int GetDevConfig_MailCfg(afk_device_s* device, QXDEV_MAIL_CFG* config, int waitTime);
+    int SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG* config, int waitTime);
+    // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
+    // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
+    // the decoder-alarm kind the one at `index`. Writes pause after each
+    // sheet and answer 0 or -1.
+    int GetDevConfig_WorkSheet(afk_device_s* device, int type, tagWORKSHEET* sheets, int waitTime, int count,
+                               int index);
+    int SetDevConfig_WorkSheet(afk_device_s* device, int type, const tagWORKSHEET* sheets, int unused, int count,
+                               int index);
+    // Record configuration: the older block (protocol version below 3) or
+    // the options block with the record work sheets. Channel -1 writes all.
+    int GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSFER_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_TRANSFER_STRATEGY_CFG* config);
+    int GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOWNLOAD_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_DownloadStrategyCfg(afk_device_s* device, const QXDEV_DOWNLOAD_STRATEGY_CFG* config);
+    // Storage stations, for devices whose function block lists storage positions.
+    int GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* config, int channel, int waitTime);
+    int GetDevConfig_AllStorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* configs, int count,
+                                        int waitTime);
+    int SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STORAGE_STATION_CFG* configs, int channel,
+                                     int waitTime);
+    int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+    int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+
     struct LogStream;
 
 private:
+    // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
+    int functionOffered(afk_device_s* device, int offset, int waitTime);
+    int readMailText(afk_device_s* device, std::string& text, int waitTime);
+    int coverBlocksSupported(afk_device_s* device, int waitTime);
+    int watermarksOffered(afk_device_s* device, int waitTime);
+    int readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs, int waitTime);
+    // The title block's record count, or an error.
+    int readTitles(afk_device_s* device, int records, std::vector<unsigned char>& block, int waitTime);
+    int snapshotChannels(afk_device_s* device);
+    int watermarkChannels(afk_device_s* device);
+    // Checks the count, makes both work buffers and reads the options block.
+    int snapshotBlocks(afk_device_s* device, int count, int rows, std::vector<unsigned char>& options,
+                       std::vector<unsigned char>& encode, int waitTime);
+    int snapshotRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+                    int waitTime);
+    int getCoverRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                    int waitTime);
+    int setCoverRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int getWatermarkRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                        int waitTime);
+    int setWatermarkRow(afk_device_s* device, int channel, const void* buffer, unsigned int length);
+    int getTitlesRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setTitlesRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    // The camera block's record count, or an error.
+    int readCameraBlock(afk_device_s* device, std::vector<unsigned char>& block, int waitTime);
+    int readPlatformBlock(afk_device_s* device, int protocol, std::vector<unsigned char>& block, int waitTime);
+    int getCameraRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setCameraRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int platformRow(afk_device_s* device, int protocol, void* buffer, unsigned int length, unsigned int* returned,
+                    bool write, int waitTime);
+    bool separateExtraModes(afk_device_s* device, int waitTime);
+    // The block's length or the transaction's error; the buffer is cleared first.
+    int readChannelBlock(afk_device_s* device, int type, int extra, std::vector<char>& work, int waitTime);
+    // 0 once written (and paused after), 1 when the write failed.
+    int writeChannelBlock(afk_device_s* device, int type, const std::vector<char>& work, int length);
+    int getChannelRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                      int waitTime);
+    int setChannelRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int readEncodeCaps(afk_device_s* device, QX_SYSTEM_ATTR_REPORT& report, int waitTime);
+    int readOldRecords(afk_device_s* device, unsigned char* block, int waitTime);
+    int readStations(afk_device_s* device, std::vector<char>& block, int channels, int waitTime);
+    // The rows of the read and write dispatchers past their common checks.
+    int getRecordRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                     int waitTime);
+    int setRecordRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
+    int getStationRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                      int waitTime);
+    int setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     bool TriggerModesOffered(afk_device_s* device, int waitTime);
     // The legacy state road: a state request on a search channel, the reply
     // converted by type. `argument` goes out where the type takes one from

@@ -1,0 +1,182 @@
+// The weekly work sheets the legacy devices keep per schedule kind, and the
+// storage-station and backup-format records built on their binary blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "config/LegacyEncodeStructures.h"
+#include "config/LegacyTimeSection.h"
+
+// One schedule as the device keeps it (the block of configuration type 125).
+struct tagWORKSHEET {
+    int iChannel; // counted from 0
+    tagQX_TSECT tsSchedule[QX_WEEK_DAYS][QX_DAY_SECTIONS];
+};
+static_assert(sizeof(tagWORKSHEET) == 1180, "the work sheet's wire size");
+
+// Which schedule a work sheet is: per channel, single (index 0) or chosen by index.
+enum _config_wsheet_typt_t {
+    WSHEET_RECORD = 1,
+    WSHEET_LOCAL_ALARM = 2,
+    WSHEET_NET_ALARM = 3,
+    WSHEET_MOTION = 4,
+    WSHEET_BLIND = 5,
+    WSHEET_LOSS = 6,
+    WSHEET_SINGLE_FIRST = 7,
+    WSHEET_SINGLE_LAST = 10,
+    WSHEET_DECODER_ALARM = 11,
+    WSHEET_INFRARED = 13,
+    WSHEET_PANORAMA_SWITCH = 14,
+    WSHEET_LOST_FOCUS = 15,
+    WSHEET_STATIC_DETECT = 18,
+};
+
+// One channel's storage station; the device's record carries everything
+// but the reserved tail, and the state only from the device to the caller.
+struct QX_STORAGE_STATION_CFG {
+    uint32_t dwSize;
+    uint8_t byAddress[16];
+    int32_t nValue1;
+    int32_t nValue2;
+    uint8_t byStationData[240];
+    int32_t nState;
+    int32_t nValue3;
+    uint8_t byFlag;
+    uint8_t reserved[119];
+};
+static_assert(sizeof(QX_STORAGE_STATION_CFG) == 396 && offsetof(QX_STORAGE_STATION_CFG, nState) == 268 &&
+                  offsetof(QX_STORAGE_STATION_CFG, byFlag) == 276,
+              "storage station");
+
+// The backup video format: its first seven bytes are the device's.
+#pragma pack(push, 1)
+struct QXDEV_BACKUP_VIDEO_FORMAT {
+    uint8_t byFormat;
+    uint32_t dwValue;
+    uint16_t wValue;
+    uint8_t reserved[505];
+};
+#pragma pack(pop)
+static_assert(sizeof(QXDEV_BACKUP_VIDEO_FORMAT) == 512, "backup video format");
+
+// The reported part of the system attributes, laid over the first 198
+// bytes of QXDEV_SYSTEM_ATTR_CFG (whose writable settings follow it).
+#pragma pack(push, 1)
+struct QX_SYSTEM_ATTR_REPORT {
+    uint32_t dwSize;
+    uint32_t dwSoftwareVersion; // major * 65536 + minor
+    uint32_t dwBuildDate;       // year * 65536 + month * 256 + day
+    uint32_t dwVersionWords[6];
+    uint32_t dwVersionWord9;
+    uint32_t dwVersionWord10;
+    uint32_t dwVideoStandardMask; // bit 0 PAL, bit 1 NTSC
+    uint32_t dwEncodeCaps1;
+    uint32_t dwEncodeCaps2;
+    uint32_t dwStreamCaps;
+    uint32_t dwAssistStreamMasks[8];
+    int32_t nEncodeLimit;
+    uint16_t wChannelLimitA;
+    uint16_t wChannelLimitB;
+    char szSerialNo[48];
+    uint8_t byDevType;
+    char szDevType[32];
+    uint8_t byAttributes[17];
+};
+#pragma pack(pop)
+static_assert(sizeof(QX_SYSTEM_ATTR_REPORT) == 198 && offsetof(QX_SYSTEM_ATTR_REPORT, szSerialNo) == 100 &&
+                  offsetof(QX_SYSTEM_ATTR_REPORT, byAttributes) == 181,
+              "the reported system attributes");
+
+// QXDEV_CHANNEL_CFG begins with a 16-bit size, the stream option and
+// capability bytes and the channel name, and ends with the cover and the
+// volume; these records name the bytes its header leaves reserved.
+struct QX_CHANNEL_CFG_HEAD {
+    uint16_t wSize; // 408
+    uint8_t byStreamOption;
+    uint8_t byStreamCaps; // read only
+    char szChannelName[32];
+};
+static_assert(sizeof(QX_CHANNEL_CFG_HEAD) == 36, "channel record head");
+
+#pragma pack(push, 4)
+struct QX_CHANNEL_CFG_TAIL {
+    uint8_t rgbaFrontground[4];
+    uint8_t rgbaBackground[4];
+    int64_t rcCover[4]; // the cover's rectangle: left, top, right, bottom
+    uint8_t reserved0[8];
+    uint8_t byCoverEnable;
+    uint8_t byBlindMask; // read only: 2, plus 1 where the device covers by blocks
+    uint8_t byVolume;
+    uint8_t byVolumeEnable;
+    uint8_t reserved1[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(QX_CHANNEL_CFG_TAIL) == 56 && offsetof(QX_CHANNEL_CFG_TAIL, byCoverEnable) == 48,
+              "channel record tail");
+
+// The preview setting: only the low seven bits of its byte travel.
+struct QXDEV_PREVIEW_CFG {
+    uint32_t dwSize; // 100
+    uint8_t reserved0[5];
+    uint8_t byPreview;
+    uint8_t reserved1[90];
+};
+static_assert(sizeof(QXDEV_PREVIEW_CFG) == 100 && offsetof(QXDEV_PREVIEW_CFG, byPreview) == 9, "preview record");
+
+// One channel of the platform-access protocol 11.
+struct QX_PLATFORM_CHANNEL {
+    int32_t nValue;
+    char szText[32];
+};
+
+// Platform access over protocol 11 (the other protocols' blocks travel whole).
+struct QX_PLATFORM_ACCESS_11 {
+    uint32_t dwSize; // 724
+    int32_t nValueA;
+    int32_t nValueB;
+    int32_t nValueC;
+    char szServerIp[16]; // dotted IPv4
+    uint16_t wServerPort;
+    char szText1[16];
+    char szText2[32];
+    char szText3[32];
+    char szText4[32];
+    QX_PLATFORM_CHANNEL stChannels[16];
+};
+static_assert(sizeof(QX_PLATFORM_ACCESS_11) == 724 && offsetof(QX_PLATFORM_ACCESS_11, stChannels) == 148,
+              "platform access record");
+
+// The six text lines a channel shows, each at its own position.
+struct _QX_CHANNEL_OSDSTRING {
+    int32_t bEnable;
+    int32_t dwPosition[6];
+    char szStrings[6][20];
+};
+static_assert(sizeof(_QX_CHANNEL_OSDSTRING) == 148, "channel OSD lines");
+
+// The snapshot settings of one channel as callers of the older command see
+// them: the leading part of QXDEV_SNAP_CFG_EX, as far as the device carries it.
+struct QXDEV_SNAP_CFG {
+    uint32_t dwSize;
+    uint8_t bySnapEnable;
+    uint8_t bySnapByteA;
+    uint16_t wSnapValue;
+    QX_VIDEOENC_OPT stSnapOpt[QX_SNAP_FORMATS];
+    uint32_t dwSnapWord;
+};
+static_assert(sizeof(QXDEV_SNAP_CFG) == 60 && offsetof(QXDEV_SNAP_CFG, stSnapOpt) == 8, "snapshot settings");
+
+// The older, shorter mail record the network configuration carries, with
+// the older mail text's field widths.
+struct QX_OLD_MAIL_CFG {
+    char szMailIPAddr[16];
+    uint16_t wMailPort;
+    uint16_t wSkipWrite; // 1: the network writer leaves the mail text alone
+    char szSenderAddr[128];
+    char szUserName[16];
+    char szUserPsw[16];
+    char szDestAddr[3][128];
+    char szSubject[64];
+};
+static_assert(sizeof(QX_OLD_MAIL_CFG) == 628 && offsetof(QX_OLD_MAIL_CFG, szSenderAddr) == 20, "older mail record");

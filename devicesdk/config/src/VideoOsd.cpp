@@ -1,0 +1,164 @@
+// Custom titles (960-byte channel records of configuration type 44, eight
+// entries from byte 192) and the six OSD lines of a channel.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "ChannelRecords.h"
+#include "ConfigCallbacks.h"
+#include "ByteFields.h"
+#include "ConfigErrors.h"
+#include "Platform/SdkLog.h"
+#include "Platform/StringFunctions.h"
+#include "ReceiveData.h"
+#include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyOverlayStructures.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kOsdType = 44;
+const int kRecord = 960;
+const int kEntriesAt = 192;
+const int kEntry = 96;
+const int kText = 64;
+const int kLineSubType = 101;
+
+int channelsOf(afk_device_s* device) { return std::max(0, device->channelcount(device)); }
+
+
+void unpackTitles(const unsigned char* record, QX_DVR_VIDEOOSD_CFG& config)
+{
+    for (int k = 0; k < QX_CUSTOM_TITLES; ++k) {
+        const unsigned char* entry = record + kEntriesAt + kEntry * k;
+        QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
+        memcpy(title.rgbaFrontground, entry, 4);
+        memcpy(title.rgbaBackground, entry + 4, 4);
+        for (int i = 0; i < 4; ++i) title.rcRect[i] = cfgbytes::Le32(entry + 8 + 4 * i);
+        title.bPreviewBlend = cfgbytes::Le32(entry + 24);
+        title.bEncodeBlend = cfgbytes::Le32(entry + 28);
+        ConvertUtf8ToAnsi(reinterpret_cast<const char*>(entry + 32), kText, title.szOsdData, kText);
+    }
+}
+
+void packTitles(const QX_DVR_VIDEOOSD_CFG& config, unsigned char* record)
+{
+    for (int k = 0; k < QX_CUSTOM_TITLES; ++k) {
+        unsigned char* entry = record + kEntriesAt + kEntry * k;
+        const QX_DVR_VIDEO_WIDGET& title = config.StOSDTitleOpt[k];
+        memcpy(entry, title.rgbaFrontground, 4);
+        memcpy(entry + 4, title.rgbaBackground, 4);
+        for (int i = 0; i < 4; ++i) cfgbytes::Put32(entry + 8 + 4 * i, title.rcRect[i]);
+        cfgbytes::Put32(entry + 24, title.bPreviewBlend);
+        cfgbytes::Put32(entry + 28, title.bEncodeBlend);
+        memset(entry + 32, 0, kText);
+        ConvertAnsiToUtf8(title.szOsdData, static_cast<int>(strnlen(title.szOsdData, kText)),
+                          reinterpret_cast<char*>(entry + 32), kText);
+    }
+}
+
+void clearTitles(QX_DVR_VIDEOOSD_CFG& config)
+{
+    memset(&config, 0, sizeof config);
+    config.dwSize = sizeof config;
+}
+
+} // namespace
+
+int CDevConfig::readTitles(afk_device_s* device, int records, std::vector<unsigned char>& block, int waitTime)
+{
+    try {
+        block.assign(static_cast<size_t>(records) * kRecord, 0);
+    } catch (const std::bad_alloc&) {
+        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", records * kRecord);
+        return cfgerr::kNoMemory;
+    }
+    int returned = 0;
+    const int result = QueryConfig(device, kOsdType, 0, reinterpret_cast<char*>(block.data()),
+                                   static_cast<int>(block.size()), &returned, waitTime);
+    if (result < 0) return result;
+    if (returned <= 0 || returned % kRecord != 0) return cfgerr::kBadReply;
+    return returned / kRecord;
+}
+
+int CDevConfig::GetDevConfig_VideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG& config, int channel, int waitTime)
+{
+    if (!device) return cfgerr::kInvalidHandle;
+    const int channels = channelsOf(device);
+    if (channel < 0 || channel >= channels) return cfgerr::kBadParam;
+    clearTitles(config);
+    std::vector<unsigned char> block;
+    const int records = readTitles(device, channels, block, waitTime);
+    if (records < 0) return records;
+    if (channel >= records) return cfgerr::kBadReply;
+    unpackTitles(&block[static_cast<size_t>(channel) * kRecord], config);
+    return 0;
+}
+
+int CDevConfig::GetDevConfig_AllVideoOSDCfg(afk_device_s* device, QX_DVR_VIDEOOSD_CFG* configs, int count,
+                                            int waitTime)
+{
+    if (!device) return cfgerr::kInvalidHandle;
+    if (!configs || count < 0 || count > channelsOf(device)) return cfgerr::kBadParam;
+    for (int i = 0; i < count; ++i) clearTitles(configs[i]);
+    std::vector<unsigned char> block;
+    const int records = readTitles(device, count, block, waitTime);
+    if (records < 0) return records;
+    for (int i = 0; i < std::min(count, records); ++i) unpackTitles(&block[static_cast<size_t>(i) * kRecord], configs[i]);
+    return 0;
+}
+
+int CDevConfig::SetDevConfig_VideoOSDCfg(afk_device_s* device, const QX_DVR_VIDEOOSD_CFG* configs, int channel,
+                                         int waitTime)
+{
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    const int channels = channelsOf(device);
+    if (channel < -1 || channel >= channels) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "device have %d channels, invaild channel is %d, ", channels, channel);
+        return cfgerr::kBadParam;
+    }
+    if (!configs) return cfgerr::kBadParam;
+    std::vector<unsigned char> block;
+    const int records = readTitles(device, channels, block, waitTime);
+    if (records < 0) return records;
+    if (channel >= records) return cfgerr::kBadReply;
+    if (channel >= 0) {
+        packTitles(configs[0], &block[static_cast<size_t>(channel) * kRecord]);
+    } else {
+        for (int i = 0; i < std::min(channels, records); ++i)
+            packTitles(configs[i], &block[static_cast<size_t>(i) * kRecord]);
+    }
+    return SetupConfig(device, kOsdType, 0, reinterpret_cast<const char*>(block.data()), records * kRecord);
+}
+
+int CDevConfig::SetupChannelOsdString(afk_device_s* device, int channel, const _QX_CHANNEL_OSDSTRING* osd, int size)
+{
+    if (m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (!osd || channel < 0 || channel > 31 || size != static_cast<int>(sizeof(_QX_CHANNEL_OSDSTRING)))
+        return cfgerr::kBadParam;
+    // The caller's lines stay as given; the device gets them in UTF-8.
+    cfgrec::OsdLines lines{};
+    lines.channel = channel;
+    lines.enable = osd->bEnable ? 1 : 0;
+    memcpy(lines.positions, osd->dwPosition, sizeof lines.positions);
+    for (int i = 0; i < 6; ++i) {
+        const char* line = osd->szStrings[i];
+        const int length = static_cast<int>(strnlen(line, 20));
+        if (length == 0) continue;
+        char converted[21] = {};
+        ConvertAnsiToUtf8(line, length, converted, sizeof converted);
+        memcpy(lines.lines + 20 * i, converted, 20);
+    }
+    int acknowledgement = -1;
+    receivedata_s wait;
+    wait.data = reinterpret_cast<char*>(&acknowledgement);
+    wait.maxlen = sizeof acknowledgement;
+    auto param = cfgrec::ConfigChannel(cfgcb::SetupConfigFunc, &wait, kLineSubType, lines);
+    int error = 0;
+    afk_channel_s* opened = device->open_channel(device, 8, &param, &error);
+    if (!opened) return error;
+    opened->close(opened);
+    return 0;
+}
