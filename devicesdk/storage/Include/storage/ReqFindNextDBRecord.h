@@ -1,0 +1,71 @@
+// "RecordFinder.getQuerySize" and "RecordFinder.doFind": how many records a
+// finder's condition matches, and the next page of them parsed by type and
+// moved into the caller's array.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "manager/Ipdu.h"
+#include "storage/RecordSetTypes.h"
+
+struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
+    uint32_t dwSize;
+    intptr_t lFindHandle;
+};
+struct _NET_OUT_QUEYT_RECORD_COUNT_PARAM {
+    uint32_t dwSize;
+    int nRecordCount;
+};
+struct _NET_IN_FIND_NEXT_RECORD_PARAM {
+    uint32_t dwSize;
+    intptr_t lFindHandle;
+    int nFileCount; // sent as "count"
+};
+struct _NET_OUT_FIND_NEXT_RECORD_PARAM {
+    uint32_t dwSize;
+    void* pRecordList; // entries of the searched type, stepped by the first entry's dwSize
+    int nMaxRecordNum;
+    int nRetRecordNum;
+};
+
+bool InterfaceParamConvert(const _NET_IN_QUEYT_RECORD_COUNT_PARAM* source,
+                           _NET_IN_QUEYT_RECORD_COUNT_PARAM* destination);
+bool InterfaceParamConvert(const _NET_OUT_QUEYT_RECORD_COUNT_PARAM* source,
+                           _NET_OUT_QUEYT_RECORD_COUNT_PARAM* destination);
+bool InterfaceParamConvert(const _NET_IN_FIND_NEXT_RECORD_PARAM* source, _NET_IN_FIND_NEXT_RECORD_PARAM* destination);
+bool InterfaceParamConvert(const _NET_OUT_FIND_NEXT_RECORD_PARAM* source,
+                           _NET_OUT_FIND_NEXT_RECORD_PARAM* destination);
+
+class CReqFindDBRecordCounts : public IREQ {
+public:
+    CReqFindDBRecordCounts() : IREQ("RecordFinder.getQuerySize") {}
+    int GetRecordCount() const { return m_nCount; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nCount = 0;
+};
+
+class CReqFindNextDBRecord : public IREQ {
+public:
+    CReqFindNextDBRecord() : IREQ("RecordFinder.doFind") {}
+    void SetRequestInfo(const tagReqPublicParam& pub, int count, _EM_NET_RECORD_TYPE type);
+    // Moves at most nMaxRecordNum parsed records into the caller's array and
+    // drops the rest; with no array the records stay until destruction.
+    void GetRecordList(_NET_OUT_FIND_NEXT_RECORD_PARAM& out);
+    size_t RecordCount() const { return m_records.size(); }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    // Fails at the end of the search ("found" 0 or no "records").
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_nCount = 0;
+    _EM_NET_RECORD_TYPE m_emType = EM_RECORD_UNKNOWN;
+    std::vector<std::unique_ptr<unsigned char[]>> m_records;
+};
