@@ -2,6 +2,7 @@
 
 #include "storage/BurnSessionRequests.h"
 #include "storage/RecordSetTypes.h"
+#include "storage/ReqFindNextDBRecord.h"
 
 namespace recordset {
 namespace {
@@ -19,20 +20,40 @@ bool copyAs(const void* from, void* to)
 }
 
 template <class T, bool (*Read)(const DuzADE::Json::Value&, T&)>
-constexpr RecordKind kindOf(bool sizedBeforeRead, bool keptAlways = false)
+constexpr RecordKind kindOf(bool keptAlways = false)
 {
-    return {sizeof(T), sizedBeforeRead, keptAlways, &readAs<T, Read>, &copyAs<T>};
+    return {sizeof(T), keptAlways, &readAs<T, Read>, &copyAs<T>};
 }
 
-const RecordKind kBurnCase =
-    kindOf<tagNET_BURN_CASE_INFO, &CReqBurnSessionManagerNotifyCase::ParseCaseInfo>(true);
+bool readTrafficList(const DuzADE::Json::Value& value, void* record, int type)
+{
+    return CReqFindNextDBRecord::ParseTrafficListRecord(value, *static_cast<tagNET_TRAFFIC_LIST_RECORD*>(record),
+                                                        static_cast<_EM_NET_RECORD_TYPE>(type));
+}
+
+bool readTrafficFlow(const DuzADE::Json::Value& value, void* record, int)
+{
+    return CReqFindNextDBRecord::ParseTrafficFlowInfo(value, static_cast<tagNET_RECORD_TRAFFIC_FLOW_STATE*>(record));
+}
+
+const RecordKind kTrafficList{sizeof(tagNET_TRAFFIC_LIST_RECORD), false, &readTrafficList,
+                              &copyAs<tagNET_TRAFFIC_LIST_RECORD>};
+const RecordKind kBurnCase = kindOf<tagNET_BURN_CASE_INFO, &CReqBurnSessionManagerNotifyCase::ParseCaseInfo>();
+// A flow record is kept whatever its reader answers.
+const RecordKind kTrafficFlow{sizeof(tagNET_RECORD_TRAFFIC_FLOW_STATE), true, &readTrafficFlow,
+                              &copyAs<tagNET_RECORD_TRAFFIC_FLOW_STATE>};
+const RecordKind kEleTag = kindOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &CReqFindNextDBRecord::ParseEleTagInfo>();
 
 } // namespace
 
 const RecordKind* RecordKindOf(int type)
 {
     switch (type) {
+    case EM_RECORD_TRAFFIC_RED_LIST:
+    case EM_RECORD_TRAFFIC_BLACK_LIST: return &kTrafficList;
     case EM_RECORD_BURN_CASE: return &kBurnCase;
+    case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlow;
+    case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;
     default: return nullptr;
     }
 }

@@ -73,10 +73,8 @@ bool CReqFindNextDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
         std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[kind->size]);
         if (!record) continue;
         memset(record.get(), 0, kind->size);
-        if (kind->sizedBeforeRead) {
-            const uint32_t size = static_cast<uint32_t>(kind->size);
-            memcpy(record.get(), &size, sizeof size);
-        }
+        const uint32_t size = static_cast<uint32_t>(kind->size);
+        memcpy(record.get(), &size, sizeof size);
         if (kind->read(records[i], record.get(), m_emType) || kind->keptAlways) m_records.push_back(std::move(record));
     }
     return true;
@@ -103,7 +101,12 @@ void CReqFindNextDBRecord::GetRecordList(_NET_OUT_FIND_NEXT_RECORD_PARAM& out)
         const size_t common = entrySize < kind->size ? entrySize : kind->size;
         memset(entry.get(), 0, kind->size);
         memcpy(entry.get(), target, common);
-        if (kind->copy(m_records[i].get(), entry.get())) memcpy(target, entry.get(), common);
+        // A newer caller's entry is filled as far as the current record reaches.
+        const uint32_t heldSize = static_cast<uint32_t>(common);
+        if (common >= sizeof heldSize) memcpy(entry.get(), &heldSize, sizeof heldSize);
+        if (!kind->copy(m_records[i].get(), entry.get())) continue;
+        memcpy(target, entry.get(), common);
+        memcpy(target, &entrySize, common < sizeof entrySize ? common : sizeof entrySize);
     }
     m_records.clear();
 }

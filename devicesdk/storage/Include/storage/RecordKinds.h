@@ -1,5 +1,6 @@
 // What the finder needs of each record type it reads: the record's size,
-// its reader and its size-versioned copy into a caller's entry.
+// its reader and its size-versioned copy into a caller's entry. Every
+// record is read into a zeroed one whose dwSize holds its full size.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,6 @@ namespace recordset {
 
 struct RecordKind {
     size_t size;
-    // Whether the record's dwSize is set to its full size before reading.
-    bool sizedBeforeRead;
     // Whether the record is kept whatever its reader answers.
     bool keptAlways;
     bool (*read)(const DuzADE::Json::Value& value, void* record, int type);

@@ -9,6 +9,7 @@
 
 #include "manager/Ipdu.h"
 #include "storage/RecordSetTypes.h"
+#include "storage/TrafficRecords.h"
 
 struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
     uint32_t dwSize;
@@ -58,6 +59,15 @@ public:
     // drops the rest; with no array the records stay until destruction.
     void GetRecordList(_NET_OUT_FIND_NEXT_RECORD_PARAM& out);
     size_t RecordCount() const { return m_records.size(); }
+
+    // The record readers of the traffic sets. The list reader reads the
+    // red-list part for kind 1 and the black-list part for kind 2.
+    static bool ParseTrafficListRecord(const DuzADE::Json::Value& v, tagNET_TRAFFIC_LIST_RECORD& rec,
+                                       _EM_NET_RECORD_TYPE kind);
+    // Its answer means nothing: a flow record is kept whatever it says.
+    static bool ParseTrafficFlowInfo(DuzADE::Json::Value v, tagNET_RECORD_TRAFFIC_FLOW_STATE* rec);
+    // Leaves dwSize as it is.
+    static bool ParseEleTagInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ELECTRONICSTAG_INFO& rec);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;

@@ -1,0 +1,16 @@
+// The record writers of the record updater: one record structure into the
+// JSON record of an insert or update. "RecNo" is never written; values
+// outside a text table are written as the table's first row.
+#pragma once
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "storage/RecordSetTypes.h"
+#include "storage/TrafficRecords.h"
+
+class CReqRecordUpdaterPacket {
+public:
+    static void PacketNetTrafficListRecord(DuzADE::Json::Value& v, const tagNET_TRAFFIC_LIST_RECORD& rec,
+                                           _EM_NET_RECORD_TYPE kind);
+    static void PacketNetRecordTrafficFlowState(DuzADE::Json::Value& v, const tagNET_RECORD_TRAFFIC_FLOW_STATE& rec);
+    static void PacketEleTagInfo(DuzADE::Json::Value& v, const tagNET_RECORD_ELECTRONICSTAG_INFO& rec);
+};
