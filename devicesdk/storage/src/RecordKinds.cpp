@@ -42,6 +42,10 @@ const RecordKind kBurnCase = kindOf<tagNET_BURN_CASE_INFO, &CReqBurnSessionManag
 // A flow record is kept whatever its reader answers.
 const RecordKind kTrafficFlow{sizeof(tagNET_RECORD_TRAFFIC_FLOW_STATE), true, &readTrafficFlow,
                               &copyAs<tagNET_RECORD_TRAFFIC_FLOW_STATE>};
+const RecordKind kCard =
+    kindOf<tagNET_RECORDSET_ACCESS_CTL_CARD, &CReqFindNextDBRecord::ParseAccessControlCardInfo>();
+const RecordKind kPassword =
+    kindOf<tagNET_RECORDSET_ACCESS_CTL_PWD, &CReqFindNextDBRecord::ParseAccessControlPwdInfo>();
 const RecordKind kEleTag = kindOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &CReqFindNextDBRecord::ParseEleTagInfo>();
 
 } // namespace
@@ -52,6 +56,8 @@ const RecordKind* RecordKindOf(int type)
     case EM_RECORD_TRAFFIC_RED_LIST:
     case EM_RECORD_TRAFFIC_BLACK_LIST: return &kTrafficList;
     case EM_RECORD_BURN_CASE: return &kBurnCase;
+    case EM_RECORD_ACCESS_CONTROL_CARD: return &kCard;
+    case EM_RECORD_ACCESS_CONTROL_PASSWORD: return &kPassword;
     case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlow;
     case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;
     default: return nullptr;

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "Platform/StringFunctions.h"
+#include "RecordJson.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
@@ -14,6 +14,7 @@
 namespace {
 
 using JValue = DuzADE::Json::Value;
+using namespace recordjson;
 
 // The writer's tables (the reader uses the JSON helpers' own, which differ).
 const char* const kPlateTypes[] = {
@@ -41,31 +42,6 @@ const char* const kControlTypes[] = {"Other", "OverdueNoCheck", "BrigandageCar",
 const char* const kAuthorities[] = {"Unknown", "OpenGate"};
 static_assert(sizeof kPlateTypes / sizeof *kPlateTypes == 25 && sizeof kVehicleTypes / sizeof *kVehicleTypes == 37,
               "the writer's plate and vehicle tables");
-
-template <size_t N>
-const char* rowText(const char* const (&table)[N], int value)
-{
-    return nametable::at(table, value, table[0]);
-}
-
-bool present(const JValue& record, const char* key)
-{
-    return jsonread::has(record, key) && !record[key].isNull();
-}
-
-// At most `keep` - 1 characters of a text into a member of `N` bytes.
-template <size_t N>
-void readText(const JValue& value, char (&member)[N], size_t keep = N)
-{
-    memset(member, 0, N);
-    GetJsonString(value, member, static_cast<int>(keep < N ? keep : N), true);
-}
-
-template <size_t N>
-void writeText(JValue& value, const char (&member)[N])
-{
-    value = ConvertAnsiToUtf8(std::string(member, strnlen(member, N)));
-}
 
 // A helper's row, or 0 when no row matches.
 void readRow(const JValue& value, int& member, void (*lookUp)(const JValue&, int&))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
+#include "storage/AccessControlRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 
@@ -68,6 +69,9 @@ public:
     static bool ParseTrafficFlowInfo(DuzADE::Json::Value v, tagNET_RECORD_TRAFFIC_FLOW_STATE* rec);
     // Leaves dwSize as it is.
     static bool ParseEleTagInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ELECTRONICSTAG_INFO& rec);
+    // The fingerprint extension is read only into a record that has it on.
+    static bool ParseAccessControlCardInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_CARD& rec);
+    static bool ParseAccessControlPwdInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_PWD& rec);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;

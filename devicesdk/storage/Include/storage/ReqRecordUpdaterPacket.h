@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "storage/AccessControlRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 
@@ -13,4 +14,6 @@ public:
                                            _EM_NET_RECORD_TYPE kind);
     static void PacketNetRecordTrafficFlowState(DuzADE::Json::Value& v, const tagNET_RECORD_TRAFFIC_FLOW_STATE& rec);
     static void PacketEleTagInfo(DuzADE::Json::Value& v, const tagNET_RECORD_ELECTRONICSTAG_INFO& rec);
+    static void PacketNetRecordsetAccessCtlCard(DuzADE::Json::Value& v, const tagNET_RECORDSET_ACCESS_CTL_CARD& rec);
+    static void PacketNetRecordsetAccessCtlPwd(DuzADE::Json::Value& v, const tagNET_RECORDSET_ACCESS_CTL_PWD& rec);
 };
