@@ -46,6 +46,10 @@ const RecordKind kCard =
     kindOf<tagNET_RECORDSET_ACCESS_CTL_CARD, &CReqFindNextDBRecord::ParseAccessControlCardInfo>();
 const RecordKind kPassword =
     kindOf<tagNET_RECORDSET_ACCESS_CTL_PWD, &CReqFindNextDBRecord::ParseAccessControlPwdInfo>();
+const RecordKind kHoliday = kindOf<tagNET_RECORDSET_HOLIDAY, &CReqFindNextDBRecord::ParseAccessCtlHoliday>();
+const RecordKind kCardRecord =
+    kindOf<tagNET_RECORDSET_ACCESS_CTL_CARDREC, &CReqFindNextDBRecord::ParseAccessCtlCardRecInfo>();
+const RecordKind kResident = kindOf<tagNET_RECORD_RESIDENT_INFO, &CReqFindNextDBRecord::ParResidentInfo>();
 const RecordKind kEleTag = kindOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &CReqFindNextDBRecord::ParseEleTagInfo>();
 
 } // namespace
@@ -58,7 +62,10 @@ const RecordKind* RecordKindOf(int type)
     case EM_RECORD_BURN_CASE: return &kBurnCase;
     case EM_RECORD_ACCESS_CONTROL_CARD: return &kCard;
     case EM_RECORD_ACCESS_CONTROL_PASSWORD: return &kPassword;
+    case EM_RECORD_HOLIDAY: return &kHoliday;
     case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlow;
+    case EM_RECORD_ACCESS_CONTROL_CARD_REC: return &kCardRecord;
+    case EM_RECORD_RESIDENT: return &kResident;
     case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;
     default: return nullptr;
     }

@@ -9,6 +9,7 @@
 
 #include "manager/Ipdu.h"
 #include "storage/AccessControlRecords.h"
+#include "storage/DoorRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 
@@ -72,6 +73,11 @@ public:
     // The fingerprint extension is read only into a record that has it on.
     static bool ParseAccessControlCardInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_CARD& rec);
     static bool ParseAccessControlPwdInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_PWD& rec);
+    // The card number and password are cleared when absent.
+    static bool ParseAccessCtlCardRecInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_CARDREC& rec);
+    static bool ParseAccessCtlHoliday(const DuzADE::Json::Value& v, tagNET_RECORDSET_HOLIDAY& rec);
+    static bool ParResidentInfo(const DuzADE::Json::Value& v, tagNET_RECORD_RESIDENT_INFO& rec);
+    static bool ParAccessQRCodeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ACCESSQRCODE_INFO& rec);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;

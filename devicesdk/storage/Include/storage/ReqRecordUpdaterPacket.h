@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "storage/AccessControlRecords.h"
+#include "storage/DoorRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 
@@ -16,4 +17,8 @@ public:
     static void PacketEleTagInfo(DuzADE::Json::Value& v, const tagNET_RECORD_ELECTRONICSTAG_INFO& rec);
     static void PacketNetRecordsetAccessCtlCard(DuzADE::Json::Value& v, const tagNET_RECORDSET_ACCESS_CTL_CARD& rec);
     static void PacketNetRecordsetAccessCtlPwd(DuzADE::Json::Value& v, const tagNET_RECORDSET_ACCESS_CTL_PWD& rec);
+    static void PacketNetRecordSetAccessCtlCardRec(DuzADE::Json::Value& v, const tagNET_RECORDSET_ACCESS_CTL_CARDREC& rec);
+    static void PacketHoliday(DuzADE::Json::Value& v, const tagNET_RECORDSET_HOLIDAY& rec);
+    static void PacketNetRecordResident(DuzADE::Json::Value& v, const tagNET_RECORD_RESIDENT_INFO& rec);
+    static void PacketNetRecordAccessQRCode(DuzADE::Json::Value& v, const tagNET_RECORD_ACCESSQRCODE_INFO& rec);
 };
