@@ -50,6 +50,11 @@ const RecordKind kHoliday = kindOf<tagNET_RECORDSET_HOLIDAY, &CReqFindNextDBReco
 const RecordKind kCardRecord =
     kindOf<tagNET_RECORDSET_ACCESS_CTL_CARDREC, &CReqFindNextDBRecord::ParseAccessCtlCardRecInfo>();
 const RecordKind kResident = kindOf<tagNET_RECORD_RESIDENT_INFO, &CReqFindNextDBRecord::ParResidentInfo>();
+const RecordKind kTalkLog = kindOf<tagNET_RECORD_VIDEO_TALK_LOG, &CReqFindNextDBRecord::ParseVideoTalkLogInfo>();
+const RecordKind kUserState =
+    kindOf<tagNET_RECORD_REGISTER_USER_STATE, &CReqFindNextDBRecord::ParseRegisterUserStateInfo>();
+const RecordKind kContact =
+    kindOf<tagNET_RECORD_VIDEO_TALK_CONTACT, &CReqFindNextDBRecord::ParseVideoTalkContactInfo>();
 const RecordKind kEleTag = kindOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &CReqFindNextDBRecord::ParseEleTagInfo>();
 
 } // namespace
@@ -64,6 +69,9 @@ const RecordKind* RecordKindOf(int type)
     case EM_RECORD_ACCESS_CONTROL_PASSWORD: return &kPassword;
     case EM_RECORD_HOLIDAY: return &kHoliday;
     case EM_RECORD_TRAFFIC_FLOW: return &kTrafficFlow;
+    case EM_RECORD_VIDEO_TALK_LOG: return &kTalkLog;
+    case EM_RECORD_REGISTER_USER_STATE: return &kUserState;
+    case EM_RECORD_VIDEO_TALK_CONTACT: return &kContact;
     case EM_RECORD_ACCESS_CONTROL_CARD_REC: return &kCardRecord;
     case EM_RECORD_RESIDENT: return &kResident;
     case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;

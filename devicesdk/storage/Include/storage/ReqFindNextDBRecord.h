@@ -12,6 +12,7 @@
 #include "storage/DoorRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
+#include "storage/VideoTalkRecords.h"
 
 struct _NET_IN_QUEYT_RECORD_COUNT_PARAM {
     uint32_t dwSize;
@@ -78,6 +79,9 @@ public:
     static bool ParseAccessCtlHoliday(const DuzADE::Json::Value& v, tagNET_RECORDSET_HOLIDAY& rec);
     static bool ParResidentInfo(const DuzADE::Json::Value& v, tagNET_RECORD_RESIDENT_INFO& rec);
     static bool ParAccessQRCodeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ACCESSQRCODE_INFO& rec);
+    static bool ParseVideoTalkContactInfo(const DuzADE::Json::Value& v, tagNET_RECORD_VIDEO_TALK_CONTACT& rec);
+    static bool ParseVideoTalkLogInfo(const DuzADE::Json::Value& v, tagNET_RECORD_VIDEO_TALK_LOG& rec);
+    static bool ParseRegisterUserStateInfo(const DuzADE::Json::Value& v, tagNET_RECORD_REGISTER_USER_STATE& rec);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;

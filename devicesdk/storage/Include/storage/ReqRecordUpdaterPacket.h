@@ -8,6 +8,7 @@
 #include "storage/DoorRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
+#include "storage/VideoTalkRecords.h"
 
 class CReqRecordUpdaterPacket {
 public:
@@ -21,4 +22,7 @@ public:
     static void PacketHoliday(DuzADE::Json::Value& v, const tagNET_RECORDSET_HOLIDAY& rec);
     static void PacketNetRecordResident(DuzADE::Json::Value& v, const tagNET_RECORD_RESIDENT_INFO& rec);
     static void PacketNetRecordAccessQRCode(DuzADE::Json::Value& v, const tagNET_RECORD_ACCESSQRCODE_INFO& rec);
+    static void PacketNetRecordVideoTalkContact(DuzADE::Json::Value& v, const tagNET_RECORD_VIDEO_TALK_CONTACT& rec);
+    static void PacketNetRecordVideoTalkLog(DuzADE::Json::Value& v, const tagNET_RECORD_VIDEO_TALK_LOG& rec);
+    static void PacketNetRecordRegisterUserState(DuzADE::Json::Value& v, const tagNET_RECORD_REGISTER_USER_STATE& rec);
 };
