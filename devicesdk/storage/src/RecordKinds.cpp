@@ -55,6 +55,14 @@ const RecordKind kUserState =
     kindOf<tagNET_RECORD_REGISTER_USER_STATE, &CReqFindNextDBRecord::ParseRegisterUserStateInfo>();
 const RecordKind kContact =
     kindOf<tagNET_RECORD_VIDEO_TALK_CONTACT, &CReqFindNextDBRecord::ParseVideoTalkContactInfo>();
+const RecordKind kAnnouncement =
+    kindOf<tagNET_RECORD_ANNOUNCEMENT_INFO, &CReqFindNextDBRecord::ParseAnnouncementInfo>();
+const RecordKind kAlarmRecord = kindOf<tagNET_RECORD_ALARMRECORD_INFO, &CReqFindNextDBRecord::ParseAlarmrecordInfo>();
+const RecordKind kCommodity =
+    kindOf<tagNET_RECORD_COMMODITY_NOTICE, &CReqFindNextDBRecord::ParseCommodityNoticeInfo>();
+const RecordKind kHealthCare =
+    kindOf<tagNET_RECORD_HEALTH_CARE_NOTICE, &CReqFindNextDBRecord::ParseHealthCareNoticeInfo>();
+const RecordKind kSensor = kindOf<tagNET_RECORD_SENSOR_RECORD, &CReqFindNextDBRecord::ParseSensorRecordInfo>();
 const RecordKind kEleTag = kindOf<tagNET_RECORD_ELECTRONICSTAG_INFO, &CReqFindNextDBRecord::ParseEleTagInfo>();
 
 } // namespace
@@ -72,8 +80,13 @@ const RecordKind* RecordKindOf(int type)
     case EM_RECORD_VIDEO_TALK_LOG: return &kTalkLog;
     case EM_RECORD_REGISTER_USER_STATE: return &kUserState;
     case EM_RECORD_VIDEO_TALK_CONTACT: return &kContact;
+    case EM_RECORD_ANNOUNCEMENT: return &kAnnouncement;
+    case EM_RECORD_ALARM_RECORD: return &kAlarmRecord;
+    case EM_RECORD_COMMODITY_NOTICE: return &kCommodity;
+    case EM_RECORD_HEALTH_CARE_NOTICE: return &kHealthCare;
     case EM_RECORD_ACCESS_CONTROL_CARD_REC: return &kCardRecord;
     case EM_RECORD_RESIDENT: return &kResident;
+    case EM_RECORD_SENSOR_RECORD: return &kSensor;
     case EM_RECORD_TRAFFIC_ELE_TAG: return &kEleTag;
     default: return nullptr;
     }

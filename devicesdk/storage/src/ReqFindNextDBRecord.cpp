@@ -62,9 +62,9 @@ bool CReqFindNextDBRecord::OnDeserialize(const DuzADE::Json::Value& root)
     const DuzADE::Json::Value& records = params["records"];
     if (found == 0 || records.isNull()) return false;
     m_records.clear();
-    if (recordset::UseOf(recordset::Operation::DoFind, m_emType) == recordset::Use::Skipped) return true;
+    // GPS locations, QR codes and unnamed sets are not read.
     const recordset::RecordKind* kind = recordset::RecordKindOf(m_emType);
-    if (!kind) return false; // a set whose records cannot be read here
+    if (!kind) return true;
     // "found" is the device's word: whatever it claims, only the entries of
     // "records" are read.
     const unsigned int present = records.isArray() ? records.size() : 0;

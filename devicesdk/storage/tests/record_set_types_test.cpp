@@ -2,6 +2,7 @@
 // and the operations each type takes part in.
 #include <gtest/gtest.h>
 
+#include "storage/RecordKinds.h"
 #include "storage/RecordSetTypes.h"
 
 using recordset::Operation;
@@ -57,4 +58,11 @@ TEST(RecordSetTypes, WhichOperationCarriesWhat)
         EXPECT_EQ(c.get, recordset::UseOf(Operation::Get, c.type)) << c.type;
         EXPECT_EQ(c.import, recordset::UseOf(Operation::Import, c.type)) << c.type;
     }
+}
+
+TEST(RecordSetTypes, TheFinderReadsExactlyTheTypesItDoesNotSkip)
+{
+    for (int type = -1; type <= 23; ++type)
+        EXPECT_EQ(recordset::UseOf(Operation::DoFind, type) == Use::Skipped, recordset::RecordKindOf(type) == nullptr)
+            << type;
 }

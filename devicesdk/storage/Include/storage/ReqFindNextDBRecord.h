@@ -10,6 +10,7 @@
 #include "manager/Ipdu.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/DoorRecords.h"
+#include "storage/NoticeRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 #include "storage/VideoTalkRecords.h"
@@ -82,6 +83,11 @@ public:
     static bool ParseVideoTalkContactInfo(const DuzADE::Json::Value& v, tagNET_RECORD_VIDEO_TALK_CONTACT& rec);
     static bool ParseVideoTalkLogInfo(const DuzADE::Json::Value& v, tagNET_RECORD_VIDEO_TALK_LOG& rec);
     static bool ParseRegisterUserStateInfo(const DuzADE::Json::Value& v, tagNET_RECORD_REGISTER_USER_STATE& rec);
+    static bool ParseAnnouncementInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ANNOUNCEMENT_INFO& rec);
+    static bool ParseAlarmrecordInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ALARMRECORD_INFO& rec);
+    static bool ParseCommodityNoticeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_COMMODITY_NOTICE& rec);
+    static bool ParseHealthCareNoticeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_HEALTH_CARE_NOTICE& rec);
+    static bool ParseSensorRecordInfo(const DuzADE::Json::Value& v, tagNET_RECORD_SENSOR_RECORD& rec);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;

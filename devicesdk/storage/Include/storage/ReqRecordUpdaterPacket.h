@@ -6,6 +6,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "storage/AccessControlRecords.h"
 #include "storage/DoorRecords.h"
+#include "storage/NoticeRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/TrafficRecords.h"
 #include "storage/VideoTalkRecords.h"
@@ -25,4 +26,12 @@ public:
     static void PacketNetRecordVideoTalkContact(DuzADE::Json::Value& v, const tagNET_RECORD_VIDEO_TALK_CONTACT& rec);
     static void PacketNetRecordVideoTalkLog(DuzADE::Json::Value& v, const tagNET_RECORD_VIDEO_TALK_LOG& rec);
     static void PacketNetRecordRegisterUserState(DuzADE::Json::Value& v, const tagNET_RECORD_REGISTER_USER_STATE& rec);
+    static void PacketNetRecordCommodityNotice(DuzADE::Json::Value& v, const tagNET_RECORD_COMMODITY_NOTICE& rec);
+    static void PacketNetRecordHealthCareNotice(DuzADE::Json::Value& v, const tagNET_RECORD_HEALTH_CARE_NOTICE& rec);
+};
+
+// The import's record writer: one GPS location as one array element.
+class CReqRcordUpdaterImport {
+public:
+    static void PacketGpsLocationRecords(DuzADE::Json::Value& element, const tagNET_RECORD_GPS_LOCATION_INFO* rec);
 };
