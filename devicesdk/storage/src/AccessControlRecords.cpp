@@ -14,24 +14,6 @@ namespace {
 
 using namespace recordjson;
 
-// An unsigned seconds count (a negative one reads 0) as a UTC calendar time.
-NET_TIME createTimeOf(const Value& value)
-{
-    const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(jsonread::toUInt(value)));
-    return {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-}
-
-Value secondsOf(const NET_TIME& time)
-{
-    return static_cast<::Json::Int64>(GetUTCTimebyNetTimeNew(time));
-}
-
-template <size_t N>
-void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
-{
-    if (present(record, key)) readText(record[key], member);
-}
-
 } // namespace
 
 bool CReqFindNextDBRecord::ParseAccessControlCardInfo(const DuzADE::Json::Value& v, tagNET_RECORDSET_ACCESS_CTL_CARD& rec)
@@ -39,7 +21,7 @@ bool CReqFindNextDBRecord::ParseAccessControlCardInfo(const DuzADE::Json::Value&
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
     if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = createTimeOf(v["CreateTime"]);
+    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "CardName", rec.szCardName);
     readTextIfPresent(v, "CardNo", rec.szCardNo);
     readTextIfPresent(v, "UserID", rec.szUserID);
@@ -83,7 +65,7 @@ bool CReqFindNextDBRecord::ParseAccessControlPwdInfo(const DuzADE::Json::Value& 
     if (v.isNull()) return false;
     rec.dwSize = sizeof rec;
     if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
-    if (present(v, "CreateTime")) rec.stuCreateTime = createTimeOf(v["CreateTime"]);
+    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
     readTextIfPresent(v, "UserID", rec.szUserID);
     readTextIfPresent(v, "OpenDoorPassword", rec.szDoorOpenPwd);
     readTextIfPresent(v, "AlarmPassword", rec.szAlarmPwd);

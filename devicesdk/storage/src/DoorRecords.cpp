@@ -26,22 +26,6 @@ int methodToDevice(int value)
     return value == 10 ? 8 : value == 11 ? 9 : value - 1;
 }
 
-template <size_t N>
-void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
-{
-    if (present(record, key)) readText(record[key], member);
-}
-
-bool isWholeNumber(const Value& value)
-{
-    return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;
-}
-
-void readTimeText(const Value& value, NET_TIME& time)
-{
-    if (value.isString()) JsonTime::parse<NET_TIME>(value, time);
-}
-
 } // namespace
 
 bool CReqFindNextDBRecord::ParseAccessCtlCardRecInfo(const DuzADE::Json::Value& v,
@@ -77,8 +61,8 @@ bool CReqFindNextDBRecord::ParseAccessCtlHoliday(const DuzADE::Json::Value& v, t
     if (v.isNull()) return false;
     if (jsonread::has(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
     if (v["Doors"].isArray()) readInts(v["Doors"], rec.nDoorNum, rec.sznDoors);
-    readTimeText(v["DateStart"], rec.stuStartTime);
-    readTimeText(v["DateEnd"], rec.stuEndTime);
+    readTimeIfText(v["DateStart"], rec.stuStartTime);
+    readTimeIfText(v["DateEnd"], rec.stuEndTime);
     if (jsonread::has(v, "Enable")) rec.bEnable = jsonread::toBool(v["Enable"]) ? 1 : 0;
     if (jsonread::has(v, "HolidayNo")) readText(v["HolidayNo"], rec.szHolidayNo);
     return true;
@@ -88,8 +72,8 @@ bool CReqFindNextDBRecord::ParResidentInfo(const DuzADE::Json::Value& v, tagNET_
 {
     if (v.isNull()) return false;
     if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
-    readTimeText(v["ValidDateStart"], rec.stuStartTime);
-    readTimeText(v["ValidDateEnd"], rec.stuEndTime);
+    readTimeIfText(v["ValidDateStart"], rec.stuStartTime);
+    readTimeIfText(v["ValidDateEnd"], rec.stuEndTime);
     readText(v["ResidentName"], rec.szResidentName);
     readText(v["CardNo"], rec.szCardNo);
     readText(v["IC"], rec.szIC);

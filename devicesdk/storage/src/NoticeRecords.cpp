@@ -19,31 +19,10 @@ using namespace recordjson;
 const char* const kSources[] = {"", "Supermarket", "Restaurant", "Fruitstore"};
 const char* const kOffices[] = {"", "Digest", "Stomatology"};
 
-NET_TIME secondsTime(const Value& value)
-{
-    return GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::toUInt(value)));
-}
-
-template <size_t N>
-void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
-{
-    if (present(record, key)) readText(record[key], member);
-}
-
 template <size_t N>
 void readTextIfText(const Value& record, const char* key, char (&member)[N])
 {
     if (record[key].isString()) readText(record[key], member);
-}
-
-void readTimeIfText(const Value& value, NET_TIME& time)
-{
-    if (value.isString()) JsonTime::parse<NET_TIME>(value, time);
-}
-
-bool isWholeNumber(const Value& value)
-{
-    return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;
 }
 
 // `unknown` unless the value is a whole number from 0 to `last`.

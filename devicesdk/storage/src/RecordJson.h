@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "rpc/JsonTime.h"
 #include "rpc/NameTable.h"
 
 namespace recordjson {
@@ -53,6 +54,35 @@ void writeInts(Value& list, long long count, const int (&in)[N])
     list = Value();
     const long long n = count < 0 ? 0 : count < static_cast<long long>(N) ? count : static_cast<long long>(N);
     for (long long i = 0; i < n; ++i) list.append(in[i]);
+}
+
+template <size_t N>
+void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
+{
+    if (present(record, key)) readText(record[key], member);
+}
+
+// A whole number of either kind; not a real, a boolean or a text.
+inline bool isWholeNumber(const Value& value)
+{
+    return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;
+}
+
+// An unsigned seconds count (a negative one reads 0) as a UTC calendar time.
+inline NET_TIME secondsTime(const Value& value)
+{
+    return GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::toUInt(value)));
+}
+
+// A calendar time read as local time, as a seconds count.
+inline Value secondsOf(const NET_TIME& time)
+{
+    return static_cast<::Json::Int64>(GetUTCTimebyNetTimeNew(time));
+}
+
+inline void readTimeIfText(const Value& value, NET_TIME& time)
+{
+    if (value.isString()) JsonTime::parse<NET_TIME>(value, time);
 }
 
 template <size_t N>

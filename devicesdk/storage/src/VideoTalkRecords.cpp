@@ -21,23 +21,6 @@ const char* const kPeerTypes[] = {"Unknown", "VTO", "VTH", "VTS"};
 const char* const kTalkStates[] = {"Unknown", "Idle", "Calling", "Ringing", "Previewing", "LeavingMessage", "Talking"};
 const char* const kDevTypes[] = {"Unknown", "DigitVTH", "AnalogVTH", "DigitVTO", "AnalogVTO"};
 
-// An unsigned seconds count as a UTC calendar time.
-NET_TIME secondsTime(const Value& value)
-{
-    return GetNetTimeByUTCTimeNew(static_cast<long>(jsonread::toUInt(value)));
-}
-
-Value secondsOf(const NET_TIME& time)
-{
-    return static_cast<::Json::Int64>(GetUTCTimebyNetTimeNew(time));
-}
-
-template <size_t N>
-void readTextIfPresent(const Value& record, const char* key, char (&member)[N])
-{
-    if (present(record, key)) readText(record[key], member);
-}
-
 // The row of a text in a table whose row 0 is the unknown value; 0 when
 // the key is absent or matches no row.
 template <size_t N>
@@ -46,11 +29,6 @@ int rowOf(const Value& record, const char* key, const char* const (&table)[N], n
     if (!present(record, key) || !record[key].isString()) return 0;
     const int row = nametable::find(table, record[key].asString(), mode);
     return row > 0 ? row : 0;
-}
-
-bool isWholeNumber(const Value& value)
-{
-    return value.type() == ::Json::intValue || value.type() == ::Json::uintValue;
 }
 
 void readStateTime(const Value& value, NET_TIME& time)

@@ -8,28 +8,14 @@
 
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
+#include "RecordTestSupport.h"
 #include "storage/ReqFindNextDBRecord.h"
 #include "storage/ReqRecordUpdaterPacket.h"
 
 namespace {
 
+using namespace recordtest;
 using Value = DuzADE::Json::Value;
-
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-template <class T>
-T zeroed()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
 
 } // namespace
 

@@ -10,10 +10,13 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RecordTestSupport.h"
 #include "storage/ReqFindDBRecord.h"
 
 namespace {
 
+using recordtest::Zone;
+using recordtest::zeroed;
 const tagReqPublicParam kPublic{11, 7 * 256 + 43, 90};
 
 std::string serialized(const void* condition, int type, bool* sent = nullptr)
@@ -31,44 +34,9 @@ std::string expected(const std::string& condition)
     return R"({"method":"RecordFinder.startFind","object":90,"params":{"condition":)" + condition + "}}";
 }
 
-template <class T>
-T zeroed()
-{
-    T condition;
-    memset(&condition, 0, sizeof condition);
-    condition.dwSize = sizeof condition;
-    return condition;
-}
-
-// Sets TZ for one test and puts the old one back.
-class Zone {
-public:
-    explicit Zone(const char* zone)
-    {
-        const char* old = getenv("TZ");
-        m_had = old != nullptr;
-        if (old) m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~Zone()
-    {
-        if (m_had) setenv("TZ", m_old.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
-
 long dateSeconds(const std::string& options)
 {
-    bool ok = false;
-    const std::string out = devsdktest::runCommand("date " + options + " +%s", ok);
-    EXPECT_TRUE(ok) << options;
-    return atol(out.c_str());
+    return atol(recordtest::run("date " + options + " +%s").c_str());
 }
 
 } // namespace

@@ -12,28 +12,14 @@
 
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
+#include "RecordTestSupport.h"
 #include "storage/ReqFindNextDBRecord.h"
 #include "storage/ReqRecordUpdaterPacket.h"
 
 namespace {
 
+using namespace recordtest;
 using Value = DuzADE::Json::Value;
-
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-template <class T>
-T zeroed()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
 
 tagNET_TRAFFIC_LIST_RECORD readList(const std::string& text, _EM_NET_RECORD_TYPE kind)
 {
@@ -47,35 +33,6 @@ std::string written(const tagNET_TRAFFIC_LIST_RECORD& record, _EM_NET_RECORD_TYP
     Value out;
     CReqRecordUpdaterPacket::PacketNetTrafficListRecord(out, record, kind);
     return DuzADE::Json::WriteFastText(out);
-}
-
-class Zone {
-public:
-    explicit Zone(const char* zone)
-    {
-        if (const char* old = getenv("TZ")) m_old = old, m_had = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~Zone()
-    {
-        if (m_had) setenv("TZ", m_old.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
-
-std::string run(const std::string& command)
-{
-    bool ok = false;
-    std::string out = devsdktest::runCommand(command, ok);
-    EXPECT_TRUE(ok) << command;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
 }
 
 } // namespace
