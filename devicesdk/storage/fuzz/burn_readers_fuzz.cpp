@@ -2,7 +2,8 @@
 // first byte picks the reader (state reply, state push, session count,
 // upload start, instance, backup information, backup state push, cases,
 // burner states), the rest is the JSON text; the state record is then copied
-// into a caller's record whose burner step the second byte sets.
+// into a caller's record whose burner step the second byte sets, and each
+// case into a record whose size it sets.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 7: {
         CReqBurnSessionManagerNotifyCase cases;
         cases.Deserialize(text.c_str(), length);
+        // Each case into a caller's record cut short by the second byte.
+        for (const tagNET_BURN_CASE_INFO& record : cases.Cases()) {
+            tagNET_BURN_CASE_INFO older;
+            memset(&older, 0, sizeof older);
+            older.dwSize = static_cast<uint32_t>(sizeof older * data[1] / 255);
+            InterfaceParamConvert(&record, &older);
+        }
         break;
     }
     default: {

@@ -157,7 +157,7 @@ long CBurn::AttachCase(long lLoginID, const tagNET_IN_ATTACH_BURN_CASE* in, tagN
     tagNET_IN_ATTACH_BURN_CASE input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    if (!_ParamConvert(*in, input) || !input.cbBurnCase) return m_pManager->SetLastError(kBadParam), 0;
+    if (!InterfaceParamConvert(in, &input) || !input.cbBurnCase) return m_pManager->SetLastError(kBadParam), 0;
     if (!m_pManager->IsMethodSupported(lLoginID, "BurnerSessionManager.attachCase", nWaitTime, nullptr))
         return m_pManager->SetLastError(kNotSupported), 0;
     CReqBurnSessionManagerInstance instance;

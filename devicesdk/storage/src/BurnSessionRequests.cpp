@@ -10,6 +10,7 @@
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
 #include "rpc/NameTable.h"
+#include "rpc/PackedCopy.h"
 #include "rpc/ParamConvert.h"
 
 namespace {
@@ -364,6 +365,34 @@ bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_F
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination)
 {
     return source && destination && _ParamConvert(*source, *destination);
+}
+
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_BURN_CASE* source, tagNET_IN_ATTACH_BURN_CASE* destination)
+{
+    return PackedCopy(source, destination, &tagNET_IN_ATTACH_BURN_CASE::cbBurnCase,
+                      &tagNET_IN_ATTACH_BURN_CASE::dwUser);
+}
+
+bool InterfaceParamConvert(const tagNET_OUT_ATTACH_BURN_CASE* source, tagNET_OUT_ATTACH_BURN_CASE* destination)
+{
+    return source && destination && source->dwSize != 0 && destination->dwSize != 0;
+}
+
+bool InterfaceParamConvert(const tagNET_BURN_CASE_INFO* source, tagNET_BURN_CASE_INFO* destination)
+{
+    using C = tagNET_BURN_CASE_INFO;
+    if (!PackedCopy(source, destination, &C::nChannel, &C::stuStartTime, &C::stuEndTime, &C::nNo, &C::nNum,
+                    &C::nDiscNum, &C::szName, &C::szPlace, &C::szPolice, &C::szSuspect, &C::szMemo, &C::szVideoName,
+                    &C::szClonePerson))
+        return false;
+    // The name lists were copied whole; each name keeps its own terminator.
+    // The record has no gaps, so a list was copied exactly when both sizes
+    // reach its end.
+    const uint32_t common = source->dwSize < destination->dwSize ? source->dwSize : destination->dwSize;
+    for (char (*names)[32] : {destination->szPolice, destination->szSuspect})
+        if (common >= reinterpret_cast<const char*>(names + 32) - reinterpret_cast<const char*>(destination))
+            for (int i = 0; i < 32; ++i) names[i][31] = '\0';
+    return true;
 }
 
 bool deserialize(const DuzADE::Json::Value& params, tagNET_BURN_DEV_STATE_INFO_LIST& list)

@@ -195,6 +195,13 @@ struct CReqBurnSessionFileUploadStop : CReqBurnPlain {
 
 bool InterfaceParamConvert(const tagNET_IN_FILEBURNED_START* source, tagNET_IN_FILEBURNED_START* destination);
 bool InterfaceParamConvert(const tagNET_IN_ATTACH_STATE* source, tagNET_IN_ATTACH_STATE* destination);
+bool InterfaceParamConvert(const tagNET_IN_ATTACH_BURN_CASE* source, tagNET_IN_ATTACH_BURN_CASE* destination);
+// Carries only its size: nothing to copy.
+bool InterfaceParamConvert(const tagNET_OUT_ATTACH_BURN_CASE* source, tagNET_OUT_ATTACH_BURN_CASE* destination);
+// Times whole, every text (each police and suspect name too) cut to its
+// width less one and terminated; the record-set finder copies its burn-case
+// records with it as well.
+bool InterfaceParamConvert(const tagNET_BURN_CASE_INFO* source, tagNET_BURN_CASE_INFO* destination);
 
 // A burner-state push's "params"."list" into a newly allocated array; a
 // missing list leaves `list` as it was.

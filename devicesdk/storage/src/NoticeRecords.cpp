@@ -1,0 +1,219 @@
+// The notice, alarm, sensor and GPS-location records' readers, writers and
+// the finder's copies.
+#include <cstring>
+#include <string>
+
+#include "RecordJson.h"
+#include "Utils/NameTables.h"
+#include "rpc/JsonTime.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/ParamConvert.h"
+#include "storage/NoticeRecords.h"
+#include "storage/ReqFindNextDBRecord.h"
+#include "storage/ReqRecordUpdaterPacket.h"
+
+namespace {
+
+using namespace recordjson;
+
+const char* const kSources[] = {"", "Supermarket", "Restaurant", "Fruitstore"};
+const char* const kOffices[] = {"", "Digest", "Stomatology"};
+
+template <size_t N>
+void readTextIfText(const Value& record, const char* key, char (&member)[N])
+{
+    if (record[key].isString()) readText(record[key], member);
+}
+
+// `unknown` unless the value is a whole number from 0 to `last`.
+int stateOf(const Value& value, int last, int unknown)
+{
+    if (!isWholeNumber(value)) return unknown;
+    const int64_t n = jsonread::number<int64_t>(value);
+    return n >= 0 && n <= last ? static_cast<int>(n) : unknown;
+}
+
+template <size_t N>
+int exactRow(const Value& value, const char* const (&table)[N])
+{
+    if (!value.isString()) return 0;
+    const int row = nametable::find(table, value.asString());
+    return row < 0 ? 0 : row;
+}
+
+// Rows 1 onwards; every other value, row 0 included, is the empty text.
+template <size_t N>
+const char* namedRow(const char* const (&table)[N], int value)
+{
+    return value >= 1 && value < static_cast<int>(N) ? table[value] : "";
+}
+
+int senseMethodOf(const Value& value)
+{
+    int method = -1;
+    if (value.isString()) StrToSenseType(value.asCString(), method);
+    return method;
+}
+
+} // namespace
+
+bool CReqFindNextDBRecord::ParseAnnouncementInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ANNOUNCEMENT_INFO& rec)
+{
+    if (v.isNull()) return false;
+    rec.dwSize = sizeof rec;
+    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (present(v, "IssueTime")) JsonTime::parse<NET_TIME>(v["IssueTime"], rec.stuIssueTime);
+    readTextIfPresent(v, "Title", rec.szTitle);
+    readTextIfPresent(v, "Content", rec.szContent);
+    readTextIfPresent(v, "User", rec.szUser);
+    if (present(v, "ExpirTime")) JsonTime::parse<NET_TIME>(v["ExpirTime"], rec.stuExpirTime);
+    rec.emState = stateOf(v["State"], 2, 3);
+    rec.emReadFlag = stateOf(v["ReadFlag"], 1, 2);
+    return true;
+}
+
+bool CReqFindNextDBRecord::ParseAlarmrecordInfo(const DuzADE::Json::Value& v, tagNET_RECORD_ALARMRECORD_INFO& rec)
+{
+    if (v.isNull()) return false;
+    rec.dwSize = sizeof rec;
+    if (present(v, "RecNo")) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    if (present(v, "CreateTime")) rec.stuCreateTime = secondsTime(v["CreateTime"]);
+    if (present(v, "Channel")) rec.nChannel = jsonread::toInt(v["Channel"]);
+    if (v["SenseMethod"].isString()) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
+    readTextIfPresent(v, "RoomNumber", rec.szRoomNumber);
+    rec.emReadFlag = stateOf(v["ReadFlag"], 1, 2);
+    return true;
+}
+
+bool CReqFindNextDBRecord::ParseCommodityNoticeInfo(const DuzADE::Json::Value& v, tagNET_RECORD_COMMODITY_NOTICE& rec)
+{
+    if (v.isNull()) return false;
+    rec.dwSize = sizeof rec;
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    readTimeIfText(v["SaleTime"], rec.stuSaleTime);
+    readTextIfText(v, "Name", rec.szName);
+    rec.emSource = exactRow(v["Source"], kSources);
+    readTextIfText(v, "URL", rec.szURL);
+    if (v["Price"].type() == ::Json::realValue) rec.fPrice = jsonread::toFloat(v["Price"]);
+    readTextIfText(v, "ID", rec.szID);
+    const Value& bargain = v["Bargain"];
+    const int64_t deal = isWholeNumber(bargain) ? jsonread::number<int64_t>(bargain) : -1;
+    rec.emBargain = deal == 1 ? 1 : deal == 0 ? 2 : 0;
+    return true;
+}
+
+bool CReqFindNextDBRecord::ParseHealthCareNoticeInfo(const DuzADE::Json::Value& v,
+                                                     tagNET_RECORD_HEALTH_CARE_NOTICE& rec)
+{
+    if (v.isNull()) return false;
+    rec.dwSize = sizeof rec;
+    if (isWholeNumber(v["RecNo"])) rec.nRecNo = jsonread::toInt(v["RecNo"]);
+    readTimeIfText(v["StartTime"], rec.stuStartTime);
+    readTimeIfText(v["EndTime"], rec.stuEndTime);
+    readTextIfText(v, "Hospital", rec.szHospital);
+    rec.emOffice = exactRow(v["Office"], kOffices);
+    readTextIfText(v, "OfficeNumber", rec.szOfficeNumber);
+    readTextIfText(v, "DoctorName", rec.szDoctorName);
+    readTextIfText(v, "ID", rec.szID);
+    return true;
+}
+
+bool CReqFindNextDBRecord::ParseSensorRecordInfo(const DuzADE::Json::Value& v, tagNET_RECORD_SENSOR_RECORD& rec)
+{
+    if (v.isNull()) return false;
+    rec.dwSize = sizeof rec;
+    if (present(v, "RecNo")) rec.nRecNo = static_cast<int>(jsonread::toUInt(v["RecNo"]));
+    if (present(v, "time")) rec.stuTime = secondsTime(v["time"]);
+    if (present(v, "ID")) rec.nID = jsonread::toUInt(v["ID"]);
+    const struct {
+        const char* key;
+        uint8_t tagNET_RECORD_SENSOR_RECORD::*member;
+    } bytes[] = {{"Status", &tagNET_RECORD_SENSOR_RECORD::byStatus},
+                 {"ExceptionCode", &tagNET_RECORD_SENSOR_RECORD::byExceptionCode},
+                 {"SwitchOn", &tagNET_RECORD_SENSOR_RECORD::bySwitchOn}};
+    for (const auto& field : bytes)
+        if (present(v, field.key)) rec.*field.member = static_cast<uint8_t>(jsonread::toInt(v[field.key]) & 0xFF);
+    if (present(v, "PowerVoltage")) rec.nPowerVoltage = jsonread::toInt(v["PowerVoltage"]);
+    if (present(v, "PowerCurrent")) rec.nPowerCurrent = jsonread::toInt(v["PowerCurrent"]);
+    if (present(v, "PowerValue")) rec.nPowerValue = jsonread::toInt(v["PowerValue"]);
+    if (present(v, "ActualValue")) rec.dbActualValue = jsonread::toDouble(v["ActualValue"]);
+    readTextIfPresent(v, "Name", rec.szName);
+    rec.emSenseMethod = -1;
+    rec.emUnit = -1;
+    // Only sensors of the first kind name their method and unit.
+    if ((rec.nID >> 24) == 1) {
+        if (present(v, "SenseMethod")) rec.emSenseMethod = senseMethodOf(v["SenseMethod"]);
+        if (v["Unit"].isString()) StrToSenseUnit(v["Unit"].asCString(), rec.emUnit);
+    }
+    return true;
+}
+
+void CReqRecordUpdaterPacket::PacketNetRecordCommodityNotice(DuzADE::Json::Value& v,
+                                                             const tagNET_RECORD_COMMODITY_NOTICE& rec)
+{
+    JsonTime::pack<NET_TIME>(v["SaleTime"], rec.stuSaleTime);
+    writeText(v["Name"], rec.szName);
+    v["Source"] = namedRow(kSources, rec.emSource);
+    writeText(v["URL"], rec.szURL);
+    v["Price"] = static_cast<double>(rec.fPrice);
+    writeText(v["ID"], rec.szID);
+    if (rec.emBargain == 2) v["Bargain"] = 0;
+    else if (rec.emBargain == 1) v["Bargain"] = 1;
+}
+
+void CReqRecordUpdaterPacket::PacketNetRecordHealthCareNotice(DuzADE::Json::Value& v,
+                                                              const tagNET_RECORD_HEALTH_CARE_NOTICE& rec)
+{
+    JsonTime::pack<NET_TIME>(v["StartTime"], rec.stuStartTime);
+    JsonTime::pack<NET_TIME>(v["EndTime"], rec.stuEndTime);
+    writeText(v["Hospital"], rec.szHospital);
+    v["Office"] = namedRow(kOffices, rec.emOffice);
+    writeText(v["OfficeNumber"], rec.szOfficeNumber);
+    writeText(v["DoctorName"], rec.szDoctorName);
+    writeText(v["ID"], rec.szID);
+}
+
+void CReqRcordUpdaterImport::PacketGpsLocationRecords(DuzADE::Json::Value& element,
+                                                      const tagNET_RECORD_GPS_LOCATION_INFO* rec)
+{
+    if (!rec) return;
+    element["Longitude"] = rec->dbLongitude;
+    element["Latitude"] = rec->dbLatitude;
+    writeText(element["PlaceName"], rec->szPlaceName);
+    writeText(element["Radius"], rec->szRadius);
+}
+
+bool InterfaceParamConvert(const tagNET_RECORD_ANNOUNCEMENT_INFO* source, tagNET_RECORD_ANNOUNCEMENT_INFO* destination)
+{
+    using A = tagNET_RECORD_ANNOUNCEMENT_INFO;
+    return PackedCopy(source, destination, &A::nRecNo, &A::stuCreateTime, &A::stuIssueTime, &A::szTitle,
+                      &A::szContent, &A::szUser, &A::stuExpirTime, &A::emState, &A::emReadFlag);
+}
+
+bool InterfaceParamConvert(const tagNET_RECORD_ALARMRECORD_INFO* source, tagNET_RECORD_ALARMRECORD_INFO* destination)
+{
+    using A = tagNET_RECORD_ALARMRECORD_INFO;
+    return PackedCopy(source, destination, &A::nRecNo, &A::stuCreateTime, &A::nChannel, &A::emSenseMethod,
+                      &A::szRoomNumber, &A::emReadFlag);
+}
+
+bool InterfaceParamConvert(const tagNET_RECORD_COMMODITY_NOTICE* source, tagNET_RECORD_COMMODITY_NOTICE* destination)
+{
+    using C = tagNET_RECORD_COMMODITY_NOTICE;
+    return PackedCopy(source, destination, &C::nRecNo, &C::stuSaleTime, &C::szName, &C::emSource, &C::szURL,
+                      &C::fPrice, &C::szID, &C::emBargain);
+}
+
+bool InterfaceParamConvert(const tagNET_RECORD_HEALTH_CARE_NOTICE* source,
+                           tagNET_RECORD_HEALTH_CARE_NOTICE* destination)
+{
+    using H = tagNET_RECORD_HEALTH_CARE_NOTICE;
+    return PackedCopy(source, destination, &H::nRecNo, &H::stuStartTime, &H::stuEndTime, &H::szHospital,
+                      &H::emOffice, &H::szOfficeNumber, &H::szDoctorName, &H::szID);
+}
+
+bool InterfaceParamConvert(const tagNET_RECORD_SENSOR_RECORD* source, tagNET_RECORD_SENSOR_RECORD* destination)
+{
+    return source && destination && _ParamConvert(*source, *destination);
+}

@@ -1,0 +1,66 @@
+// Helpers of the record-set tests: JSON from a text, zeroed records of the
+// current size, a time zone set for one scope, and date(1)'s answer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "JqRequest.h"
+#include "Jsoncpp/DuzADEJson.h"
+
+namespace recordtest {
+
+inline DuzADE::Json::Value parsed(const std::string& text)
+{
+    DuzADE::Json::Value value;
+    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
+    return value;
+}
+
+template <class T>
+T zeroed()
+{
+    T record;
+    memset(&record, 0, sizeof record);
+    record.dwSize = sizeof record;
+    return record;
+}
+
+// Sets TZ for one scope and puts the old one back.
+class Zone {
+public:
+    explicit Zone(const char* zone)
+    {
+        if (const char* old = getenv("TZ")) m_old = old, m_had = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~Zone()
+    {
+        if (m_had) setenv("TZ", m_old.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    Zone(const Zone&) = delete;
+    Zone& operator=(const Zone&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
+
+// A command's output without its final line ends.
+inline std::string run(const std::string& command)
+{
+    bool ok = false;
+    std::string out = devsdktest::runCommand(command, ok);
+    EXPECT_TRUE(ok) << command;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+} // namespace recordtest
