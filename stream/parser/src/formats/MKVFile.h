@@ -28,9 +28,14 @@ public:
 
 private:
     struct OffsetEntry {
+        int64_t offset;
         uint8_t track;
         uint32_t size;
     };
+    // The block at a frame offset: kept in offset order, which is the order
+    // the scan finds them in.
+    void RecordBlock(int64_t offset, uint8_t track, uint32_t size);
+    const OffsetEntry* BlockAt(int64_t offset) const;
 
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
@@ -44,6 +49,10 @@ private:
     // Types one video frame and copies it, with its codec header in front
     // when it needs one, into a block of `copies`; false when it is dropped.
     // Encode types without data give true and no bytes.
+    // BuildVideo's typing and length without the copy, for the scan: 1
+    // measured, 0 dropped, -1 to be built (its head does not tell).
+    int MeasureVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
+                     uint32_t& length);
     bool BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
                     CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length);
 
@@ -73,7 +82,7 @@ private:
     CMKVMetaSeekObject m_seek;
     CMKVClustersObject m_cluster;
     std::map<uint8_t, std::pair<long long, uint32_t>> m_codecPrivate;
-    std::map<int64_t, OffsetEntry> m_offsets;
+    std::vector<OffsetEntry> m_offsets;
     uint32_t m_videoCount = 0;
     uint32_t m_audioCount = 0;
     uint32_t m_keyFrames = 0;
