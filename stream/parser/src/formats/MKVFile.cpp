@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace Velkor {
 namespace StreamParser {
@@ -54,6 +55,23 @@ int H264Kind(const unsigned char* data, uint32_t size)
     return -1;
 }
 
+// The front of a buffer of at least length bytes (grown, never shrunk, so
+// that frames fetched one after another reuse it); null for no bytes or no
+// memory.
+unsigned char* Room(std::vector<unsigned char>& buffer, uint32_t length)
+{
+    if (length == 0)
+        return nullptr;
+    if (buffer.size() < length) {
+        try {
+            buffer.resize(length);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return buffer.data();
+}
+
 // The MPEG-4 part 2 sub-type from the VOP coding type.
 int Mpeg4SubType(const unsigned char* data, uint32_t size)
 {
@@ -89,8 +107,6 @@ CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
 
 CMKVFile::~CMKVFile()
 {
-    m_scanCopies.Clear();
-    m_fetchCopies.Clear();
     if (m_frameFile)
         m_frameFile->CloseFile();
 }
@@ -305,7 +321,7 @@ const std::vector<unsigned char>& CMKVFile::HeaderOf(uint8_t trackNumber) const
 }
 
 bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                          CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length)
+                          std::vector<unsigned char>& out, unsigned char*& bytes, uint32_t& length)
 {
     bytes = nullptr;
     length = 0;
@@ -315,7 +331,7 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
     const uint32_t headerLength = static_cast<uint32_t>(header.size());
     // Room for the header in front; whether it is used is known only once
     // the frame is typed.
-    unsigned char* block = copies.NewBlock(headerLength + size);
+    unsigned char* block = Room(out, headerLength + size);
     unsigned char* frameBytes = block ? block + headerLength : nullptr;
     bool withHeader = false;
     if (track.encodeType == 1) {
@@ -440,7 +456,7 @@ int CMKVFile::ParseCluster(long long position, long long length)
             uint32_t copied = 0;
             const int measured = MeasureVideo(track, bytes, raw.frameSize, frame, copied);
             if (measured == 0 ||
-                (measured < 0 && !BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopies, copy, copied)))
+                (measured < 0 && !BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopy, copy, copied)))
                 continue;
             if ((track.encodeType == 1 || track.encodeType == 4) && frame.frameSubType == 0)
                 ++m_keyFrames;
@@ -456,8 +472,6 @@ int CMKVFile::ParseCluster(long long position, long long length)
         if (m_indexCallback)
             m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     }
-    // Frames handed out during the pass live until the next cluster.
-    m_scanCopies.Clear();
     return SP_OK;
 }
 
@@ -478,11 +492,20 @@ void CMKVFile::RecordBlock(int64_t offset, uint8_t track, uint32_t size)
         m_offsets.insert(it, entry);
 }
 
-const CMKVFile::OffsetEntry* CMKVFile::BlockAt(int64_t offset) const
+const CMKVFile::OffsetEntry* CMKVFile::BlockAt(int64_t offset)
 {
+    for (size_t at = m_lastBlock; at < m_lastBlock + 2 && at < m_offsets.size(); ++at) {
+        if (m_offsets[at].offset == offset) {
+            m_lastBlock = at;
+            return &m_offsets[at];
+        }
+    }
     auto it = std::lower_bound(m_offsets.begin(), m_offsets.end(), offset,
                                [](const OffsetEntry& e, int64_t at) { return e.offset < at; });
-    return it != m_offsets.end() && it->offset == offset ? &*it : nullptr;
+    if (it == m_offsets.end() || it->offset != offset)
+        return nullptr;
+    m_lastBlock = static_cast<size_t>(it - m_offsets.begin());
+    return &*it;
 }
 
 int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
@@ -508,17 +531,18 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
         raw = m_frameBuffer.data();
     }
     const Track_INFO track = m_tracks.GetTrackInfo(block->track);
-    m_fetchCopies.Clear();
     unsigned char* copy = nullptr;
     uint32_t copied = 0;
     if (track.encodeType == 1 || track.encodeType == 4) {
-        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopies, copy, copied))
+        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopy, copy, copied))
             copy = nullptr;
     } else if (track.encodeType == 14 || track.encodeType == 33) {
-        copy = m_fetchCopies.InsertBuffer(raw, size);
+        copy = Room(m_fetchCopy, size);
+        if (copy)
+            std::memcpy(copy, raw, size);
         copied = size;
     } else if (track.encodeType == 26) {
-        copy = m_fetchCopies.NewBlock(size + 7);
+        copy = Room(m_fetchCopy, size + 7);
         if (copy) {
             CFlvStream::BuildAdts(m_audioConfig, size, copy);
             if (size > 0)
