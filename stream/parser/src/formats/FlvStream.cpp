@@ -37,23 +37,6 @@ bool CarriesSets(const unsigned char* nal, uint32_t length)
     return false;
 }
 
-// The length of the start-code form of length-prefixed units (a start code
-// in place of each length; bytes too few for a length are left out), or
-// false when a length runs past the data.
-bool StartCodeLength(const unsigned char* nal, uint32_t length, uint32_t& used)
-{
-    used = 0;
-    uint32_t pos = 0;
-    while (pos + 4 <= length) {
-        const uint32_t n = ReadBE32(nal + pos);
-        if (n > length - pos - 4)
-            return false;
-        used += 4 + n;
-        pos += 4 + n;
-    }
-    return true;
-}
-
 } // namespace
 
 CFlvStream::CFlvStream()
@@ -342,8 +325,9 @@ bool CFlvStream::measureNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uin
     if (!m_parser || m_parser->GetEncodeType() != ES_ENCODE_H264 ||
         (frame.frameSubType == 0 && !CarriesSets(nal, length)))
         return false;
+    // The start-code form puts a start code where each length stands.
     uint32_t used = 0;
-    if (!StartCodeLength(nal, length, used))
+    if (!WalkNalLengths(nal, length, used))
         return true;
     if (used) {
         CH264ESParser* parser = static_cast<CH264ESParser*>(m_parser.get());

@@ -85,19 +85,6 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
     return !header.empty() && (size < header.size() || std::memcmp(frame, header.data(), header.size()) != 0);
 }
 
-// Whether 4-byte NAL lengths cover the frame exactly.
-bool LengthsCover(const unsigned char* data, uint32_t size)
-{
-    uint32_t pos = 0;
-    while (pos + 4 <= size) {
-        const uint32_t n = ReadBE32(data + pos);
-        if (n > size - pos - 4)
-            return false;
-        pos += 4 + n;
-    }
-    return pos == size;
-}
-
 } // namespace
 
 CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
@@ -383,7 +370,8 @@ int CMKVFile::MeasureVideo(const Track_INFO& track, const unsigned char* data, u
         frame.frameSubType = Mpeg4SubType(data, size);
         withHeader = frame.frameSubType == 0;
     } else {
-        if (!LengthsCover(data, size))
+        uint32_t end = 0;
+        if (!WalkNalLengths(data, size, end) || end != size)
             return 0;
         // The frame's head in start-code form types it when the first slice
         // or set and the codec header lie within it.
