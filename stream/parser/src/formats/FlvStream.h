@@ -30,8 +30,9 @@ public:
 
     bool CheckFrameIDEX(CLogicData* window, int position, TAGHEADER* header);
 
-    // Frames are typed and measured but their bytes not built (null data):
-    // a file's index scan reads them back by their tags.
+    // Frames that would be built (H.264 in start-code form, AAC behind an
+    // ADTS header) are typed and measured but come with null data: a file's
+    // index scan reads them back by their tags.
     void DeliverWithoutData() { m_withoutData = true; }
 
     // What the scan recorded, for reading frames back from a file.
