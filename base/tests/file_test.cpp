@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Infra/File.h"
+#include "CoreTestSupport.h"
 #include "Infra/FileSystem.h"
 #include "ToolOutput.h"
 
@@ -449,6 +450,38 @@ TEST(FileTest, LfsReadFillsTheBufferAcrossShortReads)
     CFile single;
     ASSERT_TRUE(single.open(source.path().c_str(), CFileCommon::accessRead));
     EXPECT_EQ(single.read(buffer.data(), size), static_cast<long>(partial.maxRead));
+}
+
+TEST(FileTest, LfsReadWarnsOnlyWhenItStopsBeforeTheEnd)
+{
+    const auto data = base_test::generatedBytes(1000, 11);
+    base_test::TempFile source(data);
+    struct Case {
+        const char* what;
+        size_t maxRead;
+        long long offset;
+        long long ask;
+        long long got;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a read running into the end", SIZE_MAX, 900, 400, 100, false},
+        {"a read at the end", SIZE_MAX, 1000, 10, 0, false},
+        {"a file system delivering nothing", 0, 0, 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFs fs;
+        fs.maxRead = c.maxRead;
+        ScopedHook hook(source.path(), &fs);
+        CLfsFile file;
+        ASSERT_TRUE(file.open(source.path().c_str(), CFileCommon::accessRead));
+        ASSERT_EQ(file.seek(c.offset, CFileCommon::begin), c.offset);
+        std::vector<unsigned char> buffer(static_cast<size_t>(c.ask));
+        LogCapture log(6);
+        EXPECT_EQ(file.read(buffer.data(), c.ask), c.got);
+        EXPECT_EQ(log.contains("fread get error"), c.warned);
+    }
 }
 
 TEST(FileTest, LfsGetsRefusesSizesBeyondInt)

@@ -60,15 +60,17 @@ long long CLfsFile::read(void* buf, long long len)
     while (total < len) {
         const size_t expected = static_cast<size_t>(len - total);
         const size_t got = m_internal->m_opt->fread(bytes + total, 1, expected, m_internal->m_stream);
-        if (got == 0) {
-            INFRA_LOG(3, "[%s:%d] this:%p tid:%d, fread get error,total %jd has read %jd,expected %zu return %zu\n",
-                      __FILE__, __LINE__, static_cast<void*>(this), CThread::getCurrentThreadID(),
-                      static_cast<intmax_t>(len), static_cast<intmax_t>(total), expected, got);
+        if (got == 0)
             break;
-        }
         total += static_cast<long long>(got);
     }
     m_internal->m_position += total;
+    // Running into the end of the file is no error; stopping short of it is.
+    if (total < len && m_internal->m_position < Detail::lengthOfRecord(*m_internal))
+        INFRA_LOG(3, "[%s:%d] this:%p tid:%d, fread get error,total %jd has read %jd,expected %zu return %zu\n",
+                  __FILE__, __LINE__, static_cast<void*>(this), CThread::getCurrentThreadID(),
+                  static_cast<intmax_t>(len), static_cast<intmax_t>(total), static_cast<size_t>(len - total),
+                  static_cast<size_t>(0));
     return total;
 }
 

@@ -76,5 +76,20 @@ inline uint32_t ReadBE32(const unsigned char* p)
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
 
+// Walks NAL units stored behind 4-byte big-endian lengths: end is where the
+// last whole unit ends (bytes too few for a length after it are left out);
+// false when a length runs past size.
+inline bool WalkNalLengths(const unsigned char* data, uint32_t size, uint32_t& end)
+{
+    end = 0;
+    while (end + 4 <= size) {
+        const uint32_t n = ReadBE32(data + end);
+        if (n > size - end - 4)
+            return false;
+        end += 4 + n;
+    }
+    return true;
+}
+
 } // namespace StreamParser
 } // namespace Velkor

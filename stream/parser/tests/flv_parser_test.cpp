@@ -39,9 +39,22 @@ TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
     CFLVFile reader;
     ScanResult scan = ScanFile(&reader, path);
     ASSERT_EQ(scan.rc, 0);
-    const std::vector<OwnedFrame>& withData = scan.frames;
-    for (const OwnedFrame& f : scan.frames)
-        EXPECT_FALSE(f.data.empty());
+    // The scan measures and types frames without building them; read back,
+    // they carry bytes of the sizes the scan indexed.
+    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
+    ASSERT_EQ(back.size(), scan.frames.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int encode = scan.frames[i].info.encodeType;
+        if (encode == 4 || encode == 26) {
+            EXPECT_TRUE(scan.frames[i].data.empty());
+        }
+        EXPECT_FALSE(back[i].data.empty());
+        EXPECT_EQ(back[i].data.size(), scan.frames[i].info.frameDataLen);
+        EXPECT_EQ(back[i].info.timeStamp, scan.frames[i].info.timeStamp);
+        EXPECT_EQ(back[i].info.frameSubType, scan.frames[i].info.frameSubType);
+    }
+    const std::vector<OwnedFrame>& withData = back;
     ASSERT_EQ(withData.size(), probe.size());
     for (size_t i = 0; i < probe.size(); ++i) {
         const OwnedFrame& f = withData[i];
@@ -77,20 +90,17 @@ TEST_P(FlvCompare, MatchesFfprobeStreamPassAndReadBack)
         }
     }
 
-    const std::vector<OwnedFrame> back = ReadBack(&reader, scan.frames.size());
-    ASSERT_EQ(back.size(), scan.frames.size());
-    for (size_t i = 0; i < back.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(back[i].data, scan.frames[i].data);
-        EXPECT_EQ(back[i].info.timeStamp, scan.frames[i].info.timeStamp);
-    }
-
+    // A stream pass builds every frame as it goes: the same frames, typed
+    // the same.
     const std::vector<OwnedFrame> streamed = StreamPass(18, ReadAll(path), 4093);
     ASSERT_EQ(streamed.size(), scan.frames.size());
     for (size_t i = 0; i < streamed.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(streamed[i].data, scan.frames[i].data);
+        EXPECT_EQ(streamed[i].data, back[i].data);
         EXPECT_EQ(streamed[i].info.frameSeq, scan.frames[i].info.frameSeq);
+        EXPECT_EQ(streamed[i].info.frameSubType, scan.frames[i].info.frameSubType);
+        EXPECT_EQ(streamed[i].info.width, scan.frames[i].info.width);
+        EXPECT_EQ(streamed[i].info.frameDataLen, scan.frames[i].info.frameDataLen);
     }
     // Detection picks FLV by itself.
     EXPECT_EQ(StreamPass(0, ReadAll(path), 65536).size(), scan.frames.size());

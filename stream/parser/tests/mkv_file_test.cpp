@@ -55,18 +55,23 @@ TEST_P(MkvCompare, MatchesFfprobeAndReadsBackByIndex)
             EXPECT_EQ(f.info.encodeType, c.videoEncode);
             EXPECT_EQ(f.info.frameSubType == 0, p.key);
             EXPECT_EQ(f.info.width, 320);
+            // The scan types and measures pictures without their bytes;
+            // read back they carry those sizes.
+            const Bytes& data = back[i].data;
+            EXPECT_TRUE(f.data.empty());
+            EXPECT_EQ(data.size(), f.info.frameDataLen);
+            EXPECT_EQ(back[i].info.frameSubType, f.info.frameSubType);
             if (!p.key) {
-                EXPECT_EQ(static_cast<long>(f.data.size()), p.size);
+                EXPECT_EQ(static_cast<long>(data.size()), p.size);
             } else {
-                EXPECT_GT(static_cast<long>(f.data.size()), p.size);
+                EXPECT_GT(static_cast<long>(data.size()), p.size);
             }
             if (c.videoEncode == 4) {
-                EXPECT_TRUE(StartsWith(f.data, {0, 0, 0, 1}));
+                EXPECT_TRUE(StartsWith(data, {0, 0, 0, 1}));
                 if (p.key) {
-                    EXPECT_EQ(FindNal(f.data, 7, false), 1);
+                    EXPECT_EQ(FindNal(data, 7, false), 1);
                 }
             }
-            EXPECT_EQ(back[i].data, f.data);
         } else {
             ASSERT_EQ(f.info.frameType, SP_FRAME_TYPE_AUDIO);
             EXPECT_EQ(f.info.encodeType, c.audioEncode);

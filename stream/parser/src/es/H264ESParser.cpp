@@ -354,9 +354,40 @@ int CH264ESParser::ParseSPS(unsigned char* unit, unsigned int len, h264SPS& sps)
 
 int CH264ESParser::Parse(unsigned char* data, unsigned int len, SP_FRAME_INFO& frame)
 {
-    ES_PARSER_INFO info{0, 0, 0, 0, 0};
-    m_order.havePicture = false;
+    ES_PARSER_INFO info;
+    BeginUnits(info);
     Parse_SP(data, len, info);
+    return EndUnits(info, frame);
+}
+
+void CH264ESParser::BeginUnits(ES_PARSER_INFO& info)
+{
+    info = ES_PARSER_INFO{0, 0, 0, 0, 0};
+    m_order.havePicture = false;
+}
+
+void CH264ESParser::ParseUnit(const unsigned char* nal, unsigned int len, bool followed, ES_PARSER_INFO& info)
+{
+    // The unit as Parse_SP cuts it from the start-code form: from its
+    // three-byte start code to the next one, which takes in the first zero
+    // of the next unit's four-byte start code. Only its head is read.
+    if (len == 0 && !followed)
+        return;
+    unsigned char unit[kCopySize];
+    const unsigned int whole = 3 + len + (followed ? 1 : 0);
+    const unsigned int n = whole < kCopySize ? whole : kCopySize;
+    unit[0] = 0;
+    unit[1] = 0;
+    unit[2] = 1;
+    const unsigned int body = len < n - 3 ? len : n - 3;
+    std::memcpy(unit + 3, nal, body);
+    if (3 + body < n)
+        unit[3 + body] = 0;
+    ParseNal(unit, n, static_cast<unsigned char>(len ? nal[0] & 0x1F : 0), info);
+}
+
+int CH264ESParser::EndUnits(const ES_PARSER_INFO& info, SP_FRAME_INFO& frame)
+{
     if (info.frameSubType != 0) {
         frame.frameSubType = info.frameSubType;
         frame.frameRate = m_last.frameRate;

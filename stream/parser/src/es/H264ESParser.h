@@ -45,6 +45,14 @@ public:
     virtual int GetPicStructure(unsigned char* data, unsigned int len);
 
     void Parse_SP(unsigned char* data, unsigned int len, ES_PARSER_INFO& info);
+    // Parse over a frame whose units are stored behind lengths (AVC
+    // configuration form), without building its start-code form: units are
+    // given one by one from their NAL header on, then EndUnits types the
+    // frame. A well-formed frame is typed as Parse types its start-code form.
+    void BeginUnits(ES_PARSER_INFO& info);
+    // followed: another unit comes after this one in the frame.
+    void ParseUnit(const unsigned char* nal, unsigned int len, bool followed, ES_PARSER_INFO& info);
+    int EndUnits(const ES_PARSER_INFO& info, SP_FRAME_INFO& frame);
     bool GetPicOrder(int& poc, bool& newPeriod) const override;
 
 private:

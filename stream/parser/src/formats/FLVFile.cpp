@@ -10,7 +10,11 @@ namespace StreamParser {
 
 CFLVFile::CFLVFile() : CFLVFile(new CFlvStream()) {}
 
-CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream) {}
+CFLVFile::CFLVFile(CFlvStream* stream) : CFileParseBase(stream), m_flv(stream)
+{
+    // The index keeps offsets and sizes; frames are built when read back.
+    m_flv->DeliverWithoutData();
+}
 
 int CFLVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* callback)
 {
@@ -36,16 +40,17 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     if (m_tags.ReadAt(index->frameOffset, head, 11) != 11)
         return SP_ERR_FILE_READ;
     const uint32_t dataSize = (static_cast<uint32_t>(head[1]) << 16) | (head[2] << 8) | head[3];
-    m_readBuffer.Clear();
-    if (m_readBuffer.Init(dataSize + 11) != SP_OK)
-        return SP_ERR_NO_MEMORY;
-    std::memcpy(m_readBuffer.Data(), head, 11);
-    // A tag cut by the end of the file is refused.
-    if (m_tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data() + 11, dataSize) !=
-        static_cast<long long>(dataSize))
-        return SP_ERR_FILE_READ;
-    unsigned char* tag = m_readBuffer.Data();
-    unsigned char* data = tag + 11;
+    // The tag is built from the window where it fits there.
+    const unsigned char* data = m_tags.View(index->frameOffset + 11, dataSize);
+    if (!data) {
+        m_readBuffer.Clear();
+        if (m_readBuffer.Init(dataSize) != SP_OK)
+            return SP_ERR_NO_MEMORY;
+        // A tag cut by the end of the file is refused.
+        if (m_tags.ReadAt(index->frameOffset + 11, m_readBuffer.Data(), dataSize) != static_cast<long long>(dataSize))
+            return SP_ERR_FILE_READ;
+        data = m_readBuffer.Data();
+    }
 
     if (frame->frameType == SP_FRAME_TYPE_AUDIO) {
         if (frame->encodeType == 26 && dataSize >= 2 && data[1] == 1) {
@@ -63,7 +68,10 @@ int CFLVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     if (frame->frameType != SP_FRAME_TYPE_VIDEO)
         return SP_OK;
     if (frame->encodeType != 4) {
-        frame->frameBody = frame->frameData = dataSize >= 1 ? data + 1 : nullptr;
+        // A copy: the caller may work on the frame in place, not on the window.
+        if (dataSize >= 1)
+            m_frameBuffer.AppendBuffer(data + 1, static_cast<int>(dataSize - 1), false);
+        frame->frameBody = frame->frameData = dataSize >= 1 ? m_frameBuffer.Data() : nullptr;
         return SP_OK;
     }
     if (frame->frameSubType > 2 || dataSize < 5)

@@ -1,6 +1,7 @@
 #include "FlvStream.h"
 
 #include "es/AudioParser.h"
+#include "es/H264ESParser.h"
 
 #include "../SPConvert.h"
 #include "../SPErrors.h"
@@ -18,6 +19,22 @@ const int kAacRates[12] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 2205
 uint32_t ReadBE24(const unsigned char* p)
 {
     return (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
+}
+
+// Whether a key frame's first units (within 256 bytes) hold a parameter set.
+bool CarriesSets(const unsigned char* nal, uint32_t length)
+{
+    const uint32_t window = (length < 256 ? length : 256);
+    for (uint32_t pos = 0; pos + 4 < window;) {
+        const uint32_t n = ReadBE32(nal + pos);
+        const int type = nal[pos + 4] & 0x1F;
+        if (type == 7 || type == 8)
+            return true;
+        if (n == 0 || n > length - pos - 4)
+            break;
+        pos += 4 + n;
+    }
+    return false;
 }
 
 } // namespace
@@ -178,14 +195,19 @@ void CFlvStream::parseaudio(SP_FRAME_INFO& frame, unsigned char* data, uint32_t 
     }
     if (packetType != 1)
         return;
-    unsigned char adts[7];
-    BuildAdts(m_aacConfig, size - 2, adts);
-    m_building.AppendBuffer(adts, 7, false);
-    m_building.AppendBuffer(data + 2, static_cast<int>(size - 2), false);
-    unsigned char* copy = m_bodies.InsertBuffer(m_building.Data(), static_cast<unsigned int>(m_building.Used()));
-    if (copy) {
-        frame.frameBody = frame.frameData = copy;
-        frame.frameBodyLen = frame.frameDataLen = static_cast<uint32_t>(m_building.Used());
+    if (m_withoutData) {
+        frame.frameBodyLen = frame.frameDataLen = size - 2 + 7;
+    } else {
+        unsigned char adts[7];
+        BuildAdts(m_aacConfig, size - 2, adts);
+        m_building.AppendBuffer(adts, 7, false);
+        m_building.AppendBuffer(data + 2, static_cast<int>(size - 2), false);
+        unsigned char* copy =
+            m_bodies.InsertBuffer(m_building.Data(), static_cast<unsigned int>(m_building.Used()));
+        if (copy) {
+            frame.frameBody = frame.frameData = copy;
+            frame.frameBodyLen = frame.frameDataLen = static_cast<uint32_t>(m_building.Used());
+        }
     }
     if (index <= 11)
         frame.samplesPerSec = kAacRates[index];
@@ -260,21 +282,9 @@ bool CFlvStream::BuildAvcFrame(const unsigned char* nal, uint32_t length, bool k
                                const CDynamicBuffer& pps, CDynamicBuffer& out)
 {
     out.Clear();
-    if (key) {
-        const uint32_t window = (length < 256 ? length : 256);
-        bool hasSets = false;
-        for (uint32_t pos = 0; pos + 4 < window && !hasSets;) {
-            const uint32_t n = ReadBE32(nal + pos);
-            const int type = nal[pos + 4] & 0x1F;
-            hasSets = type == 7 || type == 8;
-            if (n == 0 || n > length - pos - 4)
-                break;
-            pos += 4 + n;
-        }
-        if (!hasSets) {
-            out.AppendBuffer(sps.Data(), sps.Used(), false);
-            out.AppendBuffer(pps.Data(), pps.Used(), false);
-        }
+    if (key && !CarriesSets(nal, length)) {
+        out.AppendBuffer(sps.Data(), sps.Used(), false);
+        out.AppendBuffer(pps.Data(), pps.Used(), false);
     }
     uint32_t pos = 0;
     while (pos + 4 <= length) {
@@ -291,18 +301,50 @@ bool CFlvStream::BuildAvcFrame(const unsigned char* nal, uint32_t length, bool k
 
 void CFlvStream::parseNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size)
 {
+    if (m_withoutData && measureNalu(frame, nal, size))
+        return;
     if (!BuildAvcFrame(nal, size - 5, frame.frameSubType == 0, m_spsStore, m_ppsStore, m_building))
         return;
     const uint32_t used = static_cast<uint32_t>(m_building.Used());
     frame.frameBodyLen = frame.frameDataLen = used;
-    unsigned char* copy = used ? m_bodies.InsertBuffer(m_building.Data(), used) : nullptr;
+    unsigned char* copy = nullptr;
+    if (used)
+        copy = m_withoutData ? m_building.Data() : m_bodies.InsertBuffer(m_building.Data(), used);
     if (m_parser && copy)
         m_parser->Parse(copy, used, frame);
     m_helper.fillPFrameByKeyFrameInfo(frame);
     frame.encodeType = 4;
-    frame.frameBody = frame.frameData = copy;
+    frame.frameBody = frame.frameData = m_withoutData ? nullptr : copy;
     if (!copy)
         frame.frameBodyLen = frame.frameDataLen = 0;
+}
+
+bool CFlvStream::measureNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size)
+{
+    const uint32_t length = size - 5;
+    if (!m_parser || m_parser->GetEncodeType() != ES_ENCODE_H264 ||
+        (frame.frameSubType == 0 && !CarriesSets(nal, length)))
+        return false;
+    // The start-code form puts a start code where each length stands.
+    uint32_t used = 0;
+    if (!WalkNalLengths(nal, length, used))
+        return true;
+    if (used) {
+        CH264ESParser* parser = static_cast<CH264ESParser*>(m_parser.get());
+        ES_PARSER_INFO info;
+        parser->BeginUnits(info);
+        for (uint32_t pos = 0; pos + 4 <= length;) {
+            const uint32_t n = ReadBE32(nal + pos);
+            pos += 4 + n;
+            parser->ParseUnit(nal + pos - n, n, pos + 4 <= length, info);
+        }
+        parser->EndUnits(info, frame);
+    }
+    m_helper.fillPFrameByKeyFrameInfo(frame);
+    frame.encodeType = 4;
+    frame.frameBody = frame.frameData = nullptr;
+    frame.frameBodyLen = frame.frameDataLen = used;
+    return true;
 }
 
 } // namespace StreamParser

@@ -30,6 +30,11 @@ public:
 
     bool CheckFrameIDEX(CLogicData* window, int position, TAGHEADER* header);
 
+    // Frames that would be built (H.264 in start-code form, AAC behind an
+    // ADTS header) are typed and measured but come with null data: a file's
+    // index scan reads them back by their tags.
+    void DeliverWithoutData() { m_withoutData = true; }
+
     // What the scan recorded, for reading frames back from a file.
     const CDynamicBuffer& SpsStore() const { return m_spsStore; }
     const CDynamicBuffer& PpsStore() const { return m_ppsStore; }
@@ -55,6 +60,9 @@ private:
     void parsevideotag(SP_FRAME_INFO& frame, unsigned char* data, uint32_t size);
     void parseAvcDecodeConfig(const unsigned char* record, uint32_t length);
     void parseNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size);
+    // parseNalu without building the frame; false when it must be built to
+    // be typed (a key frame that takes the stored sets, another parser).
+    bool measureNalu(SP_FRAME_INFO& frame, const unsigned char* nal, uint32_t size);
     void EnsureParser(int encodeType);
 
     CFrameHelper m_helper;
@@ -68,6 +76,7 @@ private:
     uint8_t m_avcPacketType = 0;
     uint16_t m_aacConfig = 0;
     int m_frameId = 0;
+    bool m_withoutData = false;
 };
 
 } // namespace StreamParser

@@ -5,7 +5,9 @@
 #include "../SPLog.h"
 #include "FlvStream.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace Velkor {
 namespace StreamParser {
@@ -18,6 +20,8 @@ const size_t kCodecHeader = 10240;
 // A cluster read (at most the read buffer) and the headers after it.
 const long long kScanWindow = 2 * kReadBuffer;
 const unsigned char kStartCode[4] = {0, 0, 0, 1};
+// The bytes of an H.264 frame's head that the scan types it from.
+const uint32_t kMeasuredHead = 256;
 
 // Rewrites 4-byte NAL lengths into start codes in place; false when a length
 // runs past the frame.
@@ -51,6 +55,36 @@ int H264Kind(const unsigned char* data, uint32_t size)
     return -1;
 }
 
+// The front of a buffer of at least length bytes (grown, never shrunk, so
+// that frames fetched one after another reuse it); null for no bytes or no
+// memory.
+unsigned char* Room(std::vector<unsigned char>& buffer, uint32_t length)
+{
+    if (length == 0)
+        return nullptr;
+    if (buffer.size() < length) {
+        try {
+            buffer.resize(length);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return buffer.data();
+}
+
+// The MPEG-4 part 2 sub-type from the VOP coding type.
+int Mpeg4SubType(const unsigned char* data, uint32_t size)
+{
+    return size >= 5 && data[4] >= 64 ? 1 : 0;
+}
+
+// Whether an H.264 key frame (in start-code form) lacks the codec header at
+// its front.
+bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<unsigned char>& header)
+{
+    return !header.empty() && (size < header.size() || std::memcmp(frame, header.data(), header.size()) != 0);
+}
+
 } // namespace
 
 CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
@@ -60,8 +94,6 @@ CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
 
 CMKVFile::~CMKVFile()
 {
-    m_scanCopies.Clear();
-    m_fetchCopies.Clear();
     if (m_frameFile)
         m_frameFile->CloseFile();
 }
@@ -276,7 +308,7 @@ const std::vector<unsigned char>& CMKVFile::HeaderOf(uint8_t trackNumber) const
 }
 
 bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                          CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length)
+                          std::vector<unsigned char>& out, unsigned char*& bytes, uint32_t& length)
 {
     bytes = nullptr;
     length = 0;
@@ -286,11 +318,11 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
     const uint32_t headerLength = static_cast<uint32_t>(header.size());
     // Room for the header in front; whether it is used is known only once
     // the frame is typed.
-    unsigned char* block = copies.NewBlock(headerLength + size);
+    unsigned char* block = Room(out, headerLength + size);
     unsigned char* frameBytes = block ? block + headerLength : nullptr;
     bool withHeader = false;
     if (track.encodeType == 1) {
-        frame.frameSubType = size >= 5 && data[4] >= 64 ? 1 : 0;
+        frame.frameSubType = Mpeg4SubType(data, size);
         withHeader = frame.frameSubType == 0;
         if (frameBytes && size > 0)
             std::memcpy(frameBytes, data, size);
@@ -311,8 +343,7 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
         if (kind < 0)
             return false;
         frame.frameSubType = kind;
-        withHeader = kind == 0 && headerLength > 0 &&
-                     (size < headerLength || std::memcmp(frameBytes, header.data(), headerLength) != 0);
+        withHeader = kind == 0 && LacksHeader(frameBytes, size, header);
     }
     if (!block)
         return true;
@@ -325,6 +356,41 @@ bool CMKVFile::BuildVideo(const Track_INFO& track, const unsigned char* data, ui
         length = size;
     }
     return true;
+}
+
+int CMKVFile::MeasureVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
+                           uint32_t& length)
+{
+    length = 0;
+    if (track.encodeType != 1 && track.encodeType != 4)
+        return 1;
+    const std::vector<unsigned char>& header = HeaderOf(track.trackNumber);
+    bool withHeader = false;
+    if (track.encodeType == 1) {
+        frame.frameSubType = Mpeg4SubType(data, size);
+        withHeader = frame.frameSubType == 0;
+    } else {
+        uint32_t end = 0;
+        if (!WalkNalLengths(data, size, end) || end != size)
+            return 0;
+        // The frame's head in start-code form types it when the first slice
+        // or set and the codec header lie within it.
+        unsigned char head[kMeasuredHead];
+        const uint32_t n = size < kMeasuredHead ? size : kMeasuredHead;
+        if (n < size && header.size() > n)
+            return -1;
+        std::memcpy(head, data, n);
+        // The lengths cover the frame: every position reached holds one.
+        for (uint32_t pos = 0; pos < n; pos += 4 + ReadBE32(data + pos))
+            std::memcpy(head + pos, kStartCode, n - pos < 4 ? n - pos : 4);
+        const int kind = H264Kind(head, n);
+        if (kind < 0)
+            return n < size ? -1 : 0;
+        frame.frameSubType = kind;
+        withHeader = kind == 0 && LacksHeader(head, size, header);
+    }
+    length = withHeader && !header.empty() ? static_cast<uint32_t>(header.size()) + size : size;
+    return 1;
 }
 
 int CMKVFile::ParseCluster(long long position, long long length)
@@ -372,29 +438,62 @@ int CMKVFile::ParseCluster(long long position, long long length)
             frame.height = static_cast<int32_t>(track.pixelHeight);
             frame.deinterlace = 2;
             frame.frameSeq = static_cast<int32_t>(++m_videoCount);
+            // The index keeps offsets and sizes: a frame is built only when
+            // its head does not type it, and its bytes are not handed on.
             unsigned char* copy = nullptr;
             uint32_t copied = 0;
-            if (!BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopies, copy, copied))
+            const int measured = MeasureVideo(track, bytes, raw.frameSize, frame, copied);
+            if (measured == 0 ||
+                (measured < 0 && !BuildVideo(track, bytes, raw.frameSize, frame, m_scanCopy, copy, copied)))
                 continue;
             if ((track.encodeType == 1 || track.encodeType == 4) && frame.frameSubType == 0)
                 ++m_keyFrames;
-            if (track.encodeType == 1 || track.encodeType == 4) {
-                frame.frameBody = frame.frameData = copy;
+            if (track.encodeType == 1 || track.encodeType == 4)
                 frame.frameDataLen = frame.frameBodyLen = copied;
-            }
         }
         if (frame.frameDataLen > m_maxFrameSize)
             m_maxFrameSize = frame.frameDataLen;
-        m_offsets[entry.index.frameOffset] = OffsetEntry{raw.trackNumber, raw.frameSize};
+        RecordBlock(entry.index.frameOffset, raw.trackNumber, raw.frameSize);
         const int rc = Index().InputFrame(&entry.index, &entry.frame, nullptr);
         if (rc != SP_OK)
             return rc;
         if (m_indexCallback)
             m_indexCallback->OnIndex(&entry.index, &entry.frame, nullptr);
     }
-    // Frames handed out during the pass live until the next cluster.
-    m_scanCopies.Clear();
     return SP_OK;
+}
+
+void CMKVFile::RecordBlock(int64_t offset, uint8_t track, uint32_t size)
+{
+    // Fetches may look blocks up while the scan records them.
+    CSPAutoMutexLock lock(m_lock);
+    const OffsetEntry entry{offset, track, size};
+    if (m_offsets.empty() || offset > m_offsets.back().offset) {
+        m_offsets.push_back(entry);
+        return;
+    }
+    auto it = std::lower_bound(m_offsets.begin(), m_offsets.end(), offset,
+                               [](const OffsetEntry& e, int64_t at) { return e.offset < at; });
+    if (it != m_offsets.end() && it->offset == offset)
+        *it = entry;
+    else
+        m_offsets.insert(it, entry);
+}
+
+const CMKVFile::OffsetEntry* CMKVFile::BlockAt(int64_t offset)
+{
+    for (size_t at = m_lastBlock; at < m_lastBlock + 2 && at < m_offsets.size(); ++at) {
+        if (m_offsets[at].offset == offset) {
+            m_lastBlock = at;
+            return &m_offsets[at];
+        }
+    }
+    auto it = std::lower_bound(m_offsets.begin(), m_offsets.end(), offset,
+                               [](const OffsetEntry& e, int64_t at) { return e.offset < at; });
+    if (it == m_offsets.end() || it->offset != offset)
+        return nullptr;
+    m_lastBlock = static_cast<size_t>(it - m_offsets.begin());
+    return &*it;
 }
 
 int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRAME_INFO_EX*)
@@ -406,10 +505,10 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
     SP_FRAME_INFO entryFrame = *frame;
     if (Index().GetOneIndex(static_cast<int>(index->index), &entryIndex, &entryFrame, nullptr) != SP_OK)
         return SP_ERR_NO_MEMORY;
-    auto it = m_offsets.find(entryIndex.frameOffset);
-    if (!m_frameFile || it == m_offsets.end())
+    const OffsetEntry* block = BlockAt(entryIndex.frameOffset);
+    if (!m_frameFile || !block)
         return SP_ERR_NO_MEMORY;
-    const uint32_t size = it->second.size;
+    const uint32_t size = block->size;
     const unsigned char* raw = m_fetchReads.View(entryIndex.frameOffset, size);
     if (!raw) {
         // Larger than the window, or cut by the end of the file.
@@ -419,18 +518,19 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
             return SP_ERR_NO_MEMORY;
         raw = m_frameBuffer.data();
     }
-    const Track_INFO track = m_tracks.GetTrackInfo(it->second.track);
-    m_fetchCopies.Clear();
+    const Track_INFO track = m_tracks.GetTrackInfo(block->track);
     unsigned char* copy = nullptr;
     uint32_t copied = 0;
     if (track.encodeType == 1 || track.encodeType == 4) {
-        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopies, copy, copied))
+        if (!BuildVideo(track, raw, size, entryFrame, m_fetchCopy, copy, copied))
             copy = nullptr;
     } else if (track.encodeType == 14 || track.encodeType == 33) {
-        copy = m_fetchCopies.InsertBuffer(raw, size);
+        copy = Room(m_fetchCopy, size);
+        if (copy)
+            std::memcpy(copy, raw, size);
         copied = size;
     } else if (track.encodeType == 26) {
-        copy = m_fetchCopies.NewBlock(size + 7);
+        copy = Room(m_fetchCopy, size + 7);
         if (copy) {
             CFlvStream::BuildAdts(m_audioConfig, size, copy);
             if (size > 0)

@@ -28,9 +28,14 @@ public:
 
 private:
     struct OffsetEntry {
+        int64_t offset;
         uint8_t track;
         uint32_t size;
     };
+    // The block at a frame offset: kept in offset order, which is the order
+    // the scan finds them in.
+    void RecordBlock(int64_t offset, uint8_t track, uint32_t size);
+    const OffsetEntry* BlockAt(int64_t offset);
 
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
@@ -42,10 +47,14 @@ private:
     static std::vector<unsigned char> BuildHeader(int encodeType, const std::vector<unsigned char>& codecPrivate);
     const std::vector<unsigned char>& HeaderOf(uint8_t trackNumber) const;
     // Types one video frame and copies it, with its codec header in front
-    // when it needs one, into a block of `copies`; false when it is dropped.
-    // Encode types without data give true and no bytes.
+    // when it needs one, into `out` (grown, never shrunk); false when it is
+    // dropped. Encode types without data give true and no bytes.
     bool BuildVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
-                    CLinkedBuffer& copies, unsigned char*& bytes, uint32_t& length);
+                    std::vector<unsigned char>& out, unsigned char*& bytes, uint32_t& length);
+    // BuildVideo's typing and length without the copy, for the scan: 1
+    // measured, 0 dropped, -1 to be built (its head does not tell).
+    int MeasureVideo(const Track_INFO& track, const unsigned char* data, uint32_t size, SP_FRAME_INFO& frame,
+                     uint32_t& length);
 
     std::unique_ptr<CFileParseContext> m_context;
     CSPSmartPtr<IFileManipulate> m_scanFile;
@@ -60,10 +69,13 @@ private:
     std::vector<unsigned char> m_readBuffer;
     std::vector<unsigned char> m_frameBuffer;
     std::map<uint8_t, std::vector<unsigned char>> m_headers;
-    // Frames handed out by the scan live until the next cluster, those of a
-    // fetch until the next fetch.
-    CLinkedBuffer m_scanCopies;
-    CLinkedBuffer m_fetchCopies;
+    // The scan builds a frame only to type it; a fetched frame lives until
+    // the next fetch.
+    std::vector<unsigned char> m_scanCopy;
+    std::vector<unsigned char> m_fetchCopy;
+    // Where the last fetch found its block: fetches in index order find the
+    // next one after it.
+    size_t m_lastBlock = 0;
     CSPMutex m_lock;
     long long m_segmentStart = 0;
     long long m_segmentDataStart = 0;
@@ -73,7 +85,7 @@ private:
     CMKVMetaSeekObject m_seek;
     CMKVClustersObject m_cluster;
     std::map<uint8_t, std::pair<long long, uint32_t>> m_codecPrivate;
-    std::map<int64_t, OffsetEntry> m_offsets;
+    std::vector<OffsetEntry> m_offsets;
     uint32_t m_videoCount = 0;
     uint32_t m_audioCount = 0;
     uint32_t m_keyFrames = 0;
