@@ -1,10 +1,12 @@
-// CPU and resident memory of quentor playing live 1080p25 H.264 cameras in
+// CPU and memory of quentor playing live 1080p25 H.264 cameras in
 // 4 windows of its 2x2 grid and in 16 windows of its 4x4 grid (four cameras,
 // each in four windows), against as many gst-launch-1.0 players (rtspsrc !
 // decodebin ! videoconvert ! ximagesink) of the same cameras from the same
 // GStreamer RTSP server. Both run under one private Xvfb through
 // tools/run-demo; the players are measured while quentor still waits at its
-// sign-in, quentor after it signed in and started its windows. One run:
+// sign-in, quentor after it signed in and started its windows. Memory is
+// given as summed resident and proportional sizes, and quentor's own split
+// from its web engine helpers. One run:
 //   build/bench/quentor_live_bench
 #include "DemoSession.h"
 #include "XvfbDisplay.h"
@@ -41,32 +43,58 @@ double cpuSeconds(pid_t pid) {
     return (user + system) / sysconf(_SC_CLK_TCK);
 }
 
-double residentMiB(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+// A field of a /proc file, in MiB ("VmRSS:" of status, "Pss:" of smaps_rollup).
+double fieldMiB(pid_t pid, const char* file, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + field.size()) / 1024;
     return 0;
+}
+
+bool isMainProgram(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(in, name);
+    return name == "quentor";
 }
 
 struct Usage {
     double cpuPercent;  // of one core
+    // Summed resident sizes count a page shared by several processes (the
+    // libraries of the web engine's helpers, of every player) once in each;
+    // the proportional size splits it among them, so its sum is what the
+    // processes together cost.
     double residentMiB;
+    double proportionalMiB;
+    double mainProportionalMiB;  // of the quentor process itself, without its web engine helpers
+    // Its pages no other process maps: unlike the proportional size, this
+    // does not move with what else runs on the machine.
+    double mainPrivateMiB;
 };
 
 // The processes' CPU share over the measured span after the warm-up, and
-// their summed resident memory at its end.
+// their summed memory at its end.
 Usage measure(const std::vector<pid_t>& pids) {
     std::this_thread::sleep_for(kWarmUp);
-    double before = 0, after = 0, rss = 0;
+    double before = 0, after = 0;
     for (pid_t pid : pids)
         before += cpuSeconds(pid);
     std::this_thread::sleep_for(kMeasured);
+    Usage usage{};
     for (pid_t pid : pids) {
         after += cpuSeconds(pid);
-        rss += residentMiB(pid);
+        usage.residentMiB += fieldMiB(pid, "status", "VmRSS:");
+        const double pss = fieldMiB(pid, "smaps_rollup", "Pss:");
+        usage.proportionalMiB += pss;
+        if (isMainProgram(pid)) {
+            usage.mainProportionalMiB += pss;
+            usage.mainPrivateMiB += fieldMiB(pid, "smaps_rollup", "Private_Clean:") +
+                                    fieldMiB(pid, "smaps_rollup", "Private_Dirty:");
+        }
     }
-    return {100 * (after - before) / std::chrono::seconds(kMeasured).count(), rss};
+    usage.cpuPercent = 100 * (after - before) / std::chrono::seconds(kMeasured).count();
+    return usage;
 }
 
 pid_t spawnPlayer(const std::string& url) {
@@ -119,6 +147,7 @@ void BM_LiveWindows(benchmark::State& state) {
             ended |= waitpid(pid, nullptr, WNOHANG) == pid;
         state.counters["gst_cpu_percent"] = gst.cpuPercent;
         state.counters["gst_rss_MiB"] = gst.residentMiB;
+        state.counters["gst_pss_MiB"] = gst.proportionalMiB;
         for (pid_t pid : players) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
@@ -133,6 +162,10 @@ void BM_LiveWindows(benchmark::State& state) {
         const Usage quentor = measure(quentors(demo.state));
         state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
         state.counters["quentor_rss_MiB"] = quentor.residentMiB;
+        state.counters["quentor_pss_MiB"] = quentor.proportionalMiB;
+        state.counters["quentor_main_pss_MiB"] = quentor.mainProportionalMiB;
+        state.counters["quentor_main_private_MiB"] = quentor.mainPrivateMiB;
+        state.counters["quentor_web_pss_MiB"] = quentor.proportionalMiB - quentor.mainProportionalMiB;
     }
 }
 BENCHMARK(BM_LiveWindows)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

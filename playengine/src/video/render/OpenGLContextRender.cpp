@@ -4,9 +4,27 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace qxplay {
+
+namespace {
+
+// The picture is converted to B, G, R and a pad byte a pixel. Where the
+// driver can swap channels as it samples, those bytes go up as they are into
+// its own R, G, B, A texture layout: the upload is a plain copy, where any
+// other layout has the driver repack every pixel of every picture.
+constexpr int kUploadBytesPerPixel = 4;
+
+bool HasTextureSwizzle()
+{
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr &&
+           (std::strstr(extensions, "GL_ARB_texture_swizzle") || std::strstr(extensions, "GL_EXT_texture_swizzle"));
+}
+
+}  // namespace
 
 COpenGLContextRender::~COpenGLContextRender()
 {
@@ -60,9 +78,13 @@ void COpenGLContextRender::CreateOpenGL()
     glBindTexture(GL_TEXTURE_2D, m_glTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Rows of 3 x width bytes are packed: any width uploads unskewed.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, m_nPicWidth, m_nPicHeight, 0, GL_BGR, GL_UNSIGNED_BYTE, m_pRGB);
+    m_uploadFormat = GL_BGRA;
+    if (HasTextureSwizzle()) {
+        m_uploadFormat = GL_RGBA;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_nPicWidth, m_nPicHeight, 0, m_uploadFormat, GL_UNSIGNED_BYTE, m_pRGB);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -86,7 +108,7 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     }
     if (w != m_nPicWidth || h != m_nPicHeight || m_pRGB == nullptr) {
         std::free(m_pRGB);
-        m_pRGB = static_cast<uint8_t*>(std::malloc(size_t(w) * h * 3 + 4));
+        m_pRGB = static_cast<uint8_t*>(std::malloc(size_t(w) * h * kUploadBytesPerPixel));
         if (m_pRGB == nullptr) return false;
         m_nPicWidth = w;
         m_nPicHeight = h;
@@ -95,7 +117,7 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
         CreateOpenGL();
         if (m_hConvert) CS_Convert_Close(m_hConvert);
         m_hConvert = nullptr;
-        CS_CONVERT_PARAM param{w, h, CS_FORMAT_YV12, CS_FORMAT_RGB};
+        CS_CONVERT_PARAM param{w, h, CS_FORMAT_YV12, CS_FORMAT_BGRA};
         CS_Convert_Open(&m_hConvert, &param);
         if (m_hConvert == nullptr) {
             std::free(m_pRGB);
@@ -139,7 +161,7 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindTexture(GL_TEXTURE_2D, m_glTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGR, GL_UNSIGNED_BYTE, m_pRGB);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, m_uploadFormat, GL_UNSIGNED_BYTE, m_pRGB);
 
     const float sLeft = float((m_renderRect.left + 1) / w);
     const float sRight = float(m_renderRect.right / w);
@@ -151,7 +173,11 @@ bool COpenGLContextRender::Render(DecOutputParam* pOut, const RenderRectF& rect)
     const GLfloat texCoords[] = {sLeft, tBottom, sRight, tBottom, sLeft, tTop, sRight, tTop};
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+    // The pad byte lands in the texture's alpha: the window keeps the
+    // cleared, opaque alpha.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (m_cb) m_cb(m_pView, m_pUserData1, m_pUserData2);
     m_pContext->SwapBuffers();
     m_pContext->ClearCurrent();

@@ -39,6 +39,7 @@ private:
     std::unique_ptr<strovin::gl::GLViewContext> m_pContext;
     void* m_pView = nullptr;
     unsigned int m_glTexture = 0;
+    unsigned int m_uploadFormat = 0;  // the GL format the converted picture goes up as
     uint8_t* m_pRGB = nullptr;
     int m_nPicWidth = 0;
     int m_nPicHeight = 0;
