@@ -24,6 +24,9 @@
 
 namespace {
 
+using recordtest::reply;
+using recordtest::textOf;
+
 const int kWait = 5000;
 const int kUnusable = static_cast<int>(0x80000015);
 
@@ -60,20 +63,6 @@ int lowBytesOf(fRecordUpdaterCallBack callback)
     int32_t low = 0;
     memcpy(&low, &address, sizeof low); // x86-64 is little-endian
     return low;
-}
-
-std::string textOf(IPDU& request)
-{
-    int len = -1;
-    std::unique_ptr<char[]> text(request.Serialize(len));
-    if (!text) return std::string();
-    EXPECT_EQ(strlen(text.get()), static_cast<size_t>(len));
-    return std::string(text.get(), static_cast<size_t>(len));
-}
-
-int parse(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
 }
 
 std::string numbers(int count)
@@ -126,12 +115,12 @@ TEST(RecordUpdaterAttach, PushesBecomeChangeNotifications)
         {"null changes", change + "null}}", kUnusable},
         {"attach accepted", R"({"id":1,"result":true})", 0},
     };
-    for (const auto& c : refused) EXPECT_EQ(c.result, parse(attach, c.text)) << c.name;
+    for (const auto& c : refused) EXPECT_EQ(c.result, reply(attach, c.text)) << c.name;
     EXPECT_TRUE(seen.changes.empty());
 
-    EXPECT_EQ(0, parse(attach, change + R"({"insert":)" + numbers(200) + R"(,"update":[4,"x"]}}})"));
-    EXPECT_EQ(0, parse(attach, change + R"({"delete":[3]}}})"));
-    EXPECT_EQ(0, parse(attach, change + R"({"update":{"a":1},"insert":null,"delete":12}}})"));
+    EXPECT_EQ(0, reply(attach, change + R"({"insert":)" + numbers(200) + R"(,"update":[4,"x"]}}})"));
+    EXPECT_EQ(0, reply(attach, change + R"({"delete":[3]}}})"));
+    EXPECT_EQ(0, reply(attach, change + R"({"update":{"a":1},"insert":null,"delete":12}}})"));
     ASSERT_EQ(3u, seen.changes.size());
     const tagNET_RECORDUPDATER_INFO& many = seen.changes[0];
     EXPECT_EQ(1552u, many.dwSize);
@@ -160,18 +149,18 @@ TEST(RecordUpdaterAttach, PushesBecomeChangeNotifications)
 
     // Without a subscriber a push is still read.
     CReqRecordUpdaterAttach silent;
-    EXPECT_EQ(0, parse(silent, change + R"({"delete":[3]}}})"));
+    EXPECT_EQ(0, reply(silent, change + R"({"delete":[3]}}})"));
 }
 
 TEST(RecordUpdaterDetach, TheDevicesAnswer)
 {
     CReqRecordUpdaterDetach detach;
     detach.SetRequestInfo(5, 78, 31, &onChange);
-    EXPECT_EQ(kUnusable, parse(detach, "not json"));
-    EXPECT_EQ(static_cast<int>(0x80000007), parse(detach, R"({"result":false,"error":{"code":285409281}})"));
-    EXPECT_EQ(kUnusable, parse(detach, R"({"id":78})")); // no yes before
-    EXPECT_EQ(0, parse(detach, R"({"id":78,"result":true})"));
-    EXPECT_EQ(0, parse(detach, R"({"id":78})"));
+    EXPECT_EQ(kUnusable, reply(detach, "not json"));
+    EXPECT_EQ(static_cast<int>(0x80000007), reply(detach, R"({"result":false,"error":{"code":285409281}})"));
+    EXPECT_EQ(kUnusable, reply(detach, R"({"id":78})")); // no yes before
+    EXPECT_EQ(0, reply(detach, R"({"id":78,"result":true})"));
+    EXPECT_EQ(0, reply(detach, R"({"id":78})"));
 }
 
 namespace {

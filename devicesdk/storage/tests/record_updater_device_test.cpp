@@ -4,18 +4,14 @@
 // card number, password or QR code reaches the log.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
-#include "Platform/SdkLog.h"
+#include "RecordTestSupport.h"
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
@@ -23,24 +19,15 @@
 #include "storage/DoorRecords.h"
 #include "storage/ReqRecordUpdater.h"
 
-namespace {
-
 const int kWait = 5000;
-
-} // namespace
 
 TEST(RecordUpdaterDevice, SecretsTravelButAreNeverLogged)
 {
-    char dir[] = "/tmp/devsdk_updaterlog_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(dir));
-    tagLogSetInfo info{};
-    snprintf(info.path, sizeof info.path, "%s/sdk.log", dir);
-    info.strategy = 1;
     devsdktest::FakeDevice fake;
     devsdktest::ScriptedDevice device(fake);
     afk_device_s* login = mgrtest::loginOverFake(g_Manager, fake);
     const long handle = reinterpret_cast<long>(login);
-    ASSERT_EQ(0, Log_OpenFn(&info));
+    recordtest::SdkLogFile log;
     device.answerJson("RecordUpdater.factory.instance", R"({"result":88})");
     device.answerJson("RecordUpdater.insert", R"({"result":true,"params":{"recno":501}})");
     device.answerJson("RecordUpdater.get",
@@ -98,15 +85,8 @@ TEST(RecordUpdaterDevice, SecretsTravelButAreNeverLogged)
     EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteFastText(asked[0].first),
                                         R"({"method":"RecordUpdater.get","object":88,"params":{"recno":502}})"));
 
-    SDK_LOG(LOG_LEVEL_ERROR, 0x90000000, "updater log check end");
-    Log_CloseFn();
+    const std::string logged = log.closed();
     g_Manager.Uninit();
-    std::ifstream in(std::string(dir) + "/sdk.log", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(std::string::npos, text.str().find("updater log check end")); // the log was written
     for (const char* secret : {"CARD-SECRET", "PWD-SECRET", "QR-SECRET"})
-        EXPECT_EQ(std::string::npos, text.str().find(secret)) << secret;
-    std::remove((std::string(dir) + "/sdk.log").c_str());
-    rmdir(dir);
+        EXPECT_EQ(std::string::npos, logged.find(secret)) << secret;
 }

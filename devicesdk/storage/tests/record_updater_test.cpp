@@ -14,25 +14,12 @@
 
 namespace {
 
+using recordtest::reply;
+using recordtest::textOf;
 using recordtest::zeroed;
 
 const int kUnusable = static_cast<int>(0x80000015);
 const tagReqPublicParam kPublic{3, 0x1234 * 256 + 43, 9};
-
-// The request's text, or "" when it refuses to write one.
-std::string textOf(IREQ& request)
-{
-    int len = -1;
-    std::unique_ptr<char[]> text(request.Serialize(len));
-    if (!text) return std::string();
-    EXPECT_EQ(strlen(text.get()), static_cast<size_t>(len));
-    return std::string(text.get(), static_cast<size_t>(len));
-}
-
-int reply(IREQ& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
 
 template <class Operation>
 std::string sent(_EM_NET_RECORD_TYPE type, void* buffer, int length)
