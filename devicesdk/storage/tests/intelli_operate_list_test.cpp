@@ -2,7 +2,9 @@
 // operation (checked by jq), its own text tables, and the replies it takes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "JqRequest.h"
@@ -158,4 +160,65 @@ TEST(IntelliOperateList, RepliesAndRefusals)
     EXPECT_EQ(nullptr, empty.Serialize(len));
     EXPECT_EQ(0, len);
     EXPECT_EQ(0, CReqIntelliOperateList::OperationCodeOf(3));
+}
+
+TEST(IntelliOperateList, BridgeCopiesCarryTheirMembersOnly)
+{
+    std::unique_ptr<tagNET_RECORDSET_ACCESS_CTL_CARD> from(new tagNET_RECORDSET_ACCESS_CTL_CARD());
+    std::unique_ptr<tagNET_RECORDSET_ACCESS_CTL_CARD> to(new tagNET_RECORDSET_ACCESS_CTL_CARD());
+    memset(from.get(), 'x', sizeof *from);
+    from->dwSize = sizeof *from;
+    from->stuFingerPrintInfo.dwSize = sizeof from->stuFingerPrintInfo;
+    from->nRecNo = 4;
+    from->stuFingerPrintInfo.nLength = 500;
+    from->stuFingerPrintInfoEx.nCount = 2;
+    to->dwSize = sizeof *to;
+    to->stuFingerPrintInfo.dwSize = sizeof to->stuFingerPrintInfo;
+    ASSERT_TRUE(CReqIntelliOperateList::InterfaceParamConvert(from.get(), to.get()));
+    EXPECT_EQ(4, to->nRecNo);
+    EXPECT_EQ(std::string(31, 'x'), to->szCardNo); // cut to its width less one
+    EXPECT_EQ(500, to->stuFingerPrintInfo.nLength);
+    EXPECT_EQ(2, to->stuFingerPrintInfoEx.nCount);
+    EXPECT_EQ(std::string(15, 'x'), to->szDynamicCheckCode);
+    EXPECT_EQ(0, to->nFaceDataNum);
+    EXPECT_EQ('\0', to->szFaceData[0][0]);
+    EXPECT_EQ(0, to->nRepeatEnterRouteNum);
+    EXPECT_EQ(0, to->nNewDoorNum);
+
+    auto pwd = zeroed<tagNET_RECORDSET_ACCESS_CTL_PWD>(), pwdTo = zeroed<tagNET_RECORDSET_ACCESS_CTL_PWD>();
+    pwd.nDoorNum = 3;
+    pwd.sznDoors[2] = 9;
+    strcpy(pwd.szVTOPosition, "not carried");
+    pwd.nTimeSectionNum = 1;
+    ASSERT_TRUE(CReqIntelliOperateList::InterfaceParamConvert(&pwd, &pwdTo));
+    EXPECT_EQ(9, pwdTo.sznDoors[2]);
+    EXPECT_STREQ("", pwdTo.szVTOPosition);
+    EXPECT_EQ(0, pwdTo.nTimeSectionNum);
+
+    auto rec = zeroed<tagNET_RECORDSET_ACCESS_CTL_CARDREC>(), recTo = zeroed<tagNET_RECORDSET_ACCESS_CTL_CARDREC>();
+    rec.nErrorCode = 17;
+    rec.nNumbers = 5;
+    ASSERT_TRUE(CReqIntelliOperateList::InterfaceParamConvert(&rec, &recTo));
+    EXPECT_EQ(17, recTo.nErrorCode);
+    EXPECT_EQ(0, recTo.nNumbers);
+
+    auto holiday = zeroed<tagNET_RECORDSET_HOLIDAY>(), holidayTo = zeroed<tagNET_RECORDSET_HOLIDAY>();
+    memset(holiday.szHolidayNo, 'h', sizeof holiday.szHolidayNo);
+    holiday.bEnable = 1;
+    ASSERT_TRUE(CReqIntelliOperateList::InterfaceParamConvert(&holiday, &holidayTo));
+    EXPECT_EQ(std::string(31, 'h'), holidayTo.szHolidayNo);
+    EXPECT_EQ(1, holidayTo.bEnable);
+
+    // An older caller's sensor record ends inside the name: nothing after it.
+    auto sensor = zeroed<tagNET_RECORD_SENSOR_RECORD>(), sensorTo = zeroed<tagNET_RECORD_SENSOR_RECORD>();
+    sensor.byReserved = 0x5A;
+    sensor.dbActualValue = 2.5;
+    sensor.emUnit = 3;
+    sensor.dwSize = offsetof(tagNET_RECORD_SENSOR_RECORD, szName) + 10;
+    ASSERT_TRUE(CReqIntelliOperateList::InterfaceParamConvert(&sensor, &sensorTo));
+    EXPECT_EQ(0x5A, sensorTo.byReserved);
+    EXPECT_DOUBLE_EQ(2.5, sensorTo.dbActualValue);
+    EXPECT_EQ(0, sensorTo.emUnit);
+    EXPECT_FALSE(CReqIntelliOperateList::InterfaceParamConvert(static_cast<tagNET_RECORD_SENSOR_RECORD*>(nullptr),
+                                                               &sensorTo));
 }

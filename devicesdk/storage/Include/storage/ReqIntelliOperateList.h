@@ -7,9 +7,13 @@
 #include <cstdint>
 
 #include "rpc/Request.h"
+#include "storage/AccessControlRecords.h"
+#include "storage/DoorRecords.h"
+#include "storage/NoticeRecords.h"
 #include "storage/RecordSetTypes.h"
 #include "storage/ReqRecordUpdater.h"
 #include "storage/TrafficRecords.h"
+#include "storage/VideoTalkRecords.h"
 
 struct tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD {
     uint32_t dwSize;
@@ -56,6 +60,31 @@ public:
     void PacketJsonStr(DuzADE::Json::Value& v, const tagNET_TRAFFIC_LIST_RECORD* rec);
     static bool InterfaceParamConvert(const tagNET_CTRL_RECORDSET_PARAM* source,
                                       tagNET_CTRL_RECORDSET_PARAM* destination);
+
+    // The record copies of the bridge to the outside AV network library,
+    // member-wise, texts cut to their width less one. A card goes without
+    // its face data, repeat-enter routes and lists of 128; a password up to
+    // its doors; a card record up to its error code.
+    static bool InterfaceParamConvert(const tagNET_RECORDSET_ACCESS_CTL_CARD* source,
+                                      tagNET_RECORDSET_ACCESS_CTL_CARD* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORDSET_ACCESS_CTL_PWD* source,
+                                      tagNET_RECORDSET_ACCESS_CTL_PWD* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORDSET_ACCESS_CTL_CARDREC* source,
+                                      tagNET_RECORDSET_ACCESS_CTL_CARDREC* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORDSET_HOLIDAY* source, tagNET_RECORDSET_HOLIDAY* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_CONTACT* source,
+                                      tagNET_RECORD_VIDEO_TALK_CONTACT* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORD_VIDEO_TALK_LOG* source,
+                                      tagNET_RECORD_VIDEO_TALK_LOG* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORD_REGISTER_USER_STATE* source,
+                                      tagNET_RECORD_REGISTER_USER_STATE* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORD_ANNOUNCEMENT_INFO* source,
+                                      tagNET_RECORD_ANNOUNCEMENT_INFO* destination);
+    static bool InterfaceParamConvert(const tagNET_RECORD_ALARMRECORD_INFO* source,
+                                      tagNET_RECORD_ALARMRECORD_INFO* destination);
+    // Every member, the unread reserved byte too.
+    static bool InterfaceParamConvert(const tagNET_RECORD_SENSOR_RECORD* source,
+                                      tagNET_RECORD_SENSOR_RECORD* destination);
 
 private:
     const tagNET_IN_OPERATE_TRAFFIC_LIST_RECORD* m_pIn = nullptr;
