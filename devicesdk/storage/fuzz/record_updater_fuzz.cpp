@@ -1,14 +1,15 @@
 // Record updater replies and change pushes as a device sends them: the first
 // byte is the record type, the rest the text. A get reads the record into a
 // caller's record of the type, which an update then writes back; the insert,
-// instance, attach and detach requests read the same text, the attach one
-// as a push with a subscriber.
+// instance, attach and detach requests and the older traffic-list request
+// read the same text, the attach one as a push with a subscriber.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "storage/ReqIntelliOperateList.h"
 #include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterAttach.h"
 
@@ -63,5 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CReqRecordUpdaterDetach detach;
     detach.SetRequestInfo(1, 2, 3, &onChange);
     detach.Deserialize(text.c_str(), length);
+
+    tagNET_OUT_OPERATE_TRAFFIC_LIST_RECORD out{sizeof out, 0};
+    CReqIntelliOperateList older;
+    older.SetOperateInfo(CReqIntelliOperateList::OperationCodeOf(data[0] % 3), nullptr, data[0] & 4 ? &out : nullptr);
+    older.Deserialize(text.c_str(), length);
     return 0;
 }
