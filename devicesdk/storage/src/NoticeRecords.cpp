@@ -10,6 +10,7 @@
 #include "rpc/ParamConvert.h"
 #include "storage/NoticeRecords.h"
 #include "storage/ReqFindNextDBRecord.h"
+#include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterPacket.h"
 
 namespace {

@@ -79,9 +79,9 @@ std::string FinderNameByType(int type)
     return nameAt(type);
 }
 
-} // namespace recordset
-
-std::string CReqRecordUpdaterInstance::GetRecordNameByType(_EM_NET_RECORD_TYPE type)
+std::string UpdaterNameByType(int type)
 {
-    return recordset::nameAt(type);
+    return nameAt(type);
 }
+
+} // namespace recordset

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "RecordJson.h"
+#include "TrafficListTables.h"
 #include "rpc/DetectedObjects.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
@@ -15,33 +16,10 @@ namespace {
 
 using JValue = DuzADE::Json::Value;
 using namespace recordjson;
+using namespace trafficlist;
 
-// The writer's tables (the reader uses the JSON helpers' own, which differ).
-const char* const kPlateTypes[] = {
-    "Unknown", "Normal", "Yellow", "DoubleYellow", "Police", "Armed", "Military", "DoubleMilitary", "SAR",
-    "Trainning", "Personal", "Agri", "Embassy", "Moto", "Tractor", "OfficialCar ", "PersonalCar", "WarCar", "Other",
-    "Civilaviation", "Black", "PureNewEnergyMicroCar", "MixedNewEnergyMicroCar", "PureNewEnergyLargeCar",
-    "MixedNewEnergyLargeCar",
-};
-const char* const kPlateColors[] = {
-    "Other", "Blue", "Yellow", "White", "Black", "YellowbottomBlackText", "BluebottomWhiteText",
-    "BlackBottomWhiteText", "ShadowGreen", "YellowGreen",
-};
-const char* const kVehicleTypes[] = {
-    "Other", "Motor", "Non-Motor", "Bus", "Bicycle", "Motorcycle", "UnlicensedMotor", "LargeCar", "MicroCar",
-    "EmbassyCar", "MarginalCar", "AreaoutCar", "ForeignCar", "DualTriWheelMotorcycle", "LightMotorcycle",
-    "EmbassyMotorcycle ", "MarginalMotorcycle ", "AreaoutMotorcycle ", "ForeignMotorcycle ", "FarmTransmitCar",
-    "Tractor", "Trailer", "CoachCar", "CoachMotorcycle ", "TrialCar", "TrialMotorcycle ", "TemporaryEntryCar",
-    "TemporaryEntryMotorcycle", "TemporarySteerCar", "PassengerCar", "LargeTruck", "MidTruck", "SaloonCar",
-    "Microbus", "MicroTruck", "Tricycle", "Passerby",
-};
-const char* const kVehicleColors[] = {
-    "Other", "White", "Black", "Red", "Yellow", "Gray", "Blue", "Green", "Pink", "Purple", "Brown",
-};
-const char* const kControlTypes[] = {"Other", "OverdueNoCheck", "BrigandageCar", "CausetroubleEscape", "Breaking"};
+// The writer's authority texts (the reader uses the JSON helpers' own tables).
 const char* const kAuthorities[] = {"Unknown", "OpenGate"};
-static_assert(sizeof kPlateTypes / sizeof *kPlateTypes == 25 && sizeof kVehicleTypes / sizeof *kVehicleTypes == 37,
-              "the writer's plate and vehicle tables");
 
 // A helper's row, or 0 when no row matches.
 void readRow(const JValue& value, int& member, void (*lookUp)(const JValue&, int&))

@@ -3,18 +3,14 @@
 // of secrets that leaves no trace in the SDK log.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "JqRequest.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
-#include "Platform/SdkLog.h"
+#include "RecordTestSupport.h"
 #include "ScriptedDevice.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
@@ -163,15 +159,10 @@ TEST(AccessPasswordRecord, RoundTrip)
 
 TEST(AccessCardRecord, AFoundCardCarriesNoBiometricsAndNoSecretIsLogged)
 {
-    char dir[] = "/tmp/devsdk_cardlog_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(dir));
-    tagLogSetInfo info{};
-    snprintf(info.path, sizeof info.path, "%s/sdk.log", dir);
-    info.strategy = 1;
     devsdktest::FakeDevice fake;
     devsdktest::ScriptedDevice device(fake);
     afk_device_s* login = mgrtest::loginOverFake(g_Manager, fake);
-    ASSERT_EQ(0, Log_OpenFn(&info));
+    recordtest::SdkLogFile log;
     device.offer({"RecordFinder.doFind"});
     device.answerJson("RecordFinder.doFind",
                       R"({"result":true,"params":{"found":2,"records":[
@@ -199,15 +190,8 @@ TEST(AccessCardRecord, AFoundCardCarriesNoBiometricsAndNoSecretIsLogged)
     EXPECT_EQ(static_cast<char>(0xAB), entries[0].szFaceData[0][0]);
     EXPECT_EQ(static_cast<int>(0xABABABAB), entries[0].nNewDoorNum);
     EXPECT_EQ(static_cast<int>(0xABABABAB), entries[0].stuFingerPrintInfoEx.nCount);
-    SDK_LOG(LOG_LEVEL_ERROR, 0x90000000, "card log check end");
-    Log_CloseFn();
+    const std::string logged = log.closed();
     g_Manager.Uninit();
-    std::ifstream in(std::string(dir) + "/sdk.log", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(std::string::npos, text.str().find("card log check end")); // the log was written
     for (const char* secret : {"CARD-SECRET", "PWD-SECRET", "FACE-SECRET"})
-        EXPECT_EQ(std::string::npos, text.str().find(secret)) << secret;
-    std::remove((std::string(dir) + "/sdk.log").c_str());
-    rmdir(dir);
+        EXPECT_EQ(std::string::npos, logged.find(secret)) << secret;
 }

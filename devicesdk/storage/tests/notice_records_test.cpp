@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "RecordTestSupport.h"
 #include "storage/ReqFindNextDBRecord.h"
+#include "storage/ReqRecordUpdater.h"
 #include "storage/ReqRecordUpdaterPacket.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "storage/RecordKinds.h"
 #include "storage/RecordSetTypes.h"
+#include "storage/ReqRecordUpdater.h"
 
 using recordset::Operation;
 using recordset::Use;

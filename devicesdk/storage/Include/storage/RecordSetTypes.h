@@ -47,12 +47,7 @@ Use UseOf(Operation operation, int type);
 // The finder's name for a record set: the updater's, except that the GPS
 // locations have none and the sensor records have one.
 std::string FinderNameByType(int type);
+// The name the updater and the device-control module send.
+std::string UpdaterNameByType(int type);
 
 } // namespace recordset
-
-// The record-set name the updater and the device-control module send.
-class CReqRecordUpdaterInstance {
-public:
-    // Empty for a type without a name (0, 6, 19 and beyond 21).
-    static std::string GetRecordNameByType(_EM_NET_RECORD_TYPE type);
-};

@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "storage/AccessControlRecords.h"
+#include "storage/BurnStructs.h"
 #include "storage/DoorRecords.h"
 #include "storage/NoticeRecords.h"
 #include "storage/RecordSetTypes.h"
@@ -13,6 +14,8 @@
 
 class CReqRecordUpdaterPacket {
 public:
+    // The non-empty police and suspect names go packed from the first entry.
+    static void PacketNetBurnCaseInfo(DuzADE::Json::Value& v, const tagNET_BURN_CASE_INFO& rec);
     static void PacketNetTrafficListRecord(DuzADE::Json::Value& v, const tagNET_TRAFFIC_LIST_RECORD& rec,
                                            _EM_NET_RECORD_TYPE kind);
     static void PacketNetRecordTrafficFlowState(DuzADE::Json::Value& v, const tagNET_RECORD_TRAFFIC_FLOW_STATE& rec);
@@ -28,10 +31,4 @@ public:
     static void PacketNetRecordRegisterUserState(DuzADE::Json::Value& v, const tagNET_RECORD_REGISTER_USER_STATE& rec);
     static void PacketNetRecordCommodityNotice(DuzADE::Json::Value& v, const tagNET_RECORD_COMMODITY_NOTICE& rec);
     static void PacketNetRecordHealthCareNotice(DuzADE::Json::Value& v, const tagNET_RECORD_HEALTH_CARE_NOTICE& rec);
-};
-
-// The import's record writer: one GPS location as one array element.
-class CReqRcordUpdaterImport {
-public:
-    static void PacketGpsLocationRecords(DuzADE::Json::Value& element, const tagNET_RECORD_GPS_LOCATION_INFO* rec);
 };
