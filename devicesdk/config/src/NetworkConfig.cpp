@@ -17,7 +17,7 @@
 #include "MailText.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
-#include "TextFields.h"
+#include "NetworkTexts.h"
 #include "WritePause.h"
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
@@ -138,16 +138,14 @@ void toRecord(const QX_NET_ETHERNET& entry, CONFIG_ETHERNET& record)
 QX_NET_CFG_VIEW& viewOf(NET_CFG_EX& config) { return reinterpret_cast<QX_NET_CFG_VIEW&>(config); }
 const QX_NET_CFG_VIEW& viewOf(const NET_CFG_EX& config) { return reinterpret_cast<const QX_NET_CFG_VIEW&>(config); }
 
-// The DNS text's items ("PrimaryIp=a::SecondaryIp=b::..."), at least two.
-int readDnsItems(CDevConfig& config, afk_device_s* device, std::string& text, std::vector<cfgtext::Piece>& items,
-                 int waitTime)
+// The DNS text, not empty.
+int readDnsText(CDevConfig& config, afk_device_s* device, std::string& text, int waitTime)
 {
     std::vector<char> reply(kDnsRoom + 1, 0);
     const int length = cfgblock::ReadText(config, device, kDnsType, 0, reply.data(), kDnsRoom, waitTime);
     if (length < 0) return length;
     text.assign(reply.data(), strnlen(reply.data(), static_cast<size_t>(length)));
-    items = cfgtext::Split(text, "::");
-    return items.size() < 2 ? cfgerr::kBadReply : 0;
+    return 0;
 }
 
 } // namespace
@@ -314,31 +312,18 @@ int CDevConfig::GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config,
 {
     if (!device || !config) return cfgerr::kBadParam;
     std::string text;
-    std::vector<cfgtext::Piece> items;
-    const int result = readDnsItems(*this, device, text, items, waitTime);
+    const int result = readDnsText(*this, device, text, waitTime);
     if (result < 0) return result;
-    for (int i = 0; i < 2; ++i) {
-        const auto pair = cfgtext::Split(items[i].at, items[i].length, "=");
-        if (pair.size() < 2) return cfgerr::kBadReply;
-        const std::string key = pair[0].str();
-        if (pair[1].length == 0) continue;
-        if (strcasecmp(key.c_str(), "PrimaryIp") == 0) cfgtext::CopyTo(pair[1], config->szPrimaryIp, sizeof config->szPrimaryIp);
-        else if (strcasecmp(key.c_str(), "SecondaryIp") == 0)
-            cfgtext::CopyTo(pair[1], config->szSecondaryIp, sizeof config->szSecondaryIp);
-    }
-    return result;
+    const int read = cfgnet::ReadDnsText(text, *config);
+    return read < 0 ? read : result;
 }
 
 int CDevConfig::SetDevConfig_DNSCfg(afk_device_s* device, const QXDEV_DNS_CFG* config, int waitTime)
 {
     if (!device || !config) return cfgerr::kBadParam;
-    std::string current;
-    std::vector<cfgtext::Piece> items;
-    const int result = readDnsItems(*this, device, current, items, waitTime);
+    std::string current, text;
+    int result = readDnsText(*this, device, current, waitTime);
+    if (result >= 0) result = cfgnet::ComposeDnsText(*config, current, kDnsRoom, text);
     if (result < 0) return result;
-    std::string text = "PrimaryIp=" + std::string(config->szPrimaryIp, strnlen(config->szPrimaryIp, 16)) +
-                       "::SecondaryIp=" + std::string(config->szSecondaryIp, strnlen(config->szSecondaryIp, 16));
-    for (size_t i = 2; i < items.size(); ++i) text += "::" + items[i].str();
-    if (text.size() >= static_cast<size_t>(kDnsRoom)) return cfgerr::kBadParam;
     return SetupConfig(device, kDnsType, 0, text.data(), static_cast<int>(text.size()));
 }
