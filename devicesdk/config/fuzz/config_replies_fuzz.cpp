@@ -12,6 +12,7 @@
 #include "MailText.h"
 #include "NetworkTexts.h"
 #include "RecordBlocks.h"
+#include "ServiceTexts.h"
 #include "SystemAttributes.h"
 #include "WatermarkText.h"
 #include "config/LegacyConfigBlocks.h"
@@ -72,8 +73,9 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         break;
     }
     case 7: {
-        // The network texts: host texts in both modes, interface list and
-        // attributes, DHCP switches and DNS servers, read and composed back.
+        // The network and service texts: host texts in both modes, interface
+        // list and attributes, DHCP switches, DNS servers, NTP lines and
+        // registration servers, read and composed back.
         const char* text = reinterpret_cast<const char*>(body);
         const int textLength = static_cast<int>(length);
         QX_NET_HOST host{};
@@ -94,6 +96,12 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         const std::string whole(text, length);
         cfgnet::ReadDnsText(whole, dns);
         cfgnet::ComposeDnsText(dns, whole, 512, composed);
+        QXDEV_NTP_CFG ntp{};
+        cfgservice::ReadNtpText(whole, ntp);
+        composed = cfgservice::ComposeNtpText(ntp);
+        QXDEV_REGISTER_SERVER registration{};
+        cfgservice::ReadRegistrationText(whole, registration);
+        cfgservice::ComposeRegistrationText(registration, registration.bServerNum, 1024, composed);
         break;
     }
     default: {

@@ -31,6 +31,11 @@ enum Command : unsigned int {
     kSystemAttributes = 1,
     kNetwork = 2,
     kChannel = 3,
+    kMultiDdns = 12,
+    kUrl = 14,
+    kRegister = 23,
+    kNtp = 29,
+    kAlarmCenter = 34,
     kPreview = 4,
     kRecord = 5,
     kDeviceTime = 8,
@@ -114,6 +119,30 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::ReadFixed<QXDEV_DNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_DNS_CFG& config) {
             return GetDevConfig_DNSCfg(device, &config, waitTime);
         });
+    case kMultiDdns:
+        return cfgrows::ReadFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_MULTI_DDNS_CFG& config) {
+            return GetDevConfig_MultiDdnsCfg(device, &config, waitTime);
+        });
+    case kUrl:
+        return cfgrows::ReadFixed<QXDEV_URL_CFG>(buffer, bufferLength, returned, [&](QXDEV_URL_CFG& config) {
+            return GetDevConfig_UrlCfg(device, &config, waitTime);
+        });
+    case kRegister:
+        return cfgrows::ReadFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, returned, [&](QXDEV_REGISTER_SERVER& config) {
+            return GetDevConfig_AutoRegisterCfg(device, &config, waitTime);
+        });
+    case kNtp:
+        return cfgrows::ReadFixed<QXDEV_NTP_CFG>(buffer, bufferLength, returned, [&](QXDEV_NTP_CFG& config) {
+            return GetDevConfig_NTPCfg(device, &config, waitTime);
+        });
+    case kAlarmCenter:
+        return cfgrows::ReadFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, returned, [&](ALARMCENTER_UP_CFG& config) {
+            return GetDevConfig_AlarmCenterCfg(device, &config, waitTime);
+        });
+    case kSyslog:
+        return cfgrows::ReadFixed<QXDEV_SYSLOG_REMOTE_SERVER>(
+            buffer, bufferLength, returned,
+            [&](QXDEV_SYSLOG_REMOTE_SERVER& config) { return GetDevConfig_SyslogCfg(device, &config, waitTime); });
     case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kPreview:
         return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
@@ -169,6 +198,24 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kDns:
         return cfgrows::WriteFixed<QXDEV_DNS_CFG>(
             buffer, bufferLength, [&](const QXDEV_DNS_CFG& config) { return SetDevConfig_DNSCfg(device, &config, waitTime); });
+    case kMultiDdns:
+        return cfgrows::WriteFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, [&](const QXDEV_MULTI_DDNS_CFG& config) {
+            return SetDevConfig_MultiDdnsCfg(device, &config, waitTime);
+        });
+    case kUrl:
+        return cfgrows::WriteFixed<QXDEV_URL_CFG>(
+            buffer, bufferLength, [&](const QXDEV_URL_CFG& config) { return SetDevConfig_UrlCfg(device, &config, waitTime); });
+    case kRegister:
+        return cfgrows::WriteFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, [&](const QXDEV_REGISTER_SERVER& config) {
+            return SetDevConfig_AutoRegisterCfg(device, &config, waitTime);
+        });
+    case kNtp:
+        return cfgrows::WriteFixed<QXDEV_NTP_CFG>(
+            buffer, bufferLength, [&](const QXDEV_NTP_CFG& config) { return SetDevConfig_NTPCfg(device, &config, waitTime); });
+    case kAlarmCenter:
+        return cfgrows::WriteFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, [&](const ALARMCENTER_UP_CFG& config) {
+            return SetDevConfig_AlarmCenterCfg(device, &config, waitTime);
+        });
     case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
     case kPreview:
         return cfgrows::WriteFixed<QXDEV_PREVIEW_CFG>(

@@ -50,6 +50,12 @@ struct QXDEV_MAIL_CFG;
 struct NET_CFG_EX;
 struct CONFIG_ETHERNET;
 struct QXDEV_DNS_CFG;
+struct QXDEV_NTP_CFG;
+struct QXDEV_MULTI_DDNS_CFG;
+struct QXDEV_URL_CFG;
+struct ALARMCENTER_UP_CFG;
+struct QXDEV_SYSLOG_REMOTE_SERVER;
+struct QXDEV_REGISTER_SERVER;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -234,6 +240,24 @@ public:
     int SetDevConfig_EtherDHCPCfg(afk_device_s* device, const CONFIG_ETHERNET* records, int count, int waitTime);
     int GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config, int waitTime);
     int SetDevConfig_DNSCfg(afk_device_s* device, const QXDEV_DNS_CFG* config, int waitTime);
+    // NTP in the form the device's function list names (0x8000004F without one).
+    int GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config, int waitTime);
+    int SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* config, int waitTime);
+    // The DDNS servers; the writer sends the optional item fields only to
+    // devices whose text had them.
+    int GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS_CFG* config, int waitTime);
+    int SetDevConfig_MultiDdnsCfg(afk_device_s* device, const QXDEV_MULTI_DDNS_CFG* config, int waitTime);
+    int GetDevConfig_UrlCfg(afk_device_s* device, QXDEV_URL_CFG* config, int waitTime);
+    int SetDevConfig_UrlCfg(afk_device_s* device, const QXDEV_URL_CFG* config, int waitTime);
+    // The alarm host of the basic block and the report schedule (best effort).
+    int GetDevConfig_AlarmCenterCfg(afk_device_s* device, ALARMCENTER_UP_CFG* config, int waitTime);
+    int SetDevConfig_AlarmCenterCfg(afk_device_s* device, const ALARMCENTER_UP_CFG* config, int waitTime);
+    int GetDevConfig_SyslogCfg(afk_device_s* device, QXDEV_SYSLOG_REMOTE_SERVER* config, int waitTime);
+    int SetDevConfig_SyslogCfg(afk_device_s* device, const QXDEV_SYSLOG_REMOTE_SERVER* config, int waitTime);
+    // Registration servers, for devices with the auto-register function; the
+    // writer sends as many servers as the device keeps.
+    int GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTER_SERVER* config, int waitTime);
+    int SetDevConfig_AutoRegisterCfg(afk_device_s* device, const QXDEV_REGISTER_SERVER* config, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -278,6 +302,9 @@ private:
                       CONFIG_ETHERNET* records, int waitTime);
     // 0 once written (and paused after), 1 when the length or the write failed.
     int writeNetText(afk_device_s* device, int type, const char* text, int length);
+    // The NTP form (1 binary, 2 text) of the device's function list, or an error.
+    int ntpForm(afk_device_s* device, int waitTime);
+    bool autoRegisterOffered(afk_device_s* device, int waitTime);
     int netRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
                int waitTime);
     int coverBlocksSupported(afk_device_s* device, int waitTime);

@@ -276,3 +276,13 @@ struct CONFIG_ETHERNET {
     uint8_t reserved[3];
 };
 static_assert(sizeof(CONFIG_ETHERNET) == 208, "interface working record");
+
+// The remote syslog server (the 1068-byte block of configuration type 58
+// carries the switch, the address and the value).
+struct QXDEV_SYSLOG_REMOTE_SERVER {
+    char szServerAddr[64];
+    int32_t nValue;
+    uint8_t bySwitch;
+    uint8_t reserved[187];
+};
+static_assert(sizeof(QXDEV_SYSLOG_REMOTE_SERVER) == 256, "syslog server");
