@@ -33,6 +33,8 @@ enum Command : unsigned int {
     kChannel = 3,
     kMultiDdns = 12,
     kUrl = 14,
+    kFtp = 15,
+    kSniffer = 26,
     kRegister = 23,
     kNtp = 29,
     kAlarmCenter = 34,
@@ -143,6 +145,14 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::ReadFixed<QXDEV_SYSLOG_REMOTE_SERVER>(
             buffer, bufferLength, returned,
             [&](QXDEV_SYSLOG_REMOTE_SERVER& config) { return GetDevConfig_SyslogCfg(device, &config, waitTime); });
+    case kFtp:
+        return cfgrows::ReadFixed<QXDEV_FTP_PROTO_CFG>(buffer, bufferLength, returned, [&](QXDEV_FTP_PROTO_CFG& config) {
+            return GetDevConfig_FtpCfg(device, &config, waitTime);
+        });
+    case kSniffer:
+        return cfgrows::ReadFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, returned, [&](QXDEV_SNIFFER_CFG& config) {
+            return GetDevConfig_SnifferCfg(device, &config, waitTime);
+        });
     case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kPreview:
         return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
@@ -215,6 +225,13 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kAlarmCenter:
         return cfgrows::WriteFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, [&](const ALARMCENTER_UP_CFG& config) {
             return SetDevConfig_AlarmCenterCfg(device, &config, waitTime);
+        });
+    case kFtp:
+        return cfgrows::WriteFixed<QXDEV_FTP_PROTO_CFG>(
+            buffer, bufferLength, [&](const QXDEV_FTP_PROTO_CFG& config) { return SetDevConfig_FtpCfg(device, &config, waitTime); });
+    case kSniffer:
+        return cfgrows::WriteFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, [&](const QXDEV_SNIFFER_CFG& config) {
+            return SetDevConfig_SnifferCfg(device, &config, waitTime);
         });
     case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
     case kPreview:

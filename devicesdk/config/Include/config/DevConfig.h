@@ -56,6 +56,8 @@ struct QXDEV_URL_CFG;
 struct ALARMCENTER_UP_CFG;
 struct QXDEV_SYSLOG_REMOTE_SERVER;
 struct QXDEV_REGISTER_SERVER;
+struct QXDEV_FTP_PROTO_CFG;
+struct QXDEV_SNIFFER_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -258,6 +260,12 @@ public:
     // writer sends as many servers as the device keeps.
     int GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTER_SERVER* config, int waitTime);
     int SetDevConfig_AutoRegisterCfg(afk_device_s* device, const QXDEV_REGISTER_SERVER* config, int waitTime);
+    // The upload settings; the writer keeps the device's other bytes and pauses after.
+    int GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* config, int waitTime);
+    int SetDevConfig_FtpCfg(afk_device_s* device, const QXDEV_FTP_PROTO_CFG* config, int waitTime);
+    // The sniffer settings, for devices with either sniffer function.
+    int GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG* config, int waitTime);
+    int SetDevConfig_SnifferCfg(afk_device_s* device, const QXDEV_SNIFFER_CFG* config, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -305,6 +313,8 @@ private:
     // The NTP form (1 binary, 2 text) of the device's function list, or an error.
     int ntpForm(afk_device_s* device, int waitTime);
     bool autoRegisterOffered(afk_device_s* device, int waitTime);
+    int readFtpBlock(afk_device_s* device, unsigned char* block, int waitTime);
+    int snifferOffered(afk_device_s* device, int waitTime);
     int netRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
                int waitTime);
     int coverBlocksSupported(afk_device_s* device, int waitTime);

@@ -286,3 +286,61 @@ struct QXDEV_SYSLOG_REMOTE_SERVER {
     uint8_t reserved[187];
 };
 static_assert(sizeof(QXDEV_SYSLOG_REMOTE_SERVER) == 256, "syslog server");
+
+// One upload period: value 0 is the caller's own, 1-6 and 7-9 travel.
+struct QX_FTP_PERIOD {
+    int32_t nValues[14];
+};
+
+// The network-storage upload settings of command 15.
+struct QXDEV_FTP_PROTO_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    char szHostIp[16];
+    uint16_t wHostPort;
+    char szDirName[240];
+    char szUserName[64];
+    char szPassword[64];
+    int32_t iFileLen;
+    int32_t iInterval;
+    QX_FTP_PERIOD stPeriods[16][7][2];
+    uint8_t protocol; // 0 FTP, 1 SMB, 2 NFS, 3 ISCSI
+    uint8_t byFurther;
+    uint32_t dwStorePositions;
+    uint8_t byFurtherValue;
+    uint8_t reserved[255];
+};
+static_assert(sizeof(QXDEV_FTP_PROTO_CFG) == 13212 && offsetof(QXDEV_FTP_PROTO_CFG, iFileLen) == 396 &&
+                  offsetof(QXDEV_FTP_PROTO_CFG, protocol) == 12948,
+              "upload settings");
+
+// A sniffer content item: numbers and two texts of 12 characters, which
+// need not be terminated.
+struct QX_SNIFFER_ITEM {
+    uint8_t byNumbers[16];
+    char szText1[12];
+    char szText2[12];
+};
+
+struct QX_SNIFFER_FRAME {
+    uint8_t byHeader[24];
+    QX_SNIFFER_ITEM stItems[4];
+};
+
+struct QX_SNIFFER_GROUP {
+    char szSrcIp[16];
+    int32_t nSrcPort;
+    char szDstIp[16];
+    int32_t nDstPort;
+    uint8_t reserved[28];
+    QX_SNIFFER_FRAME stFrames[6];
+    int32_t nSetting1;
+    int32_t nSetting2;
+};
+
+struct QXDEV_SNIFFER_CFG {
+    uint32_t dwSize;
+    QX_SNIFFER_GROUP stGroups[4];
+    uint8_t reserved[256];
+};
+static_assert(sizeof(QX_SNIFFER_GROUP) == 1180 && sizeof(QXDEV_SNIFFER_CFG) == 4980, "sniffer settings");
