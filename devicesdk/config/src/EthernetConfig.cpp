@@ -19,18 +19,6 @@ const int kDhcpType = 35;
 const int kListRoom = 1024;
 const int kDhcpRoom = 512;
 
-bool entrySet(const std::vector<char>& block, int returned, const char* name)
-{
-    for (int index = 0; index < cfgfunc::kNamedFunctions; ++index) {
-        if (strcmp(cfgfunc::FunctionName(index), name) != 0) continue;
-        const int at = index * 4;
-        if (returned < at + 4) return false;
-        uint32_t mask = 0;
-        memcpy(&mask, &block[static_cast<size_t>(at)], sizeof mask);
-        return mask != 0;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -41,9 +29,9 @@ int CDevConfig::networkFunctions(afk_device_s* device, bool& multiNet, bool& def
     multiNet = defaultQuery = dhcp = false;
     const int result = GetDevFunctionInfo(device, 26, block.data(), static_cast<int>(block.size()), &returned, waitTime);
     if (result < 0 || returned <= 0) return result < 0 ? result : -1;
-    multiNet = entrySet(block, returned, "Velkor.MultiNet");
-    defaultQuery = entrySet(block, returned, "DEFAULTQUERY");
-    dhcp = entrySet(block, returned, "DHCP");
+    multiNet = cfgfunc::EntrySet(block.data(), returned, "Velkor.MultiNet");
+    defaultQuery = cfgfunc::EntrySet(block.data(), returned, "DEFAULTQUERY");
+    dhcp = cfgfunc::EntrySet(block.data(), returned, "DHCP");
     return 0;
 }
 

@@ -3,8 +3,6 @@
 // fields of the device's current block. The upload block's password is
 // wiped with its buffer.
 #include <algorithm>
-#include <arpa/inet.h>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "BlockReads.h"
 #include "ByteFields.h"
 #include "ConfigErrors.h"
+#include "DottedAddress.h"
 #include "FunctionTables.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
@@ -35,17 +34,7 @@ unsigned char* periodAt(unsigned char* block, int channel, int day, int period)
     return block + kFtpPeriodsAt + 504 * channel + 72 * day + 36 * period;
 }
 
-void dotted(const unsigned char* at, char* text, size_t width)
-{
-    snprintf(text, width, "%u.%u.%u.%u", at[0], at[1], at[2], at[3]);
-}
 
-// A dotted address into the block; other texts leave the device's bytes.
-void putAddress(unsigned char* at, const char* text, size_t width)
-{
-    in_addr parsed{};
-    if (inet_pton(AF_INET, std::string(text, strnlen(text, width)).c_str(), &parsed) == 1) memcpy(at, &parsed, 4);
-}
 
 // A local text of at most `most` characters into `width` block bytes of
 // UTF-8, no sequence split.
@@ -69,16 +58,12 @@ void takeUtf8(const unsigned char* at, size_t width, char* field)
     memcpy(field, local.data(), std::min(local.size(), width));
 }
 
-bool functionSet(const std::vector<char>& block, int returned, const char* name, uint32_t* value = nullptr)
+
+// The upload block's buffer; empty (logged) without memory.
+bool allocated(const cfgsecret::Buffer<unsigned char>& block)
 {
-    for (int index = 0; index < cfgfunc::kNamedFunctions; ++index) {
-        if (strcmp(cfgfunc::FunctionName(index), name) != 0) continue;
-        if (returned < index * 4 + 4) return false;
-        uint32_t mask = 0;
-        memcpy(&mask, &block[static_cast<size_t>(index) * 4], sizeof mask);
-        if (value) *value = mask;
-        return mask != 0;
-    }
+    if (block) return true;
+    SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kFtpSize);
     return false;
 }
 
@@ -96,15 +81,12 @@ int CDevConfig::GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* c
     config->dwSize = sizeof *config;
     std::vector<char> functions(2048, 0);
     int returned = 0;
-    uint32_t positions = 0;
+    unsigned int positions = 0;
     if (GetDevFunctionInfo(device, 26, functions.data(), static_cast<int>(functions.size()), &returned, waitTime) >= 0 &&
-        functionSet(functions, returned, "STORE POSITION", &positions))
+        cfgfunc::EntrySet(functions.data(), returned, "STORE POSITION", &positions))
         config->dwStorePositions = positions;
     cfgsecret::Buffer<unsigned char> block(kFtpSize);
-    if (!block) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kFtpSize);
-        return cfgerr::kNoMemory;
-    }
+    if (!allocated(block)) return cfgerr::kNoMemory;
     unsigned char* b = block.get();
     const int result = readFtpBlock(device, b, waitTime);
     if (result < 0) return result;
@@ -121,7 +103,7 @@ int CDevConfig::GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* c
     dir[kFtpDirWidth - 1] = '\0';
     ConvertUtf8ToAnsi(std::string(dir.c_str()), config->szDirName, sizeof config->szDirName);
     config->wHostPort = cfgbytes::Le16(b + kFtpPortAt);
-    dotted(b + kFtpAddressAt, config->szHostIp, sizeof config->szHostIp);
+    cfgaddress::ToText(b + kFtpAddressAt, config->szHostIp, sizeof config->szHostIp);
     config->protocol = b[kFtpProtocolAt];
     config->byFurther = b[kFtpFurtherAt];
     config->byFurtherValue = b[kFtpFurtherValueAt];
@@ -140,10 +122,7 @@ int CDevConfig::SetDevConfig_FtpCfg(afk_device_s* device, const QXDEV_FTP_PROTO_
 {
     if (!device || !config) return cfgerr::kBadParam;
     cfgsecret::Buffer<unsigned char> block(kFtpSize);
-    if (!block) {
-        SDK_LOG(0, cfgerr::kLogNoMemory, "Cannot allocate memory, size=%d", kFtpSize);
-        return cfgerr::kNoMemory;
-    }
+    if (!allocated(block)) return cfgerr::kNoMemory;
     unsigned char* b = block.get();
     const int read = readFtpBlock(device, b, waitTime);
     if (read < 0) return read;
@@ -155,7 +134,7 @@ int CDevConfig::SetDevConfig_FtpCfg(afk_device_s* device, const QXDEV_FTP_PROTO_
     memcpy(b + kFtpPasswordAt, config->szPassword, strnlen(config->szPassword, kFtpCarried));
     putUtf8(b + kFtpDirAt, kFtpDirWidth - 1, config->szDirName, kFtpDirWidth - 1);
     cfgbytes::Put16(b + kFtpPortAt, config->wHostPort);
-    putAddress(b + kFtpAddressAt, config->szHostIp, sizeof config->szHostIp);
+    cfgaddress::ToBlock(b + kFtpAddressAt, config->szHostIp, sizeof config->szHostIp);
     b[kFtpProtocolAt] = config->protocol;
     cfgbytes::Put32(b + kFtpFurtherValueAt, config->byFurtherValue);
     for (int c = 0; c < 16; ++c)
@@ -178,7 +157,7 @@ int CDevConfig::snifferOffered(afk_device_s* device, int waitTime)
     if (GetDevFunctionInfo(device, 26, functions.data(), static_cast<int>(functions.size()), &returned, waitTime) < 0 ||
         returned <= 0)
         return cfgerr::kNotOffered;
-    return functionSet(functions, returned, "CommSniffer") || functionSet(functions, returned, "NetSniffer")
+    return cfgfunc::EntrySet(functions.data(), returned, "CommSniffer") || cfgfunc::EntrySet(functions.data(), returned, "NetSniffer")
                ? 0
                : cfgerr::kNotOffered;
 }
@@ -198,9 +177,9 @@ int CDevConfig::GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG*
     for (int g = 0; g < 4; ++g) {
         const unsigned char* at = &block[static_cast<size_t>(g) * kGroupSize];
         QX_SNIFFER_GROUP& group = config->stGroups[g];
-        dotted(at, group.szSrcIp, sizeof group.szSrcIp);
+        cfgaddress::ToText(at, group.szSrcIp, sizeof group.szSrcIp);
         group.nSrcPort = cfgbytes::Le32(at + 4);
-        dotted(at + 8, group.szDstIp, sizeof group.szDstIp);
+        cfgaddress::ToText(at + 8, group.szDstIp, sizeof group.szDstIp);
         group.nDstPort = cfgbytes::Le32(at + 12);
         group.nSetting1 = cfgbytes::Le32(at + kSettingsAt);
         group.nSetting2 = cfgbytes::Le32(at + kSettingsAt + 4);
@@ -231,9 +210,9 @@ int CDevConfig::SetDevConfig_SnifferCfg(afk_device_s* device, const QXDEV_SNIFFE
     for (int g = 0; g < 4; ++g) {
         unsigned char* at = &block[static_cast<size_t>(g) * kGroupSize];
         const QX_SNIFFER_GROUP& group = config->stGroups[g];
-        putAddress(at, group.szSrcIp, sizeof group.szSrcIp);
+        cfgaddress::ToBlock(at, group.szSrcIp, sizeof group.szSrcIp);
         cfgbytes::Put32(at + 4, group.nSrcPort);
-        putAddress(at + 8, group.szDstIp, sizeof group.szDstIp);
+        cfgaddress::ToBlock(at + 8, group.szDstIp, sizeof group.szDstIp);
         cfgbytes::Put32(at + 12, group.nDstPort);
         cfgbytes::Put32(at + kSettingsAt, group.nSetting1);
         cfgbytes::Put32(at + kSettingsAt + 4, group.nSetting2);

@@ -3,7 +3,6 @@
 // back to them; the DNS servers' text. Host and mail texts carry passwords:
 // their buffers are wiped and never logged.
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -13,6 +12,7 @@
 #include "BlockReads.h"
 #include "ByteFields.h"
 #include "ConfigErrors.h"
+#include "DottedAddress.h"
 #include "HostStrings.h"
 #include "MailText.h"
 #include "Platform/SdkLog.h"
@@ -61,18 +61,7 @@ const SpeedCode kSpeedCodes[] = {{"10Mbps", "Full"},  {"10Mbps", "Auto"},  {"10M
                                  {"100Mbps", "Auto"}, {"100Mbps", "Half"}, {"Auto", "Auto"}};
 const char* const kBondings[] = {"bond", "balance", "multi", "fault-toerant"};
 
-void dotted(const unsigned char* at, char* text, size_t width)
-{
-    snprintf(text, width, "%u.%u.%u.%u", at[0], at[1], at[2], at[3]);
-}
 
-// A dotted address into the block; other texts leave the device's bytes.
-void putAddress(unsigned char* at, const char* text, size_t width)
-{
-    const std::string address(text, strnlen(text, width));
-    in_addr parsed{};
-    if (inet_pton(AF_INET, address.c_str(), &parsed) == 1) memcpy(at, &parsed, 4);
-}
 
 template <size_t N>
 bool empty(const char (&text)[N])
@@ -166,9 +155,9 @@ int CDevConfig::readNetBasics(afk_device_s* device, NET_CFG_EX* config, int coun
 
     CONFIG_ETHERNET& first = records[0];
     snprintf(first.szName, sizeof first.szName, "eth0");
-    dotted(block + kAddressAt, first.szIP, sizeof first.szIP);
-    dotted(block + kMaskAt, first.szMask, sizeof first.szMask);
-    dotted(block + kGatewayAt, first.szGateWay, sizeof first.szGateWay);
+    cfgaddress::ToText(block + kAddressAt, first.szIP, sizeof first.szIP);
+    cfgaddress::ToText(block + kMaskAt, first.szMask, sizeof first.szMask);
+    cfgaddress::ToText(block + kGatewayAt, first.szGateWay, sizeof first.szGateWay);
     snprintf(first.szSpeed, sizeof first.szSpeed, "100Mbps");
     snprintf(first.szDuplex, sizeof first.szDuplex, "Auto");
     first.bValid = 1;
@@ -202,12 +191,12 @@ int CDevConfig::GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, in
     QX_NET_CFG_VIEW& view = viewOf(*config);
     for (const HostPlace& place : kHostPlaces) {
         QX_NET_HOST& host = view.struHosts[place.host];
-        dotted(block + place.addressAt, host.sHostIPAddr, sizeof host.sHostIPAddr);
+        cfgaddress::ToText(block + place.addressAt, host.sHostIPAddr, sizeof host.sHostIPAddr);
         host.wHostPort = cfgbytes::Le16(block + place.portAt);
     }
     view.struHosts[kAlarm].byEnable = block[kAlarmEnableAt];
     view.struHosts[kMulticast].byEnable = block[kMulticastFlagAt] & 1;
-    dotted(block + kEighthAt, view.struEighth.sHostIPAddr, sizeof view.struEighth.sHostIPAddr);
+    cfgaddress::ToText(block + kEighthAt, view.struEighth.sHostIPAddr, sizeof view.struEighth.sHostIPAddr);
 
     cfgsecret::Buffer<char> text(kTextRoom + 1);
     if (!text) return result;
@@ -273,9 +262,9 @@ int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* conf
         const QX_NET_ETHERNET& entry = view.stEtherNet[i];
         if (entry.byKind != 0) continue;
         if (!empty(entry.sDevIPAddr)) {
-            putAddress(block + kAddressAt, entry.sDevIPAddr, sizeof entry.sDevIPAddr);
-            putAddress(block + kMaskAt, entry.sDevIPMask, sizeof entry.sDevIPMask);
-            putAddress(block + kGatewayAt, entry.sGatewayIP, sizeof entry.sGatewayIP);
+            cfgaddress::ToBlock(block + kAddressAt, entry.sDevIPAddr, sizeof entry.sDevIPAddr);
+            cfgaddress::ToBlock(block + kMaskAt, entry.sDevIPMask, sizeof entry.sDevIPMask);
+            cfgaddress::ToBlock(block + kGatewayAt, entry.sGatewayIP, sizeof entry.sGatewayIP);
         }
         break;
     }
@@ -292,12 +281,12 @@ int CDevConfig::SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* conf
     for (const HostPlace& place : kHostPlaces) {
         const QX_NET_HOST& host = view.struHosts[place.host];
         if (empty(host.sHostIPAddr)) continue;
-        putAddress(block + place.addressAt, host.sHostIPAddr, sizeof host.sHostIPAddr);
+        cfgaddress::ToBlock(block + place.addressAt, host.sHostIPAddr, sizeof host.sHostIPAddr);
         cfgbytes::Put16(block + place.portAt, host.wHostPort);
         if (place.host == kAlarm) block[kAlarmEnableAt] = host.byEnable;
     }
     if (!empty(view.struEighth.sHostIPAddr))
-        putAddress(block + kEighthAt, view.struEighth.sHostIPAddr, sizeof view.struEighth.sHostIPAddr);
+        cfgaddress::ToBlock(block + kEighthAt, view.struEighth.sHostIPAddr, sizeof view.struEighth.sHostIPAddr);
     const std::string name = ConvertAnsiToUtf8(std::string(view.sDevName, strnlen(view.sDevName, sizeof view.sDevName)));
     memset(block + kNameAt, 0, kNameBytes);
     memcpy(block + kNameAt, name.data(), std::min<size_t>(name.size(), kNameBytes));

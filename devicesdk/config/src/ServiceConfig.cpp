@@ -2,7 +2,6 @@
 // device's function list says), DDNS servers, URL, alarm centre, syslog
 // server and registration servers.
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "BlockReads.h"
 #include "ByteFields.h"
 #include "ConfigErrors.h"
+#include "DottedAddress.h"
 #include "FunctionTables.h"
 #include "Platform/AddressFunctions.h"
 #include "Platform/SdkLog.h"
@@ -181,8 +181,7 @@ int CDevConfig::GetDevConfig_AlarmCenterCfg(afk_device_s* device, ALARMCENTER_UP
     unsigned char block[kBasicSize] = {};
     const int result = cfgblock::ReadExact(*this, device, kBasicType, 0, reinterpret_cast<char*>(block), kBasicSize, waitTime);
     if (result < 0) return result;
-    const unsigned char* address = block + kAlarmAddressAt;
-    snprintf(config->sHostIPAddr, sizeof config->sHostIPAddr, "%u.%u.%u.%u", address[0], address[1], address[2], address[3]);
+    cfgaddress::ToText(block + kAlarmAddressAt, config->sHostIPAddr, sizeof config->sHostIPAddr);
     config->wHostPort = cfgbytes::Le16(block + kAlarmPortAt);
     config->byEnable = block[kAlarmEnableAt];
     unsigned char schedule[kScheduleSize] = {};
@@ -203,10 +202,7 @@ int CDevConfig::SetDevConfig_AlarmCenterCfg(afk_device_s* device, const ALARMCEN
     int returned = 0;
     if (QueryConfig(device, kBasicType, 0, reinterpret_cast<char*>(block), kBasicSize, &returned, waitTime) >= 0 &&
         returned == kBasicSize) {
-        in_addr address{};
-        // An address that is not dotted IPv4 leaves the device's.
-        if (inet_pton(AF_INET, field(config->sHostIPAddr).c_str(), &address) == 1)
-            memcpy(block + kAlarmAddressAt, &address, 4);
+        cfgaddress::ToBlock(block + kAlarmAddressAt, config->sHostIPAddr, sizeof config->sHostIPAddr);
         cfgbytes::Put16(block + kAlarmPortAt, config->wHostPort);
         block[kAlarmEnableAt] = config->byEnable;
         const int written = SetupConfig(device, kBasicType, 0, reinterpret_cast<const char*>(block), kBasicSize);
@@ -249,9 +245,10 @@ int CDevConfig::SetDevConfig_SyslogCfg(afk_device_s* device, const QXDEV_SYSLOG_
 
 bool CDevConfig::autoRegisterOffered(afk_device_s* device, int waitTime)
 {
-    for (int index = 0; index < cfgfunc::kNamedFunctions; ++index)
-        if (strcmp(cfgfunc::FunctionName(index), "AutoRegister") == 0) return functionOffered(device, index * 4, waitTime) == 0;
-    return false;
+    std::vector<char> block(2048, 0);
+    int returned = 0;
+    return GetDevFunctionInfo(device, 26, block.data(), static_cast<int>(block.size()), &returned, waitTime) >= 0 &&
+           cfgfunc::EntrySet(block.data(), returned, "AutoRegister");
 }
 
 int CDevConfig::GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTER_SERVER* config, int waitTime)
