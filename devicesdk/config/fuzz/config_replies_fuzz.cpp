@@ -8,8 +8,11 @@
 
 #include "ChannelBlocks.h"
 #include "ChannelNames.h"
+#include "HostStrings.h"
 #include "MailText.h"
+#include "NetworkTexts.h"
 #include "RecordBlocks.h"
+#include "ServiceTexts.h"
 #include "SystemAttributes.h"
 #include "WatermarkText.h"
 #include "config/LegacyConfigBlocks.h"
@@ -67,6 +70,38 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         cfgmail::ParseMailString(text.c_str(), static_cast<int>(text.size()), old);
         char older[1024];
         cfgmail::DecodeMailCfg(old, older, static_cast<int>(length % sizeof older));
+        break;
+    }
+    case 7: {
+        // The network and service texts: host texts in both modes, interface
+        // list and attributes, DHCP switches, DNS servers, NTP lines and
+        // registration servers, read and composed back.
+        const char* text = reinterpret_cast<const char*>(body);
+        const int textLength = static_cast<int>(length);
+        QX_NET_HOST host{};
+        char extra[64] = {};
+        char out[1024];
+        for (int mode = 0; mode < 2; ++mode) {
+            ParseHostString(mode, text, textLength, &host, extra, nullptr);
+            DecodeHostString(mode, &host, extra, out, static_cast<int>(length % sizeof out), nullptr);
+        }
+        CONFIG_ETHERNET records[QX_NET_INTERFACES] = {};
+        cfgnet::ReadInterfaceList(text, length, records, length & 1);
+        cfgnet::ApplyInterfaceAttributes(text, length, records, QX_NET_INTERFACES);
+        cfgnet::ApplyDhcpSwitches(text, length, records);
+        std::string composed;
+        cfgnet::ComposeInterfaceList(records, 0, QX_NET_INTERFACES, 1024, composed);
+        cfgnet::ComposeDhcpSwitches(records, QX_NET_INTERFACES, 512, composed);
+        QXDEV_DNS_CFG dns{};
+        const std::string whole(text, length);
+        cfgnet::ReadDnsText(whole, dns);
+        cfgnet::ComposeDnsText(dns, whole, 512, composed);
+        QXDEV_NTP_CFG ntp{};
+        cfgservice::ReadNtpText(whole, ntp);
+        composed = cfgservice::ComposeNtpText(ntp);
+        QXDEV_REGISTER_SERVER registration{};
+        cfgservice::ReadRegistrationText(whole, registration);
+        cfgservice::ComposeRegistrationText(registration, registration.bServerNum, 1024, composed);
         break;
     }
     default: {

@@ -21,6 +21,7 @@
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
+#include "config/SecretBuffer.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -28,7 +29,15 @@ namespace {
 
 enum Command : unsigned int {
     kSystemAttributes = 1,
+    kNetwork = 2,
     kChannel = 3,
+    kMultiDdns = 12,
+    kUrl = 14,
+    kFtp = 15,
+    kSniffer = 26,
+    kRegister = 23,
+    kNtp = 29,
+    kAlarmCenter = 34,
     kPreview = 4,
     kRecord = 5,
     kDeviceTime = 8,
@@ -40,6 +49,7 @@ enum Command : unsigned int {
     kWatermark = 20,
     kCamera = 24,
     kMail = 27,
+    kDns = 28,
     kStorageStation = 31,
     kTitles = 35,
     kCdmaGprs = 36,
@@ -106,6 +116,43 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
         return cfgrows::ReadFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, returned, [&](QXDEV_SYSTEM_ATTR_CFG& config) {
             return GetDevConfig_DevCfg(device, config, waitTime);
         });
+    case kNetwork: return netRow(device, buffer, bufferLength, returned, false, waitTime);
+    case kDns:
+        return cfgrows::ReadFixed<QXDEV_DNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_DNS_CFG& config) {
+            return GetDevConfig_DNSCfg(device, &config, waitTime);
+        });
+    case kMultiDdns:
+        return cfgrows::ReadFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, returned, [&](QXDEV_MULTI_DDNS_CFG& config) {
+            return GetDevConfig_MultiDdnsCfg(device, &config, waitTime);
+        });
+    case kUrl:
+        return cfgrows::ReadFixed<QXDEV_URL_CFG>(buffer, bufferLength, returned, [&](QXDEV_URL_CFG& config) {
+            return GetDevConfig_UrlCfg(device, &config, waitTime);
+        });
+    case kRegister:
+        return cfgrows::ReadFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, returned, [&](QXDEV_REGISTER_SERVER& config) {
+            return GetDevConfig_AutoRegisterCfg(device, &config, waitTime);
+        });
+    case kNtp:
+        return cfgrows::ReadFixed<QXDEV_NTP_CFG>(buffer, bufferLength, returned, [&](QXDEV_NTP_CFG& config) {
+            return GetDevConfig_NTPCfg(device, &config, waitTime);
+        });
+    case kAlarmCenter:
+        return cfgrows::ReadFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, returned, [&](ALARMCENTER_UP_CFG& config) {
+            return GetDevConfig_AlarmCenterCfg(device, &config, waitTime);
+        });
+    case kSyslog:
+        return cfgrows::ReadFixed<QXDEV_SYSLOG_REMOTE_SERVER>(
+            buffer, bufferLength, returned,
+            [&](QXDEV_SYSLOG_REMOTE_SERVER& config) { return GetDevConfig_SyslogCfg(device, &config, waitTime); });
+    case kFtp:
+        return cfgrows::ReadFixed<QXDEV_FTP_PROTO_CFG>(buffer, bufferLength, returned, [&](QXDEV_FTP_PROTO_CFG& config) {
+            return GetDevConfig_FtpCfg(device, &config, waitTime);
+        });
+    case kSniffer:
+        return cfgrows::ReadFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, returned, [&](QXDEV_SNIFFER_CFG& config) {
+            return GetDevConfig_SnifferCfg(device, &config, waitTime);
+        });
     case kChannel: return getChannelRow(device, channel, buffer, bufferLength, returned, waitTime);
     case kPreview:
         return cfgrows::ReadFixed<QXDEV_PREVIEW_CFG>(buffer, bufferLength, returned, [&](QXDEV_PREVIEW_CFG& config) {
@@ -156,6 +203,35 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
     case kSystemAttributes:
         return cfgrows::WriteFixed<QXDEV_SYSTEM_ATTR_CFG>(buffer, bufferLength, [&](const QXDEV_SYSTEM_ATTR_CFG& config) {
             return SetDevConfig_DevCfg(device, &config, waitTime);
+        });
+    case kNetwork: return netRow(device, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kDns:
+        return cfgrows::WriteFixed<QXDEV_DNS_CFG>(
+            buffer, bufferLength, [&](const QXDEV_DNS_CFG& config) { return SetDevConfig_DNSCfg(device, &config, waitTime); });
+    case kMultiDdns:
+        return cfgrows::WriteFixed<QXDEV_MULTI_DDNS_CFG>(buffer, bufferLength, [&](const QXDEV_MULTI_DDNS_CFG& config) {
+            return SetDevConfig_MultiDdnsCfg(device, &config, waitTime);
+        });
+    case kUrl:
+        return cfgrows::WriteFixed<QXDEV_URL_CFG>(
+            buffer, bufferLength, [&](const QXDEV_URL_CFG& config) { return SetDevConfig_UrlCfg(device, &config, waitTime); });
+    case kRegister:
+        return cfgrows::WriteFixed<QXDEV_REGISTER_SERVER>(buffer, bufferLength, [&](const QXDEV_REGISTER_SERVER& config) {
+            return SetDevConfig_AutoRegisterCfg(device, &config, waitTime);
+        });
+    case kNtp:
+        return cfgrows::WriteFixed<QXDEV_NTP_CFG>(
+            buffer, bufferLength, [&](const QXDEV_NTP_CFG& config) { return SetDevConfig_NTPCfg(device, &config, waitTime); });
+    case kAlarmCenter:
+        return cfgrows::WriteFixed<ALARMCENTER_UP_CFG>(buffer, bufferLength, [&](const ALARMCENTER_UP_CFG& config) {
+            return SetDevConfig_AlarmCenterCfg(device, &config, waitTime);
+        });
+    case kFtp:
+        return cfgrows::WriteFixed<QXDEV_FTP_PROTO_CFG>(
+            buffer, bufferLength, [&](const QXDEV_FTP_PROTO_CFG& config) { return SetDevConfig_FtpCfg(device, &config, waitTime); });
+    case kSniffer:
+        return cfgrows::WriteFixed<QXDEV_SNIFFER_CFG>(buffer, bufferLength, [&](const QXDEV_SNIFFER_CFG& config) {
+            return SetDevConfig_SnifferCfg(device, &config, waitTime);
         });
     case kChannel: return setChannelRow(device, channel, buffer, bufferLength, waitTime);
     case kPreview:
@@ -495,4 +571,43 @@ int CDevConfig::setTitlesRow(afk_device_s* device, int channel, const void* buff
         return cfgerr::kBadParam;
     }
     return SetDevConfig_VideoOSDCfg(device, static_cast<const QX_DVR_VIDEOOSD_CFG*>(buffer), channel, waitTime);
+}
+
+// The older network structure is the leading part of each interface entry
+// and the same hosts and mail as the current one.
+int CDevConfig::netRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+                       int waitTime)
+{
+    if (length < sizeof(QXDEV_NET_CFG))
+        return write ? cfgrows::WriteSizeRefused(length, sizeof(QXDEV_NET_CFG))
+                     : cfgrows::ReadSizeRefused(length, sizeof(QXDEV_NET_CFG));
+    cfgsecret::Buffer<QX_NET_CFG_VIEW> full(sizeof(QX_NET_CFG_VIEW));
+    if (!full) return cfgerr::kNoMemory;
+    QXDEV_NET_CFG& older = *static_cast<QXDEV_NET_CFG*>(buffer);
+    QX_NET_CFG_VIEW& current = *full.get();
+    auto copyCommon = [](auto& to, const auto& from) {
+        memcpy(to.sDevName, from.sDevName, sizeof to.sDevName);
+        memcpy(to.wPorts, from.wPorts, sizeof to.wPorts);
+        for (int i = 0; i < 2; ++i)
+            memcpy(&to.stEtherNet[i], &from.stEtherNet[i], sizeof(QX_NET_ETHERNET_SHORT));
+        memcpy(to.struHosts, from.struHosts, sizeof to.struHosts);
+        memcpy(to.sPppoeIP, from.sPppoeIP, sizeof to.sPppoeIP);
+        to.struDdns = from.struDdns;
+        memcpy(to.sDdnsHostName, from.sDdnsHostName, sizeof to.sDdnsHostName);
+        to.struMail = from.struMail;
+    };
+    NET_CFG_EX* config = reinterpret_cast<NET_CFG_EX*>(full.get());
+    if (write) {
+        current.dwSize = sizeof(NET_CFG_EX);
+        copyCommon(current, older);
+        current.struEighth = older.struNinth;
+        return SetDevConfig_NetCfg(device, config, 1, waitTime);
+    }
+    const int result = GetDevConfig_NetCfg(device, config, 1, waitTime);
+    if (result < 0) return result;
+    older.dwSize = sizeof(QXDEV_NET_CFG);
+    copyCommon(older, current);
+    older.struNinth = current.struEighth;
+    *returned = sizeof(QXDEV_NET_CFG);
+    return result;
 }

@@ -22,6 +22,8 @@ const int kObjectNotCreated = static_cast<int>(0x80000181);
 const int kNotOffered = static_cast<int>(0x8000004F);
 const int kRecordReadFailed = static_cast<int>(0x80000027);
 const int kRecordWriteFailed = static_cast<int>(0x8000003B);
+// Some parts of a configuration spread over several blocks were not written.
+const int kPartFailed = static_cast<int>(0x80000038);
 
 // Log codes of the module's failure lines.
 const int kLogBadParam = static_cast<int>(0x90000001);

@@ -1,5 +1,7 @@
 #include "FunctionTables.h"
 
+#include <cstring>
+
 #include <cstddef>
 #include <initializer_list>
 
@@ -90,4 +92,17 @@ const char* cfgfunc::SubFunctionName(int index, int bit)
     if (index < 0 || index >= kNamedFunctions || bit < 0) return "";
     const auto& names = kFunctions[index].subFunctions;
     return static_cast<size_t>(bit) < names.size() ? names.begin()[bit] : "";
+}
+
+bool cfgfunc::EntrySet(const char* block, int returned, const char* name, unsigned int* value)
+{
+    for (int index = 0; index < kNamedFunctions; ++index) {
+        if (strcmp(FunctionName(index), name) != 0) continue;
+        if (!block || returned < index * 4 + 4) return false;
+        unsigned int entry = 0;
+        memcpy(&entry, block + index * 4, sizeof entry);
+        if (value) *value = entry;
+        return entry != 0;
+    }
+    return false;
 }

@@ -10,6 +10,9 @@ const int kNamedFunctions = 64;
 const char* FunctionName(int index);
 // Sub-function name `bit` of function `index` ("" where none).
 const char* SubFunctionName(int index, int bit);
+// Whether the function block (`returned` bytes of 32-bit entries) has a
+// non-zero entry for function `name`; `value` gets the entry.
+bool EntrySet(const char* block, int returned, const char* name, unsigned int* value = nullptr);
 // The record-kind function, whose mask comes from a text query.
 const int kRecordGeneral = 29;
 const int kSchedule = 20;

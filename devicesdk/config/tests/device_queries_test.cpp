@@ -265,7 +265,8 @@ TEST(ConfigDispatch, CommonChecksThenTheClockRead)
     } refused[] = {{8, 16, static_cast<int>(0x80000007)},  {35, 32, static_cast<int>(0x80000007)},
                    {16, 51, static_cast<int>(0x80000007)}, {9, 0, static_cast<int>(0x80000007)},
                    {32, 0, static_cast<int>(0x80000007)},  {37, 0, static_cast<int>(0x80000007)},
-                   {81, 0, static_cast<int>(0x80000017)},  {6, -1, static_cast<int>(0x80000017)}};
+                   {81, 0, static_cast<int>(0x80000007)},  {10, 0, static_cast<int>(0x80000017)},
+                   {6, -1, static_cast<int>(0x80000017)}};
     for (const Case& c : refused)
         EXPECT_EQ(c.result, f.config.GetDevConfig(f.device, c.command, c.channel, buffer, 64, &returned, kWait))
             << c.command << "/" << c.channel;

@@ -47,6 +47,17 @@ struct QX_DVR_VIDEOOSD_CFG;
 struct _QX_CHANNEL_OSDSTRING;
 struct QXDEV_SNAP_CFG_EX;
 struct QXDEV_MAIL_CFG;
+struct NET_CFG_EX;
+struct CONFIG_ETHERNET;
+struct QXDEV_DNS_CFG;
+struct QXDEV_NTP_CFG;
+struct QXDEV_MULTI_DDNS_CFG;
+struct QXDEV_URL_CFG;
+struct ALARMCENTER_UP_CFG;
+struct QXDEV_SYSLOG_REMOTE_SERVER;
+struct QXDEV_REGISTER_SERVER;
+struct QXDEV_FTP_PROTO_CFG;
+struct QXDEV_SNIFFER_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -215,6 +226,46 @@ public:
     // settings in the device's current text and refuses one that would not fit.
     int GetDevConfig_MailCfg(afk_device_s* device, QXDEV_MAIL_CFG* config, int waitTime);
     int SetDevConfig_MailCfg(afk_device_s* device, const QXDEV_MAIL_CFG* config, int waitTime);
+    // The basic network settings over the 88-byte block, the interface lists,
+    // the PPPoE and DDNS texts and the older mail text. `count` is the
+    // interface count to start from; the writer's `countMode` 1 writes one
+    // interface. The writer answers 0x80000038 when any part failed.
+    int GetDevConfig_NetCfg(afk_device_s* device, NET_CFG_EX* config, int count, int waitTime);
+    int SetDevConfig_NetCfg(afk_device_s* device, const NET_CFG_EX* config, int countMode, int waitTime);
+    // The name, ports and interfaces only; nothing is cached on the device.
+    int QueryEtherNetInfo(afk_device_s* device, NET_CFG_EX* config, int count, int waitTime);
+    // Ten interface records and their count (in: the count to keep without a list).
+    int GetDevConfig_EthernetCfg(afk_device_s* device, CONFIG_ETHERNET* records, int* count, int waitTime);
+    int SetDevConfig_EthernetCfg(afk_device_s* device, const CONFIG_ETHERNET* records, int count, int waitTime);
+    // -1 for devices without the DHCP function.
+    int GetDevConfig_EtherDHCPCfg(afk_device_s* device, CONFIG_ETHERNET* records, int waitTime);
+    int SetDevConfig_EtherDHCPCfg(afk_device_s* device, const CONFIG_ETHERNET* records, int count, int waitTime);
+    int GetDevConfig_DNSCfg(afk_device_s* device, QXDEV_DNS_CFG* config, int waitTime);
+    int SetDevConfig_DNSCfg(afk_device_s* device, const QXDEV_DNS_CFG* config, int waitTime);
+    // NTP in the form the device's function list names (0x8000004F without one).
+    int GetDevConfig_NTPCfg(afk_device_s* device, QXDEV_NTP_CFG* config, int waitTime);
+    int SetDevConfig_NTPCfg(afk_device_s* device, const QXDEV_NTP_CFG* config, int waitTime);
+    // The DDNS servers; the writer sends the optional item fields only to
+    // devices whose text had them.
+    int GetDevConfig_MultiDdnsCfg(afk_device_s* device, QXDEV_MULTI_DDNS_CFG* config, int waitTime);
+    int SetDevConfig_MultiDdnsCfg(afk_device_s* device, const QXDEV_MULTI_DDNS_CFG* config, int waitTime);
+    int GetDevConfig_UrlCfg(afk_device_s* device, QXDEV_URL_CFG* config, int waitTime);
+    int SetDevConfig_UrlCfg(afk_device_s* device, const QXDEV_URL_CFG* config, int waitTime);
+    // The alarm host of the basic block and the report schedule (best effort).
+    int GetDevConfig_AlarmCenterCfg(afk_device_s* device, ALARMCENTER_UP_CFG* config, int waitTime);
+    int SetDevConfig_AlarmCenterCfg(afk_device_s* device, const ALARMCENTER_UP_CFG* config, int waitTime);
+    int GetDevConfig_SyslogCfg(afk_device_s* device, QXDEV_SYSLOG_REMOTE_SERVER* config, int waitTime);
+    int SetDevConfig_SyslogCfg(afk_device_s* device, const QXDEV_SYSLOG_REMOTE_SERVER* config, int waitTime);
+    // Registration servers, for devices with the auto-register function; the
+    // writer sends as many servers as the device keeps.
+    int GetDevConfig_AutoRegisterCfg(afk_device_s* device, QXDEV_REGISTER_SERVER* config, int waitTime);
+    int SetDevConfig_AutoRegisterCfg(afk_device_s* device, const QXDEV_REGISTER_SERVER* config, int waitTime);
+    // The upload settings; the writer keeps the device's other bytes and pauses after.
+    int GetDevConfig_FtpCfg(afk_device_s* device, QXDEV_FTP_PROTO_CFG* config, int waitTime);
+    int SetDevConfig_FtpCfg(afk_device_s* device, const QXDEV_FTP_PROTO_CFG* config, int waitTime);
+    // The sniffer settings, for devices with either sniffer function.
+    int GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG* config, int waitTime);
+    int SetDevConfig_SnifferCfg(afk_device_s* device, const QXDEV_SNIFFER_CFG* config, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -250,6 +301,22 @@ private:
     // 0 when the 32-bit mask at `offset` of the function block is set, else 0x8000004F.
     int functionOffered(afk_device_s* device, int offset, int waitTime);
     int readMailText(afk_device_s* device, std::string& text, int waitTime);
+    // Whether the function block lists the multi-network, default-interface
+    // and DHCP functions (all false, and the failure, when it was not read).
+    int networkFunctions(afk_device_s* device, bool& multiNet, bool& defaultQuery, bool& dhcp, int waitTime);
+    // The attribute query's result; `listed` when it says the device lists its interfaces.
+    int interfaceListAttribute(afk_device_s* device, bool& listed, int waitTime);
+    int readNetBasics(afk_device_s* device, NET_CFG_EX* config, int count, unsigned char* block,
+                      CONFIG_ETHERNET* records, int waitTime);
+    // 0 once written (and paused after), 1 when the length or the write failed.
+    int writeNetText(afk_device_s* device, int type, const char* text, int length);
+    // The NTP form (1 binary, 2 text) of the device's function list, or an error.
+    int ntpForm(afk_device_s* device, int waitTime);
+    bool autoRegisterOffered(afk_device_s* device, int waitTime);
+    int readFtpBlock(afk_device_s* device, unsigned char* block, int waitTime);
+    int snifferOffered(afk_device_s* device, int waitTime);
+    int netRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
+               int waitTime);
     int coverBlocksSupported(afk_device_s* device, int waitTime);
     int watermarksOffered(afk_device_s* device, int waitTime);
     int readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs, int waitTime);

@@ -180,3 +180,167 @@ struct QX_OLD_MAIL_CFG {
     char szSubject[64];
 };
 static_assert(sizeof(QX_OLD_MAIL_CFG) == 628 && offsetof(QX_OLD_MAIL_CFG, szSenderAddr) == 20, "older mail record");
+
+// One host of the network configuration; the DDNS host keeps its server
+// address and port here.
+struct QX_NET_HOST {
+    uint8_t byEnable;
+    uint8_t byInterface; // PPPoE: which cached interface (0 or 1) it dials on
+    uint16_t wHostPort;
+    char sHostIPAddr[16];
+    char sHostUser[64];
+    char sHostPassword[32];
+};
+static_assert(sizeof(QX_NET_HOST) == 116, "host record");
+
+// Every field of one interface entry of NET_CFG_EX.
+struct QX_NET_ETHERNET {
+    char sDevIPAddr[16];
+    char sDevIPMask[16];
+    char sGatewayIP[16];
+    uint8_t bySpeedDuplex; // 1-3 10 Mbit/s full, auto, half; 4-6 the same at 100 Mbit/s; 7 automatic
+    uint8_t byKind;        // 0: the basic block carries its addresses
+    uint8_t bValid;        // bit 0 enabled, bit 1 DHCP enabled, bit 2 DHCP supported
+    uint8_t bDefaultEth;
+    char byMACAddr[40];
+    uint8_t bMode; // 0 bond, 1 balance, 2 multi, 3 fault-toerant
+    uint8_t reserved[31];
+    char szEthernetName[64];
+};
+static_assert(sizeof(QX_NET_ETHERNET) == 188, "interface entry");
+
+const int QX_NET_INTERFACES = 10;
+const int QX_NET_HOSTS = 6; // alarm, second, third, multicast, fifth, PPPoE
+
+// NET_CFG_EX with every field named; the same bytes.
+struct QX_NET_CFG_VIEW {
+    uint32_t dwSize;
+    char sDevName[16];
+    uint16_t wPorts[6]; // maximum connections, TCP, UDP, HTTP, further, SSL
+    int32_t dwEthernetNum;
+    QX_NET_ETHERNET stEtherNet[QX_NET_INTERFACES];
+    QX_NET_HOST struHosts[QX_NET_HOSTS];
+    char sPppoeIP[16];
+    QX_NET_HOST struDdns;
+    char sDdnsHostName[64];
+    QX_NET_HOST struEighth;
+    QX_OLD_MAIL_CFG struMail;
+};
+static_assert(sizeof(QX_NET_CFG_VIEW) == 3552 && offsetof(QX_NET_CFG_VIEW, stEtherNet) == 36 &&
+                  offsetof(QX_NET_CFG_VIEW, struHosts) == 1916 && offsetof(QX_NET_CFG_VIEW, struMail) == 2924,
+              "the network configuration's layout");
+
+// The older network structure of command 2: two interfaces without count,
+// bonding or name; the hosts and mail as in NET_CFG_EX.
+struct QX_NET_ETHERNET_SHORT {
+    char sDevIPAddr[16];
+    char sDevIPMask[16];
+    char sGatewayIP[16];
+    uint8_t bySpeedDuplex;
+    uint8_t byKind;
+    uint8_t bValid;
+    uint8_t bDefaultEth;
+    char byMACAddr[40];
+};
+static_assert(sizeof(QX_NET_ETHERNET_SHORT) == 92, "short interface entry");
+
+struct QXDEV_NET_CFG {
+    uint32_t dwSize;
+    char sDevName[16];
+    uint16_t wPorts[6];
+    QX_NET_ETHERNET_SHORT stEtherNet[2];
+    QX_NET_HOST struHosts[QX_NET_HOSTS];
+    char sPppoeIP[16];
+    QX_NET_HOST struDdns;
+    char sDdnsHostName[64];
+    QX_NET_HOST struNinth;
+    QX_OLD_MAIL_CFG struMail;
+};
+static_assert(sizeof(QXDEV_NET_CFG) == 1852 && offsetof(QXDEV_NET_CFG, struHosts) == 216, "older network structure");
+
+// The SDK's working record of one interface.
+struct CONFIG_ETHERNET {
+    char szName[64];
+    char szIP[16];
+    char szMask[16];
+    char szGateWay[16];
+    char szMac[40];
+    char szMode[16];   // "bond", "balance", "multi", "fault-toerant"
+    char szDuplex[16]; // "Full", "Half", "Auto"
+    char szSpeed[16];  // "10Mbps", "100Mbps", "Auto"
+    uint8_t byKind;
+    uint8_t bValid;
+    uint8_t bDefaultEth;
+    uint8_t bDhcpEnable;
+    uint8_t bDhcpSupport;
+    uint8_t reserved[3];
+};
+static_assert(sizeof(CONFIG_ETHERNET) == 208, "interface working record");
+
+// The remote syslog server (the 1068-byte block of configuration type 58
+// carries the switch, the address and the value).
+struct QXDEV_SYSLOG_REMOTE_SERVER {
+    char szServerAddr[64];
+    int32_t nValue;
+    uint8_t bySwitch;
+    uint8_t reserved[187];
+};
+static_assert(sizeof(QXDEV_SYSLOG_REMOTE_SERVER) == 256, "syslog server");
+
+// One upload period: value 0 is the caller's own, 1-6 and 7-9 travel.
+struct QX_FTP_PERIOD {
+    int32_t nValues[14];
+};
+
+// The network-storage upload settings of command 15.
+struct QXDEV_FTP_PROTO_CFG {
+    uint32_t dwSize;
+    int32_t bEnable;
+    char szHostIp[16];
+    uint16_t wHostPort;
+    char szDirName[240];
+    char szUserName[64];
+    char szPassword[64];
+    int32_t iFileLen;
+    int32_t iInterval;
+    QX_FTP_PERIOD stPeriods[16][7][2];
+    uint8_t protocol; // 0 FTP, 1 SMB, 2 NFS, 3 ISCSI
+    uint8_t byFurther;
+    uint32_t dwStorePositions;
+    uint8_t byFurtherValue;
+    uint8_t reserved[255];
+};
+static_assert(sizeof(QXDEV_FTP_PROTO_CFG) == 13212 && offsetof(QXDEV_FTP_PROTO_CFG, iFileLen) == 396 &&
+                  offsetof(QXDEV_FTP_PROTO_CFG, protocol) == 12948,
+              "upload settings");
+
+// A sniffer content item: numbers and two texts of 12 characters, which
+// need not be terminated.
+struct QX_SNIFFER_ITEM {
+    uint8_t byNumbers[16];
+    char szText1[12];
+    char szText2[12];
+};
+
+struct QX_SNIFFER_FRAME {
+    uint8_t byHeader[24];
+    QX_SNIFFER_ITEM stItems[4];
+};
+
+struct QX_SNIFFER_GROUP {
+    char szSrcIp[16];
+    int32_t nSrcPort;
+    char szDstIp[16];
+    int32_t nDstPort;
+    uint8_t reserved[28];
+    QX_SNIFFER_FRAME stFrames[6];
+    int32_t nSetting1;
+    int32_t nSetting2;
+};
+
+struct QXDEV_SNIFFER_CFG {
+    uint32_t dwSize;
+    QX_SNIFFER_GROUP stGroups[4];
+    uint8_t reserved[256];
+};
+static_assert(sizeof(QX_SNIFFER_GROUP) == 1180 && sizeof(QXDEV_SNIFFER_CFG) == 4980, "sniffer settings");
