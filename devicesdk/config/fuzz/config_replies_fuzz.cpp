@@ -10,6 +10,7 @@
 #include "ChannelNames.h"
 #include "HostStrings.h"
 #include "MailText.h"
+#include "MobileText.h"
 #include "NetworkTexts.h"
 #include "RecordBlocks.h"
 #include "ServiceTexts.h"
@@ -70,6 +71,21 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         cfgmail::ParseMailString(text.c_str(), static_cast<int>(text.size()), old);
         char older[1024];
         cfgmail::DecodeMailCfg(old, older, static_cast<int>(length % sizeof older));
+        break;
+    }
+    case 6: {
+        // The mobile lines, read and composed back in both forms, and the
+        // structure copied between versions of the sizes the text gives.
+        QXDEV_CDMAGPRS_CFG mobile{};
+        cfgmobile::ParseMobileText(reinterpret_cast<const char*>(body), static_cast<int>(length), &mobile);
+        std::vector<char> out(4096);
+        for (int several = 0; several < 2; ++several)
+            cfgmobile::ComposeMobileText(mobile, several != 0, static_cast<int>(length), out.data(),
+                                         static_cast<int>(1 + length % out.size()));
+        QXDEV_CDMAGPRS_CFG older{};
+        older.dwSize = length % (sizeof older + 1);
+        mobile.dwSize = (length * 7) % (sizeof mobile + 1);
+        InterfaceParamConvert(&mobile, &older);
         break;
     }
     case 7: {

@@ -14,6 +14,7 @@
 #include "Utils/TimeFunctions.h"
 #include "config/DevConfig.h"
 #include "ChannelBlocks.h"
+#include "MobileText.h"
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
@@ -53,6 +54,8 @@ enum Command : unsigned int {
     kStorageStation = 31,
     kTitles = 35,
     kCdmaGprs = 36,
+    kWlan = 21,
+    kWlanNetworks = 22,
     kSyslog = 81,
 };
 
@@ -182,6 +185,15 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
                 return GetDevConfig_DownloadStrategyCfg(device, &config, waitTime);
             });
     case kStorageStation: return getStationRow(device, channel, buffer, bufferLength, returned, waitTime);
+    case kWlan:
+        return cfgrows::ReadFixed<QXDEV_WLAN_INFO>(buffer, bufferLength, returned, [&](QXDEV_WLAN_INFO& config) {
+            return GetDevConfig_WLANCfg(device, &config, waitTime);
+        });
+    case kWlanNetworks:
+        return cfgrows::ReadFixed<QXDEV_WLAN_DEVICE_LIST>(buffer, bufferLength, returned, [&](QXDEV_WLAN_DEVICE_LIST& list) {
+            return GetDevConfig_WLANDevCfg(device, &list, waitTime);
+        });
+    case kCdmaGprs: return mobileRow(device, channel, buffer, bufferLength, returned, false, waitTime);
     default: return cfgerr::kNotSupported;
     }
 }
@@ -257,6 +269,15 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
             buffer, bufferLength,
             [&](const QXDEV_DOWNLOAD_STRATEGY_CFG& config) { return SetDevConfig_DownloadStrategyCfg(device, &config); });
     case kStorageStation: return setStationRow(device, channel, buffer, bufferLength, waitTime);
+    case kWlan:
+        return cfgrows::WriteFixed<QXDEV_WLAN_INFO>(
+            buffer, bufferLength, [&](const QXDEV_WLAN_INFO& config) { return SetDevConfig_WLANCfg(device, &config, waitTime); });
+    case kWlanNetworks:
+        return cfgrows::WriteFixed<QXDEV_WLAN_DEVICE>(buffer, bufferLength, [&](const QXDEV_WLAN_DEVICE& network) {
+            return SetDevConfig_WLANDevCfg(device, &network, waitTime);
+        });
+    case kCdmaGprs:
+        return mobileRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
     default: return cfgerr::kNotSupported;
     }
 }
@@ -609,5 +630,39 @@ int CDevConfig::netRow(afk_device_s* device, void* buffer, unsigned int length, 
     copyCommon(older, current);
     older.struNinth = current.struEighth;
     *returned = sizeof(QXDEV_NET_CFG);
+    return result;
+}
+
+// The caller's mobile structure may be of an older or newer version: the
+// handlers work on the current one, copied as far as both size fields
+// reach. A size field past the buffer is refused, so that no copy runs
+// beyond it.
+int CDevConfig::mobileRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                          bool write, int waitTime)
+{
+    const unsigned int oldest = offsetof(QXDEV_CDMAGPRS_CFG, dwFurther) + 4;
+    if (length < oldest) return cfgerr::kBadParam;
+    uint32_t size = 0;
+    memcpy(&size, buffer, sizeof size);
+    if (size == 0) size = length;
+    if (size > length) return cfgerr::kBadParam;
+    cfgsecret::Buffer<QXDEV_CDMAGPRS_CFG> local(sizeof(QXDEV_CDMAGPRS_CFG));
+    if (!local) return cfgerr::kNoMemory;
+    local->dwSize = sizeof(QXDEV_CDMAGPRS_CFG);
+    if (write) {
+        // The caller's structure is read, not changed: its size goes into a copy.
+        cfgsecret::Buffer<QXDEV_CDMAGPRS_CFG> given(sizeof(QXDEV_CDMAGPRS_CFG));
+        if (!given) return cfgerr::kNoMemory;
+        memcpy(given.get(), buffer, std::min<size_t>(length, sizeof(QXDEV_CDMAGPRS_CFG)));
+        given->dwSize = size;
+        InterfaceParamConvert(given.get(), local.get());
+        return SetDevConfig_GPRSCDMACfg(device, local.get(), channel, waitTime);
+    }
+    auto* caller = static_cast<QXDEV_CDMAGPRS_CFG*>(buffer);
+    caller->dwSize = size;
+    const int result = GetDevConfig_GPRSCDMACfg(device, local.get(), channel, waitTime);
+    if (result < 0) return result;
+    InterfaceParamConvert(local.get(), caller);
+    *returned = caller->dwSize;
     return result;
 }

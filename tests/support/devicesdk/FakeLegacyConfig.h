@@ -109,6 +109,8 @@ public:
     };
     const std::vector<Write>& writes() const { return m_writes; }
     int reads() const { return m_reads; }
+    // The configuration read requests, whole, in order.
+    const std::vector<std::string>& readRequests() const { return m_readRequests; }
     // Packets of other commands (heartbeats apart), in order.
     const std::vector<std::string>& others() const { return m_others; }
 
@@ -151,6 +153,7 @@ private:
             answerTextRequest(fake, packet.substr(32));
         } else if (command == 0xA3) {
             ++m_reads;
+            m_readRequests.push_back(packet);
             auto found = m_blocks.find({type, extra});
             if (found == m_blocks.end()) fake.sendBytes(configReply(type, "", 1));
             else fake.sendBytes(configReply(type, found->second));
@@ -197,6 +200,7 @@ private:
     std::map<std::string, std::string> m_texts;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;
+    std::vector<std::string> m_readRequests;
     int m_reads = 0;
     std::string m_functionList;
 };

@@ -58,6 +58,10 @@ struct QXDEV_SYSLOG_REMOTE_SERVER;
 struct QXDEV_REGISTER_SERVER;
 struct QXDEV_FTP_PROTO_CFG;
 struct QXDEV_SNIFFER_CFG;
+struct QXDEV_WLAN_INFO;
+struct QXDEV_WLAN_DEVICE;
+struct QXDEV_WLAN_DEVICE_LIST;
+struct QXDEV_CDMAGPRS_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -266,6 +270,15 @@ public:
     // The sniffer settings, for devices with either sniffer function.
     int GetDevConfig_SnifferCfg(afk_device_s* device, QXDEV_SNIFFER_CFG* config, int waitTime);
     int SetDevConfig_SnifferCfg(afk_device_s* device, const QXDEV_SNIFFER_CFG* config, int waitTime);
+    // Wireless LAN, the networks the device sees and the one to join, for
+    // devices that report wireless support.
+    int GetDevConfig_WLANCfg(afk_device_s* device, QXDEV_WLAN_INFO* config, int waitTime);
+    int SetDevConfig_WLANCfg(afk_device_s* device, const QXDEV_WLAN_INFO* config, int waitTime);
+    int GetDevConfig_WLANDevCfg(afk_device_s* device, QXDEV_WLAN_DEVICE_LIST* list, int waitTime);
+    int SetDevConfig_WLANDevCfg(afk_device_s* device, const QXDEV_WLAN_DEVICE* network, int waitTime);
+    // Mobile data settings of interface `index`, for devices with mobile interfaces.
+    int GetDevConfig_GPRSCDMACfg(afk_device_s* device, QXDEV_CDMAGPRS_CFG* config, int index, int waitTime);
+    int SetDevConfig_GPRSCDMACfg(afk_device_s* device, const QXDEV_CDMAGPRS_CFG* config, int index, int waitTime);
     // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
     // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
     // the decoder-alarm kind the one at `index`. Writes pause after each
@@ -317,6 +330,8 @@ private:
     int snifferOffered(afk_device_s* device, int waitTime);
     int netRow(afk_device_s* device, void* buffer, unsigned int length, unsigned int* returned, bool write,
                int waitTime);
+    int mobileRow(afk_device_s* device, int channel, void* buffer, unsigned int length, unsigned int* returned,
+                  bool write, int waitTime);
     int coverBlocksSupported(afk_device_s* device, int waitTime);
     int watermarksOffered(afk_device_s* device, int waitTime);
     int readWatermarks(afk_device_s* device, int first, int count, __QXDEV_WATERMAKE_CFG* configs, int waitTime);

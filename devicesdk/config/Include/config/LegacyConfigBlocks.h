@@ -7,6 +7,7 @@
 
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyTimeSection.h"
+#include "Utils/TimeFunctions.h"
 
 // One schedule as the device keeps it (the block of configuration type 125).
 struct tagWORKSHEET {
@@ -344,3 +345,59 @@ struct QXDEV_SNIFFER_CFG {
     uint8_t reserved[256];
 };
 static_assert(sizeof(QX_SNIFFER_GROUP) == 1180 && sizeof(QXDEV_SNIFFER_CFG) == 4980, "sniffer settings");
+
+// A wireless network the device sees, and the one it should join.
+struct QXDEV_WLAN_DEVICE {
+    char szSSID[36];
+    int32_t nLinkMode;
+    int32_t nEncryption;
+};
+static_assert(sizeof(QXDEV_WLAN_DEVICE) == 44, "wireless network record");
+
+struct QXDEV_WLAN_DEVICE_EX {
+    char szSSID[36];
+    int32_t nLinkMode;
+    int32_t nEncryption;
+    uint8_t reserved[48];
+};
+
+struct QXDEV_WLAN_DEVICE_LIST {
+    uint32_t dwSize;
+    uint8_t bWlanDevCount; // at most 10
+    uint8_t reserved0[3];
+    QXDEV_WLAN_DEVICE_EX lstWLANDevice[10];
+};
+static_assert(sizeof(QXDEV_WLAN_DEVICE_LIST) == 928, "wireless network list");
+
+// Mobile data settings; versioned by dwSize (callers of the older form stop
+// after dwFurther, at 1092 bytes).
+struct QXDEV_CDMAGPRS_CFG {
+    uint32_t dwSize;
+    int32_t nEnable;
+    uint32_t dwTypeMask;
+    int32_t dwNetType;
+    char szAPN[128];
+    char szDialNum[128];
+    char szUserName[128];
+    char szPWD[128];
+    int32_t iAccessStat;
+    char szDevIP[16];
+    char szSubNetMask[16];
+    char szGateWay[16];
+    int32_t iKeepLive;
+    QX_3G_TIMESECT stSect[7][6];
+    uint8_t byActivate;
+    uint8_t bySimStat;
+    char szIdentify[128];
+    uint8_t byPPPEnable;
+    uint8_t byPPPState;
+    uint8_t byModuleState;
+    char szPhyCardNo[32];
+    uint32_t dwFurther;
+    uint8_t byPinShow;
+    uint8_t byPinEnable;
+    uint8_t byPinCount;
+    char szPinNo[16];
+};
+static_assert(offsetof(QXDEV_CDMAGPRS_CFG, dwFurther) + 4 == 1092 && sizeof(QXDEV_CDMAGPRS_CFG) == 1112,
+              "mobile settings");
