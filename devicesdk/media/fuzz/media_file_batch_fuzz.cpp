@@ -35,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     search.Deserialize(text.data(), length, size % 2);
     search.DeletFileInfo();
 
+    // Every word of the caller's elements holds the last byte times four,
+    // so the nested records claim small sizes of their own.
+    const uint32_t nestedSize = data[size - 1] * 4u;
     std::vector<unsigned char> out(3 * kElement);
+    for (size_t at = 0; at + sizeof nestedSize <= out.size(); at += sizeof nestedSize)
+        memcpy(&out[at], &nestedSize, sizeof nestedSize);
     const uint32_t stride = static_cast<uint32_t>(kElement);
     for (size_t i = 0; i < 3; ++i) memcpy(&out[i * kElement], &stride, sizeof stride);
     int returned = 0;

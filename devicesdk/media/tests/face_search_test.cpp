@@ -3,6 +3,8 @@
 // detection search over the stand-in device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -164,6 +166,129 @@ TEST(FaceSearch, RecognitionRecordsOwnTheirCandidatesBuffers)
     search.DeletFileInfo();
     EXPECT_EQ(nullptr, search.m_pFileInfo);
     search.DeletFileInfo();
+}
+
+namespace {
+
+// Callers built with older records, whose nested records are older too: the
+// compiler lays them out, so the copies must find every member where it does.
+struct OlderPicture {
+    uint32_t dwSize;
+    int nFileLength;
+};
+
+struct OlderCandidatePictures {
+    uint32_t dwSize;
+    int nFileCount;
+    OlderPicture stFiles[48];
+};
+
+struct OlderRecognitionRecord {
+    uint32_t dwSize;
+    int bGlobalScenePic;
+    OlderPicture stGlobalScenePic;
+    QX_MSG_OBJECT stuObject;
+    tagQX_PIC_INFO_EX stObjectPic;
+    int nCandidateNum;
+    tagCANDIDATE_INFO stuCandidates[50];
+    OlderCandidatePictures stuCandidatesPic[50];
+    NET_TIME stTime;
+    char szAddress[260];
+    int nChannelId;
+};
+
+struct OlderDetail {
+    uint32_t dwSize;
+    uint32_t nObjectID;
+};
+
+struct OlderDetectionFilter {
+    uint32_t dwSize;
+    int nChannelID;
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    int emPicType;
+    int bDetailEnable;
+    OlderDetail stuDetail;
+    int emSex;
+    int bAgeEnable;
+    int nAgeRange[2];
+    int nEmotionValidNum;
+    int emEmotions[32];
+    int emGlasses;
+};
+
+} // namespace
+
+TEST(FaceSearch, CallersWithOlderNestedRecordsGetTheirOwnLayout)
+{
+    CReqSearch search;
+    search.m_nRequestType = kFaceRecognitionQueryCode;
+    ASSERT_TRUE(search.Deserialize(kRecognitionBatch, static_cast<int>(strlen(kRecognitionBatch)), 0));
+    const auto& record = static_cast<const __MEDIAFILE_FACERECOGNITION_INFO*>(search.m_pFileInfo)[0];
+
+    auto older = std::make_unique<OlderRecognitionRecord>();
+    older->dwSize = sizeof *older;
+    older->stGlobalScenePic.dwSize = sizeof(OlderPicture);
+    // Never set: counts as the whole picture, and says so afterwards.
+    older->stObjectPic.dwSize = 0;
+    for (OlderCandidatePictures& pictures : older->stuCandidatesPic) {
+        pictures.dwSize = sizeof pictures;
+        for (OlderPicture& file : pictures.stFiles) file.dwSize = sizeof file;
+    }
+    InterfaceParamConvert(&record, reinterpret_cast<__MEDIAFILE_FACERECOGNITION_INFO*>(older.get()));
+    EXPECT_EQ(sizeof *older, older->dwSize);
+    EXPECT_EQ(1, older->bGlobalScenePic);
+    EXPECT_EQ(sizeof(OlderPicture), older->stGlobalScenePic.dwSize);
+    EXPECT_EQ(100, older->stGlobalScenePic.nFileLength);
+    EXPECT_EQ(5, older->stuObject.nObjectID);
+    EXPECT_EQ(nullptr, older->stuObject.stPicInfo.pszFilePath);
+    EXPECT_EQ(sizeof(tagQX_PIC_INFO_EX), older->stObjectPic.dwSize);
+    EXPECT_STREQ("/face.jpg", older->stObjectPic.szFilePath);
+    ASSERT_EQ(2, older->nCandidateNum);
+    EXPECT_EQ(90, older->stuCandidates[0].bySimilarity);
+    EXPECT_EQ(nullptr, older->stuCandidates[0].stPersonInfo.pszComment);
+    EXPECT_EQ(2, older->stuCandidatesPic[0].nFileCount);
+    EXPECT_EQ(2, older->stuCandidatesPic[0].stFiles[1].nFileLength);
+    EXPECT_EQ(1, older->stuCandidatesPic[1].nFileCount);
+    EXPECT_EQ(8u, older->stTime.dwHour);
+    EXPECT_STREQ("hall", older->szAddress);
+    EXPECT_EQ(3, older->nChannelId);
+
+    // A caller's record that ends inside the candidates' pictures: nothing
+    // past its size is touched.
+    auto shorter = std::make_unique<OlderRecognitionRecord>();
+    const size_t cut = offsetof(OlderRecognitionRecord, stuCandidatesPic[1]);
+    shorter->dwSize = static_cast<uint32_t>(cut);
+    shorter->stGlobalScenePic.dwSize = sizeof(OlderPicture);
+    shorter->stuCandidatesPic[0].dwSize = sizeof(OlderCandidatePictures);
+    for (OlderPicture& file : shorter->stuCandidatesPic[0].stFiles) file.dwSize = sizeof file;
+    memset(&shorter->stuCandidatesPic[1], 0x5a, sizeof *shorter - cut);
+    InterfaceParamConvert(&record, reinterpret_cast<__MEDIAFILE_FACERECOGNITION_INFO*>(shorter.get()));
+    EXPECT_EQ(2, shorter->stuCandidatesPic[0].nFileCount);
+    const auto* rest = reinterpret_cast<const unsigned char*>(shorter.get()) + cut;
+    EXPECT_TRUE(std::all_of(rest, rest + (sizeof *shorter - cut), [](unsigned char c) { return c == 0x5a; }));
+    search.DeletFileInfo();
+
+    OlderDetectionFilter filter{};
+    filter.dwSize = sizeof filter;
+    filter.nChannelID = 6;
+    filter.bDetailEnable = 1;
+    filter.stuDetail = {sizeof(OlderDetail), 42};
+    filter.emSex = 2;
+    filter.bAgeEnable = 1;
+    filter.nAgeRange[0] = 20, filter.nAgeRange[1] = 40;
+    filter.emGlasses = 1;
+    __MEDIAFILE_FACE_DETECTION_PARAM local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(reinterpret_cast<const __MEDIAFILE_FACE_DETECTION_PARAM*>(&filter), &local);
+    EXPECT_EQ(sizeof local, local.dwSize);
+    EXPECT_EQ(6, local.nChannelID);
+    EXPECT_EQ(42u, local.stuDetail.nObjectID);
+    EXPECT_EQ(0u, local.stuDetail.nFrameSequence);
+    EXPECT_EQ(2, local.emSex);
+    EXPECT_EQ(40, local.nAgeRange[1]);
+    EXPECT_EQ(1, local.emGlasses);
 }
 
 TEST(FaceSearch, DetectionRecordsKeepTwoSequencesAndUtcStamps)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoveredCopy.h"
+#include "NestedCopy.h"
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
 #include "SearchText.h"
@@ -195,16 +196,80 @@ void releaseBuffers(__MEDIAFILE_FACERECOGNITION_INFO& record)
 }
 
 // Pointers into the search's own buffers, which a caller's copy must not keep.
-void forgetBuffers(__MEDIAFILE_FACERECOGNITION_INFO& record)
+void forgetBuffers(QX_MSG_OBJECT& object)
 {
-    record.stuObject.stPicInfo.pszFilePath = nullptr;
-    for (tagCANDIDATE_INFO& candidate : record.stuCandidates) {
-        candidate.stPersonInfo.pszComment = nullptr;
-        for (QX_PIC_INFO& picture : candidate.stPersonInfo.szFacePicInfo) picture.pszFilePath = nullptr;
-    }
+    object.stPicInfo.pszFilePath = nullptr;
+}
+
+void forgetBuffers(tagCANDIDATE_INFO& candidate)
+{
+    candidate.stPersonInfo.pszComment = nullptr;
+    for (QX_PIC_INFO& picture : candidate.stPersonInfo.szFacePicInfo) picture.pszFilePath = nullptr;
 }
 
 } // namespace
+
+// The members of the versioned records, in the order callers lay them out.
+namespace nestedcopy {
+
+static void members(Walk& walk, tagQX_PIC_INFO_EX& picture)
+{
+    walk.plain(picture.nFileLength);
+    walk.text(picture.szFilePath);
+}
+
+static void members(Walk& walk, __NET_CANDIDAT_PIC_PATHS& pictures)
+{
+    walk.plain(pictures.nFileCount);
+    walk.nestedArray(pictures.stFiles);
+}
+
+static void members(Walk& walk, __MEDIAFILE_FACE_DETECTION_DETAIL_PARAM& detail)
+{
+    walk.plain(detail.nObjectID);
+    walk.plain(detail.nFrameSequence);
+    walk.plain(detail.stuTime);
+}
+
+static void members(Walk& walk, __MEDIAFILE_FACE_DETECTION_PARAM& filter)
+{
+    walk.plain(filter.nChannelID);
+    walk.plain(filter.stuStartTime);
+    walk.plain(filter.stuEndTime);
+    walk.plain(filter.emPicType);
+    walk.plain(filter.bDetailEnable);
+    walk.nested(filter.stuDetail);
+    walk.plain(filter.emSex);
+    walk.plain(filter.bAgeEnable);
+    walk.plain(filter.nAgeRange);
+    walk.plain(filter.nEmotionValidNum);
+    walk.plain(filter.emEmotions);
+    walk.plain(filter.emGlasses);
+}
+
+// Only ever walked towards a caller: the object and the candidates go over
+// as copies without the pointers into the search's buffers.
+static void members(Walk& walk, __MEDIAFILE_FACERECOGNITION_INFO& record)
+{
+    walk.plain(record.bGlobalScenePic);
+    walk.nested(record.stGlobalScenePic);
+    QX_MSG_OBJECT object = record.stuObject;
+    forgetBuffers(object);
+    walk.plain(object);
+    walk.nested(record.stObjectPic);
+    walk.plain(record.nCandidateNum);
+    for (const tagCANDIDATE_INFO& candidate : record.stuCandidates) {
+        tagCANDIDATE_INFO copy = candidate;
+        forgetBuffers(copy);
+        walk.plain(copy);
+    }
+    walk.nestedArray(record.stuCandidatesPic);
+    walk.plain(record.stTime);
+    walk.text(record.szAddress);
+    walk.plain(record.nChannelId);
+}
+
+} // namespace nestedcopy
 
 char* CReqSearch::SerializeFace(int& len)
 {
@@ -290,16 +355,16 @@ void InterfaceParamConvert(const __MEDIAFILE_FACERECOGNITION_PARAM* from, __MEDI
     for (auto& id : to->szGroupId) terminate(id);
 }
 
+// Into our whole filter, which `to` must be.
 void InterfaceParamConvert(const __MEDIAFILE_FACE_DETECTION_PARAM* from, __MEDIAFILE_FACE_DETECTION_PARAM* to)
 {
-    copyCovered(from, to);
+    if (to) nestedcopy::fromCaller(from, *to);
 }
 
+// Our whole record, `from`, into the caller's `to`.
 void InterfaceParamConvert(const __MEDIAFILE_FACERECOGNITION_INFO* from, __MEDIAFILE_FACERECOGNITION_INFO* to)
 {
-    copyCovered(from, to);
-    if (!to) return;
-    forgetBuffers(*to);
+    if (from) nestedcopy::toCaller(*from, to);
 }
 
 void InterfaceParamConvert(const __MEDIAFILE_FACE_DETECTION_INFO* from, __MEDIAFILE_FACE_DETECTION_INFO* to)

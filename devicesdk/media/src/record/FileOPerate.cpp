@@ -79,9 +79,12 @@ int copyVersioned(const Record* records, int found, st_QueryPic_Info& context)
     for (int i = 0; i < found; ++i) {
         unsigned char* element = context.pOutBuffer + static_cast<size_t>(i) * stride;
         // Filled in a whole record and copied bytewise: the caller's layout
-        // may be shorter and its elements need not be aligned for ours.
+        // may be shorter and its elements need not be aligned for ours. It
+        // starts as the caller's element, whose nested records carry their
+        // own sizes.
         std::unique_ptr<Record> converted(new (std::nothrow) Record());
         if (!converted) return code(kNoMemory);
+        memcpy(static_cast<void*>(converted.get()), element, std::min<size_t>(stride, sizeof(Record)));
         converted->dwSize = std::min<uint32_t>(stride, sizeof(Record));
         InterfaceParamConvert(&records[i], converted.get());
         converted->dwSize = stride;
