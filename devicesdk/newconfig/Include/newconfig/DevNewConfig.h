@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "configreq/CfgOperateType.h"
 #include "manager/ManagerModule.h"
 
 class CManager;
@@ -82,9 +84,19 @@ void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_
 // "StereoVision"; other values send the empty text.
 enum tagEM_SCENE_CLASS_TYPE : int32_t {};
 
+// The handlers of one operate type; either may be empty.
+struct tagCfgFuncInfo {
+    using Get = std::function<int(long login, const int& channel, void* array, const unsigned int& count,
+                                  const int& waitTime)>;
+    using Set = std::function<int(long login, const int& channel, void* array, const unsigned int& count,
+                                  const int& waitTime, int* restart)>;
+    Get pfnGet;
+    Set pfnSet;
+};
+
 class CDevNewConfig : public IManagerModule {
 public:
-    explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
+    explicit CDevNewConfig(CManager* manager);
     int Init() override { return 0; }
     int Uninit() override { return 0; }
     int CloseChannelOfDevice(afk_device_s* device) override;
@@ -200,6 +212,62 @@ public:
     int QuerySupportProtocol(long login, int kind, int waitTime, const char* method, const char* name);
     int IsSupportF6(long login, int waitTime);
 
+    // Typed configuration by operate type over the caller's array of
+    // equal-sized structures, each starting with its dwSize.
+    int GetConfig(long login, tagNET_EM_CFG_OPERATE_TYPE type, const int& channel, void* outBuffer,
+                  const unsigned int& outBufferSize, const int& waitTime);
+    int SetConfig(long login, tagNET_EM_CFG_OPERATE_TYPE type, const int& channel, void* inBuffer,
+                  const unsigned int& inBufferSize, int* restart, const int& waitTime);
+    void InsertNodeToCfgFuncMap(tagNET_EM_CFG_OPERATE_TYPE type, tagCfgFuncInfo::Get get, tagCfgFuncInfo::Set set);
+    // `info` is left as it was for a type without a row.
+    void FindCfgFuncByCfgType(tagNET_EM_CFG_OPERATE_TYPE type, tagCfgFuncInfo& info) const;
+    // The number of structures (> 0) or an error code.
+    static int getStructArrayCountWithdwSize(const void* buffer, const unsigned int& size);
+    // Every structure carries the first one's dwSize; a size is read only
+    // where its four bytes lie inside the buffer.
+    static bool isValidStructSize(const void* buffer, const int& count, unsigned int bufferSize);
+
+    // Protocol questions of the handlers.
+    bool isNeedTryWith2thProto(long login, const int& error);
+    bool isSupportF5Config(long login, const char* name);
+    // 1 with `*hasAttr` written (1: the per-subject video-input
+    // configurations, 0: only the combined ones); 0 when it cannot tell.
+    int isSupportCameraAttribute(long login, unsigned int* hasAttr, int waitTime);
+
+    // The configuration routes of the handlers: direction 0 reads, 1 writes;
+    // the JSON ones report the device's restart indication.
+    int ConfigVideoWidget(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                          const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigEncodeByF6(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                         const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigCaptureCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                         const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigSnapEnableCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                            const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigEncode(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                     const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigVideoOSDCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                          const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigJsonInfo(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                       const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigVideoInOptionsJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                                 const unsigned int& count, const unsigned int& direction, const int& waitTime,
+                                 int* restart);
+    int ConfigVideoInOptionsBin(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                                const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigVideoInColor(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                           const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigJsonInfoByF5(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                           const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigIndexJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                        const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+
+    // The credential configurations (NAS, PPPoE, e-mail, DDNS): inside the
+    // encrypted call where the device offers the "Security" service, else
+    // by name.
+    int SecureConfig(long login, const int& channel, tagNET_EM_CFG_OPERATE_TYPE type, void* array,
+                     const unsigned int& count, bool write, const int& waitTime, int* restart);
+
 private:
     // A "configManager" deletion or member-name request on the caller's
     // output record (kept as it was where the reply does not reach).
@@ -236,4 +304,10 @@ private:
     CManager* m_pManager;
     std::mutex m_f6Mutex;
     std::map<afk_device_s*, int> m_f6Known;
+    // Filled by the constructor, read only afterwards.
+    std::map<uint32_t, tagCfgFuncInfo> m_mapCfgFunc;
+    // Per device: 1 when its product definition said it has no camera
+    // attributes, 0 when it has them.
+    std::mutex m_cameraAttrMutex;
+    std::map<afk_device_s*, int> m_nCameraAttrUnsupported;
 };
