@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "SecureLegacyReply.h"
 #include "Wipe.h"
 #include "configreq/ReqSecureConfig.h"
 #include "manager/Manager.h"
@@ -42,37 +43,49 @@ int secureCall(CManager& manager, long login, tagNET_EM_CFG_OPERATE_TYPE type, v
     return manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, waitTime, nullptr, 0, nullptr, 1);
 }
 
+const SecureRow* rowOf(tagNET_EM_CFG_OPERATE_TYPE type)
+{
+    const int index = static_cast<int>(type) - NET_EM_CFG_NAS;
+    return index < 0 || index > 3 ? nullptr : &kRows[index];
+}
+
 } // namespace
+
+int ReadSecureLegacyReply(tagNET_EM_CFG_OPERATE_TYPE type, const char* reply, size_t size, void* array,
+                          unsigned int count)
+{
+    const SecureRow* row = rowOf(type);
+    if (!row) return ncfg::kNotBuilt;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(reply, strnlen(reply, size), root)) return ncfg::kRefused;
+    CReqSecureConfigProtocolFix fix;
+    fix.SetParam(array, static_cast<int>(count));
+    return (fix.*row->parse)(root);
+}
 
 int CDevNewConfig::SecureConfig(long login, const int& channel, tagNET_EM_CFG_OPERATE_TYPE type, void* array,
                                 const unsigned int& count, bool write, const int& waitTime, int* restart)
 {
-    const int index = static_cast<int>(type) - NET_EM_CFG_NAS;
-    if (index < 0 || index > 3 || !m_pManager) return ncfg::kNotBuilt;
-    const SecureRow& row = kRows[index];
+    const SecureRow* row = rowOf(type);
+    if (!row || !m_pManager) return ncfg::kNotBuilt;
     char name[16];
-    snprintf(name, sizeof name, "%s", row.name);
-    CReqSecureConfigProtocolFix fix;
-    fix.SetParam(array, static_cast<int>(count));
+    snprintf(name, sizeof name, "%s", row->name);
     if (!write) {
         if (m_pManager->IsMethodSupported(login, "Security.getConfig", kMethodWaitMs, nullptr))
             return secureCall<CConfigGetSecureReq>(*m_pManager, login, type, array, count, waitTime);
         std::unique_ptr<char[]> reply(new (std::nothrow) char[kLegacyReplySize]());
         if (!reply) return ncfg::kNoMemory;
         const int read = GetDevConfig(login, name, channel, reply.get(), kLegacyReplySize, nullptr, waitTime);
-        int result = read;
-        if (read >= 0) {
-            DuzADE::Json::Value root;
-            const size_t length = strnlen(reply.get(), kLegacyReplySize);
-            result = DuzADE::Json::ReadText(reply.get(), length, root) ? (fix.*row.parse)(root) : ncfg::kRefused;
-        }
+        const int result = read < 0 ? read : ReadSecureLegacyReply(type, reply.get(), kLegacyReplySize, array, count);
         wipe(reply.get(), kLegacyReplySize);
         return result;
     }
     if (m_pManager->IsMethodSupported(login, "Security.setConfig", kMethodWaitMs, nullptr))
         return secureCall<CConfigSetSecureReq>(*m_pManager, login, type, array, count, waitTime);
+    CReqSecureConfigProtocolFix fix;
+    fix.SetParam(array, static_cast<int>(count));
     DuzADE::Json::Value root;
-    (fix.*row.packet)(root);
+    (fix.*row->packet)(root);
     // The configuration by name puts what it is handed under "table" itself:
     // it gets the table, not the packed "params".
     std::string text = DuzADE::Json::WriteFastText(root["params"]["table"]);
