@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "NewConfigLog.h"
+#include "newconfig/OperateType.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ public:
     ChainRun(CfgChainPeer& peer, const CfgChainRow& row, const CfgCall& call)
         : m_peer(peer), m_row(row), m_call(call), m_write(call.direction == 1)
     {
+        if (!row.name) GetCmdByOpreateType(m_tableName, row.type);
     }
 
     int run()
@@ -85,6 +87,8 @@ private:
         m_restart = handed ? m_call.restart : nullptr;
     }
 
+    const char* name() const { return m_row.name ? m_row.name : m_tableName; }
+
     int protocol(const char* name) { return m_peer.Protocol(m_call.login, m_call.direction, name, m_call.waitTime); }
 
     // One route; a failure is logged with the route's name unless `quiet`.
@@ -113,7 +117,7 @@ private:
     // allows it, then (channel title) the text protocol.
     int osdTitle()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         int result = ncfg::kNotSupported;
         if (answer == 2) {
             result = route(CfgRoute::VideoWidget, true);
@@ -139,7 +143,7 @@ private:
 
     int jsonOnly()
     {
-        if (protocol(m_row.name) != 2) return notSupported();
+        if (protocol(name()) != 2) return notSupported();
         return route(m_row.route);
     }
 
@@ -160,7 +164,7 @@ private:
 
     int encodeG()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         if (answer == 2) {
             bool older = false;
             const int result = encodeJson(older);
@@ -178,7 +182,7 @@ private:
 
     int encodeH()
     {
-        const int answer = protocol(m_row.name);
+        const int answer = protocol(name());
         if (answer == 2) {
             const int result = route(CfgRoute::EncodeByF6);
             if (result >= 0 || !f5("Encode")) return result;
@@ -190,7 +194,7 @@ private:
 
     int encodeJ()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         if (answer == 2) {
             bool older = false;
             const int result = encodeJson(older);
@@ -203,7 +207,7 @@ private:
 
     int encodeK()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         if (answer == 2) {
             bool older = false;
             const int result = encodeJson(older);
@@ -227,7 +231,7 @@ private:
     // served by the older route is told so rather than answered with nothing.
     int encodeL()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         if (answer == 2) {
             if (!tryOlder(0)) return notSupported();
             answer = 0;
@@ -240,9 +244,9 @@ private:
     {
         const int deviceType = m_peer.DeviceType(m_call.login);
         const bool videoIn = deviceType == 28 || deviceType == 31;
-        const char* name = videoIn ? m_row.otherName : m_row.name;
+        const char* configName = videoIn ? m_row.otherName : name();
         const CfgRoute json = videoIn ? CfgRoute::VideoInOptionsJson : CfgRoute::JsonInfo;
-        int answer = protocol(name);
+        int answer = protocol(configName);
         if (answer == 2) {
             const int result = route(json);
             if (result >= 0 || !tryOlder(result)) return result;
@@ -266,7 +270,7 @@ private:
     {
         bool separate = false;
         if (!cameraAttribute(separate)) return notSupported();
-        if (protocol(separate ? m_row.name : m_row.otherName) != 2) return notSupported();
+        if (protocol(separate ? name() : m_row.otherName) != 2) return notSupported();
         return route(separate ? CfgRoute::JsonInfo : CfgRoute::VideoInOptionsJson);
     }
 
@@ -274,7 +278,7 @@ private:
     {
         bool separate = false;
         if (!cameraAttribute(separate)) return notSupported();
-        int answer = protocol(separate ? m_row.name : m_row.otherName);
+        int answer = protocol(separate ? name() : m_row.otherName);
         if (answer == 2) {
             const int result = route(separate ? CfgRoute::JsonInfo : CfgRoute::VideoInOptionsJson);
             if (result >= 0) return result;
@@ -288,7 +292,7 @@ private:
 
     int colourR()
     {
-        int answer = protocol(m_row.name);
+        int answer = protocol(name());
         if (answer == 2) {
             const int result = route(CfgRoute::JsonInfo);
             if (result >= 0) {
@@ -314,6 +318,7 @@ private:
     const bool m_write;
     bool m_legacyAllowed = false;
     int* m_restart = nullptr;
+    char m_tableName[64] = {};
 };
 
 struct RouteInfo {

@@ -90,7 +90,8 @@ enum class CfgCheck {
 struct CfgChainRow {
     tagNET_EM_CFG_OPERATE_TYPE type;
     CfgChain chain;
-    const char* name;      // the configuration the protocol question names
+    const char* name;      // the configuration the protocol question names;
+                           // null: the operate type's name in the name table
     const char* otherName; // without camera attributes (chains P and Q)
     CfgRoute route;        // the JSON route (OsdTitle: its legacy route)
     CfgRestart restart;

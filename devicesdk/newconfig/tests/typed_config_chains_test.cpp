@@ -310,10 +310,10 @@ TEST(TypedConfigChains, SingleRoute)
          "protocol ProtocolsManager set, ConfigIndexJson", 0, {}, 0},
         {"intercom password", NET_EM_CFG_VTH_PASSWORD, 1,
          [](ScriptedPeer& p) {
-             p.protocol["VTHPassword"] = 2;
+             p.protocol["QRMVwqwuato"] = 2;
              p.routeResult[CfgRoute::JsonInfo] = kNoAnswer;
          },
-         {}, "protocol VTHPassword set, ConfigJsonInfo", kNoAnswer,
+         {}, "protocol QRMVwqwuato set, ConfigJsonInfo", kNoAnswer,
          {"call ConfigJsonInfo faild! error code is 0x80000002"}, 0},
         {"a failed index-addressed route is logged by its name", NET_EM_CFG_VSP_CHINA_TOWER, 0,
          [](ScriptedPeer& p) {

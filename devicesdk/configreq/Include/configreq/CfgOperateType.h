@@ -5,7 +5,9 @@
 // configurations, ...); values between the families are not types.
 #pragma once
 
-enum tagNET_EM_CFG_OPERATE_TYPE {
+#include <cstdint>
+
+enum tagNET_EM_CFG_OPERATE_TYPE : uint32_t {
     NET_EM_CFG_SNAP_MODE = 0,
     NET_EM_CFG_DEV_CAR_COACH = 1,
     NET_EM_CFG_YUEQING_SUPPLYLIGHTING = 2,
@@ -52,6 +54,7 @@ enum tagNET_EM_CFG_OPERATE_TYPE {
     NET_EM_CFG_VIDEOIN_SHARPNESS = 1318,
     NET_EM_CFG_VIDEOIN_DENOISE = 1319,
     NET_EM_CFG_VIDEOIN_3D_DENOISE = 1320,
+    NET_EM_CFG_ENCODEPLAN = 1400,
     NET_EM_CFG_ALARM_SOUND = 1500,
     NET_EM_CFG_NETAPP_ACCESSPOINT = 1600,
     NET_EM_CFG_NAS = 1700,

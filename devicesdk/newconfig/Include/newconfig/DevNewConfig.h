@@ -11,7 +11,6 @@
 #include <mutex>
 #include <string>
 
-#include "configreq/CfgOperateType.h"
 #include "manager/ManagerModule.h"
 #include "newconfig/OperateType.h"
 
@@ -288,8 +287,6 @@ public:
                      const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
     int ConfigVideoOSDCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
                           const unsigned int& count, const unsigned int& direction, const int& waitTime);
-    int ConfigJsonInfo(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
-                       const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
     int ConfigVideoInOptionsJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
                                  const unsigned int& count, const unsigned int& direction, const int& waitTime,
                                  int* restart);
