@@ -162,15 +162,23 @@ private:
         return result;
     }
 
+    // The protocol answer, and for 2 the encode JSON route: false when its
+    // result stands, true when the chain goes on with `answer` (0 after a
+    // failure the retry rule lets older routes take over).
+    bool encodeAnswer(int& answer, int& result)
+    {
+        answer = protocol(name());
+        if (answer != 2) return true;
+        bool older = false;
+        result = encodeJson(older);
+        answer = 0;
+        return older;
+    }
+
     int encodeG()
     {
-        int answer = protocol(name());
-        if (answer == 2) {
-            bool older = false;
-            const int result = encodeJson(older);
-            if (!older) return result;
-            answer = 0;
-        }
+        int answer = 0, result = 0;
+        if (!encodeAnswer(answer, result)) return result;
         if (answer == 0) {
             const int result = route(CfgRoute::CaptureCfg);
             if (result >= 0 || !f5("Encode")) return result;
@@ -194,28 +202,18 @@ private:
 
     int encodeJ()
     {
-        int answer = protocol(name());
-        if (answer == 2) {
-            bool older = false;
-            const int result = encodeJson(older);
-            if (!older) return result;
-            answer = 0;
-        }
+        int answer = 0, result = 0;
+        if (!encodeAnswer(answer, result)) return result;
         if (answer == 0) return route(CfgRoute::CaptureCfg);
         return notSupported();
     }
 
     int encodeK()
     {
-        int answer = protocol(name());
-        if (answer == 2) {
-            bool older = false;
-            const int result = encodeJson(older);
-            if (!older) return result;
-            answer = 0;
-        }
+        int answer = 0, result = 0;
+        if (!encodeAnswer(answer, result)) return result;
         if (answer == 0) {
-            int result = route(CfgRoute::SnapEnableCfg);
+            result = route(CfgRoute::SnapEnableCfg);
             if (result >= 0) {
                 result = route(CfgRoute::CaptureCfg, true);
                 if (result >= 0) return result;

@@ -27,6 +27,25 @@ uint32_t sizeAt(const void* buffer, uint64_t offset)
     return size;
 }
 
+using JsonRoute = int (CDevNewConfig::*)(long, const int&, const tagNET_EM_CFG_OPERATE_TYPE&, void*,
+                                         const unsigned int&, const unsigned int&, const int&, int*);
+using BinaryRoute = int (CDevNewConfig::*)(long, const int&, const tagNET_EM_CFG_OPERATE_TYPE&, void*,
+                                           const unsigned int&, const unsigned int&, const int&);
+struct RouteMember {
+    JsonRoute json;
+    BinaryRoute binary;
+};
+
+// In the order of CfgRoute.
+const RouteMember kRouteMembers[] = {
+    {&CDevNewConfig::ConfigVideoWidget, nullptr},        {&CDevNewConfig::ConfigEncodeByF6, nullptr},
+    {nullptr, &CDevNewConfig::ConfigCaptureCfg},         {nullptr, &CDevNewConfig::ConfigSnapEnableCfg},
+    {&CDevNewConfig::ConfigEncode, nullptr},             {nullptr, &CDevNewConfig::ConfigVideoOSDCfg},
+    {&CDevNewConfig::ConfigJsonInfo, nullptr},           {&CDevNewConfig::ConfigVideoInOptionsJson, nullptr},
+    {nullptr, &CDevNewConfig::ConfigVideoInOptionsBin},  {nullptr, &CDevNewConfig::ConfigVideoInColor},
+    {&CDevNewConfig::ConfigJsonInfoByF5, nullptr},       {&CDevNewConfig::ConfigIndexJson, nullptr},
+};
+
 class ModulePeer : public CfgChainPeer {
 public:
     ModulePeer(CDevNewConfig& module, CManager* manager) : m_module(module), m_manager(manager) {}
@@ -50,35 +69,11 @@ public:
     }
     int Route(CfgRoute route, const CfgCall& c, int* restart) override
     {
-        CDevNewConfig& m = m_module;
-        switch (route) {
-        case CfgRoute::VideoWidget:
-            return m.ConfigVideoWidget(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        case CfgRoute::EncodeByF6:
-            return m.ConfigEncodeByF6(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        case CfgRoute::CaptureCfg:
-            return m.ConfigCaptureCfg(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
-        case CfgRoute::SnapEnableCfg:
-            return m.ConfigSnapEnableCfg(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
-        case CfgRoute::Encode:
-            return m.ConfigEncode(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        case CfgRoute::VideoOSDCfg:
-            return m.ConfigVideoOSDCfg(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
-        case CfgRoute::JsonInfo:
-            return m.ConfigJsonInfo(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        case CfgRoute::VideoInOptionsJson:
-            return m.ConfigVideoInOptionsJson(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime,
-                                              restart);
-        case CfgRoute::VideoInOptionsBin:
-            return m.ConfigVideoInOptionsBin(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
-        case CfgRoute::VideoInColor:
-            return m.ConfigVideoInColor(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
-        case CfgRoute::JsonInfoByF5:
-            return m.ConfigJsonInfoByF5(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        case CfgRoute::IndexJson:
-            return m.ConfigIndexJson(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime, restart);
-        }
-        return ncfg::kNotBuilt;
+        const RouteMember& member = kRouteMembers[static_cast<int>(route)];
+        if (member.json)
+            return (m_module.*member.json)(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime,
+                                           restart);
+        return (m_module.*member.binary)(c.login, c.channel, c.type, c.array, c.count, c.direction, c.waitTime);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "configreq/SecureConfigTypes.h"
 
 using devsdktest::ConfigRequest;
+using devsdktest::jqHolds;
 using devsdktest::jsonReplyPacket;
 using ncfgtest::methodOf;
 using ncfgtest::parse;
@@ -52,15 +53,6 @@ struct SecureDevice {
         return {jsonReplyPacket(r, R"({"result":true,"params":{"content":")" + content + "\"}}")};
     }
 };
-
-bool jqHolds(const std::string& text, const std::string& filter)
-{
-    const std::string file = devsdktest::writeTempFile(text);
-    bool ok = false;
-    devsdktest::runCommand("jq -e '" + filter + "' " + file + " >/dev/null && echo ok", ok);
-    std::remove(file.c_str());
-    return ok;
-}
 
 } // namespace
 
@@ -122,6 +114,7 @@ TEST(SecureConfigHandlers, ReadByName)
 {
     SecureDevice plain;
     ncfgtest::Device d([&](const ConfigRequest& r) { return plain.answer(r); });
+    ncfgtest::SdkLogFile log;
     struct Case {
         const char* what;
         const char* reply;
@@ -131,7 +124,8 @@ TEST(SecureConfigHandlers, ReadByName)
     };
     const Case cases[] = {
         {"an array longer than the caller's fills only the caller's",
-         R"({"result":true,"params":{"table":[{"UserName":"a"},{"UserName":"b"},{"UserName":"c"}]}})", 0, "a", "b"},
+         R"({"result":true,"params":{"table":[{"UserName":"a","Password":"ppp-secret"},{"UserName":"b"},{"UserName":"c"}]}})",
+         0, "a", "b"},
         {"one object fills the first", R"({"result":true,"params":{"table":{"UserName":"only"}}})", 0, "only", "keep"},
         {"no params", R"({"result":true})", 0xFFFFFFFFu, "keep", "keep"},
         {"not JSON", "not json", 0x80000015u, "keep", "keep"},
@@ -148,4 +142,5 @@ TEST(SecureConfigHandlers, ReadByName)
     const std::vector<std::string> reads = d.responder->requestsFor("configManager.getConfig");
     ASSERT_FALSE(reads.empty());
     EXPECT_TRUE(jqHolds(reads.back(), R"(.params.name == "PPPoE")")) << reads.back();
+    EXPECT_EQ(std::string::npos, log.fresh().find("ppp-secret"));
 }
