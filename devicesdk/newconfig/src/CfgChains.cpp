@@ -69,7 +69,8 @@ private:
         for (unsigned int i = 0; i < m_call.count; ++i) {
             const int32_t value = fieldAt(m_call.array, i, offset);
             if (value == 0) {
-                NCFG_LOG(LOG_LEVEL_ERROR, kLogBadField, "input %s[%d].%s is unknown", buffer, static_cast<int>(i), field);
+                NCFG_LOG(LOG_LEVEL_ERROR, kLogBadField, "input %s[%d].%s is unknown", buffer, static_cast<int>(i),
+                         field);
                 return ncfg::kBadParam;
             }
             const bool legacy = value == 1 || (value == 6 && (m_row.flags & kCfgPreviewBlend));

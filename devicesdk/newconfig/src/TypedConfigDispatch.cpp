@@ -32,19 +32,33 @@ using JsonRoute = int (CDevNewConfig::*)(long, const int&, const tagNET_EM_CFG_O
 using BinaryRoute = int (CDevNewConfig::*)(long, const int&, const tagNET_EM_CFG_OPERATE_TYPE&, void*,
                                            const unsigned int&, const unsigned int&, const int&);
 struct RouteMember {
+    CfgRoute route;
     JsonRoute json;
     BinaryRoute binary;
 };
 
-// In the order of CfgRoute.
-const RouteMember kRouteMembers[] = {
-    {&CDevNewConfig::ConfigVideoWidget, nullptr},        {&CDevNewConfig::ConfigEncodeByF6, nullptr},
-    {nullptr, &CDevNewConfig::ConfigCaptureCfg},         {nullptr, &CDevNewConfig::ConfigSnapEnableCfg},
-    {&CDevNewConfig::ConfigEncode, nullptr},             {nullptr, &CDevNewConfig::ConfigVideoOSDCfg},
-    {&CDevNewConfig::ConfigJsonInfo, nullptr},           {&CDevNewConfig::ConfigVideoInOptionsJson, nullptr},
-    {nullptr, &CDevNewConfig::ConfigVideoInOptionsBin},  {nullptr, &CDevNewConfig::ConfigVideoInColor},
-    {&CDevNewConfig::ConfigJsonInfoByF5, nullptr},       {&CDevNewConfig::ConfigIndexJson, nullptr},
+constexpr RouteMember kRouteMembers[] = {
+    {CfgRoute::VideoWidget, &CDevNewConfig::ConfigVideoWidget, nullptr},
+    {CfgRoute::EncodeByF6, &CDevNewConfig::ConfigEncodeByF6, nullptr},
+    {CfgRoute::CaptureCfg, nullptr, &CDevNewConfig::ConfigCaptureCfg},
+    {CfgRoute::SnapEnableCfg, nullptr, &CDevNewConfig::ConfigSnapEnableCfg},
+    {CfgRoute::Encode, &CDevNewConfig::ConfigEncode, nullptr},
+    {CfgRoute::VideoOSDCfg, nullptr, &CDevNewConfig::ConfigVideoOSDCfg},
+    {CfgRoute::JsonInfo, &CDevNewConfig::ConfigJsonInfo, nullptr},
+    {CfgRoute::VideoInOptionsJson, &CDevNewConfig::ConfigVideoInOptionsJson, nullptr},
+    {CfgRoute::VideoInOptionsBin, nullptr, &CDevNewConfig::ConfigVideoInOptionsBin},
+    {CfgRoute::VideoInColor, nullptr, &CDevNewConfig::ConfigVideoInColor},
+    {CfgRoute::JsonInfoByF5, &CDevNewConfig::ConfigJsonInfoByF5, nullptr},
+    {CfgRoute::IndexJson, &CDevNewConfig::ConfigIndexJson, nullptr},
 };
+
+constexpr bool indexedByRoute()
+{
+    for (size_t i = 0; i < sizeof kRouteMembers / sizeof kRouteMembers[0]; ++i)
+        if (static_cast<size_t>(kRouteMembers[i].route) != i) return false;
+    return true;
+}
+static_assert(indexedByRoute(), "the route members stand at their route's index");
 
 class ModulePeer : public CfgChainPeer {
 public:
@@ -183,7 +197,8 @@ int checkedCount(long login, const void* buffer, unsigned int size, bool write)
     }
     if (size == 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, ncfg::kBadParam,
-                 write ? "input dwInBufferSize is less than or equal 0" : "input dwOutBufferSize is less than or equal 0");
+                 write ? "input dwInBufferSize is less than or equal 0"
+                       : "input dwOutBufferSize is less than or equal 0");
         return ncfg::kBadParam;
     }
     const int count = CDevNewConfig::getStructArrayCountWithdwSize(buffer, size);

@@ -88,7 +88,8 @@ TEST(SecureConfigHandlers, ReadInsideTheEncryptedCallWriteByName)
     EXPECT_EQ(1u, secure.opened.size()) << "nothing more went encrypted";
 
     const std::string lines = log.fresh();
-    for (const char* secret : {"nas-secret", "device-secret"}) EXPECT_EQ(std::string::npos, lines.find(secret)) << secret;
+    for (const char *secret : {"nas-secret", "device-secret"})
+        EXPECT_EQ(std::string::npos, lines.find(secret)) << secret;
     d.expectRequestsAcceptedByJq();
 }
 

@@ -49,7 +49,8 @@ void runCases(const std::vector<ChainCase>& cases)
         const std::vector<int32_t> words = c.words.empty() ? std::vector<int32_t>{1, 1, 1} : c.words;
         const unsigned int count = static_cast<unsigned int>(words.size() / 3);
         std::vector<int32_t> array;
-        for (unsigned int i = 0; i < count; ++i) array.insert(array.end(), {16, words[3 * i], words[3 * i + 1], words[3 * i + 2]});
+        for (unsigned int i = 0; i < count; ++i)
+            array.insert(array.end(), {16, words[3 * i], words[3 * i + 1], words[3 * i + 2]});
         ScriptedPeer peer;
         if (c.script) c.script(peer);
         int restart = kUntouched;

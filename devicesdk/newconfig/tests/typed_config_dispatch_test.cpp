@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "NewConfigTestSupport.h"
+#include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
+#include "newconfig/AudioTitleRecords.h"
 
 namespace {
 
@@ -101,8 +103,9 @@ TEST(TypedConfigDispatch, SizesOneToThreeNeverReadPastTheBuffer)
             // Room for one structure only: that one is counted; more always
             // fail at the second size field, which is read only when it fits.
             const bool one = length / size == 1;
-            EXPECT_EQ(one ? 5u : kBadParam, static_cast<unsigned int>(r.module.SetConfig(
-                                                kSomeLogin, NET_EM_CFG_RADAR, 0, buffer.get(), length, &restart, 1000)));
+            EXPECT_EQ(one ? 5u : kBadParam,
+                      static_cast<unsigned int>(
+                          r.module.SetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, buffer.get(), length, &restart, 1000)));
             EXPECT_EQ(one ? std::vector<unsigned int>{1} : std::vector<unsigned int>{}, r.counts);
         }
 }
@@ -114,7 +117,8 @@ TEST(TypedConfigDispatch, ArgumentsAndTypes)
     uint32_t one = 4;
     int restart = 0;
     EXPECT_EQ(kNoLogin, static_cast<unsigned int>(module.GetConfig(0, NET_EM_CFG_RADAR, 0, &one, 4, 1000)));
-    EXPECT_EQ(kBadParam, static_cast<unsigned int>(module.SetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, nullptr, 4, &restart, 1000)));
+    EXPECT_EQ(kBadParam,
+              static_cast<unsigned int>(module.SetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, nullptr, 4, &restart, 1000)));
     EXPECT_EQ(kBadParam, static_cast<unsigned int>(module.GetConfig(kSomeLogin, NET_EM_CFG_RADAR, 0, &one, 0, 1000)));
     const std::string argumentLines = log.fresh();
     for (const char* line : {"input lLoginID is NULL", "input szInBuffer is NULL",
@@ -129,7 +133,8 @@ TEST(TypedConfigDispatch, ArgumentsAndTypes)
         uint32_t zero = 0;
         EXPECT_EQ(kBadStructSize, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &zero, 4, 1000)));
         uint64_t unequal[2] = {8, 4};
-        EXPECT_EQ(kBadParam, static_cast<unsigned int>(module.SetConfig(kSomeLogin, t, 0, unequal, 16, &restart, 1000)));
+        EXPECT_EQ(kBadParam,
+                  static_cast<unsigned int>(module.SetConfig(kSomeLogin, t, 0, unequal, 16, &restart, 1000)));
         log.fresh();
         EXPECT_EQ(kNotBuilt, static_cast<unsigned int>(module.GetConfig(kSomeLogin, t, 0, &one, 4, 1000)));
         EXPECT_NE(std::string::npos, log.fresh().find("duzade don't support this operator " + std::to_string(type)));
@@ -236,4 +241,37 @@ TEST(TypedConfigDispatch, RetryRuleAndTextProtocolCheck)
     d.setAbility(53, 1); // the method framework
     EXPECT_FALSE(d.module.isNeedTryWith2thProto(d.sdk.device, static_cast<int>(0x80000002)));
     EXPECT_NE(std::string::npos, log.fresh().find("Device config json err, but this device support framework!"));
+}
+
+TEST(TypedConfigDispatch, ThroughTheModuleToTheDevice)
+{
+    ncfgtest::TableDevice t;
+    t.replies["ANY"] = R"({"result":false})";
+    t.tables["AudioInputVolume"] = "35";
+    t.writeRestart = 1;
+    ncfgtest::Device d(t.handler());
+    tagNET_AUDIOIN_VOLUME_INFO volume{sizeof volume, 0};
+    ASSERT_EQ(0, d.module.GetConfig(d.sdk.device, NET_EM_CFG_AUDIOIN_VOLUME, 1, &volume, sizeof volume, 3000));
+    EXPECT_EQ(35, volume.nVolume);
+    volume.nVolume = 60;
+    int restart = -5;
+    ASSERT_EQ(0,
+              d.module.SetConfig(d.sdk.device, NET_EM_CFG_AUDIOIN_VOLUME, 1, &volume, sizeof volume, &restart, 3000));
+    EXPECT_EQ(0, restart) << "set to 0, the device's indication not handed on";
+    const std::vector<std::string> sent = d.responder->requestsFor("configManager.setConfig");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(ncfgtest::requestIs(
+        sent.back(),
+        R"({"method":"configManager.setConfig","params":{"name":"AudioInputVolume","channel":1,"table":60}})"))
+        << sent.back();
+
+    // A route of a worker not built yet answers without an exchange.
+    const size_t before = d.responder->seen().size();
+    uint32_t title[4] = {sizeof title, 1, 0, 0};
+    EXPECT_EQ(kNotBuilt, static_cast<unsigned int>(d.module.GetConfig(d.sdk.device, NET_EM_CFG_OSD_CUSTOM_TITLE, 0,
+                                                                      title, sizeof title, 3000)));
+    const std::vector<devsdktest::ConfigRequest> seen = d.responder->seen();
+    for (size_t i = before; i < seen.size(); ++i)
+        EXPECT_TRUE(seen[i].command != 0xF6 || ncfgtest::methodOf(seen[i].text) != "configManager.getConfig")
+            << seen[i].text;
 }
