@@ -15,13 +15,16 @@ const int kLogBadField = static_cast<int>(0x90000001);
 const int kLogRouteFailed = static_cast<int>(0x90000003);
 const int kLogNotSupported = ncfg::kNotSupported;
 
+// A 32-bit field of structure `index`; 0 (unknown) where the caller's
+// structures are too small to hold it, which is then never read.
 int32_t fieldAt(const void* array, unsigned int index, unsigned int offset)
 {
     const auto* base = static_cast<const unsigned char*>(array);
     uint32_t size = 0;
     memcpy(&size, base, sizeof size);
     int32_t value = 0;
-    memcpy(&value, base + static_cast<size_t>(index) * size + offset, sizeof value);
+    if (static_cast<uint64_t>(offset) + sizeof value <= size)
+        memcpy(&value, base + static_cast<size_t>(index) * size + offset, sizeof value);
     return value;
 }
 

@@ -5,6 +5,7 @@
 // its lines.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -338,4 +339,26 @@ TEST(TypedConfigChains, IndexAddressedRouteGetsNoCount)
     ASSERT_EQ(0, RunCfgChain(peer, *FindCfgChainRow(NET_EM_CFG_AUDIOIN_DENOISE),
                              {1, -1, NET_EM_CFG_AUDIOIN_DENOISE, record, 3, 0, 1000, nullptr}));
     EXPECT_EQ(3u, peer.lastCount);
+}
+
+TEST(TypedConfigChains, FieldsBeyondTheCallersStructureAreUnknown)
+{
+    // Exactly the caller's bytes on the heap: a structure of 4 bytes holds
+    // no blend type, one of 12 no audio compression.
+    ncfgtest::SdkLogFile log;
+    std::unique_ptr<uint32_t[]> title(new uint32_t[1]{4});
+    ScriptedPeer peer;
+    peer.protocol["VideoWidget"] = 2;
+    EXPECT_EQ(static_cast<unsigned int>(kBadParam),
+              static_cast<unsigned int>(RunCfgChain(peer, *FindCfgChainRow(NET_EM_CFG_OSD_CHANNEL_TITLE),
+                                                    {1, 0, NET_EM_CFG_OSD_CHANNEL_TITLE, title.get(), 1, 0, 1000, nullptr})));
+    EXPECT_TRUE(peer.calls.empty());
+    EXPECT_NE(std::string::npos, log.fresh().find("input pOutBuffer[0].emOsdBlendType is unknown"));
+
+    std::unique_ptr<uint32_t[]> audio(new uint32_t[3]{12, 1, 1});
+    peer.routeResult[CfgRoute::EncodeByF6] = kNoAnswer;
+    peer.protocol["Encode"] = 2;
+    EXPECT_EQ(0, RunCfgChain(peer, *FindCfgChainRow(NET_EM_CFG_ENCODE_AUDIO_COMPRESSION),
+                             {1, 0, NET_EM_CFG_ENCODE_AUDIO_COMPRESSION, audio.get(), 1, 1, 1000, nullptr}));
+    EXPECT_EQ("protocol Encode set, ConfigEncodeByF6, older 0x80000002, ConfigCaptureCfg", joined(peer.calls));
 }
