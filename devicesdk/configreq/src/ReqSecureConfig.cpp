@@ -10,9 +10,14 @@ namespace {
 // Table names by selector - 1699; entry 0 names nothing.
 const char* const strCfgType[] = {"", "NAS", "PPPoE", "Email", "DDNS"};
 
+bool known(int type)
+{
+    return type >= static_cast<int>(NET_EM_CFG_NAS) && type <= static_cast<int>(NET_EM_CFG_DDNS);
+}
+
 const char* tableName(int type)
 {
-    return type >= NET_EM_CFG_NAS && type <= NET_EM_CFG_DDNS ? strCfgType[type - 1699] : "";
+    return known(type) ? strCfgType[type - 1699] : "";
 }
 
 using Parse = int (CReqSecureConfigProtocolFix::*)(const DuzADE::Json::Value&);
@@ -21,11 +26,6 @@ const Parse kParses[] = {&CReqSecureConfigProtocolFix::Parse_NAS, &CReqSecureCon
                          &CReqSecureConfigProtocolFix::Parse_Email, &CReqSecureConfigProtocolFix::Parse_DDNS};
 const Packet kPackets[] = {&CReqSecureConfigProtocolFix::Packet_NAS, &CReqSecureConfigProtocolFix::Packet_PPPoE,
                            &CReqSecureConfigProtocolFix::Packet_Email, &CReqSecureConfigProtocolFix::Packet_DDNS};
-
-bool known(int type)
-{
-    return type >= NET_EM_CFG_NAS && type <= NET_EM_CFG_DDNS;
-}
 
 void writeHead(DuzADE::Json::Value& root, const std::string& method, int type)
 {

@@ -60,6 +60,10 @@ int CDevNewConfig::IsSupportF6(long login, int waitTime)
 
 int CDevNewConfig::CloseChannelOfDevice(afk_device_s* device)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_cameraAttrMutex);
+        m_nCameraAttrUnsupported.erase(device);
+    }
     std::lock_guard<std::mutex> lock(m_f6Mutex);
     m_f6Known.erase(device);
     return 0;

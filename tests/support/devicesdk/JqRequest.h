@@ -22,4 +22,14 @@ inline bool jqRequestIs(const std::string& text, const std::string& expected)
     return ok;
 }
 
+// jq's verdict on a filter over a JSON text: it parses and the filter holds.
+inline bool jqHolds(const std::string& text, const std::string& filter)
+{
+    const std::string file = writeTempFile(text);
+    bool ok = false;
+    runCommand("jq -e '" + filter + "' " + file + " >/dev/null && echo ok", ok);
+    std::remove(file.c_str());
+    return ok;
+}
+
 } // namespace devsdktest

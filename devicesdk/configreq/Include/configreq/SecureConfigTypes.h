@@ -5,13 +5,7 @@
 #include <cstdint>
 
 #include "Utils/LegacyConfigStrings.h"
-
-enum tagNET_EM_CFG_OPERATE_TYPE {
-    NET_EM_CFG_NAS = 1700,
-    NET_EM_CFG_PPPOE = 1701,
-    NET_EM_CFG_EMAIL = 1702,
-    NET_EM_CFG_DDNS = 1703,
-};
+#include "configreq/CfgOperateType.h"
 
 struct tagNET_NAS_INFO {
     uint32_t dwSize; // 584

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "manager/ManagerModule.h"
+#include "newconfig/OperateType.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
@@ -19,6 +21,9 @@ struct tagNET_MOBILE_PUSH_NOTIFY_CFG;
 struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
+struct tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT;
+struct tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT;
+enum tagEM_RPC_NETAPP_TYPE : int32_t;
 struct tagNET_IN_DELETECFG;
 struct tagQXCTRL_CONNECT_WIFI_BYWPS;
 struct tagQX_IN_GET_ENCODE_PLAN;
@@ -82,9 +87,19 @@ void InterfaceParamConvert(const tagNET_TRANSMIT_EXT_INFO* src, tagNET_TRANSMIT_
 // "StereoVision"; other values send the empty text.
 enum tagEM_SCENE_CLASS_TYPE : int32_t {};
 
+// The handlers of one operate type; either may be empty.
+struct tagCfgFuncInfo {
+    using Get = std::function<int(long login, const int& channel, void* array, const unsigned int& count,
+                                  const int& waitTime)>;
+    using Set = std::function<int(long login, const int& channel, void* array, const unsigned int& count,
+                                  const int& waitTime, int* restart)>;
+    Get pfnGet;
+    Set pfnSet;
+};
+
 class CDevNewConfig : public IManagerModule {
 public:
-    explicit CDevNewConfig(CManager* manager) : m_pManager(manager) {}
+    explicit CDevNewConfig(CManager* manager);
     int Init() override { return 0; }
     int Uninit() override { return 0; }
     int CloseChannelOfDevice(afk_device_s* device) override;
@@ -172,6 +187,12 @@ public:
     static void ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out);
     static void ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out);
 
+    // A network-application request by type (only 0, the network resource
+    // statistics, over a "netApp" object of its own).
+    int RpcNetApp(long lLoginID, tagEM_RPC_NETAPP_TYPE emType, const void* pstuIn, void* pstuOut, int nWaitTime);
+    int NetAppGetNetResourceStat(long lLoginID, const tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT* pstuIn,
+                                 tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT* pstuOut, int nWaitTime);
+
     // Deletion and member names of a configuration.
     int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);
     int GetMemberNames(long login, tagNET_IN_MEMBERNAME* in, tagNET_OUT_MEMBERNAME* out, int waitTime);
@@ -190,6 +211,36 @@ public:
     int SetDevConfigForWeb(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                            int* restart, int waitTime);
 
+    // Transports of the typed configurations. A table by name over JSON-RPC:
+    // "configManager.getConfig" / "setConfig" with "channel" only for a
+    // channel of 0 or more (-1: all channels), checked against the device's
+    // channel count; the read leaves the compact "table" text in the buffer
+    // and its element count in `pCount` for an array. The Scada twins skip
+    // the channel check (index-addressed tables).
+    int GetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                           unsigned int dwOutBufferSize, int* pCount, int nWaitTime);
+    int SetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                           unsigned int dwInBufferSize, int nWaitTime, int* pRestart);
+    int GetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                                unsigned int dwOutBufferSize, int* pCount, int nWaitTime);
+    int SetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                                unsigned int dwInBufferSize, int nWaitTime, int* pRestart);
+    // A configuration by name over the older text protocol (channels from 1).
+    int GetConfigInfo_F5(long lLoginID, const char* szCommand, int nChannelID, char* pOutBuf, unsigned int dwOutBufSize,
+                         unsigned int* lpRetBufSize, int nWaitTime);
+    // A binary configuration command of `nRecordSize`-byte records, one per
+    // channel; `pCfg` holds `lChnNum` records.
+    int GetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum, int& nRetCount,
+                          int nWaitTime);
+    int SetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum, int nWaitTime);
+
+    // The generic JSON route of the typed configurations: reads the table
+    // named for `emCfgOpType` and decodes it into the caller's `nCfgCnt`
+    // structures (`bSet` 0), or lays them over it and writes it back.
+    int ConfigJsonInfo(long lLoginID, const int& nChannel, const tagNET_EM_CFG_OPERATE_TYPE& emCfgOpType,
+                       void* pStructBuff, const unsigned& nCfgCnt, const unsigned& bSet, const int& nWaitTime,
+                       int* nRestart);
+
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
     static int IsF5Config(const char* name);
@@ -199,6 +250,60 @@ public:
     // log search, other values other methods.
     int QuerySupportProtocol(long login, int kind, int waitTime, const char* method, const char* name);
     int IsSupportF6(long login, int waitTime);
+
+    // Typed configuration by operate type over the caller's array of
+    // equal-sized structures, each starting with its dwSize.
+    int GetConfig(long login, tagNET_EM_CFG_OPERATE_TYPE type, const int& channel, void* outBuffer,
+                  const unsigned int& outBufferSize, const int& waitTime);
+    int SetConfig(long login, tagNET_EM_CFG_OPERATE_TYPE type, const int& channel, void* inBuffer,
+                  const unsigned int& inBufferSize, int* restart, const int& waitTime);
+    void InsertNodeToCfgFuncMap(tagNET_EM_CFG_OPERATE_TYPE type, tagCfgFuncInfo::Get get, tagCfgFuncInfo::Set set);
+    // `info` is left as it was for a type without a row.
+    void FindCfgFuncByCfgType(tagNET_EM_CFG_OPERATE_TYPE type, tagCfgFuncInfo& info) const;
+    // The number of structures (> 0) or an error code.
+    static int getStructArrayCountWithdwSize(const void* buffer, const unsigned int& size);
+    // Every structure carries the first one's dwSize; a size is read only
+    // where its four bytes lie inside the buffer.
+    static bool isValidStructSize(const void* buffer, const int& count, unsigned int bufferSize);
+
+    // Protocol questions of the handlers.
+    bool isNeedTryWith2thProto(long login, const int& error);
+    bool isSupportF5Config(long login, const char* name);
+    // 1 with `*hasAttr` written (1: the per-subject video-input
+    // configurations, 0: only the combined ones); 0 when it cannot tell.
+    int isSupportCameraAttribute(long login, unsigned int* hasAttr, int waitTime);
+
+    // The configuration routes of the handlers: direction 0 reads, 1 writes;
+    // the JSON ones report the device's restart indication.
+    int ConfigVideoWidget(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                          const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigEncodeByF6(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                         const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigCaptureCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                         const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigSnapEnableCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                            const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigEncode(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                     const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigVideoOSDCfg(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                          const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigVideoInOptionsJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                                 const unsigned int& count, const unsigned int& direction, const int& waitTime,
+                                 int* restart);
+    int ConfigVideoInOptionsBin(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                                const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigVideoInColor(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                           const unsigned int& count, const unsigned int& direction, const int& waitTime);
+    int ConfigJsonInfoByF5(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                           const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+    int ConfigIndexJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
+                        const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+
+    // The credential configurations (NAS, PPPoE, e-mail, DDNS): inside the
+    // encrypted call where the device offers the "Security" service, else
+    // by name.
+    int SecureConfig(long login, const int& channel, tagNET_EM_CFG_OPERATE_TYPE type, void* array,
+                     const unsigned int& count, bool write, const int& waitTime, int* restart);
 
 private:
     // A "configManager" deletion or member-name request on the caller's
@@ -236,4 +341,10 @@ private:
     CManager* m_pManager;
     std::mutex m_f6Mutex;
     std::map<afk_device_s*, int> m_f6Known;
+    // Filled by the constructor, read only afterwards.
+    std::map<uint32_t, tagCfgFuncInfo> m_mapCfgFunc;
+    // Per device: 1 when its product definition said it has no camera
+    // attributes, 0 when it has them.
+    std::mutex m_cameraAttrMutex;
+    std::map<afk_device_s*, int> m_nCameraAttrUnsupported;
 };

@@ -1,0 +1,12 @@
+// A credential configuration read by name: the device's reply text (at most
+// its buffer's size) applied to the caller's structures.
+#pragma once
+
+#include <cstddef>
+
+#include "configreq/CfgOperateType.h"
+
+// The converter's result (0, or -1 without "params"), 0x80000015 for a text
+// that is not JSON, 0x80000017 for a type that is not a credential one.
+int ReadSecureLegacyReply(tagNET_EM_CFG_OPERATE_TYPE type, const char* reply, size_t size, void* array,
+                          unsigned int count);
