@@ -11,6 +11,7 @@
 #include <string>
 
 #include "manager/ManagerModule.h"
+#include "newconfig/OperateType.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
@@ -189,6 +190,36 @@ public:
                            int waitTime);
     int SetDevConfigForWeb(long login, char* name, int channel, char* text, unsigned int textSize, int* error,
                            int* restart, int waitTime);
+
+    // Transports of the typed configurations. A table by name over JSON-RPC:
+    // "configManager.getConfig" / "setConfig" with "channel" only for a
+    // channel of 0 or more (-1: all channels), checked against the device's
+    // channel count; the read leaves the compact "table" text in the buffer
+    // and its element count in `pCount` for an array. The Scada twins skip
+    // the channel check (index-addressed tables).
+    int GetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                           unsigned int dwOutBufferSize, int* pCount, int nWaitTime);
+    int SetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                           unsigned int dwInBufferSize, int nWaitTime, int* pRestart);
+    int GetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                                unsigned int dwOutBufferSize, int* pCount, int nWaitTime);
+    int SetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                                unsigned int dwInBufferSize, int nWaitTime, int* pRestart);
+    // A configuration by name over the older text protocol (channels from 1).
+    int GetConfigInfo_F5(long lLoginID, const char* szCommand, int nChannelID, char* pOutBuf, unsigned int dwOutBufSize,
+                         unsigned int* lpRetBufSize, int nWaitTime);
+    // A binary configuration command of `nRecordSize`-byte records, one per
+    // channel; `pCfg` holds `lChnNum` records.
+    int GetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum, int& nRetCount,
+                          int nWaitTime);
+    int SetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum, int nWaitTime);
+
+    // The generic JSON route of the typed configurations: reads the table
+    // named for `emCfgOpType` and decodes it into the caller's `nCfgCnt`
+    // structures (`bSet` 0), or lays them over it and writes it back.
+    int ConfigJsonInfo(long lLoginID, const int& nChannel, const tagNET_EM_CFG_OPERATE_TYPE& emCfgOpType,
+                       void* pStructBuff, const unsigned& nCfgCnt, const unsigned& bSet, const int& nWaitTime,
+                       int* nRestart);
 
     static int IsF6Config(long login, const char* name);
     static int IsConfigWithChannel(const char* name);
