@@ -20,6 +20,9 @@ struct tagNET_MOBILE_PUSH_NOTIFY_CFG;
 struct tagNET_MOBILE_PUSH_NOTIFY_CFG_DEL;
 struct tagNET_OUT_NETAPP_NET_DATA_STAT;
 struct tagNET_OUT_NETAPP_LINK_STATUS;
+struct tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT;
+struct tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT;
+enum tagEM_RPC_NETAPP_TYPE : int32_t;
 struct tagNET_IN_DELETECFG;
 struct tagQXCTRL_CONNECT_WIFI_BYWPS;
 struct tagQX_IN_GET_ENCODE_PLAN;
@@ -172,6 +175,12 @@ public:
                    int waitTime);
     static void ParseDataStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_NET_DATA_STAT* out);
     static void ParseLinkStat(const DuzADE::Json::Value& params, tagNET_OUT_NETAPP_LINK_STATUS* out);
+
+    // A network-application request by type (only 0, the network resource
+    // statistics, over a "netApp" object of its own).
+    int RpcNetApp(long lLoginID, tagEM_RPC_NETAPP_TYPE emType, const void* pstuIn, void* pstuOut, int nWaitTime);
+    int NetAppGetNetResourceStat(long lLoginID, const tagNET_IN_NETAPP_GET_NET_RESOURCE_STAT* pstuIn,
+                                 tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT* pstuOut, int nWaitTime);
 
     // Deletion and member names of a configuration.
     int DeleteDevConfig(long login, tagNET_IN_DELETECFG* in, tagNET_OUT_DELETECFG* out, int waitTime);

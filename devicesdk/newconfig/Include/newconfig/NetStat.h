@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "rpc/NetAppRequests.h"
+
 enum tagEM_NET_QUERY_TYPE { NET_APP_DATA_STAT = 0, NET_APP_LINK_STAT = 1 };
 
 struct tagNET_IN_NETAPP_NET_STAT {
@@ -31,3 +33,7 @@ struct tagNET_OUT_NETAPP_LINK_STATUS {
     int bWorking;
     int bIPConflict;
 };
+
+// The network-application requests of `CLIENT_RPC_NetApp`: 0 the network
+// resource statistics (`tagNET_IN_` / `tagNET_OUT_NETAPP_GET_NET_RESOURCE_STAT`).
+enum tagEM_RPC_NETAPP_TYPE : int32_t { EM_RPC_NETAPP_TYPE_GET_NETRESOURCE_STAT = 0 };

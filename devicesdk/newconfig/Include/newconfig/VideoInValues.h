@@ -1,0 +1,90 @@
+// The video-input and audio-input values that several configuration tables
+// share, and their converters between one JSON object and one structure:
+// exposure, backlight, white balance and stabilisation of one period, the
+// time-section text and the audio-input source names. Readers take the
+// object read-only (absent members read as 0, false or the empty text);
+// writers set only the members they name and never touch `dwSize` or
+// `emCfgType`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "newconfig/AudioTitleRecords.h"
+#include "rpc/JsonShapes.h"
+
+struct tagQX_TSECT;
+
+// `emCfgType`: 0 day, 1 night, 2 normal.
+struct tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO {
+    uint32_t dwSize;
+    int emCfgType;
+    int nExposureMode;
+    int nAntiFlicker;
+    int nCompensation;
+    int nGain;
+    int nGainMin;
+    int nGainMax;
+    int nExposureIris;
+    double dbExposureValue1;
+    double dbExposureValue2;
+};
+static_assert(offsetof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO, dbExposureValue1) == 40 &&
+                  sizeof(tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO) == 56,
+              "exposure");
+
+// `emBacklightMode` 1 off, 2 compensation (`emBacklightType` 1 whole
+// picture, 2 region), 3 wide dynamic range, 4 glare inhibition, 5 second
+// wide-dynamic mode.
+struct tagNET_VIDEOIN_BACKLIGHT_INFO {
+    uint32_t dwSize;
+    int emCfgType;
+    int emBacklightMode;
+    int emBacklightType;
+    tagNET_RECT stuBacklightRegion;
+    int nWideDynamicRange;
+    int nGlareInhibition;
+};
+static_assert(sizeof(tagNET_VIDEOIN_BACKLIGHT_INFO) == 40, "backlight");
+
+// `emWhiteBalance`: position in the mode table, 1 "Disable" .. 23 "StreetLamp".
+struct tagNET_VIDEOIN_WHITEBALANCE_INFO {
+    uint32_t dwSize;
+    int emCfgType;
+    int emWhiteBalance;
+    int nGainRed;
+    int nGainBlue;
+    int nGainGreen;
+    int nColorTemperatureLevel;
+};
+static_assert(sizeof(tagNET_VIDEOIN_WHITEBALANCE_INFO) == 28, "white balance");
+
+// `nStable` 0 off, otherwise the stabilisation value.
+struct tagNET_VIDEOIN_STABLE_INFO {
+    uint32_t dwSize;
+    int emCfgType;
+    int nStable;
+};
+
+void get_exposure_normal_value(const DuzADE::Json::Value& object, tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info);
+void set_exposure_normal_value(DuzADE::Json::Value& object, const tagNET_VIDEOIN_EXPOSURE_NORMAL_INFO& info);
+void get_backlight_value(const DuzADE::Json::Value& object, tagNET_VIDEOIN_BACKLIGHT_INFO& info);
+void set_backlight_value(DuzADE::Json::Value& object, const tagNET_VIDEOIN_BACKLIGHT_INFO& info);
+void get_white_balance_value(const DuzADE::Json::Value& object, tagNET_VIDEOIN_WHITEBALANCE_INFO& info);
+void set_white_balance_value(DuzADE::Json::Value& object, const tagNET_VIDEOIN_WHITEBALANCE_INFO& info);
+void get_videoin_stable_value(const DuzADE::Json::Value& object, tagNET_VIDEOIN_STABLE_INFO& info);
+void set_videoin_stable_value(DuzADE::Json::Value& object, const tagNET_VIDEOIN_STABLE_INFO& info);
+
+// The time-section text of one `tagQX_TSECT` (the shared `TimeSection`
+// form): parse needs a text of all seven numbers, each time number at most
+// two digits (fields before a failing one may already be stored).
+template <>
+bool TimeSection::parse<tagQX_TSECT>(const DuzADE::Json::Value& value, tagQX_TSECT& section);
+template <>
+bool TimeSection::pack<tagQX_TSECT>(DuzADE::Json::Value& value, const tagQX_TSECT& section);
+
+// The source of a name (exact, case-sensitive); 0 for null or an unknown name.
+tagNET_EM_AUDIOIN_SOURCE_TYPE StringToAudioInSourceType(const char* text);
+// Writes the name of 1..16 and its terminator when `length` holds both and
+// returns that count; 0 (nothing written) otherwise, logged for an unknown value.
+int AudioInSourceTypeToString(tagNET_EM_AUDIOIN_SOURCE_TYPE type, char* buffer, int length);

@@ -1,0 +1,212 @@
+// The generic JSON route of the typed configurations: the table named for an
+// operate type is read for one channel or all of them and decoded into the
+// caller's structures, or the structures are laid over it and the whole
+// table is written back (read, modify, write).
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "JsonMapping.h"
+#include "NewConfigLog.h"
+#include "manager/Manager.h"
+#include "newconfig/DevNewConfig.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/ParamConvert.h"
+
+using DuzADE::Json::Value;
+
+namespace {
+
+const int kInvalidLogin = static_cast<int>(0x80000004);
+const int kBadJson = static_cast<int>(0x80000183);
+const uint64_t kBytesPerChannel = 8192;
+
+// Types whose table mapping lives with the video-input, access-point,
+// snapshot, media, vehicle, radar and calibration mappings; until those
+// stand they are answered before anything is sent.
+bool mappingPending(uint32_t type)
+{
+    return type <= 3 || type == 1007 || (type >= 1300 && type <= 1320 && type != 1308) || type == 1600 ||
+           type == 2100 || type == 2101 || type == 2200 || type == 2300;
+}
+
+const JsonMapping* mappingOf(uint32_t type)
+{
+    for (JsonMappingList list : {audioTitleMappings()})
+        for (size_t i = 0; i < list.count; ++i)
+            if (list.rows[i].type == type) return &list.rows[i];
+    return nullptr;
+}
+
+uint32_t sizeOf(const char* element)
+{
+    uint32_t size = 0;
+    memcpy(&size, element, sizeof size);
+    return size;
+}
+
+// The size-tolerant copy of the bytes after `dwSize`, as far as both sizes reach.
+void copyAfterSize(const char* from, uint32_t fromSize, char* to, uint32_t toSize)
+{
+    if (fromSize < 4 || toSize < 4) {
+        ParamConvertLogInvalidSize();
+        return;
+    }
+    memcpy(to + 4, from + 4, (fromSize < toSize ? fromSize : toSize) - 4);
+}
+
+// A zeroed structure of the current layout carrying its own size.
+std::vector<uint64_t> workingCopy(const JsonMapping& mapping)
+{
+    std::vector<uint64_t> working((mapping.size + 7) / 8, 0);
+    const uint32_t size = static_cast<uint32_t>(mapping.size);
+    memcpy(working.data(), &size, sizeof size);
+    return working;
+}
+
+// The set an element's `emCfgType` picks; it sits right after `dwSize`.
+int setIndexOf(const char* structure, uint32_t size)
+{
+    int32_t index = 0;
+    if (size >= 8) memcpy(&index, structure + 4, sizeof index);
+    return index;
+}
+
+// The entry (or set) the structure goes with; null when the index lies
+// outside the sets. A read never grows the table.
+Value* targetOf(const JsonMapping& mapping, Value& entry, int index)
+{
+    if (mapping.shape == EntryShape::Object || mapping.shape == EntryShape::Number) return &entry;
+    if (mapping.shape == EntryShape::FirstSet) index = 0;
+    if (!entry.isArray() || index < 0 || static_cast<unsigned int>(index) >= entry.size()) return nullptr;
+    return &entry[static_cast<unsigned int>(index)];
+}
+
+void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool set)
+{
+    std::vector<uint64_t> working = workingCopy(mapping);
+    char* own = reinterpret_cast<char*>(working.data());
+    const uint32_t ownSize = static_cast<uint32_t>(mapping.size);
+    const uint32_t elementSize = sizeOf(element);
+    if (set) {
+        copyAfterSize(element, elementSize, own, ownSize);
+        Value* target = targetOf(mapping, entry, setIndexOf(own, ownSize));
+        // An entry of another shape than the type's stays as the device sent it.
+        if (target && (mapping.shape == EntryShape::Number || target->isObject())) mapping.encode(*target, own);
+        return;
+    }
+    const bool bySet = mapping.shape == EntryShape::Sets;
+    const int index = bySet ? setIndexOf(element, elementSize) : 0;
+    // The caller says which set it wants; the index is echoed back.
+    if (bySet) memcpy(own + 4, &index, sizeof index);
+    if (const Value* target = targetOf(mapping, entry, index)) mapping.decode(*target, own);
+    copyAfterSize(own, ownSize, element, elementSize);
+}
+
+// An array of channel entries, as against one channel's entry.
+bool isAllChannelsTable(const JsonMapping& mapping, const Value& table)
+{
+    if (!table.isArray()) return false;
+    if (mapping.shape != EntryShape::Sets && mapping.shape != EntryShape::FirstSet) return true;
+    return table.size() > 0 && table[0u].isArray();
+}
+
+} // namespace
+
+void convertJsonTable(const JsonMapping& mapping, Value& table, int channel, unsigned int entries, char* elements,
+                      uint32_t stride, unsigned int count, bool set)
+{
+    if (set && !mapping.encode) return;
+    if (channel == -1 && isAllChannelsTable(mapping, table)) {
+        if (!mapping.allChannels) return;
+        for (unsigned int i = 0; i < entries && i < count && i < table.size(); ++i)
+            convertOne(mapping, table[i], elements + static_cast<size_t>(i) * stride, set);
+        return;
+    }
+    if (count > 0) convertOne(mapping, table, elements, set);
+}
+
+int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagNET_EM_CFG_OPERATE_TYPE& emCfgOpType,
+                                  void* pStructBuff, const unsigned& nCfgCnt, const unsigned& bSet,
+                                  const int& nWaitTime, int* nRestart)
+{
+    // The device object is asked for its channel count first: only a login
+    // the manager knows is touched.
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", lLoginID);
+        return kInvalidLogin;
+    }
+    if (!pStructBuff || nCfgCnt == 0 || sizeOf(static_cast<const char*>(pStructBuff)) < 4) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pStructBuff=%p, nCfgCnt=%u is invalid",
+                 pStructBuff, nCfgCnt);
+        return ncfg::kBadParam;
+    }
+    const int channels = device->channelcount ? device->channelcount(device) : 0;
+    const uint64_t size = nChannel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
+                                         : kBytesPerChannel;
+    std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
+    if (!buffer) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
+                 static_cast<unsigned long long>(size));
+        return ncfg::kNoMemory;
+    }
+    char name[64] = {};
+    if (!GetCmdByOpreateType(name, emCfgOpType)) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
+                 static_cast<int>(emCfgOpType));
+        return ncfg::kBadParam;
+    }
+    if (mappingPending(emCfgOpType)) return ncfg::kNotBuilt;
+
+    const unsigned int bufferSize = static_cast<unsigned int>(size);
+    int returned = 0;
+    const int read = GetConfigInfo_Json(lLoginID, name, nChannel, buffer.get(), bufferSize, &returned, nWaitTime);
+    if (read < 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call GetConfigInfo_Json failed!");
+        return read;
+    }
+    const unsigned int expected = nChannel == -1 ? static_cast<unsigned int>(returned) : 1u;
+    if (nCfgCnt < expected) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
+                 "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", nChannel,
+                 channels > 0 ? channels : 1, static_cast<int>(nCfgCnt), static_cast<int>(expected));
+        return ncfg::kBadParam;
+    }
+    Value table;
+    if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), table)) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
+        return kBadJson;
+    }
+    const JsonMapping* mapping = mappingOf(emCfgOpType);
+    if (!mapping || (bSet && !mapping->encode)) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
+                 static_cast<int>(emCfgOpType));
+        return ncfg::kBadParam;
+    }
+    char* elements = static_cast<char*>(pStructBuff);
+    const uint32_t stride = sizeOf(elements);
+    if (!bSet) {
+        if (table.isNull()) {
+            NCFG_LOG(LOG_LEVEL_INFO, 0, "No config");
+            return 0;
+        }
+        convertJsonTable(*mapping, table, nChannel, expected, elements, stride, nCfgCnt, false);
+        return read;
+    }
+    convertJsonTable(*mapping, table, nChannel, expected, elements, stride, nCfgCnt, true);
+    const std::string text = DuzADE::Json::WriteText(table);
+    if (text.size() >= bufferSize) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
+                 static_cast<int>(text.size()));
+        return ncfg::kBadParam;
+    }
+    memcpy(buffer.get(), text.data(), text.size());
+    buffer[text.size()] = '\0';
+    const int written = SetConfigInfo_Json(lLoginID, name, nChannel, buffer.get(), bufferSize, nWaitTime, nRestart);
+    if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfig_VideoWidget failed!");
+    return written;
+}

@@ -1,0 +1,55 @@
+// The value rules every member mapping of the generic JSON route follows:
+// lenient integers, booleans as JSON booleans, fixed-size texts through the
+// local-text conversion, and enumerated texts by their table position.
+#pragma once
+
+#include <cstring>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/NameTable.h"
+
+namespace jsonrules {
+
+inline int readInt(const DuzADE::Json::Value& value) { return jsonread::toInt(value); }
+
+// 1 for true (or a nonzero number), else 0.
+inline int readBool(const DuzADE::Json::Value& value)
+{
+    if (value.isBool()) return value.asBool() ? 1 : 0;
+    return jsonread::toInt(value) != 0 ? 1 : 0;
+}
+inline void writeBool(DuzADE::Json::Value& value, int flag) { value = flag != 0; }
+
+// The field need not be terminated: at most its size is read.
+template <size_t N>
+void writeText(DuzADE::Json::Value& value, const char (&field)[N])
+{
+    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
+}
+// At most N - 1 bytes, always terminated.
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, char (&field)[N])
+{
+    GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+// Positions `first` to the table's end write their text, any other value
+// the empty text.
+template <size_t N>
+void writeEnum(DuzADE::Json::Value& value, const char* const (&names)[N], int position, int first = 1)
+{
+    value = position >= first ? nametable::at(names, position) : "";
+}
+// The position of the text (exact, case-sensitive), 0 when it is not in the table.
+template <size_t N>
+int readEnum(const DuzADE::Json::Value& value, const char* const (&names)[N])
+{
+    if (!value.isString()) return 0;
+    const int at = nametable::find(names, value.asString());
+    return at > 0 ? at : 0;
+}
+
+} // namespace jsonrules

@@ -1,0 +1,231 @@
+// The typed configurations' transports by name: a whole table over the
+// JSON-RPC configuration requests, and a configuration read over the older
+// text protocol.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "NewConfigLog.h"
+#include "manager/Manager.h"
+#include "newconfig/DevNewConfig.h"
+#include "qxdvr/dvrinterface.h"
+
+namespace {
+
+const int kInvalidLogin = static_cast<int>(0x80000004);
+const unsigned int kWriteReplySize = 1024;
+
+afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
+
+bool resultIsTrue(const DuzADE::Json::Value& reply)
+{
+    return reply["result"].isBool() && reply["result"].asBool();
+}
+
+} // namespace
+
+namespace tabletransport {
+
+// What the two read forms and the two write forms differ in.
+struct Form {
+    bool checkChannel;
+    bool countObjectAsOne;
+};
+const Form kChecked{true, false};
+const Form kScada{false, true};
+
+} // namespace tabletransport
+
+// The login must be one the manager knows and the channel one of the
+// device's, or -1 for all of them.
+static int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel)
+{
+    afk_device_s* device = deviceOf(login);
+    if (!device || manager->IsDeviceValid(device, 0) < 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", login);
+        return kInvalidLogin;
+    }
+    if (!checkChannel) return 0;
+    const int count = device->channelcount ? device->channelcount(device) : 0;
+    if (channel < -1 || channel >= count) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "nChannelID %d is invalid, max channel id is %d",
+                 channel, count - 1);
+        return ncfg::kBadParam;
+    }
+    return 0;
+}
+
+// The request text of a read (`table` null) or a write, with a fresh sequence.
+static std::string configRequest(long login, unsigned int sequence, const char* name, int channel,
+                                 const DuzADE::Json::Value* table)
+{
+    afk_device_s* device = deviceOf(login);
+    DuzADE::Json::Value root;
+    root["method"] = table ? "configManager.setConfig" : "configManager.getConfig";
+    root["params"]["name"] = name;
+    if (channel >= 0) root["params"]["channel"] = channel;
+    if (table) root["params"]["table"] = *table;
+    root["id"] = sequence * 256u + 20u;
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    root["session"] = session;
+    return DuzADE::Json::WriteText(root);
+}
+
+static int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
+                     int channel, char* out, unsigned int outSize, int* count, int waitTime,
+                     const tabletransport::Form& form)
+{
+    const int checked = checkLoginAndChannel(manager, login, channel, false);
+    if (checked < 0) return checked;
+    if (!out || !name) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "szOutBuffer=%p is invalid", static_cast<void*>(out));
+        return ncfg::kBadParam;
+    }
+    if (outSize == 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "dwOutBufferSize is zero");
+        return 0;
+    }
+    if (form.checkChannel) {
+        const int channelChecked = checkLoginAndChannel(manager, login, channel, true);
+        if (channelChecked < 0) return channelChecked;
+    }
+    // The lower transport takes an int size; a larger buffer is used as far as that reaches.
+    const int replySize = outSize > 0x7fffffffu ? 0x7fffffff : static_cast<int>(outSize);
+    std::string request = configRequest(login, sequence, name, channel, nullptr);
+    tagNET_TRANSMIT_EXT_INFO ext{};
+    ext.dwSize = 32;
+    int replyLen = 0, error = 0, restart = 0;
+    const int result = module.SysConfigInfo_Json(login, &request[0], sequence, out, replySize, &replyLen, &error,
+                                                 &restart, waitTime, &ext);
+    if (result < 0) return result;
+    DuzADE::Json::Value reply;
+    if (!DuzADE::Json::ReadText(out, strnlen(out, static_cast<size_t>(replySize)), reply) || !resultIsTrue(reply)) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
+        return ncfg::kRefused;
+    }
+    memset(out, 0, static_cast<size_t>(replySize));
+    const DuzADE::Json::Value& table = reply["params"]["table"];
+    if (table.isNull()) {
+        NCFG_LOG(LOG_LEVEL_INFO, 0, "get config return nothing");
+        return 0;
+    }
+    if (count) {
+        if (table.isArray()) *count = static_cast<int>(table.size());
+        else if (form.countObjectAsOne) *count = 1;
+    }
+    // A table longer than the buffer is cut; the caller's parse then fails.
+    const std::string text = DuzADE::Json::WriteText(table);
+    const size_t kept = text.size() < static_cast<size_t>(replySize) ? text.size() : static_cast<size_t>(replySize) - 1;
+    memcpy(out, text.data(), kept);
+    return result;
+}
+
+static int writeTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
+                      int channel, const char* in, int waitTime, int* pRestart, const tabletransport::Form& form)
+{
+    const int checked = checkLoginAndChannel(manager, login, channel, false);
+    if (checked < 0) return checked;
+    if (!in || !name) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "szInBuffer=%p is invalid", static_cast<const void*>(in));
+        return ncfg::kBadParam;
+    }
+    if (form.checkChannel) {
+        const int channelChecked = checkLoginAndChannel(manager, login, channel, true);
+        if (channelChecked < 0) return channelChecked;
+    }
+    DuzADE::Json::Value table;
+    if (!DuzADE::Json::ReadText(in, strlen(in), table)) {
+        // The table may carry passwords: its length is logged, never its text.
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Input szInBuffer is invalid, length=%zu", strlen(in));
+        return ncfg::kBadParam;
+    }
+    std::string request = configRequest(login, sequence, name, channel, &table);
+    char reply[kWriteReplySize] = {};
+    tagNET_TRANSMIT_EXT_INFO ext{};
+    ext.dwSize = 32;
+    int replyLen = 0, error = 0, restart = 0;
+    int result = module.SysConfigInfo_Json(login, &request[0], sequence, reply, sizeof reply, &replyLen, &error,
+                                           &restart, waitTime, &ext);
+    if (replyLen > 0) {
+        DuzADE::Json::Value answer;
+        if (DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer)) {
+            const bool refused = answer["result"].isBool() && !answer["result"].asBool();
+            if (result < 0 || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, &restart, nullptr);
+            // A device that answers "result" false has not taken the table,
+            // whatever its packet status said.
+            if (result >= 0 && refused) result = ncfg::kRefused;
+        }
+    }
+    if (pRestart) *pRestart = restart;
+    return result;
+}
+
+int CDevNewConfig::GetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                                      unsigned int dwOutBufferSize, int* pCount, int nWaitTime)
+{
+    return readTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szOutBuffer,
+                     dwOutBufferSize, pCount, nWaitTime, tabletransport::kChecked);
+}
+
+int CDevNewConfig::GetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                                           unsigned int dwOutBufferSize, int* pCount, int nWaitTime)
+{
+    return readTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szOutBuffer,
+                     dwOutBufferSize, pCount, nWaitTime, tabletransport::kScada);
+}
+
+int CDevNewConfig::SetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
+                                      unsigned int, int nWaitTime, int* pRestart)
+{
+    return writeTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szInBuffer,
+                      nWaitTime, pRestart, tabletransport::kChecked);
+}
+
+int CDevNewConfig::SetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID,
+                                           const char* szInBuffer, unsigned int, int nWaitTime, int* pRestart)
+{
+    return writeTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szInBuffer,
+                      nWaitTime, pRestart, tabletransport::kScada);
+}
+
+int CDevNewConfig::GetConfigInfo_F5(long lLoginID, const char* szCommand, int nChannelID, char* pOutBuf,
+                                    unsigned int dwOutBufSize, unsigned int* lpRetBufSize, int nWaitTime)
+{
+    auto fail = [lpRetBufSize](int code) {
+        if (lpRetBufSize) *lpRetBufSize = 0;
+        return code;
+    };
+    const int checked = checkLoginAndChannel(m_pManager, lLoginID, nChannelID, false);
+    if (checked < 0) return fail(checked);
+    if (!pOutBuf || !lpRetBufSize || !szCommand) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "pOutBuf=%p, lpRetBufSize=%p",
+                 static_cast<void*>(pOutBuf), static_cast<void*>(lpRetBufSize));
+        return fail(ncfg::kBadParam);
+    }
+    const int channelChecked = checkLoginAndChannel(m_pManager, lLoginID, nChannelID, true);
+    if (channelChecked < 0) return fail(channelChecked);
+    *lpRetBufSize = 0;
+    memset(pOutBuf, 0, dwOutBufSize);
+    const int requestSize = 2049;
+    std::unique_ptr<char[]> request(new (std::nothrow) char[requestSize]());
+    if (!request) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Cannot malloc pszCondition, size=%d", requestSize);
+        return fail(ncfg::kNoMemory);
+    }
+    snprintf(request.get(), requestSize - 1, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"GetConfig\"}}",
+             nChannelID + 1, szCommand);
+    const int replySize = dwOutBufSize > 0x7fffffffu ? 0x7fffffff : static_cast<int>(dwOutBufSize);
+    int replyLen = 0, status = 0, restart = 0;
+    const int result = SysConfigInfo_New(lLoginID, 0, request.get(), pOutBuf, replySize, &replyLen, &status, &restart,
+                                         nWaitTime);
+    if (result < 0 || replyLen <= 0)
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003),
+                 "call SysConfigInfo_New Encode failed nRet = 0x%x, retBufSize = %d!", static_cast<unsigned int>(result),
+                 replyLen);
+    *lpRetBufSize = replyLen > 0 ? static_cast<unsigned int>(replyLen) : 0;
+    return result;
+}
