@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
+#include "TableReply.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
@@ -20,15 +21,6 @@ const unsigned int kWriteReplySize = 1024;
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-bool resultIsTrue(const DuzADE::Json::Value& reply)
-{
-    return reply["result"].isBool() && reply["result"].asBool();
-}
-
-} // namespace
-
-namespace tabletransport {
-
 // What the two read forms and the two write forms differ in.
 struct Form {
     bool checkChannel;
@@ -37,11 +29,13 @@ struct Form {
 const Form kChecked{true, false};
 const Form kScada{false, true};
 
-} // namespace tabletransport
+} // namespace
 
 // The login must be one the manager knows and the channel one of the
 // device's, or -1 for all of them.
-static int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel)
+namespace {
+
+int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel)
 {
     afk_device_s* device = deviceOf(login);
     if (!device || manager->IsDeviceValid(device, 0) < 0) {
@@ -59,7 +53,7 @@ static int checkLoginAndChannel(CManager* manager, long login, int channel, bool
 }
 
 // The request text of a read (`table` null) or a write, with a fresh sequence.
-static std::string configRequest(long login, unsigned int sequence, const char* name, int channel,
+std::string configRequest(long login, unsigned int sequence, const char* name, int channel,
                                  const DuzADE::Json::Value* table)
 {
     afk_device_s* device = deviceOf(login);
@@ -75,9 +69,9 @@ static std::string configRequest(long login, unsigned int sequence, const char* 
     return DuzADE::Json::WriteText(root);
 }
 
-static int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
+int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
                      int channel, char* out, unsigned int outSize, int* count, int waitTime,
-                     const tabletransport::Form& form)
+                     const Form& form)
 {
     const int checked = checkLoginAndChannel(manager, login, channel, false);
     if (checked < 0) return checked;
@@ -102,30 +96,12 @@ static int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequ
     const int result = module.SysConfigInfo_Json(login, &request[0], sequence, out, replySize, &replyLen, &error,
                                                  &restart, waitTime, &ext);
     if (result < 0) return result;
-    DuzADE::Json::Value reply;
-    if (!DuzADE::Json::ReadText(out, strnlen(out, static_cast<size_t>(replySize)), reply) || !resultIsTrue(reply)) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "return buffer can't parse or result is false!");
-        return ncfg::kRefused;
-    }
-    memset(out, 0, static_cast<size_t>(replySize));
-    const DuzADE::Json::Value& table = reply["params"]["table"];
-    if (table.isNull()) {
-        NCFG_LOG(LOG_LEVEL_INFO, 0, "get config return nothing");
-        return 0;
-    }
-    if (count) {
-        if (table.isArray()) *count = static_cast<int>(table.size());
-        else if (form.countObjectAsOne) *count = 1;
-    }
-    // A table longer than the buffer is cut; the caller's parse then fails.
-    const std::string text = DuzADE::Json::WriteText(table);
-    const size_t kept = text.size() < static_cast<size_t>(replySize) ? text.size() : static_cast<size_t>(replySize) - 1;
-    memcpy(out, text.data(), kept);
-    return result;
+    const int taken = takeTableReply(out, static_cast<size_t>(replySize), count, form.countObjectAsOne);
+    return taken < 0 ? taken : result;
 }
 
-static int writeTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
-                      int channel, const char* in, int waitTime, int* pRestart, const tabletransport::Form& form)
+int writeTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
+                      int channel, const char* in, int waitTime, int* pRestart, const Form& form)
 {
     const int checked = checkLoginAndChannel(manager, login, channel, false);
     if (checked < 0) return checked;
@@ -150,46 +126,41 @@ static int writeTable(CDevNewConfig& module, CManager* manager, unsigned int seq
     int replyLen = 0, error = 0, restart = 0;
     int result = module.SysConfigInfo_Json(login, &request[0], sequence, reply, sizeof reply, &replyLen, &error,
                                            &restart, waitTime, &ext);
-    if (replyLen > 0) {
-        DuzADE::Json::Value answer;
-        if (DuzADE::Json::ReadText(reply, strnlen(reply, sizeof reply), answer)) {
-            const bool refused = answer["result"].isBool() && !answer["result"].asBool();
-            if (result < 0 || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, &restart, nullptr);
-            // A device that answers "result" false has not taken the table,
-            // whatever its packet status said.
-            if (result >= 0 && refused) result = ncfg::kRefused;
-        }
-    }
+    // The channel leaves the length 0 for an accepted reply: the cleared
+    // buffer's text is what came.
+    result = writeReplyOutcome(reply, strnlen(reply, sizeof reply), result, &restart);
     if (pRestart) *pRestart = restart;
     return result;
 }
+
+} // namespace
 
 int CDevNewConfig::GetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                                       unsigned int dwOutBufferSize, int* pCount, int nWaitTime)
 {
     return readTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szOutBuffer,
-                     dwOutBufferSize, pCount, nWaitTime, tabletransport::kChecked);
+                     dwOutBufferSize, pCount, nWaitTime, kChecked);
 }
 
 int CDevNewConfig::GetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
                                            unsigned int dwOutBufferSize, int* pCount, int nWaitTime)
 {
     return readTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szOutBuffer,
-                     dwOutBufferSize, pCount, nWaitTime, tabletransport::kScada);
+                     dwOutBufferSize, pCount, nWaitTime, kScada);
 }
 
 int CDevNewConfig::SetConfigInfo_Json(long lLoginID, const char* szCommand, int nChannelID, const char* szInBuffer,
                                       unsigned int, int nWaitTime, int* pRestart)
 {
     return writeTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szInBuffer,
-                      nWaitTime, pRestart, tabletransport::kChecked);
+                      nWaitTime, pRestart, kChecked);
 }
 
 int CDevNewConfig::SetConfigScadaInfo_Json(long lLoginID, const char* szCommand, int nChannelID,
                                            const char* szInBuffer, unsigned int, int nWaitTime, int* pRestart)
 {
     return writeTable(*this, m_pManager, lLoginID ? NextSequence() : 0, lLoginID, szCommand, nChannelID, szInBuffer,
-                      nWaitTime, pRestart, tabletransport::kScada);
+                      nWaitTime, pRestart, kScada);
 }
 
 int CDevNewConfig::GetConfigInfo_F5(long lLoginID, const char* szCommand, int nChannelID, char* pOutBuf,
