@@ -1,6 +1,11 @@
 // The typed configurations' transports on the stand-in device: the request
 // texts, what a read leaves in the caller's buffer, the restart indication
 // of a write, the older protocol's read, and the operate-type names.
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "TableDevice.h"
 #include "newconfig/OperateType.h"
 
@@ -165,4 +170,33 @@ TEST(DevNewConfigOperateType, OneNameTable)
     }
     const tagNET_EM_CFG_OPERATE_TYPE title = NET_EM_CFG_ENCODE_CHANNELTITLE;
     EXPECT_EQ(0, GetCmdByOpreateType(nullptr, title));
+}
+
+TEST(DevNewConfigTableTransport, TableTextsNeverReachTheLog)
+{
+    char directory[] = "/tmp/ncfg_table_log_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(directory));
+    const std::string path = std::string(directory) + "/sdk.log";
+    ncfgtest::TableDevice t;
+    t.writeReply = "{\"result\":false,\"params\":{\"options\":[\"ValidateFailed\"]}}";
+    t.writeStatus = 0xff;
+    ncfgtest::Device d(t.handler());
+    tagLogSetPrintInfo log{};
+    log.dwSize = sizeof log;
+    log.bSetFilePath = 1;
+    snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", path.c_str());
+    ASSERT_EQ(0, g_Manager.LogOpen(&log));
+    // A text that does not parse, and a refused write of a password table.
+    EXPECT_EQ(kBadParam, d.module.SetConfigInfo_Json(d.sdk.device, "QRMVwqwuato", 0, "{\"Password\":\"S3cr3t-a", 20,
+                                                    300, nullptr));
+    EXPECT_LT(d.module.SetConfigInfo_Json(d.sdk.device, "QRMVwqwuato", 0, "{\"Password\":\"S3cr3t-b\"}", 24, 3000,
+                                          nullptr),
+              0);
+    g_Manager.LogClose();
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find("Input szInBuffer is invalid")) << "the log was written";
+    EXPECT_EQ(std::string::npos, text.find("S3cr3t"));
+    std::remove(path.c_str());
+    rmdir(directory);
 }
