@@ -16,13 +16,35 @@ const int kInvalidLogin = static_cast<int>(0x80000004);
 
 afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-// The block size of `count` records, or -1 when it does not fit the legacy
-// module's int length (a record size of 0 or less included).
+// The block size of `count` records, or -1 (logged) when it does not fit
+// the legacy module's int length (a record size of 0 or less included).
 int blockSize(int recordSize, int count)
 {
-    if (recordSize <= 0 || count <= 0) return -1;
     const int64_t size = static_cast<int64_t>(recordSize) * count;
-    return size > 0x7fffffff ? -1 : static_cast<int>(size);
+    if (recordSize > 0 && count > 0 && size <= 0x7fffffff) return static_cast<int>(size);
+    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "record size %d for %d channels is invalid", recordSize,
+             count);
+    return -1;
+}
+
+// The checks both directions share: 1 to go on, else the result to return.
+int checkRecordArguments(CManager* manager, long login, const char* records, int channels)
+{
+    // A handle the manager does not know is refused like a null one: the
+    // device object is asked for its channel count.
+    if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
+        return kInvalidLogin;
+    }
+    if (!records) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pCfg is NULL");
+        return ncfg::kBadParam;
+    }
+    if (channels == 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lChnNum is zero");
+        return 0;
+    }
+    return 1;
 }
 
 } // namespace
@@ -30,20 +52,8 @@ int blockSize(int recordSize, int count)
 int CDevNewConfig::GetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum,
                                      int& nRetCount, int nWaitTime)
 {
-    // A handle the manager does not know is refused like a null one: the
-    // device object is asked for its channel count.
-    if (!lLoginID || m_pManager->IsDeviceValid(deviceOf(lLoginID), 0) < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
-    }
-    if (!pCfg) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pCfg is NULL");
-        return ncfg::kBadParam;
-    }
-    if (lChnNum == 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lChnNum is zero");
-        return 0;
-    }
+    const int checked = checkRecordArguments(m_pManager, lLoginID, pCfg, lChnNum);
+    if (checked != 1) return checked;
     afk_device_s* device = deviceOf(lLoginID);
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const int least = channels > 16 ? channels : 16;
@@ -52,11 +62,7 @@ int CDevNewConfig::GetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, in
         return ncfg::kBadParam;
     }
     const int size = blockSize(nRecordSize, lChnNum);
-    if (size < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "record size %d for %d channels is invalid",
-                 nRecordSize, lChnNum);
-        return ncfg::kBadParam;
-    }
+    if (size < 0) return ncfg::kBadParam;
     nRetCount = 0;
     memset(pCfg, 0, static_cast<size_t>(size));
     auto* legacy = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
@@ -82,28 +88,14 @@ int CDevNewConfig::GetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, in
 int CDevNewConfig::SetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum,
                                      int)
 {
-    if (!lLoginID) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
-    }
-    if (!pCfg) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pCfg is NULL");
-        return ncfg::kBadParam;
-    }
-    if (lChnNum == 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lChnNum is zero");
-        return 0;
-    }
+    const int checked = checkRecordArguments(m_pManager, lLoginID, pCfg, lChnNum);
+    if (checked != 1) return checked;
     if (lChnNum < 0) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Channel Number %d is less than 0", lChnNum);
         return ncfg::kBadParam;
     }
     const int size = blockSize(nRecordSize, lChnNum);
-    if (size < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "record size %d for %d channels is invalid",
-                 nRecordSize, lChnNum);
-        return ncfg::kBadParam;
-    }
+    if (size < 0) return ncfg::kBadParam;
     auto* legacy = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
     if (!legacy) return ncfg::kNotBuilt;
     const int result = legacy->SetupConfig(deviceOf(lLoginID), nCommand, 0, pCfg, size);

@@ -133,19 +133,10 @@ void set_backlight_value(Value& object, const tagNET_VIDEOIN_BACKLIGHT_INFO& inf
             region[3u] = info.stuBacklightRegion.nBottom;
         }
         break;
-    case 3:
-        object["Backlight"] = 0;
-        object["GlareInhibition"] = 0;
-        object["WideDynamicRangeMode"] = 1;
-        object["WideDynamicRange"] = info.nWideDynamicRange;
-        break;
-    case 4:
-        object["Backlight"] = 0;
-        object["WideDynamicRangeMode"] = 0;
-        object["WideDynamicRange"] = 0;
-        object["GlareInhibition"] = info.nGlareInhibition;
-        break;
+    case 3: setBacklightMembers(object, 0, 1, info.nWideDynamicRange, 0); break;
+    case 4: setBacklightMembers(object, 0, 0, 0, info.nGlareInhibition); break;
     case 5:
+        // The second wide-dynamic mode keeps the device's level.
         object["Backlight"] = 0;
         object["GlareInhibition"] = 0;
         object["WideDynamicRangeMode"] = 2;
