@@ -226,6 +226,17 @@ TEST(DevNewConfigJsonFrame, RefusalsBeforeAnyConversion)
         EXPECT_STREQ("kept", title.szChannelName) << c.type;
     }
 
+    // No login, or structures too small to hold their own size, are refused
+    // before the device is asked anything.
+    const size_t before = configRequests(*d.responder).size();
+    const int channel = 0;
+    const unsigned int one = 1, get = 0;
+    const tagNET_EM_CFG_OPERATE_TYPE sound = NET_EM_CFG_ALARM_SOUND;
+    EXPECT_EQ(static_cast<int>(0x80000004), d.module.ConfigJsonInfo(0, channel, sound, three, one, get, 300, nullptr));
+    uint32_t tiny = 2;
+    EXPECT_EQ(kBadParam, run(d, 0, NET_EM_CFG_ALARM_SOUND, &tiny, 1, false));
+    EXPECT_EQ(before, configRequests(*d.responder).size());
+
     // The all-channels buffer of a device reporting an absurd channel count
     // is refused instead of wrapping.
     auto* device = reinterpret_cast<afk_device_s*>(d.sdk.device);
