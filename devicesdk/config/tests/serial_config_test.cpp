@@ -189,6 +189,19 @@ TEST(SerialConfig, ExtendedFormReadsTheFurtherPorts)
         bool extraRead = false;
         for (const std::string& r : f.store.readRequests()) extraRead |= static_cast<unsigned char>(r[16]) == 152;
         EXPECT_EQ(c.extraLength != 0, extraRead) << c.ports;
+        if (!c.extraLength) continue;
+
+        // Port 16 written back into its entry of the further ports' block.
+        config.stComms[15].byBaudRate = 5;
+        config.stComms[15].byProtocol = 0; // bit 1, the first function of mask 0x16
+        EXPECT_EQ(0, f.serve([&] { return f.config.SetDevConfig_ComCfg_EX(f.device, &config, kWait); }));
+        const std::string written = f.store.block(152);
+        ASSERT_EQ(240u, written.size());
+        std::string expected = extra;
+        put32(expected, 14 * 16 + 12, 9600);
+        expected[14 * 16 + 8] = 1;
+        EXPECT_EQ(expected, written);
+        EXPECT_EQ(commBlock(4), f.store.block(1)) << "port 1 through the RS-232 block";
     }
 }
 
