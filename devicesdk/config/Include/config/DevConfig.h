@@ -58,10 +58,6 @@ struct QXDEV_SYSLOG_REMOTE_SERVER;
 struct QXDEV_REGISTER_SERVER;
 struct QXDEV_FTP_PROTO_CFG;
 struct QXDEV_SNIFFER_CFG;
-struct QXDEV_WLAN_INFO;
-struct QXDEV_WLAN_DEVICE;
-struct QXDEV_WLAN_DEVICE_LIST;
-struct QXDEV_CDMAGPRS_CFG;
 struct tagEVENT_HANDLER;
 struct QXDEV_ALARM_SCHEDULE;
 struct QX_ALARMIN_CFG;
@@ -78,6 +74,10 @@ struct QX_INFRARED_CFG;
 struct QXDEV_DST_CFG;
 struct QXDEV_AUTOMT_CFG;
 struct QXDEV_VIDEO_MATRIX_CFG;
+struct QXDEV_WLAN_INFO;
+struct QXDEV_WLAN_DEVICE;
+struct QXDEV_WLAN_DEVICE_LIST;
+struct QXDEV_CDMAGPRS_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -468,6 +468,16 @@ private:
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
+
+    // Log streams end inside their own reply callback, where their channel
+    // cannot be closed (the channel holds its lock around the callback): the
+    // finished ones are closed and freed at the next log query, when their
+    // device goes, or when the module stops.
+    void reapLogStreams(afk_device_s* device, bool finishedOnly);
+    int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
+    int streamMediaAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
     // The motion region size of system information 14 (12 x 16 without one).
     int regionSize(afk_device_s* device, int maxRows, int& rows, int& columns, int waitTime);
     // The serial-port count of the system attributes (at most 16), and the attributes' result.
@@ -481,16 +491,6 @@ private:
     template <class T, class Make>
     int writeAlarmKind(afk_device_s* device, int type, int entrySize, const T* records, int sheetType, int sheets,
                        Make make);
-
-    // Log streams end inside their own reply callback, where their channel
-    // cannot be closed (the channel holds its lock around the callback): the
-    // finished ones are closed and freed at the next log query, when their
-    // device goes, or when the module stops.
-    void reapLogStreams(afk_device_s* device, bool finishedOnly);
-    int functionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
-    int resolutionBlock(afk_device_s* device, char* buffer, int* returned, int waitTime);
-    int intelliTrackerAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
-    int streamMediaAnswer(afk_device_s* device, char* buffer, int* returned, int waitTime);
 
     CManager* m_pManager;
     std::mutex m_csLogStreams;
