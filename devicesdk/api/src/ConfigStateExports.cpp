@@ -2,7 +2,6 @@
 // over a login.
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
-#include "config/LegacySystemStructures.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"

@@ -294,35 +294,6 @@ public:
     // Mobile data settings of interface `index`, for devices with mobile interfaces.
     int GetDevConfig_GPRSCDMACfg(afk_device_s* device, QXDEV_CDMAGPRS_CFG* config, int index, int waitTime);
     int SetDevConfig_GPRSCDMACfg(afk_device_s* device, const QXDEV_CDMAGPRS_CFG* config, int index, int waitTime);
-    // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
-    // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
-    // the decoder-alarm kind the one at `index`. Writes pause after each
-    // sheet and answer 0 or -1.
-    int GetDevConfig_WorkSheet(afk_device_s* device, int type, tagWORKSHEET* sheets, int waitTime, int count,
-                               int index);
-    int SetDevConfig_WorkSheet(afk_device_s* device, int type, const tagWORKSHEET* sheets, int unused, int count,
-                               int index);
-    // Record configuration: the older block (protocol version below 3) or
-    // the options block with the record work sheets. Channel -1 writes all.
-    int GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
-    int GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
-    int SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
-    int GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
-    int GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
-    int SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
-    int GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSFER_STRATEGY_CFG* config, int waitTime);
-    int SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_TRANSFER_STRATEGY_CFG* config);
-    int GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOWNLOAD_STRATEGY_CFG* config, int waitTime);
-    int SetDevConfig_DownloadStrategyCfg(afk_device_s* device, const QXDEV_DOWNLOAD_STRATEGY_CFG* config);
-    // Storage stations, for devices whose function block lists storage positions.
-    int GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* config, int channel, int waitTime);
-    int GetDevConfig_AllStorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* configs, int count,
-                                        int waitTime);
-    int SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STORAGE_STATION_CFG* configs, int channel,
-                                     int waitTime);
-    int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
-    int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
-
     // Alarm actions: the mask of every action for the newer blocks' types
     // (250-259, 264-270; other types leave it), the handler's enables ORed
     // into the flags, and the enables set from the flags.
@@ -376,6 +347,34 @@ public:
     int SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_CFG* config, int waitTime);
     int GetDevConfig_VdMtrxCfg(afk_device_s* device, QXDEV_VIDEO_MATRIX_CFG* config, int waitTime);
     int SetDevConfig_VdMtrxCfg(afk_device_s* device, const QXDEV_VIDEO_MATRIX_CFG* config, int waitTime);
+    // Weekly schedules by kind (_config_wsheet_typt_t): per-channel kinds
+    // read `count` sheets (at most 32) from sheet 1 on, single kinds one,
+    // the decoder-alarm kind the one at `index`. Writes pause after each
+    // sheet and answer 0 or -1.
+    int GetDevConfig_WorkSheet(afk_device_s* device, int type, tagWORKSHEET* sheets, int waitTime, int count,
+                               int index);
+    int SetDevConfig_WorkSheet(afk_device_s* device, int type, const tagWORKSHEET* sheets, int unused, int count,
+                               int index);
+    // Record configuration: the older block (protocol version below 3) or
+    // the options block with the record work sheets. Channel -1 writes all.
+    int GetDevConfig_RecCfg(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfg(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfg(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_RecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG& config, int channel, int waitTime);
+    int GetDevConfig_AllRecCfgNew(afk_device_s* device, QXDEV_RECORD_CFG* configs, int count, int waitTime);
+    int SetDevConfig_RecCfgNew(afk_device_s* device, const QXDEV_RECORD_CFG* configs, int channel, int waitTime);
+    int GetDevConfig_TransStrategyCfg(afk_device_s* device, QXDEV_TRANSFER_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_TransStrategyCfg(afk_device_s* device, const QXDEV_TRANSFER_STRATEGY_CFG* config);
+    int GetDevConfig_DownloadStrategyCfg(afk_device_s* device, QXDEV_DOWNLOAD_STRATEGY_CFG* config, int waitTime);
+    int SetDevConfig_DownloadStrategyCfg(afk_device_s* device, const QXDEV_DOWNLOAD_STRATEGY_CFG* config);
+    // Storage stations, for devices whose function block lists storage positions.
+    int GetDevConfig_StorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* config, int channel, int waitTime);
+    int GetDevConfig_AllStorageStateCfg(afk_device_s* device, QX_STORAGE_STATION_CFG* configs, int count,
+                                        int waitTime);
+    int SetDevConfig_StorageStateCfg(afk_device_s* device, const QX_STORAGE_STATION_CFG* configs, int channel,
+                                     int waitTime);
+    int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+    int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
 
     struct LogStream;
 
