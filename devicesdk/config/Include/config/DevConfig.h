@@ -62,6 +62,7 @@ struct QXDEV_WLAN_INFO;
 struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
+struct QX_COMM_STATE;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -307,6 +308,16 @@ public:
                                      int waitTime);
     int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
     int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
+
+    // One platform block by command and sub-command. A reply larger than
+    // the buffer is not copied: 0x80000003 with the room needed in `returned`.
+    int GetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int unused, void* buffer,
+                        unsigned int bufferSize, unsigned int* returned, int waitTime);
+    // Hands the block to the device; its acknowledgement is not awaited.
+    int SetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int unused, const void* buffer,
+                        unsigned int bufferSize, int waitTime);
+    // Whether a transparent serial port is open, and its line settings.
+    int QueryTransComParams(afk_device_s* device, int portType, QX_COMM_STATE* state, int waitTime);
 
     struct LogStream;
 
