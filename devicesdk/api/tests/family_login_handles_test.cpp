@@ -137,7 +137,7 @@ std::vector<Row> rows()
         {"CLIENT_StartListen", [=](LLONG h) { return CLIENT_StartListen(h); }, false},
         {"CLIENT_StartListenEx", [=](LLONG h) { return CLIENT_StartListenEx(h); }, false},
         {"CLIENT_StopListen", [=](LLONG h) { return CLIENT_StopListen(h); }, false},
-        {"CLIENT_ResetWebPwd", [=](LLONG h) { return CLIENT_ResetWebPwd(h, b, b, 100); }, true},
+        {"CLIENT_ResetWebPwd", [=](LLONG h) { return CLIENT_ResetWebPwd(h, b, b, 100); }, false},
         {"CLIENT_QueryRecordFile",
          [=](LLONG h) { return CLIENT_QueryRecordFile(h, 0, 0, &time, &time, nullptr, file, 196, &length, 100, 0); },
          false},

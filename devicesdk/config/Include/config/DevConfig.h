@@ -63,6 +63,40 @@ struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
 struct QX_COMM_STATE;
+struct tagNET_IN_PYRN_LIST_INFO;
+struct tagNET_OUT_PYRN_LIST_INFO;
+struct tagNET_IN_PYRN_CAPS;
+struct tagCFG_PYRN_CAPS;
+struct tagNET_IN_REC_MNG_CTRL_ZLW418;
+struct tagNET_OUT_REC_MNG_CTRL_ZLW418;
+struct tagNET_IN_GET_OPERATOR_NAME;
+struct tagNET_OUT_GET_OPERATOR_NAME;
+struct tagNET_IN_GET_SELTCHECK_INFO;
+struct __NET_SELFCHECK_INFO;
+struct tagNET_IN_HADT_STATUS;
+struct tagNET_OUT_HADT_STATUS;
+struct tagNET_IN_LINK_RECORD_CTRL;
+struct tagNET_OUT_LINK_RECORD_CTRL;
+struct tagNET_IN_GET_AUTHORITY_INFO_LIST;
+struct tagNET_OUT_GET_AUTHORITY_INFO_LIST;
+struct tagNET_IN_GET_RINGFILELIST;
+struct tagNET_OUT_GET_RINGFILELIST;
+struct tagNET_IN_SET_TEMP_SOURCE;
+struct tagNET_OUT_SET_TEMP_SOURCE;
+struct tagNET_IN_SET_TEMP_SPLIT;
+struct tagNET_OUT_SET_TEMP_SPLIT;
+struct tagNET_IN_GET_TEMP_SPLIT;
+struct tagNET_OUT_GET_TEMP_SPLIT;
+struct tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
+struct tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN;
+struct tagNET_IN_GET_MPT_STATUS;
+struct tagNET_OUT_GET_MPT_STATUS;
+struct tagNET_IN_WRITE_POLICE_ID;
+struct tagNET_OUT_WRITE_POLICE_ID;
+struct tagNET_IN_MARK_MPT_RECORD_FILE;
+struct tagNET_OUT_MARK_MPT_RECORD_FILE;
+struct tagNET_IN_REST_WEB_PWD;
+struct tagNET_OUT_REST_WEB_PWD;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -318,6 +352,49 @@ public:
                         unsigned int bufferSize, int waitTime);
     // Whether a transparent serial port is open, and its line settings.
     int QueryTransComParams(afk_device_s* device, int portType, QX_COMM_STATE* state, int waitTime);
+
+    // Single JSON-RPC operations (structures in rpc/LegacyOperationTypes.h):
+    // one request on a service object, the caller's output filled as far as
+    // both size fields reach. The PYRN, self-check and authority queries and
+    // the two split-mode requests answer 0x80000017 after their checks until
+    // the families that read them are built.
+    int GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
+                    int waitTime);
+    int GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int waitTime);
+    // Action 0 "startChannelEx", 1 "stopChannel" on a "recordManager" instance.
+    int RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,
+                         tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime);
+    int GetOperatorName(afk_device_s* device, const tagNET_IN_GET_OPERATOR_NAME* in, tagNET_OUT_GET_OPERATOR_NAME* out,
+                        int waitTime);
+    int GetSelfCheckInfo(afk_device_s* device, const tagNET_IN_GET_SELTCHECK_INFO* in, __NET_SELFCHECK_INFO* out,
+                         int waitTime);
+    // A wait of 0 or less waits the SDK's nGetDevInfoTime.
+    int GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS* in, tagNET_OUT_HADT_STATUS* out,
+                      int waitTime);
+    int StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECORD_CTRL* in, tagNET_OUT_LINK_RECORD_CTRL* out,
+                        int waitTime);
+    int GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AUTHORITY_INFO_LIST* in,
+                            tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int waitTime);
+    int GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in, tagNET_OUT_GET_RINGFILELIST* out,
+                        int waitTime);
+    int SetTempSource(afk_device_s* device, const tagNET_IN_SET_TEMP_SOURCE* in, tagNET_OUT_SET_TEMP_SOURCE* out,
+                      int waitTime);
+    int SetTempSplit(afk_device_s* device, const tagNET_IN_SET_TEMP_SPLIT* in, tagNET_OUT_SET_TEMP_SPLIT* out,
+                     int waitTime);
+    int GetTempSplit(afk_device_s* device, const tagNET_IN_GET_TEMP_SPLIT* in, tagNET_OUT_GET_TEMP_SPLIT* out,
+                     int waitTime);
+    int SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN* in,
+                          tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime);
+    int GetMPTStatus(afk_device_s* device, const tagNET_IN_GET_MPT_STATUS* in, tagNET_OUT_GET_MPT_STATUS* out,
+                     int waitTime);
+    int WritePoliceID(afk_device_s* device, const tagNET_IN_WRITE_POLICE_ID* in, tagNET_OUT_WRITE_POLICE_ID* out,
+                      int waitTime);
+    int MarkMPTRecordFile(afk_device_s* device, const tagNET_IN_MARK_MPT_RECORD_FILE* in,
+                          tagNET_OUT_MARK_MPT_RECORD_FILE* out, int waitTime);
+    // The login's password proves authority; it and the new password travel
+    // only enciphered, and no copy outlives the call. The output is not touched.
+    int ResetWebPwd(afk_device_s* device, const tagNET_IN_REST_WEB_PWD* in, tagNET_OUT_REST_WEB_PWD* out,
+                    int waitTime);
 
     struct LogStream;
 
