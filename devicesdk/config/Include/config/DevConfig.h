@@ -63,6 +63,7 @@ struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
 struct QX_COMM_STATE;
+struct tagQXDEV_NETINTERFACE_INFO;
 struct tagNET_IN_PYRN_LIST_INFO;
 struct tagNET_OUT_PYRN_LIST_INFO;
 struct tagNET_IN_PYRN_CAPS;
@@ -396,6 +397,18 @@ public:
     int ResetWebPwd(afk_device_s* device, const tagNET_IN_REST_WEB_PWD* in, tagNET_OUT_REST_WEB_PWD* out,
                     int waitTime);
 
+    // The device's network interfaces into the caller's 64 records (stepped
+    // by the first record's size); `returned` (may be null) gets that size
+    // times the interfaces read. A wait of 0 or less waits the device's time.
+    int QueryDevState_NetInterface(afk_device_s* device, tagQXDEV_NETINTERFACE_INFO* records, int* returned,
+                                   int waitTime);
+    // Event data of type 59: a 12-byte record (its size, the item wanted, the
+    // state read); the transmit's result.
+    int GetEventData(afk_device_s* device, int eventType, char* inBuffer, unsigned int inSize, unsigned int waitTime);
+    // The reply's "params"."data"."State" into the record; false when the
+    // reply is not a successful one with data.
+    bool ParseEventData(int eventType, char* inBuffer, unsigned int unused, const char* replyText);
+
     struct LogStream;
 
 private:
@@ -487,6 +500,8 @@ private:
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
+    int queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
     // cannot be closed (the channel holds its lock around the callback): the
