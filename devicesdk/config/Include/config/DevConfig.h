@@ -64,6 +64,13 @@ struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
 struct QX_COMM_STATE;
 struct tagQXDEV_NETINTERFACE_INFO;
+struct tagNET_CLUSTER_STATE_INFO;
+struct tagNET_QUERY_HEAT_MAP;
+struct tagNET_SCADA_POINT_LIST_INFO;
+struct tagNET_SCADA_INFO;
+struct tagNET_SCADA_CAPS;
+struct tagNET_SCADA_INFO_BY_ID;
+struct tagNET_SCADA_DEVICE_LIST;
 struct tagNET_IN_PYRN_LIST_INFO;
 struct tagNET_OUT_PYRN_LIST_INFO;
 struct tagNET_IN_PYRN_CAPS;
@@ -409,6 +416,19 @@ public:
     // reply is not a successful one with data.
     bool ParseEventData(int eventType, char* inBuffer, unsigned int unused, const char* replyText);
 
+    // A cluster's state on a "cluster" object made for the call.
+    int ClusterGetState(afk_device_s* device, tagNET_CLUSTER_STATE_INFO* state, int waitTime);
+    // A heat-map picture on a "HeatMap" object: its bytes land in the
+    // caller's buffer with their count.
+    int GetHeatMap(afk_device_s* device, tagNET_QUERY_HEAT_MAP* query, int waitTime);
+    // SCADA point lists, information, capabilities, points by id and the
+    // device list (structures in rpc/ScadaTypes.h where they hold arrays).
+    int GetSCADADevPointList(afk_device_s* device, tagNET_SCADA_POINT_LIST_INFO* info, int waitTime);
+    int GetSCADADevInfo(afk_device_s* device, tagNET_SCADA_INFO* info, int waitTime);
+    int GetSCADADevCaps(afk_device_s* device, tagNET_SCADA_CAPS* caps, int waitTime);
+    int GetSCADADevInfoByID(afk_device_s* device, tagNET_SCADA_INFO_BY_ID* info, int waitTime);
+    int GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIST* list, int waitTime);
+
     struct LogStream;
 
 private:
@@ -502,6 +522,8 @@ private:
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
     int queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
     int queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int checkScadaCombined(const void* structure, const char* method, afk_device_s* device, int waitTime);
+    int queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
     // cannot be closed (the channel holds its lock around the callback): the
