@@ -1,15 +1,14 @@
 // Platform configuration blocks by command and sub-command, and the state of
 // a transparent serial port. The reads are the configuration transaction
 // without its type filter; the serial state comes back as key lines.
-#include <cstdlib>
 #include <cstring>
 
 #include "ChannelRecords.h"
 #include "ConfigCallbacks.h"
 #include "ConfigErrors.h"
 #include "ReceiveData.h"
+#include "SerialStateReader.h"
 #include "Transaction.h"
-#include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
 #include "config/SerialPortState.h"
 #include "manager/Manager.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-const int kMissingKey = static_cast<int>(0x8000015a);
 // The serial reply is read as terminated text inside this many bytes.
 const int kSerialReplySize = 256;
 
@@ -26,15 +24,6 @@ int finish(receivedata_s& wait, int result, int answer)
     wait.result = result;
     SetEventEx(wait.hRecEvt);
     return answer;
-}
-
-// The number after `key` in the reply lines; false when the key is missing.
-bool numberAfter(const char* text, const char* key, int& value)
-{
-    char found[64] = {};
-    if (!GetProtocolValue(text, key, "\r\n", found, sizeof found)) return false;
-    value = atoi(found);
-    return true;
 }
 
 int QueryPlatFormFunc(void*, unsigned char* data, unsigned int length, void*, void* user)
@@ -126,17 +115,5 @@ int CDevConfig::QueryTransComParams(afk_device_s* device, int portType, QX_COMM_
     if (wait.result == -1) return cfgerr::kBadReply;
     if (wait.result == 1) return cfgerr::kRefused;
 
-    memset(state, 0, sizeof *state);
-    int open = 0;
-    if (!numberAfter(reply, "States:", open)) return kMissingKey;
-    state->uBeOpened = open != 0 ? 1 : 0;
-    if (open == 0) return 0;
-    int32_t* const lines[] = {&state->uBaudRate, &state->uDataBites, &state->uStopBits, &state->uParity};
-    const char* const keys[] = {"BaudBase:", "DataBits:", "StopBits:", "Parity:"};
-    for (int i = 0; i < 4; ++i) {
-        int value = 0;
-        if (!numberAfter(reply, keys[i], value)) return kMissingKey;
-        *lines[i] = value;
-    }
-    return 0;
+    return cfgserial::ReadState(reply, *state);
 }
