@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
-#include "ScriptedDevice.h"
+#include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
-#include "manager/ManagerModule.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/ScadaTypes.h"
 
@@ -24,33 +22,12 @@ const int kBadParam = static_cast<int>(0x80000007);
 const int kBadSize = static_cast<int>(0x800001a7);
 const int kNotListed = static_cast<int>(0x8000004f);
 
-struct Objects {
-    Objects() : scripted(fake)
-    {
-        device = mgrtest::loginOverFake(g_Manager, fake);
-        config = dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig));
-    }
-    ~Objects() { g_Manager.Uninit(); }
-
-    std::vector<std::string> requestsOf(const std::string& method)
-    {
-        std::vector<std::string> found;
-        const auto methods = scripted.methods();
-        const auto texts = scripted.jsonRequests();
-        for (size_t j = 0; j < texts.size() && j < methods.size(); ++j)
-            if (methods[j] == method) found.push_back(texts[j]);
-        return found;
-    }
+struct Objects : cfgtest::ScriptedLogin {
     int state(int type, void* structure, int length)
     {
         int returned = 0;
         return config->QueryDevState(device, type, static_cast<char*>(structure), length, &returned, kWait);
     }
-
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice scripted;
-    afk_device_s* device = nullptr;
-    CDevConfig* config = nullptr;
 };
 
 NET_TIME_EX at(unsigned int hour)

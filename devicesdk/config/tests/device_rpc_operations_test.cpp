@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
 #include "OpensslTool.h"
-#include "Platform/SdkLog.h"
-#include "ScriptedDevice.h"
+#include "SdkLogFile.h"
+#include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
-#include "manager/ManagerModule.h"
 #include "rpc/LegacyOperationTypes.h"
 
 namespace {
@@ -29,63 +27,8 @@ const int kNotListed = static_cast<int>(0x8000004f);
 const int kNotSupported = static_cast<int>(0x80000017);
 const int kBadParam = static_cast<int>(0x80000007);
 
-struct Operations {
-    Operations() : scripted(fake)
-    {
-        device = mgrtest::loginOverFake(g_Manager, fake);
-        config = dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig));
-    }
-    ~Operations() { g_Manager.Uninit(); }
+using Operations = cfgtest::ScriptedLogin;
 
-    // The requests of `method` once `count` of them came (the destroy
-    // requests are not waited for by the SDK).
-    std::vector<std::string> requestsOf(const std::string& method, size_t count = 1)
-    {
-        std::vector<std::string> found;
-        for (int i = 0; i < 100; ++i) {
-            found.clear();
-            const auto methods = scripted.methods();
-            const auto texts = scripted.jsonRequests();
-            for (size_t j = 0; j < texts.size() && j < methods.size(); ++j)
-                if (methods[j] == method) found.push_back(texts[j]);
-            if (found.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return found;
-    }
-
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice scripted;
-    afk_device_s* device = nullptr;
-    CDevConfig* config = nullptr;
-};
-
-// The SDK log written into a file while the object lives.
-class LogFile {
-public:
-    LogFile()
-    {
-        EXPECT_NE(nullptr, mkdtemp(m_dir));
-        tagLogSetInfo info{};
-        snprintf(info.path, sizeof info.path, "%s/sdk.log", m_dir);
-        info.strategy = 1;
-        EXPECT_EQ(0, Log_OpenFn(&info));
-    }
-    std::string closed()
-    {
-        SDK_LOG(LOG_LEVEL_ERROR, 0x90000000, "%s", "log check end");
-        Log_CloseFn();
-        const std::string path = std::string(m_dir) + "/sdk.log";
-        const std::string text = devsdktest::readFile(path);
-        std::remove(path.c_str());
-        rmdir(m_dir);
-        EXPECT_NE(std::string::npos, text.find("log check end"));
-        return text;
-    }
-
-private:
-    char m_dir[32] = "/tmp/devsdk_log_XXXXXX";
-};
 
 std::string keyReply()
 {
@@ -310,7 +253,7 @@ TEST(DeviceRpcOperations, WebPasswordResetTravelsEncipheredAndIsNeverLogged)
     ASSERT_FALSE(devsdktest::deviceKey().modulus.empty()) << "openssl could not make a key";
     Operations o;
     ASSERT_NE(nullptr, o.device);
-    LogFile log; // opened after the login: starting the SDK opens its own log
+    devsdktest::SdkLogFile log; // opened after the login: starting the SDK opens its own log
     o.scripted.answerJson("Security.getEncryptInfo", keyReply());
     o.scripted.answerJson("UnboundUser.resetPassword", R"({"result":true,"params":null})");
     o.scripted.start();

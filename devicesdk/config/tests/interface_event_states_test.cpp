@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
-#include "ScriptedDevice.h"
+#include "ScriptedLogin.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
-#include "manager/ManagerModule.h"
 #include "rpc/ReqNetInterfaces.h"
 
 namespace {
@@ -23,29 +21,7 @@ namespace {
 const int kWait = 5000;
 const int kBadParam = static_cast<int>(0x80000007);
 
-struct States {
-    States() : scripted(fake)
-    {
-        device = mgrtest::loginOverFake(g_Manager, fake);
-        config = dynamic_cast<CDevConfig*>(g_Manager.Module(ModuleSlot::DevConfig));
-    }
-    ~States() { g_Manager.Uninit(); }
-
-    std::vector<std::string> requestsOf(const std::string& method)
-    {
-        std::vector<std::string> found;
-        const auto methods = scripted.methods();
-        const auto texts = scripted.jsonRequests();
-        for (size_t j = 0; j < texts.size() && j < methods.size(); ++j)
-            if (methods[j] == method) found.push_back(texts[j]);
-        return found;
-    }
-
-    devsdktest::FakeDevice fake;
-    devsdktest::ScriptedDevice scripted;
-    afk_device_s* device = nullptr;
-    CDevConfig* config = nullptr;
-};
+using States = cfgtest::ScriptedLogin;
 
 struct EventRecord {
     uint32_t size;

@@ -21,7 +21,7 @@ int clusterState(const DuzADE::Json::Value& value)
 
 } // namespace
 
-bool CReqObjectInstance::OnDeserialize(const DuzADE::Json::Value& root)
+bool CReqFactoryInstance::OnDeserialize(const DuzADE::Json::Value& root)
 {
     m_nObject = jsonread::toUInt(root["result"]);
     return m_nObject != 0;

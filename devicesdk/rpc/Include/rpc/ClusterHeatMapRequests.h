@@ -34,17 +34,17 @@ struct tagNET_QUERY_HEAT_MAP {
 
 // "<object>.factory.instance": the reply's unsigned "result" is the object id;
 // a reply of 0 does not count as made.
-class CReqObjectInstance : public IREQ {
+class CReqFactoryInstance : public IREQ {
 public:
-    explicit CReqObjectInstance(const char* method) : IREQ(method) {}
+    explicit CReqFactoryInstance(const char* method) : IREQ(method) {}
 
 protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override;
 };
 
-class CReqClusterInstance : public CReqObjectInstance {
+class CReqClusterInstance : public CReqFactoryInstance {
 public:
-    CReqClusterInstance() : CReqObjectInstance("cluster.factory.instance") {}
+    CReqClusterInstance() : CReqFactoryInstance("cluster.factory.instance") {}
 };
 class CReqClusterDestroy : public IREQ {
 public:
@@ -64,9 +64,9 @@ private:
     tagNET_CLUSTER_STATE_INFO m_stuState;
 };
 
-class CReqQueryHeatMapInstance : public CReqObjectInstance {
+class CReqQueryHeatMapInstance : public CReqFactoryInstance {
 public:
-    CReqQueryHeatMapInstance() : CReqObjectInstance("HeatMap.factory.instance") {}
+    CReqQueryHeatMapInstance() : CReqFactoryInstance("HeatMap.factory.instance") {}
     void SetChannel(int channel) { m_nChannel = channel; }
 
 protected:
