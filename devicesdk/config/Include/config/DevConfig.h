@@ -22,46 +22,6 @@ struct NET_TIME_EX;
 struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
-struct _USER_MANAGE_INFO;
-struct tagafk_dev_attribute_s;
-struct NET_DEV_WORKSTATE;
-struct _USER_MANAGE_INFO_EX;
-struct _USER_MANAGE_INFO_NEW;
-struct USER_MANAGE_INFO_NEW_BAK;
-struct _USER_GROUP_INFO_EX2;
-struct USER_GROUP_INFO_EX2_BAK;
-struct tagWORKSHEET;
-struct QXDEV_RECORD_CFG;
-struct QXDEV_TRANSFER_STRATEGY_CFG;
-struct QXDEV_DOWNLOAD_STRATEGY_CFG;
-struct QX_STORAGE_STATION_CFG;
-struct QXDEV_BACKUP_VIDEO_FORMAT;
-struct QXDEV_SYSTEM_ATTR_CFG;
-struct QX_SYSTEM_ATTR_REPORT;
-struct QXDEV_CHANNEL_CFG;
-struct __QXDEV_CAMERA_CFG;
-struct QXDEV_PREVIEW_CFG;
-struct __QXDEV_VIDEOCOVER_CFG;
-struct __QXDEV_WATERMAKE_CFG;
-struct QX_DVR_VIDEOOSD_CFG;
-struct _QX_CHANNEL_OSDSTRING;
-struct QXDEV_SNAP_CFG_EX;
-struct QXDEV_MAIL_CFG;
-struct NET_CFG_EX;
-struct CONFIG_ETHERNET;
-struct QXDEV_DNS_CFG;
-struct QXDEV_NTP_CFG;
-struct QXDEV_MULTI_DDNS_CFG;
-struct QXDEV_URL_CFG;
-struct ALARMCENTER_UP_CFG;
-struct QXDEV_SYSLOG_REMOTE_SERVER;
-struct QXDEV_REGISTER_SERVER;
-struct QXDEV_FTP_PROTO_CFG;
-struct QXDEV_SNIFFER_CFG;
-struct QXDEV_WLAN_INFO;
-struct QXDEV_WLAN_DEVICE;
-struct QXDEV_WLAN_DEVICE_LIST;
-struct QXDEV_CDMAGPRS_CFG;
 struct QX_COMM_STATE;
 struct tagQXDEV_NETINTERFACE_INFO;
 struct tagNET_CLUSTER_STATE_INFO;
@@ -105,6 +65,46 @@ struct tagNET_IN_MARK_MPT_RECORD_FILE;
 struct tagNET_OUT_MARK_MPT_RECORD_FILE;
 struct tagNET_IN_REST_WEB_PWD;
 struct tagNET_OUT_REST_WEB_PWD;
+struct _USER_MANAGE_INFO;
+struct tagafk_dev_attribute_s;
+struct NET_DEV_WORKSTATE;
+struct _USER_MANAGE_INFO_EX;
+struct _USER_MANAGE_INFO_NEW;
+struct USER_MANAGE_INFO_NEW_BAK;
+struct _USER_GROUP_INFO_EX2;
+struct USER_GROUP_INFO_EX2_BAK;
+struct tagWORKSHEET;
+struct QXDEV_RECORD_CFG;
+struct QXDEV_TRANSFER_STRATEGY_CFG;
+struct QXDEV_DOWNLOAD_STRATEGY_CFG;
+struct QX_STORAGE_STATION_CFG;
+struct QXDEV_BACKUP_VIDEO_FORMAT;
+struct QXDEV_SYSTEM_ATTR_CFG;
+struct QX_SYSTEM_ATTR_REPORT;
+struct QXDEV_CHANNEL_CFG;
+struct __QXDEV_CAMERA_CFG;
+struct QXDEV_PREVIEW_CFG;
+struct __QXDEV_VIDEOCOVER_CFG;
+struct __QXDEV_WATERMAKE_CFG;
+struct QX_DVR_VIDEOOSD_CFG;
+struct _QX_CHANNEL_OSDSTRING;
+struct QXDEV_SNAP_CFG_EX;
+struct QXDEV_MAIL_CFG;
+struct NET_CFG_EX;
+struct CONFIG_ETHERNET;
+struct QXDEV_DNS_CFG;
+struct QXDEV_NTP_CFG;
+struct QXDEV_MULTI_DDNS_CFG;
+struct QXDEV_URL_CFG;
+struct ALARMCENTER_UP_CFG;
+struct QXDEV_SYSLOG_REMOTE_SERVER;
+struct QXDEV_REGISTER_SERVER;
+struct QXDEV_FTP_PROTO_CFG;
+struct QXDEV_SNIFFER_CFG;
+struct QXDEV_WLAN_INFO;
+struct QXDEV_WLAN_DEVICE;
+struct QXDEV_WLAN_DEVICE_LIST;
+struct QXDEV_CDMAGPRS_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -501,6 +501,11 @@ private:
                       int waitTime);
     int setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     bool TriggerModesOffered(afk_device_s* device, int waitTime);
+    // Device states 59, 69 and those on objects made for the query.
+    int queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int checkScadaCombined(const void* structure, const char* method, afk_device_s* device, int waitTime);
+    int queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime);
     // The legacy state road: a state request on a search channel, the reply
     // converted by type. `argument` goes out where the type takes one from
     // the call; `channelField` addresses a group or a remote channel.
@@ -520,10 +525,6 @@ private:
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
-    int queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
-    int queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
-    int checkScadaCombined(const void* structure, const char* method, afk_device_s* device, int waitTime);
-    int queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
     // cannot be closed (the channel holds its lock around the callback): the
