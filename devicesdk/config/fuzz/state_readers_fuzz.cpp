@@ -3,21 +3,20 @@
 // channel-count, recording-state and alarm-input requests and the
 // product-definition and picture-in-picture readers; 2 the
 // function-capability and partition texts; 3 the resolution and
-// record-kind texts. Texts also go through the serial-port state reader,
-// JSON replies through the interface, event-data, cluster and heat-map readers.
+// record-kind texts.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "CapabilityReaders.h"
+#include "StateRequests.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "TalkFormatReader.h"
 #include "SerialStateReader.h"
 #include "config/DevConfig.h"
 #include "config/SerialPortState.h"
 #include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/ReqNetInterfaces.h"
-#include "StateRequests.h"
-#include "Jsoncpp/DuzADEJson.h"
-#include "TalkFormatReader.h"
 #include "config/DevStateTypes.h"
 #include "rpc/ChannelCounts.h"
 #include "rpc/ProductDefinition.h"
@@ -28,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* body = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     const std::string text(body, static_cast<size_t>(length)); // the readers take terminated texts
+    // Every input is also a serial port's key lines.
     QX_COMM_STATE serial;
     cfgserial::ReadState(text.c_str(), serial);
     switch (data[0] % 4) {
@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     recording.Deserialize(text.c_str(), length);
     CReqAlarmGetInState inputs;
     inputs.Deserialize(text.c_str(), length);
+    // The interface, event-data, cluster and heat-map replies.
     std::unique_ptr<tagQXDEV_NETINTERFACE_INFO[]> interfaces(new tagQXDEV_NETINTERFACE_INFO[kMaxNetInterfaces]());
     CReqNetInterfaces interfaceList;
     interfaceList.SetRequestInfo({1, 20, 0}, interfaces.get());
