@@ -1,35 +1,25 @@
 #include "rpc/ReqNetInterfaces.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "rpc/VersionedCopy.h"
 
 namespace {
 
 using Record = tagQXDEV_NETINTERFACE_INFO;
 
-struct Field {
-    size_t offset;
-    size_t size;
-    bool text;
-};
 // In record order, after the size field.
-const Field kFields[] = {
-    {offsetof(Record, bValid), 4, false},
-    {offsetof(Record, bVirtual), 4, false},
-    {offsetof(Record, nSpeed), 4, false},
-    {offsetof(Record, nDHCPState), 4, false},
-    {offsetof(Record, szName), sizeof(Record::szName), true},
-    {offsetof(Record, szType), sizeof(Record::szType), true},
-    {offsetof(Record, szMAC), sizeof(Record::szMAC), true},
-    {offsetof(Record, szSSID), sizeof(Record::szSSID), true},
-    {offsetof(Record, szConnStatus), sizeof(Record::szConnStatus), true},
-    {offsetof(Record, nSupportedModeNum), 4, false},
-    {offsetof(Record, szSupportedModes), sizeof(Record::szSupportedModes), false},
+const VersionedMember kFields[] = {
+    VERSIONED_MEMBER(Record, bValid, false),       VERSIONED_MEMBER(Record, bVirtual, false),
+    VERSIONED_MEMBER(Record, nSpeed, false),       VERSIONED_MEMBER(Record, nDHCPState, false),
+    VERSIONED_MEMBER(Record, szName, true),        VERSIONED_MEMBER(Record, szType, true),
+    VERSIONED_MEMBER(Record, szMAC, true),         VERSIONED_MEMBER(Record, szSSID, true),
+    VERSIONED_MEMBER(Record, szConnStatus, true),  VERSIONED_MEMBER(Record, nSupportedModeNum, false),
+    VERSIONED_MEMBER(Record, szSupportedModes, false),
 };
 
 int dhcpState(const DuzADE::Json::Value& value)
@@ -62,20 +52,7 @@ void readInterface(const DuzADE::Json::Value& item, Record& record)
 
 void CReqNetInterfaces::InterfaceParamConvert(const Record* source, Record* destination)
 {
-    if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return;
-    const size_t reach = std::min(source->dwSize, destination->dwSize);
-    const auto* from = reinterpret_cast<const char*>(source);
-    auto* to = reinterpret_cast<char*>(destination);
-    for (const Field& field : kFields) {
-        if (field.offset + field.size > reach) break;
-        if (field.text) {
-            const size_t length = strnlen(from + field.offset, field.size - 1);
-            memcpy(to + field.offset, from + field.offset, length);
-            to[field.offset + length] = '\0';
-        } else {
-            memcpy(to + field.offset, from + field.offset, field.size);
-        }
-    }
+    copyVersioned(source, destination, kFields);
 }
 
 bool CReqNetInterfaces::OnDeserialize(const DuzADE::Json::Value& root)
