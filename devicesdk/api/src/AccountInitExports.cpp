@@ -2,7 +2,9 @@
 // multicast: account initialisation, password reset and its rules, network
 // access; the search ports; the web password reset over a login. No line
 // carries a field of the records (they hold passwords).
+#include "config/DevConfig.h"
 #include "manager/DevInit.h"
+#include "rpc/LegacyOperationTypes.h"
 
 #include "FamilyModules.h"
 
@@ -49,6 +51,11 @@ CLIENT_SDK_API BOOL CLIENT_ResetWebPwd(LLONG lLoginID, const void* pInParam, voi
 {
     API_ENTER("Enter CLIENT_ResetWebPwd. [pInParam=%p, pOutParam=%p, dwWaitTime=%u.]", pInParam, pOutParam,
               dwWaitTime);
-    // The web password reset of the legacy module is not built yet.
-    return family::LoginBool(API_CALL("CLIENT_ResetWebPwd"), lLoginID, apiframe::Bridge::None, apiframe::Unsupported);
+    return family::LoginBool(API_CALL("CLIENT_ResetWebPwd"), lLoginID, apiframe::Bridge::None, [&] {
+        return family::on(family::devConfig(), [&](CDevConfig& m) {
+            return m.ResetWebPwd(reinterpret_cast<afk_device_s*>(lLoginID),
+                                 static_cast<const tagNET_IN_REST_WEB_PWD*>(pInParam),
+                                 static_cast<tagNET_OUT_REST_WEB_PWD*>(pOutParam), static_cast<int>(dwWaitTime));
+        });
+    });
 }

@@ -2,6 +2,7 @@
 // over a login.
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
+#include "config/SerialPortState.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
@@ -273,10 +274,47 @@ CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo,
     });
 }
 
-// Module operations not built yet: platform and serial settings, the alarm reset.
-LOGIN_NOT_SUPPORTED(CLIENT_GetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, unsigned int*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_SetPlatFormInfo, None, unsigned int, int, int, void*, unsigned int, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryTransComParams, None, int, void*, int)
+CLIENT_SDK_API BOOL CLIENT_GetPlatFormInfo(LLONG lLoginID, unsigned int dwCommand, int nSubCommand, int nParam,
+                                           void* lpOutBuffer, unsigned int dwOutBufferSize,
+                                           unsigned int* lpBytesReturned, int waittime)
+{
+    API_ENTER("Enter CLIENT_GetPlatFormInfo. [lLoginID=%ld, dwCommand=%u, nSubCommand=%d, nParam=%d, lpOutBuffer=%p, "
+              "dwOutBufferSize=%u, lpBytesReturned=%p, waittime=%d.]",
+              lLoginID, dwCommand, nSubCommand, nParam, lpOutBuffer, dwOutBufferSize,
+              static_cast<void*>(lpBytesReturned), waittime);
+    return LoginBool(API_CALL("CLIENT_GetPlatFormInfo"), lLoginID, Bridge::None, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.GetPlatFormInfo(deviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpOutBuffer, dwOutBufferSize,
+                                     lpBytesReturned, waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SetPlatFormInfo(LLONG lLoginID, unsigned int dwCommand, int nSubCommand, int nParam,
+                                           void* lpInBuffer, unsigned int dwInBufferSize, int waittime)
+{
+    API_ENTER("Enter CLIENT_SetPlatFormInfo. [lLoginID=%ld, dwCommand=%u, nSubCommand=%d, nParam=%d, lpInBuffer=%p, "
+              "dwInBufferSize=%u, waittime=%d.]",
+              lLoginID, dwCommand, nSubCommand, nParam, lpInBuffer, dwInBufferSize, waittime);
+    return LoginBool(API_CALL("CLIENT_SetPlatFormInfo"), lLoginID, Bridge::None, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.SetPlatFormInfo(deviceOf(lLoginID), dwCommand, nSubCommand, nParam, lpInBuffer, dwInBufferSize,
+                                     waittime);
+        });
+    });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryTransComParams(LLONG lLoginID, int TransComType, void* pCommState, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryTransComParams. [lLoginID=%ld, TransComType=%d, pCommState=%p, waittime=%d.]",
+              lLoginID, TransComType, pCommState, waittime);
+    return LoginBool(API_CALL("CLIENT_QueryTransComParams"), lLoginID, Bridge::None, [&] {
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.QueryTransComParams(deviceOf(lLoginID), TransComType, static_cast<QX_COMM_STATE*>(pCommState),
+                                         waittime);
+        });
+    });
+}
 
 CLIENT_SDK_API BOOL CLIENT_AlarmReset(LLONG lLoginID, unsigned int dwAlarmType, int nChannel, void* pReserved,
                                       int nWaitTime)

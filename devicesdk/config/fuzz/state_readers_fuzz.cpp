@@ -12,6 +12,11 @@
 #include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
+#include "SerialStateReader.h"
+#include "config/DevConfig.h"
+#include "config/SerialPortState.h"
+#include "rpc/ClusterHeatMapRequests.h"
+#include "rpc/ReqNetInterfaces.h"
 #include "config/DevStateTypes.h"
 #include "rpc/ChannelCounts.h"
 #include "rpc/ProductDefinition.h"
@@ -22,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* body = reinterpret_cast<const char*>(data + 1);
     const int length = static_cast<int>(size - 1);
     const std::string text(body, static_cast<size_t>(length)); // the readers take terminated texts
+    // Every input is also a serial port's key lines.
+    QX_COMM_STATE serial;
+    cfgserial::ReadState(text.c_str(), serial);
     switch (data[0] % 4) {
     case 0: {
         QXDEV_TALKFORMAT_LIST list{};
@@ -53,6 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     recording.Deserialize(text.c_str(), length);
     CReqAlarmGetInState inputs;
     inputs.Deserialize(text.c_str(), length);
+    // The interface, event-data, cluster and heat-map replies.
+    std::unique_ptr<tagQXDEV_NETINTERFACE_INFO[]> interfaces(new tagQXDEV_NETINTERFACE_INFO[kMaxNetInterfaces]());
+    CReqNetInterfaces interfaceList;
+    interfaceList.SetRequestInfo({1, 20, 0}, interfaces.get());
+    interfaceList.Deserialize(text.c_str(), length);
+    static CDevConfig events(nullptr);
+    char eventData[12] = {12};
+    events.ParseEventData(59, eventData, 0, text.c_str());
+    CReqClusterGetState cluster;
+    cluster.Deserialize(text.c_str(), length);
+    auto heatMap = std::make_unique<tagNET_QUERY_HEAT_MAP>();
+    CReqQueryHeatMap picture;
+    picture.SetRequestInfo({1, 43, 0}, heatMap.get());
+    picture.Deserialize(text.c_str(), length);
     DuzADE::Json::Value root;
     if (!DuzADE::Json::ReadText(body, static_cast<size_t>(length), root)) return 0;
     const DuzADE::Json::Value none;

@@ -142,6 +142,10 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
         return queryAlarmGroups(device, type, buffer, bufferLength, returned, waitTime);
     case 0x1000: case 0x1001:
         return queryLegacyState(device, type, 0, remoteChannel, buffer, bufferLength, returned, waitTime);
+    case 59: return queryEventDataState(device, buffer, bufferLength, returned, waitTime);
+    case 69: return queryNetInterfaceState(device, buffer, bufferLength, returned, waitTime);
+    case 0x1568: case 0x1569: case 0x156A: case 0x156B: case 0x1570: case 0x1571: case 0x1577:
+        return queryObjectState(device, type, buffer, bufferLength, waitTime);
     default: break;
     }
     cfgstate::LegacyRequest legacy{};

@@ -64,6 +64,25 @@ int jsonThroughNewConfig(CManager& manager, long device, const char* request, un
 
 bool olderProtocolName(const char* name) { return CDevNewConfig::IsF5Config(name) == 1; }
 
+unsigned int instanceThroughNewConfig(CManager& manager, long device, const char* factory, int channel, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    if (!json || !factory) return 0;
+    std::string command(factory);
+    return json->GetInstance(device, &command[0], channel, waitMs);
+}
+
+int webTransmitThroughNewConfig(CManager& manager, long device, const char* request, unsigned int requestSize,
+                                char* reply, unsigned int replySize, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
+    std::string text(request, requestSize);
+    int error = 0, restart = 0;
+    return json->TransmitInfoForWeb(device, &text[0], requestSize, reply, replySize, waitMs, &error, &restart,
+                                    nullptr);
+}
+
 } // namespace
 
 CManager::CManager()
@@ -83,6 +102,8 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::ServerSet)].reset(new (std::nothrow) CServerSet(this));
     m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
     m_hooks.IsF5Config = &olderProtocolName;
+    m_hooks.GetInstance = &instanceThroughNewConfig;
+    m_hooks.TransmitInfoForWeb = &webTransmitThroughNewConfig;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
                              ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig,
                              ModuleSlot::AutoRegister, ModuleSlot::ServerSet})

@@ -17,6 +17,8 @@ ManagerModuleHooks::ManagerModuleHooks()
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_Json([](CManager&, long, const char*, unsigned int, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
+      GetInstance([](CManager&, long, const char*, int, int) { return 0u; }),
+      TransmitInfoForWeb([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),
       IsConfigMember([](long, const char*, int) { return false; }),
       IsMethodSupported([](long, const char*, int, const char*) { return false; }),
       SetMonitorConnectID([](CManager&, long, unsigned int, int) { return kNotBuilt; }),

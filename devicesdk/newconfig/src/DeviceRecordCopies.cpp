@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "DeviceRecordCopies.h"
-#include "VersionedCopy.h"
+#include "rpc/VersionedCopy.h"
 #include "newconfig/DeviceRequests.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
-#include "VersionedCopy.h"
+#include "rpc/VersionedCopy.h"
 #include "Wipe.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/NameTables.h"

@@ -59,10 +59,10 @@ TEST(DvrDevice, CredentialsAndAddressAreBounded)
     DeviceHandle full;
     full.device->device_get_info(88, &user);
     EXPECT_EQ("admin", user);
-    // Nothing hands the password out, not even to other modules.
+    // Only item 89 hands the login password out (for the web password reset).
     std::string password = "untouched";
-    EXPECT_EQ(-1, full.device->device_get_info(89, &password));
-    EXPECT_EQ("untouched", password);
+    EXPECT_EQ(0, full.device->device_get_info(89, &password));
+    EXPECT_EQ("pw", password);
     char text[16] = "untouched";
     EXPECT_EQ(-1, full.device->device_get_info(46, text));
     EXPECT_STREQ("untouched", text);

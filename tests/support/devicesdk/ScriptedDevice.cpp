@@ -43,8 +43,15 @@ void devsdktest::ScriptedDevice::offer(const std::vector<std::string>& methods)
 
 void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std::string& reply)
 {
+    answerJson(method, reply, std::string());
+}
+
+void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std::string& reply,
+                                            const std::string& binary)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_json[method] = reply;
+    m_jsonBinary[method] = binary;
 }
 
 void devsdktest::ScriptedDevice::answerPtzHead(unsigned int object, const std::string& statusReply)
@@ -103,6 +110,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent);
     const std::string method = sent.isObject() && sent["method"].isString() ? sent["method"].asString() : "";
     DuzADE::Json::Value reply;
+    std::string binary;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(request.json);
@@ -112,6 +120,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         auto found = m_json.find(method);
         if (found != m_json.end()) {
             DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
+            binary = m_jsonBinary[method];
         } else if (endsWith(method, ".listMethod")) {
             reply["result"] = true;
             reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
@@ -124,7 +133,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
 }
 
 std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDevice::sentOf(

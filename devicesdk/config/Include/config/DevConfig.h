@@ -22,6 +22,49 @@ struct NET_TIME_EX;
 struct QXDEV_TALKFORMAT_LIST;
 struct tagNET_DEV_CHN_COUNT_INFO;
 struct tagNET_MULTIPLAYBACK_SPLIT_CAP;
+struct QX_COMM_STATE;
+struct tagQXDEV_NETINTERFACE_INFO;
+struct tagNET_CLUSTER_STATE_INFO;
+struct tagNET_QUERY_HEAT_MAP;
+struct tagNET_SCADA_POINT_LIST_INFO;
+struct tagNET_SCADA_INFO;
+struct tagNET_SCADA_CAPS;
+struct tagNET_SCADA_INFO_BY_ID;
+struct tagNET_SCADA_DEVICE_LIST;
+struct tagNET_IN_PYRN_LIST_INFO;
+struct tagNET_OUT_PYRN_LIST_INFO;
+struct tagNET_IN_PYRN_CAPS;
+struct tagCFG_PYRN_CAPS;
+struct tagNET_IN_REC_MNG_CTRL_ZLW418;
+struct tagNET_OUT_REC_MNG_CTRL_ZLW418;
+struct tagNET_IN_GET_OPERATOR_NAME;
+struct tagNET_OUT_GET_OPERATOR_NAME;
+struct tagNET_IN_GET_SELTCHECK_INFO;
+struct __NET_SELFCHECK_INFO;
+struct tagNET_IN_HADT_STATUS;
+struct tagNET_OUT_HADT_STATUS;
+struct tagNET_IN_LINK_RECORD_CTRL;
+struct tagNET_OUT_LINK_RECORD_CTRL;
+struct tagNET_IN_GET_AUTHORITY_INFO_LIST;
+struct tagNET_OUT_GET_AUTHORITY_INFO_LIST;
+struct tagNET_IN_GET_RINGFILELIST;
+struct tagNET_OUT_GET_RINGFILELIST;
+struct tagNET_IN_SET_TEMP_SOURCE;
+struct tagNET_OUT_SET_TEMP_SOURCE;
+struct tagNET_IN_SET_TEMP_SPLIT;
+struct tagNET_OUT_SET_TEMP_SPLIT;
+struct tagNET_IN_GET_TEMP_SPLIT;
+struct tagNET_OUT_GET_TEMP_SPLIT;
+struct tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN;
+struct tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN;
+struct tagNET_IN_GET_MPT_STATUS;
+struct tagNET_OUT_GET_MPT_STATUS;
+struct tagNET_IN_WRITE_POLICE_ID;
+struct tagNET_OUT_WRITE_POLICE_ID;
+struct tagNET_IN_MARK_MPT_RECORD_FILE;
+struct tagNET_OUT_MARK_MPT_RECORD_FILE;
+struct tagNET_IN_REST_WEB_PWD;
+struct tagNET_OUT_REST_WEB_PWD;
 struct _USER_MANAGE_INFO;
 struct tagafk_dev_attribute_s;
 struct NET_DEV_WORKSTATE;
@@ -376,6 +419,84 @@ public:
     int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
     int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
 
+    // One platform block by command and sub-command. A reply larger than
+    // the buffer is not copied: 0x80000003 with the room needed in `returned`.
+    int GetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int unused, void* buffer,
+                        unsigned int bufferSize, unsigned int* returned, int waitTime);
+    // Hands the block to the device; its acknowledgement is not awaited.
+    int SetPlatFormInfo(afk_device_s* device, unsigned int command, int subCommand, int unused, const void* buffer,
+                        unsigned int bufferSize, int waitTime);
+    // Whether a transparent serial port is open, and its line settings.
+    int QueryTransComParams(afk_device_s* device, int portType, QX_COMM_STATE* state, int waitTime);
+
+    // Single JSON-RPC operations (structures in rpc/LegacyOperationTypes.h):
+    // one request on a service object, the caller's output filled as far as
+    // both size fields reach. The PYRN, self-check and authority queries and
+    // the two split-mode requests answer 0x80000017 after their checks until
+    // the families that read them are built.
+    int GetPYRNInfo(afk_device_s* device, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out,
+                    int waitTime);
+    int GetPYRNCaps(afk_device_s* device, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int waitTime);
+    // Action 0 "startChannelEx", 1 "stopChannel" on a "recordManager" instance.
+    int RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,
+                         tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime);
+    int GetOperatorName(afk_device_s* device, const tagNET_IN_GET_OPERATOR_NAME* in, tagNET_OUT_GET_OPERATOR_NAME* out,
+                        int waitTime);
+    int GetSelfCheckInfo(afk_device_s* device, const tagNET_IN_GET_SELTCHECK_INFO* in, __NET_SELFCHECK_INFO* out,
+                         int waitTime);
+    // A wait of 0 or less waits the SDK's nGetDevInfoTime.
+    int GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS* in, tagNET_OUT_HADT_STATUS* out,
+                      int waitTime);
+    int StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECORD_CTRL* in, tagNET_OUT_LINK_RECORD_CTRL* out,
+                        int waitTime);
+    int GetAuthClassifyList(afk_device_s* device, const tagNET_IN_GET_AUTHORITY_INFO_LIST* in,
+                            tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int waitTime);
+    int GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in, tagNET_OUT_GET_RINGFILELIST* out,
+                        int waitTime);
+    int SetTempSource(afk_device_s* device, const tagNET_IN_SET_TEMP_SOURCE* in, tagNET_OUT_SET_TEMP_SOURCE* out,
+                      int waitTime);
+    int SetTempSplit(afk_device_s* device, const tagNET_IN_SET_TEMP_SPLIT* in, tagNET_OUT_SET_TEMP_SPLIT* out,
+                     int waitTime);
+    int GetTempSplit(afk_device_s* device, const tagNET_IN_GET_TEMP_SPLIT* in, tagNET_OUT_GET_TEMP_SPLIT* out,
+                     int waitTime);
+    int SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN* in,
+                          tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime);
+    int GetMPTStatus(afk_device_s* device, const tagNET_IN_GET_MPT_STATUS* in, tagNET_OUT_GET_MPT_STATUS* out,
+                     int waitTime);
+    int WritePoliceID(afk_device_s* device, const tagNET_IN_WRITE_POLICE_ID* in, tagNET_OUT_WRITE_POLICE_ID* out,
+                      int waitTime);
+    int MarkMPTRecordFile(afk_device_s* device, const tagNET_IN_MARK_MPT_RECORD_FILE* in,
+                          tagNET_OUT_MARK_MPT_RECORD_FILE* out, int waitTime);
+    // The login's password proves authority; it and the new password travel
+    // only enciphered, and no copy outlives the call. The output is not touched.
+    int ResetWebPwd(afk_device_s* device, const tagNET_IN_REST_WEB_PWD* in, tagNET_OUT_REST_WEB_PWD* out,
+                    int waitTime);
+
+    // The device's network interfaces into the caller's 64 records (stepped
+    // by the first record's size); `returned` (may be null) gets that size
+    // times the interfaces read. A wait of 0 or less waits the device's time.
+    int QueryDevState_NetInterface(afk_device_s* device, tagQXDEV_NETINTERFACE_INFO* records, int* returned,
+                                   int waitTime);
+    // Event data of type 59: a 12-byte record (its size, the item wanted, the
+    // state read); the transmit's result.
+    int GetEventData(afk_device_s* device, int eventType, char* inBuffer, unsigned int inSize, unsigned int waitTime);
+    // The reply's "params"."data"."State" into the record; false when the
+    // reply is not a successful one with data.
+    bool ParseEventData(int eventType, char* inBuffer, unsigned int unused, const char* replyText);
+
+    // A cluster's state on a "cluster" object made for the call.
+    int ClusterGetState(afk_device_s* device, tagNET_CLUSTER_STATE_INFO* state, int waitTime);
+    // A heat-map picture on a "HeatMap" object: its bytes land in the
+    // caller's buffer with their count.
+    int GetHeatMap(afk_device_s* device, tagNET_QUERY_HEAT_MAP* query, int waitTime);
+    // SCADA point lists, information, capabilities, points by id and the
+    // device list (structures in rpc/ScadaTypes.h where they hold arrays).
+    int GetSCADADevPointList(afk_device_s* device, tagNET_SCADA_POINT_LIST_INFO* info, int waitTime);
+    int GetSCADADevInfo(afk_device_s* device, tagNET_SCADA_INFO* info, int waitTime);
+    int GetSCADADevCaps(afk_device_s* device, tagNET_SCADA_CAPS* caps, int waitTime);
+    int GetSCADADevInfoByID(afk_device_s* device, tagNET_SCADA_INFO_BY_ID* info, int waitTime);
+    int GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIST* list, int waitTime);
+
     struct LogStream;
 
 private:
@@ -448,6 +569,11 @@ private:
                       int waitTime);
     int setStationRow(afk_device_s* device, int channel, const void* buffer, unsigned int length, int waitTime);
     bool TriggerModesOffered(afk_device_s* device, int waitTime);
+    // Device states 59, 69 and those on objects made for the query.
+    int queryEventDataState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int queryNetInterfaceState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int checkScadaCombined(const void* structure, const char* method, afk_device_s* device, int waitTime);
+    int queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime);
     // The legacy state road: a state request on a search channel, the reply
     // converted by type. `argument` goes out where the type takes one from
     // the call; `channelField` addresses a group or a remote channel.

@@ -34,6 +34,13 @@ struct ManagerModuleHooks {
                               int answerSize, int* answerLength, int waitMs);
     // Whether a configuration name travels over the text protocol.
     bool (*IsF5Config)(const char* name);
+    // An object instance made by its factory method (for example
+    // "netApp.factory.instance"); 0 when none was made.
+    unsigned int (*GetInstance)(CManager& manager, long device, const char* factory, int channel, int waitMs);
+    // One JSON-RPC text through the web transmit, its reply into `reply`
+    // (terminated); the transmit's result, negative on failure.
+    int (*TransmitInfoForWeb)(CManager& manager, long device, const char* request, unsigned int requestSize,
+                              char* reply, unsigned int replySize, int waitMs);
 
     // The matrix module's method-list cache, asked while its slot holds a stub.
     bool (*IsConfigMember)(long device, const char* name, int waitMs);

@@ -237,9 +237,13 @@ int64_t CDvrDevice::getSpecialInfo(int code, void* data, bool& handled)
         return listed ? 1 : 0;
     }
     case 88: *static_cast<std::string*>(data) = m_szUser; return 0;
-    case 46:
+    // The login password, for the one request that proves authority with it;
+    // the caller wipes its copy after the call.
     case 89:
-        // Nothing hands a password out of the device object.
+        static_cast<std::string*>(data)->assign(m_szPassword, strnlen(m_szPassword, sizeof m_szPassword));
+        return 0;
+    case 46:
+        // No other item hands a password out of the device object.
         DVR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90001004), "Unspported get type:%d", code);
         return -1;
     case 91: copyOut(data, &m_stAttribute, sizeof m_stAttribute); return 0;

@@ -1,4 +1,4 @@
-#include "VersionedCopy.h"
+#include "rpc/VersionedCopy.h"
 
 #include <cstring>
 

@@ -1,0 +1,261 @@
+// The single JSON-RPC operations of the legacy module: each checks its
+// caller's structures, sends one request on the named service object (after
+// creating an instance where the operation needs one) and fills the caller's
+// output as far as both size fields reach. Operations whose request classes
+// or reply readers belong to families not built yet answer 0x80000017 after
+// their own checks.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "ConfigErrors.h"
+#include "Platform/SdkLog.h"
+#include "config/DevConfig.h"
+#include "config/SecretBuffer.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/LegacyOperationTypes.h"
+#include "rpc/ProtocolManager.h"
+#include "rpc/ReqPublicParam.h"
+#include "rpc/ReqResetWebPwd.h"
+
+// Inputs without parameters write "params": null; outputs that carry
+// nothing back read nothing.
+template <>
+struct reqres_params<tagNET_IN_GET_OPERATOR_NAME> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_params<tagNET_IN_HADT_STATUS> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_params<tagNET_IN_GET_RINGFILELIST> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+#define READS_NOTHING(Out)                                                                                             \
+    template <>                                                                                                        \
+    struct reqres_reply<Out> {                                                                                         \
+        static constexpr ReplyKind kind = ReplyKind::None;                                                             \
+    };
+READS_NOTHING(tagNET_OUT_REC_MNG_CTRL_ZLW418)
+READS_NOTHING(tagNET_OUT_LINK_RECORD_CTRL)
+READS_NOTHING(tagNET_OUT_SET_TEMP_SOURCE)
+READS_NOTHING(tagNET_OUT_SET_TEMP_SPLIT)
+READS_NOTHING(tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN)
+READS_NOTHING(tagNET_OUT_MARK_MPT_RECORD_FILE)
+#undef READS_NOTHING
+
+namespace {
+
+long loginOf(afk_device_s* device) { return reinterpret_cast<long>(device); }
+
+// The leading size field of a caller's structure whose layout this module
+// does not hold.
+uint32_t leadingSize(const void* structure)
+{
+    uint32_t size = 0;
+    memcpy(&size, structure, sizeof size);
+    return size;
+}
+
+bool nullParameters(const void* in, const void* out, const char* form)
+{
+    if (in && out) return false;
+    SDK_LOG(0, cfgerr::kLogBadParam, form, in, out);
+    return true;
+}
+
+const char kInOut[] = "Parameter is null, pstInParam = %p, pstOutParam = %p";
+const char kInOutShort[] = "Parameter is null, pInParam = %p, pOutParam = %p";
+
+// One request on `object`: an instance first when asked, the method check
+// when asked; the instance is destroyed as the manager goes.
+template <class In, class Out>
+int onObject(afk_device_s* device, const char* object, const char* method, const In& in, Out& out, int waitTime,
+             bool instance = false, bool checkMethod = false)
+{
+    CProtocolManager manager(object, loginOf(device), waitTime, 0);
+    if (checkMethod) manager.ListMethod(true);
+    if (instance) manager.Instance(reqres_default<false>{});
+    return manager.RequestResponse(in, out, method);
+}
+
+} // namespace
+
+int CDevConfig::GetPYRNInfo(afk_device_s*, const tagNET_IN_PYRN_LIST_INFO* in, tagNET_OUT_PYRN_LIST_INFO* out, int)
+{
+    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
+    // Its request class belongs to the intelligent family.
+    return cfgerr::kNotSupported;
+}
+
+int CDevConfig::GetPYRNCaps(afk_device_s*, const tagNET_IN_PYRN_CAPS* in, tagCFG_PYRN_CAPS* out, int)
+{
+    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    if (leadingSize(in) == 0 || leadingSize(out) == 0) return kBadStructSize;
+    return cfgerr::kNotSupported;
+}
+
+int CDevConfig::RecMngCtrlZlw418(afk_device_s* device, const tagNET_IN_REC_MNG_CTRL_ZLW418* in,
+                                 tagNET_OUT_REC_MNG_CTRL_ZLW418* out, int waitTime)
+{
+    if (nullParameters(in, out, "Parameter is null, pstRecIn = %p, pstRecOut = %p")) return cfgerr::kBadParam;
+    const char* method = in->nAction == 0 ? "startChannelEx" : in->nAction == 1 ? "stopChannel" : nullptr;
+    if (!method) {
+        SDK_LOG(0, static_cast<int>(0x90000000), "nAction = %d", in->nAction);
+        return cfgerr::kNotOffered;
+    }
+    return onObject(device, "recordManager", method, *in, *out, waitTime, true);
+}
+
+int CDevConfig::GetOperatorName(afk_device_s* device, const tagNET_IN_GET_OPERATOR_NAME* in,
+                                tagNET_OUT_GET_OPERATOR_NAME* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    return onObject(device, "IntervideoManager", "getOperator", *in, *out, waitTime, true, true);
+}
+
+int CDevConfig::GetSelfCheckInfo(afk_device_s*, const tagNET_IN_GET_SELTCHECK_INFO* in, __NET_SELFCHECK_INFO* out,
+                                 int)
+{
+    if (nullParameters(in, out, kInOutShort)) return cfgerr::kBadParam;
+    // The self-check reader belongs to the access-control family.
+    return cfgerr::kNotSupported;
+}
+
+int CDevConfig::GetHADTStatus(afk_device_s* device, const tagNET_IN_HADT_STATUS* in, tagNET_OUT_HADT_STATUS* out,
+                              int waitTime)
+{
+    if (!device) {
+        SDK_LOG(0, cfgerr::kLogHandle, "Invalid login handle:%p", static_cast<void*>(device));
+        return cfgerr::kInvalidHandle;
+    }
+    if (nullParameters(in, out, "In Parameter is null, param = %p,Out Parameter is null, param = %p"))
+        return cfgerr::kBadParam;
+    if (in->dwSize == 0 || out->dwSize == 0) return kBadStructSize;
+    if (waitTime <= 0) {
+        NET_PARAM net{};
+        m_pManager->GetNetParameter(&net);
+        waitTime = net.nGetDevInfoTime;
+    }
+    return onObject(device, "HADT", "getLiftStatus", *in, *out, waitTime);
+}
+
+int CDevConfig::StartLinkRecord(afk_device_s* device, const tagNET_IN_LINK_RECORD_CTRL* in,
+                                tagNET_OUT_LINK_RECORD_CTRL* out, int waitTime)
+{
+    if (nullParameters(in, out, "Parameter is null, pstIn=%p, pstOut=%p")) return cfgerr::kBadParam;
+    if (in->dwSize == 0 || out->dwSize == 0) {
+        SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize is invalid, pstIn->dwSize = %d pstOut->dwSize = %d",
+                static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));
+        return kBadStructSize;
+    }
+    return onObject(device, "LinkRecord", "trigger", *in, *out, waitTime);
+}
+
+int CDevConfig::GetAuthClassifyList(afk_device_s*, const tagNET_IN_GET_AUTHORITY_INFO_LIST* in,
+                                    tagNET_OUT_GET_AUTHORITY_INFO_LIST* out, int)
+{
+    if (!in) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pInParam = %p", static_cast<const void*>(in));
+        return cfgerr::kBadParam;
+    }
+    if (!out) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pOutParam = %p", static_cast<void*>(out));
+        return cfgerr::kBadParam;
+    }
+    // The authority tables belong to a later family.
+    return cfgerr::kNotSupported;
+}
+
+int CDevConfig::GetRingFileList(afk_device_s* device, tagNET_IN_GET_RINGFILELIST* in,
+                                tagNET_OUT_GET_RINGFILELIST* out, int waitTime)
+{
+    if (nullParameters(in, out, "Parameter is null, pstuInParam = %p, pstuOutParam = %p")) return cfgerr::kBadParam;
+    if (in->dwSize <= 3 || out->dwSize < sizeof(tagNET_OUT_GET_RINGFILELIST)) {
+        SDK_LOG(0, static_cast<int>(0x9000001e), "dwSize error, pstuInParam->dwSize = %d pstuOutParam->dwSize = %d",
+                static_cast<int>(in->dwSize), static_cast<int>(out->dwSize));
+        return cfgerr::kBadParam;
+    }
+    return onObject(device, "DoorBell", "getRingFileList", *in, *out, waitTime);
+}
+
+int CDevConfig::SetTempSource(afk_device_s* device, const tagNET_IN_SET_TEMP_SOURCE* in,
+                              tagNET_OUT_SET_TEMP_SOURCE* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    return onObject(device, "ComposeChannel", "setTempSource", *in, *out, waitTime);
+}
+
+int CDevConfig::SetTempSplit(afk_device_s* device, const tagNET_IN_SET_TEMP_SPLIT* in,
+                             tagNET_OUT_SET_TEMP_SPLIT* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    // The split modes travel as names the split request family knows.
+    if (!RegisteredSplitModeNames()) return cfgerr::kNotSupported;
+    return onObject(device, "ComposeChannel", "setTempSplit", *in, *out, waitTime);
+}
+
+int CDevConfig::GetTempSplit(afk_device_s* device, const tagNET_IN_GET_TEMP_SPLIT* in,
+                             tagNET_OUT_GET_TEMP_SPLIT* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (!RegisteredSplitModeNames()) return cfgerr::kNotSupported;
+    return onObject(device, "ComposeChannel", "getTempSplit", *in, *out, waitTime);
+}
+
+int CDevConfig::SetSpaceLightPlan(afk_device_s* device, const tagNET_IN_SET_PARKING_SPACE_LIGHT_PLAN* in,
+                                  tagNET_OUT_SET_PARKING_SPACE_LIGHT_PLAN* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    if (!in->pstuLightPlan) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "Parameter is null, pstuLightPlan = %p",
+                static_cast<const void*>(in->pstuLightPlan));
+        return cfgerr::kBadParam;
+    }
+    return onObject(device, "trafficParking", "setSpaceLightPlan", *in, *out, waitTime);
+}
+
+int CDevConfig::GetMPTStatus(afk_device_s* device, const tagNET_IN_GET_MPT_STATUS* in, tagNET_OUT_GET_MPT_STATUS* out,
+                             int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    return onObject(device, "PoliceAccess", "getStatus", *in, *out, waitTime);
+}
+
+int CDevConfig::WritePoliceID(afk_device_s* device, const tagNET_IN_WRITE_POLICE_ID* in,
+                              tagNET_OUT_WRITE_POLICE_ID* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    return onObject(device, "PoliceAccess", "writeID", *in, *out, waitTime);
+}
+
+int CDevConfig::MarkMPTRecordFile(afk_device_s* device, const tagNET_IN_MARK_MPT_RECORD_FILE* in,
+                                  tagNET_OUT_MARK_MPT_RECORD_FILE* out, int waitTime)
+{
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    return onObject(device, "UserTag", "assocRange", *in, *out, waitTime);
+}
+
+int CDevConfig::ResetWebPwd(afk_device_s* device, const tagNET_IN_REST_WEB_PWD* in, tagNET_OUT_REST_WEB_PWD* out,
+                            int waitTime)
+{
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return cfgerr::kInvalidHandle;
+    if (nullParameters(in, out, kInOut)) return cfgerr::kBadParam;
+    // The copy holds the new password: wiped when the call ends.
+    cfgsecret::Buffer<tagNET_IN_REST_WEB_PWD> local(sizeof(tagNET_IN_REST_WEB_PWD));
+    if (!local) return cfgerr::kNoMemory;
+    local->dwSize = sizeof(tagNET_IN_REST_WEB_PWD);
+    if (!_ParamConvert(*in, *local.get())) return kBadStructSize;
+
+    CReqResetWebPwd request;
+    const tagReqPublicParam header = GetReqPublicParam(loginOf(device), 0, kJsonRpcChannelKind);
+    std::string password;
+    device->get_info(device, 89, &password);
+    request.SetRequestInfo(header, *local.get(), password);
+    if (!password.empty()) cfgsecret::Wipe(&password[0], password.size());
+    // Both passwords travel only inside the enciphered parameters.
+    return m_pManager->JsonRpcCall(device, &request, waitTime, nullptr, 0, nullptr, 1);
+}

@@ -1,0 +1,42 @@
+#include "SerialStateReader.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "Platform/StringFunctions.h"
+#include "config/SerialPortState.h"
+
+namespace {
+
+const int kMissingKey = static_cast<int>(0x8000015a);
+
+// The number after `key` in the reply lines; false when the key is missing.
+bool numberAfter(const char* text, const char* key, int& value)
+{
+    char found[64] = {};
+    if (!GetProtocolValue(text, key, "\r\n", found, sizeof found)) return false;
+    // Out-of-range numbers saturate rather than overflow.
+    const long number = strtol(found, nullptr, 10);
+    value = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+    return true;
+}
+
+} // namespace
+
+int cfgserial::ReadState(const char* text, QX_COMM_STATE& state)
+{
+    memset(&state, 0, sizeof state);
+    int open = 0;
+    if (!numberAfter(text, "States:", open)) return kMissingKey;
+    state.uBeOpened = open != 0 ? 1 : 0;
+    if (open == 0) return 0;
+    int32_t* const values[] = {&state.uBaudRate, &state.uDataBites, &state.uStopBits, &state.uParity};
+    const char* const keys[] = {"BaudBase:", "DataBits:", "StopBits:", "Parity:"};
+    for (int i = 0; i < 4; ++i) {
+        int value = 0;
+        if (!numberAfter(text, keys[i], value)) return kMissingKey;
+        *values[i] = value;
+    }
+    return 0;
+}
