@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "manager/Manager.h"
 
 namespace cfgtest {
@@ -101,6 +102,15 @@ public:
     void answerText(const std::string& name, const std::string& lines) { m_texts[name] = lines; }
     // The encoding capability sub-blocks (configuration type 210).
     void putCapability(int subBlock, const std::string& block) { m_blocks[{210, subBlock}] = block; }
+    // The "params" JSON text a JSON-RPC method answers with; the device
+    // lists exactly the methods it answers ("service.listMethod"). A
+    // "factory.instance" method answers `instance` as its "result".
+    void answerJson(const std::string& method, const std::string& params, int instance = 0)
+    {
+        m_json[method] = {params, instance};
+    }
+    // The JSON-RPC requests that came, as texts, in order (method lists apart).
+    const std::vector<std::string>& jsonRequests() const { return m_jsonRequests; }
 
     struct Write {
         int type;
@@ -160,6 +170,8 @@ private:
         } else if (command == 0xC1) {
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
+        } else if (command == 0xF6 || command == 0xDA) {
+            answerJsonRequest(fake, packet);
         } else if (command != 0xA1) {
             m_others.push_back(packet);
         }
@@ -195,9 +207,41 @@ private:
                       "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines + "\r\n"));
     }
 
+    void answerJsonRequest(devsdktest::FakeDevice& fake, const std::string& packet)
+    {
+        const devsdktest::FakeDevice::JsonRequest request = devsdktest::FakeDevice::parseJsonRequest(packet);
+        DuzADE::Json::Value sent;
+        if (!request.ok || !DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent) || !sent.isObject())
+            return;
+        const std::string method = sent["method"].isString() ? sent["method"].asString() : std::string();
+        DuzADE::Json::Value reply;
+        reply["id"] = sent["id"];
+        reply["session"] = sent["session"];
+        const size_t dot = method.find('.');
+        if (method.compare(dot == std::string::npos ? 0 : dot, std::string::npos, ".listMethod") == 0) {
+            reply["result"] = true;
+            reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
+            for (const auto& entry : m_json)
+                if (entry.first.compare(0, dot + 1, method, 0, dot + 1) == 0) reply["params"]["method"].append(entry.first);
+        } else {
+            m_jsonRequests.push_back(request.json);
+            auto found = m_json.find(method);
+            if (found == m_json.end()) {
+                reply["result"] = false;
+                reply["error"]["code"] = 268894209;
+            } else {
+                reply["result"] = found->second.second ? DuzADE::Json::Value(found->second.second) : DuzADE::Json::Value(true);
+                DuzADE::Json::ReadText(found->second.first.data(), found->second.first.size(), reply["params"]);
+            }
+        }
+        fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+    }
+
     std::map<std::pair<int, int>, std::string> m_blocks;
     std::map<int, std::string> m_systemInfo;
     std::map<std::string, std::string> m_texts;
+    std::map<std::string, std::pair<std::string, int>> m_json;
+    std::vector<std::string> m_jsonRequests;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;
     std::vector<std::string> m_readRequests;

@@ -62,6 +62,7 @@ struct QXDEV_WLAN_INFO;
 struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
+struct tagafx_dev_hardware_ver;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -136,6 +137,8 @@ public:
                                  int waitTime);
     int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                  int waitTime);
+    // "magicBox.getHardwareVersion": the 128-byte version block, copied whole.
+    int QueryHardwareVer(afk_device_s* device, tagafx_dev_hardware_ver* version, int waitTime);
 
     // The device log, block by block to `callback` (last flag 1 on the last
     // block); returns once the request is out.
