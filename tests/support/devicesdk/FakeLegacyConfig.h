@@ -111,6 +111,22 @@ public:
     }
     // The JSON-RPC requests that came, as texts, in order (method lists apart).
     const std::vector<std::string>& jsonRequests() const { return m_jsonRequests; }
+    // System information of a type that carries an extra value in header
+    // byte 12 (a disk selector, a strategy index): answered before the plain one.
+    void putSystemInfo(int type, const std::string& body, int extra)
+    {
+        m_systemInfoByExtra[{type, extra & 0xFF}] = body;
+    }
+    // The lines answering a text request whose parameter name ends with
+    // `name` and whose text holds `when`; before the answers without a condition.
+    void answerText(const std::string& name, const std::string& lines, const std::string& when)
+    {
+        m_conditionalTexts.push_back({name, when, lines});
+    }
+    // A test function's answer: header byte 9 and the body; the requests'
+    // bodies are kept in order.
+    void answerTest(int type, unsigned char byte9, const std::string& body) { m_tests[type] = {byte9, body}; }
+    const std::vector<std::string>& testRequests() const { return m_testRequests; }
 
     struct Write {
         int type;
@@ -145,6 +161,12 @@ private:
         const int extra = requestExtra(packet);
         if (command == 0xA4 && packet[8] == 26) {
             fake.sendBytes(systemInfoReply(26, m_functionList));
+        } else if (command == 0xA4 && m_systemInfoByExtra.count({packet[8], static_cast<unsigned char>(packet[12])})) {
+            fake.sendBytes(systemInfoReply(packet[8], m_systemInfoByExtra[{packet[8], static_cast<unsigned char>(packet[12])}]));
+        } else if (command == 0x62 && m_tests.count(packet[8])) {
+            m_testRequests.push_back(packet.substr(32));
+            const auto& test = m_tests[packet[8]];
+            fake.sendBytes(devsdktest::makePacket(0x62, test.second, {{8, static_cast<unsigned char>(packet[8])}, {9, test.first}}));
         } else if (command == 0xA4) {
             auto found = m_systemInfo.find(packet[8]);
             if (found == m_systemInfo.end()) fake.sendBytes(systemInfoReply(packet[8], "", 1));
@@ -202,6 +224,11 @@ private:
         for (const auto& entry : m_texts)
             if (name.size() >= entry.first.size() && name.compare(name.size() - entry.first.size(), std::string::npos, entry.first) == 0)
                 lines = entry.second;
+        for (const auto& entry : m_conditionalTexts)
+            if (name.size() >= entry.name.size() &&
+                name.compare(name.size() - entry.name.size(), std::string::npos, entry.name) == 0 &&
+                text.find(entry.when) != std::string::npos)
+                lines = entry.lines;
         fake.sendBytes(devsdktest::makePacket(
             0xF4, "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" + lineValue(text, "Method:") +
                       "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines + "\r\n"));
@@ -241,6 +268,13 @@ private:
     std::map<int, std::string> m_systemInfo;
     std::map<std::string, std::string> m_texts;
     std::map<std::string, std::pair<std::string, int>> m_json;
+    std::map<std::pair<int, int>, std::string> m_systemInfoByExtra;
+    struct ConditionalText {
+        std::string name, when, lines;
+    };
+    std::vector<ConditionalText> m_conditionalTexts;
+    std::map<int, std::pair<unsigned char, std::string>> m_tests;
+    std::vector<std::string> m_testRequests;
     std::vector<std::string> m_jsonRequests;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;

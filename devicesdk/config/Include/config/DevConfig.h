@@ -401,6 +401,13 @@ private:
     int queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
+    // The disk, storage and burner types; the device information and
+    // capability types; the text-protocol and test-function types.
+    int queryStorageState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryDiskState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryInfoState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime);
+    int queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel
