@@ -11,19 +11,12 @@
 #include "Platform/StringFunctions.h"
 #include "TextFields.h"
 #include "Utils/NameTables.h"
+#include "config/LanguageNames.h"
 #include "rpc/JsonRead.h"
 
 namespace cfginfo {
 
 namespace {
-
-const char* const kLanguageNames[] = {
-    "English", "SimpChinese", "TradChinese", "Italian", "Spanish", "Japanese", "Russian", "French",
-    "German", "Portugal", "Turkey", "Poland", "Romanian", "Hungarian", "Finnish", "Estonian",
-    "Korean", "Farsi", "Dansk", "Czechish", "Bulgaria", "Slovakian", "Slovenia", "Croatian",
-    "Dutch", "Greek", "Ukrainian", "Swedish", "Serbian", "Vietnamese", "Lithuanian", "Filipino",
-    "Arabic", "Catalan", "Latvian", "Thai", "Hebrew", "Bosnian",
-};
 
 bool sameWord(const std::string& a, const char* b)
 {
@@ -80,8 +73,8 @@ int Languages(const std::string& text, unsigned char* record)
     int count = 0;
     for (const cfgtext::Piece& word : cfgtext::Split(first, "|")) {
         const std::string name = word.str();
-        for (size_t index = 0; index < sizeof kLanguageNames / sizeof *kLanguageNames && count < 252; ++index) {
-            if (!sameWord(name, kLanguageNames[index])) continue;
+        for (size_t index = 0; index < sizeof kDeviceLanguages / sizeof *kDeviceLanguages && count < 252; ++index) {
+            if (!sameWord(name, kDeviceLanguages[index])) continue;
             record[4 + count++] = static_cast<unsigned char>(index);
             break;
         }

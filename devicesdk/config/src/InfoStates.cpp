@@ -101,13 +101,27 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
 {
     auto* out = reinterpret_cast<unsigned char*>(buffer);
     std::string answer;
-    // A reader's record as the whole output, when the answer came.
-    auto read = [&](int result, int read, int length) {
-        if (result < 0) return result;
-        if (read < 0) return read;
-        *returned = length;
-        return 0;
+    // The types whose record one reader makes of one system-information text.
+    const struct {
+        int type, info, size;
+        int (*read)(const std::string& text, unsigned char* record);
+        int record;
+    } kTextRecords[] = {
+        {16, 20, 1024, cfginfo::Languages, cfginfo::kLanguages},
+        {21, 31, 4096, cfginfo::SnapshotCaps, cfginfo::kSnapshotCaps},
+        {37, 35, 1024, cfginfo::IpcTypes, cfginfo::kIpcTypes},
+        {51, 19, 512, cfginfo::SplitModes, cfginfo::kSplitModes},
+        {52, 40, 2048, cfginfo::WifiChannels, cfginfo::kWifiChannels},
     };
+    for (const auto& row : kTextRecords) {
+        if (row.type != type) continue;
+        const int result = cfgstate::SystemQuery(*this, device, row.info, row.size, waitTime, answer);
+        if (result < 0) return result;
+        const int read = row.read(answer.c_str(), out);
+        if (read < 0) return read;
+        *returned = row.record;
+        return 0;
+    }
     switch (type) {
     case 8: {
         cfgbytes::Put32(out, 1);
@@ -150,10 +164,6 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         *returned = 1004;
         return 0;
     }
-    case 16: {
-        const int result = cfgstate::SystemQuery(*this, device, 20, 1024, waitTime, answer);
-        return read(result, result < 0 ? 0 : cfginfo::Languages(answer.c_str(), out), cfginfo::kLanguages);
-    }
     case 17: case 45: {
         const int result = queryVideoStandards(device, type, buffer, waitTime);
         if (result >= 0) *returned = type == 45 ? 952 : 280;
@@ -182,10 +192,6 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         *returned = length;
         return 0;
     }
-    case 21: {
-        const int result = cfgstate::SystemQuery(*this, device, 31, 4096, waitTime, answer);
-        return read(result, result < 0 ? 0 : cfginfo::SnapshotCaps(answer.c_str(), out), cfginfo::kSnapshotCaps);
-    }
     case 32: {
         const int selector = out[0] | out[1] << 8;
         const int result = cfgstate::SystemQuery(*this, device, 34, 10240, waitTime, answer, selector);
@@ -197,10 +203,6 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         }
         *returned = cfginfo::kSmartBlock;
         return result;
-    }
-    case 37: {
-        const int result = cfgstate::SystemQuery(*this, device, 35, 1024, waitTime, answer);
-        return read(result, result < 0 ? 0 : cfginfo::IpcTypes(answer.c_str(), out), cfginfo::kIpcTypes);
     }
     case 46: {
         const int result = cfgstate::SystemQuery(*this, device, 37, 256, waitTime, answer);
@@ -221,14 +223,6 @@ int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int
         memcpy(out, answer.data(), answer.size());
         *returned = 1024;
         return result;
-    }
-    case 51: {
-        const int result = cfgstate::SystemQuery(*this, device, 19, 512, waitTime, answer);
-        return read(result, result < 0 ? 0 : cfginfo::SplitModes(answer.c_str(), out), cfginfo::kSplitModes);
-    }
-    case 52: {
-        const int result = cfgstate::SystemQuery(*this, device, 40, 2048, waitTime, answer);
-        return read(result, result < 0 ? 0 : cfginfo::WifiChannels(answer.c_str(), out), cfginfo::kWifiChannels);
     }
     case 53: {
         if (bufferLength < 4) return cfgerr::kBadParam;
