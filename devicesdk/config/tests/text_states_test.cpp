@@ -178,11 +178,7 @@ TEST(TextStates, ServerTestSendsItsRequestAndNeverLogsThePassword)
         "Protocol:FTP\r\nAddress:10.1.2.3\r\nPort:2121\r\nHostName:ftp.example\r\nUserName:operator\r\nPassword:Pw-server-7\r\n";
     {
         StoreFixture f;
-        tagLogSetPrintInfo log{};
-        log.dwSize = sizeof log;
-        log.bSetFilePath = 1;
-        snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", path.c_str());
-        ASSERT_EQ(0, f.manager.LogOpen(&log));
+        ASSERT_EQ(0, cfgtest::OpenSdkLog(f.manager, path));
         const std::string message = "login refused";
         f.store.answerTest(4, 0, message);
         const auto a = askState(f, 57, 1128, block);
