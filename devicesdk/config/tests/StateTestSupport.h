@@ -2,6 +2,7 @@
 // reading the little-endian fields of the record that came back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -34,7 +35,8 @@ inline StateAnswer askState(StoreFixture& f, int type, size_t size, const std::s
                             char fill = '\x5A')
 {
     StateAnswer answer;
-    answer.buffer.assign(size, fill);
+    // A buffer of 0 bytes still has an address: the call sees the length alone.
+    answer.buffer.assign(std::max<size_t>(size, 1), fill);
     memcpy(answer.buffer.data(), input.data(), std::min(input.size(), size));
     answer.result = f.serve([&] {
         return f.config.QueryDevState(f.device, type, answer.buffer.data(), static_cast<int>(size), &answer.returned,
