@@ -5,6 +5,7 @@
 
 #include "AlarmRequestBinding.h"
 #include "ListenBinding.h"
+#include "StorageStateBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "media/DevConfigEx.h"
@@ -35,6 +36,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
         BindListenRequests();
         BindAlarmRequests();
+        BindStorageStates();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
     });
 }

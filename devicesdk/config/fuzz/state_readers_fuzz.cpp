@@ -3,12 +3,21 @@
 // channel-count, recording-state and alarm-input requests and the
 // product-definition and picture-in-picture readers; 2 the
 // function-capability and partition texts; 3 the resolution and
-// record-kind texts.
+// record-kind texts. A first byte of 0x40 or more goes instead to the disk,
+// storage, device-information and text-protocol state readers (the byte
+// less 0x40, modulo 3, picks the group).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CapabilityReaders.h"
+#include "DiskAnswer.h"
+#include "InfoStateReaders.h"
+#include "StorageStateReaders.h"
+#include "TextStateReaders.h"
+#include "config/StorageStateTypes.h"
 #include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
@@ -21,6 +30,67 @@
 #include "rpc/ChannelCounts.h"
 #include "rpc/ProductDefinition.h"
 
+namespace {
+
+// The disk answer's readers, the storage and information texts, and the
+// text-protocol and test-function readers, each over the same bytes.
+void readStates(int group, const std::string& bytes)
+{
+    const auto* answer = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    std::vector<unsigned char> record(131080);
+    switch (group) {
+    case 0: {
+        // The callers refuse counts above 256 before these readers run.
+        if (cfgdisk::DiskCount(answer, length) > cfgdisk::kMostDisks) return;
+        cfgstorage::DiskBlock(answer, length, true, record.data());
+        cfgstorage::ShortDiskBlock(record.data(), record.data() + cfgstorage::kDiskBlockLong);
+        cfgstorage::RecordingRange(answer, length, record.data());
+        int written = 0;
+        cfgstorage::DiskTimes(answer, length, record.data(), static_cast<int>(record.size()) / cfgstorage::kDiskTimes,
+                              written);
+        cfgstorage::StorageUnits(answer, length, record.data());
+        QX_BURNING_DEVINFO burners{};
+        cfgstorage::BurnerList(answer, length, burners);
+        cfginfo::SmartRecords(bytes, record.data());
+        cfginfo::SerialPorts(bytes, record.data());
+        return;
+    }
+    case 1:
+        cfgstorage::StorageDevice(bytes, bytes.substr(0, 40), record.data());
+        cfgstorage::StorageSpace(bytes, bytes.substr(0, 40), record.data());
+        cfgstorage::DamageLevels(bytes, record.data());
+        cfgstorage::Strategy(bytes, record.data());
+        cfginfo::Languages(bytes, record.data());
+        cfginfo::VideoStandards(bytes);
+        cfginfo::SnapshotCaps(bytes, record.data());
+        cfginfo::IpcTypes(bytes, record.data());
+        cfginfo::SplitModes(bytes, record.data());
+        cfginfo::WifiChannels(bytes, record.data());
+        return;
+    default: {
+        int value = 0;
+        cfgtextstate::BackupFlag(bytes, value);
+        cfgtextstate::DeviceNames(bytes, record.data());
+        cfgtextstate::TradeTypes(bytes, record.data());
+        cfgtextstate::SipState(bytes);
+        cfgtextstate::WifiLink(bytes, record.data());
+        cfgtextstate::SubModules(bytes, record.data());
+        cfgtextstate::HardKeyState(bytes, value);
+        std::vector<unsigned char> reply(bytes.begin(), bytes.end());
+        reply.resize(std::max<size_t>(reply.size(), 128));
+        cfgtextstate::ServerTestAnswer(reply.data(), std::min(length, 128), record.data());
+        std::vector<unsigned char> block(reply.begin(), reply.end());
+        block.resize(1128);
+        char request[cfgtextstate::kServerRequest];
+        cfgtextstate::ServerTestRequest(block.data(), request);
+        return;
+    }
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
@@ -30,6 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every input is also a serial port's key lines.
     QX_COMM_STATE serial;
     cfgserial::ReadState(text.c_str(), serial);
+    if (data[0] >= 0x40) {
+        readStates((data[0] - 0x40) % 3, text);
+        return 0;
+    }
     switch (data[0] % 4) {
     case 0: {
         QXDEV_TALKFORMAT_LIST list{};

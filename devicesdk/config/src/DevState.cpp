@@ -41,6 +41,9 @@ const Minimum kMinimums[] = {
     {47, 6444, ShortRule::B},    {48, 1024, ShortRule::B},    {49, 68, ShortRule::A},     {50, 15364, ShortRule::A},
     {51, 212, ShortRule::B},     {52, 58628, ShortRule::A},   {57, 1128, ShortRule::B},   {70, 4, ShortRule::A},
     {74, 164, ShortRule::A},     {89, 1160, ShortRule::C},    {91, 4, ShortRule::A},
+    // These write a fixed 4-byte or 1-byte output whatever the length: a
+    // shorter buffer is refused instead of overrun.
+    {8, 4, ShortRule::A},        {24, 4, ShortRule::A},       {84, 1, ShortRule::A},
 };
 
 // 0 when the buffer holds the type's minimum, else the type's failure (logged).
@@ -146,6 +149,13 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
     case 69: return queryNetInterfaceState(device, buffer, bufferLength, returned, waitTime);
     case 0x1568: case 0x1569: case 0x156A: case 0x156B: case 0x1570: case 0x1571: case 0x1577:
         return queryObjectState(device, type, buffer, bufferLength, waitTime);
+    case 4: case 10: case 11: case 22: case 26: case 27: case 36: case 42: case 74: case 75: case 76: case 91:
+        return queryStorageState(device, type, buffer, bufferLength, returned, waitTime);
+    case 8: case 13: case 14: case 15: case 16: case 17: case 18: case 20: case 21: case 32: case 37: case 45: case 46:
+    case 48: case 51: case 52: case 53: case 84:
+        return queryInfoState(device, type, buffer, bufferLength, returned, waitTime);
+    case 24: case 25: case 28: case 29: case 30: case 31: case 33: case 35: case 40: case 49: case 57:
+        return queryTextState(device, type, buffer, bufferLength, returned, waitTime);
     default: break;
     }
     cfgstate::LegacyRequest legacy{};

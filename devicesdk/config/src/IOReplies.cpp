@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DiskAnswer.h"
 #include "ReceiveData.h"
 #include "config/IOControlTypes.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
@@ -99,26 +100,15 @@ int cfgio::QueryDEVWorkStateFunc(void*, unsigned char* packet, unsigned int leng
 
 bool cfgio::ReadDiskEntries(const unsigned char* answer, int length, NET_DEV_WORKSTATE& state)
 {
-    const size_t kEntry = 48;
-    if (!answer || length < 144) return false;
-    uint32_t count;
-    memcpy(&count, answer, sizeof count);
-    const size_t size = static_cast<size_t>(length);
-    const uint64_t entries = static_cast<uint64_t>(count) * kEntry;
-    size_t head;
-    if (size - 144 == entries)
-        head = 144;
-    else if (size >= 288 && size - 288 == entries)
-        head = 288;
-    else
-        return false;
-    if (count > 32) return false;
-    for (size_t k = 0; k < count; ++k) {
-        const unsigned char* entry = answer + head + k * kEntry;
+    const int head = cfgdisk::HeadLength(answer, length, cfgdisk::Fit::Exact);
+    const uint32_t count = cfgdisk::DiskCount(answer, length);
+    if (head == 0 || count > 32) return false;
+    for (uint32_t k = 0; k < count; ++k) {
+        const cfgdisk::DiskEntry entry = cfgdisk::Entry(answer, head, k);
         NET_DEV_DISKSTATE& disk = state.stHardDiskStatic[k];
-        memcpy(&disk.dwVolume, entry + 32, 4);
-        memcpy(&disk.dwFreeSpace, entry + 36, 4);
-        disk.dwStatus = entry[4];
+        disk.dwVolume = entry.volume;
+        disk.dwFreeSpace = entry.freeSpace;
+        disk.dwStatus = entry.state;
     }
     return true;
 }

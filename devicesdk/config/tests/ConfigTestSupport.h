@@ -3,12 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "FakeLegacyConfig.h"
 #include "config/DevConfig.h"
 
 namespace cfgtest {
+
+// Opens the SDK log of `manager` into the file at `path`: 0 on success.
+inline int OpenSdkLog(CManager& manager, const std::string& path)
+{
+    tagLogSetPrintInfo log{};
+    log.dwSize = sizeof log;
+    log.bSetFilePath = 1;
+    snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", path.c_str());
+    return manager.LogOpen(&log);
+}
 
 struct ConfigFixture {
     explicit ConfigFixture(int channels = 4, unsigned char classCode = 5)

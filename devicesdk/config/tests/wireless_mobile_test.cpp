@@ -302,11 +302,7 @@ TEST(WirelessSecrets, KeysAndPasswordsNeverReachTheLog)
     {
         StoreFixture f;
         ASSERT_NE(nullptr, f.device);
-        tagLogSetPrintInfo log{};
-        log.dwSize = sizeof log;
-        log.bSetFilePath = 1;
-        snprintf(log.szLogFilePath, sizeof log.szLogFilePath, "%s", path.c_str());
-        ASSERT_EQ(0, f.manager.LogOpen(&log));
+        ASSERT_EQ(0, cfgtest::OpenSdkLog(f.manager, path));
         offerWireless(f);
         f.store.setFunctionList("NWDevType:1:NWDEV_3G");
         f.store.put(131, wlanBlock(2, "Wk-secret-1&&Wk-secret-2"));

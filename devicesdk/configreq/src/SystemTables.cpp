@@ -3,20 +3,13 @@
 // the second adds the other record's members to the first pass's table.
 #include "SerialLine.h"
 #include "TableConverters.h"
+#include "config/LanguageNames.h"
 #include "config/LegacySystemStructures.h"
 #include "rpc/JsonRead.h"
 
 namespace fix {
 
 namespace {
-
-const char* const kLanguages[] = {
-    "English",  "SimpChinese", "TradChinese", "Italian",   "Spanish",    "Japanese",  "Russian",  "French",
-    "German",   "Portugal",    "Turkey",      "Poland",    "Romanian",   "Hungarian", "Finnish",  "Estonian",
-    "Korean",   "Farsi",       "Dansk",       "Czechish",  "Bulgaria",   "Slovakian", "Slovenia", "Croatian",
-    "Dutch",    "Greek",       "Ukrainian",   "Swedish",   "Serbian",    "Vietnamese", "Lithuanian", "Filipino",
-    "Arabic",   "Catalan",     "Latvian",     "Thai",      "Hebrew",     "Bosnian"};
-static_assert(sizeof kLanguages / sizeof kLanguages[0] == 38, "the device's language list");
 
 const char* const kDatePatterns[] = {"yyyy-MM-dd", "MM-dd-yyyy", "dd-MM-yyyy"};
 
@@ -130,7 +123,7 @@ int Packet_Language(const Context& context, Json& table)
 {
     const Attributes* attributes = context.source<Attributes>();
     if (!attributes) return kRefused;
-    if (attributes->byLanguage < 38) table = kLanguages[attributes->byLanguage];
+    if (attributes->byLanguage < 38) table = kDeviceLanguages[attributes->byLanguage];
     return kDone;
 }
 
@@ -138,7 +131,7 @@ int Parse_Language(const Context& context, const Json& table)
 {
     Attributes* attributes = context.target<Attributes>();
     if (!attributes) return kRefused;
-    const int index = table.isString() ? indexOf(kLanguages, 38, table.asString(), true) : -1;
+    const int index = table.isString() ? indexOf(kDeviceLanguages, 38, table.asString(), true) : -1;
     if (index >= 0) attributes->byLanguage = static_cast<uint8_t>(index);
     return kDone;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeDevice.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "manager/Manager.h"
 
 namespace cfgtest {
@@ -113,6 +114,31 @@ public:
     void setAlarmInputs(const std::vector<unsigned char>& states) { m_alarmInputs = states; m_inputsSet = true; }
     // The encoding capability sub-blocks (configuration type 210).
     void putCapability(int subBlock, const std::string& block) { m_blocks[{210, subBlock}] = block; }
+    // The "params" JSON text a JSON-RPC method answers with; the device
+    // lists exactly the methods it answers ("service.listMethod"). A
+    // "factory.instance" method answers `instance` as its "result".
+    void answerJson(const std::string& method, const std::string& params, int instance = 0)
+    {
+        m_json[method] = {params, instance};
+    }
+    // The JSON-RPC requests that came, as texts, in order (method lists apart).
+    const std::vector<std::string>& jsonRequests() const { return m_jsonRequests; }
+    // System information of a type that carries an extra value in header
+    // byte 12 (a disk selector, a strategy index): answered before the plain one.
+    void putSystemInfo(int type, const std::string& body, int extra)
+    {
+        m_systemInfoByExtra[{type, extra & 0xFF}] = body;
+    }
+    // The lines answering a text request whose parameter name ends with
+    // `name` and whose text holds `when`; before the answers without a condition.
+    void answerText(const std::string& name, const std::string& lines, const std::string& when)
+    {
+        m_conditionalTexts.push_back({name, when, lines});
+    }
+    // A test function's answer: header byte 9 and the body; the requests'
+    // bodies are kept in order.
+    void answerTest(int type, unsigned char byte9, const std::string& body) { m_tests[type] = {byte9, body}; }
+    const std::vector<std::string>& testRequests() const { return m_testRequests; }
 
     struct Write {
         int type;
@@ -147,6 +173,12 @@ private:
         const int extra = requestExtra(packet);
         if (command == 0xA4 && packet[8] == 26) {
             fake.sendBytes(systemInfoReply(26, m_functionList));
+        } else if (command == 0xA4 && m_systemInfoByExtra.count({packet[8], static_cast<unsigned char>(packet[12])})) {
+            fake.sendBytes(systemInfoReply(packet[8], m_systemInfoByExtra[{packet[8], static_cast<unsigned char>(packet[12])}]));
+        } else if (command == 0x62 && m_tests.count(packet[8])) {
+            m_testRequests.push_back(packet.substr(32));
+            const auto& test = m_tests[packet[8]];
+            fake.sendBytes(devsdktest::makePacket(0x62, test.second, {{8, static_cast<unsigned char>(packet[8])}, {9, test.first}}));
         } else if (command == 0xA4) {
             auto found = m_systemInfo.find(packet[8]);
             if (found == m_systemInfo.end()) fake.sendBytes(systemInfoReply(packet[8], "", 1));
@@ -186,6 +218,8 @@ private:
         } else if (command == 0xC1) {
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
+        } else if (command == 0xF6 || command == 0xDA) {
+            answerJsonRequest(fake, packet);
         } else if (command != 0xA1) {
             m_others.push_back(packet);
         }
@@ -216,9 +250,44 @@ private:
         for (const auto& entry : m_texts)
             if (name.size() >= entry.first.size() && name.compare(name.size() - entry.first.size(), std::string::npos, entry.first) == 0)
                 lines = entry.second;
+        for (const auto& entry : m_conditionalTexts)
+            if (name.size() >= entry.name.size() &&
+                name.compare(name.size() - entry.name.size(), std::string::npos, entry.name) == 0 &&
+                text.find(entry.when) != std::string::npos)
+                lines = entry.lines;
         fake.sendBytes(devsdktest::makePacket(
             0xF4, "TransactionID:" + lineValue(text, "TransactionID:") + "\r\nMethod:" + lineValue(text, "Method:") +
                       "Response\r\nParameterName:" + name + "\r\nFaultCode:OK\r\n" + lines + "\r\n"));
+    }
+
+    void answerJsonRequest(devsdktest::FakeDevice& fake, const std::string& packet)
+    {
+        const devsdktest::FakeDevice::JsonRequest request = devsdktest::FakeDevice::parseJsonRequest(packet);
+        DuzADE::Json::Value sent;
+        if (!request.ok || !DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent) || !sent.isObject())
+            return;
+        const std::string method = sent["method"].isString() ? sent["method"].asString() : std::string();
+        DuzADE::Json::Value reply;
+        reply["id"] = sent["id"];
+        reply["session"] = sent["session"];
+        const size_t dot = method.find('.');
+        if (method.compare(dot == std::string::npos ? 0 : dot, std::string::npos, ".listMethod") == 0) {
+            reply["result"] = true;
+            reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);
+            for (const auto& entry : m_json)
+                if (entry.first.compare(0, dot + 1, method, 0, dot + 1) == 0) reply["params"]["method"].append(entry.first);
+        } else {
+            m_jsonRequests.push_back(request.json);
+            auto found = m_json.find(method);
+            if (found == m_json.end()) {
+                reply["result"] = false;
+                reply["error"]["code"] = 268894209;
+            } else {
+                reply["result"] = found->second.second ? DuzADE::Json::Value(found->second.second) : DuzADE::Json::Value(true);
+                DuzADE::Json::ReadText(found->second.first.data(), found->second.first.size(), reply["params"]);
+            }
+        }
+        fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
     }
 
     std::map<std::pair<int, int>, std::string> m_blocks;
@@ -227,6 +296,15 @@ private:
     std::vector<unsigned char> m_alarmInputs;
     bool m_inputsSet = false;
     std::map<std::string, std::string> m_texts;
+    std::map<std::string, std::pair<std::string, int>> m_json;
+    std::map<std::pair<int, int>, std::string> m_systemInfoByExtra;
+    struct ConditionalText {
+        std::string name, when, lines;
+    };
+    std::vector<ConditionalText> m_conditionalTexts;
+    std::map<int, std::pair<unsigned char, std::string>> m_tests;
+    std::vector<std::string> m_testRequests;
+    std::vector<std::string> m_jsonRequests;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;
     std::vector<std::string> m_readRequests;

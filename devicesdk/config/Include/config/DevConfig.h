@@ -121,6 +121,7 @@ struct QXDEV_WLAN_INFO;
 struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
+struct tagafx_dev_hardware_ver;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -194,6 +195,8 @@ public:
                                  int waitTime);
     int GetMultiPlaybackSplitCap(afk_device_s* device, tagNET_MULTIPLAYBACK_SPLIT_CAP* caps, int* returned,
                                  int waitTime);
+    // "magicBox.getHardwareVersion": the 128-byte version block, copied whole.
+    int QueryHardwareVer(afk_device_s* device, tagafx_dev_hardware_ver* version, int waitTime);
 
     // The device log, block by block to `callback` (last flag 1 on the last
     // block); returns once the request is out.
@@ -592,6 +595,13 @@ private:
     int queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
+    // The disk, storage and burner types; the device information and
+    // capability types; the text-protocol and test-function types.
+    int queryStorageState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryDiskState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryInfoState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    int queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime);
+    int queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel

@@ -1,0 +1,30 @@
+#include "StorageStateBinding.h"
+
+#include "config/StorageStateHooks.h"
+#include "manager/Manager.h"
+#include "storage/Burn.h"
+
+namespace {
+
+const int kNotSupported = static_cast<int>(0x80000017);
+
+int burnSessions(CManager& manager, long device, int& count, int waitMs)
+{
+    auto* burn = dynamic_cast<CBurn*>(manager.Module(ModuleSlot::Burn));
+    return burn ? burn->GetBurnSessionNum(device, count, waitMs) : kNotSupported;
+}
+
+} // namespace
+
+namespace apimodules {
+
+void BindStorageStates()
+{
+    // The burner list and the burner requests keep their defaults until the
+    // storage family offers them.
+    StorageStateRequests requests;
+    requests.BurnSessionNum = burnSessions;
+    SetStorageStateRequests(requests);
+}
+
+} // namespace apimodules

@@ -1,0 +1,24 @@
+// The storage family's burner requests the device-state types use. The
+// family registers them when the SDK starts; until then each answers
+// 0x80000017.
+#pragma once
+
+class CManager;
+struct QX_BURNING_DEVINFO;
+struct tagNET_DEVSTATE_BURNERDOOR;
+struct tagNET_DEVSTATE_DATA_CHECK;
+
+struct StorageStateRequests {
+    StorageStateRequests();
+    // "BurnerManager.getDeviceList" on the instance `object`, into `list`.
+    int (*BurnerDeviceList)(long device, unsigned int object, QX_BURNING_DEVINFO& list, int waitMs);
+    // "DevBurner.isEjected" and "DevBurner.getDataCheck" on an instance of
+    // the record's burner; 0 or an SDK error code.
+    int (*BurnerIsEjected)(long device, tagNET_DEVSTATE_BURNERDOOR& door, int waitMs);
+    int (*BurnerDataCheck)(long device, tagNET_DEVSTATE_DATA_CHECK& check, int waitMs);
+    // The number of burn sessions the device runs.
+    int (*BurnSessionNum)(CManager& manager, long device, int& count, int waitMs);
+};
+
+void SetStorageStateRequests(const StorageStateRequests& requests);
+StorageStateRequests StorageStateRequestsInUse();

@@ -1,0 +1,194 @@
+#include "InfoStateReaders.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ByteFields.h"
+#include "ConfigErrors.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "TextFields.h"
+#include "Utils/NameTables.h"
+#include "config/LanguageNames.h"
+#include "rpc/JsonRead.h"
+
+namespace cfginfo {
+
+namespace {
+
+bool sameWord(const std::string& a, const char* b)
+{
+    return _stricmp(a.c_str(), b) == 0;
+}
+
+// The values of one capability piece ("WORD:v:v..."), its first word apart.
+std::vector<long> valuesOf(const std::vector<cfgtext::Piece>& words)
+{
+    std::vector<long> values;
+    for (size_t i = 1; i < words.size(); ++i) values.push_back(strtol(words[i].str().c_str(), nullptr, 10));
+    return values;
+}
+
+void snapshotEntry(const cfgtext::Piece& item, unsigned char* entry)
+{
+    struct Array {
+        const char* word;
+        int countAt, valuesAt, most;
+    };
+    const Array arrays[] = {{"FREQUENCE", 8, 12, 128}, {"MODE", 140, 144, 16}, {"FORMAT", 160, 164, 16},
+                            {"QUALITY", 180, 184, 160}};
+    for (const cfgtext::Piece& piece : cfgtext::Split(item.at, item.length, "::")) {
+        const std::vector<cfgtext::Piece> words = cfgtext::Split(piece.at, piece.length, ":");
+        const std::string word = words[0].str();
+        if (words.size() == 1) {
+            cfgbytes::Put32(entry, atoi(word.c_str()));
+            continue;
+        }
+        const std::vector<long> values = valuesOf(words);
+        if (sameWord(word, "SIZE")) {
+            uint32_t mask = static_cast<uint32_t>(cfgbytes::Le32(entry + 4));
+            for (long v : values)
+                if (v >= 0 && v < 32) mask |= 1u << v;
+            cfgbytes::Put32(entry + 4, mask);
+            continue;
+        }
+        for (const Array& array : arrays) {
+            if (!sameWord(word, array.word)) continue;
+            const int count = std::min(static_cast<int>(values.size()), array.most);
+            for (int i = 0; i < count; ++i) entry[array.valuesAt + i] = static_cast<unsigned char>(values[i]);
+            cfgbytes::Put32(entry + array.countAt, count);
+        }
+    }
+}
+
+} // namespace
+
+int Languages(const std::string& text, unsigned char* record)
+{
+    const std::string first = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&&")[0].str();
+    if (first.empty()) return cfgerr::kBadReply;
+    memset(record, 0, kLanguages);
+    int count = 0;
+    for (const cfgtext::Piece& word : cfgtext::Split(first, "|")) {
+        const std::string name = word.str();
+        for (size_t index = 0; index < sizeof kDeviceLanguages / sizeof *kDeviceLanguages && count < 252; ++index) {
+            if (!sameWord(name, kDeviceLanguages[index])) continue;
+            record[4 + count++] = static_cast<unsigned char>(index);
+            break;
+        }
+    }
+    cfgbytes::Put32(record, count);
+    return 0;
+}
+
+int VideoStandards(const std::string& text)
+{
+    const char kKey[] = "SupportItem:";
+    int mask = 0;
+    for (const char* at = text.c_str(); (at = strstr(at, kKey)) != nullptr;) {
+        char value[64];
+        const char* found = GetProtocolValue(at, kKey, "\r\n", value, sizeof value);
+        // A value too long for the read is another standard as well.
+        if (!found) return 3;
+        if (_stricmp(value, "PAL") == 0) mask |= 1;
+        else if (_stricmp(value, "NTSC") == 0) mask |= 2;
+        else return 3;
+        at = found;
+    }
+    return mask ? mask : 3;
+}
+
+void SerialPorts(const std::string& answer, unsigned char* ports)
+{
+    const size_t kRecord = 32;
+    if (answer.empty() || answer.size() % kRecord != 0) return;
+    for (size_t at = 0; at < answer.size(); at += kRecord) {
+        const auto port = static_cast<unsigned char>(answer[at]);
+        if (port <= 31) ports[port] = static_cast<unsigned char>(answer[at + 1]);
+    }
+}
+
+int SnapshotCaps(const std::string& text, unsigned char* record)
+{
+    const int kEntry = 344, kMostItems = 18;
+    std::vector<cfgtext::Piece> items = cfgtext::Split(text.c_str(), strlen(text.c_str()), "&");
+    if (items.size() > static_cast<size_t>(kMostItems)) items.resize(kMostItems);
+    if (items.size() < 3 || !sameWord(items[0].str(), "SNAP")) return cfgerr::kBadReply;
+    memset(record, 0, kSnapshotCaps);
+    const int count = static_cast<int>(items.size()) - 2;
+    cfgbytes::Put32(record, count);
+    for (int k = 0; k < count; ++k) snapshotEntry(items[2 + static_cast<size_t>(k)], record + 4 + k * kEntry);
+    return 0;
+}
+
+int SmartRecords(const std::string& answer, unsigned char* record)
+{
+    const size_t kHead = 248, kSmart = 208, kMostRecords = 30;
+    if (answer.size() < kHead || (answer.size() - kHead) % kSmart != 0) return cfgerr::kBadReply;
+    memcpy(record + 8, answer.data(), kHead);
+    const size_t records = std::min((answer.size() - kHead) / kSmart, kMostRecords);
+    memcpy(record + 256, answer.data() + kHead, records * kSmart);
+    return 0;
+}
+
+int IpcTypes(const std::string& text, unsigned char* record)
+{
+    const char* at = text.c_str();
+    if (!*at) return cfgerr::kBadReply;
+    memset(record, 0, kIpcTypes);
+    int count = 0;
+    for (const cfgtext::Piece& word : cfgtext::Split(at, strlen(at), "|")) {
+        if (word.length == 0) continue;
+        if (count == 128) break;
+        record[4 + count++] = TranslateIPCType(word.str().c_str());
+    }
+    cfgbytes::Put32(record, count);
+    return 0;
+}
+
+int SplitModes(const std::string& text, unsigned char* record)
+{
+    char value[256] = {};
+    memset(record, 0, kSplitModes);
+    if (!GetProtocolValue(text.c_str(), "SupportSliptMode:", "\r\n", value, sizeof value)) return 0;
+    if (!value[0]) return cfgerr::kBadReply;
+    int count = 0;
+    for (const cfgtext::Piece& mode : cfgtext::Split(value, strlen(value), "|")) {
+        if (count == 52) break;
+        cfgbytes::Put32(record + 4 + 4 * count++, atoi(mode.str().c_str()));
+    }
+    cfgbytes::Put32(record, count);
+    return 0;
+}
+
+int WifiChannels(const std::string& text, unsigned char* record)
+{
+    const int kEntry = 228, kMostCountries = 257, kMostChannels = 32;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(text.c_str(), strlen(text.c_str()), root)) return cfgerr::kBadReply;
+    memset(record, 0, kWifiChannels);
+    const DuzADE::Json::Value none;
+    const DuzADE::Json::Value& route = jsonread::has(root, "WIFIRoute") ? root["WIFIRoute"] : none;
+    const DuzADE::Json::Value& countries = jsonread::has(route, "Country") ? route["Country"] : none;
+    int count = 0;
+    if (countries.isObject()) {
+        for (const std::string& name : countries.getMemberNames()) {
+            const DuzADE::Json::Value& member = countries[name];
+            const DuzADE::Json::Value& valid = jsonread::has(member, "ValidChn") ? member["ValidChn"] : none;
+            if (!valid.isArray() || valid.empty()) continue;
+            if (count == kMostCountries) break;
+            unsigned char* entry = record + 4 + count++ * kEntry;
+            memcpy(entry, name.data(), std::min<size_t>(name.size(), 31));
+            const int channels = std::min(static_cast<int>(valid.size()), kMostChannels);
+            cfgbytes::Put32(entry + 32, channels);
+            for (int i = 0; i < channels; ++i)
+                cfgbytes::Put32(entry + 36 + 4 * i, jsonread::toInt(valid[static_cast<DuzADE::Json::ArrayIndex>(i)]));
+        }
+    }
+    cfgbytes::Put32(record, count);
+    return 0;
+}
+
+} // namespace cfginfo

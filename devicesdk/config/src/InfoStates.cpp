@@ -1,0 +1,242 @@
+// The device-information and capability state types: what the device is
+// (versions, names, languages, standards) and what it can do (snapshot
+// sizes, SMART data, split modes, Wi-Fi channels), from system-information
+// answers, configuration blocks, text queries and the device object.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "ByteFields.h"
+#include "ConfigErrors.h"
+#include "InfoStateReaders.h"
+#include "StateQueries.h"
+#include "TextFields.h"
+#include "Platform/SdkLog.h"
+#include "config/DevConfig.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/HardwareVersion.h"
+
+namespace {
+
+const int kStandardsRefused = static_cast<int>(0x80000023);
+
+// A system-information answer copied into `field` when it came and is not
+// empty: at most `size` bytes and never past `room`, terminated.
+void answerInto(CDevConfig& config, afk_device_s* device, int type, int size, char* field, size_t room, int waitTime)
+{
+    std::string answer(static_cast<size_t>(size), '\0');
+    int length = 0;
+    if (config.QuerySystemInfo(device, type, &answer[0], size, &length, waitTime, 0) < 0 || length <= 0) return;
+    const size_t text = strnlen(answer.data(), std::min<size_t>(static_cast<size_t>(length), answer.size()));
+    memcpy(field, answer.data(), std::min(text, room - 1));
+}
+
+} // namespace
+
+int CDevConfig::queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime)
+{
+    const bool extended = type == 45;
+    auto* out = reinterpret_cast<unsigned char*>(buffer);
+    memset(out, 0, extended ? 952 : 280);
+    // Where the extended block places the fields behind its three areas.
+    const int config16At = extended ? 784 : 144;
+    const int portsAt = config16At + 8;
+    const int deviceType = device->type(device);
+    if (deviceType != 26 && deviceType != 51) {
+        unsigned char small[8] = {};
+        int length = 0;
+        const int sizes = QueryConfig(device, 210, 0, reinterpret_cast<char*>(small), 8, &length, waitTime);
+        if (sizes < 0 || length != 8)
+            return extended && sizes == cfgerr::kRefused ? cfgerr::kRefused : kStandardsRefused;
+        memcpy(out + 4, small + 4, 4);
+        memcpy(out + 8, small, 4);
+        std::unique_ptr<unsigned char[]> large(new (std::nothrow) unsigned char[16640]());
+        if (!large) return cfgerr::kNoMemory;
+        char* answer = reinterpret_cast<char*>(large.get());
+        uint32_t flags = 1;
+        if (QueryConfig(device, 210, 1, answer, 16640, &length, waitTime) >= 0 && length >= 9) {
+            flags = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
+            const size_t bytes = std::min<size_t>(static_cast<size_t>(length) - 4, extended ? 256 : 128);
+            for (int area = 0; area < 3; ++area)
+                if (!extended ? area == 0 : (flags & (2u << area)) != 0) memcpy(out + 16 + area * 256, large.get() + 4, bytes);
+        }
+        if (extended && QueryConfig(device, 210, 4, answer, 1284, &length, waitTime) >= 0 && length == 1284) {
+            flags = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
+            for (int area = 0; area < 3; ++area)
+                if (flags & (2u << area)) memcpy(out + 16 + area * 256, large.get() + 4 + area * 256, 256);
+        }
+        cfgbytes::Put32(out + 12, flags);
+        if (QueryConfig(device, 16, 0, reinterpret_cast<char*>(small), 8, &length, waitTime) >= 0 && length == 8) {
+            memcpy(out + config16At, small, 8);
+        } else {
+            cfgbytes::Put32(out + config16At, -1);
+            cfgbytes::Put16(out + config16At + 4, 1);
+        }
+        if (extended && QueryConfig(device, 210, 5, answer, 144, &length, waitTime) >= 0 && length == 144) {
+            const uint32_t more = static_cast<uint32_t>(cfgbytes::Le32(large.get()));
+            cfgbytes::Put32(out + 828, more);
+            for (int i = 0; i < 3; ++i)
+                if (more & (2u << i)) memcpy(out + 832 + 4 * i, large.get() + 4 + 4 * i, 4);
+        }
+        std::string ports(1600, '\0');
+        if (QuerySystemInfo(device, 32, &ports[0], 1600, &length, waitTime, 0) >= 0 && length > 0) {
+            ports.resize(static_cast<size_t>(std::min(length, 1600)));
+            cfginfo::SerialPorts(ports, out + portsAt);
+        }
+        char sizes36[36] = {};
+        if (QuerySystemInfo(device, 4, sizes36, sizeof sizes36, &length, waitTime, 0) >= 0 && length == 36)
+            out[portsAt + 32] = static_cast<unsigned char>(sizes36[18]);
+    }
+    std::string standards;
+    const int asked = cfgstate::TextQuery(*this, device, 270, nullptr, 512, waitTime, standards);
+    cfgbytes::Put32(out, asked < 0 ? 3 : cfginfo::VideoStandards(standards));
+    return 0;
+}
+
+int CDevConfig::queryInfoState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                               int waitTime)
+{
+    auto* out = reinterpret_cast<unsigned char*>(buffer);
+    std::string answer;
+    // The types whose record one reader makes of one system-information text.
+    const struct {
+        int type, info, size;
+        int (*read)(const std::string& text, unsigned char* record);
+        int record;
+    } kTextRecords[] = {
+        {16, 20, 1024, cfginfo::Languages, cfginfo::kLanguages},
+        {21, 31, 4096, cfginfo::SnapshotCaps, cfginfo::kSnapshotCaps},
+        {37, 35, 1024, cfginfo::IpcTypes, cfginfo::kIpcTypes},
+        {51, 19, 512, cfginfo::SplitModes, cfginfo::kSplitModes},
+        {52, 40, 2048, cfginfo::WifiChannels, cfginfo::kWifiChannels},
+    };
+    for (const auto& row : kTextRecords) {
+        if (row.type != type) continue;
+        const int result = cfgstate::SystemQuery(*this, device, row.info, row.size, waitTime, answer);
+        if (result < 0) return result;
+        const int read = row.read(answer.c_str(), out);
+        if (read < 0) return read;
+        *returned = row.record;
+        return 0;
+    }
+    switch (type) {
+    case 8: {
+        cfgbytes::Put32(out, 1);
+        *returned = 4;
+        device->get_info(device, 1, buffer);
+        return 0;
+    }
+    case 13: return QuerySystemInfo(device, 12, buffer, bufferLength, returned, waitTime, 0);
+    case 14: return QuerySystemInfo(device, 16, buffer, bufferLength, returned, waitTime, 0);
+    case 15: {
+        memset(out, 0, 1004);
+        int optimised = 0;
+        m_pManager->GetOptimizeMode(1, &optimised);
+        if (!optimised) {
+            unsigned char attributes[32] = {};
+            int length = 0;
+            const int result = QuerySystemInfo(device, 1, reinterpret_cast<char*>(attributes), sizeof attributes, &length,
+                                               waitTime, 0);
+            if (result < 0) return result;
+            if (length != 32) {
+                SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. retlen=%d, expLen=%d.", length, 32);
+                return cfgerr::kBadReply;
+            }
+            cfgbytes::Put32(out + 216, uint32_t(attributes[13]) << 24 | uint32_t(attributes[12]) << 16 |
+                                           uint32_t(attributes[14]) << 8 | attributes[15]);
+            out[48] = static_cast<unsigned char>(device->type(device));
+            int version = 0;
+            device->get_info(device, 1, &version);
+            cfgbytes::Put32(out + 84, version);
+            tagafx_dev_hardware_ver hardware{};
+            if (QueryHardwareVer(device, &hardware, waitTime) >= 0) memcpy(out + 484, &hardware, sizeof hardware);
+        }
+        answerInto(*this, device, 8, 64, buffer + 88, 128, waitTime);
+        answerInto(*this, device, 7, 64, buffer, 48, waitTime);
+        answerInto(*this, device, 11, 32, buffer + 49, 35, waitTime);
+        if (!optimised) {
+            answerInto(*this, device, 101, 128, buffer + 220, 132, waitTime);
+            answerInto(*this, device, 102, 128, buffer + 352, 132, waitTime);
+        }
+        *returned = 1004;
+        return 0;
+    }
+    case 17: case 45: {
+        const int result = queryVideoStandards(device, type, buffer, waitTime);
+        if (result >= 0) *returned = type == 45 ? 952 : 280;
+        return result;
+    }
+    case 18: {
+        memset(out, 0, 384);
+        const int result = cfgstate::SystemQuery(*this, device, 29, 1024, waitTime, answer);
+        if (result < 0) return result;
+        const std::vector<cfgtext::Piece> parts = cfgtext::Split(answer.c_str(), strlen(answer.c_str()), "::");
+        if (parts.size() < 2) return cfgerr::kBadReply;
+        cfgtext::CopyTo(parts[0], buffer, 128);
+        cfgtext::CopyTo(parts[1], buffer + 128, 128);
+        *returned = 384;
+        return result;
+    }
+    case 20: {
+        char name[256] = {};
+        device->get_info(device, 13, name);
+        const int length = static_cast<int>(strnlen(name, 63));
+        if (bufferLength <= length) {
+            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", bufferLength, length);
+            return cfgerr::kBadParam;
+        }
+        memcpy(buffer, name, static_cast<size_t>(length) + 1);
+        *returned = length;
+        return 0;
+    }
+    case 32: {
+        const int selector = out[0] | out[1] << 8;
+        const int result = cfgstate::SystemQuery(*this, device, 34, 10240, waitTime, answer, selector);
+        if (result < 0) return result;
+        if (cfginfo::SmartRecords(answer, out) < 0) {
+            SDK_LOG(0, cfgerr::kLogReplyLength, "invalid buf len. nRetLen=%d, nDevLen=%d, nSmartLen=%d",
+                    static_cast<int>(answer.size()), 248, 208);
+            return cfgerr::kBadReply;
+        }
+        *returned = cfginfo::kSmartBlock;
+        return result;
+    }
+    case 46: {
+        const int result = cfgstate::SystemQuery(*this, device, 37, 256, waitTime, answer);
+        if (result < 0) return result;
+        if (answer.size() != 256) {
+            SDK_LOG(0, cfgerr::kLogReplyLength, "response data len error. nRetLen=%d, expLen=%d.",
+                    static_cast<int>(answer.size()), 256);
+            return cfgerr::kBadReply;
+        }
+        memcpy(out, answer.data(), 256);
+        *returned = 256;
+        return result;
+    }
+    case 48: {
+        const int result = cfgstate::SystemQuery(*this, device, 39, 512, waitTime, answer);
+        if (result < 0) return result;
+        memset(out, 0, 1024);
+        memcpy(out, answer.data(), answer.size());
+        *returned = 1024;
+        return result;
+    }
+    case 53: {
+        if (bufferLength < 4) return cfgerr::kBadParam;
+        int online = 1;
+        device->get_info(device, 19, &online);
+        cfgbytes::Put32(out, online);
+        *returned = 4;
+        return 1;
+    }
+    case 84: {
+        device->get_info(device, 75, buffer);
+        *returned = 1;
+        return 0;
+    }
+    default: return cfgerr::kNotSupported;
+    }
+}

@@ -1,0 +1,118 @@
+// The text-protocol and test-function state types: backup flag, device
+// names, trade and exception types, SIP registration, Wi-Fi link,
+// sub-module versions and hard key state from the decoder module's text
+// queries, and the results of the device's test functions.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "ByteFields.h"
+#include "ConfigErrors.h"
+#include "StateQueries.h"
+#include "TextStateReaders.h"
+#include "config/DevConfig.h"
+#include "config/SecretBuffer.h"
+#include "qxdvr/dvrinterface.h"
+
+int CDevConfig::queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned,
+                               int waitTime)
+{
+    (void)bufferLength; // every type's minimum was checked before
+    auto* out = reinterpret_cast<unsigned char*>(buffer);
+    std::string answer;
+    *returned = 0;
+    switch (type) {
+    case 24: {
+        cfgbytes::Put32(out, 0);
+        const int result = cfgstate::TextQuery(*this, device, 281, nullptr, 1024, waitTime, answer);
+        if (result < 0) return result;
+        int flag = 0;
+        if (!cfgtextstate::BackupFlag(answer, flag)) return cfgerr::kBadReply;
+        cfgbytes::Put32(out, flag);
+        *returned = 4;
+        return result;
+    }
+    case 25: {
+        const int result = cfgstate::TextQuery(*this, device, 300, nullptr, 4096, waitTime, answer);
+        if (result < 0) return result;
+        cfgtextstate::DeviceNames(answer, out);
+        *returned = cfgtextstate::kDeviceNames;
+        return result;
+    }
+    case 28: {
+        const int result = cfgstate::TextQuery(*this, device, 305, nullptr, 262144, waitTime, answer);
+        if (result < 0) return result;
+        cfgtextstate::TradeTypes(answer, out);
+        *returned = cfgtextstate::kTradeTypes;
+        return result;
+    }
+    case 29: {
+        // States past the record's 128 have no room: the count says how many it holds.
+        const int channels = std::min(std::max(device->channelcount(device), 0), cfgtextstate::kMostSipChannels);
+        memset(out, 0, cfgtextstate::kSipStates);
+        for (int i = 0; i < channels; ++i) {
+            int channel = i;
+            const int result = cfgstate::TextQuery(*this, device, 319, &channel, 1024, waitTime, answer);
+            if (result < 0) return result;
+            const int state = cfgtextstate::SipState(answer);
+            if (state < 0) return cfgerr::kBadReply;
+            out[4 + i] = static_cast<unsigned char>(state);
+        }
+        cfgbytes::Put32(out, channels);
+        *returned = cfgtextstate::kSipStates;
+        return 1;
+    }
+    case 30: {
+        const int result = cfgstate::TextQuery(*this, device, 320, nullptr, 1024, waitTime, answer);
+        if (result < 0) return result;
+        const int read = cfgtextstate::WifiLink(answer, out);
+        return read < 0 ? read : 1;
+    }
+    case 31: case 33: case 40: {
+        unsigned char result[32] = {};
+        int length = 0;
+        const int asked = QueryTestFunInfo(device, type == 31 ? 1 : type == 33 ? 2 : 3, reinterpret_cast<char*>(result),
+                                           sizeof result, &length, type == 40 ? buffer : nullptr, waitTime);
+        if (asked < 0) return asked;
+        if (length < 1) return cfgstate::EmptyAnswer();
+        cfgbytes::Put32(out + (type == 40 ? 94 * 4 : 0), cfgtextstate::TestResult(result));
+        *returned = type == 40 ? 476 : 36;
+        return 0;
+    }
+    case 35: {
+        const int result = cfgstate::TextQuery(*this, device, 336, nullptr, 1024, waitTime, answer);
+        if (result < 0) return result;
+        if (!cfgtextstate::SubModules(answer, out)) return cfgerr::kBadReply;
+        *returned = cfgtextstate::kSubModules;
+        return 1;
+    }
+    case 49: {
+        const int result = cfgstate::TextQuery(*this, device, 338, nullptr, 1024, waitTime, answer);
+        if (result < 0) return result;
+        int state = 0;
+        if (!cfgtextstate::HardKeyState(answer, state)) return cfgerr::kBadReply;
+        cfgbytes::Put32(out, state);
+        *returned = 68;
+        return 1;
+    }
+    case 57: {
+        memset(out + 900, 0, 36);
+        // The request carries the caller's password: it lives in a buffer wiped when it goes.
+        cfgsecret::Buffer<char> request(cfgtextstate::kServerRequest);
+        if (!request) return cfgerr::kNoMemory;
+        if (!cfgtextstate::ServerTestRequest(out, request.get())) return cfgerr::kBadParam;
+        unsigned char reply[128] = {};
+        int length = 0;
+        const int result = QueryTestFunInfo(device, 4, reinterpret_cast<char*>(reply), sizeof reply, &length,
+                                            request.get(), waitTime);
+        if (result < 0) return result;
+        if (length < 1) return cfgstate::EmptyAnswer();
+        cfgtextstate::ServerTestAnswer(reply, length, out);
+        *returned = cfgtextstate::kServerTest;
+        return 0;
+    }
+    default: return cfgerr::kNotSupported;
+    }
+}
