@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "Platform/StringFunctions.h"
-#include "PosTables.h"
 #include "config/PosTypes.h"
+#include "media/DevControlTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/NameTable.h"
@@ -19,10 +19,9 @@ using jsonread::has;
 const int kMaxPos = 256;
 const int kMaskChannels = 512;
 
-template <size_t N>
-int codeOf(const char* const (&table)[N], const Value& value)
+int codeOf(const NameTable& table, const Value& value)
 {
-    return std::max(0, nametable::find(table, jsonread::toText(value)));
+    return TableTextToValue(table, jsonread::toText(value).c_str());
 }
 
 template <size_t N>
