@@ -3,12 +3,20 @@
 // channel-count, recording-state and alarm-input requests and the
 // product-definition and picture-in-picture readers; 2 the
 // function-capability and partition texts; 3 the resolution and
-// record-kind texts.
+// record-kind texts, the network-user and 3G-module texts. JSON replies also
+// go through the POS, road-list, wireless and redundant-power readers.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "CapabilityReaders.h"
+#include "PosReader.h"
+#include "TypedStateReaders.h"
+#include "VehicleTexts.h"
+#include "config/PosTypes.h"
+#include "config/TypedStateTypes.h"
+#include "config/VehicleStateTypes.h"
 #include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
@@ -43,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint8_t entry[64] = {};
         cfgcaps::ReadResolutions(text.c_str(), entry);
         cfgcaps::RecordKinds(text.c_str());
+        auto users = std::make_unique<QXDEV_TOTAL_NET_STATE>();
+        memset(users.get(), 0, sizeof *users);
+        cfgvehicle::ReadNetUserState(text.c_str(), text.size(), *users);
+        QXDEV_VEHICLE_3GMODULE module{};
+        cfgvehicle::Read3GModule(text.c_str(), module);
         return 0;
     }
     default: break;
@@ -61,5 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     deserialize(params, *definition);
     DEF_PICINPIC_CHANNEL channels{};
     deserialize(params, channels);
+    // Three terminals wanted, with room for their links.
+    auto pos = std::make_unique<tagNET_POS_ALL_INFO>();
+    memset(static_cast<void*>(pos.get()), 0, sizeof *pos);
+    auto links = std::make_unique<tagNET_POS_EVENT_LINK[]>(3);
+    for (int i = 0; i < 3; ++i) links[i].dwSize = sizeof links[i];
+    pos->dwSize = sizeof *pos;
+    pos->nCapacity = 3;
+    pos->pstuEventLinks = links.get();
+    deserialize(params, *pos);
+    auto roads = std::make_unique<tagNET_ROAD_LIST_INFO>();
+    deserialize(params, *roads);
+    tagNET_WIRELESS_DEVICE_STATE wireless[4] = {};
+    tagNET_GET_WIRELESS_DEVICE_STATE asked{sizeof asked, 0, 4, 0, wireless};
+    deserialize(params, asked);
+    tagNET_GET_REDUNDANCE_POWER_INFO power{};
+    deserialize(params, power);
     return 0;
 }
