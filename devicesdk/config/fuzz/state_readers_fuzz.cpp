@@ -4,7 +4,7 @@
 // product-definition and picture-in-picture readers; 2 the
 // function-capability and partition texts; 3 the resolution and
 // record-kind texts, the network-user and 3G-module texts. JSON replies also
-// go through the POS, road-list, wireless and redundant-power readers.
+// go through the POS, road-list, wireless, redundant-power and work-state readers.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "config/DevStateTypes.h"
 #include "rpc/ChannelCounts.h"
 #include "rpc/ProductDefinition.h"
+#include "rpc/TrafficWorkState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -90,5 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     deserialize(params, asked);
     tagNET_GET_REDUNDANCE_POWER_INFO power{};
     deserialize(params, power);
+    auto work = std::make_unique<tagNET_QUERY_WORK_STATE>();
+    deserialize(params, *work);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Device states read with one typed JSON-RPC call each: the road list, the
-// local work state, the low-rate wireless devices, the redundant power
+// local work state of a traffic device, the low-rate wireless devices, the redundant power
 // supplies and every POS terminal. The caller's structure is copied into the
 // request and back as far as both sizes reach.
 #include <memory>
@@ -13,6 +13,7 @@
 #include "config/PosTypes.h"
 #include "config/TypedStateTypes.h"
 #include "rpc/ProtocolManager.h"
+#include "rpc/TrafficWorkState.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ int CDevConfig::GetRoadList(afk_device_s* device, tagNET_ROAD_LIST_INFO* list, i
     return manager.RequestResponse(reqres_default<false>(), *list, "getRoadList");
 }
 
-int CDevConfig::GetLocalWorkState(afk_device_s*, tagNET_QUERY_WORK_STATE* state, int)
+int CDevConfig::GetLocalWorkState(afk_device_s* device, tagNET_QUERY_WORK_STATE* state, int waitTime)
 {
     if (!sized(state)) return cfgerr::kBadParam;
-    // The work-state reader belongs to the traffic requests, not built yet.
-    return cfgerr::kNotSupported;
+    CProtocolManager manager("TrafficDeviceFunc", loginOf(device), waitTime, 0);
+    return manager.RequestResponse(reqres_default<false>(), *state, "getLocalState");
 }
 
 int CDevConfig::GetWirelessDeviceState(afk_device_s* device, tagNET_GET_WIRELESS_DEVICE_STATE* state, int waitTime)

@@ -28,8 +28,7 @@ struct Row {
 
 // Each row that answers 0x80000017 flips when its callee lands: the
 // control and upgrade modules, the matrix module's state reads, the
-// record, encode, alarm-input, PTZ, stream-URL and smart-home requests and
-// the traffic work-state reader.
+// record, encode, alarm-input, PTZ, stream-URL and smart-home requests.
 TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
 {
     ConfigFixture f;
@@ -67,8 +66,6 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         {0x156F, 64, 0, kNotBuilt, "control: video-talk call state"},
         {0x1572, 64, 0, kNotBuilt, "control: record sets (extended)"},
         {0x1574, 64, 0, kNotBuilt, "matrix: monitor-wall TV"},
-        {0x1578, 64, 64, kNotBuilt, "traffic: local work state"},
-        {0x1578, 64, 3, kBadParam, ""},
         // Never answered by anything.
         {0x1565, 64, 0, kNotBuilt, "none"},
         {0x1566, 64, 0, kNotBuilt, "none"},

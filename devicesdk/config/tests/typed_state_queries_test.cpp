@@ -13,6 +13,7 @@
 #include "ScriptedDevice.h"
 #include "config/PosTypes.h"
 #include "config/TypedStateTypes.h"
+#include "rpc/TrafficWorkState.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::jqRequestIs;
@@ -268,4 +269,43 @@ TEST(RedundantPower, SixteenSwitchStatesAtMost)
 
     device.answerJson("redundantPower.getState", R"({"result": true, "params": {"state": {}}})");
     EXPECT_EQ(static_cast<int>(0x80000015), ask(f, 0x157A, power.get(), sizeof *power));
+}
+
+TEST(LocalWorkState, TheTrafficDevicesStateReadFromLocal)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.answerJson("TrafficDeviceFunc.getLocalState",
+                      pythonJson("{'result': True, 'params': {'Local': {'Online': True, 'Version': '1.2', "
+                                 "'Temperature': 41.5, 'CPUUsage': 30, 'StorageInfo': [{'State': 'Success', "
+                                 "'Detail': [{'TotalBytes': 1000000000.0, 'UsedBytes': 5.0e8, 'IsError': True}]}, "
+                                 "{'State': 'error'}], 'UpTime': {'Last': 60, 'Total': 3600}, "
+                                 "'MemoryInfo': {'total': 2048.0, 'free': 1024.0}, "
+                                 "'NetResourceStat': {'NetRemain': '1024kbps', 'NetCapability': 'none'}}}}"));
+    device.start();
+    auto state = zeroed<tagNET_QUERY_WORK_STATE>();
+    state->stuWorkState.nNetCapability = 9;
+    ASSERT_EQ(0, ask(f, 0x1578, state.get(), sizeof *state));
+    const tagNET_WORKSTATE& w = state->stuWorkState;
+    EXPECT_EQ(1, w.bOnline);
+    EXPECT_STREQ("1.2", w.szVersion);
+    EXPECT_FLOAT_EQ(41.5f, w.fTemperature);
+    EXPECT_EQ(30, w.nCPUUsage);
+    ASSERT_EQ(2, w.nStorageNum);
+    EXPECT_EQ(3, w.stuStorages[0].emState);
+    EXPECT_EQ(0, w.stuStorages[1].emState) << "the state table is case-sensitive";
+    EXPECT_EQ(1, w.stuStorages[0].nPartitionNum);
+    EXPECT_DOUBLE_EQ(5.0e8, w.stuStorages[0].stuPartitions[0].dbUsedBytes);
+    EXPECT_EQ(1, w.stuStorages[0].stuPartitions[0].bError);
+    EXPECT_EQ(3600, w.nUpTimeTotal);
+    EXPECT_DOUBLE_EQ(1024.0, w.dbMemFree);
+    EXPECT_EQ(1024u, w.nNetRemain);
+    EXPECT_EQ(9u, w.nNetCapability) << "no number: the caller's value stays";
+    const auto sent = device.sentOf("TrafficDeviceFunc.getLocalState");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(jqRequestIs(DuzADE::Json::WriteText(sent[0].first),
+                            R"({"method": "TrafficDeviceFunc.getLocalState", "params": null})"));
+    state->dwSize = 3;
+    EXPECT_EQ(kBadParam, ask(f, 0x1578, state.get(), sizeof *state));
 }

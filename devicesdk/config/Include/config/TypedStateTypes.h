@@ -33,5 +33,3 @@ struct tagNET_GET_REDUNDANCE_POWER_INFO {
     int nPowerNum;
     int emPowerState[16]; // 1 "On", 2 "Off", 3 "OnFault", 0 anything else
 };
-
-struct tagNET_QUERY_WORK_STATE;

@@ -4,6 +4,7 @@
 #include "config/PosTypes.h"
 #include "config/TypedStateTypes.h"
 #include "config/VehicleStateTypes.h"
+#include "rpc/TrafficWorkState.h"
 
 QXDEV_TOTAL_NET_STATE layout_net_state;
 QXDEV_VEHICLE_INFO layout_vehicle;
@@ -14,3 +15,4 @@ tagNET_GET_WIRELESS_DEVICE_STATE layout_wireless;
 tagNET_WIRELESS_DEVICE_STATE layout_wireless_record;
 tagNET_GET_REDUNDANCE_POWER_INFO layout_power;
 tagNET_ALARM_CHANNEL_COUNT layout_alarm_counts;
+tagNET_QUERY_WORK_STATE layout_work_state;
