@@ -50,6 +50,11 @@ const Forward kForwards[] = {
     {0x156E, Owner::Alarm},    {0x156F, Owner::Control},  {0x1572, Owner::Control},  {0x1574, Owner::Matrix},
 };
 
+// Types whose callee takes the buffer as one versioned record without its
+// length: the record must lie inside the buffer.
+const int kRecordTypes[] = {338, 345, 0x156C, 0x156D, 0x156E, 0x156F, 0x1574,
+                            0x1575, 0x1576, 0x1578, 0x1579, 0x157A};
+
 // The current alarm-count record into the caller's, as far as both sizes reach.
 void convertCounts(const tagNET_ALARM_CHANNEL_COUNT& counts, char* caller, uint32_t callerSize)
 {
@@ -85,6 +90,10 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
                                     int waitTime, int remoteChannel)
 {
     const long login = reinterpret_cast<long>(device);
+    const uint32_t size = sizeField(buffer, length);
+    if (std::find(std::begin(kRecordTypes), std::end(kRecordTypes), type) != std::end(kRecordTypes) &&
+        (length < 4 || size > static_cast<uint32_t>(length)))
+        return badLength(length, size);
     const auto* forward = std::find_if(std::begin(kForwards), std::end(kForwards),
                                        [type](const Forward& f) { return f.type == type; });
     if (forward != std::end(kForwards)) {
@@ -94,7 +103,6 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
                                                              : hooks.MatrixStateRead;
         return read(*m_pManager, device, type, buffer, length, returned, waitTime);
     }
-    const uint32_t size = sizeField(buffer, length);
     switch (type) {
     case 19: {
         const int result = QueryNetUserState(device, reinterpret_cast<QXDEV_TOTAL_NET_STATE*>(buffer), waitTime);
@@ -108,7 +116,7 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
     }
     case 68: {
         const long long needed = static_cast<long long>(size) * kModuleCount;
-        if (length < needed) {
+        if (length < 4 || length < needed) {
             SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, static_cast<int>(needed));
             return cfgerr::kBadParam;
         }

@@ -66,6 +66,11 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         {0x156F, 64, 0, kNotBuilt, "control: video-talk call state"},
         {0x1572, 64, 0, kNotBuilt, "control: record sets (extended)"},
         {0x1574, 64, 0, kNotBuilt, "matrix: monitor-wall TV"},
+        // A record type's record must lie inside the buffer.
+        {338, 64, 65, kBadParam, ""},
+        {0x1576, 3, 0, kBadParam, ""},
+        {0x1579, 64, 65, kBadParam, ""},
+        {68, 3, 0, kBadParam, ""},
         // Never answered by anything.
         {0x1565, 64, 0, kNotBuilt, "none"},
         {0x1566, 64, 0, kNotBuilt, "none"},
