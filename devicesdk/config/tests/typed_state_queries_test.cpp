@@ -77,13 +77,17 @@ const std::string kTerminal =
     "   'Voice': {'Channels': [3], 'AudioFileName': 'ding.wav'},"
     "   'MonitorTour': [" + listOf(40, [](int) { return std::string("{'Enable': True, 'Channels': [1, 2]}"); }) + "]}}";
 
+// A logged-in stand-in device that answers from its tables once started.
+struct TypedStates : ::testing::Test {
+    void SetUp() override { ASSERT_NE(nullptr, f.device); }
+    ConfigFixture f;
+    devsdktest::ScriptedDevice device{f.fake};
+};
+
 } // namespace
 
-TEST(PosInfo, TerminalsAndEventLinksReadUpToTheCapacity)
+TEST_F(TypedStates, PosTerminalsAndEventLinksUpToTheCapacity)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.answerJson("POS.getAll",
                       pythonJson("{'result': True, 'params': {'pos': [" + kTerminal + ", " +
                                  "{'ConnectType': 'RS232', 'Attribute': [9600, 8, 'Even', '1.5']}, " +
@@ -147,11 +151,8 @@ TEST(PosInfo, TerminalsAndEventLinksReadUpToTheCapacity)
     EXPECT_EQ(0, call.links[2].stuTimeSection[0][0].iEnable) << "an older link receives its own bytes only";
 }
 
-TEST(PosInfo, CallerRecordsCheckedBeforeAnythingIsSent)
+TEST_F(TypedStates, PosRecordsCheckedBeforeAnythingIsSent)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.start();
     PosCall call(2);
     call.info->dwSize = 3;
@@ -180,11 +181,8 @@ TEST(PosInfo, MoreTerminalsThanTheRecordHoldsStopAtItsEnd)
     EXPECT_EQ(sizeof(tagNET_POS_EVENT_LINK), call.links[256].dwSize);
 }
 
-TEST(RoadList, OnItsOwnInstanceAndCutTo2048Names)
+TEST_F(TypedStates, RoadListOnItsOwnInstanceCutTo2048Names)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.answerJson("PositionManager.factory.instance", R"({"result": 9})");
     device.answerJson("PositionManager.getRoadList",
                       pythonJson("{'result': True, 'params': {'info': {'City': 'Hangzhou', "
@@ -208,11 +206,8 @@ TEST(RoadList, OnItsOwnInstanceAndCutTo2048Names)
     EXPECT_EQ(kBadParam, ask(f, 0x1576, list.get(), sizeof *list));
 }
 
-TEST(WirelessDevices, AtMostTheCountAskedForIntoTheCallersArray)
+TEST_F(TypedStates, WirelessDevicesAtMostTheCountAskedFor)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.answerJson("LowRateWPAN.factory.instance", R"({"result": 5})");
     device.answerJson("LowRateWPAN.getWirelessDevStatus",
                       pythonJson("{'result': True, 'params': {'info': [" + listOf(8, [](int i) {
@@ -248,11 +243,8 @@ TEST(WirelessDevices, AtMostTheCountAskedForIntoTheCallersArray)
     EXPECT_EQ(kBadSize, ask(f, 0x1579, state.get(), sizeof *state));
 }
 
-TEST(RedundantPower, SixteenSwitchStatesAtMost)
+TEST_F(TypedStates, RedundantPowerSixteenSwitchesAtMost)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.answerJson("redundantPower.getState",
                       pythonJson("{'result': True, 'params': {'state': [{'Switch': 'OnFault'}, {'Switch': 'On'},"
                                  " {'Switch': 'off'}, None, {}, " +
@@ -271,11 +263,8 @@ TEST(RedundantPower, SixteenSwitchStatesAtMost)
     EXPECT_EQ(static_cast<int>(0x80000015), ask(f, 0x157A, power.get(), sizeof *power));
 }
 
-TEST(LocalWorkState, TheTrafficDevicesStateReadFromLocal)
+TEST_F(TypedStates, TrafficWorkStateReadFromLocal)
 {
-    ConfigFixture f;
-    ASSERT_NE(nullptr, f.device);
-    devsdktest::ScriptedDevice device(f.fake);
     device.answerJson("TrafficDeviceFunc.getLocalState",
                       pythonJson("{'result': True, 'params': {'Local': {'Online': True, 'Version': '1.2', "
                                  "'Temperature': 41.5, 'CPUUsage': 30, 'StorageInfo': [{'State': 'Success', "
