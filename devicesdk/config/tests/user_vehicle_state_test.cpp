@@ -21,13 +21,13 @@ const int kBadReply = static_cast<int>(0x80000015);
 const int kBadParam = static_cast<int>(0x80000007);
 
 // System information answered by (type, extra value): the extra value of
-// the module queries travels in header byte 12.
+// the module and disk queries travels in header byte 12.
 struct InfoDevice {
     explicit InfoDevice(ConfigFixture& f) : device(f.fake)
     {
         device.answerBinary(0xA4, [this](const std::string& packet) -> std::vector<std::string> {
             const int type = static_cast<unsigned char>(packet[8]);
-            const int extra = type == 47 ? static_cast<unsigned char>(packet[12]) : 0;
+            const int extra = type == 47 || type == 34 ? static_cast<unsigned char>(packet[12]) : 0;
             auto found = answers.find({type, extra});
             if (found == answers.end()) return {};
             return {cfgtest::systemInfoReply(type, found->second)};
@@ -43,6 +43,26 @@ std::unique_ptr<QXDEV_TOTAL_NET_STATE> readUsers(const std::string& text, int& r
     memset(state.get(), 0, sizeof *state);
     result = cfgvehicle::ReadNetUserState(text.c_str(), text.size(), *state);
     return state;
+}
+
+std::string le32(uint32_t value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), 4);
+}
+
+// The device's disk list: its count, a 144-byte head, then 48 bytes a disk
+// (number, state, the recording times, volume, free space, full flag, attributes).
+std::string diskList(int disks)
+{
+    std::string answer = le32(static_cast<uint32_t>(disks));
+    answer.resize(144, '\0');
+    for (int i = 0; i < disks; ++i) {
+        std::string entry = le32(static_cast<uint32_t>(i)) + std::string(1, '\1') + std::string(7, '\0');
+        for (uint32_t v : {0u, 0u, 0u, 0u, 0u, 1000u + static_cast<uint32_t>(i), 300u + static_cast<uint32_t>(i), 0u, 0u})
+            entry += le32(v);
+        answer += entry;
+    }
+    return answer;
 }
 
 std::string repeated(const std::string& item, int count, const std::string& separator)
@@ -245,4 +265,57 @@ TEST(VehicleInfo, OlderCallersGetTheFieldsThatFit)
     InterfaceParamConvert(current.get(), small.get());
     EXPECT_EQ(0x07E90C1Fu, small->dwBuildDate);
     EXPECT_EQ(0, small->szVersion[0]);
+}
+
+TEST(VehicleInfo, SummaryAssembledFromTheDevicesAnswers)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    InfoDevice d(f);
+    d.answers[{2, 0}] = diskList(2);
+    for (int disk = 0; disk < 2; ++disk) {
+        std::string info(248, '\0');
+        const std::string model = "model" + std::to_string(disk), serial = "serial" + std::to_string(disk);
+        memcpy(&info[0], model.data(), model.size());
+        memcpy(&info[32], serial.data(), serial.size());
+        d.answers[{34, disk}] = info;
+    }
+    d.answers[{7, 0}] = "SN-VEHICLE-0001";
+    d.answers[{11, 0}] = "MDVR";
+    std::string attributes(32, '\0');
+    attributes[12] = static_cast<char>(0xE9); // year 2025 in bytes 12 and 13, month 14, day 15
+    attributes[13] = 0x07;
+    attributes[14] = 12;
+    attributes[15] = 31;
+    d.answers[{1, 0}] = attributes;
+    d.answers[{8, 0}] = "2.640.0000000.3.R";
+    std::string count(256, '\0');
+    count[0] = 1;
+    d.answers[{37, 0}] = count;
+    d.answers[{47, 0}] = "IMSI:460001234567890\r\nMDN:13800000000\r\n";
+    d.device.start();
+
+    std::vector<char> probe(3076);
+    int returned = 0;
+    if (f.config.QueryDevState(f.device, 4, probe.data(), 3076, &returned, kWait) == static_cast<int>(0x80000017))
+        GTEST_SKIP() << "the disk states this summary is made of are not built in this tree";
+
+    auto info = std::make_unique<QXDEV_VEHICLE_INFO>();
+    memset(info.get(), 0, sizeof *info);
+    info->dwSize = sizeof *info;
+    info->stuDisks[0].dwSize = sizeof info->stuDisks[0];
+    info->stu3GModules[0].dwSize = sizeof info->stu3GModules[0];
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 66, reinterpret_cast<char*>(info.get()), sizeof *info, &returned, kWait));
+    EXPECT_EQ(20144, returned);
+    EXPECT_EQ(0x07E90C1Fu, info->dwBuildDate);
+    EXPECT_STREQ("2.640.0000000.3.R", info->szVersion);
+    EXPECT_STREQ("SN-VEHICLE-0001", info->szSerialNo);
+    EXPECT_STREQ("MDVR", info->szDevType);
+    ASSERT_EQ(2, info->nDiskNum);
+    EXPECT_EQ(1001u, info->stuDisks[1].dwVolume);
+    EXPECT_EQ(301u, info->stuDisks[1].dwFreeSpace);
+    EXPECT_STREQ("model1", info->stuDisks[1].szIdentity1);
+    EXPECT_STREQ("serial1", info->stuDisks[1].szIdentity2);
+    EXPECT_EQ(1, info->n3GModuleNum);
+    EXPECT_STREQ("13800000000", info->stu3GModules[0].szMDN);
 }
