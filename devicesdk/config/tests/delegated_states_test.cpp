@@ -8,6 +8,7 @@
 
 #include "ConfigTestSupport.h"
 #include "ScriptedDevice.h"
+#include "media/PtzTypes.h"
 
 using cfgtest::ConfigFixture;
 
@@ -90,4 +91,35 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         }
     }
     EXPECT_TRUE(device.jsonRequests().empty()) << "nothing is asked of the device";
+}
+
+TEST(DelegatedStates, PresetListOfTheRemoteChannelsHead)
+{
+    ConfigFixture f;
+    ASSERT_NE(nullptr, f.device);
+    devsdktest::ScriptedDevice device(f.fake);
+    device.offer({"ptz.getPresets"});
+    device.answerJson("ptz.factory.instance", R"({"result": 12})");
+    device.answerJson("ptz.getPresets", devsdktest::pythonJson("{'result': True, 'params': {'presets': "
+                                                               "[{'Index': 1, 'Name': 'gate'}, {'Index': 7, 'Name': 'door'}]}}"));
+    device.answerJson("ptz.destroy", R"({"result": true})");
+    device.start();
+    tagNET_PTZ_PRESET presets[4] = {};
+    tagNET_PTZ_PRESET_LIST list{sizeof list, 4, 0, presets};
+    int returned = 0;
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 87, reinterpret_cast<char*>(&list), sizeof list, &returned, 3000, 5));
+    EXPECT_EQ(2u, list.dwRetPresetNum);
+    EXPECT_EQ(7, presets[1].nIndex);
+    EXPECT_STREQ("door", presets[1].szName);
+    const auto instances = device.sentOf("ptz.factory.instance");
+    ASSERT_FALSE(instances.empty());
+    EXPECT_EQ(5, instances[0].first["params"]["channel"].asInt()) << "the remote channel's head";
+
+    for (tagNET_PTZ_PRESET_LIST refused : {tagNET_PTZ_PRESET_LIST{0, 4, 0, presets},
+                                           tagNET_PTZ_PRESET_LIST{sizeof list, 0, 0, presets},
+                                           tagNET_PTZ_PRESET_LIST{sizeof list, 4, 0, nullptr}})
+        EXPECT_EQ(kBadParam,
+                  f.config.QueryDevState(f.device, 87, reinterpret_cast<char*>(&refused), sizeof refused, &returned, 3000));
+    EXPECT_EQ(kBadParam, f.config.QueryDevState(f.device, 87, reinterpret_cast<char*>(&list), 20, &returned, 3000))
+        << "a buffer shorter than the record";
 }
