@@ -91,6 +91,13 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         }
     }
     EXPECT_TRUE(device.jsonRequests().empty()) << "nothing is asked of the device";
+
+    // The upgrade state asks first whether the device speaks JSON-RPC at all.
+    std::vector<char> upgrade(1160);
+    int returned = 0;
+    EXPECT_EQ(-1, f.config.QueryDevState(f.device, 89, upgrade.data(), 1159, &returned, 1000));
+    EXPECT_EQ(kNotBuilt, f.config.QueryDevState(f.device, 89, upgrade.data(), 1160, &returned, 1000))
+        << "upgrade module: upgrade state";
 }
 
 TEST(DelegatedStates, PresetListOfTheRemoteChannelsHead)
