@@ -20,7 +20,10 @@ const int kCloseFailed = static_cast<int>(0x80000006);
 
 } // namespace
 
-CAlarmDeal::CAlarmDeal(CManager* manager) : m_pManager(manager), m_pfnTick(&GetTickCountEx) {}
+CAlarmDeal::CAlarmDeal(CManager* manager) : m_pManager(manager), m_pfnTick(&GetTickCountEx)
+{
+    if (manager) InstallStateReads(*manager);
+}
 
 CAlarmDeal::~CAlarmDeal() { Uninit(); }
 

@@ -3,11 +3,14 @@
 // channel-count, recording-state and alarm-input requests and the
 // product-definition and picture-in-picture readers; 2 the
 // function-capability and partition texts; 3 the resolution and
-// record-kind texts. A first byte of 0x40 or more goes instead to the disk,
-// storage, device-information and text-protocol state readers (the byte
-// less 0x40, modulo 3, picks the group).
+// record-kind texts, the network-user and 3G-module texts. JSON replies also
+// go through the POS, road-list, wireless, redundant-power and work-state
+// readers. A first byte of 0x40 or more goes instead to the disk, storage,
+// device-information and text-protocol state readers (the byte less 0x40,
+// modulo 3, picks the group).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,12 @@
 #include "StorageStateReaders.h"
 #include "TextStateReaders.h"
 #include "config/StorageStateTypes.h"
+#include "PosReader.h"
+#include "TypedStateReaders.h"
+#include "VehicleTexts.h"
+#include "config/PosTypes.h"
+#include "config/TypedStateTypes.h"
+#include "config/VehicleStateTypes.h"
 #include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
@@ -29,6 +38,7 @@
 #include "config/DevStateTypes.h"
 #include "rpc/ChannelCounts.h"
 #include "rpc/ProductDefinition.h"
+#include "rpc/TrafficWorkState.h"
 
 namespace {
 
@@ -125,6 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint8_t entry[64] = {};
         cfgcaps::ReadResolutions(text.c_str(), entry);
         cfgcaps::RecordKinds(text.c_str());
+        auto users = std::make_unique<QXDEV_TOTAL_NET_STATE>();
+        memset(users.get(), 0, sizeof *users);
+        cfgvehicle::ReadNetUserState(text.c_str(), text.size(), *users);
+        QXDEV_VEHICLE_3GMODULE module{};
+        cfgvehicle::Read3GModule(text.c_str(), module);
         return 0;
     }
     default: break;
@@ -157,5 +172,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     deserialize(params, *definition);
     DEF_PICINPIC_CHANNEL channels{};
     deserialize(params, channels);
+    // Three terminals wanted, with room for their links.
+    auto pos = std::make_unique<tagNET_POS_ALL_INFO>();
+    memset(static_cast<void*>(pos.get()), 0, sizeof *pos);
+    auto links = std::make_unique<tagNET_POS_EVENT_LINK[]>(3);
+    for (int i = 0; i < 3; ++i) links[i].dwSize = sizeof links[i];
+    pos->dwSize = sizeof *pos;
+    pos->nCapacity = 3;
+    pos->pstuEventLinks = links.get();
+    deserialize(params, *pos);
+    auto roads = std::make_unique<tagNET_ROAD_LIST_INFO>();
+    deserialize(params, *roads);
+    tagNET_WIRELESS_DEVICE_STATE wireless[4] = {};
+    tagNET_GET_WIRELESS_DEVICE_STATE asked{sizeof asked, 0, 4, 0, wireless};
+    deserialize(params, asked);
+    tagNET_GET_REDUNDANCE_POWER_INFO power{};
+    deserialize(params, power);
+    auto work = std::make_unique<tagNET_QUERY_WORK_STATE>();
+    deserialize(params, *work);
     return 0;
 }

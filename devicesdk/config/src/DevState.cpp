@@ -160,5 +160,5 @@ int CDevConfig::QueryDevState(afk_device_s* device, int type, char* buffer, int 
     }
     cfgstate::LegacyRequest legacy{};
     if (cfgstate::LegacyRequestOf(type, legacy)) return queryLegacyState(device, type, 0, 0, buffer, bufferLength, returned, waitTime);
-    return cfgerr::kNotSupported;
+    return queryDelegatedState(device, type, buffer, bufferLength, returned, waitTime, remoteChannel);
 }

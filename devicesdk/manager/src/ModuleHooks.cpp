@@ -6,6 +6,11 @@ namespace {
 
 const int kNotBuilt = static_cast<int>(kModuleNotBuilt);
 
+int notBuiltState(CManager&, afk_device_s*, int, char*, int, int*, int)
+{
+    return kNotBuilt;
+}
+
 } // namespace
 
 ManagerModuleHooks::ManagerModuleHooks()
@@ -26,6 +31,9 @@ ManagerModuleHooks::ManagerModuleHooks()
       SetDownLoadConnectID([](CManager&, long, unsigned int) { return kNotBuilt; }),
       GetPlayBackOffLength([](CManager&, long) { return 0u; }),
       GetDownloadOffLength([](CManager&, long) { return 0u; }),
-      IsPlayBackPaused([](CManager&, long) { return 0; })
+      IsPlayBackPaused([](CManager&, long) { return 0; }),
+      AlarmStateRead(notBuiltState),
+      ControlStateRead(notBuiltState),
+      MatrixStateRead(notBuiltState)
 {
 }

@@ -124,6 +124,10 @@ public:
     int DetachAnalogAlarmData(long handle);
     int GetAnalogAlarmData(long loginHandle, tagNET_GET_ANALOGALARM_DATA* record, int waitTime);
 
+    // Hands the module's device-state answers to the manager (the
+    // configuration module's state query asks them there).
+    static void InstallStateReads(CManager& manager);
+
     // The clock of the listen task's reply waits (milliseconds); tests
     // replace it to pass the 12001-tick limit without waiting.
     using TickSource = unsigned int (*)();

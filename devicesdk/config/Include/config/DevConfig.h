@@ -122,6 +122,13 @@ struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
 struct tagafx_dev_hardware_ver;
+struct QXDEV_TOTAL_NET_STATE;
+struct QXDEV_VEHICLE_3GMODULE;
+struct tagNET_ROAD_LIST_INFO;
+struct tagNET_QUERY_WORK_STATE;
+struct tagNET_GET_WIRELESS_DEVICE_STATE;
+struct tagNET_GET_REDUNDANCE_POWER_INFO;
+struct tagNET_POS_ALL_INFO;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -197,6 +204,21 @@ public:
                                  int waitTime);
     // "magicBox.getHardwareVersion": the 128-byte version block, copied whole.
     int QueryHardwareVer(afk_device_s* device, tagafx_dev_hardware_ver* version, int waitTime);
+    // The network users connected to the device (system information 30).
+    int QueryNetUserState(afk_device_s* device, QXDEV_TOTAL_NET_STATE* state, int waitTime);
+    // A vehicle recorder's summary into the caller's QXDEV_VEHICLE_INFO of
+    // any version (its size, and its first disk's and module's, set).
+    int GetVehicleInfo(afk_device_s* device, char* buffer, int bufferLength, int waitTime);
+    // The 3G modules into the caller's 10 records: the number filled, or an
+    // error; adds the first record's size to *returned for each.
+    int GetDevConfig_3GStatInfo(afk_device_s* device, QXDEV_VEHICLE_3GMODULE* modules, int* returned, int waitTime);
+    // Typed JSON-RPC state reads into the caller's versioned structure.
+    int GetRoadList(afk_device_s* device, tagNET_ROAD_LIST_INFO* list, int waitTime);
+    int GetLocalWorkState(afk_device_s* device, tagNET_QUERY_WORK_STATE* state, int waitTime);
+    int GetWirelessDeviceState(afk_device_s* device, tagNET_GET_WIRELESS_DEVICE_STATE* state, int waitTime);
+    int GetRedundancePowerInfo(afk_device_s* device, tagNET_GET_REDUNDANCE_POWER_INFO* power, int waitTime);
+    // Every POS terminal with its event links, at most the caller's capacity and 256.
+    int GetAllPos(afk_device_s* device, tagNET_POS_ALL_INFO* info, int waitTime);
 
     // The device log, block by block to `callback` (last flag 1 on the last
     // block); returns once the request is out.
@@ -602,6 +624,12 @@ private:
     int queryInfoState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
     int queryVideoStandards(afk_device_s* device, int type, char* buffer, int waitTime);
     int queryTextState(afk_device_s* device, int type, char* buffer, int bufferLength, int* returned, int waitTime);
+    // The state types another function answers whole (0x80000017 for a type it does not know).
+    int queryDelegatedState(afk_device_s* device, int type, char* buffer, int length, int* returned, int waitTime,
+                            int remoteChannel);
+    // Type 80: the device's cached counts, else the alarm module's, cached once they came.
+    int queryAlarmChannelCount(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int queryPresetList(afk_device_s* device, char* buffer, int length, int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel

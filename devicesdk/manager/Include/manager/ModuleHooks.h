@@ -56,4 +56,14 @@ struct ManagerModuleHooks {
     unsigned int (*GetDownloadOffLength)(CManager& manager, long handle);
     // 1 when the playback is paused.
     int (*IsPlayBackPaused)(CManager& manager, long handle);
+
+    // Device-state reads that another module answers, by state type: the
+    // alarm module's (type 80 fills an AFK_ALARM_CHANNEL), the control and
+    // upgrade modules' and the matrix module's. The buffer is the caller's
+    // (its length, the returned length); 0 or an SDK error code.
+    using StateRead = int (*)(CManager& manager, afk_device_s* device, int type, char* buffer, int length,
+                              int* returned, int waitMs);
+    StateRead AlarmStateRead;
+    StateRead ControlStateRead;
+    StateRead MatrixStateRead;
 };

@@ -1,0 +1,190 @@
+// The device-state types whose work is one call of another function: the
+// buffer checks of each type, the call, and the returned length. The
+// callees of modules not built yet answer 0x80000017 once the checks passed.
+#include <algorithm>
+#include <cstring>
+
+#include "ConfigErrors.h"
+#include "Platform/SdkLog.h"
+#include "config/DelegatedStateTypes.h"
+#include "config/DevConfig.h"
+#include "config/PosTypes.h"
+#include "config/TypedStateTypes.h"
+#include "config/VehicleStateTypes.h"
+#include "manager/Manager.h"
+#include "media/PtzTypes.h"
+#include "media/ReqPtzControl.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/AlarmRecords.h"
+
+namespace {
+
+const int kF6ProbeWait = 4000;
+const int kPresetWait = 3000;
+const int kModuleCount = 10;
+
+uint32_t sizeField(const char* buffer, int length)
+{
+    uint32_t size = 0;
+    if (length >= static_cast<int>(sizeof size)) memcpy(&size, buffer, sizeof size);
+    return size;
+}
+
+int badLength(int length, uint32_t size)
+{
+    SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, dwSize=%d", length, static_cast<int>(size));
+    return cfgerr::kBadParam;
+}
+
+enum class Owner { Alarm, Control, Matrix };
+struct Forward {
+    int type;
+    Owner owner;
+};
+// Types another module answers whole.
+const Forward kForwards[] = {
+    {85, Owner::Control},      {338, Owner::Matrix},      {339, Owner::Alarm},       {340, Owner::Alarm},
+    {341, Owner::Alarm},       {342, Owner::Alarm},       {343, Owner::Alarm},       {344, Owner::Control},
+    {345, Owner::Control},     {0x1560, Owner::Alarm},    {0x1561, Owner::Control},  {0x1562, Owner::Alarm},
+    {0x1563, Owner::Alarm},    {0x1564, Owner::Control},  {0x156C, Owner::Alarm},    {0x156D, Owner::Alarm},
+    {0x156E, Owner::Alarm},    {0x156F, Owner::Control},  {0x1572, Owner::Control},  {0x1574, Owner::Matrix},
+};
+
+// Types whose callee takes the buffer as one versioned record without its
+// length: the record must lie inside the buffer.
+const int kRecordTypes[] = {338, 345, 0x156C, 0x156D, 0x156E, 0x156F, 0x1574,
+                            0x1575, 0x1576, 0x1578, 0x1579, 0x157A};
+
+// The current alarm-count record into the caller's, as far as both sizes reach.
+void convertCounts(const tagNET_ALARM_CHANNEL_COUNT& counts, char* caller, uint32_t callerSize)
+{
+    const size_t bytes = std::min<size_t>(callerSize, sizeof counts);
+    if (bytes > 4) memcpy(caller + 4, reinterpret_cast<const char*>(&counts) + 4, bytes - 4);
+}
+
+} // namespace
+
+int CDevConfig::queryAlarmChannelCount(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
+{
+    const uint32_t size = sizeField(buffer, length);
+    if (length <= 0 || size == 0) return badLength(length, size);
+    AFK_ALARM_CHANNEL counts{};
+    device->get_info(device, 70, &counts);
+    if (!counts.nReserved) {
+        counts = AFK_ALARM_CHANNEL{};
+        // A failed count query still answers, with zero counts, and caches nothing.
+        if (m_pManager->ModuleHooks().AlarmStateRead(*m_pManager, device, 80, reinterpret_cast<char*>(&counts),
+                                                     sizeof counts, nullptr, waitTime) >= 0)
+            device->set_info(device, 70, &counts);
+        else
+            counts = AFK_ALARM_CHANNEL{};
+    }
+    const tagNET_ALARM_CHANNEL_COUNT current{sizeof(tagNET_ALARM_CHANNEL_COUNT), counts.nLocalAlarmIn,
+                                             counts.nLocalAlarmOut, counts.nRemoteAlarmIn, counts.nRemoteAlarmOut};
+    convertCounts(current, buffer, std::min<uint32_t>(size, static_cast<uint32_t>(length)));
+    *returned = static_cast<int>(size);
+    return 0;
+}
+
+int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer, int length, int* returned,
+                                    int waitTime, int remoteChannel)
+{
+    const long login = reinterpret_cast<long>(device);
+    const uint32_t size = sizeField(buffer, length);
+    if (std::find(std::begin(kRecordTypes), std::end(kRecordTypes), type) != std::end(kRecordTypes) &&
+        (length < 4 || size > static_cast<uint32_t>(length)))
+        return badLength(length, size);
+    const auto* forward = std::find_if(std::begin(kForwards), std::end(kForwards),
+                                       [type](const Forward& f) { return f.type == type; });
+    if (forward != std::end(kForwards)) {
+        ManagerModuleHooks& hooks = m_pManager->ModuleHooks();
+        const auto read = forward->owner == Owner::Alarm     ? hooks.AlarmStateRead
+                          : forward->owner == Owner::Control ? hooks.ControlStateRead
+                                                             : hooks.MatrixStateRead;
+        return read(*m_pManager, device, type, buffer, length, returned, waitTime);
+    }
+    switch (type) {
+    case 19: {
+        const int result = QueryNetUserState(device, reinterpret_cast<QXDEV_TOTAL_NET_STATE*>(buffer), waitTime);
+        if (result == 0) *returned = sizeof(QXDEV_TOTAL_NET_STATE);
+        return result;
+    }
+    case 66: {
+        const int result = GetVehicleInfo(device, buffer, length, waitTime);
+        if (result == 0) *returned = sizeof(QXDEV_VEHICLE_INFO);
+        return result;
+    }
+    case 68: {
+        const long long needed = static_cast<long long>(size) * kModuleCount;
+        if (length < 4 || length < needed) {
+            SDK_LOG(0, cfgerr::kLogBadParam, "invalid buf len. nBufLen=%d, expValue=%d", length, static_cast<int>(needed));
+            return cfgerr::kBadParam;
+        }
+        return GetDevConfig_3GStatInfo(device, reinterpret_cast<QXDEV_VEHICLE_3GMODULE*>(buffer), returned, waitTime);
+    }
+    case 71: {
+        if (length < 200) return cfgerr::kBadParam;
+        if (size == 0) memcpy(buffer, &length, sizeof length);
+        return m_pManager->ModuleHooks().MatrixStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
+    }
+    case 72: case 73:
+        // Both write one 32-bit state.
+        if (length < 4) return cfgerr::kBadParam;
+        return cfgerr::kNotSupported;
+    case 79:
+        if (length <= 0 || size == 0 || static_cast<uint32_t>(length) < size) return badLength(length, size);
+        return cfgerr::kNotSupported;
+    case 80: return queryAlarmChannelCount(device, buffer, length, returned, waitTime);
+    case 81:
+        if (size == 0 || static_cast<uint32_t>(length) < size) {
+            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 32, length);
+            return cfgerr::kBadParam;
+        }
+        return cfgerr::kNotSupported;
+    case 83:
+        if (length <= 0 || size == 0) return badLength(length, size);
+        return cfgerr::kNotSupported;
+    case 86:
+        if (size == 0) return cfgerr::kBadParam;
+        return cfgerr::kNotSupported;
+    case 87: return queryPresetList(device, buffer, length, remoteChannel);
+    case 88:
+        if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) return badLength(length, size);
+        return cfgerr::kNotSupported;
+    case 89:
+        if (m_pManager->IsSupportF6(login, kF6ProbeWait) != 1) return cfgerr::kNotOffered;
+        return m_pManager->ModuleHooks().ControlStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
+    case 94:
+        if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) {
+            SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 8, length);
+            return cfgerr::kBadParam;
+        }
+        return cfgerr::kNotSupported;
+    case 0x1575: return GetAllPos(device, reinterpret_cast<tagNET_POS_ALL_INFO*>(buffer), waitTime);
+    case 0x1576: return GetRoadList(device, reinterpret_cast<tagNET_ROAD_LIST_INFO*>(buffer), waitTime);
+    case 0x1578: return GetLocalWorkState(device, reinterpret_cast<tagNET_QUERY_WORK_STATE*>(buffer), waitTime);
+    case 0x1579:
+        return GetWirelessDeviceState(device, reinterpret_cast<tagNET_GET_WIRELESS_DEVICE_STATE*>(buffer), waitTime);
+    case 0x157A:
+        return GetRedundancePowerInfo(device, reinterpret_cast<tagNET_GET_REDUNDANCE_POWER_INFO*>(buffer), waitTime);
+    default: return cfgerr::kNotSupported;
+    }
+}
+
+int CDevConfig::queryPresetList(afk_device_s* device, char* buffer, int length, int remoteChannel)
+{
+    const long login = reinterpret_cast<long>(device);
+    if (m_pManager->IsSupportF6(login, kF6ProbeWait) != 1) return cfgerr::kNotOffered;
+    tagNET_PTZ_PRESET_LIST list{};
+    memcpy(&list, buffer, std::min<size_t>(std::max(0, length), sizeof list));
+    if (length < static_cast<int>(sizeof list) || list.dwSize == 0 || list.dwMaxPresetNum == 0 || !list.pstuPresets) {
+        SDK_LOG(0, cfgerr::kLogBadParam, "Invalid param, size:%d, number:%d, list:%p", static_cast<int>(list.dwSize),
+                static_cast<int>(list.dwMaxPresetNum), static_cast<void*>(list.pstuPresets));
+        return cfgerr::kBadParam;
+    }
+    CReqPtzControl ptz(m_pManager);
+    const int result = static_cast<int>(
+        ptz.PTZControl_GetPresetList(login, remoteChannel, reinterpret_cast<tagNET_PTZ_PRESET_LIST*>(buffer), kPresetWait));
+    if (result != 0) SDK_LOG(0, result, "Failed to get ptz preset list.");
+    return result;
+}

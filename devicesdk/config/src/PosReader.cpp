@@ -1,0 +1,181 @@
+#include "PosReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/StringFunctions.h"
+#include "config/PosTypes.h"
+#include "media/DevControlTables.h"
+#include "rpc/JsonRead.h"
+#include "rpc/JsonSchedule.h"
+#include "rpc/NameTable.h"
+#include "rpc/ParamConvert.h"
+
+namespace {
+
+using DuzADE::Json::Value;
+using jsonread::has;
+
+const int kMaxPos = 256;
+const int kMaskChannels = 512;
+
+int codeOf(const NameTable& table, const Value& value)
+{
+    return TableTextToValue(table, jsonread::toText(value).c_str());
+}
+
+template <size_t N>
+void text(const Value& value, char (&field)[N])
+{
+    GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+int array(const Value& value, int limit)
+{
+    return value.isArray() ? std::min(static_cast<int>(value.size()), limit) : 0;
+}
+
+void channelMask(const Value& channels, uint32_t (&mask)[16])
+{
+    const int count = array(channels, kMaskChannels);
+    for (int i = 0; i < count; ++i) {
+        const Value& element = channels.subscript(i);
+        if (!element.isIntegral()) continue;
+        const long long c = element.asLargestInt();
+        if (c >= 0 && c < kMaskChannels) mask[c / 32] |= 1u << (c % 32);
+    }
+}
+
+// Names compared without regard to case; 0 for any other.
+int ptzActionCode(const Value& name)
+{
+    static const char* const kActions[] = {"", "Preset", "Tour", "Pattern", "Zoom", "SingleScene", "QuickFocus"};
+    const std::string t = jsonread::toText(name);
+    return t.empty() ? 0 : std::max(0, nametable::find(kActions, t, nametable::Case::Ignore));
+}
+
+void readSchedule(const Value& days, tagQX_TSECT (&sections)[8][6])
+{
+    static_assert(sizeof(tagQX_TSECT) == sizeof(tagCFG_TIME_SECTION), "the same seven numbers");
+    tagCFG_TIME_SECTION read[8][6] = {};
+    GetJsonTimeSchedule(days, &read[0][0], 8, 6, nullptr);
+    memcpy(sections, read, sizeof read);
+}
+
+void readEntry(const Value& j, tagNET_POS_INFO& pos)
+{
+    pos.bEnable = jsonread::toBool(j["Enable"]);
+    pos.nPosID = jsonread::toUInt(j["PosID"]);
+    text(j["Name"], pos.szName);
+    pos.emConnectType = codeOf(PosMng::s_connectType, j["ConnectType"]);
+    if (pos.emConnectType == 1) {
+        const Value& net = j["NetAtt"];
+        text(net["SrcIP"], pos.szSrcIP);
+        pos.nSrcPort = jsonread::toInt(net["SrcPort"]);
+        text(net["DstIP"], pos.szDstIP);
+        pos.nDstPort = jsonread::toInt(net["DstPort"]);
+    }
+    pos.nCommChannel = jsonread::toInt(j["CommChannel"]);
+    pos.nAddress = jsonread::toInt(j["Address"]);
+    if (pos.emConnectType == 3) {
+        const Value& attribute = j["Attribute"];
+        pos.byDataBits = static_cast<unsigned char>(jsonread::number<int64_t>(attribute.subscript(1)));
+        pos.byStopBits = static_cast<unsigned char>(codeOf(PosMng::s_stopBit, attribute.subscript(3)));
+        pos.byParity = static_cast<unsigned char>(codeOf(PosMng::s_parity, attribute.subscript(2)));
+        pos.byBaudRate = static_cast<unsigned char>(jsonread::number<int64_t>(attribute.subscript(0)));
+    }
+    pos.emProtocol = codeOf(PosMng::s_connectProt, j["Protocol"]);
+    const Value& custom = j["Custom"];
+    text(custom["StartStr"], pos.szStartStr);
+    pos.bAnyCharater = jsonread::toBool(custom["AnyCharater"]);
+    text(custom["EndStr"], pos.szEndStr);
+    text(custom["LineDelimiter"], pos.szLineDelimiter);
+    pos.nMoreLine = jsonread::toInt(custom["MoreLine"]);
+    text(custom["IgnoreStr"], pos.szIgnoreStr);
+    pos.bCaseSensitive = jsonread::toBool(custom["CaseSensitive"]);
+    pos.nTimeOut = jsonread::toInt(j["TimeOut"]);
+    const Value& links = j["LinkChannel"];
+    pos.nLinkChannelNum = array(links, 32);
+    for (int i = 0; i < pos.nLinkChannelNum; ++i) pos.nLinkChannels[i] = jsonread::toInt(links.subscript(i));
+    pos.nPlayBackTime = jsonread::toInt(j["PlayBackTime"]);
+    pos.bPreviewBlend = jsonread::toBool(j["PreviewBlend"]);
+}
+
+// A member read only when present.
+void numberIf(const Value& object, const char* name, int& field)
+{
+    if (has(object, name)) field = jsonread::toInt(object[name]);
+}
+void flagIf(const Value& object, const char* name, int& field)
+{
+    if (has(object, name)) field = jsonread::toBool(object[name]);
+}
+
+} // namespace
+
+bool parseEventLink(const Value& e, tagNET_POS_EVENT_LINK& link)
+{
+    if (has(e, "TimeSection")) readSchedule(e["TimeSection"], link.stuTimeSection);
+    link.bRecordEnable = jsonread::toBool(e["RecordEnable"]);
+    link.bRecordCloudEnable = jsonread::toBool(e["RecordCloudEnable"]);
+    channelMask(e["RecordChannels"], link.dwRecordChannels);
+    numberIf(e, "RecordLatch", link.nRecordLatch);
+    link.bAlarmOutEnable = jsonread::toBool(e["AlarmOutEnable"]);
+    channelMask(e["AlarmOutChannels"], link.dwAlarmOutChannels);
+    numberIf(e, "AlarmOutLatch", link.nAlarmOutLatch);
+    flagIf(e, "PtzLinkEnable", link.bPtzLinkEnable);
+    const Value& ptz = e["PtzLink"];
+    link.nPtzLinkNum = array(ptz, 256);
+    for (int i = 0; i < link.nPtzLinkNum; ++i) {
+        const Value& one = ptz.subscript(i);
+        if (!one.isArray() || one.size() != 5) continue;
+        link.stuPtzLinks[i].emAction = ptzActionCode(one.subscript(0));
+        for (int k = 0; k < 4; ++k) link.stuPtzLinks[i].nParams[k] = jsonread::toInt(one.subscript(k + 1));
+    }
+    numberIf(e, "PtzLinkDelay", link.nPtzLinkDelay);
+    flagIf(e, "SnapshotEnable", link.bSnapshotEnable);
+    flagIf(e, "SnapshotCloudEnable", link.bSnapshotCloudEnable);
+    channelMask(e["SnapshotChannels"], link.dwSnapshotChannels);
+    numberIf(e, "SnapshotPeriod", link.nSnapshotPeriod);
+    numberIf(e, "SnapshotTimes", link.nSnapshotTimes);
+    flagIf(e, "MailEnable", link.bMailEnable);
+    flagIf(e, "TipEnable", link.bTipEnable);
+    flagIf(e, "MessageEnable", link.bMessageEnable);
+    flagIf(e, "BeepEnable", link.bBeepEnable);
+    flagIf(e, "VoiceEnable", link.bVoiceEnable);
+    const Value& voice = e["Voice"];
+    channelMask(voice["Channels"], link.dwVoiceChannels);
+    if (has(voice, "AudioFileName")) text(voice["AudioFileName"], link.szAudioFileName);
+    numberIf(voice, "PlayTimes", link.nPlayTimes);
+    numberIf(e, "Dejitter", link.nDejitter);
+    flagIf(e, "LogEnable", link.bLogEnable);
+    const Value& tours = e["MonitorTour"];
+    link.nMonitorTourNum = array(tours, 32);
+    for (int i = 0; i < link.nMonitorTourNum; ++i) {
+        const Value& tour = tours.subscript(i);
+        tagNET_POS_MONITOR_TOUR& out = link.stuMonitorTours[i];
+        out.bEnable = jsonread::toBool(tour["Enable"]);
+        const Value& channels = tour["Channels"];
+        out.nChannelNum = array(channels, 256);
+        for (int k = 0; k < out.nChannelNum; ++k) out.nChannels[k] = jsonread::toInt(channels.subscript(k));
+    }
+    return true;
+}
+
+bool deserialize(const Value& params, tagNET_POS_ALL_INFO& info)
+{
+    const Value& terminals = params["pos"];
+    const int count = std::min(array(terminals, kMaxPos), std::max(0, info.nCapacity));
+    info.nRetPosNum = count;
+    for (int i = 0; i < count; ++i) {
+        const Value& j = terminals.subscript(i);
+        readEntry(j, info.stuPosInfo[i]);
+        if (!info.pstuEventLinks) continue;
+        tagNET_POS_EVENT_LINK link{};
+        link.dwSize = sizeof link;
+        parseEventLink(j["EventLink"], link);
+        // The caller's record takes what its own size holds; a refused copy leaves it.
+        _ParamConvert(link, info.pstuEventLinks[i]);
+    }
+    return true;
+}

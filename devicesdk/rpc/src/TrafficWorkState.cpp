@@ -1,0 +1,88 @@
+#include "rpc/TrafficWorkState.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/NameTable.h"
+
+namespace {
+
+using DuzADE::Json::Value;
+using jsonread::has;
+
+int arraySize(const Value& value, int limit)
+{
+    return value.isArray() ? std::min(static_cast<int>(value.size()), limit) : 0;
+}
+
+// "%udkbps": the leading unsigned number of a text of at most 15 characters.
+void kbps(const Value& node, const char* name, uint32_t& figure)
+{
+    char text[16] = {};
+    GetJsonString(node[name], text, sizeof text, true);
+    unsigned int value = 0;
+    if (sscanf(text, "%udkbps", &value) >= 1) figure = value;
+}
+
+} // namespace
+
+bool ParseStorageInfo(const Value& node, tagNET_STORAGE_INFO& storage)
+{
+    if (node.isNull()) return false;
+    const Value& detail = node["Detail"];
+    storage.nPartitionNum = arraySize(detail, 8);
+    for (int i = 0; i < storage.nPartitionNum; ++i) {
+        const Value& part = detail.subscript(i);
+        storage.stuPartitions[i].dbTotalBytes = jsonread::toDouble(part["TotalBytes"]);
+        storage.stuPartitions[i].dbUsedBytes = jsonread::toDouble(part["UsedBytes"]);
+        storage.stuPartitions[i].bError = jsonread::toBool(part["IsError"]);
+    }
+    static const char* const kStates[] = {"", "Error", "Initializing", "Success"};
+    const std::string state = jsonread::toText(node["State"]);
+    storage.emState = state.empty() ? 0 : std::max(0, nametable::find(kStates, state));
+    return true;
+}
+
+bool ParseDeviceWorkState(const Value& node, tagNET_WORKSTATE& state)
+{
+    if (node.isNull()) return false;
+    state.bOnline = node["Online"].isBool() && node["Online"].asBool();
+    GetJsonString(node["Version"], state.szVersion, sizeof state.szVersion, true);
+    state.fTemperature = jsonread::toFloat(node["Temperature"]);
+    state.fPower = jsonread::toFloat(node["Power"]);
+    state.nCPUUsage = jsonread::toInt(node["CPUUsage"]);
+    const Value& storages = node["StorageInfo"];
+    if (storages.isArray()) {
+        state.nStorageNum = arraySize(storages, 8);
+        for (int i = 0; i < state.nStorageNum; ++i) ParseStorageInfo(storages.subscript(i), state.stuStorages[i]);
+    }
+    if (has(node, "UpTime")) {
+        state.nUpTimeLast = jsonread::toInt(node["UpTime"]["Last"]);
+        state.nUpTimeTotal = jsonread::toInt(node["UpTime"]["Total"]);
+    }
+    if (has(node, "DeviceType")) GetJsonString(node["DeviceType"], state.szDevType, sizeof state.szDevType, true);
+    if (has(node, "MemoryInfo")) {
+        state.dbMemTotal = jsonread::toDouble(node["MemoryInfo"]["total"]);
+        state.dbMemFree = jsonread::toDouble(node["MemoryInfo"]["free"]);
+    }
+    if (has(node, "NetResourceStat")) {
+        const Value& net = node["NetResourceStat"];
+        kbps(net, "IPChanneIn", state.nIPChanneIn);
+        kbps(net, "NetRemain", state.nNetRemain);
+        kbps(net, "NetCapability", state.nNetCapability);
+        kbps(net, "RemotePreview", state.nRemotePreview);
+        kbps(net, "RemotePlayAndDownload", state.nRemotePlayAndDownload);
+        kbps(net, "RemoteSendRemain", state.nRemoteSendRemain);
+        kbps(net, "RemoteSendCapability", state.nRemoteSendCapability);
+    }
+    return true;
+}
+
+bool deserialize(const Value& params, tagNET_QUERY_WORK_STATE& state)
+{
+    ParseDeviceWorkState(params["Local"], state.stuWorkState);
+    return true;
+}
