@@ -242,7 +242,9 @@ TEST(DevSdkTcpSockServer, ReportsEachConnectionItsBytesAndItsEnd)
     const int second = connectLoopback(server.listeningPort());
     ASSERT_NE(-1, second);
     ASSERT_TRUE(waitFor([&] { return log.count() == before; }));
-    EXPECT_EQ(1u, server.ConnectionCount());
+    // The first is freed before the second is announced; the second is
+    // listed just after its announcement.
+    EXPECT_TRUE(waitFor([&] { return server.ConnectionCount() == 1u; }));
     server.StopListen();
     EXPECT_EQ(0u, server.ConnectionCount());
     // Closed by the stop, without a further report.

@@ -95,6 +95,8 @@ void CTcpSockServer::closeConnections(bool onlyGone)
 int CTcpSockServer::onAccept(long, int socket, const char* ip, int port, int threadIndex)
 {
     if (!m_callback) return 1; // nobody takes it: the transport closes it
+    // Connections whose peer went are freed as the next one comes, and at the stop.
+    closeConnections(true);
     char peer[64];
     std::snprintf(peer, sizeof peer, "%s", ip ? ip : "");
     auto* connection = new (std::nothrow) Connection(*this, socket, peer, static_cast<unsigned short>(port));
@@ -107,8 +109,6 @@ int CTcpSockServer::onAccept(long, int socket, const char* ip, int port, int thr
         delete connection;
         return 0; // the transport's socket was closed with the failed adoption
     }
-    // Connections whose peer went are freed as the next one comes, and at the stop.
-    closeConnections(true);
     m_csConnections.Lock();
     m_connections.push_back(connection);
     m_csConnections.UnLock();
