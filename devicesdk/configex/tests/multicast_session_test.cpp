@@ -12,7 +12,7 @@
 #include "ManagerTestSupport.h"
 #include "NetNamespace.h"
 #include "TsharkCapture.h"
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "qxdvr/dvrdevice/dvrdevice.h"
 
 namespace {

@@ -1,0 +1,95 @@
+// The extended configuration module: the newer configuration commands (codes
+// from 37), the transfer sessions the media channels ride on, and the device
+// services that keep state between calls (configuration file export and
+// import, log searches, file transfers, subscriptions), each family of
+// records in a registry of its own.
+#pragma once
+
+#include "configex/ConfigExRecords.h"
+#include "configex/NewConfigTable.h"
+#include "manager/ManagerModule.h"
+#include "manager/TransferSessions.h"
+
+class CManager;
+struct afk_connect_param_t;
+
+// The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
+struct QX_STREAM_MEDIA_EN {
+    int emProtocolType;
+    char reserved[16];
+};
+static_assert(sizeof(QX_STREAM_MEDIA_EN) == 20, "the capability answer's size");
+
+class CDevConfigEx : public IManagerModule, public ITransferSessions {
+public:
+    // Offers its stream-media query to the manager's other modules.
+    explicit CDevConfigEx(CManager* manager);
+    // Frees the registries' nodes; records still listed are not touched.
+    ~CDevConfigEx() override;
+    CDevConfigEx(const CDevConfigEx&) = delete;
+    CDevConfigEx& operator=(const CDevConfigEx&) = delete;
+
+    // Runs Uninit; 0.
+    int Init() override;
+    // Ends and releases what the registries hold; 0.
+    int Uninit() override;
+    // Ends and removes every record of the device, leaving the others; 0.
+    int CloseChannelOfDevice(afk_device_s* device) override;
+
+    // End one subscription on its device without waiting for the answer:
+    // 0x80000004 for a null object, else 0.
+    int DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info);
+    int DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info);
+    int DoVideoStatSummaryDetach(CAttachVideoStatSum* info);
+
+    // One newer configuration into the caller's buffer: the handler's result
+    // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.
+    int GetDevNewConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* lpOutBuffer,
+                        unsigned int dwOutBufferSize, unsigned int* lpBytesReturned, int waittime);
+    // Test seam: the getters of one command, in place of the built ones.
+    void ReplaceNewConfigGetters(unsigned int command, NewConfigGetter one, NewConfigGetter all);
+
+    // 0, or an SDK error code.
+    int SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType) override;
+    // The device's answer, 0 for older devices, 0x80000007 for no login.
+    int DestroySession(long lLoginID, int nConnectionID) override;
+    // The same, sent without waiting for the answer.
+    int AsyncDestroySession(long lLoginID, int nConnectionID) override;
+    // The device's stream-media protocol: 0, 0x80000007 for no record or a
+    // wait of 0 or less, 0x80000172 when the device names none of the three.
+    int GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime);
+
+    // Reads the session reply of a newer device into the parameters:
+    // 0, or 0x80000015 when a key is missing. `fallbackIp`/`fallbackPort`
+    // replace "0.0.0.0" and port 0; `idKey` names the connection-id key.
+    static int ReadSessionReply(const char* reply, int length, const char* idKey, const char* fallbackIp,
+                                int fallbackPort, afk_connect_param_t& conn);
+    // An older device's multicast group of the channel and stream into the
+    // parameters; false when its login left none for the channel.
+    static bool MulticastGroup(afk_device_s* device, int nChannel, int nStreamType, afk_connect_param_t& conn);
+
+    CManager* Manager() const { return m_pManager; }
+
+    // The registries, in their fixed order; the operations that add records
+    // list them here once the device accepted them.
+    ConfigExRegistry<st_ExportCfgFile_Info> m_exports;
+    ConfigExRegistry<st_ImportCfgFile_Info> m_imports;
+    ConfigExRegistry<st_TransFile_Info> m_transfers;
+    ConfigExRegistry<st_QueryLogByBinary_Info> m_binaryLogQueries;
+    ConfigExRegistry<CNetStorageAttachWriteInfo> m_netStorageWriteInfo;
+    ConfigExRegistry<CAsynCallInfo> m_radiometry;
+    ConfigExRegistry<CSCADAAlarmInfo> m_scadaAlarms;
+    ConfigExRegistry<CAsynCallInfo> m_directTransmissions;
+    ConfigExRegistry<CAsynCallInfo> m_transmitInfo;
+    ConfigExRegistry<CAsynCallInfo> m_uavFly;
+    ConfigExRegistry<CAttachVideoStatSum> m_videoStatSummary;
+    ConfigExRegistry<CAttachConfigChange> m_configChanges;
+    ConfigExRegistry<st_QueryLog_Info> m_logSearches;
+
+private:
+    // "configManager.detach" of one configuration-change subscription.
+    void DetachConfigChange(CAttachConfigChange& info);
+
+    CManager* m_pManager;
+    NewConfigTable m_newConfig;
+};

@@ -1,0 +1,50 @@
+#include "LegacyGetters.h"
+
+#include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyEncodeStructures.h"
+#include "configex/DevConfigEx.h"
+#include "manager/Manager.h"
+
+namespace legacyget {
+
+CDevConfig* LegacyModule(CManager* manager)
+{
+    return manager ? dynamic_cast<CDevConfig*>(manager->Module(ModuleSlot::DevConfig)) : nullptr;
+}
+
+namespace {
+
+const int kNotBuilt = static_cast<int>(0x80000017);
+
+template <class Call>
+int withLegacy(CDevConfigEx& module, Call call)
+{
+    CDevConfig* legacy = LegacyModule(module.Manager());
+    return legacy ? call(*legacy) : kNotBuilt;
+}
+
+} // namespace
+
+int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_SyslogCfg(device, static_cast<QXDEV_SYSLOG_REMOTE_SERVER*>(out), waittime);
+    });
+}
+
+int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_BackupVideoFormat(device, static_cast<QXDEV_BACKUP_VIDEO_FORMAT*>(out), waittime);
+    });
+}
+
+int SnapCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_SnapCfg(device, static_cast<QXDEV_SNAP_CFG_EX*>(out), count, waittime);
+    });
+}
+
+} // namespace legacyget

@@ -1,0 +1,23 @@
+// The newer commands the legacy configuration module answers: its getters
+// behind the dispatch's getter signature.
+#pragma once
+
+#include "configex/NewConfigTable.h"
+
+class CDevConfig;
+class CManager;
+
+namespace legacyget {
+
+// The legacy module of the manager, or null while its slot holds a stub.
+CDevConfig* LegacyModule(CManager* manager);
+
+int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+              int waittime);
+int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count,
+                      unsigned int outSize, int waittime);
+// `count` snapshot configurations, one per channel.
+int SnapCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+            int waittime);
+
+} // namespace legacyget
