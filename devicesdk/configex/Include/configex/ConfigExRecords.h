@@ -17,6 +17,7 @@
 
 class afk_device_s;
 class afk_channel_s;
+class CManager;
 
 // Progress of an export or import: (handle, total, count or state, user value).
 using fConfigFileProgress = void (*)(long handle, uint32_t total, uint32_t count, long user);
@@ -32,6 +33,8 @@ struct st_ExportCfgFile_Info {
     fConfigFileProgress cbProgress = nullptr;
     long dwUser = 0;
     int nConnectionID = 0;
+    // Where the data callback reports a device failure as the last error.
+    CManager* manager = nullptr;
     // Guards the output file against a stop racing the data callback.
     QXMutex lock;
 };
@@ -43,6 +46,7 @@ struct st_ImportCfgFile_Info {
     long dwUser = 0;
     COSEvent answered;
     int bAccepted = 0;
+    CManager* manager = nullptr;
 };
 
 // A file transfer (upgrade file, black/white list): shared with its sending

@@ -5,7 +5,10 @@
 // records in a registry of its own.
 #pragma once
 
+#include <cstdint>
+
 #include "configex/ConfigExRecords.h"
+#include "configex/DeviceLogTypes.h"
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
@@ -68,6 +71,39 @@ public:
     // parameters; false when its login left none for the channel.
     static bool MulticastGroup(afk_device_s* device, int nChannel, int nStreamType, afk_connect_param_t& conn);
 
+    // Configuration files: an export received into a directory, an import
+    // sent from one file; each returns its handle, or 0 with the last error set.
+    long ExportConfigFile(long lLoginID, int emConfigFileType, const char* szSavedFilePath,
+                          fConfigFileProgress cbDownLoadPos, long dwUserData);
+    // 0, or 0x80000004 for a handle not registered.
+    int StopExportCfgFile(long lExportHandle);
+    long ImportConfigFile(long lLoginID, const char* szFileName, fConfigFileProgress cbUploadPos, long dwUserData);
+    int StopImportCfgFile(long lImportHandle);
+    // The configuration pack as one block: 1, or 0 with the last error set.
+    int ExportConfigFileF6(long lLoginID, char* pOutBuffer, int maxlen, int* pRetlen, int nWaitTime);
+    int ImportConfigFileF6(long lLoginID, char* pSendBuf, int nSendBufLen, int nWaitTime);
+    // The channels' data callbacks: 1 when handled, -1 without channel or record.
+    static int ConfigExportCallBackFunc(void* channel, unsigned char* data, unsigned int length, void* status,
+                                        void* user);
+    static int ConfigImportCallBackFunc(void* channel, intptr_t total, intptr_t count, int state, void* user);
+    // The device log into fixed-size entries: 1, or an SDK error code.
+    int QueryDeviceLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                       int* pRecLogNum, int waittime);
+    // The GPS log as raw bytes: 0, or an SDK error code.
+    int QueryGPSLog(long lLoginID, _QUERY_GPS_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                    int* pRecLogNum, int* bContinue, int waittime);
+    // The device log through the device's log service: 1, or 0 with the last error set.
+    int QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                 int* pRecLogNum, int waittime);
+    // The log service's instance: 0, or an SDK error code.
+    int LogInstance(long lLoginID, unsigned int& id, int waittime);
+    // The search channel's callbacks: 1 when handled, -1 without a record.
+    static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
+    static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
+
+    // Test seam: how long an import waits for the device to accept it (1000 ms).
+    void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }
+
     CManager* Manager() const { return m_pManager; }
 
     // The registries, in their fixed order; the operations that add records
@@ -92,4 +128,5 @@ private:
 
     CManager* m_pManager;
     NewConfigTable m_newConfig;
+    unsigned int m_nImportAnswerWaitMs = 1000;
 };
