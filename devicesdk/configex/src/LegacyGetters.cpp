@@ -40,6 +40,14 @@ int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int, void* out
     });
 }
 
+int Flow3GEntries(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        int length = 0;
+        return legacy.QueryDevState(device, 46, static_cast<char*>(out), count, &length, waittime);
+    });
+}
+
 int SnapCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, unsigned int, int waittime)
 {
     return withLegacy(module, [&](CDevConfig& legacy) {

@@ -230,15 +230,14 @@ struct Dispatch {
     {
         const unsigned int each = row.size;
         if (size == 0 || size % each != 0) return sizeRefused(size, each);
-        CDevConfig* legacy = legacyget::LegacyModule(module.Manager());
-        if (!legacy) return kNotSupported;
-        std::unique_ptr<char[]> reply = zeroedArray(256, 1);
+        const int replySize = 256;
+        std::unique_ptr<char[]> reply = zeroedArray(replySize, 1);
         if (!reply) {
-            SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", 256);
+            SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", replySize);
             return kNoMemory;
         }
-        int length = 0;
-        int result = legacy->QueryDevState(device, 46, reply.get(), 256, &length, 1000);
+        // The row's second getter asks how many entries the device has.
+        int result = row.all(module, device, 0, reply.get(), replySize, replySize, 1000);
         if (result < 0) return result;
         const unsigned int count = std::min<unsigned int>(static_cast<unsigned char>(reply[0]), size / each);
         for (unsigned int i = 0; i < count; ++i) {

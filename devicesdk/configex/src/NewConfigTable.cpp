@@ -78,7 +78,7 @@ const NewConfigRow kRows[] = {
     {90, 0, R::Standard, kNone, nullptr},
     {91, 0, R::NetMultiEth, kNone, nullptr},
     {92, 0, R::Standard, kNone, nullptr},
-    {93, sizeof(QXDEV_3GFLOW_INFO_CFG), R::Flow3G, kNone, nullptr},
+    {93, sizeof(QXDEV_3GFLOW_INFO_CFG), R::Flow3G, kNone, legacyget::Flow3GEntries},
     {94, sizeof(QXDEV_IPV6_CFG), R::Standard, kNone, nullptr},
     {95, 0, R::Standard, kNone, nullptr},
     {96, 0, R::Standard, kNone, nullptr},
