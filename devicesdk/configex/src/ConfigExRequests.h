@@ -35,22 +35,6 @@ private:
     DuzADE::Json::Value m_reply;
 };
 
-// Header-only requests on a subscription's object.
-class CReqNetStorageDetachWriteInfo : public CReqConfigEx {
-public:
-    CReqNetStorageDetachWriteInfo() : CReqConfigEx("NetStorage.detachWriteInfo") {}
-};
-
-class CReqNetStorageDestroy : public CReqConfigEx {
-public:
-    CReqNetStorageDestroy() : CReqConfigEx("NetStorage.destroy") {}
-};
-
-class CReqSCADAAlarmDetach : public CReqConfigEx {
-public:
-    CReqSCADAAlarmDetach() : CReqConfigEx("SCADA.alarmDetach") {}
-};
-
 // "videoStatServer.detach" of one summary subscription.
 class CReqVideoStatSumDetach : public CReqConfigEx {
 public:

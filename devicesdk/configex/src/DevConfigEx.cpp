@@ -8,7 +8,6 @@
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ReqPublicParam.h"
-#include "rpc/RpcObject.h"
 
 namespace {
 
@@ -213,23 +212,18 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     return 0;
 }
 
+// The network-storage requests ("NetStorage.detachWriteInfo", then
+// "NetStorage.destroy" of the object) and "SCADA.alarmDetach" belong to the
+// storage and access-control requests, which are not built yet: their
+// stand-ins send nothing, and a detach never waits for its answer anyway.
 int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 {
-    if (!info) return cfgexerr::kInvalidHandle;
-    CReqNetStorageDetachWriteInfo detach;
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    CReqNetStorageDestroy destroy;
-    CRpcObject object(reinterpret_cast<long>(info->GetDevice()), m_pManager, nullptr, &destroy, 0, true);
-    object.SetObjectId(info->GetObjectId());
-    return 0;
+    return info ? 0 : cfgexerr::kInvalidHandle;
 }
 
 int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 {
-    if (!info) return cfgexerr::kInvalidHandle;
-    CReqSCADAAlarmDetach detach;
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    return 0;
+    return info ? 0 : cfgexerr::kInvalidHandle;
 }
 
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
