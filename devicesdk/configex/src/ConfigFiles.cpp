@@ -186,7 +186,7 @@ int CDevConfigEx::ConfigImportCallBackFunc(void* channel, intptr_t total, intptr
         break;
     case 1:
     case 2:
-        record->bAccepted = state == 1;
+        record->bAccepted = state == 1 ? 1 : 0;
         SetEventEx(record->answered);
         break;
     case 3: progress(record->cbProgress, handle, 0, 0xFFFFFFFF, record->dwUser); break;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "ConfigExErrors.h"
+#include "DeviceLogWait.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
-#include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -34,19 +34,6 @@ const intptr_t kLastBinaryReply = -1;
 const intptr_t kTextReply = -2;
 const intptr_t kBodyOffset = 32;
 const intptr_t kMoreRecordsByte = 13;
-
-// What the search-channel callback fills while the caller waits.
-struct LogWait {
-    receivedata_s wait;
-    char* buffer = nullptr;
-    int length = 0;
-    int* count = nullptr;
-    int skip = 0;
-    int remaining = 0;
-    int form = 0;
-    int* more = nullptr;
-    bool ended = false;
-};
 
 void endQuery(LogWait& query)
 {

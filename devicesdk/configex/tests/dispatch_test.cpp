@@ -124,7 +124,9 @@ TEST_F(Dispatch, StaticDetectionInTheCurrentOrOlderLayout)
         EXPECT_EQ(c.result, get(72, c.channel, buffer.data(), static_cast<unsigned int>(c.size))) << c.size;
         EXPECT_EQ(c.returned, returned) << c.size;
         // Older entries lie one after another, each cut from its channel's.
-        if (c.returned == 4 * older) EXPECT_EQ(4, buffer[3 * older]);
+        if (c.returned == 4 * older) {
+            EXPECT_EQ(4, buffer[3 * older]);
+        }
     }
 }
 
