@@ -9,6 +9,7 @@
 
 #include "configex/ConfigExRecords.h"
 #include "configex/DeviceLogTypes.h"
+#include "configex/ExtendedOperationTypes.h"
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
@@ -100,6 +101,19 @@ public:
     // The search channel's callbacks: 1 when handled, -1 without a record.
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
+
+    // Single JSON-RPC operations: 0 or more, or an SDK error code.
+    int DeleteConfigFile(long lLoginID, int waittime);
+    int SetViewRangeByObject(long lLoginID, tagNET_IN_SET_VIEW_RANGE_BY_OBJECT* pstuInParam,
+                             tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT* pstuOutParam, int waittime);
+    int ScenicSpotGetPointInfos(long lLoginID, tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO* pstuInParam,
+                                tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO* pstuOutParam, int waittime);
+    int ScenicSpotSetPointInfo(long lLoginID, tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO* pstuInParam,
+                               tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO* pstuOutParam, int waittime);
+    int ScenicSpotGetCaps(long lLoginID, const tagNET_IN_SCENICSPOT_GETCAPS_INFO* pstuInParam,
+                          tagNET_OUT_SCENICSPOT_GETCAPS_INFO* pstuOutParam, int waittime);
+    int SetBackupSources(long lLoginID, const tagNET_IN_SETBACKUP_SOURCES_INFO* pstuInParam,
+                         tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int waittime);
 
     // Test seam: how long an import waits for the device to accept it (1000 ms).
     void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }
