@@ -76,7 +76,7 @@ const NewConfigRow kRows[] = {
     {88, 0, R::Standard, kNone, nullptr},
     {89, 0, R::Standard, kNone, nullptr},
     {90, 0, R::Standard, kNone, nullptr},
-    {91, 0, R::NetMultiEth, kNone, nullptr},
+    {91, sizeof(QXDEV_NET_CFG_MULTI_ETH), R::NetMultiEth, legacyget::NetCfg, nullptr},
     {92, 0, R::Standard, kNone, nullptr},
     {93, sizeof(QXDEV_3GFLOW_INFO_CFG), R::Flow3G, kNone, legacyget::Flow3GEntries},
     {94, sizeof(QXDEV_IPV6_CFG), R::Standard, kNone, nullptr},
