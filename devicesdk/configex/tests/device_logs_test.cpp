@@ -184,3 +184,33 @@ TEST(DeviceLogService, ADeviceOfferingTheLogServiceIsReadThroughIt)
               config.QueryDeviceLog(reinterpret_cast<long>(&device), &param, reinterpret_cast<char*>(entries.data()),
                                     static_cast<int>(10 * sizeof entries[0]), &count, 1000));
 }
+
+TEST(DeviceLogService, SearchHandlesAreOnlyThoseRegistered)
+{
+    mgrtest::DeviceDouble device;
+    CManager manager;
+    CDevConfigEx config{&manager};
+    auto* search = new st_QueryLog_Info{&device, 5, 0};
+    config.m_logSearches.items.push_back(search);
+    const long handle = reinterpret_cast<long>(search);
+    EXPECT_EQ(reinterpret_cast<long>(&device), config.GetLoginHandleByLogID(handle));
+    EXPECT_EQ(0, config.GetLoginHandleByLogID(handle + 8));
+
+    tagNET_LOG_INFO entries[2] = {};
+    tagNET_IN_QUERYNEXTLOG in{sizeof in, 2};
+    tagNET_OUT_QUERYNEXTLOG out{sizeof out, 2, entries, 0};
+    EXPECT_EQ(0, config.QueryNextLog(handle, &in, &out, 100)); // entries without their sizes
+    EXPECT_EQ(0x800001a7u, manager.GetLastError());
+    for (tagNET_LOG_INFO& entry : entries) {
+        entry.dwSize = sizeof entry;
+        entry.stuLogMsg.dwSize = sizeof entry.stuLogMsg;
+    }
+    EXPECT_EQ(0, config.QueryNextLog(handle + 8, &in, &out, 100));
+    EXPECT_EQ(0x80000004u, manager.GetLastError());
+
+    // The stop releases the search whatever the device said; a second finds none.
+    EXPECT_EQ(0, config.StopQueryLog(handle));
+    EXPECT_TRUE(config.m_logSearches.items.empty());
+    EXPECT_EQ(0, config.StopQueryLog(handle));
+    EXPECT_EQ(0x80000004u, manager.GetLastError());
+}

@@ -96,8 +96,24 @@ public:
     // The device log through the device's log service: 1, or 0 with the last error set.
     int QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
                  int* pRecLogNum, int waittime);
-    // The log service's instance: 0, or an SDK error code.
+    // The log service's instance and its end: 0, or an SDK error code.
     int LogInstance(long lLoginID, unsigned int& id, int waittime);
+    int LogDestroy(long lLoginID, unsigned int id);
+    // A search of the log service: its handle, or 0 with the last error set.
+    long StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION* pCondition, unsigned int waittime);
+    long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,
+                       int waittime);
+    // 1, or 0 with the last error set.
+    int QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
+                     int waittime);
+    int StopQueryLog(long lLogID);
+    int QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pInParam, tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam,
+                      int waittime);
+    // 0, or an SDK error code.
+    int GetLogCount(long lLogID, unsigned int& count, unsigned int waittime);
+    int LogClear(long lLoginID, unsigned int waittime);
+    // The login of a registered search, or 0.
+    long GetLoginHandleByLogID(long lLogID);
     // The search channel's callbacks: 1 when handled, -1 without a record.
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
