@@ -134,8 +134,6 @@ long CDevConfigEx::ExportConfigFile(long lLoginID, int emConfigFileType, const c
     record->manager = m_pManager;
     param.fnCallback = &CDevConfigEx::ConfigExportCallBackFunc;
     param.pUser = record;
-    // The device's replies find the export by the session's channel.
-    param.info.ch = kExportChannel;
     param.nMode = kDownloadConfig;
     param.nDownload = emConfigFileType;
     int error = 0;

@@ -164,8 +164,8 @@ namespace {
 
 // A device logged in over the stand-in, of the protocol generation that
 // exchanges configuration files in the older blocks.
-struct Import : ::testing::Test {
-    Import()
+struct FileTransfer : ::testing::Test {
+    FileTransfer()
     {
         int version = 5;
         logged.device->set_info(logged.device, 1, &version);
@@ -185,7 +185,36 @@ struct Import : ::testing::Test {
 
 } // namespace
 
-TEST_F(Import, TheFileReachesTheDeviceInPiecesOfAtMost1024Bytes)
+TEST_F(FileTransfer, AnExportOverTheDevicesLinkEndsWithItsStop)
+{
+    ASSERT_NE(nullptr, logged.device);
+    const std::string dir = tempDir();
+    Progress progress;
+    const long handle = config.ExportConfigFile(reinterpret_cast<long>(logged.device), 1, dir.c_str(),
+                                                &Progress::record, reinterpret_cast<long>(&progress));
+    ASSERT_NE(0, handle);
+    std::string start;
+    do {
+        start = nextFilePacket();
+        ASSERT_FALSE(start.empty());
+    } while (start[8] != 2);
+    EXPECT_EQ(1, start[9]); // the file type asked for
+    const std::string data(700, 'c');
+    logged.fake.sendBytes(devsdktest::makePacket(0xF3, exportBlock(700, 1, 0, "Config.bin", data), {{8, 2}}));
+    logged.fake.sendBytes(devsdktest::makePacket(0xF3, "", {{8, 0xFF}})); // the device's end
+    ASSERT_TRUE(devsdktest::waitFor([&] { return progress.calls.size() == 2; }, 10000));
+    EXPECT_EQ(0xFFFFFFFFu, progress.calls[1].second);
+    writeFile(dir + "/want", data);
+    EXPECT_TRUE(cmpEqual(dir + "/Config.bin", dir + "/want"));
+    EXPECT_EQ(0, config.StopExportCfgFile(handle));
+    const std::string stop = nextFilePacket();
+    ASSERT_FALSE(stop.empty());
+    EXPECT_EQ(4, stop[8]);
+    EXPECT_TRUE(config.m_exports.items.empty());
+    system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST_F(FileTransfer, TheFileReachesTheDeviceInPiecesOfAtMost1024Bytes)
 {
     ASSERT_NE(nullptr, logged.device);
     const std::string dir = tempDir();
@@ -228,7 +257,7 @@ TEST_F(Import, TheFileReachesTheDeviceInPiecesOfAtMost1024Bytes)
     system(("rm -rf '" + dir + "'").c_str());
 }
 
-TEST_F(Import, NoAnswerInTimeLeavesNoRecord)
+TEST_F(FileTransfer, NoAnswerInTimeLeavesNoRecord)
 {
     ASSERT_NE(nullptr, logged.device);
     const std::string dir = tempDir();
