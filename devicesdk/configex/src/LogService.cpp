@@ -49,7 +49,30 @@ _QXDEVTIME deviceTime(const NET_TIME& time)
     return out;
 }
 
+// A handle and a pair of versioned structures: 0, or the code refusing them.
+template <class In, class Out>
+int refusal(long handle, const In* in, const Out* out)
+{
+    if (!handle) {
+        SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
+        return kInvalidHandle;
+    }
+    if (!in || !out) return kBadArgument;
+    if (in->dwSize == 0 || out->dwSize == 0) {
+        SDK_LOG(0, kLogSizeField, "dwsize invalid, pInParam->dwsize = %d pOutParam->dwSize = %d", in->dwSize,
+                out->dwSize);
+        return kBadSizeField;
+    }
+    return 0;
+}
+
 } // namespace
+
+int CDevConfigEx::failWith(int code)
+{
+    m_pManager->SetLastError(static_cast<unsigned int>(code));
+    return 0;
+}
 
 int CDevConfigEx::LogInstance(long lLoginID, unsigned int& id, int)
 {
@@ -113,16 +136,9 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION*
 long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam,
                                  tagNET_OUT_START_QUERYLOG* pOutParam, int waittime)
 {
-    if (lLoginID && (!pInParam || !pOutParam)) {
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadArgument));
-        return 0;
-    }
-    if (lLoginID && (pInParam->dwSize == 0 || pOutParam->dwSize == 0)) {
-        SDK_LOG(0, kLogSizeField, "dwsize invalid, pInParam->dwsize = %d pOutParam->dwSize = %d", pInParam->dwSize,
-                pOutParam->dwSize);
-        m_pManager->SetLastError(static_cast<unsigned int>(kBadSizeField));
-        return 0;
-    }
+    // A missing handle is refused, and logged, by the search itself.
+    const int refused = lLoginID ? refusal(lLoginID, pInParam, pOutParam) : 0;
+    if (refused) return failWith(refused);
     tagNET_QUERYLOG_CONDITION all{};
     snprintf(all.szLogType, sizeof all.szLogType, "All");
     return StartQueryLog(lLoginID, &all, static_cast<unsigned int>(waittime > 0 ? waittime : 0));
@@ -131,35 +147,27 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* 
 int CDevConfigEx::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
                                int)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0;
-    };
-    if (!lLogID) {
-        SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return fail(kInvalidHandle);
-    }
-    if (!pInParam || !pOutParam) return fail(kBadArgument);
-    if (pInParam->dwSize == 0 || pOutParam->dwSize == 0) return fail(kBadSizeField);
+    const int refused = refusal(lLogID, pInParam, pOutParam);
+    if (refused) return failWith(refused);
     if (pInParam->nGetCount <= 0 || pOutParam->nMaxCount <= 0 || !pOutParam->pstuLogInfo) {
         SDK_LOG(0, kLogBadParam, "param invalid, nGetCount = %d nMaxCount = %d pstuLogInfo = %p", pInParam->nGetCount,
                 pOutParam->nMaxCount, static_cast<void*>(pOutParam->pstuLogInfo));
-        return fail(kBadArgument);
+        return failWith(kBadArgument);
     }
     for (int i = 0; i < pOutParam->nMaxCount; ++i) {
         const tagNET_LOG_INFO& entry = pOutParam->pstuLogInfo[i];
         if (entry.dwSize == 0 || entry.stuLogMsg.dwSize == 0) {
             SDK_LOG(0, kLogSizeField, "dwsize invalid, %d pstuLogInfo->dwsize = %d stuLogMsg.dwSize = %d", i,
                     entry.dwSize, entry.stuLogMsg.dwSize);
-            return fail(kBadSizeField);
+            return failWith(kBadSizeField);
         }
     }
     if (!GetLoginHandleByLogID(lLogID)) {
         SDK_LOG(0, kLogHandle, "QueryLog handle invalid, lLogID = %ld", lLogID);
-        return fail(kInvalidHandle);
+        return failWith(kInvalidHandle);
     }
     const int found = logRequest();
-    return found < 0 ? fail(found) : 1;
+    return found < 0 ? failWith(found) : 1;
 }
 
 int CDevConfigEx::StopQueryLog(long lLogID)
@@ -201,16 +209,8 @@ int CDevConfigEx::GetLogCount(long lLogID, unsigned int& count, unsigned int)
 int CDevConfigEx::QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
                                 tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam, int waittime)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0;
-    };
-    if (!lLoginID) {
-        SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return fail(kInvalidHandle);
-    }
-    if (!pInParam || !pOutParam) return fail(kBadArgument);
-    if (pInParam->dwSize == 0 || pOutParam->dwSize == 0) return fail(kBadSizeField);
+    const int refused = refusal(lLoginID, pInParam, pOutParam);
+    if (refused) return failWith(refused);
     tagNET_IN_GETCOUNT_LOG_PARAM local{};
     local.dwSize = sizeof local;
     _ParamConvert(*pInParam, local);
@@ -220,7 +220,7 @@ int CDevConfigEx::QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pIn
     unsigned int count = 0;
     const int counted = GetLogCount(search, count, static_cast<unsigned int>(waittime));
     StopQueryLog(search);
-    if (counted < 0) return fail(counted);
+    if (counted < 0) return failWith(counted);
     pOutParam->nLogCount = static_cast<int>(count);
     return 1;
 }
@@ -228,29 +228,25 @@ int CDevConfigEx::QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pIn
 int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
                            int* pRecLogNum, int waittime)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0;
-    };
     if (!lLoginID) {
         SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return fail(kInvalidHandle);
+        return failWith(kInvalidHandle);
     }
     if (!pQueryParam || !pLogBuffer || !pRecLogNum) {
         SDK_LOG(0, kLogBadParam, "param null, pQueryParam = %p pLogBuffer = %p pRecLogNum = %p",
                 static_cast<void*>(pQueryParam), static_cast<void*>(pLogBuffer), static_cast<void*>(pRecLogNum));
-        return fail(kBadArgument);
+        return failWith(kBadArgument);
     }
     if (pQueryParam->nEndNum < pQueryParam->nStartNum) {
         SDK_LOG(0, kLogBadParam, "nStartNum > nEndNum, nStartNum = %d nEndNum = %d", pQueryParam->nStartNum,
                 pQueryParam->nEndNum);
-        return fail(kBadArgument);
+        return failWith(kBadArgument);
     }
     const long long wanted = static_cast<long long>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
     const long long entry = sizeof(QX_DEVLOG_DETAIL_ENTRY);
     if (nLogBufferLen < entry || nLogBufferLen < wanted * entry) {
         SDK_LOG(0, kLogBadParam, "nLogBufferLen is not enough, nLogBufferLen = %d", nLogBufferLen);
-        return fail(kBadArgument);
+        return failWith(kBadArgument);
     }
     memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
     *pRecLogNum = 0;
@@ -262,7 +258,7 @@ int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, 
         found.resize(static_cast<size_t>(wanted));
     } catch (const std::bad_alloc&) {
         StopQueryLog(search);
-        return fail(kNoMemory);
+        return failWith(kNoMemory);
     }
     for (tagNET_LOG_INFO& info : found) {
         info.dwSize = sizeof info;
@@ -274,7 +270,7 @@ int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, 
     if (paged != 1) {
         const unsigned int error = m_pManager->GetLastError();
         StopQueryLog(search);
-        return fail(static_cast<int>(error));
+        return failWith(static_cast<int>(error));
     }
     auto* entries = reinterpret_cast<QX_DEVLOG_DETAIL_ENTRY*>(pLogBuffer);
     const int count = std::min(out.nRetCount, out.nMaxCount);

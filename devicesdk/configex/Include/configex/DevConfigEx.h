@@ -153,6 +153,8 @@ public:
     ConfigExRegistry<st_QueryLog_Info> m_logSearches;
 
 private:
+    // Records `code` as the last error; 0.
+    int failWith(int code);
     // "configManager.detach" of one configuration-change subscription.
     void DetachConfigChange(CAttachConfigChange& info);
 
