@@ -5,6 +5,6 @@ if(TARGET strovin_devsdk_media)
     ${PROJECT_SOURCE_DIR}/tests/support/devicesdk/FakeDevice.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/devicesdk/FakeDeviceMedia.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/devicesdk/FakeDeviceRecords.cpp
-    LIBS strovin_devsdk_media)
+    LIBS strovin_devsdk_media strovin_devsdk_configex)
   target_include_directories(devicesdk_download_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/devicesdk)
 endif()

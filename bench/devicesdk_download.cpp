@@ -25,7 +25,7 @@
 #include "LoopbackConnect.h"
 #include "ResourceUsage.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "media/RenderManager.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"

@@ -28,7 +28,7 @@
 #include "LoopbackConnect.h"
 #include "ResourceUsage.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
 #include "media/RenderManager.h"
 

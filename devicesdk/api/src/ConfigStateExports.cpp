@@ -3,6 +3,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/SerialPortState.h"
+#include "configex/DevConfigEx.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/DeviceRequests.h"
@@ -50,8 +51,9 @@ CLIENT_SDK_API BOOL CLIENT_GetDevConfig(LLONG lLoginID, unsigned int dwCommand, 
             lLoginID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize, static_cast<void*>(lpBytesReturned),
             waittime);
     return LoginBool(debugCall("CLIENT_GetDevConfig", __LINE__), lLoginID, Bridge::Served, [&]() -> long {
-        // The extended configuration module is not built yet.
-        if (dwCommand >= kFirstExtendedCommand) return apiframe::Unsupported();
+        if (dwCommand >= kFirstExtendedCommand)
+            return apimodules::ConfigEx().GetDevNewConfig(lLoginID, dwCommand, lChannel, lpOutBuffer,
+                                                          dwOutBufferSize, lpBytesReturned, waittime);
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.GetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpOutBuffer, dwOutBufferSize,
                                   lpBytesReturned, waittime);

@@ -1,7 +1,10 @@
 // A device's own log over a login: the whole-log queries of the legacy
-// module; the typed, paged, counted and GPS queries of the extended module
-// (not built yet).
+// module; the typed and GPS queries of the extended module (its paged and
+// counted queries are not built yet).
 #include "config/DevConfig.h"
+#include "configex/DevConfigEx.h"
+
+#include "Modules.h"
 
 #include "FamilyModules.h"
 
@@ -62,9 +65,33 @@ CLIENT_SDK_API BOOL CLIENT_QueryLogEx(LLONG lLoginID, int logType, char* pLogBuf
                     waittime);
 }
 
-LOGIN_NOT_SUPPORTED(CLIENT_QueryDeviceLog, Returned, void*, char*, int, int*, int)
+CLIENT_SDK_API BOOL CLIENT_QueryDeviceLog(LLONG lLoginID, void* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                                          int* pRecLogNum, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryDeviceLog. [lLoginID=%ld, pQueryParam=%p, pLogBuffer=%p, nLogBufferLen=%d, "
+              "pRecLogNum=%p, waittime=%d.]",
+              lLoginID, pQueryParam, static_cast<void*>(pLogBuffer), nLogBufferLen, static_cast<void*>(pRecLogNum),
+              waittime);
+    return family::LoginBool(API_CALL("CLIENT_QueryDeviceLog"), lLoginID, Bridge::Returned, [&] {
+        return apimodules::ConfigEx().QueryDeviceLog(lLoginID, static_cast<_QUERY_DEVICE_LOG_PARAM*>(pQueryParam),
+                                                     pLogBuffer, nLogBufferLen, pRecLogNum, waittime);
+    });
+}
+
 LOGIN_NOT_SUPPORTED(CLIENT_QueryDevLogCount, Served, void*, void*, int)
-LOGIN_NOT_SUPPORTED(CLIENT_QueryGPSLog, Refused, void*, char*, int, int*, BOOL, int)
+
+CLIENT_SDK_API BOOL CLIENT_QueryGPSLog(LLONG lLoginID, void* pQueryParam, char* pLogBuffer, int nLogBufferLen,
+                                       int* pRecLogNum, BOOL* bContinue, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryGPSLog. [lLoginID=%ld, pQueryParam=%p, pLogBuffer=%p, nLogBufferLen=%d, "
+              "pRecLogNum=%p, bContinue=%p, waittime=%d.]",
+              lLoginID, pQueryParam, static_cast<void*>(pLogBuffer), nLogBufferLen, static_cast<void*>(pRecLogNum),
+              static_cast<void*>(bContinue), waittime);
+    return family::LoginBool(API_CALL("CLIENT_QueryGPSLog"), lLoginID, Bridge::Refused, [&] {
+        return apimodules::ConfigEx().QueryGPSLog(lLoginID, static_cast<_QUERY_GPS_LOG_PARAM*>(pQueryParam),
+                                                  pLogBuffer, nLogBufferLen, pRecLogNum, bContinue, waittime);
+    });
+}
 
 CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)
 {

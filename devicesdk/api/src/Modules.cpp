@@ -8,7 +8,7 @@
 #include "StorageStateBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
@@ -54,5 +54,6 @@ CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
+CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 
 } // namespace apimodules

@@ -10,6 +10,7 @@ class CRealPlay;
 class CTalk;
 class CSearchRecordAndPlayBack;
 class CAlarmDeal;
+class CDevConfigEx;
 
 namespace apimodules {
 
@@ -21,5 +22,6 @@ CSearchRecordAndPlayBack& Records();
 CBurn& Burn();
 CAIOManager& AIO();
 CAlarmDeal& Alarm();
+CDevConfigEx& ConfigEx();
 
 } // namespace apimodules

@@ -8,7 +8,7 @@
 
 #include "Platform/SdkLog.h"
 #include "manager/QXVideoRender.h"
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "media/RenderManager.h"
 #include "RealPlayRecords.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
@@ -98,9 +98,9 @@ CRealPlay::~CRealPlay()
     CloseEventEx(m_hRequestEvent);
 }
 
-CDevConfigEx* CRealPlay::sessions()
+ITransferSessions* CRealPlay::sessions()
 {
-    return dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx));
+    return dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
 }
 
 CRenderManager* CRealPlay::renders()
@@ -266,7 +266,7 @@ long CRealPlay::startView(const StartPlan& planIn)
     afk_media_channel_param_s& param = plan.param;
     param.conn.nSubConnKind = plan.preview ? 2 : 1;
     param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* config = sessions();
+    ITransferSessions* config = sessions();
     const int session = config ? config->SetupSession(plan.login, plan.sessionChannel, &param.conn, plan.sessionStream)
                                : static_cast<int>(kModuleNotBuilt);
     if (session < 0) {
@@ -416,7 +416,7 @@ int CRealPlay::ProcessStopRealPlay(tag_st_Monitor_Info& info)
             info.channel = nullptr;
         else
             result = static_cast<int>(kCloseFailed);
-        if (CDevConfigEx* config = sessions())
+        if (ITransferSessions* config = sessions())
             config->AsyncDestroySession(reinterpret_cast<long>(device), info.connectionId);
     }
     if (info.render) {

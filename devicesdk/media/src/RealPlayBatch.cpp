@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "media/RealPlay.h"
 #include "RealPlayRecords.h"
 #include "qxdvr/dvrdevice/dvrmediachannel.h"
@@ -86,7 +86,7 @@ int CRealPlay::StartMultiRealPlay(long lLoginID, QXDEV_IN_MULTIPLAY_PARAM* pInBu
         return 0;
 
     std::vector<tag_st_Monitor_Info*> views;
-    CDevConfigEx* config = sessions();
+    ITransferSessions* config = sessions();
     auto fail = [&]() {
         for (WorkRecord& record : records)
             if (config) config->DestroySession(lLoginID, static_cast<int>(record.conn.nConnectID));

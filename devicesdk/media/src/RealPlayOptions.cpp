@@ -5,7 +5,7 @@
 #include "Platform/SdkLog.h"
 #include "manager/DecoderDevice.h"
 #include "manager/QXVideoRender.h"
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "media/RealPlay.h"
 #include "RealPlayRecords.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
@@ -91,7 +91,7 @@ void CRealPlay::SetMonitorConnectID(long lRealHandle, unsigned int newId, unsign
         if (oldId == newId || !channel) return 0;
         afk_device_s* device = channel->get_device(channel);
         if (destroyFlag == 1 && (oldId & 0xFFFFFF) != (newId & 0xFFFFFF))
-            if (CDevConfigEx* config = sessions())
+            if (ITransferSessions* config = sessions())
                 config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(oldId));
         channel->set_info(channel, 1, &newId);
         unsigned int pair[2] = {oldId, newId};

@@ -12,7 +12,7 @@
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "media/RenderManager.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
@@ -282,7 +282,7 @@ long CTalk::StartTalk(long lLoginID, pfAudioDataCallBack cbAudio, long dwUser)
     param.conn.nNetType = login.nNetType;
     param.conn.lEngine = m_pManager->GetEngine();
     const int protocol = infoInt(device, kProtocol);
-    CDevConfigEx* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx));
+    ITransferSessions* config = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx));
     if (protocol >= 6) {
         info->oneWay = hasOneWaySpeak(device);
         if (!info->oneWay && speakMode > 0) {
@@ -394,7 +394,7 @@ int CTalk::StopTalk(long lTalkHandle)
         if (infoInt(info->device, kProtocol) >= 6) {
             char reply[513] = {};
             talkTextRequest(*info, 0, reply, 512, 3000);
-            if (auto* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
+            if (auto* config = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
                 config->DestroySession(reinterpret_cast<long>(info->device), info->connectionId);
         }
         CloseEventEx(info->answerEvent);
@@ -622,7 +622,7 @@ int CTalk::CloseChannelOfDevice(afk_device_s* device)
             continue;
         }
         if (info->channel) info->channel->close(info->channel);
-        if (auto* config = dynamic_cast<CDevConfigEx*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
+        if (auto* config = dynamic_cast<ITransferSessions*>(m_pManager->Module(ModuleSlot::DevConfigEx)))
             config->AsyncDestroySession(reinterpret_cast<long>(device), info->connectionId);
         CloseEventEx(info->answerEvent);
         delete info;

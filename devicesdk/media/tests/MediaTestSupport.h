@@ -18,7 +18,7 @@
 #include "FakeDeviceMedia.h"
 #include "ManagerTestSupport.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"

@@ -113,6 +113,8 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     std::string binary;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        auto attached = m_jsonBinary.find(method);
+        if (attached != m_jsonBinary.end()) binary = attached->second;
         m_requests.push_back(request.json);
         m_binaries.push_back(request.binary);
         m_methods.push_back(method);
@@ -120,7 +122,6 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
         auto found = m_json.find(method);
         if (found != m_json.end()) {
             DuzADE::Json::ReadText(found->second.data(), found->second.size(), reply);
-            binary = m_jsonBinary[method];
         } else if (endsWith(method, ".listMethod")) {
             reply["result"] = true;
             reply["params"]["method"] = DuzADE::Json::Value(DuzADE::Json::arrayValue);

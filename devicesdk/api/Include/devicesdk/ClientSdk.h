@@ -828,7 +828,7 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 CLIENT_SDK_API BOOL CLIENT_StopQueryLog(LLONG lLogID);
 CLIENT_SDK_API BOOL CLIENT_QueryDevLogCount(LLONG lLoginID, void* pInParam, void* pOutParam, int waittime);
 CLIENT_SDK_API BOOL CLIENT_QueryGPSLog(LLONG lLoginID, void* pQueryParam, char* pLogBuffer, int nLogBufferLen,
-                                       int* pRecLogNum, BOOL bContinue, int waittime);
+                                       int* pRecLogNum, BOOL* bContinue, int waittime);
 
 /* ---- Configuration by number and by name, state ---- */
 CLIENT_SDK_API BOOL CLIENT_GetDevConfig(LLONG lLoginID, unsigned int dwCommand, int lChannel, void* lpOutBuffer,

@@ -158,7 +158,7 @@ private:
     int withRender(long handle, unsigned int noRender, Work work);
     void destroyRecord(tag_st_Monitor_Info* info);
     void stopRecords(std::list<tag_st_Monitor_Info*>& records, std::list<tag_st_Monitor_Info*>* kept);
-    class CDevConfigEx* sessions();
+    class ITransferSessions* sessions();
     class CRenderManager* renders();
     int sendControl(afk_device_s* device, afk_control_channel_param_s& parameters);
 

@@ -8,7 +8,6 @@
 #include "Platform/SdkLog.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"
 #include "qxdvr/dvrinterface.h"

@@ -19,7 +19,7 @@
 #include "MultiFileDownloadRecord.h"
 #include "RecordInternal.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/MultiFileDownload.h"
 #include "newconfig/DevNewConfig.h"
@@ -282,7 +282,7 @@ long CFileOPerate::DownLoadMultiFile(long lLoginID, const tagNET_IN_DOWNLOAD_MUL
     afk_json_channel_param param{};
     param.conn.nSubConnKind = kSessionKind;
     param.conn.lEngine = m_pManager->GetEngine();
-    CDevConfigEx* sessions = recordmdl::Sessions(*m_pManager);
+    ITransferSessions* sessions = recordmdl::Sessions(*m_pManager);
     const int session = sessions ? sessions->SetupSession(lLoginID, -1, &param.conn, kSessionKind) : code(kNotBuilt);
     if (session < 0) return fail(static_cast<unsigned int>(session));
 

@@ -17,7 +17,6 @@
 #include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
-#include "media/DevConfigEx.h"
 #include "media/NetPlayBack.h"
 #include "media/RenderManager.h"
 #include "media/record/SearchRecordAndPlayBack.h"

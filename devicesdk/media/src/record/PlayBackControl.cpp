@@ -9,7 +9,6 @@
 #include "RecordInternal.h"
 #include "manager/Manager.h"
 #include "manager/QXVideoRender.h"
-#include "media/DevConfigEx.h"
 #include "media/NetPlayBack.h"
 #include "media/record/SearchRecordAndPlayBack.h"
 #include "qxdvr/dvrdevice/dvrdownloadchannel.h"

@@ -9,7 +9,7 @@
 #include "RecordInternal.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
-#include "media/DevConfigEx.h"
+#include "manager/TransferSessions.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrinterface.h"
 
@@ -72,9 +72,9 @@ afk_query_record_s MakeQuery(int channel, int type, const NET_TIME& start, const
     return query;
 }
 
-CDevConfigEx* Sessions(CManager& manager)
+ITransferSessions* Sessions(CManager& manager)
 {
-    return dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+    return dynamic_cast<ITransferSessions*>(manager.Module(ModuleSlot::DevConfigEx));
 }
 
 int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, afk_connect_param_t& conn)
@@ -84,19 +84,19 @@ int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, 
     conn.nNetType = login.nNetType;
     conn.nSubConnKind = kind;
     conn.lEngine = manager.GetEngine();
-    CDevConfigEx* config = Sessions(manager);
+    ITransferSessions* config = Sessions(manager);
     return config ? config->SetupSession(reinterpret_cast<long>(device), channel, &conn, kind) : code(kNotBuilt);
 }
 
 void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId)
 {
-    if (CDevConfigEx* config = Sessions(manager))
+    if (ITransferSessions* config = Sessions(manager))
         config->AsyncDestroySession(reinterpret_cast<long>(device), static_cast<int>(connectId));
 }
 
 void CloseSession(CManager& manager, afk_device_s* device, uint32_t connectId)
 {
-    if (CDevConfigEx* config = Sessions(manager))
+    if (ITransferSessions* config = Sessions(manager))
         config->DestroySession(reinterpret_cast<long>(device), static_cast<int>(connectId));
 }
 

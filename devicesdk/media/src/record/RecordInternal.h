@@ -14,7 +14,7 @@ class Value;
 }
 class afk_device_s;
 class CManager;
-class CDevConfigEx;
+class ITransferSessions;
 struct afk_connect_param_t;
 
 namespace recordmdl {
@@ -76,7 +76,7 @@ afk_query_record_s MakeQuery(int channel, int type, const NET_TIME& start, const
                              uint32_t bTime, int option, bool extended);
 
 // Media sessions (sub-connections) of playback (kind 3) and download (kind 4).
-CDevConfigEx* Sessions(CManager& manager);
+ITransferSessions* Sessions(CManager& manager);
 int OpenSession(CManager& manager, afk_device_s* device, int channel, int kind, afk_connect_param_t& conn);
 void CloseSessionLater(CManager& manager, afk_device_s* device, uint32_t connectId);
 void CloseSession(CManager& manager, afk_device_s* device, uint32_t connectId);

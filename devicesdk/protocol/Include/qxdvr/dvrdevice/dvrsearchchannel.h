@@ -18,7 +18,9 @@ struct afk_search_channel_param_s {
     int bRawDelivery;
     int nSecondaryKey; // the high half of a sub-key whose low half is 17
     int nQueryCode;    // device states (search type 12): which request goes out
-    const char* pText; // search type 100: the name to look up
+    // Search type 100: the name to look up; 1: the log condition (text, or
+    // the GPS query's 32-byte body).
+    const char* pText;
     int nTextLength;
 };
 

@@ -269,7 +269,7 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     const int value = param->nRequestValue;
     switch (type) {
     case 0: case 18: sent = sendQueryRecord_comm(this, param->query, value); break;
-    case 1: sent = sendQueryLog_comm(this, value, sub, nullptr, 0); break;
+    case 1: sent = sendQueryLog_comm(this, value, sub, param->pText, param->nTextLength); break;
     case 2: sent = sendQueryChannelName_comm(this); break;
     case 3: sent = sendQueryAlarmInput_comm(this); break;
     case 4: sent = sendQueryAlarmOutput_comm(this); break;

@@ -1,4 +1,6 @@
-#include "media/DevConfigEx.h"
+// Where a sub-connection goes and ending its session on the device, and the
+// stream-media protocol a device offers.
+#include "configex/DevConfigEx.h"
 
 #include <strings.h>
 
@@ -51,19 +53,7 @@ bool replyNumber(const char* reply, const char* key, long long& number)
     return end != value;
 }
 
-int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
-{
-    auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
-    if (!config) return static_cast<int>(kModuleNotBuilt);
-    return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
-}
-
 } // namespace
-
-CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
-{
-    if (m_pManager) m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
-}
 
 int CDevConfigEx::GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime)
 {

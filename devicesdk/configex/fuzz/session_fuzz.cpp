@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "media/DevConfigEx.h"
+#include "configex/DevConfigEx.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,0 +1,107 @@
+// The per-device records the extended configuration keeps between calls:
+// running configuration exports and imports, file transfers, binary log
+// queries, log searches, and the subscription objects whose detach the
+// module sends when a device goes or the SDK shuts down.
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <list>
+#include <string>
+
+#include "Platform/osIndependent.h"
+#include "Platform/qxmutex.h"
+#include "manager/AsynCallInfo.h"
+
+class afk_device_s;
+class afk_channel_s;
+class CManager;
+
+// Progress of an export or import: (handle, total, count or state, user value).
+using fConfigFileProgress = void (*)(long handle, uint32_t total, uint32_t count, long user);
+
+struct st_ExportCfgFile_Info {
+    afk_channel_s* channel = nullptr;
+    FILE* file = nullptr;
+    char szSavedPath[256] = {};
+    uint32_t nTotalSize = 0;
+    uint32_t nReceived = 0;
+    int nFileCount = 0;
+    int nFileIndex = -1;
+    fConfigFileProgress cbProgress = nullptr;
+    long dwUser = 0;
+    int nConnectionID = 0;
+    // Where the data callback reports a device failure as the last error.
+    CManager* manager = nullptr;
+    // Guards the output file against a stop racing the data callback.
+    QXMutex lock;
+};
+
+struct st_ImportCfgFile_Info {
+    afk_device_s* device = nullptr;
+    afk_channel_s* channel = nullptr;
+    fConfigFileProgress cbProgress = nullptr;
+    long dwUser = 0;
+    COSEvent answered;
+    std::atomic<int> bAccepted{0};
+    CManager* manager = nullptr;
+};
+
+// A file transfer (upgrade file, black/white list): shared with its sending
+// side, which holds the other reference.
+struct st_TransFile_Info {
+    afk_device_s* device = nullptr;
+    afk_channel_s* channel = nullptr;
+    COSEvent done;
+    QXMutex* lock = nullptr;
+    atomic_t refs{};
+    pthread_mutex_t posixLock = PTHREAD_MUTEX_INITIALIZER;
+};
+
+// A binary log query while it runs; its first member is its login.
+struct st_QueryLogByBinary_Info {
+    afk_device_s* device = nullptr;
+};
+
+// One log search of the device's log service; its address is the search handle.
+struct st_QueryLog_Info {
+    afk_device_s* device = nullptr;
+    uint32_t nToken = 0;
+    uint32_t nInstance = 0;
+};
+
+// Subscription objects: the device and remote object id of their attach.
+class CNetStorageAttachWriteInfo : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+};
+
+class CSCADAAlarmInfo : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+};
+
+class CAttachVideoStatSum : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+    uint32_t m_nSID = 0;
+    int m_nProc = 0;
+};
+
+class CAttachConfigChange : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+    std::string m_strName;
+    int m_nProc = 0;
+};
+
+// One registry: its records and the lock that guards them. No two registry
+// locks are ever held at once.
+template <class Record>
+struct ConfigExRegistry {
+    std::list<Record*> items;
+    QXMutex lock;
+};

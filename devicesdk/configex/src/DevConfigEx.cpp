@@ -1,0 +1,241 @@
+// The module's registries and their ends: shut-down and device removal end
+// the sessions and subscriptions they hold, telling the device where a
+// subscription lives on it, without waiting for its answer.
+#include "configex/DevConfigEx.h"
+
+#include "ConfigExErrors.h"
+#include "ConfigExRequests.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace {
+
+// Sent without waiting for the answer.
+const int kNoWait = -1;
+
+int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
+{
+    auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
+}
+
+void send(CManager* manager, afk_device_s* device, unsigned int object, IREQ& request)
+{
+    if (!manager || !device) return;
+    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
+    manager->JsonRpcCall(device, &request, kNoWait, nullptr, 0, nullptr, 0);
+}
+
+// Walks a registry under its lock: `end` handles a record and says whether
+// it leaves the registry.
+template <class Record, class End>
+void walk(ConfigExRegistry<Record>& registry, End end)
+{
+    registry.lock.Lock();
+    for (auto it = registry.items.begin(); it != registry.items.end();)
+        it = end(*it) ? registry.items.erase(it) : std::next(it);
+    registry.lock.UnLock();
+}
+
+template <class Record>
+bool ownedBy(const Record* record, afk_device_s* device)
+{
+    return record->device == device;
+}
+
+bool channelOf(afk_channel_s* channel, afk_device_s* device)
+{
+    return channel && channel->get_device && channel->get_device(channel) == device;
+}
+
+void endExport(st_ExportCfgFile_Info* record)
+{
+    if (record->channel) record->channel->close(record->channel);
+    record->lock.Lock();
+    if (record->file) fclose(record->file);
+    record->file = nullptr;
+    record->lock.UnLock();
+    delete record;
+}
+
+void endImport(st_ImportCfgFile_Info* record)
+{
+    if (record->channel) record->channel->close(record->channel);
+    CloseEventEx(record->answered);
+    delete record;
+}
+
+// Closes a transfer's channel and drops this side's reference: true when
+// the record left the registry (always, unless `keepOnFailedClose`).
+bool endTransfer(st_TransFile_Info* record, bool keepOnFailedClose)
+{
+    record->lock->Lock();
+    const int closed = record->channel ? record->channel->close(record->channel) : 0;
+    if (!closed) {
+        record->lock->UnLock();
+        return !keepOnFailedClose;
+    }
+    if (InterlockedDecrementEx(&record->refs) > 0) {
+        record->lock->UnLock();
+        return true;
+    }
+    record->lock->UnLock();
+    delete record->lock;
+    CloseEventEx(record->done);
+    pthread_mutex_destroy(&record->posixLock);
+    pthread_mutex_destroy(&record->refs.mutex);
+    delete record;
+    return true;
+}
+
+} // namespace
+
+CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
+{
+    if (m_pManager) m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+}
+
+CDevConfigEx::~CDevConfigEx()
+{
+    m_pManager = nullptr;
+}
+
+int CDevConfigEx::Init()
+{
+    Uninit();
+    return 0;
+}
+
+int CDevConfigEx::Uninit()
+{
+    walk(m_exports, [](st_ExportCfgFile_Info* record) {
+        endExport(record);
+        return true;
+    });
+    walk(m_imports, [](st_ImportCfgFile_Info* record) {
+        endImport(record);
+        return true;
+    });
+    walk(m_binaryLogQueries, [](st_QueryLogByBinary_Info* record) {
+        delete record;
+        return true;
+    });
+    walk(m_transfers, [](st_TransFile_Info* record) { return endTransfer(record, false); });
+    walk(m_netStorageWriteInfo, [this](CNetStorageAttachWriteInfo* info) {
+        DoNetStorageDetachWriteInfo(info);
+        delete info;
+        return true;
+    });
+    walk(m_scadaAlarms, [this](CSCADAAlarmInfo* info) {
+        DoSCADADetachAlarmInfo(info);
+        delete info;
+        return true;
+    });
+    walk(m_configChanges, [this](CAttachConfigChange* info) {
+        DetachConfigChange(*info);
+        delete info;
+        return true;
+    });
+    // Unlisted here, nothing else would ever release them.
+    walk(m_directTransmissions, [](CAsynCallInfo* info) {
+        delete info;
+        return true;
+    });
+    walk(m_transmitInfo, [](CAsynCallInfo* info) {
+        delete info;
+        return true;
+    });
+    walk(m_logSearches, [](st_QueryLog_Info* record) {
+        delete record;
+        return true;
+    });
+    return 0;
+}
+
+int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
+{
+    walk(m_exports, [device](st_ExportCfgFile_Info* record) {
+        if (!channelOf(record->channel, device)) return false;
+        endExport(record);
+        return true;
+    });
+    walk(m_imports, [device](st_ImportCfgFile_Info* record) {
+        if (!channelOf(record->channel, device)) return false;
+        endImport(record);
+        return true;
+    });
+    walk(m_binaryLogQueries, [device](st_QueryLogByBinary_Info* record) {
+        if (!ownedBy(record, device)) return false;
+        delete record;
+        return true;
+    });
+    walk(m_transfers, [device](st_TransFile_Info* record) {
+        return ownedBy(record, device) && endTransfer(record, true);
+    });
+    walk(m_netStorageWriteInfo, [this, device](CNetStorageAttachWriteInfo* info) {
+        if (info->GetDevice() != device) return false;
+        DoNetStorageDetachWriteInfo(info);
+        delete info;
+        return true;
+    });
+    walk(m_scadaAlarms, [this, device](CSCADAAlarmInfo* info) {
+        if (info->GetDevice() != device) return false;
+        DoSCADADetachAlarmInfo(info);
+        delete info;
+        return true;
+    });
+    for (auto* registry : {&m_directTransmissions, &m_transmitInfo})
+        walk(*registry, [device](CAsynCallInfo* info) {
+            if (info->GetDevice() != device) return false;
+            delete info;
+            return true;
+        });
+    walk(m_videoStatSummary, [this, device](CAttachVideoStatSum* info) {
+        if (info->GetDevice() != device) return false;
+        DoVideoStatSummaryDetach(info);
+        delete info;
+        return true;
+    });
+    walk(m_logSearches, [device](st_QueryLog_Info* record) {
+        if (!ownedBy(record, device)) return false;
+        delete record;
+        return true;
+    });
+    walk(m_configChanges, [this, device](CAttachConfigChange* info) {
+        if (info->GetDevice() != device) return false;
+        DetachConfigChange(*info);
+        delete info;
+        return true;
+    });
+    return 0;
+}
+
+// The network-storage requests ("NetStorage.detachWriteInfo", then
+// "NetStorage.destroy" of the object) and "SCADA.alarmDetach" belong to the
+// storage and access-control requests, which are not built yet: their
+// stand-ins send nothing, and a detach never waits for its answer anyway.
+int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
+{
+    return info ? 0 : cfgexerr::kInvalidHandle;
+}
+
+int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
+{
+    return info ? 0 : cfgexerr::kInvalidHandle;
+}
+
+int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
+{
+    if (!info) return cfgexerr::kInvalidHandle;
+    CReqVideoStatSumDetach detach(info->m_nSID, info->m_nProc);
+    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
+    return 0;
+}
+
+void CDevConfigEx::DetachConfigChange(CAttachConfigChange& info)
+{
+    ReqDetachConfigChange detach(info.m_strName, info.m_nProc);
+    send(m_pManager, info.GetDevice(), 0, detach);
+}

@@ -1,0 +1,66 @@
+#include "LegacyGetters.h"
+
+#include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyEncodeStructures.h"
+#include "config/LegacyNetworkStructures.h"
+#include "configex/DevConfigEx.h"
+#include "manager/Manager.h"
+
+namespace legacyget {
+
+CDevConfig* LegacyModule(CManager* manager)
+{
+    return manager ? dynamic_cast<CDevConfig*>(manager->Module(ModuleSlot::DevConfig)) : nullptr;
+}
+
+namespace {
+
+const int kNotBuilt = static_cast<int>(0x80000017);
+
+template <class Call>
+int withLegacy(CDevConfigEx& module, Call call)
+{
+    CDevConfig* legacy = LegacyModule(module.Manager());
+    return legacy ? call(*legacy) : kNotBuilt;
+}
+
+} // namespace
+
+int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_SyslogCfg(device, static_cast<QXDEV_SYSLOG_REMOTE_SERVER*>(out), waittime);
+    });
+}
+
+int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_BackupVideoFormat(device, static_cast<QXDEV_BACKUP_VIDEO_FORMAT*>(out), waittime);
+    });
+}
+
+int NetCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_NetCfg(device, static_cast<NET_CFG_EX*>(out), 10, waittime);
+    });
+}
+
+int Flow3GEntries(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        int length = 0;
+        return legacy.QueryDevState(device, 46, static_cast<char*>(out), count, &length, waittime);
+    });
+}
+
+int SnapCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_SnapCfg(device, static_cast<QXDEV_SNAP_CFG_EX*>(out), count, waittime);
+    });
+}
+
+} // namespace legacyget

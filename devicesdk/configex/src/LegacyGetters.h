@@ -1,0 +1,30 @@
+// The newer commands the legacy configuration module answers: its getters
+// behind the dispatch's getter signature.
+#pragma once
+
+#include "configex/NewConfigTable.h"
+
+class CDevConfig;
+class CManager;
+
+namespace legacyget {
+
+// The legacy module of the manager, or null while its slot holds a stub.
+CDevConfig* LegacyModule(CManager* manager);
+
+int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+              int waittime);
+int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count,
+                      unsigned int outSize, int waittime);
+// The network configuration of up to 10 interfaces into a `NET_CFG_EX`.
+int NetCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+           int waittime);
+// The device's 3G traffic state (state type 46) into `out`, `count` bytes;
+// its first byte is the number of entries.
+int Flow3GEntries(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count,
+                  unsigned int outSize, int waittime);
+// `count` snapshot configurations, one per channel.
+int SnapCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+            int waittime);
+
+} // namespace legacyget
