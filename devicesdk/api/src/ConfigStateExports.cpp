@@ -2,6 +2,7 @@
 // over a login.
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
+#include "config/LegacySystemStructures.h"
 #include "configex/DevConfigEx.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"
@@ -114,8 +115,10 @@ CLIENT_SDK_API BOOL CLIENT_GetPtzOptAttr(LLONG lLoginID, unsigned int dwProtocol
               lLoginID, dwProtocolIndex, lpOutBuffer, dwBufLen, static_cast<void*>(lpBytesReturned), waittime);
     const BOOL ret = LoginBool(API_CALL("CLIENT_GetPtzOptAttr"), lLoginID, Bridge::Refused, [&]() -> long {
         if (dwBufLen < kPtzOptAttrSize) return static_cast<int>(apiframe::kBadParam);
-        // The PTZ attribute read of the legacy module is not built yet.
-        return apiframe::Unsupported();
+        return family::on(devConfig(), [&](CDevConfig& m) {
+            return m.GetDevConfig_PtzCfg(deviceOf(lLoginID), static_cast<PTZ_OPT_ATTR*>(lpOutBuffer),
+                                         static_cast<int>(dwProtocolIndex), waittime);
+        });
     });
     if (lpBytesReturned) *lpBytesReturned = ret ? static_cast<int>(kPtzOptAttrSize) : 0;
     return ret;

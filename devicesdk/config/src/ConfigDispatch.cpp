@@ -1,6 +1,5 @@
 // The read and write dispatchers of the command codes below 37: the common
-// checks, then the command's row. Rows whose handlers do not exist yet
-// answer 0x80000017 after the common checks.
+// checks, then the command's row.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,10 +15,12 @@
 #include "ChannelBlocks.h"
 #include "MobileText.h"
 #include "config/LegacyCameraStructures.h"
+#include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
+#include "config/LegacyPeripheralStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "config/SecretBuffer.h"
@@ -57,6 +58,13 @@ enum Command : unsigned int {
     kWlan = 21,
     kWlanNetworks = 22,
     kSyslog = 81,
+    kComm = 6,
+    kAlarmSchedule = 7,
+    kMaintenance = 10,
+    kMatrix = 11,
+    kInfrared = 25,
+    kAudioDetect = 30,
+    kDaylightSaving = 33,
 };
 
 bool isCommand(unsigned int command)
@@ -194,6 +202,35 @@ int CDevConfig::GetDevConfig(afk_device_s* device, unsigned int command, int cha
             return GetDevConfig_WLANDevCfg(device, &list, waitTime);
         });
     case kCdmaGprs: return mobileRow(device, channel, buffer, bufferLength, returned, false, waitTime);
+    case kComm:
+        return cfgrows::ReadFixed<QXDEV_COMM_CFG>(buffer, bufferLength, returned, [&](QXDEV_COMM_CFG& config) {
+            return GetDevConfig_ComCfg(device, config, waitTime);
+        });
+    case kAlarmSchedule:
+        return cfgrows::ReadFixed<QXDEV_ALARM_SCHEDULE>(buffer, bufferLength, returned, [&](QXDEV_ALARM_SCHEDULE& schedule) {
+            return newRecordProtocol(device) ? GetDevConfig_AlmCfgNew(device, schedule, waitTime)
+                                             : GetDevConfig_AlmCfg(device, schedule, waitTime);
+        });
+    case kMaintenance:
+        return cfgrows::ReadFixed<QXDEV_AUTOMT_CFG>(buffer, bufferLength, returned, [&](QXDEV_AUTOMT_CFG& config) {
+            return GetDevConfig_AutoMtCfg(device, config, waitTime);
+        });
+    case kMatrix:
+        return cfgrows::ReadFixed<QXDEV_VIDEO_MATRIX_CFG>(buffer, bufferLength, returned, [&](QXDEV_VIDEO_MATRIX_CFG& config) {
+            return GetDevConfig_VdMtrxCfg(device, &config, waitTime);
+        });
+    case kInfrared:
+        return cfgrows::ReadFixed<QX_INFRARED_CFG>(buffer, bufferLength, returned, [&](QX_INFRARED_CFG& config) {
+            return GetDevConfig_InfraredCfg(device, &config, waitTime);
+        });
+    case kAudioDetect:
+        return cfgrows::ReadFixed<QX_AUDIO_DETECT_CFG>(buffer, bufferLength, returned, [&](QX_AUDIO_DETECT_CFG& config) {
+            return GetDevConfig_AudioDetectCfg(device, &config, waitTime);
+        });
+    case kDaylightSaving:
+        return cfgrows::ReadFixed<QXDEV_DST_CFG>(buffer, bufferLength, returned, [&](QXDEV_DST_CFG& config) {
+            return GetDevConfig_DSTCfg(device, &config, waitTime);
+        });
     default: return cfgerr::kNotSupported;
     }
 }
@@ -278,6 +315,38 @@ int CDevConfig::SetDevConfig(afk_device_s* device, unsigned int command, int cha
         });
     case kCdmaGprs:
         return mobileRow(device, channel, const_cast<void*>(buffer), bufferLength, nullptr, true, waitTime);
+    case kComm:
+        return cfgrows::WriteFixed<QXDEV_COMM_CFG>(buffer, bufferLength, [&](const QXDEV_COMM_CFG& config) {
+            return SetDevConfig_ComCfg(device, &config, waitTime);
+        });
+    case kAlarmSchedule:
+        return cfgrows::WriteFixed<QXDEV_ALARM_SCHEDULE>(buffer, bufferLength, [&](const QXDEV_ALARM_SCHEDULE& schedule) {
+            return newRecordProtocol(device) ? SetDevConfig_AlmCfgNew(device, schedule, waitTime)
+                                             : SetDevConfig_AlmCfg(device, &schedule, waitTime);
+        });
+    case kDeviceTime:
+        return cfgrows::WriteFixed<NET_TIME>(buffer, bufferLength,
+                                             [&](const NET_TIME& time) { return SetDevConfig_Devtime(device, &time, waitTime); });
+    case kMaintenance:
+        return cfgrows::WriteFixed<QXDEV_AUTOMT_CFG>(buffer, bufferLength, [&](const QXDEV_AUTOMT_CFG& config) {
+            return SetDevConfig_AutoMtCfg(device, &config, waitTime);
+        });
+    case kMatrix:
+        return cfgrows::WriteFixed<QXDEV_VIDEO_MATRIX_CFG>(buffer, bufferLength, [&](const QXDEV_VIDEO_MATRIX_CFG& config) {
+            return SetDevConfig_VdMtrxCfg(device, &config, waitTime);
+        });
+    case kInfrared:
+        return cfgrows::WriteFixed<QX_INFRARED_CFG>(buffer, bufferLength, [&](const QX_INFRARED_CFG& config) {
+            return SetDevConfig_InfraredCfg(device, &config, waitTime);
+        });
+    case kAudioDetect:
+        return cfgrows::WriteFixed<QX_AUDIO_DETECT_CFG>(buffer, bufferLength, [&](const QX_AUDIO_DETECT_CFG& config) {
+            return SetDevConfig_AudioDetectCfg(device, &config, waitTime);
+        });
+    case kDaylightSaving:
+        return cfgrows::WriteFixed<QXDEV_DST_CFG>(buffer, bufferLength, [&](const QXDEV_DST_CFG& config) {
+            return SetDevConfig_DSTCfg(device, &config, waitTime);
+        });
     default: return cfgerr::kNotSupported;
     }
 }

@@ -45,7 +45,7 @@ uint8_t* extraByte(R&)
 {
     return nullptr;
 }
-uint8_t* extraByte(QX_DISK_ALARM_CFG& r)
+uint8_t* extraByte(QX_DISK_ALARM_PART_EX& r)
 {
     return &r.byLowerLimit;
 }
@@ -322,7 +322,7 @@ int parseAlarm(const Context& context, const Json& table)
     }
 
 using Disks = QX_DISK_ALARM_CFG_EX;
-using Disk = QX_DISK_ALARM_CFG;
+using Disk = QX_DISK_ALARM_PART_EX;
 ALARM_TABLE(Alarm, kAlarm, QX_ALARMIN_CFG_EX)
 ALARM_TABLE(NetAlarm, kNetAlarm, QX_ALARMIN_CFG_EX)
 ALARM_TABLE(StorageNotExist, kNoDisk, Disks, Disk, offsetof(Disks, stNoDisk))

@@ -60,7 +60,7 @@ void carryableAlarm(T& r)
 }
 void carryableDisks(QX_DISK_ALARM_CFG_EX& r)
 {
-    for (QX_DISK_ALARM_CFG* disk : {&r.stNoDisk, &r.stLowSpace, &r.stDiskError}) carryableAlarm(*disk);
+    for (QX_DISK_ALARM_PART_EX* disk : {&r.stNoDisk, &r.stLowSpace, &r.stDiskError}) carryableAlarm(*disk);
 }
 // The short handler has no PTZ links in its table; they stay as they are.
 template <class T>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <mutex>
@@ -84,6 +85,11 @@ public:
     static int headerExtra(int high, int low = 0) { return high << 8 | low; }
     // Work sheet `index` (from 1) of schedule kind `kind`.
     static int sheetExtra(int kind, int index) { return headerExtra(kind, index); }
+    // The alarm-kind types from 250 on travel as type 124 with the kind in header byte 24.
+    static constexpr int kAlarmKindType = 124;
+    static int alarmKindExtra(int type) { return headerExtra((type + 7) & 0xFF); }
+    void putAlarmKind(int type, const std::string& block) { put(kAlarmKindType, block, alarmKindExtra(type)); }
+    std::string alarmKind(int type) const { return block(kAlarmKindType, alarmKindExtra(type)); }
 
     void put(int type, const std::string& block, int extra = 0) { m_blocks[{type, extra}] = block; }
     std::string block(int type, int extra = 0) const
@@ -99,6 +105,12 @@ public:
     // The lines answering a text request whose parameter name ends with
     // `name`; a name without lines is answered with none.
     void answerText(const std::string& name, const std::string& lines) { m_texts[name] = lines; }
+    // The serial protocol lists by kind (0 decoder protocols, 1 RS-232
+    // functions behind `mask`, 2 a PTZ protocol's attributes); a kind
+    // without one is answered empty.
+    void putComList(int kind, const std::string& body, uint32_t mask = 0) { m_comLists[kind] = {body, mask}; }
+    // The alarm inputs' states (up to 20), answered to the input-state query.
+    void setAlarmInputs(const std::vector<unsigned char>& states) { m_alarmInputs = states; m_inputsSet = true; }
     // The encoding capability sub-blocks (configuration type 210).
     void putCapability(int subBlock, const std::string& block) { m_blocks[{210, subBlock}] = block; }
 
@@ -151,12 +163,26 @@ private:
             m_blocks[{10, 0}] = packet.substr(32);
         } else if (command == 0xF4) {
             answerTextRequest(fake, packet.substr(32));
+        } else if (command == 0xCD) {
+            m_others.push_back(packet);
+            const auto found = m_comLists.find(packet[8]);
+            std::string reply = devsdktest::makePacket(0xE4, found == m_comLists.end() ? "" : found->second.first,
+                                                       {{8, static_cast<unsigned char>(packet[8])}});
+            const uint32_t mask = found == m_comLists.end() ? 0 : found->second.second;
+            for (int i = 0; i < 4; ++i) reply[10 + i] = static_cast<char>(mask >> (8 * i));
+            fake.sendBytes(reply);
+        } else if (command == 0x23 && packet[8] == 0 && m_inputsSet) {
+            std::string reply = devsdktest::makePacket(0xE3);
+            for (size_t i = 0; i < 20; ++i)
+                reply[12 + i] = static_cast<char>(i < m_alarmInputs.size() ? m_alarmInputs[i] : 2);
+            fake.sendBytes(reply);
         } else if (command == 0xA3) {
             ++m_reads;
             m_readRequests.push_back(packet);
             auto found = m_blocks.find({type, extra});
-            if (found == m_blocks.end()) fake.sendBytes(configReply(type, "", 1));
-            else fake.sendBytes(configReply(type, found->second));
+            std::string reply = found == m_blocks.end() ? configReply(type, "", 1) : configReply(type, found->second);
+            if (type == kAlarmKindType) reply[24] = packet[24];
+            fake.sendBytes(reply);
         } else if (command == 0xC1) {
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
@@ -197,6 +223,9 @@ private:
 
     std::map<std::pair<int, int>, std::string> m_blocks;
     std::map<int, std::string> m_systemInfo;
+    std::map<int, std::pair<std::string, uint32_t>> m_comLists;
+    std::vector<unsigned char> m_alarmInputs;
+    bool m_inputsSet = false;
     std::map<std::string, std::string> m_texts;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;

@@ -62,6 +62,22 @@ struct QXDEV_WLAN_INFO;
 struct QXDEV_WLAN_DEVICE;
 struct QXDEV_WLAN_DEVICE_LIST;
 struct QXDEV_CDMAGPRS_CFG;
+struct tagEVENT_HANDLER;
+struct QXDEV_ALARM_SCHEDULE;
+struct QX_ALARMIN_CFG;
+struct QX_MOTION_DETECT_CFG;
+struct QX_VIDEO_LOST_CFG;
+struct QX_BLIND_CFG;
+struct QX_DISK_ALARM_CFG;
+struct QX_NETBROKEN_ALARM_CFG;
+struct QX_AUDIO_DETECT_CFG;
+struct QXDEV_COMM_CFG;
+struct QXDEV_COMM_CFG_EX;
+struct PTZ_OPT_ATTR;
+struct QX_INFRARED_CFG;
+struct QXDEV_DST_CFG;
+struct QXDEV_AUTOMT_CFG;
+struct QXDEV_VIDEO_MATRIX_CFG;
 
 // Clears a read command's output buffer (command 36 keeps the caller's bytes).
 void InitConfigOutBuffer(unsigned int command, void* buffer, unsigned int length);
@@ -102,8 +118,7 @@ public:
     int SetupDeviceTime(afk_device_s* device, const NET_TIME* time, int waitTime);
     int SetupDeviceTimeEx(afk_device_s* device, const NET_TIME_EX* time, int waitTime);
 
-    // Configuration by command code (below 37; 81 for reading). Commands
-    // whose handlers do not exist yet answer 0x80000017.
+    // Configuration by command code (below 37; 81 for reading).
     int GetDevConfig(afk_device_s* device, unsigned int command, int channel, void* buffer, unsigned int bufferLength,
                      unsigned int* returned, int waitTime);
     int SetDevConfig(afk_device_s* device, unsigned int command, int channel, const void* buffer,
@@ -308,6 +323,60 @@ public:
     int GetDevConfig_BackupVideoFormat(afk_device_s* device, QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
     int SetDevConfig_BackupVideoFormat(afk_device_s* device, const QXDEV_BACKUP_VIDEO_FORMAT* format, int waitTime);
 
+    // Alarm actions: the mask of every action for the newer blocks' types
+    // (250-259, 264-270; other types leave it), the handler's enables ORed
+    // into the flags, and the enables set from the flags.
+    static void GetAlmActionMsk(int type, unsigned int* mask);
+    static void GetAlmActionFlag(const tagEVENT_HANDLER& handler, unsigned int* flags);
+    static void SetAlmActionFlag(tagEVENT_HANDLER* handler, unsigned int flags);
+    // The alarm schedule over the older protocol's two blocks (version below
+    // 3) or the newer per-kind blocks, as far as the user's rights reach.
+    // The older write tries every step and answers 0x8000003E when one failed.
+    int GetDevConfig_AlmCfg(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime);
+    int SetDevConfig_AlmCfg(afk_device_s* device, const QXDEV_ALARM_SCHEDULE* schedule, int waitTime);
+    int GetDevConfig_AlmCfgNew(afk_device_s* device, QXDEV_ALARM_SCHEDULE& schedule, int waitTime);
+    int SetDevConfig_AlmCfgNew(afk_device_s* device, const QXDEV_ALARM_SCHEDULE& schedule, int waitTime);
+    // The alarm kinds of the newer protocol, sixteen entries each where the
+    // kind has entries; writes rebuild the entries from zero.
+    int GetDevConfig_AlmCfgLocalAlarm(afk_device_s* device, QX_ALARMIN_CFG* inputs, int waitTime);
+    int SetDevConfig_AlmCfgLocalAlarm(afk_device_s* device, const QX_ALARMIN_CFG* inputs, int waitTime);
+    int GetDevConfig_AlmCfgNetAlarm(afk_device_s* device, QX_ALARMIN_CFG* inputs, int waitTime);
+    int SetDevConfig_AlmCfgNetAlarm(afk_device_s* device, const QX_ALARMIN_CFG* inputs, int waitTime);
+    int GetDevConfig_AlmCfgMotion(afk_device_s* device, QX_MOTION_DETECT_CFG* motions, int waitTime);
+    int SetDevConfig_AlmCfgMotion(afk_device_s* device, const QX_MOTION_DETECT_CFG* motions, int waitTime);
+    int GetDevConfig_AlmCfgLoss(afk_device_s* device, QX_VIDEO_LOST_CFG* losses, int waitTime);
+    int SetDevConfig_AlmCfgLoss(afk_device_s* device, const QX_VIDEO_LOST_CFG* losses, int waitTime);
+    int GetDevConfig_AlmCfgBlind(afk_device_s* device, QX_BLIND_CFG* blinds, int waitTime);
+    int SetDevConfig_AlmCfgBlind(afk_device_s* device, const QX_BLIND_CFG* blinds, int waitTime);
+    int GetDevConfig_AlmCfgDisk(afk_device_s* device, QX_DISK_ALARM_CFG* disks, int waitTime);
+    int SetDevConfig_AlmCfgDisk(afk_device_s* device, const QX_DISK_ALARM_CFG* disks, int waitTime);
+    int GetDevConfig_AlmCfgNetBroken(afk_device_s* device, QX_NETBROKEN_ALARM_CFG* broken, int waitTime);
+    int SetDevConfig_AlmCfgNetBroken(afk_device_s* device, const QX_NETBROKEN_ALARM_CFG* broken, int waitTime);
+    // Audio detection, for devices whose function list names it.
+    int GetDevConfig_AudioDetectCfg(afk_device_s* device, QX_AUDIO_DETECT_CFG* audio, int waitTime);
+    int SetDevConfig_AudioDetectCfg(afk_device_s* device, const QX_AUDIO_DETECT_CFG* audio, int waitTime);
+    // The decoder ports and one RS-232 port (the extended form: up to 16
+    // RS-232 ports), as far as the user's rights reach. The write answers
+    // 0x8000003C when one part failed.
+    int GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config, int waitTime);
+    int SetDevConfig_ComCfg(afk_device_s* device, const QXDEV_COMM_CFG* config, int waitTime);
+    int GetDevConfig_ComCfg_EX(afk_device_s* device, QXDEV_COMM_CFG_EX& config, int waitTime);
+    int SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CFG_EX* config, int waitTime);
+    // One PTZ protocol's attributes: 0, or 0x80000015 when none came.
+    int GetDevConfig_PtzCfg(afk_device_s* device, PTZ_OPT_ATTR* attributes, int protocol, int waitTime);
+    // The wireless alarm inputs with their name lists and schedules.
+    int GetDevConfig_InfraredCfg(afk_device_s* device, QX_INFRARED_CFG* config, int waitTime);
+    int SetDevConfig_InfraredCfg(afk_device_s* device, const QX_INFRARED_CFG* config, int waitTime);
+    // Daylight saving, device time, automatic maintenance and the video matrix.
+    int GetDevConfig_DSTCfg(afk_device_s* device, QXDEV_DST_CFG* config, int waitTime);
+    int SetDevConfig_DSTCfg(afk_device_s* device, const QXDEV_DST_CFG* config, int waitTime);
+    int GetDevConfig_Devtime(afk_device_s* device, NET_TIME& time, int waitTime);
+    int SetDevConfig_Devtime(afk_device_s* device, const NET_TIME* time, int waitTime);
+    int GetDevConfig_AutoMtCfg(afk_device_s* device, QXDEV_AUTOMT_CFG& config, int waitTime);
+    int SetDevConfig_AutoMtCfg(afk_device_s* device, const QXDEV_AUTOMT_CFG* config, int waitTime);
+    int GetDevConfig_VdMtrxCfg(afk_device_s* device, QXDEV_VIDEO_MATRIX_CFG* config, int waitTime);
+    int SetDevConfig_VdMtrxCfg(afk_device_s* device, const QXDEV_VIDEO_MATRIX_CFG* config, int waitTime);
+
     struct LogStream;
 
 private:
@@ -399,6 +468,19 @@ private:
     int queryPtzLocation(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime,
                          int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
+    // The motion region size of system information 14 (12 x 16 without one).
+    int regionSize(afk_device_s* device, int maxRows, int& rows, int& columns, int waitTime);
+    // The serial-port count of the system attributes (at most 16), and the attributes' result.
+    int serialPorts(afk_device_s* device, int& ports, int waitTime);
+    // The wireless-alarm capability numbers; `negativeOnly` refuses only a failed query.
+    int infraredCapability(afk_device_s* device, int (&numbers)[4], bool negativeOnly, int waitTime);
+    void readInputEnables(afk_device_s* device, QX_ALARMIN_CFG* inputs, int waitTime);
+    template <class T, class Fill>
+    int readAlarmKind(afk_device_s* device, int type, int entrySize, T* records, int sheetType, int sheets, Fill fill,
+                      int waitTime);
+    template <class T, class Make>
+    int writeAlarmKind(afk_device_s* device, int type, int entrySize, const T* records, int sheetType, int sheets,
+                       Make make);
 
     // Log streams end inside their own reply callback, where their channel
     // cannot be closed (the channel holds its lock around the callback): the

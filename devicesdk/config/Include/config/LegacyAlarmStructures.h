@@ -21,20 +21,20 @@ static_assert(sizeof(QX_ALARMIN_CFG_EX) == 2136 && offsetof(QX_ALARMIN_CFG_EX, s
               "alarm input record");
 
 // One disk alarm; the lower limit belongs to the low-space alarm only.
-struct QX_DISK_ALARM_CFG {
+struct QX_DISK_ALARM_PART_EX {
     uint8_t byEnable;
     uint8_t byLowerLimit;
     uint8_t reserved[2];
     tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
     QX_MSG_HANDLE_EX stHandle;
 };
-static_assert(sizeof(QX_DISK_ALARM_CFG) == 2136 && offsetof(QX_DISK_ALARM_CFG, stHandle) == 1180,
+static_assert(sizeof(QX_DISK_ALARM_PART_EX) == 2136 && offsetof(QX_DISK_ALARM_PART_EX, stHandle) == 1180,
               "disk alarm record");
 
 struct QX_DISK_ALARM_CFG_EX {
-    QX_DISK_ALARM_CFG stNoDisk;
-    QX_DISK_ALARM_CFG stLowSpace;
-    QX_DISK_ALARM_CFG stDiskError;
+    QX_DISK_ALARM_PART_EX stNoDisk;
+    QX_DISK_ALARM_PART_EX stLowSpace;
+    QX_DISK_ALARM_PART_EX stDiskError;
 };
 static_assert(sizeof(QX_DISK_ALARM_CFG_EX) == 6408 && offsetof(QX_DISK_ALARM_CFG_EX, stLowSpace) == 2136 &&
                   offsetof(QX_DISK_ALARM_CFG_EX, stDiskError) == 4272,

@@ -36,11 +36,13 @@ struct QXDEV_DST_POINT {
 };
 
 struct QXDEV_DST_CFG {
-    uint8_t reserved0[8];
+    uint32_t dwSize;
+    int32_t nDSTType; // 1 by week of the month, 0 by date
     QXDEV_DST_POINT stDSTStart;
     uint8_t reserved1[32];
     QXDEV_DST_POINT stDSTEnd;
-    uint8_t reserved2[96];
+    uint8_t reserved2[32];
+    int32_t nReserved[16]; // the first holds the device's leading number
 };
 static_assert(sizeof(QXDEV_DST_CFG) == 184 && offsetof(QXDEV_DST_CFG, stDSTStart) == 8 &&
                   offsetof(QXDEV_DST_CFG, stDSTEnd) == 64,
@@ -81,7 +83,7 @@ struct QX_DECODER_PROP {
     uint8_t byParity;
     uint8_t byBaudRate;
     uint8_t byProtocol; // index into the decoder protocol names
-    uint8_t reserved;
+    uint8_t reserved; // a further byte the device keeps, carried both ways
     uint8_t byAddress;
     uint8_t byMartixID;
 };
@@ -104,3 +106,26 @@ struct QXDEV_COMM_CFG_EX {
 static_assert(sizeof(QXDEV_COMM_CFG_EX) == 2032 && offsetof(QXDEV_COMM_CFG_EX, stDecoder) == 1608 &&
                   offsetof(QXDEV_COMM_CFG_EX, dwProtocolNum) == 1736 && offsetof(QXDEV_COMM_CFG_EX, dwCommNum) == 1900,
               "serial port record");
+
+const int QX_COMM_FUNCTIONS = 10;
+
+// One RS-232 port with its function (byProtocol: index into the function
+// names) and the PTZ decoders with their protocol names.
+struct QXDEV_COMM_CFG {
+    uint32_t dwSize;
+    uint32_t dwDecProListNum;
+    char DecProName[QX_DECODER_PROTOCOLS][16];
+    QX_DECODER_PROP stDecoder[QX_DECODERS];
+    uint32_t dw232FuncNameNum;
+    char s232FuncName[QX_COMM_FUNCTIONS][16];
+    QX_COMM_PROP st232;
+    uint8_t reserved[32];
+};
+static_assert(sizeof(QXDEV_COMM_CFG) == 1940 && offsetof(QXDEV_COMM_CFG, stDecoder) == 1608 &&
+                  offsetof(QXDEV_COMM_CFG, dw232FuncNameNum) == 1736 && offsetof(QXDEV_COMM_CFG, st232) == 1900,
+              "serial port record");
+
+// One PTZ protocol's attributes as the device sends them.
+struct PTZ_OPT_ATTR {
+    uint8_t byData[56];
+};

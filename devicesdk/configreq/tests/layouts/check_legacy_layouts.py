@@ -109,7 +109,7 @@ EXPECTED = {
     "QX_PTZ_LINK": (8, {"iType": 0, "iValue": 4}),
     # The alarm and detection records.
     "QX_ALARMIN_CFG_EX": (2136, {"bySensorType": 0, "byEnable": 1, "stSect": 4, "stHandle": 1180}),
-    "QX_DISK_ALARM_CFG": (2136, {"byEnable": 0, "byLowerLimit": 1, "stSect": 4, "stHandle": 1180}),
+    "QX_DISK_ALARM_PART_EX": (2136, {"byEnable": 0, "byLowerLimit": 1, "stSect": 4, "stHandle": 1180}),
     "QX_DISK_ALARM_CFG_EX": (6408, {"stNoDisk": 0, "stLowSpace": 2136, "stDiskError": 4272}),
     "QX_NETBROKEN_ALARM_CFG_EX": (960, {"byEnable": 0, "stHandle": 4}),
     "__ALARM_IP_COLLISION_CFG": (1544, {"byEnable": 0, "stHandle": 4}),
