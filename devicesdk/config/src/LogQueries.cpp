@@ -178,7 +178,7 @@ int CDevConfig::QueryComProtocol(afk_device_s* device, int kind, char* buffer, i
     *returned = 0;
     receivedata_s wait(buffer, bufferLength, returned);
     wait.reserved = kind; // tells the callback the list's layout
-    auto param = cfgrec::SearchChannel(cfgcb::QueryProtocolFunc, cfgtx::UserFor(wait, waitTime), kSubTypes[kind],
+    auto param = cfgrec::SearchChannel(cfgcb::QueryProtocolFunc, cfgtx::UserFor(wait, waitTime), kSubTypes[kind], 0,
                                        kind == 2 ? extra : 0);
     const int run = cfgtx::Run(device, 2, &param, wait, waitTime);
     if (run == cfgtx::kSentOnly) return 0;

@@ -276,9 +276,10 @@ afk_channel_s* CDvrDevice::device_open_search_channel(void* parameters, int* err
     case 5: sent = sendQueryConfig_comm(this, sub, value); break;
     case 6: sent = sendAlarmQuery_comm(this, param->nValue != 0, 0); break;
     case 7: sent = sendQueryDeviceTime_comm(this); break;
-    case 8: sent = sendQueryProtocol_comm(this, 0, sub); break;
-    case 9: sent = sendQueryProtocol_comm(this, 1, sub); break;
-    case 13: sent = sendQueryProtocol_comm(this, 2, sub); break;
+    // The extra value goes out: the sub-key stays 0, the key of the replies.
+    case 8: sent = sendQueryProtocol_comm(this, 0, value); break;
+    case 9: sent = sendQueryProtocol_comm(this, 1, value); break;
+    case 13: sent = sendQueryProtocol_comm(this, 2, value); break;
     case 10: sent = sendQuerySystemInfo_comm(this, sub, value, nullptr, 0); break;
     case 11: sent = sendQuerydevstate_comm(this, sub, value); break;
     case 12: sent = sendQueryAlarmState_comm(this, param->nQueryCode, value, param->nValue); break;
