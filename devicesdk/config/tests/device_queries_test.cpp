@@ -265,13 +265,14 @@ TEST(ConfigDispatch, CommonChecksThenTheClockRead)
     } refused[] = {{8, 16, static_cast<int>(0x80000007)},  {35, 32, static_cast<int>(0x80000007)},
                    {16, 51, static_cast<int>(0x80000007)}, {9, 0, static_cast<int>(0x80000007)},
                    {32, 0, static_cast<int>(0x80000007)},  {37, 0, static_cast<int>(0x80000007)},
-                   {81, 0, static_cast<int>(0x80000007)},  {10, 0, static_cast<int>(0x80000017)},
-                   {6, -1, static_cast<int>(0x80000017)}};
+                   {81, 0, static_cast<int>(0x80000007)},  {33, 0, static_cast<int>(0x80000007)},
+                   {6, -1, static_cast<int>(0x80000007)}};
     for (const Case& c : refused)
         EXPECT_EQ(c.result, f.config.GetDevConfig(f.device, c.command, c.channel, buffer, 64, &returned, kWait))
             << c.command << "/" << c.channel;
     EXPECT_EQ(static_cast<int>(0x80000007), f.config.SetDevConfig(f.device, 81, 0, buffer, 64, kWait));
-    EXPECT_EQ(static_cast<int>(0x80000017), f.config.SetDevConfig(f.device, 8, 0, buffer, 64, kWait));
+    EXPECT_EQ(static_cast<int>(0x80000007), f.config.SetDevConfig(f.device, 8, 0, buffer, 23, kWait))
+        << "a buffer shorter than the time";
     EXPECT_EQ(static_cast<int>(0x80000007), f.config.SetDevConfig(f.device, 8, 0, nullptr, 64, kWait));
 
     memset(buffer, 0x5A, sizeof buffer);
