@@ -12,6 +12,7 @@
 #include "qxdvr/dvrinterface.h"
 
 #include "ApiTestSupport.h"
+#include "FakeLegacyConfig.h"
 #include "OpensslTool.h"
 #include "ScriptedDevice.h"
 #include "ScriptedDeviceAlarms.h"
@@ -149,4 +150,33 @@ TEST(FamilyLegacyConfig, UsersListedAndPasswordChanged)
     EXPECT_TRUE(CLIENT_Logout(login));
     // Neither password reaches the SDK log.
     for (const char* secret : {"pa55word", "n3w-pass"}) EXPECT_EQ(std::string::npos, sdk.Log().find(secret)) << secret;
+}
+
+TEST(FamilyLegacyConfig, PtzAttributesThroughTheExport)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    cfgtest::LegacyBlockStore store;
+    std::string attributes(56, '\0');
+    for (size_t i = 0; i < attributes.size(); ++i) attributes[i] = static_cast<char>(0x40 + i);
+    store.putComList(2, attributes);
+
+    unsigned char out[56];
+    int returned = -1;
+    EXPECT_FALSE(CLIENT_GetPtzOptAttr(login, 3, out, 55, &returned, kWait));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_EQ(0, returned);
+    ASSERT_TRUE(store.serve(fake, [&] { return CLIENT_GetPtzOptAttr(login, 3, out, 56, &returned, kWait); }))
+        << std::hex << CLIENT_GetLastError();
+    EXPECT_EQ(56, returned);
+    EXPECT_EQ(0, memcmp(attributes.data(), out, 56));
+    EXPECT_EQ(3, store.others().back()[9]) << "the protocol index the caller asked for";
+
+    returned = -1;
+    EXPECT_FALSE(CLIENT_GetPtzOptAttr(login, 3, out, 56, &returned, 0)) << "no answer awaited: no attributes";
+    EXPECT_EQ(0x80000015u, CLIENT_GetLastError());
+    EXPECT_EQ(0, returned);
+    EXPECT_TRUE(CLIENT_Logout(login));
 }

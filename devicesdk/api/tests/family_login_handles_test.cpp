@@ -85,7 +85,7 @@ std::vector<Row> rows()
         {"CLIENT_GetPlatFormInfo",
          [=](LLONG h) { return CLIENT_GetPlatFormInfo(h, 1, 0, 0, b, n, &returned, 100); }, true},
         {"CLIENT_SetPlatFormInfo", [=](LLONG h) { return CLIENT_SetPlatFormInfo(h, 1, 0, 0, b, 16, 100); }, true},
-        {"CLIENT_GetPtzOptAttr", [=](LLONG h) { return CLIENT_GetPtzOptAttr(h, 0, b, 56, &length, 100); }, true},
+        {"CLIENT_GetPtzOptAttr", [=](LLONG h) { return CLIENT_GetPtzOptAttr(h, 0, b, 56, &length, 100); }, false},
         {"CLIENT_QueryTransComParams", [=](LLONG h) { return CLIENT_QueryTransComParams(h, 0, b, 100); }, true},
         {"CLIENT_GetNewDevConfig",
          [=](LLONG h) { return CLIENT_GetNewDevConfig(h, const_cast<char*>("ChannelTitle"), -1, b, n, &error, 100); },

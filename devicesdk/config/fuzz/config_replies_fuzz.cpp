@@ -1,24 +1,31 @@
 // Device replies into the legacy configuration callbacks and the channel-name
 // reader. First byte: which reader and, for the callbacks, the reply value;
 // the rest is one reply packet (32-byte header, then the body).
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "AlarmBlocks.h"
 #include "ChannelBlocks.h"
 #include "ChannelNames.h"
 #include "HostStrings.h"
+#include "InfraredBlocks.h"
 #include "MailText.h"
 #include "MobileText.h"
 #include "NetworkTexts.h"
 #include "RecordBlocks.h"
+#include "SerialBlocks.h"
 #include "ServiceTexts.h"
 #include "SystemAttributes.h"
+#include "TimeMatrixTexts.h"
 #include "WatermarkText.h"
+#include "config/LegacyAlarmSchedule.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
+#include "config/LegacyPeripheralStructures.h"
 #include "config/LegacyRecordStructures.h"
 #include "ConfigCallbacks.h"
 #include "ReceiveData.h"
@@ -120,6 +127,65 @@ void readBlocks(int reader, const unsigned char* body, unsigned int length)
         cfgservice::ComposeRegistrationText(registration, registration.bServerNum, 1024, composed);
         break;
     }
+    case 8: {
+        // The alarm entries of both protocols, with a region size the reply gives.
+        int rows = 0, columns = 0;
+        cfgalarm::RegionSize(reinterpret_cast<const char*>(record.data()), static_cast<int>(length & 31), 0,
+                             1 + length % 40, rows, columns);
+        std::vector<QXDEV_ALARM_SCHEDULE> schedule(1);
+        QXDEV_ALARM_SCHEDULE& s = schedule[0];
+        cfgalarm::ReadOlderInput(record.data(), s.struLocalAlmIn[0]);
+        cfgalarm::WriteOlderInput(s.struLocalAlmIn[0], record.data());
+        cfgalarm::ReadOlderVideo(record.data(), rows, columns, s.struMotion[0], s.struVideoLost[0], s.struBlind[0]);
+        cfgalarm::WriteOlderVideo(s.struMotion[0], s.struVideoLost[0], s.struBlind[0], record.data());
+        cfgalarm::ReadMotionEntry(record.data(), rows, columns, s.struMotion[1]);
+        cfgalarm::WriteMotionEntry(s.struMotion[1], record.data());
+        cfgalarm::ReadEntry(record.data(), 8, s.struBlind[1].byBlindEnable, &s.struBlind[1].byBlindLevel,
+                            s.struBlind[1].struHandle);
+        cfgalarm::WriteEntry(s.struBlind[1].byBlindEnable, nullptr, s.struBlind[1].struHandle, 4, record.data(), false);
+        std::vector<QX_AUDIO_DETECT_CFG> audio(1);
+        cfgalarm::ReadAudioEntry(record.data(), audio[0].stAudioInfo[0]);
+        cfgalarm::WriteAudioEntry(audio[0].stAudioInfo[0], record.data());
+        break;
+    }
+    case 9: {
+        // The serial lists by the reply's length, and the port blocks both ways.
+        QXDEV_COMM_CFG comm{};
+        cfgserial::ReadProtocolNames(reinterpret_cast<const char*>(body), static_cast<int>(length), comm);
+        uint32_t mask = 0;
+        if (length <= 640)
+            cfgserial::ReadFunctionNames(reinterpret_cast<const char*>(body), static_cast<int>(length), mask,
+                                         comm.s232FuncName, comm.dw232FuncNameNum);
+        cfgserial::ReadDecoders(record.data(), comm.stDecoder);
+        cfgserial::WriteDecoders(comm.stDecoder, record.data());
+        cfgserial::ReadComm(record.data(), mask, comm.st232);
+        cfgserial::WriteComm(comm.st232, mask, record.data());
+        break;
+    }
+    case 10: {
+        // The wireless-alarm capability text, name lists and input entries.
+        int numbers[4];
+        cfginfrared::ReadCapability(reinterpret_cast<const char*>(body), static_cast<int>(length), numbers);
+        std::vector<QX_INFRARED_CFG> infrared(1);
+        const int names = static_cast<int>(std::min<unsigned int>(length, 2560) / 160);
+        cfginfrared::ReadNames(reinterpret_cast<const char*>(body), names, infrared[0].struFirstList);
+        cfginfrared::WriteNames(infrared[0].struFirstList, names, reinterpret_cast<char*>(record.data()));
+        cfginfrared::ReadInput(record.data(), infrared[0].struAlarmIn[0]);
+        cfginfrared::WriteInput(infrared[0].struAlarmIn[0], record.data());
+        break;
+    }
+    case 11: {
+        // The daylight-saving and matrix texts, read and composed back.
+        const char* text = reinterpret_cast<const char*>(body);
+        QXDEV_DST_CFG dst{};
+        cfgtimetext::ReadDstText(text, static_cast<int>(length), dst);
+        cfgtimetext::ComposeDstText(dst);
+        QXDEV_VIDEO_MATRIX_CFG matrix{};
+        cfgtimetext::ReadMatrixText(text, static_cast<int>(length), matrix);
+        std::string composed;
+        cfgtimetext::ComposeMatrixText(matrix, composed);
+        break;
+    }
     default: {
         std::string text(reinterpret_cast<const char*>(body), length);
         cfgsystem::VideoStandards(text.c_str());
@@ -174,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     default: {
         if (selector & 0x80) {
-            readBlocks((selector >> 3) & 7, body, bodyLength);
+            readBlocks(((selector >> 3) & 7) | ((selector & 0x40) ? 8 : 0), body, bodyLength);
             break;
         }
         // The reply text as the channel-name reader gets it: by length, unterminated.

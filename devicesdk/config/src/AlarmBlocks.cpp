@@ -141,6 +141,8 @@ void cfgalarm::WriteEntry(uint8_t enable, const uint8_t* second, const QX_MSG_HA
 
 void cfgalarm::ReadMotionEntry(const unsigned char* entry, int rows, int columns, QX_MOTION_DETECT_CFG& motion)
 {
+    rows = std::min(std::max(rows, 0), kRegionMax);
+    columns = std::min(std::max(columns, 0), kRegionMax);
     motion.byMotionEn = entry[0];
     motion.wSenseLevel = cfgbytes::Le16(entry + 4);
     motion.wMotionRow = static_cast<uint16_t>(rows);
@@ -215,10 +217,12 @@ void cfgalarm::ReadOlderVideo(const unsigned char* entry, int rows, int columns,
     motion.byMotionEn = 1;
     motion.struHandle.dwSupportedActions = kOlderMotionActions;
     motion.wSenseLevel = entry[100];
+    rows = std::min(std::max(rows, 0), kOlderRegionRows);
+    columns = std::min(std::max(columns, 0), kRegionMax);
     motion.wMotionRow = static_cast<uint16_t>(rows);
     motion.wMotionCol = static_cast<uint16_t>(columns);
-    for (int r = 0; r < rows && r < kOlderRegionRows; ++r)
-        for (int k = 0; k < columns && k < kRegionMax; ++k)
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < columns; ++k)
             motion.byDetected[r][k] = static_cast<uint8_t>(maskAt(entry, 20 + 4 * r) >> k & 1);
     maskToList(maskAt(entry, 12), motion.struHandle.byAlarmOutChannels);
     maskToList(maskAt(entry, 8), motion.struHandle.byRecordChannels);

@@ -51,6 +51,25 @@ int functionMask(CDevConfig& config, afk_device_s* device, std::vector<char>& bu
     return result;
 }
 
+// The function mask and the block of ports 2 onwards into `buffer`; `whole`
+// false when either came back of another length.
+int readFurtherPorts(CDevConfig& config, afk_device_s* device, int ports, std::vector<char>& buffer, uint32_t& mask,
+                     bool& whole, int waitTime)
+{
+    int result = functionMask(config, device, buffer, mask, whole, waitTime);
+    if (result < 0 || !whole) return result;
+    const int length = (ports - 1) * cfgserial::kCommEntry;
+    int returned = 0;
+    result = config.QueryConfig(device, kExtraCommType, 0, buffer.data(), length, &returned, waitTime);
+    whole = result >= 0 && returned == length;
+    return result;
+}
+
+unsigned char* portEntry(std::vector<char>& buffer, int port)
+{
+    return reinterpret_cast<unsigned char*>(&buffer[static_cast<size_t>(port - 1) * cfgserial::kCommEntry]);
+}
+
 } // namespace
 
 int CDevConfig::GetDevConfig_ComCfg(afk_device_s* device, QXDEV_COMM_CFG& config, int waitTime)
@@ -167,14 +186,8 @@ int CDevConfig::GetDevConfig_ComCfg_EX(afk_device_s* device, QXDEV_COMM_CFG_EX& 
     uint32_t mask = 0;
     bool whole = false;
     // A list or block of unexpected length ends the read with the ports read so far.
-    if ((result = functionMask(*this, device, buffer, mask, whole, waitTime)) < 0 || !whole) return result;
-    const int length = (ports - 1) * cfgserial::kCommEntry;
-    int returned = 0;
-    result = QueryConfig(device, kExtraCommType, 0, buffer.data(), length, &returned, waitTime);
-    if (result < 0 || returned != length) return result;
-    for (int port = 1; port < ports; ++port)
-        cfgserial::ReadComm(reinterpret_cast<unsigned char*>(&buffer[(port - 1) * cfgserial::kCommEntry]), mask,
-                            config.stComms[port]);
+    if ((result = readFurtherPorts(*this, device, ports, buffer, mask, whole, waitTime)) < 0 || !whole) return result;
+    for (int port = 1; port < ports; ++port) cfgserial::ReadComm(portEntry(buffer, port), mask, config.stComms[port]);
     return result;
 }
 
@@ -196,15 +209,9 @@ int CDevConfig::SetDevConfig_ComCfg_EX(afk_device_s* device, const QXDEV_COMM_CF
     if (!cfgwork::Allocate(buffer, kFunctionList)) return cfgerr::kNoMemory;
     uint32_t mask = 0;
     bool whole = false;
-    if ((result = functionMask(*this, device, buffer, mask, whole, waitTime)) < 0 || !whole) return result;
-    const int length = (ports - 1) * cfgserial::kCommEntry;
-    int returned = 0;
-    result = QueryConfig(device, kExtraCommType, 0, buffer.data(), length, &returned, waitTime);
-    if (result < 0 || returned != length) return result;
-    for (int port = 1; port < ports; ++port)
-        cfgserial::WriteComm(config->stComms[port], mask,
-                             reinterpret_cast<unsigned char*>(&buffer[(port - 1) * cfgserial::kCommEntry]));
-    return SetupConfig(device, kExtraCommType, 0, buffer.data(), length);
+    if ((result = readFurtherPorts(*this, device, ports, buffer, mask, whole, waitTime)) < 0 || !whole) return result;
+    for (int port = 1; port < ports; ++port) cfgserial::WriteComm(config->stComms[port], mask, portEntry(buffer, port));
+    return SetupConfig(device, kExtraCommType, 0, buffer.data(), (ports - 1) * cfgserial::kCommEntry);
 }
 
 int CDevConfig::GetDevConfig_PtzCfg(afk_device_s* device, PTZ_OPT_ATTR* attributes, int protocol, int waitTime)

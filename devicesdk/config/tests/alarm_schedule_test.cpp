@@ -13,23 +13,13 @@
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
+using cfgtest::get32;
+using cfgtest::put32;
 
 namespace {
 
 const int kWait = 5000;
 const unsigned int kSchedule = 7;
-
-void put32(std::string& block, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) block[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-uint32_t get32(const std::string& block, size_t at)
-{
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(block[at + i])) << (8 * i);
-    return value;
-}
 
 // Bytes the module does not interpret carry a pattern, so that a write that
 // loses them shows; the interpreted ones hold values that read back as served.

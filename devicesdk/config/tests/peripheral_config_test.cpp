@@ -14,16 +14,12 @@
 using cfgtest::LegacyBlockStore;
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
+using cfgtest::put32;
 
 namespace {
 
 const int kWait = 5000;
 const int kIncomplete = static_cast<int>(0x80000131);
-
-void put32(std::string& block, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) block[at + i] = static_cast<char>(value >> (8 * i));
-}
 
 // An input entry over a pattern (its kept bytes), with text B of exactly
 // 63 characters, its values and a handler that records on channel 2.

@@ -11,16 +11,12 @@
 
 using cfgtest::PauseLog;
 using cfgtest::StoreFixture;
+using cfgtest::put32;
 
 namespace {
 
 const int kWait = 5000;
 const unsigned int kComm = 6;
-
-void put32(std::string& block, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) block[at + i] = static_cast<char>(value >> (8 * i));
-}
 
 std::string nameEntries(std::initializer_list<const char*> names)
 {
