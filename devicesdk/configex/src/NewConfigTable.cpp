@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "LegacyGetters.h"
+#include "NewConfigGetters.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configex/NewConfigStructures.h"
+#include "configex/NewConfigTextStructures.h"
 
 int NewConfigNotBuilt(CDevConfigEx&, afk_device_s*, int, void*, int, unsigned int, int)
 {
@@ -18,22 +20,26 @@ int NewConfigNotBuilt(CDevConfigEx&, afk_device_s*, int, void*, int, unsigned in
 namespace {
 
 using R = NewConfigRule;
+using X = CDevConfigEx;
 const NewConfigGetter kNone = NewConfigNotBuilt;
 
 // Every code from 37 to 123, in order.
 const NewConfigRow kRows[] = {
-    {37, 0, R::Standard, kNone, nullptr},
+    {37, sizeof(QXDEV_IPIFILTER_CFG), R::Standard, exget::Plain<QXDEV_IPIFILTER_CFG, &X::GetDevNewConfig_IPFilter>, nullptr},
     {38, 0, R::Standard, kNone, nullptr},
     {39, 0, R::Standard, kNone, nullptr},
-    {40, 0, R::Standard, kNone, nullptr},
-    {41, 0, R::Standard, kNone, nullptr},
-    {42, 0, R::Standard, kNone, nullptr},
+    {40, sizeof(QXDEV_MMS_CFG), R::Standard, exget::Plain<QXDEV_MMS_CFG, &X::GetDevNewConfig_MMS>, nullptr},
+    {41, sizeof(QXDEV_SMSACTIVATION_CFG), R::Standard,
+     exget::Plain<QXDEV_SMSACTIVATION_CFG, &X::GetDevNewConfig_SMSACTIVE>, nullptr},
+    {42, sizeof(QXDEV_DIALINACTIVATION_CFG), R::Standard,
+     exget::Plain<QXDEV_DIALINACTIVATION_CFG, &X::GetDevNewConfig_DIALIN>, nullptr},
     {43, 0, R::Refused, nullptr, nullptr},
     {44, 0, R::Refused, nullptr, nullptr},
     {45, 0, R::Refused, nullptr, nullptr},
     {46, 0, R::Refused, nullptr, nullptr},
     {47, 0, R::Refused, nullptr, nullptr},
-    {48, 0, R::CopyWhatever, kNone, nullptr},
+    {48, sizeof(QX_ATM_SNIFFER_CFG_EX), R::CopyWhatever,
+     exget::ChannelAfter<QX_ATM_SNIFFER_CFG_EX, &X::GetDevNewConfig_Sniffer>, nullptr},
     {49, sizeof(int), R::CopyWhatever, kNone, nullptr},
     {50, 0, R::Standard, kNone, nullptr},
     {51, 0, R::Standard, kNone, nullptr},
@@ -55,8 +61,10 @@ const NewConfigRow kRows[] = {
     {67, 0, R::Standard, kNone, nullptr},
     {68, sizeof(QXDEV_ATM_OVERLAY_CONFIG), R::AtmOverlayOlder, kNone, nullptr},
     {69, 0, R::Standard, kNone, nullptr},
-    {70, 0, R::ChannelNotNegative, kNone, nullptr},
-    {71, 0, R::Standard, kNone, nullptr},
+    {70, sizeof(_QXDEV_SIP_CFG), R::ChannelNotNegative, exget::ChannelBefore<_QXDEV_SIP_CFG, &X::GetDevNewConfig_SIPConfig>,
+     nullptr},
+    {71, sizeof(QXDEV_VEHICLE_WIFI_AP_CFG), R::Standard,
+     exget::Sized<QXDEV_VEHICLE_WIFI_AP_CFG, &X::GetDevNewConfig_WifiApConfig>, nullptr},
     {72, sizeof(QX_STATIC_DETECT_CFG_EX), R::StaticDetect, kNone, kNone},
     {73, sizeof(QXDEV_DECODE_POLICY_CFG), R::DecodePolicy, nullptr, nullptr},
     {74, sizeof(__QXDEV_MACHINE_CFG), R::Standard, kNone, nullptr},
@@ -71,7 +79,8 @@ const NewConfigRow kRows[] = {
     {83, 0, R::Standard, kNone, nullptr},
     {84, sizeof(QXDEV_BACKUP_VIDEO_FORMAT), R::Standard, legacyget::BackupVideoFormat, nullptr},
     {85, 0, R::Standard, kNone, nullptr},
-    {86, sizeof(QXDEV_IPIFILTER_CFG_EX), R::Standard, kNone, nullptr},
+    {86, sizeof(QXDEV_IPIFILTER_CFG_EX), R::Standard,
+     exget::Plain<QXDEV_IPIFILTER_CFG_EX, &X::GetDevNewConfig_IPFilter_EX>, nullptr},
     {87, 0, R::Standard, kNone, nullptr},
     {88, 0, R::Standard, kNone, nullptr},
     {89, 0, R::Standard, kNone, nullptr},
@@ -105,9 +114,11 @@ const NewConfigRow kRows[] = {
     {117, 0, R::Standard, kNone, nullptr},
     {118, 0, R::Standard, kNone, nullptr},
     {119, sizeof(QXDEV_SNAP_CFG_EX), R::SnapChannels, legacyget::SnapCfg, nullptr},
-    {120, sizeof(__QXDEV_DECODER_URL_CFG), R::DecoderUrl, kNone, nullptr},
+    {120, sizeof(__QXDEV_DECODER_URL_CFG), R::DecoderUrl,
+     exget::ChannelBefore<__QXDEV_DECODER_URL_CFG, &X::GetDevNewConfig_RtspUrlCfg>, nullptr},
     {121, sizeof(tagQXDEV_TOUR_ENABLE), R::TourEnable, kNone, nullptr},
-    {122, 0, R::Standard, kNone, nullptr},
+    {122, sizeof(QXDEV_VEHICLE_WIFI_AP_CFG_EX), R::Standard,
+     exget::Sized<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::GetDevNewConfig_WifiApConfig_EX>, nullptr},
     {123, 0, R::Standard, kNone, nullptr},
 };
 

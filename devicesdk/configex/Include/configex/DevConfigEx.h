@@ -15,6 +15,21 @@
 
 class CManager;
 struct afk_connect_param_t;
+struct QXDEV_IPIFILTER_CFG;
+struct QXDEV_IPIFILTER_CFG_EX;
+struct QXDEV_MMS_CFG;
+struct QXDEV_SMSACTIVATION_CFG;
+struct QXDEV_DIALINACTIVATION_CFG;
+struct QX_ATM_SNIFFER_CFG_EX;
+struct QX_SNIFFER_FRAMEID;
+struct QX_SNIFFER_CONTENT;
+struct _QXDEV_SIP_CFG;
+struct QXDEV_VEHICLE_WIFI_AP_CFG;
+struct QXDEV_VEHICLE_WIFI_AP_CFG_EX;
+struct QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG;
+struct __QXDEV_DECODER_URL_CFG;
+struct QXDEV_MACFILTER_CFG;
+struct QXDEV_MACIPFILTER_CFG;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -100,6 +115,34 @@ public:
     // The search channel's callbacks: 1 when handled, -1 without a record.
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
+
+    // Newer network configurations over the text protocol: the query's
+    // result (0 or more) or an SDK error code; 0x80000015 for a reply
+    // without a required key.
+    int GetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime);
+    // Group `nGroup` (from 0); a section that fails to parse clears it all.
+    int GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime);
+    int GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime);
+    int GetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, unsigned int size, int waittime);
+    int GetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, unsigned int size,
+                                        int waittime);
+    int GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime);
+    // Devices are not asked for their MAC filters: 0x80000017.
+    int GetDevNewConfig_MACFilter(long lLoginID, QXDEV_MACFILTER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_MacIpFilter(long lLoginID, QXDEV_MACIPFILTER_CFG* pCfg, int waittime);
+    // The sniffer's sections and the access-point list read from reply
+    // texts. The sniffer parsers answer 1, 0x80000015 for a missing key and
+    // 0x80000007 for a null argument; the list 0, 0x80000015 for a malformed
+    // record (the count then says how many came before it), 0x80000007.
+    static int GetDevNewConfig_SnifferGroup(const char* text, QX_ATM_SNIFFER_CFG_EX* cfg);
+    static int GetDevNewConfig_SnifferFrame(const char* text, QX_SNIFFER_FRAMEID* frame);
+    static int GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content);
+    static int GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount, unsigned int* pbEnable,
+                               QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
 
     // Test seam: how long an import waits for the device to accept it (1000 ms).
     void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }
