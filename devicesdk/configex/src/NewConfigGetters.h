@@ -44,4 +44,11 @@ int All(CDevConfigEx& module, afk_device_s* device, int, void* out, int count, u
     return (module.*Get)(Login(device), static_cast<T*>(out), count, waittime);
 }
 
+// (login, structure, a fixed value, wait)
+template <class T, int (CDevConfigEx::*Get)(long, T*, int, int), int Value>
+int Valued(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return (module.*Get)(Login(device), static_cast<T*>(out), Value, waittime);
+}
+
 } // namespace exget

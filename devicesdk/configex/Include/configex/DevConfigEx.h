@@ -30,6 +30,36 @@ struct QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG;
 struct __QXDEV_DECODER_URL_CFG;
 struct QXDEV_MACFILTER_CFG;
 struct QXDEV_MACIPFILTER_CFG;
+struct __QXDEV_MACHINE_CFG;
+struct _QXEDV_STREAM_ENCRYPT;
+struct _QXDEV_BIT_RATE;
+struct _QXDEV_CUSTOM_CFG;
+struct QXDEV_3GFLOW_INFO_CFG;
+struct _config_snap_control;
+struct tagQXDEV_GPS_MODE_CFG;
+struct tagQXDEV_SNAP_UPLOAD_CFG;
+struct tagQXDEV_SPEED_LIMIT_CFG;
+struct _QXDEV_ENCLOSURE_VERSION_CFG;
+struct __QXDEV_LIGHTCONTROL_CFG;
+struct __COM_CARD_SIGNAL_LINK_CFG;
+struct __DEV_URGENCY_RECORD_CFG;
+struct __DEV_ELEVATOR_ATTRI_CFG;
+struct QX_ALARMIN_CFG_EX;
+struct QX_MOTION_DETECT_CFG_EX;
+struct QX_STATIC_DETECT_CFG_EX;
+struct QX_VIDEO_LOST_CFG_EX;
+struct QX_BLIND_CFG_EX;
+struct QXDEV_FIRE_ALARM_CFG;
+struct QX_ALARMDEC_CFG;
+struct __ALARM_PANORAMA_SWITCH_CFG;
+struct __ALARM_LOST_FOCUS_CFG;
+struct QX_DISK_ALARM_CFG_EX;
+struct QX_NETBROKEN_ALARM_CFG_EX;
+struct __ALARM_IP_COLLISION_CFG;
+struct __ALARM_MAC_COLLISION_CFG;
+struct _QXDEV_ACC_POWEROFF_CFG;
+struct _QXDEV_EXPLOSION_PROOF_CFG;
+struct _QXDEV_RAID_EVENT_CFG;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -143,6 +173,59 @@ public:
     static int GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content);
     static int GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount, unsigned int* pbEnable,
                                QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
+
+    // Newer configurations of one binary block: the transaction's result
+    // (0 or more; the light control 3840) or an SDK error code, 0x80000015
+    // for a block of another length.
+    int GetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_StreamEncryptCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int GetDevNewConfig_StreamEncryptTimeCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int GetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int waittime);
+    int GetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pCfg, int waittime);
+    int GetDevNewConfig_3GFlowCfg(long lLoginID, QXDEV_3GFLOW_INFO_CFG* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_control* pCfg, int waittime);
+    int GetDevNewConfig_GPSCfg(long lLoginID, tagQXDEV_GPS_MODE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SnapUploadCfg(long lLoginID, tagQXDEV_SNAP_UPLOAD_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LIMIT_CFG* pCfg, int waittime);
+    // The component named in the structure's first member.
+    int GetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSURE_VERSION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int waittime);
+    // `nCommand` 78 or 79 names the card's link.
+    int GetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, int nCommand, int waittime);
+    // Blocks of key lines; a failed read leaves the fields 0.
+    int GetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime);
+    int GetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime);
+
+    // The newer alarm configurations: 0 or an SDK error code (0x8000004F
+    // where the user may not read alarm settings or the device is too old).
+    // The all-inputs and all-channels forms fill `nCount` structures, the
+    // others the one input or channel.
+    int GetDevNewConfig_AllLocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_AllNetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_LocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nInput, int waittime);
+    int GetDevNewConfig_NetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nInput, int waittime);
+    int GetDevNewConfig_AllMotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllStaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllVideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllBlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllFireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nChannel, int waittime);
+    // Alarm decoder `nDecoder` (0 to 7).
+    int GetDevNewConfig_AlmDecCfg(long lLoginID, int nDecoder, QX_ALARMDEC_CFG* pCfg, int waittime);
+    int GetDevNewConfig_PanoramaSwitch(long lLoginID, __ALARM_PANORAMA_SWITCH_CFG* pCfg, int waittime);
+    int GetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int waittime);
+    // A device that refuses the ACC block answers 0 with a cleared structure.
+    int GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
+    int GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
+    int GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
 
     // Test seam: how long an import waits for the device to accept it (1000 ms).
     void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }
