@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConfigExErrors.h"
+#include "NetworkTextReplies.h"
 #include "TextQuery.h"
 #include "TextValues.h"
 #include "configex/DevConfigEx.h"
@@ -22,8 +23,7 @@ namespace {
 
 afk_device_s* asDevice(long login) { return reinterpret_cast<afk_device_s*>(login); }
 
-// Both address-filter forms: the enable and type words, then the trusted and
-// the banned addresses as far as each list holds.
+// Both address-filter forms: the query, then its reply's keys.
 template <class Filter>
 int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int waittime)
 {
@@ -35,43 +35,58 @@ int readFilter(CManager* manager, long login, Filter* cfg, int replySize, int wa
     if (!reply.Allocate(replySize)) return kNoMemory;
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), 257, nullptr, reply, waittime);
     if (result < 0) return result;
-    const char* text = reply.text.get();
-    if (!tv::Number(text, "Enable:", cfg->dwEnable) || !tv::Number(text, "Type:", cfg->dwType)) return kBadReply;
-    const int trustLimit = sizeof cfg->szTrustIP / sizeof cfg->szTrustIP[0];
-    cfg->dwTrustIPNum = tv::Every(text, "TrustIp:", 64, trustLimit, [&](const char* value) {
-        tv::Copy(value, cfg->szTrustIP[cfg->dwTrustIPNum], 16);
-        ++cfg->dwTrustIPNum;
+    const int read = netreply::ReadFilter(reply.text.get(), *cfg);
+    return read < 0 ? read : result;
+}
+
+// The enable and type words, then the trusted and the banned addresses as
+// far as each list holds.
+template <class Filter>
+int filterKeys(const char* text, Filter& cfg)
+{
+    if (!tv::Number(text, "Enable:", cfg.dwEnable) || !tv::Number(text, "Type:", cfg.dwType)) return kBadReply;
+    const int trustLimit = sizeof cfg.szTrustIP / sizeof cfg.szTrustIP[0];
+    cfg.dwTrustIPNum = tv::Every(text, "TrustIp:", 64, trustLimit, [&](const char* value) {
+        tv::Copy(value, cfg.szTrustIP[cfg.dwTrustIPNum], 16);
+        ++cfg.dwTrustIPNum;
         return true;
     });
-    const int bannedLimit = sizeof cfg->szBannedIP / sizeof cfg->szBannedIP[0];
-    cfg->dwBannedIPNum = tv::Every(text, "BannedIp:", 64, bannedLimit, [&](const char* value) {
-        tv::Copy(value, cfg->szBannedIP[cfg->dwBannedIPNum], 16);
-        ++cfg->dwBannedIPNum;
+    const int bannedLimit = sizeof cfg.szBannedIP / sizeof cfg.szBannedIP[0];
+    cfg.dwBannedIPNum = tv::Every(text, "BannedIp:", 64, bannedLimit, [&](const char* value) {
+        tv::Copy(value, cfg.szBannedIP[cfg.dwBannedIPNum], 16);
+        ++cfg.dwBannedIPNum;
         return true;
     });
-    return result;
+    return 0;
 }
 
 // The three message lists: an enable word and up to 100 numbers of one key,
 // each copied with at most `width` characters (the entries need not end).
-template <class List, class Entries>
-int readList(CManager* manager, long login, List* cfg, int kind, const char* key, Entries& entries,
-             uint32_t& count, size_t width, int waittime, Reply& reply)
+template <class Entries>
+int listKeys(const char* text, int32_t& enable, const char* key, Entries& entries, uint32_t& count, size_t width)
+{
+    if (!tv::Number(text, "Enable:", enable)) return kBadReply;
+    count = tv::Every(text, key, 64, 100, [&](const char* value) {
+        memcpy(entries[count], value, strnlen(value, width));
+        ++count;
+        return true;
+    });
+    return 0;
+}
+
+template <class List, class Read>
+int readList(CManager* manager, long login, List* cfg, int kind, int waittime, Read read)
 {
     if (login == 0) return kInvalidHandle;
     if (!cfg) return kBadArgument;
     memset(cfg, 0, sizeof *cfg);
     cfg->dwSize = sizeof *cfg;
+    Reply reply;
     if (!reply.Allocate(5120)) return kNoMemory;
     const int result = textquery::QueryNotEmpty(manager, asDevice(login), kind, nullptr, reply, waittime);
     if (result < 0) return result;
-    if (!tv::Number(reply.text.get(), "Enable:", cfg->bEnable)) return kBadReply;
-    count = tv::Every(reply.text.get(), key, 64, 100, [&](const char* value) {
-        memcpy(entries[count], value, strnlen(value, width));
-        ++count;
-        return true;
-    });
-    return result;
+    const int parsed = read(reply.text.get(), *cfg);
+    return parsed < 0 ? parsed : result;
 }
 
 const char* const kSnifferNames[] = {"Velkor.Device.Network.Sniffer.Cfg.Group",
@@ -139,8 +154,10 @@ int snifferPiece(const char* piece, QX_ATM_SNIFFER_CFG_EX& cfg)
     return CDevConfigEx::GetDevNewConfig_SnifferContent(contentAt, &target.snifferContent[content - 1]);
 }
 
+} // namespace
+
 // The SIP reply's keys, in the order they are read; each is required.
-int readSip(const char* text, _QXDEV_SIP_CFG& cfg)
+int netreply::ReadSip(const char* text, _QXDEV_SIP_CFG& cfg)
 {
     auto number = [&](const char* key, auto& field) { return tv::Number(text, key, field, 128); };
     auto copy = [&](const char* key, char* field, size_t room) {
@@ -167,6 +184,8 @@ int readSip(const char* text, _QXDEV_SIP_CFG& cfg)
     return complete ? 0 : kBadReply;
 }
 
+namespace {
+
 // Both access-point forms: the list into `capacity` records.
 int readAccessPoints(CManager* manager, long login, uint32_t& enable, int& count, int capacity,
                      QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* records, int waittime)
@@ -181,6 +200,63 @@ int readAccessPoints(CManager* manager, long login, uint32_t& enable, int& count
 
 } // namespace
 
+int netreply::ReadFilter(const char* text, QXDEV_IPIFILTER_CFG& cfg) { return filterKeys(text, cfg); }
+
+int netreply::ReadFilter(const char* text, QXDEV_IPIFILTER_CFG_EX& cfg) { return filterKeys(text, cfg); }
+
+int netreply::ReadMms(const char* text, QXDEV_MMS_CFG& cfg)
+{
+    const int read = listKeys(text, cfg.bEnable, "Receivers:", cfg.SZReceiver, cfg.dwReceiverNum, 32);
+    if (read < 0) return read;
+    tv::Number(text, "Type:", cfg.byType);
+    char title[64];
+    if (tv::Text(text, "Title:", title, sizeof title)) {
+        char local[64] = {};
+        ConvertUtf8ToAnsi(title, static_cast<int>(strlen(title)), local, sizeof local);
+        memcpy(cfg.SZTitle, local, strnlen(local, sizeof cfg.SZTitle));
+    }
+    return 0;
+}
+
+int netreply::ReadSenders(const char* text, QXDEV_SMSACTIVATION_CFG& cfg)
+{
+    return listKeys(text, cfg.bEnable, "Senders:", cfg.SZSendorNumber, cfg.dwSendorNum, 31);
+}
+
+int netreply::ReadCallers(const char* text, QXDEV_DIALINACTIVATION_CFG& cfg)
+{
+    return listKeys(text, cfg.bEnable, "Callers:", cfg.SZCallerNumber, cfg.dwCallerNum, 31);
+}
+
+int netreply::ReadSniffer(const char* reply, QX_ATM_SNIFFER_CFG_EX& cfg, int queryResult)
+{
+    const std::string text(reply);
+    const std::string end = "</Envelope>";
+    int result = queryResult;
+    for (size_t start = 0; start < text.size();) {
+        size_t stop = text.find(end, start);
+        if (stop == std::string::npos) stop = text.size();
+        const std::string piece = text.substr(start, stop - start) + "\r\n";
+        start = stop + end.size();
+        const int parsed = snifferPiece(piece.c_str(), cfg);
+        if (parsed == -1) continue;
+        if (parsed < 0) {
+            memset(&cfg, 0, sizeof cfg);
+            return parsed;
+        }
+        result = parsed;
+    }
+    return result;
+}
+
+void netreply::ReadRtspUrl(const char* text, __QXDEV_DECODER_URL_CFG& cfg)
+{
+    // A missing or too long address leaves the caller's field as it was.
+    char url[sizeof cfg.szMainStreamUrl];
+    if (tv::Text(text, "MainStreamUrl:", url, sizeof url)) tv::Copy(url, cfg.szMainStreamUrl, sizeof url);
+    if (tv::Text(text, "ExtraStreamUrl:", url, sizeof url)) tv::Copy(url, cfg.szExtraStreamUrl, sizeof url);
+}
+
 int CDevConfigEx::GetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime)
 {
     return readFilter(m_pManager, lLoginID, pCfg, 4096, waittime);
@@ -193,44 +269,17 @@ int CDevConfigEx::GetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG
 
 int CDevConfigEx::GetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime)
 {
-    Reply reply;
-    uint32_t count = 0;
-    if (!pCfg) return lLoginID == 0 ? kInvalidHandle : kBadArgument;
-    const int result =
-        readList(m_pManager, lLoginID, pCfg, 271, "Receivers:", pCfg->SZReceiver, count, 32, waittime, reply);
-    pCfg->dwReceiverNum = count;
-    if (result < 0) return result;
-    const char* text = reply.text.get();
-    tv::Number(text, "Type:", pCfg->byType);
-    char title[64];
-    if (tv::Text(text, "Title:", title, sizeof title)) {
-        char local[64] = {};
-        ConvertUtf8ToAnsi(title, static_cast<int>(strlen(title)), local, sizeof local);
-        memcpy(pCfg->SZTitle, local, strnlen(local, sizeof pCfg->SZTitle));
-    }
-    return result;
+    return readList(m_pManager, lLoginID, pCfg, 271, waittime, netreply::ReadMms);
 }
 
 int CDevConfigEx::GetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime)
 {
-    Reply reply;
-    uint32_t count = 0;
-    if (!pCfg) return lLoginID == 0 ? kInvalidHandle : kBadArgument;
-    const int result =
-        readList(m_pManager, lLoginID, pCfg, 273, "Senders:", pCfg->SZSendorNumber, count, 31, waittime, reply);
-    pCfg->dwSendorNum = count;
-    return result;
+    return readList(m_pManager, lLoginID, pCfg, 273, waittime, netreply::ReadSenders);
 }
 
 int CDevConfigEx::GetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime)
 {
-    Reply reply;
-    uint32_t count = 0;
-    if (!pCfg) return lLoginID == 0 ? kInvalidHandle : kBadArgument;
-    const int result =
-        readList(m_pManager, lLoginID, pCfg, 275, "Callers:", pCfg->SZCallerNumber, count, 31, waittime, reply);
-    pCfg->dwCallerNum = count;
-    return result;
+    return readList(m_pManager, lLoginID, pCfg, 275, waittime, netreply::ReadCallers);
 }
 
 int CDevConfigEx::GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime)
@@ -239,24 +288,9 @@ int CDevConfigEx::GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* 
     std::string request = snifferRequest(nGroup + 1);
     Reply reply;
     if (!reply.Allocate(16500)) return kNoMemory;
-    int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 284, &request[0], reply, waittime);
+    const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 284, &request[0], reply, waittime);
     if (result < 0) return result;
-    const std::string text(reply.text.get(), strnlen(reply.text.get(), static_cast<size_t>(reply.size)));
-    const std::string end = "</Envelope>";
-    for (size_t start = 0; start < text.size();) {
-        size_t stop = text.find(end, start);
-        if (stop == std::string::npos) stop = text.size();
-        const std::string piece = text.substr(start, stop - start) + "\r\n";
-        start = stop + end.size();
-        const int parsed = snifferPiece(piece.c_str(), *pCfg);
-        if (parsed == -1) continue;
-        if (parsed < 0) {
-            memset(pCfg, 0, sizeof *pCfg);
-            return parsed;
-        }
-        result = parsed;
-    }
-    return result;
+    return netreply::ReadSniffer(reply.text.get(), *pCfg, result);
 }
 
 int CDevConfigEx::GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime)
@@ -271,7 +305,7 @@ int CDevConfigEx::GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_
     const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 316, request, reply, waittime);
     memset(pCfg, 0, sizeof *pCfg);
     if (result < 0) return result;
-    return readSip(reply.text.get(), *pCfg);
+    return netreply::ReadSip(reply.text.get(), *pCfg);
 }
 
 int CDevConfigEx::GetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, unsigned int,
@@ -299,11 +333,7 @@ int CDevConfigEx::GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDE
     if (!reply.Allocate(1024)) return kNoMemory;
     const int result = textquery::QueryNotEmpty(m_pManager, asDevice(lLoginID), 21, &request, reply, waittime);
     if (result < 0) return result;
-    // A missing or too long address leaves the caller's field as it was.
-    char url[sizeof pCfg->szMainStreamUrl];
-    if (tv::Text(reply.text.get(), "MainStreamUrl:", url, sizeof url)) tv::Copy(url, pCfg->szMainStreamUrl, sizeof url);
-    if (tv::Text(reply.text.get(), "ExtraStreamUrl:", url, sizeof url))
-        tv::Copy(url, pCfg->szExtraStreamUrl, sizeof url);
+    netreply::ReadRtspUrl(reply.text.get(), *pCfg);
     return result;
 }
 
