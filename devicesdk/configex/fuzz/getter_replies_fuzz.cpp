@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "AlarmHandlerRead.h"
+#include "MediaTextReplies.h"
 #include "NetworkTextReplies.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
 
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* t = text.c_str();
-    switch (data[0] % 13) {
+    switch (data[0] % 18) {
     case 0: netreply::ReadFilter(t, *fresh<QXDEV_IPIFILTER_CFG>()); break;
     case 1: netreply::ReadFilter(t, *fresh<QXDEV_IPIFILTER_CFG_EX>()); break;
     case 2: netreply::ReadMms(t, *fresh<QXDEV_MMS_CFG>()); break;
@@ -50,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CDevConfigEx::GetOneWifiApCfg(t, capacity, &count, &enable, items.data());
         break;
     }
+    case 13: mediareply::ReadVehicle(t, *fresh<QXDEV_ABOUT_VEHICLE_CFG>()); break;
+    case 14: mediareply::ReadOverlayGeneral(t, *fresh<QXDEV_ATM_OVERLAY_GENERAL>()); break;
+    case 15: mediareply::ReadOverlayConfig(t, *fresh<QXDEV_ATM_OVERLAY_CONFIG_EX>()); break;
+    case 16: mediareply::ReadPoints(t, *fresh<_QXDEV_POINT_CFG>()); break;
+    case 17: mediareply::ReadTour(t, *fresh<__DEV_DECODER_TOUR_CFG>()); break;
     default: {
         // A handler block, with the list lengths of the block's tail bytes.
         std::vector<unsigned char> block(text.begin(), text.end());

@@ -11,6 +11,7 @@
 #include "config/LegacySystemStructures.h"
 #include "configex/NewConfigAlarmStructures.h"
 #include "configex/NewConfigBlockStructures.h"
+#include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
 
@@ -28,8 +29,10 @@ const NewConfigGetter kNone = NewConfigNotBuilt;
 // Every code from 37 to 123, in order.
 const NewConfigRow kRows[] = {
     {37, sizeof(QXDEV_IPIFILTER_CFG), R::Standard, exget::Plain<QXDEV_IPIFILTER_CFG, &X::GetDevNewConfig_IPFilter>, nullptr},
-    {38, 0, R::Standard, kNone, nullptr},
-    {39, 0, R::Standard, kNone, nullptr},
+    {38, sizeof(QXDEV_TALK_ENCODE_CFG), R::Standard,
+     exget::Plain<QXDEV_TALK_ENCODE_CFG, &X::GetDevNewConfig_TalkEncode>, nullptr},
+    {39, sizeof(QXDEV_RECORD_PACKET_CFG), R::Standard,
+     exget::Plain<QXDEV_RECORD_PACKET_CFG, &X::GetDevNewConfig_RecordPacketLen>, nullptr},
     {40, sizeof(QXDEV_MMS_CFG), R::Standard, exget::Plain<QXDEV_MMS_CFG, &X::GetDevNewConfig_MMS>, nullptr},
     {41, sizeof(QXDEV_SMSACTIVATION_CFG), R::Standard,
      exget::Plain<QXDEV_SMSACTIVATION_CFG, &X::GetDevNewConfig_SMSACTIVE>, nullptr},
@@ -42,18 +45,20 @@ const NewConfigRow kRows[] = {
     {47, 0, R::Refused, nullptr, nullptr},
     {48, sizeof(QX_ATM_SNIFFER_CFG_EX), R::CopyWhatever,
      exget::ChannelAfter<QX_ATM_SNIFFER_CFG_EX, &X::GetDevNewConfig_Sniffer>, nullptr},
-    {49, sizeof(int), R::CopyWhatever, kNone, nullptr},
+    {49, sizeof(int), R::CopyWhatever, exget::Plain<int, &X::GetDevNewConfig_DownloadRate>, nullptr},
     {50, sizeof(__ALARM_PANORAMA_SWITCH_CFG), R::Standard,
      exget::Plain<__ALARM_PANORAMA_SWITCH_CFG, &X::GetDevNewConfig_PanoramaSwitch>, nullptr},
     {51, sizeof(__ALARM_LOST_FOCUS_CFG), R::Standard,
      exget::Plain<__ALARM_LOST_FOCUS_CFG, &X::GetDevNewConfig_LostFocus>, nullptr},
     {52, sizeof(QX_ALARMDEC_CFG), R::AlarmDecoders, exget::ChannelBefore<QX_ALARMDEC_CFG, &X::GetDevNewConfig_AlmDecCfg>,
      nullptr},
-    {53, 0, R::Standard, kNone, nullptr},
-    {54, 0, R::Standard, kNone, nullptr},
+    {53, sizeof(__DEV_VIDEOOUT_INFO), R::Standard, exget::Plain<__DEV_VIDEOOUT_INFO, &X::GetDevNewConfig_VideoOut>,
+     nullptr},
+    {54, sizeof(_QXDEV_POINT_CFG), R::Standard, exget::Plain<_QXDEV_POINT_CFG, &X::GetDevNewConfig_Point>, nullptr},
     {55, sizeof(__ALARM_IP_COLLISION_CFG), R::Standard,
      exget::Plain<__ALARM_IP_COLLISION_CFG, &X::GetDevNewConfig_IPCOllisionDetect>, nullptr},
-    {56, 0, R::Standard, kNone, nullptr},
+    {56, sizeof(QXDEV_OSD_ENABLE_CFG), R::Standard, exget::Plain<QXDEV_OSD_ENABLE_CFG, &X::GetDevNewConfig_OSDEnable>,
+     nullptr},
     {57, sizeof(QX_ALARMIN_CFG_EX), R::AlarmInputs, exget::ChannelAfter<QX_ALARMIN_CFG_EX, &X::GetDevNewConfig_LocalALMCfg>,
      exget::All<QX_ALARMIN_CFG_EX, &X::GetDevNewConfig_AllLocalALMCfg>},
     {58, sizeof(QX_ALARMIN_CFG_EX), R::AlarmInputs, exget::ChannelAfter<QX_ALARMIN_CFG_EX, &X::GetDevNewConfig_NetALMCfg>,
@@ -70,12 +75,18 @@ const NewConfigRow kRows[] = {
      nullptr},
     {63, sizeof(QX_NETBROKEN_ALARM_CFG_EX), R::Standard,
      exget::Plain<QX_NETBROKEN_ALARM_CFG_EX, &X::GetDevNewConfig_NetBrokenALMCfg>, nullptr},
-    {64, sizeof(__DEV_ENCODER_CFG), R::Standard, kNone, nullptr},
-    {65, 0, R::ChannelNotAll, kNone, nullptr},
-    {66, 0, R::Standard, kNone, nullptr},
-    {67, 0, R::Standard, kNone, nullptr},
-    {68, sizeof(QXDEV_ATM_OVERLAY_CONFIG), R::AtmOverlayOlder, kNone, nullptr},
-    {69, 0, R::Standard, kNone, nullptr},
+    {64, sizeof(__DEV_ENCODER_CFG), R::Standard, exget::Plain<__DEV_ENCODER_CFG, &X::GetDevNewConfig_EncoderCfg>,
+     nullptr},
+    {65, sizeof(__DEV_TVADJUST_CFG), R::ChannelNotAll,
+     exget::ChannelBefore<__DEV_TVADJUST_CFG, &X::GetDevNewConfig_TVAdjustCfg>, nullptr},
+    {66, sizeof(QXDEV_ABOUT_VEHICLE_CFG), R::Standard,
+     exget::Plain<QXDEV_ABOUT_VEHICLE_CFG, &X::GetDevNewConfig_VehicleCfg>, nullptr},
+    {67, sizeof(QXDEV_ATM_OVERLAY_GENERAL), R::Standard,
+     exget::Plain<QXDEV_ATM_OVERLAY_GENERAL, &X::GetDevNewConfig_AtmOverlayGeneral>, nullptr},
+    {68, sizeof(QXDEV_ATM_OVERLAY_CONFIG), R::AtmOverlayOlder,
+     exget::Plain<QXDEV_ATM_OVERLAY_CONFIG_EX, &X::GetDevNewConfig_AtmOverlayConfig>, nullptr},
+    {69, sizeof(__DEV_DECODER_TOUR_CFG), R::Standard,
+     exget::ChannelBefore<__DEV_DECODER_TOUR_CFG, &X::GetDevNewConfig_DecoderTourConfig>, nullptr},
     {70, sizeof(_QXDEV_SIP_CFG), R::ChannelNotNegative, exget::ChannelBefore<_QXDEV_SIP_CFG, &X::GetDevNewConfig_SIPConfig>,
      nullptr},
     {71, sizeof(QXDEV_VEHICLE_WIFI_AP_CFG), R::Standard,
@@ -144,7 +155,8 @@ const NewConfigRow kRows[] = {
      exget::Plain<__DEV_URGENCY_RECORD_CFG, &X::GetDevNewConfig_UrgencyRecordCfg>, nullptr},
     {113, sizeof(__DEV_ELEVATOR_ATTRI_CFG), R::SizeMemberFirst,
      exget::Plain<__DEV_ELEVATOR_ATTRI_CFG, &X::GetDevNewConfig_ElevatorAttriCfg>, nullptr},
-    {114, sizeof(QXDEV_ATM_OVERLAY_CONFIG_EX), R::SizeMemberFirst, kNone, nullptr},
+    {114, sizeof(QXDEV_ATM_OVERLAY_CONFIG_EX), R::SizeMemberFirst,
+     exget::Plain<QXDEV_ATM_OVERLAY_CONFIG_EX, &X::GetDevNewConfig_AtmOverlayConfig>, nullptr},
     {115, 0, R::Versioned, nullptr, nullptr},
     {116, 0, R::Versioned, nullptr, nullptr},
     {117, sizeof(_QXEDV_STREAM_ENCRYPT), R::Standard,
@@ -156,7 +168,8 @@ const NewConfigRow kRows[] = {
     {121, sizeof(tagQXDEV_TOUR_ENABLE), R::TourEnable, kNone, nullptr},
     {122, sizeof(QXDEV_VEHICLE_WIFI_AP_CFG_EX), R::Standard,
      exget::Sized<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::GetDevNewConfig_WifiApConfig_EX>, nullptr},
-    {123, 0, R::Standard, kNone, nullptr},
+    {123, sizeof(__DEV_ENCODER_CFG_EX), R::Standard,
+     exget::Plain<__DEV_ENCODER_CFG_EX, &X::GetDevNewConfig_EncoderCfgEX>, nullptr},
 };
 
 } // namespace

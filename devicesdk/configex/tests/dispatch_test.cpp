@@ -64,7 +64,7 @@ TEST_F(Dispatch, ChecksComeBeforeAnyGetter)
         int result;
     } cases[] = {
         {37, 20, kBad},           // channels from 16 only for a few commands
-        {69, 20, kNotSupported},  // one of them: it reaches its getter
+        {69, 20, static_cast<int>(0x90000002)}, // one of them: its getter asks the double, which refuses
         {37, -2, kBad},
         {77, 0, kBad},            // not a command of this table
         {130, 0, kBad},

@@ -12,6 +12,7 @@
 #include "FakeLegacyConfig.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
 
@@ -330,4 +331,51 @@ TEST(MacFilterCopies, ListsFollowEachOtherByTheirOwnSizes)
     memcpy(&trusted, &narrow[16 + 512 * shortPair], 4);
     EXPECT_EQ(4u, trusted);
     EXPECT_STREQ("aa:bb", reinterpret_cast<const char*>(&narrow[16 + 511 * shortPair + 4]));
+}
+
+TEST_F(TextGetters, MediaRepliesWithTheirRequiredKeys)
+{
+    ASSERT_NE(nullptr, device);
+    store.answerText("Audio.Talkback.Cfg", "Compression:14\r\n");
+    QXDEV_TALK_ENCODE_CFG talk{};
+    EXPECT_EQ(kBadReply, serve([&] { return config.GetDevNewConfig_TalkEncode(login(), &talk, 3000); }));
+    EXPECT_EQ(14, talk.nCompression);
+    EXPECT_EQ(sizeof talk, talk.dwSize);
+
+    store.answerText("VideoOut.General", "SupportItem:pal\r\nSupportItem:SECAM\r\nDefaultItem:0\r\n"
+                                         "SupportResolution:33\r\nSupportResolution:4\r\nDefaultResolution:4\r\n");
+    __DEV_VIDEOOUT_INFO out{};
+    EXPECT_EQ(0, get(53, 0, &out, sizeof out));
+    EXPECT_EQ(1u, out.dwVideoStandardMask);
+    EXPECT_EQ((1u << 1) | (1u << 4), out.dwImageSizeMask);
+
+    const std::string vehicle = "AutoBoot.Enable:3\r\nAutoBoot.Day:1\r\nAutoShutDown.Enable:0\r\nAutoShutDown.Day:2\r\n"
+                                "AutoShutDown.DelayTime:30\r\nUpperSpeed.Enable:9\r\nEvent.NoDisk:";
+    store.answerText("OnVehicle.General", vehicle + "Reboot\r\n");
+    QXDEV_ABOUT_VEHICLE_CFG car{};
+    EXPECT_EQ(0, get(66, 0, &car, sizeof car));
+    EXPECT_EQ(1, car.bAutoBootEnable);
+    EXPECT_EQ(2, car.bEventNoDisk);
+    EXPECT_EQ(1, car.bUpperSpeedEnable);
+    store.answerText("OnVehicle.General", vehicle + "Beep\r\n");
+    EXPECT_EQ(kBadReply, get(66, 0, &car, sizeof car));
+}
+
+TEST_F(TextGetters, DecoderTourHoldsSixtyFourSources)
+{
+    ASSERT_NE(nullptr, device);
+    std::string text = lines("IP:10.0.0.", 70) + "Port:37777\r\nPort:554\r\nUserName:admin\r\nPassWord:" +
+                       std::string(40, 'p') + "\r\nPassWord:short\r\nDstPicType:second\r\nServiceType:AUTO\r\n";
+    store.answerText("Decode.TourCfg", text);
+    auto tour = std::make_unique<__DEV_DECODER_TOUR_CFG>();
+    EXPECT_EQ(0, get(69, 20, tour.get(), sizeof *tour));
+    EXPECT_EQ(64, tour->nCfgNum);
+    EXPECT_STREQ("10.0.0.63", tour->stuCfg[63].szIP);
+    EXPECT_EQ(554, tour->stuCfg[1].nPort);
+    EXPECT_STREQ("admin", tour->stuCfg[0].szUserName);
+    // A password too long for its field is left out, the next one kept.
+    EXPECT_STREQ("", tour->stuCfg[0].szPassword);
+    EXPECT_STREQ("short", tour->stuCfg[1].szPassword);
+    EXPECT_EQ(1, tour->stuCfg[0].nPicType);
+    EXPECT_EQ(255, tour->stuCfg[0].byServiceType);
 }

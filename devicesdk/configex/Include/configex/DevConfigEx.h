@@ -60,6 +60,18 @@ struct __ALARM_MAC_COLLISION_CFG;
 struct _QXDEV_ACC_POWEROFF_CFG;
 struct _QXDEV_EXPLOSION_PROOF_CFG;
 struct _QXDEV_RAID_EVENT_CFG;
+struct QXDEV_TALK_ENCODE_CFG;
+struct QXDEV_RECORD_PACKET_CFG;
+struct __DEV_VIDEOOUT_INFO;
+struct __DEV_TVADJUST_CFG;
+struct QXDEV_OSD_ENABLE_CFG;
+struct __DEV_ENCODER_CFG;
+struct __DEV_ENCODER_CFG_EX;
+struct QXDEV_ABOUT_VEHICLE_CFG;
+struct QXDEV_ATM_OVERLAY_GENERAL;
+struct QXDEV_ATM_OVERLAY_CONFIG_EX;
+struct _QXDEV_POINT_CFG;
+struct __DEV_DECODER_TOUR_CFG;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -173,6 +185,26 @@ public:
     static int GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content);
     static int GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount, unsigned int* pbEnable,
                                QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
+
+    // Newer media and device configurations over the text protocol: the
+    // query's result (the download rate 1, the OSD switch 0) or an SDK error
+    // code; 0x80000015 for a reply without a required key.
+    int GetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime);
+    int GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime);
+    int GetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime);
+    int GetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime);
+    // The first source that cannot be read ends the list with its error.
+    int GetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_EncoderCfgEX(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_AtmOverlayGeneral(long lLoginID, QXDEV_ATM_OVERLAY_GENERAL* pCfg, int waittime);
+    // The caller's size member is kept.
+    int GetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime);
+    int GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime);
+    // Decoder channel `nChannel` (from 0).
+    int GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
 
     // Newer configurations of one binary block: the transaction's result
     // (0 or more; the light control 3840) or an SDK error code, 0x80000015
