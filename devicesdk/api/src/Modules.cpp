@@ -9,6 +9,7 @@
 #include "manager/Manager.h"
 #include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
+#include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
@@ -18,6 +19,19 @@
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
+
+namespace {
+
+// Numbered configurations for the typed configuration's merges.
+int readExtendedConfig(long login, unsigned int command, int channel, void* record, unsigned int size, int waitTime)
+{
+    unsigned int returned = 0;
+    const int result = ConfigEx().GetDevNewConfig(login, command, channel, record, size, &returned, waitTime);
+    if (result < 0) return result;
+    return returned == size ? 1 : 0;
+}
+
+} // namespace
 
 void Install()
 {
@@ -36,6 +50,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
+        SetExtendedConfigReader(&readExtendedConfig);
     });
 }
 
