@@ -12,6 +12,7 @@
 #include "NetworkTextReplies.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "configex/NewConfigBlockStructures.h"
 #include "configex/NewConfigMediaStructures.h"
 #include "configex/NewConfigStructures.h"
 #include "configex/NewConfigTextStructures.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* t = text.c_str();
-    switch (data[0] % 18) {
+    switch (data[0] % 19) {
     case 0: netreply::ReadFilter(t, *fresh<QXDEV_IPIFILTER_CFG>()); break;
     case 1: netreply::ReadFilter(t, *fresh<QXDEV_IPIFILTER_CFG_EX>()); break;
     case 2: netreply::ReadMms(t, *fresh<QXDEV_MMS_CFG>()); break;
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 15: mediareply::ReadOverlayConfig(t, *fresh<QXDEV_ATM_OVERLAY_CONFIG_EX>()); break;
     case 16: mediareply::ReadPoints(t, *fresh<_QXDEV_POINT_CFG>()); break;
     case 17: mediareply::ReadTour(t, *fresh<__DEV_DECODER_TOUR_CFG>()); break;
+    case 18: netreply::ReadRouting(t, *fresh<QXDEV_WIRELESS_ROUTING_CFG>()); break;
     default: {
         // A handler block, with the list lengths of the block's tail bytes.
         std::vector<unsigned char> block(text.begin(), text.end());

@@ -11,6 +11,7 @@ struct QXDEV_DIALINACTIVATION_CFG;
 struct QX_ATM_SNIFFER_CFG_EX;
 struct _QXDEV_SIP_CFG;
 struct __QXDEV_DECODER_URL_CFG;
+struct QXDEV_WIRELESS_ROUTING_CFG;
 
 namespace netreply {
 
@@ -25,5 +26,7 @@ int ReadSniffer(const char* text, QX_ATM_SNIFFER_CFG_EX& cfg, int queryResult);
 int ReadSip(const char* text, _QXDEV_SIP_CFG& cfg);
 // A missing or too long address leaves its field as it was.
 void ReadRtspUrl(const char* text, __QXDEV_DECODER_URL_CFG& cfg);
+// Every key required; `cfg` changes only when all of them were read.
+int ReadRouting(const char* text, QXDEV_WIRELESS_ROUTING_CFG& cfg);
 
 } // namespace netreply

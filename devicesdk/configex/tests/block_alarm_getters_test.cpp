@@ -331,3 +331,55 @@ TEST_F(ManyChannels, AlarmInputsWithUpperToursAndTheirSheets)
     store.putAlarmKind(250, entries(2, 256, 8));
     EXPECT_EQ(kBadReply, get(57, 2, inputs.data(), sizeof inputs[0]));
 }
+
+TEST_F(Blocks, NetworkBlocksAfterTheirCapabilities)
+{
+    ASSERT_NE(nullptr, device);
+    std::string cards(4100, '\0');
+    put32(cards, 0, 200);
+    cards[4 + 127 * 32] = 'n';
+    store.put(153, cards);
+    auto netcards = std::make_unique<QXDEV_NETCARD_CFG>();
+    EXPECT_EQ(0, get(83, 0, netcards.get(), sizeof *netcards));
+    EXPECT_EQ(128u, netcards->dwNetCardNum);
+    EXPECT_EQ('n', netcards->stuNetCard[127][0]);
+
+    // The device lists iSCSI but not SNMP.
+    store.setFunctionList("ISCSI:1:ISCSIConfig");
+    store.put(141, std::string(332, 's'));
+    QXDEV_NET_SNMP_CFG snmp{};
+    EXPECT_EQ(kNoMethod, get(95, 0, &snmp, sizeof snmp));
+    store.put(142, std::string(100, 'i'));
+    QXDEV_ISCSI_CFG iscsi{};
+    EXPECT_EQ(0, get(100, 0, &iscsi, sizeof iscsi));
+    EXPECT_EQ('i', iscsi.byData[99]);
+    EXPECT_EQ(0, iscsi.byData[100]);
+
+    // The extended wireless list: the device's security code n is n + 3.
+    store.putSystemInfo(18, std::string("\x01\0\0\0", 4));
+    std::string networks(2 * 128, '\0');
+    memcpy(&networks[0], "cafe", 4);
+    networks[65] = 2;
+    memcpy(&networks[128], "bus", 3);
+    store.put(135, networks, LegacyBlockStore::headerExtra(1));
+    auto wlan = std::make_unique<QXDEV_WLAN_DEVICE_LIST_EX>();
+    EXPECT_EQ(0, get(88, 0, wlan.get(), sizeof *wlan));
+    EXPECT_EQ(2u, wlan->bWlanDevCount);
+    EXPECT_STREQ("cafe", wlan->lstWlanDev[0].szSSID);
+    EXPECT_EQ(5, wlan->lstWlanDev[0].byEncrAlgr);
+    EXPECT_EQ(0, wlan->lstWlanDev[1].byEncrAlgr);
+
+    const std::string routing = "iEnable:1\r\nSSID:home\r\nHideSSIDEn:0\r\nIP:192.168.1.1\r\nSubMask:255.255.255.0\r\n"
+                                "GateWay:192.168.1.254\r\nCountry:FR\r\nSafeType:wpa2-psk\r\nEncryption:Aes\r\n"
+                                "Key:secret\r\nChannel:6\r\n";
+    store.put(138, routing + "AutoChannelSelectEn:1\r\n");
+    QXDEV_WIRELESS_ROUTING_CFG router{};
+    EXPECT_EQ(0, get(101, 0, &router, sizeof router));
+    EXPECT_EQ(3, router.nSafeType);
+    EXPECT_EQ(4, router.nEncryption);
+    EXPECT_STREQ("home", router.szSSID);
+    store.put(138, routing);
+    EXPECT_EQ(kBadReply, serve([&] { return config.GetDevConfig_WirelessRoutingCfg(login(), &router, 3000); }));
+    EXPECT_EQ(0, router.bEnable);
+    EXPECT_EQ('\0', router.szSSID[0]);
+}

@@ -72,6 +72,13 @@ struct QXDEV_ATM_OVERLAY_GENERAL;
 struct QXDEV_ATM_OVERLAY_CONFIG_EX;
 struct _QXDEV_POINT_CFG;
 struct __DEV_DECODER_TOUR_CFG;
+struct QXDEV_RTSP_CFG;
+struct QXDEV_NETCARD_CFG;
+struct QXDEV_WLAN_DEVICE_LIST_EX;
+struct QXDEV_IPV6_CFG;
+struct QXDEV_NET_SNMP_CFG;
+struct QXDEV_ISCSI_CFG;
+struct QXDEV_WIRELESS_ROUTING_CFG;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -205,6 +212,19 @@ public:
     int GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime);
     // Decoder channel `nChannel` (from 0).
     int GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
+
+    // Newer network configurations of the legacy transaction: the read's
+    // result or an SDK error code; 0x8000004F when the device does not offer
+    // the function, 0x80000015 for a block of the wrong length.
+    int GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
+    int GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
+    // The extended list of the device, else its older one.
+    int GetDevConfig_WLANDevCfg_EX(long lLoginID, QXDEV_WLAN_DEVICE_LIST_EX* pCfg, int waittime);
+    int GetDevNewConfig_IPV6Cfg(long lLoginID, QXDEV_IPV6_CFG* pCfg, int waittime);
+    int GetDevConfig_SnmpCfg(long lLoginID, QXDEV_NET_SNMP_CFG* pCfg, int waittime);
+    int GetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, int waittime);
+    // Every key required; on any failure the structure stays cleared.
+    int GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime);
 
     // Newer configurations of one binary block: the transaction's result
     // (0 or more; the light control 3840) or an SDK error code, 0x80000015

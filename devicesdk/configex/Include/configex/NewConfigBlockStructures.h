@@ -92,3 +92,57 @@ struct __DEV_ELEVATOR_ATTRI_CFG {
     int32_t nMAXFloorDelayTime;
     int32_t nMAXIntervalTime;
 };
+
+// Command 83: the network cards, as the device lists them.
+struct QXDEV_NETCARD_CFG {
+    uint32_t dwNetCardNum; // at most 128
+    uint8_t stuNetCard[128][32];
+    uint8_t reserved[128];
+};
+
+// Command 88: the wireless networks in reach.
+struct QXDEV_WLAN_DEVICE_EX2 {
+    char szSSID[36];
+    char szMacAddr[18];
+    uint8_t byApConnected;
+    uint8_t byLinkMode;
+    int32_t nRSSIQuality;
+    uint32_t dwApMaxBitRate;
+    uint8_t byAuthMode;
+    uint8_t byEncrAlgr; // the SDK's security code: the device's n as n + 3, 0 none
+    uint8_t byLinkQuality;
+    uint8_t reserved[61];
+};
+static_assert(sizeof(QXDEV_WLAN_DEVICE_EX2) == 128, "wireless network in reach");
+
+struct QXDEV_WLAN_DEVICE_LIST_EX {
+    uint32_t dwSize;
+    uint32_t bWlanDevCount; // at most 32
+    QXDEV_WLAN_DEVICE_EX2 lstWlanDev[32];
+    uint8_t reserved[256];
+};
+
+// Commands 95 and 100: the device's own blocks, carried unchanged.
+struct QXDEV_NET_SNMP_CFG {
+    uint8_t byData[332];
+};
+struct QXDEV_ISCSI_CFG {
+    uint8_t byData[608];
+};
+
+// Command 101: the wireless router mode.
+struct QXDEV_WIRELESS_ROUTING_CFG {
+    int32_t bEnable;
+    char szSSID[36];
+    int32_t bHideSSID;
+    char szHostIP[16];
+    char szSubMark[16];
+    char szGateWay[16];
+    char szCountry[32];
+    int32_t nSafeType;   // 0 OPEN, 1 WEP, 2 WPA-PSK, 3 WPA2-PSK
+    int32_t nEncryption; // 0 AUTO, 1 OPEN, 2 SHARED, 3 TKIP, 4 AES
+    char szKey[32];
+    int32_t nChannel;
+    int32_t bAutoChannelSelect;
+    uint8_t reserved[128];
+};
