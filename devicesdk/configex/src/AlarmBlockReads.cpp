@@ -11,6 +11,15 @@
 
 namespace alarmblock {
 
+int ReadBlock(CManager* manager, afk_device_s* device, int type, size_t size, Buffer& buffer, int& length,
+              int waittime)
+{
+    length = 0;
+    if (!Allocate(buffer, size)) return cfgexerr::kNoMemory;
+    return blockread::Read(manager, device, type, 0, reinterpret_cast<char*>(buffer.data()), static_cast<int>(size),
+                           &length, waittime);
+}
+
 int RightsRefused(afk_device_s* device, const char* format, const int* first)
 {
     const int right = alarmrights::ConfigRight(device);

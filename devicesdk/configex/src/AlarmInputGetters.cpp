@@ -120,10 +120,8 @@ int olderInputs(CManager* manager, afk_device_s* device, QX_ALARMIN_CFG_EX* arra
     if (!legacy) return kNotSupported;
     Buffer buffer;
     const size_t capacity = static_cast<size_t>(entries) * kOlderEntry;
-    if (!alarmblock::Allocate(buffer, capacity)) return kNoMemory;
     int length = 0;
-    const int result = blockread::Read(manager, device, kOlderType, 0, reinterpret_cast<char*>(buffer.data()),
-                                       static_cast<int>(capacity), &length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
     if (result < 0) return result;
     const bool bad = length < 0 || static_cast<size_t>(length) > capacity || length % kOlderEntry != 0;
     if (one < 0 && bad) {
@@ -169,10 +167,8 @@ int All(CManager* manager, long login, QX_ALARMIN_CFG_EX* array, int entries, co
     if (road < 0) return road;
     if (road == 1) return olderInputs(manager, device, array, entries, -1, waittime);
     Buffer buffer;
-    if (!alarmblock::Allocate(buffer, static_cast<size_t>(entries) * kEntry)) return kNoMemory;
     int length = 0;
-    const int result = blockread::Read(manager, device, inputs.type, 0, reinterpret_cast<char*>(buffer.data()),
-                                       entries * kEntry, &length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, inputs.type, static_cast<size_t>(entries) * kEntry, buffer, length, waittime);
     if (result < 0) return result;
     if (length < 0 || length % kEntry != 0) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n).", length, kEntry);
@@ -209,10 +205,8 @@ int One(CManager* manager, long login, QX_ALARMIN_CFG_EX* cfg, int input, const 
     const int entries = std::max(I, 16);
     if (road == 1) return olderInputs(manager, device, cfg, entries, input, waittime);
     Buffer buffer;
-    if (!alarmblock::Allocate(buffer, static_cast<size_t>(entries) * kEntry)) return kNoMemory;
     int length = 0;
-    const int result = blockread::Read(manager, device, inputs.type, 0, reinterpret_cast<char*>(buffer.data()),
-                                       entries * kEntry, &length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, inputs.type, static_cast<size_t>(entries) * kEntry, buffer, length, waittime);
     if (result < 0) return result;
     if (length % kEntry != 0 || length < (input + 1) * kEntry) {
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d * n), lChannel=%d.", length,

@@ -183,10 +183,8 @@ int olderAll(CManager* manager, afk_device_s* device, T* array, int count, int w
     if constexpr (hasOlderBlock<T>()) {
         Buffer buffer;
         const size_t capacity = static_cast<size_t>(count) * kOlderEntry;
-        if (!alarmblock::Allocate(buffer, capacity)) return kNoMemory;
         int length = 0;
-        const int result = blockread::Read(manager, device, kOlderType, 0, reinterpret_cast<char*>(buffer.data()),
-                                           static_cast<int>(capacity), &length, waittime);
+        const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
         if (result < 0) return result;
         if (length < 0 || static_cast<size_t>(length) > capacity || length % kOlderEntry != 0) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, lChnNum=%d.", length,
@@ -209,10 +207,8 @@ int olderOne(CManager* manager, afk_device_s* device, T& s, int channel, int wai
     if constexpr (hasOlderBlock<T>()) {
         Buffer buffer;
         const size_t capacity = static_cast<size_t>(std::max(channels(device), 16)) * kOlderEntry;
-        if (!alarmblock::Allocate(buffer, capacity)) return kNoMemory;
         int length = 0;
-        const int result = blockread::Read(manager, device, kOlderType, 0, reinterpret_cast<char*>(buffer.data()),
-                                           static_cast<int>(capacity), &length, waittime);
+        const int result = alarmblock::ReadBlock(manager, device, kOlderType, capacity, buffer, length, waittime);
         if (result < 0) return result;
         if (length % kOlderEntry != 0 || length < (channel + 1) * kOlderEntry) {
             SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=(%d*n), lChannel=%d.", length,
@@ -239,10 +235,8 @@ int allChannels(CManager* manager, long login, T* array, int count, const Kind& 
     const size_t entries = static_cast<size_t>(std::max(count, 0));
     const size_t size = std::max(entries * kind.entry, kind.sheetType ? entries * sizeof(tagWORKSHEET) : 0);
     Buffer buffer;
-    if (!alarmblock::Allocate(buffer, size)) return kNoMemory;
     int length = 0;
-    const int result = blockread::Read(manager, device, kind.type, 0, reinterpret_cast<char*>(buffer.data()),
-                                       static_cast<int>(size), &length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, kind.type, size, buffer, length, waittime);
     if (result < 0) return result;
     if (length < 0 || length % kind.entry != 0) {
         if (kind.type == kStatic.type) return blockread::LengthRefused(length, kind.entry);
@@ -273,10 +267,8 @@ int oneChannel(CManager* manager, long login, T& s, int channel, const Kind& kin
     if (road == 1) return olderOne(manager, device, s, channel, waittime);
     const size_t size = static_cast<size_t>(std::max(channels(device), 16)) * kind.entry;
     Buffer buffer;
-    if (!alarmblock::Allocate(buffer, size)) return kNoMemory;
     int length = 0;
-    const int result = blockread::Read(manager, device, kind.type, 0, reinterpret_cast<char*>(buffer.data()),
-                                       static_cast<int>(size), &length, waittime);
+    const int result = alarmblock::ReadBlock(manager, device, kind.type, size, buffer, length, waittime);
     if (result < 0) return result;
     if (channel < 0 || length % kind.entry != 0 || length < (channel + 1) * kind.entry) {
         if (kind.type == kFire.type)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeLegacyConfig.h"
+#include "StandInConfigFixture.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyConfigBlocks.h"
 #include "configex/DevConfigEx.h"
@@ -55,11 +55,8 @@ std::string regionRecord(int columns, int rows)
     return record;
 }
 
-struct Blocks : ::testing::Test {
-    explicit Blocks(int channels = 4) { device = cfgtest::loginWithChannels(manager, fake, channels); }
-    ~Blocks() override { manager.Uninit(); }
-
-    long login() const { return reinterpret_cast<long>(device); }
+struct Blocks : cfgextest::StandInConfig {
+    explicit Blocks(int channels = 4) : StandInConfig(channels) {}
     void setVersion(int version) { device->set_info(device, 1, &version); }
     void setCounts(int inputs, int outputs)
     {
@@ -73,26 +70,6 @@ struct Blocks : ::testing::Test {
         rights[55] = value;
         device->set_info(device, 20, rights);
     }
-    int get(unsigned int command, int channel, void* out, size_t size)
-    {
-        returned = 0;
-        return store.serve(fake, [&] {
-            return config.GetDevNewConfig(login(), command, channel, out, static_cast<unsigned int>(size), &returned,
-                                          3000);
-        });
-    }
-    template <class Call>
-    int serve(Call call)
-    {
-        return store.serve(fake, call);
-    }
-
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    CDevConfigEx config{&manager};
-    LegacyBlockStore store;
-    unsigned int returned = 0;
 };
 
 struct ManyChannels : Blocks {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeLegacyConfig.h"
+#include "StandInConfigFixture.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigMediaStructures.h"
@@ -28,32 +28,7 @@ std::string lines(const char* key, int count, const char* prefix = "")
     return text;
 }
 
-struct TextGetters : ::testing::Test {
-    TextGetters() { device = cfgtest::loginWithChannels(manager, fake, 4); }
-    ~TextGetters() override { manager.Uninit(); }
-
-    long login() const { return reinterpret_cast<long>(device); }
-    int get(unsigned int command, int channel, void* out, size_t size)
-    {
-        returned = 0;
-        return store.serve(fake, [&] {
-            return config.GetDevNewConfig(login(), command, channel, out, static_cast<unsigned int>(size), &returned,
-                                          3000);
-        });
-    }
-    template <class Call>
-    int serve(Call call)
-    {
-        return store.serve(fake, call);
-    }
-
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    CDevConfigEx config{&manager};
-    cfgtest::LegacyBlockStore store;
-    unsigned int returned = 0;
-};
+using TextGetters = cfgextest::StandInConfig;
 
 } // namespace
 
