@@ -134,8 +134,6 @@ long CDevConfigEx::ExportConfigFile(long lLoginID, int emConfigFileType, const c
     record->manager = m_pManager;
     param.fnCallback = &CDevConfigEx::ConfigExportCallBackFunc;
     param.pUser = record;
-    // The device's replies find the export by the session's channel.
-    param.info.ch = kExportChannel;
     param.nMode = kDownloadConfig;
     param.nDownload = emConfigFileType;
     int error = 0;
@@ -186,7 +184,7 @@ int CDevConfigEx::ConfigImportCallBackFunc(void* channel, intptr_t total, intptr
         break;
     case 1:
     case 2:
-        record->bAccepted = state == 1;
+        record->bAccepted = state == 1 ? 1 : 0;
         SetEventEx(record->answered);
         break;
     case 3: progress(record->cbProgress, handle, 0, 0xFFFFFFFF, record->dwUser); break;

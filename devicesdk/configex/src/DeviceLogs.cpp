@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "ConfigExErrors.h"
+#include "DeviceLogWait.h"
 #include "LegacyGetters.h"
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
-#include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "qxdvr/dvrdevice/dvrsearchchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -34,19 +34,6 @@ const intptr_t kLastBinaryReply = -1;
 const intptr_t kTextReply = -2;
 const intptr_t kBodyOffset = 32;
 const intptr_t kMoreRecordsByte = 13;
-
-// What the search-channel callback fills while the caller waits.
-struct LogWait {
-    receivedata_s wait;
-    char* buffer = nullptr;
-    int length = 0;
-    int* count = nullptr;
-    int skip = 0;
-    int remaining = 0;
-    int form = 0;
-    int* more = nullptr;
-    bool ended = false;
-};
 
 void endQuery(LogWait& query)
 {
@@ -316,47 +303,4 @@ int CDevConfigEx::QueryGPSLog(long lLoginID, _QUERY_GPS_LOG_PARAM* pQueryParam, 
     param.pText = reinterpret_cast<const char*>(body);
     param.nTextLength = sizeof body;
     return runSearch(device, param, query, waittime);
-}
-
-int CDevConfigEx::QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
-                           int* pRecLogNum, int waittime)
-{
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0;
-    };
-    if (!lLoginID) {
-        SDK_LOG(0, kLogHandle, "login handle invalid, lLoginID = NULL");
-        return fail(kInvalidHandle);
-    }
-    if (!pQueryParam || !pLogBuffer || !pRecLogNum) {
-        SDK_LOG(0, kLogBadParam, "param null, pQueryParam = %p pLogBuffer = %p pRecLogNum = %p",
-                static_cast<void*>(pQueryParam), static_cast<void*>(pLogBuffer), static_cast<void*>(pRecLogNum));
-        return fail(kBadArgument);
-    }
-    if (pQueryParam->nEndNum < pQueryParam->nStartNum) {
-        SDK_LOG(0, kLogBadParam, "nStartNum > nEndNum, nStartNum = %d nEndNum = %d", pQueryParam->nStartNum,
-                pQueryParam->nEndNum);
-        return fail(kBadArgument);
-    }
-    const long long wanted = static_cast<long long>(pQueryParam->nEndNum) - pQueryParam->nStartNum + 1;
-    const long long entry = sizeof(QX_DEVLOG_DETAIL_ENTRY);
-    if (nLogBufferLen < entry || nLogBufferLen < wanted * entry) {
-        SDK_LOG(0, kLogBadParam, "nLogBufferLen is not enough, nLogBufferLen = %d", nLogBufferLen);
-        return fail(kBadArgument);
-    }
-    memset(pLogBuffer, 0, static_cast<size_t>(nLogBufferLen));
-    *pRecLogNum = 0;
-    unsigned int instance = 0;
-    if (LogInstance(lLoginID, instance, waittime) != 0 || instance == 0) return fail(kNoLogInstance);
-    // The search requests themselves belong to the storage requests, not built yet.
-    return fail(kNotSupported);
-}
-
-int CDevConfigEx::LogInstance(long lLoginID, unsigned int& id, int)
-{
-    id = 0;
-    if (!lLoginID) return kInvalidHandle;
-    // "log.factory.instance" belongs to the storage requests, not built yet.
-    return kNotSupported;
 }

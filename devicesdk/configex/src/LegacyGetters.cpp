@@ -3,6 +3,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/LegacyEncodeStructures.h"
+#include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "manager/Manager.h"
 
@@ -37,6 +38,13 @@ int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int, void* out
 {
     return withLegacy(module, [&](CDevConfig& legacy) {
         return legacy.GetDevConfig_BackupVideoFormat(device, static_cast<QXDEV_BACKUP_VIDEO_FORMAT*>(out), waittime);
+    });
+}
+
+int NetCfg(CDevConfigEx& module, afk_device_s* device, int, void* out, int, unsigned int, int waittime)
+{
+    return withLegacy(module, [&](CDevConfig& legacy) {
+        return legacy.GetDevConfig_NetCfg(device, static_cast<NET_CFG_EX*>(out), 10, waittime);
     });
 }
 

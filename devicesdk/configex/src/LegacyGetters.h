@@ -16,6 +16,9 @@ int SyslogCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out
               int waittime);
 int BackupVideoFormat(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count,
                       unsigned int outSize, int waittime);
+// The network configuration of up to 10 interfaces into a `NET_CFG_EX`.
+int NetCfg(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count, unsigned int outSize,
+           int waittime);
 // The device's 3G traffic state (state type 46) into `out`, `count` bytes;
 // its first byte is the number of entries.
 int Flow3GEntries(CDevConfigEx& module, afk_device_s* device, int channel, void* out, int count,

@@ -12,6 +12,7 @@
 #include "Platform/SdkLog.h"
 #include "Platform/StringFunctions.h"
 #include "config/DevConfig.h"
+#include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigStructures.h"
 #include "manager/DecoderDevice.h"
@@ -83,6 +84,31 @@ void olderOverlay(const QXDEV_ATM_OVERLAY_CONFIG_EX& from, QXDEV_ATM_OVERLAY_CON
     to.dwLatchTime = from.dwLatchTime;
     to.nOverlayIdNum = std::min<uint8_t>(from.nOverlayIdNum, 32);
     memcpy(to.dwOverlayIds, from.dwOverlayIds, sizeof to.dwOverlayIds);
+}
+
+// The older network configuration from the current one: the same members,
+// each interface cut to its older entry.
+void olderNetwork(const NET_CFG_EX& from, QXDEV_NET_CFG_MULTI_ETH& to)
+{
+    to.dwSize = sizeof to;
+    memcpy(to.sDevName, from.sDevName, sizeof to.sDevName);
+    memcpy(to.wPorts, from.reserved0, sizeof to.wPorts);
+    to.dwEthernetNum = from.dwEthernetNum;
+    const uint32_t count = std::min<uint32_t>(from.dwEthernetNum, 10);
+    for (uint32_t i = 0; i < count; ++i) {
+        const NET_ETHERNET_EX& current = from.stEtherNet[i];
+        QXDEV_ETHERNET_OLDER& older = to.stEtherNet[i];
+        memcpy(older.sDevIPAddr, current.sDevIPAddr, sizeof older.sDevIPAddr);
+        memcpy(older.sDevIPMask, current.sDevIPMask, sizeof older.sDevIPMask);
+        memcpy(older.sGatewayIP, current.sGatewayIP, sizeof older.sGatewayIP);
+        memcpy(older.byFlags, current.reserved0, sizeof current.reserved0);
+        older.byFlags[2] = current.bValid;
+        older.byFlags[3] = current.bDefaultEth;
+        memcpy(older.szMac, current.reserved1, sizeof older.szMac);
+        older.bMode = current.bMode;
+        snprintf(older.szEthernetName, sizeof older.szEthernetName, "%.15s", current.szEthernetName);
+    }
+    memcpy(to.byHostMembers, from.reserved1, sizeof to.byHostMembers);
 }
 
 // A text reply's decimal value (0 when absent); false when absent.
@@ -194,6 +220,21 @@ struct Dispatch {
         if (result < 0) return result;
         QXDEV_ATM_OVERLAY_CONFIG older{};
         olderOverlay(newer, older);
+        memcpy(out, &older, sizeof older);
+        *returned = sizeof older;
+        return result;
+    }
+
+    int netMultiEth() const
+    {
+        if (size < row.size) return sizeRefused(size, row.size);
+        std::unique_ptr<NET_CFG_EX> current(new (std::nothrow) NET_CFG_EX{});
+        if (!current) return kNoMemory;
+        current->dwSize = sizeof(NET_CFG_EX);
+        const int result = one(channel, current.get());
+        if (result < 0) return result;
+        QXDEV_NET_CFG_MULTI_ETH older{};
+        olderNetwork(*current, older);
         memcpy(out, &older, sizeof older);
         *returned = sizeof older;
         return result;
@@ -379,7 +420,7 @@ struct Dispatch {
         case NewConfigRule::AtmOverlayOlder: return atmOverlayOlder();
         case NewConfigRule::StaticDetect: return staticDetect(device->channelcount ? device->channelcount(device) : 0);
         case NewConfigRule::DecodePolicy: return decodePolicy();
-        case NewConfigRule::NetMultiEth: return single(channel);
+        case NewConfigRule::NetMultiEth: return netMultiEth();
         case NewConfigRule::Flow3G: return flow3G();
         case NewConfigRule::ConfigText: return configText();
         case NewConfigRule::Versioned: return versioned();

@@ -123,7 +123,7 @@ const NewConfigRow kRows[] = {
      exget::Plain<_QXDEV_ACC_POWEROFF_CFG, &X::GetDevNewConfig_AccPowerOffALMCfg>, nullptr},
     {90, sizeof(_QXDEV_EXPLOSION_PROOF_CFG), R::Standard,
      exget::Plain<_QXDEV_EXPLOSION_PROOF_CFG, &X::GetDevNewConfig_ExplosionProofALMCfg>, nullptr},
-    {91, 0, R::NetMultiEth, kNone, nullptr},
+    {91, sizeof(QXDEV_NET_CFG_MULTI_ETH), R::NetMultiEth, legacyget::NetCfg, nullptr},
     {92, sizeof(__QXDEV_LIGHTCONTROL_CFG), R::Standard,
      exget::Plain<__QXDEV_LIGHTCONTROL_CFG, &X::GetDevNewConfig_LightControlCfg>, nullptr},
     {93, sizeof(QXDEV_3GFLOW_INFO_CFG), R::Flow3G,

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ManagerTestSupport.h"
 #include "config/LegacyAlarmStructures.h"
+#include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
 #include "configex/NewConfigStructures.h"
 
@@ -124,7 +126,9 @@ TEST_F(Dispatch, StaticDetectionInTheCurrentOrOlderLayout)
         EXPECT_EQ(c.result, get(72, c.channel, buffer.data(), static_cast<unsigned int>(c.size))) << c.size;
         EXPECT_EQ(c.returned, returned) << c.size;
         // Older entries lie one after another, each cut from its channel's.
-        if (c.returned == 4 * older) EXPECT_EQ(4, buffer[3 * older]);
+        if (c.returned == 4 * older) {
+            EXPECT_EQ(4, buffer[3 * older]);
+        }
     }
 }
 
@@ -202,4 +206,50 @@ TEST_F(Dispatch, FailuresReportNothingExceptWhereTheCopyComesFirst)
     EXPECT_EQ(static_cast<int>(0x80000002), get(49, 0, &rate, sizeof rate));
     EXPECT_EQ(sizeof rate, returned);
     EXPECT_EQ(0, rate);
+}
+
+TEST_F(Dispatch, OlderLayoutsAreConvertedMemberByMember)
+{
+    config.ReplaceNewConfigGetters(91, [](CDevConfigEx&, afk_device_s*, int, void* out, int, unsigned int, int) {
+        auto* net = static_cast<NET_CFG_EX*>(out);
+        strcpy(net->sDevName, "recorder");
+        net->dwEthernetNum = 2;
+        strcpy(net->stEtherNet[1].sGatewayIP, "10.0.0.1");
+        net->stEtherNet[1].bValid = 3;
+        net->stEtherNet[1].bMode = 2;
+        strcpy(net->stEtherNet[1].szEthernetName, "eth1-with-a-long-name");
+        net->reserved1[kNetHostMembers - 1] = 0x5A; // the last host member's last byte
+        return 0;
+    }, nullptr);
+    auto older = std::make_unique<QXDEV_NET_CFG_MULTI_ETH>();
+    EXPECT_EQ(0, get(91, 0, older.get(), sizeof *older));
+    EXPECT_EQ(3040u, returned);
+    EXPECT_EQ(3040u, older->dwSize);
+    EXPECT_STREQ("recorder", older->sDevName);
+    EXPECT_EQ(2u, older->dwEthernetNum);
+    EXPECT_STREQ("10.0.0.1", older->stEtherNet[1].sGatewayIP);
+    EXPECT_EQ(3, older->stEtherNet[1].byFlags[2]);
+    EXPECT_EQ(2, older->stEtherNet[1].bMode);
+    EXPECT_STREQ("eth1-with-a-lon", older->stEtherNet[1].szEthernetName);
+    EXPECT_EQ(0x5A, older->byHostMembers[kNetHostMembers - 1]);
+
+    config.ReplaceNewConfigGetters(68, [](CDevConfigEx&, afk_device_s*, int, void* out, int, unsigned int, int) {
+        auto* overlay = static_cast<QXDEV_ATM_OVERLAY_CONFIG_EX*>(out);
+        overlay->dwDataSource = 2;
+        overlay->dwChannelMask[0] = 0x11;
+        overlay->dwChannelMask[1] = 0x22;
+        overlay->nOverlayIdNum = 40;
+        overlay->dwOverlayIds[31] = 31;
+        overlay->dwOverlayIds[32] = 32;
+        overlay->dwLatchTime = 9;
+        return 0;
+    }, nullptr);
+    QXDEV_ATM_OVERLAY_CONFIG overlay{};
+    EXPECT_EQ(0, get(68, 0, &overlay, sizeof overlay));
+    EXPECT_EQ(sizeof overlay, returned);
+    EXPECT_EQ(2u, overlay.dwDataSource);
+    EXPECT_EQ(0x11u, overlay.dwChannelMask);
+    EXPECT_EQ(32, overlay.nOverlayIdNum);
+    EXPECT_EQ(31u, overlay.dwOverlayIds[31]);
+    EXPECT_EQ(9u, overlay.dwLatchTime);
 }

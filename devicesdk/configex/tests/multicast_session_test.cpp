@@ -95,6 +95,8 @@ TEST(MulticastSessions, SubConnectionsOfTwoChannelsJoinTheirOwnGroups)
     std::unique_ptr<MediaTools::TsharkCapture> capture;
     std::unique_ptr<OlderDevice> d;
     std::string groups[2];
+    afk_connect_param_t conns[2] = {};
+    void* sockets[2] = {};
     ASSERT_TRUE(ns.runInA([&] {
         capture.reset(new MediaTools::TsharkCapture("lo", "igmp"));
         d.reset(new OlderDevice);
@@ -108,7 +110,9 @@ TEST(MulticastSessions, SubConnectionsOfTwoChannelsJoinTheirOwnGroups)
             conn.nRecvBufSize = 65536;
             conn.nTryCount = 1;
             groups[channel] = conn.szIp;
-            EXPECT_NE(nullptr, dvr->CreateSubConn(&conn)) << conn.szIp;
+            conns[channel] = conn;
+            sockets[channel] = dvr->CreateSubConn(&conns[channel]);
+            EXPECT_NE(nullptr, sockets[channel]) << conn.szIp;
         }
     }));
     ASSERT_TRUE(capture->started()) << "tshark could not capture on the namespace's loopback";
@@ -119,5 +123,10 @@ TEST(MulticastSessions, SubConnectionsOfTwoChannelsJoinTheirOwnGroups)
     EXPECT_NE(std::string::npos, joins.find("239.77.0.10")) << joins;
     EXPECT_NE(std::string::npos, joins.find("239.77.0.11")) << joins;
     EXPECT_EQ(std::string::npos, joins.find("239.77.1.")) << "only the main streams' groups were asked for";
-    ns.runInA([&] { d.reset(); });
+    ns.runInA([&] {
+        auto* dvr = static_cast<CDvrDevice*>(d->device);
+        for (int channel = 0; channel < 2; ++channel)
+            if (sockets[channel]) dvr->DestroySubConn(conns[channel].nNetType, sockets[channel], conns[channel].nConnectID);
+        d.reset();
+    });
 }

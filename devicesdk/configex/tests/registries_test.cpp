@@ -144,6 +144,18 @@ TEST(ConfigExRegistries, ATransferStillHeldElsewhereOnlyLeavesTheRegistry)
     pthread_mutex_destroy(&transfer.refs.mutex);
 }
 
+TEST(ConfigExRegistries, AnExportWhoseChannelIsGoneIsLeftToShutDown)
+{
+    mgrtest::DeviceDouble device;
+    CManager manager;
+    CDevConfigEx config{&manager};
+    config.m_exports.items.push_back(new st_ExportCfgFile_Info);
+    EXPECT_EQ(0, config.CloseChannelOfDevice(&device));
+    EXPECT_EQ(1u, config.m_exports.items.size());
+    EXPECT_EQ(0, config.Init()); // shut-down first: the module can start again
+    EXPECT_TRUE(config.m_exports.items.empty());
+}
+
 TEST(ConfigExRegistries, DetachesOfNoObjectSendNothing)
 {
     CManager manager;

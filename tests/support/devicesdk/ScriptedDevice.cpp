@@ -47,6 +47,14 @@ void devsdktest::ScriptedDevice::answerJson(const std::string& method, const std
     m_json[method] = reply;
 }
 
+void devsdktest::ScriptedDevice::answerJsonWithBinary(const std::string& method, const std::string& reply,
+                                                      const std::string& binary)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_json[method] = reply;
+    m_jsonBinary[method] = binary;
+}
+
 void devsdktest::ScriptedDevice::answerPtzHead(unsigned int object, const std::string& statusReply)
 {
     answerJson("ptz.factory.instance", "{\"result\": " + std::to_string(object) + "}");
@@ -103,8 +111,11 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     DuzADE::Json::ReadText(request.json.data(), request.json.size(), sent);
     const std::string method = sent.isObject() && sent["method"].isString() ? sent["method"].asString() : "";
     DuzADE::Json::Value reply;
+    std::string binary;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        auto attached = m_jsonBinary.find(method);
+        if (attached != m_jsonBinary.end()) binary = attached->second;
         m_requests.push_back(request.json);
         m_binaries.push_back(request.binary);
         m_methods.push_back(method);
@@ -124,7 +135,7 @@ void devsdktest::ScriptedDevice::replyJson(const FakeDevice::JsonRequest& reques
     reply["id"] = sent.isObject() ? sent["id"] : DuzADE::Json::Value();
     reply["session"] = sent.isObject() ? sent["session"] : DuzADE::Json::Value();
     std::lock_guard<std::mutex> sending(m_sendMutex);
-    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply));
+    m_fake.sendJsonReply(request, DuzADE::Json::WriteText(reply), binary);
 }
 
 std::vector<std::pair<DuzADE::Json::Value, std::string>> devsdktest::ScriptedDevice::sentOf(

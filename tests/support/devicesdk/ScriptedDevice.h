@@ -27,6 +27,8 @@ public:
     void offer(const std::vector<std::string>& methods);
     // The JSON text answering `method` (its "id" and "session" are added).
     void answerJson(const std::string& method, const std::string& reply);
+    // The same, with `binary` behind the JSON text in the reply packet.
+    void answerJsonWithBinary(const std::string& method, const std::string& reply, const std::string& binary);
     // A camera's PTZ head: "ptz.factory.instance" answers `object`,
     // "ptz.getStatus" answers `statusReply` and "ptz.destroy" succeeds.
     void answerPtzHead(unsigned int object, const std::string& statusReply);
@@ -58,6 +60,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_offered;
     std::map<std::string, std::string> m_json;
+    std::map<std::string, std::string> m_jsonBinary;
     std::map<std::string, std::string> m_text;
     std::map<unsigned char, BinaryHandler> m_binary;
     std::vector<std::string> m_requests;

@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -45,7 +46,7 @@ struct st_ImportCfgFile_Info {
     fConfigFileProgress cbProgress = nullptr;
     long dwUser = 0;
     COSEvent answered;
-    int bAccepted = 0;
+    std::atomic<int> bAccepted{0};
     CManager* manager = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "configex/ConfigExRecords.h"
 #include "configex/DeviceLogTypes.h"
+#include "configex/ExtendedOperationTypes.h"
 #include "configex/NewConfigTable.h"
 #include "manager/ManagerModule.h"
 #include "manager/TransferSessions.h"
@@ -159,8 +160,24 @@ public:
     // The device log through the device's log service: 1, or 0 with the last error set.
     int QueryLog(long lLoginID, _QUERY_DEVICE_LOG_PARAM* pQueryParam, char* pLogBuffer, int nLogBufferLen,
                  int* pRecLogNum, int waittime);
-    // The log service's instance: 0, or an SDK error code.
+    // The log service's instance and its end: 0, or an SDK error code.
     int LogInstance(long lLoginID, unsigned int& id, int waittime);
+    int LogDestroy(long lLoginID, unsigned int id);
+    // A search of the log service: its handle, or 0 with the last error set.
+    long StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION* pCondition, unsigned int waittime);
+    long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,
+                       int waittime);
+    // 1, or 0 with the last error set.
+    int QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
+                     int waittime);
+    int StopQueryLog(long lLogID);
+    int QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pInParam, tagNET_OUT_GETCOUNT_LOG_PARAM* pOutParam,
+                      int waittime);
+    // 0, or an SDK error code.
+    int GetLogCount(long lLogID, unsigned int& count, unsigned int waittime);
+    int LogClear(long lLoginID, unsigned int waittime);
+    // The login of a registered search, or 0.
+    long GetLoginHandleByLogID(long lLogID);
     // The search channel's callbacks: 1 when handled, -1 without a record.
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
@@ -278,6 +295,18 @@ public:
     int GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
     int GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
     int GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
+    // Single JSON-RPC operations: 0 or more, or an SDK error code.
+    int DeleteConfigFile(long lLoginID, int waittime);
+    int SetViewRangeByObject(long lLoginID, tagNET_IN_SET_VIEW_RANGE_BY_OBJECT* pstuInParam,
+                             tagNET_OUT_SET_VIEW_RANGE_BY_OBJECT* pstuOutParam, int waittime);
+    int ScenicSpotGetPointInfos(long lLoginID, tagNET_IN_SCENICSPOT_GETPOINTINFOS_INFO* pstuInParam,
+                                tagNET_OUT_SCENICSPOT_GETPOINTINFOS_INFO* pstuOutParam, int waittime);
+    int ScenicSpotSetPointInfo(long lLoginID, tagNET_IN_SCENICSPOT_SETPOINTINFO_INFO* pstuInParam,
+                               tagNET_OUT_SCENICSPOT_SETPOINTINFO_INFO* pstuOutParam, int waittime);
+    int ScenicSpotGetCaps(long lLoginID, const tagNET_IN_SCENICSPOT_GETCAPS_INFO* pstuInParam,
+                          tagNET_OUT_SCENICSPOT_GETCAPS_INFO* pstuOutParam, int waittime);
+    int SetBackupSources(long lLoginID, const tagNET_IN_SETBACKUP_SOURCES_INFO* pstuInParam,
+                         tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int waittime);
 
     // Test seam: how long an import waits for the device to accept it (1000 ms).
     void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }
@@ -301,6 +330,8 @@ public:
     ConfigExRegistry<st_QueryLog_Info> m_logSearches;
 
 private:
+    // Records `code` as the last error; 0.
+    int failWith(int code);
     // "configManager.detach" of one configuration-change subscription.
     void DetachConfigChange(CAttachConfigChange& info);
 

@@ -49,3 +49,56 @@ struct QX_DEVLOG_DETAIL_ENTRY {
     char szDetailContext[4096];
 };
 static_assert(sizeof(QX_DEVLOG_DETAIL_ENTRY) == 4220, "detailed log entry");
+
+// The device's log service: a find condition, the page asked for and
+// returned, and the counted query.
+struct tagNET_QUERYLOG_CONDITION {
+    NET_TIME stuStartTime;
+    NET_TIME stuEndTime;
+    // "All" (any case) for no type filter.
+    char szLogType[128];
+    int nStartNum;
+};
+
+struct tagNET_IN_START_QUERYLOG {
+    uint32_t dwSize;
+};
+
+struct tagNET_OUT_START_QUERYLOG {
+    uint32_t dwSize;
+};
+
+struct tagNET_LOG_MESSAGE {
+    uint32_t dwSize;
+    char szLogMessage[1024];
+};
+
+struct tagNET_LOG_INFO {
+    uint32_t dwSize;
+    NET_TIME stuTime;
+    char szUserName[32];
+    char szLogType[128];
+    tagNET_LOG_MESSAGE stuLogMsg;
+};
+
+struct tagNET_IN_QUERYNEXTLOG {
+    uint32_t dwSize;
+    int nGetCount;
+};
+
+struct tagNET_OUT_QUERYNEXTLOG {
+    uint32_t dwSize;
+    int nMaxCount;
+    tagNET_LOG_INFO* pstuLogInfo;
+    int nRetCount;
+};
+
+struct tagNET_IN_GETCOUNT_LOG_PARAM {
+    uint32_t dwSize;
+    _QUERY_DEVICE_LOG_PARAM stuQueryParam;
+};
+
+struct tagNET_OUT_GETCOUNT_LOG_PARAM {
+    uint32_t dwSize;
+    int nLogCount;
+};

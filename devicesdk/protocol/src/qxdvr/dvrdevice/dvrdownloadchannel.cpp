@@ -161,7 +161,10 @@ int CDvrDownLoadChannel::OnRespond(unsigned char* packet, int length)
     return answer;
 }
 
-bool CDvrDownLoadChannel::MatchesKey(int, unsigned int, unsigned int subIndex) const
+bool CDvrDownLoadChannel::MatchesKey(int, unsigned int index, unsigned int subIndex) const
 {
-    return m_param.info.ch == subIndex;
+    // Configuration-file replies name the export (index 1), not a channel;
+    // record replies (index 0) never reach an export.
+    if (m_param.nMode == kDownloadConfig) return index == 1;
+    return index != 1 && m_param.info.ch == subIndex;
 }

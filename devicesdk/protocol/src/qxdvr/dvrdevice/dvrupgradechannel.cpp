@@ -46,7 +46,7 @@ CDvrUpgradeChannel::~CDvrUpgradeChannel()
 int CDvrUpgradeChannel::channel_set_info(int, void*)
 {
     if (m_bWorkerStarted) return 1;
-    m_bWorkerStarted = CreateThreadEx(m_worker, 0, &CDvrUpgradeChannel::workerEntry, this, 0, &m_nWorkerId) != 0;
+    m_bWorkerStarted = CreateThreadEx(m_worker, 0, &CDvrUpgradeChannel::workerEntry, this, 0, &m_nWorkerId) == 0;
     return 1;
 }
 
