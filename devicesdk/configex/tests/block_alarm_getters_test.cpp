@@ -360,3 +360,72 @@ TEST_F(Blocks, NetworkBlocksAfterTheirCapabilities)
     EXPECT_EQ(0, router.bEnable);
     EXPECT_EQ('\0', router.szSSID[0]);
 }
+
+TEST_F(Blocks, AlarmDecoderHandlersInTheirReducedForm)
+{
+    ASSERT_NE(nullptr, device);
+    setCounts(2, 4);
+    std::string block(2088, '\0');
+    put32(block, 0, 7);
+    block[8] = 'd';
+    for (int k = 0; k < 8; ++k) {
+        const size_t h = 48 + 256 * static_cast<size_t>(k);
+        put32(block, h, 0xFFFFu);       // record
+        put32(block, h + 20, 11);       // output latch
+        put32(block, h + 204, 1);       // matrix
+        put32(block, h + 208, 1);       // log
+        block[h + 224] = 1;             // MMS
+        block[h + 232] = 1;             // mail attachment
+    }
+    store.put(LegacyBlockStore::kAlarmKindType, block, LegacyBlockStore::headerExtra((252 + 7) & 0xFF, 3));
+    std::string sheet(1180, '\0');
+    put32(sheet, 4, 9);
+    store.put(125, sheet, LegacyBlockStore::sheetExtra(11, 4));
+    auto decoder = std::make_unique<QX_ALARMDEC_CFG>();
+    EXPECT_EQ(0, get(52, 3, decoder.get(), sizeof *decoder)) << std::hex << store.readRequests().size();
+    EXPECT_EQ(7u, decoder->dwValue1);
+    EXPECT_EQ('d', decoder->byDevice[0]);
+    EXPECT_EQ(0xFF, decoder->byFilled[31]);
+    EXPECT_EQ(8, decoder->nInputNum);
+    EXPECT_EQ(8, decoder->nInputNum2);
+    EXPECT_EQ(9, decoder->stSect[0][0].iEnable);
+    for (const QX_ALARMDEC_ITEM& input : decoder->stuInputs) {
+        EXPECT_EQ(2047u, input.stuHandle.dwSupportedActions);
+        EXPECT_EQ(1, input.stuHandle.byRecordChannels[15]);
+        EXPECT_EQ(11u, input.stuHandle.dwAlarmOutLatch);
+        EXPECT_EQ(0, input.stuHandle.byMatrixEnable);
+        EXPECT_EQ(0, input.stuHandle.byLogEnable);
+        EXPECT_EQ(0, input.stuHandle.byMmsEnable);
+        EXPECT_EQ(0, input.stuHandle.byMailAttachmentType);
+    }
+}
+
+TEST_F(Blocks, OlderDevicesAnswerFromTheOlderBlocks)
+{
+    ASSERT_NE(nullptr, device);
+    setVersion(2);
+    setCounts(3, 20);
+    std::string video(16 * 112, '\0');
+    for (int i = 0; i < 16; ++i) put32(video, static_cast<size_t>(i) * 112 + 92, 0xFFFFFFFFu);
+    store.put(6, video);
+    std::vector<QX_BLIND_CFG_EX> blinds(4);
+    EXPECT_EQ(0, get(61, -1, blinds.data(), blinds.size() * sizeof blinds[0]));
+    EXPECT_EQ(104u, blinds[3].stHandle.dwSupportedActions);
+    EXPECT_EQ(1, blinds[3].stHandle.byAlarmOutChannels[15]);
+    EXPECT_EQ(0, blinds[3].stHandle.byAlarmOutChannels[16]);
+
+    // Older alarm inputs: the record action always, the enables from the I/O state.
+    std::string inputs(16 * 56, '\0');
+    inputs[56 + 20] = 1;
+    inputs[56 + 22] = 1;
+    put32(inputs, 56 + 12, 1u << 2);
+    store.put(7, inputs);
+    store.setAlarmInputs({1, 0, 1});
+    QX_ALARMIN_CFG_EX input{};
+    EXPECT_EQ(0, get(57, 1, &input, sizeof input));
+    EXPECT_EQ(251u, input.stHandle.dwSupportedActions);
+    EXPECT_EQ(1, input.bySensorType);
+    EXPECT_EQ(QX_LINK_RECORD | QX_LINK_TIP, input.stHandle.dwLinkFlags);
+    EXPECT_EQ(1, input.stHandle.byRecordChannels[2]);
+    EXPECT_EQ(0, input.byEnable);
+}
