@@ -320,7 +320,7 @@ int CDevConfigEx::GetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG*
     if (!pCfg) return kBadArgument;
     if (lLoginID == 0) return kInvalidHandle;
     memset(pCfg, 0, sizeof *pCfg);
-    std::string request = valuesRequest("Velkor.Device.Oem.Pelvo.VideoOSD.General");
+    std::string request = valuesRequest("Velkor.Device.Oem.VideoOverlay.General");
     const int result = query(m_pManager, lLoginID, 289, &request[0], 512, waittime, [&](const char* text) {
         char value[64];
         const char* at = GetProtocolValue(text, "Enable:", "\r\n", value, sizeof value);
@@ -381,7 +381,7 @@ int CDevConfigEx::GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, i
     if (lLoginID == 0) return kInvalidHandle;
     if (!pCfg) return kBadArgument;
     memset(pCfg, 0, sizeof *pCfg);
-    std::string request = "Method:GetParameterNames\r\n\r\nParameterName:Velkor.Device.Oem.Pelvo.Intelligent.General\r\n\r\n";
+    std::string request = "Method:GetParameterNames\r\nParameterName:Velkor.Device.Oem.Pelvo.Intelligent.General\r\n\r\n";
     return query(m_pManager, lLoginID, 287, &request[0], 2048, waittime,
                  [&](const char* text) { return mediareply::ReadPoints(text, *pCfg); });
 }

@@ -354,3 +354,30 @@ TEST_F(TextGetters, DecoderTourHoldsSixtyFourSources)
     EXPECT_EQ(1, tour->stuCfg[0].nPicType);
     EXPECT_EQ(255, tour->stuCfg[0].byServiceType);
 }
+
+TEST_F(TextGetters, PresetPointsAndTheOsdSwitch)
+{
+    ASSERT_NE(nullptr, device);
+    store.answerText("Intelligent.General", "ChnPresetNum:2\r\nChnIntellInfo:1&&door&&3\r\nChnPresetInfo:1&&4\r\n"
+                                            "ChnPresetInfo:0&&5\r\nChnIntellInfo:2&&yard&&1\r\nChnPresetInfo:7&&6\r\n"
+                                            "ChnPresetInfo:1&&9\r\n");
+    auto points = std::make_unique<_QXDEV_POINT_CFG>();
+    EXPECT_EQ(0, get(54, 0, points.get(), sizeof *points));
+    EXPECT_EQ(2, points->nSupportNum);
+    EXPECT_STREQ("door", points->stuPointCfg[0].szIP);
+    EXPECT_EQ(3, points->stuPointCfg[0].nValue);
+    EXPECT_EQ(4, points->stuPointCfg[0].stuPoint[0].bPoint);
+    EXPECT_EQ(0, points->stuPointCfg[0].stuPoint[1].bEnable);
+    EXPECT_STREQ("yard", points->stuPointCfg[1].szIP);
+    EXPECT_EQ(1, points->stuPointCfg[1].stuPoint[0].bEnable);
+    EXPECT_EQ(9, points->stuPointCfg[1].stuPoint[1].bPoint);
+
+    // The port is the one after the switch.
+    store.answerText("Oem.VideoOverlay.General", "Port:1\r\nEnable:5\r\nPort:3\r\n");
+    QXDEV_OSD_ENABLE_CFG osd{};
+    EXPECT_EQ(0, get(56, 0, &osd, sizeof osd));
+    EXPECT_EQ(1, osd.bEnable);
+    EXPECT_EQ(3, osd.nPort);
+    store.answerText("Oem.VideoOverlay.General", "Port:1\r\nEnable:0\r\n");
+    EXPECT_EQ(kBadReply, get(56, 0, &osd, sizeof osd));
+}
