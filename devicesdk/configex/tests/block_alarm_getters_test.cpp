@@ -429,3 +429,26 @@ TEST_F(Blocks, OlderDevicesAnswerFromTheOlderBlocks)
     EXPECT_EQ(1, input.stHandle.byRecordChannels[2]);
     EXPECT_EQ(0, input.byEnable);
 }
+
+TEST_F(Blocks, ComCardLinksWithTheirShortHandler)
+{
+    ASSERT_NE(nullptr, device);
+    setCounts(2, 20);
+    std::string link(368, '\0');
+    link[95] = 'L';
+    put32(link, 96, 0xFFFFFFFFu);      // record: all channels
+    put32(link, 96 + 16, 0xFFFFFFFFu); // alarm outputs
+    put32(link, 96 + 212, 40);         // dejitter
+    store.putAlarmKind(270, link);
+    __COM_CARD_SIGNAL_LINK_CFG card{};
+    EXPECT_EQ(0, get(79, 0, &card, sizeof card));
+    EXPECT_EQ('L', card.byLink[95]);
+    EXPECT_EQ(2047u, card.stuHandle.dwSupportedActions);
+    EXPECT_EQ(1, card.stuHandle.byRecordChannels[3]);
+    EXPECT_EQ(0, card.stuHandle.byRecordChannels[4]); // the device has 4 channels
+    EXPECT_EQ(1, card.stuHandle.byAlarmOutChannels[15]);
+    EXPECT_EQ(40u, card.stuHandle.dwDejitter);
+    // Code 78 reads the other link's block, whose length must be whole.
+    store.putAlarmKind(269, link.substr(0, 300));
+    EXPECT_EQ(kBadReply, get(78, 0, &card, sizeof card));
+}
