@@ -2,6 +2,7 @@
 // over a login.
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
+#include "config/LegacySystemStructures.h"
 #include "config/SerialPortState.h"
 #include "configex/DevConfigEx.h"
 #include "newconfig/ConfigMembers.h"
