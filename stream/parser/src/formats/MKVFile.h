@@ -37,6 +37,10 @@ private:
     void RecordBlock(int64_t offset, uint8_t track, uint32_t size);
     const OffsetEntry* BlockAt(int64_t offset);
 
+    // Up to length bytes at position: a view of the scan window where the
+    // file holds them all, else read into the read buffer (sized on first
+    // need); got is the count.
+    const unsigned char* ScanBytes(long long position, long long length, long long& got);
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
