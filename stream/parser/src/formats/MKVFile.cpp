@@ -175,6 +175,7 @@ int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     info.fileDuration = m_videoCount / 25;
     info.keyFrameCount = m_keyFrames;
     info.maxFrameSize = m_maxFrameSize;
+    m_scanDone.store(true, std::memory_order_release);
     if (m_indexCallback)
         m_indexCallback->OnFileInfo(&info);
     m_progress = 100;
@@ -514,7 +515,16 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
 {
     if (!index || !frame)
         return SP_ERR_NULL_PARAM;
+    // Fetches come one at a time (the analyzer serialises them); the lock
+    // keeps them off the block list only while the scan still adds to it.
+    if (m_scanDone.load(std::memory_order_acquire))
+        return Fetch(index, frame);
     CSPAutoMutexLock lock(m_lock);
+    return Fetch(index, frame);
+}
+
+int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
+{
     SP_INDEX_INFO entryIndex = *index;
     SP_FRAME_INFO entryFrame = *frame;
     if (Index().GetOneIndex(static_cast<int>(index->index), &entryIndex, &entryFrame, nullptr) != SP_OK)
