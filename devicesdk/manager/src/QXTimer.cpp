@@ -1,5 +1,7 @@
 #include "manager/QXTimer.h"
 
+#include <algorithm>
+
 namespace {
 const unsigned int kWakeMs = 50;
 const unsigned int kShortestInterval = 10;
@@ -42,8 +44,9 @@ unsigned int CQXTimer::NextWaitMs() const
 {
     const unsigned int elapsed = GetTickCountEx() - m_nLastTick;
     if (elapsed >= m_nInterval) return kWakeMs;
-    const unsigned int steps = (m_nInterval - elapsed + kWakeMs - 1) / kWakeMs;
-    return steps * kWakeMs;
+    const unsigned long long steps = (static_cast<unsigned long long>(m_nInterval - elapsed) + kWakeMs - 1) / kWakeMs;
+    // Below the value that means "for ever".
+    return static_cast<unsigned int>(std::min<unsigned long long>(steps * kWakeMs, 0xFFFFFFF0u));
 }
 
 void CQXTimer::TimerProc()
