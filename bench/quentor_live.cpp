@@ -6,7 +6,10 @@
 // tools/run-demo; the players are measured while quentor still waits at its
 // sign-in, quentor after it signed in and started its windows. Memory is
 // given as summed resident and proportional sizes, and quentor's own split
-// from its web engine helpers. One run:
+// from its web engine helpers. The time to first picture is each window's
+// start call (StartVideo or PlayQXRTStream from the page) until its
+// NotifyPlayFirstFrame, both as first seen in quentor's log, which is read
+// every 5 ms while the windows start. One run:
 //   build/bench/quentor_live_bench
 #include "DemoSession.h"
 #include "XvfbDisplay.h"
@@ -18,7 +21,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <map>
+#include <thread>
 
 extern char** environ;
 
@@ -124,6 +131,61 @@ std::vector<pid_t> quentors(const std::string& state) {
     return out;
 }
 
+// When each window's start call and its first picture appear in the log.
+class FirstPictures {
+public:
+    explicit FirstPictures(DemoSession& demo, int windows) : m_demo(demo), m_windows(windows) {}
+    void start() { m_reader = std::thread([this] { read(); }); }
+    void stop() {
+        m_stop = true;
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+    // Milliseconds from start call to first picture, one per window that had both.
+    std::vector<double> delaysMs() const {
+        std::vector<double> out;
+        for (const auto& [window, started] : m_started) {
+            const auto shown = m_shown.find(window);
+            if (shown != m_shown.end())
+                out.push_back(std::chrono::duration<double, std::milli>(shown->second - started).count());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    void read() {
+        size_t seen = 0;
+        int selected = 0;
+        while (!m_stop && int(m_shown.size()) < m_windows) {
+            const auto now = std::chrono::steady_clock::now();
+            std::istringstream lines(m_demo.log());
+            std::string line;
+            for (size_t n = 0; std::getline(lines, line); ++n) {
+                if (n < seen || lines.eof())  // a last line may still be being written
+                    continue;
+                seen = n + 1;
+                static const std::string select = "NotifySelectWinChange \"{\\\"newWinIndex\\\":";
+                static const std::string shown = "js: demo message NotifyPlayFirstFrame \"";
+                if (const auto at = line.find(select); at != std::string::npos)
+                    selected = std::atoi(line.c_str() + at + select.size());
+                else if (line.find("js: demo call StartVideo ") != std::string::npos ||
+                         line.find("js: demo call PlayQXRTStream ") != std::string::npos)
+                    m_started.emplace(selected, now);
+                else if (const auto at = line.find(shown); at != std::string::npos)
+                    m_shown.emplace(std::atoi(line.c_str() + at + shown.size()), now);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    DemoSession& m_demo;
+    const int m_windows;
+    std::atomic<bool> m_stop{false};
+    std::thread m_reader;
+    std::map<int, std::chrono::steady_clock::time_point> m_started, m_shown;
+};
+
 void BM_LiveWindows(benchmark::State& state) {
     const int windows = static_cast<int>(state.range(0));
     setenv("STROVIN_SOURCE_DIR", STROVIN_SOURCE, 0);
@@ -154,11 +216,25 @@ void BM_LiveWindows(benchmark::State& state) {
         }
         if (ended)
             return state.SkipWithError("a gst-launch-1.0 player ended early");
-        if (demo.signIn(1, 1).empty())
-            return state.SkipWithError(demo.failure.c_str());
+        FirstPictures firsts(demo, windows);
+        firsts.start();
+        const bool signedIn = !demo.signIn(1, 1).empty();
         // Every window shows its camera before the measure starts.
-        if (!demo.waitFor([&] { return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= windows; }))
+        const bool shown = signedIn && demo.waitFor([&] {
+            return count(demo.log(), "js: demo message NotifyPlayFirstFrame ") >= windows;
+        });
+        firsts.stop();
+        if (!signedIn)
+            return state.SkipWithError(demo.failure.c_str());
+        if (!shown)
             return state.SkipWithError("not every window showed a first frame");
+        const std::vector<double> delays = firsts.delaysMs();
+        if (!delays.empty()) {
+            state.counters["first_picture_windows"] = double(delays.size());
+            state.counters["first_picture_min_ms"] = delays.front();
+            state.counters["first_picture_median_ms"] = delays[delays.size() / 2];
+            state.counters["first_picture_max_ms"] = delays.back();
+        }
         const Usage quentor = measure(quentors(demo.state));
         state.counters["quentor_cpu_percent"] = quentor.cpuPercent;
         state.counters["quentor_rss_MiB"] = quentor.residentMiB;

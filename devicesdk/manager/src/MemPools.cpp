@@ -1,7 +1,10 @@
 // Pools of ten large receive buffers (playback, pictures) reused without
-// being allocated or cleared again; a new pool joins when every fitting
+// being allocated or cleared again (each block is zero when first handed
+// out); a new pool joins when every fitting
 // block is taken, idle pools beyond ten are dropped on release.
 #include <new>
+
+#include <sys/mman.h>
 
 #include "ManagerLog.h"
 #include "SdkErrors.h"
@@ -17,6 +20,26 @@ int poolIndex(tagAFX_MEMPOOL_TYPE type)
     return type == AFX_MEMPOOL_PLAYBACK ? 0 : type == AFX_MEMPOOL_PICTURE ? 1 : -1;
 }
 
+// A block straight from the kernel reads as zeros yet takes no memory until
+// written, so a pool's ten large blocks cost only what transfers fill. A
+// block of no bytes still gets its own address.
+size_t mappedLength(int size)
+{
+    return size > 0 ? static_cast<size_t>(size) : 1;
+}
+
+char* allocateBlock(int size)
+{
+    if (size < 0) return nullptr;
+    void* block = ::mmap(nullptr, mappedLength(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : static_cast<char*>(block);
+}
+
+void freeBlock(char* block, int size)
+{
+    if (block) ::munmap(block, mappedLength(size));
+}
+
 } // namespace
 
 CMemPool::~CMemPool()
@@ -27,7 +50,7 @@ CMemPool::~CMemPool()
 void CMemPool::freeBlocks()
 {
     for (Slot& slot : m_slots) {
-        delete[] slot.block;
+        freeBlock(slot.block, slot.size);
         slot = Slot{};
     }
 }
@@ -41,7 +64,7 @@ bool CMemPool::InitPool(int blockSize)
         if (!ok) break;
         slot.inUse = 0;
         slot.size = blockSize;
-        slot.block = new (std::nothrow) char[static_cast<size_t>(blockSize)]();
+        slot.block = allocateBlock(blockSize);
         ok = slot.block != nullptr;
     }
     if (!ok) freeBlocks();

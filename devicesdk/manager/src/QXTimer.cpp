@@ -1,5 +1,7 @@
 #include "manager/QXTimer.h"
 
+#include <algorithm>
+
 namespace {
 const unsigned int kWakeMs = 50;
 const unsigned int kShortestInterval = 10;
@@ -36,9 +38,20 @@ unsigned int CQXTimer::Timer_ThreadProc(void* timer)
     return 0;
 }
 
+// Calls fall on the first 50 ms step past the interval, as with a look every
+// 50 ms, but the steps that could not call are slept through in one wait.
+unsigned int CQXTimer::NextWaitMs() const
+{
+    const unsigned int elapsed = GetTickCountEx() - m_nLastTick;
+    if (elapsed >= m_nInterval) return kWakeMs;
+    const unsigned long long steps = (static_cast<unsigned long long>(m_nInterval - elapsed) + kWakeMs - 1) / kWakeMs;
+    // Below the value that means "for ever".
+    return static_cast<unsigned int>(std::min<unsigned long long>(steps * kWakeMs, 0xFFFFFFF0u));
+}
+
 void CQXTimer::TimerProc()
 {
-    while (WaitForSingleObjectEx(m_stopEvent, kWakeMs) != 0) {
+    while (WaitForSingleObjectEx(m_stopEvent, NextWaitMs()) != 0) {
         if (GetTickCountEx() - m_nLastTick <= m_nInterval) continue;
         if (m_callback) m_callback(m_pUser);
         m_nLastTick = GetTickCountEx();

@@ -130,3 +130,36 @@ TEST(DevSdkManagerParams, MemoryPools)
     manager.UnInitMemPool();
     EXPECT_EQ(0u, manager.PoolCount(AFX_MEMPOOL_PICTURE));
 }
+
+// Every block reads as zeros over its whole size when first handed out and
+// is writable to its last byte; a size the allocator cannot give leaves no
+// block behind.
+TEST(DevSdkManagerParams, PoolBlocksStartZeroedOverTheirWholeSize)
+{
+    for (int size : {0, 1, 3 * 4096 + 5, 4 * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        CMemPool pool;
+        ASSERT_TRUE(pool.InitPool(size));
+        std::vector<char*> blocks;
+        for (int i = 0; i < CMemPool::kBlocks; ++i) blocks.push_back(pool.GetBlock());
+        EXPECT_EQ(nullptr, pool.GetBlock());
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            ASSERT_NE(nullptr, blocks[i]);
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(blocks[j], blocks[i]);
+            const std::vector<char> zeros(static_cast<size_t>(size), 0);
+            EXPECT_EQ(0, std::memcmp(blocks[i], zeros.data(), zeros.size()));
+            if (size > 0) std::memset(blocks[i], 0x5A, static_cast<size_t>(size));
+        }
+        // Reused blocks keep what their last user wrote.
+        ASSERT_TRUE(pool.ReleaseBlock(blocks[0]));
+        char* again = pool.GetBlock();
+        EXPECT_EQ(blocks[0], again);
+        if (size > 0) {
+            EXPECT_EQ(0x5A, again[size - 1]);
+        }
+        EXPECT_FALSE(pool.UInitPool()); // blocks in use
+    }
+    CMemPool refused;
+    EXPECT_FALSE(refused.InitPool(-1));
+    EXPECT_EQ(nullptr, refused.GetBlock());
+}

@@ -1,5 +1,6 @@
-// Calls one function periodically on a thread of its own; it wakes every
-// 50 ms and calls when more than the interval has passed since the last call.
+// Calls one function periodically on a thread of its own, on the first 50 ms
+// step after more than the interval has passed since the last call; it
+// sleeps through the steps before that one.
 #pragma once
 
 #include "Platform/osIndependent.h"
@@ -19,6 +20,8 @@ public:
     void TimerProc();
 
 private:
+    unsigned int NextWaitMs() const;
+
     void (*m_callback)(void*) = nullptr;
     void* m_pUser = nullptr;
     unsigned int m_nInterval = 0;

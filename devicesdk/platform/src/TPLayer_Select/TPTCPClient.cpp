@@ -296,10 +296,8 @@ int TPTCPClient::ProcessSocket(fd_set&, fd_set&, int)
                 more = !m_queue.empty();
             }
         }
-        if (more) {
-            NotifyFromPipe();
-            busy = 1;
-        }
+        // What is left keeps POLLOUT armed (ArmSocket) for the next wait.
+        if (more) busy = 1;
         if (finished && ackId != -1 && m_listener) m_listener->onSendDataAck(m_engine, m_socket, ackId);
     }
     return busy;

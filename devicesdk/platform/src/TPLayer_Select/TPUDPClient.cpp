@@ -229,10 +229,8 @@ int TPUDPClient::ProcessSocket(fd_set&, fd_set&, int)
             }
             const int id = row->id;
             delete row;
-            if (more) {
-                NotifyFromPipe();
-                busy = 1;
-            }
+            // What is left keeps POLLOUT armed (ArmSocket) for the next wait.
+            if (more) busy = 1;
             if (m_listener) m_listener->onSendDataAck(m_engine, m_socket, id);
         }
     }

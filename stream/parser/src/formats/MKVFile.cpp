@@ -87,10 +87,7 @@ bool LacksHeader(const unsigned char* frame, uint32_t size, const std::vector<un
 
 } // namespace
 
-CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow)
-{
-    m_readBuffer.resize(static_cast<size_t>(kReadBuffer));
-}
+CMKVFile::CMKVFile() : CFileParseBase(nullptr), m_scanReads(kScanWindow) {}
 
 CMKVFile::~CMKVFile()
 {
@@ -98,16 +95,35 @@ CMKVFile::~CMKVFile()
         m_frameFile->CloseFile();
 }
 
+const unsigned char* CMKVFile::ScanBytes(long long position, long long length, long long& got)
+{
+    if (const unsigned char* view = position + length <= m_fileSize ? m_scanReads.View(position, length) : nullptr) {
+        got = length;
+        return view;
+    }
+    got = 0;
+    if (static_cast<long long>(m_readBuffer.size()) < length) {
+        try {
+            m_readBuffer.resize(static_cast<size_t>(length));
+        } catch (const std::bad_alloc&) {
+            return m_readBuffer.data();
+        }
+    }
+    got = m_scanReads.ReadAt(position, m_readBuffer.data(), length);
+    return m_readBuffer.data();
+}
+
 bool CMKVFile::FindEbmlHeader(long long& offset)
 {
     long long position = 0;
     while (!m_stop && position < m_fileSize) {
-        const long long got = m_scanReads.ReadAt(position, m_readBuffer.data(), kWindow);
+        long long got = 0;
+        const unsigned char* bytes = ScanBytes(position, kWindow, got);
         if (got <= 0)
             return false;
         uint32_t acc = 0xFFFFFFFF;
         for (long long i = 0; i < got; ++i) {
-            acc = (acc << 8) | m_readBuffer[static_cast<size_t>(i)];
+            acc = (acc << 8) | bytes[i];
             if (acc == MKV_ID_EBML && position + i - 3 >= 0) {
                 offset = position + i - 3;
                 return true;
@@ -159,6 +175,7 @@ int CMKVFile::ParseFile(CSPSmartPtr<IFileManipulate>& file, IIndexCallBack* call
     info.fileDuration = m_videoCount / 25;
     info.keyFrameCount = m_keyFrames;
     info.maxFrameSize = m_maxFrameSize;
+    m_scanDone.store(true, std::memory_order_release);
     if (m_indexCallback)
         m_indexCallback->OnFileInfo(&info);
     m_progress = 100;
@@ -213,8 +230,9 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
             ParseTracks(pos);
         } else if (childId == MKV_ID_SEEKHEAD && !m_tracksRead) {
             const long long length = childEnd - pos < kWindow ? childEnd - pos : kWindow;
-            const long long r = m_scanReads.ReadAt(pos, m_readBuffer.data(), length);
-            m_seek.Parse(m_readBuffer.data(), static_cast<int>(r));
+            long long r = 0;
+            const unsigned char* seekHead = ScanBytes(pos, length, r);
+            m_seek.Parse(seekHead, static_cast<int>(r));
             const int64_t tracksAt = m_seek.GetmeteInfo(MKV_ID_TRACKS);
             if (tracksAt >= 0 && m_segmentDataStart + tracksAt > pos && m_segmentDataStart + tracksAt < end) {
                 const long long tracksPos = m_segmentDataStart + tracksAt;
@@ -240,8 +258,9 @@ long long CMKVFile::ReadSegment(long long position, bool& sizeKnown)
 
 bool CMKVFile::ParseTracks(long long position)
 {
-    const long long got = m_scanReads.ReadAt(position, m_readBuffer.data(), kWindow);
-    if (!m_tracks.Parse(m_readBuffer.data(), static_cast<int>(got)))
+    long long got = 0;
+    const unsigned char* tracks = ScanBytes(position, kWindow, got);
+    if (!m_tracks.Parse(tracks, static_cast<int>(got)))
         return false;
     m_tracksRead = true;
     m_tracksPosition = position;
@@ -400,12 +419,8 @@ int CMKVFile::ParseCluster(long long position, long long length)
     const long long want = length < kReadBuffer ? length : kReadBuffer;
     // Frames are cut from the window itself; a cluster cut by the end of the
     // file is read as far as it goes.
-    const unsigned char* cluster = m_scanReads.View(position, want);
-    long long got = want;
-    if (!cluster) {
-        got = m_scanReads.ReadAt(position, m_readBuffer.data(), want);
-        cluster = m_readBuffer.data();
-    }
+    long long got = 0;
+    const unsigned char* cluster = ScanBytes(position, want, got);
     uint64_t size = 0;
     const int sizeLen = got > 4 ? CEBMLAnaly::Getvint(cluster + 4, static_cast<int>(got - 4), &size) : 0;
     if (sizeLen == 0)
@@ -500,7 +515,16 @@ int CMKVFile::GetFrameByIndex(SP_INDEX_INFO* index, SP_FRAME_INFO* frame, SP_FRA
 {
     if (!index || !frame)
         return SP_ERR_NULL_PARAM;
+    // Fetches come one at a time (the analyzer serialises them); the lock
+    // keeps them off the block list only while the scan still adds to it.
+    if (m_scanDone.load(std::memory_order_acquire))
+        return Fetch(index, frame);
     CSPAutoMutexLock lock(m_lock);
+    return Fetch(index, frame);
+}
+
+int CMKVFile::Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame)
+{
     SP_INDEX_INFO entryIndex = *index;
     SP_FRAME_INFO entryFrame = *frame;
     if (Index().GetOneIndex(static_cast<int>(index->index), &entryIndex, &entryFrame, nullptr) != SP_OK)

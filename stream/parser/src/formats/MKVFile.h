@@ -10,6 +10,7 @@
 #include "MKVObjects.h"
 #include "MP4File.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,7 +37,12 @@ private:
     // the scan finds them in.
     void RecordBlock(int64_t offset, uint8_t track, uint32_t size);
     const OffsetEntry* BlockAt(int64_t offset);
+    int Fetch(SP_INDEX_INFO* index, SP_FRAME_INFO* frame);
 
+    // Up to length bytes at position: a view of the scan window where the
+    // file holds them all, else read into the read buffer (sized on first
+    // need); got is the count.
+    const unsigned char* ScanBytes(long long position, long long length, long long& got);
     bool FindEbmlHeader(long long& offset);
     long long ReadSegment(long long position, bool& sizeKnown);
     bool ParseTracks(long long position);
@@ -77,6 +83,8 @@ private:
     // next one after it.
     size_t m_lastBlock = 0;
     CSPMutex m_lock;
+    // Set once the scan has recorded its last block.
+    std::atomic<bool> m_scanDone{false};
     long long m_segmentStart = 0;
     long long m_segmentDataStart = 0;
     long long m_tracksPosition = -1;
