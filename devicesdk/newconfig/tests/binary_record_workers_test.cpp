@@ -316,3 +316,27 @@ TEST(DevNewConfigVideoOsd, CustomTitlesInTheirBlocks)
     EXPECT_EQ(records.substr(0, 960), written.substr(0, 960)) << "other channels as read";
     EXPECT_EQ(records.substr(960, 192), written.substr(960, 192)) << "the record's head as read";
 }
+
+TEST(DevNewConfigVideoOsd, AnyWholeNumberOfRecords)
+{
+    RecordDevice d;
+    ASSERT_NE(nullptr, d.device);
+    std::vector<char> records(4 * 960);
+    const int four = 4, three = 3, zero = 0;
+    struct Case {
+        size_t bytes;
+        int result, count;
+    } cases[] = {{2 * 960, 0, 2}, {4 * 960, 0, 4}, {961, static_cast<int>(0x80000015), 0}};
+    for (const Case& c : cases) {
+        d.store.put(44, std::string(c.bytes, 'o'));
+        int count = -1;
+        EXPECT_EQ(c.result, d.store.serve(d.fake, [&] {
+            return d.module.GetVideoOSDCfg(d.login, records.data(), four, count, 3000);
+        })) << c.bytes;
+        EXPECT_EQ(c.count, count) << c.bytes;
+    }
+    int count = -1;
+    EXPECT_EQ(kBadParam, d.module.GetVideoOSDCfg(d.login, records.data(), three, count, 300)) << "fewer than the channels";
+    EXPECT_EQ(0, d.module.GetVideoOSDCfg(d.login, records.data(), zero, count, 300));
+    EXPECT_EQ(kBadParam, d.module.GetCaptureCfg(d.login, records.data(), zero, count, 300));
+}
