@@ -18,6 +18,8 @@ using convertcopy::handBack;
 using jsonread::toInt;
 using jsonrules::readBool;
 using jsonrules::writeBool;
+using encodetables::formatEntry;
+using encodetables::lookup;
 
 namespace {
 
@@ -25,15 +27,6 @@ const int kLogInvalid = static_cast<int>(0x90000001);
 const int kFormatNameSize = 16;
 
 void logInvalidFormat(int type) { NCFG_LOG(LOG_LEVEL_ERROR, kLogInvalid, "emFormatType=%d is invalid", type); }
-
-// The position of a text exactly as written, or `notFound`.
-template <size_t N>
-int lookup(const Value& value, const char* const (&names)[N], int notFound)
-{
-    if (!value.isString()) return notFound;
-    const int at = nametable::find(names, value.asString());
-    return at >= 0 ? at : notFound;
-}
 
 // E of the channel: root."Encode" when it is an object, element 0 when it
 // is an array of objects; null when neither.
@@ -46,25 +39,10 @@ const Value* encodeOf(const Value& root, bool* isArray = nullptr)
     if (encode.isArray() && encode.subscript(0).isObject()) return &encode.subscript(0);
     return nullptr;
 }
+// Only members that exist are handed out, so writing through it is safe.
 Value* encodeOf(Value& root, bool* isArray = nullptr)
 {
     return const_cast<Value*>(encodeOf(static_cast<const Value&>(root), isArray));
-}
-
-// The format entry of a type 1-6, or null.
-const Value* formatEntry(const Value& encode, int type)
-{
-    char name[kFormatNameSize] = {};
-    int index = 0;
-    if (!GetJFormat(encode, name, &index, type)) return nullptr;
-    return &encode[name].subscript(index);
-}
-Value* formatEntry(Value& encode, int type)
-{
-    char name[kFormatNameSize] = {};
-    int index = 0;
-    if (!GetJFormat(encode, name, &index, type)) return nullptr;
-    return &encode[name].subscript(index);
 }
 
 void readColorObject(const Value& color, tagQX_COLOR_RGBA& out)
@@ -256,17 +234,10 @@ void GetSnapInfoFromEncode(const Value& root, tagNET_ENCODE_SNAP_INFO* info)
     local.emCompression = encodetables::kUnknownVideoCompression;
     if (const Value* encode = encodeOf(root)) {
         local.emSnapType = current(info).emSnapType;
-        const Value& entry =
-            local.emSnapType >= 1 ? (*encode)["SnapFormat"].subscript(local.emSnapType - 1) : Value::null;
+        const Value& entry = encodetables::snapEntry(*encode, local.emSnapType);
         local.bSnapEnable = readBool(entry["TimingEn"]);
-        const Value& video = entry["Video"];
-        local.emCompression =
-            lookup(video["Compression"], encodetables::kVideoCompression, encodetables::kUnknownVideoCompression);
-        local.nWidth = toInt(video["Width"]);
-        local.nHeight = toInt(video["Height"]);
-        local.nQualityRange = toInt(video["QualityRange"]);
-        local.nQuality = toInt(video["Quality"]);
-        local.fFPS = snapRateFromText(toInt(video["FPS"]));
+        encodetables::readSnapVideo(entry["Video"], local);
+        local.fFPS = snapRateFromText(toInt(entry["Video"]["FPS"]));
     }
     handBack(local, info);
 }
@@ -277,16 +248,11 @@ void SetSnapInfoToEncode(Value& root, const tagNET_ENCODE_SNAP_INFO* info)
     Value* encode = encodeOf(root);
     if (!encode) return;
     const auto in = current(info);
-    Value& snaps = (*encode)["SnapFormat"];
-    if (!snaps.isArray() || in.emSnapType < 1 || static_cast<unsigned>(in.emSnapType) > snaps.size()) return;
-    Value& entry = snaps.subscript(in.emSnapType - 1);
-    writeBool(entry["TimingEn"], in.bSnapEnable);
-    Value& video = entry["Video"];
-    video["Compression"] = nametable::at(encodetables::kVideoCompression, in.emCompression);
-    video["Width"] = in.nWidth;
-    video["Height"] = in.nHeight;
-    video["QualityRange"] = in.nQualityRange;
-    video["Quality"] = in.nQuality;
+    Value* entry = encodetables::existingSnapEntry(*encode, in.emSnapType);
+    if (!entry) return;
+    writeBool((*entry)["TimingEn"], in.bSnapEnable);
+    Value& video = (*entry)["Video"];
+    encodetables::writeSnapVideo(video, in);
     video["FPS"] = snapRateToText(in.fFPS);
 }
 

@@ -28,39 +28,9 @@ const uint64_t kLongestEncodeText = 8191;
 const int kTextBufferSize = 4096;
 const char kCountLog[] = "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d";
 
-template <size_t N>
-int lookup(const Value& value, const char* const (&names)[N], int notFound)
-{
-    if (!value.isString()) return notFound;
-    const int at = nametable::find(names, value.asString());
-    return at >= 0 ? at : notFound;
-}
-template <size_t N>
-const char* textOf(const char* const (&names)[N], int code, int first)
-{
-    return code >= first ? nametable::at(names, code) : "";
-}
-
-// The stream entry of a format type 1-6 in one channel's table, or null.
-const Value* streamEntry(const Value& table, int type)
-{
-    char name[16] = {};
-    int index = 0;
-    return GetJFormat(table, name, &index, type) ? &table[name].subscript(index) : nullptr;
-}
-Value* streamEntry(Value& table, int type)
-{
-    char name[16] = {};
-    int index = 0;
-    return GetJFormat(table, name, &index, type) ? &table[name].subscript(index) : nullptr;
-}
-// The snapshot entry of a type from 1; a write never adds entries.
-Value* snapEntry(Value& table, int type, bool set)
-{
-    Value& snaps = table["SnapFormat"];
-    if (type < 1 || (set && (!snaps.isArray() || static_cast<unsigned>(type) > snaps.size()))) return nullptr;
-    return &snaps.subscript(type - 1);
-}
+using encodetables::formatEntry;
+using encodetables::lookup;
+using encodetables::textOf;
 
 // One element through a working copy of the current version: `read` fills
 // it from the entry, `write` lays it over the entry.
@@ -82,7 +52,7 @@ void throughCopy(Value& table, char* element, bool set, void (*read)(const Value
 
 void readVideo(const Value& table, tagNET_ENCODE_VIDEO_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType))
+    if (const Value* entry = formatEntry(table, info.emFormatType))
         if (!entry->isNull()) ParseEncodeVideoInfo(*entry, info);
 }
 void writeVideo(Value& table, const tagNET_ENCODE_VIDEO_INFO& info)
@@ -94,45 +64,45 @@ void writeVideo(Value& table, const tagNET_ENCODE_VIDEO_INFO& info)
 
 void readPack(const Value& table, tagNET_ENCODE_VIDEO_PACK_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType))
+    if (const Value* entry = formatEntry(table, info.emFormatType))
         info.emPackType = lookup((*entry)["Video"]["Pack"], encodetables::kVideoPack, 0);
 }
 void writePack(Value& table, const tagNET_ENCODE_VIDEO_PACK_INFO& info)
 {
-    if (Value* entry = streamEntry(table, info.emFormatType))
+    if (Value* entry = formatEntry(table, info.emFormatType))
         (*entry)["Video"]["Pack"] = textOf(encodetables::kVideoPack, info.emPackType, 1);
 }
 
 void readSvc(const Value& table, tagNET_ENCODE_VIDEO_SVC_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType)) info.nSVCTLayer = toInt((*entry)["Video"]["SVCTLayer"]);
+    if (const Value* entry = formatEntry(table, info.emFormatType)) info.nSVCTLayer = toInt((*entry)["Video"]["SVCTLayer"]);
 }
 void writeSvc(Value& table, const tagNET_ENCODE_VIDEO_SVC_INFO& info)
 {
-    if (Value* entry = streamEntry(table, info.emFormatType)) (*entry)["Video"]["SVCTLayer"] = info.nSVCTLayer;
+    if (Value* entry = formatEntry(table, info.emFormatType)) (*entry)["Video"]["SVCTLayer"] = info.nSVCTLayer;
 }
 
 void readProfile(const Value& table, tagNET_ENCODE_VIDEO_PROFILE_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType))
+    if (const Value* entry = formatEntry(table, info.emFormatType))
         info.emProfile = lookup((*entry)["Video"]["Profile"], encodetables::kProfile, encodetables::kUnknownProfile);
 }
 void writeProfile(Value& table, const tagNET_ENCODE_VIDEO_PROFILE_INFO& info)
 {
-    if (Value* entry = streamEntry(table, info.emFormatType))
+    if (Value* entry = formatEntry(table, info.emFormatType))
         (*entry)["Video"]["Profile"] = textOf(encodetables::kProfile, info.emProfile, 1);
 }
 
 void readAudioCompression(const Value& table, tagNET_ENCODE_AUDIO_COMPRESSION_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType)) {
+    if (const Value* entry = formatEntry(table, info.emFormatType)) {
         info.bAudioEnable = jsonrules::readBool((*entry)["AudioEnable"]);
         info.emCompression = lookup((*entry)["Audio"]["Compression"], encodetables::kAudioCompression, 0);
     }
 }
 void writeAudioCompression(Value& table, const tagNET_ENCODE_AUDIO_COMPRESSION_INFO& info)
 {
-    if (Value* entry = streamEntry(table, info.emFormatType)) {
+    if (Value* entry = formatEntry(table, info.emFormatType)) {
         jsonrules::writeBool((*entry)["AudioEnable"], info.bAudioEnable);
         (*entry)["Audio"]["Compression"] = textOf(encodetables::kAudioCompression, info.emCompression, 1);
     }
@@ -140,7 +110,7 @@ void writeAudioCompression(Value& table, const tagNET_ENCODE_AUDIO_COMPRESSION_I
 
 void readAudio(const Value& table, tagNET_ENCODE_AUDIO_INFO& info)
 {
-    if (const Value* entry = streamEntry(table, info.emFormatType)) {
+    if (const Value* entry = formatEntry(table, info.emFormatType)) {
         const Value& audio = (*entry)["Audio"];
         info.nDepth = toInt(audio["Depth"]);
         info.nFrequency = toInt(audio["Frequency"]);
@@ -151,7 +121,7 @@ void readAudio(const Value& table, tagNET_ENCODE_AUDIO_INFO& info)
 }
 void writeAudio(Value& table, const tagNET_ENCODE_AUDIO_INFO& info)
 {
-    if (Value* entry = streamEntry(table, info.emFormatType)) {
+    if (Value* entry = formatEntry(table, info.emFormatType)) {
         Value& audio = (*entry)["Audio"];
         audio["Depth"] = info.nDepth;
         audio["Frequency"] = info.nFrequency;
@@ -165,28 +135,19 @@ void writeAudio(Value& table, const tagNET_ENCODE_AUDIO_INFO& info)
 void readSnap(const Value& table, tagNET_ENCODE_SNAP_INFO& info)
 {
     if (info.emSnapType == 0) return;
-    const Value& entry = info.emSnapType >= 1 ? table["SnapFormat"].subscript(info.emSnapType - 1) : Value::null;
+    const Value& entry = encodetables::snapEntry(table, info.emSnapType);
     info.bSnapEnable = jsonrules::readBool(entry["SnapEnable"]);
     const Value& video = entry["Video"];
-    info.emCompression =
-        lookup(video["Compression"], encodetables::kVideoCompression, encodetables::kUnknownVideoCompression);
-    info.nWidth = toInt(video["Width"]);
-    info.nHeight = toInt(video["Height"]);
-    info.nQualityRange = toInt(video["QualityRange"]);
-    info.nQuality = toInt(video["Quality"]);
+    encodetables::readSnapVideo(video, info);
     info.fFPS = jsonread::toFloat(video["FPS"]);
 }
 void writeSnap(Value& table, const tagNET_ENCODE_SNAP_INFO& info)
 {
-    Value* entry = snapEntry(table, info.emSnapType, true);
+    Value* entry = encodetables::existingSnapEntry(table, info.emSnapType);
     if (!entry) return;
     jsonrules::writeBool((*entry)["SnapEnable"], info.bSnapEnable);
     Value& video = (*entry)["Video"];
-    video["Compression"] = textOf(encodetables::kVideoCompression, info.emCompression, 0);
-    video["Width"] = info.nWidth;
-    video["Height"] = info.nHeight;
-    video["QualityRange"] = info.nQualityRange;
-    video["Quality"] = info.nQuality;
+    encodetables::writeSnapVideo(video, info);
     video["FPS"] = convertcopy::finite(info.fFPS);
 }
 

@@ -141,6 +141,15 @@ TEST(DevNewConfigCaptureRecords, QualityRatesAndAudioInTheirBytes)
     ASSERT_TRUE(CaptureToStruct(1100, record, 0, &read));
     EXPECT_EQ(5, read.emImageQuality);
 
+    // On NTSC 704x480 is code 0 as well, and reads back as such.
+    video.nWidth = 704;
+    video.nHeight = 480;
+    record.stStream[0].byImageSize = 9;
+    ASSERT_TRUE(StructToCapture(1100, &video, 1, record));
+    EXPECT_EQ(0, record.stStream[0].byImageSize);
+    ASSERT_TRUE(CaptureToStruct(1100, record, 1, &read));
+    EXPECT_EQ(480, read.nHeight);
+
     // Snapshot rates: below 1 as one frame every n seconds, clamped to the byte.
     struct Rate {
         float fps;

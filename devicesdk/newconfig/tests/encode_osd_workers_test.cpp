@@ -291,3 +291,25 @@ TEST(DevNewConfigEncodeByChannel, ReadModifyWriteOfOneChannel)
     EXPECT_EQ(kBadParam, d.module.ConfigEncode(d.sdk.device, -1, NET_EM_CFG_ENCODE_VIDEO_PACK, packs.data(),
                                                static_cast<unsigned int>(channels - 1), 0, 3000, nullptr));
 }
+
+TEST(DevNewConfigEncodeWorker, AbsurdChannelCountIsRefusedBeforeAsking)
+{
+    ncfgtest::TableDevice t;
+    ncfgtest::Device d(t.handler());
+    auto* device = reinterpret_cast<afk_device_s*>(d.sdk.device);
+    auto* own = device->channelcount;
+    device->channelcount = [](afk_device_s*) { return 0x7fffffff; };
+    const size_t before = d.responder->seen().size();
+    auto pack = sized<tagNET_ENCODE_VIDEO_PACK_INFO>(1);
+    auto gps = sized<tagNET_OSD_GPS_TITLE>();
+    auto video = sized<tagNET_ENCODE_VIDEO_INFO>(1);
+    const unsigned int one = 1, read = 0;
+    const int all = -1, wait = 300;
+    const auto capture = static_cast<tagNET_EM_CFG_OPERATE_TYPE>(1100);
+    // Channels x 8192 (or x 180 for the capture records) passes the 32-bit range.
+    EXPECT_EQ(static_cast<int>(0x80000001), encode(d, -1, 1101, &pack, 1, false));
+    EXPECT_EQ(static_cast<int>(0x80000001), widget(d, -1, 1006, &gps, 1, false));
+    EXPECT_EQ(static_cast<int>(0x80000001), d.module.ConfigCaptureCfg(d.sdk.device, all, capture, &video, one, read, wait));
+    device->channelcount = own;
+    EXPECT_EQ(before, d.responder->seen().size());
+}
