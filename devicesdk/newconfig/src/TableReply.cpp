@@ -32,7 +32,7 @@ int takeTableReply(char* buffer, size_t size, int* count, bool objectCountsAsOne
     return 0;
 }
 
-int writeReplyOutcome(const char* reply, size_t length, int result, int* restart)
+int writeReplyOutcome(const char* reply, size_t length, int result, int* restart, bool acceptedOptions)
 {
     if (!reply || length == 0) return result;
     DuzADE::Json::Value answer;
@@ -40,7 +40,7 @@ int writeReplyOutcome(const char* reply, size_t length, int result, int* restart
     const bool refused = answer["result"].isBool() && !answer["result"].asBool();
     // The device's error names stay here: only the restart indication goes back.
     int error = 0;
-    if (result < 0 || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, restart, nullptr);
+    if ((acceptedOptions ? result >= 0 : result < 0) || refused) CDevNewConfig::ParseSetConfigOptions(answer["params"]["options"], &error, restart, nullptr);
     // A device that answers "result" false has not taken the table, whatever
     // its packet status said.
     return result >= 0 && refused ? ncfg::kRefused : result;

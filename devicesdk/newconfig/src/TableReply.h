@@ -13,5 +13,6 @@ int takeTableReply(char* buffer, size_t size, int* count, bool objectCountsAsOne
 // A write's reply of `length` bytes and the exchange's `result`: the
 // "params"."options" of a failed or refused write set `restart` (1 for
 // "NeedReboot"); a parsed "result" false fails a write the exchange
-// reported as done. Returns the write's result.
-int writeReplyOutcome(const char* reply, size_t length, int result, int* restart);
+// reported as done. Returns the write's result. With `acceptedOptions` the
+// options of an accepted write are read instead of a failed one's.
+int writeReplyOutcome(const char* reply, size_t length, int result, int* restart, bool acceptedOptions = false);

@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
 #include "TableReply.h"
+#include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "qxdvr/dvrinterface.h"
@@ -33,9 +34,7 @@ const Form kScada{false, true};
 
 // The login must be one the manager knows and the channel one of the
 // device's, or -1 for all of them.
-namespace {
-
-int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel)
+int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkChannel, const char* channelLog)
 {
     afk_device_s* device = deviceOf(login);
     if (!device || manager->IsDeviceValid(device, 0) < 0) {
@@ -45,16 +44,14 @@ int checkLoginAndChannel(CManager* manager, long login, int channel, bool checkC
     if (!checkChannel) return 0;
     const int count = device->channelcount ? device->channelcount(device) : 0;
     if (channel < -1 || channel >= count) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "nChannelID %d is invalid, max channel id is %d",
-                 channel, count - 1);
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), channelLog, channel, count - 1);
         return ncfg::kBadParam;
     }
     return 0;
 }
 
-// The request text of a read (`table` null) or a write, with a fresh sequence.
 std::string configRequest(long login, unsigned int sequence, const char* name, int channel,
-                                 const DuzADE::Json::Value* table)
+                          const DuzADE::Json::Value* table)
 {
     afk_device_s* device = deviceOf(login);
     DuzADE::Json::Value root;
@@ -68,6 +65,8 @@ std::string configRequest(long login, unsigned int sequence, const char* name, i
     root["session"] = session;
     return DuzADE::Json::WriteText(root);
 }
+
+namespace {
 
 int readTable(CDevNewConfig& module, CManager* manager, unsigned int sequence, long login, const char* name,
                      int channel, char* out, unsigned int outSize, int* count, int waitTime,

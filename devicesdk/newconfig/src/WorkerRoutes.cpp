@@ -1,7 +1,6 @@
-// Configuration routes whose workers (encode and video-widget tables by
-// channel, the binary capture, snapshot-switch and OSD records, the
-// video-input options, the text-protocol and index-addressed workers) are not
-// built yet: each answers "not supported here" without any exchange.
+// Configuration routes whose workers (the video-input options, the
+// text-protocol and index-addressed workers) are not built yet: each answers
+// "not supported here" without any exchange.
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
 
@@ -18,14 +17,8 @@
         return ncfg::kNotBuilt;                                                                                 \
     }
 
-NCFG_JSON_ROUTE_NOT_BUILT(ConfigVideoWidget)
-NCFG_JSON_ROUTE_NOT_BUILT(ConfigEncodeByF6)
-NCFG_JSON_ROUTE_NOT_BUILT(ConfigEncode)
 NCFG_JSON_ROUTE_NOT_BUILT(ConfigVideoInOptionsJson)
 NCFG_JSON_ROUTE_NOT_BUILT(ConfigJsonInfoByF5)
 NCFG_JSON_ROUTE_NOT_BUILT(ConfigIndexJson)
-NCFG_ROUTE_NOT_BUILT(ConfigCaptureCfg)
-NCFG_ROUTE_NOT_BUILT(ConfigSnapEnableCfg)
-NCFG_ROUTE_NOT_BUILT(ConfigVideoOSDCfg)
 NCFG_ROUTE_NOT_BUILT(ConfigVideoInOptionsBin)
 NCFG_ROUTE_NOT_BUILT(ConfigVideoInColor)

@@ -9,6 +9,7 @@
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/AudioTitleRecords.h"
+#include "newconfig/EncodeOsdRecords.h"
 
 namespace {
 
@@ -265,13 +266,15 @@ TEST(TypedConfigDispatch, ThroughTheModuleToTheDevice)
         R"({"method":"configManager.setConfig","params":{"name":"AudioInputVolume","channel":1,"table":60}})"))
         << sent.back();
 
-    // A route of a worker not built yet answers without an exchange.
-    const size_t before = d.responder->seen().size();
-    uint32_t title[4] = {sizeof title, 1, 0, 0};
-    EXPECT_EQ(kNotBuilt, static_cast<unsigned int>(d.module.GetConfig(d.sdk.device, NET_EM_CFG_OSD_CUSTOM_TITLE, 0,
-                                                                      title, sizeof title, 3000)));
-    const std::vector<devsdktest::ConfigRequest> seen = d.responder->seen();
-    for (size_t i = before; i < seen.size(); ++i)
-        EXPECT_TRUE(seen[i].command != 0xF6 || ncfgtest::methodOf(seen[i].text) != "configManager.getConfig")
-            << seen[i].text;
+    // The OSD route reaches the device's "VideoWidget" table.
+    t.tables["VideoWidget"] = R"({"CustomTitle":[{"EncodeBlend":true,"Text":"gate"},{"Text":"two"}]})";
+    auto title = std::make_unique<tagNET_OSD_CUSTOM_TITLE>();
+    *title = {};
+    title->dwSize = sizeof(tagNET_OSD_CUSTOM_TITLE);
+    title->emOsdBlendType = 1;
+    ASSERT_EQ(0, d.module.GetConfig(d.sdk.device, NET_EM_CFG_OSD_CUSTOM_TITLE, 0, title.get(),
+                                    sizeof(tagNET_OSD_CUSTOM_TITLE), 3000));
+    EXPECT_EQ(2, title->nCustomTitleNum);
+    EXPECT_STREQ("gate", title->stuCustomTitle[0].szText);
+    EXPECT_EQ(1, title->stuCustomTitle[0].bEncodeBlend);
 }

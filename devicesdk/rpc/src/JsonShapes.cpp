@@ -73,6 +73,25 @@ bool JsonRect::pack<AV_CFG_Rect>(DuzADE::Json::Value& value, const AV_CFG_Rect& 
     return true;
 }
 
+template <>
+bool JsonColor::pack<tagQX_COLOR_RGBA>(DuzADE::Json::Value& value, const tagQX_COLOR_RGBA& color)
+{
+    packInts(value, {color.nRed, color.nGreen, color.nBlue, color.nAlpha});
+    return true;
+}
+
+template <>
+bool JsonColor::parse<tagQX_COLOR_RGBA>(const DuzADE::Json::Value& value, tagQX_COLOR_RGBA& color)
+{
+    return parseInts(value, {&color.nRed, &color.nGreen, &color.nBlue, &color.nAlpha});
+}
+
+template <>
+bool JsonRect::parse<tagNET_RECT>(const DuzADE::Json::Value& value, tagNET_RECT& rect)
+{
+    return parseInts(value, {&rect.nLeft, &rect.nTop, &rect.nRight, &rect.nBottom});
+}
+
 bool GetJsonPoint(const DuzADE::Json::Value& value, QX_POINT& point)
 {
     if (!value.isArray() || value.size() != 2) return false;

@@ -234,6 +234,37 @@ public:
                           int nWaitTime);
     int SetConfigInfo_Bin(long lLoginID, int nCommand, char* pCfg, int nRecordSize, const int& lChnNum, int nWaitTime);
 
+    // The "VideoWidget" and "Encode" tables over JSON-RPC. They differ from
+    // the transports by name in what a short buffer and a missing table do
+    // (VideoWidget: 0x80000016 and the reply kept; Encode: the text cut) and
+    // in the count (VideoWidget: 1 for an object; Encode: the table's size).
+    // With channel -1 a write's table goes as an array.
+    int GetConfig_VideoWidget(long lLoginID, int nChannelID, char* szOutBuffer, unsigned int dwOutBufferSize,
+                              int* pCount, int nWaitTime);
+    int GetConfig_Encode(long lLoginID, int nChannelID, char* szOutBuffer, unsigned int dwOutBufferSize, int* pCount,
+                         int nWaitTime);
+    int SetConfig_VideoWidget(long lLoginID, int nChannelID, const char* szInBuffer, unsigned int dwInBufferSize,
+                              int nWaitTime, int* pRestart);
+    int SetConfig_Encode(long lLoginID, int nChannelID, const char* szInBuffer, unsigned int dwInBufferSize,
+                         int nWaitTime, int* pRestart);
+    // One channel's "Encode" over the older text protocol: the reply text,
+    // and a write of the caller's object (its members beside "Request").
+    int GetEncodeByChannel(long lLoginID, int nChannelID, char* pOutBuf, unsigned int dwOutBufSize,
+                           unsigned int* lpRetBufSize, int nWaitTime);
+    int SetEncodeByChannel(long lLoginID, int nChannelID, const char* pInBuf, unsigned int dwInBufSize,
+                           unsigned int* lpRetBufSize, int nWaitTime, int* pRestart);
+    // Read-modify-write of one channel's "Encode" text for operate types
+    // 1000, 1100, 1101, 1104 and 1106, in the caller's working buffer.
+    int ConfigEncodeByChannel(long lLoginID, int nChannelID, char* pJsonBuf, int nJsonBufLen,
+                              tagNET_EM_CFG_OPERATE_TYPE emCfgOpType, unsigned int bSet, void* pStruct,
+                              int nWaitTime, int* pRestart);
+    // The OSD title (command 44, 960 bytes) and capture (command 127, 180
+    // bytes) records, one per channel.
+    int GetVideoOSDCfg(long lLoginID, char* pVideoOSDCfg, const int& lChnNum, int& nRetCount, int nWaitTime);
+    int SetVideoOSDCfg(long lLoginID, char* pVideoOSDCfg, const int& lChnNum, int nWaitTime);
+    int GetCaptureCfg(long lLoginID, char* pNewCaptureCfg, const int& lChnNum, int& nRetCount, int nWaitTime);
+    int SetCaptureCfg(long lLoginID, char* pNewCaptureCfg, const int& lChnNum, int nWaitTime);
+
     // The generic JSON route of the typed configurations: reads the table
     // named for `emCfgOpType` and decodes it into the caller's `nCfgCnt`
     // structures (`bSet` 0), or lays them over it and writes it back.

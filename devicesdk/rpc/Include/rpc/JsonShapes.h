@@ -17,6 +17,12 @@ struct AV_CFG_Color {
     int nBlue;
     int nAlpha;
 };
+struct tagQX_COLOR_RGBA {
+    int nRed;
+    int nGreen;
+    int nBlue;
+    int nAlpha;
+};
 struct tagNET_RECT {
     int nLeft;
     int nTop;
@@ -74,6 +80,10 @@ template <>
 bool JsonColor::parse<AV_CFG_Color>(const DuzADE::Json::Value& value, AV_CFG_Color& color);
 template <>
 bool JsonColor::parse<AV_CFG_Rect>(const DuzADE::Json::Value& value, AV_CFG_Rect& rect);
+template <>
+bool JsonColor::pack<tagQX_COLOR_RGBA>(DuzADE::Json::Value& value, const tagQX_COLOR_RGBA& color);
+template <>
+bool JsonColor::parse<tagQX_COLOR_RGBA>(const DuzADE::Json::Value& value, tagQX_COLOR_RGBA& color);
 
 struct JsonRect {
     template <class Rect>
@@ -87,6 +97,8 @@ template <>
 bool JsonRect::pack<tagNET_RECT>(DuzADE::Json::Value& value, const tagNET_RECT& rect);
 template <>
 bool JsonRect::pack<AV_CFG_Rect>(DuzADE::Json::Value& value, const AV_CFG_Rect& rect);
+template <>
+bool JsonRect::parse<tagNET_RECT>(const DuzADE::Json::Value& value, tagNET_RECT& rect);
 
 // Clears the rectangle; false unless the value is an array of four.
 bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect);

@@ -1,0 +1,40 @@
+// The records of the index-addressed protocol-manager and link-layer VPN
+// configurations with their converters to and from one table entry, and the
+// module's value-name tables (VPN link types, OSD blend members).
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagNET_PROTOCOLS_MANAGER {
+    char szDesc[128];
+    int bEnable;
+    char szProtocol[128];
+    char szShowType[128];
+    uint8_t byReserved[256];
+};
+static_assert(sizeof(tagNET_PROTOCOLS_MANAGER) == 644, "protocol manager");
+
+// `emLinkLayerType`: 1 "PPTP", 2 "L2TP"; 0 unknown.
+struct tagNET_NETAPP_LINK_LAYER_VPN {
+    char szName[16];
+    int emLinkLayerType;
+    int bEnable;
+    char szAddress[64];
+    char szUserName[128];
+    char szPassword[128];
+    uint8_t byReserved[1024];
+};
+static_assert(sizeof(tagNET_NETAPP_LINK_LAYER_VPN) == 1368, "link-layer VPN");
+
+extern const char* const strLinkLayerType[3];
+// Position 0 "UnKnown" is never a member name.
+extern const char* const strOsdBlendType[7];
+
+// Readers replace the whole record, reserved bytes included; writers set
+// only the members named.
+void GetProtocolsManagerJsonInfo(const DuzADE::Json::Value& entry, tagNET_PROTOCOLS_MANAGER* info);
+void SetProtocolsManagerJsonInfo(const tagNET_PROTOCOLS_MANAGER* info, DuzADE::Json::Value& entry);
+void GetLinkLayerVPNJsonInfo(const DuzADE::Json::Value& entry, tagNET_NETAPP_LINK_LAYER_VPN* info);
+void SetLinkLayerVPNJsonInfo(const tagNET_NETAPP_LINK_LAYER_VPN* info, DuzADE::Json::Value& entry);
