@@ -3,13 +3,19 @@
 // clock, reconnection through its states, refused connects, the listening
 // side and the I/O pool's registration.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "Platform/log_interface.h"
@@ -198,6 +204,46 @@ TEST(DevSdkTcp, LostLinkReconnectsThroughItsStates)
     EXPECT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 2; }));
 }
 
+// A loopback peer that never answers a connect: its listener's queue is
+// full, so the kernel drops further handshakes (an outside address may be
+// answered by whatever stands between this machine and the network).
+class SilentPeer {
+public:
+    SilentPeer()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_listener, 0) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        // Connections nobody accepts fill the queue; the first that does not
+        // complete shows it is full.
+        for (int i = 0; i < 8; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            m_fillers.push_back(fd);
+            connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            pollfd entry{fd, POLLOUT, 0};
+            if (poll(&entry, 1, 300) == 0) return;
+        }
+        m_port = 0;
+    }
+    ~SilentPeer()
+    {
+        for (int fd : m_fillers) close(fd);
+        if (m_listener != -1) close(m_listener);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_port = 0;
+    std::vector<int> m_fillers;
+};
+
 TEST(DevSdkTcp, SlowConnectGetsThreeSecondsBeforeItIsRestarted)
 {
     FakeClock clock;
@@ -206,8 +252,10 @@ TEST(DevSdkTcp, SlowConnectGetsThreeSecondsBeforeItIsRestarted)
     ASSERT_TRUE(t.link());
     t.device.dropClient();
     ASSERT_TRUE(waitFor([&] { return t.listener.disconnects.load() == 1; }));
-    // An unroutable peer never answers: the attempt waits in state 4.
-    t.client.SetIPPort("10.255.255.1", 9);
+    // A peer that never answers: the attempt waits in state 4.
+    SilentPeer silent;
+    ASSERT_NE(0, silent.port());
+    t.client.SetIPPort("127.0.0.1", silent.port());
     t.client.Heartbeat();
     ASSERT_EQ(t.client.reconnectState(), 4);
     clock.advanceMs(2990);
