@@ -24,20 +24,13 @@ const int kInvalidLogin = static_cast<int>(0x80000004);
 const int kBadJson = static_cast<int>(0x80000183);
 const uint64_t kBytesPerChannel = 8192;
 
-// Types whose table mapping lives with the video-input, access-point,
-// snapshot, media, vehicle, radar and calibration mappings; until those
-// stand they are answered before anything is sent.
-bool mappingPending(uint32_t type)
-{
-    return type <= 3 || type == 1007 || (type >= 1300 && type <= 1320 && type != 1308) || type == 1600 ||
-           type == 2100 || type == 2101 || type == 2200 || type == 2300;
-}
-
 const JsonMapping* mappingOf(uint32_t type)
 {
-    for (JsonMappingList list : {audioTitleMappings()})
-        for (size_t i = 0; i < list.count; ++i)
-            if (list.rows[i].type == type) return &list.rows[i];
+    size_t lists = 0;
+    const JsonMappingList* all = allJsonMappings(&lists);
+    for (size_t l = 0; l < lists; ++l)
+        for (size_t i = 0; i < all[l].count; ++i)
+            if (all[l].rows[i].type == type) return &all[l].rows[i];
     return nullptr;
 }
 
@@ -79,10 +72,17 @@ int setIndexOf(const char* structure, uint32_t size)
 // outside the sets. A read never grows the table.
 Value* targetOf(const JsonMapping& mapping, Value& entry, int index)
 {
-    if (mapping.shape == EntryShape::Object || mapping.shape == EntryShape::Number) return &entry;
+    if (mapping.shape != EntryShape::Sets && mapping.shape != EntryShape::FirstSet) return &entry;
     if (mapping.shape == EntryShape::FirstSet) index = 0;
     if (!entry.isArray() || index < 0 || static_cast<unsigned int>(index) >= entry.size()) return nullptr;
     return &entry[static_cast<unsigned int>(index)];
+}
+
+// An entry of another shape than the type's stays as the device sent it.
+bool takesWrite(const JsonMapping& mapping, const Value& target)
+{
+    if (mapping.shape == EntryShape::Number) return true;
+    return mapping.shape == EntryShape::List ? target.isArray() : target.isObject();
 }
 
 void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool set)
@@ -94,15 +94,32 @@ void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool se
     if (set) {
         copyAfterSize(element, elementSize, own, ownSize);
         Value* target = targetOf(mapping, entry, setIndexOf(own, ownSize));
-        // An entry of another shape than the type's stays as the device sent it.
-        if (target && (mapping.shape == EntryShape::Number || target->isObject())) mapping.encode(*target, own);
+        if (target && takesWrite(mapping, *target)) mapping.encode(*target, own);
         return;
     }
-    const bool bySet = mapping.shape == EntryShape::Sets;
-    const int index = bySet ? setIndexOf(element, elementSize) : 0;
+    if (mapping.getStart == GetStart::FromCaller) copyAfterSize(element, elementSize, own, ownSize);
+    const bool echoes = mapping.shape == EntryShape::Sets || mapping.getStart == GetStart::KeepIndex;
+    const int index = echoes ? setIndexOf(element, elementSize) : 0;
     // The caller says which set it wants; the index is echoed back.
-    if (bySet) memcpy(own + 4, &index, sizeof index);
+    if (echoes && ownSize >= 8) memcpy(own + 4, &index, sizeof index);
     if (const Value* target = targetOf(mapping, entry, index)) mapping.decode(*target, own);
+    copyAfterSize(own, ownSize, element, elementSize);
+}
+
+// The whole table with the caller's first element, which both directions
+// start from (it holds the caller's array and its room).
+void convertWhole(const JsonMapping& mapping, Value& table, unsigned int entries, char* element, bool set)
+{
+    std::vector<uint64_t> working = workingCopy(mapping);
+    char* own = reinterpret_cast<char*>(working.data());
+    const uint32_t ownSize = static_cast<uint32_t>(mapping.size);
+    const uint32_t elementSize = sizeOf(element);
+    copyAfterSize(element, elementSize, own, ownSize);
+    if (set) {
+        mapping.encodeTable(table, entries, own);
+        return;
+    }
+    mapping.decodeTable(table, entries, own);
     copyAfterSize(own, ownSize, element, elementSize);
 }
 
@@ -110,16 +127,42 @@ void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool se
 bool isAllChannelsTable(const JsonMapping& mapping, const Value& table)
 {
     if (!table.isArray()) return false;
-    if (mapping.shape != EntryShape::Sets && mapping.shape != EntryShape::FirstSet) return true;
+    if (mapping.shape == EntryShape::Object || mapping.shape == EntryShape::Number) return true;
     return table.size() > 0 && table[0u].isArray();
+}
+
+// The first element the mapping cannot take among the `count` to convert, or -1.
+int refusedElement(const JsonMapping& mapping, const char* elements, uint32_t stride, unsigned int count)
+{
+    if (!mapping.refuses) return -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        std::vector<uint64_t> working = workingCopy(mapping);
+        char* own = reinterpret_cast<char*>(working.data());
+        const char* element = elements + static_cast<size_t>(i) * stride;
+        copyAfterSize(element, sizeOf(element), own, static_cast<uint32_t>(mapping.size));
+        if (mapping.refuses(own)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 } // namespace
 
+const JsonMappingList* allJsonMappings(size_t* count)
+{
+    static const JsonMappingList lists[] = {audioTitleMappings(), videoInMappings(), deviceMappings(),
+                                            accessPointMappings()};
+    *count = sizeof lists / sizeof lists[0];
+    return lists;
+}
+
 void convertJsonTable(const JsonMapping& mapping, Value& table, int channel, unsigned int entries, char* elements,
                       uint32_t stride, unsigned int count, bool set)
 {
-    if (set && !mapping.encode) return;
+    if (set && !mapping.encode && !mapping.encodeTable) return;
+    if (mapping.shape == EntryShape::Whole) {
+        if (count > 0) convertWhole(mapping, table, channel == -1 ? entries : 1u, elements, set);
+        return;
+    }
     if (channel == -1 && isAllChannelsTable(mapping, table)) {
         if (!mapping.allChannels) return;
         for (unsigned int i = 0; i < entries && i < count && i < table.size(); ++i)
@@ -160,7 +203,6 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
                  static_cast<int>(emCfgOpType));
         return ncfg::kBadParam;
     }
-    if (mappingPending(emCfgOpType)) return ncfg::kNotBuilt;
 
     const unsigned int bufferSize = static_cast<unsigned int>(size);
     int returned = 0;
@@ -182,13 +224,20 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return kBadJson;
     }
     const JsonMapping* mapping = mappingOf(emCfgOpType);
-    if (!mapping || (bSet && !mapping->encode)) {
+    if (!mapping || (bSet && !mapping->encode && !mapping->encodeTable)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(emCfgOpType));
         return ncfg::kBadParam;
     }
     char* elements = static_cast<char*>(pStructBuff);
     const uint32_t stride = sizeOf(elements);
+    const unsigned int converted = mapping->shape == EntryShape::Whole || expected == 0 ? 1u : expected;
+    const int refused = refusedElement(*mapping, elements, stride, converted < nCfgCnt ? converted : nCfgCnt);
+    if (refused >= 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "element %d of type %d has no array to convert",
+                 refused, static_cast<int>(emCfgOpType));
+        return ncfg::kBadParam;
+    }
     if (!bSet) {
         if (table.isNull()) {
             NCFG_LOG(LOG_LEVEL_INFO, 0, "No config");
