@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ElementCopy.h"
 #include "JsonMapping.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
@@ -34,22 +35,8 @@ const JsonMapping* mappingOf(uint32_t type)
     return nullptr;
 }
 
-uint32_t sizeOf(const char* element)
-{
-    uint32_t size = 0;
-    memcpy(&size, element, sizeof size);
-    return size;
-}
-
-// The size-tolerant copy of the bytes after `dwSize`, as far as both sizes reach.
-void copyAfterSize(const char* from, uint32_t fromSize, char* to, uint32_t toSize)
-{
-    if (fromSize < 4 || toSize < 4) {
-        ParamConvertLogInvalidSize();
-        return;
-    }
-    memcpy(to + 4, from + 4, (fromSize < toSize ? fromSize : toSize) - 4);
-}
+using elementcopy::copyAfterSize;
+using elementcopy::sizeOf;
 
 // A zeroed structure of the current layout carrying its own size.
 std::vector<uint64_t> workingCopy(const JsonMapping& mapping)

@@ -17,8 +17,5 @@
         return ncfg::kNotBuilt;                                                                                 \
     }
 
-NCFG_JSON_ROUTE_NOT_BUILT(ConfigVideoInOptionsJson)
 NCFG_JSON_ROUTE_NOT_BUILT(ConfigJsonInfoByF5)
 NCFG_JSON_ROUTE_NOT_BUILT(ConfigIndexJson)
-NCFG_ROUTE_NOT_BUILT(ConfigVideoInOptionsBin)
-NCFG_ROUTE_NOT_BUILT(ConfigVideoInColor)
