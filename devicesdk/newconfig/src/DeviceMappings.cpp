@@ -179,6 +179,7 @@ unsigned int matricesToConvert(const tagNET_MULTI_SENSOR_INFO& info, unsigned in
 void decodeMatrices(const Value& table, unsigned int entries, void* working)
 {
     auto& info = *static_cast<tagNET_MULTI_SENSOR_INFO*>(working);
+    if (!info.pstuMatrixElement) return;
     if (table.isObject()) {
         // An array the caller gives no room in is never written.
         if (info.nMaxNum != 0) GetCalibrateMatrixJsonInfo(table, info.pstuMatrixElement);
@@ -193,6 +194,7 @@ void decodeMatrices(const Value& table, unsigned int entries, void* working)
 void encodeMatrices(Value& table, unsigned int entries, const void* working)
 {
     const auto& info = *static_cast<const tagNET_MULTI_SENSOR_INFO*>(working);
+    if (!info.pstuMatrixElement) return;
     if (table.isObject()) {
         if (info.nMaxNum > 0) SetCalibrateMatrixJsonInfo(table, info.pstuMatrixElement[0]);
         return;

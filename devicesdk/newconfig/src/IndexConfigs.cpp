@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ElementCopy.h"
+#include "WorkerConversions.h"
 #include "JsonValueRules.h"
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
@@ -139,7 +140,8 @@ void throughCopy(void* caller, bool set, Convert&& convert)
     if (!set) elementcopy::toCaller(local, caller);
 }
 
-// False for a type that is not index-addressed.
+} // namespace
+
 bool convertIndexTable(uint32_t type, Value& table, unsigned int entries, void* caller, bool set)
 {
     const bool list = table.isObject() || table.isArray();
@@ -175,8 +177,6 @@ bool convertIndexTable(uint32_t type, Value& table, unsigned int entries, void* 
     default: return false;
     }
 }
-
-} // namespace
 
 int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
                                    const unsigned int&, const unsigned int& direction, const int& waitTime,

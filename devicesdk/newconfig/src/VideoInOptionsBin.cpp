@@ -10,6 +10,7 @@
 #include <new>
 
 #include "ElementCopy.h"
+#include "WorkerConversions.h"
 #include "NewConfigLog.h"
 #include "config/DevConfig.h"
 #include "manager/Manager.h"
@@ -74,11 +75,15 @@ void walk(void* array, unsigned int count, Visit&& visit)
     }
 }
 
-bool isOptionsType(uint32_t type)
+} // namespace
+
+bool isCameraRecordType(uint32_t type)
 {
     return type == NET_EM_CFG_VIDEOIN_IMAGE || type == NET_EM_CFG_VIDEOIN_IRISAUTO ||
            type == NET_EM_CFG_VIDEOIN_WHITEBALANCE;
 }
+
+namespace {
 
 void invalidType(uint32_t type, bool set)
 {
@@ -140,6 +145,41 @@ VIDEOIN_COLOR_BLOCK* blockOf(VIDEOIN_COLOR_RECORD& r, int period)
 }
 
 } // namespace
+
+void convertCameraRecords(uint32_t type, char* records, int first, unsigned int count, void* array, bool set)
+{
+    auto* camera = reinterpret_cast<VIDEOIN_CAMERA_RECORD*>(records);
+    walk(array, count, [&](unsigned int i, char* element) {
+        VIDEOIN_CAMERA_RECORD& record = camera[first + static_cast<int>(i)];
+        if (set)
+            writeCamera(type, record, element);
+        else
+            readCamera(type, record, element);
+    });
+}
+
+void convertColourRecords(char* records, int first, unsigned int count, void* array, bool set)
+{
+    auto* colour = reinterpret_cast<VIDEOIN_COLOR_RECORD*>(records);
+    walk(array, count, [&](unsigned int i, char* element) {
+        auto s = elementcopy::fromCaller<tagNET_VIDEOIN_COLOR_INFO>(element);
+        // The normal period has no block: its structures are skipped.
+        VIDEOIN_COLOR_BLOCK* block = blockOf(colour[first + static_cast<int>(i)], s.emCfgType);
+        if (!block) return;
+        if (set) {
+            block->byBrightness = static_cast<uint8_t>(s.nBrightness);
+            block->byContrast = static_cast<uint8_t>(s.nContrast);
+            block->bySaturation = static_cast<uint8_t>(s.nSaturation);
+            block->byWrittenZero = 0;
+            return;
+        }
+        s.nBrightness = block->byBrightness;
+        s.nContrast = block->byContrast;
+        s.nSaturation = block->bySaturation;
+        s.nGamma = 0;
+        elementcopy::toCaller(s, element);
+    });
+}
 
 int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type,
                                            void* array, const unsigned int& count, const unsigned int& direction,
@@ -211,18 +251,11 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
     unsigned int expected = 0;
     const int checked = checkRange(channel, returned, count, &first, &expected);
     if (checked != 1) return checked;
-    if (!isOptionsType(type)) {
+    if (!isCameraRecordType(type)) {
         invalidType(type, direction != 0);
         return ncfg::kBadParam;
     }
-    auto* camera = reinterpret_cast<VIDEOIN_CAMERA_RECORD*>(records.get());
-    walk(array, expected, [&](unsigned int i, char* element) {
-        VIDEOIN_CAMERA_RECORD& record = camera[first + static_cast<int>(i)];
-        if (direction)
-            writeCamera(type, record, element);
-        else
-            readCamera(type, record, element);
-    });
+    convertCameraRecords(type, records.get(), first, expected, array, direction != 0);
     if (!direction) return read;
     const int written = SetConfigInfo_Bin(login, kCameraCommand, records.get(), sizeof(VIDEOIN_CAMERA_RECORD), n,
                                           waitTime);
@@ -261,25 +294,7 @@ int CDevNewConfig::ConfigVideoInColor(long login, const int& channel, const tagN
         invalidType(type, direction != 0);
         return ncfg::kBadParam;
     }
-    auto* colour = reinterpret_cast<VIDEOIN_COLOR_RECORD*>(records.get());
-    walk(array, expected, [&](unsigned int i, char* element) {
-        auto s = elementcopy::fromCaller<tagNET_VIDEOIN_COLOR_INFO>(element);
-        // The normal period has no block: its structures are skipped.
-        VIDEOIN_COLOR_BLOCK* block = blockOf(colour[first + static_cast<int>(i)], s.emCfgType);
-        if (!block) return;
-        if (direction) {
-            block->byBrightness = static_cast<uint8_t>(s.nBrightness);
-            block->byContrast = static_cast<uint8_t>(s.nContrast);
-            block->bySaturation = static_cast<uint8_t>(s.nSaturation);
-            block->byWrittenZero = 0;
-            return;
-        }
-        s.nBrightness = block->byBrightness;
-        s.nContrast = block->byContrast;
-        s.nSaturation = block->bySaturation;
-        s.nGamma = 0;
-        elementcopy::toCaller(s, element);
-    });
+    convertColourRecords(records.get(), first, expected, array, direction != 0);
     if (!direction) return read;
     const int written =
         SetConfigInfo_Bin(login, kColorCommand, records.get(), sizeof(VIDEOIN_COLOR_RECORD), n, waitTime);

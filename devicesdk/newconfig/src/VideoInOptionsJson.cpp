@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ElementCopy.h"
+#include "WorkerConversions.h"
 #include "JsonValueRules.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
@@ -295,6 +296,25 @@ void writeOne(const OptionsType& t, Value& entry, const char* element)
 
 } // namespace
 
+bool convertVideoInOptions(uint32_t type, Value& root, unsigned int entries, void* array, bool set)
+{
+    const OptionsType* t = typeOf(type);
+    if (!t) return false;
+    char* elements = static_cast<char*>(array);
+    const uint32_t stride = elementcopy::sizeOf(elements);
+    const unsigned int n = root.isObject() ? 1u : root.isArray() ? entries : 0u;
+    for (unsigned int i = 0; i < n; ++i) {
+        Value& entry = root.isObject() ? root : root[i];
+        char* element = elements + static_cast<size_t>(i) * stride;
+        if (!set) {
+            if (!readOne(*t, entry, element)) break;
+        } else {
+            writeOne(*t, entry, element);
+        }
+    }
+    return true;
+}
+
 int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type,
                                             void* array, const unsigned int& count, const unsigned int& direction,
                                             const int& waitTime, int* restart)
@@ -347,18 +367,7 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
                  static_cast<int>(type));
         return ncfg::kBadParam;
     }
-    char* elements = static_cast<char*>(array);
-    const uint32_t stride = elementcopy::sizeOf(elements);
-    const unsigned int entries = root.isObject() ? 1u : root.isArray() ? expected : 0u;
-    for (unsigned int i = 0; i < entries; ++i) {
-        Value& entry = root.isObject() ? root : root[i];
-        char* element = elements + static_cast<size_t>(i) * stride;
-        if (!direction) {
-            if (!readOne(*t, entry, element)) break;
-        } else {
-            writeOne(*t, entry, element);
-        }
-    }
+    convertVideoInOptions(type, root, expected, array, direction != 0);
     if (!direction) return read;
 
     const std::string text = DuzADE::Json::WriteText(root);
