@@ -9,6 +9,7 @@
 
 #include "ElementCopy.h"
 #include "JsonValueRules.h"
+#include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
@@ -74,19 +75,10 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
         return ncfg::kBadParam;
     }
     const int channels = device->channelcount ? device->channelcount(device) : 0;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTextBuffer]());
-    if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %d",
-                 static_cast<int>(kTextBuffer));
-        return ncfg::kNoMemory;
-    }
+    std::unique_ptr<char[]> buffer = jsonworker::textBuffer(kTextBuffer);
+    if (!buffer) return ncfg::kNoMemory;
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(channels > 0 ? channels : 0) : 1u;
-    if (count < expected) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
-                 "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", channel,
-                 channels, static_cast<int>(count), static_cast<int>(expected));
-        return ncfg::kBadParam;
-    }
+    if (!jsonworker::countFits(channel, channels, count, expected)) return ncfg::kBadParam;
     const bool colour = type == NET_EM_CFG_VIDEOIN_COLOR;
     char* element = static_cast<char*>(array);
     int result = 0;
@@ -123,13 +115,7 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
                 if (root.isObject()) readColour(root, element);
             } else {
                 if (root.isObject()) writeColour(root, element);
-                const std::string text = DuzADE::Json::WriteText(root);
-                if (text.size() >= kTextBuffer) {
-                    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
-                             static_cast<int>(text.size()));
-                    return ncfg::kBadParam;
-                }
-                memcpy(buffer.get(), text.data(), text.size() + 1);
+                if (!jsonworker::putText(root, buffer.get(), kTextBuffer)) return ncfg::kBadParam;
                 result = SetEncodeByChannel(login, c, buffer.get(), kTextBuffer, &replyLen, waitTime, restart);
                 if (result < 0) {
                     NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetEncodeByChannel failed!");

@@ -12,6 +12,7 @@
 #include "ElementCopy.h"
 #include "WorkerConversions.h"
 #include "JsonValueRules.h"
+#include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/IndexConfigRecords.h"
@@ -187,12 +188,8 @@ int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_
         return ncfg::kBadParam;
     }
     const unsigned int size = channel == -1 ? kAllChannelsBuffer : kOneChannelBuffer;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]());
-    if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %d",
-                 static_cast<int>(size));
-        return ncfg::kNoMemory;
-    }
+    std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
+    if (!buffer) return ncfg::kNoMemory;
     char name[64] = {};
     if (!GetCmdByOpreateType(name, type)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
@@ -221,13 +218,7 @@ int CDevNewConfig::ConfigIndexJson(long login, const int& channel, const tagNET_
         return ncfg::kBadParam;
     }
     if (!direction) return read;
-    const std::string text = DuzADE::Json::WriteText(table);
-    if (text.size() >= size) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
-                 static_cast<int>(text.size()));
-        return ncfg::kBadParam;
-    }
-    memcpy(buffer.get(), text.data(), text.size() + 1);
+    if (!jsonworker::putText(table, buffer.get(), size)) return ncfg::kBadParam;
     const int written = SetConfigScadaInfo_Json(login, name, channel, buffer.get(), size, waitTime, restart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfigScadaInfo_Json failed!");
     return written;

@@ -11,6 +11,7 @@
 
 #include "ElementCopy.h"
 #include "JsonMapping.h"
+#include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
@@ -178,12 +179,8 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size = nChannel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
                                          : kBytesPerChannel;
-    std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
-    if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
-                 static_cast<unsigned long long>(size));
-        return ncfg::kNoMemory;
-    }
+    std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
+    if (!buffer) return ncfg::kNoMemory;
     char name[64] = {};
     if (!GetCmdByOpreateType(name, emCfgOpType)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
@@ -199,12 +196,7 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     const unsigned int expected = nChannel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (nCfgCnt < expected) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
-                 "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", nChannel,
-                 channels > 0 ? channels : 1, static_cast<int>(nCfgCnt), static_cast<int>(expected));
-        return ncfg::kBadParam;
-    }
+    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected)) return ncfg::kBadParam;
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
@@ -234,14 +226,7 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     convertJsonTable(*mapping, table, nChannel, expected, elements, stride, nCfgCnt, true);
-    const std::string text = DuzADE::Json::WriteText(table);
-    if (text.size() >= bufferSize) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
-                 static_cast<int>(text.size()));
-        return ncfg::kBadParam;
-    }
-    memcpy(buffer.get(), text.data(), text.size());
-    buffer[text.size()] = '\0';
+    if (!jsonworker::putText(table, buffer.get(), bufferSize)) return ncfg::kBadParam;
     const int written = SetConfigInfo_Json(lLoginID, name, nChannel, buffer.get(), bufferSize, nWaitTime, nRestart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfig_VideoWidget failed!");
     return written;

@@ -75,6 +75,20 @@ void walk(void* array, unsigned int count, Visit&& visit)
     }
 }
 
+// The login the manager knows and a caller array: 1 to go on, else the result.
+int checkLoginAndArray(CManager* manager, long login, const void* array)
+{
+    if (!login || manager->IsDeviceValid(deviceOf(login), 0) < 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
+        return kInvalidLogin;
+    }
+    if (!array) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf is NULL");
+        return ncfg::kBadParam;
+    }
+    return 1;
+}
+
 } // namespace
 
 bool isCameraRecordType(uint32_t type)
@@ -185,14 +199,8 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
                                            void* array, const unsigned int& count, const unsigned int& direction,
                                            const int& waitTime)
 {
-    if (!login || m_pManager->IsDeviceValid(deviceOf(login), 0) < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
-    }
-    if (!array) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf is NULL");
-        return ncfg::kBadParam;
-    }
+    const int usable = checkLoginAndArray(m_pManager, login, array);
+    if (usable != 1) return usable;
     afk_device_s* device = deviceOf(login);
     const int n = recordCount(device);
     auto* legacy = dynamic_cast<CDevConfig*>(m_pManager->Module(ModuleSlot::DevConfig));
@@ -267,14 +275,8 @@ int CDevNewConfig::ConfigVideoInColor(long login, const int& channel, const tagN
                                       void* array, const unsigned int& count, const unsigned int& direction,
                                       const int& waitTime)
 {
-    if (!login || m_pManager->IsDeviceValid(deviceOf(login), 0) < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input lLoginID is NULL");
-        return kInvalidLogin;
-    }
-    if (!array) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf is NULL");
-        return ncfg::kBadParam;
-    }
+    const int usable = checkLoginAndArray(m_pManager, login, array);
+    if (usable != 1) return usable;
     const int n = recordCount(deviceOf(login));
     const uint64_t size = static_cast<uint64_t>(n) * sizeof(VIDEOIN_COLOR_RECORD);
     std::unique_ptr<char[]> records = zeroedBuffer(size, "pVideoColorCfg");

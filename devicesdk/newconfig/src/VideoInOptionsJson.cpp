@@ -11,6 +11,7 @@
 #include "ElementCopy.h"
 #include "WorkerConversions.h"
 #include "JsonValueRules.h"
+#include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 #include "newconfig/AudioTitleRecords.h"
@@ -331,12 +332,8 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size = channel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
                                         : kBytesPerChannel;
-    std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
-    if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
-                 static_cast<unsigned long long>(size));
-        return ncfg::kNoMemory;
-    }
+    std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
+    if (!buffer) return ncfg::kNoMemory;
     const OptionsType* t = typeOf(type);
     const char* name = tableName(t ? t->table : Table::Options);
     const unsigned int bufferSize = static_cast<unsigned int>(size);
@@ -347,12 +344,7 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
         return read;
     }
     const unsigned int expected = channel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (count < expected) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
-                 "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", channel,
-                 channels, static_cast<int>(count), static_cast<int>(expected));
-        return ncfg::kBadParam;
-    }
+    if (!jsonworker::countFits(channel, channels, count, expected)) return ncfg::kBadParam;
     Value root;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), root)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
@@ -370,13 +362,7 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
     convertVideoInOptions(type, root, expected, array, direction != 0);
     if (!direction) return read;
 
-    const std::string text = DuzADE::Json::WriteText(root);
-    if (text.size() >= bufferSize) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
-                 static_cast<int>(text.size()));
-        return ncfg::kBadParam;
-    }
-    memcpy(buffer.get(), text.data(), text.size() + 1);
+    if (!jsonworker::putText(root, buffer.get(), bufferSize)) return ncfg::kBadParam;
     const int written = SetConfigInfo_Json(login, name, channel, buffer.get(), bufferSize, waitTime, restart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfigInfo_Json failed!");
     return written;

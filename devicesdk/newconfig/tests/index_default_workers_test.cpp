@@ -11,25 +11,11 @@
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
 using ncfgtest::parse;
+using ncfgtest::sized;
 
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
-
-template <class T>
-T sized()
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    return t;
-}
-
-std::string tableWritten(const ncfgtest::Device& d)
-{
-    const std::vector<std::string> sent = configRequests(*d.responder);
-    if (sent.empty() || ncfgtest::methodOf(sent.back()) != "configManager.setConfig") return "";
-    return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
-}
 
 } // namespace
 
@@ -110,7 +96,7 @@ TEST(DevNewConfigIndexConfigs, RoomAndEntryCounts)
     EXPECT_STREQ("untouched", ids[2].szDevName);
     strcpy(ids[0].szDevName, "z");
     ASSERT_EQ(0, d.module.ConfigIndexJson(d.sdk.device, 0, NET_EM_CFG_SCADA_DEVICEINFO, &info, 0, 1, 3000, nullptr));
-    const DuzADE::Json::Value scada = parse(tableWritten(d));
+    const DuzADE::Json::Value scada = parse(ncfgtest::tableWritten(*d.responder));
     EXPECT_EQ("z", scada["DeviceIdSets"][0u]["DevName"].asString());
     EXPECT_EQ("c", scada["DeviceIdSets"][2u]["DevName"].asString());
     EXPECT_EQ(5u, scada["DeviceIdSets"].size());
@@ -130,7 +116,7 @@ TEST(DevNewConfigIndexConfigs, RoomAndEntryCounts)
     EXPECT_EQ(2, vpns->stuVPN[0].emLinkLayerType);
     ASSERT_EQ(0, d.module.ConfigIndexJson(d.sdk.device, -1, NET_EM_CFG_NETAPP_LINK_LAYER_VPN, vpns.get(), 0, 1, 3000,
                                           nullptr));
-    EXPECT_EQ(70u, parse(tableWritten(d)).size());
+    EXPECT_EQ(70u, parse(ncfgtest::tableWritten(*d.responder)).size());
     EXPECT_EQ(std::string::npos, log.fresh().find("pw-secret"));
 
     // One channel counts one entry: only the first protocol is written.
@@ -142,8 +128,8 @@ TEST(DevNewConfigIndexConfigs, RoomAndEntryCounts)
     for (tagNET_PROTOCOLS_MANAGER& p : protocols) strcpy(p.szDesc, "new");
     ASSERT_EQ(0, d.module.ConfigIndexJson(d.sdk.device, 3, NET_EM_CFG_PROTOCOLS_MANAGER, &list, 0, 1, 3000, nullptr));
     EXPECT_TRUE(jqEqual(R"([{"Desc":"new","Enable":false,"Protocol":"","ShowType":"","Keep":1},{"Desc":"b"},{"Desc":"c"}])",
-                        tableWritten(d)))
-        << tableWritten(d);
+                        ncfgtest::tableWritten(*d.responder)))
+        << ncfgtest::tableWritten(*d.responder);
     ASSERT_EQ(0, d.module.ConfigIndexJson(d.sdk.device, -1, NET_EM_CFG_PROTOCOLS_MANAGER, &list, 0, 0, 3000, nullptr));
     EXPECT_EQ(3, list.nRetProtocolsManager);
     EXPECT_STREQ("c", protocols[2].szDesc);
@@ -156,7 +142,7 @@ TEST(DevNewConfigIndexConfigs, RoomAndEntryCounts)
     EXPECT_EQ(9000u, tower.nServerPort);
     t.tables["VSP_ChinaTower"] = R"([{"Enable":true}])";
     ASSERT_EQ(0, d.module.ConfigIndexJson(d.sdk.device, 0, NET_EM_CFG_VSP_CHINA_TOWER, &tower, 0, 1, 3000, nullptr));
-    EXPECT_EQ(R"([{"Enable":true}])", tableWritten(d)) << "another shape goes back unchanged";
+    EXPECT_EQ(R"([{"Enable":true}])", ncfgtest::tableWritten(*d.responder)) << "another shape goes back unchanged";
     t.tables["AlarmSound"] = "{}";
     EXPECT_EQ(kBadParam, d.module.ConfigIndexJson(d.sdk.device, 0, NET_EM_CFG_ALARM_SOUND, &tower, 0, 0, 3000, nullptr));
     d.expectRequestsAcceptedByJq();

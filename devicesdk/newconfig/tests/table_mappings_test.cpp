@@ -17,25 +17,11 @@
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
 using ncfgtest::parse;
+using ncfgtest::sized;
 
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
-
-template <class T>
-T sized()
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    return t;
-}
-
-std::string tableWritten(const ncfgtest::Device& d)
-{
-    const std::vector<std::string> sent = configRequests(*d.responder);
-    if (sent.empty() || ncfgtest::methodOf(sent.back()) != "configManager.setConfig") return "";
-    return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
-}
 
 struct Bench {
     ncfgtest::TableDevice t;
@@ -55,12 +41,12 @@ struct Bench {
                    const std::function<void(T&)>& change, const std::string& expected, int channel = 0)
     {
         t.tables[name] = table;
-        T s = sized<T>();
-        if (sizeof(T) >= 8) memcpy(reinterpret_cast<char*>(&s) + 4, &period, 4);
+        T s = sized<T>(period);
         ASSERT_EQ(0, run(type, channel, &s, 1, false)) << name;
         change(s);
         ASSERT_EQ(0, run(type, channel, &s, 1, true)) << name;
-        EXPECT_TRUE(jqEqual(expected, tableWritten(d))) << name << "\n" << tableWritten(d);
+        const std::string written = ncfgtest::tableWritten(*d.responder);
+        EXPECT_TRUE(jqEqual(expected, written)) << name << "\n" << written;
     }
 };
 
@@ -143,7 +129,7 @@ TEST(DevNewConfigVideoInMappings, SetsAndPlainMembers)
         },
         R"([{"Mode":1,"AntiFlicker":0,"Compensation":0,"Gain":5,"GainMin":0,"GainMax":0,"Iris":0,"Value1":0.5,)"
         R"("Value2":0.0,"SlowShutter":true,"SlowSpeed":3,"IrisAuto":false,"Other":0}])");
-    const std::string written = tableWritten(b.d);
+    const std::string written = ncfgtest::tableWritten(*b.d.responder);
     EXPECT_NE(std::string::npos, written.find("\"Value1\":0.5")) << written;
     b.roundTrip<tagNET_VIDEOIN_IRISAUTO_INFO>(
         NET_EM_CFG_VIDEOIN_IRISAUTO, "VideoInExposure", exposure, 0,
@@ -175,8 +161,8 @@ TEST(DevNewConfigVideoInMappings, SetsAndPlainMembers)
     two[1].nLevel = 8;
     ASSERT_EQ(0, b.run(NET_EM_CFG_VIDEOIN_SHARPNESS, -1, two, 2, true));
     EXPECT_TRUE(jqEqual(R"([[{"Mode":1,"Sharpness":5,"Level":0}],[{"Mode":0},{"Mode":2,"Sharpness":0,"Level":8,"X":1}]])",
-                        tableWritten(b.d)))
-        << tableWritten(b.d);
+                        ncfgtest::tableWritten(*b.d.responder)))
+        << ncfgtest::tableWritten(*b.d.responder);
     b.d.expectRequestsAcceptedByJq();
 }
 
@@ -261,7 +247,7 @@ TEST(DevNewConfigVideoInMappings, NameTablesAndConditionalMembers)
                     [](FV& s) { EXPECT_EQ(1, s.bAutoFocusTrace); },
                     R"([{"AutoFocusTrace":1,"Mode":2,"Sensitivity":0,"IRCorrection":0,"FocusLimitSelectMode":"",)"
                     R"("FocusLimit":0}])");
-    EXPECT_NE(std::string::npos, tableWritten(b.d).find("\"AutoFocusTrace\":1")) << "an integer, not true";
+    EXPECT_NE(std::string::npos, ncfgtest::tableWritten(*b.d.responder).find("\"AutoFocusTrace\":1")) << "an integer, not true";
 
     using DF = tagNET_VIDEOIN_DEFOG_INFO;
     b.roundTrip<DF>(NET_EM_CFG_VIDEOIN_DEFOG, "VideoInDefog", R"([{"Mode":"Manual","LightIntensityMode":"Manul"}])", 0,
@@ -317,7 +303,7 @@ TEST(DevNewConfigDeviceMappings, MediaLightingRadarAndUser)
     EXPECT_EQ(0, light.stuTimeSection[7][0].iBeginHour);
     light.bManualEnable = 1;
     ASSERT_EQ(0, b.run(NET_EM_CFG_YUEQING_SUPPLYLIGHTING, 0, &light, 1, true));
-    const DuzADE::Json::Value lighting = parse(tableWritten(b.d));
+    const DuzADE::Json::Value lighting = parse(ncfgtest::tableWritten(*b.d.responder));
     EXPECT_TRUE(lighting["RecordCloudEnable"].asBool());
     EXPECT_TRUE(lighting["TimeEnable"].asBool()) << "read name kept as the device has it";
     ASSERT_EQ(8u, lighting["TimeSection"].size());
@@ -399,8 +385,8 @@ TEST(DevNewConfigDeviceMappings, CalibrationMatrices)
     ASSERT_EQ(0, b.run(NET_EM_CFG_CALIBRATE_MATRIX, -1, three, 3, true));
     EXPECT_TRUE(jqEqual(R"([{"MasterSN":"m0","SlaveSN":"","ExpectRatio":[1,2,0]},{"MasterSN":"n1","SlaveSN":""},)"
                         R"({"MasterSN":"m2"}])",
-                        tableWritten(b.d)))
-        << tableWritten(b.d) << " no ExpectRatio where the device has none";
+                        ncfgtest::tableWritten(*b.d.responder)))
+        << ncfgtest::tableWritten(*b.d.responder) << " no ExpectRatio where the device has none";
 
     // A null element array is refused after the read, before any conversion.
     const size_t before = configRequests(*b.d.responder).size();
@@ -444,7 +430,7 @@ TEST(DevNewConfigDeviceMappings, StatisticsPlans)
     plans.stuPlan[1].emTextAlign = 0;
     plans.stuPlan[2].emTextAlign = 9;
     ASSERT_EQ(0, b.run(NET_EM_CFG_OSD_NUMBER_STATPLAN, 2, &plans, 1, true));
-    const DuzADE::Json::Value written = parse(tableWritten(b.d));
+    const DuzADE::Json::Value written = parse(ncfgtest::tableWritten(*b.d.responder));
     ASSERT_EQ(5u, written.size());
     EXPECT_EQ(17, written[0u]["TextAlign"].asInt());
     EXPECT_EQ(1, written[0u]["Keep"].asInt());
@@ -487,7 +473,7 @@ TEST(DevNewConfigAccessPoints, WriteOnlyTheNamedPatterns)
     p.pstuFilterList = filters.data();
     p.nMaxListNum = 3;
     ASSERT_EQ(0, b.run(NET_EM_CFG_NETAPP_ACCESSPOINT, 0, &info, 1, true));
-    const DuzADE::Json::Value table = parse(tableWritten(b.d));
+    const DuzADE::Json::Value table = parse(ncfgtest::tableWritten(*b.d.responder));
     const DuzADE::Json::Value& ssid = table["wlan0"]["ssid"];
     EXPECT_EQ("new", ssid["SSID"].asString());
     EXPECT_EQ("WPA PSK", ssid["Authentication"].asString());
@@ -503,7 +489,7 @@ TEST(DevNewConfigAccessPoints, WriteOnlyTheNamedPatterns)
 
     p.emWPSConnType = 2;
     ASSERT_EQ(0, b.run(NET_EM_CFG_NETAPP_ACCESSPOINT, 0, &info, 1, true));
-    EXPECT_EQ("9999", parse(tableWritten(b.d))["wlan0"]["ssid"]["WPS"]["Pin"].asString());
+    EXPECT_EQ("9999", parse(ncfgtest::tableWritten(*b.d.responder))["wlan0"]["ssid"]["WPS"]["Pin"].asString());
 }
 
 TEST(DevNewConfigAccessPoints, ReadIntoTheCallersFilterArrays)

@@ -11,19 +11,11 @@
 using ncfgtest::configRequests;
 using ncfgtest::jqEqual;
 using ncfgtest::parse;
+using ncfgtest::sized;
 
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
-
-template <class T>
-T sized(int period = 0)
-{
-    T t{};
-    t.dwSize = sizeof(T);
-    if (sizeof(T) >= 8) memcpy(reinterpret_cast<char*>(&t) + 4, &period, 4);
-    return t;
-}
 
 struct Bench {
     ncfgtest::TableDevice t;
@@ -35,12 +27,7 @@ struct Bench {
         return d.module.ConfigVideoInOptionsJson(d.sdk.device, channel, type, structs, count, set ? 1u : 0u, 3000,
                                                  nullptr);
     }
-    std::string written() const
-    {
-        const std::vector<std::string> sent = configRequests(*d.responder);
-        if (sent.empty() || ncfgtest::methodOf(sent.back()) != "configManager.setConfig") return "";
-        return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
-    }
+    std::string written() const { return ncfgtest::tableWritten(*d.responder); }
 };
 
 } // namespace
