@@ -11,6 +11,7 @@
 #include "JsonValueRules.h"
 #include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
+#include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
 #include "newconfig/VideoInRecords.h"
@@ -21,7 +22,6 @@ using DuzADE::Json::Value;
 namespace {
 
 const unsigned int kTextBuffer = 4096;
-const int kInvalidLogin = static_cast<int>(0x80000004);
 
 bool isEncodeType(uint32_t type)
 {
@@ -64,11 +64,9 @@ int CDevNewConfig::ConfigJsonInfoByF5(long login, const int& channel, const tagN
                                       void* array, const unsigned int& count, const unsigned int& direction,
                                       const int& waitTime, int* restart)
 {
+    const int known = checkLoginAndChannel(m_pManager, login, channel, false);
+    if (known < 0) return known;
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", login);
-        return kInvalidLogin;
-    }
     if (!array || channel < -1) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pStruct=%p, nChannel=%d is invalid", array,
                  channel);

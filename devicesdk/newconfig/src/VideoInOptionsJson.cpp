@@ -13,6 +13,7 @@
 #include "JsonValueRules.h"
 #include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
+#include "TableRequest.h"
 #include "manager/Manager.h"
 #include "newconfig/AudioTitleRecords.h"
 #include "newconfig/DevNewConfig.h"
@@ -26,7 +27,6 @@ using jsonrules::readInt;
 namespace {
 
 const uint64_t kBytesPerChannel = 8192;
-const int kInvalidLogin = static_cast<int>(0x80000004);
 const int kBadJson = static_cast<int>(0x80000183);
 
 enum class Table { Options, Preview, VideoIn };
@@ -320,11 +320,9 @@ int CDevNewConfig::ConfigVideoInOptionsJson(long login, const int& channel, cons
                                             void* array, const unsigned int& count, const unsigned int& direction,
                                             const int& waitTime, int* restart)
 {
+    const int known = checkLoginAndChannel(m_pManager, login, channel, false);
+    if (known < 0) return known;
     auto* device = reinterpret_cast<afk_device_s*>(login);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "Invalid Login Handle %ld", login);
-        return kInvalidLogin;
-    }
     if (!array || count == 0 || elementcopy::sizeOf(array) < 4) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "input pBuf=%p, nCount=%u is invalid", array, count);
         return ncfg::kBadParam;

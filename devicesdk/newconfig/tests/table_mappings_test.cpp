@@ -336,6 +336,7 @@ TEST(DevNewConfigDeviceMappings, MediaLightingRadarAndUser)
                     R"("SmallCarSpeedLimit":[null,0],"DetectMode":2,"Sensitivity":0,"Name":"","LowSpeedTrigger":false,)"
                     R"("SpeedLimitForSize":false,"Other":1}})");
 
+    ncfgtest::SdkLogFile log;
     using VU = tagNET_CFG_VTH_PASSWORD_INFO;
     b.roundTrip<VU>(NET_EM_CFG_VTH_PASSWORD, "QRMVwqwuato", R"({"User":"abcdefghij","Password":"secret"})", 0,
                     [](VU& s) {
@@ -343,6 +344,7 @@ TEST(DevNewConfigDeviceMappings, MediaLightingRadarAndUser)
                         memcpy(s.szUser, "12345678", 8);
                     },
                     R"({"User":"12345678","Password":"secret"})");
+    EXPECT_EQ(std::string::npos, log.fresh().find("secret"));
 
     b.roundTrip<tagNET_SNAP_MODE>(NET_EM_CFG_SNAP_MODE, "SnapMode", R"({"Mode":2,"DirectStorageMode":-1})", 0,
                                   [](tagNET_SNAP_MODE& s) { EXPECT_EQ(0xffffffffu, s.nDirectStorageMode); },
@@ -350,6 +352,15 @@ TEST(DevNewConfigDeviceMappings, MediaLightingRadarAndUser)
     b.roundTrip<tagNET_DEV_CAR_COACH_INFO>(NET_EM_CFG_DEV_CAR_COACH, "DevCarCoach", R"({"CarNo":"A1","X":[]})", 0,
                                            [](tagNET_DEV_CAR_COACH_INFO& s) { strcpy(s.szCoachNo, "C7"); },
                                            R"({"CarNo":"A1","CoachNo":"C7","X":[]})");
+
+    // All channels of smaller elements: each filled only as far as its size
+    // (exactly sized buffer: ASan watches), never given the current size.
+    b.t.tables["SnapMode"] = R"([{"Mode":3,"DirectStorageMode":5},{"Mode":4}])";
+    std::unique_ptr<uint32_t[]> small(new uint32_t[4]{8, 0, 8, 0});
+    ASSERT_EQ(0, b.run(NET_EM_CFG_SNAP_MODE, -1, small.get(), 2, false));
+    EXPECT_EQ(8u, small[0]);
+    EXPECT_EQ(3u, small[1]);
+    EXPECT_EQ(4u, small[3]);
 
     // Stereo calibration is only read; a real angle narrowed to a float.
     b.t.tables["StereoCalibrate"] = R"([{"CameraHeight":120,"CameraAngle":12.5},{"CameraHeight":7}])";

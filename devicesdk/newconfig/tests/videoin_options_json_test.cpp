@@ -177,4 +177,13 @@ TEST(DevNewConfigVideoInOptions, RefusalsWriteNothing)
     EXPECT_EQ(kBadParam, b.run(NET_EM_CFG_ENCODE_CHANNELTITLE, 0, &title, 1, true));
     for (const std::string& sent : configRequests(*b.d.responder))
         EXPECT_NE("configManager.setConfig", ncfgtest::methodOf(sent));
+
+    // The all-channels buffer of an absurd channel count is refused, not wrapped.
+    auto* device = reinterpret_cast<afk_device_s*>(b.d.sdk.device);
+    auto* own = device->channelcount;
+    device->channelcount = [](afk_device_s*) { return 0x7fffffff; };
+    const size_t before = configRequests(*b.d.responder).size();
+    EXPECT_EQ(static_cast<int>(0x80000001), b.run(NET_EM_CFG_VIDEOIN_IMAGE, -1, two, 2, false));
+    EXPECT_EQ(before, configRequests(*b.d.responder).size());
+    device->channelcount = own;
 }
