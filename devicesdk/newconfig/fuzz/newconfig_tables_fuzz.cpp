@@ -52,7 +52,8 @@ void convertEveryMapping(const DuzADE::Json::Value& root, uint32_t stride)
     for (size_t l = 0; l < lists; ++l)
         for (size_t i = 0; i < all[l].count; ++i) {
             const JsonMapping& mapping = all[l].rows[i];
-            const bool ownArrays = mapping.type == NET_EM_CFG_CALIBRATE_MATRIX || mapping.type == NET_EM_CFG_NETAPP_ACCESSPOINT;
+            const bool ownArrays =
+                mapping.type == NET_EM_CFG_CALIBRATE_MATRIX || mapping.type == NET_EM_CFG_NETAPP_ACCESSPOINT;
             const uint32_t size = stride && !ownArrays ? stride : static_cast<uint32_t>(mapping.size);
             const unsigned int count = 3;
             for (int channel : {0, -1})

@@ -96,7 +96,10 @@ void convertRecords(std::string block, uint32_t size, unsigned int pick)
             const unsigned int count = static_cast<unsigned int>(colours) - static_cast<unsigned int>(first);
             std::vector<char> array = elements(size, count);
             // Periods 0, 1 and 2 in turn: day, night and the skipped normal period.
-            for (unsigned int e = 0; size >= 8 && e < count; ++e) memset(&array[e * size + 4], 0, 4), array[e * size + 4] = static_cast<char>(e % 3);
+            for (unsigned int e = 0; size >= 8 && e < count; ++e) {
+                const int32_t period = static_cast<int32_t>(e % 3);
+                memcpy(&array[e * size + 4], &period, sizeof period);
+            }
             convertColourRecords(&block[0], first, count, array.data(), set);
         }
     }

@@ -168,8 +168,9 @@ void decodeAccessPoints(const Value& table, tagNET_NETAPP_ACCESSPOINT& info)
     fresh.dwSize = info.dwSize;
     for (int i = 0; i < 3; ++i)
         for (int w = 0; w < 2; ++w) {
-            fresh.stuAccessPoint[i].stuWorkPattern[w].pstuFilterList = info.stuAccessPoint[i].stuWorkPattern[w].pstuFilterList;
-            fresh.stuAccessPoint[i].stuWorkPattern[w].nMaxListNum = info.stuAccessPoint[i].stuWorkPattern[w].nMaxListNum;
+            const Pattern& caller = info.stuAccessPoint[i].stuWorkPattern[w];
+            fresh.stuAccessPoint[i].stuWorkPattern[w].pstuFilterList = caller.pstuFilterList;
+            fresh.stuAccessPoint[i].stuWorkPattern[w].nMaxListNum = caller.nMaxListNum;
         }
     for (int kind = 1; kind <= 3 && table.isObject(); ++kind) {
         const Value& object = table[kInterfaces[kind]];

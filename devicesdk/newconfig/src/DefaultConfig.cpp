@@ -35,7 +35,8 @@ void readPlan(const Value& entry, tagNET_ENCODE_PLAN_INFO& plan)
 {
     plan.bEnable = 1;
     if (!entry["ExpectTime"].isNull()) plan.nExpectTime = jsonread::toUInt(entry["ExpectTime"]);
-    if (!entry["Resolution"].isNull()) plan.emResolution = ParseResolutionString(jsonread::toText(entry["Resolution"]).c_str());
+    if (!entry["Resolution"].isNull())
+        plan.emResolution = ParseResolutionString(jsonread::toText(entry["Resolution"]).c_str());
     if (!entry["BitRate"].isNull()) plan.nBitRate = jsonread::toUInt(entry["BitRate"]);
     if (!entry["PacketSize"].isNull()) plan.nPacketSize = jsonread::toUInt(entry["PacketSize"]);
 }
@@ -87,7 +88,8 @@ int CDevNewConfig::DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_E
     }
     const bool oneChannel = IsConfigWithChannel(name) && nChannelID != -1;
     const int channels = device->channelcount ? device->channelcount(device) : 0;
-    const uint64_t size = oneChannel ? kBytesPerChannel : kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1);
+    const uint64_t size =
+        oneChannel ? kBytesPerChannel : kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1);
     std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
     if (!buffer) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",

@@ -136,9 +136,10 @@ void decodeRadar(const Value& entry, tagDEV_RADAR_CONFIG& info)
     readText(config["Name"], info.szName);
     info.bLowSpeedTrigger = readBool(config["LowSpeedTrigger"]);
     info.bSpeedLimitForSize = readBool(config["SpeedLimitForSize"]);
-    radarSpeeds(info.bLowSpeedTrigger, info.bSpeedLimitForSize, [&](const char* name, RadarPair pair, unsigned int item) {
+    auto read = [&](const char* name, RadarPair pair, unsigned int item) {
         (info.*pair)[item] = readInt(config[name][item]);
-    });
+    };
+    radarSpeeds(info.bLowSpeedTrigger, info.bSpeedLimitForSize, read);
     char protocol[64];
     readText(entry["ProtocolName"], protocol);
     info.nProtocol = strcmp(protocol, kRadarProtocol) == 0 ? 1 : 0;
@@ -161,9 +162,8 @@ void encodeRadar(Value& entry, const tagDEV_RADAR_CONFIG& info)
     writeText(config["Name"], info.szName);
     writeBool(config["LowSpeedTrigger"], info.bLowSpeedTrigger);
     writeBool(config["SpeedLimitForSize"], info.bSpeedLimitForSize);
-    radarSpeeds(info.bLowSpeedTrigger, info.bSpeedLimitForSize, [&](const char* name, RadarPair pair, unsigned int item) {
-        config[name][item] = (info.*pair)[item];
-    });
+    auto write = [&](const char* name, RadarPair pair, unsigned int item) { config[name][item] = (info.*pair)[item]; };
+    radarSpeeds(info.bLowSpeedTrigger, info.bSpeedLimitForSize, write);
 }
 
 void decodePlans(const Value& plans, tagNET_OSD_NUMBER_STATPLAN& info) { ParseStatPlanInfo(plans, info); }

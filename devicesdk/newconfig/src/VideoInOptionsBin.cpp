@@ -123,7 +123,8 @@ void writeCamera(uint32_t type, VIDEOIN_CAMERA_RECORD& r, const char* element)
     }
     default: {
         const auto s = elementcopy::fromCaller<tagNET_VIDEOIN_WHITEBALANCE_INFO>(element);
-        if (s.emWhiteBalance >= 1 && s.emWhiteBalance <= 8) r.byWhiteBalance = static_cast<uint8_t>(s.emWhiteBalance + 1);
+        if (s.emWhiteBalance >= 1 && s.emWhiteBalance <= 8)
+            r.byWhiteBalance = static_cast<uint8_t>(s.emWhiteBalance + 1);
         r.byGainRed = static_cast<uint8_t>(s.nGainRed);
         r.byGainBlue = static_cast<uint8_t>(s.nGainBlue);
         r.byGainGreen = static_cast<uint8_t>(s.nGainGreen);
@@ -146,7 +147,8 @@ void readCamera(uint32_t type, const VIDEOIN_CAMERA_RECORD& r, char* element)
         break;
     }
     default: {
-        tagNET_VIDEOIN_WHITEBALANCE_INFO s{sizeof s, 2, r.byWhiteBalance - 1, r.byGainRed, r.byGainBlue, r.byGainGreen, 0};
+        tagNET_VIDEOIN_WHITEBALANCE_INFO s{sizeof s,    2,           r.byWhiteBalance - 1, r.byGainRed,
+                                           r.byGainBlue, r.byGainGreen, 0};
         elementcopy::toCaller(s, element);
         break;
     }
@@ -230,7 +232,8 @@ int CDevNewConfig::ConfigVideoInOptionsBin(long login, const int& channel, const
             if (direction) {
                 const size_t length = strnlen(title.szChannelName, sizeof title.szChannelName);
                 memset(at, 0, static_cast<size_t>(slot));
-                memcpy(at, title.szChannelName, length < static_cast<size_t>(slot) ? length : static_cast<size_t>(slot));
+                const size_t room = static_cast<size_t>(slot);
+                memcpy(at, title.szChannelName, length < room ? length : room);
             } else {
                 memset(title.szChannelName, 0, sizeof title.szChannelName);
                 const size_t room = static_cast<size_t>(slot) < sizeof title.szChannelName - 1

@@ -99,7 +99,10 @@ void writeImage(Value&, Value& p, const tagNET_VIDEOIN_IMAGE_INFO& s)
 }
 
 void readIris(const Value&, const Value& p, tagNET_VIDEOIN_IRISAUTO_INFO& s) { s.bIrisAuto = readBool(p["IrisAuto"]); }
-void writeIris(Value&, Value& p, const tagNET_VIDEOIN_IRISAUTO_INFO& s) { jsonrules::writeBool(p["IrisAuto"], s.bIrisAuto); }
+void writeIris(Value&, Value& p, const tagNET_VIDEOIN_IRISAUTO_INFO& s)
+{
+    jsonrules::writeBool(p["IrisAuto"], s.bIrisAuto);
+}
 
 void readShutter(const Value& entry, const Value&, tagNET_VIDEOIN_EXPOSURE_SHUTTER_INFO& s)
 {
@@ -118,7 +121,10 @@ void writeShutter(Value& entry, Value&, const tagNET_VIDEOIN_EXPOSURE_SHUTTER_IN
     first["Phase"] = s.nPhase;
 }
 
-void readFocus(const Value&, const Value& p, tagNET_VIDEOIN_FOCUSMODE_INFO& s) { s.emFocusMode = readInt(p["FocusMode"]); }
+void readFocus(const Value&, const Value& p, tagNET_VIDEOIN_FOCUSMODE_INFO& s)
+{
+    s.emFocusMode = readInt(p["FocusMode"]);
+}
 void writeFocus(Value&, Value& p, const tagNET_VIDEOIN_FOCUSMODE_INFO& s) { p["FocusMode"] = s.emFocusMode; }
 
 void readDayNight(const Value&, const Value& p, tagNET_VIDEOIN_DAYNIGHT_INFO& s)
@@ -194,7 +200,9 @@ constexpr OptionsType row(uint32_t type, Table table, bool period, bool stopUnkn
 constexpr OptionsType gammaRow()
 {
     return {1301, Table::Preview, true, false, sizeof(tagNET_VIDEOIN_COLOR_INFO), nullptr,
-            [](Value& e, Value& p, const void* s) { writeGamma(e, p, *static_cast<const tagNET_VIDEOIN_COLOR_INFO*>(s)); }};
+            [](Value& e, Value& p, const void* s) {
+                writeGamma(e, p, *static_cast<const tagNET_VIDEOIN_COLOR_INFO*>(s));
+            }};
 }
 
 using Stable = tagNET_VIDEOIN_STABLE_INFO;
