@@ -1,5 +1,5 @@
 // Device texts the typed configurations read: a table read's and a write's
-// reply, every built table mapping in both forms and directions over the
+// reply, every table mapping in both forms and directions over the
 // table it names (caller elements of varying sizes), the shared video-input
 // converters and the network-resource statistics reply.
 #include <cstddef>
@@ -11,29 +11,65 @@
 #include "JsonMapping.h"
 #include "TableReply.h"
 #include "config/LegacyTimeSection.h"
+#include "newconfig/AccessPointRecords.h"
+#include "newconfig/DeviceConfigRecords.h"
+#include "newconfig/OperateType.h"
 #include "newconfig/VideoInValues.h"
 #include "rpc/NetAppRequests.h"
 
 namespace {
 
+// Elements that carry arrays of their own get real ones (`nMaxNum` or
+// `nMaxListNum` entries); their strides stay the structure's own size.
+struct CallerArrays {
+    std::vector<tagNET_CALIBRATE_MATRIX_ELEMENT_EX> matrices = std::vector<tagNET_CALIBRATE_MATRIX_ELEMENT_EX>(4);
+    std::vector<tagNET_AP_FILTER_ENTRY> filters = std::vector<tagNET_AP_FILTER_ENTRY>(3 * 2 * 4);
+
+    bool prepare(uint32_t type, char* element)
+    {
+        if (type == NET_EM_CFG_CALIBRATE_MATRIX) {
+            auto& info = *reinterpret_cast<tagNET_MULTI_SENSOR_INFO*>(element);
+            info.pstuMatrixElement = matrices.data();
+            info.nMaxNum = static_cast<int>(matrices.size());
+            return true;
+        }
+        if (type != NET_EM_CFG_NETAPP_ACCESSPOINT) return false;
+        auto& info = *reinterpret_cast<tagNET_NETAPP_ACCESSPOINT*>(element);
+        for (int i = 0; i < 3; ++i)
+            for (int w = 0; w < 2; ++w) {
+                info.stuAccessPoint[i].stuWorkPattern[w].pstuFilterList = &filters[static_cast<size_t>(i * 2 + w) * 4];
+                info.stuAccessPoint[i].stuWorkPattern[w].nMaxListNum = 4;
+            }
+        return true;
+    }
+};
+
 void convertEveryMapping(const DuzADE::Json::Value& root, uint32_t stride)
 {
-    const JsonMappingList list = audioTitleMappings();
-    for (size_t i = 0; i < list.count; ++i) {
-        const JsonMapping& mapping = list.rows[i];
-        const uint32_t size = stride ? stride : static_cast<uint32_t>(mapping.size);
-        const unsigned int count = 3;
-        for (int channel : {0, -1})
-            for (bool set : {false, true}) {
-                // Exactly `count` elements: a conversion past them is an overflow.
-                std::vector<char> elements(static_cast<size_t>(size) * count, 1);
-                for (unsigned int e = 0; e < count; ++e) memcpy(&elements[e * size], &size, sizeof size);
-                DuzADE::Json::Value table = root;
-                const unsigned int entries = table.isArray() ? table.size() : 0;
-                convertJsonTable(mapping, table, channel, entries, elements.data(), size, count, set);
-                DuzADE::Json::WriteText(table);
-            }
-    }
+    size_t lists = 0;
+    const JsonMappingList* all = allJsonMappings(&lists);
+    CallerArrays arrays;
+    for (size_t l = 0; l < lists; ++l)
+        for (size_t i = 0; i < all[l].count; ++i) {
+            const JsonMapping& mapping = all[l].rows[i];
+            const bool ownArrays =
+                mapping.type == NET_EM_CFG_CALIBRATE_MATRIX || mapping.type == NET_EM_CFG_NETAPP_ACCESSPOINT;
+            const uint32_t size = stride && !ownArrays ? stride : static_cast<uint32_t>(mapping.size);
+            const unsigned int count = 3;
+            for (int channel : {0, -1})
+                for (bool set : {false, true}) {
+                    // Exactly `count` elements: a conversion past them is an overflow.
+                    std::vector<char> elements(static_cast<size_t>(size) * count, 1);
+                    for (unsigned int e = 0; e < count; ++e) {
+                        memcpy(&elements[e * size], &size, sizeof size);
+                        arrays.prepare(mapping.type, &elements[e * size]);
+                    }
+                    DuzADE::Json::Value table = root;
+                    const unsigned int entries = table.isArray() ? table.size() : 0;
+                    convertJsonTable(mapping, table, channel, entries, elements.data(), size, count, set);
+                    DuzADE::Json::WriteText(table);
+                }
+        }
 }
 
 void convertValues(const DuzADE::Json::Value& root)

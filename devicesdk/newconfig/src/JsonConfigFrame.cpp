@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ElementCopy.h"
 #include "JsonMapping.h"
+#include "JsonWorkerSteps.h"
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 #include "newconfig/DevNewConfig.h"
@@ -24,39 +26,18 @@ const int kInvalidLogin = static_cast<int>(0x80000004);
 const int kBadJson = static_cast<int>(0x80000183);
 const uint64_t kBytesPerChannel = 8192;
 
-// Types whose table mapping lives with the video-input, access-point,
-// snapshot, media, vehicle, radar and calibration mappings; until those
-// stand they are answered before anything is sent.
-bool mappingPending(uint32_t type)
-{
-    return type <= 3 || type == 1007 || (type >= 1300 && type <= 1320 && type != 1308) || type == 1600 ||
-           type == 2100 || type == 2101 || type == 2200 || type == 2300;
-}
-
 const JsonMapping* mappingOf(uint32_t type)
 {
-    for (JsonMappingList list : {audioTitleMappings()})
-        for (size_t i = 0; i < list.count; ++i)
-            if (list.rows[i].type == type) return &list.rows[i];
+    size_t lists = 0;
+    const JsonMappingList* all = allJsonMappings(&lists);
+    for (size_t l = 0; l < lists; ++l)
+        for (size_t i = 0; i < all[l].count; ++i)
+            if (all[l].rows[i].type == type) return &all[l].rows[i];
     return nullptr;
 }
 
-uint32_t sizeOf(const char* element)
-{
-    uint32_t size = 0;
-    memcpy(&size, element, sizeof size);
-    return size;
-}
-
-// The size-tolerant copy of the bytes after `dwSize`, as far as both sizes reach.
-void copyAfterSize(const char* from, uint32_t fromSize, char* to, uint32_t toSize)
-{
-    if (fromSize < 4 || toSize < 4) {
-        ParamConvertLogInvalidSize();
-        return;
-    }
-    memcpy(to + 4, from + 4, (fromSize < toSize ? fromSize : toSize) - 4);
-}
+using elementcopy::copyAfterSize;
+using elementcopy::sizeOf;
 
 // A zeroed structure of the current layout carrying its own size.
 std::vector<uint64_t> workingCopy(const JsonMapping& mapping)
@@ -79,10 +60,17 @@ int setIndexOf(const char* structure, uint32_t size)
 // outside the sets. A read never grows the table.
 Value* targetOf(const JsonMapping& mapping, Value& entry, int index)
 {
-    if (mapping.shape == EntryShape::Object || mapping.shape == EntryShape::Number) return &entry;
+    if (mapping.shape != EntryShape::Sets && mapping.shape != EntryShape::FirstSet) return &entry;
     if (mapping.shape == EntryShape::FirstSet) index = 0;
     if (!entry.isArray() || index < 0 || static_cast<unsigned int>(index) >= entry.size()) return nullptr;
     return &entry[static_cast<unsigned int>(index)];
+}
+
+// An entry of another shape than the type's stays as the device sent it.
+bool takesWrite(const JsonMapping& mapping, const Value& target)
+{
+    if (mapping.shape == EntryShape::Number) return true;
+    return mapping.shape == EntryShape::List ? target.isArray() : target.isObject();
 }
 
 void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool set)
@@ -94,15 +82,32 @@ void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool se
     if (set) {
         copyAfterSize(element, elementSize, own, ownSize);
         Value* target = targetOf(mapping, entry, setIndexOf(own, ownSize));
-        // An entry of another shape than the type's stays as the device sent it.
-        if (target && (mapping.shape == EntryShape::Number || target->isObject())) mapping.encode(*target, own);
+        if (target && takesWrite(mapping, *target)) mapping.encode(*target, own);
         return;
     }
-    const bool bySet = mapping.shape == EntryShape::Sets;
-    const int index = bySet ? setIndexOf(element, elementSize) : 0;
+    if (mapping.getStart == GetStart::FromCaller) copyAfterSize(element, elementSize, own, ownSize);
+    const bool echoes = mapping.shape == EntryShape::Sets || mapping.getStart == GetStart::KeepIndex;
+    const int index = echoes ? setIndexOf(element, elementSize) : 0;
     // The caller says which set it wants; the index is echoed back.
-    if (bySet) memcpy(own + 4, &index, sizeof index);
+    if (echoes && ownSize >= 8) memcpy(own + 4, &index, sizeof index);
     if (const Value* target = targetOf(mapping, entry, index)) mapping.decode(*target, own);
+    copyAfterSize(own, ownSize, element, elementSize);
+}
+
+// The whole table with the caller's first element, which both directions
+// start from (it holds the caller's array and its room).
+void convertWhole(const JsonMapping& mapping, Value& table, unsigned int entries, char* element, bool set)
+{
+    std::vector<uint64_t> working = workingCopy(mapping);
+    char* own = reinterpret_cast<char*>(working.data());
+    const uint32_t ownSize = static_cast<uint32_t>(mapping.size);
+    const uint32_t elementSize = sizeOf(element);
+    copyAfterSize(element, elementSize, own, ownSize);
+    if (set) {
+        mapping.encodeTable(table, entries, own);
+        return;
+    }
+    mapping.decodeTable(table, entries, own);
     copyAfterSize(own, ownSize, element, elementSize);
 }
 
@@ -110,16 +115,42 @@ void convertOne(const JsonMapping& mapping, Value& entry, char* element, bool se
 bool isAllChannelsTable(const JsonMapping& mapping, const Value& table)
 {
     if (!table.isArray()) return false;
-    if (mapping.shape != EntryShape::Sets && mapping.shape != EntryShape::FirstSet) return true;
+    if (mapping.shape == EntryShape::Object || mapping.shape == EntryShape::Number) return true;
     return table.size() > 0 && table[0u].isArray();
+}
+
+// The first element the mapping cannot take among the `count` to convert, or -1.
+int refusedElement(const JsonMapping& mapping, const char* elements, uint32_t stride, unsigned int count)
+{
+    if (!mapping.refuses) return -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        std::vector<uint64_t> working = workingCopy(mapping);
+        char* own = reinterpret_cast<char*>(working.data());
+        const char* element = elements + static_cast<size_t>(i) * stride;
+        copyAfterSize(element, sizeOf(element), own, static_cast<uint32_t>(mapping.size));
+        if (mapping.refuses(own)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 } // namespace
 
+const JsonMappingList* allJsonMappings(size_t* count)
+{
+    static const JsonMappingList lists[] = {audioTitleMappings(), videoInMappings(), deviceMappings(),
+                                            accessPointMappings()};
+    *count = sizeof lists / sizeof lists[0];
+    return lists;
+}
+
 void convertJsonTable(const JsonMapping& mapping, Value& table, int channel, unsigned int entries, char* elements,
                       uint32_t stride, unsigned int count, bool set)
 {
-    if (set && !mapping.encode) return;
+    if (set && !mapping.encode && !mapping.encodeTable) return;
+    if (mapping.shape == EntryShape::Whole) {
+        if (count > 0) convertWhole(mapping, table, channel == -1 ? entries : 1u, elements, set);
+        return;
+    }
     if (channel == -1 && isAllChannelsTable(mapping, table)) {
         if (!mapping.allChannels) return;
         for (unsigned int i = 0; i < entries && i < count && i < table.size(); ++i)
@@ -148,19 +179,14 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
     const int channels = device->channelcount ? device->channelcount(device) : 0;
     const uint64_t size = nChannel == -1 ? kBytesPerChannel * static_cast<uint64_t>(channels > 0 ? channels : 1)
                                          : kBytesPerChannel;
-    std::unique_ptr<char[]> buffer(size > 0xffffffffu ? nullptr : new (std::nothrow) char[size]());
-    if (!buffer) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "malloc pJsonBuf failed!, size is %llu",
-                 static_cast<unsigned long long>(size));
-        return ncfg::kNoMemory;
-    }
+    std::unique_ptr<char[]> buffer = jsonworker::textBuffer(size);
+    if (!buffer) return ncfg::kNoMemory;
     char name[64] = {};
     if (!GetCmdByOpreateType(name, emCfgOpType)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "The operate type is invalid:%d",
                  static_cast<int>(emCfgOpType));
         return ncfg::kBadParam;
     }
-    if (mappingPending(emCfgOpType)) return ncfg::kNotBuilt;
 
     const unsigned int bufferSize = static_cast<unsigned int>(size);
     int returned = 0;
@@ -170,25 +196,27 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     const unsigned int expected = nChannel == -1 ? static_cast<unsigned int>(returned) : 1u;
-    if (nCfgCnt < expected) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
-                 "Error output count. nChannel = %d, devChnNum = %d, nCfgCnt=%d, expected count=%d", nChannel,
-                 channels > 0 ? channels : 1, static_cast<int>(nCfgCnt), static_cast<int>(expected));
-        return ncfg::kBadParam;
-    }
+    if (!jsonworker::countFits(nChannel, channels > 0 ? channels : 1, nCfgCnt, expected)) return ncfg::kBadParam;
     Value table;
     if (!DuzADE::Json::ReadText(buffer.get(), strnlen(buffer.get(), bufferSize), table)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90003004), "Return JSON error");
         return kBadJson;
     }
     const JsonMapping* mapping = mappingOf(emCfgOpType);
-    if (!mapping || (bSet && !mapping->encode)) {
+    if (!mapping || (bSet && !mapping->encode && !mapping->encodeTable)) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "emCfgOpType=%d is invalid for get",
                  static_cast<int>(emCfgOpType));
         return ncfg::kBadParam;
     }
     char* elements = static_cast<char*>(pStructBuff);
     const uint32_t stride = sizeOf(elements);
+    const unsigned int converted = mapping->shape == EntryShape::Whole || expected == 0 ? 1u : expected;
+    const int refused = refusedElement(*mapping, elements, stride, converted < nCfgCnt ? converted : nCfgCnt);
+    if (refused >= 0) {
+        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "element %d of type %d has no array to convert",
+                 refused, static_cast<int>(emCfgOpType));
+        return ncfg::kBadParam;
+    }
     if (!bSet) {
         if (table.isNull()) {
             NCFG_LOG(LOG_LEVEL_INFO, 0, "No config");
@@ -198,14 +226,7 @@ int CDevNewConfig::ConfigJsonInfo(long lLoginID, const int& nChannel, const tagN
         return read;
     }
     convertJsonTable(*mapping, table, nChannel, expected, elements, stride, nCfgCnt, true);
-    const std::string text = DuzADE::Json::WriteText(table);
-    if (text.size() >= bufferSize) {
-        NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000004), "pJsonBuf is small than config length %d",
-                 static_cast<int>(text.size()));
-        return ncfg::kBadParam;
-    }
-    memcpy(buffer.get(), text.data(), text.size());
-    buffer[text.size()] = '\0';
+    if (!jsonworker::putText(table, buffer.get(), bufferSize)) return ncfg::kBadParam;
     const int written = SetConfigInfo_Json(lLoginID, name, nChannel, buffer.get(), bufferSize, nWaitTime, nRestart);
     if (written < 0) NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000003), "call SetConfig_VideoWidget failed!");
     return written;

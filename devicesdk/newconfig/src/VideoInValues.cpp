@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "NewConfigLog.h"
+#include "WhiteBalanceNames.h"
 #include "config/LegacyTimeSection.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
@@ -13,31 +14,6 @@ using DuzADE::Json::Value;
 using jsonread::toInt;
 
 namespace {
-
-const char* const kWhiteBalance[] = {"",
-                                     "Disable",
-                                     "Auto",
-                                     "Custom",
-                                     "Sunny",
-                                     "Cloudy",
-                                     "Home",
-                                     "Office",
-                                     "Night",
-                                     "HighColorTemperature",
-                                     "LowColorTemperature",
-                                     "AutoColorTemperature",
-                                     "CustomColorTemperature",
-                                     "Indoor",
-                                     "Outdoor",
-                                     "ATW",
-                                     "Manual",
-                                     "AutoOutdoor",
-                                     "SodiumAuto",
-                                     "Sodium",
-                                     "ManualDatum",
-                                     "PartWhiteBalance",
-                                     "Natural",
-                                     "StreetLamp"};
 
 const char* const kAudioSources[] = {"",         "Coaxial", "BNC",  "HDCVI_BNC", "LineIn",  "LineIn1",
                                      "LineIn2",  "LineIn3", "Mic",  "Mic1",      "Mic2",    "Mic3",
@@ -147,7 +123,7 @@ void set_backlight_value(Value& object, const tagNET_VIDEOIN_BACKLIGHT_INFO& inf
 
 void get_white_balance_value(const Value& object, tagNET_VIDEOIN_WHITEBALANCE_INFO& info)
 {
-    const int at = nametable::find(kWhiteBalance, jsonread::toText(object["WhiteBalance"]));
+    const int at = nametable::find(videoin::kWhiteBalanceModes, jsonread::toText(object["WhiteBalance"]));
     info.emWhiteBalance = at > 0 ? at : 0;
     info.nGainRed = toInt(object["GainRed"]);
     info.nGainBlue = toInt(object["GainBlue"]);
@@ -157,7 +133,7 @@ void get_white_balance_value(const Value& object, tagNET_VIDEOIN_WHITEBALANCE_IN
 
 void set_white_balance_value(Value& object, const tagNET_VIDEOIN_WHITEBALANCE_INFO& info)
 {
-    object["WhiteBalance"] = nametable::at(kWhiteBalance, info.emWhiteBalance);
+    object["WhiteBalance"] = nametable::at(videoin::kWhiteBalanceModes, info.emWhiteBalance);
     object["GainRed"] = info.nGainRed;
     object["GainBlue"] = info.nGainBlue;
     object["GainGreen"] = info.nGainGreen;

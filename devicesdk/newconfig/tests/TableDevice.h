@@ -46,6 +46,25 @@ inline std::vector<std::string> configRequests(const devsdktest::ConfigResponder
     return out;
 }
 
+// The table of the last request when it is a write, compact; else empty.
+inline std::string tableWritten(const devsdktest::ConfigResponder& responder)
+{
+    const std::vector<std::string> sent = configRequests(responder);
+    if (sent.empty() || methodOf(sent.back()) != "configManager.setConfig") return "";
+    return DuzADE::Json::WriteText(parse(sent.back())["params"]["table"]);
+}
+
+// A zeroed caller structure with its size and, where it has room, the
+// period (the second field).
+template <class T>
+T sized(int period = 0)
+{
+    T t{};
+    t.dwSize = sizeof(T);
+    if (sizeof(T) >= 8) memcpy(reinterpret_cast<char*>(&t) + 4, &period, 4);
+    return t;
+}
+
 inline int channelsOf(long login)
 {
     auto* device = reinterpret_cast<afk_device_s*>(login);

@@ -209,14 +209,12 @@ TEST(DevNewConfigJsonFrame, RefusalsBeforeAnyConversion)
         size_t requests; // configuration requests the call sends
     } cases[] = {
         {1308, false, kBadParam, 0},
-        {1315, false, static_cast<int>(0x80000017), 0},
-        {2100, true, static_cast<int>(0x80000017), 0},
-        {2300, true, static_cast<int>(0x80000017), 0},
-        {0, false, static_cast<int>(0x80000017), 0},
+        {2100, true, kBadParam, 1}, // read only: refused after the read, nothing written
         {1400, true, kBadParam, 1},
         {1400, false, kBadParam, 1},
         {1108, false, static_cast<int>(0x80000183), 1}, // a reply without a table
     };
+    t.tables["StereoCalibrate"] = "{\"CameraHeight\":3}";
     for (const Case& c : cases) {
         auto title = sized<tagNET_ENCODE_CHANNELTITLE_INFO>();
         strcpy(title.szChannelName, "kept");

@@ -35,6 +35,8 @@ class IPDU;
 struct tagNET_OUT_DELETECFG;
 struct tagNET_IN_MEMBERNAME;
 struct tagNET_OUT_MEMBERNAME;
+struct tagNET_IN_EVENT_LINK;
+struct tagNET_OUT_EVENT_LINK;
 namespace DuzADE {
 namespace Json {
 class Value;
@@ -329,6 +331,19 @@ public:
                            const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
     int ConfigIndexJson(long login, const int& channel, const tagNET_EM_CFG_OPERATE_TYPE& type, void* array,
                         const unsigned int& count, const unsigned int& direction, const int& waitTime, int* restart);
+
+    // Factory defaults: only the encode plan (1400), read with
+    // "configManager.getDefault" into the caller's structure array.
+    int GetDefaultConfig(long lLoginID, tagNET_EM_CFG_OPERATE_TYPE emCfgOpType, int nChannelID, void* lpOutBuffer,
+                         unsigned int dwOutBufferSize, int nWaitTime);
+    int DefaultConfigJsonInfo(long lLoginID, int nChannelID, tagNET_EM_CFG_OPERATE_TYPE emCfgOpType,
+                              void* pCfgBuffer, int nCount, int nWaitTime);
+    // The default table text of a configuration, as the table reads leave it.
+    int GetDefaultConfigJsonInfo(long lLoginID, const char* szCommand, int nChannelID, char* szOutBuffer,
+                                 unsigned int dwOutBufferSize, int* pCount, int nWaitTime);
+    // The linkage actions a device supports for the events asked for.
+    int GetEventLink(long lLoginID, const tagNET_IN_EVENT_LINK* pInParam, tagNET_OUT_EVENT_LINK* pOutParam,
+                     int nWaitTime);
 
     // The credential configurations (NAS, PPPoE, e-mail, DDNS): inside the
     // encrypted call where the device offers the "Security" service, else
