@@ -1,20 +1,63 @@
 #include "StandIns.h"
 
+#include <atomic>
+
+#include "newconfig/BinaryConfigBridge.h"
+
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 
-int StandInBinaryGet(long, const char*, int, char*, unsigned int, int)
+namespace {
+
+int binaryGetNotBuilt(long, const char*, int, char*, unsigned int, int)
 {
     g_Manager.SetLastError(static_cast<unsigned int>(ncfg::kNotBuilt));
     return 0;
 }
 
-int StandInBinarySet(long, const char*, int, const char*, unsigned int, int)
+int binarySetNotBuilt(long, const char*, int, const char*, unsigned int, int)
 {
     g_Manager.SetLastError(static_cast<unsigned int>(ncfg::kNotBuilt));
     return 0;
+}
+
+std::atomic<BinaryConfigGet> g_binaryGet{&binaryGetNotBuilt};
+std::atomic<BinaryConfigSet> g_binarySet{&binarySetNotBuilt};
+std::atomic<ExtendedConfigWriter> g_extendedWriter{nullptr};
+
+// The record written through the extended configuration: 1 on success.
+int writeLegacyConfig98(long login, int channel, const void* record, unsigned int size, int waitTime)
+{
+    const ExtendedConfigWriter writer = g_extendedWriter;
+    if (!writer) return ncfg::kNotBuilt;
+    const int result = writer(login, 98, channel, record, size, waitTime);
+    return result < 0 ? result : 1;
+}
+
+} // namespace
+
+void SetBinaryConfigBridge(BinaryConfigGet get, BinaryConfigSet set)
+{
+    g_binaryGet = get ? get : &binaryGetNotBuilt;
+    g_binarySet = set ? set : &binarySetNotBuilt;
+}
+
+void SetExtendedConfigWriter(ExtendedConfigWriter writer) { g_extendedWriter = writer; }
+
+int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime)
+{
+    return g_binaryGet.load()(login, name, channel, reply, replySize, waitTime);
+}
+
+int StandInBinarySet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime)
+{
+    return g_binarySet.load()(login, name, channel, table, length, waitTime);
 }
 
 int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int, int) { return ncfg::kNotBuilt; }
 
-int StandInLegacyConfig98(long, bool, int, void*, unsigned int, int) { return ncfg::kNotBuilt; }
+int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime)
+{
+    if (write) return writeLegacyConfig98(login, channel, record, size, waitTime);
+    return ncfg::kNotBuilt;
+}

@@ -53,6 +53,15 @@ public:
     // Test seam: the getters of one command, in place of the built ones.
     void ReplaceNewConfigGetters(unsigned int command, NewConfigGetter one, NewConfigGetter all);
 
+    // Configuration by name over the legacy blocks, as JSON text: the read
+    // writes the text (terminated) into szOutBuffer, the write applies the
+    // table text szInBuffer (terminated; its size is not used). 1, or 0 with
+    // the last error set.
+    int GetDevConfigFromBinary(long lLoginID, char* szCommand, int nChannelID, char* szOutBuffer,
+                               unsigned int dwOutBufferSize, int waittime);
+    int SetDevConfigFromBinary(long lLoginID, char* szCommand, int nChannelID, char* szInBuffer,
+                               unsigned int dwInBufferSize, int waittime);
+
     // 0, or an SDK error code.
     int SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType) override;
     // The device's answer, 0 for older devices, 0x80000007 for no login.
