@@ -10,6 +10,7 @@
 #include "manager/Manager.h"
 #include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
+#include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
@@ -19,6 +20,19 @@
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
+
+namespace {
+
+// Numbered configurations for the typed configuration's merges.
+int readExtendedConfig(long login, unsigned int command, int channel, void* record, unsigned int size, int waitTime)
+{
+    unsigned int returned = 0;
+    const int result = ConfigEx().GetDevNewConfig(login, command, channel, record, size, &returned, waitTime);
+    if (result < 0) return result;
+    return returned == size ? 1 : 0;
+}
+
+} // namespace
 
 void Install()
 {
@@ -38,6 +52,7 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
+        SetExtendedConfigReader(&readExtendedConfig);
     });
 }
 

@@ -1,5 +1,9 @@
 #include "StandIns.h"
 
+#include <atomic>
+
+#include "newconfig/ExtendedConfigRead.h"
+
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
 
@@ -17,4 +21,18 @@ int StandInBinarySet(long, const char*, int, const char*, unsigned int, int)
 
 int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int, int) { return ncfg::kNotBuilt; }
 
-int StandInLegacyConfig98(long, bool, int, void*, unsigned int, int) { return ncfg::kNotBuilt; }
+namespace {
+
+std::atomic<ExtendedConfigReader> g_extendedReader{nullptr};
+
+} // namespace
+
+void SetExtendedConfigReader(ExtendedConfigReader reader) { g_extendedReader = reader; }
+
+// The read goes to the extended configuration; writing the record is not built yet.
+int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime)
+{
+    const ExtendedConfigReader reader = g_extendedReader;
+    if (write || !reader) return ncfg::kNotBuilt;
+    return reader(login, 98, channel, record, size, waitTime);
+}

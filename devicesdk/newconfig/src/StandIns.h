@@ -8,5 +8,6 @@ int StandInBinarySet(long login, const char* name, int channel, const char* tabl
 // Log query over the binary protocol.
 int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
                             unsigned int replySize, int waitTime);
-// The legacy snapshot-upload record (command 98): read 1 / write 1 on success.
+// The legacy snapshot-upload record (command 98): read 1 / write 1 on success;
+// the read reaches the extended configuration once it registered its reader.
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime);
