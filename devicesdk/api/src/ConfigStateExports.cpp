@@ -3,6 +3,7 @@
 #include "config/DevConfig.h"
 #include "config/LegacyConfigBlocks.h"
 #include "config/SerialPortState.h"
+#include "config/LegacySystemStructures.h"
 #include "configex/DevConfigEx.h"
 #include "newconfig/ConfigMembers.h"
 #include "newconfig/DevNewConfig.h"

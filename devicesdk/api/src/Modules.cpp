@@ -12,6 +12,7 @@
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
+#include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
@@ -60,6 +61,15 @@ int namedSet(long login, const char* name, int channel, const char* text, unsign
                   : static_cast<int>(kModuleNotBuilt);
 }
 
+// Numbered configurations for the typed configuration's merges.
+int readExtendedConfig(long login, unsigned int command, int channel, void* record, unsigned int size, int waitTime)
+{
+    unsigned int returned = 0;
+    const int result = ConfigEx().GetDevNewConfig(login, command, channel, record, size, &returned, waitTime);
+    if (result < 0) return result;
+    return returned == size ? 1 : 0;
+}
+
 } // namespace
 
 void Install()
@@ -84,6 +94,7 @@ void Install()
         SetExtendedConfigWriter(&writeExtendedConfig);
         static const NamedConfigAccess named{&namedGet, &namedSet};
         SetNamedConfigAccess(&named);
+        SetExtendedConfigReader(&readExtendedConfig);
     });
 }
 

@@ -19,9 +19,13 @@ const unsigned int kFirstNewerCommand = 37;
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kNotBuilt = static_cast<int>(0x80000017);
 
-int newerWriteNotBuilt(CDevConfigEx&, long, unsigned int, int, void*, unsigned int, int) { return kNotBuilt; }
+int newerWrite(CDevConfigEx& module, long login, unsigned int command, int channel, void* block, unsigned int size,
+               int waittime)
+{
+    return module.SetDevNewConfig(login, command, channel, block, size, waittime);
+}
 
-std::atomic<NewerConfigWriter> g_newerWriter{&newerWriteNotBuilt};
+std::atomic<NewerConfigWriter> g_newerWriter{&newerWrite};
 
 CManager& managerOf(const Call& call) { return *call.module.Manager(); }
 
@@ -66,7 +70,7 @@ bool exported(const Call& call, Op op)
 
 void SetNewerConfigWriter(NewerConfigWriter writer)
 {
-    jsonbridge::g_newerWriter = writer ? writer : &jsonbridge::newerWriteNotBuilt;
+    jsonbridge::g_newerWriter = writer ? writer : &jsonbridge::newerWrite;
 }
 
 int WriteNewerConfig(CDevConfigEx& module, long login, unsigned int command, int channel, void* block,

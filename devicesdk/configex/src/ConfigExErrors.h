@@ -22,6 +22,8 @@ const int kLogNoMemory = static_cast<int>(0x90000002);
 const int kLogHandle = static_cast<int>(0x90000009);
 const int kLogSizeField = static_cast<int>(0x9000001e);
 const int kLogEmptyReply = static_cast<int>(0x90000020);
+const int kLogReplyLength = static_cast<int>(0x90000021);
+const int kLogNoRight = static_cast<int>(0x9000001d);
 const int kLogBadCommand = static_cast<int>(0x90010016);
 
 } // namespace cfgexerr

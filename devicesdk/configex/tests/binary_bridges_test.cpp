@@ -398,11 +398,15 @@ TEST_F(Bridges, RecordModeMapsStateBytes)
     EXPECT_EQ(std::string("\x00\x00\x01\x02", 4), lists[1]);
 }
 
-struct ManyChannels : Bridges {
-    ManyChannels() : Bridges(130) {}
+namespace {
+
+struct BridgesOnManyChannels : Bridges {
+    BridgesOnManyChannels() : Bridges(130) {}
 };
 
-TEST_F(ManyChannels, RecordModeRefusesChannelsBeyondItsLists)
+} // namespace
+
+TEST_F(BridgesOnManyChannels, RecordModeRefusesChannelsBeyondItsLists)
 {
     ASSERT_NE(nullptr, device);
     store.setRecordStates(0, std::string(128, '\x01'));

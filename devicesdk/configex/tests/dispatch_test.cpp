@@ -66,12 +66,12 @@ TEST_F(Dispatch, ChecksComeBeforeAnyGetter)
         int result;
     } cases[] = {
         {37, 20, kBad},           // channels from 16 only for a few commands
-        {69, 20, kNotSupported},  // one of them: it reaches its getter
+        {69, 20, static_cast<int>(0x90000002)}, // one of them: its getter asks the double, which refuses
         {37, -2, kBad},
         {77, 0, kBad},            // not a command of this table
         {130, 0, kBad},
         {45, 0, kBad},
-        {37, 0, kNotSupported},   // its getter is not read yet
+        {121, 0, kNotSupported},  // the split tour is not read yet
     };
     for (const Case& c : cases) EXPECT_EQ(c.result, get(c.command, c.channel, buffer.data(), 20000)) << c.command;
     EXPECT_EQ(kBad, config.GetDevNewConfig(reinterpret_cast<long>(&device), 37, 0, nullptr, 10, &count, 100));

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "newconfig/BinaryConfigBridge.h"
+#include "newconfig/ExtendedConfigRead.h"
 
 #include "NewConfigLog.h"
 #include "manager/Manager.h"
@@ -24,6 +25,7 @@ int binarySetNotBuilt(long, const char*, int, const char*, unsigned int, int)
 std::atomic<BinaryConfigGet> g_binaryGet{&binaryGetNotBuilt};
 std::atomic<BinaryConfigSet> g_binarySet{&binarySetNotBuilt};
 std::atomic<ExtendedConfigWriter> g_extendedWriter{nullptr};
+std::atomic<ExtendedConfigReader> g_extendedReader{nullptr};
 
 // The record written through the extended configuration: 1 on success.
 int writeLegacyConfig98(long login, int channel, const void* record, unsigned int size, int waitTime)
@@ -44,6 +46,8 @@ void SetBinaryConfigBridge(BinaryConfigGet get, BinaryConfigSet set)
 
 void SetExtendedConfigWriter(ExtendedConfigWriter writer) { g_extendedWriter = writer; }
 
+void SetExtendedConfigReader(ExtendedConfigReader reader) { g_extendedReader = reader; }
+
 int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime)
 {
     return g_binaryGet.load()(login, name, channel, reply, replySize, waitTime);
@@ -59,5 +63,7 @@ int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime)
 {
     if (write) return writeLegacyConfig98(login, channel, record, size, waitTime);
-    return ncfg::kNotBuilt;
+    const ExtendedConfigReader reader = g_extendedReader;
+    if (!reader) return ncfg::kNotBuilt;
+    return reader(login, 98, channel, record, size, waitTime);
 }

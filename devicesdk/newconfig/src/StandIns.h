@@ -10,5 +10,5 @@ int StandInBinarySet(long login, const char* name, int channel, const char* tabl
 int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
                             unsigned int replySize, int waitTime);
 // The legacy snapshot-upload record (command 98): read 1 / write 1 on success;
-// the write reaches the extended configuration once it registered its writer.
+// both reach the extended configuration once it registered its reader and writer.
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime);

@@ -1,7 +1,8 @@
-// What the JSON-text bridges over legacy blocks reach outside this module:
-// the writer of the newer commands (from 37 on) and the configurations by
-// name of the typed configuration ("HealthMail" of the mail bridge). Each
-// answers 0x80000017 until the module that owns it registers it.
+// What the JSON-text bridges over legacy blocks write through and reach
+// outside this module: the writer of the newer commands (from 37 on; the
+// module's own, which tests may replace) and the configurations by name of
+// the typed configuration ("HealthMail" of the mail bridge), which answer
+// 0x80000017 until the module that owns them registers them.
 #pragma once
 
 class CDevConfigEx;
@@ -9,7 +10,7 @@ class CDevConfigEx;
 // One newer command written from `block`: 0 or more, or a negative SDK error.
 using NewerConfigWriter = int (*)(CDevConfigEx& module, long login, unsigned int command, int channel, void* block,
                                   unsigned int size, int waittime);
-// A null writer restores the one that answers 0x80000017.
+// A null writer restores the module's own (`SetDevNewConfig`).
 void SetNewerConfigWriter(NewerConfigWriter writer);
 // Writes through the writer registered now.
 int WriteNewerConfig(CDevConfigEx& module, long login, unsigned int command, int channel, void* block,

@@ -16,6 +16,72 @@
 
 class CManager;
 struct afk_connect_param_t;
+struct QXDEV_IPIFILTER_CFG;
+struct QXDEV_IPIFILTER_CFG_EX;
+struct QXDEV_MMS_CFG;
+struct QXDEV_SMSACTIVATION_CFG;
+struct QXDEV_DIALINACTIVATION_CFG;
+struct QX_ATM_SNIFFER_CFG_EX;
+struct QX_SNIFFER_FRAMEID;
+struct QX_SNIFFER_CONTENT;
+struct _QXDEV_SIP_CFG;
+struct QXDEV_VEHICLE_WIFI_AP_CFG;
+struct QXDEV_VEHICLE_WIFI_AP_CFG_EX;
+struct QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG;
+struct __QXDEV_DECODER_URL_CFG;
+struct QXDEV_MACFILTER_CFG;
+struct QXDEV_MACIPFILTER_CFG;
+struct __QXDEV_MACHINE_CFG;
+struct _QXEDV_STREAM_ENCRYPT;
+struct _QXDEV_BIT_RATE;
+struct _QXDEV_CUSTOM_CFG;
+struct QXDEV_3GFLOW_INFO_CFG;
+struct _config_snap_control;
+struct tagQXDEV_GPS_MODE_CFG;
+struct tagQXDEV_SNAP_UPLOAD_CFG;
+struct tagQXDEV_SPEED_LIMIT_CFG;
+struct _QXDEV_ENCLOSURE_VERSION_CFG;
+struct __QXDEV_LIGHTCONTROL_CFG;
+struct __COM_CARD_SIGNAL_LINK_CFG;
+struct __DEV_URGENCY_RECORD_CFG;
+struct __DEV_ELEVATOR_ATTRI_CFG;
+struct QX_ALARMIN_CFG_EX;
+struct QX_MOTION_DETECT_CFG_EX;
+struct QX_STATIC_DETECT_CFG_EX;
+struct QX_VIDEO_LOST_CFG_EX;
+struct QX_BLIND_CFG_EX;
+struct QXDEV_FIRE_ALARM_CFG;
+struct QX_ALARMDEC_CFG;
+struct __ALARM_PANORAMA_SWITCH_CFG;
+struct __ALARM_LOST_FOCUS_CFG;
+struct QX_DISK_ALARM_CFG_EX;
+struct QX_NETBROKEN_ALARM_CFG_EX;
+struct __ALARM_IP_COLLISION_CFG;
+struct __ALARM_MAC_COLLISION_CFG;
+struct _QXDEV_ACC_POWEROFF_CFG;
+struct _QXDEV_EXPLOSION_PROOF_CFG;
+struct _QXDEV_RAID_EVENT_CFG;
+struct QXDEV_TALK_ENCODE_CFG;
+struct QXDEV_RECORD_PACKET_CFG;
+struct __DEV_VIDEOOUT_INFO;
+struct __DEV_TVADJUST_CFG;
+struct QXDEV_OSD_ENABLE_CFG;
+struct __DEV_ENCODER_CFG;
+struct __DEV_ENCODER_CFG_EX;
+struct QXDEV_ABOUT_VEHICLE_CFG;
+struct QXDEV_ATM_OVERLAY_GENERAL;
+struct QXDEV_ATM_OVERLAY_CONFIG_EX;
+struct _QXDEV_POINT_CFG;
+struct __DEV_DECODER_TOUR_CFG;
+struct QXDEV_RTSP_CFG;
+struct QXDEV_NETCARD_CFG;
+struct QXDEV_WLAN_DEVICE_LIST_EX;
+struct QXDEV_IPV6_CFG;
+struct QXDEV_NET_SNMP_CFG;
+struct QXDEV_ISCSI_CFG;
+struct QXDEV_WIRELESS_ROUTING_CFG;
+struct _QXDEV_ENCLOSURE_CFG;
+struct QXDEV_FTP_PROTO_CFG_EX;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -61,6 +127,99 @@ public:
                                unsigned int dwOutBufferSize, int waittime);
     int SetDevConfigFromBinary(long lLoginID, char* szCommand, int nChannelID, char* szInBuffer,
                                unsigned int dwInBufferSize, int waittime);
+    // One newer configuration from the caller's buffer (codes 37 to 123):
+    // the setter's result (0 or more) or an SDK error code.
+    int SetDevNewConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* lpInBuffer,
+                        unsigned int dwInBufferSize, int waittime);
+    // The per-channel alarms, merged into the device's block: channel -1
+    // takes the records of every channel in order.
+    int SetDevNewConfig_LocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_NetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int lChannel, int waittime);
+    // The device's own alarms: 0 or an SDK error code.
+    int SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
+    int SetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
+    int SetDevNewConfig_PanoramaSwitch(long lLoginID, __ALARM_PANORAMA_SWITCH_CFG* pCfg, int waittime);
+    int SetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CFG* pCfg, int waittime);
+    // Decoder `nIndex` (0 to 7).
+    int SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg, int nIndex, int waittime);
+    // Command 78 or 79 picks the link.
+    int SetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, unsigned int dwCommand,
+                                   int waittime);
+    // Plain legacy blocks, sent without waiting: 0 or an SDK error code;
+    // IPv6, SNMP and iSCSI 0x8000004F on devices that do not list them.
+    int SetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_StreamEncryptCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int SetDevNewConfig_StreamEncryptTimeCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int SetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pCfg, int waittime);
+    int SetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int waittime);
+    int SetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int waittime);
+    int SetDevNewConfig_3GFlowCfg(long lLoginID, QXDEV_3GFLOW_INFO_CFG* pCfg, int nIndex, int waittime);
+    int SetDevNewConfig_IPV6Cfg(long lLoginID, QXDEV_IPV6_CFG* pCfg, int waittime);
+    int SetDevConfig_SnmpCfg(long lLoginID, QXDEV_NET_SNMP_CFG* pCfg, int waittime);
+    int SetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_control* pCfg, int waittime);
+    int SetDevNewConfig_GPSCfg(long lLoginID, tagQXDEV_GPS_MODE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SnapUploadCfg(long lLoginID, tagQXDEV_SNAP_UPLOAD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LIMIT_CFG* pCfg, int waittime);
+    int SetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime);
+    int SetDevConfig_EnclosureCfg(long lLoginID, _QXDEV_ENCLOSURE_CFG* pCfg, int waittime);
+    int SetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSURE_VERSION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime);
+    // The device's FTP block merged; the older record without it.
+    int SetDevNewConfig_FtpCfgEX(long lLoginID, QXDEV_FTP_PROTO_CFG_EX* pCfg, int waittime);
+    // Configurations written as text requests: the device's answer code (1
+    // asks for a restart) or an SDK error code; 0x80000007 for a text that
+    // outgrows its request's room.
+    int SetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
+    int SetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime);
+    int SetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime);
+    int SetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime);
+    int SetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime);
+    int SetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime);
+    int SetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime);
+    int SetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime);
+    int SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
+    // 0 once the device answered; its error (a time-out too) otherwise.
+    int SetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime);
+    // 1 when the switches went out (the 32-entry form stops at the first
+    // that did not, -1), -1 otherwise.
+    int SetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int waittime);
+    int SetDevNewConfig_EncoderCfgEx(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime);
+    // The sniffer's request texts into `buf` (cleared over `nBufLen`): the
+    // text's length (not all of it kept when it is `nBufLen` or more), or
+    // 0x80000007. The text fields' last bytes are set to 0 in the caller's records.
+    static int SetDevNewConfig_SnifferGroup(QX_ATM_SNIFFER_CFG_EX* cfg, int nGroupID, char* buf, int nBufLen);
+    static int SetDevNewConfig_SnifferFrame(QX_SNIFFER_FRAMEID* frame, int nGroupID, int nFrameID, char* buf,
+                                            int nBufLen);
+    static int SetDevNewConfig_SnifferContent(QX_SNIFFER_CONTENT* content, int nGroupID, int nFrameID,
+                                              int nContentID, char* buf, int nBufLen);
+    // The access-point list text: 0, or 0x80000007 for a safe type or
+    // encryption outside the tables or a text that would not fit `nBufLen`.
+    static int SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned int bEnable,
+                               QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
 
     // 0, or an SDK error code.
     int SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType) override;
@@ -139,6 +298,119 @@ public:
                           tagNET_OUT_SCENICSPOT_GETCAPS_INFO* pstuOutParam, int waittime);
     int SetBackupSources(long lLoginID, const tagNET_IN_SETBACKUP_SOURCES_INFO* pstuInParam,
                          tagNET_OUT_SETBACKUP_SOURCES_INFO* pstuOutParam, int waittime);
+    // Newer network configurations over the text protocol: the query's
+    // result (0 or more) or an SDK error code; 0x80000015 for a reply
+    // without a required key.
+    int GetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime);
+    // Group `nGroup` (from 0); a section that fails to parse clears it all.
+    int GetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime);
+    int GetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime);
+    int GetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, unsigned int size, int waittime);
+    int GetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, unsigned int size,
+                                        int waittime);
+    int GetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime);
+    // Devices are not asked for their MAC filters: 0x80000017.
+    int GetDevNewConfig_MACFilter(long lLoginID, QXDEV_MACFILTER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_MacIpFilter(long lLoginID, QXDEV_MACIPFILTER_CFG* pCfg, int waittime);
+    // The sniffer's sections and the access-point list read from reply
+    // texts. The sniffer parsers answer 1, 0x80000015 for a missing key and
+    // 0x80000007 for a null argument; the list 0, 0x80000015 for a malformed
+    // record (the count then says how many came before it), 0x80000007.
+    static int GetDevNewConfig_SnifferGroup(const char* text, QX_ATM_SNIFFER_CFG_EX* cfg);
+    static int GetDevNewConfig_SnifferFrame(const char* text, QX_SNIFFER_FRAMEID* frame);
+    static int GetDevNewConfig_SnifferContent(const char* text, QX_SNIFFER_CONTENT* content);
+    static int GetOneWifiApCfg(const char* text, int nMaxCount, int* pnCount, unsigned int* pbEnable,
+                               QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
+
+    // Newer media and device configurations over the text protocol: the
+    // query's result (the download rate 1, the OSD switch 0) or an SDK error
+    // code; 0x80000015 for a reply without a required key.
+    int GetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime);
+    int GetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime);
+    int GetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime);
+    int GetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime);
+    // The first source that cannot be read ends the list with its error.
+    int GetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int waittime);
+    int GetDevNewConfig_EncoderCfgEX(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_AtmOverlayGeneral(long lLoginID, QXDEV_ATM_OVERLAY_GENERAL* pCfg, int waittime);
+    // The caller's size member is kept.
+    int GetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime);
+    int GetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime);
+    // Decoder channel `nChannel` (from 0).
+    int GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
+
+    // Newer network configurations of the legacy transaction: the read's
+    // result or an SDK error code; 0x8000004F when the device does not offer
+    // the function, 0x80000015 for a block of the wrong length.
+    int GetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
+    int GetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
+    // The extended list of the device, else its older one.
+    int GetDevConfig_WLANDevCfg_EX(long lLoginID, QXDEV_WLAN_DEVICE_LIST_EX* pCfg, int waittime);
+    int GetDevNewConfig_IPV6Cfg(long lLoginID, QXDEV_IPV6_CFG* pCfg, int waittime);
+    int GetDevConfig_SnmpCfg(long lLoginID, QXDEV_NET_SNMP_CFG* pCfg, int waittime);
+    int GetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, int waittime);
+    // Every key required; on any failure the structure stays cleared.
+    int GetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime);
+
+    // Newer configurations of one binary block: the transaction's result
+    // (0 or more; the light control 3840) or an SDK error code, 0x80000015
+    // for a block of another length.
+    int GetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_StreamEncryptCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int GetDevNewConfig_StreamEncryptTimeCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int GetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int waittime);
+    int GetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pCfg, int waittime);
+    int GetDevNewConfig_3GFlowCfg(long lLoginID, QXDEV_3GFLOW_INFO_CFG* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_control* pCfg, int waittime);
+    int GetDevNewConfig_GPSCfg(long lLoginID, tagQXDEV_GPS_MODE_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SnapUploadCfg(long lLoginID, tagQXDEV_SNAP_UPLOAD_CFG* pCfg, int waittime);
+    int GetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LIMIT_CFG* pCfg, int waittime);
+    // The component named in the structure's first member.
+    int GetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSURE_VERSION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int waittime);
+    // `nCommand` 78 or 79 names the card's link.
+    int GetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, int nCommand, int waittime);
+    // Blocks of key lines; a failed read leaves the fields 0.
+    int GetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime);
+    int GetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime);
+
+    // The newer alarm configurations: 0 or an SDK error code (0x8000004F
+    // where the user may not read alarm settings or the device is too old).
+    // The all-inputs and all-channels forms fill `nCount` structures, the
+    // others the one input or channel.
+    int GetDevNewConfig_AllLocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_AllNetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_LocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nInput, int waittime);
+    int GetDevNewConfig_NetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int nInput, int waittime);
+    int GetDevNewConfig_AllMotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllStaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllVideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllBlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int nChannel, int waittime);
+    int GetDevNewConfig_AllFireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nCount, int waittime);
+    int GetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int nChannel, int waittime);
+    // Alarm decoder `nDecoder` (0 to 7).
+    int GetDevNewConfig_AlmDecCfg(long lLoginID, int nDecoder, QX_ALARMDEC_CFG* pCfg, int waittime);
+    int GetDevNewConfig_PanoramaSwitch(long lLoginID, __ALARM_PANORAMA_SWITCH_CFG* pCfg, int waittime);
+    int GetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CFG* pCfg, int waittime);
+    int GetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int waittime);
+    int GetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int waittime);
+    int GetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int waittime);
+    // A device that refuses the ACC block answers 0 with a cleared structure.
+    int GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
+    int GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
+    int GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
 
     // Test seam: how long an import waits for the device to accept it (1000 ms).
     void SetImportAnswerWait(unsigned int ms) { m_nImportAnswerWaitMs = ms; }

@@ -1,0 +1,77 @@
+// Public structures of the newer alarm configurations the older records do
+// not cover: alarm decoders, panorama switch and lost focus, ACC power-off,
+// explosion-proof, RAID and fire alarms.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "config/LegacyEventHandler.h"
+#include "config/LegacyTimeSection.h"
+
+// Command 52: one alarm decoder with its eight inputs' handlers.
+struct QX_ALARMDEC_ITEM {
+    QX_MSG_HANDLE stuHandle;
+    uint8_t reserved[96];
+};
+
+struct QX_ALARMDEC_CFG {
+    uint32_t dwValue1; // the device's bytes 0-3
+    uint32_t dwValue2; // and 4-7
+    uint8_t byDevice[32]; // the device's bytes 8-39
+    uint8_t byFilled[32]; // 0xFF
+    int32_t nInputNum;   // 8
+    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
+    QX_ALARMDEC_ITEM stuInputs[8];
+    uint8_t reserved0[2720];
+    int32_t nInputNum2; // 8
+    uint8_t reserved1[120];
+};
+static_assert(offsetof(QX_ALARMDEC_CFG, stSect) == 76 && offsetof(QX_ALARMDEC_CFG, stuInputs) == 1252,
+              "alarm decoder");
+
+// Commands 50 and 51: per channel, up to 16.
+struct QX_CHANNEL_EVENT_ITEM {
+    int32_t bEnable;
+    uint8_t reserved0[20];
+    tagQX_TSECT stSect[QX_WEEK_DAYS][QX_DAY_SECTIONS];
+    QX_MSG_HANDLE stuHandle;
+    uint8_t reserved1[96];
+};
+
+struct __ALARM_PANORAMA_SWITCH_CFG {
+    int32_t nAlarmChnNum;
+    QX_CHANNEL_EVENT_ITEM stuAlarm[16];
+};
+
+struct __ALARM_LOST_FOCUS_CFG {
+    int32_t nAlarmChnNum;
+    QX_CHANNEL_EVENT_ITEM stuAlarm[16];
+};
+
+// Command 89: the ACC power-off alarm.
+struct _QXDEV_ACC_POWEROFF_CFG {
+    int32_t bEnable;
+    int32_t nDelayTime; // the device's second ACC setting
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+};
+
+// Commands 90, 104 and 105: one enable word and its handler.
+struct _QXDEV_EXPLOSION_PROOF_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+};
+
+struct _QXDEV_RAID_EVENT_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+};
+
+struct QXDEV_FIRE_ALARM_CFG {
+    int32_t bEnable;
+    QX_MSG_HANDLE_EX stuMsg;
+    uint8_t reserved[128];
+};

@@ -1,0 +1,35 @@
+#include "BlockRead.h"
+
+#include "ConfigExErrors.h"
+#include "LegacyGetters.h"
+#include "Platform/SdkLog.h"
+#include "config/DevConfig.h"
+
+namespace blockread {
+
+int Read(CManager* manager, afk_device_s* device, int type, int channel, char* buffer, int size, int* length,
+         int waittime)
+{
+    *length = 0;
+    CDevConfig* legacy = legacyget::LegacyModule(manager);
+    if (!legacy) return cfgexerr::kNotSupported;
+    return legacy->QueryConfig(device, type, channel, buffer, size, length, waittime);
+}
+
+int LengthRefused(int length, int expected)
+{
+    SDK_LOG(0, cfgexerr::kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, expected);
+    return cfgexerr::kBadReply;
+}
+
+int Exact(CManager* manager, afk_device_s* device, int type, int channel, char* buffer, int size, int expected,
+          int waittime)
+{
+    int length = 0;
+    const int result = Read(manager, device, type, channel, buffer, size, &length, waittime);
+    if (result < 0) return result;
+    if (length != expected) return LengthRefused(length, expected);
+    return result;
+}
+
+} // namespace blockread
