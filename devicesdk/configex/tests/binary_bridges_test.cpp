@@ -398,6 +398,44 @@ TEST_F(Bridges, RecordModeMapsStateBytes)
     EXPECT_EQ(std::string("\x00\x00\x01\x02", 4), lists[1]);
 }
 
+// "RemoteStorageLimit": the interval of the snapshot uploads (command 98)
+// joins the network-storage table and is written back into that record
+// alone; "DVRIP" on channel -1 passes its check and, with only the network
+// part readable, answers the network table.
+TEST_F(Bridges, CompositeParts)
+{
+    ASSERT_NE(nullptr, device);
+    onDevice([&] {
+        g_served[80] = std::string(19416, 0);
+        std::string upload = pattern(256, 3);
+        const int32_t interval = 45;
+        memcpy(&upload[0], &interval, sizeof interval);
+        g_served[98] = upload;
+        std::string text;
+        ASSERT_EQ(1, get("RemoteStorageLimit", 0, text)) << std::hex << lastError();
+        EXPECT_TRUE(jqAccepts(text));
+        EXPECT_EQ(45, parsed(text)["params"]["table"][0u]["Interval"].asInt());
+
+        ASSERT_EQ(1, set("RemoteStorageLimit", 0, R"([{"Interval":60}])")) << std::hex << lastError();
+        ASSERT_EQ(2u, g_written.size());
+        EXPECT_EQ(80u, g_written[0].command);
+        EXPECT_EQ(98u, g_written[1].command);
+        EXPECT_EQ(-1, g_written[1].channel);
+        std::string expected = upload;
+        const int32_t sixty = 60;
+        memcpy(&expected[0], &sixty, sizeof sixty);
+        EXPECT_EQ(expected, g_written[1].block) << "the rest of the upload record as read";
+
+        g_served[91] = std::string(3040, 0);
+        ASSERT_EQ(1, get("DVRIP", -1, text)) << std::hex << lastError();
+        EXPECT_TRUE(jqAccepts(text));
+        EXPECT_EQ(-1, parsed(text)["channel"].asInt());
+        g_served.erase(91);
+        ASSERT_EQ(1, get("DVRIP", -1, text));
+        EXPECT_EQ("null\n", text) << "no part read at all";
+    });
+}
+
 namespace {
 
 struct BridgesOnManyChannels : Bridges {
