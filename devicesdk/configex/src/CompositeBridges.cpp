@@ -487,7 +487,7 @@ int GetDevConfig_Json_RemoteStorageLimit(const Call& call)
     Block nas(kNasSize);
     if (!nas) return fail(call, kNoMemory);
     // The storage reader reports no length of its own.
-    const int read = legacyRead(call, kNasCommand, call.channel, nas.get(), kNasSize, false);
+    const int read = legacyRead(call, kNasCommand, -1, nas.get(), kNasSize, false);
     if (read < 0) return fail(call, read);
     std::string text;
     if (!pack(Conversion{"RemoteStorageLimit", call.channel}, nas.get(), kNasSize, text)) return fail(call, kNoText);
@@ -511,11 +511,11 @@ int SetDevConfig_Json_RemoteStorageLimit(const Call& call)
     if (!call.text) return 0;
     Block nas(kNasSize);
     if (!nas) return fail(call, kNoMemory);
-    const int read = legacyRead(call, kNasCommand, call.channel, nas.get(), kNasSize, false);
+    const int read = legacyRead(call, kNasCommand, -1, nas.get(), kNasSize, false);
     if (read < 0) return fail(call, read);
     if (apply(Conversion{"RemoteStorageLimit", call.channel}, nas.get(), kNasSize, call.text) != 1)
         return fail(call, kNoText);
-    const int written = legacyWrite(call, kNasCommand, call.channel, nas.get(), kNasSize);
+    const int written = legacyWrite(call, kNasCommand, -1, nas.get(), kNasSize);
     if (written < 0) return fail(call, written);
     Block upload(kUploadSize);
     JsonValue table;

@@ -58,9 +58,12 @@ constexpr SingleRow keepingMail(SingleRow row)
     return row;
 }
 
-constexpr SingleRow anyLength(SingleRow row)
+// A named reader and writer: no returned length, and the channel reaches
+// only the converter.
+constexpr SingleRow named(SingleRow row)
 {
     row.anyLength = true;
+    row.readChannel = row.writeChannel = Channel::Device;
     return row;
 }
 
@@ -69,7 +72,7 @@ const Channel kDevice = Channel::Device;
 
 const SingleRow kRows[] = {
     // Over the legacy module.
-    anyLength(module("NAS", 80, 19416)),
+    named(module("NAS", 80, 19416)),
     module("RTSP", 76, 64),
     module("DDNS", 12, 9448),
     module("AccessFilter", 86, 16724),

@@ -196,7 +196,7 @@ TEST_F(Bridges, ReadTablesWrittenBackSendTheSameBlocks)
         size_t size;
         int channel;
         int written; // the channel the block goes back with
-    } rows[] = {{"NAS", 80, 19416, 0, 0},          {"RTSP", 76, 64, -1, -1},         {"AccessFilter", 86, 16724, 2, 2},
+    } rows[] = {{"NAS", 80, 19416, 0, -1},          {"RTSP", 76, 64, -1, -1},         {"AccessFilter", 86, 16724, 2, 2},
                 {"Alarm", 57, 2136, 1, 1},         {"NetAlarm", 58, 2136, 0, 0},     {"StorageLowSpace", 62, 6408, 0, 0},
                 {"NetAbort", 63, 960, 0, 0},       {"IPConflict", 55, 1544, 0, 0},   {"MacConflict", 75, 1544, 0, 0},
                 {"RemoteDevice", 64, 7956, 0, -1}, {"MotionDetect", 59, 3164, 2, 2}, {"LossDetect", 60, 2136, 3, 3},
