@@ -436,6 +436,25 @@ TEST_F(Bridges, CompositeParts)
     });
 }
 
+// "Email" on a device without the "HealthMail" configuration: the plain
+// mail table, and its write back sends the device's mail text unchanged.
+TEST_F(Bridges, MailWithoutHealthReport)
+{
+    ASSERT_NE(nullptr, device);
+    const std::string mail = "mx:25&&a&&b&&c&&s&&u&&p&&t&&w8&&w9&&w10&&true&&1&&10&&True&&False";
+    store.put(11, mail);
+    onDevice([&] {
+        std::string text;
+        ASSERT_EQ(1, get("Email", 0, text)) << std::hex << lastError();
+        EXPECT_TRUE(jqAccepts(text));
+        EXPECT_TRUE(parsed(text)["params"]["table"]["HealthReport"].isNull());
+        EXPECT_EQ(1, set("Email", 0, tableOf(text))) << std::hex << lastError();
+    });
+    ASSERT_FALSE(store.writes().empty());
+    EXPECT_EQ(11, store.writes().back().type);
+    EXPECT_EQ(mail, store.writes().back().block);
+}
+
 namespace {
 
 struct BridgesOnManyChannels : Bridges {
