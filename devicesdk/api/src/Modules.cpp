@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "AlarmRequestBinding.h"
+#include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "StorageStateBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
+#include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
@@ -15,6 +17,8 @@
 #include "media/Talk.h"
 #include "media/record/FileOPerate.h"
 #include "media/record/SearchRecordAndPlayBack.h"
+#include "newconfig/BinaryConfigBridge.h"
+#include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
 #include "storage/Burn.h"
 #include "storage/DynamicThread.h"
@@ -22,6 +26,40 @@
 namespace apimodules {
 
 namespace {
+
+// Configuration by name from legacy blocks, for the typed configuration.
+int bridgeGet(long login, const char* name, int channel, char* reply, unsigned int size, int waitTime)
+{
+    return ConfigEx().GetDevConfigFromBinary(login, const_cast<char*>(name), channel, reply, size, waitTime);
+}
+
+int bridgeSet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime)
+{
+    return ConfigEx().SetDevConfigFromBinary(login, const_cast<char*>(name), channel, const_cast<char*>(table), length,
+                                             waitTime);
+}
+
+int writeExtendedConfig(long login, unsigned int command, int channel, const void* record, unsigned int size,
+                        int waitTime)
+{
+    return WriteNewerConfig(ConfigEx(), login, command, channel, const_cast<void*>(record), size, waitTime);
+}
+
+// The named configurations the mail bridge merges ("HealthMail").
+int namedGet(long login, const char* name, int channel, char* text, unsigned int size, int waitTime)
+{
+    CDevNewConfig* config = family::devNewConfig();
+    return config ? config->GetDevConfig(login, const_cast<char*>(name), channel, text, size, nullptr, waitTime)
+                  : static_cast<int>(kModuleNotBuilt);
+}
+
+int namedSet(long login, const char* name, int channel, const char* text, unsigned int size, int waitTime)
+{
+    CDevNewConfig* config = family::devNewConfig();
+    return config ? config->SetDevConfig(login, const_cast<char*>(name), channel, const_cast<char*>(text), size,
+                                         nullptr, nullptr, waitTime)
+                  : static_cast<int>(kModuleNotBuilt);
+}
 
 // Numbered configurations for the typed configuration's merges.
 int readExtendedConfig(long login, unsigned int command, int channel, void* record, unsigned int size, int waitTime)
@@ -52,6 +90,10 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
+        SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
+        SetExtendedConfigWriter(&writeExtendedConfig);
+        static const NamedConfigAccess named{&namedGet, &namedSet};
+        SetNamedConfigAccess(&named);
         SetExtendedConfigReader(&readExtendedConfig);
     });
 }

@@ -2,12 +2,13 @@
 // 0x80000017 ("not supported here") until its own module replaces it.
 #pragma once
 
-// Legacy binary bridge: 0 with the thread's last error set.
+// Legacy binary bridge (the extended configuration's once it registered
+// it): 1, or 0 with the thread's last error set.
 int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime);
 int StandInBinarySet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime);
 // Log query over the binary protocol.
 int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
                             unsigned int replySize, int waitTime);
 // The legacy snapshot-upload record (command 98): read 1 / write 1 on success;
-// the read reaches the extended configuration once it registered its reader.
+// both reach the extended configuration once it registered its reader and writer.
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime);

@@ -140,6 +140,10 @@ public:
     void answerTest(int type, unsigned char byte9, const std::string& body) { m_tests[type] = {byte9, body}; }
     const std::vector<std::string>& testRequests() const { return m_testRequests; }
 
+    // The record state lists (kind 0, and 1 the extra list), answered to
+    // their queries; a kind without one is not answered.
+    void setRecordStates(int kind, const std::string& states) { m_recordStates[kind == 0 ? 1 : 14] = states; }
+
     struct Write {
         int type;
         int extra;
@@ -218,6 +222,9 @@ private:
         } else if (command == 0xC1) {
             m_writes.push_back({type, extra, packet.substr(32)});
             m_blocks[{type, extra}] = packet.substr(32);
+        } else if (command == 0xA1 && m_recordStates.count(static_cast<unsigned char>(packet[8]))) {
+            const unsigned char key = static_cast<unsigned char>(packet[8]);
+            fake.sendBytes(devsdktest::makePacket(0xB1, m_recordStates[key], {{8, key}}));
         } else if (command == 0xF6 || command == 0xDA) {
             answerJsonRequest(fake, packet);
         } else if (command != 0xA1) {
@@ -291,6 +298,7 @@ private:
     }
 
     std::map<std::pair<int, int>, std::string> m_blocks;
+    std::map<unsigned char, std::string> m_recordStates;
     std::map<int, std::string> m_systemInfo;
     std::map<int, std::pair<std::string, uint32_t>> m_comLists;
     std::vector<unsigned char> m_alarmInputs;

@@ -80,6 +80,8 @@ struct QXDEV_IPV6_CFG;
 struct QXDEV_NET_SNMP_CFG;
 struct QXDEV_ISCSI_CFG;
 struct QXDEV_WIRELESS_ROUTING_CFG;
+struct _QXDEV_ENCLOSURE_CFG;
+struct QXDEV_FTP_PROTO_CFG_EX;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -116,6 +118,108 @@ public:
                         unsigned int dwOutBufferSize, unsigned int* lpBytesReturned, int waittime);
     // Test seam: the getters of one command, in place of the built ones.
     void ReplaceNewConfigGetters(unsigned int command, NewConfigGetter one, NewConfigGetter all);
+
+    // Configuration by name over the legacy blocks, as JSON text: the read
+    // writes the text (terminated) into szOutBuffer, the write applies the
+    // table text szInBuffer (terminated; its size is not used). 1, or 0 with
+    // the last error set.
+    int GetDevConfigFromBinary(long lLoginID, char* szCommand, int nChannelID, char* szOutBuffer,
+                               unsigned int dwOutBufferSize, int waittime);
+    int SetDevConfigFromBinary(long lLoginID, char* szCommand, int nChannelID, char* szInBuffer,
+                               unsigned int dwInBufferSize, int waittime);
+    // One newer configuration from the caller's buffer (codes 37 to 123):
+    // the setter's result (0 or more) or an SDK error code.
+    int SetDevNewConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* lpInBuffer,
+                        unsigned int dwInBufferSize, int waittime);
+    // The per-channel alarms, merged into the device's block: channel -1
+    // takes the records of every channel in order.
+    int SetDevNewConfig_LocalALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_NetALMCfg(long lLoginID, QX_ALARMIN_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_MotionALMCfg(long lLoginID, QX_MOTION_DETECT_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_VideoLostALMCfg(long lLoginID, QX_VIDEO_LOST_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_BlindALMCfg(long lLoginID, QX_BLIND_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_StaticALMCfg(long lLoginID, QX_STATIC_DETECT_CFG_EX* pCfg, int lChannel, int waittime);
+    int SetDevNewConfig_FireALMCfg(long lLoginID, QXDEV_FIRE_ALARM_CFG* pCfg, int lChannel, int waittime);
+    // The device's own alarms: 0 or an SDK error code.
+    int SetDevNewConfig_DiskALMCfg(long lLoginID, QX_DISK_ALARM_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_NetBrokenALMCfg(long lLoginID, QX_NETBROKEN_ALARM_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_IPCOllisionDetect(long lLoginID, __ALARM_IP_COLLISION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_MACCOllisionDetect(long lLoginID, __ALARM_MAC_COLLISION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
+    int SetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
+    int SetDevNewConfig_PanoramaSwitch(long lLoginID, __ALARM_PANORAMA_SWITCH_CFG* pCfg, int waittime);
+    int SetDevNewConfig_LostFocus(long lLoginID, __ALARM_LOST_FOCUS_CFG* pCfg, int waittime);
+    // Decoder `nIndex` (0 to 7).
+    int SetDevNewConfig_AlmDecCfg(long lLoginID, QX_ALARMDEC_CFG* pCfg, int nIndex, int waittime);
+    // Command 78 or 79 picks the link.
+    int SetDevNewConfig_ComCardCfg(long lLoginID, __COM_CARD_SIGNAL_LINK_CFG* pCfg, unsigned int dwCommand,
+                                   int waittime);
+    // Plain legacy blocks, sent without waiting: 0 or an SDK error code;
+    // IPv6, SNMP and iSCSI 0x8000004F on devices that do not list them.
+    int SetDevNewConfig_MachineCfg(long lLoginID, __QXDEV_MACHINE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RTSPCfg(long lLoginID, QXDEV_RTSP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_NetCardCfg(long lLoginID, QXDEV_NETCARD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_StreamEncryptCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int SetDevNewConfig_StreamEncryptTimeCfg(long lLoginID, _QXEDV_STREAM_ENCRYPT* pCfg, int waittime);
+    int SetDevNewConfig_CustomCfg(long lLoginID, _QXDEV_CUSTOM_CFG* pCfg, int waittime);
+    int SetLimitBitRateCfg(long lLoginID, _QXDEV_BIT_RATE* pCfg, int waittime);
+    int SetDevNewConfig_LightControlCfg(long lLoginID, __QXDEV_LIGHTCONTROL_CFG* pCfg, int waittime);
+    int SetDevNewConfig_3GFlowCfg(long lLoginID, QXDEV_3GFLOW_INFO_CFG* pCfg, int nIndex, int waittime);
+    int SetDevNewConfig_IPV6Cfg(long lLoginID, QXDEV_IPV6_CFG* pCfg, int waittime);
+    int SetDevConfig_SnmpCfg(long lLoginID, QXDEV_NET_SNMP_CFG* pCfg, int waittime);
+    int SetDevConfig_ISCSICfg(long lLoginID, QXDEV_ISCSI_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SnapCtrlCfg(long lLoginID, _config_snap_control* pCfg, int waittime);
+    int SetDevNewConfig_GPSCfg(long lLoginID, tagQXDEV_GPS_MODE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SnapUploadCfg(long lLoginID, tagQXDEV_SNAP_UPLOAD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SpeedLimitCfg(long lLoginID, tagQXDEV_SPEED_LIMIT_CFG* pCfg, int waittime);
+    int SetDevConfig_WirelessRoutingCfg(long lLoginID, QXDEV_WIRELESS_ROUTING_CFG* pCfg, int waittime);
+    int SetDevConfig_EnclosureCfg(long lLoginID, _QXDEV_ENCLOSURE_CFG* pCfg, int waittime);
+    int SetDevConfig_EnclosureVersionCfg(long lLoginID, _QXDEV_ENCLOSURE_VERSION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_UrgencyRecordCfg(long lLoginID, __DEV_URGENCY_RECORD_CFG* pCfg, int waittime);
+    int SetDevNewConfig_ElevatorAttriCfg(long lLoginID, __DEV_ELEVATOR_ATTRI_CFG* pCfg, int waittime);
+    // The device's FTP block merged; the older record without it.
+    int SetDevNewConfig_FtpCfgEX(long lLoginID, QXDEV_FTP_PROTO_CFG_EX* pCfg, int waittime);
+    // Configurations written as text requests: the device's answer code (1
+    // asks for a restart) or an SDK error code; 0x80000007 for a text that
+    // outgrows its request's room.
+    int SetDevNewConfig_IPFilter(long lLoginID, QXDEV_IPIFILTER_CFG* pCfg, int waittime);
+    int SetDevNewConfig_IPFilter_EX(long lLoginID, QXDEV_IPIFILTER_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_TalkEncode(long lLoginID, QXDEV_TALK_ENCODE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_RecordPacketLen(long lLoginID, QXDEV_RECORD_PACKET_CFG* pCfg, int waittime);
+    int SetDevNewConfig_MMS(long lLoginID, QXDEV_MMS_CFG* pCfg, int waittime);
+    int SetDevNewConfig_SMSACTIVE(long lLoginID, QXDEV_SMSACTIVATION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_DIALIN(long lLoginID, QXDEV_DIALINACTIVATION_CFG* pCfg, int waittime);
+    int SetDevNewConfig_DownloadRate(long lLoginID, int* pRate, int waittime);
+    int SetDevNewConfig_VideoOut(long lLoginID, __DEV_VIDEOOUT_INFO* pCfg, int waittime);
+    int SetDevNewConfig_TVAdjustCfg(long lLoginID, int nChannel, __DEV_TVADJUST_CFG* pCfg, int waittime);
+    int SetDevNewConfig_Sniffer(long lLoginID, QX_ATM_SNIFFER_CFG_EX* pCfg, int nGroup, int waittime);
+    int SetDevNewConfig_Point(long lLoginID, _QXDEV_POINT_CFG* pCfg, int waittime);
+    int SetDevNewConfig_OSDEnable(long lLoginID, QXDEV_OSD_ENABLE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_VehicleCfg(long lLoginID, QXDEV_ABOUT_VEHICLE_CFG* pCfg, int waittime);
+    int SetDevNewConfig_AtmOverlayConfig(long lLoginID, QXDEV_ATM_OVERLAY_CONFIG_EX* pCfg, int waittime);
+    int SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
+    // 0 once the device answered; its error (a time-out too) otherwise.
+    int SetDevNewConfig_SIPConfig(long lLoginID, int nChannel, _QXDEV_SIP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_WifiApConfig(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG* pCfg, int waittime);
+    int SetDevNewConfig_WifiApConfig_EX(long lLoginID, QXDEV_VEHICLE_WIFI_AP_CFG_EX* pCfg, int waittime);
+    int SetDevNewConfig_RtspUrlCfg(long lLoginID, int nChannel, __QXDEV_DECODER_URL_CFG* pCfg, int waittime);
+    // 1 when the switches went out (the 32-entry form stops at the first
+    // that did not, -1), -1 otherwise.
+    int SetDevNewConfig_EncoderCfg(long lLoginID, __DEV_ENCODER_CFG* pCfg, int waittime);
+    int SetDevNewConfig_EncoderCfgEx(long lLoginID, __DEV_ENCODER_CFG_EX* pCfg, int waittime);
+    // The sniffer's request texts into `buf` (cleared over `nBufLen`): the
+    // text's length (not all of it kept when it is `nBufLen` or more), or
+    // 0x80000007. The text fields' last bytes are set to 0 in the caller's records.
+    static int SetDevNewConfig_SnifferGroup(QX_ATM_SNIFFER_CFG_EX* cfg, int nGroupID, char* buf, int nBufLen);
+    static int SetDevNewConfig_SnifferFrame(QX_SNIFFER_FRAMEID* frame, int nGroupID, int nFrameID, char* buf,
+                                            int nBufLen);
+    static int SetDevNewConfig_SnifferContent(QX_SNIFFER_CONTENT* content, int nGroupID, int nFrameID,
+                                              int nContentID, char* buf, int nBufLen);
+    // The access-point list text: 0, or 0x80000007 for a safe type or
+    // encryption outside the tables or a text that would not fit `nBufLen`.
+    static int SetOneWifiApCfg(char* buf, int nBufLen, int nCount, unsigned int bEnable,
+                               QXDEV_VEHICLE_SINGLE_WIFI_AP_CFG* items);
 
     // 0, or an SDK error code.
     int SetupSession(long lLoginID, int nChannel, afk_connect_param_t* pConnParam, int nStreamType) override;

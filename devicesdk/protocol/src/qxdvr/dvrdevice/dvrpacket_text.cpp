@@ -220,7 +220,9 @@ void tourControl(Lines& l, const Request& r)
 void filterList(Lines& l, const Request& r, const char* trust, const char* banned, size_t width)
 {
     const auto& b = r.block<afk_address_filter_s>();
-    l.flag("Enable", b.bEnable != 0);
+    // The address filter takes its switch as a number, the MAC filters as a word.
+    if (r.type == 258) l.number("Enable", b.bEnable);
+    else l.flag("Enable", b.bEnable != 0);
     l.number("Type", b.nType);
     l.entries(trust, b.pTrust, b.nTrustCount, width);
     l.entries(banned, b.pBanned, b.nBannedCount, width);
@@ -240,7 +242,7 @@ void filterItem(Lines& l, const Request& r)
 void mobileList(Lines& l, const Request& r, const char* key)
 {
     const auto& b = r.block<afk_mobile_list_s>();
-    l.flag("Enable", b.bEnable != 0);
+    l.number("Enable", b.bEnable);
     if (r.type == 272) {
         l.number("Type", b.nType);
         l.text("Title", b.szTitle, sizeof b.szTitle);

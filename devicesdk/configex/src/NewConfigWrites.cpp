@@ -1,0 +1,487 @@
+// The newer configuration writes by command code: the caller's buffer and
+// channel checked against the command's row, older structure forms
+// converted, and the structure handed to the command's setter.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "ConfigExErrors.h"
+#include "LegacyGetters.h"
+#include "Platform/SdkLog.h"
+#include "Platform/StringFunctions.h"
+#include "TextBuilder.h"
+#include "config/DevConfig.h"
+#include "config/LegacyAlarmStructures.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyEncodeStructures.h"
+#include "config/LegacyNetworkStructures.h"
+#include "config/LegacySystemStructures.h"
+#include "configex/DevConfigEx.h"
+#include "configex/NewConfigAlarmStructures.h"
+#include "configex/NewConfigBlockStructures.h"
+#include "configex/NewConfigMediaStructures.h"
+#include "configex/NewConfigStructures.h"
+#include "configex/NewConfigTextStructures.h"
+#include "configex/NewConfigWriteStructures.h"
+#include "manager/DecoderDevice.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+
+using namespace cfgexerr;
+
+namespace {
+
+using X = CDevConfigEx;
+
+// One command's write: the module, the login and the caller's arguments.
+struct Write {
+    CDevConfigEx& module;
+    long login;
+    afk_device_s* device;
+    unsigned int command;
+    int channel;
+    void* buffer;
+    unsigned int size;
+    int waittime;
+};
+
+using Setter = int (*)(const Write&);
+
+enum class Channel {
+    None,        // not checked, not passed
+    Passed,      // passed on unchecked
+    Inputs,      // per channel, counted by alarm inputs
+    Video,       // per channel, counted by video channels
+    NotAll,      // any channel but -1
+    NotNegative, // 0 or more
+};
+
+struct Row {
+    unsigned int command;
+    unsigned int minimum; // per record for the per-channel commands
+    Channel channel;
+    Setter setter;
+};
+
+int sizeRefused(unsigned int have, unsigned int expected)
+{
+    SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d", have, expected);
+    return kBadArgument;
+}
+
+int channelSizeRefused(unsigned int have, unsigned int expected, int channel)
+{
+    SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, lChannel=%d", have, expected,
+            channel);
+    return kBadArgument;
+}
+
+uint32_t sizeMember(const void* buffer)
+{
+    uint32_t size;
+    memcpy(&size, buffer, sizeof size);
+    return size;
+}
+
+CDevConfig* legacyOf(const Write& w) { return legacyget::LegacyModule(w.module.Manager()); }
+
+template <class T>
+T* as(const Write& w)
+{
+    return static_cast<T*>(w.buffer);
+}
+
+// Adaptors from the row's call to the setters' own signatures.
+template <class T, int (X::*F)(long, T*, int)>
+int plain(const Write& w)
+{
+    return (w.module.*F)(w.login, as<T>(w), w.waittime);
+}
+template <class T, int (X::*F)(long, int, T*, int)>
+int channelFirst(const Write& w)
+{
+    return (w.module.*F)(w.login, w.channel, as<T>(w), w.waittime);
+}
+template <class T, int (X::*F)(long, T*, int, int)>
+int channelAfter(const Write& w)
+{
+    return (w.module.*F)(w.login, as<T>(w), w.channel, w.waittime);
+}
+
+int downloadRate(const Write& w) { return w.module.SetDevNewConfig_DownloadRate(w.login, as<int>(w), w.waittime); }
+
+int alarmDecoders(const Write& w)
+{
+    if (w.channel != -1) return w.module.SetDevNewConfig_AlmDecCfg(w.login, as<QX_ALARMDEC_CFG>(w), w.channel, w.waittime);
+    int result = 0;
+    for (int i = 0; i < 8; ++i) result = w.module.SetDevNewConfig_AlmDecCfg(w.login, as<QX_ALARMDEC_CFG>(w) + i, i, w.waittime);
+    return result;
+}
+
+int comCard(const Write& w)
+{
+    return w.module.SetDevNewConfig_ComCardCfg(w.login, as<__COM_CARD_SIGNAL_LINK_CFG>(w), w.command, w.waittime);
+}
+
+// The older overlay in the extended form, everything it lacks zero.
+int olderOverlay(const Write& w)
+{
+    const auto& from = *as<const QXDEV_ATM_OVERLAY_CONFIG>(w);
+    QXDEV_ATM_OVERLAY_CONFIG_EX to{};
+    to.dwSize = sizeof to;
+    to.dwDataSource = from.dwDataSource;
+    memcpy(to.szProtocol, from.szProtocol, sizeof to.szProtocol);
+    to.byReserved = from.byReserved;
+    to.dwChannelMask[0] = from.dwChannelMask;
+    to.bMode = from.bMode;
+    to.bLocation = from.bLocation;
+    to.dwLatchTime = from.dwLatchTime;
+    to.nOverlayIdNum = from.nOverlayIdNum;
+    memcpy(to.dwOverlayIds, from.dwOverlayIds, sizeof from.dwOverlayIds);
+    return w.module.SetDevNewConfig_AtmOverlayConfig(w.login, &to, w.waittime);
+}
+
+int overlay(const Write& w)
+{
+    const auto* cfg = as<QXDEV_ATM_OVERLAY_CONFIG_EX>(w);
+    if (cfg->dwSize == 0) {
+        SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, pAtmConfig->dwSize=%d", w.size,
+                static_cast<unsigned int>(sizeof *cfg), cfg->dwSize);
+        return kBadArgument;
+    }
+    return w.module.SetDevNewConfig_AtmOverlayConfig(w.login, as<QXDEV_ATM_OVERLAY_CONFIG_EX>(w), w.waittime);
+}
+
+int staticDetection(const Write& w)
+{
+    const int channels = w.device->channelcount ? std::max(w.device->channelcount(w.device), 0) : 0;
+    const size_t older = kStaticDetectOlderSize;
+    size_t records = 0;
+    if (channels > 0 && w.size == channels * older) records = static_cast<size_t>(channels);
+    else if (w.size == older) records = 1;
+    if (!records)
+        return w.module.SetDevNewConfig_StaticALMCfg(w.login, as<QX_STATIC_DETECT_CFG_EX>(w), w.channel, w.waittime);
+    std::unique_ptr<QX_STATIC_DETECT_CFG_EX[]> current(new (std::nothrow) QX_STATIC_DETECT_CFG_EX[records]());
+    if (!current) return kNoMemory;
+    const auto* from = static_cast<const unsigned char*>(w.buffer);
+    for (size_t i = 0; i < records; ++i) {
+        // The older record is the current one without its trailing members.
+        memcpy(&current[i], from + i * older, older);
+        current[i].dwStaticSetting = current[i].byStaticSetting;
+    }
+    return w.module.SetDevNewConfig_StaticALMCfg(w.login, current.get(), w.channel, w.waittime);
+}
+
+int decodePolicy(const Write& w)
+{
+    if (w.channel < 0) return channelSizeRefused(w.size, sizeof(QXDEV_DECODE_POLICY_CFG), w.channel);
+    auto* decoder = dynamic_cast<CDecoderDevice*>(w.module.Manager()->Module(ModuleSlot::DecoderDevice));
+    if (!decoder) return kNotSupported;
+    textbuild::Text t;
+    t.Add("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.Policy\r\nDisChn:%d\r\nBufTime:%d\r\n\r\n",
+          w.channel + 1, as<QXDEV_DECODE_POLICY_CFG>(w)->nBufTime);
+    std::string body = t.Str();
+    return static_cast<int>(decoder->SysSetupInfo(w.login, 326, &body[0], w.waittime));
+}
+
+int machine(const Write& w)
+{
+    __QXDEV_MACHINE_CFG copy;
+    memcpy(&copy, w.buffer, sizeof copy);
+    return w.module.SetDevNewConfig_MachineCfg(w.login, &copy, w.waittime);
+}
+
+int rtsp(const Write& w) { return w.module.SetDevNewConfig_RTSPCfg(w.login, as<QXDEV_RTSP_CFG>(w), w.waittime); }
+
+int syslog(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    return legacy ? legacy->SetDevConfig_SyslogCfg(w.device, as<QXDEV_SYSLOG_REMOTE_SERVER>(w), w.waittime)
+                  : kNotSupported;
+}
+
+int serialPorts(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    return legacy ? legacy->SetDevConfig_ComCfg_EX(w.device, as<QXDEV_COMM_CFG_EX>(w), w.waittime) : kNotSupported;
+}
+
+int backupFormat(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    return legacy ? legacy->SetDevConfig_BackupVideoFormat(w.device, as<QXDEV_BACKUP_VIDEO_FORMAT>(w), w.waittime)
+                  : kNotSupported;
+}
+
+// The text fields of the older network configuration, each up to its terminator.
+void copyText(const void* from, void* to, size_t width)
+{
+    memcpy(to, from, strnlen(static_cast<const char*>(from), width));
+}
+
+int olderNetwork(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    if (!legacy) return kNotSupported;
+    const auto& from = *as<const QXDEV_NET_CFG_MULTI_ETH>(w);
+    NET_CFG_EX to{};
+    to.dwSize = sizeof to;
+    copyText(from.sDevName, to.sDevName, sizeof to.sDevName);
+    memcpy(to.reserved0, from.wPorts, sizeof to.reserved0);
+    to.dwEthernetNum = from.dwEthernetNum;
+    const uint32_t interfaces = std::min<uint32_t>(from.dwEthernetNum, 10);
+    for (uint32_t i = 0; i < interfaces; ++i) memcpy(&to.stEtherNet[i], &from.stEtherNet[i], 93);
+    const size_t kHost = 116;
+    const unsigned char* hosts = from.byHostMembers;
+    unsigned char* into = to.reserved1;
+    memcpy(into, hosts, 6 * kHost);
+    copyText(hosts + 6 * kHost, into + 6 * kHost, 16);
+    memcpy(into + 6 * kHost + 16, hosts + 6 * kHost + 16, kHost);
+    copyText(hosts + 7 * kHost + 16, into + 7 * kHost + 16, 64);
+    memcpy(into + 7 * kHost + 80, hosts + 7 * kHost + 80, 2 * kHost);
+    return legacy->SetDevConfig_NetCfg(w.device, &to, 10, w.waittime);
+}
+
+int flowRecords(const Write& w)
+{
+    int result = 0;
+    const unsigned int records = w.size / sizeof(QXDEV_3GFLOW_INFO_CFG);
+    for (unsigned int i = 0; i < records; ++i) {
+        result = w.module.SetDevNewConfig_3GFlowCfg(w.login, as<QXDEV_3GFLOW_INFO_CFG>(w) + i, static_cast<int>(i),
+                                                    w.waittime);
+        if (result < 0) return result;
+    }
+    return result;
+}
+
+int configText(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    if (!legacy) return kNotSupported;
+    const size_t room = static_cast<size_t>(w.size) * 2 + 2;
+    std::unique_ptr<char[]> utf8(new (std::nothrow) char[room]());
+    if (!utf8) return kNoMemory;
+    Change_Assic_UTF8(static_cast<const char*>(w.buffer), static_cast<int>(w.size), utf8.get(), static_cast<int>(room));
+    return legacy->SetupConfig(w.device, 60, 0, utf8.get(), static_cast<int>(strnlen(utf8.get(), room)));
+}
+
+int versionedFilter(const Write& w)
+{
+    if (sizeMember(w.buffer) == 0) {
+        SDK_LOG(0, kLogBadParam, "Error config size. pInBuf->dwSize=0");
+        return kBadArgument;
+    }
+    return kNotSupported;
+}
+
+int snapshots(const Write& w)
+{
+    CDevConfig* legacy = legacyOf(w);
+    if (!legacy) return kNotSupported;
+    int records = w.device->channelcount ? std::max(w.device->channelcount(w.device), 0) : 0;
+    if (w.device->type && w.device->type(w.device) == 28) records = std::max(records - 4, 0);
+    const unsigned int expected = static_cast<unsigned int>(records) * sizeof(QXDEV_SNAP_CFG_EX);
+    if (w.size < expected) return sizeRefused(w.size, expected);
+    return legacy->SetDevConfig_SnapCfg(w.device, as<QXDEV_SNAP_CFG_EX>(w), records, w.waittime);
+}
+
+int decoderUrl(const Write& w)
+{
+    auto* cfg = as<__QXDEV_DECODER_URL_CFG>(w);
+    if (cfg->dwSize == 0) cfg->dwSize = w.size;
+    if (cfg->dwSize < sizeof *cfg) {
+        SDK_LOG(0, kLogBadParam, "Error config size. dwSize=%d, nOrignalLength=%d", cfg->dwSize,
+                static_cast<int>(sizeof *cfg));
+        return kBadArgument;
+    }
+    if (cfg->dwSize > w.size) {
+        SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, dwSize=%d", w.size, cfg->dwSize);
+        return kBadArgument;
+    }
+    __QXDEV_DECODER_URL_CFG local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(cfg, &local);
+    return w.module.SetDevNewConfig_RtspUrlCfg(w.login, w.channel, &local, w.waittime);
+}
+
+int tourEnable(const Write& w)
+{
+    auto* cfg = as<tagQXDEV_TOUR_ENABLE>(w);
+    if (cfg->dwSize == 0) cfg->dwSize = w.size;
+    tagQXDEV_TOUR_ENABLE local{};
+    local.dwSize = sizeof local;
+    InterfaceParamConvert(cfg, &local);
+    // The split tour belongs to the matrix module, not built here yet.
+    return kNotSupported;
+}
+
+template <class T, int (X::*F)(long, T*, int)>
+constexpr Row row(unsigned int command, unsigned int minimum)
+{
+    return {command, minimum, Channel::None, plain<T, F>};
+}
+
+const Row kRows[] = {
+    row<QXDEV_IPIFILTER_CFG, &X::SetDevNewConfig_IPFilter>(37, 6740),
+    row<QXDEV_TALK_ENCODE_CFG, &X::SetDevNewConfig_TalkEncode>(38, 268),
+    row<QXDEV_RECORD_PACKET_CFG, &X::SetDevNewConfig_RecordPacketLen>(39, 140),
+    row<QXDEV_MMS_CFG, &X::SetDevNewConfig_MMS>(40, 3468),
+    row<QXDEV_SMSACTIVATION_CFG, &X::SetDevNewConfig_SMSACTIVE>(41, 3468),
+    row<QXDEV_DIALINACTIVATION_CFG, &X::SetDevNewConfig_DIALIN>(42, 3468),
+    {48, 2400, Channel::Passed, channelAfter<QX_ATM_SNIFFER_CFG_EX, &X::SetDevNewConfig_Sniffer>},
+    {49, 4, Channel::None, downloadRate},
+    row<__ALARM_PANORAMA_SWITCH_CFG, &X::SetDevNewConfig_PanoramaSwitch>(50, 24644),
+    row<__ALARM_LOST_FOCUS_CFG, &X::SetDevNewConfig_LostFocus>(51, 24644),
+    {52, 6816, Channel::Passed, alarmDecoders},
+    row<__DEV_VIDEOOUT_INFO, &X::SetDevNewConfig_VideoOut>(53, 272),
+    row<_QXDEV_POINT_CFG, &X::SetDevNewConfig_Point>(54, 9796),
+    row<__ALARM_IP_COLLISION_CFG, &X::SetDevNewConfig_IPCOllisionDetect>(55, 1544),
+    row<QXDEV_OSD_ENABLE_CFG, &X::SetDevNewConfig_OSDEnable>(56, 72),
+    {57, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_LocalALMCfg>},
+    {58, 2136, Channel::Inputs, channelAfter<QX_ALARMIN_CFG_EX, &X::SetDevNewConfig_NetALMCfg>},
+    {59, 3164, Channel::Video, channelAfter<QX_MOTION_DETECT_CFG_EX, &X::SetDevNewConfig_MotionALMCfg>},
+    {60, 2136, Channel::Video, channelAfter<QX_VIDEO_LOST_CFG_EX, &X::SetDevNewConfig_VideoLostALMCfg>},
+    {61, 2136, Channel::Video, channelAfter<QX_BLIND_CFG_EX, &X::SetDevNewConfig_BlindALMCfg>},
+    row<QX_DISK_ALARM_CFG_EX, &X::SetDevNewConfig_DiskALMCfg>(62, 6408),
+    row<QX_NETBROKEN_ALARM_CFG_EX, &X::SetDevNewConfig_NetBrokenALMCfg>(63, 960),
+    row<__DEV_ENCODER_CFG, &X::SetDevNewConfig_EncoderCfg>(64, 7956),
+    {65, 144, Channel::NotAll, channelFirst<__DEV_TVADJUST_CFG, &X::SetDevNewConfig_TVAdjustCfg>},
+    row<QXDEV_ABOUT_VEHICLE_CFG, &X::SetDevNewConfig_VehicleCfg>(66, 532),
+    {68, 304, Channel::None, olderOverlay},
+    {69, 17668, Channel::Passed, channelFirst<__DEV_DECODER_TOUR_CFG, &X::SetDevNewConfig_DecoderTourConfig>},
+    {70, 1560, Channel::NotNegative, channelFirst<_QXDEV_SIP_CFG, &X::SetDevNewConfig_SIPConfig>},
+    row<QXDEV_VEHICLE_WIFI_AP_CFG, &X::SetDevNewConfig_WifiApConfig>(71, 110856),
+    {72, 3164, Channel::Video, staticDetection},
+    {73, 140, Channel::Passed, decodePolicy},
+    {74, 256, Channel::None, machine},
+    row<__ALARM_MAC_COLLISION_CFG, &X::SetDevNewConfig_MACCOllisionDetect>(75, 1544),
+    {76, 64, Channel::None, rtsp},
+    {78, 460, Channel::None, comCard},
+    {79, 460, Channel::None, comCard},
+    row<QXDEV_FTP_PROTO_CFG_EX, &X::SetDevNewConfig_FtpCfgEX>(80, 19416),
+    {81, 324, Channel::None, syslog},
+    {82, 2032, Channel::None, serialPorts},
+    row<QXDEV_NETCARD_CFG, &X::SetDevNewConfig_NetCardCfg>(83, 4132),
+    {84, 512, Channel::None, backupFormat},
+    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptCfg>(85, 2560),
+    row<QXDEV_IPIFILTER_CFG_EX, &X::SetDevNewConfig_IPFilter_EX>(86, 16724),
+    row<_QXDEV_CUSTOM_CFG, &X::SetDevNewConfig_CustomCfg>(87, 4096),
+    row<_QXDEV_ACC_POWEROFF_CFG, &X::SetDevNewConfig_AccPowerOffALMCfg>(89, 1092),
+    row<_QXDEV_EXPLOSION_PROOF_CFG, &X::SetDevNewConfig_ExplosionProofALMCfg>(90, 1088),
+    {91, 3040, Channel::None, olderNetwork},
+    row<__QXDEV_LIGHTCONTROL_CFG, &X::SetDevNewConfig_LightControlCfg>(92, 3840),
+    {93, 96, Channel::None, flowRecords},
+    row<QXDEV_IPV6_CFG, &X::SetDevNewConfig_IPV6Cfg>(94, 468),
+    row<QXDEV_NET_SNMP_CFG, &X::SetDevConfig_SnmpCfg>(95, 332),
+    row<_config_snap_control, &X::SetDevNewConfig_SnapCtrlCfg>(96, 512),
+    row<tagQXDEV_GPS_MODE_CFG, &X::SetDevNewConfig_GPSCfg>(97, 256),
+    row<tagQXDEV_SNAP_UPLOAD_CFG, &X::SetDevNewConfig_SnapUploadCfg>(98, 256),
+    row<tagQXDEV_SPEED_LIMIT_CFG, &X::SetDevNewConfig_SpeedLimitCfg>(99, 128),
+    row<QXDEV_ISCSI_CFG, &X::SetDevConfig_ISCSICfg>(100, 608),
+    row<QXDEV_WIRELESS_ROUTING_CFG, &X::SetDevConfig_WirelessRoutingCfg>(101, 172),
+    row<_QXDEV_ENCLOSURE_CFG, &X::SetDevConfig_EnclosureCfg>(102, 1112),
+    row<_QXDEV_ENCLOSURE_VERSION_CFG, &X::SetDevConfig_EnclosureVersionCfg>(103, 136),
+    row<_QXDEV_RAID_EVENT_CFG, &X::SetDevNewConfig_RaidEventALMCfg>(104, 1088),
+    {105, 1088, Channel::Video, channelAfter<QXDEV_FIRE_ALARM_CFG, &X::SetDevNewConfig_FireALMCfg>},
+    {106, 0, Channel::None, configText},
+    row<__DEV_URGENCY_RECORD_CFG, &X::SetDevNewConfig_UrgencyRecordCfg>(112, 12),
+    row<__DEV_ELEVATOR_ATTRI_CFG, &X::SetDevNewConfig_ElevatorAttriCfg>(113, 16),
+    {114, 1112, Channel::None, overlay},
+    {115, 4, Channel::None, versionedFilter},
+    {116, 4, Channel::None, versionedFilter},
+    row<_QXEDV_STREAM_ENCRYPT, &X::SetDevNewConfig_StreamEncryptTimeCfg>(117, 2560),
+    row<_QXDEV_BIT_RATE, &X::SetLimitBitRateCfg>(118, 68),
+    {119, 0, Channel::None, snapshots},
+    {120, 524, Channel::Passed, decoderUrl},
+    {121, 8, Channel::Passed, tourEnable},
+    row<QXDEV_VEHICLE_WIFI_AP_CFG_EX, &X::SetDevNewConfig_WifiApConfig_EX>(122, 2072),
+    row<__DEV_ENCODER_CFG_EX, &X::SetDevNewConfig_EncoderCfgEx>(123, 32008),
+};
+
+const Row* findRow(unsigned int command)
+{
+    for (const Row& r : kRows)
+        if (r.command == command) return &r;
+    return nullptr;
+}
+
+int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
+{
+    return device->*get ? std::max((device->*get)(device), 0) : 0;
+}
+
+// The size and channel rules of the row; 0 when the call may go on.
+int checked(const Row& row, const Write& w)
+{
+    switch (row.channel) {
+    case Channel::Inputs:
+    case Channel::Video: {
+        const int c = row.channel == Channel::Inputs ? count(w.device, &afk_device_s::alarminputcount)
+                                                     : count(w.device, &afk_device_s::channelcount);
+        if (w.channel < -1 || w.channel > 31 || w.channel >= c) {
+            SDK_LOG(0, kLogBadParam, "error channel number. lChannel=%d, iAlarmNum=%d", w.channel, c);
+            return kBadArgument;
+        }
+        const unsigned int expected = w.channel == -1 ? row.minimum * static_cast<unsigned int>(c) : row.minimum;
+        return w.size < expected ? sizeRefused(w.size, expected) : 0;
+    }
+    case Channel::NotAll:
+    case Channel::NotNegative: {
+        const bool channelOk = row.channel == Channel::NotAll ? w.channel != -1 : w.channel >= 0;
+        return w.size < row.minimum || !channelOk ? channelSizeRefused(w.size, row.minimum, w.channel) : 0;
+    }
+    default: break;
+    }
+    if (w.command == 52) {
+        if (w.channel != -1 && (w.channel < 0 || w.channel > 7)) {
+            SDK_LOG(0, kLogBadParam, "error channel number. lChannel=%d, nMaxChlNum=%d", w.channel, 8);
+            return kBadArgument;
+        }
+        const unsigned int expected = w.channel == -1 ? 8 * row.minimum : row.minimum;
+        return w.size < expected ? sizeRefused(w.size, expected) : 0;
+    }
+    if (w.command == 73) return w.size < row.minimum ? channelSizeRefused(w.size, row.minimum, w.channel) : 0;
+    if (w.command == 93) {
+        const unsigned int record = sizeof(QXDEV_3GFLOW_INFO_CFG);
+        return w.size < record || w.size % record ? sizeRefused(w.size, record) : 0;
+    }
+    if (w.command == 121 && w.size < row.minimum) return kBadArgument;
+    if (w.command == 114 && w.size < row.minimum) {
+        SDK_LOG(0, kLogBadParam, "Error config size. dwInBufferSize=%d, expectedSize=%d, pAtmConfig->dwSize=%d",
+                w.size, row.minimum, w.size >= 4 ? sizeMember(w.buffer) : 0);
+        return kBadArgument;
+    }
+    if ((w.command == 115 || w.command == 116) && w.size >= 4 && sizeMember(w.buffer) == 0)
+        return versionedFilter(w);
+    return w.size < row.minimum ? sizeRefused(w.size, row.minimum) : 0;
+}
+
+bool refusedCommand(unsigned int command)
+{
+    return command < 37 || command > 123 || (command >= 43 && command <= 47) || command == 67 || command == 77 ||
+           command == 88 || (command >= 107 && command <= 111);
+}
+
+} // namespace
+
+int CDevConfigEx::SetDevNewConfig(long lLoginID, unsigned int dwCommand, int lChannel, void* lpInBuffer,
+                                  unsigned int dwInBufferSize, int waittime)
+{
+    if (!lpInBuffer) {
+        SDK_LOG(0, kLogBadParam, "SetDevNewConfig lpInBuffer is null");
+        return kBadArgument;
+    }
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return kInvalidHandle;
+    const Row* row = refusedCommand(dwCommand) ? nullptr : findRow(dwCommand);
+    if (!row) {
+        SDK_LOG(0, kLogBadCommand, "invalid config command: %d", dwCommand);
+        return kBadArgument;
+    }
+    const Write w{*this, lLoginID, device, dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime};
+    if (const int refused = checked(*row, w)) return refused;
+    return row->setter(w);
+}
