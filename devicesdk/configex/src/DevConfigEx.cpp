@@ -7,6 +7,7 @@
 #include "ConfigExRequests.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -229,7 +230,8 @@ int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
 {
     if (!info) return cfgexerr::kInvalidHandle;
-    CReqVideoStatSumDetach detach(info->m_nSID, info->m_nProc);
+    CReqRes<VideoStatSumResponse, reqres_default<false>> detach("videoStatServer.detach");
+    detach.input() = {info->m_nSID, info->m_nProc};
     send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     return 0;
 }
