@@ -22,6 +22,14 @@ int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
     return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
 }
 
+int queryLogByBinaryOf(CManager& manager, long device, const char* request, unsigned int requestSize, char* reply,
+                       unsigned int replySize, int waitMs)
+{
+    auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->QueryLogByBinary(device, request, requestSize, reply, replySize, waitMs);
+}
+
 void send(CManager* manager, afk_device_s* device, unsigned int object, IREQ& request)
 {
     if (!manager || !device) return;
@@ -95,7 +103,9 @@ bool endTransfer(st_TransFile_Info* record, bool keepOnFailedClose)
 
 CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
 {
-    if (m_pManager) m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+    if (!m_pManager) return;
+    m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+    m_pManager->ModuleHooks().QueryLogByBinary = &queryLogByBinaryOf;
 }
 
 CDevConfigEx::~CDevConfigEx()

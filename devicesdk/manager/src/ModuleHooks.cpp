@@ -17,6 +17,7 @@ ManagerModuleHooks::ManagerModuleHooks()
     : GetMulticastAddr([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetUdpPort([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetSIPAbility([](CManager&, long, void*, int) { return kNotBuilt; }),
+      QueryLogByBinary([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),

@@ -15,6 +15,4 @@ int StandInBinarySet(long, const char*, int, const char*, unsigned int, int)
     return 0;
 }
 
-int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int, int) { return ncfg::kNotBuilt; }
-
 int StandInLegacyConfig98(long, bool, int, void*, unsigned int, int) { return ncfg::kNotBuilt; }

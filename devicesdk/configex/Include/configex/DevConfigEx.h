@@ -118,6 +118,12 @@ public:
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
 
+    // A web page's log search played from the device's binary log: 0 with
+    // the reply text in szOutBuffer, or an SDK error code (-1 for a request
+    // it cannot answer).
+    int QueryLogByBinary(long lLoginID, const char* szInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
+                         unsigned int dwOutBufferSize, int waittime);
+
     // Single JSON-RPC operations: 0 or more, or an SDK error code.
     int DeleteConfigFile(long lLoginID, int waittime);
     int SetViewRangeByObject(long lLoginID, tagNET_IN_SET_VIEW_RANGE_BY_OBJECT* pstuInParam,

@@ -19,6 +19,10 @@ struct ManagerModuleHooks {
     // The stream-media protocol the device offers, into a 20-byte
     // `QX_STREAM_MEDIA_EN`; 0 or an SDK error code.
     int (*GetSIPAbility)(CManager& manager, long device, void* record, int waitMs);
+    // A web page's log search ("log.startFind", "log.doFind", "log.stopFind")
+    // answered from the device's binary log; 0 with the reply text in `reply`.
+    int (*QueryLogByBinary)(CManager& manager, long device, const char* request, unsigned int requestSize,
+                            char* reply, unsigned int replySize, int waitMs);
 
     // Legacy configuration: the device's alarm-input and alarm-output counts
     // (its attribute record), a system-information query (type 7 serial
