@@ -106,6 +106,15 @@ CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
     if (!m_pManager) return;
     m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
     m_pManager->ModuleHooks().QueryLogByBinary = &queryLogByBinaryOf;
+    m_pManager->ModuleHooks().GetUdpPort = [](CManager& manager, afk_device_s* device, afk_connect_param_t* record) {
+        auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+        return config ? config->GetUdpPort(device, record) : static_cast<int>(kModuleNotBuilt);
+    };
+    m_pManager->ModuleHooks().GetMulticastAddr = [](CManager& manager, afk_device_s* device,
+                                                     afk_connect_param_t* record) {
+        auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+        return config ? config->GetMulticastAddr(device, record) : static_cast<int>(kModuleNotBuilt);
+    };
 }
 
 CDevConfigEx::~CDevConfigEx()

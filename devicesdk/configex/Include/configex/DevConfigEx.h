@@ -59,6 +59,12 @@ public:
     int DestroySession(long lLoginID, int nConnectionID) override;
     // The same, sent without waiting for the answer.
     int AsyncDestroySession(long lLoginID, int nConnectionID) override;
+    // A UDP login's device address and port into `rec`; the configuration
+    // read's result, 0x80000024 without the legacy network configuration.
+    int GetUdpPort(afk_device_s* device, afk_connect_param_t* rec);
+    // A multicast login's groups of each channel (at most 256), stored on
+    // the device object; 0 or the configuration read's result, else an error code.
+    int GetMulticastAddr(afk_device_s* device, afk_connect_param_t* rec);
     // The device's stream-media protocol: 0, 0x80000007 for no record or a
     // wait of 0 or less, 0x80000172 when the device names none of the three.
     int GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime);

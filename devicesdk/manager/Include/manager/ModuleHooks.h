@@ -12,10 +12,11 @@ struct afk_connect_param_t;
 struct ManagerModuleHooks {
     ManagerModuleHooks();
 
-    // Extended configuration: the device's multicast address or UDP port,
-    // written into its login-device-type record; negative on failure.
-    int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
-    int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
+    // Extended configuration: the device's UDP address and port written
+    // into its connection record, or each channel's multicast groups stored
+    // on the device object (AFK_INFO_MULTICAST_GROUPS); negative on failure.
+    int (*GetMulticastAddr)(CManager& manager, afk_device_s* device, afk_connect_param_t* record);
+    int (*GetUdpPort)(CManager& manager, afk_device_s* device, afk_connect_param_t* record);
     // The stream-media protocol the device offers, into a 20-byte
     // `QX_STREAM_MEDIA_EN`; 0 or an SDK error code.
     int (*GetSIPAbility)(CManager& manager, long device, void* record, int waitMs);
