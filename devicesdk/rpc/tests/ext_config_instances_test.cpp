@@ -71,7 +71,7 @@ TEST(DevSdkExtConfigInstances, RequestTexts)
         {requestOf(tagNET_IN_POS_GETCAPS{4}), R"({"method":"x.y","params":{"type":"All"}})"},
         {requestOf(tagNET_IN_USER_MNG_GETCAPS{4}), R"({"method":"x.y","params":null})"},
         {requestOf(tagNET_IN_EXTERNALSENSOR_CAPS{4}), R"({"method":"x.y","params":null})"},
-        {requestOf(tagNET_IN_TRAFFICRADAR_VERSION{4}), R"({"method":"x.y","params":null})"},
+        {requestOf(tagNET_IN_TRAFFICRADAR_VERSION{8, 3}), R"({"method":"x.y","params":null})"},
         {requestOf(Request_attach<true>{6}), R"({"method":"x.y","params":{"channel":6,"proc":)" + proc + "}}"},
         {requestOf(Request_attach<false>{}), R"({"method":"x.y","params":{"proc":)" + proc + "}}"},
     };
@@ -166,7 +166,7 @@ TEST(DevSdkExtConfigInstances, TypedRunCopiesBySize)
     LoggedInSdk d;
     ASSERT_NE(0, d.device);
     CProtocolManager radar("trafficRadar", d.device, 5000, 0);
-    const tagNET_IN_TRAFFICRADAR_VERSION in{4};
+    const tagNET_IN_TRAFFICRADAR_VERSION in{8, 0};
 
     struct Wide {
         tagNET_OUT_TRAFFICRADAR_VERSION known;

@@ -124,6 +124,12 @@ public:
     static int QueryDeviceLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
     static int QueryGPSLogWaitFunc(void* channel, unsigned char* body, unsigned int length, void* form, void* user);
 
+    // One device information query (types 1-34) or capability query (types
+    // 1-26): the handler's result, 0x80000007 for an unknown type or a null
+    // buffer, 0x80000017 for a type whose requests are not built yet.
+    int QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved, int nWaitTime);
+    int GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
+
     // A web page's log search played from the device's binary log: 0 with
     // the reply text in szOutBuffer, or an SDK error code (-1 for a request
     // it cannot answer).

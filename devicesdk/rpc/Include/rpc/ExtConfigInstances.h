@@ -30,8 +30,10 @@ struct VideoStatSumResponse {
     int nProc;
 };
 
+// The channel names the radar object; the query itself sends no parameters.
 struct tagNET_IN_TRAFFICRADAR_VERSION {
     uint32_t dwSize;
+    int nChannel;
 };
 struct tagNET_OUT_TRAFFICRADAR_VERSION {
     uint32_t dwSize;
@@ -92,7 +94,7 @@ struct tagNET_OUT_USER_MNG_GETCAPS {
     X(AUDIOENCODECAPS_INSTANCE, 8, Ser)            \
     X(AUDIOINCAPS_INSTANCE, 4, ChanSer)            \
     X(VideoStatSumResponse, 8, Ser)                \
-    X(tagNET_IN_TRAFFICRADAR_VERSION, 4, None)     \
+    X(tagNET_IN_TRAFFICRADAR_VERSION, 8, None)     \
     X(tagNET_IN_IVS_REMOTE_DEV_INFO, 8, ChanSer)   \
     X(tagNET_IN_EXTERNALSENSOR_CAPS, 4, None)      \
     X(tagNET_IN_POS_GETCAPS, 4, Ser)               \
