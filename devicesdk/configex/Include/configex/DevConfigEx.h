@@ -130,6 +130,11 @@ public:
     int QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved, int nWaitTime);
     int GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
 
+    // One RAID operation (0 add, 1 remove, 2 member disks, 3 SMART values,
+    // 4 modify) on a RaidManager object made for the call: the request's
+    // result, or an SDK error code.
+    int RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+
     // A web page's log search played from the device's binary log: 0 with
     // the reply text in szOutBuffer, or an SDK error code (-1 for a request
     // it cannot answer).
