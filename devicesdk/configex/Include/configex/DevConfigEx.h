@@ -16,6 +16,12 @@
 
 class CManager;
 struct afk_connect_param_t;
+struct tagNET_IN_GETCONNECTION_STATUS;
+struct tagNET_OUT_GETCONNECTION_STATUS;
+struct tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS;
+struct tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS;
+struct tagNET_IN_RADIOMETRY_Y_IMAGE;
+struct tagNET_OUT_RADIOMETRY_Y_IMAGE;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -134,6 +140,20 @@ public:
     // 4 modify) on a RaidManager object made for the call: the request's
     // result, or an SDK error code.
     int RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+
+    // The connection states of an alarm module and of an alarm box's video
+    // inputs, and a radiometry camera's thermal Y image into the caller's
+    // buffer: the request's result, or an SDK error code.
+    int GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
+                           tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime);
+    int GetAlarmBoxVideoConnetionStatus(long lLoginID, const tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS* pInParam,
+                                        tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS* pOutParam, int nWaitTime);
+    int GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_Y_IMAGE* pInParam,
+                            tagNET_OUT_RADIOMETRY_Y_IMAGE* pOutParam, int nWaitTime);
+    // A traffic-camera model's configuration: never supported here (0x80000017).
+    int GetDevConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
+    int GetDevConfig_AllITCVNX620Cfg(long lLoginID, void* pConfig, int nWaitTime);
+    int SetDevNewConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
 
     // A web page's log search played from the device's binary log: 0 with
     // the reply text in szOutBuffer, or an SDK error code (-1 for a request
