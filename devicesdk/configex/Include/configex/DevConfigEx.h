@@ -155,6 +155,13 @@ public:
     int GetDevConfig_AllITCVNX620Cfg(long lLoginID, void* pConfig, int nWaitTime);
     int SetDevNewConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
 
+    // A peripheral command on the device's serial interface: 0 for
+    // "devComm.getExternalData" (any case), -1 for any other name.
+    int GetCommDevieReqCmd(const char* szCmd);
+    // 0 with the reply's data in the caller's output, or an SDK error code.
+    int OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, void* pstInParam, void* pstOutParam,
+                          int waittime);
+
     // A web page's log search played from the device's binary log: 0 with
     // the reply text in szOutBuffer, or an SDK error code (-1 for a request
     // it cannot answer).
