@@ -10,28 +10,33 @@ namespace {
 
 using namespace cfgexerr;
 
-using DevCapsHandler = int (*)(long, void*, void*, int);
+using DevCapsHandler = int (*)(CDevConfigEx&, long, void*, void*, int);
 
-int notBuilt(long, void*, void*, int)
+int notBuilt(CDevConfigEx&, long, void*, void*, int)
 {
     return kNotSupported;
 }
 
-int posCaps(long login, void* in, void* out, int wait)
+int posCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 {
     return cfgexquery::ask<tagNET_IN_POS_GETCAPS, tagNET_OUT_POS_GETCAPS>(login, "POS", "getCaps", in, out, wait);
 }
 
-int userManagerCaps(long login, void* in, void* out, int wait)
+int userManagerCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 {
     return cfgexquery::ask<tagNET_IN_USER_MNG_GETCAPS, tagNET_OUT_USER_MNG_GETCAPS>(login, "userManager", "getCaps",
                                                                                    in, out, wait);
 }
 
-int externalSensorCaps(long login, void* in, void* out, int wait)
+int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 {
     return cfgexquery::ask<tagNET_IN_EXTERNALSENSOR_CAPS, tagNET_OUT_EXTERNALSENSOR_CAPS>(
         login, "ExternalSensorManager", "getCaps", in, out, wait);
+}
+
+int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
+{
+    return module.GetSnapCaps(login, in, out, wait);
 }
 
 const struct {
@@ -49,7 +54,7 @@ const struct {
     {9, userManagerCaps},
     {10, notBuilt}, // media manager
     {11, notBuilt}, // video mosaic
-    {12, notBuilt}, // snapshot
+    {12, snapCaps},
     {13, notBuilt}, // video input
     {14, notBuilt}, // face board
     {15, externalSensorCaps},
@@ -73,6 +78,6 @@ int CDevConfigEx::GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutB
     if (lLoginID == 0) return kInvalidHandle;
     if (!pInBuf || !pOutBuf) return kBadArgument;
     for (const auto& row : kDevCapsQueries)
-        if (row.type == nType) return row.handler(lLoginID, pInBuf, pOutBuf, nWaitTime);
+        if (row.type == nType) return row.handler(*this, lLoginID, pInBuf, pOutBuf, nWaitTime);
     return kBadArgument;
 }

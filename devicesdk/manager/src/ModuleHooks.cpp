@@ -22,6 +22,7 @@ ManagerModuleHooks::ManagerModuleHooks()
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_Json([](CManager&, long, const char*, unsigned int, char*, int, int*, int) { return kNotBuilt; }),
+      SysConfigInfo_New([](CManager&, long, const char*, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
       GetInstance([](CManager&, long, const char*, int, int) { return 0u; }),
       TransmitInfoForWeb([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),

@@ -37,6 +37,10 @@ struct ManagerModuleHooks {
     // sequence `sequence`) and its answer; 0 or an SDK error code.
     int (*SysConfigInfo_Json)(CManager& manager, long device, const char* request, unsigned int sequence, char* answer,
                               int answerSize, int* answerLength, int waitMs);
+    // One request of the older text protocol ({"Request": ...}) and its
+    // answer; 0 or more, or an SDK error code.
+    int (*SysConfigInfo_New)(CManager& manager, long device, const char* request, char* answer, int answerSize,
+                             int* answerLength, int waitMs);
     // Whether a configuration name travels over the text protocol.
     bool (*IsF5Config)(const char* name);
     // An object instance made by its factory method (for example
