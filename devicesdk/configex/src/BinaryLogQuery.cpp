@@ -18,6 +18,8 @@
 
 namespace {
 
+using jsonread::member;
+
 using namespace cfgexerr;
 
 const int kUnanswerable = -1;
@@ -25,12 +27,6 @@ const int kUnanswerable = -1;
 const size_t kEntrySize = sizeof(QX_DEVLOG_DETAIL_ENTRY);
 const size_t kTimeAt = 4, kUserAt = 8, kUserSize = 84, kTypeAt = 92, kTypeSize = 32, kDetailAt = 124,
              kDetailSize = 4096;
-
-const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const char* name)
-{
-    static const DuzADE::Json::Value none;
-    return jsonread::has(value, name) ? value[name] : none;
-}
 
 std::string textAt(const char* entry, size_t at, size_t size)
 {

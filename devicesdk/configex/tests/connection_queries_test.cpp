@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
-#include "ScriptedDevice.h"
+#include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ConnectionStatusRequests.h"
 
@@ -16,17 +15,7 @@ using devsdktest::pythonJson;
 
 namespace {
 
-struct Connections : ::testing::Test {
-    long login() const { return reinterpret_cast<long>(logged.device); }
-    std::string sentText(const std::string& method)
-    {
-        const auto sent = device.sentOf(method);
-        return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-    }
-    mgrtest::LoggedIn logged;
-    devsdktest::ScriptedDevice device{logged.fake};
-    CDevConfigEx config{&logged.manager};
-};
+using Connections = cfgextest::ScriptedConfigEx;
 
 } // namespace
 

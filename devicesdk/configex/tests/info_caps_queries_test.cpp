@@ -6,8 +6,7 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
-#include "ScriptedDevice.h"
+#include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
 
@@ -15,17 +14,7 @@ using devsdktest::pythonJson;
 
 namespace {
 
-struct Queries : ::testing::Test {
-    long login() const { return reinterpret_cast<long>(logged.device); }
-    std::string sentText(const std::string& method, size_t index = 0)
-    {
-        const auto sent = device.sentOf(method);
-        return sent.size() <= index ? std::string() : DuzADE::Json::WriteFastText(sent[index].first);
-    }
-    mgrtest::LoggedIn logged;
-    devsdktest::ScriptedDevice device{logged.fake};
-    CDevConfigEx config{&logged.manager};
-};
+using Queries = cfgextest::ScriptedConfigEx;
 
 } // namespace
 

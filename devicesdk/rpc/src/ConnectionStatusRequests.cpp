@@ -6,11 +6,7 @@
 
 namespace {
 
-const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const char* name)
-{
-    static const DuzADE::Json::Value none;
-    return jsonread::has(value, name) ? value[name] : none;
-}
+using jsonread::member;
 
 // A reply without a boolean "result" is not the device's answer.
 bool answered(const DuzADE::Json::Value& root)

@@ -9,6 +9,8 @@
 
 namespace {
 
+using jsonread::member;
+
 const char* const kStreams[] = {"", "Main", "Extra1", "Extra2", "Extra3", "Snapshot", "Talkback"};
 const char* const kNetworkingModes[] = {"", "RS-485", "RFID"};
 const char* const kPosConnectTypes[] = {"", "Net", "RS232", "RS485"};
@@ -16,12 +18,6 @@ const char* const kPosProtocols[] = {"", "NONE", "POS"};
 
 // A member of an object, null for any other kind of value: peers send what
 // they like where an object belongs.
-const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const char* name)
-{
-    static const DuzADE::Json::Value none;
-    return jsonread::has(value, name) ? value[name] : none;
-}
-
 template <size_t N>
 int indexOf(const char* const (&words)[N], const DuzADE::Json::Value& value)
 {

@@ -9,18 +9,14 @@
 
 namespace {
 
+using jsonread::member;
+
 const int kMaxArrays = 16;
 
 template <size_t N>
 void putText(DuzADE::Json::Value& value, const char (&field)[N])
 {
     SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
-}
-
-const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const char* name)
-{
-    static const DuzADE::Json::Value none;
-    return jsonread::has(value, name) ? value[name] : none;
 }
 
 void writeArrays(const tagNET_RAID_INFO* raids, int count, DuzADE::Json::Value& params)
