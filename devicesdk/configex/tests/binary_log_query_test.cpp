@@ -30,6 +30,8 @@ std::string records(int first, int count)
 
 struct BinaryLogQuery : ::testing::Test {
     BinaryLogQuery() : logged("FTP:1:Record,Snap&&Log:1:PageForPageLog") {}
+    // Searches a test leaves open go with the module's shut-down, as in the SDK's.
+    ~BinaryLogQuery() override { config.Uninit(); }
 
     long login() const { return reinterpret_cast<long>(logged.device); }
 
