@@ -35,21 +35,6 @@ private:
     DuzADE::Json::Value m_reply;
 };
 
-// "videoStatServer.detach" of one summary subscription.
-class CReqVideoStatSumDetach : public CReqConfigEx {
-public:
-    CReqVideoStatSumDetach(uint32_t sid, int proc) : CReqConfigEx("videoStatServer.detach", paramsOf(sid, proc)) {}
-
-private:
-    static DuzADE::Json::Value paramsOf(uint32_t sid, int proc)
-    {
-        DuzADE::Json::Value params;
-        params["SID"] = sid;
-        params["proc"] = proc;
-        return params;
-    }
-};
-
 // "configManager.detach" of one configuration-change subscription.
 class ReqDetachConfigChange : public CReqConfigEx {
 public:

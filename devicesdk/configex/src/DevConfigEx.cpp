@@ -7,6 +7,7 @@
 #include "ConfigExRequests.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
+#include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -19,6 +20,14 @@ int sipAbilityOf(CManager& manager, long device, void* record, int waitMs)
     auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
     if (!config) return static_cast<int>(kModuleNotBuilt);
     return config->GetDevNewConfig_SIPAbility(device, static_cast<QX_STREAM_MEDIA_EN*>(record), waitMs);
+}
+
+int queryLogByBinaryOf(CManager& manager, long device, const char* request, unsigned int requestSize, char* reply,
+                       unsigned int replySize, int waitMs)
+{
+    auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+    if (!config) return static_cast<int>(kModuleNotBuilt);
+    return config->QueryLogByBinary(device, request, requestSize, reply, replySize, waitMs);
 }
 
 void send(CManager* manager, afk_device_s* device, unsigned int object, IREQ& request)
@@ -94,7 +103,18 @@ bool endTransfer(st_TransFile_Info* record, bool keepOnFailedClose)
 
 CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
 {
-    if (m_pManager) m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+    if (!m_pManager) return;
+    m_pManager->ModuleHooks().GetSIPAbility = &sipAbilityOf;
+    m_pManager->ModuleHooks().QueryLogByBinary = &queryLogByBinaryOf;
+    m_pManager->ModuleHooks().GetUdpPort = [](CManager& manager, afk_device_s* device, afk_connect_param_t* record) {
+        auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+        return config ? config->GetUdpPort(device, record) : static_cast<int>(kModuleNotBuilt);
+    };
+    m_pManager->ModuleHooks().GetMulticastAddr = [](CManager& manager, afk_device_s* device,
+                                                     afk_connect_param_t* record) {
+        auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
+        return config ? config->GetMulticastAddr(device, record) : static_cast<int>(kModuleNotBuilt);
+    };
 }
 
 CDevConfigEx::~CDevConfigEx()
@@ -229,7 +249,8 @@ int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
 {
     if (!info) return cfgexerr::kInvalidHandle;
-    CReqVideoStatSumDetach detach(info->m_nSID, info->m_nProc);
+    CReqRes<VideoStatSumResponse, reqres_default<false>> detach("videoStatServer.detach");
+    detach.input() = {info->m_nSID, info->m_nProc};
     send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     return 0;
 }

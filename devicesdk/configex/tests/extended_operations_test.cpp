@@ -6,23 +6,12 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "ManagerTestSupport.h"
-#include "ScriptedDevice.h"
+#include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 
 namespace {
 
-struct Operations : ::testing::Test {
-    long login() const { return reinterpret_cast<long>(logged.device); }
-    std::string sentText(const std::string& method)
-    {
-        const auto sent = device.sentOf(method);
-        return sent.empty() ? std::string() : DuzADE::Json::WriteFastText(sent.back().first);
-    }
-    mgrtest::LoggedIn logged;
-    devsdktest::ScriptedDevice device{logged.fake};
-    CDevConfigEx config{&logged.manager};
-};
+using Operations = cfgextest::ScriptedConfigEx;
 
 } // namespace
 

@@ -62,6 +62,16 @@ int jsonThroughNewConfig(CManager& manager, long device, const char* request, un
                                     waitMs, nullptr);
 }
 
+int textProtocolThroughNewConfig(CManager& manager, long device, const char* request, char* answer, int answerSize,
+                                 int* answerLength, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    if (!json || !request) return static_cast<int>(kModuleNotBuilt);
+    std::string text(request);
+    int error = 0, restart = 0;
+    return json->SysConfigInfo_New(device, 0, &text[0], answer, answerSize, answerLength, &error, &restart, waitMs);
+}
+
 bool olderProtocolName(const char* name) { return CDevNewConfig::IsF5Config(name) == 1; }
 
 unsigned int instanceThroughNewConfig(CManager& manager, long device, const char* factory, int channel, int waitMs)
@@ -101,6 +111,7 @@ CManager::CManager()
     m_modules[static_cast<int>(ModuleSlot::AutoRegister)].reset(new (std::nothrow) CAutoRegister(this));
     m_modules[static_cast<int>(ModuleSlot::ServerSet)].reset(new (std::nothrow) CServerSet(this));
     m_hooks.SysConfigInfo_Json = &jsonThroughNewConfig;
+    m_hooks.SysConfigInfo_New = &textProtocolThroughNewConfig;
     m_hooks.IsF5Config = &olderProtocolName;
     m_hooks.GetInstance = &instanceThroughNewConfig;
     m_hooks.TransmitInfoForWeb = &webTransmitThroughNewConfig;

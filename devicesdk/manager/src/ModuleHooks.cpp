@@ -14,13 +14,15 @@ int notBuiltState(CManager&, afk_device_s*, int, char*, int, int*, int)
 } // namespace
 
 ManagerModuleHooks::ManagerModuleHooks()
-    : GetMulticastAddr([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
-      GetUdpPort([](afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
+    : GetMulticastAddr([](CManager&, afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
+      GetUdpPort([](CManager&, afk_device_s*, afk_connect_param_t*) { return kNotBuilt; }),
       GetSIPAbility([](CManager&, long, void*, int) { return kNotBuilt; }),
+      QueryLogByBinary([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),
       QueryAttribute([](long, int*, int*, int) { return kNotBuilt; }),
       QuerySystemInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       GetDevFunctionInfo([](long, int, char*, int, int*, int) { return kNotBuilt; }),
       SysConfigInfo_Json([](CManager&, long, const char*, unsigned int, char*, int, int*, int) { return kNotBuilt; }),
+      SysConfigInfo_New([](CManager&, long, const char*, char*, int, int*, int) { return kNotBuilt; }),
       IsF5Config([](const char*) { return false; }),
       GetInstance([](CManager&, long, const char*, int, int) { return 0u; }),
       TransmitInfoForWeb([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),

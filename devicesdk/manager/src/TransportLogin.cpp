@@ -22,7 +22,7 @@ bool CManager::takeTransportAddress(afk_device_s* device, int type, int* result)
     afk_connect_param_t record{};
     device->get_info(device, kInfoConnectRecord, &record);
     const bool multicast = type == kLoginMulticast;
-    *result = multicast ? m_hooks.GetMulticastAddr(device, &record) : m_hooks.GetUdpPort(device, &record);
+    *result = multicast ? m_hooks.GetMulticastAddr(*this, device, &record) : m_hooks.GetUdpPort(*this, device, &record);
     if (*result < 0) {
         if (multicast)
             MGR_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90010009), "Failed to get multicast addr.");

@@ -26,14 +26,14 @@ std::string acceptedReply()
     return makePacket(0xB0, "", {{1, 1}, {3, 0x60}, {10, 4}, {12, 5}, {16, 9}, {20, 1}});
 }
 
-int fillGroup(afk_device_s*, afk_connect_param_t* record)
+int fillGroup(CManager&, afk_device_s*, afk_connect_param_t* record)
 {
     snprintf(record->szIp, sizeof record->szIp, "239.1.2.3");
     record->nPort = 40000;
     return 0;
 }
 
-int refuse(afk_device_s*, afk_connect_param_t*)
+int refuse(CManager&, afk_device_s*, afk_connect_param_t*)
 {
     return -5;
 }

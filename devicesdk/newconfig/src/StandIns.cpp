@@ -58,8 +58,6 @@ int StandInBinarySet(long login, const char* name, int channel, const char* tabl
     return g_binarySet.load()(login, name, channel, table, length, waitTime);
 }
 
-int StandInQueryLogByBinary(long, const char*, unsigned int, char*, unsigned int, int) { return ncfg::kNotBuilt; }
-
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime)
 {
     if (write) return writeLegacyConfig98(login, channel, record, size, waitTime);

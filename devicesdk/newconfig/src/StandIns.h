@@ -6,9 +6,6 @@
 // it): 1, or 0 with the thread's last error set.
 int StandInBinaryGet(long login, const char* name, int channel, char* reply, unsigned int replySize, int waitTime);
 int StandInBinarySet(long login, const char* name, int channel, const char* table, unsigned int length, int waitTime);
-// Log query over the binary protocol.
-int StandInQueryLogByBinary(long login, const char* request, unsigned int requestSize, char* reply,
-                            unsigned int replySize, int waitTime);
 // The legacy snapshot-upload record (command 98): read 1 / write 1 on success;
 // both reach the extended configuration once it registered its reader and writer.
 int StandInLegacyConfig98(long login, bool write, int channel, void* record, unsigned int size, int waitTime);

@@ -5,8 +5,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "NewConfigLog.h"
-#include "StandIns.h"
 #include "newconfig/DevNewConfig.h"
+#include "manager/Manager.h"
 #include "newconfig/DeviceAbility.h"
 #include "qxdvr/ParseErrorCode.h"
 #include "qxdvr/dvrinterface.h"
@@ -129,7 +129,8 @@ int CDevNewConfig::TransmitInfoForWeb(long login, char* request, unsigned int re
 
     if (method == "log.startFind" || method == "log.doFind" || method == "log.stopFind") {
         auto byLog = [&] {
-            return StandInQueryLogByBinary(login, request, requestSize, reply, replySize, waitTime);
+            return m_pManager->ModuleHooks().QueryLogByBinary(*m_pManager, login, request, requestSize, reply, replySize,
+                                                              waitTime);
         };
         if (QuerySupportProtocol(login, 2, 2000, method.c_str(), nullptr) != 2) return byLog();
         const int result =

@@ -12,6 +12,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/DetectedObjects.h"
+#include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonValueTables.h"
 #include "rpc/ListRequests.h"
@@ -132,6 +133,11 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_WIDE_VIEW_PTZ>(text);
     typedReply<tagNET_OUT_AUDIO_ENCODE_CAPS>(text);
     typedReply<tagNET_IN_AUDIO_OUT_CAPS>(text);
+    typedReply<tagNET_OUT_TRAFFICRADAR_VERSION>(text);
+    typedReply<tagNET_OUT_IVS_REMOTE_DEV_INFO>(text);
+    typedReply<tagNET_OUT_EXTERNALSENSOR_CAPS>(text);
+    typedReply<tagNET_OUT_POS_GETCAPS>(text);
+    typedReply<tagNET_OUT_USER_MNG_GETCAPS>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Platform/osIndependent.h"
+#include "configex/DeviceLogTypes.h"
 #include "Platform/qxmutex.h"
 #include "manager/AsynCallInfo.h"
 
@@ -61,9 +62,14 @@ struct st_TransFile_Info {
     pthread_mutex_t posixLock = PTHREAD_MUTEX_INITIALIZER;
 };
 
-// A binary log query while it runs; its first member is its login.
+// A web page's log search answered from the binary log, from its start to
+// its stop; its first member is its login.
 struct st_QueryLogByBinary_Info {
     afk_device_s* device = nullptr;
+    uint32_t nToken = 0;
+    int nLogTypes[10] = {};
+    int nLogTypeCount = 0;
+    _QUERY_DEVICE_LOG_PARAM query{};
 };
 
 // One log search of the device's log service; its address is the search handle.

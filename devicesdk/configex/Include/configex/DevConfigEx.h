@@ -82,6 +82,12 @@ struct QXDEV_ISCSI_CFG;
 struct QXDEV_WIRELESS_ROUTING_CFG;
 struct _QXDEV_ENCLOSURE_CFG;
 struct QXDEV_FTP_PROTO_CFG_EX;
+struct tagNET_IN_GETCONNECTION_STATUS;
+struct tagNET_OUT_GETCONNECTION_STATUS;
+struct tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS;
+struct tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS;
+struct tagNET_IN_RADIOMETRY_Y_IMAGE;
+struct tagNET_OUT_RADIOMETRY_Y_IMAGE;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -227,6 +233,12 @@ public:
     int DestroySession(long lLoginID, int nConnectionID) override;
     // The same, sent without waiting for the answer.
     int AsyncDestroySession(long lLoginID, int nConnectionID) override;
+    // A UDP login's device address and port into `rec`; the configuration
+    // read's result, 0x80000024 without the legacy network configuration.
+    int GetUdpPort(afk_device_s* device, afk_connect_param_t* rec);
+    // A multicast login's groups of each channel (at most 256), stored on
+    // the device object; 0 or the configuration read's result, else an error code.
+    int GetMulticastAddr(afk_device_s* device, afk_connect_param_t* rec);
     // The device's stream-media protocol: 0, 0x80000007 for no record or a
     // wait of 0 or less, 0x80000172 when the device names none of the three.
     int GetDevNewConfig_SIPAbility(long lLoginID, QX_STREAM_MEDIA_EN* pMedia, int nWaitTime);
@@ -399,6 +411,47 @@ public:
     int GetDevNewConfig_AccPowerOffALMCfg(long lLoginID, _QXDEV_ACC_POWEROFF_CFG* pCfg, int waittime);
     int GetDevNewConfig_ExplosionProofALMCfg(long lLoginID, _QXDEV_EXPLOSION_PROOF_CFG* pCfg, int waittime);
     int GetDevNewConfig_RaidEventALMCfg(long lLoginID, _QXDEV_RAID_EVENT_CFG* pCfg, int waittime);
+    // One device information query (types 1-34) or capability query (types
+    // 1-26): the handler's result, 0x80000007 for an unknown type or a null
+    // buffer, 0x80000017 for a type whose requests are not built yet.
+    int QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved, int nWaitTime);
+    int GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
+    // Snapshot capabilities (type 12) of a `tagNET_IN_SNAP_CFG_CAPS` channel
+    // over the text configuration or the legacy state block.
+    int GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
+
+    // One RAID operation (0 add, 1 remove, 2 member disks, 3 SMART values,
+    // 4 modify) on a RaidManager object made for the call: the request's
+    // result, or an SDK error code.
+    int RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+
+    // The connection states of an alarm module and of an alarm box's video
+    // inputs, and a radiometry camera's thermal Y image into the caller's
+    // buffer: the request's result, or an SDK error code.
+    int GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
+                           tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime);
+    int GetAlarmBoxVideoConnetionStatus(long lLoginID, const tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS* pInParam,
+                                        tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS* pOutParam, int nWaitTime);
+    int GetRadiometryYImage(long lLoginID, const tagNET_IN_RADIOMETRY_Y_IMAGE* pInParam,
+                            tagNET_OUT_RADIOMETRY_Y_IMAGE* pOutParam, int nWaitTime);
+    // A traffic-camera model's configuration: never supported here (0x80000017).
+    int GetDevConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
+    int GetDevConfig_AllITCVNX620Cfg(long lLoginID, void* pConfig, int nWaitTime);
+    int SetDevNewConfig_ITCVNX620Cfg(long lLoginID, int nChannel, void* pConfig, int nWaitTime);
+
+    // A peripheral command on the device's serial interface: 0 for
+    // "devComm.getExternalData" (any case), -1 for any other name.
+    int GetCommDevieReqCmd(const char* szCmd);
+    // 0 with the reply's data in the caller's output, or an SDK error code.
+    int OperateCommDevice(long lLoginID, int nChannelID, char* szCmd, void* pstInParam, void* pstOutParam,
+                          int waittime);
+
+    // A web page's log search played from the device's binary log: 0 with
+    // the reply text in szOutBuffer, or an SDK error code (-1 for a request
+    // it cannot answer).
+    int QueryLogByBinary(long lLoginID, const char* szInBuffer, unsigned int dwInBufferSize, char* szOutBuffer,
+                         unsigned int dwOutBufferSize, int waittime);
+
     // Single JSON-RPC operations: 0 or more, or an SDK error code.
     int DeleteConfigFile(long lLoginID, int waittime);
     int SetViewRangeByObject(long lLoginID, tagNET_IN_SET_VIEW_RANGE_BY_OBJECT* pstuInParam,

@@ -12,13 +12,18 @@ struct afk_connect_param_t;
 struct ManagerModuleHooks {
     ManagerModuleHooks();
 
-    // Extended configuration: the device's multicast address or UDP port,
-    // written into its login-device-type record; negative on failure.
-    int (*GetMulticastAddr)(afk_device_s* device, afk_connect_param_t* record);
-    int (*GetUdpPort)(afk_device_s* device, afk_connect_param_t* record);
+    // Extended configuration: the device's UDP address and port written
+    // into its connection record, or each channel's multicast groups stored
+    // on the device object (AFK_INFO_MULTICAST_GROUPS); negative on failure.
+    int (*GetMulticastAddr)(CManager& manager, afk_device_s* device, afk_connect_param_t* record);
+    int (*GetUdpPort)(CManager& manager, afk_device_s* device, afk_connect_param_t* record);
     // The stream-media protocol the device offers, into a 20-byte
     // `QX_STREAM_MEDIA_EN`; 0 or an SDK error code.
     int (*GetSIPAbility)(CManager& manager, long device, void* record, int waitMs);
+    // A web page's log search ("log.startFind", "log.doFind", "log.stopFind")
+    // answered from the device's binary log; 0 with the reply text in `reply`.
+    int (*QueryLogByBinary)(CManager& manager, long device, const char* request, unsigned int requestSize,
+                            char* reply, unsigned int replySize, int waitMs);
 
     // Legacy configuration: the device's alarm-input and alarm-output counts
     // (its attribute record), a system-information query (type 7 serial
@@ -32,6 +37,10 @@ struct ManagerModuleHooks {
     // sequence `sequence`) and its answer; 0 or an SDK error code.
     int (*SysConfigInfo_Json)(CManager& manager, long device, const char* request, unsigned int sequence, char* answer,
                               int answerSize, int* answerLength, int waitMs);
+    // One request of the older text protocol ({"Request": ...}) and its
+    // answer; 0 or more, or an SDK error code.
+    int (*SysConfigInfo_New)(CManager& manager, long device, const char* request, char* answer, int answerSize,
+                             int* answerLength, int waitMs);
     // Whether a configuration name travels over the text protocol.
     bool (*IsF5Config)(const char* name);
     // An object instance made by its factory method (for example

@@ -78,6 +78,13 @@ inline bool has(const DuzADE::Json::Value& value, const char* name)
 {
     return value.isObject() && value.isMember(name);
 }
+// The member of an object, a null value for any other kind of value: peers
+// send what they like where an object belongs.
+inline const DuzADE::Json::Value& member(const DuzADE::Json::Value& value, const char* name)
+{
+    static const DuzADE::Json::Value none;
+    return has(value, name) ? value[name] : none;
+}
 // Texts as they are, booleans as "true" and "false", everything else empty.
 inline std::string toText(const DuzADE::Json::Value& value)
 {

@@ -27,8 +27,9 @@ struct reqres_default<true> {
 // How an instance writes "params" and reads the reply's: None leaves "params"
 // null (and reads nothing), Ser and Des call the free serialize and
 // deserialize of the structure, Chan writes the input's channel alone and
-// ChanSer the channel, then the structure; Proc is the attach form.
-enum class ParamsKind { None, Ser, Chan, ChanSer, Proc };
+// ChanSer the channel, then the structure; Proc is the attach form, ChanProc
+// the attach form of one channel.
+enum class ParamsKind { None, Ser, Chan, ChanSer, Proc, ChanProc };
 enum class ReplyKind { None, Des };
 template <class In>
 struct reqres_params {
@@ -53,11 +54,17 @@ struct reqres_reply<reqres_default<false>> {
 
 // An attach request's input: "params" holds {"proc": session XOR id}, the
 // number the device's later notifications name.
-template <bool Reserved>
-struct Request_attach {};
-template <bool Reserved>
-struct reqres_params<Request_attach<Reserved>> {
-    static constexpr ParamsKind kind = ParamsKind::Proc;
+template <bool WithChannel>
+struct Request_attach;
+template <>
+struct Request_attach<false> {};
+template <>
+struct Request_attach<true> {
+    int nChannel;
+};
+template <bool WithChannel>
+struct reqres_params<Request_attach<WithChannel>> {
+    static constexpr ParamsKind kind = WithChannel ? ParamsKind::ChanProc : ParamsKind::Proc;
 };
 
 // "channel": the structure's first number after its size member (the only
@@ -85,8 +92,9 @@ protected:
     {
         constexpr ParamsKind kind = reqres_params<In>::kind;
         DuzADE::Json::Value& params = root["params"];
-        if constexpr (kind == ParamsKind::Chan || kind == ParamsKind::ChanSer) serialize_channel(*m_pIn, params);
-        if constexpr (kind == ParamsKind::Proc) params["proc"] = m_nSession ^ m_nId;
+        if constexpr (kind == ParamsKind::Chan || kind == ParamsKind::ChanSer || kind == ParamsKind::ChanProc)
+            serialize_channel(*m_pIn, params);
+        if constexpr (kind == ParamsKind::Proc || kind == ParamsKind::ChanProc) params["proc"] = m_nSession ^ m_nId;
         if constexpr (kind == ParamsKind::Ser || kind == ParamsKind::ChanSer) return serialize(*m_pIn, params);
         return true;
     }

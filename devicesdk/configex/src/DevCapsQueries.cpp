@@ -1,0 +1,83 @@
+// Capability queries by type: the table of the 26 types (1-15, 26, 16-25)
+// and the handlers whose request and reply forms this module knows. Types
+// whose structures belong to request families not built yet answer
+// 0x80000017 without sending anything.
+#include "ManagerQueries.h"
+#include "configex/DevConfigEx.h"
+#include "rpc/ExtConfigInstances.h"
+
+namespace {
+
+using namespace cfgexerr;
+
+using DevCapsHandler = int (*)(CDevConfigEx&, long, void*, void*, int);
+
+int notBuilt(CDevConfigEx&, long, void*, void*, int)
+{
+    return kNotSupported;
+}
+
+int posCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_POS_GETCAPS, tagNET_OUT_POS_GETCAPS>(login, "POS", "getCaps", in, out, wait);
+}
+
+int userManagerCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_USER_MNG_GETCAPS, tagNET_OUT_USER_MNG_GETCAPS>(login, "userManager", "getCaps",
+                                                                                   in, out, wait);
+}
+
+int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_EXTERNALSENSOR_CAPS, tagNET_OUT_EXTERNALSENSOR_CAPS>(
+        login, "ExternalSensorManager", "getCaps", in, out, wait);
+}
+
+int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
+{
+    return module.GetSnapCaps(login, in, out, wait);
+}
+
+const struct {
+    int type;
+    DevCapsHandler handler;
+} kDevCapsQueries[] = {
+    {1, notBuilt},  // sequence power
+    {2, notBuilt},  // encode configuration
+    {3, notBuilt},  // fisheye
+    {4, notBuilt},  // composite
+    {5, notBuilt},  // video detection
+    {6, notBuilt},  // thermography
+    {7, notBuilt},  // radiometry
+    {8, posCaps},
+    {9, userManagerCaps},
+    {10, notBuilt}, // media manager
+    {11, notBuilt}, // video mosaic
+    {12, snapCaps},
+    {13, notBuilt}, // video input
+    {14, notBuilt}, // face board
+    {15, externalSensorCaps},
+    {26, notBuilt}, // tracking service
+    {16, notBuilt}, // image control
+    {17, notBuilt}, // exposure
+    {18, notBuilt}, // denoise
+    {19, notBuilt}, // backlight
+    {20, notBuilt}, // white balance
+    {21, notBuilt}, // day and night
+    {22, notBuilt}, // zoom
+    {23, notBuilt}, // focus
+    {24, notBuilt}, // sharpness
+    {25, notBuilt}, // colour
+};
+
+} // namespace
+
+int CDevConfigEx::GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime)
+{
+    if (lLoginID == 0) return kInvalidHandle;
+    if (!pInBuf || !pOutBuf) return kBadArgument;
+    for (const auto& row : kDevCapsQueries)
+        if (row.type == nType) return row.handler(*this, lLoginID, pInBuf, pOutBuf, nWaitTime);
+    return kBadArgument;
+}

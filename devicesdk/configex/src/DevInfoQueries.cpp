@@ -1,0 +1,122 @@
+// Device information queries by type: the table of the 34 types and the
+// handlers whose request and reply forms this module knows. Types whose
+// structures belong to request families not built yet answer 0x80000017
+// without sending anything.
+#include <cstring>
+
+#include "ManagerQueries.h"
+#include "configex/DevConfigEx.h"
+#include "rpc/ExtConfigInstances.h"
+#include "rpc/JsonRead.h"
+
+namespace {
+
+using namespace cfgexerr;
+using cfgexquery::firstField;
+
+// The caller's answer of type 7: whether the device has a real-time clock.
+struct SystemInfoAnswer {
+    uint32_t dwSize;
+    int bHasRTC;
+};
+
+} // namespace
+
+template <>
+struct reqres_reply<SystemInfoAnswer> {
+    static constexpr ReplyKind kind = ReplyKind::Des;
+};
+
+namespace {
+
+// "hasRTC" of the reply's "info"; a device that does not say has one.
+bool deserialize(const DuzADE::Json::Value& params, SystemInfoAnswer& out)
+{
+    const DuzADE::Json::Value& info = params["info"];
+    out.bHasRTC = jsonread::has(info, "hasRTC") ? (jsonread::toBool(info["hasRTC"]) ? 1 : 0) : 1;
+    return true;
+}
+
+int notBuilt(CDevConfigEx&, long, void*, void*, void*, int)
+{
+    return kNotSupported;
+}
+
+int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
+{
+    SystemInfoAnswer& caller = *static_cast<SystemInfoAnswer*>(out);
+    if (caller.dwSize == 0) return kBadSizeField;
+    CReqRes<reqres_default<false>, SystemInfoAnswer> request("magicBox.getSystemInfoNew");
+    const int result = ManagerRequestResponse(request, login, wait, true, nullptr);
+    if (result < 0) return result;
+    _ParamConvert(request.output(), caller);
+    return result;
+}
+
+int radarVersion(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const reqres_default<true> channel{firstField(in)};
+    return cfgexquery::askObject<tagNET_IN_TRAFFICRADAR_VERSION, tagNET_OUT_TRAFFICRADAR_VERSION>(
+        login, "trafficRadar", "getVersion", channel, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int remoteIvsDevice(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_IVS_REMOTE_DEV_INFO, tagNET_OUT_IVS_REMOTE_DEV_INFO>(
+        login, "IVSGroup", "GetRelatedRemoteDeviceInfo", in, out, wait);
+}
+
+using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
+
+// Types 1-34; a type not listed here has no handler.
+const struct {
+    int type;
+    DevInfoHandler handler;
+} kDevInfoQueries[] = {
+    {1, notBuilt},      // storage device names
+    {2, notBuilt},      // storage device details
+    {3, notBuilt},      // recent junction car
+    {4, notBuilt},      // lane states
+    {5, notBuilt},      // fisheye windows
+    {6, notBuilt},      // remote device
+    {7, systemInfo},    // real-time clock
+    {8, notBuilt},      // registration server network
+    {9, notBuilt},      // thermography preset
+    {10, notBuilt},     // thermography optimised region
+    {11, notBuilt},     // thermography external system
+    {12, notBuilt},     // radiometry point temperature
+    {13, notBuilt},     // radiometry temperature
+    {14, notBuilt},     // camera states
+    {15, notBuilt},     // remote channel audio encode
+    {16, notBuilt},     // serial ports
+    {17, notBuilt},     // video-link channels
+    {18, notBuilt},     // video output channels
+    {19, notBuilt},     // decoder video information
+    {20, notBuilt},     // all video-link channels
+    {21, notBuilt},     // logic video channels
+    {22, radarVersion}, // traffic radar version
+    {23, notBuilt},     // storage group names
+    {24, notBuilt},     // work group
+    {25, notBuilt},     // wireless access points
+    {26, notBuilt},     // GPS
+    {27, remoteIvsDevice},
+    {28, notBuilt},     // smart switch
+    {29, notBuilt},     // upgrade check
+    {30, notBuilt},     // video encode capabilities
+    {31, notBuilt},     // audio encode capabilities
+    {32, notBuilt},     // audio input capabilities
+    {33, notBuilt},     // smart encode capabilities
+    {34, notBuilt},     // hard-disk temperature
+};
+
+} // namespace
+
+int CDevConfigEx::QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
+                               int nWaitTime)
+{
+    if (lLoginID == 0) return kInvalidHandle;
+    if (!pInBuf || !pOutBuf) return kBadArgument;
+    for (const auto& row : kDevInfoQueries)
+        if (row.type == nQueryType) return row.handler(*this, lLoginID, pInBuf, pOutBuf, pReserved, nWaitTime);
+    return kBadArgument;
+}

@@ -1,0 +1,156 @@
+// Snapshot capabilities of devices that speak the older protocols: the text
+// configuration "SnapInfo" (F5) or the legacy snapshot state block (V2),
+// chosen by the device's configuration ability word.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ConfigExErrors.h"
+#include "LegacyGetters.h"
+#include "ResolutionCodes.h"
+#include "config/DevConfig.h"
+#include "configex/DevConfigEx.h"
+#include "configex/SnapCapsTypes.h"
+#include "manager/Manager.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/JsonRead.h"
+
+namespace {
+
+using namespace cfgexerr;
+
+const int kAbilityRecord = 59;
+const int kConfigAbilityWord = 30;
+const int kF5ReplySize = 102400;
+const int kSnapStateType = 21;
+const int kSnapStateSize = 5508;
+const int kSnapChannelRecord = 344;
+const int kMaxSnapChannels = 16;
+
+uint32_t le32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Byte 10 of the legacy general configuration; a failed read leaves PAL.
+int videoStandard(CManager& manager, afk_device_s* device, int wait)
+{
+    unsigned char general[22] = {};
+    int returned = 0;
+    if (CDevConfig* legacy = legacyget::LegacyModule(&manager))
+        legacy->QueryConfig(device, 0, 0, reinterpret_cast<char*>(general), sizeof general, &returned, wait);
+    return general[10];
+}
+
+uint32_t configAbility(afk_device_s* device)
+{
+    std::vector<unsigned char> ability(2048, 0);
+    device->get_info(device, kAbilityRecord, ability.data());
+    return le32(ability.data() + kConfigAbilityWord * 4);
+}
+
+void appendResolutions(uint32_t mask, int standard, tagNET_OUT_SNAP_CFG_CAPS& out)
+{
+    out.nResolutionTypeNum = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        if (mask & (1u << bit)) out.stuResolutionTypes[out.nResolutionTypeNum++] = rescode::ResolutionCode(standard, bit);
+}
+
+// The numbers of a "a:b:c" text, at most `limit` of them.
+std::vector<long> numbers(const DuzADE::Json::Value& value, size_t limit)
+{
+    std::vector<long> list;
+    if (!value.isString()) return list;
+    std::stringstream text(value.asString());
+    std::string part;
+    while (list.size() < limit && std::getline(text, part, ':')) list.push_back(strtol(part.c_str(), nullptr, 10));
+    return list;
+}
+
+int snapCapsF5(CManager& manager, long login, const tagNET_IN_SNAP_CFG_CAPS& in, tagNET_OUT_SNAP_CFG_CAPS& out,
+               int standard, int wait)
+{
+    std::unique_ptr<char[]> reply(new (std::nothrow) char[kF5ReplySize]());
+    if (!reply) return -1;
+    char request[160];
+    snprintf(request, sizeof request, "{\"Request\":{\"Channel\":%d,\"Name\":\"%s\",\"OperateType\":\"GetConfig\"}}",
+             in.nChannelId + 1, "SnapInfo");
+    int length = 0;
+    const int result =
+        manager.ModuleHooks().SysConfigInfo_New(manager, login, request, reply.get(), kF5ReplySize, &length, wait);
+    if (result < 0 || length <= 0) return result;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(reply.get(), strnlen(reply.get(), kF5ReplySize), root) || !root.isObject()) return result;
+    const DuzADE::Json::Value& info = root["SnapInfo"];
+    if (jsonread::has(info, "Size")) {
+        const std::vector<long> sizes = numbers(info["Size"], 64);
+        out.nResolutionTypeNum = static_cast<int>(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i] >= 0 && sizes[i] <= 254)
+                out.stuResolutionTypes[i] = rescode::ResolutionCode(standard, static_cast<int>(sizes[i]));
+    }
+    if (jsonread::has(info, "FPS")) {
+        const std::vector<long> rates = numbers(info["FPS"], 128);
+        out.nFramesPerSecNum = static_cast<int>(rates.size());
+        for (size_t i = 0; i < rates.size(); ++i) out.nFramesPerSecList[i] = static_cast<int>(rates[i]);
+    }
+    for (long mode : numbers(info["Mode"], 1024)) out.dwModeMask |= 1u << (static_cast<unsigned long>(mode) % 32);
+    for (long format : numbers(info["Format"], 1024))
+        out.dwFormatMask |= 1u << (static_cast<unsigned long>(format) % 32);
+    if (jsonread::has(info, "Quality")) {
+        const std::vector<long> qualities = numbers(info["Quality"], 32);
+        out.nQualityNum = static_cast<int>(qualities.size());
+        for (size_t i = 0; i < qualities.size(); ++i) out.nQualityList[i] = static_cast<int>(qualities[i]);
+    }
+    return 0;
+}
+
+int snapCapsV2(CManager& manager, afk_device_s* device, const tagNET_IN_SNAP_CFG_CAPS& in,
+               tagNET_OUT_SNAP_CFG_CAPS& out, int standard, int wait)
+{
+    if (in.nChannelId < 0 || in.nChannelId >= kMaxSnapChannels) return kBadArgument;
+    CDevConfig* legacy = legacyget::LegacyModule(&manager);
+    if (!legacy) return kNotSupported;
+    std::vector<unsigned char> state(kSnapStateSize, 0);
+    int returned = 0;
+    const int result = legacy->QueryDevState(device, kSnapStateType, reinterpret_cast<char*>(state.data()),
+                                             kSnapStateSize, &returned, wait);
+    if (result < 0 || returned != kSnapStateSize) return result;
+    if (in.nChannelId >= static_cast<int>(le32(state.data()))) return result;
+    const unsigned char* channel = state.data() + 4 + in.nChannelId * kSnapChannelRecord;
+    appendResolutions(le32(channel + 4), standard, out);
+    out.nFramesPerSecNum = static_cast<int>(std::min<uint32_t>(le32(channel + 8), 128));
+    for (int i = 0; i < out.nFramesPerSecNum; ++i) out.nFramesPerSecList[i] = static_cast<signed char>(channel[12 + i]);
+    if (channel[144]) out.dwModeMask |= 1u << 0;
+    if (channel[145]) out.dwModeMask |= 1u << 4;
+    if (channel[164]) out.dwFormatMask |= 1u << 0;
+    if (channel[165]) out.dwFormatMask |= 1u << 4;
+    out.nQualityNum = static_cast<int>(std::min<uint32_t>(le32(channel + 180), 32));
+    const struct {
+        unsigned char device;
+        int quality;
+    } kQualities[] = {{10, 1}, {30, 2}, {50, 3}, {60, 4}, {80, 5}, {100, 6}};
+    for (int i = 0; i < out.nQualityNum; ++i)
+        for (const auto& q : kQualities)
+            if (channel[184 + i] == q.device) out.nQualityList[i] = q.quality;
+    return result;
+}
+
+} // namespace
+
+int CDevConfigEx::GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
+{
+    if (lLoginID == 0) return kInvalidHandle;
+    if (!pInBuf || !pOutBuf) return kBadArgument;
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    const auto& in = *static_cast<const tagNET_IN_SNAP_CFG_CAPS*>(pInBuf);
+    auto& out = *static_cast<tagNET_OUT_SNAP_CFG_CAPS*>(pOutBuf);
+    const int standard = videoStandard(*m_pManager, device, nWaitTime);
+    return configAbility(device) & 1 ? snapCapsF5(*m_pManager, lLoginID, in, out, standard, nWaitTime)
+                                     : snapCapsV2(*m_pManager, device, in, out, standard, nWaitTime);
+}

@@ -1,0 +1,146 @@
+// Information and capability queries by type over the stand-in device
+// (replies written by python3's json): the tables' refusals, the object a
+// query creates and destroys, and the replies that reach the caller.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JqRequest.h"
+#include "ScriptedConfigEx.h"
+#include "configex/DevConfigEx.h"
+#include "rpc/ExtConfigInstances.h"
+
+using devsdktest::pythonJson;
+
+namespace {
+
+using Queries = cfgextest::ScriptedConfigEx;
+
+} // namespace
+
+TEST_F(Queries, TablesRefuseUnknownTypesAndNullBuffersUnsent)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.start();
+    char in[64] = {64}, out[512] = {};
+    out[0] = 0;
+    out[1] = 2; // dwSize 512
+    for (int type : {0, 35, -1}) EXPECT_EQ(static_cast<int>(0x80000007), config.QueryDevInfo(login(), type, in, out, nullptr, 100));
+    for (int type : {0, 27, -1}) EXPECT_EQ(static_cast<int>(0x80000007), config.GetDevCaps(login(), type, in, out, 100));
+    for (int type = 1; type <= 34; ++type) {
+        EXPECT_EQ(static_cast<int>(0x80000007), config.QueryDevInfo(login(), type, nullptr, out, nullptr, 100));
+        EXPECT_EQ(static_cast<int>(0x80000007), config.QueryDevInfo(login(), type, in, nullptr, nullptr, 100));
+    }
+    EXPECT_EQ(static_cast<int>(0x80000004), config.QueryDevInfo(0, 7, in, out, nullptr, 100));
+    EXPECT_EQ(static_cast<int>(0x80000004), config.GetDevCaps(0, 8, in, out, 100));
+    // Types whose request families are not built answer so, without traffic.
+    EXPECT_EQ(static_cast<int>(0x80000017), config.QueryDevInfo(login(), 9, in, out, nullptr, 100));
+    EXPECT_EQ(static_cast<int>(0x80000017), config.GetDevCaps(login(), 26, in, out, 100));
+    EXPECT_TRUE(device.jsonRequests().empty());
+}
+
+TEST_F(Queries, RadarVersionNeedsItsObjectAndDestroysIt)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("trafficRadar.factory.instance", pythonJson("{'result': 0}"));
+    device.start();
+    tagNET_IN_TRAFFICRADAR_VERSION in{sizeof in, 3};
+    tagNET_OUT_TRAFFICRADAR_VERSION out{sizeof out, "before"};
+    EXPECT_EQ(static_cast<int>(0x80000181), config.QueryDevInfo(login(), 22, &in, &out, nullptr, 5000));
+    EXPECT_TRUE(device.sentOf("trafficRadar.getVersion").empty());
+    EXPECT_TRUE(device.sentOf("trafficRadar.destroy").empty());
+    EXPECT_STREQ("before", out.szVersion);
+}
+
+TEST_F(Queries, RadarVersionOverItsObject)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("trafficRadar.factory.instance", pythonJson("{'result': 41}"));
+    device.answerJson("trafficRadar.getVersion", pythonJson("{'result': True, 'params': {'version': 'R2.0'}}"));
+    device.answerJson("trafficRadar.destroy", pythonJson("{'result': True}"));
+    device.start();
+    tagNET_IN_TRAFFICRADAR_VERSION in{sizeof in, 3};
+    tagNET_OUT_TRAFFICRADAR_VERSION out{sizeof out, ""};
+    EXPECT_EQ(0, config.QueryDevInfo(login(), 22, &in, &out, nullptr, 5000));
+    EXPECT_STREQ("R2.0", out.szVersion);
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("trafficRadar.factory.instance"),
+                                        R"({"method":"trafficRadar.factory.instance","params":{"channel":3}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("trafficRadar.getVersion"),
+                                        R"({"method":"trafficRadar.getVersion","object":41,"params":null})"));
+    EXPECT_TRUE(devsdktest::waitFor([&] { return !device.sentOf("trafficRadar.destroy").empty(); }));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("trafficRadar.destroy"),
+                                        R"({"method":"trafficRadar.destroy","object":41,"params":null})"));
+
+    // An output size below 4: refused unsent, and the object made for it is destroyed all the same.
+    out.dwSize = 3;
+    EXPECT_EQ(static_cast<int>(0x800001a7), config.QueryDevInfo(login(), 22, &in, &out, nullptr, 5000));
+    EXPECT_EQ(1u, device.sentOf("trafficRadar.getVersion").size());
+    EXPECT_TRUE(devsdktest::waitFor([&] { return device.sentOf("trafficRadar.destroy").size() == 2; }));
+}
+
+TEST_F(Queries, SystemInfoClockAndRemoteIvsDevice)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.offer({"magicBox.getSystemInfoNew"});
+    device.answerJson("magicBox.getSystemInfoNew", pythonJson("{'result': True, 'params': {'info': {}}}"));
+    device.answerJson("IVSGroup.GetRelatedRemoteDeviceInfo",
+                      pythonJson("{'result': True, 'params': {'info': {'Port': 37777, 'Address': '10.1.1.2', "
+                                 "'UserName': 'viewer', 'Password': 'pw', 'MachineAddress': 'gate'}}}"));
+    device.start();
+    struct {
+        uint32_t dwSize;
+        int bHasRTC;
+    } clock{8, 0};
+    char unused[8] = {};
+    EXPECT_EQ(0, config.QueryDevInfo(login(), 7, unused, &clock, nullptr, 5000));
+    EXPECT_EQ(1, clock.bHasRTC); // the device does not say: it has one
+    clock.dwSize = 0;
+    EXPECT_EQ(static_cast<int>(0x800001a7), config.QueryDevInfo(login(), 7, unused, &clock, nullptr, 5000));
+
+    tagNET_IN_IVS_REMOTE_DEV_INFO in{sizeof in, 2};
+    tagNET_OUT_IVS_REMOTE_DEV_INFO out{};
+    out.dwSize = sizeof out;
+    EXPECT_EQ(0, config.QueryDevInfo(login(), 27, &in, &out, nullptr, 5000));
+    EXPECT_EQ(37777, out.nPort);
+    EXPECT_STREQ("viewer", out.szUserName);
+    EXPECT_STREQ("pw", out.szPassword);
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("IVSGroup.GetRelatedRemoteDeviceInfo"),
+                                        R"({"method":"IVSGroup.GetRelatedRemoteDeviceInfo","params":{"Channel":2,"channel":2}})"));
+}
+
+TEST_F(Queries, CapabilitiesOfPosUserManagerAndExternalSensors)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("POS.getCaps", pythonJson("{'result': True, 'params': {'caps': {'ConnectType': ['Net', 'USB'], "
+                                                "'Protocol': ['POS'], 'MaxNum': 4}}}"));
+    device.answerJson("userManager.getCaps",
+                      pythonJson("{'result': True, 'params': {'caps': {'MaxPageSize': 20, 'PwdSpeci': "
+                                 "{'Limit': [8, 16], 'Type': ['Number', 'Letter']}}}}"));
+    device.answerJson("ExternalSensorManager.getCaps",
+                      pythonJson("{'result': True, 'params': {'caps': {'Support': True, 'NetworkingMode': 'RFID'}}}"));
+    device.start();
+    tagNET_IN_POS_GETCAPS posIn{sizeof posIn};
+    tagNET_OUT_POS_GETCAPS pos{};
+    pos.dwSize = sizeof pos;
+    EXPECT_EQ(0, config.GetDevCaps(login(), 8, &posIn, &pos, 5000));
+    EXPECT_EQ(2, pos.nConnectTypeNum);
+    EXPECT_EQ(1, pos.emConnectType[0]);
+    EXPECT_EQ(0, pos.emConnectType[1]);
+    EXPECT_EQ(4, pos.nMaxNum);
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("POS.getCaps"), R"({"method":"POS.getCaps","params":{"type":"All"}})"));
+
+    tagNET_IN_USER_MNG_GETCAPS userIn{sizeof userIn};
+    tagNET_OUT_USER_MNG_GETCAPS user{};
+    user.dwSize = sizeof user;
+    EXPECT_EQ(0, config.GetDevCaps(login(), 9, &userIn, &user, 5000));
+    EXPECT_EQ(8u, user.dwLimit0);
+    EXPECT_EQ(16u, user.dwLimit1);
+    EXPECT_STREQ("Number,Letter", user.szType);
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("userManager.getCaps"), R"({"method":"userManager.getCaps","params":null})"));
+
+    tagNET_IN_EXTERNALSENSOR_CAPS sensorIn{sizeof sensorIn};
+    tagNET_OUT_EXTERNALSENSOR_CAPS sensor{sizeof sensor, 0, 0, 0};
+    EXPECT_EQ(0, config.GetDevCaps(login(), 15, &sensorIn, &sensor, 5000));
+    EXPECT_EQ(1, sensor.bSupport);
+    EXPECT_EQ(2, sensor.emNetworkingMode);
+}
