@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeLegacyConfig.h"
-#include "WritePause.h"
+#include "WriteFixture.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/NewConfigStructures.h"
@@ -21,79 +20,20 @@
 #include "qxdvr/dvrinterface.h"
 
 using cfgtest::LegacyBlockStore;
+using writetest::word;
 
 namespace {
+
+// Sixteen video channels unless said otherwise.
+struct Device : writetest::Writes {
+    Device() : Writes(16) {}
+};
 
 const int kBad = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
 
-uint32_t word(const std::string& block, size_t at)
-{
-    uint32_t value = 0;
-    memcpy(&value, block.data() + at, sizeof value);
-    return value;
-}
-
-void ignorePause(int) {}
-
-struct Device : ::testing::Test {
-    explicit Device(int channels = 16)
-    {
-        exwrite::SetSleeper(ignorePause);
-        device = cfgtest::loginWithChannels(manager, fake, channels);
-        if (!device) return;
-        int version = 3;
-        device->set_info(device, 1, &version);
-        int counts[5] = {4, 3, 0, 0, 0};
-        device->set_info(device, 70, counts);
-        setAlarmRight(1);
-    }
-    ~Device() override
-    {
-        manager.Uninit();
-        exwrite::SetSleeper(nullptr);
-    }
-    void setAlarmRight(unsigned char value)
-    {
-        unsigned char rights[80];
-        device->get_info(device, 20, rights);
-        rights[55] = value;
-        device->set_info(device, 20, rights);
-    }
-    long login() const { return reinterpret_cast<long>(device); }
-    int set(unsigned int command, int channel, void* buffer, size_t size, int waittime = 1000)
-    {
-        return store.serve(fake, [&] {
-            return config.SetDevNewConfig(login(), command, channel, buffer, static_cast<unsigned int>(size), waittime);
-        });
-    }
-    std::vector<LegacyBlockStore::Write> writesOf(int type) const
-    {
-        std::vector<LegacyBlockStore::Write> found;
-        for (const auto& w : store.writes()) {
-            const bool kind = type >= 250 && w.type == LegacyBlockStore::kAlarmKindType &&
-                              (w.extra >> 8) == LegacyBlockStore::alarmKindExtra(type) >> 8;
-            if (kind || (type < 250 && w.type == type)) found.push_back(w);
-        }
-        return found;
-    }
-    // The last text request without its "TransactionID:" line.
-    std::string lastBody() const
-    {
-        if (store.textRequests().empty()) return std::string();
-        const std::string& text = store.textRequests().back();
-        return text.substr(text.find("\r\n") + 2);
-    }
-
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    CDevConfigEx config{&manager};
-    LegacyBlockStore store;
-};
-
-struct SixtyFour : Device {
-    SixtyFour() : Device(64) {}
+struct SixtyFour : writetest::Writes {
+    SixtyFour() : Writes(64) {}
 };
 
 } // namespace

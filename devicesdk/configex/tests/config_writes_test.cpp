@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeLegacyConfig.h"
+#include "WriteFixture.h"
 #include "SdkLogFile.h"
-#include "WritePause.h"
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyEncodeStructures.h"
 #include "config/LegacyNetworkStructures.h"
@@ -23,82 +22,15 @@
 #include "qxdvr/dvrinterface.h"
 
 using cfgtest::LegacyBlockStore;
+using writetest::word;
 
 namespace {
 
+using Writes = writetest::Writes;
+
 const int kBad = static_cast<int>(0x80000007);
 const int kNotSupported = static_cast<int>(0x80000017);
-const int kNoMethod = static_cast<int>(0x8000004f);
 
-uint32_t word(const std::string& block, size_t at)
-{
-    uint32_t value = 0;
-    memcpy(&value, block.data() + at, sizeof value);
-    return value;
-}
-
-void ignorePause(int) {}
-
-struct Writes : ::testing::Test {
-    explicit Writes(int channels = 4, unsigned char classCode = 5)
-    {
-        exwrite::SetSleeper(ignorePause);
-        device = cfgtest::loginWithChannels(manager, fake, channels, classCode);
-        if (!device) return;
-        int version = 3;
-        device->set_info(device, 1, &version);
-        setCounts(4, 2);
-        setAlarmRight(1);
-    }
-    ~Writes() override
-    {
-        manager.Uninit();
-        exwrite::SetSleeper(nullptr);
-    }
-    long login() const { return reinterpret_cast<long>(device); }
-    void setCounts(int inputs, int outputs)
-    {
-        int counts[5] = {inputs, outputs, 0, 0, 0};
-        device->set_info(device, 70, counts);
-    }
-    void setAlarmRight(unsigned char value)
-    {
-        unsigned char rights[80];
-        device->get_info(device, 20, rights);
-        rights[55] = value;
-        device->set_info(device, 20, rights);
-    }
-    int set(unsigned int command, int channel, void* buffer, size_t size, int waittime = 500)
-    {
-        return store.serve(fake, [&] {
-            return config.SetDevNewConfig(login(), command, channel, buffer, static_cast<unsigned int>(size), waittime);
-        });
-    }
-    // The blocks written of a legacy type (the alarm kinds by their own type).
-    std::vector<LegacyBlockStore::Write> written(int type) const
-    {
-        std::vector<LegacyBlockStore::Write> found;
-        for (const auto& w : store.writes()) {
-            const bool alarmKind = type >= 250 && w.type == LegacyBlockStore::kAlarmKindType &&
-                                   (w.extra >> 8) == LegacyBlockStore::alarmKindExtra(type) >> 8;
-            if (alarmKind || (type < 250 && w.type == type)) found.push_back(w);
-        }
-        return found;
-    }
-
-    CManager manager;
-    devsdktest::FakeDevice fake;
-    afk_device_s* device = nullptr;
-    CDevConfigEx config{&manager};
-    LegacyBlockStore store;
-};
-
-struct SixtyFourChannels : Writes {
-    SixtyFourChannels() : Writes(64) {}
-};
-struct SixteenChannels : Writes {
-    SixteenChannels() : Writes(16) {}
-};
 struct EightChannelsType28 : Writes {
     EightChannelsType28() : Writes(8, 69) {}
 };
@@ -201,7 +133,7 @@ TEST_F(Writes, AlarmDecodersForEveryChannelMakeEightWrites)
     std::vector<QX_ALARMDEC_CFG> decoders(8);
     for (int i = 0; i < 8; ++i) decoders[i].dwValue1 = 100 + i;
     EXPECT_EQ(0, set(52, -1, decoders.data(), 8 * sizeof decoders[0]));
-    const auto blocks = written(252);
+    const auto blocks = writesOf(252);
     ASSERT_EQ(8u, blocks.size());
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(100u + i, word(blocks[i].block, 0)) << "the SDK's header";
@@ -216,7 +148,7 @@ TEST_F(Writes, FlowRecordsOnePerRequest)
     records[0] = 'A';
     records[96] = 'B';
     EXPECT_EQ(0, set(93, 0, records.data(), 192));
-    const auto blocks = written(129);
+    const auto blocks = writesOf(129);
     ASSERT_EQ(2u, blocks.size());
     EXPECT_EQ('A', blocks[0].block[0]);
     EXPECT_EQ('B', blocks[1].block[0]);
@@ -265,8 +197,8 @@ TEST_F(Writes, StaticDetectionOlderAndCurrentForms)
     std::vector<unsigned char> older(4 * 3164, 0);
     for (int c = 0; c < 4; ++c) older[c * 3164 + 1] = static_cast<unsigned char>(10 + c);
     EXPECT_EQ(0, set(72, -1, older.data(), older.size()));
-    ASSERT_FALSE(written(267).empty());
-    std::string block = written(267).back().block;
+    ASSERT_FALSE(writesOf(267).empty());
+    std::string block = writesOf(267).back().block;
     for (int c = 0; c < 4; ++c) EXPECT_EQ(10u + c, word(block, c * 388 + 8)) << "the sensitivity from byte 1";
 
     std::vector<QX_STATIC_DETECT_CFG_EX> current(4);
@@ -275,6 +207,6 @@ TEST_F(Writes, StaticDetectionOlderAndCurrentForms)
         current[c].dwStaticSetting = 70 + c;
     }
     EXPECT_EQ(0, set(72, -1, current.data(), current.size() * sizeof current[0]));
-    block = written(267).back().block;
+    block = writesOf(267).back().block;
     for (int c = 0; c < 4; ++c) EXPECT_EQ(70u + c, word(block, c * 388 + 8));
 }
