@@ -368,3 +368,37 @@ TEST(TextBuilders, AccessPointsRefusedPastTheTablesOrTheRoom)
     EXPECT_GT(CDevConfigEx::SetDevNewConfig_SnifferGroup(&group, 2, tiny, sizeof tiny), 16);
     EXPECT_EQ(15u, strlen(tiny));
 }
+
+// Below protocol version 3 motion goes into the one older block of every
+// channel; the kinds without an older form are not offered.
+TEST_F(Device, OlderDevicesMergeIntoTheSharedVideoBlock)
+{
+    ASSERT_NE(nullptr, device);
+    int version = 2;
+    device->set_info(device, 1, &version);
+    const std::string served(16 * 112, 'x');
+    store.put(6, served);
+    QX_MOTION_DETECT_CFG_EX motion{};
+    motion.wLevel = 3;
+    motion.stHandle.byRecordChannels[0] = 1;
+    motion.stHandle.byAlarmOutChannels[1] = 1;
+    motion.stHandle.dwLinkFlags = QX_LINK_MAIL;
+    EXPECT_EQ(0, set(59, 1, &motion, sizeof motion));
+    ASSERT_EQ(1u, writesOf(6).size());
+    const std::string b = writesOf(6)[0].block;
+    ASSERT_EQ(served.size(), b.size());
+    EXPECT_EQ(served.substr(0, 112), b.substr(0, 112));
+    EXPECT_EQ(1u, word(b, 112 + 8));
+    EXPECT_EQ(2u, word(b, 112 + 12));
+    EXPECT_EQ(3, b[112 + 100]);
+    EXPECT_EQ(1, b[112 + 105]);
+    EXPECT_EQ(0, b[112 + 106]);
+    EXPECT_TRUE(writesOf(125).empty()) << "no schedules";
+
+    const size_t before = store.writes().size();
+    QX_STATIC_DETECT_CFG_EX still{};
+    EXPECT_EQ(kNoMethod, set(72, 0, &still, sizeof still));
+    _QXDEV_ACC_POWEROFF_CFG acc{};
+    EXPECT_EQ(kNoMethod, set(89, 0, &acc, sizeof acc));
+    EXPECT_EQ(before, store.writes().size());
+}
