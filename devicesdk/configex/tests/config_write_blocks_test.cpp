@@ -402,3 +402,54 @@ TEST_F(Device, OlderDevicesMergeIntoTheSharedVideoBlock)
     EXPECT_EQ(kNoMethod, set(89, 0, &acc, sizeof acc));
     EXPECT_EQ(before, store.writes().size());
 }
+
+TEST_F(Device, DeviceAlarmsInTheirRecords)
+{
+    ASSERT_NE(nullptr, device);
+    // Storage: low space, absent, failure in that order; a short 263 is left alone.
+    store.putAlarmKind(263, std::string(128, 'r'));
+    auto disk = std::make_unique<QX_DISK_ALARM_CFG_EX>();
+    disk->stLowSpace.byEnable = 1;
+    disk->stLowSpace.byLowerLimit = 15;
+    disk->stDiskError.byLowerLimit = 9;
+    disk->stNoDisk.stHandle.byAlarmOutChannels[0] = 1;
+    EXPECT_EQ(0, set(62, 0, disk.get(), sizeof *disk));
+    ASSERT_EQ(1u, writesOf(258).size());
+    EXPECT_EQ(256u, writesOf(258)[0].block.size());
+    EXPECT_EQ(1u, word(writesOf(258)[0].block, 0));
+    EXPECT_EQ(15u, word(writesOf(258)[0].block, 4));
+    ASSERT_EQ(1u, writesOf(256).size());
+    EXPECT_EQ(1u, word(writesOf(256)[0].block, 4 + 16));
+    ASSERT_EQ(1u, writesOf(257).size());
+    EXPECT_TRUE(writesOf(263).empty());
+    store.putAlarmKind(263, std::string(256, 'r'));
+    EXPECT_EQ(0, set(62, 0, disk.get(), sizeof *disk));
+    ASSERT_EQ(1u, writesOf(263).size());
+    EXPECT_EQ(9u, word(writesOf(263)[0].block, 4));
+    EXPECT_EQ('r', writesOf(263)[0].block[8]);
+
+    // Panorama switch: a count of 20 builds 16 records, then one sheet per channel.
+    auto panorama = std::make_unique<__ALARM_PANORAMA_SWITCH_CFG>();
+    panorama->nAlarmChnNum = 20;
+    for (int i = 0; i < 16; ++i) panorama->stuAlarm[i].bEnable = i + 1;
+    panorama->stuAlarm[15].stuHandle.byRecordChannels[15] = 1;
+    const size_t sheetsBefore = writesOf(125).size();
+    EXPECT_EQ(0, set(50, 0, panorama.get(), sizeof *panorama));
+    ASSERT_EQ(1u, writesOf(264).size());
+    const std::string records = writesOf(264)[0].block;
+    ASSERT_EQ(4032u, records.size());
+    EXPECT_EQ(16u, word(records, 15 * 252));
+    EXPECT_EQ(1u << 15, word(records, 15 * 252 + 4));
+    EXPECT_EQ(sheetsBefore + 16, writesOf(125).size());
+}
+
+// A SIP write the device never answers reports the time-out, not success.
+TEST_F(Device, UnansweredSipWriteReportsTheTimeout)
+{
+    ASSERT_NE(nullptr, device);
+    std::vector<unsigned char> sip(1560, 0);
+    EXPECT_EQ(static_cast<int>(0x80000002),
+              config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 300));
+    EXPECT_EQ(kBad, config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 0))
+        << "a wait of 0 is refused";
+}
