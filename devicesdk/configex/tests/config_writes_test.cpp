@@ -130,9 +130,13 @@ TEST_F(Writes, AlarmDecodersForEveryChannelMakeEightWrites)
     for (int i = 0; i < 8; ++i)
         store.put(LegacyBlockStore::kAlarmKindType, std::string(2088, static_cast<char>('a' + i)),
                   LegacyBlockStore::headerExtra(LegacyBlockStore::alarmKindExtra(252) >> 8, i));
-    std::vector<QX_ALARMDEC_CFG> decoders(8);
-    for (int i = 0; i < 8; ++i) decoders[i].dwValue1 = 100 + i;
-    EXPECT_EQ(0, set(52, -1, decoders.data(), 8 * sizeof decoders[0]));
+    // The caller's eight records follow each other at 6816 bytes.
+    std::vector<unsigned char> decoders(8 * 6816, 0);
+    for (int i = 0; i < 8; ++i) {
+        const uint32_t header = 100 + i;
+        memcpy(&decoders[i * 6816], &header, sizeof header);
+    }
+    EXPECT_EQ(0, set(52, -1, decoders.data(), decoders.size()));
     const auto blocks = writesOf(252);
     ASSERT_EQ(8u, blocks.size());
     for (int i = 0; i < 8; ++i) {
