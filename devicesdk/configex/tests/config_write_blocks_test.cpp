@@ -453,3 +453,30 @@ TEST_F(Device, UnansweredSipWriteReportsTheTimeout)
     EXPECT_EQ(kBad, config.SetDevNewConfig(login(), 70, 0, sip.data(), static_cast<unsigned int>(sip.size()), 0))
         << "a wait of 0 is refused";
 }
+
+TEST_F(Device, FixedTypeTextRequests)
+{
+    ASSERT_NE(nullptr, device);
+    std::vector<unsigned char> buffer(6740, 0);
+    auto* filter = reinterpret_cast<QXDEV_IPIFILTER_CFG*>(buffer.data());
+    filter->dwEnable = 1;
+    filter->dwType = 1;
+    filter->dwBannedIPNum = 300;
+    for (int i = 0; i < 200; ++i) snprintf(filter->szBannedIP[i], 16, "10.0.%d.%d", i / 250, i % 250);
+    filter->dwTrustIPNum = 1;
+    strcpy(filter->szTrustIP[0], "192.168.0.1");
+    EXPECT_EQ(0, set(37, 0, filter, buffer.size()));
+    const std::string sent = lastBody();
+    EXPECT_EQ(0u, sent.find("Method:SetParameterValues\r\nParameterName:Velkor.Device.Network.IPFilter\r\nEnable:1\r\n"
+                            "Type:1\r\nTrustIp:192.168.0.1\r\nBannedIp:10.0.0.0\r\n"));
+    size_t banned = 0;
+    for (size_t at = sent.find("BannedIp:"); at != std::string::npos; at = sent.find("BannedIp:", at + 1)) ++banned;
+    EXPECT_EQ(200u, banned);
+
+    QXDEV_TALK_ENCODE_CFG talk{};
+    talk.nMode = 2;
+    EXPECT_EQ(0, set(38, 0, &talk, sizeof talk));
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Audio.Talkback.Cfg\r\n"
+              "\t\t\t\tCompression:1\r\nMode:2\r\n\r\n",
+              lastBody());
+}
