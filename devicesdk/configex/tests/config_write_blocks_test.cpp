@@ -480,3 +480,41 @@ TEST_F(Device, FixedTypeTextRequests)
               "\t\t\t\tCompression:1\r\nMode:2\r\n\r\n",
               lastBody());
 }
+
+TEST_F(Device, BuiltTextRequests)
+{
+    ASSERT_NE(nullptr, device);
+    QXDEV_ABOUT_VEHICLE_CFG vehicle{};
+    vehicle.bAutoBootEnable = 5;
+    vehicle.dwAutoBootTime = 2;
+    vehicle.bEventNoDisk = 2;
+    vehicle.bUpperSpeedEnable = 1;
+    vehicle.dwUpperSpeedValue = 120;
+    vehicle.bSpeedAlarmMaskEnable = 3;
+    std::vector<unsigned char> vehicleBuffer(532, 0);
+    memcpy(vehicleBuffer.data(), &vehicle, std::min(sizeof vehicle, vehicleBuffer.size()));
+    EXPECT_EQ(0, set(66, 0, vehicleBuffer.data(), vehicleBuffer.size()));
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.OnVehicle.General\r\nAutoBoot.Enable:1\r\n"
+              "AutoBoot.Day:2\r\nAutoShutDown.Enable:0\r\nAutoShutDown.Day:0\r\nAutoShutDown.DelayTime:0\r\n"
+              "Event.NoDisk:Reboot\r\nUpperSpeed.Enable:1\r\nUpperSpeed.Value:120\r\nUpperSpeed.DelayTime:0\r\n"
+              "LowerSpeed.Enable:0\r\nLowerSpeed.Value:0\r\nLowerSpeed.DelayTime:0\r\nAlarmMask.Enable:3\r\n"
+              "UpperSpeedAlarmRecord.Enable:0\r\nLowerSpeedAlarmRecord.Enable:0\r\n\r\n",
+              lastBody());
+
+    QXDEV_OSD_ENABLE_CFG osd{7, 8, {}};
+    EXPECT_EQ(0, set(56, 0, &osd, sizeof osd));
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Oem.Pelvo.Video.OSD\r\nEnable:1\r\nPort:8\r\n\r\n",
+              lastBody());
+
+    std::vector<unsigned char> mmsBuffer(3468, 0);
+    auto* mms = reinterpret_cast<QXDEV_MMS_CFG*>(mmsBuffer.data());
+    mms->bEnable = 1;
+    mms->dwReceiverNum = 1;
+    strcpy(mms->SZReceiver[0], "+4912345");
+    mms->byType = 2;
+    strcpy(mms->SZTitle, "Alarm");
+    EXPECT_EQ(0, set(40, 0, mms, mmsBuffer.size()));
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Network.Mobile.EventMessageSending.Cfg\r\n"
+              "Enable:1\r\nType:2\r\nTitle:Alarm\r\nReceivers:+4912345\r\n\r\n",
+              lastBody());
+}
