@@ -518,3 +518,25 @@ TEST_F(Device, BuiltTextRequests)
               "Enable:1\r\nType:2\r\nTitle:Alarm\r\nReceivers:+4912345\r\n\r\n",
               lastBody());
 }
+
+TEST_F(Device, PointsAndDecodePolicyTexts)
+{
+    ASSERT_NE(nullptr, device);
+    auto points = std::make_unique<_QXDEV_POINT_CFG>();
+    points->nSupportNum = 2;
+    memset(points->stuPointCfg[0].szIP, 'n', sizeof points->stuPointCfg[0].szIP); // unterminated name
+    points->stuPointCfg[0].nValue = 9;
+    points->stuPointCfg[0].stuPoint[1] = {4, 1, {}};
+    EXPECT_EQ(0, set(54, 0, points.get(), sizeof *points));
+    const std::string sent = lastBody();
+    EXPECT_EQ(0u, sent.find("Method:SetParameterNames\r\nParameterName:Velkor.Device.Oem.Pelvo.Intelligent.General\r\n"
+                            "ChnIntellInfo:1&&" + std::string(15, 'n') + "&&9\r\nChnPresetInfo:0&&0\r\n"
+                            "ChnPresetInfo:1&&4\r\nChnIntellInfo:2&&&&0\r\n"));
+    EXPECT_NE(std::string::npos, sent.find("ChnIntellInfo:16&&&&0\r\nChnPresetInfo:0&&0\r\nChnPresetInfo:0&&0\r\n\r\n"));
+    EXPECT_EQ(0, points->stuPointCfg[0].szIP[15]);
+
+    QXDEV_DECODE_POLICY_CFG policy{1, 2, 300, {}};
+    EXPECT_EQ(0, set(73, 4, &policy, sizeof policy));
+    EXPECT_EQ("Method:SetParameterValues\r\nParameterName:Velkor.Device.Decode.Policy\r\nDisChn:5\r\nBufTime:300\r\n\r\n",
+              lastBody());
+}
