@@ -70,7 +70,9 @@ CLIENT_SDK_API BOOL CLIENT_SetDevConfig(LLONG lLoginID, unsigned int dwCommand, 
             "waittime=%d.]",
             lLoginID, dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
     return LoginBool(debugCall("CLIENT_SetDevConfig", __LINE__), lLoginID, Bridge::None, [&]() -> long {
-        if (dwCommand >= kFirstExtendedCommand) return apiframe::Unsupported();
+        if (dwCommand >= kFirstExtendedCommand)
+            return apimodules::ConfigEx().SetDevNewConfig(lLoginID, dwCommand, lChannel, lpInBuffer, dwInBufferSize,
+                                                          waittime);
         return family::on(devConfig(), [&](CDevConfig& m) {
             return m.SetDevConfig(deviceOf(lLoginID), dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime);
         });

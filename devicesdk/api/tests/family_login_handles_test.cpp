@@ -76,7 +76,7 @@ std::vector<Row> rows()
         {"CLIENT_QueryDevLogCount", [=](LLONG h) { return CLIENT_QueryDevLogCount(h, b, b, 100); }, true},
         {"CLIENT_QueryGPSLog", [=](LLONG h) { return CLIENT_QueryGPSLog(h, b, b, n, &length, nullptr, 100); }, false},
         {"CLIENT_GetDevConfig", [=](LLONG h) { return CLIENT_GetDevConfig(h, 121, 0, b, n, &returned, 100); }, true},
-        {"CLIENT_SetDevConfig", [=](LLONG h) { return CLIENT_SetDevConfig(h, 40, 0, b, 16, 100); }, true},
+        {"CLIENT_SetDevConfig", [=](LLONG h) { return CLIENT_SetDevConfig(h, 121, 0, b, 16, 100); }, true},
         {"CLIENT_SetupChannelName", [=](LLONG h) { return CLIENT_SetupChannelName(h, b, 32); }, false},
         {"CLIENT_QueryDevState", [=](LLONG h) { return CLIENT_QueryDevState(h, 82, b, 60, &length, 100); }, false},
         {"CLIENT_QueryRemotDevState",

@@ -11,6 +11,7 @@
 #include "AlarmBlockReads.h"
 #include "AlarmHandlerWrite.h"
 #include "AlarmRights.h"
+#include "ChannelAlarmMerge.h"
 #include "BlockRead.h"
 #include "ConfigExErrors.h"
 #include "LegacyGetters.h"
@@ -30,6 +31,7 @@
 
 using namespace cfgexerr;
 using alarmblock::Buffer;
+using namespace channelalarm;
 
 namespace {
 
@@ -40,87 +42,12 @@ int count(afk_device_s* device, int (*afk_device_s::*get)(afk_device_s*))
     return device->*get ? std::max((device->*get)(device), 0) : 0;
 }
 
-enum class Older { None, Refused, LocalInputs, SharedVideo };
-
-// One kind's newer block: type, record size, where the message block sits,
-// its schedule kind (0: none) and what older devices get.
-struct Kind {
-    int type;
-    int record;
-    int blockAt;
-    int sheetKind;
-    bool inputs; // counted by alarm inputs; a failed read still sends the schedules
-    Older older;
-};
-const Kind kLocalInputs{250, 256, 8, 2, true, Older::LocalInputs}, kNetInputs{251, 256, 8, 3, true, Older::Refused},
-    kMotion{253, 384, 136, 4, false, Older::SharedVideo}, kLoss{255, 252, 4, 6, false, Older::SharedVideo},
-    kBlind{254, 256, 8, 5, false, Older::SharedVideo}, kStatic{267, 388, 140, 18, false, Older::Refused},
-    kFire{274, 252, 4, 0, false, Older::Refused};
-
-const int kSheetSize = sizeof(tagWORKSHEET);
-
-void put32(unsigned char* at, uint32_t value) { memcpy(at, &value, sizeof value); }
-
-// Row r's bit c for every detected cell, rows and columns held at 32.
-void regionMasks(const uint8_t (&cells)[32][32], int rows, int columns, unsigned char* at)
-{
-    rows = std::min(std::max(rows, 0), 32);
-    columns = std::min(std::max(columns, 0), 32);
-    for (int r = 0; r < 32; ++r) {
-        uint32_t bits = 0;
-        for (int c = 0; r < rows && c < columns; ++c)
-            if (cells[r][c]) bits |= 1u << c;
-        put32(at + 4 * r, bits);
-    }
-}
-
-// The fields before each kind's message block.
-void leading(const QX_ALARMIN_CFG_EX& s, unsigned char* e)
-{
-    put32(e, s.bySensorType);
-    put32(e + 4, s.byEnable);
-}
-void leading(const QX_MOTION_DETECT_CFG_EX& s, unsigned char* e)
-{
-    put32(e, s.byEnable);
-    put32(e + 4, s.wLevel);
-    regionMasks(s.byRegion, s.wRows, s.wCols, e + 8);
-}
-void leading(const QX_VIDEO_LOST_CFG_EX& s, unsigned char* e) { put32(e, s.byEnable); }
-void leading(const QX_BLIND_CFG_EX& s, unsigned char* e)
-{
-    put32(e, s.byEnable);
-    put32(e + 4, s.byLevel);
-}
-void leading(const QX_STATIC_DETECT_CFG_EX& s, unsigned char* e)
-{
-    put32(e, s.byEnable);
-    put32(e + 4, s.wSenseLevel);
-    put32(e + 8, s.dwStaticSetting);
-    regionMasks(s.byDetected, s.wRegionRow, s.wRegionCol, e + 12);
-}
-void leading(const QXDEV_FIRE_ALARM_CFG& s, unsigned char* e) { put32(e, static_cast<uint32_t>(s.bEnable)); }
-
-const QX_MSG_HANDLE_EX& handleOf(const QXDEV_FIRE_ALARM_CFG& s) { return s.stuMsg; }
-template <class T>
-const QX_MSG_HANDLE_EX& handleOf(const T& s)
-{
-    return s.stHandle;
-}
-
-template <class T>
-const tagQX_TSECT* sectionsOf(const T& s)
-{
-    return &s.stSect[0][0];
-}
-const tagQX_TSECT* sectionsOf(const QXDEV_FIRE_ALARM_CFG&) { return nullptr; }
-
 // The video channels the local inputs' masks reach: a decoder's own count
 // for the decoder families, asked for once when the login has none.
 int maskChannels(CManager* manager, afk_device_s* device, const Kind& kind, int waittime)
 {
     const int family = device->type ? device->type(device) : 0;
-    if (&kind != &kLocalInputs || (family != 26 && family != 51)) return count(device, &afk_device_s::channelcount);
+    if (kind.command != kLocalInputs.command || (family != 26 && family != 51)) return count(device, &afk_device_s::channelcount);
     int channels = 0;
     device->get_info(device, 10, &channels);
     if (channels == 0) {
@@ -137,8 +64,8 @@ int maskChannels(CManager* manager, afk_device_s* device, const Kind& kind, int 
 // `c` of them (the fire kind checks only whole records).
 bool lengthFits(const Kind& kind, int length, int c)
 {
-    if (length > 0 && length % kind.record == 0 && (&kind == &kFire || length / kind.record >= c)) return true;
-    if (&kind == &kFire)
+    if (length > 0 && length % kind.record == 0 && (kind.command == kFire.command || length / kind.record >= c)) return true;
+    if (kind.command == kFire.command)
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d.", length, kind.record);
     else
         SDK_LOG(0, kLogReplyLength, "response data len error. retlen=%d, expectedLen=%d, iAlarmNum=%d", length,
@@ -198,7 +125,7 @@ int writeChannels(CManager* manager, long login, const Kind& kind, const T* reco
     }
 
     const int c16 = std::max(c, 16);
-    const size_t size = static_cast<size_t>(c16) * (&kind == &kFire ? kind.record : std::max(kind.record, kSheetSize));
+    const size_t size = static_cast<size_t>(c16) * (kind.command == kFire.command ? kind.record : std::max(kind.record, kSheetSize));
     Buffer buffer;
     if (!alarmblock::Allocate(buffer, size)) {
         SDK_LOG(0, kLogNoMemory, "Cannot allocate memory, size=%d", static_cast<int>(size));
@@ -213,20 +140,13 @@ int writeChannels(CManager* manager, long login, const Kind& kind, const T* reco
     if (!fits && !kind.inputs) return read < 0 ? read : kBadReply;
 
     if (fits) {
-        const int held = length / kind.record;
         alarmwrite::Limits limits = alarmwrite::DeviceLimits(device, 32);
         if (kind.inputs) {
             const int channels = maskChannels(manager, device, kind, waittime);
             limits.channels = std::min(channels, 32);
             limits.tours = std::min(channels, 64);
         }
-        const int first = channel == -1 ? 0 : channel, last = channel == -1 ? c : channel + 1;
-        for (int i = first; i < last && i < held; ++i) {
-            const T& s = records[i - first];
-            unsigned char* entry = buffer.data() + static_cast<size_t>(i) * kind.record;
-            leading(s, entry);
-            alarmwrite::BuildAt(handleOf(s), limits, entry + kind.blockAt);
-        }
+        const int held = mergeRecords(kind, buffer, length, records, channel, c, limits);
         const int written = legacy->SetupConfig(device, kind.type, 0, reinterpret_cast<const char*>(buffer.data()),
                                                 held * kind.record);
         if (written < 0) return written;

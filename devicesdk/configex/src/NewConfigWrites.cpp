@@ -46,6 +46,8 @@ struct Write {
     void* buffer;
     unsigned int size;
     int waittime;
+    size_t records; // the records the call takes (all channels for -1)
+    size_t stride;  // the caller's record size
 };
 
 using Setter = int (*)(const Write&);
@@ -94,30 +96,80 @@ T* as(const Write& w)
     return static_cast<T*>(w.buffer);
 }
 
+// The caller's records as whole structures: where the caller's layout is
+// shorter than the structure, each record is copied into a zeroed one (and
+// back after the call), so that nothing is read or written past the buffer.
+template <class T>
+class Widened {
+public:
+    explicit Widened(const Write& w) : m_w(w)
+    {
+        m_part = std::min(w.records == 1 ? static_cast<size_t>(w.size) : w.stride, sizeof(T));
+        if (whole()) return;
+        m_copy.reset(new (std::nothrow) T[w.records]());
+        if (m_copy) move(true);
+    }
+    ~Widened()
+    {
+        if (m_copy) move(false);
+    }
+    Widened(const Widened&) = delete;
+    Widened& operator=(const Widened&) = delete;
+    // Null when the copy could not be had.
+    T* get() const { return whole() ? static_cast<T*>(m_w.buffer) : m_copy.get(); }
+
+private:
+    bool whole() const
+    {
+        const bool laidOut = m_w.records == 1 || m_w.stride == sizeof(T);
+        return laidOut && m_w.size >= m_w.records * sizeof(T);
+    }
+    void move(bool in)
+    {
+        auto* caller = static_cast<unsigned char*>(m_w.buffer);
+        for (size_t i = 0; i < m_w.records; ++i) {
+            const size_t at = i * m_w.stride;
+            if (at >= m_w.size) break;
+            const size_t bytes = std::min(m_part, static_cast<size_t>(m_w.size) - at);
+            auto* own = reinterpret_cast<unsigned char*>(&m_copy[i]);
+            if (in) memcpy(own, caller + at, bytes);
+            else memcpy(caller + at, own, bytes);
+        }
+    }
+    const Write& m_w;
+    size_t m_part;
+    std::unique_ptr<T[]> m_copy;
+};
+
 // Adaptors from the row's call to the setters' own signatures.
 template <class T, int (X::*F)(long, T*, int)>
 int plain(const Write& w)
 {
-    return (w.module.*F)(w.login, as<T>(w), w.waittime);
+    Widened<T> cfg(w);
+    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.waittime) : kNoMemory;
 }
 template <class T, int (X::*F)(long, int, T*, int)>
 int channelFirst(const Write& w)
 {
-    return (w.module.*F)(w.login, w.channel, as<T>(w), w.waittime);
+    Widened<T> cfg(w);
+    return cfg.get() ? (w.module.*F)(w.login, w.channel, cfg.get(), w.waittime) : kNoMemory;
 }
 template <class T, int (X::*F)(long, T*, int, int)>
 int channelAfter(const Write& w)
 {
-    return (w.module.*F)(w.login, as<T>(w), w.channel, w.waittime);
+    Widened<T> cfg(w);
+    return cfg.get() ? (w.module.*F)(w.login, cfg.get(), w.channel, w.waittime) : kNoMemory;
 }
 
 int downloadRate(const Write& w) { return w.module.SetDevNewConfig_DownloadRate(w.login, as<int>(w), w.waittime); }
 
 int alarmDecoders(const Write& w)
 {
-    if (w.channel != -1) return w.module.SetDevNewConfig_AlmDecCfg(w.login, as<QX_ALARMDEC_CFG>(w), w.channel, w.waittime);
+    Widened<QX_ALARMDEC_CFG> decoders(w);
+    if (!decoders.get()) return kNoMemory;
+    if (w.channel != -1) return w.module.SetDevNewConfig_AlmDecCfg(w.login, decoders.get(), w.channel, w.waittime);
     int result = 0;
-    for (int i = 0; i < 8; ++i) result = w.module.SetDevNewConfig_AlmDecCfg(w.login, as<QX_ALARMDEC_CFG>(w) + i, i, w.waittime);
+    for (int i = 0; i < 8; ++i) result = w.module.SetDevNewConfig_AlmDecCfg(w.login, decoders.get() + i, i, w.waittime);
     return result;
 }
 
@@ -162,8 +214,11 @@ int staticDetection(const Write& w)
     size_t records = 0;
     if (channels > 0 && w.size == channels * older) records = static_cast<size_t>(channels);
     else if (w.size == older) records = 1;
-    if (!records)
-        return w.module.SetDevNewConfig_StaticALMCfg(w.login, as<QX_STATIC_DETECT_CFG_EX>(w), w.channel, w.waittime);
+    if (!records) {
+        Write current = w;
+        current.stride = sizeof(QX_STATIC_DETECT_CFG_EX);
+        return channelAfter<QX_STATIC_DETECT_CFG_EX, &X::SetDevNewConfig_StaticALMCfg>(current);
+    }
     std::unique_ptr<QX_STATIC_DETECT_CFG_EX[]> current(new (std::nothrow) QX_STATIC_DETECT_CFG_EX[records]());
     if (!current) return kNoMemory;
     const auto* from = static_cast<const unsigned char*>(w.buffer);
@@ -309,11 +364,14 @@ int decoderUrl(const Write& w)
 
 int tourEnable(const Write& w)
 {
-    auto* cfg = as<tagQXDEV_TOUR_ENABLE>(w);
-    if (cfg->dwSize == 0) cfg->dwSize = w.size;
+    if (sizeMember(w.buffer) == 0) memcpy(w.buffer, &w.size, sizeof w.size);
+    // The caller's size member never takes the copy past the buffer.
+    tagQXDEV_TOUR_ENABLE from{};
+    memcpy(&from, w.buffer, std::min<size_t>(w.size, sizeof from));
+    from.dwSize = std::min<uint32_t>(from.dwSize, w.size);
     tagQXDEV_TOUR_ENABLE local{};
     local.dwSize = sizeof local;
-    InterfaceParamConvert(cfg, &local);
+    InterfaceParamConvert(&from, &local);
     // The split tour belongs to the matrix module, not built here yet.
     return kNotSupported;
 }
@@ -481,7 +539,14 @@ int CDevConfigEx::SetDevNewConfig(long lLoginID, unsigned int dwCommand, int lCh
         SDK_LOG(0, kLogBadCommand, "invalid config command: %d", dwCommand);
         return kBadArgument;
     }
-    const Write w{*this, lLoginID, device, dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime};
+    size_t records = 1;
+    if (lChannel == -1 && (row->channel == Channel::Inputs || row->channel == Channel::Video))
+        records = static_cast<size_t>(count(device, row->channel == Channel::Inputs ? &afk_device_s::alarminputcount
+                                                                                    : &afk_device_s::channelcount));
+    if (lChannel == -1 && dwCommand == 52) records = 8;
+    const size_t stride = row->minimum ? row->minimum : dwInBufferSize;
+    const Write w{*this, lLoginID, device, dwCommand, lChannel, lpInBuffer, dwInBufferSize, waittime,
+                  std::max<size_t>(records, 1), stride};
     if (const int refused = checked(*row, w)) return refused;
     return row->setter(w);
 }

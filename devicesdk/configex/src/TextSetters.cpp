@@ -13,6 +13,7 @@
 #include "TextBuilder.h"
 #include "TextQuery.h"
 #include "TextValues.h"
+#include "TourCapability.h"
 #include "Utils/NameTables.h"
 #include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
@@ -290,10 +291,9 @@ int CDevConfigEx::SetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel,
         if (CDecoderDevice* decoder = decoderOf(m_pManager); decoder && reply.Allocate(512)) {
             int received = 0;
             decoder->SysQueryInfo(lLoginID, 6, nullptr, reply.text.get(), reply.size, &received, waittime);
-            char value[64] = {};
-            if (textvalue::Text(reply.text.get(), "DecodeTour:", value, sizeof value) &&
-                textvalue::Text(reply.text.get(), "TourMaxChn:", value, sizeof value)) {
-                maximum = atoi(value);
+            const int named = tourcap::MaxEntries(reply.text.get());
+            if (named >= 0) {
+                maximum = named;
                 device->set_info(device, 52, &maximum);
             }
         }

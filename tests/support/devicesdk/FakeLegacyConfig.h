@@ -139,6 +139,8 @@ public:
     // bodies are kept in order.
     void answerTest(int type, unsigned char byte9, const std::string& body) { m_tests[type] = {byte9, body}; }
     const std::vector<std::string>& testRequests() const { return m_testRequests; }
+    // The text requests' texts (after the packet header), in order.
+    const std::vector<std::string>& textRequests() const { return m_textRequests; }
 
     // The record state lists (kind 0, and 1 the extra list), answered to
     // their queries; a kind without one is not answered.
@@ -252,6 +254,7 @@ private:
 
     void answerTextRequest(devsdktest::FakeDevice& fake, const std::string& text)
     {
+        m_textRequests.push_back(text);
         const std::string name = lineValue(text, "ParameterName:");
         std::string lines;
         for (const auto& entry : m_texts)
@@ -312,6 +315,7 @@ private:
     std::vector<ConditionalText> m_conditionalTexts;
     std::map<int, std::pair<unsigned char, std::string>> m_tests;
     std::vector<std::string> m_testRequests;
+    std::vector<std::string> m_textRequests;
     std::vector<std::string> m_jsonRequests;
     std::vector<Write> m_writes;
     std::vector<std::string> m_others;

@@ -55,6 +55,7 @@ const Row kRows[] = {
     {"Decode.ChannelState", Get, 16},
     {"Oem.Pelvo.Intelligent.General", Names, 287}, {"Oem.Pelvo.Intelligent.General", SetNames, 288},
     {"Oem.VideoOverlay.General", Get, 289}, {"Oem.VideoOverlay.General", Set, 290},
+    {"Oem.Pelvo.Video.OSD", Set, 290},
     {"VideoOut.TV.Cfg.Adjust", Get, 292}, {"VideoOut.TV.Cfg.Adjust", Set, 293},
     {"Record.General", Get, 294},
     {"OnVehicle.General", Get, 295}, {"OnVehicle.General", Set, 296},
