@@ -9,6 +9,7 @@
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/DevConfigEx.h"
+#include "control/DevControl.h"
 #include "media/RealPlay.h"
 #include "media/RenderManager.h"
 #include "media/Talk.h"
@@ -19,6 +20,21 @@
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
+
+// Device control, with what it asks of the extended configuration.
+static void InstallControl()
+{
+    auto control = std::make_unique<CDevControl>(&g_Manager);
+    DevControlSeams& seams = control->Seams();
+    seams.DeleteConfigFile = [](CManager& manager, long login, int waitMs) {
+        return static_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx))->DeleteConfigFile(login, waitMs);
+    };
+    seams.LogClear = [](CManager& manager, long login, int waitMs) {
+        return static_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx))
+            ->LogClear(login, static_cast<unsigned int>(waitMs));
+    };
+    g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
+}
 
 void Install()
 {
@@ -38,6 +54,7 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
+        InstallControl();
     });
 }
 
@@ -55,5 +72,6 @@ CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
+CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
 
 } // namespace apimodules
