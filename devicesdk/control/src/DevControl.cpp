@@ -7,6 +7,7 @@
 
 #include "ControlErrors.h"
 #include "ControlRecords.h"
+#include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
@@ -105,6 +106,24 @@ void CDevControl::releaseUpgrade(st_Upgrade_Info* info, int& result)
     if (--info->references == 0) delete info;
 }
 
+// Detaches and deletes every holder of a list (of one device, when given).
+template <class Record>
+void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
+{
+    list.lock.Lock();
+    for (auto it = list.items.begin(); it != list.items.end();) {
+        Record* record = *it;
+        if (device && record->GetDevice() != device) {
+            ++it;
+            continue;
+        }
+        (this->*detach)(record);
+        delete record;
+        it = list.items.erase(it);
+    }
+    list.lock.UnLock();
+}
+
 int CDevControl::Uninit()
 {
     int result = 0;
@@ -118,14 +137,18 @@ int CDevControl::Uninit()
     m_lstUpgrade.items.clear();
     m_lstUpgrade.lock.UnLock();
 
-    // Lists 4 to 21 are filled by control families not built yet; they
-    // stay empty here.
+    // Lists 4 to 13 and 15 to 18 are filled by control families not built
+    // yet; they stay empty here.
+    detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
     m_lstUpgradeV3.items.clear();
     m_lstUpgradeV3.lock.UnLock();
 
+    detachAll(m_lstUAVInfo, nullptr, &CDevControl::DoDetachUAVInfo);
+    detachAll(m_lstUAVParam, nullptr, &CDevControl::DoDetachUAVParam);
+    detachAll(m_lstUAVMissionState, nullptr, &CDevControl::DoDetachUAVMissionState);
     return result;
 }
 
@@ -154,6 +177,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     }
     m_lstUpgrade.lock.UnLock();
 
+    detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
@@ -166,6 +190,9 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     }
     m_lstUpgradeV3.lock.UnLock();
 
+    detachAll(m_lstUAVInfo, device, &CDevControl::DoDetachUAVInfo);
+    detachAll(m_lstUAVParam, device, &CDevControl::DoDetachUAVParam);
+    detachAll(m_lstUAVMissionState, device, &CDevControl::DoDetachUAVMissionState);
     return result;
 }
 
@@ -181,3 +208,4 @@ static size_t countOf(ControlList<Record, Lock>& list)
 size_t CDevControl::TransComCount() { return countOf(m_lstTransCom); }
 size_t CDevControl::UpgradeCount() { return countOf(m_lstUpgrade); }
 size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
+size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }

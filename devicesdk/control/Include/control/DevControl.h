@@ -26,6 +26,8 @@ struct st_BurnUpload_Info;
 struct st_RemoteFileUpload_Info;
 struct receivedata_s;
 struct __QXCTRL_IPMODIFY_PARAM;
+struct tagNET_IN_POS_TRADE_ATTACH;
+struct tagNET_OUT_POS_TRADE_ATTACH;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -88,10 +90,23 @@ public:
     int SendUpgrade(long lUpgradeID);
     int StopUpgrade(long lUpgradeID);
 
+    // POS trade subscriptions (the attach handle is the holder).
+    long PosTradeAttach(long lLoginID, const tagNET_IN_POS_TRADE_ATTACH* pInParam,
+                        tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
+    int PosTradeDetach(long lAttachHandle);
+
+    // Record-taking detach helpers: they send without waiting and leave the
+    // record to their caller.
+    int DoPosTradeInfo(CPosTradeAttachInfo* info);
+    int DoDetachUAVInfo(CUAVAttachInfo* info);
+    int DoDetachUAVParam(CUAVAttachInfo* info);
+    int DoDetachUAVMissionState(CUAVAttachInfo* info);
+
     // Test views of the lists.
     size_t TransComCount();
     size_t UpgradeCount();
     size_t UpgradeV3Count();
+    size_t PosTradeCount();
 
     // The upgrade state (device state 89) and the device's own upgrade start
     // (control type 240), over its JSON "upgrader" object.
@@ -117,6 +132,8 @@ private:
     int powerCommand(long lLoginID, int subCode, int waitMs, bool answerFive);
     // Key frame (102) or flux limit (99) on the configuration channel.
     int configCommand(long lLoginID, int command, int channel, const void* setting, size_t settingSize);
+    template <class Record>
+    void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
