@@ -302,6 +302,10 @@ int ControlDispatch::run(int type)
         if (!ctltext::IpModify(copy, t)) return ctlerr::kBadParam;
         return sendText(type, 29);
     }
+    case 232: return control.storageCommand(login, param, "devStorage.eject", waitMs);
+    case 233: return control.storageCommand(login, param, "devStorage.load", waitMs);
+    case 238: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.start", waitMs);
+    case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);
     case 264: case 266: return ctlerr::kNotBuilt;
     default:

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "BlockExchange.h"
 #include "ControlErrors.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const int kReplyLimit = 10240;
 const int kInstanceFailed = static_cast<int>(0x90090004);
 const int kStartWaitMs = 3000;
 const int kF6ProbeWaitMs = 4000;
@@ -53,23 +53,9 @@ private:
     }
 };
 
-afk_device_s* deviceOf(long login) { return reinterpret_cast<afk_device_s*>(login); }
-
-CMatrixFunMdl* matrixOf(CManager* manager)
-{
-    return manager ? dynamic_cast<CMatrixFunMdl*>(manager->Module(ModuleSlot::MatrixFunMdl)) : nullptr;
-}
-
-// One blocking exchange of `request` on `object`.
 int exchange(CManager* manager, long login, IREQ& request, unsigned int object, int waitMs)
 {
-    CMatrixFunMdl* matrix = matrixOf(manager);
-    if (!matrix) return ctlerr::kNotBuilt;
-    const tagReqPublicParam pub = GetReqPublicParam(login, object, kJsonRpcChannelKind);
-    request.SetRequestInfo(pub);
-    return matrix->BlockCommunicate(deviceOf(login), &request,
-                                    static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8), waitMs,
-                                    kReplyLimit, nullptr, 0, 1);
+    return ctlrpc::Exchange(manager, login, request, object, waitMs);
 }
 
 } // namespace
@@ -107,7 +93,7 @@ int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* inf
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
         return ctlerr::kBadParam;
     }
-    CMatrixFunMdl* matrix = matrixOf(m_pManager);
+    CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
     if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime)) return ctlerr::kNotOffered;
     unsigned int instance = 0;
     const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);
@@ -131,7 +117,7 @@ int CDevUpgrade::StartUpgrade(long lLoginID, int nWaitTime)
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
         return ctlerr::kBadParam;
     }
-    CMatrixFunMdl* matrix = matrixOf(m_pManager);
+    CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
     if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.start", nWaitTime)) return -1;
     unsigned int instance = 0;
     const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);

@@ -8,6 +8,8 @@
 
 #include "ControlFixture.h"
 #include "ControlTexts.h"
+#include "JqRequest.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "OpensslTool.h"
 #include "control/ControlTypes.h"
 
@@ -302,4 +304,40 @@ TEST(ControlDispatch, TextRowsCarryTheirTextAndTheWifiRowRefusesABadIndexUnsent)
     EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 210, &wifi, kWait));
     EXPECT_EQ(1u, c.seen().size());
     EXPECT_TRUE(c.script.jsonRequests().empty());
+}
+
+TEST(ControlDispatch, StorageAndVideoAnalyseRowsWorkOnTheirObjects)
+{
+    ctltest::Controlled c;
+    ASSERT_NE(nullptr, c.device);
+    c.script.offer({"devStorage.eject", "devVideoAnalyse.start"});
+    c.script.answerJson("devStorage.factory.instance", R"({"result":5})");
+    c.script.answerJson("devStorage.eject", R"({"result":true})");
+    c.script.answerJson("devStorage.destroy", R"({"result":true})");
+    c.script.answerJson("devVideoAnalyse.factory.instance", R"({"result":6})");
+    c.script.answerJson("devVideoAnalyse.start", R"({"result":true})");
+    c.script.answerJson("devVideoAnalyse.destroy", R"({"result":true})");
+    c.script.start();
+    QXCTRL_STORAGE_DEVICE storage{sizeof storage, "/dev/sda", nullptr};
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 232, &storage, kWait));
+    const auto eject = c.script.sentOf("devStorage.eject");
+    ASSERT_EQ(1u, eject.size());
+    EXPECT_EQ(5u, eject[0].first["object"].asUInt());
+    EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteFastText(eject[0].first),
+                                        R"({"method":"devStorage.eject","object":5,"params":null})"));
+    EXPECT_EQ(1u, c.script.sentOf("devStorage.destroy").size());
+    // Not listed: refused before the object is made.
+    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 233, &storage, kWait));
+    EXPECT_TRUE(c.script.sentOf("devStorage.load").empty());
+    storage.pszStorageName = "";
+    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 232, &storage, kWait));
+
+    QXCTRL_VIDEO_ANALYSE analyse{sizeof analyse, 3};
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 238, &analyse, kWait));
+    const auto instance = c.script.sentOf("devVideoAnalyse.factory.instance");
+    ASSERT_EQ(1u, instance.size());
+    EXPECT_EQ(3, instance[0].first["params"]["channel"].asInt());
+    ASSERT_EQ(1u, c.script.sentOf("devVideoAnalyse.start").size());
+    EXPECT_EQ(6u, c.script.sentOf("devVideoAnalyse.start")[0].first["object"].asUInt());
+    EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 239, &analyse, kWait));
 }

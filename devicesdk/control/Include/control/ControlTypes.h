@@ -159,3 +159,10 @@ struct QXCTRL_VIDEO_ANALYSE {
     uint32_t dwSize;
     int nChannel;
 };
+
+// Types 231 to 233: a storage device (and a partition of it) by name.
+struct QXCTRL_STORAGE_DEVICE {
+    uint32_t dwSize;
+    const char* pszStorageName;
+    const char* pszPartitionName;
+};

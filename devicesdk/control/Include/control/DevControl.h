@@ -132,6 +132,9 @@ private:
     int powerCommand(long lLoginID, int subCode, int waitMs, bool answerFive);
     // Key frame (102) or flux limit (99) on the configuration channel.
     int configCommand(long lLoginID, int command, int channel, const void* setting, size_t settingSize);
+    // Rows 232, 233 (a "devStorage" object) and 238, 239 (a "devVideoAnalyse" one).
+    int storageCommand(long lLoginID, const void* param, const char* method, int waitMs);
+    int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
