@@ -127,7 +127,11 @@ CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
     API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(
         API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
-        apiframe::UnsupportedHandle, [&] { return control().StopUpgrade(lUpgradeID); });
+        apiframe::UnsupportedHandle, [&] {
+            const int result = control().StopUpgrade(lUpgradeID);
+            if (result < 0) API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
+            return result;
+        });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SendTransComData(LLONG lTransComChannel, char* pBuffer, unsigned int dwBufSize)

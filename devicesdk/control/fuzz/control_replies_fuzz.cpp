@@ -20,7 +20,7 @@ std::vector<char> gAnswer;
 int diskAnswer(long, int, char* buffer, int size, int* length, int)
 {
     const int n = static_cast<int>(gAnswer.size()) < size ? static_cast<int>(gAnswer.size()) : size;
-    memcpy(buffer, gAnswer.data(), static_cast<size_t>(n));
+    if (n > 0) memcpy(buffer, gAnswer.data(), static_cast<size_t>(n));
     *length = n;
     return 0;
 }
