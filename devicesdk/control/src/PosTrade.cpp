@@ -6,10 +6,12 @@
 
 #include "ControlErrors.h"
 #include "ControlRecords.h"
+#include "JsonMember.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
+#include "rpc/JsonRead.h"
 #include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
@@ -22,13 +24,6 @@ void copyText(const DuzADE::Json::Value& value, char (&out)[N])
     if (!value.isString()) return;
     const std::string text = value.asString();
     memcpy(out, text.data(), text.size() < N - 1 ? text.size() : N - 1);
-}
-
-int intOf(const DuzADE::Json::Value& value) { return value.isNumeric() ? value.asInt() : 0; }
-
-unsigned int unsignedOf(const DuzADE::Json::Value& value)
-{
-    return value.isUInt() ? value.asUInt() : value.isInt() && value.asInt() >= 0 ? static_cast<unsigned>(value.asInt()) : 0;
 }
 
 } // namespace
@@ -57,24 +52,25 @@ void CReqPosTradeNotify::freeDetail()
 
 bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
-    if (!root["method"].isString() || root["method"].asString() != m_strMethod) return false;
+    using ctljson::Member;
+    if (!Member(root, "method").isString() || root["method"].asString() != m_strMethod) return false;
     freeDetail();
     m_record = tagNET_POS_TRADE_NOTIFY{};
-    const DuzADE::Json::Value& info = root["params"]["Info"];
-    m_record.nPosID = unsignedOf(info["PosID"]);
-    if (info["Time"].isString()) {
+    const DuzADE::Json::Value& info = Member(Member(root, "params"), "Info");
+    m_record.nPosID = jsonread::toUInt(Member(info, "PosID"));
+    if (Member(info, "Time").isString()) {
         NET_TIME& t = m_record.stuTime;
         unsigned int v[6] = {};
-        const int read = sscanf(info["Time"].asString().c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
+        const int read = sscanf(Member(info, "Time").asString().c_str(), "%04u-%02u-%02u %02u:%02u:%02u", &v[0], &v[1], &v[2],
                                 &v[3], &v[4], &v[5]);
         uint32_t* fields[] = {&t.dwYear, &t.dwMonth, &t.dwDay, &t.dwHour, &t.dwMinute, &t.dwSecond};
         for (int i = 0; i < read && i < 6; ++i) *fields[i] = v[i];
     }
-    m_record.nCommentLen = unsignedOf(info["Len"]);
-    if (info.isMember("End")) m_record.bEnd = info["End"].isBool() && info["End"].asBool() ? 1 : 0;
-    if (!info.isMember("DataType")) return true;
+    m_record.nCommentLen = jsonread::toUInt(Member(info, "Len"));
+    if (jsonread::has(info, "End")) m_record.bEnd = Member(info, "End").isBool() && Member(info, "End").asBool() ? 1 : 0;
+    if (!jsonread::has(info, "DataType")) return true;
     static const char* const kTypes[] = {"UnKnown", "Store", "Product"};
-    const std::string type = info["DataType"].isString() ? info["DataType"].asString() : std::string();
+    const std::string type = Member(info, "DataType").isString() ? Member(info, "DataType").asString() : std::string();
     for (int i = 0; i < 3; ++i)
         if (type == kTypes[i]) m_record.emDataType = i;
     if (m_record.emDataType == 1) {
@@ -83,13 +79,13 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
             SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kNoMemory, "Failed to new memory,size: %d", static_cast<int>(sizeof *store));
             return true;
         }
-        const DuzADE::Json::Value& s = info["StoreInfo"];
-        copyText(s["DealNum"], store->szDealNum);
-        copyText(s["StoreNameNo"], store->szStoreNameNo);
-        copyText(s["StoreName"], store->szStoreName);
-        copyText(s["EmployeeID"], store->szEmployeeID);
-        store->nServiceType = intOf(s["ServiceType"]);
-        store->nAmount = intOf(s["Amount"]);
+        const DuzADE::Json::Value& s = Member(info, "StoreInfo");
+        copyText(Member(s, "DealNum"), store->szDealNum);
+        copyText(Member(s, "StoreNameNo"), store->szStoreNameNo);
+        copyText(Member(s, "StoreName"), store->szStoreName);
+        copyText(Member(s, "EmployeeID"), store->szEmployeeID);
+        store->nServiceType = jsonread::toInt(Member(s, "ServiceType"));
+        store->nAmount = jsonread::toInt(Member(s, "Amount"));
         m_record.pDetail = store;
     } else if (m_record.emDataType == 2) {
         auto* product = new (std::nothrow) tagNET_POS_TRADE_PRODUCT{};
@@ -98,13 +94,13 @@ bool CReqPosTradeNotify::OnDeserialize(const DuzADE::Json::Value& root)
                     static_cast<int>(sizeof *product));
             return true;
         }
-        const DuzADE::Json::Value& p = info["ProductInfo"];
-        copyText(p["DealNum"], product->szDealNum);
-        copyText(p["NameNo"], product->szNameNo);
-        copyText(p["Name"], product->szName);
-        copyText(p["Category"], product->szCategory);
-        product->nPrice = intOf(p["Price"]);
-        product->dbQuantity = intOf(p["Quantity"]) / 100.0;
+        const DuzADE::Json::Value& p = Member(info, "ProductInfo");
+        copyText(Member(p, "DealNum"), product->szDealNum);
+        copyText(Member(p, "NameNo"), product->szNameNo);
+        copyText(Member(p, "Name"), product->szName);
+        copyText(Member(p, "Category"), product->szCategory);
+        product->nPrice = jsonread::toInt(Member(p, "Price"));
+        product->dbQuantity = jsonread::toInt(Member(p, "Quantity")) / 100.0;
         m_record.pDetail = product;
     }
     return true;
@@ -121,7 +117,7 @@ bool CPosTradeAttachInfo::OnNotifyRespond(const char* data, int len)
     if (!m_cbPosTrade || !data) return false;
     const int json = m_nBinaryOffset;
     // The JSON length comes from the device: it must lie inside the packet.
-    if (json < 0 || len < 1 || json > len - 1) return false;
+    if (json <= 0 || len < 1 || json > len - 1) return false;
     CReqPosTradeNotify notify;
     if (notify.Deserialize(data, json) < 0) return false;
     tagNET_POS_TRADE_NOTIFY& record = notify.Record();

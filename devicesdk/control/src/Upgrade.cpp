@@ -101,6 +101,19 @@ long ctlupgrade::FileSize(FILE* file)
     return static_cast<long>(end);
 }
 
+bool CDevControl::startAllowed(long lLoginID, const char* pchFileName)
+{
+    if (m_pManager->IsDeviceValid(reinterpret_cast<afk_device_s*>(lLoginID), 0) < 0) {
+        m_pManager->SetLastError(ctlerr::kInvalidHandle);
+        return false;
+    }
+    if (!pchFileName) {
+        m_pManager->SetLastError(ctlerr::kBadParam);
+        return false;
+    }
+    return true;
+}
+
 long CDevControl::StartUpgrade(long lLoginID, char* pchFileName, fCtrlUpgradeCallBack cbUpgrade, long long dwUser)
 {
     return startBinaryUpgrade(lLoginID, pchFileName, -1, false, cbUpgrade, dwUser);
@@ -109,15 +122,7 @@ long CDevControl::StartUpgrade(long lLoginID, char* pchFileName, fCtrlUpgradeCal
 long CDevControl::StartUpgradeEx(long lLoginID, int emType, char* pchFileName, fCtrlUpgradeCallBack cbUpgrade,
                                  long long dwUser)
 {
-    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(ctlerr::kInvalidHandle);
-        return 0;
-    }
-    if (!pchFileName) {
-        m_pManager->SetLastError(ctlerr::kBadParam);
-        return 0;
-    }
+    if (!startAllowed(lLoginID, pchFileName)) return 0;
     unsigned char ability[kAbilityAnswer] = {};
     int length = 0;
     const bool read = m_pManager->ModuleHooks().GetDevFunctionInfo(lLoginID, kFunctionAbility,
@@ -132,14 +137,7 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
                                      fCtrlUpgradeCallBack cbUpgrade, long long dwUser)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (m_pManager->IsDeviceValid(device, 0) < 0) {
-        m_pManager->SetLastError(ctlerr::kInvalidHandle);
-        return 0;
-    }
-    if (!pchFileName) {
-        m_pManager->SetLastError(ctlerr::kBadParam);
-        return 0;
-    }
+    if (!startAllowed(lLoginID, pchFileName)) return 0;
     const bool typed = upgradeType >= 0;
     FILE* file = fopen(pchFileName, "rb");
     if (!file) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "JsonMember.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "control/ControlTypes.h"
 #include "manager/Ipdu.h"
@@ -18,16 +19,17 @@ public:
 protected:
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
-        const DuzADE::Json::Value& info = root["params"]["info"];
+        using ctljson::Member;
+        const DuzADE::Json::Value& info = Member(Member(root, "params"), "info");
         if (info.isNull()) return true;
         static const char* const kStates[] = {"None", "Regular", "Emergency", "Upgrading"};
-        const DuzADE::Json::Value& name = info["State"];
+        const DuzADE::Json::Value& name = Member(info, "State");
         if (name.isString())
             for (int i = 0; i < 4; ++i)
                 if (name.asString() == kStates[i]) state.emState = i;
-        copyText(info["OldVersion"], state.szOldVersion, sizeof state.szOldVersion);
-        copyText(info["NewVersion"], state.szNewVersion, sizeof state.szNewVersion);
-        if (info["Progress"].isUInt()) state.nProgress = info["Progress"].asUInt();
+        copyText(Member(info, "OldVersion"), state.szOldVersion, sizeof state.szOldVersion);
+        copyText(Member(info, "NewVersion"), state.szNewVersion, sizeof state.szNewVersion);
+        if (Member(info, "Progress").isUInt()) state.nProgress = Member(info, "Progress").asUInt();
         return true;
     }
 

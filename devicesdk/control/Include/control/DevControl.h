@@ -140,6 +140,8 @@ private:
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
+    // A valid login and a file name; else false with the last error set.
+    bool startAllowed(long lLoginID, const char* pchFileName);
     long startBinaryUpgrade(long lLoginID, char* pchFileName, int upgradeType, bool withMd5,
                             fCtrlUpgradeCallBack cbUpgrade, long long dwUser);
     // The JSON upgrade a handle names, or null when it names none.
