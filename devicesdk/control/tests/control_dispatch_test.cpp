@@ -341,3 +341,84 @@ TEST(ControlDispatch, StorageAndVideoAnalyseRowsWorkOnTheirObjects)
     EXPECT_EQ(6u, c.script.sentOf("devVideoAnalyse.start")[0].first["object"].asUInt());
     EXPECT_EQ(static_cast<int>(0x8000004f), c.control->ControlDevice(c.login(), 239, &analyse, kWait));
 }
+
+TEST(ControlDispatch, WaitedRowsCarryTheirValuesAndTexts)
+{
+    ctltest::Controlled c;
+    ASSERT_NE(nullptr, c.device);
+    c.record(0x60, [&](const std::string& packet) { return answering(packet, 0); });
+    c.record(0xC5, nullptr);
+    c.script.start();
+    int values[3] = {0, 6, 9}; // bytes 4 and 8 as the rows read them
+    int modes[2] = {3, 1};
+    __QXCTRL_IPMODIFY_PARAM ip{};
+    ip.dwSize = sizeof ip;
+    strcpy(ip.szRemoteIP, "10.0.0.9");
+    struct Case {
+        int type;
+        void* param;
+        int byte8, byte12, byte16;
+        std::string text;
+    } cases[] = {
+        {103, values, 6, 9, 6, ""},            // code 0 sub 7: value 1 = byte 4, value 2 = byte 8
+        {222, modes, 0x14, -1, -1, "SliptMode:3\r\nSubMode:1\r\n"},
+        {229, &ip, 0x19, -1, -1, "IP:10.0.0.9\r\nSubMask:\r\nGateWay:\r\nMAC:\r\nDeviceType:\r\n\r\n"},
+        {216, nullptr, 0x0F, -1, -1, ""},
+    };
+    for (const Case& k : cases) {
+        c.forget();
+        EXPECT_EQ(0, c.control->ControlDevice(c.login(), k.type, k.param, kWait)) << k.type;
+        ASSERT_EQ(1u, c.seen().size()) << k.type;
+        const std::string packet = c.seen()[0];
+        if (k.type != 103) {
+            EXPECT_EQ(k.byte8, ctltest::byteOf(packet, 8)) << k.type;
+        } else {
+            EXPECT_EQ(6, ctltest::byteOf(packet, 12));
+            EXPECT_EQ(9, ctltest::byteOf(packet, 16));
+        }
+        EXPECT_EQ(k.text, packet.substr(32)) << k.type;
+    }
+    // The record command goes out without a wait: its 24 bytes after the header.
+    NET_RECORDFILE_INFO record{};
+    record.ch = 2;
+    record.starttime = {2026, 1, 1, 0, 0, 0};
+    c.forget();
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 201, &record, 60000));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !c.seen().empty(); }));
+    EXPECT_EQ(0xC5, ctltest::byteOf(c.seen()[0], 0));
+    EXPECT_EQ(ctltext::RecordCommand(record), c.seen()[0].substr(32));
+}
+
+TEST(ControlDispatch, RequestRowsSendTheirTextRequests)
+{
+    ctltest::Controlled c;
+    ASSERT_NE(nullptr, c.device);
+    // Nobody answers: the requests' texts wait on the link for this test to read.
+    QXCTRL_WIFI_CONFIG wifi{};
+    strcpy(wifi.szSSID, "car");
+    wifi.nSafeType = 5;
+    wifi.nEncryption = 3;
+    // No answer: each request times out, but its text went out first.
+    EXPECT_EQ(static_cast<int>(0x80000002), c.control->ControlDevice(c.login(), 210, &wifi, 300));
+    EXPECT_EQ(static_cast<int>(0x80000002), c.control->ControlDevice(c.login(), 226, &wifi, 300));
+    NET_RECORDFILE_INFO records[2] = {};
+    records[1].ch = 3;
+    QXCTRL_BACKUP_RECORDS backup{"usb0", 2, records};
+    EXPECT_EQ(static_cast<int>(0x80000002), c.control->ControlDevice(c.login(), 208, &backup, 300));
+    backup.nRecordNum = 1025;
+    EXPECT_EQ(static_cast<int>(0x80000007), c.control->ControlDevice(c.login(), 208, &backup, 300));
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20 && texts.size() < 3; ++i) {
+        const std::string packet = c.fake.readPacket(3000);
+        if (packet.empty()) break;
+        if (ctltest::byteOf(packet, 0) == 0xF4) texts.push_back(packet.substr(32));
+    }
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_NE(std::string::npos, texts[0].find("Method:AddObject\r\nParameterName:Velkor.Device.OnVehicle.Wifi.Config\r\n"
+                                               "SSID:car\r\nPriority:0\r\nPriLevel:0\r\nDhcp:0\r\nSafeType:WPA-PSK\r\n"
+                                               "Encryprion:AES\r\nKey:\r\n"))
+        << texts[0];
+    EXPECT_NE(std::string::npos, texts[1].find("SSID:car\r\nDetail:Connect\r\n")) << texts[1];
+    EXPECT_NE(std::string::npos, texts[2].find("DeviceName:usb0")) << texts[2];
+    EXPECT_NE(std::string::npos, texts[2].find("Record.Channel[1]:3")) << texts[2];
+}
