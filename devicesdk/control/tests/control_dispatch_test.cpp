@@ -45,6 +45,10 @@ TEST(ControlDispatch, DeviceAnswersMapToCodesAndOnlyTheDispatchMapsFive)
         EXPECT_EQ(k.dispatch, c.control->ControlDevice(c.login(), 0, nullptr, kWait)) << int(k.answer);
         EXPECT_EQ(k.reboot, c.control->RebootDev(c.login())) << int(k.answer);
     }
+    // The device's busy answer (command 0x1B, byte 8 = 3).
+    c.record(0x60, [](const std::string&) { return devsdktest::makePacket(0x1B, "", {{8, 3}}); });
+    EXPECT_EQ(static_cast<int>(0x800003fd), c.control->ControlDevice(c.login(), 0, nullptr, kWait));
+    EXPECT_EQ(static_cast<int>(0x800003fd), c.control->RebootDev(c.login()));
     const auto packets = c.seen();
     ASSERT_FALSE(packets.empty());
     EXPECT_EQ(1, ctltest::byteOf(packets[0], 8)); // reboot is sub-code 1
