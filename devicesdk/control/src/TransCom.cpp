@@ -22,8 +22,10 @@ void release(st_TransCom_Info* info)
     if (--info->references == 0) delete info;
 }
 
+} // namespace
+
 // The channel's data callback, on a network thread.
-int transComFunc(void* channel, unsigned char* data, unsigned int length, void*, void* user)
+int CDevControl::TransComFunc(void* channel, unsigned char* data, unsigned int length, void*, void* user)
 {
     auto* info = static_cast<st_TransCom_Info*>(user);
     if (!info) return -1;
@@ -42,8 +44,6 @@ int transComFunc(void* channel, unsigned char* data, unsigned int length, void*,
     release(info);
     return result;
 }
-
-} // namespace
 
 long CDevControl::CreateTransComChannel(long lLoginID, int TransComType, unsigned int baudrate, unsigned int databits,
                                         unsigned int stopbits, unsigned int parity, fCtrlTransComCallBack cbTransCom,
@@ -64,7 +64,7 @@ long CDevControl::CreateTransComChannel(long lLoginID, int TransComType, unsigne
     info->cbTransCom = cbTransCom;
     info->dwUser = dwUser;
     afk_trans_channel_param_s block{};
-    block.fnCallback = &transComFunc;
+    block.fnCallback = &CDevControl::TransComFunc;
     block.pUser = info;
     block.nTransType = TransComType;
     block.lineSettings[0] = static_cast<unsigned char>(baudrate);

@@ -28,9 +28,18 @@ void release(st_Upgrade_Info* info)
     if (--info->references == 0) delete info;
 }
 
+int netWaitTime(CManager& manager)
+{
+    NET_PARAM net{};
+    manager.GetNetParameter(&net);
+    return net.nWaittime;
+}
+
+} // namespace
+
 // The channel's callback: progress (total, sent, 0), the device's start
 // acceptance (1), end (2), failure (3) and its own progress byte (4).
-int upgradeFunc(void* channel, intptr_t valueA, intptr_t valueB, int status, void* user)
+int CDevControl::UpgradeFunc(void* channel, intptr_t valueA, intptr_t valueB, int status, void* user)
 {
     auto* info = static_cast<st_Upgrade_Info*>(user);
     if (!info) return -1;
@@ -57,15 +66,6 @@ int upgradeFunc(void* channel, intptr_t valueA, intptr_t valueB, int status, voi
     release(info);
     return result;
 }
-
-int netWaitTime(CManager& manager)
-{
-    NET_PARAM net{};
-    manager.GetNetParameter(&net);
-    return net.nWaittime;
-}
-
-} // namespace
 
 int ctlupgrade::FileKind(const unsigned char* head, size_t length)
 {
@@ -177,7 +177,7 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     // The connection layer's block, filled by meaning: the file kind (or
     // the caller's upgrade type) is the byte its packets carry.
     afk_upgrade_channel_param_s block{};
-    block.cbUpgrade = &upgradeFunc;
+    block.cbUpgrade = &CDevControl::UpgradeFunc;
     block.pUser = info;
     strncpy(block.szFilePath, pchFileName, sizeof block.szFilePath - 1);
     block.byUpgradeType = static_cast<uint8_t>(kind);

@@ -119,6 +119,10 @@ public:
     // The answer callbacks of Pattern E (on the network thread).
     static int DevControlFunc(void* channel, unsigned char* data, unsigned int length, void* answer, void* user);
     static int ConfigCBFunc(void* channel, unsigned char* data, unsigned int length, void* param, void* user);
+    // The serial channel's data callback and the upgrade channel's callback
+    // (their user value is the record; on the network thread).
+    static int TransComFunc(void* channel, unsigned char* data, unsigned int length, void* status, void* user);
+    static int UpgradeFunc(void* channel, intptr_t valueA, intptr_t valueB, int status, void* user);
 
 private:
     friend struct ControlDispatch;
