@@ -126,7 +126,6 @@ public:
 
 private:
     friend struct ControlDispatch;
-    friend struct UpgradeWork;
 
     // Pattern E on the control channel: opens kind 7 with the block, waits
     // `waitMs` (negative: no wait) and maps the answer; `answerFive` maps 5
