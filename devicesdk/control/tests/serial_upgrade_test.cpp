@@ -340,3 +340,22 @@ TEST(UpgradeState, ShortBufferIsRefusedWithoutTrafficAndTheStateIsRead)
     EXPECT_EQ(static_cast<int>(0x8000019f), c.control->ControlDevice(c.login(), 240, nullptr, kWait));
     EXPECT_TRUE(c.script.sentOf("upgrader.start").empty());
 }
+
+TEST(Upgrade, ShutDownStopsARunningJsonUpgradeAndAnEmptyModuleSendsNothing)
+{
+    JsonUpgrade u;
+    ASSERT_NE(nullptr, u.c.device);
+    EXPECT_EQ(0, u.c.control->Uninit());
+    EXPECT_TRUE(u.methods().empty());
+    const long handle = u.start(std::string(16384 * 400, 'z'));
+    ASSERT_NE(0, handle);
+    EXPECT_EQ(0, u.c.control->SendUpgrade(handle));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return u.progress.all().size() >= 2; }));
+    // Another device's removal leaves it; its own device's removal ends it.
+    EXPECT_EQ(0, u.c.control->CloseChannelOfDevice(nullptr));
+    EXPECT_EQ(1u, u.c.control->UpgradeV3Count());
+    EXPECT_EQ(0, u.c.control->CloseChannelOfDevice(u.c.device));
+    EXPECT_EQ(0u, u.c.control->UpgradeV3Count());
+    EXPECT_EQ(std::make_pair(0, -2), u.progress.all().back());
+    EXPECT_EQ(static_cast<int>(0x80000004), u.c.control->SendUpgrade(handle));
+}
