@@ -39,6 +39,8 @@ struct st_Upgrade_Info {
     QXMutex lock;
     std::atomic<int> references{1};
     st_Upgrade_Handle handle;
+    // Set before the channel opens: its callback may run at once.
+    std::atomic<bool> handleGiven{false};
     ~st_Upgrade_Info()
     {
         if (startEventMade) CloseEventEx(startEvent);

@@ -47,7 +47,7 @@ int CDevControl::UpgradeFunc(void* channel, intptr_t valueA, intptr_t valueB, in
     auto* ch = static_cast<afk_channel_s*>(channel);
     afk_device_s* device = ch && ch->get_device ? ch->get_device(ch) : nullptr;
     int result = 0;
-    if (device && info->handle.pointer) {
+    if (device && info->handleGiven) {
         result = 1;
         const long login = reinterpret_cast<long>(device);
         const long handle = reinterpret_cast<long>(&info->handle);
@@ -186,6 +186,8 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
     block.bMd5 = withMd5 ? 1 : 0;
     memcpy(block.szMd5, md5, sizeof block.szMd5);
     block.bFirstPacket = 1;
+    info->handle.nKind = 0;
+    info->handleGiven = true;
     int error = 0;
     afk_channel_s* channel = device->open_channel(device, 4, &block, &error);
     if (!channel) {
@@ -193,12 +195,11 @@ long CDevControl::startBinaryUpgrade(long lLoginID, char* pchFileName, int upgra
         release(info);
         return 0;
     }
-    info->handle.nKind = 0;
     info->handle.pointer = channel;
     info->channel = channel;
     if (WaitForSingleObjectEx(info->startEvent, static_cast<unsigned int>(netWaitTime(*m_pManager))) != 0) {
         m_pManager->SetLastError(ctlerr::kTimeout);
-        info->handle.pointer = nullptr;
+        info->handleGiven = false;
         channel->close(channel);
         release(info);
         return 0;
