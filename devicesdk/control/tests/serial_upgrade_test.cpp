@@ -359,3 +359,68 @@ TEST(Upgrade, ShutDownStopsARunningJsonUpgradeAndAnEmptyModuleSendsNothing)
     EXPECT_EQ(std::make_pair(0, -2), u.progress.all().back());
     EXPECT_EQ(static_cast<int>(0x80000004), u.c.control->SendUpgrade(handle));
 }
+
+namespace {
+
+unsigned char gAbility248 = 0;
+int abilityRecord(long, int type, char* buffer, int size, int* length, int)
+{
+    if (type != 26 || size < 2048) return -1;
+    memset(buffer, 0, 2048);
+    buffer[248] = static_cast<char>(gAbility248);
+    *length = 2048;
+    return 0;
+}
+
+} // namespace
+
+TEST(Upgrade, TheDevicesAbilityChoosesTheJsonUpgraderOrTheMd5OfTheBinaryStart)
+{
+    JsonUpgrade u;
+    ASSERT_NE(nullptr, u.c.device);
+    u.c.record(0xC7, [](const std::string& packet) {
+        if (packet.compare(10, 5, "start") != 0) return std::string();
+        return devsdktest::makePacket(0xBA, "", {{9, 's'}, {10, 't'}, {11, 'a'}, {12, 'r'}, {13, 't'}});
+    });
+    u.c.manager.ModuleHooks().GetDevFunctionInfo = &abilityRecord;
+    const std::string path = tempFile("firmware bytes");
+    std::vector<char> name(path.begin(), path.end());
+    name.push_back('\0');
+    gAbility248 = 2;
+    const long json = u.c.control->StartUpgradeEx(u.c.login(), 5, name.data(), &Progress::onStep,
+                                                  reinterpret_cast<long long>(&u.progress));
+    ASSERT_NE(0, json);
+    EXPECT_EQ(1u, u.c.control->UpgradeV3Count());
+    EXPECT_EQ(0, u.c.control->StopUpgrade(json));
+    gAbility248 = 1;
+    const long binary = u.c.control->StartUpgradeEx(u.c.login(), 5, name.data(), &Progress::onStep,
+                                                    reinterpret_cast<long long>(&u.progress));
+    ASSERT_NE(0, binary);
+    ASSERT_FALSE(u.c.seen().empty());
+    const std::string start = u.c.seen()[0];
+    EXPECT_EQ(5, ctltest::byteOf(start, 8)); // the caller's upgrade type, not the file's kind
+    bool ok = false;
+    std::string md5 = devsdktest::runCommand("openssl dgst -md5 -r " + path + " | cut -c1-32", ok);
+    for (char& ch : md5) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ("MD5:" + md5.substr(0, 32) + "\r\n", start.substr(32));
+    EXPECT_EQ(0, u.c.control->StopUpgrade(binary));
+    std::remove(path.c_str());
+}
+
+TEST(UpgradeState, TheDevicesOwnUpgradeStartsOnAFreshUpgrader)
+{
+    ctltest::Controlled c;
+    ASSERT_NE(nullptr, c.device);
+    c.script.offer({"upgrader.start"});
+    c.script.answerJson("configManager.getConfig", R"({"result":true,"params":{"table":{}}})");
+    c.script.answerJson("upgrader.factory.instance", R"({"result":11})");
+    c.script.answerJson("upgrader.start", R"({"result":true})");
+    c.script.answerJson("upgrader.destroy", R"({"result":true})");
+    c.script.start();
+    EXPECT_EQ(0, c.control->ControlDevice(c.login(), 240, nullptr, kWait));
+    const auto start = c.script.sentOf("upgrader.start");
+    ASSERT_EQ(1u, start.size());
+    EXPECT_EQ(11u, start[0].first["object"].asUInt());
+    EXPECT_TRUE(start[0].first["params"].isNull());
+    EXPECT_EQ(1u, c.script.sentOf("upgrader.destroy").size());
+}
