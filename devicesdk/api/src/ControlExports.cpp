@@ -1,21 +1,15 @@
 // Acting on a device as a whole: control, upgrade, serial channels, alarm
 // listening and the alarm service, and the address lookup at a resolve
-// server. Device control is not built yet: its functions check what they
-// are given and answer 0x80000017.
+// server.
 #include "FamilyModules.h"
 #include "Modules.h"
 #include "alarm/AlarmDeal.h"
+#include "control/DevControl.h"
 #include "manager/ServerSet.h"
 
 using apiframe::Bridge;
 
 namespace {
-
-LLONG loginNoHandle(const apiframe::Call& call, LLONG login)
-{
-    return apiframe::OnLogin<apiframe::AsHandle>(call, login, Bridge::Served, apiframe::UnsupportedHandle,
-                                                 apiframe::UnsupportedHandle);
-}
 
 // The manager's own alarm-server module.
 CServerSet& alarmServer()
@@ -23,12 +17,7 @@ CServerSet& alarmServer()
     return *static_cast<CServerSet*>(g_Manager.Module(ModuleSlot::ServerSet));
 }
 
-// Upgrade handles: none can exist while device control is not built.
-BOOL serviceNotSupported(const apiframe::Call& call, LLONG handle, unsigned bridgeTypes)
-{
-    return apiframe::OnService<apiframe::AsBool>(call, handle, bridgeTypes, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, apiframe::Unsupported);
-}
+CDevControl& control() { return apimodules::Control(); }
 
 } // namespace
 
@@ -36,19 +25,21 @@ CLIENT_SDK_API BOOL CLIENT_ControlDevice(LLONG lLoginID, int type, void* param, 
 {
     API_ENTER("Enter CLIENT_ControlDevice. [lLoginID=%ld, type=%d, param=%p, waittime=%d.]", lLoginID, type, param,
               waittime);
-    return family::LoginBool(API_CALL("CLIENT_ControlDevice"), lLoginID, Bridge::Served, apiframe::Unsupported);
+    return family::LoginBool(API_CALL("CLIENT_ControlDevice"), lLoginID, Bridge::Served,
+                             [&] { return control().ControlDevice(lLoginID, type, param, waittime); });
 }
 
 // Functions whose only argument is the login.
-#define LOGIN_ONLY_NOT_SUPPORTED(name, variant)                                                                 \
-    CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                    \
-    {                                                                                                           \
-        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                                \
-        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::variant, apiframe::Unsupported); \
+#define LOGIN_ONLY_CONTROL(name, operation)                                                                   \
+    CLIENT_SDK_API BOOL name(LLONG lLoginID)                                                                  \
+    {                                                                                                         \
+        API_ENTER("Enter " #name ". [lLoginID=%ld.]", lLoginID);                                              \
+        return family::LoginBool(API_CALL(#name), lLoginID, apiframe::Bridge::Served,                         \
+                                 [&] { return control().operation(lLoginID); });                              \
     }
 
-LOGIN_ONLY_NOT_SUPPORTED(CLIENT_RebootDev, Served)
-LOGIN_ONLY_NOT_SUPPORTED(CLIENT_ShutDownDev, Served)
+LOGIN_ONLY_CONTROL(CLIENT_RebootDev, RebootDev)
+LOGIN_ONLY_CONTROL(CLIENT_ShutDownDev, ShutDownDev)
 
 // Listening: the alarm module's answer, a negative one kept as the last error.
 #define LOGIN_ONLY_LISTEN(name, operation)                                                                   \
@@ -62,15 +53,38 @@ LOGIN_ONLY_NOT_SUPPORTED(CLIENT_ShutDownDev, Served)
 LOGIN_ONLY_LISTEN(CLIENT_StartListen, StartListen)
 LOGIN_ONLY_LISTEN(CLIENT_StartListenEx, StartListenEx)
 LOGIN_ONLY_LISTEN(CLIENT_StopListen, StopListen)
-LOGIN_NOT_SUPPORTED(CLIENT_Reset, Refused, BOOL)
-LOGIN_NOT_SUPPORTED(CLIENT_MakeKeyFrame, Refused, int, int)
-LOGIN_NOT_SUPPORTED(CLIENT_SetMaxFlux, Refused, uint16_t)
+
+CLIENT_SDK_API BOOL CLIENT_Reset(LLONG lLoginID, BOOL bReset)
+{
+    API_ENTER("Enter CLIENT_Reset. [lLoginID=%ld, bReset=%d.]", lLoginID, bReset);
+    return family::LoginBool(API_CALL("CLIENT_Reset"), lLoginID, Bridge::Refused,
+                             [&] { return control().Reset(lLoginID, static_cast<unsigned int>(bReset)); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_MakeKeyFrame(LLONG lLoginID, int nChannelID, int nSubChannel)
+{
+    API_ENTER("Enter CLIENT_MakeKeyFrame. [lLoginID=%ld, nChannelID=%d, nSubChannel=%d.]", lLoginID, nChannelID,
+              nSubChannel);
+    return family::LoginBool(API_CALL("CLIENT_MakeKeyFrame"), lLoginID, Bridge::Refused,
+                             [&] { return control().MakeKeyFrame(lLoginID, nChannelID, nSubChannel); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_SetMaxFlux(LLONG lLoginID, uint16_t wFlux)
+{
+    API_ENTER("Enter CLIENT_SetMaxFlux. [lLoginID=%ld, wFlux=%u.]", lLoginID, wFlux);
+    return family::LoginBool(API_CALL("CLIENT_SetMaxFlux"), lLoginID, Bridge::Refused,
+                             [&] { return control().SetMaxFlux(lLoginID, wFlux); });
+}
 
 CLIENT_SDK_API LLONG CLIENT_StartUpgrade(LLONG lLoginID, char* pchFileName, fUpgradeCallBack cbUpgrade, LDWORD dwUser)
 {
     API_ENTER("Enter CLIENT_StartUpgrade. [lLoginID=%ld, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]", lLoginID,
               apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
-    return loginNoHandle(API_CALL("CLIENT_StartUpgrade"), lLoginID);
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgrade"), lLoginID, Bridge::Served,
+                                                 apiframe::UnsupportedHandle, [&] {
+                                                     return control().StartUpgrade(lLoginID, pchFileName, cbUpgrade,
+                                                                                   dwUser);
+                                                 });
 }
 
 CLIENT_SDK_API LLONG CLIENT_StartUpgradeEx(LLONG lLoginID, int emType, char* pchFileName, fUpgradeCallBack cbUpgrade,
@@ -78,7 +92,11 @@ CLIENT_SDK_API LLONG CLIENT_StartUpgradeEx(LLONG lLoginID, int emType, char* pch
 {
     API_ENTER("Enter CLIENT_StartUpgradeEx. [lLoginID=%ld, emType=%d, pchFileName=%s, cbUpgrade=%p, dwUser=%lld.]",
               lLoginID, emType, apiframe::Text(pchFileName), apiframe::Ptr(cbUpgrade), dwUser);
-    return loginNoHandle(API_CALL("CLIENT_StartUpgradeEx"), lLoginID);
+    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartUpgradeEx"), lLoginID, Bridge::Served,
+                                                 apiframe::UnsupportedHandle, [&] {
+                                                     return control().StartUpgradeEx(lLoginID, emType, pchFileName,
+                                                                                     cbUpgrade, dwUser);
+                                                 });
 }
 
 CLIENT_SDK_API LLONG CLIENT_CreateTransComChannel(LLONG lLoginID, int TransComType, unsigned int baudrate,
@@ -88,14 +106,20 @@ CLIENT_SDK_API LLONG CLIENT_CreateTransComChannel(LLONG lLoginID, int TransComTy
     API_ENTER("Enter CLIENT_CreateTransComChannel. [lLoginID=%ld, TransComType=%d, baudrate=%u, databits=%u, "
               "stopbits=%u, parity=%u, cbTransCom=%p, dwUser=%lld.]",
               lLoginID, TransComType, baudrate, databits, stopbits, parity, apiframe::Ptr(cbTransCom), dwUser);
-    return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_CreateTransComChannel"), lLoginID, Bridge::Refused,
-                                                 apiframe::NoBridge{}, apiframe::UnsupportedHandle);
+    return apiframe::OnLogin<apiframe::AsHandle>(
+        API_CALL("CLIENT_CreateTransComChannel"), lLoginID, Bridge::Refused, apiframe::NoBridge{}, [&] {
+            return control().CreateTransComChannel(lLoginID, TransComType, baudrate, databits, stopbits, parity,
+                                                   cbTransCom, dwUser);
+        });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SendUpgrade(LLONG lUpgradeID)
 {
     API_ENTER("Enter CLIENT_SendUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
-    return serviceNotSupported(API_CALL("CLIENT_SendUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}));
+    return apiframe::OnService<apiframe::AsBool>(API_CALL("CLIENT_SendUpgrade"), lUpgradeID,
+                                                 apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
+                                                 apiframe::UnsupportedHandle,
+                                                 [&] { return control().SendUpgrade(lUpgradeID); });
 }
 
 CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
@@ -103,27 +127,26 @@ CLIENT_SDK_API BOOL CLIENT_StopUpgrade(LLONG lUpgradeID)
     API_ENTER("Enter CLIENT_StopUpgrade. [lUpgradeID=%ld.]", lUpgradeID);
     return apiframe::OnService<apiframe::AsBool>(
         API_CALL("CLIENT_StopUpgrade"), lUpgradeID, apiframe::Types({CAVDuzADEMgr::Upgrade}), Bridge::Served,
-        apiframe::UnsupportedHandle, [] {
-            API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
-            return apiframe::Unsupported();
+        apiframe::UnsupportedHandle, [&] {
+            const int result = control().StopUpgrade(lUpgradeID);
+            if (result < 0) API_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000010), "Use cut function!");
+            return result;
         });
 }
 
 CLIENT_SDK_API BOOL CLIENT_SendTransComData(LLONG lTransComChannel, char* pBuffer, unsigned int dwBufSize)
 {
     // Quiet: it carries the caller's serial data.
-    (void)pBuffer;
-    (void)dwBufSize;
     return apiframe::Direct<apiframe::AsBool>(API_QUIET_CALL("CLIENT_SendTransComData"), [&] {
-        (void)lTransComChannel;
-        return apiframe::Unsupported();
+        return control().SendTransComData(lTransComChannel, pBuffer, dwBufSize);
     });
 }
 
 CLIENT_SDK_API BOOL CLIENT_DestroyTransComChannel(LLONG lTransComChannel)
 {
     API_ENTER("Enter CLIENT_DestroyTransComChannel. [lTransComChannel=%ld.]", lTransComChannel);
-    return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_DestroyTransComChannel"), apiframe::Unsupported);
+    return apiframe::Direct<apiframe::AsBool>(API_CALL("CLIENT_DestroyTransComChannel"),
+                                              [&] { return control().DestroyTransComChannel(lTransComChannel); });
 }
 
 CLIENT_SDK_API LLONG CLIENT_StartService(uint16_t wPort, char* pIp, fServiceCallBack pfscb, unsigned int dwTimeOut,

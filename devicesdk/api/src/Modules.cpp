@@ -11,6 +11,7 @@
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
+#include "control/DevControl.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
@@ -70,6 +71,21 @@ int readExtendedConfig(long login, unsigned int command, int channel, void* reco
     return returned == size ? 1 : 0;
 }
 
+// Device control, with what it asks of the extended configuration.
+void InstallControl()
+{
+    auto control = std::make_unique<CDevControl>(&g_Manager);
+    DevControlSeams& seams = control->Seams();
+    seams.DeleteConfigFile = [](CManager& manager, long login, int waitMs) {
+        return static_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx))->DeleteConfigFile(login, waitMs);
+    };
+    seams.LogClear = [](CManager& manager, long login, int waitMs) {
+        return static_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx))
+            ->LogClear(login, static_cast<unsigned int>(waitMs));
+    };
+    g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
+}
+
 } // namespace
 
 void Install()
@@ -95,6 +111,7 @@ void Install()
         static const NamedConfigAccess named{&namedGet, &namedSet};
         SetNamedConfigAccess(&named);
         SetExtendedConfigReader(&readExtendedConfig);
+        InstallControl();
     });
 }
 
@@ -112,5 +129,6 @@ CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
+CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }
 
 } // namespace apimodules

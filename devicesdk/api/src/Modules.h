@@ -11,6 +11,7 @@ class CTalk;
 class CSearchRecordAndPlayBack;
 class CAlarmDeal;
 class CDevConfigEx;
+class CDevControl;
 
 namespace apimodules {
 
@@ -23,5 +24,6 @@ CBurn& Burn();
 CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();
+CDevControl& Control();
 
 } // namespace apimodules

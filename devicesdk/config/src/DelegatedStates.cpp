@@ -89,7 +89,6 @@ int CDevConfig::queryAlarmChannelCount(afk_device_s* device, char* buffer, int l
 int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer, int length, int* returned,
                                     int waitTime, int remoteChannel)
 {
-    const long login = reinterpret_cast<long>(device);
     const uint32_t size = sizeField(buffer, length);
     if (std::find(std::begin(kRecordTypes), std::end(kRecordTypes), type) != std::end(kRecordTypes) &&
         (length < 4 || size > static_cast<uint32_t>(length)))
@@ -152,7 +151,7 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) return badLength(length, size);
         return cfgerr::kNotSupported;
     case 89:
-        if (m_pManager->IsSupportF6(login, kF6ProbeWait) != 1) return cfgerr::kNotOffered;
+        // The control module checks the buffer, then whether the device speaks JSON-RPC.
         return m_pManager->ModuleHooks().ControlStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
     case 94:
         if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) {

@@ -36,6 +36,7 @@ ManagerModuleHooks::ManagerModuleHooks()
       IsPlayBackPaused([](CManager&, long) { return 0; }),
       AlarmStateRead(notBuiltState),
       ControlStateRead(notBuiltState),
-      MatrixStateRead(notBuiltState)
+      MatrixStateRead(notBuiltState),
+      ControlDevice([](CManager&, long, int, void*, int) { return kNotBuilt; })
 {
 }

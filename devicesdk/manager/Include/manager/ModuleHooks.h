@@ -75,4 +75,8 @@ struct ManagerModuleHooks {
     StateRead AlarmStateRead;
     StateRead ControlStateRead;
     StateRead MatrixStateRead;
+
+    // The device-control dispatch (a control type and its parameter), which
+    // the file module's marking by time falls back to; 0 or an SDK error code.
+    int (*ControlDevice)(CManager& manager, long device, int type, void* param, int waitMs);
 };

@@ -4,6 +4,7 @@
 
 #include "RecordMarkJson.h"
 #include "Platform/SdkLog.h"
+#include "manager/Manager.h"
 #include "media/record/FileOPerate.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqRes.h"
@@ -11,9 +12,8 @@
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
-// The device control that marks by time on devices without the JSON method
-// is not part of this library yet.
-const int kNotBuilt = static_cast<int>(0x80000017);
+// The device control that marks a record on devices without the JSON method.
+const int kMarkRecordControl = 201;
 
 bool missing(const void* in, const void* out)
 {
@@ -103,7 +103,14 @@ int CFileOPerate::SetMarkFileByTimeEx(long lLoginID, const tagNET_IN_SET_MARK_FI
     request.bFlag = pInParam->byFlag == 1;
     tagNET_OUT_SET_MARK_FILE_BY_TIME out{sizeof out};
     const int result = call("StorageFunc", lLoginID, nWaitTime, request, out, "markFile");
-    return result == kMethodNotListed ? kNotBuilt : result;
+    if (result != kMethodNotListed) return result;
+    // The record command's record: the channel, the first 124 bytes of the
+    // file name, then the input's times, disk, cluster and flag bytes.
+    unsigned char record[196] = {};
+    memcpy(record, &pInParam->nChannel, 4);
+    memcpy(record + 4, pInParam->szFileName, 124);
+    memcpy(record + 128, reinterpret_cast<const unsigned char*>(pInParam) + 276, 68);
+    return m_pManager->ModuleHooks().ControlDevice(*m_pManager, lLoginID, kMarkRecordControl, record, nWaitTime);
 }
 
 int CFileOPerate::SetMarkFileByTime(long lLoginID, const tagNET_IN_SET_MARK_FILE_BY_TIME* pInParam,

@@ -1,0 +1,168 @@
+// The caller structures of device control that cross the exported
+// interface: the IP-modify record, the upgrade state, the POS trade
+// subscription and its pushes.
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/TimeFunctions.h"
+
+// IP, mask, gateway, MAC and device type of a device to re-address; each
+// text is copied only where both structures' sizes reach past it.
+struct __QXCTRL_IPMODIFY_PARAM {
+    uint32_t dwSize;
+    char szRemoteIP[64];
+    char szSubmask[16];
+    char szGateway[64];
+    char szMac[40];
+    char szDeviceType[32];
+};
+static_assert(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "the documented IP-modify record");
+
+// A device's firmware-upgrade state (device state 89); copied whole.
+struct tagQXDEV_UPGRADE_STATE_INFO {
+    int emState; // 0 none, 1 regular, 2 emergency, 3 upgrading
+    char szOldVersion[64];
+    char szNewVersion[64];
+    uint32_t nProgress;
+    char reserved[1024];
+};
+
+struct tagNET_POS_TRADE_STORE {
+    char szDealNum[32];
+    char szStoreNameNo[32];
+    char szStoreName[32];
+    char szEmployeeID[32];
+    int nServiceType;
+    int nAmount;
+    char reserved[256];
+};
+
+struct tagNET_POS_TRADE_PRODUCT {
+    char szDealNum[32];
+    char szNameNo[32];
+    char szName[32];
+    char szCategory[32];
+    int nPrice;
+    double dbQuantity;
+    char reserved[256];
+};
+
+// One push of a POS terminal: the trade, the comment bytes that followed the
+// JSON text (valid during the callback only) and a store or product detail.
+struct tagNET_POS_TRADE_NOTIFY {
+    uint32_t nPosID;
+    NET_TIME stuTime;
+    char* pComment;
+    uint32_t nCommentLen;
+    int emDataType; // 0 unknown, 1 store, 2 product
+    int bEnd;
+    void* pDetail;
+    char reserved[512];
+};
+
+using fPosTradeInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_POS_TRADE_NOTIFY* pInfo,
+                                       unsigned int nCommentLen, long long dwUser);
+
+struct tagNET_IN_POS_TRADE_ATTACH {
+    uint32_t dwSize;
+    fPosTradeInfoCallBack cbPosTradeInfo;
+    long long dwUser;
+};
+
+struct tagNET_OUT_POS_TRADE_ATTACH {
+    uint32_t dwSize;
+};
+
+// Caller records of the control dispatch's text commands. Their layouts are
+// this interface's own: each text field is a terminated string of its width.
+struct QXCTRL_NET_USER {
+    char szIP[64];
+    char szGroupName[64];
+    char szUserName[64];
+    int nForbiddenTime;
+};
+// Types 214 (without times) and 215.
+struct QXCTRL_NET_USER_LIST {
+    int nCount;
+    QXCTRL_NET_USER stuUsers[16];
+};
+
+struct QXCTRL_NAV_POINT {
+    char chLatitudeMark; // 'N' or 'S'; 0 ends a list
+    double dbLatitude;
+    char chLongitudeMark; // 'E' or 'W'
+    double dbLongitude;
+};
+// Type 219: a text message, or a navigation order when its type is "Navigation".
+struct QXCTRL_SMS_MSG {
+    char szPhoneNum[32];
+    NET_TIME stuMsgTime;
+    char szMsgType[32];
+    char szMsgContext[256];
+    int nNavValue;
+    QXCTRL_NAV_POINT stuDestination;
+    char szNavText1[64];
+    char szNavText2[64];
+    QXCTRL_NAV_POINT stuWayPoints[5];
+    QXCTRL_NAV_POINT stuAvoidPoints[5];
+};
+
+// Type 224: a disk group.
+struct QXCTRL_DISK_GROUP {
+    char szAction[32];
+    char szName[64];
+    int nType;
+    int nStatus;
+    int nCapacity;
+    int nRemainSpace;
+    int nTank;
+    int nMembers[32];
+};
+
+// Type 225: hot-spare disks.
+struct QXCTRL_HOT_SPARE {
+    char szAction[32];
+    char szScope[32];
+    char szName[64];
+    int nSequence;
+};
+struct QXCTRL_HOT_SPARE_LIST {
+    int nCount;
+    QXCTRL_HOT_SPARE stuDisks[32];
+};
+
+// Types 210 and 211: an on-vehicle Wi-Fi network; 226 and 227 use its name.
+struct QXCTRL_WIFI_CONFIG {
+    char szSSID[128];
+    int nPriority;
+    int nPriLevel;
+    int nDhcp;
+    int nSafeType;   // 0 to 6
+    int nEncryption; // 0 to 6
+    char szKey[128];
+    char szHostIP[128];
+    char szHostNetmask[128];
+    char szHostGateway[128];
+    int nWepIndex;
+};
+
+// Type 208: records to back up onto a named device.
+struct QXCTRL_BACKUP_RECORDS {
+    char szDeviceName[32];
+    int nRecordNum;
+    const struct NET_RECORDFILE_INFO* pRecords;
+};
+
+// Types 238 and 239: video analysis of one channel.
+struct QXCTRL_VIDEO_ANALYSE {
+    uint32_t dwSize;
+    int nChannel;
+};
+
+// Types 231 to 233: a storage device (and a partition of it) by name.
+struct QXCTRL_STORAGE_DEVICE {
+    uint32_t dwSize;
+    const char* pszStorageName;
+    const char* pszPartitionName;
+};

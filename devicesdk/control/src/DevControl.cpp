@@ -1,0 +1,211 @@
+// The module object: its lists, the answer callbacks of the binary
+// commands, and the release of everything it holds at shut-down and when a
+// device goes away.
+#include "control/DevControl.h"
+
+#include <cstdint>
+
+#include "ControlErrors.h"
+#include "ControlRecords.h"
+#include "PosTrade.h"
+#include "manager/Manager.h"
+#include "manager/ReceiveData.h"
+#include "qxdvr/dvrdevice/dvrrequestchannels.h"
+
+namespace {
+
+// The state reads device configuration hands to this module.
+int controlStateRead(CManager& manager, afk_device_s* device, int type, char* buffer, int length, int* returned,
+                     int waitMs)
+{
+    auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
+    if (!control) return ctlerr::kNotBuilt;
+    if (type == 89) return control->QueryUpgradeState(reinterpret_cast<long>(device), buffer, length, returned, waitMs);
+    return ctlerr::kNotBuilt;
+}
+
+int controlDevice(CManager& manager, long login, int type, void* param, int waitMs)
+{
+    auto* control = dynamic_cast<CDevControl*>(manager.Module(ModuleSlot::DevControl));
+    return control ? control->ControlDevice(login, type, param, waitMs) : ctlerr::kNotBuilt;
+}
+
+// Whether a record's channel belongs to `device`.
+bool channelOf(afk_channel_s* channel, afk_device_s* device)
+{
+    return channel && channel->get_device && channel->get_device(channel) == device;
+}
+
+} // namespace
+
+CDevControl::CDevControl(CManager* manager) : m_pManager(manager)
+{
+    if (!m_pManager) return;
+    ManagerModuleHooks& hooks = m_pManager->ModuleHooks();
+    hooks.ControlStateRead = &controlStateRead;
+    hooks.ControlDevice = &controlDevice;
+}
+
+CDevControl::~CDevControl() = default;
+
+int CDevControl::DevControlFunc(void*, unsigned char*, unsigned int, void* answer, void* user)
+{
+    auto* wait = static_cast<receivedata_s*>(user);
+    if (!wait) return -1;
+    wait->result = static_cast<int>(reinterpret_cast<intptr_t>(answer));
+    SetEventEx(wait->hRecEvt);
+    return 1;
+}
+
+int CDevControl::ConfigCBFunc(void*, unsigned char*, unsigned int length, void*, void* user)
+{
+    auto* wait = static_cast<receivedata_s*>(user);
+    if (!wait) return -1;
+    wait->result = length == 1 ? 0 : -1;
+    SetEventEx(wait->hRecEvt);
+    return 1;
+}
+
+int CDevControl::controlCommand(afk_device_s* device, void* block, receivedata_s& wait, int waitMs, bool answerFive)
+{
+    int error = 0;
+    afk_channel_s* channel = device->open_channel(device, 7, block, &error);
+    if (!channel) return error;
+    if (waitMs < 0) {
+        channel->close(channel);
+        ResetEventEx(wait.hRecEvt);
+        return 0;
+    }
+    const int waited = WaitForSingleObjectEx(wait.hRecEvt, static_cast<unsigned int>(waitMs));
+    channel->close(channel);
+    ResetEventEx(wait.hRecEvt);
+    if (waited != 0) return ctlerr::kTimeout;
+    switch (wait.result) {
+    case 0: return 0;
+    case 1: return ctlerr::kRefusedOne;
+    case 2: return ctlerr::kRefusedTwo;
+    case ctlerr::kAnswerBusy: return ctlerr::kDeviceBusy;
+    case 5:
+        if (answerFive) return ctlerr::kAnswerFive;
+        return ctlerr::kUnusableAnswer;
+    default: return ctlerr::kUnusableAnswer;
+    }
+}
+
+void CDevControl::releaseTransCom(st_TransCom_Info* info, int& result)
+{
+    // The close waits for a callback that is running; the last reference frees.
+    if (!info->channel->close(info->channel)) result = -1;
+    if (--info->references == 0) delete info;
+}
+
+void CDevControl::releaseUpgrade(st_Upgrade_Info* info, int& result)
+{
+    // The close waits for a callback that is running; the last reference frees.
+    if (!info->channel->close(info->channel)) result = -1;
+    if (--info->references == 0) delete info;
+}
+
+// Detaches and deletes every holder of a list (of one device, when given).
+template <class Record>
+void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*))
+{
+    list.lock.Lock();
+    for (auto it = list.items.begin(); it != list.items.end();) {
+        Record* record = *it;
+        if (device && record->GetDevice() != device) {
+            ++it;
+            continue;
+        }
+        (this->*detach)(record);
+        delete record;
+        it = list.items.erase(it);
+    }
+    list.lock.UnLock();
+}
+
+int CDevControl::Uninit()
+{
+    int result = 0;
+    m_lstTransCom.lock.Lock();
+    for (st_TransCom_Info* info : m_lstTransCom.items) releaseTransCom(info, result);
+    m_lstTransCom.items.clear();
+    m_lstTransCom.lock.UnLock();
+
+    m_lstUpgrade.lock.Lock();
+    for (st_Upgrade_Info* info : m_lstUpgrade.items) releaseUpgrade(info, result);
+    m_lstUpgrade.items.clear();
+    m_lstUpgrade.lock.UnLock();
+
+    // Lists 4 to 13 and 15 to 18 are filled by control families not built
+    // yet; they stay empty here.
+    detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
+
+    m_lstUpgradeV3.lock.Lock();
+    for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
+    m_lstUpgradeV3.items.clear();
+    m_lstUpgradeV3.lock.UnLock();
+
+    detachAll(m_lstUAVInfo, nullptr, &CDevControl::DoDetachUAVInfo);
+    detachAll(m_lstUAVParam, nullptr, &CDevControl::DoDetachUAVParam);
+    detachAll(m_lstUAVMissionState, nullptr, &CDevControl::DoDetachUAVMissionState);
+    return result;
+}
+
+int CDevControl::CloseChannelOfDevice(afk_device_s* device)
+{
+    int result = 0;
+    m_lstTransCom.lock.Lock();
+    for (auto it = m_lstTransCom.items.begin(); it != m_lstTransCom.items.end();) {
+        if (!channelOf((*it)->channel, device)) {
+            ++it;
+            continue;
+        }
+        releaseTransCom(*it, result);
+        it = m_lstTransCom.items.erase(it);
+    }
+    m_lstTransCom.lock.UnLock();
+
+    m_lstUpgrade.lock.Lock();
+    for (auto it = m_lstUpgrade.items.begin(); it != m_lstUpgrade.items.end();) {
+        if (!channelOf((*it)->channel, device)) {
+            ++it;
+            continue;
+        }
+        releaseUpgrade(*it, result);
+        it = m_lstUpgrade.items.erase(it);
+    }
+    m_lstUpgrade.lock.UnLock();
+
+    detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
+
+    m_lstUpgradeV3.lock.Lock();
+    for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
+        if ((*it)->device != device) {
+            ++it;
+            continue;
+        }
+        processStopUpgradeV3(*it);
+        it = m_lstUpgradeV3.items.erase(it);
+    }
+    m_lstUpgradeV3.lock.UnLock();
+
+    detachAll(m_lstUAVInfo, device, &CDevControl::DoDetachUAVInfo);
+    detachAll(m_lstUAVParam, device, &CDevControl::DoDetachUAVParam);
+    detachAll(m_lstUAVMissionState, device, &CDevControl::DoDetachUAVMissionState);
+    return result;
+}
+
+template <class Record, class Lock>
+static size_t countOf(ControlList<Record, Lock>& list)
+{
+    list.lock.Lock();
+    const size_t count = list.items.size();
+    list.lock.UnLock();
+    return count;
+}
+
+size_t CDevControl::TransComCount() { return countOf(m_lstTransCom); }
+size_t CDevControl::UpgradeCount() { return countOf(m_lstUpgrade); }
+size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
+size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }

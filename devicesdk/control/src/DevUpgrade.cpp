@@ -1,0 +1,132 @@
+#include "control/DevUpgrade.h"
+
+#include <cstring>
+#include <string>
+
+#include "BlockExchange.h"
+#include "UpgraderCheck.h"
+#include "ControlErrors.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/SdkLog.h"
+#include "control/ControlTypes.h"
+#include "control/DevControl.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace {
+
+const int kInstanceFailed = static_cast<int>(0x90090004);
+const int kStartWaitMs = 3000;
+const int kF6ProbeWaitMs = 4000;
+
+int exchange(CManager* manager, long login, IREQ& request, unsigned int object, int waitMs)
+{
+    return ctlrpc::Exchange(manager, login, request, object, waitMs);
+}
+
+} // namespace
+
+int CDevUpgrade::devUpgradeInstance(long lLoginID, unsigned int& instance, int nWaitTime)
+{
+    if (!lLoginID) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
+        return ctlerr::kInvalidHandle;
+    }
+    IREQ request("upgrader.factory.instance");
+    const int result = exchange(m_pManager, lLoginID, request, 0, nWaitTime);
+    if (result < 0) return result;
+    instance = request.GetRequestInfo().nObjectId;
+    if (instance == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, kInstanceFailed, "Failed to get device upgrade instance!");
+        return kInstanceFailed;
+    }
+    return result;
+}
+
+int CDevUpgrade::devUpgradeDestroy(long lLoginID, unsigned int instance, int nWaitTime)
+{
+    if (!lLoginID) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
+        return ctlerr::kInvalidHandle;
+    }
+    IREQ request("upgrader.destroy");
+    return exchange(m_pManager, lLoginID, request, instance, nWaitTime);
+}
+
+int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* info, int nWaitTime)
+{
+    if (!lLoginID || !info) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
+        return ctlerr::kBadParam;
+    }
+    CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
+    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.check", nWaitTime)) return ctlerr::kNotOffered;
+    unsigned int instance = 0;
+    const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);
+    if (made < 0 || instance == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, made, "Failed to get device's upgrade instance!");
+        return made;
+    }
+    CReqUpgraderCheck check;
+    const int result = exchange(m_pManager, lLoginID, check, instance, nWaitTime);
+    if (result < 0)
+        SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to get device's upgrade state!");
+    else
+        *info = check.state;
+    devUpgradeDestroy(lLoginID, instance, nWaitTime);
+    return result;
+}
+
+int CDevUpgrade::StartUpgrade(long lLoginID, int nWaitTime)
+{
+    if (!lLoginID) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "Invalid params");
+        return ctlerr::kBadParam;
+    }
+    CMatrixFunMdl* matrix = ctlrpc::Matrix(m_pManager);
+    if (!matrix || !matrix->IsMethodSupported(lLoginID, "upgrader.start", nWaitTime)) return -1;
+    unsigned int instance = 0;
+    const int made = devUpgradeInstance(lLoginID, instance, nWaitTime);
+    if (made < 0 || instance == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, made, "Failed to get device's upgrade instance!");
+        return made;
+    }
+    IREQ start("upgrader.start");
+    const int result = exchange(m_pManager, lLoginID, start, instance, nWaitTime);
+    if (result < 0) SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to upgrade device.");
+    devUpgradeDestroy(lLoginID, instance, nWaitTime);
+    return result;
+}
+
+int CDevControl::QueryUpgradeState(long lLoginID, char* buffer, int length, int* returned, int waitTime)
+{
+    if (!buffer || length < static_cast<int>(sizeof(tagQXDEV_UPGRADE_STATE_INFO))) {
+        SDK_LOG(LOG_LEVEL_ERROR, -1, "invalid buf len. nBufLen=%d, expValue=%d", length,
+                static_cast<int>(sizeof(tagQXDEV_UPGRADE_STATE_INFO)));
+        return -1;
+    }
+    if (m_pManager->IsSupportF6(lLoginID, kF6ProbeWaitMs) != 1) return ctlerr::kNotOffered;
+    CDevUpgrade upgrade(m_pManager);
+    tagQXDEV_UPGRADE_STATE_INFO state{};
+    const int result = upgrade.GetUpgradeState(lLoginID, &state, waitTime);
+    if (result != 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to get device upgrade state.");
+        return result;
+    }
+    memcpy(buffer, &state, sizeof state);
+    if (returned) *returned = static_cast<int>(sizeof state);
+    return 0;
+}
+
+int CDevControl::StartDeviceUpgrade(long lLoginID)
+{
+    if (m_pManager->IsSupportF6(lLoginID, kF6ProbeWaitMs) != 1) return -1;
+    CDevUpgrade upgrade(m_pManager);
+    if (upgrade.StartUpgrade(lLoginID, kStartWaitMs) != 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kUpgradeRefused, "Failed to upgrade device.");
+        return ctlerr::kUpgradeRefused;
+    }
+    return 0;
+}

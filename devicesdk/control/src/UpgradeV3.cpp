@@ -1,0 +1,225 @@
+// Firmware upgrade through the device's JSON "upgrader" object: the file is
+// streamed in 16384-byte pieces by a sending thread of its own, each piece
+// waiting for the device's reply. A stop sets the stop flag, wakes the
+// thread and joins it before anything is cancelled or freed.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "ControlErrors.h"
+#include "ControlRecords.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/SdkLog.h"
+#include "UpgradeFiles.h"
+#include "control/DevControl.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+#include "manager/NetParam.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace {
+
+const size_t kPieceSize = 16384;
+
+// An "upgrader" request; with a length, "params" {"length": n} announces
+// the bytes attached after the JSON text.
+class CReqUpgrader : public IREQ {
+public:
+    explicit CReqUpgrader(const char* method, long long length = -1) : IREQ(method), m_nLength(length) {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override
+    {
+        if (m_nLength >= 0) root["params"]["length"] = static_cast<unsigned int>(m_nLength);
+        return true;
+    }
+
+private:
+    long long m_nLength;
+};
+
+int netWaitTime(CManager& manager)
+{
+    NET_PARAM net{};
+    manager.GetNetParameter(&net);
+    return net.nWaittime;
+}
+
+// One call on the upgrader object (0: a new object).
+int upgraderCall(CManager& manager, afk_device_s* device, const char* method, unsigned int object, int waitMs,
+                 unsigned char* data = nullptr, unsigned int length = 0, unsigned int* madeObject = nullptr)
+{
+    if (!device) return ctlerr::kInvalidHandle;
+    CReqUpgrader request(method, data ? static_cast<long long>(length) : -1);
+    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
+    const int result = manager.JsonRpcCall(device, &request, waitMs, data, length, nullptr, 0);
+    if (madeObject) *madeObject = request.GetRequestInfo().nObjectId;
+    return result;
+}
+
+void report(st_UpgradeV3_Info* info, int state, int total, int sent)
+{
+    info->state = state;
+    if (!info->cbUpgrade) return;
+    info->cbUpgrade(reinterpret_cast<long>(info->device), reinterpret_cast<long>(&info->handle), total, sent,
+                    info->dwUser);
+}
+
+// The progress a state reports: prepared and sent carry the file's sizes,
+// the ends carry (0, -1) or (0, -2).
+void reportState(st_UpgradeV3_Info* info, int state, uint32_t sent)
+{
+    const int total = static_cast<int>(info->fileSize);
+    switch (state) {
+    case kPrepared: report(info, state, total, 0); break;
+    case kDataSent: report(info, state, total, static_cast<int>(sent)); break;
+    case kExecuted: report(info, state, 0, -1); break;
+    default: report(info, state, 0, -2); break;
+    }
+}
+
+unsigned int upgradeAppendDataProc(void* argument)
+{
+    SetCurrentThreadNameEx("ctl-upgrade");
+    auto* info = static_cast<st_UpgradeV3_Info*>(argument);
+    if (!info || !info->manager || !info->device || (!info->objectId && !info->stopEventMade)) return 0;
+    FILE* file = fopen(info->szFile, "rb");
+    if (!file) return 0;
+    CManager& manager = *info->manager;
+    const int waitMs = netWaitTime(manager);
+    unsigned char piece[kPieceSize];
+    uint32_t sent = 0;
+    for (;;) {
+        if (WaitForSingleObjectEx(info->stopEvent, 0) == 0) break;
+        const size_t got = fread(piece, 1, sizeof piece, file);
+        if (got == 0) {
+            const int done = upgraderCall(manager, info->device, "upgrader.execute", info->objectId, waitMs);
+            reportState(info, done >= 0 ? kExecuted : kFailed, sent);
+            break;
+        }
+        const int result = upgraderCall(manager, info->device, "upgrader.appendData", info->objectId, waitMs, piece,
+                                        static_cast<unsigned int>(got));
+        if (result < 0) {
+            if (!info->stopFlag) reportState(info, kFailed, sent);
+            break;
+        }
+        sent += static_cast<uint32_t>(got);
+        if (!info->stopFlag) reportState(info, kDataSent, sent);
+    }
+    fclose(file);
+    return 0;
+}
+
+void destroyUpgrader(CManager& manager, st_UpgradeV3_Info* info)
+{
+    if (info->objectId) upgraderCall(manager, info->device, "upgrader.destroy", info->objectId, 0);
+}
+
+} // namespace
+
+long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgradeCallBack cbUpgrade,
+                                   long long dwUser)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    FILE* file = pchFileName ? fopen(pchFileName, "rb") : nullptr;
+    if (!file) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kFileUnusable, "open file %s failed!", pchFileName ? pchFileName : "");
+        m_pManager->SetLastError(ctlerr::kFileUnusable);
+        return 0;
+    }
+    const long size = ctlupgrade::FileSize(file);
+    fclose(file);
+    if (size <= 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kFileUnusable, "file %s size is 0", pchFileName);
+        m_pManager->SetLastError(ctlerr::kFileUnusable);
+        return 0;
+    }
+    unsigned int object = 0;
+    int result = upgraderCall(*m_pManager, device, "upgrader.factory.instance", 0, netWaitTime(*m_pManager), nullptr,
+                              0, &object);
+    if (result < 0 || object == 0) {
+        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoObject));
+        return 0;
+    }
+    result = upgraderCall(*m_pManager, device, "upgrader.prepare", object, netWaitTime(*m_pManager));
+    auto* info = result < 0 ? nullptr : new (std::nothrow) st_UpgradeV3_Info;
+    if (!info) {
+        upgraderCall(*m_pManager, device, "upgrader.destroy", object, 0);
+        m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoMemory));
+        return 0;
+    }
+    info->device = device;
+    info->objectId = object;
+    strncpy(info->szFile, pchFileName, sizeof info->szFile - 1);
+    info->cbUpgrade = cbUpgrade;
+    info->dwUser = dwUser;
+    info->fileSize = static_cast<uint32_t>(size);
+    info->handle.nKind = 1;
+    info->handle.pointer = info;
+    info->manager = m_pManager;
+    m_lstUpgradeV3.lock.Lock();
+    m_lstUpgradeV3.items.push_back(info);
+    m_lstUpgradeV3.lock.UnLock();
+    reportState(info, kPrepared, 0);
+    return reinterpret_cast<long>(&info->handle);
+}
+
+st_UpgradeV3_Info* CDevControl::findUpgradeV3(const void* handle)
+{
+    st_UpgradeV3_Info* found = nullptr;
+    m_lstUpgradeV3.lock.Lock();
+    for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items)
+        if (&info->handle == handle) found = info;
+    m_lstUpgradeV3.lock.UnLock();
+    return found;
+}
+
+int CDevControl::sendUpgradeV3(st_UpgradeV3_Info* info)
+{
+    m_lstUpgradeV3.lock.Lock();
+    if (info->threadStarted) {
+        m_lstUpgradeV3.lock.UnLock();
+        return 0;
+    }
+    if (!info->stopEventMade) {
+        if (CreateEventEx(info->stopEvent, 1, 0) < 0) {
+            m_lstUpgradeV3.lock.UnLock();
+            return ctlerr::kNoMemory;
+        }
+        info->stopEventMade = true;
+    }
+    unsigned int id = 0;
+    info->threadStarted = CreateThreadEx(info->thread, 0, &upgradeAppendDataProc, info, 0, &id) == 0;
+    m_lstUpgradeV3.lock.UnLock();
+    return info->threadStarted ? 0 : ctlerr::kNoMemory;
+}
+
+int CDevControl::stopUpgradeV3(st_UpgradeV3_Info* info)
+{
+    m_lstUpgradeV3.lock.Lock();
+    m_lstUpgradeV3.items.remove(info);
+    const int result = processStopUpgradeV3(info);
+    m_lstUpgradeV3.lock.UnLock();
+    return result;
+}
+
+int CDevControl::processStopUpgradeV3(st_UpgradeV3_Info* info)
+{
+    if (!info || !info->device) return ctlerr::kInvalidHandle;
+    const int state = info->state;
+    const bool sending = (info->stopEventMade && state == kPrepared) || state == kDataSent || state == kSending;
+    int result = 0;
+    if (sending) info->stopFlag = 1;
+    if (info->stopEventMade) SetEventEx(info->stopEvent);
+    // The thread is joined in every case; it is never killed.
+    if (info->threadStarted) WaitForSingleObjectEx(info->thread, 0xFFFFFFFFu);
+    if (sending) {
+        result = upgraderCall(*m_pManager, info->device, "upgrader.cancel", info->objectId, netWaitTime(*m_pManager));
+        if (result >= 0) reportState(info, kCancelled, 0);
+    }
+    destroyUpgrader(*m_pManager, info);
+    if (info->stopEventMade) CloseEventEx(info->stopEvent);
+    if (info->threadStarted) CloseThreadEx(info->thread);
+    delete info;
+    return result < 0 ? result : 0;
+}
