@@ -230,6 +230,11 @@ public:
     // Decoder channel `nChannel` (from 0).
     int GetDevNewConfig_DecoderTourConfig(long lLoginID, int nChannel, __DEV_DECODER_TOUR_CFG* pCfg, int waittime);
 
+    // One RAID operation (0 add, 1 remove, 2 member disks, 3 SMART values,
+    // 4 modify) on a RaidManager object made for the call: the request's
+    // result, or an SDK error code.
+    int RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+
     // Newer network configurations of the legacy transaction: the read's
     // result or an SDK error code; 0x8000004F when the device does not offer
     // the function, 0x80000015 for a block of the wrong length.
