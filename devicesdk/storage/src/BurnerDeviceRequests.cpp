@@ -83,8 +83,9 @@ char* CReqDevBurnerinstance::Serialize(int& len)
 
 int CReqDevBurnerinstance::Deserialize(const char* text, int len)
 {
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) m_nObject = jsonread::toUInt(result);
     return m_nObject != 0 ? 0 : mapped(root);
@@ -97,8 +98,9 @@ char* CReqDevBurnerControlDoor::Serialize(int& len)
 
 int CReqDevBurnerControlDoor::Deserialize(const char* text, int len)
 {
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     return readFlag(root);
 }
 
@@ -110,8 +112,9 @@ void CReqDevBurnerIsEjected::SetRequestInfo(const tagReqPublicParam& param, tagN
 
 int CReqDevBurnerIsEjected::Deserialize(const char* text, int len)
 {
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const int result = readFlag(root);
     const DuzADE::Json::Value& ejected = root["params"]["isEjected"];
     if (result == 0 && m_pDoor && !ejected.isNull()) m_pDoor->bEjected = jsonread::toBool(ejected);
@@ -127,8 +130,9 @@ void CReqDevBurnerGetDataCheck::SetRequestInfo(const tagReqPublicParam& param, t
 int CReqDevBurnerGetDataCheck::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return m_nLastError = kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return m_nLastError = kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) return 0;
     m_nRespondType = jsonread::toBool(result) ? 1 : 0;
@@ -178,10 +182,11 @@ char* CReqDevBurnerAttach::Serialize(int& len)
 int CReqDevBurnerAttach::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
-    DuzADE::Json::Value root;
+    DuzADE::Json::Value parsed;
     // Exactly the given length: a push may carry more behind its text.
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), root))
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), parsed))
         return m_nLastError = kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (!result.isNull()) {
         if (!jsonread::toBool(result)) return m_nLastError = kUnusable;
@@ -237,8 +242,9 @@ char* CReqDevBurner::Serialize(int& len)
 
 int CReqDevBurner::Deserialize(const char* text, int len)
 {
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const int result = readFlag(root);
     const DuzADE::Json::Value& state = root["params"]["state"];
     if (result == 0 && m_pOut && !state.isNull())
@@ -271,8 +277,9 @@ char* CReqDevBurnerUpload::Serialize(int& len)
 
 int CReqDevBurnerUpload::Deserialize(const char* text, int len)
 {
-    DuzADE::Json::Value root;
-    if (!readReply(text, len, root)) return kUnusable;
+    DuzADE::Json::Value parsed;
+    if (!readReply(text, len, parsed)) return kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     m_nUploadState = kStateNone;
     const DuzADE::Json::Value& state = root["params"]["state"];

@@ -78,9 +78,10 @@ void CReqBurnerManagerAttach::SetRequestInfo(const tagReqPublicParam& param, con
 int CReqBurnerManagerAttach::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
-    DuzADE::Json::Value root;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), root))
+    DuzADE::Json::Value parsed;
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), parsed))
         return m_nLastError = kUnusable;
+    const DuzADE::Json::Value& root = parsed;
     const DuzADE::Json::Value& result = root["result"];
     if (jsonread::has(root, "result")) {
         if (!jsonread::toBool(result)) return m_nLastError = kUnusable;
