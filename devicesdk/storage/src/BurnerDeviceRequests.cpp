@@ -12,6 +12,8 @@
 #include "rpc/ParamConvert.h"
 #include "storage/BurnSessionRequests.h"
 
+#include "SubscriptionReply.h"
+
 namespace {
 
 const int kUnusable = static_cast<int>(0x80000015);
@@ -181,20 +183,9 @@ char* CReqDevBurnerAttach::Serialize(int& len)
 
 int CReqDevBurnerAttach::Deserialize(const char* text, int len)
 {
-    m_nLastError = 0;
     DuzADE::Json::Value parsed;
-    // Exactly the given length: a push may carry more behind its text.
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), parsed))
-        return m_nLastError = kUnusable;
+    if (!burnsub::IsPush(*this, text, len, "client.notifyBurnState", parsed)) return m_nLastError;
     const DuzADE::Json::Value& root = parsed;
-    const DuzADE::Json::Value& result = root["result"];
-    if (!result.isNull()) {
-        if (!jsonread::toBool(result)) return m_nLastError = kUnusable;
-        m_nRespondType = 1;
-        return m_nLastError;
-    }
-    const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyBurnState") return m_nLastError = kUnusable;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& info = params["info"];
     // The texts live until the callback returns.

@@ -10,9 +10,10 @@
 #include "rpc/NameTable.h"
 #include "rpc/PackedCopy.h"
 
+#include "SubscriptionReply.h"
+
 namespace {
 
-const int kUnusable = static_cast<int>(0x80000015);
 const int kMostListed = 32;
 
 // The burner list's own tables: unlike the burner-state pushes', the type
@@ -77,19 +78,9 @@ void CReqBurnerManagerAttach::SetRequestInfo(const tagReqPublicParam& param, con
 
 int CReqBurnerManagerAttach::Deserialize(const char* text, int len)
 {
-    m_nLastError = 0;
     DuzADE::Json::Value parsed;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, static_cast<size_t>(len), parsed))
-        return m_nLastError = kUnusable;
+    if (!burnsub::IsPush(*this, text, len, "client.notifyCheckState", parsed)) return m_nLastError;
     const DuzADE::Json::Value& root = parsed;
-    const DuzADE::Json::Value& result = root["result"];
-    if (jsonread::has(root, "result")) {
-        if (!jsonread::toBool(result)) return m_nLastError = kUnusable;
-        m_nRespondType = 1;
-        return m_nLastError;
-    }
-    const DuzADE::Json::Value& method = root["method"];
-    if (!method.isString() || method.asString() != "client.notifyCheckState") return m_nLastError = kUnusable;
     const DuzADE::Json::Value& params = root["params"];
     const DuzADE::Json::Value& info = params["info"];
     const std::string type = jsonread::toText(params["type"]);
