@@ -308,6 +308,13 @@ bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_B
     return true;
 }
 
+bool InterfaceParamConvert(const tagNET_BURN_DEV_STATE* source, tagNET_BURN_DEV_STATE* destination)
+{
+    using B = tagNET_BURN_DEV_STATE;
+    return PackedCopy(source, destination, &B::nDeviceID, &B::szDevName, &B::dwTotalSpace, &B::dwRemainSpace,
+                      &B::emState, &B::emErrorCode);
+}
+
 CReqBurnSessionFileUploadStart::CReqBurnSessionFileUploadStart() : IREQ("BurnerSession.fileUploadStart")
 {
     memset(&m_stuIn, 0, sizeof m_stuIn);

@@ -372,3 +372,23 @@ TEST(BurnerRequests, StateQuestionsOnTheStandInDevice)
     EXPECT_EQ(static_cast<int>(0x80000181), DevBurnerIsEjected(login, door, 5000));
     g_Manager.Uninit();
 }
+
+// A burner record of an older caller: members as far as its size reaches,
+// the name always terminated.
+TEST(BurnerRequests, BurnerRecordCopy)
+{
+    tagNET_BURN_DEV_STATE ours{};
+    ours.dwSize = sizeof ours;
+    ours.nDeviceID = 3;
+    memset(ours.szDevName, 'n', sizeof ours.szDevName);
+    ours.dwTotalSpace = 9;
+    tagNET_BURN_DEV_STATE older;
+    memset(&older, 0x5A, sizeof older);
+    older.dwSize = 40; // size, id and name
+    ASSERT_TRUE(InterfaceParamConvert(&ours, &older));
+    EXPECT_EQ(3, older.nDeviceID);
+    EXPECT_EQ(std::string(31, 'n'), older.szDevName);
+    EXPECT_EQ(0x5A5A5A5Au, older.dwTotalSpace) << "nothing past the caller's size";
+    older.dwSize = 0;
+    EXPECT_FALSE(InterfaceParamConvert(&ours, &older));
+}
