@@ -334,7 +334,7 @@ bool CReqBurnSessionFileUploadStart::OnSerialize(DuzADE::Json::Value& root)
     if (m_nFileLength <= 0) return false;
     DuzADE::Json::Value& params = root["params"];
     params["mode"] = m_stuIn.szMode ? m_stuIn.szMode : "append";
-    params["filename"] = m_stuIn.szFileName ? m_stuIn.szFileName : "";
+    SetJsonString(params["filename"], m_stuIn.szFileName ? m_stuIn.szFileName : "", true);
     params["filelength"] = static_cast<DuzADE::Json::UInt64>(m_nFileLength);
     return true;
 }
