@@ -3,6 +3,7 @@
 #include "config/StorageStateHooks.h"
 #include "manager/Manager.h"
 #include "storage/Burn.h"
+#include "storage/BurnerStateRequests.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ namespace apimodules {
 
 void BindStorageStates()
 {
-    // The burner list and the burner requests keep their defaults until the
-    // storage family offers them.
     StorageStateRequests requests;
+    requests.BurnerDeviceList = BurnerManagerDeviceList;
+    requests.BurnerIsEjected = DevBurnerIsEjected;
+    requests.BurnerDataCheck = DevBurnerDataCheck;
     requests.BurnSessionNum = burnSessions;
     SetStorageStateRequests(requests);
 }

@@ -247,7 +247,8 @@ int CDevConfig::queryStorageState(afk_device_s* device, int type, char* buffer, 
         check.dwSize = sizeof check;
         copyBySize<tagNET_DEVSTATE_DATA_CHECK>(buffer, &check, size);
         const int result = StorageStateRequestsInUse().BurnerDataCheck(login, check, waitTime);
-        if (result < 0) return result;
+        // A check the device calls failed still tells its state.
+        if (result < 0 && result != cfgerr::kBadReply) return result;
         check.szState[sizeof check.szState - 1] = '\0';
         copyBySize<tagNET_DEVSTATE_DATA_CHECK>(&check, buffer, size);
         *returned = static_cast<int>(size);

@@ -1,7 +1,8 @@
 // RAID operations of a recorder, each on a "RaidManager" object made for the
-// call and destroyed on the way out. The member-disk and SMART listings need
-// record layouts of the storage requests that are not built yet: after their
-// checks they answer 0x80000017.
+// call and destroyed on the way out. The member-disk listing needs the
+// storage-device reader, which is not built yet: after its checks it answers
+// 0x80000017.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -44,6 +45,24 @@ void sizeResults(Out& out)
     for (auto& result : out.stuResults) result.dwSize = sizeof result;
 }
 
+// The manager object made for one request, destroyed on the way out.
+template <class Send>
+int onRaidManager(CManager& manager, long login, const char* method, int wait, Send send)
+{
+    if (!MatrixFunMdl().IsMethodSupported(login, method, wait)) return kNoMethod;
+    CReqRes<reqres_default<false>, reqres_default<false>> instance("RaidManager.factory.instance");
+    CReqRes<reqres_default<false>, reqres_default<false>> destroy("RaidManager.destroy");
+    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
+    CRpcObject object(login, &manager, &instance, &destroy, wait, true);
+    if (object.GetObjectId() == 0) return kNoLogInstance;
+    return send(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
+}
+
+int call(CManager& manager, long login, IREQ& request, int wait)
+{
+    return manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
+}
+
 template <class In, class Out>
 int change(CManager& manager, long login, const char* method, const void* pIn, void* pOut, int wait)
 {
@@ -55,34 +74,54 @@ int change(CManager& manager, long login, const char* method, const void* pIn, v
     if (!in || !out) return kNoMemory;
     sizeRecords(*in);
     sizeResults(*out);
-    _ParamConvert(callerIn, *in);
+    InterfaceParamConvert(&callerIn, in.get());
     // Checked before the device is asked anything.
     if (in->nRaidNum < 1 || in->nRaidNum > 16) return kBadArgument;
-    if (!MatrixFunMdl().IsMethodSupported(login, method, wait)) return kNoMethod;
-
-    CReqRes<reqres_default<false>, reqres_default<false>> instance("RaidManager.factory.instance");
-    CReqRes<reqres_default<false>, reqres_default<false>> destroy("RaidManager.destroy");
-    instance.SetRequestInfo(GetReqPublicParam(login, 0, kJsonRpcChannelKind));
-    CRpcObject object(login, &manager, &instance, &destroy, wait, true);
-    if (object.GetObjectId() == 0) return kNoLogInstance;
-    CReqRaidManagerChange<In, Out> request(method, *in, *out);
-    request.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
-    const int result =
-        manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &request, wait, nullptr, 0, nullptr, 0);
-    // A reply the request did not accept still carries the results it listed.
-    if (result >= 0 || result == kBadReply) _ParamConvert(*out, callerOut);
-    return result;
+    return onRaidManager(manager, login, method, wait, [&](const tagReqPublicParam& param) {
+        CReqRaidManagerChange<In, Out> request(method, *in, *out);
+        request.SetRequestInfo(param);
+        const int result = call(manager, login, request, wait);
+        // A reply the request did not accept still carries the results it listed.
+        if (result >= 0 || result == kBadReply) InterfaceParamConvert(out.get(), &callerOut);
+        return result;
+    });
 }
 
-template <class In>
-int listing(const void* pIn, const void* pOut)
+uint32_t sizeOf(const void* record)
 {
-    const In& in = *static_cast<const In*>(pIn);
-    uint32_t outSize = 0;
-    memcpy(&outSize, pOut, sizeof outSize);
-    if (in.dwSize == 0 || outSize == 0) return kBadArgument;
-    if (in.dwSize < sizeof in || !in.pszName || !in.pszName[0]) return kBadArgument;
+    uint32_t size = 0;
+    memcpy(&size, record, sizeof size);
+    return size;
+}
+
+int memberDisks(const void* pIn, const void* pOut)
+{
+    const auto& in = *static_cast<const tagNET_IN_RAID_GET_SUBDEVICE*>(pIn);
+    if (in.dwSize == 0 || sizeOf(pOut) == 0) return kBadArgument;
     return kNotSupported;
+}
+
+int smartValues(CManager& manager, long login, const void* pIn, void* pOut, int wait)
+{
+    const auto& callerIn = *static_cast<const tagNET_IN_RAID_GET_SUBSMART*>(pIn);
+    auto& callerOut = *static_cast<tagNET_OUT_RAID_GET_SUBSMART*>(pOut);
+    if (callerIn.dwSize == 0 || callerOut.dwSize == 0) return kBadArgument;
+    tagNET_IN_RAID_GET_SUBSMART in{sizeof in, nullptr};
+    InterfaceParamConvert(&callerIn, &in);
+    std::unique_ptr<tagNET_OUT_RAID_GET_SUBSMART> out = working<tagNET_OUT_RAID_GET_SUBSMART>();
+    if (!out) return kNoMemory;
+    for (auto& info : out->stuSmartInfos) info.dwSize = sizeof info;
+    return onRaidManager(manager, login, "RaidManager.getSubSmartInfos", wait, [&](const tagReqPublicParam& param) {
+        CReqRaidManagerGetSubSmart request;
+        request.SetRequestInfo(param, in.szSubDeviceName);
+        const int result = call(manager, login, request, wait);
+        if (result < 0) return result;
+        const auto& infos = request.GetSmartInfos();
+        out->nSmartNum = static_cast<int>(std::min<size_t>(infos.size(), 30));
+        std::copy(infos.begin(), infos.begin() + out->nSmartNum, out->stuSmartInfos);
+        InterfaceParamConvert(out.get(), &callerOut);
+        return result;
+    });
 }
 
 } // namespace
@@ -98,8 +137,8 @@ int CDevConfigEx::RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOu
     case 1:
         return change<tagNET_IN_RAID_REMOVE, tagNET_OUT_RAID_REMOVE>(*m_pManager, lLoginID, "RaidManager.remove",
                                                                       pInBuf, pOutBuf, nWaitTime);
-    case 2: return listing<tagNET_IN_RAID_GET_SUBDEVICE>(pInBuf, pOutBuf);
-    case 3: return listing<tagNET_IN_RAID_GET_SUBSMART>(pInBuf, pOutBuf);
+    case 2: return memberDisks(pInBuf, pOutBuf);
+    case 3: return smartValues(*m_pManager, lLoginID, pInBuf, pOutBuf, nWaitTime);
     case 4:
         return change<tagNET_IN_RAID_MODIFY, tagNET_OUT_RAID_MODIFY>(*m_pManager, lLoginID, "RaidManager.modify",
                                                                       pInBuf, pOutBuf, nWaitTime);

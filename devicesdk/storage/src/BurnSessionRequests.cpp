@@ -308,6 +308,13 @@ bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_B
     return true;
 }
 
+bool InterfaceParamConvert(const tagNET_BURN_DEV_STATE* source, tagNET_BURN_DEV_STATE* destination)
+{
+    using B = tagNET_BURN_DEV_STATE;
+    return PackedCopy(source, destination, &B::nDeviceID, &B::szDevName, &B::dwTotalSpace, &B::dwRemainSpace,
+                      &B::emState, &B::emErrorCode);
+}
+
 CReqBurnSessionFileUploadStart::CReqBurnSessionFileUploadStart() : IREQ("BurnerSession.fileUploadStart")
 {
     memset(&m_stuIn, 0, sizeof m_stuIn);
@@ -327,7 +334,7 @@ bool CReqBurnSessionFileUploadStart::OnSerialize(DuzADE::Json::Value& root)
     if (m_nFileLength <= 0) return false;
     DuzADE::Json::Value& params = root["params"];
     params["mode"] = m_stuIn.szMode ? m_stuIn.szMode : "append";
-    params["filename"] = m_stuIn.szFileName ? m_stuIn.szFileName : "";
+    SetJsonString(params["filename"], m_stuIn.szFileName ? m_stuIn.szFileName : "", true);
     params["filelength"] = static_cast<DuzADE::Json::UInt64>(m_nFileLength);
     return true;
 }

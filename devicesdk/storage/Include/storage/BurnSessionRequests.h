@@ -157,6 +157,8 @@ bool InterfaceParamConvert(const tagNET_IN_BURN_CHANGE_DISK* source, tagNET_IN_B
 // The 32 burner records are stepped by each side's own element size, and
 // only when both records hold all 32; the tail members follow the array.
 bool InterfaceParamConvert(const tagNET_OUT_BURN_GET_STATE* source, tagNET_OUT_BURN_GET_STATE* destination);
+// One burner's record; its name stays terminated.
+bool InterfaceParamConvert(const tagNET_BURN_DEV_STATE* source, tagNET_BURN_DEV_STATE* destination);
 
 // Announces a file to a session; refuses to serialise while the length is 0.
 class CReqBurnSessionFileUploadStart : public IREQ {

@@ -1,0 +1,15 @@
+// The burner questions of the device-state query, over the burner requests:
+// the burner list on a "BurnerManager" object the caller made, and a
+// burner's tray state and data check on a "DevBurner" object made for the
+// question and destroyed after it.
+#pragma once
+
+#include "rpc/BurnerRecords.h"
+
+// 0 or an SDK error code; a false reply leaves `list` as it was.
+int BurnerManagerDeviceList(long device, unsigned int object, QX_BURNING_DEVINFO& list, int waitMs);
+// 0 or an SDK error code; 0x80000181 when the device made no burner object.
+int DevBurnerIsEjected(long device, tagNET_DEVSTATE_BURNERDOOR& door, int waitMs);
+// As above; a false reply answers 0x80000015 yet fills `check` with what it
+// carries.
+int DevBurnerDataCheck(long device, tagNET_DEVSTATE_DATA_CHECK& check, int waitMs);
