@@ -7,6 +7,7 @@
 
 #include "ApiTestSupport.h"
 #include "FakeDeviceRecords.h"
+#include "media/record/RecordTypes.h"
 
 namespace {
 
