@@ -23,7 +23,8 @@ struct TextDeleter {
 
 } // namespace
 
-CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId) : m_nObjectId(objectId), m_pDevice(device)
+CAsynCallInfo::CAsynCallInfo(afk_device_s* device, unsigned int objectId)
+    : m_nObjectId(objectId), m_nAttachResult(static_cast<int>(sdkerr::kUnusableReply)), m_pDevice(device)
 {
     CreateEventEx(m_event, 1, 0);
 }
@@ -40,7 +41,7 @@ void CAsynCallInfo::Notify()
     const char* data = m_reply->GetBuf();
     const int size = m_reply->BufferSize();
     if (m_nStep == 0) {
-        m_nAttachResult = OnAttachRespond(data, size) ? 0 : sdkerr::kUnusableReply;
+        m_nAttachResult = OnAttachRespond(data, size) ? 0 : static_cast<int>(sdkerr::kUnusableReply);
         m_nStep = 1;
         SetEventEx(m_event);
         return;

@@ -15,6 +15,7 @@
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 #include "manager/Manager.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
 
 using devsdktest::FakeDevice;
 using mgrtest::LoggedIn;
@@ -82,6 +83,27 @@ TEST(DevSdkSubscription, SteppedNotificationsInOrder)
     EXPECT_EQ(-1, d.manager.JsonRpcCallAsyn(nullptr, &again));
     IREQ noId("x.y");
     EXPECT_EQ(-1, d.manager.JsonRpcCallAsyn(&plain, &noId));
+}
+
+// A reply the channel cannot take wakes the subscriber without an attach
+// answer: the attach reads as refused, never as accepted.
+TEST(DevSdkSubscription, AnUntakeableReplyIsARefusedAttach)
+{
+    LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    IREQ attach("eventManager.attach");
+    attach.SetRequestInfo({9, 32 * 256 + 65, 0});
+    Recorder holder(d.device, 5);
+    SetDvrJsonReplyLimit(8);
+    ASSERT_EQ(0, d.manager.JsonRpcCallAsyn(&holder, &attach));
+    FakeDevice::JsonRequest request = d.fake.readJsonRequest();
+    ASSERT_TRUE(request.ok);
+    d.fake.sendJsonReply(request, "{\"result\":true}", "", 0, 0xDA, 0);
+    const int woken = WaitForSingleObjectEx(holder.GetEvent(), 10000);
+    SetDvrJsonReplyLimit(64 << 20);
+    ASSERT_EQ(0, woken);
+    EXPECT_EQ(static_cast<int>(0x80000015), holder.GetAttachResult());
+    EXPECT_TRUE(holder.seen().empty());
 }
 
 TEST(DevSdkSubscription, TransmittedTexts)

@@ -3,6 +3,7 @@
 // packets are notifications. Modules derive their holders from it.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "Platform/AutoBuffer.h"
@@ -27,6 +28,8 @@ public:
     void Notify();
 
     int GetStep() const { return m_nStep; }
+    // Refused (0x80000015) until a usable attach reply came: a waiter the
+    // channel wakes on a reply it could not take must not read success.
     int GetAttachResult() const { return m_nAttachResult; }
     unsigned int GetObjectId() const { return m_nObjectId; }
     afk_device_s* GetDevice() const { return m_pDevice; }
@@ -34,7 +37,7 @@ public:
 
     unsigned int m_nObjectId;
     int m_nStep = 0;
-    int m_nAttachResult = 0;
+    std::atomic<int> m_nAttachResult;
     int m_nBinaryOffset = 0;
     int m_nBinaryLength = 0;
     afk_device_s* m_pDevice;
