@@ -6,6 +6,7 @@
 #include "AlarmRequestBinding.h"
 #include "ListenBinding.h"
 #include "StorageStateBinding.h"
+#include "StorageServiceBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/DevConfigEx.h"
@@ -51,6 +52,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         BindStorageStates();
+        BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetExtendedConfigReader(&readExtendedConfig);
     });

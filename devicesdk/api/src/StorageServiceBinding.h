@@ -1,0 +1,9 @@
+// The storage family's service requests, bound to the modules that run them:
+// the extended configuration's log searches.
+#pragma once
+
+namespace apimodules {
+
+void BindStorageServices();
+
+} // namespace apimodules
