@@ -1,9 +1,12 @@
 #include "StorageServiceBinding.h"
 
+#include "config/DevConfig.h"
+#include "config/StorageStateHooks.h"
 #include "configex/LogServiceHooks.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "storage/LogRequests.h"
+#include "storage/RecordStateRequests.h"
 
 namespace {
 
@@ -68,6 +71,22 @@ int logClear(CManager& manager, long login, unsigned int instance, int waitMs)
     return send(manager, login, request, instance, waitMs);
 }
 
+int recordStates(const StateRequestSend& send, std::vector<tagNET_RECORD_STATE_DETAIL>& records)
+{
+    CReqRecordState request;
+    const int result = send(request, "recordManager");
+    if (result == 0) records = request.Records();
+    return result;
+}
+
+int wholeRecordState(const StateRequestSend& send, int& state)
+{
+    CReqRecordGetWholeState request;
+    const int result = send(request, nullptr);
+    if (result == 0) state = request.GetWholeState();
+    return result;
+}
+
 } // namespace
 
 namespace apimodules {
@@ -83,6 +102,12 @@ void BindStorageServices()
     log.StopFind = logStop;
     log.Clear = logClear;
     SetLogServiceRequests(log);
+
+    // Added to the burner requests bound before.
+    StorageStateRequests states = StorageStateRequestsInUse();
+    states.RecordStateAll = recordStates;
+    states.RecordWholeState = wholeRecordState;
+    SetStorageStateRequests(states);
 }
 
 } // namespace apimodules

@@ -7,14 +7,7 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_RECORD_STATE_DETAIL {
-    uint32_t dwSize;
-    int nMainStream;
-    int nExtraStream1;
-    int nExtraStream2;
-    int nExtraStream3;
-};
+#include "rpc/RecordStateRecords.h"
 
 struct tagNET_IN_GET_RECORD_STATE {
     uint32_t dwSize;
