@@ -221,7 +221,9 @@ int CDevConfig::queryRecordingState(afk_device_s* device, char* buffer, int buff
 {
     std::vector<tagNET_RECORD_STATE_DETAIL> records;
     const int result = StorageStateRequestsInUse().RecordStateAll(stateSender(device, waitTime), records);
-    if (result == kStateNotOffered) return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
+    // Without the method, or without the storage family's request, the binary state answers.
+    if (result == kStateNotOffered || result == cfgerr::kNotSupported)
+        return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
     if (result < 0) return result;
     memset(buffer, 0, static_cast<size_t>(std::max(0, bufferLength)));
     const int count = std::min(static_cast<int>(records.size()), std::max(0, bufferLength));
