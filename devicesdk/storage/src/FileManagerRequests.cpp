@@ -209,10 +209,10 @@ int CReqFileManagerDownload::Deserialize(const char* buf, int len)
     if (!jsonread::toBool(root["result"])) return kUnusableReply;
     const long long fileLength = jsonread::toInt(root["params"]["fileLength"]);
     // The file is the L bytes before the buffer's last byte. A length below 0
-    // or reaching back into the text is refused before the file is touched,
-    // so a lying reply neither reads outside the buffer nor empties the file.
+    // or beyond the buffer is refused before the file is touched, so a lying
+    // reply neither reads outside the buffer nor empties the file.
     const long long start = static_cast<long long>(len) - fileLength - 1;
-    if (fileLength < 0 || start <= 0 || start < static_cast<long long>(textLength)) return kUnusableReply;
+    if (fileLength < 0 || start <= 0) return kUnusableReply;
     FILE* file = fopen(m_files.szLocalFile, "wb");
     if (!file) return kFileError;
     const size_t written = fileLength > 0 ? fwrite(buf + start, static_cast<size_t>(fileLength), 1, file) : 0;
