@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
+#include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/ReqRes.h"
 #include "storage/RemoteFileTypes.h"
 
@@ -20,12 +21,8 @@ struct reqres_reply<tagQX_OUT_LIST_REMOTE_FILE> {
     static constexpr ReplyKind kind = ReplyKind::None;
 };
 
-class CReqFileManagerInstance : public IREQ {
-public:
-    CReqFileManagerInstance() : IREQ("FileManager.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+struct CReqFileManagerInstance : CReqFactoryInstance {
+    CReqFileManagerInstance() : CReqFactoryInstance("FileManager.factory.instance") {}
 };
 
 class CReqFileManagerDestroy : public IREQ {

@@ -3,14 +3,11 @@
 #pragma once
 
 #include "manager/Ipdu.h"
+#include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/DeviceLogRecords.h"
 
-class CReqLogInstance : public IREQ {
-public:
-    CReqLogInstance() : IREQ("log.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+struct CReqLogInstance : CReqFactoryInstance {
+    CReqLogInstance() : CReqFactoryInstance("log.factory.instance") {}
 };
 
 // Destroy and clear: true only for a true "result".

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "manager/Ipdu.h"
+#include "rpc/ClusterHeatMapRequests.h"
 #include "rpc/RecordStateRecords.h"
 
 struct tagNET_IN_GET_RECORD_STATE {
@@ -19,12 +20,8 @@ struct tagNET_OUT_GET_RECORD_STATE {
     int bState;
 };
 
-class CReqRecordManagerInstance : public IREQ {
-public:
-    CReqRecordManagerInstance() : IREQ("recordManager.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value&) override { return m_nObject != 0; }
+struct CReqRecordManagerInstance : CReqFactoryInstance {
+    CReqRecordManagerInstance() : CReqFactoryInstance("recordManager.factory.instance") {}
 };
 
 class CReqRecordManagerDestroy : public IREQ {
