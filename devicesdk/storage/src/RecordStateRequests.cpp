@@ -24,7 +24,9 @@ bool CReqRecordState::OnDeserialize(const DuzADE::Json::Value& root)
     m_records.clear();
     const DuzADE::Json::Value& states = root["params"]["state"];
     if (!states.isArray()) return true;
-    for (const auto& channel : states) {
+    // Through the view's own subscript: a member of another kind reads as null.
+    for (DuzADE::Json::Value::ArrayIndex i = 0; i < states.size(); ++i) {
+        const DuzADE::Json::Value& channel = states[i];
         tagNET_RECORD_STATE_DETAIL record{sizeof(tagNET_RECORD_STATE_DETAIL), 0, 0, 0, 0};
         if (channel.isObject()) {
             int* const streams[] = {&record.nMainStream, &record.nExtraStream1, &record.nExtraStream2,

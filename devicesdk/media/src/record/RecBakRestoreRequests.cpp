@@ -68,7 +68,9 @@ int CReqRecBakRestoreGetTask::OnReply(const DuzADE::Json::Value& root)
     if (!result.isBool() || !result.asBool()) return static_cast<int>(ParseErrorCode(root));
     const DuzADE::Json::Value& tasks = root["params"]["tasks"];
     if (!tasks.isArray()) return 0;
-    for (const auto& from : tasks) {
+    // Through the view's own subscript: an element of another kind reads as null.
+    for (DuzADE::Json::Value::ArrayIndex i = 0; i < tasks.size(); ++i) {
+        const DuzADE::Json::Value& from = tasks[i];
         tagQX_RECORD_BACKUP_RESTORE_TASK to{};
         to.dwSize = sizeof to;
         to.nTaskID = jsonread::toUInt(from["Id"]);
