@@ -1,6 +1,5 @@
 // A device's own log over a login: the whole-log queries of the legacy
-// module; the typed and GPS queries of the extended module (its paged and
-// counted queries are not built yet).
+// module; the typed, GPS, paged and counted queries of the extended module.
 #include "config/DevConfig.h"
 #include "configex/DevConfigEx.h"
 
@@ -78,7 +77,16 @@ CLIENT_SDK_API BOOL CLIENT_QueryDeviceLog(LLONG lLoginID, void* pQueryParam, cha
     });
 }
 
-LOGIN_NOT_SUPPORTED(CLIENT_QueryDevLogCount, Served, void*, void*, int)
+CLIENT_SDK_API BOOL CLIENT_QueryDevLogCount(LLONG lLoginID, void* pInParam, void* pOutParam, int waittime)
+{
+    API_ENTER("Enter CLIENT_QueryDevLogCount. [lLoginID=%ld, pInParam=%p, pOutParam=%p, waittime=%d.]", lLoginID,
+              pInParam, pOutParam, waittime);
+    return apiframe::OnLogin<apiframe::AsVerdict>(API_CALL("CLIENT_QueryDevLogCount"), lLoginID, Bridge::Served,
+                                                  apiframe::UnsupportedHandle, [&] {
+        return apimodules::ConfigEx().QueryLogCount(lLoginID, static_cast<tagNET_IN_GETCOUNT_LOG_PARAM*>(pInParam),
+                                                    static_cast<tagNET_OUT_GETCOUNT_LOG_PARAM*>(pOutParam), waittime);
+    });
+}
 
 CLIENT_SDK_API BOOL CLIENT_QueryGPSLog(LLONG lLoginID, void* pQueryParam, char* pLogBuffer, int nLogBufferLen,
                                        int* pRecLogNum, BOOL* bContinue, int waittime)
@@ -98,22 +106,30 @@ CLIENT_SDK_API LLONG CLIENT_StartQueryLog(LLONG lLoginID, const void* pInParam, 
     API_ENTER("Enter CLIENT_StartQueryLog. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
               pInParam, pOutParam, nWaitTime);
     return apiframe::OnLogin<apiframe::AsHandle>(API_CALL("CLIENT_StartQueryLog"), lLoginID, Bridge::Served,
-                                                 apiframe::UnsupportedHandle, apiframe::UnsupportedHandle);
+                                                 apiframe::UnsupportedHandle, [&] {
+        return apimodules::ConfigEx().StartQueryLog(lLoginID, static_cast<const tagNET_IN_START_QUERYLOG*>(pInParam),
+                                                    static_cast<tagNET_OUT_START_QUERYLOG*>(pOutParam), nWaitTime);
+    });
 }
 
-// The paged query is not built, so no log-query handle has a login behind
-// it: each is refused as a handle whose login is not valid.
+// A log-query handle whose search has no login behind it is refused as a
+// handle whose login is not valid.
 namespace {
 
-BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId)
+template <class Op>
+BOOL pagedQueryHandle(const apiframe::Call& call, LLONG logId, Op op)
 {
     return apiframe::OnService<apiframe::AsVerdict>(
         call, logId, apiframe::Types({CAVDuzADEMgr::LogQuery}), Bridge::Served, apiframe::UnsupportedHandle, [&] {
-            const LLONG login = 0;
-            API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login lLogID:%p handle:%p",
-                    apiframe::Ptr(logId), apiframe::Ptr(login));
-            g_Manager.SetLastError(apiframe::kInvalidLogin);
-            return FALSE;
+            CDevConfigEx& module = apimodules::ConfigEx();
+            const LLONG login = module.GetLoginHandleByLogID(static_cast<long>(logId));
+            if (!login) {
+                API_LOG(LOG_LEVEL_ERROR, apiframe::kLogInvalidHandle, "Invalid login lLogID:%p handle:%p",
+                        apiframe::Ptr(logId), apiframe::Ptr(login));
+                g_Manager.SetLastError(apiframe::kInvalidLogin);
+                return FALSE;
+            }
+            return op(module) ? TRUE : FALSE;
         });
 }
 
@@ -123,11 +139,15 @@ CLIENT_SDK_API BOOL CLIENT_QueryNextLog(LLONG lLogID, void* pInParam, void* pOut
 {
     API_ENTER("Enter CLIENT_QueryNextLog. [lLogID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLogID, pInParam,
               pOutParam, nWaitTime);
-    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID);
+    return pagedQueryHandle(API_CALL("CLIENT_QueryNextLog"), lLogID, [&](CDevConfigEx& module) {
+        return module.QueryNextLog(static_cast<long>(lLogID), static_cast<const tagNET_IN_QUERYNEXTLOG*>(pInParam),
+                                   static_cast<tagNET_OUT_QUERYNEXTLOG*>(pOutParam), nWaitTime);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_StopQueryLog(LLONG lLogID)
 {
     API_ENTER("Enter CLIENT_StopQueryLog. [lLogID=%ld.]", lLogID);
-    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID);
+    return pagedQueryHandle(API_CALL("CLIENT_StopQueryLog"), lLogID,
+                            [&](CDevConfigEx& module) { return module.StopQueryLog(static_cast<long>(lLogID)); });
 }

@@ -7,6 +7,7 @@
 #include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "StorageStateBinding.h"
+#include "StorageServiceBinding.h"
 #include "alarm/AlarmDeal.h"
 #include "manager/Manager.h"
 #include "configex/BinaryBridgeHooks.h"
@@ -105,6 +106,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         BindStorageStates();
+        BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
         SetExtendedConfigWriter(&writeExtendedConfig);

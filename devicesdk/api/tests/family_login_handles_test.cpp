@@ -72,8 +72,6 @@ std::vector<Row> rows()
         {"CLIENT_QueryLog", [=](LLONG h) { return CLIENT_QueryLog(h, b, n, &length, 100); }, false},
         {"CLIENT_QueryLogEx", [=](LLONG h) { return CLIENT_QueryLogEx(h, 0, b, n, &length, nullptr, 100); }, false},
         {"CLIENT_QueryDeviceLog", [=](LLONG h) { return CLIENT_QueryDeviceLog(h, b, b, n, &length, 100); }, false},
-        {"CLIENT_StartQueryLog", [=](LLONG h) { return CLIENT_StartQueryLog(h, b, b, 100); }, true},
-        {"CLIENT_QueryDevLogCount", [=](LLONG h) { return CLIENT_QueryDevLogCount(h, b, b, 100); }, true},
         {"CLIENT_QueryGPSLog", [=](LLONG h) { return CLIENT_QueryGPSLog(h, b, b, n, &length, nullptr, 100); }, false},
         {"CLIENT_GetDevConfig", [=](LLONG h) { return CLIENT_GetDevConfig(h, 121, 0, b, n, &returned, 100); }, true},
         {"CLIENT_SetDevConfig", [=](LLONG h) { return CLIENT_SetDevConfig(h, 121, 0, b, 16, 100); }, true},

@@ -146,8 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CReqLogicDevMgrGetVideoOutChn request;
     request.Deserialize(text.c_str(), length); // a length of 0 means a terminated text
-    CReqRecordStateAll recording;
-    recording.Deserialize(text.c_str(), length);
     CReqAlarmGetInState inputs;
     inputs.Deserialize(text.c_str(), length);
     // The interface, event-data, cluster and heat-map replies.

@@ -3,12 +3,14 @@
 // callees of modules not built yet answer 0x80000017 once the checks passed.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "config/DelegatedStateTypes.h"
 #include "config/DevConfig.h"
 #include "config/PosTypes.h"
+#include "config/StorageStateHooks.h"
 #include "config/TypedStateTypes.h"
 #include "config/VehicleStateTypes.h"
 #include "manager/Manager.h"
@@ -16,6 +18,7 @@
 #include "media/ReqPtzControl.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/RecordStateRecords.h"
 
 namespace {
 
@@ -126,8 +129,9 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         if (size == 0) memcpy(buffer, &length, sizeof length);
         return m_pManager->ModuleHooks().MatrixStateRead(*m_pManager, device, type, buffer, length, returned, waitTime);
     }
-    case 72: case 73:
-        // Both write one 32-bit state.
+    case 72: return queryWholeRecordState(device, buffer, length, returned, waitTime);
+    case 73:
+        // One 32-bit state.
         if (length < 4) return cfgerr::kBadParam;
         return cfgerr::kNotSupported;
     case 79:
@@ -143,9 +147,7 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
     case 83:
         if (length <= 0 || size == 0) return badLength(length, size);
         return cfgerr::kNotSupported;
-    case 86:
-        if (size == 0) return cfgerr::kBadParam;
-        return cfgerr::kNotSupported;
+    case 86: return queryStreamRecordStates(device, buffer, length, returned, waitTime);
     case 87: return queryPresetList(device, buffer, length, remoteChannel);
     case 88:
         if (size < 1 || size > static_cast<uint32_t>(std::max(0, length))) return badLength(length, size);
@@ -168,6 +170,39 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
         return GetRedundancePowerInfo(device, reinterpret_cast<tagNET_GET_REDUNDANCE_POWER_INFO*>(buffer), waitTime);
     default: return cfgerr::kNotSupported;
     }
+}
+
+int CDevConfig::queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
+{
+    const uint32_t stride = sizeField(buffer, length);
+    if (stride < sizeof stride) return cfgerr::kBadParam;
+    std::vector<tagNET_RECORD_STATE_DETAIL> records;
+    const int result = StorageStateRequestsInUse().RecordStateAll(stateSender(device, waitTime), records);
+    if (result == kStateNotOffered) return cfgerr::kNotOffered;
+    if (result < 0) return result;
+    // The caller's records at the stride of the first one's size, each
+    // filled as far as both sizes reach.
+    const size_t count = std::min(records.size(), static_cast<size_t>(length) / stride);
+    for (size_t i = 0; i < count; ++i) {
+        char* record = buffer + i * stride;
+        memcpy(record, &stride, sizeof stride);
+        const size_t bytes = std::min<size_t>(stride, sizeof(tagNET_RECORD_STATE_DETAIL));
+        if (bytes > 4) memcpy(record + 4, reinterpret_cast<const char*>(&records[i]) + 4, bytes - 4);
+    }
+    *returned = static_cast<int>(count * stride);
+    return 0;
+}
+
+int CDevConfig::queryWholeRecordState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime)
+{
+    if (length < 4) return cfgerr::kBadParam;
+    int state = 0;
+    const int result = StorageStateRequestsInUse().RecordWholeState(stateSender(device, waitTime), state);
+    if (result == kStateNotOffered) return cfgerr::kNotOffered;
+    if (result < 0) return result;
+    memcpy(buffer, &state, sizeof state);
+    *returned = sizeof state;
+    return 0;
 }
 
 int CDevConfig::queryPresetList(afk_device_s* device, char* buffer, int length, int remoteChannel)

@@ -15,13 +15,15 @@
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
-#include "StateRequests.h"
 #include "StateReplies.h"
+#include "StateRequests.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
+#include "config/StorageStateHooks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
+#include "rpc/RecordStateRecords.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
 
@@ -217,13 +219,25 @@ int CDevConfig::stateOverJson(afk_device_s* device, IREQ& request, const char* o
 
 int CDevConfig::queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime)
 {
-    CReqRecordStateAll request;
-    const int result = stateOverJson(device, request, "recordManager", waitTime);
-    if (result == kStateNotOffered) return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
+    std::vector<tagNET_RECORD_STATE_DETAIL> records;
+    const int result = StorageStateRequestsInUse().RecordStateAll(stateSender(device, waitTime), records);
+    // Without the method, or without the storage family's request, the binary state answers.
+    if (result == kStateNotOffered || result == cfgerr::kNotSupported)
+        return queryLegacyState(device, 3, 0, 0, buffer, bufferLength, returned, waitTime);
     if (result < 0) return result;
     memset(buffer, 0, static_cast<size_t>(std::max(0, bufferLength)));
-    const int count = std::min(static_cast<int>(request.recording.size()), std::max(0, bufferLength));
-    for (int i = 0; i < count; ++i) buffer[i] = request.recording[static_cast<size_t>(i)] ? 1 : 0;
+    const int count = std::min(static_cast<int>(records.size()), std::max(0, bufferLength));
+    for (int i = 0; i < count; ++i) {
+        const tagNET_RECORD_STATE_DETAIL& r = records[static_cast<size_t>(i)];
+        buffer[i] = (r.nMainStream || r.nExtraStream1 || r.nExtraStream2 || r.nExtraStream3) ? 1 : 0;
+    }
     *returned = count;
     return 0;
+}
+
+StateRequestSend CDevConfig::stateSender(afk_device_s* device, int waitTime)
+{
+    return [this, device, waitTime](IREQ& request, const char* objectName) {
+        return stateOverJson(device, request, objectName, waitTime);
+    };
 }

@@ -29,6 +29,8 @@ int unregistered(long, unsigned int, QX_BURNING_DEVINFO&, int) { return cfgerr::
 int unregisteredDoor(long, tagNET_DEVSTATE_BURNERDOOR&, int) { return cfgerr::kNotSupported; }
 int unregisteredCheck(long, tagNET_DEVSTATE_DATA_CHECK&, int) { return cfgerr::kNotSupported; }
 int unregisteredSessions(CManager&, long, int&, int) { return cfgerr::kNotSupported; }
+int unregisteredStates(const StateRequestSend&, std::vector<tagNET_RECORD_STATE_DETAIL>&) { return cfgerr::kNotSupported; }
+int unregisteredWhole(const StateRequestSend&, int&) { return cfgerr::kNotSupported; }
 
 std::mutex g_requestsLock;
 StorageStateRequests& requestsSlot()
@@ -73,7 +75,7 @@ void copyBySize(const void* from, void* to, uint32_t size)
 
 StorageStateRequests::StorageStateRequests()
     : BurnerDeviceList(unregistered), BurnerIsEjected(unregisteredDoor), BurnerDataCheck(unregisteredCheck),
-      BurnSessionNum(unregisteredSessions)
+      BurnSessionNum(unregisteredSessions), RecordStateAll(unregisteredStates), RecordWholeState(unregisteredWhole)
 {
 }
 

@@ -14,7 +14,9 @@
 #include "ConfigTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ScriptedDevice.h"
+#include "config/StorageStateHooks.h"
 #include "qxdvr/dvrinterface.h"
+#include "storage/RecordStateRequests.h"
 
 using cfgtest::ConfigFixture;
 using devsdktest::makePacket;
@@ -716,14 +718,40 @@ TEST(LegacyStateRoad, WaitZeroSendsAndLeavesNoChannelOpen)
     EXPECT_EQ(static_cast<int>(0x80000017), f.config.QueryDevState(f.device, 5478, buffer.data(), 16, &returned, 0));
 }
 
+// The storage family's record-state requests bound for one scope, as the
+// SDK binds them at start-up.
+struct RecordStatesBound {
+    RecordStatesBound() : saved(StorageStateRequestsInUse())
+    {
+        StorageStateRequests bound = saved;
+        bound.RecordStateAll = [](const StateRequestSend& send, std::vector<tagNET_RECORD_STATE_DETAIL>& records) {
+            CReqRecordState request;
+            const int result = send(request, "recordManager");
+            records = request.Records();
+            return result;
+        };
+        bound.RecordWholeState = [](const StateRequestSend& send, int& state) {
+            CReqRecordGetWholeState request;
+            const int result = send(request, nullptr);
+            state = request.GetWholeState();
+            return result;
+        };
+        SetStorageStateRequests(bound);
+    }
+    ~RecordStatesBound() { SetStorageStateRequests(saved); }
+    StorageStateRequests saved;
+};
+
 TEST(LegacyStateRoad, RecordingAndAlarmInputsOverJson)
 {
+    RecordStatesBound bound;
     ConfigFixture f(3);
     ASSERT_NE(nullptr, f.device);
     setAlarmInputs(f, 40);
     devsdktest::ScriptedDevice device(f.fake);
     device.offer({"recordManager.factory.instance", "recordManager.getStateAll", "recordManager.destroy",
-                  "alarm.getInState"});
+                  "recordManager.getWholeState", "alarm.getInState"});
+    device.answerJson("recordManager.getWholeState", R"({"result": true, "params": {"state": 2}})");
     device.answerJson("recordManager.factory.instance", R"({"result": 7})");
     device.answerJson("recordManager.getStateAll",
                       devsdktest::pythonJson("{'result': True, 'params': {'state': [{'Main': {'State': 1}}, "
@@ -738,6 +766,22 @@ TEST(LegacyStateRoad, RecordingAndAlarmInputsOverJson)
     ASSERT_EQ(0, f.config.QueryDevState(f.device, 3, states.data(), 3, &returned, kWait));
     EXPECT_EQ(3, returned) << "as many channels as the buffer holds";
     EXPECT_EQ(std::string("\1\0\1", 3), std::string(states.data(), 3));
+
+    // Type 86: the stream states at the stride of the caller's first size,
+    // as many as the buffer holds.
+    std::vector<tagNET_RECORD_STATE_DETAIL> details(3);
+    for (auto& d : details) d = {sizeof d, -1, -1, -1, -1};
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 86, reinterpret_cast<char*>(details.data()),
+                                        static_cast<int>(3 * sizeof details[0]), &returned, kWait));
+    EXPECT_EQ(static_cast<int>(3 * sizeof details[0]), returned);
+    EXPECT_EQ(1, details[0].nMainStream);
+    EXPECT_EQ(0, details[1].nExtraStream2);
+    EXPECT_EQ(2, details[2].nExtraStream3);
+    EXPECT_EQ(0, details[2].nMainStream);
+    int whole = -1;
+    ASSERT_EQ(0, f.config.QueryDevState(f.device, 72, reinterpret_cast<char*>(&whole), 4, &returned, kWait));
+    EXPECT_EQ(2, whole);
+    EXPECT_EQ(4, returned);
 
     std::vector<char> block(264, '\0');
     block[0] = static_cast<char>(264 & 0xFF);

@@ -1,9 +1,8 @@
 // The device's log service: searches by handle (start, pages, count, stop),
 // the whole-range read and the count built on them, and clearing the log.
 // Its requests ("log.factory.instance", "log.startFind", "log.doFind",
-// "log.getCount", "log.stopFind", "log.destroy", "log.clear") belong to the
-// storage requests, which are not built yet: their stand-ins send nothing
-// and answer 0x80000017.
+// "log.getCount", "log.stopFind", "log.destroy", "log.clear") are the storage
+// family's, reached through the hooks it registers.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -13,15 +12,15 @@
 #include "ConfigExErrors.h"
 #include "Platform/SdkLog.h"
 #include "configex/DevConfigEx.h"
+#include "configex/LogServiceHooks.h"
 #include "manager/Manager.h"
+#include "manager/NetParam.h"
 #include "qxdvr/dvrdevice/dvrpacket_dvr2.h"
 #include "rpc/ParamConvert.h"
 
 using namespace cfgexerr;
 
 namespace {
-
-int logRequest() { return kNotSupported; }
 
 const char* const kLogTypeNames[] = {"All", "System", "Config", "Storage", "Event", "All", "Account", "Log.Clear", "Play"};
 
@@ -74,16 +73,35 @@ int CDevConfigEx::failWith(int code)
     return 0;
 }
 
-int CDevConfigEx::LogInstance(long lLoginID, unsigned int& id, int)
+int CDevConfigEx::LogInstance(long lLoginID, unsigned int& id, int waittime)
 {
     id = 0;
-    return lLoginID ? logRequest() : kInvalidHandle;
+    if (!lLoginID) return kInvalidHandle;
+    return LogServiceRequestsInUse().Instance(*m_pManager, lLoginID, id, logWait(lLoginID, waittime));
 }
 
 int CDevConfigEx::LogDestroy(long lLoginID, unsigned int id)
 {
     if (!lLoginID) return kInvalidHandle;
-    return id == 0 ? 0 : logRequest();
+    return id == 0 ? 0 : LogServiceRequestsInUse().Destroy(*m_pManager, lLoginID, id, logWait(lLoginID, 0));
+}
+
+int CDevConfigEx::logWait(long lLoginID, int waittime)
+{
+    if (waittime > 0) return waittime;
+    NET_PARAM net{};
+    m_pManager->GetNetParameter(reinterpret_cast<afk_device_s*>(lLoginID), &net);
+    return net.nWaittime;
+}
+
+bool CDevConfigEx::logSearch(long lLogID, st_QueryLog_Info& search)
+{
+    bool listed = false;
+    m_logSearches.lock.Lock();
+    for (st_QueryLog_Info* record : m_logSearches.items)
+        if (reinterpret_cast<long>(record) == lLogID) search = *record, listed = true;
+    m_logSearches.lock.UnLock();
+    return listed && search.device;
 }
 
 long CDevConfigEx::GetLoginHandleByLogID(long lLogID)
@@ -115,13 +133,15 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION*
         m_pManager->SetLastError(static_cast<unsigned int>(kNoLogInstance));
         return 0;
     }
-    const int started = logRequest();
+    unsigned int token = 0;
+    const int started = LogServiceRequestsInUse().StartFind(*m_pManager, lLoginID, instance, *pCondition, token,
+                                                            logWait(lLoginID, static_cast<int>(waittime)));
     if (started < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(started));
         LogDestroy(lLoginID, instance);
         return 0;
     }
-    auto* record = new (std::nothrow) st_QueryLog_Info{reinterpret_cast<afk_device_s*>(lLoginID), 0, instance};
+    auto* record = new (std::nothrow) st_QueryLog_Info{reinterpret_cast<afk_device_s*>(lLoginID), token, instance};
     if (!record) {
         LogDestroy(lLoginID, instance);
         m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
@@ -145,7 +165,7 @@ long CDevConfigEx::StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* 
 }
 
 int CDevConfigEx::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInParam, tagNET_OUT_QUERYNEXTLOG* pOutParam,
-                               int)
+                               int waittime)
 {
     const int refused = refusal(lLogID, pInParam, pOutParam);
     if (refused) return failWith(refused);
@@ -162,11 +182,15 @@ int CDevConfigEx::QueryNextLog(long lLogID, const tagNET_IN_QUERYNEXTLOG* pInPar
             return failWith(kBadSizeField);
         }
     }
-    if (!GetLoginHandleByLogID(lLogID)) {
+    st_QueryLog_Info search{};
+    if (!logSearch(lLogID, search)) {
         SDK_LOG(0, kLogHandle, "QueryLog handle invalid, lLogID = %ld", lLogID);
         return failWith(kInvalidHandle);
     }
-    const int found = logRequest();
+    const long login = reinterpret_cast<long>(search.device);
+    const int found = LogServiceRequestsInUse().DoFind(*m_pManager, login, search.nInstance, search.nToken,
+                                                       static_cast<unsigned int>(pInParam->nGetCount), *pOutParam,
+                                                       logWait(login, waittime));
     return found < 0 ? failWith(found) : 1;
 }
 
@@ -184,7 +208,10 @@ int CDevConfigEx::StopQueryLog(long lLogID)
         st_QueryLog_Info* record = *it;
         if (reinterpret_cast<long>(record) != lLogID) continue;
         listed = true;
-        result = record->device ? logRequest() : kInvalidHandle;
+        const long login = reinterpret_cast<long>(record->device);
+        result = login ? LogServiceRequestsInUse().StopFind(*m_pManager, login, record->nInstance, record->nToken,
+                                                            logWait(login, 0))
+                       : kInvalidHandle;
         LogDestroy(reinterpret_cast<long>(record->device), record->nInstance);
         delete record;
         m_logSearches.items.erase(it);
@@ -196,14 +223,17 @@ int CDevConfigEx::StopQueryLog(long lLogID)
     return result == 0 ? 1 : 0;
 }
 
-int CDevConfigEx::GetLogCount(long lLogID, unsigned int& count, unsigned int)
+int CDevConfigEx::GetLogCount(long lLogID, unsigned int& count, unsigned int waittime)
 {
     count = 0;
-    if (!GetLoginHandleByLogID(lLogID)) {
+    st_QueryLog_Info search{};
+    if (!logSearch(lLogID, search)) {
         m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
         return kInvalidHandle;
     }
-    return logRequest();
+    const long login = reinterpret_cast<long>(search.device);
+    return LogServiceRequestsInUse().GetCount(*m_pManager, login, search.nInstance, search.nToken, count,
+                                              logWait(login, static_cast<int>(waittime)));
 }
 
 int CDevConfigEx::QueryLogCount(long lLoginID, tagNET_IN_GETCOUNT_LOG_PARAM* pInParam,
@@ -298,7 +328,7 @@ int CDevConfigEx::LogClear(long lLoginID, unsigned int waittime)
     } else if (LogInstance(lLoginID, instance, static_cast<int>(waittime)) != 0 || instance == 0) {
         result = kNoLogInstance;
     } else {
-        result = logRequest();
+        result = LogServiceRequestsInUse().Clear(*m_pManager, lLoginID, instance, logWait(lLoginID, static_cast<int>(waittime)));
         LogDestroy(lLoginID, instance);
     }
     if (result < 0) m_pManager->SetLastError(static_cast<unsigned int>(result));

@@ -17,8 +17,8 @@ namespace {
 using devsdktest::jqTrue;
 
 const char* kTasks = R"({"result":true,"params":{"tasks":[
-    {"Device":"cam-1","Channel":2,"StartTime":"2026-12-17 08:00:00","EndTime":"2026-12-17 09:00:00","State":"Running"},
-    {"Device":"cam-2","Channel":0,"StartTime":"2026-12-16 00:00:00","EndTime":"2026-12-16 01:00:00","State":"Failed"},
+    {"Id":3000000000,"Device":"cam-1","Channel":2,"StartTime":"2026-12-17 08:00:00","EndTime":"2026-12-17 09:00:00","State":"Running"},
+    {"Device":"cam-2","Channel":0,"StartTime":"2026-12-16 00:00:00","EndTime":"2026-12-16 01:00:00","State":"running"},
     {"Device":"cam-3","Channel":1,"StartTime":"2026-12-15 00:00:00","EndTime":"2026-12-15 01:00:00","State":"Finished"}]}})";
 
 struct Restore {
@@ -55,33 +55,36 @@ TEST(BackupRestore, SessionTasksAndTheirStates)
     ASSERT_NE(nullptr, r.device);
     const long handle = r.module.Start(r.login());
     ASSERT_NE(0, handle);
-    EXPECT_TRUE(jqTrue(r.last(), R"(.method == "recordBackupRestore.start" and (.object // 0) == 0 and .id % 256 == 43)")) << r.last();
+    // The service has no instance, yet every text names object 0.
+    EXPECT_TRUE(jqTrue(r.last(), R"(.method == "recordBackupRestore.start" and .object == 0 and .params == null and
+        .id % 256 == 43)")) << r.last();
 
     int channels[] = {2, 5};
     tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK add{sizeof add, "cam-1", channels, 2, {2026, 12, 17, 8, 0, 0},
                                                {2026, 12, 17, 9, 0, 0}};
     EXPECT_EQ(0, r.module.AddTask(handle, &add, 3000));
-    EXPECT_TRUE(jqTrue(r.last(), R"(.method == "recordBackupRestore.addTask" and .params.task ==
+    EXPECT_TRUE(jqTrue(r.last(), R"(.method == "recordBackupRestore.addTask" and .object == 0 and .params.task ==
         {"Device":"cam-1","Channels":[2,5],"StartTime":"2026-12-17 08:00:00","EndTime":"2026-12-17 09:00:00"})"))
         << r.last();
 
-    int ids[] = {7, 9};
+    uint32_t ids[] = {7, 3000000000u};
     tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK remove{sizeof remove, ids, 2};
     EXPECT_EQ(0, r.module.RemoveTask(handle, &remove, 3000));
-    EXPECT_TRUE(jqTrue(r.last(), R"(.params == {"tasks":[7,9]})")) << r.last();
+    EXPECT_TRUE(jqTrue(r.last(), R"(.object == 0 and .params == {"tasks":[7,3000000000]})")) << r.last();
 
     // Room for two of the three tasks the device reports.
     std::vector<tagQX_RECORD_BACKUP_RESTORE_TASK> tasks(2);
     tasks[0].dwSize = sizeof tasks[0];
     tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK out{sizeof out, tasks.data(), 2, 0};
     EXPECT_EQ(0, r.module.GetTasks(handle, nullptr, &out, 3000));
-    ASSERT_EQ(2, out.nRetCount);
+    ASSERT_EQ(2, out.nReturnCount);
+    EXPECT_EQ(3000000000u, tasks[0].nTaskID);
     EXPECT_STREQ("cam-1", tasks[0].szDeviceID);
     EXPECT_EQ(2, tasks[0].nChannelID);
     EXPECT_EQ(9u, tasks[0].stuEndTime.dwHour);
-    EXPECT_EQ(QX_RBR_STATE_RUNNING, tasks[0].emState);
+    EXPECT_EQ(1, tasks[0].nState);
     EXPECT_STREQ("cam-2", tasks[1].szDeviceID);
-    EXPECT_EQ(QX_RBR_STATE_FAILED, tasks[1].emState);
+    EXPECT_EQ(0, tasks[1].nState) << "state names are compared exactly";
 
     EXPECT_EQ(0, r.module.Stop(handle));
     EXPECT_EQ(static_cast<int>(0x80000004), r.module.Stop(handle));
@@ -116,7 +119,8 @@ TEST(BackupRestore, RefusalsAndAKeptSession)
 
     // The device refuses the stop: the session stays, until the device goes.
     EXPECT_GT(0, r.module.Stop(handle));
-    tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK remove{sizeof remove, channels, 1};
+    uint32_t id = 1;
+    tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK remove{sizeof remove, &id, 1};
     EXPECT_EQ(0, r.module.RemoveTask(handle, &remove, 3000));
     r.module.CloseChannelOfDevice(r.device);
     EXPECT_EQ(static_cast<int>(0x80000004), r.module.RemoveTask(handle, &remove, 3000));

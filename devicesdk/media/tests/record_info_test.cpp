@@ -287,7 +287,6 @@ TEST(RecordInfo, BitmapRefusals)
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), nullptr, &out, 1000));
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), &in, nullptr, 1000));
     EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), &in, &noArray, 1000));
-    EXPECT_EQ(static_cast<int>(0x80000007), r.GetBitmap(s.d.login(), &beyond, &out, 1000));
     EXPECT_TRUE(s.sent("storage.getBitmap").empty());
     // The stand-in refuses what it was not told: the device's error comes back.
     const int refused = r.GetBitmap(s.d.login(), &fiveMinutes, &out, 5000);
@@ -295,6 +294,10 @@ TEST(RecordInfo, BitmapRefusals)
     EXPECT_NE(static_cast<int>(0x80000002), refused);
     ASSERT_EQ(1u, s.sent("storage.getBitmap").size());
     EXPECT_TRUE(jqTrue(s.sent("storage.getBitmap")[0], R"(.params.accuracy == "5Minutes")"));
+    // An accuracy outside the table is not read: the request goes without one.
+    r.GetBitmap(s.d.login(), &beyond, &out, 5000);
+    ASSERT_EQ(2u, s.sent("storage.getBitmap").size());
+    EXPECT_TRUE(jqTrue(s.sent("storage.getBitmap")[1], R"(.params | has("accuracy") | not)"));
 }
 
 namespace {

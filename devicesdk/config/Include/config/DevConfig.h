@@ -5,6 +5,7 @@
 // device connection, waited for on the caller's thread.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 #include <memory>
@@ -612,6 +613,11 @@ private:
     static const int kStateNotOffered = 1;
     int stateOverJson(afk_device_s* device, IREQ& request, const char* objectName, int waitTime);
     int queryRecordingState(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);
+    // Types 86 and 72: every channel's stream states, the overall state.
+    int queryStreamRecordStates(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    int queryWholeRecordState(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
+    // The storage family's state requests go out through stateOverJson.
+    std::function<int(IREQ&, const char*)> stateSender(afk_device_s* device, int waitTime);
     int queryMobileNetwork(afk_device_s* device, char* buffer, int bufferLength, int* returned, int saved,
                            int waitTime);
     int queryRemoteLink(afk_device_s* device, char* buffer, int bufferLength, int* returned, int waitTime);

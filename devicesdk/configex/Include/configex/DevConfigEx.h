@@ -279,6 +279,10 @@ public:
     // The log service's instance and its end: 0, or an SDK error code.
     int LogInstance(long lLoginID, unsigned int& id, int waittime);
     int LogDestroy(long lLoginID, unsigned int id);
+    // The caller's wait, or the SDK's default wait for 0 or less.
+    int logWait(long lLoginID, int waittime);
+    // A copy of the registered search `lLogID`; false when none has a device.
+    bool logSearch(long lLogID, st_QueryLog_Info& search);
     // A search of the log service: its handle, or 0 with the last error set.
     long StartQueryLog(long lLoginID, const tagNET_QUERYLOG_CONDITION* pCondition, unsigned int waittime);
     long StartQueryLog(long lLoginID, const tagNET_IN_START_QUERYLOG* pInParam, tagNET_OUT_START_QUERYLOG* pOutParam,

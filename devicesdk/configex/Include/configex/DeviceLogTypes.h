@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "rpc/DeviceLogRecords.h"
 
 struct _QUERY_DEVICE_LOG_PARAM {
     int emLogType;
@@ -50,49 +51,7 @@ struct QX_DEVLOG_DETAIL_ENTRY {
 };
 static_assert(sizeof(QX_DEVLOG_DETAIL_ENTRY) == 4220, "detailed log entry");
 
-// The device's log service: a find condition, the page asked for and
-// returned, and the counted query.
-struct tagNET_QUERYLOG_CONDITION {
-    NET_TIME stuStartTime;
-    NET_TIME stuEndTime;
-    // "All" (any case) for no type filter.
-    char szLogType[128];
-    int nStartNum;
-};
-
-struct tagNET_IN_START_QUERYLOG {
-    uint32_t dwSize;
-};
-
-struct tagNET_OUT_START_QUERYLOG {
-    uint32_t dwSize;
-};
-
-struct tagNET_LOG_MESSAGE {
-    uint32_t dwSize;
-    char szLogMessage[1024];
-};
-
-struct tagNET_LOG_INFO {
-    uint32_t dwSize;
-    NET_TIME stuTime;
-    char szUserName[32];
-    char szLogType[128];
-    tagNET_LOG_MESSAGE stuLogMsg;
-};
-
-struct tagNET_IN_QUERYNEXTLOG {
-    uint32_t dwSize;
-    int nGetCount;
-};
-
-struct tagNET_OUT_QUERYNEXTLOG {
-    uint32_t dwSize;
-    int nMaxCount;
-    tagNET_LOG_INFO* pstuLogInfo;
-    int nRetCount;
-};
-
+// The counted query of the log service.
 struct tagNET_IN_GETCOUNT_LOG_PARAM {
     uint32_t dwSize;
     _QUERY_DEVICE_LOG_PARAM stuQueryParam;

@@ -14,6 +14,8 @@
 #include "../MediaLocked.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
+#include "ReqFileReader.h"
+#include "rpc/JsonRead.h"
 #include "Platform/osIndependent.h"
 #include "Platform/StringFunctions.h"
 #include "MultiFileDownloadRecord.h"
@@ -87,20 +89,20 @@ bool MultiFileDownload::openFile(const char* mode)
     return false;
 }
 
-void MultiFileDownload::readNotice(const DuzADE::Json::Value& process)
+void MultiFileDownload::readNotice(const CReqFileReader& notice)
 {
-    const int type = process["Type"].isInt() ? process["Type"].asInt() : 0;
+    const int type = notice.m_nProcessType;
     if (type == kTypeFileEnd) {
         position = -1;
-    } else if (process["Position"].isInt() && process["Position"].asInt() > 0) {
-        position = process["Position"].asInt();
+    } else if (notice.m_nPosition > 0) {
+        position = notice.m_nPosition;
     }
     int named = -1;
-    if (byCondition && process["ConditionID"].isInt()) {
-        named = process["ConditionID"].asInt();
-        if (process["Length"].isUInt()) length = process["Length"].asUInt();
-    } else if (multiStart && process["filePath"].isString()) {
-        const std::string path = process["filePath"].asString();
+    if (byCondition) {
+        named = notice.m_nConditionID;
+        if (notice.m_nLength >= 0) length = static_cast<unsigned int>(notice.m_nLength);
+    } else if (multiStart && !notice.m_strFilePath.empty()) {
+        const std::string& path = notice.m_strFilePath;
         for (size_t i = 0; i < files.size() && named < 0; ++i)
             if (strcasecmp(files[i].szRemoteFile, path.c_str()) == 0) named = static_cast<int>(i);
     } else {
@@ -120,30 +122,25 @@ void MultiFileDownload::readNotice(const DuzADE::Json::Value& process)
         openFile("ab");
 }
 
-void MultiFileDownload::readReply(afk_channel_s* on, const DuzADE::Json::Value& root)
+void MultiFileDownload::readReply(afk_channel_s* on, const CReqFileReader& reader, int error)
 {
-    if (!root.isObject()) return;
-    const DuzADE::Json::Value& result = root["result"];
     if (state == 1) {
-        answer = result.isBool() && result.asBool() ? 0 : -1;
+        answer = reader.m_nRespondType == 0 && reader.m_nResult == 1 ? 0 : -1;
         state = 2;
         if (answer == 0 && (byCondition || multiStart)) {
-            const DuzADE::Json::Value& params = root["params"];
-            dataPort = params["port"].isInt() ? params["port"].asInt() : 0;
-            if (params["authInfo"].isString())
-                snprintf(authInfo, sizeof authInfo, "%s", params["authInfo"].asString().c_str());
+            dataPort = static_cast<int>(reader.m_nPort);
+            snprintf(authInfo, sizeof authInfo, "%.63s", reader.m_strAuthInfo.c_str());
         }
         SetEventEx(answerEvent);
         if (answer == 0 && !byCondition && !multiStart) startFile(on);
         return;
     }
-    if (root["method"].isString() && root["method"].asString() == "client.notifyMediaFileReaderStream") {
+    if (reader.m_nRespondType == 1) {
         notified = true;
-        readNotice(root["params"]["process"]);
+        readNotice(reader);
         return;
     }
-    if (result.isBool() && !result.asBool()) {
-        const int error = root["error"]["code"].isInt() ? root["error"]["code"].asInt() : 0;
+    if (reader.m_nRespondType == 0 && reader.m_nResult == 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000003, "download error 3. code: %d", error);
         report(0, EM_MULTI_FILE_DOWNLOAD_REFUSED);
         nextFile(on);
@@ -184,11 +181,17 @@ int CFileOPerate::DownLoadMultiFileFunc(afk_channel_s* channel, const char* data
         memcpy(d->reply.data() + d->received, bytes, used);
         d->received += used;
         if (d->received == jsonLength) {
+            // One reader per text; the error code is only logged.
+            CReqFileReader reader;
+            reader.m_nRequestType = CReqFileReader::kModule;
+            reader.m_nSubType = CReqFileReader::kOperation;
+            const bool read = reader.Deserialize(d->reply.data(), static_cast<int>(jsonLength)) != 0;
             DuzADE::Json::Value root;
-            const bool read = DuzADE::Json::ReadText(d->reply.data(), jsonLength, root);
-            const bool refused = read && root.isObject() && d->state == 2 && root["result"].isBool() &&
-                                 !root["result"].asBool();
-            d->readReply(channel, read ? root : DuzADE::Json::Value());
+            const int error = read && DuzADE::Json::ReadText(d->reply.data(), jsonLength, root)
+                                  ? jsonread::toInt(root["error"]["code"])
+                                  : 0;
+            const bool refused = read && d->state == 2 && reader.m_nRespondType == 0 && reader.m_nResult == 0;
+            if (read) d->readReply(channel, reader, error);
             if (refused) {
                 d->resetPacket(*param);
                 return -1;

@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/osIndependent.h"
+#include "ReqFileReader.h"
 #include "media/record/MultiFileDownload.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
 #include "qxdvr/dvrinterface.h"
@@ -104,7 +105,7 @@ struct MultiFileDownload {
         notified = false;
         param.nLastChunk = -1;
     }
-    void readReply(afk_channel_s* on, const DuzADE::Json::Value& root);
-    void readNotice(const DuzADE::Json::Value& process);
+    void readReply(afk_channel_s* on, const CReqFileReader& reader, int error);
+    void readNotice(const CReqFileReader& notice);
 };
 

@@ -6,33 +6,35 @@
 #include <vector>
 
 #include "../MediaLocked.h"
-#include "RecBakRestoreJson.h"
+#include "RecBakRestoreRequests.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
-#include "rpc/ProtocolManager.h"
-#include "rpc/ReqRes.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ParamConvert.h"
+#include "rpc/ReqPublicParam.h"
 
 namespace {
 
 const int kNoMemory = static_cast<int>(0x80000001);
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadParam = static_cast<int>(0x80000007);
-
-using None = reqres_default<false>;
-
-// A "recordBackupRestore" call without a remote instance, after the device
-// confirmed it lists the method.
-template <class In, class Out>
-int call(afk_device_s* device, int nWaitTime, const In& in, Out& out, const char* method)
-{
-    if (!device) return kInvalidHandle;
-    CProtocolManager manager("recordBackupRestore", reinterpret_cast<long>(device), nWaitTime, 0);
-    manager.ListMethod(true);
-    manager.Destroy(false);
-    return manager.RequestResponse(in, out, method);
-}
+const int kNotListed = static_cast<int>(0x8000004f);
+const int kBadStructSize = static_cast<int>(0x800001a7);
+const int kReplyBuffer = 10240;
 
 } // namespace
+
+int CRecBakRestoreMdl::send(afk_device_s* device, CReqRecBakRestorePdu& request, int nWaitTime)
+{
+    if (!device) return kInvalidHandle;
+    auto* matrix = dynamic_cast<CMatrixFunMdl*>(m_pManager->Module(ModuleSlot::MatrixFunMdl));
+    const long login = reinterpret_cast<long>(device);
+    if (!matrix || !matrix->IsMethodSupported(login, request.GetMethod().c_str(), nWaitTime)) return kNotListed;
+    const tagReqPublicParam pub = GetReqPublicParam(login, 0, kJsonRpcChannelKind);
+    request.SetRequestInfo(pub);
+    const int sequence = static_cast<int>(static_cast<unsigned int>(pub.nRequestId) >> 8);
+    return matrix->BlockCommunicate(device, &request, sequence, nWaitTime, kReplyBuffer, nullptr, 0, 1);
+}
 
 int CRecBakRestoreMdl::defaultWait(afk_device_s* device)
 {
@@ -48,15 +50,16 @@ long CRecBakRestoreMdl::Start(long lLoginID)
         m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
         return 0;
     }
-    None none;
-    const int result = call(device, defaultWait(device), none, none, "start");
+    CReqRecBakRestoreStart start;
+    const int result = send(device, start, defaultWait(device));
     if (result < 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result));
         return 0;
     }
     auto* session = new (std::nothrow) Session{device, 0};
     if (!session) {
-        call(device, defaultWait(device), none, none, "stop");
+        CReqRecBakRestoreStop stop;
+        send(device, stop, defaultWait(device));
         m_pManager->SetLastError(static_cast<unsigned int>(kNoMemory));
         return 0;
     }
@@ -70,8 +73,8 @@ int CRecBakRestoreMdl::Stop(long lRestoreID)
     Locked lock(m_csLock);
     auto found = std::find(m_lstSessions.begin(), m_lstSessions.end(), reinterpret_cast<Session*>(lRestoreID));
     if (found == m_lstSessions.end()) return kInvalidHandle;
-    None none;
-    const int result = call((*found)->device, defaultWait((*found)->device), none, none, "stop");
+    CReqRecBakRestoreStop stop;
+    const int result = send((*found)->device, stop, defaultWait((*found)->device));
     // A device that refused the stop still runs the session: keep it.
     if (result < 0) return result;
     delete *found;
@@ -87,8 +90,8 @@ afk_device_s* CRecBakRestoreMdl::deviceOf(long lRestoreID)
     return nullptr;
 }
 
-template <class In, class Valid>
-int CRecBakRestoreMdl::sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid, const char* method)
+template <class Request, class In, class Valid>
+int CRecBakRestoreMdl::sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid)
 {
     if (!pInParam) return kBadParam;
     afk_device_s* device = deviceOf(lRestoreID);
@@ -97,24 +100,28 @@ int CRecBakRestoreMdl::sendTask(long lRestoreID, const In* pInParam, int nWaitTi
     in.dwSize = sizeof in;
     if (!_ParamConvert(*pInParam, in)) return kBadStructSize;
     if (!valid(in)) return kBadParam;
-    None none;
-    return call(device, nWaitTime, in, none, method);
+    Request request;
+    const tagReqPublicParam none{};
+    request.SetRequestInfo(none, in);
+    return send(device, request, nWaitTime);
 }
 
 int CRecBakRestoreMdl::AddTask(long lRestoreID, const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK* pInParam,
                                int nWaitTime)
 {
-    return sendTask(lRestoreID, pInParam, nWaitTime, [](const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK& in) {
+    return sendTask<CReqRecBakRestoreAddTask>(lRestoreID, pInParam, nWaitTime,
+                                              [](const tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK& in) {
         return in.pszDeviceID && in.pszDeviceID[0] && in.pnChannels && in.nChannelCount > 0;
-    }, "addTask");
+    });
 }
 
 int CRecBakRestoreMdl::RemoveTask(long lRestoreID, const tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK* pInParam,
                                   int nWaitTime)
 {
-    return sendTask(lRestoreID, pInParam, nWaitTime, [](const tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK& in) {
+    return sendTask<CReqRecBakRestoreRemoveTask>(lRestoreID, pInParam, nWaitTime,
+                                                 [](const tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK& in) {
         return in.pnTaskIDs && in.nTaskCount > 0;
-    }, "removeTask");
+    });
 }
 
 int CRecBakRestoreMdl::GetTasks(long lRestoreID, const tagQX_IN_QUERY_RECORD_BACKUP_RESTORE_TASK*,
@@ -130,18 +137,20 @@ int CRecBakRestoreMdl::GetTasks(long lRestoreID, const tagQX_IN_QUERY_RECORD_BAC
     const uint32_t stride = header.pTasks->dwSize;
     if (stride < sizeof(uint32_t)) return kBadStructSize;
 
-    std::vector<tagQX_RECORD_BACKUP_RESTORE_TASK> tasks(static_cast<size_t>(header.nMaxCount));
-    RecBakRestoreTasks reply{tasks.data(), header.nMaxCount, 0};
-    None none;
-    const int result = call(device, nWaitTime, none, reply, "getTaskInfoAll");
+    CReqRecBakRestoreGetTask request;
+    const int result = send(device, request, nWaitTime);
     if (result < 0) return result;
     auto* element = reinterpret_cast<unsigned char*>(header.pTasks);
-    for (int i = 0; i < reply.nCount; ++i, element += stride) {
+    int count = 0;
+    for (const tagQX_RECORD_BACKUP_RESTORE_TASK& task : request.Tasks()) {
+        if (count == header.nMaxCount) break;
         auto* target = reinterpret_cast<tagQX_RECORD_BACKUP_RESTORE_TASK*>(element);
         target->dwSize = stride;
-        _ParamConvert(tasks[static_cast<size_t>(i)], *target);
+        _ParamConvert(task, *target);
+        element += stride;
+        ++count;
     }
-    header.nRetCount = reply.nCount;
+    header.nReturnCount = count;
     _ParamConvert(header, *pOutParam);
     return result;
 }

@@ -246,7 +246,6 @@ int CSearchRecordAndPlayBack::GetBitmap(long lLoginID, const tagQX_IN_BITMAP* pI
     tagQX_OUT_BITMAP out{};
     out.dwSize = sizeof out;
     copyCovered(pOutParam, &out);
-    if (in.emAccuracy < 0 || in.emAccuracy > 2) return code(kBadParam);
     const tagReqPublicParam pub = GetReqPublicParam(lLoginID, 0, kJsonKind);
     CReqGetBitmap request;
     request.SetRequestInfo(pub, in);

@@ -90,7 +90,6 @@ bool CReqStorageAttachRecordInfo::OnDeserialize(const Value& root)
 char* CReqGetBitmap::Serialize(int& len)
 {
     len = 0;
-    if (m_in.emAccuracy < 0 || m_in.emAccuracy > 2) return nullptr;
     Value root;
     root["method"] = "storage.getBitmap";
     root["session"] = static_cast<unsigned int>(m_param.nSessionId);
@@ -101,7 +100,7 @@ char* CReqGetBitmap::Serialize(int& len)
     JsonTime::pack(params["endTime"], m_in.stuEndTime);
     params["channelList"] = Value(::Json::arrayValue);
     for (size_t i = 0; i < kMaxChannels && m_in.nChannels[i] != 0; ++i) params["channelList"].append(m_in.nChannels[i]);
-    params["accuracy"] = kAccuracy[m_in.emAccuracy];
+    if (m_in.emAccuracy >= 0 && m_in.emAccuracy <= 2) params["accuracy"] = kAccuracy[m_in.emAccuracy];
     return recordmdl::NewRequestText(root, len);
 }
 

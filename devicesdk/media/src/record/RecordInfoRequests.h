@@ -66,7 +66,7 @@ public:
         m_param = param;
         m_in = in;
     }
-    // Null for an accuracy outside the table.
+    // An accuracy outside the table sends no "accuracy": the device's default.
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
     const std::vector<tagQX_BITMAP_INFO>& Bitmaps() const { return m_bitmaps; }

@@ -26,7 +26,7 @@ static_assert(sizeof(tagQX_IN_ADD_RECORD_BACKUP_RESTORE_TASK) == 80, "caller's s
 
 struct tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK {
     uint32_t dwSize;
-    int* pnTaskIDs;
+    uint32_t* pnTaskIDs;
     int nTaskCount;
 };
 static_assert(sizeof(tagQX_IN_REMOVE_RECORD_BACKUP_RESTORE_TASK) == 24, "caller's structure");
@@ -35,18 +35,16 @@ struct tagQX_IN_QUERY_RECORD_BACKUP_RESTORE_TASK {
     uint32_t dwSize;
 };
 
-enum tagQX_RECORD_BACKUP_RESTORE_STATE { QX_RBR_STATE_UNKNOWN, QX_RBR_STATE_NORMAL, QX_RBR_STATE_RUNNING,
-                                         QX_RBR_STATE_FINISHED, QX_RBR_STATE_FAILED };
-
-// One task as the device reports it.
+// One task as the device reports it; nState 0 "Normal", 1 "Running",
+// 2 "Finished", 3 "Failed".
 struct tagQX_RECORD_BACKUP_RESTORE_TASK {
     uint32_t dwSize;
+    uint32_t nTaskID;
     char szDeviceID[128];
     int nChannelID;
     NET_TIME stuStartTime;
     NET_TIME stuEndTime;
-    int emState;
-    uint8_t reserved[4];
+    int nState;
 };
 static_assert(sizeof(tagQX_RECORD_BACKUP_RESTORE_TASK) == 192, "caller's structure");
 
@@ -54,7 +52,7 @@ struct tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK {
     uint32_t dwSize;
     tagQX_RECORD_BACKUP_RESTORE_TASK* pTasks; // stride: the first element's dwSize
     int nMaxCount;
-    int nRetCount;
+    int nReturnCount;
 };
 static_assert(sizeof(tagQX_OUT_QUERY_RECORD_BACKUP_RESTORE_TASK) == 24, "caller's structure");
 
@@ -87,8 +85,10 @@ private:
     afk_device_s* deviceOf(long lRestoreID);
     int defaultWait(afk_device_s* device);
     // Checks and sends one task request of the session.
-    template <class In, class Valid>
-    int sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid, const char* method);
+    template <class Request, class In, class Valid>
+    int sendTask(long lRestoreID, const In* pInParam, int nWaitTime, Valid valid);
+    // The request with a new id on object 0, once the device listed its method.
+    int send(afk_device_s* device, class CReqRecBakRestorePdu& request, int nWaitTime);
 
     CManager* m_pManager;
     std::list<Session*> m_lstSessions;

@@ -1,0 +1,51 @@
+#include "configex/LogServiceHooks.h"
+
+#include <mutex>
+
+#include "ConfigExErrors.h"
+
+namespace {
+
+int noInstance(CManager&, long, unsigned int& instance, int)
+{
+    instance = 0;
+    return cfgexerr::kNotSupported;
+}
+int noDestroy(CManager&, long, unsigned int, int) { return cfgexerr::kNotSupported; }
+int noStart(CManager&, long, unsigned int, const tagNET_QUERYLOG_CONDITION&, unsigned int&, int)
+{
+    return cfgexerr::kNotSupported;
+}
+int noFind(CManager&, long, unsigned int, unsigned int, unsigned int, tagNET_OUT_QUERYNEXTLOG&, int)
+{
+    return cfgexerr::kNotSupported;
+}
+int noCount(CManager&, long, unsigned int, unsigned int, unsigned int&, int) { return cfgexerr::kNotSupported; }
+int noStop(CManager&, long, unsigned int, unsigned int, int) { return cfgexerr::kNotSupported; }
+
+std::mutex g_lock;
+LogServiceRequests& slot()
+{
+    static LogServiceRequests requests;
+    return requests;
+}
+
+} // namespace
+
+LogServiceRequests::LogServiceRequests()
+    : Instance(noInstance), Destroy(noDestroy), StartFind(noStart), DoFind(noFind), GetCount(noCount),
+      StopFind(noStop), Clear(noDestroy)
+{
+}
+
+void SetLogServiceRequests(const LogServiceRequests& requests)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    slot() = requests;
+}
+
+LogServiceRequests LogServiceRequestsInUse()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return slot();
+}

@@ -1,0 +1,42 @@
+#include "ReqFileReader.h"
+
+#include <strings.h>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+
+CReqFileReader::CReqFileReader()
+{
+    m_nRespondType = -1;
+    m_nResult = 0xFFFFFFFF;
+}
+
+char* CReqFileReader::Serialize(int&) { return nullptr; }
+
+int CReqFileReader::Deserialize(const char* text, int len)
+{
+    if (m_nSubType != kOperation || !text || len < 0) return 0;
+    DuzADE::Json::Value root;
+    if (!DuzADE::Json::ReadText(text, static_cast<size_t>(len), root)) return 0;
+    const DuzADE::Json::Value& result = root["result"];
+    if (!result.isNull()) {
+        m_nRespondType = 0;
+        m_nResult = jsonread::toBool(result) ? 1 : 0;
+        if (m_nResult == 1) {
+            m_nPort = jsonread::toUInt(root["params"]["port"]);
+            m_strAuthInfo = jsonread::toText(root["params"]["authInfo"]);
+        }
+        return 1;
+    }
+    const DuzADE::Json::Value& method = root["method"];
+    if (!method.isString() || strcasecmp(method.asString().c_str(), "client.notifyMediaFileReaderStream") != 0) return 1;
+    m_nRespondType = 1;
+    const DuzADE::Json::Value& process = root["params"]["process"];
+    if (!process["Type"].isNull()) m_nProcessType = jsonread::toInt(process["Type"]);
+    if (!process["Position"].isNull()) m_nPosition = jsonread::toInt(process["Position"]);
+    if (process["filePath"].isString()) m_strFilePath = ConvertUtf8ToAnsi(process["filePath"].asString());
+    if (process["Length"].isIntegral()) m_nLength = jsonread::toInt(process["Length"]);
+    if (process["ConditionID"].isIntegral()) m_nConditionID = jsonread::toInt(process["ConditionID"]);
+    return 1;
+}

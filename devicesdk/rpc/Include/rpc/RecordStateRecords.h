@@ -1,0 +1,14 @@
+// One channel's recording state as "recordManager.getStateAll" reports it:
+// the state of the main stream and of the three extra streams (0 not
+// recording). Shared by the record-manager requests and the state query.
+#pragma once
+
+#include <cstdint>
+
+struct tagNET_RECORD_STATE_DETAIL {
+    uint32_t dwSize;
+    int nMainStream;
+    int nExtraStream1;
+    int nExtraStream2;
+    int nExtraStream3;
+};
