@@ -84,7 +84,16 @@ void* CManager::Login_Start(const char* ip, int port, const char* user, const ch
     m_csLoginDevices.Lock();
     m_lstLoginDevices.push_back(record);
     m_csLoginDevices.UnLock();
+    SetEventEx(m_hAsynLoginEvent);
     return device;
+}
+
+bool CManager::loginTasksPending()
+{
+    m_csLoginDevices.Lock();
+    const bool pending = !m_lstLoginDevices.empty();
+    m_csLoginDevices.UnLock();
+    return pending;
 }
 
 int CManager::Login_Stop(long handle)

@@ -122,7 +122,8 @@ CManager::CManager()
     // Only the exit event resets by hand: every worker must see it.
     COSEvent* autoReset[] = {&m_hRecordUpdateEvent, &m_hDisconnectEvent,  &m_hAlarmDataEvent,
                              &m_hCleanResourceEvent, &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent,
-                             &m_hResponseEvent,     &m_hNvdPositionEvent};
+                             &m_hResponseEvent,     &m_hNvdPositionEvent,
+                             &m_hAsynRealPlayEvent, &m_hAsynLoginEvent};
     if (CreateEventEx(m_hExitEvent, 1, 0) != 0) m_bUsable = false;
     for (COSEvent* event : autoReset)
         if (CreateEventEx(*event, 0, 0) != 0) m_bUsable = false;
@@ -147,7 +148,8 @@ CManager::~CManager()
     m_pProb = nullptr;
     COSEvent* events[] = {&m_hExitEvent,        &m_hDisconnectEvent,    &m_hAlarmDataEvent,
                           &m_hAutoRegisterEvent, &m_hAutoRegisterDisconnectEvent, &m_hResponseEvent,
-                          &m_hNvdPositionEvent, &m_hRecordUpdateEvent,  &m_hCleanResourceEvent};
+                          &m_hNvdPositionEvent, &m_hRecordUpdateEvent,  &m_hCleanResourceEvent,
+                          &m_hAsynRealPlayEvent, &m_hAsynLoginEvent};
     for (COSEvent* event : events) CloseEventEx(*event);
 }
 

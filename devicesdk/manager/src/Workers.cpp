@@ -1,8 +1,9 @@
-// The eleven worker threads: queue workers that deliver one record per
-// wake-up with no manager lock held, the two 10 ms timed workers, and the
-// heartbeat thread whose 500 ms tick sends heartbeats, drives reconnection
-// and sub-connection recovery, expires asynchronous calls and keeps the
-// alarm server alive.
+// The eleven worker threads: queue workers that sleep until a record is
+// queued and deliver one record per wake-up with no manager lock held, the
+// two timed workers that look at their work every 10 ms while they have any
+// and sleep until some is queued otherwise, and the heartbeat thread whose
+// 500 ms tick sends heartbeats, drives reconnection and sub-connection
+// recovery, expires asynchronous calls and keeps the alarm server alive.
 #include <pthread.h>
 
 #include "manager/Manager.h"
@@ -15,9 +16,7 @@ namespace {
 
 const unsigned int kTickMs = 500;
 const unsigned int kTimedWorkerMs = 10;
-// Between looks at an idle queue; a shorter pass would only wake idle
-// workers more often.
-const unsigned int kPollMs = 10;
+const unsigned int kForever = 0xFFFFFFFF;
 
 int infoOf(afk_device_s* device, int code)
 {
@@ -29,17 +28,17 @@ int infoOf(afk_device_s* device, int code)
 } // namespace
 
 const CManager::WorkerSpec CManager::kWorkerSpecs[kWorkers] = {
-    {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback},
-    {"HeatBeatThread", nullptr, nullptr},
-    {"AsynRealPlay", nullptr, &CManager::runAsynRealPlay},
-    {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource},
-    {"AsynLogin", nullptr, &CManager::AllExecuteLoginTask},
-    {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback},
-    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::DealAutoRegiCallback},
-    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::DealAutoRegiDisCallback},
-    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback},
-    {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback},
-    {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::runRecordUpdate},
+    {"RoutineThread", &CManager::m_hDisconnectEvent, &CManager::DealDisconnCallback, nullptr},
+    {"HeatBeatThread", nullptr, nullptr, nullptr},
+    {"AsynRealPlay", &CManager::m_hAsynRealPlayEvent, &CManager::runAsynRealPlay, &CManager::asynRealPlayPending},
+    {"CleanResThread", &CManager::m_hCleanResourceEvent, &CManager::DealCleanResource, nullptr},
+    {"AsynLogin", &CManager::m_hAsynLoginEvent, &CManager::AllExecuteLoginTask, &CManager::loginTasksPending},
+    {"AlarmDataThread", &CManager::m_hAlarmDataEvent, &CManager::DealAlarmDataCallback, nullptr},
+    {"AutoRegiThread", &CManager::m_hAutoRegisterEvent, &CManager::DealAutoRegiCallback, nullptr},
+    {"AutoRegiDisThrd", &CManager::m_hAutoRegisterDisconnectEvent, &CManager::DealAutoRegiDisCallback, nullptr},
+    {"ResponseThread", &CManager::m_hResponseEvent, &CManager::DealResponseDataCallback, nullptr},
+    {"NVDPlayback", &CManager::m_hNvdPositionEvent, &CManager::DealNVDPosCallback, nullptr},
+    {"UpdateRecord", &CManager::m_hRecordUpdateEvent, &CManager::runRecordUpdate, nullptr},
 };
 
 unsigned int CManager::workerMain(void* argument)
@@ -56,19 +55,21 @@ void CManager::runWorker(Worker worker)
         while (WaitForSingleObjectEx(m_hExitEvent, kTickMs) != 0) HeartbeatTick();
         return;
     }
-    if (!spec.event) {
-        while (WaitForSingleObjectEx(m_hExitEvent, kTimedWorkerMs) != 0) (this->*spec.work)();
-        return;
+    if (spec.pending) {
+        for (;;) {
+            WaitForSingleObjectEx(this->*spec.event, (this->*spec.pending)() ? kTimedWorkerMs : kForever);
+            if (m_bWorkersStopping.load()) return;
+            (this->*spec.work)();
+        }
     }
     // Each delivery signals its event again when it found a record, so a
-    // burst drains one record per pass.
+    // burst drains one record per pass. An idle worker sleeps on its own
+    // event; the stop signals it, and the stop is looked at first on every
+    // wake.
     for (;;) {
-        if (WaitForSingleObjectEx(m_hExitEvent, 0) == 0) return;
-        if (WaitForSingleObjectEx(this->*spec.event, 0) == 0) {
-            (this->*spec.work)();
-            continue;
-        }
-        WaitForSingleObjectEx(m_hExitEvent, kPollMs);
+        const bool signalled = WaitForSingleObjectEx(this->*spec.event, kForever) == 0;
+        if (m_bWorkersStopping.load()) return;
+        if (signalled) (this->*spec.work)();
     }
 }
 
@@ -94,12 +95,20 @@ bool CManager::startWorkers()
 // lock held.
 void CManager::stopWorkers()
 {
+    // A worker sleeping on its own event reads the flag when woken: the exit
+    // event, a semaphore that each look takes and gives back, can read as
+    // unset to one worker while another holds it. The signal left behind by
+    // a worker that was busy costs one empty pass after the next start.
+    m_bWorkersStopping = true;
     SetEventEx(m_hExitEvent);
+    for (const WorkerSpec& spec : kWorkerSpecs)
+        if (spec.event) SetEventEx(this->*spec.event);
     for (COSThread& thread : m_threads) {
-        WaitForSingleObjectEx(thread, 0xFFFFFFFF);
+        WaitForSingleObjectEx(thread, kForever);
         CloseThreadEx(thread);
     }
     ResetEventEx(m_hExitEvent);
+    m_bWorkersStopping = false;
 }
 
 void CManager::forEachListedDevice(void (*step)(CManager&, afk_device_s*))

@@ -101,6 +101,18 @@ TEST(DevSdkManager, StopsItsThreadsWhenTheHostSkippedCleanUp)
     EXPECT_TRUE(workerThreads().empty());
 }
 
+// Idle workers sleep on their own events; a stop wakes every one of them
+// at once, and each must see that it is the stop and end.
+TEST(DevSdkManager, EveryIdleWorkerEndsAtEachStop)
+{
+    CManager manager;
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_EQ(0, manager.Init(&firstDisconnect, 1, 1));
+        ASSERT_EQ(0, manager.Uninit());
+        ASSERT_TRUE(workerThreads().empty()) << "round " << round;
+    }
+}
+
 TEST(DevSdkManager, LogSettings)
 {
     CManager manager;

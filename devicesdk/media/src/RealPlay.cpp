@@ -481,7 +481,16 @@ int CRealPlay::StartAsynRealPlay(long lLoginID, int nChannelID, void* hWnd, fRea
     m_csRequests.Lock();
     m_lstRequests.push_back(request);
     m_csRequests.UnLock();
+    m_pManager->AsynRealPlayQueued();
     return 1;
+}
+
+bool CRealPlay::HasTimedWork()
+{
+    m_csRequests.Lock();
+    const bool queued = !m_lstRequests.empty();
+    m_csRequests.UnLock();
+    return queued;
 }
 
 void CRealPlay::AllExecuteAsynRealPlay()

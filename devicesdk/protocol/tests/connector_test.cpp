@@ -3,8 +3,12 @@
 // name server, and the raw-link and server entry points.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "DeviceTestSupport.h"
 #include "qxdvr/dvrdevice/dvrpacket_comm.h"
@@ -192,4 +196,68 @@ TEST(DvrConnector, RawLinksAndListening)
     EXPECT_EQ(3000, param.nLoginWait);
     later->close(later);
     later->dev_decref(later);
+}
+
+namespace {
+
+// The listen handler's calls in order. Its hand-over of an accepted link is
+// slow, so that the device's first packet is read while it runs; when told
+// to refuse, it drops the link during the hand-over.
+struct SlowHandOver {
+    afk_prob_s* table = nullptr;
+    bool refuse = false;
+    std::mutex mutex;
+    std::vector<int> kinds;
+    std::vector<void*> kept;
+    static void onListen(void*, char*, int, int kind, void* data, void* user)
+    {
+        auto* self = static_cast<SlowHandOver*>(user);
+        if (kind == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (kind == 0 && self->refuse) {
+            self->table->close_client_qxdvr(data);
+            return;
+        }
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->kinds.push_back(kind);
+        if (kind == 0) self->kept.push_back(data);
+    }
+    std::vector<int> seen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return kinds;
+    }
+};
+
+} // namespace
+
+// A device that registers the moment it connects: its link is in the
+// handler's hands before the registration or the loss is reported; a link
+// the handler drops during the hand-over is closed and reports nothing.
+TEST(DvrConnector, AcceptedLinkIsHandedOverBeforeItReportsAnything)
+{
+    devsdktest::ConnectorTable t;
+    Engine engine;
+    for (const bool refuse : {false, true}) {
+        SlowHandOver handler;
+        handler.table = t.table;
+        handler.refuse = refuse;
+        int error = -1;
+        void* listening = t.table->start_listen_qxdvr(engine.handle, const_cast<char*>("127.0.0.1"), 0,
+                                                      &SlowHandOver::onListen, &handler, 4096, &error);
+        ASSERT_NE(nullptr, listening);
+        FakeDevice device;
+        ASSERT_TRUE(device.connectTo(static_cast<CTcpSocket*>(listening)->listeningPort()));
+        ASSERT_TRUE(device.sendRegistration("SN-EARLY"));
+        if (refuse) {
+            EXPECT_TRUE(device.closedBySdk());
+            EXPECT_TRUE(handler.seen().empty());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return handler.seen().size() == 2; }));
+            device.dropClient();
+            ASSERT_TRUE(waitFor([&] { return handler.seen().size() == 3; }));
+            EXPECT_EQ((std::vector<int>{0, 1, -1}), handler.seen());
+        }
+        EXPECT_EQ(1, t.table->stop_listen_qxdvr(listening, &error));
+        for (void* link : handler.kept) t.table->close_client_qxdvr(link);
+    }
 }

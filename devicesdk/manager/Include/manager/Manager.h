@@ -189,6 +189,8 @@ public:
     // 0, or 0x80000004 when no login with that handle is pending.
     int Login_Stop(long handle);
     // One pass over the pending logins; true when one finished.
+    // Wakes the timed worker of the live view's asynchronous starts.
+    void AsynRealPlayQueued() { SetEventEx(m_hAsynRealPlayEvent); }
     bool AllExecuteLoginTask();
     template <class Info>
     int GetDeviceInfo(afk_device_s* device, Info* info, int waitTime);
@@ -369,8 +371,11 @@ private:
     };
     struct WorkerSpec {
         const char* name;
-        COSEvent CManager::*event; // null for the timed workers
+        COSEvent CManager::*event; // what wakes the worker (null: only the tick)
         bool (CManager::*work)();
+        // Timed workers: whether they have work to look at every 10 ms;
+        // without it they sleep on their event until work is queued.
+        bool (CManager::*pending)();
     };
     static const WorkerSpec kWorkerSpecs[kWorkers];
     static unsigned int workerMain(void* argument);
@@ -395,6 +400,8 @@ private:
         Module(ModuleSlot::RealPlay)->OnTimedWork();
         return false;
     }
+    bool asynRealPlayPending() { return Module(ModuleSlot::RealPlay)->HasTimedWork(); }
+    bool loginTasksPending();
     bool checkLoginArguments(const char* ip, const char* user, const char* password);
     // The connector table and the engine exist (else logged, last error set).
     bool connectorReady();
@@ -445,6 +452,7 @@ private:
     afk_prob_s* m_pProb = nullptr;
     afk_prob_s* m_pTickProb = nullptr;
     COSEvent m_hExitEvent;
+    std::atomic<bool> m_bWorkersStopping{false};
     COSEvent m_hDisconnectEvent;
     COSEvent m_hAlarmDataEvent;
     COSEvent m_hAutoRegisterEvent;
@@ -453,6 +461,8 @@ private:
     COSEvent m_hNvdPositionEvent;
     COSEvent m_hRecordUpdateEvent;
     COSEvent m_hCleanResourceEvent;
+    COSEvent m_hAsynRealPlayEvent;
+    COSEvent m_hAsynLoginEvent;
     COSThread m_threads[kWorkers];
     struct WorkerStart {
         CManager* manager;

@@ -50,6 +50,9 @@ public:
     // Periodic work the manager's timed worker drives (the live view's
     // queued asynchronous starts); nothing by default.
     virtual void OnTimedWork() {}
+    // Whether OnTimedWork has anything to look at; the timed worker sleeps
+    // while it has not, until the module wakes it.
+    virtual bool HasTimedWork() { return false; }
     // What the record-update worker hands out when its event is signalled
     // (the record module's queued notices); nothing by default.
     virtual void UpdateRecordInfo() {}

@@ -53,6 +53,7 @@ public:
     int Uninit() override;
     int CloseChannelOfDevice(afk_device_s* device) override;
     void OnTimedWork() override { AllExecuteAsynRealPlay(); }
+    bool HasTimedWork() override;
 
     // Live view.
     long StartRealPlay(long lLoginID, int nChannelID, void* hWnd, unsigned int rType, fRealDataCallBackEx cbRealData,

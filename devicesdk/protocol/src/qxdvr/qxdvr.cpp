@@ -45,6 +45,7 @@ afk_manager_net_seconds managerSeconds(void* manager)
 
 void dropLink(CTcpSocket* link)
 {
+    if (link->DeferDropWhileHandedOver()) return;
     link->Disconnect();
     delete link;
 }

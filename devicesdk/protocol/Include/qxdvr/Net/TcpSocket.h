@@ -5,6 +5,7 @@
 // optional SOCKS5 handshake and closes its send gate after a loss.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "Platform/ReadWriteMutex.h"
@@ -56,6 +57,9 @@ public:
     using NET_TOOL::TPTCPClient::Heartbeat;
     int GetIsOnline() { return online(); }
     void Disconnect() { Close(); }
+    // True while an accepted link is being handed to the listen handler: a
+    // handler that drops it then leaves the freeing to the accepting code.
+    bool DeferDropWhileHandedOver();
     int CreateConn();
     int ConnectSubConn(char* ip, int port);
     int CloseSubConn();
@@ -92,6 +96,9 @@ private:
     void dealJsonAck(unsigned char* packet, int len);
     void dealDeviceAnswer(unsigned char* packet, int len);
     void recordPeer(const char* ip, int port);
+
+    enum { kLive, kAnnouncing, kDropped };
+    std::atomic<int> m_announce{kLive};
 
     COSEvent m_hProxyEvent;
     int m_nSocks5Stage = 0;

@@ -356,6 +356,12 @@ int CTcpSocket::onReconnect(long, int)
     return 1;
 }
 
+bool CTcpSocket::DeferDropWhileHandedOver()
+{
+    int announcing = kAnnouncing;
+    return m_announce.compare_exchange_strong(announcing, kDropped);
+}
+
 int CTcpSocket::onAccept(long engine, int socket, const char* ip, int port, int threadIndex)
 {
     CTcpSocket* link = new (std::nothrow) CTcpSocket(engine);
@@ -368,19 +374,30 @@ int CTcpSocket::onAccept(long engine, int socket, const char* ip, int port, int 
         listen = m_pfnListen;
         user = m_pListenUser;
     }
+    if (!listen) {
+        delete link; // nobody to hand it to: the transport closes the socket
+        return 1;
+    }
     if (m_nRecvBufSize) link->CreateRecvBuf(m_nRecvBufSize);
     // From the accept thread (index 0, no pool lock held) the pool places the
     // socket; from an I/O thread it stays on that thread.
     const unsigned int inThread = threadIndex > 0 ? 1 : 0;
     char peer[64];
     std::snprintf(peer, sizeof peer, "%s", ip ? ip : "");
+    // Handed over before its socket is placed: once placed, the link reports
+    // the device's registration and its loss from an I/O thread, and the
+    // handler must already hold it then. A handler that refuses it closes it
+    // during the hand-over; it was never placed, so it only goes here.
+    link->m_announce = kAnnouncing;
+    listen(this, peer, port, 0, link, user);
+    int announcing = kAnnouncing;
+    if (!link->m_announce.compare_exchange_strong(announcing, kLive)) {
+        delete link;
+        return 1;
+    }
     if (link->SetSocket(socket, ip, port, listen, user, this, inThread, threadIndex) != 0) {
         DVR_LOG(LOG_LEVEL_ERROR, kDisconnected, "Disconnect, ip:%s, port:%d", peer, port);
-        if (listen) listen(this, peer, port, -1, link, user);
-    } else if (listen) {
-        listen(this, peer, port, 0, link, user);
-    } else {
-        delete link; // nobody to hand it to
+        listen(this, peer, port, -1, link, user);
     }
     return 0;
 }
