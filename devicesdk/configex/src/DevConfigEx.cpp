@@ -2,6 +2,7 @@
 // the sessions and subscriptions they hold, telling the device where a
 // subscription lives on it, without waiting for its answer.
 #include "configex/DevConfigEx.h"
+#include "configex/SubscriptionTypes.h"
 
 #include "ConfigExErrors.h"
 #include "ConfigExRequests.h"
@@ -158,6 +159,16 @@ int CDevConfigEx::Uninit()
         delete info;
         return true;
     });
+    walk(m_radiometry, [this](CRadiometryAttach* info) {
+        DoRadiometryDetach(info);
+        delete info;
+        return true;
+    });
+    walk(m_uavFly, [this](CAttachUavFly* info) {
+        DoUavFlyDetach(info);
+        delete info;
+        return true;
+    });
     // Unlisted here, nothing else would ever release them.
     walk(m_directTransmissions, [](CAsynCallInfo* info) {
         delete info;
@@ -203,6 +214,18 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     walk(m_scadaAlarms, [this, device](CSCADAAlarmInfo* info) {
         if (info->GetDevice() != device) return false;
         DoSCADADetachAlarmInfo(info);
+        delete info;
+        return true;
+    });
+    walk(m_radiometry, [this, device](CRadiometryAttach* info) {
+        if (info->GetDevice() != device) return false;
+        DoRadiometryDetach(info);
+        delete info;
+        return true;
+    });
+    walk(m_uavFly, [this, device](CAttachUavFly* info) {
+        if (info->GetDevice() != device) return false;
+        DoUavFlyDetach(info);
         delete info;
         return true;
     });
