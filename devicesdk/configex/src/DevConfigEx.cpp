@@ -10,6 +10,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+#include "rpc/SessionProcRequest.h"
 
 namespace {
 
@@ -255,18 +257,25 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     return 0;
 }
 
-// The network-storage requests ("NetStorage.detachWriteInfo", then
-// "NetStorage.destroy" of the object) and "SCADA.alarmDetach" belong to the
-// storage and access-control requests, which are not built yet: their
-// stand-ins send nothing, and a detach never waits for its answer anyway.
+// The subscription's own detach, then the storage object it was made on;
+// neither waits for the answer.
 int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 {
-    return info ? 0 : cfgexerr::kInvalidHandle;
+    if (!info) return cfgexerr::kInvalidHandle;
+    ReqSessionProc detach("NetStorage.detachWriteInfo");
+    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
+    CReqRes<reqres_default<false>, reqres_default<false>> destroy("NetStorage.destroy");
+    CRpcObject object(reinterpret_cast<long>(info->GetDevice()), m_pManager, nullptr, &destroy, 0, true);
+    object.SetObjectId(info->GetObjectId());
+    return 0;
 }
 
 int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 {
-    return info ? 0 : cfgexerr::kInvalidHandle;
+    if (!info) return cfgexerr::kInvalidHandle;
+    ReqSessionProc detach("SCADA.alarmDetach");
+    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
+    return 0;
 }
 
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)

@@ -51,7 +51,7 @@ struct Pictures {
 struct Subscriptions : cfgextest::ScriptedConfigEx {
     Subscriptions()
     {
-        device.offer({"RadiometryManager.attachProc", "RadiometryManager.detachProc"});
+        device.offer({"RadiometryManager.attachProc", "RadiometryManager.detachProc", "NetStorage.destroy"});
         device.answerJson("RadiometryManager.attachProc", pythonJson("{'result': True}"));
         device.answerJson("Fly.attach", pythonJson("{'result': True}"));
     }
@@ -191,10 +191,12 @@ TEST_F(Subscriptions, RefusalsLateRepliesAndSilentCallbacks)
     EXPECT_TRUE(procIsSessionXorId("Fly.detach"));
 }
 
-TEST_F(Subscriptions, RemovingTheDeviceEndsBothKinds)
+TEST_F(Subscriptions, RemovingTheDeviceEndsEveryKind)
 {
     ASSERT_NE(nullptr, logged.device);
     device.start();
+    config.m_netStorageWriteInfo.items.push_back(new CNetStorageAttachWriteInfo(logged.device, 21));
+    config.m_scadaAlarms.items.push_back(new CSCADAAlarmInfo(logged.device, 22));
     const long picture = radiometry(2, &Pictures::onPicture);
     const long flight = uav();
     ASSERT_NE(0, picture);
@@ -210,6 +212,12 @@ TEST_F(Subscriptions, RemovingTheDeviceEndsBothKinds)
         return device.sentOf("RadiometryManager.detachProc").size() == 1 && device.sentOf("Fly.detach").size() == 1;
     }));
     EXPECT_TRUE(jqHolds(sentText("RadiometryManager.detachProc"), ".params.channel == 2"));
+    ASSERT_TRUE(waitFor([&] { return device.sentOf("NetStorage.destroy").size() == 1; }));
+    EXPECT_TRUE(jqHolds(sentText("NetStorage.detachWriteInfo"), ".object == 21 and .params.proc == .session"));
+    EXPECT_TRUE(jqHolds(sentText("NetStorage.destroy"), ".object == 21 and .params == null"));
+    EXPECT_TRUE(jqHolds(sentText("SCADA.alarmDetach"), ".object == 22 and .params.proc == .session"));
+    EXPECT_TRUE(config.m_netStorageWriteInfo.items.empty());
+    EXPECT_TRUE(config.m_scadaAlarms.items.empty());
     EXPECT_EQ(kInvalidHandle, config.RadiometryDetach(picture));
     EXPECT_EQ(kInvalidHandle, config.DetachUavFly(flight));
 }
