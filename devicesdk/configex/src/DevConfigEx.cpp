@@ -3,6 +3,7 @@
 // subscription lives on it, without waiting for its answer.
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
+#include "configreq/ReqConfigChange.h"
 
 #include "ConfigExErrors.h"
 #include "ConfigExRequests.h"
@@ -289,6 +290,9 @@ int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
 
 void CDevConfigEx::DetachConfigChange(CAttachConfigChange& info)
 {
-    ReqDetachConfigChange detach(info.m_strName, info.m_nProc);
-    send(m_pManager, info.GetDevice(), 0, detach);
+    ReqDetachConfigChange detach;
+    detach.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info.GetDevice()), 0, kJsonRpcChannelKind),
+                          info.m_strName.c_str(), info.m_nProc);
+    if (m_pManager && info.GetDevice())
+        m_pManager->JsonRpcCall(info.GetDevice(), &detach, kNoWait, nullptr, 0, nullptr, 0);
 }

@@ -2,7 +2,9 @@
 // device's first reply and lists the record, whose address is the handle;
 // pushed pictures reach the caller with their binary data in place; a
 // detach tells the device and frees the record.
+#include <cstring>
 #include <memory>
+#include <string>
 #include <new>
 
 #include "ConfigExErrors.h"
@@ -10,6 +12,7 @@
 #include "Platform/log_interface.h"
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
+#include "configreq/ReqConfigChange.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ReqPublicParam.h"
@@ -215,4 +218,61 @@ int CDevConfigEx::DoUavFlyDetach(CAttachUavFly* info)
     PlainAttach request("Fly.detach");
     sendNoWait(m_pManager, info->GetDevice(), request);
     return 0;
+}
+
+CAttachConfigChange::~CAttachConfigChange()
+{
+    if (m_pChannel) m_pChannel->close(m_pChannel);
+    m_pChannel = nullptr;
+}
+
+bool CAttachConfigChange::OnAttachRespond(const char* data, int len)
+{
+    return accepted(data, len);
+}
+
+bool CAttachConfigChange::OnNotifyRespond(const char* data, int len)
+{
+    if (!m_cbNotify || !data || len <= 0) return false;
+    ReqConfigChangeNotify notice;
+    if (notice.Deserialize(data, len) < 0) return false;
+    std::string text(data, strnlen(data, static_cast<size_t>(len)));
+    DuzADE::Json::Value root;
+    // The rewritten text gets the room it needs, however long it grew.
+    if (DuzADE::Json::ReadText(text.data(), text.size(), root) && root.isObject()) {
+        root["result"] = true;
+        text = DuzADE::Json::WriteFastText(root);
+    }
+    m_cbNotify(reinterpret_cast<long>(this), m_strName.c_str(), text.c_str(), static_cast<int>(text.size()), m_dwUser);
+    return true;
+}
+
+long CDevConfigEx::AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHANNGE* pInParam,
+                                      tagNET_OUT_ATTACH_CONFIGCHANNGE*, int nWaitTime)
+{
+    if (!pInParam || pInParam->dwSize == 0 || !pInParam->cbNotify || !pInParam->szName)
+        return failWith(kBadArgument);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device) return failWith(kBadArgument);
+    tagNET_IN_ATTACH_CONFIGCHANNGE in{sizeof in, nullptr, nullptr, nullptr};
+    ReqAttachConfigChange::InterfaceParamConvert(pInParam, &in);
+    if (!m_pManager->IsMethodSupported(lLoginID, "configManager.attach", nWaitTime, nullptr))
+        return failWith(kNoMethod);
+    ReqAttachConfigChange request;
+    const tagReqPublicParam header = GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind);
+    request.SetRequestInfo(header, in);
+    std::unique_ptr<CAttachConfigChange> record(new (std::nothrow) CAttachConfigChange(device, 0));
+    if (record) {
+        record->m_cbNotify = in.cbNotify;
+        record->m_dwUser = in.dwUser;
+        record->m_strName = in.szName ? in.szName : "";
+        record->m_nProc = static_cast<int>(static_cast<unsigned int>(header.nSessionId) ^
+                                           static_cast<unsigned int>(header.nRequestId));
+    }
+    return attach(*m_pManager, m_configChanges, request, std::move(record), nWaitTime);
+}
+
+int CDevConfigEx::DetachConfigChange(long lAttachHandle)
+{
+    return detach(m_configChanges, lAttachHandle, [this](CAttachConfigChange* record) { DetachConfigChange(*record); });
 }

@@ -17,6 +17,7 @@
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "configex/SubscriptionTypes.h"
+#include "configreq/ConfigManagementTypes.h"
 
 using devsdktest::jqHolds;
 using devsdktest::pythonJson;
@@ -220,4 +221,68 @@ TEST_F(Subscriptions, RemovingTheDeviceEndsEveryKind)
     EXPECT_TRUE(config.m_scadaAlarms.items.empty());
     EXPECT_EQ(kInvalidHandle, config.RadiometryDetach(picture));
     EXPECT_EQ(kInvalidHandle, config.DetachUavFly(flight));
+}
+
+namespace {
+
+struct Changes {
+    std::mutex lock;
+    std::vector<std::string> names, texts;
+    std::vector<int> sizes;
+    static void onChange(long, const char* name, const char* text, int size, void* user)
+    {
+        auto* self = static_cast<Changes*>(user);
+        std::lock_guard<std::mutex> guard(self->lock);
+        self->names.emplace_back(name);
+        self->texts.emplace_back(text);
+        self->sizes.push_back(size);
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return texts.size();
+    }
+};
+
+} // namespace
+
+TEST_F(Subscriptions, ConfigurationChangesArriveWithResultTrueAndDetachWithTheirProc)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.offer({"configManager.attach"});
+    device.answerJson("configManager.attach", pythonJson("{'result': True}"));
+    device.start();
+    Changes changes;
+    tagNET_IN_ATTACH_CONFIGCHANNGE in{sizeof in, "Encode", &Changes::onChange, &changes};
+    tagNET_OUT_ATTACH_CONFIGCHANNGE out{sizeof out};
+    EXPECT_EQ(0, config.AttachConfigChange(login(), nullptr, &out, 5000));
+    tagNET_IN_ATTACH_CONFIGCHANNGE noCallback{sizeof in, "Encode", nullptr, nullptr};
+    EXPECT_EQ(0, config.AttachConfigChange(login(), &noCallback, &out, 5000));
+    EXPECT_EQ(0x80000007u, logged.manager.GetLastError());
+
+    const long handle = config.AttachConfigChange(login(), &in, &out, 5000);
+    ASSERT_NE(0, handle);
+    EXPECT_TRUE(jqHolds(sentText("configManager.attach"), R"(.params.name == "Encode")"));
+    EXPECT_TRUE(procIsSessionXorId("configManager.attach"));
+    const int proc = device.sentOf("configManager.attach").back().first["params"]["proc"].asInt();
+
+    // Another method is not a change notice; the notice gets "result": true.
+    ASSERT_TRUE(device.push("configManager.attach", pythonJson("{'method': 'client.notifyOther', 'params': {}}")));
+    ASSERT_TRUE(device.push("configManager.attach",
+                            pythonJson("{'method': 'client.notifyConfigChange', 'params': {'name': 'Encode'}}")));
+    ASSERT_TRUE(waitFor([&] { return changes.count() == 1; }));
+    {
+        std::lock_guard<std::mutex> guard(changes.lock);
+        EXPECT_EQ("Encode", changes.names[0]);
+        EXPECT_TRUE(jqHolds(changes.texts[0], R"(. == {"method":"client.notifyConfigChange",)"
+                                              R"("params":{"name":"Encode"},"result":true})"))
+            << changes.texts[0];
+        EXPECT_EQ(static_cast<int>(changes.texts[0].size()), changes.sizes[0]);
+    }
+    EXPECT_EQ(0, config.DetachConfigChange(handle));
+    EXPECT_EQ(kInvalidHandle, config.DetachConfigChange(handle));
+    ASSERT_TRUE(waitFor([&] { return device.sentOf("configManager.detach").size() == 1; }));
+    EXPECT_TRUE(jqHolds(sentText("configManager.detach"),
+                        ".params == {\"name\":\"Encode\",\"proc\":" + std::to_string(proc) + "}"))
+        << sentText("configManager.detach");
 }

@@ -92,6 +92,8 @@ struct tagNET_IN_RADIOMETRY_ATTACH;
 struct tagNET_OUT_RADIOMETRY_ATTACH;
 struct tagNET_IN_ATTACH_UAV_FLY;
 struct tagNET_OUT_ATTACH_UAV_FLY;
+struct tagNET_IN_ATTACH_CONFIGCHANNGE;
+struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
 class CRadiometryAttach;
 class CAttachUavFly;
 
@@ -135,6 +137,9 @@ public:
     long AttachUavFly(long lLoginID, const tagNET_IN_ATTACH_UAV_FLY* pInParam, tagNET_OUT_ATTACH_UAV_FLY* pOutParam,
                       int nWaitTime);
     int DetachUavFly(long lAttachHandle);
+    long AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHANNGE* pInParam,
+                            tagNET_OUT_ATTACH_CONFIGCHANNGE* pOutParam, int nWaitTime);
+    int DetachConfigChange(long lAttachHandle);
 
     // One newer configuration into the caller's buffer: the handler's result
     // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.

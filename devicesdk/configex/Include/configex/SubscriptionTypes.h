@@ -63,3 +63,8 @@ public:
     fUavFlyAttachCB m_cbNotify;
     int64_t m_dwUser;
 };
+
+// Accepted and not used.
+struct tagNET_OUT_ATTACH_CONFIGCHANNGE {
+    uint32_t dwSize;
+};
