@@ -35,19 +35,3 @@ private:
     DuzADE::Json::Value m_reply;
 };
 
-// "configManager.detach" of one configuration-change subscription.
-class ReqDetachConfigChange : public CReqConfigEx {
-public:
-    ReqDetachConfigChange(const std::string& name, int proc) : CReqConfigEx("configManager.detach", paramsOf(name, proc))
-    {
-    }
-
-private:
-    static DuzADE::Json::Value paramsOf(const std::string& name, int proc)
-    {
-        DuzADE::Json::Value params;
-        params["name"] = name;
-        params["proc"] = proc;
-        return params;
-    }
-};

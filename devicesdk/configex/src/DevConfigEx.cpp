@@ -2,6 +2,8 @@
 // the sessions and subscriptions they hold, telling the device where a
 // subscription lives on it, without waiting for its answer.
 #include "configex/DevConfigEx.h"
+#include "configex/SubscriptionTypes.h"
+#include "configreq/ReqConfigChange.h"
 
 #include "ConfigExErrors.h"
 #include "ConfigExRequests.h"
@@ -9,6 +11,8 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
+#include "rpc/SessionProcRequest.h"
 
 namespace {
 
@@ -158,6 +162,16 @@ int CDevConfigEx::Uninit()
         delete info;
         return true;
     });
+    walk(m_radiometry, [this](CRadiometryAttach* info) {
+        DoRadiometryDetach(info);
+        delete info;
+        return true;
+    });
+    walk(m_uavFly, [this](CAttachUavFly* info) {
+        DoUavFlyDetach(info);
+        delete info;
+        return true;
+    });
     // Unlisted here, nothing else would ever release them.
     walk(m_directTransmissions, [](CAsynCallInfo* info) {
         delete info;
@@ -206,6 +220,18 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete info;
         return true;
     });
+    walk(m_radiometry, [this, device](CRadiometryAttach* info) {
+        if (info->GetDevice() != device) return false;
+        DoRadiometryDetach(info);
+        delete info;
+        return true;
+    });
+    walk(m_uavFly, [this, device](CAttachUavFly* info) {
+        if (info->GetDevice() != device) return false;
+        DoUavFlyDetach(info);
+        delete info;
+        return true;
+    });
     for (auto* registry : {&m_directTransmissions, &m_transmitInfo})
         walk(*registry, [device](CAsynCallInfo* info) {
             if (info->GetDevice() != device) return false;
@@ -232,18 +258,25 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
     return 0;
 }
 
-// The network-storage requests ("NetStorage.detachWriteInfo", then
-// "NetStorage.destroy" of the object) and "SCADA.alarmDetach" belong to the
-// storage and access-control requests, which are not built yet: their
-// stand-ins send nothing, and a detach never waits for its answer anyway.
+// The subscription's own detach, then the storage object it was made on;
+// neither waits for the answer.
 int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
 {
-    return info ? 0 : cfgexerr::kInvalidHandle;
+    if (!info) return cfgexerr::kInvalidHandle;
+    ReqSessionProc detach("NetStorage.detachWriteInfo");
+    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
+    CReqRes<reqres_default<false>, reqres_default<false>> destroy("NetStorage.destroy");
+    CRpcObject object(reinterpret_cast<long>(info->GetDevice()), m_pManager, nullptr, &destroy, 0, true);
+    object.SetObjectId(info->GetObjectId());
+    return 0;
 }
 
 int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 {
-    return info ? 0 : cfgexerr::kInvalidHandle;
+    if (!info) return cfgexerr::kInvalidHandle;
+    ReqSessionProc detach("SCADA.alarmDetach");
+    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
+    return 0;
 }
 
 int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
@@ -257,6 +290,9 @@ int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
 
 void CDevConfigEx::DetachConfigChange(CAttachConfigChange& info)
 {
-    ReqDetachConfigChange detach(info.m_strName, info.m_nProc);
-    send(m_pManager, info.GetDevice(), 0, detach);
+    ReqDetachConfigChange detach;
+    detach.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(info.GetDevice()), 0, kJsonRpcChannelKind),
+                          info.m_strName.c_str(), info.m_nProc);
+    if (m_pManager && info.GetDevice())
+        m_pManager->JsonRpcCall(info.GetDevice(), &detach, kNoWait, nullptr, 0, nullptr, 0);
 }

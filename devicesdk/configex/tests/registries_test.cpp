@@ -175,7 +175,7 @@ TEST(ConfigExRegistries, ShutDownDetachesConfigurationChangesOnTheDevice)
         const char* name;
         int proc;
     } subscriptions[] = {{"Encode", 5}, {"Alarm", -7}};
-    // Ended first, but their requests are not built: nothing goes out for them.
+    // Ended first: each tells the device, on its own object, with the session as "proc".
     config.m_netStorageWriteInfo.items.push_back(new CNetStorageAttachWriteInfo(logged.device, 21));
     config.m_scadaAlarms.items.push_back(new CSCADAAlarmInfo(logged.device, 22));
     for (const auto& s : subscriptions) {
@@ -186,12 +186,22 @@ TEST(ConfigExRegistries, ShutDownDetachesConfigurationChangesOnTheDevice)
     }
     EXPECT_EQ(0, config.Uninit());
     EXPECT_TRUE(config.m_configChanges.items.empty());
-    for (const auto& s : subscriptions) {
-        const devsdktest::FakeDevice::JsonRequest request = logged.fake.readJsonRequest(10000);
-        ASSERT_TRUE(request.ok) << s.name;
-        EXPECT_TRUE(devsdktest::jqRequestIs(request.json, std::string("{\"method\":\"configManager.detach\",") +
-                                                              "\"params\":{\"name\":\"" + s.name +
-                                                              "\",\"proc\":" + std::to_string(s.proc) + "}}"))
-            << request.json;
-    }
+    EXPECT_TRUE(config.m_netStorageWriteInfo.items.empty());
+    // The storage object's destroy waits on the method list, which this device
+    // never answers: only the requests sent without waiting are read here.
+    std::vector<std::string> sent;
+    for (devsdktest::FakeDevice::JsonRequest request = logged.fake.readJsonRequest(10000); request.ok;
+         request = logged.fake.readJsonRequest(2000))
+        sent.push_back(request.json);
+    auto sentOnce = [&](const std::string& filter) {
+        int matches = 0;
+        for (const auto& text : sent) matches += devsdktest::jqHolds(text, filter) ? 1 : 0;
+        return matches == 1;
+    };
+    EXPECT_TRUE(sentOnce(R"(.method == "NetStorage.detachWriteInfo" and .object == 21 and .params.proc == .session)"));
+    EXPECT_TRUE(sentOnce(R"(.method == "SCADA.alarmDetach" and .object == 22 and .params.proc == .session)"));
+    for (const auto& s : subscriptions)
+        EXPECT_TRUE(sentOnce(std::string(R"(. == (. | {id, session}) + {"method":"configManager.detach",)") +
+                             R"("params":{"name":")" + s.name + R"(","proc":)" + std::to_string(s.proc) + "}}"))
+            << s.name;
 }

@@ -100,6 +100,13 @@ public:
 class CAttachConfigChange : public CAsynCallInfo {
 public:
     using CAsynCallInfo::CAsynCallInfo;
+    ~CAttachConfigChange() override;
+    bool OnAttachRespond(const char* data, int len) override;
+    // The notice as JSON text with "result" set to true (as it came when it
+    // is not JSON), NUL-terminated.
+    bool OnNotifyRespond(const char* data, int len) override;
+    void (*m_cbNotify)(long, const char*, const char*, int, void*) = nullptr;
+    void* m_dwUser = nullptr;
     std::string m_strName;
     int m_nProc = 0;
 };

@@ -88,6 +88,14 @@ struct tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS;
 struct tagNET_OUT_GETALARMBOXVIDEOCONNECTION_STATUS;
 struct tagNET_IN_RADIOMETRY_Y_IMAGE;
 struct tagNET_OUT_RADIOMETRY_Y_IMAGE;
+struct tagNET_IN_RADIOMETRY_ATTACH;
+struct tagNET_OUT_RADIOMETRY_ATTACH;
+struct tagNET_IN_ATTACH_UAV_FLY;
+struct tagNET_OUT_ATTACH_UAV_FLY;
+struct tagNET_IN_ATTACH_CONFIGCHANNGE;
+struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
+class CRadiometryAttach;
+class CAttachUavFly;
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -117,6 +125,21 @@ public:
     int DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info);
     int DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info);
     int DoVideoStatSummaryDetach(CAttachVideoStatSum* info);
+    int DoRadiometryDetach(CRadiometryAttach* info);
+    int DoUavFlyDetach(CAttachUavFly* info);
+
+    // Subscriptions to what the device pushes: the attach handle, or 0 with
+    // the last error set; a detach gives 0, or 0x80000004 for a handle that
+    // is not attached.
+    long RadiometryAttach(long lLoginID, const tagNET_IN_RADIOMETRY_ATTACH* pInParam,
+                          tagNET_OUT_RADIOMETRY_ATTACH* pOutParam, int nWaitTime);
+    int RadiometryDetach(long lAttachHandle);
+    long AttachUavFly(long lLoginID, const tagNET_IN_ATTACH_UAV_FLY* pInParam, tagNET_OUT_ATTACH_UAV_FLY* pOutParam,
+                      int nWaitTime);
+    int DetachUavFly(long lAttachHandle);
+    long AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHANNGE* pInParam,
+                            tagNET_OUT_ATTACH_CONFIGCHANNGE* pOutParam, int nWaitTime);
+    int DetachConfigChange(long lAttachHandle);
 
     // One newer configuration into the caller's buffer: the handler's result
     // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.
@@ -481,11 +504,11 @@ public:
     ConfigExRegistry<st_TransFile_Info> m_transfers;
     ConfigExRegistry<st_QueryLogByBinary_Info> m_binaryLogQueries;
     ConfigExRegistry<CNetStorageAttachWriteInfo> m_netStorageWriteInfo;
-    ConfigExRegistry<CAsynCallInfo> m_radiometry;
+    ConfigExRegistry<CRadiometryAttach> m_radiometry;
     ConfigExRegistry<CSCADAAlarmInfo> m_scadaAlarms;
     ConfigExRegistry<CAsynCallInfo> m_directTransmissions;
     ConfigExRegistry<CAsynCallInfo> m_transmitInfo;
-    ConfigExRegistry<CAsynCallInfo> m_uavFly;
+    ConfigExRegistry<CAttachUavFly> m_uavFly;
     ConfigExRegistry<CAttachVideoStatSum> m_videoStatSummary;
     ConfigExRegistry<CAttachConfigChange> m_configChanges;
     ConfigExRegistry<st_QueryLog_Info> m_logSearches;
