@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <thread>
+#include <chrono>
 #include <memory>
 
 #include "manager/DevInitRecords.h"
@@ -124,6 +126,16 @@ std::string expectedLog(bool onLan)
     return expected;
 }
 
+// Waits (generously: the suite runs loaded) until the program's log holds a line.
+bool waitForLine(const std::string& log, const std::string& line)
+{
+    for (int waited = 0; waited < 3000; ++waited) {
+        if (readFile(log).find(line + "\n") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 int at(const std::string& packet, size_t i)
 {
     return i < packet.size() ? static_cast<unsigned char>(packet[i]) : -1;
@@ -197,6 +209,10 @@ TEST(DevSdkApiCProgram, ReplaysTheClientsRoadAgainstTheStandInDevices)
     ASSERT_TRUE(servedLogin(requests, "A", deviceA, apitest::newerDeviceLogin())) << readFile(log);
     const std::string start = serveLiveStart(requests, "A", deviceA, media, 5);
     ASSERT_NE(std::string::npos, start.find("Monitor.General")) << start << readFile(log);
+    // First an empty reply, so the start can return; the stream follows once
+    // the program says the view's handle is its own.
+    ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, "")));
+    ASSERT_TRUE(waitForLine(log, "live view: started")) << readFile(log);
     for (size_t offset = 0; offset < stream.size(); offset += 4096)
         ASSERT_TRUE(media.sendBytes(devsdktest::mediaPacket(0, stream.substr(offset, 4096))));
 

@@ -138,6 +138,9 @@ static int stepLiveView(struct replay* r)
     if (!r->live) return fail("live view", "cannot write the output file");
     const LLONG view = CLIENT_StartRealPlay(r->loginA, 0, NULL, 0, onLiveData, NULL, (LLONG)r, 10000);
     if (!view) return fail("live view", "no live view");
+    // The device streams once it reads this: packets that beat the start's
+    // return reach the picture but no data callback.
+    fprintf(stderr, "live view: started\n");
     WAIT_FOR(atomic_load(&r->liveBytes) >= r->liveExpected);
     const BOOL stopped = CLIENT_StopRealPlay(view);
     fclose(r->live);
