@@ -6,7 +6,9 @@
 // each on a mount of its own, so each starts a fresh stream that opens with a
 // key frame. gst-launch-1.0 is timed twice: from its start, and from the
 // moment its pipeline is built (its plug-in registry and parsing excluded),
-// once with rtspsrc's default 2000 ms jitter-buffer latency, once with none.
+// once with rtspsrc's default 2000 ms jitter-buffer latency, once with none,
+// and once more without latency into a window of its own (`videoconvert !
+// identity ! ximagesink`), as the widget too opens a view and draws.
 // One run:
 //   build/bench/strovin_bench_plugin_first_frame
 #include "RtspServerStandIn.h"
@@ -40,7 +42,7 @@ const char kMount[] =
     "x264enc tune=zerolatency key-int-max=25 ! rtph264pay name=pay0 pt=96 )";
 constexpr auto kGiveUp = std::chrono::seconds(30);
 
-// Mounts /test (the widget), /test1 and /test2 (gst-launch-1.0).
+// Mounts /test (the widget), /test1 to /test3 (gst-launch-1.0).
 std::unique_ptr<MediaTools::RtspServerStandIn> server;
 
 double millisecondsSince(Clock::time_point from, Clock::time_point to) {
@@ -143,12 +145,21 @@ private:
 
 void BM_GstLaunchFirstBuffer(benchmark::State& state) {
     const int latency = int(state.range(0));
-    const std::string mount = latency == 0 ? "/test1" : "/test2";
+    const bool drawn = state.range(1) != 0;
+    const std::string mount = drawn ? "/test3" : latency == 0 ? "/test1" : "/test2";
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        // -v prints the sink's last message, which changes with every buffer.
-        GstLaunch gst({"/usr/bin/gst-launch-1.0", "-v", "rtspsrc", "location=" + server->url(mount), "protocols=tcp",
-                       "latency=" + std::to_string(latency), "!", "decodebin", "!", "fakesink", "silent=false"});
+        // -v prints the last message of an element that is not silent, which
+        // changes with every buffer. The drawn form does what the widget does
+        // before its first picture (a window opened, the picture converted
+        // and handed to it), timed as the picture enters the window's sink.
+        std::vector<std::string> args = {"/usr/bin/gst-launch-1.0", "-v", "rtspsrc", "location=" + server->url(mount),
+                                         "protocols=tcp", "latency=" + std::to_string(latency), "!", "decodebin", "!"};
+        if (drawn)
+            args.insert(args.end(), {"videoconvert", "!", "identity", "silent=false", "!", "ximagesink"});
+        else
+            args.insert(args.end(), {"fakesink", "silent=false"});
+        GstLaunch gst(args);
         const Clock::time_point deadline = start + kGiveUp;
         const Clock::time_point built = gst.waitForOutput("Setting pipeline to PAUSED", deadline);
         const Clock::time_point buffer = gst.waitForOutput("last-message = chain", deadline);
@@ -160,9 +171,10 @@ void BM_GstLaunchFirstBuffer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GstLaunchFirstBuffer)
-    ->ArgName("latency_ms")
-    ->Arg(2000)
-    ->Arg(0)
+    ->ArgNames({"latency_ms", "drawn"})
+    ->Args({2000, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -178,7 +190,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    server.reset(new MediaTools::RtspServerStandIn({kMount, kMount, kMount}));
+    server.reset(new MediaTools::RtspServerStandIn({kMount, kMount, kMount, kMount}));
     if (server->port() <= 0) {
         std::fprintf(stderr, "GStreamer's RTSP server did not start\n");
         return 1;
