@@ -11,8 +11,6 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
-#include "rpc/RpcObject.h"
-#include "rpc/SessionProcRequest.h"
 
 namespace {
 
@@ -32,13 +30,6 @@ int queryLogByBinaryOf(CManager& manager, long device, const char* request, unsi
     auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
     if (!config) return static_cast<int>(kModuleNotBuilt);
     return config->QueryLogByBinary(device, request, requestSize, reply, replySize, waitMs);
-}
-
-void send(CManager* manager, afk_device_s* device, unsigned int object, IREQ& request)
-{
-    if (!manager || !device) return;
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
-    manager->JsonRpcCall(device, &request, kNoWait, nullptr, 0, nullptr, 0);
 }
 
 // Walks a registry under its lock: `end` handles a record and says whether
@@ -255,36 +246,6 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete info;
         return true;
     });
-    return 0;
-}
-
-// The subscription's own detach, then the storage object it was made on;
-// neither waits for the answer.
-int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    ReqSessionProc detach("NetStorage.detachWriteInfo");
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    CReqRes<reqres_default<false>, reqres_default<false>> destroy("NetStorage.destroy");
-    CRpcObject object(reinterpret_cast<long>(info->GetDevice()), m_pManager, nullptr, &destroy, 0, true);
-    object.SetObjectId(info->GetObjectId());
-    return 0;
-}
-
-int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    ReqSessionProc detach("SCADA.alarmDetach");
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    return 0;
-}
-
-int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    CReqRes<VideoStatSumResponse, reqres_default<false>> detach("videoStatServer.detach");
-    detach.input() = {info->m_nSID, info->m_nProc};
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     return 0;
 }
 

@@ -94,6 +94,8 @@ struct tagNET_IN_ATTACH_UAV_FLY;
 struct tagNET_OUT_ATTACH_UAV_FLY;
 struct tagNET_IN_ATTACH_CONFIGCHANNGE;
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
+struct tagNET_IN_ATTACH_VIDEOSTAT_SUM;
+struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM;
 class CRadiometryAttach;
 class CAttachUavFly;
 
@@ -140,6 +142,19 @@ public:
     long AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHANNGE* pInParam,
                             tagNET_OUT_ATTACH_CONFIGCHANNGE* pOutParam, int nWaitTime);
     int DetachConfigChange(long lAttachHandle);
+    long NetStorageAttachWriteInfo(long lLoginID, const tagNET_IN_STORAGE_ATTACH_WRITE_INFO* pInParam,
+                                   tagNET_OUT_STORAGE_ATTACH_WRITE_INFO* pOutParam, int nWaitTime);
+    int NetStorageDetachWriteInfo(long lAttachHandle);
+    long SCADAAlarmAttachInfo(long lLoginID, const tagNET_IN_SCADA_ALARM_ATTACH_INFO* pInParam,
+                              tagNET_OUT_SCADA_ALARM_ATTACH_INFO* pOutParam, int nWaitTime);
+    int SCADAAlarmDetachInfo(long lAttachHandle);
+    long AttachVideoStatSummary(long lLoginID, const tagNET_IN_ATTACH_VIDEOSTAT_SUM* pInParam,
+                                tagNET_OUT_ATTACH_VIDEOSTAT_SUM* pOutParam, int nWaitTime);
+    int DetachVideoStatSummary(long lAttachHandle);
+    // The write information of the named network storage, on an object made
+    // for the query: the query's result, or an SDK error code.
+    int NetStorageGetWriteInfo(long lLoginID, const tagNET_IN_STORAGE_GET_WRITE_INFO* pInParam,
+                               tagNET_OUT_STORAGE_GET_WRITE_INFO* pOutParam, int nWaitTime);
 
     // One newer configuration into the caller's buffer: the handler's result
     // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.

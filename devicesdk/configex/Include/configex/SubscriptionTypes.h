@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "configex/ConfigExRecords.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/RadiometryNotice.h"
 
@@ -66,5 +67,16 @@ public:
 
 // Accepted and not used.
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE {
+    uint32_t dwSize;
+};
+
+// The video-statistics summary subscription of one channel.
+struct tagNET_IN_ATTACH_VIDEOSTAT_SUM {
+    uint32_t dwSize;
+    int nChannel;
+    fVideoStatSumCallBack cbNotify;
+    uint32_t dwUser;
+};
+struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM {
     uint32_t dwSize;
 };
