@@ -164,11 +164,11 @@ int CDevConfigEx::Uninit()
         return true;
     });
     // Unlisted here, nothing else would ever release them.
-    walk(m_directTransmissions, [](CAsynCallInfo* info) {
+    walk(m_directTransmissions, [](CTransmitInfoDirectly* info) {
         delete info;
         return true;
     });
-    walk(m_transmitInfo, [](CAsynCallInfo* info) {
+    walk(m_transmitInfo, [](CAsyncTransmitInfo* info) {
         delete info;
         return true;
     });
@@ -223,12 +223,16 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete info;
         return true;
     });
-    for (auto* registry : {&m_directTransmissions, &m_transmitInfo})
-        walk(*registry, [device](CAsynCallInfo* info) {
-            if (info->GetDevice() != device) return false;
-            delete info;
-            return true;
-        });
+    walk(m_directTransmissions, [device](CTransmitInfoDirectly* info) {
+        if (info->GetDevice() != device) return false;
+        delete info;
+        return true;
+    });
+    walk(m_transmitInfo, [device](CAsyncTransmitInfo* info) {
+        if (info->GetDevice() != device) return false;
+        delete info;
+        return true;
+    });
     walk(m_videoStatSummary, [this, device](CAttachVideoStatSum* info) {
         if (info->GetDevice() != device) return false;
         DoVideoStatSummaryDetach(info);

@@ -36,12 +36,17 @@ bool copyIn(const In* caller, In& local)
 }
 
 // `open` sends the request on the record's channel (0 or an SDK error); the
-// first reply is awaited and an accepted record joins `registry`. A failed
-// attach sets the last error and destroys the record, closing its channel,
-// which waits out a first-reply handler still running.
-template <class Record, class Open>
+// first reply is awaited and an accepted record joins `registry`, after
+// `listing` ran on it under the registry's lock. A failed attach sets the
+// last error and destroys the record, closing its channel, which waits out
+// a first-reply handler still running.
+struct NothingMore {
+    template <class Record>
+    void operator()(Record&) const {}
+};
+template <class Record, class Open, class Listing = NothingMore>
 long attachWith(CManager& manager, ConfigExRegistry<Record>& registry, std::unique_ptr<Record> record, int waitTime,
-                Open open)
+                Open open, Listing listing = Listing())
 {
     int result = cfgexerr::kNoMemory;
     if (record) result = open(record.get());
@@ -55,6 +60,7 @@ long attachWith(CManager& manager, ConfigExRegistry<Record>& registry, std::uniq
     }
     Record* listed = record.release();
     registry.lock.Lock();
+    listing(*listed);
     registry.items.push_back(listed);
     registry.lock.UnLock();
     return reinterpret_cast<long>(listed);
