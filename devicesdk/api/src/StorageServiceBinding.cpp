@@ -3,9 +3,12 @@
 #include "config/DevConfig.h"
 #include "config/StorageStateHooks.h"
 #include "configex/LogServiceHooks.h"
+#include "configex/NetStorageHooks.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/RpcObject.h"
 #include "storage/LogRequests.h"
+#include "storage/NetStorageRequests.h"
 #include "storage/RecordStateRequests.h"
 
 namespace {
@@ -71,6 +74,33 @@ int logClear(CManager& manager, long login, unsigned int instance, int waitMs)
     return send(manager, login, request, instance, waitMs);
 }
 
+// The object is kept: its subscription or query destroys it.
+int netStorageInstance(CManager& manager, long login, const char* name, unsigned int& object, int waitMs)
+{
+    CReqNetStorageInstance request;
+    request.SetRequestInfo(tagReqPublicParam{}, name);
+    CRpcObject holder(login, &manager, &request, nullptr, waitMs, true);
+    object = holder.GetObjectId();
+    return 0;
+}
+
+int netStorageWriteInfo(CManager& manager, long login, unsigned int object, tagNET_OUT_STORAGE_GET_WRITE_INFO& out,
+                        int waitMs)
+{
+    CReqNetStorageGetWriteInfo request;
+    const int result = send(manager, login, request, object, waitMs);
+    if (result >= 0) out = request.Output();
+    return result;
+}
+
+bool netStorageNotice(const char* data, int length, tagNET_STORAGE_WRITE_INFO& notice)
+{
+    CReqNetStorageNotifyWriteInfo parser;
+    if (parser.Deserialize(data, length) < 0) return false;
+    notice = parser.Info();
+    return true;
+}
+
 int recordStates(const StateRequestSend& send, std::vector<tagNET_RECORD_STATE_DETAIL>& records)
 {
     CReqRecordState request;
@@ -102,6 +132,12 @@ void BindStorageServices()
     log.StopFind = logStop;
     log.Clear = logClear;
     SetLogServiceRequests(log);
+
+    NetStorageRequests netStorage;
+    netStorage.Instance = netStorageInstance;
+    netStorage.GetWriteInfo = netStorageWriteInfo;
+    netStorage.ParseWriteInfoNotice = netStorageNotice;
+    SetNetStorageRequests(netStorage);
 
     // Added to the burner requests bound before.
     StorageStateRequests states = StorageStateRequestsInUse();

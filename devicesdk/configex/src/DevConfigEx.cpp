@@ -11,8 +11,6 @@
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/ReqPublicParam.h"
-#include "rpc/RpcObject.h"
-#include "rpc/SessionProcRequest.h"
 
 namespace {
 
@@ -32,13 +30,6 @@ int queryLogByBinaryOf(CManager& manager, long device, const char* request, unsi
     auto* config = dynamic_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx));
     if (!config) return static_cast<int>(kModuleNotBuilt);
     return config->QueryLogByBinary(device, request, requestSize, reply, replySize, waitMs);
-}
-
-void send(CManager* manager, afk_device_s* device, unsigned int object, IREQ& request)
-{
-    if (!manager || !device) return;
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
-    manager->JsonRpcCall(device, &request, kNoWait, nullptr, 0, nullptr, 0);
 }
 
 // Walks a registry under its lock: `end` handles a record and says whether
@@ -173,11 +164,11 @@ int CDevConfigEx::Uninit()
         return true;
     });
     // Unlisted here, nothing else would ever release them.
-    walk(m_directTransmissions, [](CAsynCallInfo* info) {
+    walk(m_directTransmissions, [](CTransmitInfoDirectly* info) {
         delete info;
         return true;
     });
-    walk(m_transmitInfo, [](CAsynCallInfo* info) {
+    walk(m_transmitInfo, [](CAsyncTransmitInfo* info) {
         delete info;
         return true;
     });
@@ -232,12 +223,16 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete info;
         return true;
     });
-    for (auto* registry : {&m_directTransmissions, &m_transmitInfo})
-        walk(*registry, [device](CAsynCallInfo* info) {
-            if (info->GetDevice() != device) return false;
-            delete info;
-            return true;
-        });
+    walk(m_directTransmissions, [device](CTransmitInfoDirectly* info) {
+        if (info->GetDevice() != device) return false;
+        delete info;
+        return true;
+    });
+    walk(m_transmitInfo, [device](CAsyncTransmitInfo* info) {
+        if (info->GetDevice() != device) return false;
+        delete info;
+        return true;
+    });
     walk(m_videoStatSummary, [this, device](CAttachVideoStatSum* info) {
         if (info->GetDevice() != device) return false;
         DoVideoStatSummaryDetach(info);
@@ -255,36 +250,6 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete info;
         return true;
     });
-    return 0;
-}
-
-// The subscription's own detach, then the storage object it was made on;
-// neither waits for the answer.
-int CDevConfigEx::DoNetStorageDetachWriteInfo(CNetStorageAttachWriteInfo* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    ReqSessionProc detach("NetStorage.detachWriteInfo");
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    CReqRes<reqres_default<false>, reqres_default<false>> destroy("NetStorage.destroy");
-    CRpcObject object(reinterpret_cast<long>(info->GetDevice()), m_pManager, nullptr, &destroy, 0, true);
-    object.SetObjectId(info->GetObjectId());
-    return 0;
-}
-
-int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    ReqSessionProc detach("SCADA.alarmDetach");
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
-    return 0;
-}
-
-int CDevConfigEx::DoVideoStatSummaryDetach(CAttachVideoStatSum* info)
-{
-    if (!info) return cfgexerr::kInvalidHandle;
-    CReqRes<VideoStatSumResponse, reqres_default<false>> detach("videoStatServer.detach");
-    detach.input() = {info->m_nSID, info->m_nProc};
-    send(m_pManager, info->GetDevice(), info->GetObjectId(), detach);
     return 0;
 }
 

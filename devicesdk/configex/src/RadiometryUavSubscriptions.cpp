@@ -8,6 +8,7 @@
 #include <new>
 
 #include "ConfigExErrors.h"
+#include "SubscriptionSteps.h"
 #include "Platform/SdkLog.h"
 #include "Platform/log_interface.h"
 #include "configex/DevConfigEx.h"
@@ -22,8 +23,7 @@ using namespace cfgexerr;
 
 namespace {
 
-// Detaches go out without waiting for the answer.
-const int kNoWait = -1;
+using namespace subscription;
 
 using ChannelAttach = CReqRes<Request_attach<true>, reqres_default<false>>;
 using PlainAttach = CReqRes<Request_attach<false>, reqres_default<false>>;
@@ -35,70 +35,6 @@ void logLengthMismatch(int extLength, int jsonLength, int announced)
     SetBasicInfo("./DevConfigEx", __LINE__, 0);
     SDKLogTraceOut(kLogReplyLength, "data length mismatch: extlen = %d, jsonlen = %d, stMetaData.nLength = %d",
                    extLength, jsonLength, announced);
-}
-
-// The plain reply of an attach: accepted unless it reports an error.
-bool accepted(const char* data, int len)
-{
-    PlainAttach reply("");
-    return reply.Deserialize(data, len) >= 0;
-}
-
-// The working copy of a caller's record, at the size this side knows.
-template <class In>
-bool copyIn(const In* caller, In& local)
-{
-    memset(static_cast<void*>(&local), 0, sizeof local);
-    local.dwSize = sizeof local;
-    return _ParamConvert(*caller, local);
-}
-
-// Steps 5 to 10 of an attach: the request goes out on a channel of its own,
-// the first reply is awaited, and an accepted record joins `registry`.
-template <class Record>
-long attach(CManager& manager, ConfigExRegistry<Record>& registry, IREQ& request,
-            std::unique_ptr<Record> record, int waitTime)
-{
-    int result = kNoMemory;
-    if (record) result = manager.JsonRpcCallAsyn(record.get(), &request);
-    if (record && result >= 0)
-        result = WaitForSingleObjectEx(record->GetEvent(), static_cast<unsigned int>(waitTime)) == 0
-                     ? record->GetAttachResult()
-                     : kTimeout;
-    if (result < 0) {
-        manager.SetLastError(static_cast<unsigned int>(result));
-        return 0; // the record goes here, closing its channel
-    }
-    Record* listed = record.release();
-    registry.lock.Lock();
-    registry.items.push_back(listed);
-    registry.lock.UnLock();
-    return reinterpret_cast<long>(listed);
-}
-
-// Steps common to every detach: the record is found under the lock, told
-// to the device by `end`, taken out and destroyed.
-template <class Record, class End>
-int detach(ConfigExRegistry<Record>& registry, long handle, End end)
-{
-    auto* wanted = reinterpret_cast<Record*>(handle);
-    registry.lock.Lock();
-    for (auto it = registry.items.begin(); it != registry.items.end(); ++it) {
-        if (*it != wanted || !wanted) continue;
-        end(wanted);
-        registry.items.erase(it);
-        delete wanted;
-        registry.lock.UnLock();
-        return 0;
-    }
-    registry.lock.UnLock();
-    return kInvalidHandle;
-}
-
-void sendNoWait(CManager* manager, afk_device_s* device, IREQ& request)
-{
-    request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), 0, kJsonRpcChannelKind));
-    manager->JsonRpcCall(device, &request, kNoWait, nullptr, 0, nullptr, 0);
 }
 
 } // namespace
@@ -187,7 +123,7 @@ int CDevConfigEx::DoRadiometryDetach(CRadiometryAttach* info)
     if (!info) return kInvalidHandle;
     ChannelAttach request("RadiometryManager.detachProc");
     request.input().nChannel = info->m_nChannel;
-    sendNoWait(m_pManager, info->GetDevice(), request);
+    sendNoWait(m_pManager, info->GetDevice(), 0, request);
     return 0;
 }
 
@@ -216,7 +152,7 @@ int CDevConfigEx::DoUavFlyDetach(CAttachUavFly* info)
 {
     if (!info) return kInvalidHandle;
     PlainAttach request("Fly.detach");
-    sendNoWait(m_pManager, info->GetDevice(), request);
+    sendNoWait(m_pManager, info->GetDevice(), 0, request);
     return 0;
 }
 

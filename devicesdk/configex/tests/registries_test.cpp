@@ -11,6 +11,7 @@
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
 #include "configex/DevConfigEx.h"
+#include "configex/SubscriptionTypes.h"
 
 using cfgextest::FakeChannel;
 
@@ -40,8 +41,8 @@ struct DeviceRecords {
         config.m_transfers.items.push_back(transfer);
         config.m_netStorageWriteInfo.items.push_back(new CNetStorageAttachWriteInfo(device, 11));
         config.m_scadaAlarms.items.push_back(new CSCADAAlarmInfo(device, 12));
-        config.m_directTransmissions.items.push_back(new CAsynCallInfo(device, 13));
-        config.m_transmitInfo.items.push_back(new CAsynCallInfo(device, 14));
+        config.m_directTransmissions.items.push_back(new CTransmitInfoDirectly(device, 13));
+        config.m_transmitInfo.items.push_back(new CAsyncTransmitInfo(device, 14));
         config.m_videoStatSummary.items.push_back(new CAttachVideoStatSum(device, 15));
         config.m_logSearches.items.push_back(new st_QueryLog_Info{device, 1, 2});
         auto* change = new CAttachConfigChange(device, 0);

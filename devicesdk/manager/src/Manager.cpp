@@ -93,6 +93,20 @@ int webTransmitThroughNewConfig(CManager& manager, long device, const char* requ
                                     nullptr);
 }
 
+int webTransmitExThroughNewConfig(CManager& manager, long device, tagNET_IN_TRANSMIT_INFO* in,
+                                  tagNET_OUT_TRANSMIT_INFO* out, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    return json ? json->TransmitInfoForWebEx(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
+}
+
+int directTransmitThroughNewConfig(CManager& manager, long device, const tagNET_IN_TRANSMIT_DIRECTLY* in,
+                                   tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitMs)
+{
+    auto* json = dynamic_cast<CDevNewConfig*>(manager.Module(ModuleSlot::DevNewConfig));
+    return json ? json->TransmitInfoByDA(device, in, out, waitMs) : static_cast<int>(kModuleNotBuilt);
+}
+
 } // namespace
 
 CManager::CManager()
@@ -115,6 +129,8 @@ CManager::CManager()
     m_hooks.IsF5Config = &olderProtocolName;
     m_hooks.GetInstance = &instanceThroughNewConfig;
     m_hooks.TransmitInfoForWeb = &webTransmitThroughNewConfig;
+    m_hooks.TransmitInfoForWebEx = &webTransmitExThroughNewConfig;
+    m_hooks.TransmitInfoByDA = &directTransmitThroughNewConfig;
     for (ModuleSlot built : {ModuleSlot::DecoderDevice, ModuleSlot::DevInit, ModuleSlot::CustomMulticast,
                              ModuleSlot::MatrixFunMdl, ModuleSlot::DevConfig, ModuleSlot::DevNewConfig,
                              ModuleSlot::AutoRegister, ModuleSlot::ServerSet})

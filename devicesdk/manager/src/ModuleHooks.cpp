@@ -26,6 +26,12 @@ ManagerModuleHooks::ManagerModuleHooks()
       IsF5Config([](const char*) { return false; }),
       GetInstance([](CManager&, long, const char*, int, int) { return 0u; }),
       TransmitInfoForWeb([](CManager&, long, const char*, unsigned int, char*, unsigned int, int) { return kNotBuilt; }),
+      TransmitInfoForWebEx([](CManager&, long, tagNET_IN_TRANSMIT_INFO*, tagNET_OUT_TRANSMIT_INFO*, int) {
+          return kNotBuilt;
+      }),
+      TransmitInfoByDA([](CManager&, long, const tagNET_IN_TRANSMIT_DIRECTLY*, tagNET_OUT_TRANSMIT_DIRECTLY*, int) {
+          return kNotBuilt;
+      }),
       IsConfigMember([](long, const char*, int) { return false; }),
       IsMethodSupported([](long, const char*, int, const char*) { return false; }),
       SetMonitorConnectID([](CManager&, long, unsigned int, int) { return kNotBuilt; }),

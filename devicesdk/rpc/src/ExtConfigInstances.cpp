@@ -81,6 +81,12 @@ bool serialize(const VideoStatSumResponse& in, DuzADE::Json::Value& params)
     return true;
 }
 
+bool deserialize(const DuzADE::Json::Value& params, VideoStatSumResponse& out)
+{
+    out.nSID = jsonread::toUInt(jsonread::member(params, "SID"));
+    return true;
+}
+
 bool serialize(const tagNET_IN_IVS_REMOTE_DEV_INFO& in, DuzADE::Json::Value& params)
 {
     params["Channel"] = in.nChannel;

@@ -16,6 +16,8 @@
 #include "configex/DeviceLogTypes.h"
 #include "Platform/qxmutex.h"
 #include "manager/AsynCallInfo.h"
+#include "rpc/NetStorageRecords.h"
+#include "rpc/ScadaAlarmRecords.h"
 
 class afk_device_s;
 class afk_channel_s;
@@ -80,19 +82,43 @@ struct st_QueryLog_Info {
 };
 
 // Subscription objects: the device and remote object id of their attach.
+// Each closes its channel in its own destructor, while the members a
+// notice reads are still whole; notices reach the callback only when one
+// was given.
 class CNetStorageAttachWriteInfo : public CAsynCallInfo {
 public:
     using CAsynCallInfo::CAsynCallInfo;
+    ~CNetStorageAttachWriteInfo() override;
+    bool OnAttachRespond(const char* data, int len) override;
+    // A "client.notifyWriteInfo" push, read by the storage family's parser.
+    bool OnNotifyRespond(const char* data, int len) override;
+    fNetStorageAttachWriteInfoCB m_cbNotify = nullptr;
+    int64_t m_dwUser = 0;
 };
 
 class CSCADAAlarmInfo : public CAsynCallInfo {
 public:
     using CAsynCallInfo::CAsynCallInfo;
+    ~CSCADAAlarmInfo() override;
+    bool OnAttachRespond(const char* data, int len) override;
+    // A "client.notifyAlarmInfo" push.
+    bool OnNotifyRespond(const char* data, int len) override;
+    fSCADAAlarmAttachInfoCallBack m_cbNotify = nullptr;
+    int64_t m_dwUser = 0;
 };
+
+struct tagNET_VIDEOSTAT_SUMMARY;
+typedef void (*fVideoStatSumCallBack)(long lAttachHandle, tagNET_VIDEOSTAT_SUMMARY* pBuf, int nBufLen, long dwUser);
 
 class CAttachVideoStatSum : public CAsynCallInfo {
 public:
     using CAsynCallInfo::CAsynCallInfo;
+    ~CAttachVideoStatSum() override;
+    // Keeps the "SID" the reply names for the detach.
+    bool OnAttachRespond(const char* data, int len) override;
+    bool OnNotifyRespond(const char* data, int len) override;
+    fVideoStatSumCallBack m_cbNotify = nullptr;
+    int64_t m_dwUser = 0;
     uint32_t m_nSID = 0;
     int m_nProc = 0;
 };

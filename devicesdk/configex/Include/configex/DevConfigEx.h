@@ -94,8 +94,20 @@ struct tagNET_IN_ATTACH_UAV_FLY;
 struct tagNET_OUT_ATTACH_UAV_FLY;
 struct tagNET_IN_ATTACH_CONFIGCHANNGE;
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
+struct tagNET_IN_ATTACH_VIDEOSTAT_SUM;
+struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM;
+struct tagNET_IN_ATTACH_TRANSMIT_INFO;
+struct tagNET_OUT_ATTACH_TRANSMIT_INFO;
+struct tagNET_IN_DETACH_TRANSMIT_INFO;
+struct tagNET_OUT_DETACH_TRANSMIT_INFO;
+struct tagNET_IN_TRANSMIT_DIRECTLY;
+struct tagNET_OUT_TRANSMIT_DIRECTLY;
 class CRadiometryAttach;
 class CAttachUavFly;
+class CAsyncTransmitInfo;
+class CTransmitInfoDirectly;
+using fTransmitInfoDirectlyCB = void (*)(long lLoginID, long lStartHandle, const char* pBuffer, uint32_t dwBufSize,
+                                         long dwUser);
 
 // The stream-media protocol a device offers: 0 none named, 1 "SIP", 2 "RTSP".
 struct QX_STREAM_MEDIA_EN {
@@ -140,6 +152,33 @@ public:
     long AttachConfigChange(long lLoginID, tagNET_IN_ATTACH_CONFIGCHANNGE* pInParam,
                             tagNET_OUT_ATTACH_CONFIGCHANNGE* pOutParam, int nWaitTime);
     int DetachConfigChange(long lAttachHandle);
+    long NetStorageAttachWriteInfo(long lLoginID, const tagNET_IN_STORAGE_ATTACH_WRITE_INFO* pInParam,
+                                   tagNET_OUT_STORAGE_ATTACH_WRITE_INFO* pOutParam, int nWaitTime);
+    int NetStorageDetachWriteInfo(long lAttachHandle);
+    long SCADAAlarmAttachInfo(long lLoginID, const tagNET_IN_SCADA_ALARM_ATTACH_INFO* pInParam,
+                              tagNET_OUT_SCADA_ALARM_ATTACH_INFO* pOutParam, int nWaitTime);
+    int SCADAAlarmDetachInfo(long lAttachHandle);
+    long AttachVideoStatSummary(long lLoginID, const tagNET_IN_ATTACH_VIDEOSTAT_SUM* pInParam,
+                                tagNET_OUT_ATTACH_VIDEOSTAT_SUM* pOutParam, int nWaitTime);
+    int DetachVideoStatSummary(long lAttachHandle);
+    // The write information of the named network storage, on an object made
+    // for the query: the query's result, or an SDK error code.
+    int NetStorageGetWriteInfo(long lLoginID, const tagNET_IN_STORAGE_GET_WRITE_INFO* pInParam,
+                               tagNET_OUT_STORAGE_GET_WRITE_INFO* pOutParam, int nWaitTime);
+    // The caller's own text on a channel that stays open: the first reply
+    // in the caller's output (0x80000015 when it does not fit), later
+    // messages to the callback. The ends send the caller's text through the
+    // typed configuration: a transmit-information subscription stays when
+    // that fails (its result is returned), a direct one ends in any case.
+    long AttachTransmitInfo(long lLoginID, const tagNET_IN_ATTACH_TRANSMIT_INFO* pInParam,
+                            tagNET_OUT_ATTACH_TRANSMIT_INFO* pOutParam, int nWaitTime);
+    int DetachTransmitInfo(long lAttachHandle, const tagNET_IN_DETACH_TRANSMIT_INFO* pInParam,
+                           tagNET_OUT_DETACH_TRANSMIT_INFO* pOutParam, int nWaitTime);
+    long StartTransmitInfoDirectly(long lLoginID, const tagNET_IN_TRANSMIT_DIRECTLY* pInParam,
+                                   tagNET_OUT_TRANSMIT_DIRECTLY* pOutParam, fTransmitInfoDirectlyCB cbDirectly,
+                                   int64_t dwUser, int nWaitTime);
+    int StopTransmitInfoDirectly(long lStartHandle, const tagNET_IN_TRANSMIT_DIRECTLY* pInParam,
+                                 tagNET_OUT_TRANSMIT_DIRECTLY* pOutParam, int nWaitTime);
 
     // One newer configuration into the caller's buffer: the handler's result
     // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.
@@ -506,8 +545,8 @@ public:
     ConfigExRegistry<CNetStorageAttachWriteInfo> m_netStorageWriteInfo;
     ConfigExRegistry<CRadiometryAttach> m_radiometry;
     ConfigExRegistry<CSCADAAlarmInfo> m_scadaAlarms;
-    ConfigExRegistry<CAsynCallInfo> m_directTransmissions;
-    ConfigExRegistry<CAsynCallInfo> m_transmitInfo;
+    ConfigExRegistry<CTransmitInfoDirectly> m_directTransmissions;
+    ConfigExRegistry<CAsyncTransmitInfo> m_transmitInfo;
     ConfigExRegistry<CAttachUavFly> m_uavFly;
     ConfigExRegistry<CAttachVideoStatSum> m_videoStatSummary;
     ConfigExRegistry<CAttachConfigChange> m_configChanges;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "configex/ConfigExRecords.h"
 #include "manager/AsynCallInfo.h"
 #include "rpc/RadiometryNotice.h"
 
@@ -67,4 +68,92 @@ public:
 // Accepted and not used.
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE {
     uint32_t dwSize;
+};
+
+// The video-statistics summary subscription of one channel.
+struct tagNET_IN_ATTACH_VIDEOSTAT_SUM {
+    uint32_t dwSize;
+    int nChannel;
+    fVideoStatSumCallBack cbNotify;
+    uint32_t dwUser;
+};
+struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM {
+    uint32_t dwSize;
+};
+
+// A message of a transmit-information subscription, as the callback gets
+// it: the whole message and the lengths of its JSON and binary parts.
+struct tagNET_CB_ATTACH_TRANSMIT_INFO {
+    unsigned char* pBuffer;
+    uint32_t dwBufferSize;
+    uint32_t dwJsonLen;
+    uint32_t dwBinLen;
+    char reserved[256];
+};
+typedef void (*fAttachTransmitInfoCB)(long lAttachHandle, tagNET_CB_ATTACH_TRANSMIT_INFO* pTransmitInfo,
+                                      long dwUser);
+
+struct tagNET_IN_ATTACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    fAttachTransmitInfoCB cbNotify;
+    int64_t dwUser;
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+};
+// The first reply lands in szOutBuffer.
+struct tagNET_OUT_ATTACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    unsigned char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+    uint32_t dwOutBinLen;
+};
+struct tagNET_IN_DETACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szInJsonBuffer;
+    uint32_t dwInJsonBufferSize;
+};
+struct tagNET_OUT_DETACH_TRANSMIT_INFO {
+    uint32_t dwSize;
+    char* szOutBuffer;
+    uint32_t dwOutBufferSize;
+    uint32_t dwOutJsonLen;
+};
+
+// A message of a direct transmission after its first reply: the login, the
+// transmission's handle, the message and its length without the trailing NUL.
+typedef void (*fTransmitInfoDirectlyCB)(long lLoginID, long lStartHandle, const char* pBuffer, uint32_t dwBufSize,
+                                        long dwUser);
+
+// The records of the two transmit subscriptions. Their output pointers
+// reach into the attach call's working copy and are used only by the first
+// reply, which runs before the attach's wait ends or not at all: a failed
+// attach destroys the record, and closing the channel waits out a
+// first-reply handler still running.
+class CAsyncTransmitInfo : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+    ~CAsyncTransmitInfo() override;
+    // The first reply, when it fits the caller's buffer, with its lengths.
+    bool OnAttachRespond(const char* data, int len) override;
+    bool OnNotifyRespond(const char* data, int len) override;
+    fAttachTransmitInfoCB m_cbNotify = nullptr;
+    int64_t m_dwUser = 0;
+    unsigned char* m_pOutBuffer = nullptr;
+    uint32_t* m_pOutBufferSize = nullptr;
+    uint32_t* m_pOutJsonLen = nullptr;
+    uint32_t* m_pOutBinLen = nullptr;
+};
+
+class CTransmitInfoDirectly : public CAsynCallInfo {
+public:
+    using CAsynCallInfo::CAsynCallInfo;
+    ~CTransmitInfoDirectly() override;
+    bool OnAttachRespond(const char* data, int len) override;
+    bool OnNotifyRespond(const char* data, int len) override;
+    fTransmitInfoDirectlyCB m_cbNotify = nullptr;
+    int64_t m_dwUser = 0;
+    char* m_pOutBuffer = nullptr;
+    uint32_t* m_pOutBufferSize = nullptr;
+    uint32_t* m_pOutLen = nullptr;
 };

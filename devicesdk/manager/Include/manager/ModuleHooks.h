@@ -8,6 +8,10 @@
 class afk_device_s;
 class CManager;
 struct afk_connect_param_t;
+struct tagNET_IN_TRANSMIT_INFO;
+struct tagNET_OUT_TRANSMIT_INFO;
+struct tagNET_IN_TRANSMIT_DIRECTLY;
+struct tagNET_OUT_TRANSMIT_DIRECTLY;
 
 struct ManagerModuleHooks {
     ManagerModuleHooks();
@@ -50,6 +54,13 @@ struct ManagerModuleHooks {
     // (terminated); the transmit's result, negative on failure.
     int (*TransmitInfoForWeb)(CManager& manager, long device, const char* request, unsigned int requestSize,
                               char* reply, unsigned int replySize, int waitMs);
+    // The web transmit's extended form (the caller's records) and the direct
+    // transmission of a text with binary data after it; the carrier's
+    // result, negative on failure.
+    int (*TransmitInfoForWebEx)(CManager& manager, long device, tagNET_IN_TRANSMIT_INFO* in,
+                                tagNET_OUT_TRANSMIT_INFO* out, int waitMs);
+    int (*TransmitInfoByDA)(CManager& manager, long device, const tagNET_IN_TRANSMIT_DIRECTLY* in,
+                            tagNET_OUT_TRANSMIT_DIRECTLY* out, int waitMs);
 
     // The matrix module's method-list cache, asked while its slot holds a stub.
     bool (*IsConfigMember)(long device, const char* name, int waitMs);

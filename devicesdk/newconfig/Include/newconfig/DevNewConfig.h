@@ -13,6 +13,7 @@
 
 #include "manager/ManagerModule.h"
 #include "newconfig/OperateType.h"
+#include "rpc/TransmitRecords.h"
 
 class CManager;
 struct tagNET_MOBILE_PUSH_NOTIFY;
@@ -48,37 +49,6 @@ struct tagNET_TRANSMIT_EXT_INFO {
     uint32_t dwSize;
     unsigned char* pInBinBuffer;
     uint32_t dwInBinBufferSize;
-    uint32_t dwOutJsonLen;
-    uint32_t dwOutBinLen;
-};
-
-struct tagNET_IN_TRANSMIT_DIRECTLY {
-    uint32_t dwSize;
-    char* szInBuffer;
-    uint32_t dwInBufferSize;
-    unsigned char* pInBinBuffer;
-    uint32_t dwInBinBufferSize;
-    char reserved[20];
-};
-struct tagNET_OUT_TRANSMIT_DIRECTLY {
-    uint32_t dwSize;
-    char* szOutBuffer;
-    uint32_t dwOutBufferSize;
-    uint32_t dwOutLen;
-};
-
-struct tagNET_IN_TRANSMIT_INFO {
-    uint32_t dwSize;
-    int emType; // 0 with protocol choice, 1 JSON-RPC only
-    char* szInJsonBuffer;
-    uint32_t dwInJsonBufferSize;
-    unsigned char* pInBinBuffer;
-    uint32_t dwInBinBufferSize;
-};
-struct tagNET_OUT_TRANSMIT_INFO {
-    uint32_t dwSize;
-    char* szOutBuffer;
-    uint32_t dwOutBufferSize;
     uint32_t dwOutJsonLen;
     uint32_t dwOutBinLen;
 };

@@ -123,6 +123,8 @@ bool serialize(const VIDEOENCODECAPS_INSTANCE& in, DuzADE::Json::Value& params);
 bool serialize(const AUDIOENCODECAPS_INSTANCE& in, DuzADE::Json::Value& params);
 bool serialize(const AUDIOINCAPS_INSTANCE& in, DuzADE::Json::Value& params);
 bool serialize(const VideoStatSumResponse& in, DuzADE::Json::Value& params);
+// "SID" only: the attach reply names the summary stream.
+bool deserialize(const DuzADE::Json::Value& params, VideoStatSumResponse& out);
 bool serialize(const tagNET_IN_IVS_REMOTE_DEV_INFO& in, DuzADE::Json::Value& params);
 // "type" is always "All": the device lists every kind it can take.
 bool serialize(const tagNET_IN_POS_GETCAPS& in, DuzADE::Json::Value& params);

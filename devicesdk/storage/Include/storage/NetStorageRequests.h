@@ -7,37 +7,7 @@
 #include <string>
 
 #include "manager/Ipdu.h"
-
-struct tagNET_STORAGE_BLOCK {
-    uint32_t dwSize;
-    uint32_t nID;
-    uint32_t nStreamID;
-    uint32_t nRecycleTimestamp;
-    uint32_t nBeginTimestamp;
-    uint32_t nEndTimestamp;
-    uint32_t nLockCount;
-    char szDiskUUID[64];
-};
-
-const int kMaxStorageBlocks = 64;
-
-struct tagNET_STORAGE_WRITE_INFO {
-    uint32_t dwSize;
-    int emWriteState;
-    int nBlockCount;
-    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
-};
-
-struct tagNET_IN_STORAGE_GET_WRITE_INFO {
-    uint32_t dwSize;
-    const char* pszName;
-};
-
-struct tagNET_OUT_STORAGE_GET_WRITE_INFO {
-    uint32_t dwSize;
-    int nBlockCount;
-    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
-};
+#include "rpc/NetStorageRecords.h"
 
 class CReqNetStorageInstance : public IREQ {
 public:

@@ -1,0 +1,64 @@
+// The callers' records of a network storage's write information: the blocks
+// being written, the query's input and output, and the subscription to its
+// pushes. Shared by the storage family's requests and the module that
+// subscribes.
+#pragma once
+
+#include <cstdint>
+
+struct tagNET_STORAGE_BLOCK {
+    uint32_t dwSize;
+    uint32_t nID;
+    uint32_t nStreamID;
+    uint32_t nRecycleTimestamp;
+    uint32_t nBeginTimestamp;
+    uint32_t nEndTimestamp;
+    uint32_t nLockCount;
+    char szDiskUUID[64];
+};
+
+const int kMaxStorageBlocks = 64;
+
+struct tagNET_STORAGE_WRITE_INFO {
+    uint32_t dwSize;
+    int emWriteState;
+    int nBlockCount;
+    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
+};
+
+struct tagNET_IN_STORAGE_GET_WRITE_INFO {
+    uint32_t dwSize;
+    const char* szName;
+};
+
+struct tagNET_OUT_STORAGE_GET_WRITE_INFO {
+    uint32_t dwSize;
+    int nBlockCount;
+    tagNET_STORAGE_BLOCK stuBlocks[kMaxStorageBlocks];
+};
+
+// The notice is valid only during the call.
+typedef void (*fNetStorageAttachWriteInfoCB)(long lAttachHandle, tagNET_STORAGE_WRITE_INFO* pBuf, int nBufLen,
+                                             long dwUser);
+
+struct tagNET_IN_STORAGE_ATTACH_WRITE_INFO {
+    uint32_t dwSize;
+    const char* szName;
+    fNetStorageAttachWriteInfoCB cbNotify;
+    int64_t dwUser;
+};
+// Accepted and not used.
+struct tagNET_OUT_STORAGE_ATTACH_WRITE_INFO {
+    uint32_t dwSize;
+};
+static_assert(sizeof(tagNET_IN_STORAGE_ATTACH_WRITE_INFO) == 32 && sizeof(tagNET_IN_STORAGE_GET_WRITE_INFO) == 16,
+              "the callers' records");
+
+// Field-wise copies between callers' versions: a field goes across when
+// both sizes cover it (the attach: the name above 11 bytes, the callback
+// from 20, the user value above 27); nothing when either side is null or
+// has size 0.
+void InterfaceParamConvert(const tagNET_IN_STORAGE_ATTACH_WRITE_INFO* src, tagNET_IN_STORAGE_ATTACH_WRITE_INFO* dst);
+void InterfaceParamConvert(const tagNET_IN_STORAGE_GET_WRITE_INFO* src, tagNET_IN_STORAGE_GET_WRITE_INFO* dst);
+// The count, then the blocks' bytes as far as both sizes reach.
+void InterfaceParamConvert(const tagNET_OUT_STORAGE_GET_WRITE_INFO* src, tagNET_OUT_STORAGE_GET_WRITE_INFO* dst);
