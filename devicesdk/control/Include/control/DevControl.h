@@ -28,6 +28,39 @@ struct receivedata_s;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
 struct tagNET_OUT_POS_TRADE_ATTACH;
+struct tagLASER_IN_INFO;
+struct tagLaser_OUT_INFO;
+struct tagEIS_IN_INFO;
+struct tagEIS_OUT_INFO;
+struct tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+struct tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+struct tagNET_IN_PSTN_MANUALCHECK_STATE;
+struct tagNET_OUT_PSTN_MANUALCHECK_STATE;
+struct tagNET_IN_UAVMISSION_COUNT;
+struct tagNET_OUT_UAVMISSION_COUNT;
+struct tagNET_IN_SET_ANALYSERESULT_INFO;
+struct tagNET_OUT_SET_ANALYSERESULT_INFO;
+struct tagNET_IN_SET_ALARMOUT;
+struct tagNET_OUT_SET_ALARMOUT;
+struct tagNET_IN_GET_LASER_DISTANCE;
+struct tagNET_OUT_GET_LASER_DISTANCE;
+struct tagNET_IN_GET_ATOMSPHDATA;
+struct tagNET_OUT_GET_ATOMSPHDATA;
+struct DEV_CLASS;
+struct tagNET_IN_SET_COURSE_RECORD_STATE;
+struct tagNET_OUT_SET_COURSE_RECORD_STATE;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILE;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILE;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE;
+struct tagNET_IN_GET_COURSE_LOGIC_CHANNEL;
+struct tagNET_OUT_GET_COURSE_LOGIC_CHANNEL;
+struct tagNET_IN_SET_BLIND_REAL_CHANNEL;
+struct tagNET_OUT_SET_BLIND_REAL_CHANNEL;
+struct tagNET_IN_GET_INPUT_CHANNEL_MEDIA;
+struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -102,6 +135,53 @@ public:
     int DoDetachUAVParam(CUAVAttachInfo* info);
     int DoDetachUAVMissionState(CUAVAttachInfo* info);
 
+    // One typed request on a device object each: 0 or an SDK error. The
+    // analysis result, alarm output, laser distance and course calls keep
+    // their argument refusals as the last error.
+    int LaserStart(long lLoginID, const tagLASER_IN_INFO* pIn, tagLaser_OUT_INFO* pOut, int nWaitTime);
+    int LaserStop(long lLoginID, const tagLASER_IN_INFO* pIn, tagLaser_OUT_INFO* pOut, int nWaitTime);
+    int EISStart(long lLoginID, const tagEIS_IN_INFO* pIn, tagEIS_OUT_INFO* pOut, int nWaitTime);
+    int EISStop(long lLoginID, const tagEIS_IN_INFO* pIn, tagEIS_OUT_INFO* pOut, int nWaitTime);
+    int SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE* pIn,
+                        tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pOut, int nWaitTime);
+    // `emType`: tagEM_CABIN_LED_CONTROL_TYPE; another type 0x8000004f.
+    int ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK_STATE* pIn,
+                        tagNET_OUT_PSTN_MANUALCHECK_STATE* pOut, int nWaitTime);
+    int GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COUNT* pIn, tagNET_OUT_UAVMISSION_COUNT* pOut,
+                          int nWaitTime);
+    int SetIVSServerAnalyseResult(long lLoginID, const tagNET_IN_SET_ANALYSERESULT_INFO* pIn,
+                                  tagNET_OUT_SET_ANALYSERESULT_INFO* pOut, int nWaitTime);
+    int SetAlarmOut(long lLoginID, const tagNET_IN_SET_ALARMOUT* pIn, tagNET_OUT_SET_ALARMOUT* pOut, int nWaitTime);
+    int GetLaserDistMeasure(long lLoginID, const tagNET_IN_GET_LASER_DISTANCE* pIn,
+                            tagNET_OUT_GET_LASER_DISTANCE* pOut, int nWaitTime);
+    int GetAtomsphData(long lLoginID, const tagNET_IN_GET_ATOMSPHDATA* pIn, tagNET_OUT_GET_ATOMSPHDATA* pOut,
+                       int nWaitTime);
+    // The device's class text, asked of a "magicBox" object.
+    int QueryDeviceClass(long lLoginID, DEV_CLASS& deviceClass, int nWaitTime);
+    int SetCourseRecordState(long lLoginID, const tagNET_IN_SET_COURSE_RECORD_STATE* pIn,
+                             tagNET_OUT_SET_COURSE_RECORD_STATE* pOut, int nWaitTime);
+    int OpenQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN* pIn,
+                                 tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN* pOut, int nWaitTime);
+    int DoQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILE* pIn,
+                               tagNET_OUT_QUERY_COURSEMEDIA_FILE* pOut, int nWaitTime);
+    int CloseQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE* pIn,
+                                  tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE* pOut, int nWaitTime);
+    int GetLogicChannel(long lLoginID, const tagNET_IN_GET_COURSE_LOGIC_CHANNEL* pIn,
+                        tagNET_OUT_GET_COURSE_LOGIC_CHANNEL* pOut, int nWaitTime);
+    int SetBlindRealChannel(long lLoginID, const tagNET_IN_SET_BLIND_REAL_CHANNEL* pIn,
+                            tagNET_OUT_SET_BLIND_REAL_CHANNEL* pOut, int nWaitTime);
+    int GetInputChannelMedia(long lLoginID, const tagNET_IN_GET_INPUT_CHANNEL_MEDIA* pIn,
+                             tagNET_OUT_GET_INPUT_CHANNEL_MEDIA* pOut, int nWaitTime);
+    // Composite channel (types 0-4), its layouts (0-3) and the course record
+    // manager (0-3); another type 0x8000004f.
+    int OperateCourseCompositeChannel(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                      int nWaitTime);
+    int OperateCourseCompositeChannelMode(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                          int nWaitTime);
+    int OperateCourseRecordManager(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                   int nWaitTime);
+
     // Test views of the lists.
     size_t TransComCount();
     size_t UpgradeCount();
@@ -138,6 +218,10 @@ private:
     // Rows 232, 233 (a "devStorage" object) and 238, 239 (a "devVideoAnalyse" one).
     int storageCommand(long lLoginID, const void* param, const char* method, int waitMs);
     int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
+    // A wait of 0 or less becomes the device's information wait.
+    int defaultWait(long lLoginID, int waitMs);
+    template <class In, class Out>
+    int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
