@@ -27,6 +27,8 @@ struct st_RemoteFileUpload_Info;
 struct receivedata_s;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
+struct tagNET_IN_VTP_CALL_STATE_ATTACH;
+struct tagNET_OUT_VTP_CALL_STATE_ATTACH;
 struct tagNET_OUT_POS_TRADE_ATTACH;
 struct tagLASER_IN_INFO;
 struct tagLaser_OUT_INFO;
@@ -128,9 +130,16 @@ public:
                         tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
     int PosTradeDetach(long lAttachHandle);
 
+    // Call-state subscriptions of a video-talk phone (the handle is the
+    // holder); the phone object lives until the detach.
+    long VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_VTP_CALL_STATE_ATTACH* pInParam,
+                                       tagNET_OUT_VTP_CALL_STATE_ATTACH* pOutParam, int nWaitTime);
+    int VideoTalkPhoneCallStateDetach(long lAttachHandle);
+
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
+    int DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info);
     int DoDetachUAVInfo(CUAVAttachInfo* info);
     int DoDetachUAVParam(CUAVAttachInfo* info);
     int DoDetachUAVMissionState(CUAVAttachInfo* info);
@@ -187,6 +196,7 @@ public:
     size_t UpgradeCount();
     size_t UpgradeV3Count();
     size_t PosTradeCount();
+    size_t CallStateCount();
 
     // The upgrade state (device state 89) and the device's own upgrade start
     // (control type 240), over its JSON "upgrader" object.
