@@ -16,6 +16,7 @@ class afk_device_s;
 class afk_channel_s;
 class CCommunicateInfo;
 class CAsynCallInfo;
+class IREQ;
 class CPosTradeAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
@@ -70,12 +71,16 @@ using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, cha
 using fCtrlUpgradeCallBack = void (*)(long lLoginID, long lUpgradechannel, int nTotalSize, int nSendSize,
                                       long long dwUser);
 
-// What this module asks of the extended configuration, registered by the
-// exported interface; each answers 0x80000017 until registered.
+// What this module asks of the extended configuration and the storage
+// family, registered by the exported interface; each answers 0x80000017
+// until registered.
 struct DevControlSeams {
     DevControlSeams();
     int (*DeleteConfigFile)(CManager& manager, long login, int waitMs);
     int (*LogClear)(CManager& manager, long login, int waitMs);
+    // Door controls 234 (close) and 235 (eject) of a burner, over the storage
+    // family's burner requests: `param` is the caller's record.
+    int (*BurnerDoor)(CManager& manager, long login, int type, void* param, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
@@ -227,6 +232,13 @@ private:
     int configCommand(long lLoginID, int command, int channel, const void* setting, size_t settingSize);
     // Rows 232, 233 (a "devStorage" object) and 238, 239 (a "devVideoAnalyse" one).
     int storageCommand(long lLoginID, const void* param, const char* method, int waitMs);
+    // Row 231 (a partition's format) and the JSON form of 225 (hot spares).
+    int formatPartition(long lLoginID, const void* param, int waitMs);
+    int hotSpares(long lLoginID, const void* param, int waitMs);
+    // `request` on the "devStorage" object of `storageName`, after the device listed its method.
+    int onStorageDevice(long lLoginID, const char* storageName, IREQ& request, int waitMs);
+    // The JSON form of 101 on the "alarm" object.
+    int alarmOut(long lLoginID, const void* param, int waitMs);
     int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
     // A wait of 0 or less becomes the device's information wait.
     int defaultWait(long lLoginID, int waitMs);
