@@ -23,6 +23,7 @@
 #include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
 #include "storage/Burn.h"
+#include "storage/BurnerDoorControl.h"
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
@@ -84,6 +85,7 @@ void InstallControl()
         return static_cast<CDevConfigEx*>(manager.Module(ModuleSlot::DevConfigEx))
             ->LogClear(login, static_cast<unsigned int>(waitMs));
     };
+    seams.BurnerDoor = BurnerDoorControl;
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
 

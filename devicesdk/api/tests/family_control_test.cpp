@@ -7,6 +7,7 @@
 
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
+#include "storage/BurnerDeviceRequests.h"
 #include "devicesdk/ClientSdk.h"
 
 TEST(FamilyControl, ExportsReachTheControlModule)
@@ -34,5 +35,45 @@ TEST(FamilyControl, ExportsReachTheControlModule)
     char state[8] = {};
     int returned = 0;
     EXPECT_FALSE(CLIENT_QueryDevState(login, 89, state, sizeof state, &returned, 1000));
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyControl, BurnerDoorsThroughTheStorageFamily)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"DevBurner.close", "BurnerManager.safeEject"});
+    script.answerJson("DevBurner.factory.instance", R"({"result":51})");
+    script.answerJson("DevBurner.close", R"({"result":true})");
+    script.answerJson("DevBurner.destroy", R"({"result":true})");
+    script.answerJson("BurnerManager.factory.instance", R"({"result":52})");
+    script.answerJson("BurnerManager.safeEject", R"({"result":true})");
+    script.answerJson("BurnerManager.destroy", R"({"result":true})");
+    script.start();
+    tagNET_CTRL_BURNERDOOR close{sizeof close, "/dev/sr0", 0, 0};
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 234, &close, 3000));
+    EXPECT_EQ(1, close.bResult);
+    tagNET_CTRL_BURNERDOOR safe{sizeof safe, nullptr, 0, 1};
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 235, &safe, 3000));
+    EXPECT_EQ(1, safe.bResult);
+    // Ejecting without the safe road needs a name, and "DevBurner.eject" is not listed.
+    tagNET_CTRL_BURNERDOOR unnamed{sizeof unnamed, nullptr, 0, 0};
+    EXPECT_FALSE(CLIENT_ControlDevice(login, 235, &unnamed, 3000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    tagNET_CTRL_BURNERDOOR eject{sizeof eject, "/dev/sr0", 0, 0};
+    EXPECT_FALSE(CLIENT_ControlDevice(login, 235, &eject, 3000));
+    EXPECT_EQ(0x8000004fu, CLIENT_GetLastError());
+    EXPECT_EQ(0, eject.bResult);
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        return script.sentOf("DevBurner.destroy").size() == 1 && script.sentOf("BurnerManager.destroy").size() == 1;
+    }));
+    EXPECT_EQ("/dev/sr0", script.sentOf("DevBurner.factory.instance")[0].first["params"]["name"].asString());
+    EXPECT_EQ(51u, script.sentOf("DevBurner.close")[0].first["object"].asUInt());
+    EXPECT_EQ(51u, script.sentOf("DevBurner.destroy")[0].first["object"].asUInt());
+    EXPECT_EQ(52u, script.sentOf("BurnerManager.safeEject")[0].first["object"].asUInt());
+    EXPECT_EQ(52u, script.sentOf("BurnerManager.destroy")[0].first["object"].asUInt());
     EXPECT_TRUE(CLIENT_Logout(login));
 }

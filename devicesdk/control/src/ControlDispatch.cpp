@@ -208,7 +208,7 @@ int ControlDispatch::run(int type)
     case 2: return diskControl();
     case 100: return send(type, 2, 0, valueAt(param, 8), valueAt(param, 4));
     case 101:
-        if (listed("alarm.setAlarmOut")) return ctlerr::kNotBuilt;
+        if (listed("alarm.setAlarmOut")) return control.alarmOut(login, param, waitMs);
         t = std::to_string(valueAt(param, 4)) + ":" + std::to_string(valueAt(param, 8));
         return send(type, 2, 1, valueAt(param, 8), valueAt(param, 4), &t[0]);
     case 102: return send(type, 3, valueAt(param, 4), valueAt(param, 8));
@@ -283,7 +283,7 @@ int ControlDispatch::run(int type)
         if (!ctltext::DiskGroup(*static_cast<const QXCTRL_DISK_GROUP*>(param), t)) return ctlerr::kBadParam;
         return sendText(type, 26);
     case 225:
-        if (listed("devStorage.setAsHotSpare")) return ctlerr::kNotBuilt;
+        if (listed("devStorage.setAsHotSpare")) return control.hotSpares(login, param, waitMs);
         if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t)) return ctlerr::kBadParam;
         return sendText(type, 27);
     case 228: case 265: {
@@ -302,8 +302,10 @@ int ControlDispatch::run(int type)
         if (!ctltext::IpModify(copy, t)) return ctlerr::kBadParam;
         return sendText(type, 29);
     }
+    case 231: return control.formatPartition(login, param, waitMs);
     case 232: return control.storageCommand(login, param, "devStorage.eject", waitMs);
     case 233: return control.storageCommand(login, param, "devStorage.load", waitMs);
+    case 234: case 235: return control.Seams().BurnerDoor(manager(), login, type, param, waitMs);
     case 238: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.start", waitMs);
     case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);

@@ -7,6 +7,7 @@
 
 #include "ControlErrors.h"
 #include "ControlRecords.h"
+#include "CallState.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -140,6 +141,7 @@ int CDevControl::Uninit()
     // Lists 4 to 13 and 15 to 18 are filled by control families not built
     // yet; they stay empty here.
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
 
     m_lstUpgradeV3.lock.Lock();
     for (st_UpgradeV3_Info* info : m_lstUpgradeV3.items) processStopUpgradeV3(info);
@@ -178,6 +180,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     m_lstUpgrade.lock.UnLock();
 
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
+    detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
 
     m_lstUpgradeV3.lock.Lock();
     for (auto it = m_lstUpgradeV3.items.begin(); it != m_lstUpgradeV3.items.end();) {
@@ -209,3 +212,4 @@ size_t CDevControl::TransComCount() { return countOf(m_lstTransCom); }
 size_t CDevControl::UpgradeCount() { return countOf(m_lstUpgrade); }
 size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
 size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }
+size_t CDevControl::CallStateCount() { return countOf(m_lstVTPCallState); }

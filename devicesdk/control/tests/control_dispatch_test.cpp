@@ -322,7 +322,7 @@ TEST(ControlDispatch, StorageAndVideoAnalyseRowsWorkOnTheirObjects)
     c.script.answerJson("devVideoAnalyse.start", R"({"result":true})");
     c.script.answerJson("devVideoAnalyse.destroy", R"({"result":true})");
     c.script.start();
-    QXCTRL_STORAGE_DEVICE storage{sizeof storage, "/dev/sda", nullptr};
+    QXCTRL_STORAGE_DEVICE storage{sizeof storage, "/dev/sda", nullptr, nullptr};
     EXPECT_EQ(0, c.control->ControlDevice(c.login(), 232, &storage, kWait));
     const auto eject = c.script.sentOf("devStorage.eject");
     ASSERT_EQ(1u, eject.size());

@@ -120,12 +120,15 @@ struct QXCTRL_DISK_GROUP {
     int nMembers[32];
 };
 
-// Type 225: hot-spare disks.
+// Type 225: hot-spare disks. "Enable" (any case) enables, "Global" makes a
+// global spare; the JSON form asks the named storage device's object.
 struct QXCTRL_HOT_SPARE {
-    char szAction[32];
-    char szScope[32];
-    char szName[64];
+    char szAction[16];
+    char szScope[16];
+    char szName[16];
     int nSequence;
+    const char* pszStorageName;
+    char byReserved[128];
 };
 struct QXCTRL_HOT_SPARE_LIST {
     int nCount;
@@ -160,9 +163,11 @@ struct QXCTRL_VIDEO_ANALYSE {
     int nChannel;
 };
 
-// Types 231 to 233: a storage device (and a partition of it) by name.
+// Types 231 to 233: a storage device by name; 231 formats a partition of
+// it (with a file system, or the device's choice for null).
 struct QXCTRL_STORAGE_DEVICE {
     uint32_t dwSize;
     const char* pszStorageName;
     const char* pszPartitionName;
+    const char* pszFileSystem;
 };

@@ -16,6 +16,7 @@ class afk_device_s;
 class afk_channel_s;
 class CCommunicateInfo;
 class CAsynCallInfo;
+class IREQ;
 class CPosTradeAttachInfo;
 class CVTPCallStateAttachInfo;
 class CUAVAttachInfo;
@@ -27,7 +28,42 @@ struct st_RemoteFileUpload_Info;
 struct receivedata_s;
 struct __QXCTRL_IPMODIFY_PARAM;
 struct tagNET_IN_POS_TRADE_ATTACH;
+struct tagNET_IN_VTP_CALL_STATE_ATTACH;
+struct tagNET_OUT_VTP_CALL_STATE_ATTACH;
 struct tagNET_OUT_POS_TRADE_ATTACH;
+struct tagLASER_IN_INFO;
+struct tagLaser_OUT_INFO;
+struct tagEIS_IN_INFO;
+struct tagEIS_OUT_INFO;
+struct tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+struct tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE;
+struct tagNET_IN_PSTN_MANUALCHECK_STATE;
+struct tagNET_OUT_PSTN_MANUALCHECK_STATE;
+struct tagNET_IN_UAVMISSION_COUNT;
+struct tagNET_OUT_UAVMISSION_COUNT;
+struct tagNET_IN_SET_ANALYSERESULT_INFO;
+struct tagNET_OUT_SET_ANALYSERESULT_INFO;
+struct tagNET_IN_SET_ALARMOUT;
+struct tagNET_OUT_SET_ALARMOUT;
+struct tagNET_IN_GET_LASER_DISTANCE;
+struct tagNET_OUT_GET_LASER_DISTANCE;
+struct tagNET_IN_GET_ATOMSPHDATA;
+struct tagNET_OUT_GET_ATOMSPHDATA;
+struct DEV_CLASS;
+struct tagNET_IN_SET_COURSE_RECORD_STATE;
+struct tagNET_OUT_SET_COURSE_RECORD_STATE;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILE;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILE;
+struct tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE;
+struct tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE;
+struct tagNET_IN_GET_COURSE_LOGIC_CHANNEL;
+struct tagNET_OUT_GET_COURSE_LOGIC_CHANNEL;
+struct tagNET_IN_SET_BLIND_REAL_CHANNEL;
+struct tagNET_OUT_SET_BLIND_REAL_CHANNEL;
+struct tagNET_IN_GET_INPUT_CHANNEL_MEDIA;
+struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -35,12 +71,16 @@ using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, cha
 using fCtrlUpgradeCallBack = void (*)(long lLoginID, long lUpgradechannel, int nTotalSize, int nSendSize,
                                       long long dwUser);
 
-// What this module asks of the extended configuration, registered by the
-// exported interface; each answers 0x80000017 until registered.
+// What this module asks of the extended configuration and the storage
+// family, registered by the exported interface; each answers 0x80000017
+// until registered.
 struct DevControlSeams {
     DevControlSeams();
     int (*DeleteConfigFile)(CManager& manager, long login, int waitMs);
     int (*LogClear)(CManager& manager, long login, int waitMs);
+    // Door controls 234 (close) and 235 (eject) of a burner, over the storage
+    // family's burner requests: `param` is the caller's record.
+    int (*BurnerDoor)(CManager& manager, long login, int type, void* param, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
@@ -95,18 +135,73 @@ public:
                         tagNET_OUT_POS_TRADE_ATTACH* pOutParam, int nWaitTime);
     int PosTradeDetach(long lAttachHandle);
 
+    // Call-state subscriptions of a video-talk phone (the handle is the
+    // holder); the phone object lives until the detach.
+    long VideoTalkPhoneCallStateAttach(long lLoginID, const tagNET_IN_VTP_CALL_STATE_ATTACH* pInParam,
+                                       tagNET_OUT_VTP_CALL_STATE_ATTACH* pOutParam, int nWaitTime);
+    int VideoTalkPhoneCallStateDetach(long lAttachHandle);
+
     // Record-taking detach helpers: they send without waiting and leave the
     // record to their caller.
     int DoPosTradeInfo(CPosTradeAttachInfo* info);
+    int DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info);
     int DoDetachUAVInfo(CUAVAttachInfo* info);
     int DoDetachUAVParam(CUAVAttachInfo* info);
     int DoDetachUAVMissionState(CUAVAttachInfo* info);
+
+    // One typed request on a device object each: 0 or an SDK error. The
+    // analysis result, alarm output, laser distance and course calls keep
+    // their argument refusals as the last error.
+    int LaserStart(long lLoginID, const tagLASER_IN_INFO* pIn, tagLaser_OUT_INFO* pOut, int nWaitTime);
+    int LaserStop(long lLoginID, const tagLASER_IN_INFO* pIn, tagLaser_OUT_INFO* pOut, int nWaitTime);
+    int EISStart(long lLoginID, const tagEIS_IN_INFO* pIn, tagEIS_OUT_INFO* pOut, int nWaitTime);
+    int EISStop(long lLoginID, const tagEIS_IN_INFO* pIn, tagEIS_OUT_INFO* pOut, int nWaitTime);
+    int SetDoorWorkMode(long lLoginID, const tagNET_IN_CTRL_ACCESS_SET_DOOR_WORK_MODE* pIn,
+                        tagNET_OUT_CTRL_ACCESS_SET_DOOR_WORK_MODE* pOut, int nWaitTime);
+    // `emType`: tagEM_CABIN_LED_CONTROL_TYPE; another type 0x8000004f.
+    int ControlCabinLED(long lLoginID, int emType, const void* pInParam, void* pOutParam, int nWaitTime);
+    int ManualCheckPSTN(long lLoginID, const tagNET_IN_PSTN_MANUALCHECK_STATE* pIn,
+                        tagNET_OUT_PSTN_MANUALCHECK_STATE* pOut, int nWaitTime);
+    int GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COUNT* pIn, tagNET_OUT_UAVMISSION_COUNT* pOut,
+                          int nWaitTime);
+    int SetIVSServerAnalyseResult(long lLoginID, const tagNET_IN_SET_ANALYSERESULT_INFO* pIn,
+                                  tagNET_OUT_SET_ANALYSERESULT_INFO* pOut, int nWaitTime);
+    int SetAlarmOut(long lLoginID, const tagNET_IN_SET_ALARMOUT* pIn, tagNET_OUT_SET_ALARMOUT* pOut, int nWaitTime);
+    int GetLaserDistMeasure(long lLoginID, const tagNET_IN_GET_LASER_DISTANCE* pIn,
+                            tagNET_OUT_GET_LASER_DISTANCE* pOut, int nWaitTime);
+    int GetAtomsphData(long lLoginID, const tagNET_IN_GET_ATOMSPHDATA* pIn, tagNET_OUT_GET_ATOMSPHDATA* pOut,
+                       int nWaitTime);
+    // The device's class text, asked of a "magicBox" object.
+    int QueryDeviceClass(long lLoginID, DEV_CLASS& deviceClass, int nWaitTime);
+    int SetCourseRecordState(long lLoginID, const tagNET_IN_SET_COURSE_RECORD_STATE* pIn,
+                             tagNET_OUT_SET_COURSE_RECORD_STATE* pOut, int nWaitTime);
+    int OpenQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN* pIn,
+                                 tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN* pOut, int nWaitTime);
+    int DoQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILE* pIn,
+                               tagNET_OUT_QUERY_COURSEMEDIA_FILE* pOut, int nWaitTime);
+    int CloseQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE* pIn,
+                                  tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE* pOut, int nWaitTime);
+    int GetLogicChannel(long lLoginID, const tagNET_IN_GET_COURSE_LOGIC_CHANNEL* pIn,
+                        tagNET_OUT_GET_COURSE_LOGIC_CHANNEL* pOut, int nWaitTime);
+    int SetBlindRealChannel(long lLoginID, const tagNET_IN_SET_BLIND_REAL_CHANNEL* pIn,
+                            tagNET_OUT_SET_BLIND_REAL_CHANNEL* pOut, int nWaitTime);
+    int GetInputChannelMedia(long lLoginID, const tagNET_IN_GET_INPUT_CHANNEL_MEDIA* pIn,
+                             tagNET_OUT_GET_INPUT_CHANNEL_MEDIA* pOut, int nWaitTime);
+    // Composite channel (types 0-4), its layouts (0-3) and the course record
+    // manager (0-3); another type 0x8000004f.
+    int OperateCourseCompositeChannel(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                      int nWaitTime);
+    int OperateCourseCompositeChannelMode(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                          int nWaitTime);
+    int OperateCourseRecordManager(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
+                                   int nWaitTime);
 
     // Test views of the lists.
     size_t TransComCount();
     size_t UpgradeCount();
     size_t UpgradeV3Count();
     size_t PosTradeCount();
+    size_t CallStateCount();
 
     // The upgrade state (device state 89) and the device's own upgrade start
     // (control type 240), over its JSON "upgrader" object.
@@ -137,7 +232,18 @@ private:
     int configCommand(long lLoginID, int command, int channel, const void* setting, size_t settingSize);
     // Rows 232, 233 (a "devStorage" object) and 238, 239 (a "devVideoAnalyse" one).
     int storageCommand(long lLoginID, const void* param, const char* method, int waitMs);
+    // Row 231 (a partition's format) and the JSON form of 225 (hot spares).
+    int formatPartition(long lLoginID, const void* param, int waitMs);
+    int hotSpares(long lLoginID, const void* param, int waitMs);
+    // `request` on the "devStorage" object of `storageName`, after the device listed its method.
+    int onStorageDevice(long lLoginID, const char* storageName, IREQ& request, int waitMs);
+    // The JSON form of 101 on the "alarm" object.
+    int alarmOut(long lLoginID, const void* param, int waitMs);
     int videoAnalyseCommand(long lLoginID, const void* param, const char* method, int waitMs);
+    // A wait of 0 or less becomes the device's information wait.
+    int defaultWait(long lLoginID, int waitMs);
+    template <class In, class Out>
+    int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
