@@ -7,6 +7,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "storage/LogRequests.h"
 #include "storage/RecordStateRequests.h"
+#include "storage/RemoteFileModule.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ void BindStorageServices()
     states.RecordStateAll = recordStates;
     states.RecordWholeState = wholeRecordState;
     SetStorageStateRequests(states);
+
+    RegisterRemoteFileOperations();
 }
 
 } // namespace apimodules
