@@ -10,6 +10,7 @@
 #include "storage/LogRequests.h"
 #include "storage/NetStorageRequests.h"
 #include "storage/RecordStateRequests.h"
+#include "storage/RemoteFileModule.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ void BindStorageServices()
     states.RecordStateAll = recordStates;
     states.RecordWholeState = wholeRecordState;
     SetStorageStateRequests(states);
+
+    RegisterRemoteFileOperations();
 }
 
 } // namespace apimodules

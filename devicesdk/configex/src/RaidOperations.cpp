@@ -1,7 +1,6 @@
 // RAID operations of a recorder, each on a "RaidManager" object made for the
-// call and destroyed on the way out. The member-disk listing needs the
-// storage-device reader, which is not built yet: after its checks it answers
-// 0x80000017.
+// call and destroyed on the way out. The member-disk listing reads each disk
+// with the storage-device reader.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -94,11 +93,27 @@ uint32_t sizeOf(const void* record)
     return size;
 }
 
-int memberDisks(const void* pIn, const void* pOut)
+int memberDisks(CManager& manager, long login, const void* pIn, void* pOut, int wait)
 {
-    const auto& in = *static_cast<const tagNET_IN_RAID_GET_SUBDEVICE*>(pIn);
-    if (in.dwSize == 0 || sizeOf(pOut) == 0) return kBadArgument;
-    return kNotSupported;
+    const auto& callerIn = *static_cast<const tagNET_IN_RAID_GET_SUBDEVICE*>(pIn);
+    auto& callerOut = *static_cast<tagNET_OUT_RAID_GET_SUBDEVICE*>(pOut);
+    if (callerIn.dwSize == 0 || sizeOf(pOut) == 0) return kBadArgument;
+    tagNET_IN_RAID_GET_SUBDEVICE in{sizeof in, nullptr};
+    InterfaceParamConvert(&callerIn, &in);
+    std::unique_ptr<tagNET_OUT_RAID_GET_SUBDEVICE> out = working<tagNET_OUT_RAID_GET_SUBDEVICE>();
+    if (!out) return kNoMemory;
+    for (auto& device : out->stuSubDevices) SizeStorageDevice(device);
+    return onRaidManager(manager, login, "RaidManager.getSubDeviceInfos", wait, [&](const tagReqPublicParam& param) {
+        CReqRaidManagerGetSubDevcie request;
+        request.SetRequestInfo(param, in.szRaidName);
+        const int result = call(manager, login, request, wait);
+        if (result < 0) return result;
+        const auto& devices = request.GetSubDevices();
+        out->nSubDeviceNum = static_cast<int>(std::min<size_t>(devices.size(), 32));
+        std::copy(devices.begin(), devices.begin() + out->nSubDeviceNum, out->stuSubDevices);
+        InterfaceParamConvert(out.get(), &callerOut);
+        return result;
+    });
 }
 
 int smartValues(CManager& manager, long login, const void* pIn, void* pOut, int wait)
@@ -137,7 +152,7 @@ int CDevConfigEx::RaidOperate(long lLoginID, int emType, void* pInBuf, void* pOu
     case 1:
         return change<tagNET_IN_RAID_REMOVE, tagNET_OUT_RAID_REMOVE>(*m_pManager, lLoginID, "RaidManager.remove",
                                                                       pInBuf, pOutBuf, nWaitTime);
-    case 2: return memberDisks(pInBuf, pOutBuf);
+    case 2: return memberDisks(*m_pManager, lLoginID, pInBuf, pOutBuf, nWaitTime);
     case 3: return smartValues(*m_pManager, lLoginID, pInBuf, pOutBuf, nWaitTime);
     case 4:
         return change<tagNET_IN_RAID_MODIFY, tagNET_OUT_RAID_MODIFY>(*m_pManager, lLoginID, "RaidManager.modify",

@@ -163,10 +163,7 @@ TEST_F(Raid, RemoveSendsTheNamesAndRefusalsSendNothing)
     EXPECT_EQ(kBadParam, config.RaidOperate(login(), 5, &in, &out, 5000));
     EXPECT_EQ(kBadParam, config.RaidOperate(login(), 0, nullptr, &out, 5000));
     EXPECT_EQ(static_cast<int>(0x80000004), config.RaidOperate(0, 1, &in, &out, 5000));
-    // The member-disk listing waits for the storage-device reader.
-    tagNET_IN_RAID_GET_SUBDEVICE sub{sizeof sub, "md0"};
-    EXPECT_EQ(static_cast<int>(0x80000017), config.RaidOperate(login(), 2, &sub, &out, 5000));
-    sub.dwSize = 0;
+    tagNET_IN_RAID_GET_SUBDEVICE sub{0, "md0"};
     EXPECT_EQ(kBadParam, config.RaidOperate(login(), 2, &sub, &out, 5000));
     EXPECT_EQ(sent, device.jsonRequests().size());
 }
@@ -223,4 +220,32 @@ TEST(RaidResults, CopiesStepByEachSidesElementSize)
     EXPECT_EQ(2, count);
     EXPECT_EQ(12u, secondStep) << "each element keeps the caller's size";
     EXPECT_EQ(1, second);
+}
+
+TEST_F(Raid, MemberDisksAsStorageDeviceRecords)
+{
+    ASSERT_NE(nullptr, logged.device);
+    answer("RaidManager.getSubDeviceInfos",
+           "{'result': True, 'params': {'device': [{'Name': '/dev/sda', 'State': 'RaidSub', 'Capacity': 4000787030016, "
+           "'Partitions': [{'Name': 'p1', 'Remain': 7}, {'Name': 'p2', 'Remain': 5}]}, {'Name': '/dev/sdb', "
+           "'State': 'Spare', 'Tank': {'Slot': 3}}]}}");
+    tagNET_IN_RAID_GET_SUBDEVICE in{sizeof in, "md0"};
+    auto out = std::make_unique<tagNET_OUT_RAID_GET_SUBDEVICE>();
+    out->dwSize = sizeof *out;
+    for (auto& device : out->stuSubDevices) SizeStorageDevice(device);
+    EXPECT_EQ(0, config.RaidOperate(login(), 2, &in, out.get(), 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("RaidManager.getSubDeviceInfos"),
+                                        R"({"method":"RaidManager.getSubDeviceInfos","object":12,"params":{"raid":"md0"}})"));
+    ASSERT_EQ(2, out->nSubDeviceNum);
+    const tagQX_STORAGE_DEVICE& first = out->stuSubDevices[0];
+    EXPECT_STREQ("/dev/sda", first.szName);
+    EXPECT_EQ(13, first.byState);
+    EXPECT_EQ(4000787030016LL, first.nTotalSpace);
+    EXPECT_EQ(12, first.nFreeSpace);
+    EXPECT_EQ(2, first.nPartitionNum);
+    EXPECT_STREQ("p2", first.stuPartitions[1].szName);
+    EXPECT_EQ(4, out->stuSubDevices[1].byState);
+    EXPECT_EQ(1, out->stuSubDevices[1].bTank);
+    EXPECT_EQ(3, out->stuSubDevices[1].stuTank.nSlot);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return !device.sentOf("RaidManager.destroy").empty(); }));
 }

@@ -244,6 +244,30 @@ bool CReqRaidManagerGetSubDevcie::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
+bool CReqRaidManagerGetSubDevcie::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    if (!jsonread::toBool(root["result"])) return false;
+    m_devices.clear();
+    const DuzADE::Json::Value& devices = jsonread::member(jsonread::member(root, "params"), "device");
+    for (unsigned int i = 0; devices.isArray() && i < devices.size(); ++i) {
+        tagQX_STORAGE_DEVICE device;
+        memset(static_cast<void*>(&device), 0, sizeof device);
+        device.dwSize = sizeof device;
+        ReadStorageDevice(devices[i], device);
+        m_devices.push_back(device);
+    }
+    return true;
+}
+
+bool InterfaceParamConvert(const tagNET_OUT_RAID_GET_SUBDEVICE* source, tagNET_OUT_RAID_GET_SUBDEVICE* destination)
+{
+    using T = tagNET_OUT_RAID_GET_SUBDEVICE;
+    if (!PackedCopy(source, destination, &T::nSubDeviceNum)) return false;
+    CopyVersionedArray<tagQX_STORAGE_DEVICE>(source, source->dwSize, offsetof(T, stuSubDevices), destination,
+                                             destination->dwSize, offsetof(T, stuSubDevices), 32);
+    return true;
+}
+
 bool InterfaceParamConvert(const tagNET_IN_RAID_ADD* source, tagNET_IN_RAID_ADD* destination)
 {
     return copyChange(source, destination);

@@ -843,6 +843,15 @@ CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nCh
                                               int* pRetLen, int waittime);
 // RAID arrays: 0 add, 1 remove, 2 member disks, 3 SMART values, 4 modify.
 CLIENT_SDK_API BOOL CLIENT_OperateRaid(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+// Files of the device's own file system.
+CLIENT_SDK_API BOOL CLIENT_CreateRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_RemoveRemoteFiles(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_RenameRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_ListRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SetFileAttribute(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo, void* struOsdString, int nbuflen);
 CLIENT_SDK_API BOOL CLIENT_GetPlatFormInfo(LLONG lLoginID, unsigned int dwCommand, int nSubCommand, int nParam,
                                            void* lpOutBuffer, unsigned int dwOutBufferSize,

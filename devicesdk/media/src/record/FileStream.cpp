@@ -268,7 +268,8 @@ int CFileOPerate::FileStreamMotionMatch(long lLoginID, const tagNET_IN_MOTIONMAT
     CReqFileStreamMotionMatchInstance instance(*in);
     CReqFileStreamMotionMatchDestroy destroy;
     CRpcObject object(lLoginID, m_pManager, &instance, &destroy, nWaitTime);
-    if (!object.Instance() || object.GetObjectId() == 0) return code(kNoObject);
+    // The guard asked for the instance already; asking again would resend it.
+    if (object.GetObjectId() == 0) return code(kNoObject);
     CReqFileStreamMotionMatch match(*in, *out);
     match.SetRequestInfo(GetReqPublicParam(lLoginID, object.GetObjectId(), kRequestKind));
     const int result = m_pManager->JsonRpcCall(reinterpret_cast<afk_device_s*>(lLoginID), &match, nWaitTime, nullptr, 0,

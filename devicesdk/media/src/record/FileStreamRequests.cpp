@@ -111,13 +111,12 @@ bool CReqFileStreamGetFrameInfo::OnDeserialize(const DuzADE::Json::Value& root)
 
 bool CReqFileStreamSetTags::OnSerialize(DuzADE::Json::Value& root)
 {
-    DuzADE::Json::Value& tags = root["params"]["tags"];
-    tags = DuzADE::Json::Value(::Json::arrayValue);
+    // No tags leave "params" null.
     for (int i = 0; m_in.pstuTagInfo && i < m_in.nArrayCount; ++i) {
         tagNET_FILE_STREAM_TAG_INFO tag{};
         tag.dwSize = sizeof tag;
         _ParamConvert(m_in.pstuTagInfo[i], tag);
-        DuzADE::Json::Value& to = tags.subscript(i);
+        DuzADE::Json::Value& to = root["params"]["tags"].subscript(i);
         JsonTime::pack(to["Time"], tag.stuTime);
         SetJsonString(to["Context"], field(tag.szContext).c_str(), true);
         SetJsonString(to["UserName"], field(tag.szUserName).c_str(), true);

@@ -11,6 +11,7 @@
 
 #include "Platform/qxmutex.h"
 #include "manager/ManagerModule.h"
+#include "rpc/RemoteFileOperations.h"
 
 class CManager;
 class IPDU;
@@ -151,6 +152,27 @@ public:
     int VideoInputDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
     int SpeakInstance(long lLoginID, unsigned int& objectId, int nWaitTime);
     int SpeakDestroy(long lLoginID, unsigned int objectId, int nWaitTime);
+
+    // The device's own files ("FileManager"), carried out by the storage
+    // family's requests once it registered them (0x80000017 before).
+    int ListRemoteFile(long lLoginID, const tagQX_IN_LIST_REMOTE_FILE* pInParam, tagQX_OUT_LIST_REMOTE_FILE* pOutParam,
+                       int nWaitTime);
+    int CreateRemoteFile(long lLoginID, const tagQX_IN_CREATE_REMOTE_FILE* pInParam,
+                         tagQX_OUT_CREATE_REMOTE_FILE* pOutParam, int nWaitTime);
+    int RemoveRemoteFiles(long lLoginID, const tagQX_IN_REMOVE_REMOTE_FILES* pInParam,
+                          tagQX_OUT_REMOVE_REMOTE_FILES* pOutParam, int nWaitTime);
+    int RenameRemoteFile(long lLoginID, const tagQX_IN_RENAME_REMOTE_FILE* pInParam,
+                         tagQX_OUT_RENAME_REMOTE_FILE* pOutParam, int nWaitTime);
+    int SetFileAttribute(long lLoginID, const tagQX_IN_SET_FILEATTRIBUTE* pInParam,
+                         tagQX_OUT_SET_FILEATTRIBUTE* pOutParam, int nWaitTime);
+    int DownloadRemoteFile(long lLoginID, const tagQX_IN_DOWNLOAD_REMOTE_FILE* pInParam,
+                           tagQX_OUT_DOWNLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
+    int DownloadPieceFile(long lLoginID, const tagNET_IN_DOWNLOAD_PIECE_FILE* pInParam,
+                          tagNET_OUT_DOWNLOAD_PIECE_FILE* pOutParam, int nWaitTime);
+    int UploadRemoteFile(long lLoginID, const tagQX_IN_UPLOAD_REMOTE_FILE* pInParam,
+                         tagQX_OUT_UPLOAD_REMOTE_FILE* pOutParam, int nWaitTime);
+    int UploadRemoteFileWithStatus(afk_device_s* device, const tagQX_IN_UPLOAD_REMOTE_FILE& in, FILE* file,
+                                   int nWaitTime);
 
 private:
     struct AttachSlot {

@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "rpc/StorageDeviceRecords.h"
 
 struct tagNET_RAID_INFO {
     uint32_t dwSize;
@@ -67,6 +68,12 @@ struct tagNET_OUT_RAID_MODIFY {
 struct tagNET_IN_RAID_GET_SUBDEVICE {
     uint32_t dwSize;
     const char* szRaidName;
+};
+// At most 32 member disks, each a storage-device record.
+struct tagNET_OUT_RAID_GET_SUBDEVICE {
+    uint32_t dwSize;
+    int nSubDeviceNum;
+    tagQX_STORAGE_DEVICE stuSubDevices[32];
 };
 struct tagNET_IN_RAID_GET_SUBSMART {
     uint32_t dwSize;
@@ -138,12 +145,15 @@ class CReqRaidManagerGetSubDevcie : public IREQ {
 public:
     CReqRaidManagerGetSubDevcie() : IREQ("RaidManager.getSubDeviceInfos") {}
     void SetRequestInfo(const tagReqPublicParam& param, const char* raidName);
+    const std::vector<tagQX_STORAGE_DEVICE>& GetSubDevices() const { return m_devices; }
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
 
 private:
     std::string m_strName;
+    std::vector<tagQX_STORAGE_DEVICE> m_devices;
 };
 
 // The size-versioned copies. The 16 (or 30) elements inside are copied one
@@ -158,3 +168,4 @@ bool InterfaceParamConvert(const tagNET_OUT_RAID_MODIFY* source, tagNET_OUT_RAID
 bool InterfaceParamConvert(const tagNET_IN_RAID_GET_SUBDEVICE* source, tagNET_IN_RAID_GET_SUBDEVICE* destination);
 bool InterfaceParamConvert(const tagNET_IN_RAID_GET_SUBSMART* source, tagNET_IN_RAID_GET_SUBSMART* destination);
 bool InterfaceParamConvert(const tagNET_OUT_RAID_GET_SUBSMART* source, tagNET_OUT_RAID_GET_SUBSMART* destination);
+bool InterfaceParamConvert(const tagNET_OUT_RAID_GET_SUBDEVICE* source, tagNET_OUT_RAID_GET_SUBDEVICE* destination);

@@ -95,3 +95,40 @@ struct QX_FILE_UPLOAD {
 // 1 begin, 2 uploading, 3 end; any other value sends no "Status".
 enum EM_UPLOAD_STATUS { EM_UPLOAD_STATUS_NONE = 0, EM_UPLOAD_STATUS_BEGIN = 1, EM_UPLOAD_STATUS_UPLOADING = 2,
                         EM_UPLOAD_STATUS_END = 3 };
+
+struct tagQX_IN_DOWNLOAD_REMOTE_FILE {
+    uint32_t dwSize;
+    const char* pszFileName;
+    const char* pszFileDst;
+};
+
+struct tagQX_IN_UPLOAD_REMOTE_FILE {
+    uint32_t dwSize;
+    const char* pszFileSrc;
+    const char* pszFileDst;
+    // May be null.
+    const char* pszFolderDst;
+    // 0 sends the whole file in one request.
+    uint32_t nPacketLen;
+};
+
+// The outputs of these operations carry only their size; nothing reads or
+// writes them.
+struct tagQX_OUT_CREATE_REMOTE_FILE {
+    uint32_t dwSize;
+};
+struct tagQX_OUT_REMOVE_REMOTE_FILES {
+    uint32_t dwSize;
+};
+struct tagQX_OUT_RENAME_REMOTE_FILE {
+    uint32_t dwSize;
+};
+struct tagQX_OUT_SET_FILEATTRIBUTE {
+    uint32_t dwSize;
+};
+struct tagQX_OUT_DOWNLOAD_REMOTE_FILE {
+    uint32_t dwSize;
+};
+struct tagQX_OUT_UPLOAD_REMOTE_FILE {
+    uint32_t dwSize;
+};

@@ -1,0 +1,64 @@
+// Files of a device's own file system, run by the matrix module.
+#include "rpc/MatrixFunMdl.h"
+#include "storage/RemoteFileTypes.h"
+
+#include "FamilyModules.h"
+#include "Modules.h"
+
+namespace {
+
+// One export over a matrix-module operation whose structures the caller
+// passes untyped.
+template <class In, class Out>
+BOOL remoteFile(const apiframe::Call& call, LLONG login, apiframe::Bridge variant, void* in, void* out, int waitMs,
+                int (CMatrixFunMdl::*operation)(long, const In*, Out*, int))
+{
+    return family::LoginBool(call, login, variant, [&]() -> long {
+        return (MatrixFunMdl().*operation)(static_cast<long>(login), static_cast<const In*>(in),
+                                            static_cast<Out*>(out), waitMs);
+    });
+}
+
+const char* shown(const char* path) { return path ? path : "null"; }
+
+} // namespace
+
+#define REMOTE_FILE_EXPORT(name, variant)                                                                        \
+    CLIENT_SDK_API BOOL CLIENT_##name(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)            \
+    {                                                                                                            \
+        API_ENTER("Enter CLIENT_" #name ". [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID, \
+                  pInParam, pOutParam, nWaitTime);                                                               \
+        return remoteFile(API_CALL("CLIENT_" #name), lLoginID, apiframe::Bridge::variant, pInParam, pOutParam,   \
+                          nWaitTime, &CMatrixFunMdl::name);                                                      \
+    }
+
+REMOTE_FILE_EXPORT(CreateRemoteFile, None)
+REMOTE_FILE_EXPORT(RemoveRemoteFiles, Served)
+REMOTE_FILE_EXPORT(RenameRemoteFile, None)
+REMOTE_FILE_EXPORT(ListRemoteFile, Served)
+REMOTE_FILE_EXPORT(DownloadRemoteFile, Served)
+REMOTE_FILE_EXPORT(SetFileAttribute, None)
+
+#undef REMOTE_FILE_EXPORT
+
+CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_DownloadPieceFile lLoginID=%ld pInParam=%p pOutParam=%p nWaitTime=%d", lLoginID, pInParam,
+              pOutParam, nWaitTime);
+    return remoteFile(API_CALL("CLIENT_DownloadPieceFile"), lLoginID, apiframe::Bridge::None, pInParam, pOutParam,
+                      nWaitTime, &CMatrixFunMdl::DownloadPieceFile);
+}
+
+CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_UploadRemoteFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, nWaitTime=%d.]", lLoginID,
+              pInParam, pOutParam, nWaitTime);
+    if (const auto* in = static_cast<const tagQX_IN_UPLOAD_REMOTE_FILE*>(pInParam)) {
+        API_ENTER("Enter CLIENT_UploadRemoteFile. [lLoginID=[%ld], dwSize=[%d], pszFileSrc=[%s], pszFileDst=[%s], "
+                  "pszFolderDst=[%s], nPacketLen=[%d].]",
+                  lLoginID, static_cast<int>(in->dwSize), shown(in->pszFileSrc), shown(in->pszFileDst),
+                  shown(in->pszFolderDst), static_cast<int>(in->nPacketLen));
+    }
+    return remoteFile(API_CALL("CLIENT_UploadRemoteFile"), lLoginID, apiframe::Bridge::Served, pInParam, pOutParam,
+                      nWaitTime, &CMatrixFunMdl::UploadRemoteFile);
+}

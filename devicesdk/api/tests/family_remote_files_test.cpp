@@ -1,0 +1,44 @@
+// The remote-file exports reach the device through the matrix module and the
+// storage family's requests once the SDK started.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ApiTestSupport.h"
+#include "JqRequest.h"
+#include "ScriptedDevice.h"
+#include "storage/RemoteFileTypes.h"
+
+TEST(FamilyRemoteFiles, ExportsRunTheFileManagerRequests)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    devsdktest::ScriptedDevice script(fake);
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    script.offer({"FileManager.rename", "FileManager.removeFiles"});
+    script.answerJson("FileManager.rename", R"({"result": true})");
+    script.answerJson("FileManager.removeFiles", R"({"result": false, "error": {"code": 268959743}})");
+    script.start();
+
+    tagQX_IN_RENAME_REMOTE_FILE rename{sizeof rename, "/mnt/old", "/mnt/new"};
+    tagQX_OUT_RENAME_REMOTE_FILE out{sizeof out};
+    ASSERT_TRUE(CLIENT_RenameRemoteFile(login, &rename, &out, 5000)) << apitest::hex(CLIENT_GetLastError());
+    const auto sent = script.sentOf("FileManager.rename");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteFastText(sent[0].first),
+                                        R"({"method":"FileManager.rename","params":{"oldName":"/mnt/old","newName":"/mnt/new"}})"));
+
+    const char* names[] = {"/mnt/a"};
+    tagQX_IN_REMOVE_REMOTE_FILES remove{sizeof remove, names, 1};
+    EXPECT_FALSE(CLIENT_RemoveRemoteFiles(login, &remove, nullptr, 5000));
+    EXPECT_NE(0u, CLIENT_GetLastError());
+    // Not listed by the device: refused before anything is sent.
+    tagQX_IN_CREATE_REMOTE_FILE create{sizeof create, "/mnt/dir", 0};
+    EXPECT_FALSE(CLIENT_CreateRemoteFile(login, &create, nullptr, 5000));
+    EXPECT_EQ(0x8000004fu, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_UploadRemoteFile(login, nullptr, nullptr, 5000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_ListRemoteFile(0, nullptr, nullptr, 5000));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+}

@@ -1,0 +1,137 @@
+// A storage device of a recorder (a disk, a RAID volume, an iSCSI volume)
+// as callers receive it, with its reader and its size-versioned copies. The
+// storage-device requests and the RAID manager's member-disk listing both
+// hand these records out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+
+struct tagQX_STORAGE_PARTITION {
+    uint32_t dwSize;
+    char szName[128];
+    int64_t nTotalSpace;
+    int64_t nFreeSpace;
+    char szMountOn[64];
+    char szFileSystem[16];
+    // 1 when the device calls it "LvAvailable".
+    int nStatus;
+};
+
+struct tagNET_RAID_MEMBER_INFO {
+    uint32_t dwSize;
+    uint32_t nID;
+    int bSpare;
+};
+
+// Bits of tagQX_STORAGE_RAID::nState, one per state text of the device.
+enum : uint32_t {
+    QX_RAID_STATE_ACTIVE = 0x1,
+    QX_RAID_STATE_INACTIVE = 0x2,
+    QX_RAID_STATE_CLEAN = 0x4,
+    QX_RAID_STATE_FAILED = 0x8,
+    QX_RAID_STATE_DEGRADED = 0x10,
+    QX_RAID_STATE_RECOVERING = 0x20,
+    QX_RAID_STATE_RESYNCING = 0x40,
+    QX_RAID_STATE_RESHAPING = 0x80,
+    QX_RAID_STATE_CHECKING = 0x100,
+    QX_RAID_STATE_NOTSTARTED = 0x200,
+};
+
+struct tagQX_STORAGE_RAID {
+    uint32_t dwSize;
+    int nLevel;
+    uint32_t nState;
+    int nMemberNum;
+    char szMembers[32][128];
+    float fRecoverPercent;
+    float fRecoverMBps;
+    float fRecoverTimeRemain;
+    // No count of its own: entries not read stay zero.
+    tagNET_RAID_MEMBER_INFO stuMemberInfos[32];
+};
+
+struct tagQX_ISCSI_TARGET {
+    uint32_t dwSize;
+    char szName[128];
+    char szAddress[64];
+    char szUser[128];
+    int nPort;
+    int nStatus;
+};
+
+struct tagQX_STORAGE_TANK {
+    uint32_t dwSize;
+    int nLevel;
+    int nTankNo;
+    int nSlot;
+};
+
+struct tagQX_STORAGE_DEVICE {
+    uint32_t dwSize;
+    char szName[128];
+    int64_t nTotalSpace;
+    // The sum of the partitions' free space.
+    int64_t nFreeSpace;
+    // 0 "DISK", 1 "CDROM", 2 "FLASH".
+    uint8_t byMedia;
+    // 0 "ATA", 1 "SATA", 2 "USB", 3 "SDIO", 4 "SCSI".
+    uint8_t byBUS;
+    // 0 "PhysicalVolume", 1 "RaidVolume", 2 "VolumeGroup", 3 "iSCSI".
+    uint8_t byVolume;
+    // The index of the state in the device-state table.
+    uint8_t byState;
+    int nPhysicNo;
+    int nLogicNo;
+    char szParent[128];
+    char szModule[128];
+    char szSerial[48];
+    char szFirmware[64];
+    int nPartitionNum;
+    tagQX_STORAGE_PARTITION stuPartitions[32];
+    tagQX_STORAGE_RAID stuRaid;
+    tagQX_ISCSI_TARGET stuISCSI;
+    int bTank;
+    tagQX_STORAGE_TANK stuTank;
+};
+
+struct tagQX_STORAGE_DEVICE_NAME {
+    uint32_t dwSize;
+    char szName[128];
+};
+
+// The device-state texts, indexed by tagQX_STORAGE_DEVICE::byState.
+const char* const* StorageDeviceStates();
+const int kStorageDeviceStateCount = 14;
+
+// Zeroes the record and sets every size in it (partitions, RAID block and
+// its members, iSCSI and tank blocks) to its full size.
+void SizeStorageDevice(tagQX_STORAGE_DEVICE& device);
+
+// Fills `device` (zeroed, sizes set) from one device object of a reply;
+// false, leaving it untouched, only for a null value.
+bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& device);
+
+// The size-versioned copies: nothing is copied when either pointer is null
+// or either size is 0 (then false).
+bool InterfaceParamConvert(const tagQX_STORAGE_PARTITION* source, tagQX_STORAGE_PARTITION* destination);
+bool InterfaceParamConvert(const tagNET_RAID_MEMBER_INFO* source, tagNET_RAID_MEMBER_INFO* destination);
+bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID* destination);
+bool InterfaceParamConvert(const tagQX_ISCSI_TARGET* source, tagQX_ISCSI_TARGET* destination);
+bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK* destination);
+bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEVICE* destination);
+bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE_NAME* source, tagQX_STORAGE_DEVICE_NAME* destination);
+
+// An array of `count` versioned records inside two outer records, copied
+// element by element with each side stepping by its own first element's
+// size, and only when both sides hold all of them from `offset` on (in each
+// outer record's own layout). Answers the end of the array on each side.
+struct ArraySpan {
+    size_t sourceEnd;
+    size_t destinationEnd;
+};
+template <class Element>
+ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sourceOffset, void* destination,
+                             uint32_t destinationSize, size_t destinationOffset, int count);

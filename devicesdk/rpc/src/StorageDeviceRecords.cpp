@@ -1,0 +1,293 @@
+#include "rpc/StorageDeviceRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/VersionedCopy.h"
+
+namespace {
+
+using jsonread::member;
+
+const char* const kMedia[] = {"DISK", "CDROM", "FLASH"};
+const char* const kBus[] = {"ATA", "SATA", "USB", "SDIO", "SCSI"};
+const char* const kVolumes[] = {"PhysicalVolume", "RaidVolume", "VolumeGroup", "iSCSI"};
+const char* const kRaidStates[] = {"Active",     "Inactive",  "Clean",     "Failed",   "Degraded",
+                                   "Recovering", "Resyncing", "Reshaping", "Checking", "NotStarted"};
+
+// The index of the text in the table, compared exactly; 0 when absent.
+template <size_t N>
+uint8_t indexOf(const DuzADE::Json::Value& value, const char* const (&table)[N])
+{
+    if (!value.isString()) return 0;
+    const std::string text = value.asString();
+    for (size_t i = 0; i < N; ++i)
+        if (text == table[i]) return static_cast<uint8_t>(i);
+    return 0;
+}
+
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, char (&field)[N])
+{
+    GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+int64_t wholeNumber(const DuzADE::Json::Value& value) { return jsonread::number<int64_t>(value); }
+
+void readPartition(const DuzADE::Json::Value& value, tagQX_STORAGE_PARTITION& partition)
+{
+    partition.dwSize = sizeof partition;
+    readText(member(value, "Name"), partition.szName);
+    partition.nTotalSpace = wholeNumber(member(value, "Total"));
+    partition.nFreeSpace = wholeNumber(member(value, "Remain"));
+    readText(member(value, "MountOn"), partition.szMountOn);
+    readText(member(value, "FileSystem"), partition.szFileSystem);
+    partition.nStatus = jsonread::toText(member(value, "Status")) == "LvAvailable" ? 1 : 0;
+}
+
+void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
+{
+    out.dwSize = sizeof out;
+    out.nLevel = jsonread::toInt(member(raid, "Level"));
+    const DuzADE::Json::Value& members = member(raid, "Members");
+    if (members.isArray()) {
+        out.nMemberNum = static_cast<int>(std::min(members.size(), 32u));
+        for (int i = 0; i < out.nMemberNum; ++i) readText(members[i], out.szMembers[i]);
+    }
+    const DuzADE::Json::Value& infos = member(raid, "MemberInfos");
+    for (unsigned int i = 0; infos.isArray() && i < infos.size() && i < 32; ++i) {
+        out.stuMemberInfos[i].dwSize = sizeof out.stuMemberInfos[i];
+        out.stuMemberInfos[i].nID = jsonread::toUInt(member(infos[i], "ID"));
+        out.stuMemberInfos[i].bSpare = jsonread::toInt(member(infos[i], "Spare"));
+    }
+    const DuzADE::Json::Value& states = member(raid, "State");
+    for (unsigned int i = 0; states.isArray() && i < states.size(); ++i)
+        for (size_t bit = 0; bit < sizeof kRaidStates / sizeof *kRaidStates; ++bit)
+            if (states[i].isString() && states[i].asString() == kRaidStates[bit]) out.nState |= 1u << bit;
+    out.fRecoverPercent = jsonread::toFloat(member(raid, "RecoverPercent"));
+    out.fRecoverMBps = jsonread::toFloat(member(raid, "RecoverMBps"));
+    out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
+}
+
+uint32_t sizeAt(const char* record, uint32_t recordSize, size_t offset)
+{
+    uint32_t size = 0;
+    if (recordSize >= offset + sizeof size) memcpy(&size, record + offset, sizeof size);
+    return size;
+}
+
+// One record of `length` bytes on each side, through full-size temporaries
+// so that neither side need be aligned.
+template <class T>
+void copyThrough(const char* source, uint32_t sourceLength, char* destination, uint32_t destinationLength)
+{
+    T from{}, to{};
+    memcpy(&from, source, std::min<size_t>(sourceLength, sizeof(T)));
+    memcpy(&to, destination, std::min<size_t>(destinationLength, sizeof(T)));
+    InterfaceParamConvert(&from, &to);
+    memcpy(destination, &to, std::min<size_t>(destinationLength, sizeof(T)));
+}
+
+// A nested block whose length is its own size (its full size when 0),
+// copied when both sides reach its end; answers the offsets after it.
+template <class T>
+void copyBlock(const char* source, uint32_t sourceSize, size_t& sourceAt, char* destination, uint32_t destinationSize,
+               size_t& destinationAt)
+{
+    const uint32_t fromLength = sizeAt(source, sourceSize, sourceAt);
+    const uint32_t toLength = sizeAt(destination, destinationSize, destinationAt);
+    const size_t fromEnd = sourceAt + (fromLength ? fromLength : sizeof(T));
+    const size_t toEnd = destinationAt + (toLength ? toLength : sizeof(T));
+    if (sourceSize >= fromEnd && destinationSize >= toEnd)
+        copyThrough<T>(source + sourceAt, static_cast<uint32_t>(fromEnd - sourceAt), destination + destinationAt,
+                       static_cast<uint32_t>(toEnd - destinationAt));
+    sourceAt = fromEnd;
+    destinationAt = toEnd;
+}
+
+} // namespace
+
+const char* const* StorageDeviceStates()
+{
+    static const char* const states[kStorageDeviceStateCount] = {
+        "Offline", "Running", "Active",          "Sync",        "Spare", "Faulty",  "Rebuilding",
+        "Removed", "WriteError", "WantReplacement", "Replacement", "GlobalSpare", "Error", "RaidSub"};
+    return states;
+}
+
+void SizeStorageDevice(tagQX_STORAGE_DEVICE& device)
+{
+    memset(static_cast<void*>(&device), 0, sizeof device);
+    device.dwSize = sizeof device;
+    for (auto& partition : device.stuPartitions) partition.dwSize = sizeof partition;
+    device.stuRaid.dwSize = sizeof device.stuRaid;
+    for (auto& info : device.stuRaid.stuMemberInfos) info.dwSize = sizeof info;
+    device.stuISCSI.dwSize = sizeof device.stuISCSI;
+    device.stuTank.dwSize = sizeof device.stuTank;
+}
+
+bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& device)
+{
+    if (value.isNull()) return false;
+    memset(static_cast<void*>(&device), 0, sizeof device);
+    device.dwSize = sizeof device;
+    readText(member(value, "Name"), device.szName);
+    device.byMedia = indexOf(member(value, "Media"), kMedia);
+    device.byBUS = indexOf(member(value, "BUS"), kBus);
+    device.byVolume = indexOf(member(value, "Volume"), kVolumes);
+    const DuzADE::Json::Value& state = member(value, "State");
+    for (int i = 0; state.isString() && i < kStorageDeviceStateCount; ++i)
+        if (state.asString() == StorageDeviceStates()[i]) {
+            device.byState = static_cast<uint8_t>(i);
+            break;
+        }
+    device.nPhysicNo = jsonread::toInt(member(value, "PhysicNo"));
+    device.nLogicNo = jsonread::toInt(member(value, "LogicNo"));
+    readText(member(value, "Parent"), device.szParent);
+    readText(member(value, "Module"), device.szModule);
+    readText(member(value, "SerialNo"), device.szSerial);
+    readText(member(value, "Firmware"), device.szFirmware);
+    device.nTotalSpace = wholeNumber(member(value, "Capacity"));
+    const DuzADE::Json::Value& partitions = member(value, "Partitions");
+    for (unsigned int i = 0; partitions.isArray() && i < partitions.size() && i < 32; ++i) {
+        readPartition(partitions[i], device.stuPartitions[i]);
+        device.nFreeSpace += device.stuPartitions[i].nFreeSpace;
+        device.nPartitionNum = static_cast<int>(i + 1);
+    }
+    if (jsonread::has(value, "Raid")) readRaid(value["Raid"], device.stuRaid);
+    if (jsonread::has(value, "ISCSI")) {
+        device.stuISCSI.dwSize = sizeof device.stuISCSI;
+        readText(member(value["ISCSI"], "Name"), device.stuISCSI.szName);
+    }
+    device.bTank = jsonread::has(value, "Tank") ? 1 : 0;
+    if (device.bTank) {
+        const DuzADE::Json::Value& tank = value["Tank"];
+        device.stuTank.dwSize = sizeof device.stuTank;
+        device.stuTank.nLevel = jsonread::toInt(member(tank, "Level"));
+        device.stuTank.nTankNo = jsonread::toInt(member(tank, "TankNo"));
+        device.stuTank.nSlot = jsonread::toInt(member(tank, "Slot"));
+    }
+    return true;
+}
+
+template <class Element>
+ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sourceOffset, void* destination,
+                             uint32_t destinationSize, size_t destinationOffset, int count)
+{
+    const auto* from = static_cast<const char*>(source);
+    auto* to = static_cast<char*>(destination);
+    const uint32_t fromStride = sizeAt(from, sourceSize, sourceOffset);
+    const uint32_t toStride = sizeAt(to, destinationSize, destinationOffset);
+    const ArraySpan span{sourceOffset + static_cast<size_t>(count) * (fromStride ? fromStride : sizeof(Element)),
+                         destinationOffset + static_cast<size_t>(count) * (toStride ? toStride : sizeof(Element))};
+    if (!fromStride || !toStride || sourceSize < span.sourceEnd || destinationSize < span.destinationEnd) return span;
+    for (int i = 0; i < count; ++i)
+        copyThrough<Element>(from + sourceOffset + static_cast<size_t>(i) * fromStride, fromStride,
+                             to + destinationOffset + static_cast<size_t>(i) * toStride, toStride);
+    return span;
+}
+
+template ArraySpan CopyVersionedArray<tagQX_STORAGE_PARTITION>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
+                                                               int);
+template ArraySpan CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
+                                                               int);
+template ArraySpan CopyVersionedArray<tagQX_STORAGE_DEVICE>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
+                                                            int);
+
+#define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
+
+bool InterfaceParamConvert(const tagQX_STORAGE_PARTITION* source, tagQX_STORAGE_PARTITION* destination)
+{
+    using T = tagQX_STORAGE_PARTITION;
+    static const VersionedMember members[] = {MEMBER(T, szName, true),       MEMBER(T, nTotalSpace, false),
+                                              MEMBER(T, nFreeSpace, false),  MEMBER(T, szMountOn, true),
+                                              MEMBER(T, szFileSystem, true), MEMBER(T, nStatus, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagNET_RAID_MEMBER_INFO* source, tagNET_RAID_MEMBER_INFO* destination)
+{
+    using T = tagNET_RAID_MEMBER_INFO;
+    static const VersionedMember members[] = {MEMBER(T, nID, false), MEMBER(T, bSpare, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID* destination)
+{
+    using T = tagQX_STORAGE_RAID;
+    static const VersionedMember members[] = {
+        MEMBER(T, nLevel, false),          MEMBER(T, nState, false),      MEMBER(T, nMemberNum, false),
+        MEMBER(T, szMembers, false),       MEMBER(T, fRecoverPercent, false), MEMBER(T, fRecoverMBps, false),
+        MEMBER(T, fRecoverTimeRemain, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    if (destination->dwSize >= offsetof(T, szMembers) + sizeof destination->szMembers)
+        for (auto& name : destination->szMembers) name[sizeof name - 1] = '\0';
+    CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(source, source->dwSize, offsetof(T, stuMemberInfos), destination,
+                                                destination->dwSize, offsetof(T, stuMemberInfos), 32);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagQX_ISCSI_TARGET* source, tagQX_ISCSI_TARGET* destination)
+{
+    using T = tagQX_ISCSI_TARGET;
+    static const VersionedMember members[] = {MEMBER(T, szName, true), MEMBER(T, szAddress, true),
+                                              MEMBER(T, szUser, true), MEMBER(T, nPort, false),
+                                              MEMBER(T, nStatus, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK* destination)
+{
+    using T = tagQX_STORAGE_TANK;
+    static const VersionedMember members[] = {MEMBER(T, nLevel, false), MEMBER(T, nTankNo, false),
+                                              MEMBER(T, nSlot, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEVICE* destination)
+{
+    using T = tagQX_STORAGE_DEVICE;
+    static const VersionedMember members[] = {
+        MEMBER(T, szName, true),       MEMBER(T, nTotalSpace, false), MEMBER(T, nFreeSpace, false),
+        MEMBER(T, byMedia, false),     MEMBER(T, byBUS, false),       MEMBER(T, byVolume, false),
+        MEMBER(T, byState, false),     MEMBER(T, nPhysicNo, false),   MEMBER(T, nLogicNo, false),
+        MEMBER(T, szParent, true),     MEMBER(T, szModule, true),     MEMBER(T, szSerial, true),
+        MEMBER(T, szFirmware, true),   MEMBER(T, nPartitionNum, false)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    const auto* from = reinterpret_cast<const char*>(source);
+    auto* to = reinterpret_cast<char*>(destination);
+    const ArraySpan partitions =
+        CopyVersionedArray<tagQX_STORAGE_PARTITION>(source, source->dwSize, offsetof(T, stuPartitions), destination,
+                                                    destination->dwSize, offsetof(T, stuPartitions), 32);
+    size_t fromAt = partitions.sourceEnd, toAt = partitions.destinationEnd;
+    copyBlock<tagQX_STORAGE_RAID>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    copyBlock<tagQX_ISCSI_TARGET>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    if (source->dwSize >= fromAt + sizeof(int) && destination->dwSize >= toAt + sizeof(int))
+        memcpy(to + toAt, from + fromAt, sizeof(int));
+    fromAt += sizeof(int);
+    toAt += sizeof(int);
+    copyBlock<tagQX_STORAGE_TANK>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    return true;
+}
+
+bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE_NAME* source, tagQX_STORAGE_DEVICE_NAME* destination)
+{
+    static const VersionedMember members[] = {MEMBER(tagQX_STORAGE_DEVICE_NAME, szName, true)};
+    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
+    copyVersioned(source, destination, members);
+    return true;
+}
+
+#undef MEMBER
