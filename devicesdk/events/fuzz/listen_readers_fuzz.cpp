@@ -10,20 +10,19 @@
 
 namespace {
 
-bool decodeAny(const DuzADE::Json::Value&, __EVENT_DATA& out, unsigned char*, int)
+bool decodeAnyPosition(const DuzADE::Json::Value&, __EVENT_DATA& out)
 {
     out.pEventData = new char[1];
     out.nDataLen = 1;
     return true;
 }
-bool decodeAnyPosition(const DuzADE::Json::Value& value, __EVENT_DATA& out) { return decodeAny(value, out, nullptr, 0); }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    g_ListenRecordDecoder = {&decodeAny, &decodeAnyPosition};
+    g_ListenRecordDecoder = {&decodeAnyPosition};
     const bool position = data[0] & 1;
     const int type = data[0] & 2 ? kListenAttach : kListenInstance;
     std::vector<char> text(data + 2, data + size);
@@ -39,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.m_nRequestType = type;
     request.Deserialize(text.data(), static_cast<int>(json), static_cast<int>(binary));
     for (__EVENT_DATA* decoded : request.m_lstEventData) {
-        delete[] static_cast<char*>(decoded->pEventData);
+        if (position) delete[] static_cast<char*>(decoded->pEventData);
+        else FreeEventRecord(decoded->nEventType, decoded->pEventData);
         delete decoded;
     }
     request.m_lstEventData.clear();

@@ -19,18 +19,19 @@ class Value;
 } // namespace DuzADE
 
 // One parsed event; its payload belongs to the list until a consumer takes it.
+// What an event stream's element says of its acknowledgement travels with
+// it: its "EventID" and "ACK", each with whether it was present.
 struct __EVENT_DATA {
     int nEventType;
     void* pEventData;
     int nDataLen;
-    int nCount;
-    // What an event stream's element says of its acknowledgement: its
-    // "EventID" and "ACK", each with whether it was present.
-    int nEventID = 0;
-    int bEventIDValid = 0;
-    uint32_t nACK = 0;
-    int bACKValid = 0;
+    int nEventID;
+    int bEventIDValid;
+    int nReserved[9];
+    uint32_t nACK;
+    int bACKValid;
 };
+static_assert(sizeof(__EVENT_DATA) == 72, "one decoded event");
 
 // A caller-visible buffer: its bytes and their length.
 struct tagNET_ARRAY {
