@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "OpensslTool.h"
 #include "events/ReqListenEvent.h"
@@ -24,6 +26,22 @@ inline std::string py(const std::string& literal)
         ok);
     std::remove(path.c_str());
     return ok ? text : std::string();
+}
+
+// json.dumps of each element of a Python list literal, one text per element.
+inline std::vector<std::string> pyEach(const std::string& listLiteral)
+{
+    const std::string path = devsdktest::writeTempFile(listLiteral);
+    bool ok = false;
+    const std::string lines = devsdktest::runCommand(
+        "/usr/bin/python3 -c 'import ast, json, sys; "
+        "[print(json.dumps(e)) for e in ast.literal_eval(open(sys.argv[1]).read())]' " + path,
+        ok);
+    std::remove(path.c_str());
+    std::vector<std::string> texts;
+    for (size_t at = 0, end; ok && (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
+        texts.push_back(lines.substr(at, end - at));
+    return texts;
 }
 
 // One decoded event and its record, freed with it.
@@ -54,6 +72,25 @@ struct Decoded {
 inline std::string eventText(const std::string& code, const std::string& rest)
 {
     return py("{'Code': '" + code + "'" + (rest.empty() ? "" : ", " + rest) + "}");
+}
+
+// A table of events: each case's Python literal is written by python3 (all
+// in one run), decoded, and handed to its check with the decoded event.
+struct EventCase {
+    std::string literal;
+    std::function<void(const Decoded&)> check;
+};
+inline void runCases(const std::vector<EventCase>& cases)
+{
+    std::string list = "[";
+    for (const EventCase& c : cases) list += c.literal + ",\n";
+    const std::vector<std::string> texts = pyEach(list + "]");
+    ASSERT_EQ(cases.size(), texts.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        Decoded decoded(texts[i]);
+        cases[i].check(decoded);
+    }
 }
 
 } // namespace eventtest
