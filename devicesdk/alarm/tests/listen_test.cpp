@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,34 +22,23 @@
 #include "events/AlarmHostEvents.h"
 #include "events/ReqListenEvent.h"
 #include "MediaTools.h"
+#include "events/ReqListenPosition.h"
 
 using devsdktest::ScriptedDevice;
 
 namespace {
 
 const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kTestCommand = 0x2141;
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
-
-// Position records of the test: a 4-byte buffer holding the record's "n".
-bool decodePosition(const DuzADE::Json::Value& position, __EVENT_DATA& out)
-{
-    out.pEventData = CManager::NewAlarmBuffer(kTestCommand, 4);
-    if (!out.pEventData) return false;
-    *static_cast<int*>(out.pEventData) = position["n"].asInt();
-    out.nEventType = kTestCommand;
-    out.nDataLen = 4;
-    return true;
-}
 
 struct Message {
     int command;
     int ack;
     int eventId;
     int value;
-    std::string record;
+    std::string bytes;
     std::string fingerprint; // the bytes a fingerprint record points to
 };
 
@@ -102,13 +93,11 @@ struct Listening : ::testing::Test {
     {
         g_now = 0;
         apimodules::BindListenRequests();
-        g_ListenRecordDecoder = {&decodePosition};
         alarm.SetTickSource(&fakeTicks);
     }
     ~Listening() override
     {
         alarm.Uninit();
-        g_ListenRecordDecoder = {nullptr};
         g_ListenRequests = {};
     }
     long login() const { return reinterpret_cast<long>(device.device); }
@@ -186,16 +175,46 @@ TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
         EXPECT_EQ(e.object, request["object"].asUInt());
     }
 
-    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo",
-                              R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,)"
-                              R"("infoList":[{"n":1},{"n":2},{"n":3}]}})"));
+    // Over-speed, driver check and GPS status, with an element of another
+    // type between them that no record takes.
+    const std::string push = devsdktest::pythonJson(
+        "{'method': 'client.notifyPostionUniformInfo', 'params': {'infoListID': 7, 'infoList': ["
+        "{'Type': 'OverspeedEvent', 'RealTime': False, 'Detail': {'Type': 'Highway', 'LimitSpeed': 80, 'Speed': 97,"
+        " 'Longitude': [120, 30, 0], 'UTC': 1709634030}},"
+        "{'Type': 'DriverCheckEvent', 'Detail': {'DriverNo': '" + std::string(40, 'D') + "'}},"
+        "{'Type': 'Nothing', 'Detail': {}},"
+        "{'Type': 'GPS', 'RealTime': True, 'Detail': {'Speed': 12.5, 'SatelliteCount': 9}}]}}");
+    ASSERT_FALSE(push.empty()) << "python3 missing";
+    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo", push));
     const auto seen = messages.waitFor(4);
     ASSERT_EQ(4u, seen.size());
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(kTestCommand, seen[i].command);
-        EXPECT_EQ(i, seen[i].value);
-        EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
-    }
+    EXPECT_EQ((std::vector<int>{0x2120, 0x2121, 0x2143}),
+              (std::vector<int>{seen[1].command, seen[2].command, seen[3].command}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
+    ALARM_SPEED_LIMIT speed{};
+    ASSERT_EQ(sizeof speed, seen[1].bytes.size());
+    memcpy(&speed, seen[1].bytes.data(), sizeof speed);
+    EXPECT_EQ(std::string("Highway"), speed.szType);
+    EXPECT_EQ(80u, speed.dwSpeedLimit);
+    EXPECT_EQ(97u, speed.dwCurSpeed);
+    EXPECT_EQ(120500000u, speed.dwLongitude);
+    EXPECT_EQ(1, speed.bOffline);
+    EXPECT_EQ((24u << 26 | 3u << 22 | 5u << 17 | 10u << 12 | 20u << 6 | 30u), [&] {
+        uint32_t word;
+        memcpy(&word, &speed.stuTime, sizeof word);
+        return word;
+    }());
+    ALARM_DRIVER_CHECK_INFO driver{};
+    ASSERT_EQ(sizeof driver, seen[2].bytes.size());
+    memcpy(&driver, seen[2].bytes.data(), sizeof driver);
+    EXPECT_EQ(std::string(32, 'D'), std::string(driver.szDriverNo, sizeof driver.szDriverNo));
+    EXPECT_STREQ("DriverCheck", driver.szEvent);
+    _NET_GPS_STATUS_INFO gps{};
+    ASSERT_EQ(sizeof gps, seen[3].bytes.size());
+    memcpy(&gps, seen[3].bytes.data(), sizeof gps);
+    EXPECT_EQ(9, gps.starCount);
+    EXPECT_DOUBLE_EQ(12.5, gps.speed);
+    EXPECT_EQ(0, gps.bOffline);
     // The one receipt names the push's list and the position object.
     DuzADE::Json::Value affirm;
     for (int i = 0; i < 200 && affirm.isNull(); ++i) {
@@ -275,7 +294,7 @@ TEST_F(Listening, StopCloseAndUninitRacePushes)
     scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
     scripted.start();
     const std::string push = R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":1,)"
-                             R"("infoList":[{"n":1},{"n":2}]}})";
+                             R"("infoList":[{"Type":"GPS","Detail":{}},{"Type":"GPSStatus","Detail":{}}]}})";
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(0, alarm.StartListenEx(login()));
@@ -343,8 +362,8 @@ TEST_F(Listening, EventsStillArriveAfterARefusedSubscriptionReply)
     EXPECT_EQ(31, events[0].eventId);
     EXPECT_EQ(0, events[1].ack);
     for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(8u, events[i].record.size());
-        EXPECT_EQ(4 + i, *reinterpret_cast<const int*>(events[i].record.data() + 4)); // the record's channel
+        ASSERT_EQ(8u, events[i].bytes.size());
+        EXPECT_EQ(4 + i, *reinterpret_cast<const int*>(events[i].bytes.data() + 4)); // the record's channel
     }
 }
 
@@ -384,12 +403,12 @@ TEST_F(Listening, PushedEventsReachTheMessageCallbackAsTheirRecords)
     ASSERT_EQ(4u, seen.size());
     EXPECT_EQ(0x2166, seen[0].command);
     EXPECT_EQ(0x2164, seen[1].command);
-    ASSERT_EQ(12u, seen[1].record.size());
-    EXPECT_EQ(0, *reinterpret_cast<const int*>(seen[1].record.data() + 4)); // "Start" clears the stop flag
-    EXPECT_EQ(2, *reinterpret_cast<const int*>(seen[1].record.data() + 8));
+    ASSERT_EQ(12u, seen[1].bytes.size());
+    EXPECT_EQ(0, *reinterpret_cast<const int*>(seen[1].bytes.data() + 4)); // "Start" clears the stop flag
+    EXPECT_EQ(2, *reinterpret_cast<const int*>(seen[1].bytes.data() + 8));
     EXPECT_EQ(0x318D, seen[2].command);
     EXPECT_EQ("ABCDEFGH", seen[2].fingerprint);
-    EXPECT_EQ(3, reinterpret_cast<const tagALARM_FINGER_PRINT_INFO*>(seen[2].record.data())->nChannelID);
+    EXPECT_EQ(3, reinterpret_cast<const tagALARM_FINGER_PRINT_INFO*>(seen[2].bytes.data())->nChannelID);
     EXPECT_EQ(0x318D, seen[3].command); // the 7-byte one gave none
     EXPECT_EQ("0123456789abcde", seen[3].fingerprint);
 }

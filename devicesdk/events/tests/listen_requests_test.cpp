@@ -17,28 +17,14 @@ using eventtest::eventText;
 
 namespace {
 
-bool decodePosition(const DuzADE::Json::Value& position, __EVENT_DATA& out)
-{
-    out.nEventType = position["n"].asInt();
-    out.pEventData = new char[1]();
-    out.nDataLen = 1;
-    return true;
-}
-
-struct ListenRequests : ::testing::Test {
-    ListenRequests() { g_ListenRecordDecoder = {&decodePosition}; }
-    ~ListenRequests() override { g_ListenRecordDecoder = {nullptr}; }
-};
-
 // The events of a request, taken out of its list as the alarm module takes them.
-std::vector<__EVENT_DATA> take(CRequest& request, bool positions)
+std::vector<__EVENT_DATA> take(CRequest& request)
 {
     std::vector<__EVENT_DATA> events;
     request.m_csEventData.Lock();
     for (__EVENT_DATA* event : request.m_lstEventData) {
         events.push_back(*event);
-        if (positions) delete[] static_cast<char*>(event->pEventData);
-        else FreeEventRecord(event->nEventType, event->pEventData);
+        FreeEventRecord(event->nEventType, event->pEventData);
         delete event;
     }
     request.m_lstEventData.clear();
@@ -48,7 +34,7 @@ std::vector<__EVENT_DATA> take(CRequest& request, bool positions)
 
 } // namespace
 
-TEST_F(ListenRequests, RequestTextsCarryTheirMembers)
+TEST(ListenRequests, RequestTextsCarryTheirMembers)
 {
     struct Case {
         const char* name;
@@ -74,19 +60,12 @@ TEST_F(ListenRequests, RequestTextsCarryTheirMembers)
         EXPECT_EQ('\n', text.back());
         EXPECT_TRUE(devsdktest::jqHolds(text, c.filter)) << text;
     }
-    CReqListenPosition attach;
-    attach.m_nRequestType = kListenAttach;
-    attach.SetRequestInfo({77, 6 * 256 + 38, 9001});
-    int length = 0;
-    EXPECT_TRUE(devsdktest::jqHolds(attach.Serialize(length),
-                                    R"([.method, .object, .params.codes, .id] == ["PositionManager.attachUniformInfo",9001,["All"],1574])"));
 }
 
-TEST_F(ListenRequests, RepliesAndPushes)
+TEST(ListenRequests, RepliesAndPushes)
 {
     struct Case {
         const char* name;
-        bool position;
         int type;
         std::string text;
         int answer;
@@ -95,48 +74,43 @@ TEST_F(ListenRequests, RepliesAndPushes)
         std::vector<int> codes;
     };
     const std::vector<Case> cases = {
-        {"instance reply", false, kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
-        {"instance reply names its object", true, kListenInstance, R"({"result":12})", 1, -1, 12, {}},
-        {"instance reply without a result", false, kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
-        {"attach accepted", false, kListenAttach, R"({"result":true})", 1, 0, 1, {}},
-        {"attach refused", true, kListenAttach, R"({"result":false})", 1, 0, 0, {}},
-        {"not JSON", false, kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
-        {"empty event list", false, kListenAttach,
+        {"instance reply", kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
+        {"instance reply names its object", kListenInstance, R"({"result":12})", 1, -1, 12, {}},
+        {"instance reply without a result", kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
+        {"attach accepted", kListenAttach, R"({"result":true})", 1, 0, 1, {}},
+        {"attach refused", kListenAttach, R"({"result":false})", 1, 0, 0, {}},
+        {"not JSON", kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
+        {"empty event list", kListenAttach,
          R"({"method":"client.notifyEventStream","params":{"eventList":[]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"event list not an array", false, kListenAttach,
+        {"event list not an array", kListenAttach,
          R"({"method":"client.notifyEventStream","params":{"eventList":{"Code":"VideoInInvalid"}}})", 0, 1, 0xFFFFFFFF,
          {}},
-        {"another method", false, kListenAttach,
+        {"another method", kListenAttach,
          R"({"method":"client.notifyOther","params":{"eventList":[{"Code":"VideoInInvalid"}]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"unknown code between two", false, kListenAttach,
+        {"unknown code between two", kListenAttach,
          R"({"method":"CLIENT.notifyEventStream","params":{"eventList":[{"Code":"VideoInInvalid"},{"Code":"Unknown"},)"
          R"({"Code":"RecordFailure"}]}})",
          1, 1, 0xFFFFFFFF, {0x2166, 0x2164}},
-        {"only names without a record", false, kListenAttach,
+        {"only names without a record", kListenAttach,
          R"({"method":"client.notifyEventStream","params":{"eventList":[{"Code":"CIDEvent"},{"Code":"NodeActive"},)"
          R"({"Code":"recordfailure"}]}})",
          0, 1, 0xFFFFFFFF, {}},
-        {"position push", true, kListenAttach,
-         R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,"infoList":[{"n":1},{"n":2}]}})", 1,
-         1, 0xFFFFFFFF, {1, 2}},
-        {"another request type", false, 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
+        {"another request type", 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CReqListenEvent events;
-        CReqListenPosition positions;
-        CReqListenStream& request = c.position ? static_cast<CReqListenStream&>(positions) : events;
+        CReqListenEvent request;
         request.m_nRequestType = c.type;
         EXPECT_EQ(c.answer, request.Deserialize(c.text.c_str(), static_cast<int>(c.text.size())));
         EXPECT_EQ(c.respondType, request.GetRespondTpye());
         EXPECT_EQ(c.result, request.m_nResult);
         std::vector<int> codes;
-        for (const __EVENT_DATA& event : take(request, c.position)) codes.push_back(event.nEventType);
+        for (const __EVENT_DATA& event : take(request)) codes.push_back(event.nEventType);
         EXPECT_EQ(c.codes, codes);
     }
 }
 
-TEST_F(ListenRequests, AcknowledgementsAndTheBinaryPart)
+TEST(ListenRequests, AcknowledgementsAndTheBinaryPart)
 {
     // A push as the alarm module hands it over: text, eight zero bytes, binary part.
     std::string text = R"({"method":"client.notifyEventStream","params":{"eventList":[)"
@@ -152,7 +126,7 @@ TEST_F(ListenRequests, AcknowledgementsAndTheBinaryPart)
     ASSERT_EQ(3u, request.m_lstEventData.size());
     const auto* print = static_cast<const tagALARM_FINGER_PRINT_INFO*>((*std::next(request.m_lstEventData.begin()))->pEventData);
     EXPECT_EQ("BIN", std::string(print->szFingerPrintInfo, 3));
-    const auto events = take(request, false);
+    const auto events = take(request);
     EXPECT_EQ(1, events[0].bEventIDValid);
     EXPECT_EQ(0, events[0].nEventID);
     EXPECT_EQ(0, events[0].bACKValid);

@@ -80,21 +80,6 @@ private:
                       unsigned char* bin, int binLen) override;
 };
 
-class CReqListenPosition : public CReqListenStream {
-public:
-    CReqListenPosition();
-
-private:
-    bool parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element, __EVENT_DATA& out,
-                      unsigned char* bin, int binLen) override;
-};
-
-// The record decoder of pushed position records: one record into its code,
-// record and record size; until it is installed no element yields a record.
-struct ListenRecordDecoder {
-    bool (*DecodePosition)(const DuzADE::Json::Value& position, __EVENT_DATA& out);
-};
-extern ListenRecordDecoder g_ListenRecordDecoder;
 
 // Frees an event-stream record of this code with every buffer it owns.
 void FreeEventRecord(int code, void* record);
