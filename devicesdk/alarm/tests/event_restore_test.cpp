@@ -23,15 +23,7 @@ using devsdktest::ScriptedDevice;
 
 namespace {
 
-const int kTestCommand = 0x2141;
-
-bool decodeEvent(const DuzADE::Json::Value&, __EVENT_DATA& out, unsigned char*, int)
-{
-    out.pEventData = CManager::NewAlarmBuffer(kTestCommand, 4);
-    out.nEventType = kTestCommand;
-    out.nDataLen = 4;
-    return out.pEventData != nullptr;
-}
+const int kTestCommand = 0x2141; // "VBSMInfo"
 
 DuzADE::Json::Value parsed(const std::string& text)
 {
@@ -51,7 +43,6 @@ struct EventRestore : ::testing::Test {
     EventRestore() : scripted(device.fake)
     {
         apimodules::BindListenRequests();
-        g_ListenRecordDecoder = {&decodeEvent, nullptr};
         scripted.answerJson("EventRestore.attach", R"({"result": true, "params": {"SID": 12}})");
         scripted.answerJson("EventRestore.detach", R"({"result": true})");
         scripted.answerJson("EventRestore.ackEvent", R"({"result": true})");
@@ -70,7 +61,6 @@ struct EventRestore : ::testing::Test {
     {
         alarm.Uninit();
         device.manager.SetDVRMessCallBackEx1(nullptr, 0);
-        g_ListenRecordDecoder = {nullptr, nullptr};
         g_ListenRequests = {};
     }
     long attach(const char* uuid, uint32_t size = sizeof(tagNET_IN_ATTACH_EVENT_RESTORE))
@@ -110,7 +100,7 @@ TEST_F(EventRestore, AReplayedEventIsDeliveredAcknowledgedAndTheDetachNamesTheCl
     EXPECT_EQ(66u, attaches[0]["id"].asUInt() % 256);
 
     ASSERT_TRUE(scripted.push("EventRestore.attach", R"({"method":"client.notifyEventRestore",)"
-                                                     R"("params":{"event":{"Code":"X","Data":{"EventID":3,"ACK":5}}}})"));
+                                                     R"("params":{"event":{"Code":"VBSMInfo","Data":{"EventID":3,"ACK":5}}}})"));
     {
         std::unique_lock<std::mutex> lock(g_mutex);
         ASSERT_TRUE(g_changed.wait_for(lock, std::chrono::seconds(20), [] { return !g_delivered.empty(); }));

@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,35 +19,35 @@
 #include "ScriptedDevice.h"
 #include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
+#include "events/AlarmHostEvents.h"
 #include "events/ReqListenEvent.h"
+#include "MediaTools.h"
+#include "events/ReqListenPosition.h"
 
 using devsdktest::ScriptedDevice;
 
 namespace {
 
 const int kInvalidHandle = static_cast<int>(0x80000004);
-const int kTestCommand = 0x2141;
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
-
-// Position records of the test: a 4-byte buffer holding the record's "n".
-bool decodePosition(const DuzADE::Json::Value& position, __EVENT_DATA& out)
-{
-    out.pEventData = CManager::NewAlarmBuffer(kTestCommand, 4);
-    if (!out.pEventData) return false;
-    *static_cast<int*>(out.pEventData) = position["n"].asInt();
-    out.nEventType = kTestCommand;
-    out.nDataLen = 4;
-    return true;
-}
 
 struct Message {
     int command;
     int ack;
     int eventId;
     int value;
+    std::string bytes;
+    std::string fingerprint; // the bytes a fingerprint record points to
 };
+
+std::string fingerprintOf(int command, const char* buffer, unsigned int length)
+{
+    if (command != 0x318D || !buffer || length != sizeof(tagALARM_FINGER_PRINT_INFO)) return std::string();
+    const auto* record = reinterpret_cast<const tagALARM_FINGER_PRINT_INFO*>(buffer);
+    return std::string(record->szFingerPrintInfo, static_cast<size_t>(record->nPacketLen * record->nPacketNum));
+}
 
 // The messages the manager's alarm worker delivers, as they come.
 struct Messages {
@@ -61,7 +63,9 @@ struct Messages {
             [](int command, long, char* buffer, unsigned int length, char*, int, int ack, int id, long long) {
                 Messages* self = current();
                 std::lock_guard<std::mutex> lock(self->mutex);
-                self->seen.push_back({command, ack, id, buffer && length == 4 ? *reinterpret_cast<int*>(buffer) : 0});
+                self->seen.push_back({command, ack, id, buffer && length == 4 ? *reinterpret_cast<int*>(buffer) : 0,
+                                      buffer ? std::string(buffer, length) : std::string(),
+                                      fingerprintOf(command, buffer, length)});
                 self->changed.notify_all();
                 return 0;
             },
@@ -89,13 +93,11 @@ struct Listening : ::testing::Test {
     {
         g_now = 0;
         apimodules::BindListenRequests();
-        g_ListenRecordDecoder = {nullptr, &decodePosition};
         alarm.SetTickSource(&fakeTicks);
     }
     ~Listening() override
     {
         alarm.Uninit();
-        g_ListenRecordDecoder = {nullptr, nullptr};
         g_ListenRequests = {};
     }
     long login() const { return reinterpret_cast<long>(device.device); }
@@ -113,6 +115,19 @@ struct Listening : ::testing::Test {
     mgrtest::LoggedIn device;
     CAlarmDeal alarm{&device.manager};
 };
+
+// The first `count` messages of `command`, waiting for them within generous bounds.
+std::vector<Message> eventsOf(Messages& messages, int command, size_t count)
+{
+    std::vector<Message> events;
+    for (int i = 0; i < 400 && events.size() < count; ++i) {
+        events.clear();
+        for (const Message& m : messages.waitFor(0))
+            if (m.command == command) events.push_back(m);
+        if (events.size() < count) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return events;
+}
 
 DuzADE::Json::Value parsed(const std::string& text)
 {
@@ -160,16 +175,46 @@ TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
         EXPECT_EQ(e.object, request["object"].asUInt());
     }
 
-    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo",
-                              R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,)"
-                              R"("infoList":[{"n":1},{"n":2},{"n":3}]}})"));
+    // Over-speed, driver check and GPS status, with an element of another
+    // type between them that no record takes.
+    const std::string push = devsdktest::pythonJson(
+        "{'method': 'client.notifyPostionUniformInfo', 'params': {'infoListID': 7, 'infoList': ["
+        "{'Type': 'OverspeedEvent', 'RealTime': False, 'Detail': {'Type': 'Highway', 'LimitSpeed': 80, 'Speed': 97,"
+        " 'Longitude': [120, 30, 0], 'UTC': 1709634030}},"
+        "{'Type': 'DriverCheckEvent', 'Detail': {'DriverNo': '" + std::string(40, 'D') + "'}},"
+        "{'Type': 'Nothing', 'Detail': {}},"
+        "{'Type': 'GPS', 'RealTime': True, 'Detail': {'Speed': 12.5, 'SatelliteCount': 9}}]}}");
+    ASSERT_FALSE(push.empty()) << "python3 missing";
+    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo", push));
     const auto seen = messages.waitFor(4);
     ASSERT_EQ(4u, seen.size());
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(kTestCommand, seen[i].command);
-        EXPECT_EQ(i, seen[i].value);
-        EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
-    }
+    EXPECT_EQ((std::vector<int>{0x2120, 0x2121, 0x2143}),
+              (std::vector<int>{seen[1].command, seen[2].command, seen[3].command}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
+    ALARM_SPEED_LIMIT speed{};
+    ASSERT_EQ(sizeof speed, seen[1].bytes.size());
+    memcpy(&speed, seen[1].bytes.data(), sizeof speed);
+    EXPECT_EQ(std::string("Highway"), speed.szType);
+    EXPECT_EQ(80u, speed.dwSpeedLimit);
+    EXPECT_EQ(97u, speed.dwCurSpeed);
+    EXPECT_EQ(120500000u, speed.dwLongitude);
+    EXPECT_EQ(1, speed.bOffline);
+    EXPECT_EQ((24u << 26 | 3u << 22 | 5u << 17 | 10u << 12 | 20u << 6 | 30u), [&] {
+        uint32_t word;
+        memcpy(&word, &speed.stuTime, sizeof word);
+        return word;
+    }());
+    ALARM_DRIVER_CHECK_INFO driver{};
+    ASSERT_EQ(sizeof driver, seen[2].bytes.size());
+    memcpy(&driver, seen[2].bytes.data(), sizeof driver);
+    EXPECT_EQ(std::string(32, 'D'), std::string(driver.szDriverNo, sizeof driver.szDriverNo));
+    EXPECT_STREQ("DriverCheck", driver.szEvent);
+    _NET_GPS_STATUS_INFO gps{};
+    ASSERT_EQ(sizeof gps, seen[3].bytes.size());
+    memcpy(&gps, seen[3].bytes.data(), sizeof gps);
+    EXPECT_EQ(9, gps.starCount);
+    EXPECT_DOUBLE_EQ(12.5, gps.speed);
+    EXPECT_EQ(0, gps.bOffline);
     // The one receipt names the push's list and the position object.
     DuzADE::Json::Value affirm;
     for (int i = 0; i < 200 && affirm.isNull(); ++i) {
@@ -249,7 +294,7 @@ TEST_F(Listening, StopCloseAndUninitRacePushes)
     scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
     scripted.start();
     const std::string push = R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":1,)"
-                             R"("infoList":[{"n":1},{"n":2}]}})";
+                             R"("infoList":[{"Type":"GPS","Detail":{}},{"Type":"GPSStatus","Detail":{}}]}})";
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(0, alarm.StartListenEx(login()));
@@ -301,9 +346,6 @@ TEST_F(Listening, ClosingOneDeviceLeavesTheOthersListened)
 
 TEST_F(Listening, EventsStillArriveAfterARefusedSubscriptionReply)
 {
-    g_ListenRecordDecoder.DecodeEvent = [](const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char*, int) {
-        return decodePosition(event, out);
-    };
     ScriptedDevice scripted(device.fake);
     scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
     scripted.answerJson("eventManager.attach", R"({"result": false})");
@@ -312,18 +354,61 @@ TEST_F(Listening, EventsStillArriveAfterARefusedSubscriptionReply)
     ASSERT_EQ(0, alarm.StartListenEx(login()));
     ASSERT_TRUE(tickUntil(scripted, "PositionManager.factory.instance"));
     ASSERT_TRUE(scripted.push("eventManager.attach", R"({"method":"client.notifyEventStream","params":{"eventList":[)"
-                                                     R"({"n":4,"Data":{"EventID":31,"ACK":1}},{"n":5}]}})"));
-    std::vector<Message> events;
-    for (int i = 0; i < 400 && events.size() < 2; ++i) {
-        events.clear();
-        for (const Message& m : messages.waitFor(0))
-            if (m.command == kTestCommand) events.push_back(m);
-        if (events.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+                                                     R"({"Code":"VideoInInvalid","Index":4,"Data":{"EventID":31,"ACK":1}},)"
+                                                     R"({"Code":"VideoInInvalid","Index":5}]}})"));
+    const std::vector<Message> events = eventsOf(messages, 0x2166, 2);
     ASSERT_EQ(2u, events.size());
-    EXPECT_EQ(4, events[0].value);
     EXPECT_EQ(1, events[0].ack);
     EXPECT_EQ(31, events[0].eventId);
-    EXPECT_EQ(5, events[1].value);
     EXPECT_EQ(0, events[1].ack);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(8u, events[i].bytes.size());
+        EXPECT_EQ(4 + i, *reinterpret_cast<const int*>(events[i].bytes.data() + 4)); // the record's channel
+    }
+}
+
+TEST_F(Listening, PushedEventsReachTheMessageCallbackAsTheirRecords)
+{
+    ScriptedDevice scripted(device.fake);
+    scripted.answerJson("eventManager.factory.instance", R"({"result": 100})");
+    scripted.answerJson("eventManager.attach", R"({"result": true})");
+    scripted.start();
+    Messages messages(device.manager);
+    ASSERT_EQ(0, alarm.StartListenEx(login()));
+    ASSERT_TRUE(tickUntil(scripted, "PositionManager.factory.instance"));
+    const auto push = [&](const std::string& events, const std::string& binary = std::string()) {
+        return scripted.push("eventManager.attach",
+                             R"({"method":"client.notifyEventStream","params":{"eventList":[)" + events + "]}}", binary);
+    };
+    // An unknown event between two known ones: the two arrive, in order.
+    ASSERT_TRUE(push(R"({"Code":"VideoInInvalid","Index":1},{"Code":"NoSuchEvent","Index":9},)"
+                     R"({"Code":"RecordFailure","Index":2,"Action":"Start"})"));
+    // A fingerprint in the binary part: 4 x 2 bytes; a 7-byte part is too short.
+    const std::string print = R"({"Code":"Fingerprint","Index":3,"Data":{"CollectResult":true,"ReaderID":"R1",)"
+                              R"("FingerprintPacket":{"Length":4,"Count":2}}})";
+    ASSERT_TRUE(push(print, "ABCDEFGH"));
+    ASSERT_TRUE(push(print, "ABCDEFG"));
+    const std::string encoded = MediaTools::RunOutput("printf 0123456789abcde | base64 | tr -d '\\n'");
+    ASSERT_EQ("MDEyMzQ1Njc4OWFiY2Rl", encoded);
+    ASSERT_TRUE(push(R"({"Code":"Fingerprint","Index":3,"Data":{"CollectResult":true,"FingerprintData":")" +
+                     encoded + R"(","FingerprintPacket":{"Length":5,"Count":3}}})"));
+
+    std::vector<Message> seen;
+    for (int i = 0; i < 400 && seen.size() < 4; ++i) {
+        seen.clear();
+        for (const Message& m : messages.waitFor(0))
+            if (m.command == 0x2166 || m.command == 0x2164 || m.command == 0x318D) seen.push_back(m);
+        if (seen.size() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(4u, seen.size());
+    EXPECT_EQ(0x2166, seen[0].command);
+    EXPECT_EQ(0x2164, seen[1].command);
+    ASSERT_EQ(12u, seen[1].bytes.size());
+    EXPECT_EQ(0, *reinterpret_cast<const int*>(seen[1].bytes.data() + 4)); // "Start" clears the stop flag
+    EXPECT_EQ(2, *reinterpret_cast<const int*>(seen[1].bytes.data() + 8));
+    EXPECT_EQ(0x318D, seen[2].command);
+    EXPECT_EQ("ABCDEFGH", seen[2].fingerprint);
+    EXPECT_EQ(3, reinterpret_cast<const tagALARM_FINGER_PRINT_INFO*>(seen[2].bytes.data())->nChannelID);
+    EXPECT_EQ(0x318D, seen[3].command); // the 7-byte one gave none
+    EXPECT_EQ("0123456789abcde", seen[3].fingerprint);
 }

@@ -3,9 +3,12 @@
 #include <cstring>
 #include <new>
 
+#include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
+#include "manager/Manager.h"
 #include "events/ReqEventRestore.h"
 #include "events/ReqListenEvent.h"
+#include "events/ReqListenPosition.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ CRequest* newReader(ListenStream stream)
 
 int read(CRequest* request, const char* text, int len, int binLen)
 {
+    // Position pushes carry no binary part.
+    if (auto* position = dynamic_cast<CReqListenPosition*>(request)) return position->Deserialize(text, len);
     return static_cast<CReqListenStream*>(request)->Deserialize(text, len, binLen);
 }
 
@@ -46,9 +51,24 @@ IPDU* newRestoreDetach(unsigned int session, unsigned int id, unsigned int objec
     return request;
 }
 
+// One JSON event of the binary alarm channel into its command and record.
+bool parseAlarmEvent(const char* text, unsigned int length, int* command, void** buffer, int* bufferLength)
+{
+    if (!text || !command || !buffer || !bufferLength) return false;
+    __EVENT_DATA event{};
+    CReqListenEvent decoder;
+    if (!decoder.ParseEventInfo(std::string(text, strnlen(text, length)), event, nullptr, 0)) return false;
+    *command = event.nEventType;
+    *buffer = event.pEventData;
+    *bufferLength = event.nDataLen;
+    return true;
+}
+
 } // namespace
 
 void apimodules::BindListenRequests()
 {
     g_ListenRequests = {&newReader, &read, &newRestoreAttach, &restoreSID, &newRestoreDetach};
+    g_AlarmEventParser = {&parseAlarmEvent};
+    g_AlarmRecordRelease = {&ReleaseEventRecord};
 }

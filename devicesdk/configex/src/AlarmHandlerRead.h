@@ -3,7 +3,7 @@
 // the device has channels and outputs (and the record holds).
 #pragma once
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 
 class afk_device_s;
 

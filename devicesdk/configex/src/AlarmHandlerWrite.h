@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/LegacyAlarmSchedule.h"
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 
 #include <cstring>
 

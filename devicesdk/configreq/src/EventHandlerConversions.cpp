@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "FixTables.h"
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "rpc/JsonRead.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacySystemStructures.h"
 #include "configreq/ReqConfigProtocolFix.h"

@@ -4,7 +4,7 @@
 
 #include "AdapterTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 
 namespace {
 

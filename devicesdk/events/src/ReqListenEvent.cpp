@@ -1,16 +1,19 @@
 #include "events/ReqListenEvent.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <strings.h>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "Utils/NameTables.h"
 #include "rpc/JsonRead.h"
+#include "stream/EventDecoding.h"
 
 using jsonread::has;
 using jsonread::toUInt;
 
-ListenRecordDecoder g_ListenRecordDecoder = {nullptr, nullptr};
 
 char* CReqListenStream::Serialize(int& len)
 {
@@ -27,8 +30,7 @@ char* CReqListenStream::Serialize(int& len)
         root["params"]["codes"].append("All");
         root["session"] = m_nSession;
     }
-    // The compact form, members by name, with its closing line feed.
-    m_strRequest = DuzADE::Json::WriteText(root) + "\n";
+    m_strRequest = DuzADE::Json::WriteFastText(root);
     len = static_cast<int>(m_strRequest.size());
     return &m_strRequest[0];
 }
@@ -77,19 +79,72 @@ CReqListenEvent::CReqListenEvent()
 {
 }
 
+namespace {
+
+// "Pulse" 0, "Start" 1, "Stop" 2, "State" 3; any other text and none 0.
+int actionOf(const DuzADE::Json::Value& event)
+{
+    static const char* const kActions[] = {"Pulse", "Start", "Stop", "State"};
+    return eventstream::lookUp(kActions, eventstream::word(event, "Action"), nametable::Case::Ignore);
+}
+
+// "Index" as the integer it was written as; anything else 0.
+int channelOf(const DuzADE::Json::Value& event)
+{
+    const DuzADE::Json::Value& index = jsonread::member(event, "Index");
+    if (index.type() == ::Json::uintValue) return static_cast<int>(jsonread::number<uint32_t>(index));
+    if (index.type() == ::Json::intValue) {
+        const int64_t n = index.asLargestInt();
+        return n >= INT32_MIN && n <= UINT32_MAX ? static_cast<int>(static_cast<uint32_t>(n)) : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CReqListenEvent::ParseGeneralInfo(const DuzADE::Json::Value& data, EVENT_GENERAL_INFO& info)
+{
+    using eventstream::present;
+    info.nChannelID = m_nChannel;
+    if (present(data, "Name")) eventstream::text(data, "Name", info.szName);
+    if (present(data, "PTS")) info.PTS = jsonread::toDouble(data["PTS"]);
+    if (present(data, "UTC")) {
+        info.UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["UTC"])));
+        if (present(data, "UTCMS")) info.UTC.dwMillisecond = toUInt(data["UTCMS"]);
+    }
+    if (present(data, "EventID")) info.nEventID = toUInt(data["EventID"]);
+    if (present(data, "Count")) info.nEventCount = jsonread::toInt(data["Count"]);
+    return 0;
+}
+
 bool CReqListenEvent::ParseEventInfo(const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char* bin,
                                      int binLen)
 {
-    const DuzADE::Json::Value& data = event["Data"];
+    const DuzADE::Json::Value& data = jsonread::member(event, "Data");
+    const std::string code = eventstream::word(event, "Code");
+    out.nEventType = CosIndependent::GetCosIndependentInstance()->EventStrToCode(code.c_str());
+    const int action = actionOf(event);
+    eventstream::EventContext context{event, data, {}, action, action == 1 ? 0 : 1, channelOf(event), {}, bin,
+                                      bin ? binLen : 0, false};
+    ParseGeneralInfo(data, context.info);
+    memcpy(&context.date, &context.info.UTC, sizeof context.date);
     if (has(data, "EventID")) {
         out.bEventIDValid = 1;
-        out.nEventID = static_cast<int>(toUInt(data["EventID"]));
+        out.nEventID = static_cast<int>(context.info.nEventID);
     }
     if (has(data, "ACK")) {
         out.bACKValid = 1;
         out.nACK = toUInt(data["ACK"]);
     }
-    if (!g_ListenRecordDecoder.DecodeEvent || !g_ListenRecordDecoder.DecodeEvent(event, out, bin, binLen)) return false;
+    const eventstream::EventDecoderRow* row = eventstream::findDecoder(out.nEventType);
+    if (!row) return false;
+    context.logFailures = row->logged;
+    if (!row->decode(context, out)) {
+        // A decoder that gives up hands its record back; none is kept.
+        out.pEventData = nullptr;
+        out.nDataLen = 0;
+        return false;
+    }
     return out.pEventData != nullptr;
 }
 
@@ -104,21 +159,4 @@ bool CReqListenEvent::parseElement(const DuzADE::Json::Value&, const DuzADE::Jso
                                    unsigned char* bin, int binLen)
 {
     return ParseEventInfo(element, out, bin, binLen);
-}
-
-CReqListenPosition::CReqListenPosition()
-    : CReqListenStream({"PositionManager.factory.instance", "PositionManager.attachUniformInfo",
-                        "client.notifyPostionUniformInfo", "infoList"})
-{
-}
-
-bool CReqListenPosition::parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element,
-                                      __EVENT_DATA& out, unsigned char*, int)
-{
-    // A push is acknowledged as a whole ("PositionManager.affirmUniformInfoList"
-    // names its list): every record carries the list's id.
-    out.nEventID = static_cast<int>(toUInt(params["infoListID"]));
-    out.bEventIDValid = has(params, "infoListID") ? 1 : 0;
-    if (!g_ListenRecordDecoder.DecodePosition || !g_ListenRecordDecoder.DecodePosition(element, out)) return false;
-    return out.pEventData != nullptr;
 }

@@ -13,12 +13,6 @@ namespace {
 
 const int kUnusable = static_cast<int>(0x80000015);
 
-bool decodeAny(const DuzADE::Json::Value&, __EVENT_DATA& out, unsigned char*, int)
-{
-    out.pEventData = new char[1]();
-    return true;
-}
-
 DuzADE::Json::Value serialized(IPDU& request)
 {
     int length = 0;
@@ -54,7 +48,6 @@ TEST(EventRestoreRequests, TextsCarryTheWholeUuid)
 
 TEST(EventRestoreRequests, RepliesAndReplayedEvents)
 {
-    g_ListenRecordDecoder = {&decodeAny, nullptr};
     struct Case {
         const char* name;
         std::string text;
@@ -70,7 +63,7 @@ TEST(EventRestoreRequests, RepliesAndReplayedEvents)
         {"not JSON", "{", kUnusable, -1, 0, 0},
         {"event null", R"({"method":"client.notifyEventRestore","params":{"event":null}})", kUnusable, 1, 0, 0},
         {"another method", R"({"method":"client.notifyOther","params":{"event":{}}})", kUnusable, 1, 0, 0},
-        {"replayed event", R"({"method":"client.notifyEventRestore","params":{"event":{"Code":"A"}}})", 0, 1, 0, 1},
+        {"replayed event", R"({"method":"client.notifyEventRestore","params":{"event":{"Code":"RecordFailure"}}})", 0, 1, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,12 +74,11 @@ TEST(EventRestoreRequests, RepliesAndReplayedEvents)
         EXPECT_EQ(c.sid, reader.GetSID());
         EXPECT_EQ(c.events, reader.m_lstEventData.size());
         for (__EVENT_DATA* event : reader.m_lstEventData) {
-            delete[] static_cast<char*>(event->pEventData);
+            FreeEventRecord(event->nEventType, event->pEventData);
             delete event;
         }
         reader.m_lstEventData.clear();
     }
-    g_ListenRecordDecoder = {nullptr, nullptr};
 
     CReqEventRestoreDetach detach;
     const std::string refused = R"({"error":{"code":268632079}})";

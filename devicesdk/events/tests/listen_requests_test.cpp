@@ -1,88 +1,71 @@
-// The listen streams' requests: their texts, and how replies and pushes are
-// read into results and events.
+// The listen streams' requests: their texts, how replies and pushes are read
+// into results and events, and the head every pushed event passes through.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "EventStreamTestSupport.h"
+#include "JqRequest.h"
+#include "events/AlarmHostEvents.h"
+#include "events/DeviceHealthEvents.h"
 #include "events/ReqListenEvent.h"
+#include "events/TransportEvents.h"
+
+using eventtest::Decoded;
+using eventtest::eventText;
 
 namespace {
 
-// A record of the event's "Code" length, so the test can see which came.
-bool decodeByCode(const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char*, int)
-{
-    const std::string code = event["Code"].isString() ? event["Code"].asString() : "";
-    if (code.empty() || code == "Unknown") return false;
-    out.nEventType = static_cast<int>(code.size());
-    out.pEventData = new char[1]();
-    out.nDataLen = 1;
-    return true;
-}
-bool decodePosition(const DuzADE::Json::Value& position, __EVENT_DATA& out)
-{
-    out.nEventType = position["n"].asInt();
-    out.pEventData = new char[1]();
-    out.nDataLen = 1;
-    return true;
-}
-
-struct ListenRequests : ::testing::Test {
-    ListenRequests() { g_ListenRecordDecoder = {&decodeByCode, &decodePosition}; }
-    ~ListenRequests() override { g_ListenRecordDecoder = {nullptr, nullptr}; }
-};
-
+// The events of a request, taken out of its list as the alarm module takes them.
 std::vector<__EVENT_DATA> take(CRequest& request)
 {
     std::vector<__EVENT_DATA> events;
+    request.m_csEventData.Lock();
     for (__EVENT_DATA* event : request.m_lstEventData) {
         events.push_back(*event);
-        delete[] static_cast<char*>(event->pEventData);
+        FreeEventRecord(event->nEventType, event->pEventData);
         delete event;
     }
     request.m_lstEventData.clear();
+    request.m_csEventData.UnLock();
     return events;
-}
-
-std::string jq(const std::string& filter, const std::string& text)
-{
-    const std::string path = ::testing::TempDir() + "listen_request.json";
-    FILE* file = fopen(path.c_str(), "w");
-    fwrite(text.data(), 1, text.size(), file);
-    fclose(file);
-    FILE* pipe = popen(("jq -ec '" + filter + "' " + path).c_str(), "r");
-    std::string out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    return pclose(pipe) == 0 ? out : "jq failed: " + out;
 }
 
 } // namespace
 
-TEST_F(ListenRequests, TextsAreCompactWithTheirMembersByName)
-{
-    CReqListenEvent instance;
-    instance.m_nRequestType = kListenInstance;
-    instance.SetRequestInfo({77, 5 * 256 + 20, 0});
-    int length = 0;
-    const std::string text = instance.Serialize(length);
-    EXPECT_EQ(static_cast<size_t>(length), text.size());
-    EXPECT_EQ("{\"id\":1300,\"method\":\"eventManager.factory.instance\",\"params\":null,\"session\":77}\n", text);
-
-    CReqListenPosition attach;
-    attach.m_nRequestType = kListenAttach;
-    attach.SetRequestInfo({77, 6 * 256 + 38, 9001});
-    const std::string attachText = attach.Serialize(length);
-    EXPECT_EQ("[\"PositionManager.attachUniformInfo\",9001,[\"All\"],1574]\n",
-              jq("[.method, .object, .params.codes, .id]", attachText));
-}
-
-TEST_F(ListenRequests, RepliesAndPushes)
+TEST(ListenRequests, RequestTextsCarryTheirMembers)
 {
     struct Case {
         const char* name;
-        bool position;
+        int type;
+        tagReqPublicParam header;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {"instance", kListenInstance, {77, 5 * 256 + 20, 0},
+         R"(. == {"id":1300,"method":"eventManager.factory.instance","params":null,"session":77})"},
+        {"attach", kListenAttach, {77, 6 * 256 + 37, 9001},
+         R"(. == {"id":1573,"method":"eventManager.attach","object":9001,"params":{"codes":["All"]},"session":77})"},
+        {"another type", 5, {77, 1, 2}, ". == null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CReqListenEvent request;
+        request.m_nRequestType = c.type;
+        request.SetRequestInfo(c.header);
+        int length = 0;
+        const std::string text = request.Serialize(length);
+        EXPECT_EQ(static_cast<size_t>(length), text.size());
+        EXPECT_EQ('\n', text.back());
+        EXPECT_TRUE(devsdktest::jqHolds(text, c.filter)) << text;
+    }
+}
+
+TEST(ListenRequests, RepliesAndPushes)
+{
+    struct Case {
+        const char* name;
         int type;
         std::string text;
         int answer;
@@ -91,29 +74,32 @@ TEST_F(ListenRequests, RepliesAndPushes)
         std::vector<int> codes;
     };
     const std::vector<Case> cases = {
-        {"instance reply", false, kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
-        {"instance reply names its object", true, kListenInstance, R"({"result":12})", 1, -1, 12, {}},
-        {"instance reply without a result", false, kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
-        {"attach accepted", false, kListenAttach, R"({"result":true})", 1, 0, 1, {}},
-        {"attach refused", true, kListenAttach, R"({"result":false})", 1, 0, 0, {}},
-        {"not JSON", false, kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
-        {"empty event list", false, kListenAttach,
+        {"instance reply", kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
+        {"instance reply names its object", kListenInstance, R"({"result":12})", 1, -1, 12, {}},
+        {"instance reply without a result", kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
+        {"attach accepted", kListenAttach, R"({"result":true})", 1, 0, 1, {}},
+        {"attach refused", kListenAttach, R"({"result":false})", 1, 0, 0, {}},
+        {"not JSON", kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
+        {"empty event list", kListenAttach,
          R"({"method":"client.notifyEventStream","params":{"eventList":[]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"another method", false, kListenAttach,
-         R"({"method":"client.notifyOther","params":{"eventList":[{"Code":"A"}]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"unknown code between two", false, kListenAttach,
-         R"({"method":"CLIENT.notifyEventStream","params":{"eventList":[{"Code":"AB"},{"Code":"Unknown"},{"Code":"ABC"}]}})",
-         1, 1, 0xFFFFFFFF, {2, 3}},
-        {"position push", true, kListenAttach,
-         R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,"infoList":[{"n":1},{"n":2}]}})", 1,
-         1, 0xFFFFFFFF, {1, 2}},
-        {"another request type", false, 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
+        {"event list not an array", kListenAttach,
+         R"({"method":"client.notifyEventStream","params":{"eventList":{"Code":"VideoInInvalid"}}})", 0, 1, 0xFFFFFFFF,
+         {}},
+        {"another method", kListenAttach,
+         R"({"method":"client.notifyOther","params":{"eventList":[{"Code":"VideoInInvalid"}]}})", 0, 1, 0xFFFFFFFF, {}},
+        {"unknown code between two", kListenAttach,
+         R"({"method":"CLIENT.notifyEventStream","params":{"eventList":[{"Code":"VideoInInvalid"},{"Code":"Unknown"},)"
+         R"({"Code":"RecordFailure"}]}})",
+         1, 1, 0xFFFFFFFF, {0x2166, 0x2164}},
+        {"only names without a record", kListenAttach,
+         R"({"method":"client.notifyEventStream","params":{"eventList":[{"Code":"CIDEvent"},{"Code":"NodeActive"},)"
+         R"({"Code":"recordfailure"}]}})",
+         0, 1, 0xFFFFFFFF, {}},
+        {"another request type", 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CReqListenEvent events;
-        CReqListenPosition positions;
-        CReqListenStream& request = c.position ? static_cast<CReqListenStream&>(positions) : events;
+        CReqListenEvent request;
         request.m_nRequestType = c.type;
         EXPECT_EQ(c.answer, request.Deserialize(c.text.c_str(), static_cast<int>(c.text.size())));
         EXPECT_EQ(c.respondType, request.GetRespondTpye());
@@ -124,29 +110,23 @@ TEST_F(ListenRequests, RepliesAndPushes)
     }
 }
 
-TEST_F(ListenRequests, AcknowledgementsAndTheBinaryPart)
+TEST(ListenRequests, AcknowledgementsAndTheBinaryPart)
 {
     // A push as the alarm module hands it over: text, eight zero bytes, binary part.
     std::string text = R"({"method":"client.notifyEventStream","params":{"eventList":[)"
-                       R"({"Code":"A","Data":{"EventID":0}},{"Code":"B","Data":{"EventID":9,"ACK":-1}},)"
-                       R"({"Code":"C","Data":{"ACK":4294967295}}]}})";
+                       R"({"Code":"VideoInInvalid","Data":{"EventID":0}},)"
+                       R"({"Code":"Fingerprint","Data":{"EventID":9,"ACK":-1,"CollectResult":true,)"
+                       R"("FingerprintPacket":{"Length":3,"Count":1}}},)"
+                       R"({"Code":"RecordFailure","Data":{"ACK":4294967295}}]}})";
     const int jsonLength = static_cast<int>(text.size()) + 8;
     text += std::string(8, '\0') + "BIN";
-    unsigned char* seenBinary = nullptr;
-    static unsigned char** seen;
-    seen = &seenBinary;
-    g_ListenRecordDecoder.DecodeEvent = [](const DuzADE::Json::Value& e, __EVENT_DATA& out, unsigned char* bin,
-                                           int binLen) {
-        if (binLen == 3) *seen = bin;
-        return decodeByCode(e, out, bin, binLen);
-    };
     CReqListenEvent request;
     request.m_nRequestType = kListenAttach;
     ASSERT_EQ(1, request.Deserialize(text.data(), jsonLength, 3));
-    ASSERT_NE(nullptr, seenBinary);
-    EXPECT_EQ("BIN", std::string(reinterpret_cast<char*>(seenBinary), 3));
+    ASSERT_EQ(3u, request.m_lstEventData.size());
+    const auto* print = static_cast<const tagALARM_FINGER_PRINT_INFO*>((*std::next(request.m_lstEventData.begin()))->pEventData);
+    EXPECT_EQ("BIN", std::string(print->szFingerPrintInfo, 3));
     const auto events = take(request);
-    ASSERT_EQ(3u, events.size());
     EXPECT_EQ(1, events[0].bEventIDValid);
     EXPECT_EQ(0, events[0].nEventID);
     EXPECT_EQ(0, events[0].bACKValid);
@@ -155,4 +135,68 @@ TEST_F(ListenRequests, AcknowledgementsAndTheBinaryPart)
     EXPECT_EQ(0u, events[1].nACK); // a negative ACK is no unsigned number
     EXPECT_EQ(0, events[2].bEventIDValid);
     EXPECT_EQ(0xFFFFFFFFu, events[2].nACK);
+}
+
+TEST(EventHead, ActionStopFlagAndChannel)
+{
+    struct Case {
+        const char* rest;
+        int action;
+        int stopped;
+        uint32_t channel;
+    };
+    const Case cases[] = {
+        {"", 0, 1, 0},
+        {"'Action': 'start', 'Index': 3", 1, 0, 3},
+        {"'Action': 'Stop', 'Index': 4294967295", 2, 1, 0xFFFFFFFF},
+        {"'Action': 'State', 'Index': -1", 3, 1, 0xFFFFFFFF},
+        {"'Action': 'Pulse', 'Index': '3'", 0, 1, 0},
+        {"'Action': 'Later', 'Index': 4294967296", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        Decoded clear(eventText("AlarmClear", c.rest));
+        ASSERT_TRUE(clear.ok);
+        EXPECT_EQ(c.action, clear.as<tagALARM_ALARMCLEAR_INFO>().nEventAction);
+        EXPECT_EQ(c.channel, static_cast<uint32_t>(clear.as<tagALARM_ALARMCLEAR_INFO>().nChannelID));
+        Decoded failure(eventText("RecordFailure", c.rest));
+        EXPECT_EQ(c.stopped, failure.as<tagALARM_RECORD_FAILED_INFO>().bStopped);
+    }
+}
+
+TEST(EventHead, GeneralInformation)
+{
+    const std::string name(200, 'n');
+    Decoded flow(eventText("TrafficFlowInfo", "'Index': 2, 'Data': {'Name': '" + name +
+                                                  "', 'PTS': 1.5, 'UTC': 86461, 'UTCMS': 250, 'EventID': 4000000000}"));
+    ASSERT_TRUE(flow.ok);
+    const auto& r = flow.as<tagALARM_TRAFFIC_FLOW_INFO>();
+    EXPECT_EQ(-1, r.nChannelID); // the request's channel, unset
+    EXPECT_EQ(2, r.nLaneChannel);
+    EXPECT_EQ(std::string(127, 'n'), r.szName);
+    EXPECT_DOUBLE_EQ(1.5, r.PTS);
+    EXPECT_EQ(1970u, r.UTC.dwYear);
+    EXPECT_EQ(2u, r.UTC.dwDay);
+    EXPECT_EQ(1u, r.UTC.dwMinute);
+    EXPECT_EQ(1u, r.UTC.dwSecond);
+    EXPECT_EQ(250u, r.UTC.dwMillisecond);
+    EXPECT_EQ(4000000000u, r.nEventID);
+    EXPECT_EQ(1, flow.event.bEventIDValid);
+
+    Decoded set(eventText("TrafficFlowInfo", ""), nullptr, 0, 6);
+    EXPECT_EQ(6, set.as<tagALARM_TRAFFIC_FLOW_INFO>().nChannelID);
+    EXPECT_EQ(0, set.event.bEventIDValid);
+    EXPECT_EQ(0, set.event.nEventID);
+
+    Decoded local(eventText("AlarmLocal", "'Data': {'Count': 7}"));
+    EXPECT_EQ(7, local.as<tagALARM_LOCAL_ALARM_INFO>().nEventCount);
+}
+
+TEST(EventHead, TextsThatAreNoEvent)
+{
+    __EVENT_DATA event{};
+    CReqListenEvent decoder;
+    EXPECT_FALSE(decoder.ParseEventInfo(std::string("{\"Code\":"), event, nullptr, 0));
+    EXPECT_FALSE(decoder.ParseEventInfo(std::string("[1,2]"), event, nullptr, 0));
+    EXPECT_EQ(nullptr, event.pEventData);
 }

@@ -306,10 +306,16 @@ void CManager::DeviceEvent(afk_device_s* device, int type, void* param)
     PushAlarmData(record);
 }
 
+AlarmRecordRelease g_AlarmRecordRelease = {nullptr};
+
 void CManager::DelAlarmData(__AFK_ALARM_DATA* record)
 {
     if (!record) return;
     const int c = record->nCommand;
+    if (g_AlarmRecordRelease.Release && g_AlarmRecordRelease.Release(c, record->pData)) {
+        delete record;
+        return;
+    }
     if (ownsObject(c)) {
         if (c == 0x3007 || c == 0x3008 || c == 0x300B)
             delete static_cast<StatusData*>(record->pData);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
 
 struct QX_ALARMIN_CFG_EX {

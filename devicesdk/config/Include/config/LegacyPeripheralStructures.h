@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
 
 const int QX_INFRARED_ENTRIES = 16;

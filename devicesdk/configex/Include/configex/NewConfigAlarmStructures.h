@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
 
 // Command 52: one alarm decoder with its eight inputs' handlers.

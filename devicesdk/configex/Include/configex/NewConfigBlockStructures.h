@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 
 // Command 85 (and 117 for its time form): the stream encryption settings.
 struct _QXEDV_STREAM_ENCRYPT {

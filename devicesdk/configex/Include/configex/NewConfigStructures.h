@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyTimeSection.h"
 
 // Command 73: the decoder's buffering policy.

@@ -4,7 +4,7 @@
 #include "config/LegacyAlarmStructures.h"
 #include "config/LegacyCameraStructures.h"
 #include "config/LegacyEncodeStructures.h"
-#include "config/LegacyEventHandler.h"
+#include "rpc/LegacyEventHandler.h"
 #include "config/LegacyNetworkStructures.h"
 #include "config/LegacyOverlayStructures.h"
 #include "config/LegacyRecordStructures.h"

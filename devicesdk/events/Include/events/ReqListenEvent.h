@@ -8,7 +8,13 @@
 
 #include <string>
 
+#include "events/EventGeneralInfo.h"
 #include "rpc/Request.h"
+
+struct QX_MSG_HANDLE_EX;
+struct __ALARM_WINGDING_INFO;
+struct tagEVENT_TYRE_INFO;
+struct tagALARM_COMM_PORT_EVENT_INFO;
 
 // Request types: create the stream's manager object, attach to its stream.
 const int kListenInstance = 0x30002;
@@ -21,6 +27,9 @@ public:
     // A reply or push; for a push with a binary part, the part starts `len`
     // bytes after `text` and has `binLen` bytes. 1 when understood.
     virtual int Deserialize(const char* text, int len, int binLen);
+
+    // Copied into every event's general information.
+    int m_nChannel = -1;
 
 protected:
     struct Names {
@@ -45,27 +54,35 @@ public:
     bool ParseEventInfo(const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char* bin, int binLen);
     // The same from a JSON text; false when it is not JSON.
     bool ParseEventInfo(const std::string& text, __EVENT_DATA& out, unsigned char* bin, int binLen);
+    // "Name", "PTS", "UTC" with "UTCMS", "EventID" and "Count" of an event's
+    // "Data", and this request's channel; always 0.
+    int ParseGeneralInfo(const DuzADE::Json::Value& data, EVENT_GENERAL_INFO& info);
+
+    // What a device links to an event, from its "EventHandler"; -1.
+    static int Parse_EventHandler(const DuzADE::Json::Value& handler, QX_MSG_HANDLE_EX* out);
+    // "TriggerMode" of an arming or bypass change: 1 "Net", 2 "Keyboard",
+    // 3 "RemoteControl", else 0.
+    static int ParseTriggerMode(const DuzADE::Json::Value& data);
+    static void ParseWindingInfo(const DuzADE::Json::Value& data, __ALARM_WINGDING_INFO* info);
+    static int ParseBusAlarmType(const DuzADE::Json::Value& value);
+    static int ParseBusAlarmDetail(const DuzADE::Json::Value& value);
+    static int ParseBusState(const DuzADE::Json::Value& value);
+    static int ParseCarDetectorState(const DuzADE::Json::Value& value);
+    static int ParseAuxiliaryState(const DuzADE::Json::Value& value);
+    static int ParseICCardStatus(const DuzADE::Json::Value& value);
+    static int ParseAuxiliaryWorkMode(const DuzADE::Json::Value& value);
+    // The tyre entries of "TyreInfo", in an array the record owns.
+    static void ParseTyreInfoEventInfo(const DuzADE::Json::Value& data, tagEVENT_TYRE_INFO* info);
+    static void ParseCommPortInfo(const DuzADE::Json::Value& data, tagALARM_COMM_PORT_EVENT_INFO* info);
 
 private:
     bool parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element, __EVENT_DATA& out,
                       unsigned char* bin, int binLen) override;
 };
 
-class CReqListenPosition : public CReqListenStream {
-public:
-    CReqListenPosition();
 
-private:
-    bool parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element, __EVENT_DATA& out,
-                      unsigned char* bin, int binLen) override;
-};
-
-// The record decoders of the event codes: one event object (or one pushed
-// position record) into its code, record and record size. The records belong
-// to the event-request family's record Parts; until they are installed no
-// element yields a record.
-struct ListenRecordDecoder {
-    bool (*DecodeEvent)(const DuzADE::Json::Value& event, __EVENT_DATA& out, unsigned char* bin, int binLen);
-    bool (*DecodePosition)(const DuzADE::Json::Value& position, __EVENT_DATA& out);
-};
-extern ListenRecordDecoder g_ListenRecordDecoder;
+// Frees an event-stream record of this code with every buffer it owns.
+void FreeEventRecord(int code, void* record);
+// The same for the codes the event stream decodes; false, and nothing
+// freed, for every other code.
+bool ReleaseEventRecord(int code, void* record);

@@ -543,3 +543,12 @@ extern CManager g_Manager;
 bool RpcMethodInstance(long device, CManager* manager, IREQ* request, int waitTime, const char* target);
 // Sends the object's destroy request without waiting.
 bool RpcMethodDestroy(long device, CManager* manager, IREQ* request, unsigned int objectId, const char* target);
+
+// Frees an alarm record's data in the form its decoder allocated it, with the
+// buffers it owns (answering true), for the commands of the family that
+// registers it at initialisation; until then, and for other commands, the
+// data is freed by command.
+struct AlarmRecordRelease {
+    bool (*Release)(int command, void* data);
+};
+extern AlarmRecordRelease g_AlarmRecordRelease;

@@ -91,9 +91,19 @@ struct tagDEV_SRC_INFO {
 
 enum tagEM_VEHICLE_DATA_TYPE { EM_VEHICLE_DATA_UNKNOWN = 0, EM_VEHICLE_DATA_REALTIME = 1, EM_VEHICLE_DATA_HISTORY = 2 };
 
+// A call to the device (the event stream's "Invite") and who may answer it.
 struct tagALARM_TALKING_INVITE_INFO {
-    int nReserved;
+    int dwSize;
     int emCaller; // 0 other, 1 platform
+    NET_TIME stuTime;
+    char szCallID[64];
+    int nLevel;
+    char szAddress[128];
+    int nPort;
+    int emProtocol; // 1 for the one named protocol, else 0
+    char szUserName[128];
+    char szPassword[128];
+    uint8_t byReserved[1024];
 };
 
 struct tagEVENT_JUNCTION_CUSTOM_INFO {

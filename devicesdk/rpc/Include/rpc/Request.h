@@ -19,18 +19,19 @@ class Value;
 } // namespace DuzADE
 
 // One parsed event; its payload belongs to the list until a consumer takes it.
+// What an event stream's element says of its acknowledgement travels with
+// it: its "EventID" and "ACK", each with whether it was present.
 struct __EVENT_DATA {
     int nEventType;
     void* pEventData;
     int nDataLen;
-    int nCount;
-    // What an event stream's element says of its acknowledgement: its
-    // "EventID" and "ACK", each with whether it was present.
-    int nEventID = 0;
-    int bEventIDValid = 0;
-    uint32_t nACK = 0;
-    int bACKValid = 0;
+    int nEventID;
+    int bEventIDValid;
+    int nReserved[9];
+    uint32_t nACK;
+    int bACKValid;
 };
+static_assert(sizeof(__EVENT_DATA) == 72, "one decoded event");
 
 // A caller-visible buffer: its bytes and their length.
 struct tagNET_ARRAY {
@@ -99,7 +100,7 @@ public:
     bool getNetTimeFromStr(NET_TIME& time, const char* text);
     // A date and a time of day split at the last blank, read from the end;
     // -1 for no text, length or output.
-    int ConvertString2Time(const char* text, int len, NET_TIME_EX* time);
+    static int ConvertString2Time(const char* text, int len, NET_TIME_EX* time);
     void packetAssicToUtf8Jason(DuzADE::Json::Value& value, const char* text, int len);
     // `out` holds `len` + 1 bytes: at most `len` bytes of the text and a zero.
     void parseUtf8JasonToAssic(DuzADE::Json::Value& value, char* out, int len);

@@ -1,0 +1,56 @@
+#include "events/RadiometryAlarms.h"
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/NameTable.h"
+
+namespace {
+
+using JValue = DuzADE::Json::Value;
+
+const char* const kResultTypes[] = {"", "Value", "Max", "Min", "Aver", "Std", "Mid", "ISO", "Diff", "Slope"};
+const char* const kAlarmConditions[] = {"", "Below", "Match", "Above"};
+const char* const kTemperatureUnits[] = {"", "Centigrade", "Fahrenheit"};
+
+// The exact position of a member's text; 0 for another text or none.
+template <size_t N>
+int position(const char* const (&names)[N], const JValue& value)
+{
+    if (!value.isString()) return 0;
+    const int at = nametable::find(names, value.asString());
+    return at < 0 ? 0 : at;
+}
+
+const JValue& at(const JValue& data, const char* name)
+{
+    return jsonread::member(data, name);
+}
+
+} // namespace
+
+bool deserialize(const DuzADE::Json::Value& data, tagALARM_HEATIMG_TEMPER_INFO& info)
+{
+    info.nAlarmContion = position(kAlarmConditions, at(data, "AlarmContion"));
+    info.nAlarmId = jsonread::toInt(at(data, "AlarmId"));
+    info.nResult = position(kResultTypes, at(data, "Result"));
+    info.fTemperatureValue = jsonread::toFloat(at(data, "Value"));
+    info.nTemperatureUnit = position(kTemperatureUnits, at(data, "TemperatureUnit"));
+    GetJsonPoint(at(data, "Coordinate"), info.stCoordinate);
+    GetJsonString(at(data, "Name"), info.szName, sizeof info.szName, true);
+    info.nPresetID = jsonread::toInt(at(data, "PresetID"));
+    info.nChannel = jsonread::toInt(at(data, "Channel"));
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& data, tagALARM_FIREWARNING_INFO& info)
+{
+    info.nPresetId = jsonread::toInt(at(data, "PresetId"));
+    info.nDistance = jsonread::toUInt(at(data, "Distance"));
+    info.nTemperatureUnit = position(kTemperatureUnits, at(data, "TemperatureUnit"));
+    info.fTemperature = jsonread::toFloat(at(data, "Temperature"));
+    GetJsonRect(at(data, "BoundingBox"), info.stBoundingBox);
+    const JValue& gps = at(data, "GPS");
+    info.nLatitude = jsonread::toUInt(at(gps, "Latitude"));
+    info.nLongitude = jsonread::toUInt(at(gps, "Longitude"));
+    return true;
+}

@@ -1,0 +1,446 @@
+// Decoders of the vehicle, GPS and transport events.
+#include <cstdio>
+
+#include "EventDecoding.h"
+#include "events/ReqListenEvent.h"
+#include "events/TransportEvents.h"
+
+namespace eventstream {
+namespace {
+
+using nametable::Case;
+
+template <class Record>
+Record* sized(const EventContext& e, __EVENT_DATA& out)
+{
+    Record* r = newRecord<Record>(e, out);
+    if (r) r->dwSize = sizeof(Record);
+    return r;
+}
+
+void gpsIfPresent(const JValue& data, _NET_GPS_STATUS_INFO& gps)
+{
+    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
+}
+
+// "%d-%d-%d %d:%d:%d": the fields the text supplies, the rest left 0.
+void clockText(const JValue& data, const char* name, NET_TIME_EX& time)
+{
+    if (!present(data, name)) return;
+    int f[6] = {};
+    sscanf(word(data, name).c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+    uint32_t* fields[] = {&time.dwYear, &time.dwMonth, &time.dwDay, &time.dwHour, &time.dwMinute, &time.dwSecond};
+    for (int i = 0; i < 6; ++i) *fields[i] = static_cast<uint32_t>(f[i]);
+}
+
+// Exact words to values; `miss` for another text, 0 when absent.
+struct WordValue {
+    const char* word;
+    int value;
+};
+template <size_t N>
+int exactValue(const JValue& value, const WordValue (&rows)[N], int miss)
+{
+    if (value.isNull()) return 0;
+    const std::string w = value.isString() ? value.asString() : std::string();
+    for (const WordValue& row : rows)
+        if (w == row.word) return row.value;
+    return miss;
+}
+// Case-insensitive words to values; 0 for anything else.
+template <size_t N>
+int wordValue(const JValue& value, const WordValue (&rows)[N])
+{
+    if (!value.isString()) return 0;
+    for (const WordValue& row : rows)
+        if (strcasecmp(value.asCString(), row.word) == 0) return row.value;
+    return 0;
+}
+// The OR of the values of a text or of every text of an array.
+template <size_t N>
+unsigned int bits(const JValue& value, const WordValue (&rows)[N])
+{
+    if (value.isString()) return static_cast<unsigned int>(wordValue(value, rows));
+    unsigned int mask = 0;
+    if (value.isArray())
+        for (unsigned i = 0; i < value.size(); ++i) mask |= static_cast<unsigned int>(wordValue(value[i], rows));
+    return mask;
+}
+
+const WordValue kBusAlarmTypes[] = {
+    {"LimitSpeed", 1}, {"DriveAllow", 2}, {"ForbidDrive", 4}, {"LoadGoods", 8}, {"UploadGoods", 16}};
+const WordValue kBusAlarmDetails[] = {{"DriveIn", 1}, {"DriveOut", 2}, {"Overspeed", 4}, {"SpeedClear", 8}};
+const WordValue kOnline[] = {{"OffLine", 0}, {"OnLine", 1}};
+
+bool coilFault(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<__ALARM_WINGDING_INFO>(e, out);
+    if (!r) return false;
+    CReqListenEvent::ParseWindingInfo(e.data, r);
+    r->stuTime = e.date;
+    r->nState = e.action == 1 ? 1 : 0;
+    r->nChannelID = e.channel;
+    return true;
+}
+
+template <class Record>
+void weights(const JValue& data, Record& r)
+{
+    r.nGoodsWeight = u32(data, "GoodsWeight");
+    r.nSelfWeight = u32(data, "SelfWeight");
+    r.nTotalWeight = u32(data, "TotalWeight");
+    r.nStandardWeight = u32(data, "StandardWeight");
+    r.nWeightScale = u32(data, "WeightScale");
+}
+
+bool vbsmInfo(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_VBSM_INFO>(e, out);
+    if (!r) return false;
+    weights(e.data, *r);
+    text(e.data, "CardNO", r->szCardNo);
+    return true;
+}
+
+bool vbsmAlarm(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kTypes[] = {{"High", 0}, {"Low", 1}, {"Weight", 2}};
+    auto* r = sized<tagALARM_VBSM_ALARM_INFO>(e, out);
+    if (!r) return false;
+    r->bStopped = e.stopFlag;
+    r->emAlarmType = exactValue(jsonread::member(e.data, "AlarmType"), kTypes, 0);
+    weights(e.data, *r);
+    r->nMaxGoodsWeight = u32(e.data, "MaxGoodsWeight");
+    r->nMinGoodsWeight = u32(e.data, "MinGoodsWeight");
+    r->nAlarmWeight = u32(e.data, "AlarmWeight");
+    r->nWeightChange = i32(e.data, "WeightChange");
+    r->nCheckTime = i32(e.data, "CheckTime");
+    return true;
+}
+
+bool gpsStatus(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<_NET_GPS_STATUS_INFO>(e, out);
+    if (r) ParseGPSStatusInfo(e.data, r);
+    return r != nullptr;
+}
+
+bool posture(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_VEHICLE_POSTURE_INFO>(e, out);
+    if (!r) return false;
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->bEventAction = static_cast<uint8_t>(e.action);
+    return true;
+}
+
+bool vehicleConfirm(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_VEHICLE_CONFIRM_INFO>(e, out);
+    if (!r) return false;
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->bEventAction = static_cast<uint8_t>(e.action);
+    textIfPresent(e.data, "Info", r->szInfo);
+    return true;
+}
+
+bool largeAngle(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_VEHICLE_LARGE_ANGLE_INFO>(e, out);
+    if (!r) return false;
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->bEventAction = static_cast<uint8_t>(e.action);
+    r->nChannelID = e.channel;
+    return true;
+}
+
+bool tyres(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagEVENT_TYRE_INFO>(e, out);
+    if (!r) return false;
+    r->nAction = e.action;
+    CReqListenEvent::ParseTyreInfoEventInfo(e.data, r);
+    return true;
+}
+
+void releaseTyres(void* record)
+{
+    delete[] static_cast<tagEVENT_TYRE_INFO*>(record)->pstuTyres;
+}
+
+bool registerOff(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_REGISTER_OFF_INFO>(e, out);
+    if (!r) return false;
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->bEventAction = static_cast<uint8_t>(e.action);
+    return true;
+}
+
+bool flowRate(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_OIL_FLOW_RATE_INFO>(e, out);
+    if (!r) return false;
+    r->nAction = e.action;
+    r->nChannelID = e.channel;
+    r->nFlowRate = u32(e.data, "FlowRate");
+    return true;
+}
+
+bool trafficFlow(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_TRAFFIC_FLOW_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.info.nChannelID;
+    memcpy(r->szName, e.info.szName, sizeof r->szName);
+    r->PTS = e.info.PTS;
+    r->UTC = e.info.UTC;
+    r->nEventID = e.info.nEventID;
+    r->nLaneChannel = e.channel;
+    r->bEventAction = static_cast<uint8_t>(e.action);
+    const struct {
+        const char* name;
+        unsigned int tagALARM_TRAFFIC_FLOW_INFO::*field;
+    } kCounts[] = {{"Lane", &tagALARM_TRAFFIC_FLOW_INFO::nLane},
+                   {"Count", &tagALARM_TRAFFIC_FLOW_INFO::nCount},
+                   {"Speed", &tagALARM_TRAFFIC_FLOW_INFO::nSpeed},
+                   {"OverPercent", &tagALARM_TRAFFIC_FLOW_INFO::nOverPercent},
+                   {"MetersUints", &tagALARM_TRAFFIC_FLOW_INFO::nMetersUints}};
+    for (const auto& count : kCounts)
+        if (present(e.data, count.name)) r->*count.field = u32(e.data, count.name);
+    return true;
+}
+
+bool lightingState(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_LIGHTING_STATE_INFO>(e, out);
+    if (!r) return false;
+    r->bStopped = e.stopFlag;
+    r->nChannelID = e.channel;
+    r->UTC = e.info.UTC;
+    return true;
+}
+
+bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_TICKET_STATISTIC_INFO>(e, out);
+    if (!r) return false;
+    gpsIfPresent(e.data, r->stuGPS);
+    if (present(e.data, "Time")) JsonTime::parse<NET_TIME>(e.data["Time"], r->stuTime);
+    const JValue& count = jsonread::member(e.data, "Count");
+    const JValue& price = jsonread::member(e.data, "Price");
+    const struct {
+        const JValue& object;
+        const char* name;
+        int tagALARM_TICKET_STATISTIC_INFO::*field;
+    } kFields[] = {{count, "Normal", &tagALARM_TICKET_STATISTIC_INFO::nNormalCount},
+                   {count, "Discount", &tagALARM_TICKET_STATISTIC_INFO::nDiscountCount},
+                   {count, "Subsidy", &tagALARM_TICKET_STATISTIC_INFO::nSubsidyCount},
+                   {count, "Driver", &tagALARM_TICKET_STATISTIC_INFO::nDriverCount},
+                   {price, "Normal", &tagALARM_TICKET_STATISTIC_INFO::nNormalPrice},
+                   {price, "Discount", &tagALARM_TICKET_STATISTIC_INFO::nDiscountPrice},
+                   {price, "Subsidy", &tagALARM_TICKET_STATISTIC_INFO::nSubsidyPrice}};
+    for (const auto& field : kFields)
+        if (present(field.object, field.name)) r->*field.field = i32(field.object, field.name);
+    return true;
+}
+
+bool missionConfirm(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_MISSION_CONFIRM_INFO>(e, out);
+    if (!r) return false;
+    textIfPresent(e.data, "Title", r->szTitle);
+    textIfPresent(e.data, "ID", r->szID);
+    textIfPresent(e.data, "Comment", r->szComment);
+    gpsIfPresent(e.data, r->stuGPS);
+    if (jsonread::member(e.data, "Action").isString()) {
+        tagNET_MISSION_CONFIRM_TYPE confirm{};
+        ParseConfirmAction(e.data["Action"], confirm);
+        r->emConfirmType = confirm.emConfirm;
+    }
+    return true;
+}
+
+bool deviceMessage(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_DEVICE_MSG_NOTIFY_INFO>(e, out);
+    if (!r) return false;
+    textIfPresent(e.data, "Msg", r->szMsg);
+    gpsIfPresent(e.data, r->stuGPS);
+    return true;
+}
+
+bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>(e, out);
+    if (!r) return false;
+    gpsIfPresent(e.data, r->stuGPS);
+    clockText(e.data, "Time", r->stuTime);
+    if (present(e.data, "UTC")) {
+        r->nUTC = u32(e.data, "UTC");
+        r->stuUTC = GetNetTimeByUTCTime(static_cast<long>(r->nUTC));
+    }
+    if (present(e.data, "EventConfirm")) r->bEventConfirm = jsonread::toBool(e.data["EventConfirm"]) ? 1 : 0;
+    return true;
+}
+
+bool enclosure(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_ENCLOSURE_ALARM_INFO>(e, out);
+    if (!r) return false;
+    r->dwAlarmType = static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmType(jsonread::member(e.data, "AlarmType")));
+    r->dwAlarmDetail =
+        static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmDetail(jsonread::member(e.data, "AlarmDetail")));
+    if (present(e.data, "State")) r->emState = CReqListenEvent::ParseBusState(e.data["State"]);
+    const struct {
+        const char* name;
+        int tagALARM_ENCLOSURE_ALARM_INFO::*field;
+    } kNumbers[] = {{"DriverNo", &tagALARM_ENCLOSURE_ALARM_INFO::nDriverNo},
+                    {"EnclosureID", &tagALARM_ENCLOSURE_ALARM_INFO::nEnclosureID},
+                    {"LimitSpeed", &tagALARM_ENCLOSURE_ALARM_INFO::nLimitSpeed},
+                    {"CurrentSpeed", &tagALARM_ENCLOSURE_ALARM_INFO::nCurrentSpeed}};
+    for (const auto& number : kNumbers)
+        if (present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
+    clockText(e.data, "CurrentTime", r->stuTime);
+    gpsIfPresent(e.data, r->stuGPS);
+    return true;
+}
+
+bool auxiliaryState(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sized<tagALARM_AUXILIARY_DEV_STATE_INFO>(e, out);
+    if (!r) return false;
+    const JValue& d = e.data;
+    r->emCarDetectorState = present(d, "CarDetector") ? CReqListenEvent::ParseCarDetectorState(d["CarDetector"]) : 0;
+    r->emLEDState = present(d, "LED") ? CReqListenEvent::ParseAuxiliaryState(d["LED"]) : 0;
+    r->emICDetectBoardState = present(d, "ICDetectBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICDetectBoard"]) : 0;
+    r->emICSenderBoardState = present(d, "ICSenderBoard") ? CReqListenEvent::ParseAuxiliaryState(d["ICSenderBoard"]) : 0;
+    r->emICCardStatus = present(d, "ICCardStatus") ? CReqListenEvent::ParseICCardStatus(d["ICCardStatus"]) : 0;
+    r->emWorkMode = present(d, "WorkMode") ? CReqListenEvent::ParseAuxiliaryWorkMode(d["WorkMode"]) : 0;
+    return true;
+}
+
+bool parkingCard(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kTypes[] = {{"Send", 1}, {"Detect", 2}};
+    auto* r = sized<tagALARM_PARKING_CARD_INFO>(e, out);
+    if (!r) return false;
+    r->emType = exactValue(jsonread::member(e.data, "Type"), kTypes, 0);
+    if (present(e.data, "CardNo")) r->dwCardNo = u32(e.data, "CardNo");
+    textIfPresent(e.data, "Plate", r->szPlate);
+    return true;
+}
+
+const EventDecoderRow kRows[] = {
+    {0x2119, &coilFault, false},       {0x2141, &vbsmInfo, false},
+    {0x2142, &vbsmAlarm, false},       {0x2143, &gpsStatus, true},
+    {0x2167, &posture, false},         {0x2168, &posture, false},
+    {0x2169, &vehicleConfirm, true},   {0x2170, &largeAngle, true},
+    {0x2180, &tyres, true, &releaseTyres},
+    {0x2182, &registerOff, false},     {0x2192, &flowRate, true},
+    {0x3009, &trafficFlow, false},     {0x300D, &lightingState, false},
+    {0x3193, &ticketStatistic, false}, {0x3198, &missionConfirm, false},
+    {0x3199, &deviceMessage, false},   {0x319A, &standingOverTime, false},
+    {0x319B, &enclosure, false},       {0x31A3, &auxiliaryState, false},
+    {0x31A4, &parkingCard, false},
+};
+
+} // namespace
+
+const EventDecoderTable kTransportDecoders = tableOf(kRows);
+
+} // namespace eventstream
+
+using eventstream::JValue;
+
+void CReqListenEvent::ParseWindingInfo(const DuzADE::Json::Value& data, __ALARM_WINGDING_INFO* info)
+{
+    if (!info) return;
+    using eventstream::present;
+    if (present(data, "DevID")) {
+        const JValue& ids = data["DevID"];
+        const unsigned n = ids.isArray() ? ids.size() : 0;
+        info->nDevIDCount = static_cast<int>(n < 8 ? n : 8);
+        for (int i = 0; i < info->nDevIDCount; ++i) info->nDevIDs[i] = jsonread::toUInt(ids[static_cast<unsigned>(i)]);
+        info->nDeviceID = info->nDevIDCount > 0 ? info->nDevIDs[0] : 0;
+    }
+    if (present(data, "Lane")) info->nDriveWayID = eventstream::u32(data, "Lane");
+}
+
+int CReqListenEvent::ParseBusAlarmType(const DuzADE::Json::Value& value)
+{
+    return static_cast<int>(eventstream::bits(value, eventstream::kBusAlarmTypes));
+}
+
+int CReqListenEvent::ParseBusAlarmDetail(const DuzADE::Json::Value& value)
+{
+    return static_cast<int>(eventstream::bits(value, eventstream::kBusAlarmDetails));
+}
+
+int CReqListenEvent::ParseBusState(const DuzADE::Json::Value& value)
+{
+    static const eventstream::WordValue kStates[] = {{"Illegal", 1}, {"Legal", 2}};
+    return eventstream::wordValue(value, kStates);
+}
+
+int CReqListenEvent::ParseCarDetectorState(const DuzADE::Json::Value& value)
+{
+    static const eventstream::WordValue kStates[] = {{"OffLine", 0}, {"OnLine", 1}, {"LoopOffLine", 2}};
+    return eventstream::exactValue(value, kStates, -1);
+}
+
+int CReqListenEvent::ParseAuxiliaryState(const DuzADE::Json::Value& value)
+{
+    return eventstream::exactValue(value, eventstream::kOnline, -1);
+}
+
+int CReqListenEvent::ParseICCardStatus(const DuzADE::Json::Value& value)
+{
+    static const eventstream::WordValue kStates[] = {{"Normal", 0}, {"NoCard", 1}, {"LowCard", 2}, {"FullCards", 3}};
+    return eventstream::exactValue(value, kStates, -1);
+}
+
+int CReqListenEvent::ParseAuxiliaryWorkMode(const DuzADE::Json::Value& value)
+{
+    static const eventstream::WordValue kModes[] = {{"Offline", 1}, {"Online", 2}};
+    return eventstream::exactValue(value, kModes, 0);
+}
+
+void CReqListenEvent::ParseTyreInfoEventInfo(const DuzADE::Json::Value& data, tagEVENT_TYRE_INFO* info)
+{
+    using eventstream::present;
+    if (!info || !present(data, "TyreInfo")) return;
+    const JValue& list = data["TyreInfo"];
+    if (!list.isArray()) return;
+    const int count = list.size() < 128 ? static_cast<int>(list.size()) : 128;
+    if (count == 0) return;
+    auto* tyres = new (std::nothrow) tagNET_TYRE_INFO[count]();
+    if (!tyres) {
+        SDK_LOG(0, static_cast<int>(0x90000002), "Failed to new memory, size:%d", count);
+        return;
+    }
+    static const eventstream::WordValue kAlarms[] = {
+        {"Normal", 1}, {"HighPressure", 2}, {"LowerPressure", 3}, {"HighTemp", 4}, {"HighTempHighPressure", 5},
+        {"HighTempLowPressure", 6}, {"None", 0}};
+    for (int i = 0; i < count; ++i) {
+        const JValue& entry = list[static_cast<unsigned>(i)];
+        tagNET_TYRE_INFO& tyre = tyres[i];
+        tyre.nSensorIDCount = eventstream::readArray(jsonread::member(entry, "SensorID"), tyre.nSensorIDs, 20);
+        if (present(entry, "TyreNum")) tyre.nTyreNum = eventstream::u32(entry, "TyreNum");
+        if (present(entry, "TyrePlace")) tyre.nTyrePlace = eventstream::u32(entry, "TyrePlace");
+        if (present(entry, "AlarmFlag")) {
+            const std::string flag = eventstream::word(entry, "AlarmFlag");
+            tyre.emAlarmState = 7;
+            for (const auto& row : kAlarms)
+                if (strcasecmp(flag.c_str(), row.word) == 0) tyre.emAlarmState = row.value;
+        }
+        if (present(entry, "Temp")) tyre.nTemp = eventstream::i32(entry, "Temp");
+        if (present(entry, "TempLimit")) tyre.nTempLimit = eventstream::i32(entry, "TempLimit");
+        if (present(entry, "Pressure")) tyre.fPressure = eventstream::f32(entry, "Pressure");
+        if (present(entry, "UpperLimit")) tyre.fUpperLimit = eventstream::f32(entry, "UpperLimit");
+        if (present(entry, "LowerLimit")) tyre.fLowerLimit = eventstream::f32(entry, "LowerLimit");
+        if (present(entry, "Voltage")) tyre.fVoltage = eventstream::f32(entry, "Voltage");
+    }
+    info->nTyreCount = count;
+    info->pstuTyres = tyres;
+}
