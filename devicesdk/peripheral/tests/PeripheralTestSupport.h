@@ -46,6 +46,17 @@ inline tagReqPublicParam publicParam(unsigned int object = 0)
     return {7, 0x1234, object};
 }
 
+// cmp's verdict on two byte strings.
+inline bool cmpEqual(const std::string& a, const std::string& b)
+{
+    const std::string first = devsdktest::writeTempFile(a), second = devsdktest::writeTempFile(b);
+    bool ok = false;
+    devsdktest::runCommand("cmp -s " + first + " " + second + " && echo ok", ok);
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    return ok;
+}
+
 const int kUnusable = static_cast<int>(0x80000015);
 
 } // namespace peripheraltest
