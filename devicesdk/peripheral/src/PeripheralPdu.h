@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "qxdvr/ParseErrorCode.h"
 
 namespace pdutext {
 
@@ -28,5 +29,15 @@ inline bool parse(const char* buf, int len, DuzADE::Json::Value& root)
     if (!buf || len <= 0) return false;
     return DuzADE::Json::ReadText(buf, strnlen(buf, static_cast<size_t>(len)), root) && root.isObject();
 }
+
+// The SDK code of a failed reply's "error"; 0x80000015 when there is none.
+inline int deviceError(const DuzADE::Json::Value& root)
+{
+    return static_cast<int>(ParseErrorCode(root));
+}
+
+// A fresh number for a subscription, told to the device as "proc" in place
+// of anything of this process's memory; never 0.
+int nextSubscriptionProc();
 
 } // namespace pdutext
