@@ -6,13 +6,13 @@
 #include <new>
 #include <vector>
 
+#include "FieldCopy.h"
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "peripheral/AIOManagerRequests.h"
 #include "peripheral/AIONotification.h"
 #include "qxdvr/dvrdevice/dvrjsonchannel.h"
-#include "rpc/ParamConvert.h"
 #include "rpc/ReqPublicParam.h"
 
 namespace {
@@ -237,7 +237,7 @@ long CAIOManager::AttachAIOFileproc(long lLoginID, const tagNET_IN_ATTACH_AIO* i
     tagNET_IN_ATTACH_AIO input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    _ParamConvert(*in, input);
+    CopyFields(in, &input, &tagNET_IN_ATTACH_AIO::cbNotify, &tagNET_IN_ATTACH_AIO::dwUser);
     if (!input.cbNotify) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kBadParam), "AIOAttachFileproc pInParam or pInParam->cbNotify is NULL");
         return m_pManager->SetLastError(kBadParam), 0;
@@ -335,7 +335,7 @@ int CAIOManager::ControlAndroidAdb(long lLoginID, const tagNET_IN_CONTROL_ANDROI
     tagNET_IN_CONTROL_ANDROID_ADB input;
     memset(&input, 0, sizeof input);
     input.dwSize = sizeof input;
-    _ParamConvert(*in, input);
+    CopyFields(in, &input, &tagNET_IN_CONTROL_ANDROID_ADB::bEnable);
     CReqAIOManagerControlAndroidAdb request;
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     request.SetRequestInfo(publicOf(device), input);

@@ -1,13 +1,12 @@
 #include "peripheral/AIOManagerRequests.h"
 
-#include <cstddef>
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
-#include "rpc/ParamConvert.h"
+#include "FieldCopy.h"
 
 namespace {
 
@@ -124,7 +123,9 @@ bool CReqAIOManagersetAdvert::OnSerialize(DuzADE::Json::Value& root)
 
 bool InterfaceParamConvert(const tagNET_IN_UPLOAD_AIO_FILE* source, tagNET_IN_UPLOAD_AIO_FILE* destination)
 {
-    return source && destination && _ParamConvert(*source, *destination);
+    using T = tagNET_IN_UPLOAD_AIO_FILE;
+    return CopyFields(source, destination, &T::pszFilePath, &T::pszFileName, &T::pszExtraInfo, &T::nPacketLen,
+                      &T::emType);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_UPLOAD_AIO_FILE* source, tagNET_OUT_UPLOAD_AIO_FILE* destination)
@@ -134,16 +135,13 @@ bool InterfaceParamConvert(const tagNET_OUT_UPLOAD_AIO_FILE* source, tagNET_OUT_
 
 bool InterfaceParamConvert(const tagNET_IN_SET_ADVERT* source, tagNET_IN_SET_ADVERT* destination)
 {
-    return source && destination && _ParamConvert(*source, *destination);
+    using T = tagNET_IN_SET_ADVERT;
+    return CopyFields(source, destination, &T::emAction, &T::nSpeed, &T::emPosition);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_AIO_SCREEN* source, tagNET_OUT_AIO_SCREEN* destination)
 {
     if (!source || !destination) return false;
-    if (source->dwSize <= offsetof(tagNET_OUT_AIO_SCREEN, szName) + kScreenNameMax ||
-        destination->dwSize <= offsetof(tagNET_OUT_AIO_SCREEN, szName) + kScreenNameMax)
-        return true;
-    memset(destination->szName, 0, sizeof destination->szName);
-    memcpy(destination->szName, source->szName, strnlen(source->szName, kScreenNameMax));
+    CopyFields(source, destination, &tagNET_OUT_AIO_SCREEN::szName);
     return true;
 }

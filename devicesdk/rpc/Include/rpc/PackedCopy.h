@@ -15,7 +15,12 @@ template <class T, class M>
 void member(const T& from, T& to, size_t& end, M T::*field)
 {
     end += sizeof(M);
-    if (from.dwSize < end || to.dwSize < end) return;
+    // Where alignment leaves a gap before the member, its real end lies past
+    // the packed sum: both sizes must reach that too, or a record ending at
+    // the sum would be read past its end.
+    const size_t offset = reinterpret_cast<const char*>(&(from.*field)) - reinterpret_cast<const char*>(&from);
+    const size_t reach = end > offset + sizeof(M) ? end : offset + sizeof(M);
+    if (from.dwSize < reach || to.dwSize < reach) return;
     memcpy(&(to.*field), &(from.*field), sizeof(M));
     if constexpr (std::is_array<M>::value && std::is_same<std::remove_extent_t<M>, char>::value)
         (to.*field)[sizeof(M) - 1] = '\0';

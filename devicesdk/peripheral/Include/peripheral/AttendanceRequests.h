@@ -1,0 +1,96 @@
+// Requests of a time-attendance terminal's "Attendance" service: its users,
+// each with an id, a name, a card number, an authority level, a password and
+// a photo. The photo travels as the packet's binary part, never in the JSON
+// text; passwords and photos are never logged. All address the device itself.
+#pragma once
+
+#include <cstdint>
+
+#include "manager/Ipdu.h"
+
+struct tagNET_ATTENDANCE_USERINFO {
+    char szUserID[32];
+    char szUserName[36];
+    char szCardNo[32];
+    int emAuthority;
+    char szPassword[32];
+    int nPhotoLength;
+    uint8_t byReserved[1024];
+};
+
+struct tagNET_IN_ATTENDANCE_ADDUSER {
+    uint32_t dwSize;
+    tagNET_ATTENDANCE_USERINFO stuUserInfo;
+    char* pbyPhotoData;
+};
+using tagNET_IN_ATTENDANCE_ModifyUSER = tagNET_IN_ATTENDANCE_ADDUSER;
+
+struct tagNET_IN_ATTENDANCE_DELUSER {
+    uint32_t dwSize;
+    char szUserID[32];
+};
+using tagNET_IN_ATTENDANCE_GetUSER = tagNET_IN_ATTENDANCE_DELUSER;
+
+struct tagNET_OUT_ATTENDANCE_GetUSER {
+    uint32_t dwSize;
+    tagNET_ATTENDANCE_USERINFO stuUserInfo;
+    int nMaxLength;     // capacity of the photo buffer
+    char* pbyPhotoData; // the caller's buffer
+};
+
+struct tagNET_OUT_ATTENDANCE_ADDUSER {
+    uint32_t dwSize;
+};
+using tagNET_OUT_ATTENDANCE_ModifyUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
+using tagNET_OUT_ATTENDANCE_DELUSER = tagNET_OUT_ATTENDANCE_ADDUSER;
+
+// The user object of add and modify, members in their order.
+void PacketAttendanceUserInfo(DuzADE::Json::Value& userInfo, tagNET_ATTENDANCE_USERINFO& stuInfo);
+
+// "userInfo" of add or modify.
+class CReqAttendanceUser : public IREQ {
+public:
+    explicit CReqAttendanceUser(const char* method) : IREQ(method) {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ATTENDANCE_ADDUSER& in);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_ATTENDANCE_ADDUSER m_stuIn{};
+};
+struct CReqAttendanceAddUser : CReqAttendanceUser {
+    CReqAttendanceAddUser() : CReqAttendanceUser("Attendance.addUser") {}
+};
+struct CReqAttendanceModifyUser : CReqAttendanceUser {
+    CReqAttendanceModifyUser() : CReqAttendanceUser("Attendance.modifyUser") {}
+};
+
+// "UserID" alone.
+class CReqAttendanceUserID : public IREQ {
+public:
+    explicit CReqAttendanceUserID(const char* method) : IREQ(method) {}
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_ATTENDANCE_DELUSER& in);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_ATTENDANCE_DELUSER m_stuIn{};
+};
+struct CReqAttendanceDelUser : CReqAttendanceUserID {
+    CReqAttendanceDelUser() : CReqAttendanceUserID("Attendance.delUser") {}
+};
+
+// Fails unless "result" is true and "params"."userInfo" is there.
+class CReqAttendanceGetUser : public CReqAttendanceUserID {
+public:
+    CReqAttendanceGetUser();
+    const tagNET_OUT_ATTENDANCE_GetUSER& GetOutput() const { return m_stuOut; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_OUT_ATTENDANCE_GetUSER m_stuOut{};
+};
