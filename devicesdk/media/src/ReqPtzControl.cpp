@@ -6,7 +6,9 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "media/PtzRequests.h"
+#include "media/PtzFunctions.h"
 #include "media/PtzStatus.h"
+#include "media/PtzViewRange.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
 
@@ -265,4 +267,29 @@ unsigned int CReqPtzControl::PTZControl_SetFocusRegion(long device, int channel,
     const int result = manager.RequestResponse(local, none, "focusRegion");
     manager.Destroy(true);
     return static_cast<unsigned int>(result);
+}
+
+unsigned int CReqPtzControl::PTZControl_SetViewRange(long device, int channel, const tagPTZ_VIEW_RANGE_INFO* in,
+                                                     int wait)
+{
+    return onObject<CReqPtzSetViewRange>(device, channel, in, "ptz.setViewRange", wait,
+                                         [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, in); });
+}
+
+unsigned int CReqPtzControl::PTZControl_Auxiliary(long device, int channel, const tagPTZ_CONTROL_AUXILIARY* in,
+                                                  unsigned int command, int wait)
+{
+    if (!device || !in || in->dwSize == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, device:%p, pstPTZControl:%p!",
+                reinterpret_cast<void*>(device), static_cast<const void*>(in));
+        return kInvalidParam;
+    }
+    tagPTZ_CONTROL_AUXILIARY local{};
+    local.dwSize = sizeof local;
+    if (!_ParamConvert(*in, local)) return kInvalidParam;
+    const unsigned int open = command == 52 ? 1 : 0;
+    return onObject<CReqPtzControlAuxiliary>(
+        device, channel, &local, "ptz.auxControl", wait,
+        [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, local, open); },
+        static_cast<int>(0x8000004f));
 }
