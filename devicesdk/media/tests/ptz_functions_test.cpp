@@ -15,7 +15,7 @@
 #include "media/PtzTypes.h"
 #include "media/ReqPtzControl.h"
 
-namespace {
+namespace ptzfunctions {
 
 const int kBadParam = static_cast<int>(0x80000007);
 const int kUnusable = static_cast<int>(0x80000015);
@@ -42,7 +42,9 @@ char* bytes(void* structure)
     return static_cast<char*>(structure);
 }
 
-} // namespace
+} // namespace ptzfunctions
+
+using namespace ptzfunctions;
 
 TEST(PtzAreaScan, RequestsCarryTheStructureAndNoObject)
 {
