@@ -26,10 +26,12 @@ inline char* textCopy(const std::string& text, int& len)
     return out;
 }
 
+// Bounded by the length given; a length of 0 (a reply buffer the channel
+// has already handed on) is a terminated text.
 inline bool readReply(const char* text, int len, DuzADE::Json::Value& root)
 {
     if (!text) return false;
-    const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : 0;
+    const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
     return DuzADE::Json::ReadText(text, length, root);
 }
 
