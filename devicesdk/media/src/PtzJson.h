@@ -3,6 +3,8 @@
 // and "result" judged as the devices send it.
 #pragma once
 
+#include <cfloat>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <string>
@@ -45,6 +47,18 @@ inline bool boolOf(const DuzADE::Json::Value& value)
 inline double realOf(const DuzADE::Json::Value& value)
 {
     return value.isNumeric() ? value.asDouble() : 0;
+}
+
+// A device's real truncated toward zero; 0 where no int holds it.
+inline int truncated(double value)
+{
+    return value > INT_MIN - 1.0 && value < INT_MAX + 1.0 ? static_cast<int>(value) : 0;
+}
+
+// A device's real as a float, held at the float range's ends.
+inline float narrowed(double value)
+{
+    return value > FLT_MAX ? FLT_MAX : value < -FLT_MAX ? -FLT_MAX : static_cast<float>(value);
 }
 
 // 0 for a true "result"; the device's error otherwise (absent counts as false).

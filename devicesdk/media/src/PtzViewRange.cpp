@@ -49,7 +49,7 @@ void ReadPtzViewRange(const DuzADE::Json::Value& status, tagQX_OUT_PTZ_VIEW_RANG
 {
     record.dwSize = sizeof record;
     if (!status["Distance"].isNull()) record.dbDistance = ptzjson::realOf(status["Distance"]);
-    if (!status["AngelH"].isNull()) record.nAngelH = static_cast<int>(ptzjson::realOf(status["AngelH"]) * 10);
+    if (!status["AngelH"].isNull()) record.nAngelH = ptzjson::truncated(ptzjson::realOf(status["AngelH"]) * 10);
     if (!status["AzimuthH"].isNull()) record.nAzimuthH = azimuthOf(status["AzimuthH"]);
     if (!status["InclinationH"].isNull()) record.nInclinationH = inclinationOf(status["InclinationH"]);
 }

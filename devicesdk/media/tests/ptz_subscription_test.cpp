@@ -7,6 +7,7 @@
 // the channel closed, and only then the attach object deleted.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -123,6 +124,8 @@ TEST(PtzSubscription, ViewRangeValuesAndTheirDirectionBack)
         {"{'AzimuthH': -0.5}", 0, 2700, 0},
         {"{'AzimuthH': 1.5, 'AngelH': -2.5}", -25, 0, 0},
         {"{'AzimuthH': 'east', 'AngelH': 'wide'}", 0, 0, 0},
+        // Beyond what an int holds the angle reads as 0.
+        {"{'AngelH': 1e300}", 0, 0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(0, feed(attach, viewRangePush(c.status))) << c.status;
     // A push without a status still reaches the callback, with a zero record.
@@ -210,12 +213,14 @@ TEST(PtzSubscription, StatusPushesAndTheProcValuesOfTheDetaches)
     EXPECT_EQ(kRefusedMessage, feed(attach, R"({"method": "client.notifyPtzStream", "params": {}})"));
     EXPECT_EQ(kRefusedMessage, attach.GetLastErr());
     EXPECT_EQ(0, feed(attach, devsdktest::pythonJson("{'method': 'client.notifyPtzStream', 'params': {'status': "
-                                                     "{'Postion': [-0.5, 0.5, 0.25], 'ZoomValue': 6}}}")));
+                                                     "{'Postion': [-0.5, 0.5, 0.25], 'ZoomValue': 6, "
+                                                     "'Focus': {'FocusPosition': 1e300}}}}")));
     ASSERT_EQ(1u, use.delivered.status.size());
     EXPECT_EQ(2700, use.delivered.status[0].nPTZPan);
     EXPECT_EQ(-900, use.delivered.status[0].nPTZTilt);
     EXPECT_EQ(32, use.delivered.status[0].nPTZZoom);
     EXPECT_EQ(6, use.delivered.status[0].nZoomValue);
+    EXPECT_EQ(FLT_MAX, use.delivered.status[0].fFocusPosition) << "a focus position past the float range is held at its end";
     EXPECT_EQ(static_cast<int>(sizeof(QX_PTZ_LOCATION_INFO)), use.delivered.length);
     EXPECT_EQ(2001, use.delivered.attach);
     EXPECT_EQ(5, use.delivered.user);
