@@ -14,17 +14,19 @@
 
 namespace {
 
+volatile int g_sink;
+
+// The callbacks read the whole record they are given.
 void onStatus(long, long, void* record, int length, long long)
 {
-    // The callback may read the whole record it is given.
-    volatile unsigned char sink = 0;
-    for (int i = 0; i < length; ++i) sink ^= static_cast<unsigned char*>(record)[i];
+    int sum = 0;
+    for (int i = 0; i < length; ++i) sum += static_cast<unsigned char*>(record)[i];
+    g_sink = sum;
 }
 
 void onRange(long, long, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* record, int, long long)
 {
-    volatile int sink = record->nAzimuthH + record->nAngelH;
-    (void)sink;
+    g_sink = record->nAzimuthH + record->nAngelH + record->nInclinationH;
 }
 
 } // namespace

@@ -39,6 +39,27 @@ void copyOut(CReqPtzStatus& request, void* out)
     request.GetStatusResult(static_cast<QX_PTZ_LOCATION_INFO*>(out));
 }
 
+// The failure line of a command, by its method; the rest name the method.
+const char* failureText(const char* method)
+{
+    static const struct {
+        const char* method;
+        const char* text;
+    } kTexts[] = {
+        {"ptz.moveContinuously", "Failed to control ptz move continuesly."},
+        {"ptz.gotoPreset", "Failed to control ptz goto preset."},
+        {"PtzFunc.gotoPresetSnap", "Failed to control ptz goto preset."},
+        {"ptz.setViewRange", "Failed to control ptz set view range."},
+        {"ptz.focusAbsolutely", "Failed to control ptz focus absolutely."},
+        {"ptz.getPresets", "Failed to get ptz preset list."},
+        {"ptz.setPreset", "Failed to set ptz preset list."},
+        {"ptz.auxControl", "Failed to ptz auxiliary."},
+    };
+    for (const auto& entry : kTexts)
+        if (strcmp(entry.method, method) == 0) return entry.text;
+    return nullptr;
+}
+
 } // namespace
 
 bool serialize(const tagNET_PTZ_INSTANCE_INFO& in, DuzADE::Json::Value& params)
@@ -146,7 +167,10 @@ unsigned int CReqPtzControl::onObject(long device, int channel, const void* in, 
     if (result == 0) {
         copyOut(request, const_cast<void*>(in));
     } else {
-        SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to control ptz %s.", method);
+        if (const char* text = failureText(method))
+            SDK_LOG(LOG_LEVEL_ERROR, result, "%s", text);
+        else
+            SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to control ptz %s.", method);
     }
     ptzControlDestroy(device, object, wait);
     return static_cast<unsigned int>(result);
