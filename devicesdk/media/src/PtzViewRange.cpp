@@ -43,6 +43,16 @@ int procOf(fPTZStatusProcCallBack callback)
     return procOf(reinterpret_cast<const void*>(callback));
 }
 
+// The attach inputs: channel, callback and user value, as far as both sizes reach.
+template <class T, class Callback>
+void convertAttachInput(const T* source, T* target, Callback T::*callback)
+{
+    if (ptzcopy::skipped(source, target)) return;
+    ptzcopy::field(*source, *target, &T::nChannel);
+    ptzcopy::field(*source, *target, callback);
+    ptzcopy::field(*source, *target, &T::dwUser);
+}
+
 } // namespace
 
 void ReadPtzViewRange(const DuzADE::Json::Value& status, tagQX_OUT_PTZ_VIEW_RANGE_STATUS& record)
@@ -52,6 +62,14 @@ void ReadPtzViewRange(const DuzADE::Json::Value& status, tagQX_OUT_PTZ_VIEW_RANG
     if (!status["AngelH"].isNull()) record.nAngelH = ptzjson::truncated(ptzjson::realOf(status["AngelH"]) * 10);
     if (!status["AzimuthH"].isNull()) record.nAzimuthH = azimuthOf(status["AzimuthH"]);
     if (!status["InclinationH"].isNull()) record.nInclinationH = inclinationOf(status["InclinationH"]);
+}
+
+void CPtzAttachReq::setAttach(const tagReqPublicParam& param, long loginHandle, long attachHandle)
+{
+    CPtzPduReq::SetRequestInfo(static_cast<unsigned int>(param.nSessionId), static_cast<unsigned int>(param.nRequestId),
+                               param.nObjectId);
+    m_lLoginID = loginHandle;
+    m_lAttachHandle = attachHandle;
 }
 
 int CPtzAttachReq::Deserialize(const char* text, int len)
@@ -72,11 +90,8 @@ int CPtzAttachReq::Deserialize(const char* text, int len)
 void CReqPtzStatusProcAttach::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_PTZ_STATUS_PROC& in,
                                              long loginHandle, long attachHandle)
 {
-    CPtzPduReq::SetRequestInfo(static_cast<unsigned int>(param.nSessionId), static_cast<unsigned int>(param.nRequestId),
-                               param.nObjectId);
+    setAttach(param, loginHandle, attachHandle);
     m_in = in;
-    m_lLoginID = loginHandle;
-    m_lAttachHandle = attachHandle;
 }
 
 void CReqPtzStatusProcAttach::WriteParams(DuzADE::Json::Value& params) const
@@ -100,21 +115,14 @@ int CReqPtzStatusProcAttach::OnNotify(const char* text, int len, const DuzADE::J
 void CReqPtzStatusProcAttach::InterfaceParamConvert(const tagNET_IN_PTZ_STATUS_PROC* source,
                                                     tagNET_IN_PTZ_STATUS_PROC* target)
 {
-    using T = tagNET_IN_PTZ_STATUS_PROC;
-    if (ptzcopy::skipped(source, target)) return;
-    ptzcopy::field(*source, *target, &T::nChannel);
-    ptzcopy::field(*source, *target, &T::cbPTZStatusProc);
-    ptzcopy::field(*source, *target, &T::dwUser);
+    convertAttachInput(source, target, &tagNET_IN_PTZ_STATUS_PROC::cbPTZStatusProc);
 }
 
 void CReqPtzViewRangeAttach::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_VIEW_RANGE_STATE& in,
                                             long loginHandle, long attachHandle)
 {
-    CPtzPduReq::SetRequestInfo(static_cast<unsigned int>(param.nSessionId), static_cast<unsigned int>(param.nRequestId),
-                               param.nObjectId);
+    setAttach(param, loginHandle, attachHandle);
     m_in = in;
-    m_lLoginID = loginHandle;
-    m_lAttachHandle = attachHandle;
 }
 
 void CReqPtzViewRangeAttach::WriteParams(DuzADE::Json::Value& params) const
@@ -139,11 +147,7 @@ int CReqPtzViewRangeAttach::OnNotify(const char*, int, const DuzADE::Json::Value
 void CReqPtzViewRangeAttach::InterfaceParamConvert(const tagNET_IN_VIEW_RANGE_STATE* source,
                                                    tagNET_IN_VIEW_RANGE_STATE* target)
 {
-    using T = tagNET_IN_VIEW_RANGE_STATE;
-    if (ptzcopy::skipped(source, target)) return;
-    ptzcopy::field(*source, *target, &T::nChannel);
-    ptzcopy::field(*source, *target, &T::cbViewRange);
-    ptzcopy::field(*source, *target, &T::dwUser);
+    convertAttachInput(source, target, &tagNET_IN_VIEW_RANGE_STATE::cbViewRange);
 }
 
 int CPtzTypedReplyReq::Deserialize(const char* text, int len)

@@ -17,6 +17,7 @@ public:
 protected:
     // A push of the right method: 0 or an SDK error code.
     virtual int OnNotify(const char* text, int len, const DuzADE::Json::Value& root) = 0;
+    void setAttach(const tagReqPublicParam& param, long loginHandle, long attachHandle);
 
     long m_lLoginID = 0;
     long m_lAttachHandle = 0;
