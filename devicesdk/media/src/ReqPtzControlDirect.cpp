@@ -3,6 +3,7 @@
 // one request goes out and the result comes back.
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
@@ -40,7 +41,8 @@ unsigned int CReqPtzControl::toNoObject(long device, const In* in, int wait, con
     }
     In local{};
     local.dwSize = sizeof local;
-    if (!_ParamConvert(*in, local)) return kInvalidParam;
+    // The zoom value only goes out: nothing of the caller's is copied in.
+    if (!std::is_same<Request, CReqPtzControlZoomInfo_Get>::value && !_ParamConvert(*in, local)) return kInvalidParam;
     std::unique_ptr<Request> request(new (std::nothrow) Request);
     if (!request) {
         SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(kNoMemory), "New object failed");

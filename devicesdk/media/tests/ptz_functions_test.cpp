@@ -152,6 +152,10 @@ TEST(PtzFunctions, ZoomValueTrackMoveAuxiliaryAndViewRange)
     EXPECT_EQ(24, zoom.nZoomValue);
     EXPECT_TRUE(devsdktest::jqRequestIs(lastSent(device, "ptz.getZoomValue"),
                                         R"({"method": "ptz.getZoomValue", "params": null})"));
+    // A record too short for the value is asked all the same and left as it was.
+    tagQX_OUT_PTZ_ZOOM_INFO older{2, -1};
+    ASSERT_EQ(0u, ptz.PTZControl_GetZoomValueInfo(d.login(), 5, &older, 3000));
+    EXPECT_EQ(-1, older.nZoomValue);
     device.answerJson("ptz.getZoomValue", R"({"result": true})");
     zoom.nZoomValue = -1;
     EXPECT_EQ(static_cast<unsigned int>(kUnusable), ptz.PTZControl_GetZoomValueInfo(d.login(), 5, &zoom, 3000));
@@ -193,7 +197,7 @@ TEST(PtzFunctions, ZoomValueTrackMoveAuxiliaryAndViewRange)
     for (const std::string& m : device.methods())
         if (m.find("listMethod") == std::string::npos) road.push_back(m);
     const std::vector<std::string> expected = {
-        "ptz.getZoomValue", "ptz.getZoomValue",      "PtzIntelli.trackMove", "ptz.factory.instance",
+        "ptz.getZoomValue", "ptz.getZoomValue",      "ptz.getZoomValue",     "PtzIntelli.trackMove", "ptz.factory.instance",
         "ptz.auxControl",   "ptz.destroy",           "ptz.factory.instance", "ptz.auxControl",
         "ptz.destroy",      "ptz.factory.instance",  "ptz.setViewRange",     "ptz.destroy"};
     EXPECT_EQ(expected, road);
