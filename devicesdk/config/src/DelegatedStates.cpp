@@ -143,7 +143,7 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
             SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 32, length);
             return cfgerr::kBadParam;
         }
-        return cfgerr::kNotSupported;
+        return queryPtzViewRange(device, buffer, returned, waitTime, remoteChannel);
     case 83:
         if (length <= 0 || size == 0) return badLength(length, size);
         return cfgerr::kNotSupported;
@@ -160,7 +160,7 @@ int CDevConfig::queryDelegatedState(afk_device_s* device, int type, char* buffer
             SDK_LOG(0, cfgerr::kLogBadParam, "Invalid parm,p1:%d,p2:%d,p3:%d", static_cast<int>(size), 8, length);
             return cfgerr::kBadParam;
         }
-        return cfgerr::kNotSupported;
+        return queryPtzZoomValue(device, buffer, waitTime, remoteChannel);
     case 0x1575: return GetAllPos(device, reinterpret_cast<tagNET_POS_ALL_INFO*>(buffer), waitTime);
     case 0x1576: return GetRoadList(device, reinterpret_cast<tagNET_ROAD_LIST_INFO*>(buffer), waitTime);
     case 0x1578: return GetLocalWorkState(device, reinterpret_cast<tagNET_QUERY_WORK_STATE*>(buffer), waitTime);

@@ -29,7 +29,7 @@ struct Row {
 
 // Each row that answers 0x80000017 flips when its callee lands: the
 // control and upgrade modules, the matrix module's state reads, the
-// record, encode, alarm-input, PTZ, stream-URL and smart-home requests.
+// record, encode, alarm-input, stream-URL and smart-home requests.
 TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
 {
     ConfigFixture f;
@@ -46,7 +46,6 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         {79, 64, 64, kNotBuilt, "alarm.getAlarmInChannels"},
         {79, 64, 65, kBadParam, ""},
         {79, 64, 0, kBadParam, ""},
-        {81, 64, 32, kNotBuilt, "ptz.getViewRangeStatus"},
         {81, 64, 0, kBadParam, ""},
         {83, 64, 64, kNotBuilt, "StreamApp.getStreamURLList"},
         {83, 64, 0, kBadParam, ""},
@@ -56,7 +55,6 @@ TEST(DelegatedStates, ChecksBeforeTheCalleesThatAreNotBuiltYet)
         {88, 64, 64, kNotBuilt, "SmartHomeManager.getDeviceList"},
         {88, 64, 65, kBadParam, ""},
         {88, 64, 0, kBadParam, ""},
-        {94, 64, 8, kNotBuilt, "ptz.getZoomValue"},
         {94, 64, 0, kBadParam, ""},
         {94, 64, 65, kBadParam, ""},
         {338, 64, 0, kNotBuilt, "matrix: power status"},

@@ -9,6 +9,7 @@
 #include "Platform/SdkLog.h"
 #include "control/ControlTypes.h"
 #include "control/DevControl.h"
+#include "control/RainBrush.h"
 #include "manager/DecoderDevice.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -310,6 +311,13 @@ int ControlDispatch::run(int type)
     case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);
     case 264: case 266: return ctlerr::kNotBuilt;
+    case 428:
+        return control.RainBrushMoveOnce(login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVEONCE*>(param), waitMs);
+    case 429:
+        return control.RainBrushMoveContinuously(
+            login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY*>(param), waitMs);
+    case 430:
+        return control.RainBrushStopMove(login, static_cast<const tagNET_CTRL_RAINBRUSH_STOPMOVE*>(param), waitMs);
     default:
         if (type >= 3 && type <= 47) {
             if (!param) return send(type, 1, type - 3);

@@ -5,37 +5,16 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
-#include "qxdvr/ParseErrorCode.h"
+#include "PtzJson.h"
 
 namespace {
 
-const int kUnusableReply = static_cast<int>(0x80000015);
+using ptzjson::judgeResult;
+using ptzjson::kUnusableReply;
+using ptzjson::readReply;
+using ptzjson::textCopy;
+
 const unsigned int kMaxPresets = 256;
-
-char* textCopy(const std::string& text, int& len)
-{
-    len = 0;
-    auto* out = new (std::nothrow) char[text.size() + 1];
-    if (!out) return nullptr;
-    memcpy(out, text.c_str(), text.size() + 1);
-    len = static_cast<int>(text.size());
-    return out;
-}
-
-bool readReply(const char* text, int len, DuzADE::Json::Value& root)
-{
-    if (!text) return false;
-    const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : 0;
-    return DuzADE::Json::ReadText(text, length, root);
-}
-
-// 0 for a true "result"; the device's error otherwise (absent counts as false).
-int judgeResult(const DuzADE::Json::Value& root)
-{
-    const DuzADE::Json::Value& result = root["result"];
-    if (result.isBool() && result.asBool()) return 0;
-    return static_cast<int>(ParseErrorCode(root));
-}
 
 void speeds(DuzADE::Json::Value& params, float x, float y, float zoom)
 {
@@ -72,6 +51,11 @@ bool CReqPtzControlInstance::OnSerialize(DuzADE::Json::Value& root)
 bool CReqPtzControlInstance::OnDeserialize(const DuzADE::Json::Value&)
 {
     return m_nObject != 0;
+}
+
+bool CPtzResultReq::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    return ptzjson::boolOf(root["result"]);
 }
 
 char* CPtzEnvelopeReq::Serialize(int& len)
@@ -185,8 +169,13 @@ char* CPtzPduReq::Serialize(int& len)
 {
     DuzADE::Json::Value root;
     root["method"] = m_method;
-    root["session"] = m_nSession;
-    root["id"] = m_nId;
+    if (m_bSignedIds) {
+        root["session"] = static_cast<int>(m_nSession);
+        root["id"] = static_cast<int>(m_nId);
+    } else {
+        root["session"] = m_nSession;
+        root["id"] = m_nId;
+    }
     root["object"] = m_nObject;
     root["params"] = ::Json::Value();
     WriteParams(root["params"]);
@@ -205,9 +194,8 @@ int CReqPtzControlDestroy::Deserialize(const char* text, int len)
 {
     DuzADE::Json::Value root;
     if (!readReply(text, len, root)) return kUnusableReply;
-    const DuzADE::Json::Value& result = root["result"];
-    m_nRespondType = result.isBool() && result.asBool() ? 1 : 0;
-    if (result.isBool() && result.asBool()) return 0;
+    m_nRespondType = ptzjson::boolOf(root["result"]) ? 1 : 0;
+    if (m_nRespondType == 1) return 0;
     return static_cast<int>(ParseErrorCode(root));
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "PtzJson.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void CReqPtzStatus::GetStatusResult(QX_PTZ_LOCATION_INFO* record) const
     record->bEffectiveInTimeSection = m_status.effective;
     record->nPtzActionID = 0;
     record->dwPresetID = m_status.presetId;
-    record->fFocusPosition = static_cast<float>(m_status.focusPosition);
+    record->fFocusPosition = ptzjson::narrowed(m_status.focusPosition);
     record->bZoomState = m_status.zoomState;
     record->dwSequence = m_status.sequence;
     record->dwUTC = m_status.utc;

@@ -297,11 +297,19 @@ int CRealPlay::QXPTZControlForJson(long lLoginID, int nChannelID, unsigned int d
     }
     case 52:
     case 53:
+        if (!need("Invalid param while control ptz auxiliary!")) return kRefused;
+        return static_cast<int>(ptz.PTZControl_Auxiliary(
+            lLoginID, nChannelID, static_cast<tagPTZ_CONTROL_AUXILIARY*>(param4), dwPTZCommand, kJsonWaitMs));
     case 73:
-    case 78:
+        if (!need("Invalid param while control ptz set view range!")) return kRefused;
+        return static_cast<int>(ptz.PTZControl_SetViewRange(
+            lLoginID, nChannelID, static_cast<tagPTZ_VIEW_RANGE_INFO*>(param4), kJsonWaitMs));
     case 82:
-        // Auxiliary, view range, fisheye and tracking-move requests belong
-        // to request families not built yet.
+        if (!need("Invalid param while control ptz intelligent track move!")) return kRefused;
+        return static_cast<int>(ptz.PTZControl_IntelliTrackMove(
+            lLoginID, nChannelID, static_cast<tagPTZ_CONTROL_INTELLI_TRACKMOVE*>(param4), kJsonWaitMs));
+    case 78:
+        // The fisheye request belongs to a request family not built yet.
         return static_cast<int>(kModuleNotBuilt);
     default:
         SDK_LOG(LOG_LEVEL_INFO, 0x90000001, "Unspported param dwPTZCommand:%d!", dwPTZCommand);
@@ -311,14 +319,18 @@ int CRealPlay::QXPTZControlForJson(long lLoginID, int nChannelID, unsigned int d
 
 int CRealPlay::QXPTZControl_AreaScan(long lLoginID, unsigned int dwPTZCommand, char* szInBuffer,
                                      unsigned int dwInBufferSize, char* szOutBuffer, unsigned int dwOutBufferSize,
-                                     int)
+                                     int nWaitTime)
 {
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
     if (m_pManager->IsDeviceValid(device, 0) < 0) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", static_cast<void*>(device));
         return static_cast<int>(kInvalidHandle);
     }
-    static const unsigned int kMinimum[5] = {32, 12, 12, 20, 12};
+    static const unsigned int kMinimum[5] = {
+        sizeof(tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT), sizeof(tagPTZ_CONTROL_DEL_AREA_SCAN),
+        sizeof(tagPTZ_CONTROL_GET_AREA_SCAN_IN), sizeof(tagPTZ_CONTROL_START_AREA_SCAN),
+        sizeof(tagPTZ_CONTROL_STOP_AREA_SCAN)};
+    const unsigned int kListSize = sizeof(tagPTZ_CONTROL_GET_AREA_SCAN_OUT);
     if (dwPTZCommand > 4) return -1;
     if (dwInBufferSize < kMinimum[dwPTZCommand]) {
         SDK_LOG(LOG_LEVEL_ERROR, 0, "Error config size. dwInBufferSize=%d, expectedSize=%d", dwInBufferSize,
@@ -331,13 +343,28 @@ int CRealPlay::QXPTZControl_AreaScan(long lLoginID, unsigned int dwPTZCommand, c
                     static_cast<void*>(szOutBuffer), dwOutBufferSize);
             return static_cast<int>(kInvalidParam);
         }
-        if (dwOutBufferSize < 4232) {
+        if (dwOutBufferSize < kListSize) {
             SDK_LOG(LOG_LEVEL_ERROR, 0, " Error config size. dwOutBufferSize=%d, expectedSize=%d", dwOutBufferSize,
-                    4232);
+                    kListSize);
             return static_cast<int>(kInvalidParam);
         }
     }
-    (void)szInBuffer;
-    // The area-scan requests are their own request family, not built yet.
-    return static_cast<int>(kModuleNotBuilt);
+    CReqPtzControl ptz(m_pManager);
+    switch (dwPTZCommand) {
+    case 0:
+        return static_cast<int>(ptz.PTZControl_AreaScan_Set(
+            lLoginID, 0, reinterpret_cast<tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT*>(szInBuffer), nWaitTime));
+    case 1:
+        return static_cast<int>(
+            ptz.PTZControl_AreaScan_Del(lLoginID, 0, reinterpret_cast<tagPTZ_CONTROL_DEL_AREA_SCAN*>(szInBuffer), nWaitTime));
+    case 2:
+        return static_cast<int>(ptz.PTZControl_AreaScan_Get(
+            lLoginID, 0, reinterpret_cast<tagPTZ_CONTROL_GET_AREA_SCAN_IN*>(szInBuffer), szOutBuffer, nWaitTime));
+    case 3:
+        return static_cast<int>(ptz.PTZControl_AreaScan_Start(
+            lLoginID, 0, reinterpret_cast<tagPTZ_CONTROL_START_AREA_SCAN*>(szInBuffer), nWaitTime));
+    default:
+        return static_cast<int>(ptz.PTZControl_AreaScan_Stop(
+            lLoginID, 0, reinterpret_cast<tagPTZ_CONTROL_STOP_AREA_SCAN*>(szInBuffer), nWaitTime));
+    }
 }

@@ -6,7 +6,9 @@
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
 #include "media/PtzRequests.h"
+#include "media/PtzFunctions.h"
 #include "media/PtzStatus.h"
+#include "media/PtzViewRange.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ProtocolManager.h"
 
@@ -35,6 +37,27 @@ void copyOut(CReqPtzGetPreset& request, void* out)
 void copyOut(CReqPtzStatus& request, void* out)
 {
     request.GetStatusResult(static_cast<QX_PTZ_LOCATION_INFO*>(out));
+}
+
+// The failure line of a command, by its method; the rest name the method.
+const char* failureText(const char* method)
+{
+    static const struct {
+        const char* method;
+        const char* text;
+    } kTexts[] = {
+        {"ptz.moveContinuously", "Failed to control ptz move continuesly."},
+        {"ptz.gotoPreset", "Failed to control ptz goto preset."},
+        {"PtzFunc.gotoPresetSnap", "Failed to control ptz goto preset."},
+        {"ptz.setViewRange", "Failed to control ptz set view range."},
+        {"ptz.focusAbsolutely", "Failed to control ptz focus absolutely."},
+        {"ptz.getPresets", "Failed to get ptz preset list."},
+        {"ptz.setPreset", "Failed to set ptz preset list."},
+        {"ptz.auxControl", "Failed to ptz auxiliary."},
+    };
+    for (const auto& entry : kTexts)
+        if (strcmp(entry.method, method) == 0) return entry.text;
+    return nullptr;
 }
 
 } // namespace
@@ -144,7 +167,10 @@ unsigned int CReqPtzControl::onObject(long device, int channel, const void* in, 
     if (result == 0) {
         copyOut(request, const_cast<void*>(in));
     } else {
-        SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to control ptz %s.", method);
+        if (const char* text = failureText(method))
+            SDK_LOG(LOG_LEVEL_ERROR, result, "%s", text);
+        else
+            SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to control ptz %s.", method);
     }
     ptzControlDestroy(device, object, wait);
     return static_cast<unsigned int>(result);
@@ -265,4 +291,29 @@ unsigned int CReqPtzControl::PTZControl_SetFocusRegion(long device, int channel,
     const int result = manager.RequestResponse(local, none, "focusRegion");
     manager.Destroy(true);
     return static_cast<unsigned int>(result);
+}
+
+unsigned int CReqPtzControl::PTZControl_SetViewRange(long device, int channel, const tagPTZ_VIEW_RANGE_INFO* in,
+                                                     int wait)
+{
+    return onObject<CReqPtzSetViewRange>(device, channel, in, "ptz.setViewRange", wait,
+                                         [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, in); });
+}
+
+unsigned int CReqPtzControl::PTZControl_Auxiliary(long device, int channel, const tagPTZ_CONTROL_AUXILIARY* in,
+                                                  unsigned int command, int wait)
+{
+    if (!device || !in || in->dwSize == 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param, device:%p, pstPTZControl:%p!",
+                reinterpret_cast<void*>(device), static_cast<const void*>(in));
+        return kInvalidParam;
+    }
+    tagPTZ_CONTROL_AUXILIARY local{};
+    local.dwSize = sizeof local;
+    if (!_ParamConvert(*in, local)) return kInvalidParam;
+    const unsigned int open = command == 52 ? 1 : 0;
+    return onObject<CReqPtzControlAuxiliary>(
+        device, channel, &local, "ptz.auxControl", wait,
+        [&](auto& r, const tagReqPublicParam& p) { r.SetRequestInfo(p, local, open); },
+        static_cast<int>(0x8000004f));
 }

@@ -249,4 +249,9 @@ TEST(Ptz, RequestTextsAndValueTables)
     EXPECT_EQ(7u, instance.GetObjectId());
     CReqPtzControlDestroy destroy;
     EXPECT_EQ(static_cast<int>(0x80000015), destroy.Deserialize(R"({"id":3})", 8));
+    // "result" is read as a boolean: a number counts by its value.
+    EXPECT_EQ(0, goTo.Deserialize(R"({"result":1})", 12));
+    EXPECT_EQ(static_cast<int>(0x80000015), goTo.Deserialize(R"({"result":0})", 12));
+    EXPECT_EQ(0, destroy.Deserialize(R"({"result":1})", 12));
+    EXPECT_EQ(1, destroy.GetRespondTpye());
 }

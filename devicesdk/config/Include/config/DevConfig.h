@@ -636,6 +636,9 @@ private:
     // Type 80: the device's cached counts, else the alarm module's, cached once they came.
     int queryAlarmChannelCount(afk_device_s* device, char* buffer, int length, int* returned, int waitTime);
     int queryPresetList(afk_device_s* device, char* buffer, int length, int remoteChannel);
+    // Types 81 and 94: the remote channel's PTZ view range and zoom value.
+    int queryPtzViewRange(afk_device_s* device, char* buffer, int* returned, int waitTime, int remoteChannel);
+    int queryPtzZoomValue(afk_device_s* device, char* buffer, int waitTime, int remoteChannel);
     int setupTime(afk_device_s* device, const NET_TIME& time, int millisecondWord, int waitTime);
 
     // Log streams end inside their own reply callback, where their channel

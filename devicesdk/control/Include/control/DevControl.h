@@ -64,6 +64,9 @@ struct tagNET_IN_SET_BLIND_REAL_CHANNEL;
 struct tagNET_OUT_SET_BLIND_REAL_CHANNEL;
 struct tagNET_IN_GET_INPUT_CHANNEL_MEDIA;
 struct tagNET_OUT_GET_INPUT_CHANNEL_MEDIA;
+struct tagNET_CTRL_RAINBRUSH_MOVEONCE;
+struct tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY;
+struct tagNET_CTRL_RAINBRUSH_STOPMOVE;
 
 // The caller's callbacks (the exported interface's types).
 using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, char* pBuffer, unsigned int dwBufSize,
@@ -207,6 +210,11 @@ public:
     // (control type 240), over its JSON "upgrader" object.
     int QueryUpgradeState(long lLoginID, char* buffer, int length, int* returned, int waitTime);
     int StartDeviceUpgrade(long lLoginID);
+
+    // The rain brush (control types 428 to 430): 0 or an SDK error.
+    int RainBrushMoveOnce(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVEONCE* pIn, int nWaitTime);
+    int RainBrushMoveContinuously(long lLoginID, const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY* pIn, int nWaitTime);
+    int RainBrushStopMove(long lLoginID, const tagNET_CTRL_RAINBRUSH_STOPMOVE* pIn, int nWaitTime);
 
     CManager* Manager() const { return m_pManager; }
     DevControlSeams& Seams() { return m_seams; }

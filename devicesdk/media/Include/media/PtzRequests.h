@@ -24,6 +24,16 @@ private:
     int m_nChannel;
 };
 
+// The requests on IREQ's envelope whose reply is only its "result", read as
+// a boolean: true succeeds, false gives the device's error, none 0x80000015.
+class CPtzResultReq : public IREQ {
+public:
+    explicit CPtzResultReq(const char* method) : IREQ(method) {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+};
+
 // The requests that write their whole envelope and judge "result" alone.
 class CPtzEnvelopeReq : public IREQ {
 public:
@@ -108,10 +118,10 @@ private:
 };
 
 // The requests on IPDU: they keep their own public values, written
-// unsigned, and always write "object".
+// unsigned unless asked for signed ones, and always write "object".
 class CPtzPduReq : public IPDU {
 public:
-    explicit CPtzPduReq(const char* method) : m_method(method) {}
+    explicit CPtzPduReq(const char* method, bool signedIds = false) : m_method(method), m_bSignedIds(signedIds) {}
     void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
     {
         m_nSession = session;
@@ -128,6 +138,7 @@ protected:
     virtual int ReadReply(const DuzADE::Json::Value&) { return 0; }
 
     const char* m_method;
+    bool m_bSignedIds;
     unsigned int m_nSession = 0, m_nId = 0, m_nObject = 0;
 };
 

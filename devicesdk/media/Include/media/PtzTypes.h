@@ -108,3 +108,120 @@ struct QX_PTZ_LOCATION_INFO {
     unsigned char reserved[976];
 };
 static_assert(sizeof(QX_PTZ_LOCATION_INFO) == 1028, "the state query's record is 1028 bytes");
+
+// Area scans: the channel and scan index travel inside each structure.
+struct tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwIndex;
+    char szLimitMode[16];
+    uint32_t dwZoom;
+};
+
+struct tagPTZ_CONTROL_DEL_AREA_SCAN {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwIndex;
+};
+
+struct tagPTZ_CONTROL_GET_AREA_SCAN_IN {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwAreaScanSize;
+};
+
+struct tagPTZ_AREA_SCAN_VALID {
+    int bValid;
+    char reserved[128];
+};
+
+const unsigned int kMaxAreaScans = 32;
+
+struct tagPTZ_CONTROL_GET_AREA_SCAN_OUT {
+    uint32_t dwSize;
+    uint32_t dwNum;
+    tagPTZ_AREA_SCAN_VALID stuAreaScan[kMaxAreaScans];
+};
+static_assert(sizeof(tagPTZ_CONTROL_GET_AREA_SCAN_OUT) == 4232, "the area-scan list is 4232 bytes");
+
+struct tagPTZ_CONTROL_START_AREA_SCAN {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwIndex;
+    uint32_t dwSpeed;
+    uint32_t dwTiltAngle;
+};
+
+struct tagPTZ_CONTROL_STOP_AREA_SCAN {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwIndex;
+};
+
+struct tagQX_OUT_PTZ_ZOOM_INFO {
+    uint32_t dwSize;
+    int nZoomValue;
+};
+
+struct tagPTZ_TRACKMOVE_POSITION {
+    int nPositionX;
+    int nPositionY;
+    int nZoom;
+    char reserved[32];
+};
+
+struct tagPTZ_TRACKMOVE_SPEED {
+    int nSpeedX;
+    int nSpeedY;
+    char reserved[32];
+};
+
+struct tagPTZ_CONTROL_INTELLI_TRACKMOVE {
+    uint32_t dwSize;
+    int nChannel;
+    int nFlag;
+    tagPTZ_TRACKMOVE_POSITION stuPosition;
+    tagPTZ_TRACKMOVE_SPEED stuSpeed;
+};
+
+// An auxiliary function (a wiper, a light) named by the device.
+struct tagPTZ_CONTROL_AUXILIARY {
+    uint32_t dwSize;
+    char szFunction[32];
+};
+
+// The horizontal view direction to set: azimuth 0 to 3600.
+struct tagPTZ_VIEW_RANGE_INFO {
+    uint32_t dwSize;
+    int nAzimuthH;
+};
+
+// A view range as the device reports it: horizontal angle in tenths,
+// azimuth 0 to 3600, inclination -900 to 900.
+struct tagQX_OUT_PTZ_VIEW_RANGE_STATUS {
+    uint32_t dwSize;
+    double dbDistance;
+    int nAngelH;
+    int nAzimuthH;
+    int nInclinationH;
+};
+
+// The subscription callbacks: login, attach handle, the record and its
+// size, the caller's value; called on the thread that reads the device.
+using fPTZStatusProcCallBack = void (*)(long lLoginID, long lAttachHandle, void* pBuf, int nBufLen, long long dwUser);
+using fViewRangeStateCallBack = void (*)(long lLoginID, long lAttachHandle, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* pBuf,
+                                         int nBufLen, long long dwUser);
+
+struct tagNET_IN_PTZ_STATUS_PROC {
+    uint32_t dwSize;
+    int nChannel;
+    fPTZStatusProcCallBack cbPTZStatusProc;
+    long long dwUser;
+};
+
+struct tagNET_IN_VIEW_RANGE_STATE {
+    uint32_t dwSize;
+    int nChannel;
+    fViewRangeStateCallBack cbViewRange;
+    long long dwUser;
+};

@@ -37,10 +37,32 @@ public:
     unsigned int PTZControl_SetFocusRegion(long device, int channel, const tagPTZ_CONTROL_SET_FOCUS_REGION* in,
                                            int wait);
 
+    // The auxiliary function on (command 52) or off; 0x8000004f when the
+    // device does not list it.
+    unsigned int PTZControl_Auxiliary(long device, int channel, const tagPTZ_CONTROL_AUXILIARY* in,
+                                      unsigned int command, int wait);
+    unsigned int PTZControl_SetViewRange(long device, int channel, const tagPTZ_VIEW_RANGE_INFO* in, int wait);
+
+    // Requests to no object: the channel travels inside the structure, so
+    // the int argument is not used.
+    unsigned int PTZControl_AreaScan_Set(long device, int, const tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT* in, int wait);
+    unsigned int PTZControl_AreaScan_Del(long device, int, const tagPTZ_CONTROL_DEL_AREA_SCAN* in, int wait);
+    // `out` holds a tagPTZ_CONTROL_GET_AREA_SCAN_OUT; filled only on success.
+    unsigned int PTZControl_AreaScan_Get(long device, int, const tagPTZ_CONTROL_GET_AREA_SCAN_IN* in, char* out,
+                                         int wait);
+    unsigned int PTZControl_AreaScan_Start(long device, int, const tagPTZ_CONTROL_START_AREA_SCAN* in, int wait);
+    unsigned int PTZControl_AreaScan_Stop(long device, int, const tagPTZ_CONTROL_STOP_AREA_SCAN* in, int wait);
+    unsigned int PTZControl_GetZoomValueInfo(long device, int, tagQX_OUT_PTZ_ZOOM_INFO* out, int wait);
+    unsigned int PTZControl_IntelliTrackMove(long device, int, const tagPTZ_CONTROL_INTELLI_TRACKMOVE* in, int wait);
+
 private:
     // The matrix module's blocking exchange of one request.
     int send(long device, IPDU& request, int requestId, int wait);
     CMatrixFunMdl* matrix();
+    // One request to no object, from a copy of the caller's structure;
+    // `done` runs on success.
+    template <class Request, class In, class Done>
+    unsigned int toNoObject(long device, const In* in, int wait, const char* failure, Done done);
     template <class Request, class Fill>
     unsigned int onObject(long device, int channel, const void* in, const char* method, int wait, Fill fill,
                           int unsupported = -1);

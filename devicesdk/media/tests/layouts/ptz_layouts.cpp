@@ -1,0 +1,16 @@
+// The PTZ records callers hand over and get back, as the library compiles
+// them, for pahole to read.
+#include "media/PtzTypes.h"
+
+QX_PTZ_LOCATION_INFO layout_ptz_location;
+tagPTZ_CONTROL_SET_AREA_SCAN_LIMIT layout_area_scan_limit;
+tagPTZ_CONTROL_GET_AREA_SCAN_IN layout_area_scan_in;
+tagPTZ_CONTROL_GET_AREA_SCAN_OUT layout_area_scan_out;
+tagPTZ_CONTROL_START_AREA_SCAN layout_area_scan_start;
+tagQX_OUT_PTZ_ZOOM_INFO layout_zoom;
+tagPTZ_CONTROL_INTELLI_TRACKMOVE layout_track_move;
+tagPTZ_CONTROL_AUXILIARY layout_auxiliary;
+tagPTZ_VIEW_RANGE_INFO layout_view_range;
+tagQX_OUT_PTZ_VIEW_RANGE_STATUS layout_view_range_status;
+tagNET_IN_PTZ_STATUS_PROC layout_status_proc;
+tagNET_IN_VIEW_RANGE_STATE layout_view_range_state;

@@ -1,0 +1,360 @@
+// The PTZ status and view-range subscriptions: the attach objects read the
+// reply and then every push of their channel into the caller's callback,
+// the detaches name the subscription as the device matched it, and the view
+// range read and set convert between the device's fractions and the SDK's
+// 0..3600 scale. On the stand-in device the whole life runs as its owner
+// runs it: instance, attach on a kept channel, pushes, detach and destroy,
+// the channel closed, and only then the attach object deleted.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "JqRequest.h"
+#include "Jsoncpp/DuzADEJson.h"
+#include "MediaTestSupport.h"
+#include "ScriptedDevice.h"
+#include "manager/CommunicateInfo.h"
+#include "media/PtzRequests.h"
+#include "media/PtzViewRange.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace ptzsubscription {
+
+const int kRefusedMessage = static_cast<int>(0x80000015);
+
+// What the callbacks got, for the test thread to wait on.
+struct Delivered {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<QX_PTZ_LOCATION_INFO> status;
+    std::vector<tagQX_OUT_PTZ_VIEW_RANGE_STATUS> ranges;
+    long login = 0, attach = 0;
+    int length = 0;
+    long long user = 0;
+
+    bool waitFor(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10),
+                                [&] { return status.size() + ranges.size() >= count; });
+    }
+};
+Delivered* g_delivered = nullptr;
+
+void onStatus(long login, long attach, void* record, int length, long long user)
+{
+    std::lock_guard<std::mutex> lock(g_delivered->mutex);
+    g_delivered->status.push_back(*static_cast<QX_PTZ_LOCATION_INFO*>(record));
+    g_delivered->login = login;
+    g_delivered->attach = attach;
+    g_delivered->length = length;
+    g_delivered->user = user;
+    g_delivered->changed.notify_all();
+}
+
+void onRange(long login, long attach, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* record, int length, long long user)
+{
+    std::lock_guard<std::mutex> lock(g_delivered->mutex);
+    g_delivered->ranges.push_back(*record);
+    g_delivered->login = login;
+    g_delivered->attach = attach;
+    g_delivered->length = length;
+    g_delivered->user = user;
+    g_delivered->changed.notify_all();
+}
+
+struct UseDelivered {
+    Delivered delivered;
+    UseDelivered() { g_delivered = &delivered; }
+    ~UseDelivered() { g_delivered = nullptr; }
+};
+
+int feed(IPDU& request, const std::string& text)
+{
+    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
+}
+
+std::string serialized(IPDU& request)
+{
+    int length = 0;
+    std::unique_ptr<char[]> text(request.Serialize(length));
+    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
+}
+
+DuzADE::Json::Value parsed(const std::string& text)
+{
+    DuzADE::Json::Value root;
+    DuzADE::Json::ReadText(text.data(), text.size(), root);
+    return root;
+}
+
+std::string viewRangePush(const std::string& status)
+{
+    return devsdktest::pythonJson("{'method': 'client.notifyViewRangeStream', 'params': {'status': " + status + "}}");
+}
+
+} // namespace ptzsubscription
+
+using namespace ptzsubscription;
+
+TEST(PtzSubscription, ViewRangeValuesAndTheirDirectionBack)
+{
+    UseDelivered use;
+    CReqPtzViewRangeAttach attach;
+    tagNET_IN_VIEW_RANGE_STATE in{sizeof in, 1, &onRange, 77};
+    attach.SetRequestInfo({5, 0x300 + 45, 12}, in, 1000, 2000);
+
+    struct Case {
+        const char* status;
+        int angle, azimuth, inclination;
+    };
+    const Case cases[] = {
+        {"{'AzimuthH': 1, 'InclinationH': -1, 'AngelH': 12.34}", 123, 1800, -900},
+        {"{'AzimuthH': -1, 'InclinationH': 2}", 0, 1800, 0},
+        {"{'AzimuthH': 0.5}", 0, 900, 0},
+        {"{'AzimuthH': -0.5}", 0, 2700, 0},
+        {"{'AzimuthH': 1.5, 'AngelH': -2.5}", -25, 0, 0},
+        {"{'AzimuthH': 'east', 'AngelH': 'wide'}", 0, 0, 0},
+        // Beyond what an int holds the angle reads as 0.
+        {"{'AngelH': 1e300}", 0, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(0, feed(attach, viewRangePush(c.status))) << c.status;
+    // A push without a status still reaches the callback, with a zero record.
+    EXPECT_EQ(0, feed(attach, R"({"method": "client.notifyViewRangeStream"})"));
+    ASSERT_EQ(std::size(cases) + 1, use.delivered.ranges.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const tagQX_OUT_PTZ_VIEW_RANGE_STATUS& r = use.delivered.ranges[i];
+        EXPECT_EQ(cases[i].angle, r.nAngelH) << cases[i].status;
+        EXPECT_EQ(cases[i].azimuth, r.nAzimuthH) << cases[i].status;
+        EXPECT_EQ(cases[i].inclination, r.nInclinationH) << cases[i].status;
+    }
+    EXPECT_EQ(sizeof(tagQX_OUT_PTZ_VIEW_RANGE_STATUS), use.delivered.ranges.back().dwSize);
+    EXPECT_EQ(0, use.delivered.ranges.back().nAzimuthH);
+    EXPECT_EQ(1000, use.delivered.login);
+    EXPECT_EQ(2000, use.delivered.attach);
+    EXPECT_EQ(77, use.delivered.user);
+    EXPECT_EQ(2, attach.GetRespondTpye());
+
+    // Not JSON, another method, a refused reply: no callback.
+    EXPECT_EQ(kRefusedMessage, feed(attach, "{not json"));
+    EXPECT_EQ(kRefusedMessage, feed(attach, R"({"method": "client.notifyPtzStream", "params": {}})"));
+    EXPECT_EQ(kRefusedMessage, feed(attach, R"({"result": false})"));
+    EXPECT_EQ(0, attach.GetRespondTpye());
+    EXPECT_EQ(0, feed(attach, R"({"result": true})"));
+    EXPECT_EQ(1, attach.GetRespondTpye());
+    EXPECT_EQ(std::size(cases) + 1, use.delivered.ranges.size());
+
+    // The set direction: a real inside 0..3600, the integer 0 outside.
+    struct Set {
+        int azimuth;
+        double written;
+        bool real;
+    };
+    for (const Set& s : {Set{1800, 1.0, true}, Set{2700, -0.5, true}, Set{900, 0.5, true}, Set{3600, 0.0, true},
+                         Set{3601, 0, false}, Set{-1, 0, false}}) {
+        CReqPtzSetViewRange set;
+        tagPTZ_VIEW_RANGE_INFO range{sizeof range, s.azimuth};
+        set.SetRequestInfo({-3, 0x200 + 43, 9}, &range);
+        const std::string text = serialized(set);
+        EXPECT_TRUE(devsdktest::jqHolds(text, R"(.session == -3 and .object == 9 and .method == "ptz.setViewRange")"))
+            << text;
+        const DuzADE::Json::Value root = parsed(text);
+        const DuzADE::Json::Value& written = root["params"]["viewRange"]["AzimuthH"];
+        EXPECT_EQ(s.real, written.type() == ::Json::realValue) << text;
+        EXPECT_DOUBLE_EQ(s.written, written.asDouble()) << text;
+    }
+    CReqPtzSetViewRange set;
+    EXPECT_EQ(0, feed(set, R"({"result": true})"));
+    EXPECT_EQ(kRefusedMessage, feed(set, R"({"params": {}})"));
+
+    // The read once: a reply without a status succeeds and copies nothing.
+    CReqGetPtzViewRangeState get;
+    EXPECT_EQ(0, feed(get, R"({"result": true})"));
+    tagQX_OUT_PTZ_VIEW_RANGE_STATUS out{};
+    out.dwSize = sizeof out;
+    out.nAzimuthH = 55;
+    get.GetPtzViewRangeInfo(&out);
+    EXPECT_EQ(55, out.nAzimuthH);
+    EXPECT_EQ(0, feed(get, R"({"result": true, "params": {"status": {"AzimuthH": -0.5, "Distance": 12.5}}})"));
+    // A caller's older record that stops before the azimuth gets the distance and angle only.
+    out.dwSize = offsetof(tagQX_OUT_PTZ_VIEW_RANGE_STATUS, nAzimuthH);
+    get.GetPtzViewRangeInfo(&out);
+    EXPECT_EQ(55, out.nAzimuthH);
+    EXPECT_DOUBLE_EQ(12.5, out.dbDistance);
+    out.dwSize = sizeof out;
+    get.GetPtzViewRangeInfo(&out);
+    EXPECT_EQ(2700, out.nAzimuthH);
+    CReqGetPtzViewRangeState refused;
+    EXPECT_EQ(kRefusedMessage, feed(refused, R"({"result": false})"));
+}
+
+TEST(PtzSubscription, StatusPushesAndTheProcValuesOfTheDetaches)
+{
+    UseDelivered use;
+    CReqPtzStatusProcAttach attach;
+    tagNET_IN_PTZ_STATUS_PROC in{sizeof in, 2, &onStatus, 5};
+    attach.SetRequestInfo({8, 0x500 + 47, 14}, in, 1001, 2001);
+    const int proc = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&onStatus)));
+    const std::string text = serialized(attach);
+    EXPECT_TRUE(devsdktest::jqHolds(text, ".method == \"ptz.attachStatusProc\" and .object == 14 and .params.proc == " +
+                                              std::to_string(proc)))
+        << text;
+
+    // A status push without its status object reaches no callback.
+    EXPECT_EQ(kRefusedMessage, feed(attach, R"({"method": "client.notifyPtzStream", "params": {}})"));
+    EXPECT_EQ(kRefusedMessage, attach.GetLastErr());
+    EXPECT_EQ(0, feed(attach, devsdktest::pythonJson("{'method': 'client.notifyPtzStream', 'params': {'status': "
+                                                     "{'Postion': [-0.5, 0.5, 0.25], 'ZoomValue': 6, "
+                                                     "'Focus': {'FocusPosition': 1e300}}}}")));
+    ASSERT_EQ(1u, use.delivered.status.size());
+    EXPECT_EQ(2700, use.delivered.status[0].nPTZPan);
+    EXPECT_EQ(-900, use.delivered.status[0].nPTZTilt);
+    EXPECT_EQ(32, use.delivered.status[0].nPTZZoom);
+    EXPECT_EQ(6, use.delivered.status[0].nZoomValue);
+    EXPECT_EQ(FLT_MAX, use.delivered.status[0].fFocusPosition) << "a focus position past the float range is held at its end";
+    EXPECT_EQ(static_cast<int>(sizeof(QX_PTZ_LOCATION_INFO)), use.delivered.length);
+    EXPECT_EQ(2001, use.delivered.attach);
+    EXPECT_EQ(5, use.delivered.user);
+
+    // The status detach names the callback; a fresh id changes nothing.
+    CReqPtzStatusProcDetach detach;
+    detach.SetRequestInfo(8, 0x900 + 47, 14, &onStatus);
+    EXPECT_TRUE(devsdktest::jqRequestIs(serialized(detach), R"({"method": "ptz.detachStatusProc", "object": 14,
+                                                               "params": {"proc": )" + std::to_string(proc) + "}}"));
+    EXPECT_EQ(0, feed(detach, R"({"result": true})"));
+    CReqPtzStatusProcDetach refused;
+    EXPECT_EQ(kRefusedMessage, feed(refused, R"({"id": 4})"));
+
+    // The view-range subscription is named by session XOR id: only the
+    // attach's own pair names it again.
+    CReqPtzViewRangeAttach range;
+    tagNET_IN_VIEW_RANGE_STATE rangeIn{sizeof rangeIn, 2, &onRange, 0};
+    range.SetRequestInfo({0x1234, 0x700 + 45, 14}, rangeIn, 1, 1);
+    const int rangeProc = parsed(serialized(range))["params"]["proc"].asInt();
+    EXPECT_EQ(0x1234 ^ (0x700 + 45), rangeProc);
+    CReqPtzViewRangeDetach same, fresh;
+    same.SetRequestInfo(0x1234, 0x700 + 45, 14, &onRange);
+    fresh.SetRequestInfo(0x1234, 0x800 + 45, 14, &onRange);
+    EXPECT_EQ(rangeProc, parsed(serialized(same))["params"]["proc"].asInt());
+    EXPECT_NE(rangeProc, parsed(serialized(fresh))["params"]["proc"].asInt());
+}
+
+namespace ptzsubscription {
+
+// The owner's side of one exchange on a PTZ channel kind; a wait of 0 sends
+// without waiting for the reply.
+int exchange(CManager& manager, afk_device_s* device, IPDU& request, int id, unsigned int kind, int waitMs)
+{
+    afk_json_channel_param param{};
+    param.nKind = static_cast<int>(kind);
+    param.nSequence = static_cast<int>(static_cast<unsigned int>(id) >> 8);
+    return manager.JsonCommunicate(device, &request, &param, waitMs, 1024, nullptr);
+}
+
+} // namespace ptzsubscription
+
+using namespace ptzsubscription;
+
+TEST(PtzSubscription, StatusSubscriptionOnTheStandInDevice)
+{
+    UseDelivered use;
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    devsdktest::ScriptedDevice device(d.fake);
+    device.answerJson("ptz.factory.instance", R"({"result": 61})");
+    device.answerJson("ptz.attachStatusProc", R"({"result": true})");
+    device.answerJson("ptz.detachStatusProc", R"({"result": true})");
+    device.answerJson("ptz.destroy", R"({"result": true})");
+    device.start();
+    const unsigned int kStatusKind = 47;
+
+    CReqPtzControlInstance instance(3);
+    const tagReqPublicParam first = GetReqPublicParam(d.login(), 0, kStatusKind);
+    instance.SetRequestInfo(first);
+    ASSERT_EQ(0, exchange(d.manager, d.device, instance, first.nRequestId, kStatusKind, 3000));
+    const unsigned int object = instance.GetObjectId();
+    ASSERT_EQ(61u, object);
+
+    // The attach object goes with its record; the channel stays open and
+    // writes through the record's fields as long as it lives.
+    auto* attach = new CReqPtzStatusProcAttach;
+    auto info = std::make_unique<CCommunicateInfo>(d.device, attach);
+    const tagReqPublicParam second = GetReqPublicParam(d.login(), object, kStatusKind);
+    tagNET_IN_PTZ_STATUS_PROC in{sizeof in, 3, &onStatus, 42};
+    attach->SetRequestInfo(second, in, d.login(), reinterpret_cast<long>(info.get()));
+    info->m_nObjectId = object;
+    info->m_nSessionId = static_cast<unsigned int>(second.nSessionId);
+    afk_json_channel_param param{};
+    param.nKind = static_cast<int>(kStatusKind);
+    param.nSequence = static_cast<int>(static_cast<unsigned int>(second.nRequestId) >> 8);
+    param.pUser = info.get();
+    param.pError = &info->m_nResult;
+    param.pWait = &info->m_event;
+    param.pReplyLength = &info->m_nReceivedLength;
+    ASSERT_EQ(0, d.manager.JsonCommunicate(d.device, attach, &param, 3000, 1024, &info->m_pChannel));
+    info->m_pReceiveBuffer = param.pReplyBuffer;
+    ASSERT_NE(nullptr, info->m_pChannel);
+
+    ASSERT_TRUE(device.push("ptz.attachStatusProc",
+                            devsdktest::pythonJson("{'method': 'client.notifyPtzStream', 'params': {'status': "
+                                                   "{'Postion': [0.5, -1, 1], 'MoveStatus': 'Moving'}}}")));
+    ASSERT_TRUE(use.delivered.waitFor(1)) << "the push reached no callback";
+    {
+        std::lock_guard<std::mutex> lock(use.delivered.mutex);
+        EXPECT_EQ(900, use.delivered.status[0].nPTZPan);
+        EXPECT_EQ(1800, use.delivered.status[0].nPTZTilt);
+        EXPECT_EQ(128, use.delivered.status[0].nPTZZoom);
+        EXPECT_EQ(1, use.delivered.status[0].bState);
+        EXPECT_EQ(d.login(), use.delivered.login);
+        EXPECT_EQ(reinterpret_cast<long>(info.get()), use.delivered.attach);
+        EXPECT_EQ(42, use.delivered.user);
+    }
+
+    // Detach and destroy are sent without waiting; the channel closes before
+    // the attach object goes with its record.
+    CReqPtzStatusProcDetach detach;
+    const tagReqPublicParam third = GetReqPublicParam(d.login(), object, kStatusKind);
+    detach.SetRequestInfo(info->m_nSessionId, static_cast<unsigned int>(third.nRequestId), object, &onStatus);
+    exchange(d.manager, d.device, detach, third.nRequestId, kStatusKind, 0);
+    CReqPtzControlDestroy destroy;
+    const tagReqPublicParam fourth = GetReqPublicParam(d.login(), object, kStatusKind);
+    destroy.SetRequestInfo(info->m_nSessionId, static_cast<unsigned int>(fourth.nRequestId), object);
+    exchange(d.manager, d.device, destroy, fourth.nRequestId, kStatusKind, 0);
+    info->m_pChannel->close(info->m_pChannel);
+    info->m_pChannel = nullptr;
+    delete[] info->m_pReceiveBuffer;
+    info.reset();
+
+    // Every request on the status kind; the detach names the attach's callback.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (device.sentOf("ptz.destroy").empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::vector<std::string> expected = {"ptz.factory.instance", "ptz.attachStatusProc", "ptz.detachStatusProc",
+                                               "ptz.destroy"};
+    EXPECT_EQ(expected, device.methods());
+    const int proc = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&onStatus)));
+    for (const std::string& text : device.jsonRequests()) {
+        const DuzADE::Json::Value root = parsed(text);
+        EXPECT_EQ(kStatusKind, root["id"].asUInt() & 0xFF) << text;
+        if (root["method"].asString() != "ptz.factory.instance") {
+            EXPECT_EQ(61u, root["object"].asUInt()) << text;
+        }
+    }
+    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[0],
+                                        R"({"method": "ptz.factory.instance", "params": {"channel": 3}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[1], R"({"method": "ptz.attachStatusProc", "object": 61,
+                                            "params": {"proc": )" + std::to_string(proc) + "}}"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[2], R"({"method": "ptz.detachStatusProc", "object": 61,
+                                            "params": {"proc": )" + std::to_string(proc) + "}}"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[3],
+                                        R"({"method": "ptz.destroy", "object": 61, "params": null})"));
+}
