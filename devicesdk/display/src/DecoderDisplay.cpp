@@ -125,6 +125,13 @@ bool CReqDecodeManager::OnDeserialize(const Value& root)
     return true;
 }
 
+std::unique_ptr<IREQ> MakeVideoInfoRequest(tagNET_OUT_GET_VIDEOINFO& out)
+{
+    std::unique_ptr<CReqDecodeManager> request(new (std::nothrow) CReqDecodeManager);
+    if (request) request->SetRequestInfo(request->GetRequestInfo(), &out);
+    return request;
+}
+
 bool serialize(const tagNET_IN_AUDIO_MATRIX_SILENCE& in, Value& params)
 {
     params["enable"] = in.bSilenceEnable != 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
@@ -55,6 +56,9 @@ protected:
 private:
     tagNET_OUT_GET_VIDEOINFO* m_pOut = nullptr;
 };
+
+// The request the extended configuration sends for the video information.
+std::unique_ptr<IREQ> MakeVideoInfoRequest(tagNET_OUT_GET_VIDEOINFO& out);
 
 struct tagNET_AUDIO_MATRIX_SILENCE_INFO {
     int nMatrix;
