@@ -234,7 +234,7 @@ int CReqMatrixGetCardInfo::Deserialize(const char* text, int len)
         c.count = jsonread::toInt(info[c.key]);
         readRange(info[c.rangeKey], c.range);
     }
-    if (info.isMember("Address")) display::readText(info["Address"], card.szAddress);
+    if (jsonread::has(info, "Address")) display::readText(info["Address"], card.szAddress);
     card.nPort = jsonread::toInt(info["Port"]);
     card.nStauts = GetCardStatus(display::textOf(info["Status"]));
     card.nCommPorts = jsonread::toInt(info["CommPorts"]);
