@@ -13,6 +13,10 @@
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
+#include "configex/VideoInfoHook.h"
+#include "display/DecoderDisplay.h"
+#include "display/SplitModeNames.h"
+#include "rpc/LegacyOperationTypes.h"
 #include "media/RealPlay.h"
 #include "newconfig/ExtendedConfigRead.h"
 #include "media/RenderManager.h"
@@ -115,6 +119,8 @@ void Install()
         static const NamedConfigAccess named{&namedGet, &namedSet};
         SetNamedConfigAccess(&named);
         SetExtendedConfigReader(&readExtendedConfig);
+        SetVideoInfoRequestMaker(&MakeVideoInfoRequest);
+        RegisterSplitModeNames(&DisplaySplitModeNames());
         InstallControl();
     });
 }

@@ -6,6 +6,7 @@
 
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
+#include "rpc/DecoderVideoInfo.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
 
@@ -53,6 +54,12 @@ int systemInfo(CDevConfigEx&, long login, void*, void* out, void*, int wait)
     return result;
 }
 
+int videoInfo(CDevConfigEx& module, long login, void* in, void* out, void*, int wait)
+{
+    return module.QueryDevInfo_GetVideoInfo(login, static_cast<tagNET_IN_GET_VIDEOINFO*>(in),
+                                            static_cast<tagNET_OUT_GET_VIDEOINFO*>(out), wait);
+}
+
 int radarVersion(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
     const reqres_default<true> channel{firstField(in)};
@@ -91,7 +98,7 @@ const struct {
     {16, notBuilt},     // serial ports
     {17, notBuilt},     // video-link channels
     {18, notBuilt},     // video output channels
-    {19, notBuilt},     // decoder video information
+    {19, videoInfo},    // decoder video information
     {20, notBuilt},     // all video-link channels
     {21, notBuilt},     // logic video channels
     {22, radarVersion}, // traffic radar version

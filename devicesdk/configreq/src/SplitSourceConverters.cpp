@@ -34,3 +34,37 @@ std::string CReqSplitSetSource::ConvertProtocolTypeToString(int value)
     TranslateIPCTypeTostr(static_cast<unsigned char>(value - kManufacturerBase), name);
     return name;
 }
+
+namespace {
+
+// From -1 on.
+const char* const kStreamTypes[] = {"Auto", "Main", "Extra1", "Extra2", "Extra3", "@", "Preview"};
+const int kFirstStreamType = -1;
+
+} // namespace
+
+std::string CReqSplitGetSource::ConvertStreamTypeToString(int value)
+{
+    const int index = value - kFirstStreamType;
+    return index >= 0 && index < 7 ? kStreamTypes[index] : kStreamTypes[0];
+}
+
+int CReqSplitGetSource::ConvertStreamTypeToInt(const std::string& text)
+{
+    for (int i = 0; i < 7; ++i)
+        if (text == kStreamTypes[i]) return i + kFirstStreamType;
+    return 0;
+}
+
+bool ConvertStreamTypeToString(int value, std::string& text)
+{
+    text = CReqSplitGetSource::ConvertStreamTypeToString(value);
+    return true;
+}
+
+bool ConvertStreamTypeToInt(const char* text, int& value)
+{
+    if (!text) return false;
+    value = CReqSplitGetSource::ConvertStreamTypeToInt(text);
+    return true;
+}

@@ -116,6 +116,9 @@ struct QX_STREAM_MEDIA_EN {
 };
 static_assert(sizeof(QX_STREAM_MEDIA_EN) == 20, "the capability answer's size");
 
+struct tagNET_IN_GET_VIDEOINFO;
+struct tagNET_OUT_GET_VIDEOINFO;
+
 class CDevConfigEx : public IManagerModule, public ITransferSessions {
 public:
     // Offers its stream-media query to the manager's other modules.
@@ -482,6 +485,11 @@ public:
     // buffer, 0x80000017 for a type whose requests are not built yet.
     int QueryDevInfo(long lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved, int nWaitTime);
     int GetDevCaps(long lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
+    // A decoder's video-channel states (information type 19) through the
+    // request the decoder family registers (0x80000017 until then); the
+    // output is copied back whatever the result.
+    int QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOINFO* pIn, tagNET_OUT_GET_VIDEOINFO* pOut,
+                                  int nWaitTime);
     // Snapshot capabilities (type 12) of a `tagNET_IN_SNAP_CFG_CAPS` channel
     // over the text configuration or the legacy state block.
     int GetSnapCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
@@ -77,6 +78,16 @@ void serialize_channel(const In& in, DuzADE::Json::Value& params)
     params["channel"] = channel;
 }
 
+// A reply reader that also sees the request, for replies whose caller's
+// arrays carry no capacity of their own: the request's count bounds them.
+template <class In, class Out, class = void>
+struct HasBoundedDeserialize : std::false_type {};
+template <class In, class Out>
+struct HasBoundedDeserialize<In, Out,
+                             std::void_t<decltype(deserialize(std::declval<const DuzADE::Json::Value&>(),
+                                                              std::declval<const In&>(), std::declval<Out&>()))>>
+    : std::true_type {};
+
 template <class In, class Out>
 class CReqRes : public IREQ {
 public:
@@ -100,7 +111,9 @@ protected:
     }
     bool OnDeserialize(const DuzADE::Json::Value& root) override
     {
-        if constexpr (reqres_reply<Out>::kind == ReplyKind::Des)
+        if constexpr (reqres_reply<Out>::kind == ReplyKind::Des && HasBoundedDeserialize<In, Out>::value)
+            return deserialize(root["params"], *m_pIn, *m_pOut);
+        else if constexpr (reqres_reply<Out>::kind == ReplyKind::Des)
             return deserialize(root["params"], *m_pOut); // const access creates nothing
         return true;
     }

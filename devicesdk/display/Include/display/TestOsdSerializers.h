@@ -1,0 +1,128 @@
+// The driving-test on-screen display ("DrivingTestOSD"): texts and pictures
+// over a driving-test recorder's video, by id or file name. The outputs
+// carry no capacity of their own: every reply reader writes at most as many
+// entries as the request itself counted.
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "rpc/JsonShapes.h"
+
+struct tagNET_TEXT_OSD {
+    char szText[256];
+    QX_POINT stuPoint;
+    tagQX_COLOR_RGBA stuColor;
+    int nFontSize;
+    char byReserved[256];
+};
+
+// 1 "headonFace", 2 "sideFace", 3 "map".
+struct tagNET_PICTURE_OSD_INFO {
+    int emPicType;
+    tagNET_RECT stuRect;
+    char byReserved[256];
+};
+
+const int kOsdFileNameLength = 260;
+using OsdFileName = char[kOsdFileNameLength];
+
+struct tagNET_IN_TESTOSD_ADD_TEXT {
+    uint32_t dwSize;
+    int nTextNum;
+    const tagNET_TEXT_OSD* pstuText;
+};
+struct tagNET_OUT_TESTOSD_ADD_TEXT {
+    uint32_t dwSize;
+    int nRetNum;
+    int* pnID;
+    int* pnReturnCode;
+};
+struct tagNET_IN_TESTOSD_GET_TEXT {
+    uint32_t dwSize;
+    int nIDNum;
+    const int* pnID;
+};
+struct tagNET_OUT_TESTOSD_GET_TEXT {
+    uint32_t dwSize;
+    int nRetNum;
+    tagNET_TEXT_OSD* pstuText;
+};
+struct tagNET_IN_TESTOSD_MODIFY_TEXT {
+    uint32_t dwSize;
+    int nNum;
+    const int* pnID;
+    const tagNET_TEXT_OSD* pstuText;
+};
+struct tagNET_OUT_TESTOSD_MODIFY_TEXT {
+    uint32_t dwSize;
+    int nRetNum;
+    int* pnReturnCode;
+};
+struct tagNET_IN_TESTOSD_DELETE_TEXT {
+    uint32_t dwSize;
+    int nIDNum;
+    const int* pnID;
+};
+struct tagNET_OUT_TESTOSD_DELETE_TEXT {
+    uint32_t dwSize;
+    int nRetNum;
+    int* pnReturnCode;
+};
+struct tagNET_IN_TESTOSD_ADD_PIC {
+    uint32_t dwSize;
+    int nPicNum;
+    const OsdFileName* pszFileName;
+    const tagNET_PICTURE_OSD_INFO* pstuPicInfo;
+};
+struct tagNET_OUT_TESTOSD_ADD_PIC {
+    uint32_t dwSize;
+    int nRetNum;
+    int* pnReturnCode;
+};
+struct tagNET_IN_TESTOSD_GET_PIC {
+    uint32_t dwSize;
+    int nLen;
+};
+struct tagNET_OUT_TESTOSD_GET_PIC {
+    uint32_t dwSize;
+    int nRetNum;
+    OsdFileName* pszFileName;
+    tagNET_PICTURE_OSD_INFO* pstuPicInfo;
+};
+struct tagNET_IN_TESTOSD_DELETE_PIC {
+    uint32_t dwSize;
+    int nPicNum;
+    const OsdFileName* pszFileName;
+};
+struct tagNET_OUT_TESTOSD_DELETE_PIC {
+    uint32_t dwSize;
+    int nRetNum;
+    int* pnReturnCode;
+};
+
+// Without the arrays or a positive count the writers give no text.
+bool serialize(const tagNET_IN_TESTOSD_ADD_TEXT& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_GET_TEXT& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_MODIFY_TEXT& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_DELETE_TEXT& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_ADD_PIC& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_GET_PIC& in, DuzADE::Json::Value& params);
+bool serialize(const tagNET_IN_TESTOSD_DELETE_PIC& in, DuzADE::Json::Value& params);
+
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_ADD_TEXT& in,
+                 tagNET_OUT_TESTOSD_ADD_TEXT& out);
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_GET_TEXT& in,
+                 tagNET_OUT_TESTOSD_GET_TEXT& out);
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_MODIFY_TEXT& in,
+                 tagNET_OUT_TESTOSD_MODIFY_TEXT& out);
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_DELETE_TEXT& in,
+                 tagNET_OUT_TESTOSD_DELETE_TEXT& out);
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_ADD_PIC& in,
+                 tagNET_OUT_TESTOSD_ADD_PIC& out);
+// The length value sent is the only count the request has: it bounds the
+// pictures written.
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_GET_PIC& in,
+                 tagNET_OUT_TESTOSD_GET_PIC& out);
+bool deserialize(const DuzADE::Json::Value& params, const tagNET_IN_TESTOSD_DELETE_PIC& in,
+                 tagNET_OUT_TESTOSD_DELETE_PIC& out);

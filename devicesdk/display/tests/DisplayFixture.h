@@ -1,0 +1,49 @@
+// A manager logged in to the stand-in device, which answers the display
+// requests by method and keeps what it got.
+#pragma once
+
+#include <string>
+
+#include "JqRequest.h"
+#include "ManagerTestSupport.h"
+#include "ScriptedDevice.h"
+#include "manager/Ipdu.h"
+#include "manager/Manager.h"
+#include "rpc/ReqPublicParam.h"
+
+namespace disptest {
+
+struct OnStandIn {
+    OnStandIn() { device = mgrtest::loginOverFake(manager, fake); }
+    ~OnStandIn() { manager.Uninit(); }
+    long login() const { return reinterpret_cast<long>(device); }
+    // One request with the login's session, object `object`; its result.
+    int send(IREQ& request, unsigned int object = 0)
+    {
+        request.SetRequestInfo(GetReqPublicParam(login(), object, kJsonRpcChannelKind));
+        return manager.JsonRpcCall(device, &request, 5000, nullptr, 0, nullptr, 0);
+    }
+    // The last request the device got.
+    std::string last() const
+    {
+        const auto sent = script.jsonRequests();
+        return sent.empty() ? std::string() : sent.back();
+    }
+
+    CManager manager;
+    devsdktest::FakeDevice fake;
+    afk_device_s* device = nullptr;
+    devsdktest::ScriptedDevice script{fake};
+};
+
+// A request's own text, written without a device.
+inline std::string textOf(IPDU& request)
+{
+    int length = 0;
+    char* text = request.Serialize(length);
+    std::string out = text ? std::string(text, static_cast<size_t>(length)) : std::string();
+    delete[] text;
+    return out;
+}
+
+} // namespace disptest
