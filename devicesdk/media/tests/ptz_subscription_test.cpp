@@ -32,7 +32,7 @@ namespace ptzsubscription {
 const int kRefusedMessage = static_cast<int>(0x80000015);
 
 // What the callbacks got, for the test thread to wait on.
-struct Delivered {
+struct PtzDelivered {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<QX_PTZ_LOCATION_INFO> status;
@@ -48,7 +48,7 @@ struct Delivered {
                                 [&] { return status.size() + ranges.size() >= count; });
     }
 };
-Delivered* g_delivered = nullptr;
+PtzDelivered* g_delivered = nullptr;
 
 void onStatus(long login, long attach, void* record, int length, long long user)
 {
@@ -72,10 +72,10 @@ void onRange(long login, long attach, tagQX_OUT_PTZ_VIEW_RANGE_STATUS* record, i
     g_delivered->changed.notify_all();
 }
 
-struct UseDelivered {
-    Delivered delivered;
-    UseDelivered() { g_delivered = &delivered; }
-    ~UseDelivered() { g_delivered = nullptr; }
+struct UsePtzDelivered {
+    PtzDelivered delivered;
+    UsePtzDelivered() { g_delivered = &delivered; }
+    ~UsePtzDelivered() { g_delivered = nullptr; }
 };
 
 int feed(IPDU& request, const std::string& text)
@@ -108,7 +108,7 @@ using namespace ptzsubscription;
 
 TEST(PtzSubscription, ViewRangeValuesAndTheirDirectionBack)
 {
-    UseDelivered use;
+    UsePtzDelivered use;
     CReqPtzViewRangeAttach attach;
     tagNET_IN_VIEW_RANGE_STATE in{sizeof in, 1, &onRange, 77};
     attach.SetRequestInfo({5, 0x300 + 45, 12}, in, 1000, 2000);
@@ -199,7 +199,7 @@ TEST(PtzSubscription, ViewRangeValuesAndTheirDirectionBack)
 
 TEST(PtzSubscription, StatusPushesAndTheProcValuesOfTheDetaches)
 {
-    UseDelivered use;
+    UsePtzDelivered use;
     CReqPtzStatusProcAttach attach;
     tagNET_IN_PTZ_STATUS_PROC in{sizeof in, 2, &onStatus, 5};
     attach.SetRequestInfo({8, 0x500 + 47, 14}, in, 1001, 2001);
@@ -266,7 +266,7 @@ using namespace ptzsubscription;
 
 TEST(PtzSubscription, StatusSubscriptionOnTheStandInDevice)
 {
-    UseDelivered use;
+    UsePtzDelivered use;
     mediatest::LoggedIn d;
     ASSERT_NE(nullptr, d.device);
     devsdktest::ScriptedDevice device(d.fake);
