@@ -14,8 +14,6 @@ namespace {
 
 using ptzjson::kUnusableReply;
 
-const int kDelivered = 2;
-
 // The device's fraction of a half turn, negative halves above 1800.
 int azimuthOf(const DuzADE::Json::Value& value)
 {
@@ -105,10 +103,7 @@ int CReqPtzStatusProcAttach::OnNotify(const char* text, int len, const DuzADE::J
     if (status.Deserialize(text, len) != 0) return kUnusableReply;
     QX_PTZ_LOCATION_INFO record{};
     status.GetStatusResult(&record);
-    if (m_in.cbPTZStatusProc) {
-        m_nRespondType = kDelivered;
-        m_in.cbPTZStatusProc(m_lLoginID, m_lAttachHandle, &record, static_cast<int>(sizeof record), m_in.dwUser);
-    }
+    deliver(m_in.cbPTZStatusProc, record, m_in.dwUser);
     return 0;
 }
 
@@ -137,10 +132,7 @@ int CReqPtzViewRangeAttach::OnNotify(const char*, int, const DuzADE::Json::Value
     record.dwSize = sizeof record;
     const DuzADE::Json::Value& params = root["params"];
     if (params.isObject() && !params["status"].isNull()) ReadPtzViewRange(params["status"], record);
-    if (m_in.cbViewRange) {
-        m_nRespondType = kDelivered;
-        m_in.cbViewRange(m_lLoginID, m_lAttachHandle, &record, static_cast<int>(sizeof record), m_in.dwUser);
-    }
+    deliver(m_in.cbViewRange, record, m_in.dwUser);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "JqRequest.h"
@@ -260,6 +261,78 @@ int exchange(CManager& manager, afk_device_s* device, IPDU& request, int id, uns
     return manager.JsonCommunicate(device, &request, &param, waitMs, 1024, nullptr);
 }
 
+// A subscription as its owner runs it on one channel kind: the object's
+// instance, the attach kept with its record on an open channel, and at the
+// end detach and destroy sent without waiting, the channel closed, and only
+// then the record deleted with its attach object.
+struct OwnedSubscription {
+    OwnedSubscription(mediatest::LoggedIn& logged, unsigned int channelKind) : d(logged), kind(channelKind) {}
+
+    mediatest::LoggedIn& d;
+    unsigned int kind;
+    unsigned int object = 0;
+    tagReqPublicParam attached{};
+    std::unique_ptr<CCommunicateInfo> info;
+
+    // `fill` gives the attach object its public values and the record's handle.
+    template <class Fill>
+    bool open(int channel, IPDU* attach, Fill fill)
+    {
+        CReqPtzControlInstance instance(channel);
+        const tagReqPublicParam first = GetReqPublicParam(d.login(), 0, kind);
+        instance.SetRequestInfo(first);
+        if (exchange(d.manager, d.device, instance, first.nRequestId, kind, 3000) != 0) return false;
+        object = instance.GetObjectId();
+        info = std::make_unique<CCommunicateInfo>(d.device, attach);
+        attached = GetReqPublicParam(d.login(), object, kind);
+        fill(attached, reinterpret_cast<long>(info.get()));
+        info->m_nObjectId = object;
+        info->m_nSessionId = static_cast<unsigned int>(attached.nSessionId);
+        afk_json_channel_param param{};
+        param.nKind = static_cast<int>(kind);
+        param.nSequence = static_cast<int>(static_cast<unsigned int>(attached.nRequestId) >> 8);
+        param.pUser = info.get();
+        param.pError = &info->m_nResult;
+        param.pWait = &info->m_event;
+        param.pReplyLength = &info->m_nReceivedLength;
+        const int result = d.manager.JsonCommunicate(d.device, attach, &param, 3000, 1024, &info->m_pChannel);
+        info->m_pReceiveBuffer = param.pReplyBuffer;
+        return result == 0 && info->m_pChannel;
+    }
+
+    // The detach must already carry its public values.
+    void close(IPDU& detach, int detachId)
+    {
+        exchange(d.manager, d.device, detach, detachId, kind, 0);
+        CReqPtzControlDestroy destroy;
+        const tagReqPublicParam last = GetReqPublicParam(d.login(), object, kind);
+        destroy.SetRequestInfo(info->m_nSessionId, static_cast<unsigned int>(last.nRequestId), object);
+        exchange(d.manager, d.device, destroy, last.nRequestId, kind, 0);
+        info->m_pChannel->close(info->m_pChannel);
+        info->m_pChannel = nullptr;
+        delete[] info->m_pReceiveBuffer;
+        info.reset();
+    }
+};
+
+// The requests the device got once the release came, checked by kind and object.
+std::vector<std::string> requestsOnKind(const devsdktest::ScriptedDevice& device, unsigned int kind,
+                                        unsigned int object)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (device.sentOf("ptz.destroy").empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::vector<std::string> texts = device.jsonRequests();
+    for (const std::string& text : texts) {
+        const DuzADE::Json::Value root = parsed(text);
+        EXPECT_EQ(kind, root["id"].asUInt() & 0xFF) << text;
+        if (root["method"].asString() != "ptz.factory.instance") {
+            EXPECT_EQ(object, root["object"].asUInt()) << text;
+        }
+    }
+    return texts;
+}
+
 } // namespace ptzsubscription
 
 using namespace ptzsubscription;
@@ -275,34 +348,15 @@ TEST(PtzSubscription, StatusSubscriptionOnTheStandInDevice)
     device.answerJson("ptz.detachStatusProc", R"({"result": true})");
     device.answerJson("ptz.destroy", R"({"result": true})");
     device.start();
-    const unsigned int kStatusKind = 47;
 
-    CReqPtzControlInstance instance(3);
-    const tagReqPublicParam first = GetReqPublicParam(d.login(), 0, kStatusKind);
-    instance.SetRequestInfo(first);
-    ASSERT_EQ(0, exchange(d.manager, d.device, instance, first.nRequestId, kStatusKind, 3000));
-    const unsigned int object = instance.GetObjectId();
-    ASSERT_EQ(61u, object);
-
-    // The attach object goes with its record; the channel stays open and
-    // writes through the record's fields as long as it lives.
+    OwnedSubscription owner{d, 47};
     auto* attach = new CReqPtzStatusProcAttach;
-    auto info = std::make_unique<CCommunicateInfo>(d.device, attach);
-    const tagReqPublicParam second = GetReqPublicParam(d.login(), object, kStatusKind);
-    tagNET_IN_PTZ_STATUS_PROC in{sizeof in, 3, &onStatus, 42};
-    attach->SetRequestInfo(second, in, d.login(), reinterpret_cast<long>(info.get()));
-    info->m_nObjectId = object;
-    info->m_nSessionId = static_cast<unsigned int>(second.nSessionId);
-    afk_json_channel_param param{};
-    param.nKind = static_cast<int>(kStatusKind);
-    param.nSequence = static_cast<int>(static_cast<unsigned int>(second.nRequestId) >> 8);
-    param.pUser = info.get();
-    param.pError = &info->m_nResult;
-    param.pWait = &info->m_event;
-    param.pReplyLength = &info->m_nReceivedLength;
-    ASSERT_EQ(0, d.manager.JsonCommunicate(d.device, attach, &param, 3000, 1024, &info->m_pChannel));
-    info->m_pReceiveBuffer = param.pReplyBuffer;
-    ASSERT_NE(nullptr, info->m_pChannel);
+    const tagNET_IN_PTZ_STATUS_PROC in{sizeof in, 3, &onStatus, 42};
+    ASSERT_TRUE(owner.open(3, attach, [&](const tagReqPublicParam& param, long handle) {
+        attach->SetRequestInfo(param, in, d.login(), handle);
+    }));
+    EXPECT_EQ(61u, owner.object);
+    const long handle = reinterpret_cast<long>(owner.info.get());
 
     ASSERT_TRUE(device.push("ptz.attachStatusProc",
                             devsdktest::pythonJson("{'method': 'client.notifyPtzStream', 'params': {'status': "
@@ -315,46 +369,73 @@ TEST(PtzSubscription, StatusSubscriptionOnTheStandInDevice)
         EXPECT_EQ(128, use.delivered.status[0].nPTZZoom);
         EXPECT_EQ(1, use.delivered.status[0].bState);
         EXPECT_EQ(d.login(), use.delivered.login);
-        EXPECT_EQ(reinterpret_cast<long>(info.get()), use.delivered.attach);
+        EXPECT_EQ(handle, use.delivered.attach);
         EXPECT_EQ(42, use.delivered.user);
     }
 
-    // Detach and destroy are sent without waiting; the channel closes before
-    // the attach object goes with its record.
+    // The status detach is named by the callback and takes a fresh id.
     CReqPtzStatusProcDetach detach;
-    const tagReqPublicParam third = GetReqPublicParam(d.login(), object, kStatusKind);
-    detach.SetRequestInfo(info->m_nSessionId, static_cast<unsigned int>(third.nRequestId), object, &onStatus);
-    exchange(d.manager, d.device, detach, third.nRequestId, kStatusKind, 0);
-    CReqPtzControlDestroy destroy;
-    const tagReqPublicParam fourth = GetReqPublicParam(d.login(), object, kStatusKind);
-    destroy.SetRequestInfo(info->m_nSessionId, static_cast<unsigned int>(fourth.nRequestId), object);
-    exchange(d.manager, d.device, destroy, fourth.nRequestId, kStatusKind, 0);
-    info->m_pChannel->close(info->m_pChannel);
-    info->m_pChannel = nullptr;
-    delete[] info->m_pReceiveBuffer;
-    info.reset();
+    const tagReqPublicParam fresh = GetReqPublicParam(d.login(), owner.object, 47);
+    detach.SetRequestInfo(owner.info->m_nSessionId, static_cast<unsigned int>(fresh.nRequestId), owner.object,
+                          &onStatus);
+    owner.close(detach, fresh.nRequestId);
 
-    // Every request on the status kind; the detach names the attach's callback.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (device.sentOf("ptz.destroy").empty() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::vector<std::string> sent = requestsOnKind(device, 47, 61);
     const std::vector<std::string> expected = {"ptz.factory.instance", "ptz.attachStatusProc", "ptz.detachStatusProc",
                                                "ptz.destroy"};
-    EXPECT_EQ(expected, device.methods());
-    const int proc = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&onStatus)));
-    for (const std::string& text : device.jsonRequests()) {
-        const DuzADE::Json::Value root = parsed(text);
-        EXPECT_EQ(kStatusKind, root["id"].asUInt() & 0xFF) << text;
-        if (root["method"].asString() != "ptz.factory.instance") {
-            EXPECT_EQ(61u, root["object"].asUInt()) << text;
-        }
+    ASSERT_EQ(expected, device.methods());
+    const std::string proc = std::to_string(static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&onStatus))));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sent[0], R"({"method": "ptz.factory.instance", "params": {"channel": 3}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        sent[1], R"({"method": "ptz.attachStatusProc", "object": 61, "params": {"proc": )" + proc + "}}"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        sent[2], R"({"method": "ptz.detachStatusProc", "object": 61, "params": {"proc": )" + proc + "}}"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sent[3], R"({"method": "ptz.destroy", "object": 61, "params": null})"));
+}
+
+TEST(PtzSubscription, ViewRangeSubscriptionOnTheStandInDevice)
+{
+    UseDelivered use;
+    mediatest::LoggedIn d;
+    ASSERT_NE(nullptr, d.device);
+    devsdktest::ScriptedDevice device(d.fake);
+    device.answerJson("ptz.factory.instance", R"({"result": 62})");
+    device.answerJson("ptz.attachViewRangeStatus", R"({"result": true})");
+    device.answerJson("ptz.detachViewRangeStatus", R"({"result": true})");
+    device.answerJson("ptz.destroy", R"({"result": true})");
+    device.start();
+
+    OwnedSubscription owner{d, 45};
+    auto* attach = new CReqPtzViewRangeAttach;
+    const tagNET_IN_VIEW_RANGE_STATE in{sizeof in, 4, &onRange, 43};
+    ASSERT_TRUE(owner.open(4, attach, [&](const tagReqPublicParam& param, long handle) {
+        attach->SetRequestInfo(param, in, d.login(), handle);
+    }));
+    ASSERT_TRUE(device.push("ptz.attachViewRangeStatus", viewRangePush("{'AzimuthH': 0.25, 'AngelH': 3.3}")));
+    ASSERT_TRUE(use.delivered.waitFor(1)) << "the push reached no callback";
+    {
+        std::lock_guard<std::mutex> lock(use.delivered.mutex);
+        EXPECT_EQ(450, use.delivered.ranges[0].nAzimuthH);
+        EXPECT_EQ(33, use.delivered.ranges[0].nAngelH);
+        EXPECT_EQ(43, use.delivered.user);
     }
-    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[0],
-                                        R"({"method": "ptz.factory.instance", "params": {"channel": 3}})"));
-    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[1], R"({"method": "ptz.attachStatusProc", "object": 61,
-                                            "params": {"proc": )" + std::to_string(proc) + "}}"));
-    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[2], R"({"method": "ptz.detachStatusProc", "object": 61,
-                                            "params": {"proc": )" + std::to_string(proc) + "}}"));
-    EXPECT_TRUE(devsdktest::jqRequestIs(device.jsonRequests()[3],
-                                        R"({"method": "ptz.destroy", "object": 61, "params": null})"));
+
+    // The view-range detach is named by the attach's own session and id.
+    CReqPtzViewRangeDetach detach;
+    detach.SetRequestInfo(owner.info->m_nSessionId, static_cast<unsigned int>(owner.attached.nRequestId),
+                          owner.object, &onRange);
+    owner.close(detach, owner.attached.nRequestId);
+
+    const std::vector<std::string> sent = requestsOnKind(device, 45, 62);
+    const std::vector<std::string> expected = {"ptz.factory.instance", "ptz.attachViewRangeStatus",
+                                               "ptz.detachViewRangeStatus", "ptz.destroy"};
+    ASSERT_EQ(expected, device.methods());
+    const std::string proc = std::to_string(
+        static_cast<int>(static_cast<unsigned int>(owner.attached.nSessionId) ^
+                         static_cast<unsigned int>(owner.attached.nRequestId)));
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        sent[1], R"({"method": "ptz.attachViewRangeStatus", "object": 62, "params": {"proc": )" + proc + "}}"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        sent[2], R"({"method": "ptz.detachViewRangeStatus", "object": 62, "params": {"proc": )" + proc + "}}"));
+    EXPECT_EQ(parsed(sent[1])["id"].asUInt(), parsed(sent[2])["id"].asUInt());
 }

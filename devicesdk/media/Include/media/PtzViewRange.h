@@ -18,6 +18,15 @@ protected:
     // A push of the right method: 0 or an SDK error code.
     virtual int OnNotify(const char* text, int len, const DuzADE::Json::Value& root) = 0;
     void setAttach(const tagReqPublicParam& param, long loginHandle, long attachHandle);
+    // Hands a push's record to the caller's callback, if there is one; the
+    // record lives only for the call.
+    template <class Callback, class Record>
+    void deliver(Callback callback, Record& record, long long user)
+    {
+        if (!callback) return;
+        m_nRespondType = 2;
+        callback(m_lLoginID, m_lAttachHandle, &record, static_cast<int>(sizeof record), user);
+    }
 
     long m_lLoginID = 0;
     long m_lAttachHandle = 0;
