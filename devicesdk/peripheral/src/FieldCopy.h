@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -56,4 +57,34 @@ bool CopyFields(const T* from, T* to, M T::*... fields)
     if (!from || !to || from->dwSize == 0 || to->dwSize == 0) return false;
     (fieldcopy::member(*from, *to, fields), ...);
     return true;
+}
+
+// A caller's fixed array of `count` versioned records at byte `at` of its
+// outer record, each side stepping by its own first record's size: copied
+// only when both first sizes are set and each outer size covers all its
+// records. Each record is read and written within its own step, whatever
+// size it claims, so no record reaches into the next or past the array.
+template <class Outer, class Record>
+void CopyRecordArray(const Outer* from, Outer* to, size_t at, int count)
+{
+    const auto* src = reinterpret_cast<const unsigned char*>(from) + at;
+    auto* dst = reinterpret_cast<unsigned char*>(to) + at;
+    uint32_t srcStep = 0, dstStep = 0;
+    memcpy(&srcStep, src, sizeof srcStep);
+    memcpy(&dstStep, dst, sizeof dstStep);
+    if (srcStep == 0 || dstStep == 0) return;
+    if (from->dwSize < at + static_cast<uint64_t>(srcStep) * count ||
+        to->dwSize < at + static_cast<uint64_t>(dstStep) * count)
+        return;
+    for (int i = 0; i < count; ++i) {
+        Record source, target;
+        memset(&source, 0, sizeof source);
+        memset(&target, 0, sizeof target);
+        memcpy(&source, src + static_cast<size_t>(srcStep) * i, srcStep < sizeof source ? srcStep : sizeof source);
+        memcpy(&target, dst + static_cast<size_t>(dstStep) * i, dstStep < sizeof target ? dstStep : sizeof target);
+        if (source.dwSize > srcStep) source.dwSize = srcStep;
+        if (target.dwSize > dstStep) target.dwSize = dstStep;
+        InterfaceParamConvert(&source, &target);
+        memcpy(dst + static_cast<size_t>(dstStep) * i, &target, dstStep < sizeof target ? dstStep : sizeof target);
+    }
 }
