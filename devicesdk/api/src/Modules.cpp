@@ -22,6 +22,7 @@
 #include "newconfig/BinaryConfigBridge.h"
 #include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
+#include "peripheral/ScadaQueries.h"
 #include "storage/Burn.h"
 #include "storage/DynamicThread.h"
 
@@ -106,6 +107,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         BindStorageStates();
+        RegisterScadaQueries();
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
