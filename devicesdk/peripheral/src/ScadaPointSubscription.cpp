@@ -13,7 +13,6 @@ using pjson::member;
 
 namespace {
 
-const int kUnusable = static_cast<int>(0x80000015);
 const int kNoMemory = static_cast<int>(0x80000001);
 const int kPoints = 256;
 const char* const kTypes[] = {"", "ALL", "YC", "YX"};
@@ -81,16 +80,8 @@ char* CReqSCADAPointInfoAttach::Serialize(int& nLen)
 
 int CReqSCADAPointInfoAttach::Deserialize(const char* pBuf, int nLen)
 {
-    m_nLastError = 0;
     Value root;
-    if (!pdutext::parse(pBuf, nLen, root)) return m_nLastError = kUnusable;
-    const Value& result = member(root, "result");
-    if (!result.isNull()) {
-        m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-        return m_nLastError = m_nRespondType ? 0 : kUnusable;
-    }
-    const Value& method = member(root, "method");
-    if (!method.isString() || method.asString() != "client.notifyPointInfo") return m_nLastError = kUnusable;
+    if (!pdutext::pushOf(pBuf, nLen, "client.notifyPointInfo", root, m_nRespondType, m_nLastError)) return m_nLastError;
     std::unique_ptr<tagNET_SCADA_NOTIFY_POINT_INFO_LIST> list(new (std::nothrow) tagNET_SCADA_NOTIFY_POINT_INFO_LIST);
     if (!list) return m_nLastError = kNoMemory;
     memset(list.get(), 0, sizeof *list);

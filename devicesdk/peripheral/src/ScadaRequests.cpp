@@ -90,17 +90,9 @@ bool CReqSCADA::OnDeserialize(const Value& root)
     return OnParams(root["params"]);
 }
 
-CReqSCADAGetPointList::CReqSCADAGetPointList() : CReqSCADA("SCADA.getPointList")
+CReqSCADAGetPointList::CReqSCADAGetPointList() : CReqSCADAQuery("SCADA.getPointList")
 {
-    m_stuIn.dwSize = sizeof m_stuIn;
-    m_stuOut.dwSize = sizeof m_stuOut;
     for (auto& list : m_stuOut.stuPointList) list.dwSize = sizeof list;
-}
-
-void CReqSCADAGetPointList::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_POINT_LIST_INFO& in)
-{
-    IREQ::SetRequestInfo(param);
-    InterfaceParamConvert(&in, &m_stuIn);
 }
 
 bool CReqSCADAGetPointList::OnSerialize(Value& root)
@@ -124,17 +116,9 @@ bool CReqSCADAGetPointList::OnParams(const Value& params)
     return true;
 }
 
-CReqSCADAGetInfo::CReqSCADAGetInfo() : CReqSCADA("SCADA.getInfo")
+CReqSCADAGetInfo::CReqSCADAGetInfo() : CReqSCADAQuery("SCADA.getInfo")
 {
-    m_stuIn.dwSize = sizeof m_stuIn;
-    m_stuOut.dwSize = sizeof m_stuOut;
     for (auto& info : m_stuOut.stuInfo) info.dwSize = sizeof info;
-}
-
-void CReqSCADAGetInfo::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_INFO& in)
-{
-    IREQ::SetRequestInfo(param);
-    InterfaceParamConvert(&in, &m_stuIn);
 }
 
 bool CReqSCADAGetInfo::OnSerialize(Value& root)
@@ -162,17 +146,9 @@ bool CReqSCADAGetInfo::OnParams(const Value& params)
     return true;
 }
 
-CReqSCADAGetCaps::CReqSCADAGetCaps() : CReqSCADA("SCADA.getCaps")
+CReqSCADAGetCaps::CReqSCADAGetCaps() : CReqSCADAQuery("SCADA.getCaps")
 {
-    m_stuIn.dwSize = sizeof m_stuIn;
-    m_stuOut.dwSize = sizeof m_stuOut;
     for (auto& item : m_stuOut.stuItems) item.dwSize = sizeof item;
-}
-
-void CReqSCADAGetCaps::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_CAPS& in)
-{
-    IREQ::SetRequestInfo(param);
-    InterfaceParamConvert(&in, &m_stuIn);
 }
 
 bool CReqSCADAGetCaps::OnSerialize(Value& root)

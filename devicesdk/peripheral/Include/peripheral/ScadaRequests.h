@@ -10,6 +10,23 @@
 #include "manager/Ipdu.h"
 #include "peripheral/ScadaStructs.h"
 
+// Size-tolerant copies: a member only when both sizes reach its end.
+bool InterfaceParamConvert(const tagNET_IN_SCADA_POINT_LIST_INFO* source, tagNET_IN_SCADA_POINT_LIST_INFO* destination);
+bool InterfaceParamConvert(const tagNET_SCADA_POINT_LIST* source, tagNET_SCADA_POINT_LIST* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_POINT_LIST_INFO* source, tagNET_OUT_SCADA_POINT_LIST_INFO* destination);
+bool InterfaceParamConvert(const tagNET_IN_SCADA_INFO* source, tagNET_IN_SCADA_INFO* destination);
+bool InterfaceParamConvert(const tagNET_SCADA_POINT_INFO* source, tagNET_SCADA_POINT_INFO* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_INFO* source, tagNET_OUT_SCADA_INFO* destination);
+bool InterfaceParamConvert(const tagNET_IN_SCADA_CAPS* source, tagNET_IN_SCADA_CAPS* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_CAPS_ITEM* source, tagNET_OUT_SCADA_CAPS_ITEM* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_CAPS* source, tagNET_OUT_SCADA_CAPS* destination);
+bool InterfaceParamConvert(const tagNET_SCADA_POINT_BY_ID_INFO* source, tagNET_SCADA_POINT_BY_ID_INFO* destination);
+bool InterfaceParamConvert(const tagNET_SCADA_ID_THRESHOLD_INFO* source, tagNET_SCADA_ID_THRESHOLD_INFO* destination);
+bool InterfaceParamConvert(const tagNET_SCADA_POINT_SET_INFO* source, tagNET_SCADA_POINT_SET_INFO* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_SET_THRESHOLD* source, tagNET_OUT_SCADA_SET_THRESHOLD* destination);
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_POINT_SET_INFO_LIST* source,
+                           tagNET_OUT_SCADA_POINT_SET_INFO_LIST* destination);
+
 // Every reply fails without a true "result" or without "params".
 class CReqSCADA : public IREQ {
 public:
@@ -20,36 +37,46 @@ protected:
     virtual bool OnParams(const DuzADE::Json::Value& params) = 0;
 };
 
-class CReqSCADAGetPointList : public CReqSCADA {
+// A query with an input and an output held whole, both zeroed with their
+// sizes set.
+template <class In, class Out>
+class CReqSCADAQuery : public CReqSCADA {
+public:
+    explicit CReqSCADAQuery(const char* method) : CReqSCADA(method)
+    {
+        m_stuIn.dwSize = sizeof m_stuIn;
+        m_stuOut.dwSize = sizeof m_stuOut;
+    }
+    void SetRequestInfo(const tagReqPublicParam& param, const In& in)
+    {
+        IREQ::SetRequestInfo(param);
+        InterfaceParamConvert(&in, &m_stuIn);
+    }
+    In m_stuIn{};
+    Out m_stuOut{};
+};
+
+class CReqSCADAGetPointList : public CReqSCADAQuery<tagNET_IN_SCADA_POINT_LIST_INFO, tagNET_OUT_SCADA_POINT_LIST_INFO> {
 public:
     CReqSCADAGetPointList();
-    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_POINT_LIST_INFO& in);
-    tagNET_IN_SCADA_POINT_LIST_INFO m_stuIn{};
-    tagNET_OUT_SCADA_POINT_LIST_INFO m_stuOut{};
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnParams(const DuzADE::Json::Value& params) override;
 };
 
-class CReqSCADAGetInfo : public CReqSCADA {
+class CReqSCADAGetInfo : public CReqSCADAQuery<tagNET_IN_SCADA_INFO, tagNET_OUT_SCADA_INFO> {
 public:
     CReqSCADAGetInfo();
-    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_INFO& in);
-    tagNET_IN_SCADA_INFO m_stuIn{};
-    tagNET_OUT_SCADA_INFO m_stuOut{};
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnParams(const DuzADE::Json::Value& params) override;
 };
 
-class CReqSCADAGetCaps : public CReqSCADA {
+class CReqSCADAGetCaps : public CReqSCADAQuery<tagNET_IN_SCADA_CAPS, tagNET_OUT_SCADA_CAPS> {
 public:
     CReqSCADAGetCaps();
-    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_CAPS& in);
-    tagNET_IN_SCADA_CAPS m_stuIn{};
-    tagNET_OUT_SCADA_CAPS m_stuOut{};
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
@@ -140,22 +167,6 @@ private:
 // The point type of "SCADA.get" and "SCADA.getThreshold" texts, without
 // regard to case: "YC" 2, "YX" 3, "YT" 4, "YK" 5, anything else 0.
 int ScadaPointTypeOf(const char* text);
-
-bool InterfaceParamConvert(const tagNET_IN_SCADA_POINT_LIST_INFO* source, tagNET_IN_SCADA_POINT_LIST_INFO* destination);
-bool InterfaceParamConvert(const tagNET_SCADA_POINT_LIST* source, tagNET_SCADA_POINT_LIST* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_POINT_LIST_INFO* source, tagNET_OUT_SCADA_POINT_LIST_INFO* destination);
-bool InterfaceParamConvert(const tagNET_IN_SCADA_INFO* source, tagNET_IN_SCADA_INFO* destination);
-bool InterfaceParamConvert(const tagNET_SCADA_POINT_INFO* source, tagNET_SCADA_POINT_INFO* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_INFO* source, tagNET_OUT_SCADA_INFO* destination);
-bool InterfaceParamConvert(const tagNET_IN_SCADA_CAPS* source, tagNET_IN_SCADA_CAPS* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_CAPS_ITEM* source, tagNET_OUT_SCADA_CAPS_ITEM* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_CAPS* source, tagNET_OUT_SCADA_CAPS* destination);
-bool InterfaceParamConvert(const tagNET_SCADA_POINT_BY_ID_INFO* source, tagNET_SCADA_POINT_BY_ID_INFO* destination);
-bool InterfaceParamConvert(const tagNET_SCADA_ID_THRESHOLD_INFO* source, tagNET_SCADA_ID_THRESHOLD_INFO* destination);
-bool InterfaceParamConvert(const tagNET_SCADA_POINT_SET_INFO* source, tagNET_SCADA_POINT_SET_INFO* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_SET_THRESHOLD* source, tagNET_OUT_SCADA_SET_THRESHOLD* destination);
-bool InterfaceParamConvert(const tagNET_OUT_SCADA_POINT_SET_INFO_LIST* source,
-                           tagNET_OUT_SCADA_POINT_SET_INFO_LIST* destination);
 
 // The three combined records: the input at byte 4, the output after the
 // input (right after the outer size when the outer size does not reach the
