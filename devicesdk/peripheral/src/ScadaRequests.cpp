@@ -180,7 +180,7 @@ void CReqSCADAGetByID::SetRequestInfo(const tagReqPublicParam& param, const tagN
     m_ids = idsOf(in.szIDs, pjson::bounded(in.nIDNum, kIdsByID));
 }
 
-bool CReqSCADAGetByID::OnSerialize(Value& root)
+bool CReqSCADAByIDs::OnSerialize(Value& root)
 {
     writeCondition(root["params"], m_strDeviceID, m_ids);
     return true;
@@ -229,12 +229,6 @@ void CReqSCADAGetThreshold::SetRequestInfo(const tagReqPublicParam& param, const
     IREQ::SetRequestInfo(param);
     m_strDeviceID = bounded(in.szDeviceID);
     m_ids = idsOf(in.szIDs, pjson::bounded(in.nIDNum, kThresholdIds));
-}
-
-bool CReqSCADAGetThreshold::OnSerialize(Value& root)
-{
-    writeCondition(root["params"], m_strDeviceID, m_ids);
-    return true;
 }
 
 bool CReqSCADAGetThreshold::OnParams(const Value& params)

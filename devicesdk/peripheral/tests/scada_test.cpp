@@ -101,6 +101,14 @@ TEST(ScadaRequests, TextsFollowTheParamsLists)
     };
     for (const Case& c : cases) EXPECT_TRUE(jqRequestIs(textOf(*c.request), c.expected)) << textOf(*c.request);
     EXPECT_TRUE(jqHolds(textOf(get), ".params.condition.ID | length == 128 and .[127] == \"p127\""));
+    auto thresholds = std::make_unique<tagNET_IN_SCADA_GET_THRESHOLD>();
+    memset(thresholds.get(), 0, sizeof *thresholds);
+    thresholds->dwSize = sizeof *thresholds;
+    thresholds->nIDNum = 5000;
+    memset(thresholds->szIDs[1023], 'x', sizeof thresholds->szIDs[1023]);
+    CReqSCADAGetThreshold getThresholds;
+    getThresholds.SetRequestInfo(publicParam(), *thresholds);
+    EXPECT_TRUE(jqHolds(textOf(getThresholds), ".params.condition.ID | length == 1024 and (.[1023] | length) == 31"));
     const std::string attach = textOf(unknown);
     EXPECT_TRUE(jqHolds(attach, ".method == \"SCADA.attach\" and .params.type == \"UNKOWN\" and (has(\"object\") | not)"
                                 " and .params.proc == " + std::to_string(unknown.GetProc())));
@@ -131,6 +139,14 @@ TEST(ScadaRequests, ReadersFollowTheirRules)
     CReqSCADAGetDeviceList devices;
     EXPECT_EQ(0, readPython(devices, "{'result': True, 'params': {}}"));
     EXPECT_EQ(kUnusable, readPython(devices, "{'result': True}"));
+
+    CReqSCADAGetThreshold thresholds;
+    EXPECT_EQ(0, readPython(thresholds, "{'result': True, 'params': {'info': [{'Type': 'yk', 'Threshold': 0.5, 'Status': 7},"
+                                        " {'Status': 6}]}}"));
+    ASSERT_EQ(2u, thresholds.m_lstThresholds.size());
+    EXPECT_EQ(5, thresholds.m_lstThresholds[0].emPointType);
+    EXPECT_EQ(0, thresholds.m_lstThresholds[0].nStatus);
+    EXPECT_EQ(6, thresholds.m_lstThresholds[1].nStatus);
 
     CReqSCADASetThreshold set;
     EXPECT_EQ(kUnusable, readPython(set, "{'result': True, 'params': {}}"));

@@ -83,20 +83,28 @@ protected:
     bool OnParams(const DuzADE::Json::Value& params) override;
 };
 
-// "SCADA.get": the first 128 ids of a device.
-class CReqSCADAGetByID : public CReqSCADA {
+// A query by a device id and its point ids: {"condition": {"DeviceId",
+// "ID": [...]}}, no "ID" without ids.
+class CReqSCADAByIDs : public CReqSCADA {
 public:
-    CReqSCADAGetByID() : CReqSCADA("SCADA.get") {}
+    explicit CReqSCADAByIDs(const char* method) : CReqSCADA(method) {}
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+    std::string m_strDeviceID;
+    std::vector<std::string> m_ids;
+};
+
+// "SCADA.get": the first 128 ids of a device.
+class CReqSCADAGetByID : public CReqSCADAByIDs {
+public:
+    CReqSCADAGetByID() : CReqSCADAByIDs("SCADA.get") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_SCADA_INFO_BY_ID& in);
     std::vector<tagNET_SCADA_POINT_BY_ID_INFO> m_lstInfo;
 
 protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnParams(const DuzADE::Json::Value& params) override;
-
-private:
-    std::string m_strDeviceID;
-    std::vector<std::string> m_ids;
 };
 
 class CReqSCADAGetDeviceList : public CReqSCADA {
@@ -109,20 +117,15 @@ protected:
     bool OnParams(const DuzADE::Json::Value& params) override;
 };
 
-// The input is kept whole: its ids are many.
-class CReqSCADAGetThreshold : public CReqSCADA {
+// "SCADA.getThreshold": the first 1024 ids of a device.
+class CReqSCADAGetThreshold : public CReqSCADAByIDs {
 public:
-    CReqSCADAGetThreshold() : CReqSCADA("SCADA.getThreshold") {}
+    CReqSCADAGetThreshold() : CReqSCADAByIDs("SCADA.getThreshold") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_SCADA_GET_THRESHOLD& in);
     std::vector<tagNET_SCADA_ID_THRESHOLD_INFO> m_lstThresholds;
 
 protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnParams(const DuzADE::Json::Value& params) override;
-
-private:
-    std::string m_strDeviceID;
-    std::vector<std::string> m_ids;
 };
 
 // Succeeded and failed ids of the two set requests ("params"."state").
