@@ -26,6 +26,7 @@
 #include "newconfig/BinaryConfigBridge.h"
 #include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
+#include "peripheral/ScadaQueries.h"
 #include "storage/Burn.h"
 #include "storage/BurnerDoorControl.h"
 #include "storage/DynamicThread.h"
@@ -112,6 +113,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         BindStorageStates();
+        RegisterScadaQueries();
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);

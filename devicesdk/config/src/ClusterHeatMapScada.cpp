@@ -1,13 +1,14 @@
 // Device states over the older request classes: a cluster's state and a
 // heat-map picture on device objects made for the call, and the SCADA
-// queries. The SCADA request classes come with the access-control family:
-// until it is built those queries answer 0x80000017 after their checks.
+// queries. The SCADA queries are answered by the peripheral family once it
+// registered them; until then they answer 0x80000017 after their checks.
 #include <algorithm>
 #include <cstring>
 
 #include "ConfigErrors.h"
 #include "Platform/SdkLog.h"
 #include "config/DevConfig.h"
+#include "config/ScadaQueryHooks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ClusterHeatMapRequests.h"
@@ -109,7 +110,13 @@ int CDevConfig::checkScadaCombined(const void* structure, const char* method, af
     const uint32_t out = in != 0 && outAt + 4 <= outer ? read32(bytes + outAt) : 0;
     if (outer == 0 || in == 0 || out == 0) return kBadSize;
     if (!scadaOffered(loginOf(device), method, waitTime)) return cfgerr::kNotOffered;
-    return cfgerr::kNotSupported;
+    const ScadaQueries queries = ScadaQueriesInUse();
+    void* record = const_cast<void*>(structure);
+    if (strcmp(method, "SCADA.getPointList") == 0)
+        return queries.PointList(*m_pManager, device, static_cast<tagNET_SCADA_POINT_LIST_INFO*>(record), waitTime);
+    if (strcmp(method, "SCADA.getInfo") == 0)
+        return queries.Info(*m_pManager, device, static_cast<tagNET_SCADA_INFO*>(record), waitTime);
+    return queries.Caps(*m_pManager, device, static_cast<tagNET_SCADA_CAPS*>(record), waitTime);
 }
 
 int CDevConfig::GetSCADADevPointList(afk_device_s* device, tagNET_SCADA_POINT_LIST_INFO* info, int waitTime)
@@ -133,7 +140,7 @@ int CDevConfig::GetSCADADevInfoByID(afk_device_s* device, tagNET_SCADA_INFO_BY_I
     if (!info || !info->pstuInfo || info->nMaxCount <= 0) return cfgerr::kBadParam;
     if (info->dwSize == 0) return kBadSize;
     if (!scadaOffered(loginOf(device), "SCADA.get", waitTime)) return cfgerr::kNotOffered;
-    return cfgerr::kNotSupported;
+    return ScadaQueriesInUse().InfoByID(*m_pManager, device, info, waitTime);
 }
 
 int CDevConfig::GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIST* list, int waitTime)
@@ -142,7 +149,7 @@ int CDevConfig::GetSCADADeviceList(afk_device_s* device, tagNET_SCADA_DEVICE_LIS
     if (!list || !list->pstuDevices || list->nMaxCount <= 0) return cfgerr::kBadParam;
     if (list->dwSize == 0) return kBadSize;
     if (!scadaOffered(loginOf(device), "SCADA.getDeviceList", waitTime)) return cfgerr::kNotOffered;
-    return cfgerr::kNotSupported;
+    return ScadaQueriesInUse().DeviceList(*m_pManager, device, list, waitTime);
 }
 
 int CDevConfig::queryObjectState(afk_device_s* device, int type, char* buffer, int length, int waitTime)

@@ -151,8 +151,8 @@ TEST(ClusterState, TheCurrentStateByName)
                                         R"({"method":"cluster.getState","object":8,"params":null})"));
 }
 
-// The SCADA request classes come with the access-control family: each query
-// checks its structure and the device's method list, then answers not supported.
+// Until the peripheral family registers the SCADA queries, each query checks
+// its structure and the device's method list, then answers not supported.
 TEST(ScadaStates, ChecksThenStandIns)
 {
     Objects o;

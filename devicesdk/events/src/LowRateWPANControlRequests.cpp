@@ -125,9 +125,9 @@ template class CReqLowRateWPANEdit<tagNET_IN_SET_LOWRATEWPAN_POWER>;
 bool InterfaceParamConvert(const tagNET_CTRL_LOWRATEWPAN_ADD* source, tagNET_CTRL_LOWRATEWPAN_ADD* destination)
 {
     if (!source || !destination || source->dwSize == 0 || destination->dwSize == 0) return false;
-    const size_t at = offsetof(tagNET_CTRL_LOWRATEWPAN_ADD, stuCodeIDInfo);
-    auto reach = [at](const tagNET_CODEID_INFO& info) {
-        return at + (info.dwSize == 0 || info.dwSize > sizeof info ? sizeof info : info.dwSize);
+    auto reach = [](const tagNET_CODEID_INFO& info) {
+        return offsetof(tagNET_CTRL_LOWRATEWPAN_ADD, stuCodeIDInfo) +
+               (info.dwSize == 0 || info.dwSize > sizeof info ? sizeof info : info.dwSize);
     };
     if (source->dwSize >= reach(source->stuCodeIDInfo) && destination->dwSize >= reach(destination->stuCodeIDInfo))
         InterfaceParamConvert(&source->stuCodeIDInfo, &destination->stuCodeIDInfo);

@@ -118,9 +118,10 @@ bool CReqLowRateWPANCodeIDList::OnSerialize(Value& root)
 
 bool CReqLowRateWPANCodeIDList::OnDeserialize(const Value& root)
 {
+    const Value& list = root["params"]["info"];
+    if (list.isArray()) m_nTotal = static_cast<int>(list.size());
     if (!m_pFound) return true;
     m_pFound->clear();
-    const Value& list = root["params"]["info"];
     if (!jsonread::toBool(root["result"]) || !list.isArray() || m_nNum <= 0) return true;
     const Value::ArrayIndex count = std::min(static_cast<Value::ArrayIndex>(m_nNum), list.size());
     m_pFound->resize(count);

@@ -154,7 +154,10 @@ ReqAccessCTLManagerGetInfo::ReqAccessCTLManagerGetInfo()
     : CReqAccessCTLManagerInput("accessControlManager.getSubControllerInfo"),
       m_pstuOut(new (std::nothrow) tagNET_OUT_GET_SUB_CONTROLLER_INFO), m_owned(m_pstuOut)
 {
-    if (!m_pstuOut) return;
+    if (!m_pstuOut) {
+        m_nLastError = static_cast<int>(0x80000001);
+        return;
+    }
     memset(m_pstuOut, 0, sizeof *m_pstuOut);
     m_pstuOut->dwSize = sizeof *m_pstuOut;
 }

@@ -16,7 +16,6 @@ namespace {
 
 const int kCardType = 4;
 const int kShortList = 32;
-const int kLongList = 128;
 const unsigned int kFaceTexts = 20;
 
 const char* const kDoorStates[] = {"", "Open", "Close", "Break"};

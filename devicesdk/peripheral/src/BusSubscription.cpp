@@ -192,16 +192,8 @@ char* CReqBusAttach::Serialize(int& nLen)
 
 int CReqBusAttach::Deserialize(const char* pBuf, int nLen)
 {
-    m_nLastError = 0;
     Value root;
-    if (!pdutext::parse(pBuf, nLen, root)) return m_nLastError = kUnusable;
-    const Value& result = member(root, "result");
-    if (!result.isNull()) {
-        m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-        return m_nLastError = m_nRespondType ? 0 : kUnusable;
-    }
-    const Value& method = member(root, "method");
-    if (!method.isString() || method.asString() != "client.notifyBusInfo") return m_nLastError = kUnusable;
+    if (!pdutext::pushOf(pBuf, nLen, "client.notifyBusInfo", root, m_nRespondType, m_nLastError)) return m_nLastError;
     const Value& info = member(member(root, "params"), "info");
     if (!info.isArray() || !m_cbBusState) return m_nLastError;
     for (Value::ArrayIndex i = 0; i < info.size(); ++i) deliver(info[i]);

@@ -54,17 +54,10 @@ char* CReqCANAttach::Serialize(int& len)
 int CReqCANAttach::Deserialize(const char* buf, int len)
 {
     if (!buf || len <= 0) return -1;
-    m_nLastError = 0;
     Value root;
-    if (!pdutext::parse(buf, len, root)) return m_nLastError = kUnusable;
-    const Value& result = pjson::member(root, "result");
-    if (!result.isNull()) {
-        m_nRespondType = jsonread::toBool(result) ? 1 : 0;
-        return m_nLastError = m_nRespondType == 1 ? 0 : kUnusable;
-    }
+    if (!pdutext::pushOf(buf, len, "client.notifyCANData", root, m_nRespondType, m_nLastError)) return m_nLastError;
     const Value& data = pjson::member(pjson::member(root, "params"), "data");
-    if (jsonread::toText(pjson::member(root, "method")) != "client.notifyCANData" || data.isNull())
-        return m_nLastError = kUnusable;
+    if (data.isNull()) return m_nLastError = kUnusable;
     const Value& content = pjson::member(data, "content");
     std::unique_ptr<unsigned char[]> bytes;
     m_stuData.nDataLen = 0;

@@ -15,11 +15,11 @@ namespace pjson {
 
 using DuzADE::Json::Value;
 
-// A caller's text field as it stands, never read past its width.
+// A caller's text field: at most width - 1 characters, never read past it.
 template <size_t N>
 void putText(Value& value, const char (&field)[N])
 {
-    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
+    SetJsonString(value, std::string(field, strnlen(field, N - 1)).c_str(), true);
 }
 
 // Cleared first, then at most N - 1 characters; a member that is no text

@@ -9,6 +9,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "rpc/JsonRead.h"
 
 namespace pdutext {
 
@@ -28,6 +29,27 @@ inline bool parse(const char* buf, int len, DuzADE::Json::Value& root)
 {
     if (!buf || len <= 0) return false;
     return DuzADE::Json::ReadText(buf, strnlen(buf, static_cast<size_t>(len)), root) && root.isObject();
+}
+
+// A message of a subscription that writes its own envelope: the attach
+// reply (a non-null "result", which sets the respond type to 1 or 0 and the
+// code to 0 or 0x80000015) or a push of `method`, compared exactly. True,
+// with the message in `root`, only for such a push; otherwise `code` is
+// the result.
+inline bool pushOf(const char* buf, int len, const char* method, DuzADE::Json::Value& root, int& respondType, int& code)
+{
+    const int unusable = static_cast<int>(0x80000015);
+    code = 0;
+    if (!parse(buf, len, root)) return (code = unusable), false;
+    const DuzADE::Json::Value& result = root["result"];
+    if (!result.isNull()) {
+        respondType = jsonread::toBool(result) ? 1 : 0;
+        code = respondType ? 0 : unusable;
+        return false;
+    }
+    const DuzADE::Json::Value& name = root["method"];
+    if (!name.isString() || name.asString() != method) return (code = unusable), false;
+    return true;
 }
 
 // The SDK code of a failed reply's "error"; 0x80000015 when there is none.

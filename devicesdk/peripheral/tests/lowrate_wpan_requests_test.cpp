@@ -101,6 +101,7 @@ TEST(LowRateWPANRequests, RecordsAndNoticesFollowTheTables)
     CReqLowRateWPANCodeIDList list(0, 5, &records);
     EXPECT_EQ(0, readPython(list, "{'result': True, 'params': {'info': " + listOf("{'Channel': 2}", 8) + "}}"));
     EXPECT_EQ(5u, records.size());
+    EXPECT_EQ(8, list.GetTotal());
 }
 
 TEST(LowRateWPANRequests, CopiesStopAtTheMembersRealEnd)

@@ -68,6 +68,8 @@ public:
         : IREQ("LowRateWPAN.getCodeIDList"), m_nStart(startIndex), m_nNum(num), m_pFound(found)
     {
     }
+    // How many records the reply's "info" held, read or not; -1 without one.
+    int GetTotal() const { return m_nTotal; }
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
@@ -77,6 +79,7 @@ private:
     int m_nStart;
     int m_nNum;
     std::vector<tagNET_CODEID_INFO>* m_pFound;
+    int m_nTotal = -1;
 };
 
 // One element of an "info" array into a zeroed record of size 144.

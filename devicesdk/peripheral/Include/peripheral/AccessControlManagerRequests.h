@@ -91,8 +91,8 @@ protected:
 };
 
 // Its output (64 sub-controllers of 128 doors each) lives on the heap. When
-// it cannot be had, `Allocated()` is false and the request neither
-// serialises nor reads.
+// it cannot be had, `Allocated()` is false, the last error is 0x80000001
+// and the request neither serialises (nothing is sent) nor reads.
 class ReqAccessCTLManagerGetInfo : public CReqAccessCTLManagerInput<tagNET_IN_GET_SUB_CONTROLLER_INFO> {
 public:
     ReqAccessCTLManagerGetInfo();

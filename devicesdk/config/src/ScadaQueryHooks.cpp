@@ -1,0 +1,41 @@
+#include "config/ScadaQueryHooks.h"
+
+#include <mutex>
+
+#include "ConfigErrors.h"
+
+namespace {
+
+template <class Record>
+int unregistered(CManager&, afk_device_s*, Record*, int)
+{
+    return cfgerr::kNotSupported;
+}
+
+std::mutex g_queriesLock;
+ScadaQueries& queriesSlot()
+{
+    static ScadaQueries queries;
+    return queries;
+}
+
+} // namespace
+
+ScadaQueries::ScadaQueries()
+    : PointList(&unregistered<tagNET_SCADA_POINT_LIST_INFO>), Info(&unregistered<tagNET_SCADA_INFO>),
+      Caps(&unregistered<tagNET_SCADA_CAPS>), InfoByID(&unregistered<tagNET_SCADA_INFO_BY_ID>),
+      DeviceList(&unregistered<tagNET_SCADA_DEVICE_LIST>)
+{
+}
+
+void SetScadaQueries(const ScadaQueries& queries)
+{
+    std::lock_guard<std::mutex> lock(g_queriesLock);
+    queriesSlot() = queries;
+}
+
+ScadaQueries ScadaQueriesInUse()
+{
+    std::lock_guard<std::mutex> lock(g_queriesLock);
+    return queriesSlot();
+}

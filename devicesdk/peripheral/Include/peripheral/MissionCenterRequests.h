@@ -1,0 +1,146 @@
+// Requests of a vehicle terminal's mission centre: the subscription to its
+// missions, whose "client.notifyMission" pushes carry a self-check report,
+// and adding a mission.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "manager/Ipdu.h"
+#include "rpc/JsonTime.h"
+
+namespace DuzADE {
+namespace Json {
+class Value;
+}
+} // namespace DuzADE
+
+const int kSelfCheckMission = 1;
+
+struct __NET_SELFCHECK_INFO;
+using fMissionInfoCallBack = void (*)(long lAttachHandle, int emMissionType, void* pMissionInfo, int nInfoLen, long dwUser);
+
+struct __NET_IN_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    int emMissionType;
+    fMissionInfoCallBack cbNotify;
+    long dwUser;
+};
+struct NET_OUT_ATTACH_MISSION_PARAM {
+    uint32_t dwSize;
+    long lAttachHandle;
+};
+
+struct tagNET_IN_ADD_MISSION {
+    uint32_t dwSize;
+    char szTitle[256];
+    char szID[256];
+    char szComment[256];
+    int emFeedBack; // 1 "Yes"
+    int nType;
+    int bCommentEx; // "Comment" from szCommentEx
+    char szCommentEx[2048];
+    int nChannels[16];
+    int nDuration;
+    int nChannelNum;
+};
+
+struct tagNET_PARTITION_STATE {
+    uint32_t dwSize;
+    int emState; // 0 "OK", 1 "ERR"
+    double dbTotal;
+    double dbRemain;
+};
+struct tagNET_HDD_STATE {
+    uint32_t dwSize;
+    int emState;
+    double dbCapacity;
+    tagNET_PARTITION_STATE stuPartitions[32];
+    int nPartitionNum;
+};
+struct tagNET_CHANNEL_STATE {
+    uint32_t dwSize;
+    uint8_t byRecState;
+    uint8_t byVideoInState;
+    uint8_t byReserved[2];
+};
+
+struct __NET_SELFCHECK_INFO {
+    uint32_t dwSize;
+    int nAlarmIn;
+    int nAlarmOut;
+    NET_TIME stuTime;
+    char szCarNo[32];
+    char szICCID[16];
+    uint8_t byOrientation;
+    uint8_t byACCState;
+    uint8_t byConstantElec;
+    uint8_t byAntenna;
+    uint8_t byReportStation;
+    uint8_t byControlScreen;
+    uint8_t byPOS;
+    uint8_t byCoinMachine;
+    int bTimerSnap;
+    int bElectronEnclosure;
+    int bTeleUpgrade;
+    tagNET_HDD_STATE stuHDDStates[256];
+    int nHDDNum;
+    tagNET_CHANNEL_STATE* pstuChannelStates;
+    int nChannelNum;
+    int nMaxChannelNum; // capacity of a caller's array at pstuChannelStates
+    int emConnState;
+    int emHomeState;
+    char szICCIDEx[256];
+    uint8_t by3GState;
+    uint8_t byWifiState;
+    uint8_t byGpsState;
+    uint8_t byBlackBoxState;
+    int nCpuUsage;
+    int nTemperature;
+};
+
+// "MissionCenter.attach" and every later message of its subscription: the
+// respond type is 0 after the reply, 1 after a push.
+class CReqMissionAttach : public IREQ {
+public:
+    CReqMissionAttach() : IREQ("MissionCenter.attach") {}
+    ~CReqMissionAttach() override;
+    void SetRequestInfo(const tagReqPublicParam& stuPublic, int nMissionType, unsigned int nProc);
+    int GetRespondTpye() override { return m_nRespondType; }
+    // The report of the last push for the self-check mission; the request
+    // keeps it.
+    __NET_SELFCHECK_INFO* GetMissionInfo(int nMissionType);
+    unsigned int GetSID() const { return m_nSID; }
+    // Fills a zeroed or caller-prepared report. False for no report or when
+    // the channel states cannot be had.
+    static bool ParseSelfCheckInfo(const DuzADE::Json::Value& info, __NET_SELFCHECK_INFO* pInfo);
+    static bool InterfaceParamConvert(const __NET_IN_ATTACH_MISSION_PARAM* source, __NET_IN_ATTACH_MISSION_PARAM* destination);
+    static bool InterfaceParamConvert(const NET_OUT_ATTACH_MISSION_PARAM* source, NET_OUT_ATTACH_MISSION_PARAM* destination);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    void release();
+
+    int m_nMissionType = 0;
+    unsigned int m_nProc = 0;
+    unsigned int m_nSID = 0;
+    // Allocated for a push, with the channel states it points to.
+    __NET_SELFCHECK_INFO* m_pReport = nullptr;
+};
+
+class CReqMissionAdd : public IREQ {
+public:
+    CReqMissionAdd() : IREQ("MissionCenter.add") {}
+    void SetRequestInfo(const tagReqPublicParam& stuPublic, const tagNET_IN_ADD_MISSION& stuIn);
+    const char* TransferFeedbackToChar() const { return m_stuIn.emFeedBack == 1 ? "Yes" : "No"; }
+    static bool InterfaceParamConvert(const tagNET_IN_ADD_MISSION* source, tagNET_IN_ADD_MISSION* destination);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_ADD_MISSION m_stuIn{};
+};

@@ -1,0 +1,67 @@
+// The subscription to a SCADA unit's point values: "SCADA.attach", then
+// every "client.notifyPointInfo" push of it handed to the caller's callback
+// as a list of points. It writes and reads whole messages itself. The device
+// is told an opaque number of the subscription as "proc", never the
+// callback's address.
+#pragma once
+
+#include <cstdint>
+
+#include "manager/Ipdu.h"
+#include "peripheral/ScadaStructs.h"
+
+struct tagNET_SCADA_NOTIFY_POINT_INFO {
+    uint32_t dwSize;
+    char szDevName[64];
+    int emPointType;
+    char szPointName[64];
+    float fPointValue; // type 2
+    int nPointValue;   // other types
+    char szFSUID[64];
+    char szID[64];
+    char szDeviceID[64];
+    NET_TIME_EX stuRecordTime;
+};
+struct tagNET_SCADA_NOTIFY_POINT_INFO_LIST {
+    uint32_t dwSize;
+    int nPointInfoNum;
+    tagNET_SCADA_NOTIFY_POINT_INFO stuPointInfo[256];
+};
+
+// (login handle, attach handle, the list, its size, user value); the list
+// lives only during the call.
+using fSCADAAttachInfoCallBack = void (*)(long lLoginID, long lAttachHandle, tagNET_SCADA_NOTIFY_POINT_INFO_LIST* pInfo,
+                                          uint32_t nBufLen, long dwUser);
+
+struct tagNET_IN_SCADA_ATTACH_INFO {
+    uint32_t dwSize;
+    fSCADAAttachInfoCallBack cbPointInfo;
+    int emPointType; // 1 all, 2 "YC", 3 "YX"
+    long dwUser;
+};
+
+class CReqSCADAPointInfoAttach : public IPDU {
+public:
+    CReqSCADAPointInfoAttach() = default;
+    void SetRequestInfo(const tagReqPublicParam& stuPublic, const tagNET_IN_SCADA_ATTACH_INFO& stuIn, long lLoginID,
+                        long lAttachHandle);
+    static bool InterfaceParamConvert(const tagNET_IN_SCADA_ATTACH_INFO* pSrc, tagNET_IN_SCADA_ATTACH_INFO* pDst);
+    // 1 "ALL", 2 "YC", 3 "YX", anything else "UNKOWN".
+    static const char* TransEmType2Str(int emType);
+    // "YC" 2, "YX" 3, "ALL" 1, anything else 0; exact.
+    static int TransStr2EmType(const char* szType);
+    char* Serialize(int& nLen) override;
+    int Deserialize(const char* pBuf, int nLen) override;
+    int GetProc() const { return m_nProc; }
+
+private:
+    unsigned int m_nId = 0;
+    unsigned int m_nSession = 0;
+    uint32_t m_dwSize = 0;
+    fSCADAAttachInfoCallBack m_cbPointInfo = nullptr;
+    int m_emPointType = 0;
+    long m_dwUser = 0;
+    long m_lLoginID = 0;
+    long m_lAttachHandle = 0;
+    int m_nProc = 0;
+};

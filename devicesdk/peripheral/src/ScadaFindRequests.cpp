@@ -1,0 +1,141 @@
+#include "peripheral/ScadaFindRequests.h"
+
+#include "FieldCopy.h"
+#include "PeripheralJson.h"
+#include "rpc/JsonTime.h"
+
+using DuzADE::Json::Value;
+using jsonread::has;
+using pjson::member;
+
+namespace {
+
+const char* const kTypes[] = {"", "ALL", "YC", "YX", "YT", "YK"};
+
+} // namespace
+
+void CReqStartFindSCADA::SetRequestInfo(const tagReqPublicParam& stuPublic, const tagNET_IN_SCADA_START_FIND& stuIn)
+{
+    IREQ::SetRequestInfo(stuPublic);
+    m_stuIn = stuIn;
+}
+
+bool CReqStartFindSCADA::OnSerialize(Value& root)
+{
+    Value& condition = root["params"]["condition"];
+    JsonTime::pack(condition["StartTime"], m_stuIn.stuStartTime);
+    condition["EndTime"] = Value();
+    if (m_stuIn.bEndTimeValid) JsonTime::pack(condition["EndTime"], m_stuIn.stuEndTime);
+    pjson::putText(condition["DeviceId"], m_stuIn.szDeviceID);
+    pjson::putText(condition["ID"], m_stuIn.szID);
+    return true;
+}
+
+bool CReqStartFindSCADA::OnDeserialize(const Value& root)
+{
+    const Value& params = member(root, "params");
+    if (has(params, "token")) m_nToken = jsonread::toInt(params["token"]);
+    if (has(params, "totalCount")) m_nTotalCount = jsonread::toInt(params["totalCount"]);
+    return jsonread::toBool(member(root, "result"));
+}
+
+void CReqDoFindSCADA::SetRequestInfo(const tagReqPublicParam& stuPublic, int nCount, unsigned int nToken,
+                                     unsigned int nBeginNumber)
+{
+    IREQ::SetRequestInfo(stuPublic);
+    m_nCount = nCount;
+    m_nToken = nToken;
+    m_nBeginNumber = nBeginNumber;
+}
+
+int CReqDoFindSCADA::TransStr2EmType(const char* szType)
+{
+    const int row = szType ? nametable::find(kTypes, szType) : -1;
+    return row > 0 ? row : 0;
+}
+
+bool CReqDoFindSCADA::OnSerialize(Value& root)
+{
+    Value& params = root["params"];
+    params["count"] = m_nCount;
+    params["token"] = static_cast<int>(m_nToken);
+    params["beginNumber"] = static_cast<int>(m_nBeginNumber);
+    return true;
+}
+
+bool CReqDoFindSCADA::OnDeserialize(const Value& root)
+{
+    if (!jsonread::toBool(member(root, "result"))) return false;
+    const Value& params = member(root, "params");
+    const unsigned int found = jsonread::toUInt(member(params, "found"));
+    if (found == 0) return true;
+    if (!has(params, "info")) return false;
+    const Value& info = params["info"];
+    const unsigned int available = info.isArray() ? info.size() : 0;
+    const unsigned int count = found < available ? found : available;
+    for (unsigned int i = 0; i < count; ++i) {
+        const Value& entry = info[i];
+        tagNET_SCADA_POINT_BY_ID_INFO record{};
+        record.dwSize = sizeof record;
+        const Value& type = member(entry, "Type");
+        if (type.isString()) record.emPointType = TransStr2EmType(type.asCString());
+        if (has(entry, "ID")) pjson::getText(entry["ID"], record.szID);
+        switch (record.emPointType) {
+        case EM_NET_SCADA_POINT_TYPE_YC:
+            if (has(entry, "MeasuredVal")) record.fMeasuredVal = jsonread::toFloat(entry["MeasuredVal"]);
+            break;
+        case EM_NET_SCADA_POINT_TYPE_YX:
+            if (has(entry, "MeasuredVal")) record.nMeasuredVal = jsonread::toInt(entry["MeasuredVal"]);
+            break;
+        case EM_NET_SCADA_POINT_TYPE_YT:
+            if (has(entry, "SetupVal")) record.fSetupVal = jsonread::toFloat(entry["SetupVal"]);
+            break;
+        case EM_NET_SCADA_POINT_TYPE_YK:
+            if (has(entry, "SetupVal")) record.nSetupVal = jsonread::toInt(entry["SetupVal"]);
+            break;
+        default: break;
+        }
+        if (has(entry, "Status")) record.emStatus = jsonread::toInt(entry["Status"]);
+        const Value& time = member(entry, "RecordTime");
+        if (time.isString()) JsonTime::parse(time, record.stuRecordTime);
+        m_lstRecords.push_back(record);
+    }
+    return true;
+}
+
+void CReqStopFindSCADA::SetRequestInfo(const tagReqPublicParam& stuPublic, unsigned int nToken)
+{
+    IREQ::SetRequestInfo(stuPublic);
+    m_nToken = static_cast<int>(nToken);
+}
+
+bool CReqStopFindSCADA::OnSerialize(Value& root)
+{
+    root["params"]["token"] = m_nToken;
+    return true;
+}
+
+bool CReqStopFindSCADA::OnDeserialize(const Value& root)
+{
+    return jsonread::toBool(member(root, "result"));
+}
+
+bool InterfaceParamConvert(const tagNET_IN_SCADA_START_FIND* s, tagNET_IN_SCADA_START_FIND* d)
+{
+    using T = tagNET_IN_SCADA_START_FIND;
+    return CopyFields(s, d, &T::stuStartTime, &T::bEndTimeValid, &T::stuEndTime, &T::szDeviceID, &T::szID);
+}
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_START_FIND* s, tagNET_OUT_SCADA_START_FIND* d)
+{
+    return CopyFields(s, d, &tagNET_OUT_SCADA_START_FIND::nTotalCount);
+}
+bool InterfaceParamConvert(const tagNET_IN_SCADA_DO_FIND* s, tagNET_IN_SCADA_DO_FIND* d)
+{
+    using T = tagNET_IN_SCADA_DO_FIND;
+    return CopyFields(s, d, &T::nStartNo, &T::nCount);
+}
+bool InterfaceParamConvert(const tagNET_OUT_SCADA_DO_FIND* s, tagNET_OUT_SCADA_DO_FIND* d)
+{
+    using T = tagNET_OUT_SCADA_DO_FIND;
+    return CopyFields(s, d, &T::nRetNum, &T::pstuInfo, &T::nMaxNum);
+}

@@ -1,0 +1,42 @@
+// The peripheral requests' caller records as the library compiles them, for
+// pahole to read.
+#include "events/LowRateWPANControlRequests.h"
+#include "peripheral/AccessControlManagerStructs.h"
+#include "peripheral/AccessControlRequests.h"
+#include "peripheral/BusRequests.h"
+#include "peripheral/CANRequests.h"
+#include "peripheral/MissionCenterRequests.h"
+#include "peripheral/RoomEquipmentRequests.h"
+#include "peripheral/ScadaFindRequests.h"
+#include "peripheral/ScadaPointSubscription.h"
+
+tagNET_IN_ACCESS_CTL_MANAGER_DEVADDRS layout_devaddrs;
+tagNET_IN_ACCESS_CTL_MANAGER_ADDDEVICE layout_add;
+tagNET_OUT_ACCESS_CTL_MANAGER_REMOVEDEVICE layout_remove_out;
+tagNET_OUT_GET_SUB_CONTROLLER_INFO* layout_info_out;
+tagNET_IN_SET_REPEAT_ENTERROUTE layout_repeat;
+tagNET_OUT_GET_ABLOCK_ROUTE layout_ablock;
+tagNET_CTRL_ACCESS_OPEN layout_open;
+tagNET_IN_INSERTCARDS layout_insert;
+tagNET_IN_FINGERPRINT_INSERT layout_fingerprint;
+tagNET_CTRL_AIRCONDITION_SETMODE layout_setmode;
+tagNET_GET_AIRCONDITION_STATE layout_state;
+tagNET_CTRL_INFRARED_KEY_PARAM layout_key;
+tagNET_IN_ATTACH_CAN layout_can_attach;
+tagNET_CB_CANDATA layout_can_data;
+tagNET_IN_SEND_CAN layout_can_send;
+tagNET_CTRL_LOWRATEWPAN_REMOVE layout_wpan_remove;
+tagNET_IN_BUS_ATTACH layout_bus_attach;
+tagALARM_PAD_SHUTDOWN_INFO layout_pad;
+tagALARM_PASSENGER_CARD_CHECK layout_card_check;
+tagALARM_BUS_CUR_MILEAGE_INFO layout_mileage;
+tagALARM_BUS_IMPORT_SITE_INFO layout_import;
+tagNET_BUS_SITE_INFO layout_site;
+tagNET_IN_BUS_CONFIRM_EVENT layout_confirm;
+tagNET_IN_ADD_MISSION layout_mission;
+tagNET_HDD_STATE layout_hdd;
+tagNET_SCADA_ID_THRESHOLD_INFO layout_threshold;
+tagNET_IN_SCADA_ATTACH_INFO layout_scada_attach;
+tagNET_SCADA_NOTIFY_POINT_INFO layout_notify_point;
+tagNET_IN_SCADA_START_FIND layout_start_find;
+tagNET_OUT_SCADA_DO_FIND layout_do_find;
