@@ -9,9 +9,11 @@
 
 #include "PosTrade.h"
 #include "UpgraderCheck.h"
+#include "control/CourseTypes.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
+#include "rpc/ReqRes.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ void onTrade(long, long, tagNET_POS_TRADE_NOTIFY* info, unsigned int length, lon
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
+    // Selectors from 0xF0 read course composite mode replies.
+    if (data[0] >= 0xF0) {
+        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET> get("x.getMode");
+        get.Deserialize(text.data(), static_cast<int>(text.size()));
+        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD> add("x.addMode");
+        add.Deserialize(text.data(), static_cast<int>(text.size()));
+        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_DELETE, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_DELETE> del("x.deleteMode");
+        del.Deserialize(text.data(), static_cast<int>(text.size()));
+        return 0;
+    }
     const uint8_t mode = data[0] % 3;
     const int claim = static_cast<int>(data[1]) * 4 - 64;
     std::vector<char> rest(data + 2, data + size);

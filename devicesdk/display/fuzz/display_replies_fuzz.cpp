@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "display/CourseCompositeSerializers.h"
 #include "display/DecoderDisplay.h"
 #include "display/ReqMatrix.h"
 #include "display/ReqWindowManager.h"
@@ -42,7 +41,7 @@ void readOsd(const std::string& text, In in, Out out)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    const int mode = data[0] % 16;
+    const int mode = data[0] % 14;
     const int asked = data[1] % 8;
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
     std::vector<int> ids(static_cast<size_t>(asked)), codes(static_cast<size_t>(asked));
@@ -110,18 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      tagNET_OUT_TESTOSD_GET_PIC{0, 0, names.data(), pictures.data()}); break;
     case 13: readOsd(text, tagNET_IN_TESTOSD_DELETE_PIC{0, asked, names.data()},
                      tagNET_OUT_TESTOSD_DELETE_PIC{0, 0, codes.data()}); break;
-    case 14: {
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET> get("x.getMode");
-        get.Deserialize(text.data(), static_cast<int>(text.size()));
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD> add("x.addMode");
-        add.Deserialize(text.data(), static_cast<int>(text.size()));
-        break;
-    }
-    default: {
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_DELETE, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_DELETE> del("x.deleteMode");
-        del.Deserialize(text.data(), static_cast<int>(text.size()));
-        break;
-    }
+    default: break;
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-// The driving-test OSD and course composite modes: what each writes, and
+// The driving-test OSD: what each request writes, and
 // replies written into the caller's arrays no further than the request
 // counted or the fixed arrays hold.
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "DisplayFixture.h"
-#include "display/CourseCompositeSerializers.h"
 #include "display/TestOsdSerializers.h"
 #include "rpc/ReqRes.h"
 
@@ -117,43 +116,4 @@ TEST(TestOsd, PicturesSent)
     EXPECT_FALSE(serialize(add, params));
     tagNET_IN_TESTOSD_DELETE_PIC remove{sizeof remove, 1, nullptr};
     EXPECT_FALSE(serialize(remove, params));
-}
-
-TEST(CourseComposite, ModesCappedAtTheirArrays)
-{
-    auto add = std::make_unique<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD>();
-    memset(add.get(), 0, sizeof *add);
-    add->nModeNum = 70;
-    add->stuModeInfo[0].nWindowNum = 80;
-    add->stuModeInfo[0].stuWindows[63] = {{1, 2, 3, 4}, 5, 6, {}};
-    add->stuModeInfo[1].nWindowNum = 0;
-    strcpy(add->stuModeInfo[1].szName, "empty");
-    DuzADE::Json::Value params;
-    ASSERT_TRUE(serialize(*add, params));
-    EXPECT_TRUE(devsdktest::jqHolds(DuzADE::Json::WriteText(params),
-                                    R"((.info | length) == 64 and (.info[0].windows | length) == 64
-                                       and .info[0].windows[63] == {"logicChannel":5,"zOrder":6,"rect":[1,2,3,4]}
-                                       and .info[1] == {"name":"empty"})"));
-    add->nModeNum = 0;
-    DuzADE::Json::Value none;
-    EXPECT_TRUE(serialize(*add, none));
-    EXPECT_TRUE(none.isNull());
-
-    CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET> get("x.getMode");
-    std::string res = R"({"mode":3,"info":{"name":"first","windows":[{"logicChannel":2},{"rect":[1,2,3,4],"zOrder":1}]}})";
-    for (int i = 1; i < 70; ++i) res += R"(,{"mode":)" + std::to_string(i + 10) + "}";
-    ASSERT_EQ(0, reply(get, "{\"res\":[" + res + "]}"));
-    const tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET& out = get.output();
-    EXPECT_EQ(64, out.nRetNum);
-    EXPECT_EQ(73, out.nMode[63]);
-    EXPECT_STREQ("first", out.stuModeInfo[0].szName);
-    EXPECT_EQ(2, out.stuModeInfo[0].nWindowNum);
-    EXPECT_EQ(0, out.stuModeInfo[0].stuWindows[0].stuRect.nRight) << "no rect keeps a zero rectangle";
-    EXPECT_EQ(4, out.stuModeInfo[0].stuWindows[1].stuRect.nBottom);
-    EXPECT_STREQ("", out.stuModeInfo[1].szName);
-
-    CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD> added("x.addMode");
-    ASSERT_EQ(0, reply(added, R"({"res":[{"mode":4,"returnCode":0},{"mode":5,"returnCode":9}]})"));
-    EXPECT_EQ(2, added.output().nRetNum);
-    EXPECT_EQ(9, added.output().stuResult[1].nReturnCode);
 }

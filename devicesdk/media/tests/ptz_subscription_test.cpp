@@ -395,7 +395,7 @@ TEST(PtzSubscription, StatusSubscriptionOnTheStandInDevice)
 
 TEST(PtzSubscription, ViewRangeSubscriptionOnTheStandInDevice)
 {
-    UseDelivered use;
+    UsePtzDelivered use;
     mediatest::LoggedIn d;
     ASSERT_NE(nullptr, d.device);
     devsdktest::ScriptedDevice device(d.fake);
