@@ -16,10 +16,6 @@ using nametable::Case;
 
 // A word mapped through (text, value) rows without regard to case; `miss`
 // for another text, `absent` when the member is missing or null.
-struct WordValue {
-    const char* word;
-    int value;
-};
 template <size_t N>
 int valueOf(const JValue& data, const char* name, const WordValue (&rows)[N], int miss, int absent,
             Case mode = Case::Ignore, size_t keep = std::string::npos)

@@ -34,36 +34,26 @@ void clockText(const JValue& data, const char* name, NET_TIME_EX& time)
 }
 
 // Exact words to values; `miss` for another text, 0 when absent.
-struct WordValue {
-    const char* word;
-    int value;
-};
 template <size_t N>
 int exactValue(const JValue& value, const WordValue (&rows)[N], int miss)
 {
     if (value.isNull()) return 0;
-    const std::string w = value.isString() ? value.asString() : std::string();
-    for (const WordValue& row : rows)
-        if (w == row.word) return row.value;
-    return miss;
+    return eventstream::wordValue(value, rows, Case::Exact, miss);
 }
 // Case-insensitive words to values; 0 for anything else.
 template <size_t N>
-int wordValue(const JValue& value, const WordValue (&rows)[N])
+int anyCaseValue(const JValue& value, const WordValue (&rows)[N])
 {
-    if (!value.isString()) return 0;
-    for (const WordValue& row : rows)
-        if (strcasecmp(value.asCString(), row.word) == 0) return row.value;
-    return 0;
+    return eventstream::wordValue(value, rows, Case::Ignore);
 }
 // The OR of the values of a text or of every text of an array.
 template <size_t N>
 unsigned int bits(const JValue& value, const WordValue (&rows)[N])
 {
-    if (value.isString()) return static_cast<unsigned int>(wordValue(value, rows));
+    if (value.isString()) return static_cast<unsigned int>(anyCaseValue(value, rows));
     unsigned int mask = 0;
     if (value.isArray())
-        for (unsigned i = 0; i < value.size(); ++i) mask |= static_cast<unsigned int>(wordValue(value[i], rows));
+        for (unsigned i = 0; i < value.size(); ++i) mask |= static_cast<unsigned int>(anyCaseValue(value[i], rows));
     return mask;
 }
 
@@ -380,7 +370,7 @@ int CReqListenEvent::ParseBusAlarmDetail(const DuzADE::Json::Value& value)
 int CReqListenEvent::ParseBusState(const DuzADE::Json::Value& value)
 {
     static const eventstream::WordValue kStates[] = {{"Illegal", 1}, {"Legal", 2}};
-    return eventstream::wordValue(value, kStates);
+    return eventstream::anyCaseValue(value, kStates);
 }
 
 int CReqListenEvent::ParseCarDetectorState(const DuzADE::Json::Value& value)
