@@ -71,7 +71,7 @@ bool policeCheck(const EventContext& e, __EVENT_DATA& out)
     text(e.data, "ID", r->szID);
     text(e.data, "Name", r->szName);
     r->emCheckType = lookUp(kTypes, word(e.data, "Type"), Case::Exact);
-    if (present(e.data, "GPS")) ParseGPSStatusInfo(e.data["GPS"], &r->stuGPS);
+    gpsIfPresent(e.data, r->stuGPS);
     text(e.data, "Comment", r->szComment);
     return true;
 }

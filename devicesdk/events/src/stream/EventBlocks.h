@@ -3,6 +3,7 @@
 
 #include "EventDecoding.h"
 #include "events/EventStreamBlocks.h"
+#include "rpc/PersonReaders.h"
 
 namespace eventstream {
 
@@ -43,6 +44,11 @@ Record* headedRecord(const EventContext& e, __EVENT_DATA& out, int first)
 inline bool headAWithAction(const EventContext& e, __EVENT_DATA& out)
 {
     return headedRecord<tagALARM_HEAD_A_INFO>(e, out, e.action) != nullptr;
+}
+
+inline void gpsIfPresent(const JValue& data, _NET_GPS_STATUS_INFO& gps)
+{
+    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
 }
 
 // The member's seconds since 1970 as a calendar time, milliseconds 0.

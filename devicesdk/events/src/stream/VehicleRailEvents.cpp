@@ -9,11 +9,6 @@ namespace {
 
 using nametable::Case;
 
-void gpsIfPresent(const JValue& data, _NET_GPS_STATUS_INFO& gps)
-{
-    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
-}
-
 // 0 when absent, 1 for exactly "On", 2 for anything else.
 int onState(const JValue& data, const char* name)
 {
