@@ -99,6 +99,10 @@ TEST(LaterEventRecords, AccessControlLocksAndPanels)
              EXPECT_EQ(1, d.as<tagALARM_WIRELESSDEV_LOWPOWER_INFO>().emLowPower);
              EXPECT_EQ(5, d.as<tagALARM_WIRELESSDEV_LOWPOWER_INFO>().emType);
          }},
+        {"{'Code': 'WireLessDevLowPower', 'Data': {'LowPower': False}}",
+         [](const Decoded& d) { EXPECT_EQ(0, d.as<tagALARM_WIRELESSDEV_LOWPOWER_INFO>().emLowPower); }},
+        {"{'Code': 'WireLessDevLowPower', 'Data': {'LowPower': 'Low'}}",
+         [](const Decoded& d) { EXPECT_EQ(2, d.as<tagALARM_WIRELESSDEV_LOWPOWER_INFO>().emLowPower); }},
         {"{'Code': 'AlarmBox', 'Index': 7, 'Data': {'AlarmBoxIndex': 2}}",
          [](const Decoded& d) {
              EXPECT_EQ(0, d.as<tagALARM_ALARMBOX_INFO>().stuHead.nChannelID);

@@ -115,9 +115,9 @@ bool lowPower(const EventContext& e, __EVENT_DATA& out)
         {"RemoteControl", 1}, {"Defence", 2}, {"KeyBoard", 3}, {"Magnetomer", 4}, {"AlarmBell", 5}};
     auto* r = newRecord<tagALARM_WIRELESSDEV_LOWPOWER_INFO>(e, out);
     if (!r) return false;
-    // The state travels as a text; a boolean is no text and reads as another one.
+    // Read as a text: a boolean reads as "true" or "false".
     const JValue& low = jsonread::member(e.data, "LowPower");
-    r->emLowPower = low.isNull() ? 0 : wordValue(low, kStates, Case::Ignore, 2);
+    r->emLowPower = low.isNull() ? 0 : wordValue(JValue(jsonread::toText(low)), kStates, Case::Ignore, 2);
     r->stuTime = e.date;
     if (present(e.data, "ID")) r->nID = u32(e.data, "ID");
     r->emType = wordValue(jsonread::member(e.data, "Type"), kKinds, Case::Ignore);

@@ -379,7 +379,7 @@ bool moduleLost(const EventContext& e, __EVENT_DATA& out)
     auto* r = sizedRecord<tagALARM_MODULE_LOST_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
-    r->nSequence = e.channel;
+    r->nChannelID = e.channel;
     r->emBusType = lookUp(kModuleBusTypes, word(e.data, "Type", 31), Case::Ignore, -1) + 1;
     r->nAddr = readArray(jsonread::member(e.data, "Addr"), r->anAddr, 256);
     textIfPresent(e.data, "DevType", r->szDevType);
