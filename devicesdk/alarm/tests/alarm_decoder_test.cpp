@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "AlarmFixture.h"
+#include "ListenBinding.h"
 #include "alarm/AlarmDeal.h"
+#include "alarm/ListenRequests.h"
+#include "events/DeviceHealthEvents.h"
 
 using namespace alarmtest;
 
@@ -187,6 +190,29 @@ TEST(AlarmDecoder, JsonEventsGoThroughTheInstalledParser)
     EXPECT_EQ(8u, delivered[0].length);
     EXPECT_EQ(0, delivered[1].command);
     EXPECT_TRUE(delivered[1].buffer.empty());
+}
+
+TEST(AlarmDecoder, JsonEventsBecomeTheEventStreamsRecords)
+{
+    CManager manager;
+    AlarmDevice device;
+    AlarmChannel channel(&device);
+    const AlarmEventParser saved = g_AlarmEventParser;
+    apimodules::BindListenRequests();
+    const std::string event = R"({"Code":"HotPlug","Action":"Start","Data":{"Action":"Remove","Device":"sda1"}})";
+    Packet p = packet(std::vector<unsigned char>(event.begin(), event.end()));
+    EXPECT_EQ(1, CAlarmDeal::DeviceStateFunc(&channel, p.payload(), p.length(), typeArg(300), &manager));
+    g_AlarmEventParser = saved;
+    g_ListenRequests = {};
+    const auto delivered = drain(manager);
+    ASSERT_EQ(1u, delivered.size());
+    EXPECT_EQ(0x2191, delivered[0].command);
+    ASSERT_EQ(sizeof(tagALARM_HOTPLUG_INFO), delivered[0].length);
+    tagALARM_HOTPLUG_INFO record;
+    memcpy(&record, delivered[0].buffer.data(), sizeof record);
+    EXPECT_EQ(0, record.bStopped);
+    EXPECT_EQ(2, record.emAction);
+    EXPECT_STREQ("sda1", record.szDevice);
 }
 
 TEST(AlarmDecoder, NoChannelManagerOrDeviceDropsTheAlarm)

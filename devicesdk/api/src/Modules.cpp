@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "AlarmRequestBinding.h"
+#include "EventRecordBinding.h"
 #include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "StorageStateBinding.h"
@@ -111,6 +112,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
         BindListenRequests();
+        BindEventRecordReaders();
         BindAlarmRequests();
         BindStorageStates();
         RegisterScadaQueries();

@@ -143,17 +143,6 @@ bool JsonRect::pack<tagCFG_RECT>(DuzADE::Json::Value& value, const tagCFG_RECT& 
 }
 
 template <>
-bool JsonRect::parse<tagCFG_RECT>(const DuzADE::Json::Value& value, tagCFG_RECT& rect)
-{
-    if (!value.isArray() || value.size() != 4) return false;
-    rect.nLeft = CfgAsInt(value[0u]);
-    rect.nTop = CfgAsInt(value[1u]);
-    rect.nRight = CfgAsInt(value[2u]);
-    rect.nBottom = CfgAsInt(value[3u]);
-    return true;
-}
-
-template <>
 bool JsonPoint::parse<tagAV_CFG_Point>(const DuzADE::Json::Value& value, tagAV_CFG_Point& point)
 {
     return parsePair(value, point, &tagAV_CFG_Point::nX, &tagAV_CFG_Point::nY);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <strings.h>
 
@@ -139,7 +140,16 @@ bool CReqListenEvent::ParseEventInfo(const DuzADE::Json::Value& event, __EVENT_D
     const eventstream::EventDecoderRow* row = eventstream::findDecoder(out.nEventType);
     if (!row) return false;
     context.logFailures = row->logged;
-    if (!row->decode(context, out)) {
+    bool decoded = false;
+    try {
+        decoded = row->decode(context, out);
+    } catch (const std::exception&) {
+        // Memory ran out inside a shared reader: this event is dropped like
+        // one whose record could not be had; nothing leaves the receiving thread.
+        FreeEventRecord(out.nEventType, out.pEventData);
+        decoded = false;
+    }
+    if (!decoded) {
         // A decoder that gives up hands its record back; none is kept.
         out.pEventData = nullptr;
         out.nDataLen = 0;

@@ -86,12 +86,6 @@ bool JsonColor::parse<tagQX_COLOR_RGBA>(const DuzADE::Json::Value& value, tagQX_
     return parseInts(value, {&color.nRed, &color.nGreen, &color.nBlue, &color.nAlpha});
 }
 
-template <>
-bool JsonRect::parse<tagNET_RECT>(const DuzADE::Json::Value& value, tagNET_RECT& rect)
-{
-    return parseInts(value, {&rect.nLeft, &rect.nTop, &rect.nRight, &rect.nBottom});
-}
-
 bool GetJsonPoint(const DuzADE::Json::Value& value, QX_POINT& point)
 {
     if (!value.isArray() || value.size() != 2) return false;

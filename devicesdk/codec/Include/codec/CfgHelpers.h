@@ -34,8 +34,6 @@ bool JsonTime::pack<tagCFG_NET_TIME>(DuzADE::Json::Value& value, const tagCFG_NE
 
 template <>
 bool JsonRect::pack<tagCFG_RECT>(DuzADE::Json::Value& value, const tagCFG_RECT& rect);
-template <>
-bool JsonRect::parse<tagCFG_RECT>(const DuzADE::Json::Value& value, tagCFG_RECT& rect);
 
 // [x, y] and [width, height]: read only from an array of exactly two.
 struct JsonPoint {

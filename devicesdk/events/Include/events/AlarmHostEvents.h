@@ -201,7 +201,7 @@ struct tagALARM_SUBSYSTEM_STATE_CHANGE_INFO { // 0x318F
 struct tagALARM_MODULE_LOST_INFO { // 0x3195
     int dwSize;
     NET_TIME stuTime;
-    int nSequence;
+    int nChannelID;
     int emBusType; // "M-BUS" 1, "RS-485" 2, "CAN" 3
     int nAddr;
     int anAddr[256];

@@ -16,6 +16,7 @@ struct tagALARM_HEATIMG_TEMPER_INFO {
     QX_POINT stCoordinate;
     int nPresetID;
     int nChannel;
+    int nAction; // set by the event stream before the payload is read
 };
 
 struct tagALARM_FIREWARNING_INFO {
@@ -26,6 +27,8 @@ struct tagALARM_FIREWARNING_INFO {
     unsigned int nDistance;
     unsigned int nLongitude;
     unsigned int nLatitude;
+    int nAction; // these two set by the event stream before the payload is read
+    int nChannel;
 };
 
 // Every member read, absent ones as 0; texts outside their table give 0.

@@ -16,10 +16,6 @@ using nametable::Case;
 
 // A word mapped through (text, value) rows without regard to case; `miss`
 // for another text, `absent` when the member is missing or null.
-struct WordValue {
-    const char* word;
-    int value;
-};
 template <size_t N>
 int valueOf(const JValue& data, const char* name, const WordValue (&rows)[N], int miss, int absent,
             Case mode = Case::Ignore, size_t keep = std::string::npos)
@@ -29,14 +25,6 @@ int valueOf(const JValue& data, const char* name, const WordValue (&rows)[N], in
     for (const WordValue& row : rows)
         if (mode == Case::Exact ? w == row.word : strcasecmp(w.c_str(), row.word) == 0) return row.value;
     return miss;
-}
-
-template <class Record>
-Record* sized(const EventContext& e, __EVENT_DATA& out)
-{
-    Record* r = newRecord<Record>(e, out);
-    if (r) r->dwSize = sizeof(Record);
-    return r;
 }
 
 int senseType(const JValue& data)
@@ -70,7 +58,7 @@ void reading(const JValue& data, Record& r)
 
 bool invite(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_TALKING_INVITE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_TALKING_INVITE_INFO>(e, out);
     if (!r) return false;
     ParseTalkingCallerType(e.data, r);
     r->stuTime = e.date;
@@ -94,7 +82,7 @@ bool alarmLocal(const EventContext& e, __EVENT_DATA& out)
                                          "Medical", "Panic",       "Fire",          "FulldaySound",
                                          "FulldaySlient", "Entrance1", "Entrance2", "Inside", "Outside",
                                          "PeopleDetect"};
-    auto* r = sized<tagALARM_LOCAL_ALARM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_LOCAL_ALARM_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->bStopped = e.stopFlag;
@@ -111,7 +99,7 @@ bool alarmLocal(const EventContext& e, __EVENT_DATA& out)
 
 bool chassisIntruded(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_CHASSISINTRUDED_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_CHASSISINTRUDED_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->stuTime = e.date;
@@ -122,7 +110,7 @@ bool chassisIntruded(const EventContext& e, __EVENT_DATA& out)
 
 bool extended(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_EXTENDED_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_EXTENDED_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->bStopped = e.stopFlag;
@@ -134,7 +122,7 @@ bool armModeChange(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kModes[] = {{"Disarming", 0}, {"Arming", 1}, {"PartArming", 3}};
     static const WordValue kScenes[] = {{"Outdoor", 1}, {"AtHome", 2}, {"Whole", 3}, {"RightNow", 4}};
-    auto* r = sized<tagALARM_ARMMODE_CHANGE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ARMMODE_CHANGE_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
     r->emMode = valueOf(e.data, "Mode", kModes, -1, 0);
@@ -148,7 +136,7 @@ bool bypassModeChange(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kInputs[] = {{"Alarm", 1}, {"AnalogAlarm", 2}};
     static const WordValue kModes[] = {{"Bypass", 1}, {"Normal", 2}, {"Isolated", 3}};
-    auto* r = sized<tagALARM_BYPASSMODE_CHANGE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_BYPASSMODE_CHANGE_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -164,7 +152,7 @@ bool bypassModeChange(const EventContext& e, __EVENT_DATA& out)
 template <class Record>
 Record* door(const EventContext& e, __EVENT_DATA& out)
 {
-    Record* r = sized<Record>(e, out);
+    Record* r = sizedRecord<Record>(e, out);
     if (!r) return nullptr;
     r->nDoor = e.channel;
     text(e.data, "Name", r->szDoorName);
@@ -210,7 +198,7 @@ int openMethod(const JValue& data)
 bool accessControl(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kTypes[] = {{"Entry", 1}, {"Exit", 2}};
-    auto* r = sized<tagALARM_ACCESS_CTL_EVENT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ACCESS_CTL_EVENT_INFO>(e, out);
     if (!r) return false;
     r->nDoor = e.channel;
     textIfPresent(e.data, "Name", r->szDoorName);
@@ -233,7 +221,7 @@ bool accessControl(const EventContext& e, __EVENT_DATA& out)
 
 bool emergency(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_EMERGENCY_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_EMERGENCY_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
     if (present(e.data, "ID")) r->dwID = u32(e.data, "ID");
@@ -242,7 +230,7 @@ bool emergency(const EventContext& e, __EVENT_DATA& out)
 
 bool analogAlarm(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_ANALOGALARM_EVENT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ANALOGALARM_EVENT_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->bStopped = e.stopFlag;
@@ -267,7 +255,7 @@ bool doorStatus(const EventContext& e, __EVENT_DATA& out)
 bool accessSnap(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kTypes[] = {{"Card", 1}, {"Password", 2}};
-    auto* r = sized<tagALARM_ACCESS_SNAP_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ACCESS_SNAP_INFO>(e, out);
     if (!r) return false;
     r->emAccessType = valueOf(e.data, "Type", kTypes, 0, 0, Case::Exact);
     textIfPresent(e.data, "CardNo", r->szCardNo);
@@ -279,7 +267,7 @@ bool accessSnap(const EventContext& e, __EVENT_DATA& out)
 
 bool alarmClear(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_ALARMCLEAR_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ALARMCLEAR_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -289,7 +277,7 @@ bool alarmClear(const EventContext& e, __EVENT_DATA& out)
 
 bool hangup(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_TALKING_HANGUP_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_TALKING_HANGUP_INFO>(e, out);
     if (r) r->stuTime = e.date;
     return r != nullptr;
 }
@@ -302,14 +290,14 @@ int startStop(const EventContext& e)
 
 bool bankCardInsert(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_BANKCARDINSERT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_BANKCARDINSERT_INFO>(e, out);
     if (r) r->emState = startStop(e);
     return r != nullptr;
 }
 
 bool emergencyCall(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_RCEMERGENCY_CALL_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_RCEMERGENCY_CALL_INFO>(e, out);
     if (!r) return false;
     r->emState = startStop(e);
     const int type = lookUp(aAlarmType, word(e.data, "AlarmType", 127), Case::Ignore, -1);
@@ -322,7 +310,7 @@ bool emergencyCall(const EventContext& e, __EVENT_DATA& out)
 
 bool openDoorGroup(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_OPEN_DOOR_GROUP_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_OPEN_DOOR_GROUP_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -335,7 +323,7 @@ bool openDoorGroup(const EventContext& e, __EVENT_DATA& out)
 bool fingerprint(const EventContext& e, __EVENT_DATA& out)
 {
     if (!jsonread::toBool(jsonread::member(e.data, "CollectResult"))) return false;
-    auto* r = sized<tagALARM_FINGER_PRINT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_FINGER_PRINT_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -378,7 +366,7 @@ void releaseFingerprint(void* record)
 bool subSystemState(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kStates[] = {{"Active", 1}, {"Inactive", 2}};
-    auto* r = sized<tagALARM_SUBSYSTEM_STATE_CHANGE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_SUBSYSTEM_STATE_CHANGE_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -388,10 +376,10 @@ bool subSystemState(const EventContext& e, __EVENT_DATA& out)
 
 bool moduleLost(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_MODULE_LOST_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_MODULE_LOST_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
-    r->nSequence = e.channel;
+    r->nChannelID = e.channel;
     r->emBusType = lookUp(kModuleBusTypes, word(e.data, "Type", 31), Case::Ignore, -1) + 1;
     r->nAddr = readArray(jsonread::member(e.data, "Addr"), r->anAddr, 256);
     textIfPresent(e.data, "DevType", r->szDevType);
@@ -401,7 +389,7 @@ bool moduleLost(const EventContext& e, __EVENT_DATA& out)
 
 bool analogPulse(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_ANALOGPULSE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ANALOGPULSE_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;
@@ -411,7 +399,7 @@ bool analogPulse(const EventContext& e, __EVENT_DATA& out)
 
 bool guardDetect(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_GUARD_DETECT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_GUARD_DETECT_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->nIDCount = readArray(jsonread::member(e.data, "ID"), r->anID, 64);
@@ -422,7 +410,7 @@ bool guardDetect(const EventContext& e, __EVENT_DATA& out)
 bool guardUpdate(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kTypes[] = {{"OnGuard", 1}, {"OffGuard", 2}};
-    auto* r = sized<tagALARM_GUARD_INFO_UPDATE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_GUARD_INFO_UPDATE_INFO>(e, out);
     if (!r) return false;
     r->emType = valueOf(e.data, "Type", kTypes, 0, 0);
     r->nIDCount = readArray(jsonread::member(e.data, "ID"), r->anID, 64);

@@ -11,14 +11,6 @@ namespace {
 
 using nametable::Case;
 
-template <class Record>
-Record* sized(const EventContext& e, __EVENT_DATA& out)
-{
-    Record* r = newRecord<Record>(e, out);
-    if (r) r->dwSize = sizeof(Record);
-    return r;
-}
-
 // A 64-bit count written as a JSON number, its fraction dropped.
 int64_t wholeNumber(const JValue& data, const char* name)
 {
@@ -28,7 +20,7 @@ int64_t wholeNumber(const JValue& data, const char* name)
 
 bool batteryLow(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_BATTERYLOWPOWER_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_BATTERYLOWPOWER_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     if (present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
@@ -38,7 +30,7 @@ bool batteryLow(const EventContext& e, __EVENT_DATA& out)
 
 bool temperature(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_TEMPERATURE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_TEMPERATURE_INFO>(e, out);
     if (!r) return false;
     text(e.data, "Name", r->szSensorName);
     r->bStopped = e.stopFlag;
@@ -50,7 +42,7 @@ bool temperature(const EventContext& e, __EVENT_DATA& out)
 template <class Record>
 Record* storage(const EventContext& e, __EVENT_DATA& out)
 {
-    Record* r = sized<Record>(e, out);
+    Record* r = sizedRecord<Record>(e, out);
     if (!r) return nullptr;
     r->bStopped = e.stopFlag;
     text(e.data, "Name", r->szName);
@@ -71,7 +63,7 @@ bool lowSpace(const EventContext& e, __EVENT_DATA& out)
 
 bool fanSpeed(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_FAN_SPEED_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_FAN_SPEED_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->nChannelID = e.channel;
@@ -92,7 +84,7 @@ bool storageFailure(const EventContext& e, __EVENT_DATA& out)
 
 bool recordFailure(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_RECORD_FAILED_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_RECORD_FAILED_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->nChannelID = e.channel;
@@ -101,21 +93,21 @@ bool recordFailure(const EventContext& e, __EVENT_DATA& out)
 
 bool storageBreakdown(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_STORAGE_BREAKDOWN_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_STORAGE_BREAKDOWN_INFO>(e, out);
     if (r) r->bStopped = e.stopFlag;
     return r != nullptr;
 }
 
 bool videoInInvalid(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VIDEO_ININVALID_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VIDEO_ININVALID_INFO>(e, out);
     if (r) r->nChannelID = e.channel;
     return r != nullptr;
 }
 
 bool videoTiming(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VIDEO_TIMING_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VIDEO_TIMING_INFO>(e, out);
     if (!r) return false;
     r->nAction = e.action;
     r->nChannelID = e.channel;
@@ -124,7 +116,7 @@ bool videoTiming(const EventContext& e, __EVENT_DATA& out)
 
 bool upsReport(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_COMM_PORT_EVENT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_COMM_PORT_EVENT_INFO>(e, out);
     if (!r) return false;
     r->nAction = e.action;
     if (present(e.data, "CommPortInfo")) CReqListenEvent::ParseCommPortInfo(e.data["CommPortInfo"], r);
@@ -133,7 +125,7 @@ bool upsReport(const EventContext& e, __EVENT_DATA& out)
 
 bool audioAnomaly(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_AUDIO_ANOMALY_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_AUDIO_ANOMALY_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.action == 2 ? 1 : 0;
     r->nChannelID = e.channel;
@@ -144,7 +136,7 @@ bool audioAnomaly(const EventContext& e, __EVENT_DATA& out)
 
 bool audioMutation(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_AUDIO_MUTATION_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_AUDIO_MUTATION_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.action == 2 ? 1 : 0;
     r->nChannelID = e.channel;
@@ -153,7 +145,7 @@ bool audioMutation(const EventContext& e, __EVENT_DATA& out)
 
 bool falling(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_FALLING_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_FALLING_INFO>(e, out);
     if (r) r->bEventAction = static_cast<uint8_t>(e.action);
     return r != nullptr;
 }
@@ -176,7 +168,7 @@ bool hotPlug(const EventContext& e, __EVENT_DATA& out)
 
 bool storageNotExist(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_STORAGE_NOT_EXIST_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_STORAGE_NOT_EXIST_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     text(e.data, "Group", r->szGroup);
@@ -186,7 +178,7 @@ bool storageNotExist(const EventContext& e, __EVENT_DATA& out)
 
 bool powerFault(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_POWERFAULT_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_POWERFAULT_INFO>(e, out);
     if (!r) return false;
     // "Main" and any unknown type are 0; the only known fault, "Lost", is 0 as well.
     r->emPowerType = strcasecmp(word(e.data, "PowerType").c_str(), "Backup") == 0 ? 1 : 0;
@@ -197,7 +189,7 @@ bool powerFault(const EventContext& e, __EVENT_DATA& out)
 
 bool batteryPower(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_BATTERYPOWER_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_BATTERYPOWER_INFO>(e, out);
     if (!r) return false;
     r->stuTime = e.date;
     if (present(e.data, "Percent")) r->nPercent = i32(e.data, "Percent");
@@ -208,7 +200,7 @@ bool batteryPower(const EventContext& e, __EVENT_DATA& out)
 
 bool loginFailure(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_LOGIN_FAILIUR_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_LOGIN_FAILIUR_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     textIfPresent(e.data, "Name", r->szName);
@@ -220,7 +212,7 @@ bool loginFailure(const EventContext& e, __EVENT_DATA& out)
 
 bool pstnBreakLine(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_PSTN_BREAK_LINE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_PSTN_BREAK_LINE_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->bStopped = e.stopFlag;
@@ -231,7 +223,7 @@ bool pstnBreakLine(const EventContext& e, __EVENT_DATA& out)
 bool videoStatic(const EventContext& e, __EVENT_DATA& out)
 {
     static const char* const kScenes[] = {"", "Indoor", "Outdoor"};
-    auto* r = sized<tagALARM_VIDEO_STATIC_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VIDEO_STATIC_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->emSceneType = lookUp(kScenes, word(e.data, "Mode"), Case::Ignore);
@@ -241,14 +233,14 @@ bool videoStatic(const EventContext& e, __EVENT_DATA& out)
 
 bool reOnline(const EventContext& e, __EVENT_DATA& out)
 {
-    return sized<tagALARM_REGISTER_REONLINE_INFO>(e, out) != nullptr;
+    return sizedRecord<tagALARM_REGISTER_REONLINE_INFO>(e, out) != nullptr;
 }
 
 bool iscsiStatus(const EventContext& e, __EVENT_DATA& out)
 {
     static const char* const kStates[] = {"",        "Connected",      "Not Connected", "Connect Failed",
                                           "Authentication Failed", "Connect Timeout", "NotExist"};
-    auto* r = sized<tagALARM_ISCSI_STATUS_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ISCSI_STATUS_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     textIfPresent(e.data, "Address", r->szAddress);
@@ -260,7 +252,7 @@ bool iscsiStatus(const EventContext& e, __EVENT_DATA& out)
 
 bool scadaAlarm(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_SCADA_DEV_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_SCADA_DEV_INFO>(e, out);
     if (!r) return false;
     r->nChannelID = e.channel;
     r->stuTime = e.date;

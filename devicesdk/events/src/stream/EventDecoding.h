@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <strings.h>
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -53,6 +54,10 @@ extern const EventDecoderTable kVideoDetectionDecoders;
 extern const EventDecoderTable kAlarmHostDecoders;
 extern const EventDecoderTable kTransportDecoders;
 extern const EventDecoderTable kDeviceHealthDecoders;
+extern const EventDecoderTable kAccessPanelDecoders;
+extern const EventDecoderTable kRecordingDecoders;
+extern const EventDecoderTable kThermalAnalysisDecoders;
+extern const EventDecoderTable kVehicleRailDecoders;
 
 // The row of a code, or null.
 const EventDecoderRow* findDecoder(int code);
@@ -91,6 +96,15 @@ T* newRecord(const EventContext& event, __EVENT_DATA& out)
     out.pEventData = block;
     out.nDataLen = static_cast<int>(sizeof(T));
     return static_cast<T*>(block);
+}
+
+// A record of the size-first kind, its size set.
+template <class T>
+T* sizedRecord(const EventContext& event, __EVENT_DATA& out)
+{
+    T* r = newRecord<T>(event, out);
+    if (r) r->dwSize = sizeof(T);
+    return r;
 }
 
 // Gives the record back when a decoder refuses the event after allocating.
@@ -147,6 +161,23 @@ int lookUp(const char* const (&names)[N], const std::string& w, nametable::Case 
     if (w.empty()) return miss;
     const int at = nametable::find(names, w, mode);
     return at < 0 ? miss : at;
+}
+
+// (text, value) rows for words that do not map to their positions.
+struct WordValue {
+    const char* word;
+    int value;
+};
+// The value of a text in the rows, `miss` for another text or a value that
+// is no text.
+template <size_t N>
+int wordValue(const JValue& value, const WordValue (&rows)[N], nametable::Case mode, int miss = 0)
+{
+    if (!value.isString()) return miss;
+    const char* w = value.asCString();
+    for (const WordValue& row : rows)
+        if (mode == nametable::Case::Exact ? strcmp(w, row.word) == 0 : strcasecmp(w, row.word) == 0) return row.value;
+    return miss;
 }
 
 // Up to `capacity` elements of an array as signed integers; the count kept.

@@ -11,7 +11,8 @@ const EventDecoderRow* findDecoder(int code)
     static const std::map<int, const EventDecoderRow*> rows = [] {
         std::map<int, const EventDecoderRow*> byCode;
         for (const EventDecoderTable* table :
-             {&kVideoDetectionDecoders, &kAlarmHostDecoders, &kTransportDecoders, &kDeviceHealthDecoders})
+             {&kVideoDetectionDecoders, &kAlarmHostDecoders, &kTransportDecoders, &kDeviceHealthDecoders,
+              &kAccessPanelDecoders, &kRecordingDecoders, &kThermalAnalysisDecoders, &kVehicleRailDecoders})
             for (size_t i = 0; i < table->count; ++i) byCode.emplace(table->rows[i].code, &table->rows[i]);
         return byCode;
     }();

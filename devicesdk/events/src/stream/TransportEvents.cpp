@@ -1,7 +1,7 @@
 // Decoders of the vehicle, GPS and transport events.
 #include <cstdio>
 
-#include "EventDecoding.h"
+#include "EventBlocks.h"
 #include "events/ReqListenEvent.h"
 #include "events/TransportEvents.h"
 
@@ -9,19 +9,6 @@ namespace eventstream {
 namespace {
 
 using nametable::Case;
-
-template <class Record>
-Record* sized(const EventContext& e, __EVENT_DATA& out)
-{
-    Record* r = newRecord<Record>(e, out);
-    if (r) r->dwSize = sizeof(Record);
-    return r;
-}
-
-void gpsIfPresent(const JValue& data, _NET_GPS_STATUS_INFO& gps)
-{
-    if (present(data, "GPS")) ParseGPSStatusInfo(data["GPS"], &gps);
-}
 
 // "%d-%d-%d %d:%d:%d": the fields the text supplies, the rest left 0.
 void clockText(const JValue& data, const char* name, NET_TIME_EX& time)
@@ -34,36 +21,26 @@ void clockText(const JValue& data, const char* name, NET_TIME_EX& time)
 }
 
 // Exact words to values; `miss` for another text, 0 when absent.
-struct WordValue {
-    const char* word;
-    int value;
-};
 template <size_t N>
 int exactValue(const JValue& value, const WordValue (&rows)[N], int miss)
 {
     if (value.isNull()) return 0;
-    const std::string w = value.isString() ? value.asString() : std::string();
-    for (const WordValue& row : rows)
-        if (w == row.word) return row.value;
-    return miss;
+    return eventstream::wordValue(value, rows, Case::Exact, miss);
 }
 // Case-insensitive words to values; 0 for anything else.
 template <size_t N>
-int wordValue(const JValue& value, const WordValue (&rows)[N])
+int anyCaseValue(const JValue& value, const WordValue (&rows)[N])
 {
-    if (!value.isString()) return 0;
-    for (const WordValue& row : rows)
-        if (strcasecmp(value.asCString(), row.word) == 0) return row.value;
-    return 0;
+    return eventstream::wordValue(value, rows, Case::Ignore);
 }
 // The OR of the values of a text or of every text of an array.
 template <size_t N>
 unsigned int bits(const JValue& value, const WordValue (&rows)[N])
 {
-    if (value.isString()) return static_cast<unsigned int>(wordValue(value, rows));
+    if (value.isString()) return static_cast<unsigned int>(anyCaseValue(value, rows));
     unsigned int mask = 0;
     if (value.isArray())
-        for (unsigned i = 0; i < value.size(); ++i) mask |= static_cast<unsigned int>(wordValue(value[i], rows));
+        for (unsigned i = 0; i < value.size(); ++i) mask |= static_cast<unsigned int>(anyCaseValue(value[i], rows));
     return mask;
 }
 
@@ -95,7 +72,7 @@ void weights(const JValue& data, Record& r)
 
 bool vbsmInfo(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VBSM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VBSM_INFO>(e, out);
     if (!r) return false;
     weights(e.data, *r);
     text(e.data, "CardNO", r->szCardNo);
@@ -105,7 +82,7 @@ bool vbsmInfo(const EventContext& e, __EVENT_DATA& out)
 bool vbsmAlarm(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kTypes[] = {{"High", 0}, {"Low", 1}, {"Weight", 2}};
-    auto* r = sized<tagALARM_VBSM_ALARM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VBSM_ALARM_INFO>(e, out);
     if (!r) return false;
     r->bStopped = e.stopFlag;
     r->emAlarmType = exactValue(jsonread::member(e.data, "AlarmType"), kTypes, 0);
@@ -136,7 +113,7 @@ bool posture(const EventContext& e, __EVENT_DATA& out)
 
 bool vehicleConfirm(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VEHICLE_CONFIRM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VEHICLE_CONFIRM_INFO>(e, out);
     if (!r) return false;
     ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
@@ -146,7 +123,7 @@ bool vehicleConfirm(const EventContext& e, __EVENT_DATA& out)
 
 bool largeAngle(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VEHICLE_LARGE_ANGLE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VEHICLE_LARGE_ANGLE_INFO>(e, out);
     if (!r) return false;
     ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
@@ -156,7 +133,7 @@ bool largeAngle(const EventContext& e, __EVENT_DATA& out)
 
 bool tyres(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagEVENT_TYRE_INFO>(e, out);
+    auto* r = sizedRecord<tagEVENT_TYRE_INFO>(e, out);
     if (!r) return false;
     r->nAction = e.action;
     CReqListenEvent::ParseTyreInfoEventInfo(e.data, r);
@@ -170,7 +147,7 @@ void releaseTyres(void* record)
 
 bool registerOff(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_REGISTER_OFF_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_REGISTER_OFF_INFO>(e, out);
     if (!r) return false;
     ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
     r->bEventAction = static_cast<uint8_t>(e.action);
@@ -223,7 +200,7 @@ bool lightingState(const EventContext& e, __EVENT_DATA& out)
 
 bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_TICKET_STATISTIC_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_TICKET_STATISTIC_INFO>(e, out);
     if (!r) return false;
     gpsIfPresent(e.data, r->stuGPS);
     if (present(e.data, "Time")) JsonTime::parse<NET_TIME>(e.data["Time"], r->stuTime);
@@ -247,7 +224,7 @@ bool ticketStatistic(const EventContext& e, __EVENT_DATA& out)
 
 bool missionConfirm(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_MISSION_CONFIRM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_MISSION_CONFIRM_INFO>(e, out);
     if (!r) return false;
     textIfPresent(e.data, "Title", r->szTitle);
     textIfPresent(e.data, "ID", r->szID);
@@ -263,7 +240,7 @@ bool missionConfirm(const EventContext& e, __EVENT_DATA& out)
 
 bool deviceMessage(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_DEVICE_MSG_NOTIFY_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_DEVICE_MSG_NOTIFY_INFO>(e, out);
     if (!r) return false;
     textIfPresent(e.data, "Msg", r->szMsg);
     gpsIfPresent(e.data, r->stuGPS);
@@ -272,7 +249,7 @@ bool deviceMessage(const EventContext& e, __EVENT_DATA& out)
 
 bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_VEHICLE_STANDING_OVER_TIME_INFO>(e, out);
     if (!r) return false;
     gpsIfPresent(e.data, r->stuGPS);
     clockText(e.data, "Time", r->stuTime);
@@ -286,7 +263,7 @@ bool standingOverTime(const EventContext& e, __EVENT_DATA& out)
 
 bool enclosure(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_ENCLOSURE_ALARM_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_ENCLOSURE_ALARM_INFO>(e, out);
     if (!r) return false;
     r->dwAlarmType = static_cast<unsigned int>(CReqListenEvent::ParseBusAlarmType(jsonread::member(e.data, "AlarmType")));
     r->dwAlarmDetail =
@@ -308,7 +285,7 @@ bool enclosure(const EventContext& e, __EVENT_DATA& out)
 
 bool auxiliaryState(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = sized<tagALARM_AUXILIARY_DEV_STATE_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_AUXILIARY_DEV_STATE_INFO>(e, out);
     if (!r) return false;
     const JValue& d = e.data;
     r->emCarDetectorState = present(d, "CarDetector") ? CReqListenEvent::ParseCarDetectorState(d["CarDetector"]) : 0;
@@ -323,7 +300,7 @@ bool auxiliaryState(const EventContext& e, __EVENT_DATA& out)
 bool parkingCard(const EventContext& e, __EVENT_DATA& out)
 {
     static const WordValue kTypes[] = {{"Send", 1}, {"Detect", 2}};
-    auto* r = sized<tagALARM_PARKING_CARD_INFO>(e, out);
+    auto* r = sizedRecord<tagALARM_PARKING_CARD_INFO>(e, out);
     if (!r) return false;
     r->emType = exactValue(jsonread::member(e.data, "Type"), kTypes, 0);
     if (present(e.data, "CardNo")) r->dwCardNo = u32(e.data, "CardNo");
@@ -380,7 +357,7 @@ int CReqListenEvent::ParseBusAlarmDetail(const DuzADE::Json::Value& value)
 int CReqListenEvent::ParseBusState(const DuzADE::Json::Value& value)
 {
     static const eventstream::WordValue kStates[] = {{"Illegal", 1}, {"Legal", 2}};
-    return eventstream::wordValue(value, kStates);
+    return eventstream::anyCaseValue(value, kStates);
 }
 
 int CReqListenEvent::ParseCarDetectorState(const DuzADE::Json::Value& value)

@@ -12,16 +12,23 @@ using nametable::Case;
 const char* const kLineDirections[] = {"", "LeftToRight", "RightToLeft", "Any"};
 const char* const kRegionDirections[] = {"", "Enter", "Leave", "Appear", "Disappear"};
 
-// Size, channel and action of the event, and PTS, time and ID from the
-// general information.
+// Size, channel and action of the event.
+template <class Record>
+Record* sizedHead(const EventContext& e, __EVENT_DATA& out)
+{
+    Record* r = sizedRecord<Record>(e, out);
+    if (!r) return nullptr;
+    r->nChannelID = e.channel;
+    r->nEventAction = e.action;
+    return r;
+}
+
+// The same with PTS, time and ID from the general information.
 template <class Record>
 Record* headed(const EventContext& e, __EVENT_DATA& out)
 {
-    Record* r = newRecord<Record>(e, out);
+    Record* r = sizedHead<Record>(e, out);
     if (!r) return nullptr;
-    r->dwSize = sizeof(Record);
-    r->nChannelID = e.channel;
-    r->nEventAction = e.action;
     r->PTS = e.info.PTS;
     r->UTC = e.info.UTC;
     r->nEventID = static_cast<int>(e.info.nEventID);
@@ -32,12 +39,8 @@ Record* headed(const EventContext& e, __EVENT_DATA& out)
 template <class Record>
 Record* headedFromData(const EventContext& e, __EVENT_DATA& out)
 {
-    Record* r = newRecord<Record>(e, out);
-    if (!r) return nullptr;
-    r->dwSize = sizeof(Record);
-    r->nChannelID = e.channel;
-    r->nEventAction = e.action;
-    ParseCommonEventInfo(e.data, *r);
+    Record* r = sizedHead<Record>(e, out);
+    if (r) ParseCommonEventInfo(e.data, *r);
     return r;
 }
 
@@ -99,12 +102,7 @@ bool face(const EventContext& e, __EVENT_DATA& out)
 
 bool alarmIpc(const EventContext& e, __EVENT_DATA& out)
 {
-    auto* r = newRecord<tagALARM_IPC_INFO>(e, out);
-    if (!r) return false;
-    r->dwSize = sizeof *r;
-    r->nChannelID = e.channel;
-    r->nEventAction = e.action;
-    return true;
+    return sizedHead<tagALARM_IPC_INFO>(e, out) != nullptr;
 }
 
 bool takenAway(const EventContext& e, __EVENT_DATA& out)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "rpc/JsonRead.h"
 
 struct tagCFG_POLYLINE {
     int nX;
@@ -89,16 +90,23 @@ struct JsonRect {
     template <class Rect>
     static bool pack(DuzADE::Json::Value& value, const Rect& rect);
     // An array of exactly four fills the rectangle; anything else changes
-    // nothing and answers false.
+    // nothing and answers false. One body for every rectangle of four
+    // signed integers left, top, right, bottom.
     template <class Rect>
-    static bool parse(const DuzADE::Json::Value& value, Rect& rect);
+    static bool parse(const DuzADE::Json::Value& value, Rect& rect)
+    {
+        if (!value.isArray() || value.size() != 4) return false;
+        rect.nLeft = jsonread::toInt(value.subscript(0));
+        rect.nTop = jsonread::toInt(value.subscript(1));
+        rect.nRight = jsonread::toInt(value.subscript(2));
+        rect.nBottom = jsonread::toInt(value.subscript(3));
+        return true;
+    }
 };
 template <>
 bool JsonRect::pack<tagNET_RECT>(DuzADE::Json::Value& value, const tagNET_RECT& rect);
 template <>
 bool JsonRect::pack<AV_CFG_Rect>(DuzADE::Json::Value& value, const AV_CFG_Rect& rect);
-template <>
-bool JsonRect::parse<tagNET_RECT>(const DuzADE::Json::Value& value, tagNET_RECT& rect);
 
 // Clears the rectangle; false unless the value is an array of four.
 bool GetJsonRect(const DuzADE::Json::Value& value, QX_RECT_REGION& rect);

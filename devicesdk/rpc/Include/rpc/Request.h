@@ -25,11 +25,11 @@ struct __EVENT_DATA {
     int nEventType;
     void* pEventData;
     int nDataLen;
-    int nEventID;
-    int bEventIDValid;
-    int nReserved[9];
-    uint32_t nACK;
-    int bACKValid;
+    int nEventID = 0;
+    int bEventIDValid = 0;
+    int nReserved[9] = {};
+    uint32_t nACK = 0;
+    int bACKValid = 0;
 };
 static_assert(sizeof(__EVENT_DATA) == 72, "one decoded event");
 

@@ -1,0 +1,342 @@
+// Decoders of the later access-control, lock, alarm-panel, intercom and
+// wireless-peripheral events.
+#include "CommonEventInfo.h"
+#include "EventBlocks.h"
+#include "Utils/NameTables.h"
+#include "events/AccessPanelEvents.h"
+#include "events/ReqListenEvent.h"
+
+namespace eventstream {
+namespace {
+
+using nametable::Case;
+
+bool profileAlarm(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kSources[] = {{"Digit", 1}, {"Analog", 2}, {"SmartLock", 3}};
+    static const WordValue kKinds[] = {{"PreventRemove", 1}, {"LowerPower", 2}, {"Key", 3}, {"Duress", 4}};
+    auto* r = sizedRecord<tagALARM_PROFILE_ALARM_TRANSMIT_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    r->bStopped = e.stopFlag;
+    r->stuTime = e.date;
+    const JValue& sense = jsonread::member(e.data, "SenseMethod");
+    if (sense.isString()) {
+        r->emSenseMethod = -1;
+        StrToSenseType(sense.asCString(), r->emSenseMethod);
+    }
+    if (jsonread::member(e.data, "UserID").isString()) text(e.data, "UserID", r->szUserID);
+    r->emDevSrcType = wordValue(jsonread::member(e.data, "DevSrcType"), kSources, Case::Ignore);
+    r->emAlarmType = wordValue(jsonread::member(e.data, "AlarmType"), kKinds, Case::Ignore);
+    return true;
+}
+
+bool lockStatus(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kStates[] = {"", "Open", "Close"};
+    auto* r = sizedRecord<tagALARM_LOCK_STATUS_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    r->stuTime = e.date;
+    r->emLockStatus = lookUp(kStates, word(e.data, "Status", 63), Case::Ignore);
+    return true;
+}
+
+bool ignoreInvite(const EventContext& e, __EVENT_DATA& out)
+{
+    return sizedRecord<tagALARM_IGNORE_INVITE_INFO>(e, out) != nullptr;
+}
+
+bool cardOperate(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kOperations[] = {"", "Insert", "Update", "Remove"};
+    auto* r = sizedRecord<tagALARM_ACCESS_CARD_OPERATE_INFO>(e, out);
+    if (!r) return false;
+    r->emActionType = lookUp(kOperations, word(e.data, "ActionType", 63), Case::Ignore);
+    textIfPresent(e.data, "CardNo", r->szCardNo);
+    const int result = i32(e.data, "Result");
+    r->emResult = present(e.data, "Result") && (result == 0 || result == 1) ? result : 2;
+    r->nChannelID = e.channel;
+    return true;
+}
+
+bool policeCheck(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kTypes[] = {"", "Signin", "Signout"};
+    auto* r = sizedRecord<tagALARM_POLICE_CHECK_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    ParseCommonEventInfo(e.data, *r);
+    r->nEventAction = e.action;
+    text(e.data, "ID", r->szID);
+    text(e.data, "Name", r->szName);
+    r->emCheckType = lookUp(kTypes, word(e.data, "Type"), Case::Exact);
+    gpsIfPresent(e.data, r->stuGPS);
+    text(e.data, "Comment", r->szComment);
+    return true;
+}
+
+bool remoteControl(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kModes[] = {"", "Normal", "Polling"};
+    auto* r = newRecord<tagALARM_REMOTE_CTRL_STATUS_INFO>(e, out);
+    if (!r) return false;
+    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    r->nID = u32(e.data, "ID");
+    text(e.data, "Name", r->szName);
+    text(e.data, "User", r->szUser);
+    r->emWorkMode = lookUp(kModes, word(e.data, "Mode"), Case::Exact);
+    return true;
+}
+
+bool soundAlarm(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_SOUND_ALARM_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    return true;
+}
+
+bool lockBreak(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_LOCK_BREAK_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    r->bStopped = e.stopFlag;
+    r->UTC = e.info.UTC;
+    return true;
+}
+
+bool lowPower(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kStates[] = {{"true", 1}, {"false", 0}};
+    static const WordValue kKinds[] = {
+        {"RemoteControl", 1}, {"Defence", 2}, {"KeyBoard", 3}, {"Magnetomer", 4}, {"AlarmBell", 5}};
+    auto* r = newRecord<tagALARM_WIRELESSDEV_LOWPOWER_INFO>(e, out);
+    if (!r) return false;
+    // Read as a text: a boolean reads as "true" or "false".
+    const JValue& low = jsonread::member(e.data, "LowPower");
+    r->emLowPower = low.isNull() ? 0 : wordValue(JValue(jsonread::toText(low)), kStates, Case::Ignore, 2);
+    r->stuTime = e.date;
+    if (present(e.data, "ID")) r->nID = u32(e.data, "ID");
+    r->emType = wordValue(jsonread::member(e.data, "Type"), kKinds, Case::Ignore);
+    return true;
+}
+
+bool defenceArmMode(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kModes[] = {{"Arming", 1}, {"Disarming", 2}};
+    auto* r = newRecord<tagALARM_DEFENCE_ARMMODE_CHANGE_INFO>(e, out);
+    if (!r) return false;
+    r->emDefenceStatus = wordValue(jsonread::member(e.data, "Mode"), kModes, Case::Ignore);
+    r->nDefenceID = e.channel;
+    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    return true;
+}
+
+bool subSystemStatus(const EventContext& e, __EVENT_DATA& out)
+{
+    static const WordValue kStates[] = {{"AllArming", 4}, {"AllDisarming", 5}, {"PartArming", 6}};
+    auto* r = newRecord<tagALARM_SUBSYSTEM_STATUS_INFO>(e, out);
+    if (!r) return false;
+    r->emState = wordValue(jsonread::member(e.data, "Status"), kStates, Case::Ignore);
+    if (present(e.data, "UTC")) utcTime(e.data, "UTC", r->stuTime);
+    text(e.data, "Name", r->szName);
+    r->nChannelID = e.channel;
+    return true;
+}
+
+bool rfid(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_RFID_INFO>(e, out);
+    if (!r) return false;
+    r->bStopped = e.stopFlag;
+    r->nChannelID = e.channel;
+    r->UTC = e.info.UTC;
+    const JValue& tags = jsonread::member(e.data, "RFID");
+    if (tags.isArray()) {
+        r->nValidCount = tags.size() < 10 ? static_cast<int>(tags.size()) : 10;
+        for (int i = 0; i < r->nValidCount; ++i)
+            GetJsonString(tags[static_cast<unsigned>(i)], r->szRFIDNum[i], sizeof r->szRFIDNum[i], true);
+    }
+    return true;
+}
+
+bool smoke(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_SMOKE_DETECTION_INFO>(e, out);
+    if (!r) return false;
+    r->bStopped = e.stopFlag;
+    text(e.data, "Name", r->szName);
+    r->PTS = e.info.PTS;
+    r->UTC = e.info.UTC;
+    r->nChannel = e.info.nChannelID;
+    return true;
+}
+
+bool telephoneCheck(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kDirections[] = {"", "ComeIn", "ComeOut"};
+    auto* r = newRecord<tagALARM_TELEPHONE_CHECK_INFO>(e, out);
+    if (!r) return false;
+    r->emCallingAction = lookUp(kDirections, word(e.data, "Action"), Case::Exact);
+    text(e.data, "Telephone", r->szTelephoneNum);
+    return true;
+}
+
+bool accessIdentify(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_ACCESS_IDENTIFY_INFO>(e, out);
+    if (!r) return false;
+    r->UTC = e.info.UTC;
+    text(e.data, "VTOBuilding", r->szVTOBuilding);
+    text(e.data, "VTOUnit", r->szVTOUnit);
+    return true;
+}
+
+bool powerSwitcher(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_POWER_SWITCHER_INFO>(e, out);
+    if (!r) return false;
+    r->nAction = e.action;
+    r->nChannelID = e.channel;
+    textIfPresent(e.data, "Name", r->szName);
+    r->UTC = e.info.UTC;
+    const struct {
+        const char* name;
+        int tagALARM_POWER_SWITCHER_INFO::*field;
+    } kNumbers[] = {{"PowerVoltage", &tagALARM_POWER_SWITCHER_INFO::nPowerVoltage},
+                    {"PowerCurrent", &tagALARM_POWER_SWITCHER_INFO::nPowerCurrent},
+                    {"PowerValue", &tagALARM_POWER_SWITCHER_INFO::nPowerValue},
+                    {"SwitchOn", &tagALARM_POWER_SWITCHER_INFO::nSwitchOn},
+                    {"PowerState", &tagALARM_POWER_SWITCHER_INFO::nPowerState}};
+    for (const auto& number : kNumbers)
+        if (present(e.data, number.name)) r->*number.field = i32(e.data, number.name);
+    return true;
+}
+
+bool callNoAnswered(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_CALL_NO_ANSWERED_INFO>(e, out);
+    if (!r) return false;
+    r->UTC = e.info.UTC;
+    text(e.data, "CallID", r->szCallID);
+    return true;
+}
+
+bool alarmBox(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_ALARMBOX_INFO>(e, out, e.action);
+    if (!r) return false;
+    r->stuHead.nChannelID = 0;
+    r->nAlarmBoxIndex = u32(e.data, "AlarmBoxIndex");
+    r->nAlarmIndex = u32(e.data, "AlarmIndex");
+    return true;
+}
+
+bool doorClosed(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_DOOR_CLOSED_INFO>(e, out, e.action);
+    if (r) text(e.data, "Name", r->szName);
+    return r != nullptr;
+}
+
+bool voltage(const EventContext& e, __EVENT_DATA& out)
+{
+    return headedRecord<tagALARM_VOLTAGE_INFO>(e, out, e.action) != nullptr;
+}
+
+bool maliciousAccess(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const strAccessCtlMethod[] = {"", "Card", "PWD", "FingerPrint"};
+    auto* r = headedRecord<tagALARM_MALICIOUS_ACCESS_INFO>(e, out, e.action);
+    if (!r) return false;
+    r->emOpenMethod = lookUp(strAccessCtlMethod, word(e.data, "Method"), Case::Exact);
+    text(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool userRegister(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_USERID_REGISTER_INFO>(e, out, e.action);
+    if (!r) return false;
+    text(e.data, "UserID", r->szUserID);
+    r->nUserType = u32(e.data, "Type");
+    text(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool reverseLock(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_REVERSE_LOCK_INFO>(e, out, e.action);
+    if (!r) return false;
+    r->bState = jsonread::toBool(jsonread::member(e.data, "Status")) ? 1 : 0;
+    r->nLockType = u32(e.data, "LockType");
+    text(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool userDelete(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_USERID_DELETE_INFO>(e, out, e.action);
+    if (!r) return false;
+    r->nUserType = u32(e.data, "Type");
+    text(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool doorBell(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_DOOR_BELL_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    r->UTC = e.info.UTC;
+    text(e.data, "Name", r->szName);
+    textIfPresent(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool wirelessReset(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_WIRELESS_RESET_INFO>(e, out);
+    if (!r) return false;
+    r->UTC = e.info.UTC;
+    textIfPresent(e.data, "SN", r->szSN);
+    return true;
+}
+
+bool wirelessNotConnected(const EventContext& e, __EVENT_DATA& out)
+{
+    return headedRecord<tagALARM_WIRELESS_NOT_CONNECTED_INFO>(e, out, e.action) != nullptr;
+}
+
+bool cabinet(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const szType[] = {"", "Open", "Close"};
+    auto* r = headedRecord<tagALARM_CABINET_INFO>(e, out, e.action);
+    if (!r) return false;
+    r->emDoorState = lookUp(szType, word(e.data, "Type"), Case::Exact);
+    text(e.data, "SerialNo", r->szSerialNo);
+    r->nLinkChannelNum = readArray(jsonread::member(e.data, "LinkChannel"), r->nLinkChannel, 16);
+    return true;
+}
+
+const EventDecoderRow kRows[] = {
+    {0x31A5, &profileAlarm, true},    {0x31A8, &lockStatus, true},      {0x31AB, &ignoreInvite, true},
+    {0x31B0, &cardOperate, true},     {0x31B1, &policeCheck, true},     {0x31BD, &remoteControl, true},
+    {0x31BF, &soundAlarm, true},      {0x31C0, &lockBreak, false},      {0x31C8, &lowPower, true},
+    {0x31D2, &defenceArmMode, true},  {0x31D3, &subSystemStatus, true}, {0x31D4, &rfid, true},
+    {0x31D5, &smoke, true},           {0x31E3, &telephoneCheck, true},  {0x31EB, &accessIdentify, true},
+    {0x31EC, &powerSwitcher, true},   {0x31F8, &callNoAnswered, true},  {0x3206, &alarmBox, true},
+    {0x3207, &doorClosed, true},      {0x3208, &doorClosed, true},      {0x3209, &voltage, true},
+    {0x320A, &voltage, true},         {0x3215, &maliciousAccess, true}, {0x3216, &userRegister, true},
+    {0x3217, &reverseLock, true},     {0x3218, &userDelete, true},      {0x3219, &doorBell, true},
+    {0x321A, &wirelessReset, true},   {0x321E, &wirelessNotConnected, true}, {0x321F, &cabinet, true},
+};
+
+} // namespace
+
+const EventDecoderTable kAccessPanelDecoders = tableOf(kRows);
+
+} // namespace eventstream

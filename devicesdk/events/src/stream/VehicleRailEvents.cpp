@@ -1,0 +1,283 @@
+// Decoders of the later vehicle, bus, traffic, radar and metro-train events.
+#include "EventBlocks.h"
+#include "events/VehicleRailEvents.h"
+
+TrafficListRecordReader g_TrafficListRecordReader = {nullptr};
+
+namespace eventstream {
+namespace {
+
+using nametable::Case;
+
+// 0 when absent, 1 for exactly "On", 2 for anything else.
+int onState(const JValue& data, const char* name)
+{
+    if (!present(data, name)) return 0;
+    return word(data, name) == "On" ? 1 : 2;
+}
+
+// 1 for exactly "Open", 0 for exactly "Close", -1 otherwise.
+int openClose(const JValue& data)
+{
+    static const WordValue kStates[] = {{"Open", 1}, {"Close", 0}};
+    return wordValue(jsonread::member(data, "State"), kStates, Case::Exact, -1);
+}
+
+bool vehicleAcc(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sizedRecord<tagALARM_VEHICLE_ACC_INFO>(e, out);
+    if (!r) return false;
+    r->emACCStatus = onState(e.data, "Status");
+    r->bStopped = e.stopFlag;
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->emConstantElectricStatus = onState(e.data, "ConstantElectricStatus");
+    return true;
+}
+
+bool suspiciousCar(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sizedRecord<tagALARM_TRAFFIC_SUSPICIOUS_CAR_INFO>(e, out);
+    if (!r) return false;
+    r->nActionCode = e.action == 0 ? 2 : -1;
+    if (present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
+    if (present(e.data, "CarInfo") && g_TrafficListRecordReader.Parse)
+        g_TrafficListRecordReader.Parse(e.data["CarInfo"], r->stuCarInfo, 2);
+    if (present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
+    return true;
+}
+
+void releaseSuspiciousCar(void* record)
+{
+    auto* r = static_cast<tagALARM_TRAFFIC_SUSPICIOUS_CAR_INFO*>(record);
+    CReqRealPicture::DelObjectInfo(r->stuVehicle);
+    CReqRealPicture::DelCommInfo(r->stuCommInfo);
+}
+
+bool busDriving(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sizedRecord<tagALARM_BUS_DRIVING_INFO>(e, out);
+    if (r) gpsIfPresent(e.data, r->stuGPS);
+    return r != nullptr;
+}
+
+bool passengerCard(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_PASSENGER_CARD_CHECK_INFO>(e, out);
+    if (!r) return false;
+    r->bEventConfirm = jsonread::toBool(jsonread::member(e.data, "EventConfirm")) ? 1 : 0;
+    text(e.data, "CardNum", r->szCardNum);
+    gpsIfPresent(e.data, r->stuGPS);
+    if (present(e.data, "UTC")) {
+        utcTime(e.data, "UTC", r->stuTime);
+        r->nUTC = i32(e.data, "UTC");
+    }
+    return true;
+}
+
+bool flowMeter(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = sizedRecord<tagALARM_FLOW_METER_INFO>(e, out);
+    if (!r) return false;
+    r->fInstantRate = f32(e.data, "InstantRate");
+    r->fInstantFlow = f32(e.data, "InstantFlow");
+    r->fTotalFlow = f32(e.data, "TotalFlow");
+    r->fCurDayFlow = f32(e.data, "CurDayFlow");
+    r->nCurDayWorkingTime = u32(e.data, "CurDayWorkingTime");
+    r->nTotalWorkingTime = u32(e.data, "TotalWorktingTime");
+    ParseGPSStatusInfo(jsonread::member(e.data, "GPS"), &r->stuGPS);
+    r->fCurTemp = f32(e.data, "CurTemp");
+    return true;
+}
+
+bool radarConnect(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kStates[] = {"", "Normal", "Exception"};
+    auto* r = newRecord<tagALARM_RADAR_CONNECT_STATE_INFO>(e, out);
+    if (r) r->emConnectState = lookUp(kStates, word(e.data, "ConnectState"), Case::Exact);
+    return r != nullptr;
+}
+
+bool pictureAnalyse(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_TRAFFIC_PICTURE_ANALYSE_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    text(e.data, "Name", r->szName);
+    r->PTS = e.info.PTS;
+    r->UTC = e.info.UTC;
+    r->nEventID = static_cast<int>(e.info.nEventID);
+    if (present(e.data, "Object")) ParseStrtoObject(e.data["Object"], &r->stuObject);
+    if (present(e.data, "Vehicle")) ParseStrtoObject(e.data["Vehicle"], &r->stuVehicle);
+    r->nGroupID = i32(e.data, "GroupID");
+    r->nCountInGroup = i32(e.data, "CountInGroup");
+    r->nIndexInGroup = i32(e.data, "IndexInGroup");
+    text(e.data, "FilePath", r->szFilePath);
+    if (present(e.data, "CommInfo")) CReqRealPicture::ParseCommInfo(e.data["CommInfo"], r->stuCommInfo);
+    const JValue& analysis = jsonread::member(e.data, "AnalyseInfo");
+    if (present(analysis, "Object")) ParseStrtoObject(analysis["Object"], &r->stuAnalyseObject);
+    if (present(analysis, "Vehicle")) ParseStrtoObject(analysis["Vehicle"], &r->stuAnalyseVehicle);
+    if (present(analysis, "CommInfo")) CReqRealPicture::ParseCommInfo(analysis["CommInfo"], r->stuAnalyseCommInfo);
+    return true;
+}
+
+void releasePictureAnalyse(void* record)
+{
+    auto* r = static_cast<tagALARM_TRAFFIC_PICTURE_ANALYSE_INFO*>(record);
+    for (QX_MSG_OBJECT* object : {&r->stuObject, &r->stuVehicle, &r->stuAnalyseObject, &r->stuAnalyseVehicle})
+        CReqRealPicture::DelObjectInfo(*object);
+    CReqRealPicture::DelCommInfo(r->stuCommInfo);
+    CReqRealPicture::DelCommInfo(r->stuAnalyseCommInfo);
+}
+
+bool radarHighSpeed(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_RADAR_HIGH_SPEED_INFO>(e, out);
+    if (!r) return false;
+    signedUtcTime(e.data, "UTC", r->stuTime);
+    r->fSpeed = f32(e.data, "Speed");
+    text(e.data, "Plate", r->szPlate);
+    return true;
+}
+
+bool strobeState(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const kStates[] = {"", "StrobeCloseComplete", "StrobeOpenComplete", "StrobeNotCloseComplete",
+                                          "StrobeNotOpenComplete"};
+    auto* r = newRecord<tagALARM_TRAFFIC_STROBE_STATE_INFO>(e, out);
+    if (!r) return false;
+    r->nAction = e.action;
+    r->stuTime = e.date;
+    r->nChannelID = e.channel;
+    r->emStrobeState = lookUp(kStates, word(e.data, "State"), Case::Exact);
+    return true;
+}
+
+bool timeOnly(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_TIME_ONLY_INFO>(e, out);
+    if (r) r->UTC = e.info.UTC;
+    return r != nullptr;
+}
+
+bool oilOverFlow(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_OIL_OVER_FLOW_INFO>(e, out);
+    if (!r) return false;
+    r->nChannelID = e.channel;
+    r->PTS = e.info.PTS;
+    r->UTC = e.info.UTC;
+    r->nFlowRateCur = i32(e.data, "FlowRateCur");
+    r->nFlowRateMax = i32(e.data, "FlowRateMax");
+    return true;
+}
+
+bool trafficSpeed(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_TRAFFIC_SPEED_INFO>(e, out, e.action);
+    if (!r) return false;
+    if (present(e.data, "Speed")) r->nSpeed = i32(e.data, "Speed");
+    if (present(e.data, "SpeedLimit")) {
+        r->nSpeedUpperLimit = jsonread::toInt(e.data["SpeedLimit"][1u]);
+        r->nSpeedLowerLimit = jsonread::toInt(e.data["SpeedLimit"][0u]);
+    }
+    return true;
+}
+
+bool subwayDoor(const EventContext& e, __EVENT_DATA& out)
+{
+    static const char* const szState[] = {"", "Lost", "Isolation", "UnLock", "Normal"};
+    auto* r = headedRecord<tagALARM_SUBWAY_DOOR_STATE_INFO>(e, out, e.stopFlag);
+    if (!r) return false;
+    r->emDoorState = lookUp(szState, word(e.data, "State"), Case::Exact);
+    r->nCarriageNumber = u32(e.data, "CarriageNumber");
+    return true;
+}
+
+bool subwaySwitch(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_SUBWAY_SWITCH_INFO>(e, out, e.stopFlag);
+    if (!r) return false;
+    r->nState = openClose(e.data);
+    r->nCarriageNumber = u32(e.data, "CarriageNumber");
+    return true;
+}
+
+bool subwayCall(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_SUBWAY_SWITCH_INFO>(e, out, e.stopFlag);
+    if (!r) return false;
+    r->nState = jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    r->nCarriageNumber = u32(e.data, "CarriageNumber");
+    return true;
+}
+
+bool subwayFire(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = headedRecord<tagALARM_SUBWAY_FIRE_INFO>(e, out, e.stopFlag);
+    if (r) r->bState = jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    return r != nullptr;
+}
+
+// The carriage records: their state as a boolean, or open/close for the cab cover.
+template <bool OpenClose>
+bool subwayCarriage(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_SUBWAY_CARRIAGE_INFO>(e, out);
+    if (!r) return false;
+    r->bStopped = e.stopFlag;
+    r->nEventID = static_cast<int>(e.info.nEventID);
+    r->PTS = e.info.PTS;
+    r->UTC = e.info.UTC;
+    r->nState = OpenClose ? openClose(e.data) : jsonread::toBool(jsonread::member(e.data, "State")) ? 1 : 0;
+    r->nCarriageNumber = u32(e.data, "CarriageNumber");
+    return true;
+}
+
+bool gpsNotAligned(const EventContext& e, __EVENT_DATA& out)
+{
+    auto* r = newRecord<tagALARM_GPS_NOT_ALIGNED_INFO>(e, out);
+    if (!r) return false;
+    r->nAction = e.action;
+    r->UTC = e.info.UTC;
+    return true;
+}
+
+const EventDecoderRow kRows[] = {
+    {0x31A6, &vehicleAcc, true},
+    {0x31A7, &suspiciousCar, true, &releaseSuspiciousCar},
+    {0x31AC, &busDriving, true},
+    {0x31AD, &busDriving, true},
+    {0x31AE, &busDriving, true},
+    {0x31AF, &busDriving, true},
+    {0x31BE, &passengerCard, true},
+    {0x31C6, &flowMeter, true},
+    {0x31D1, &radarConnect, true},
+    {0x31D7, &pictureAnalyse, true, &releasePictureAnalyse},
+    {0x31DF, &radarHighSpeed, true},
+    {0x31E2, &strobeState, true},
+    {0x31E6, &timeOnly, true},
+    {0x31E7, &timeOnly, true},
+    {0x31E8, &headAWithAction, true},
+    {0x31EA, &oilOverFlow, true},
+    {0x31F0, &trafficSpeed, true},
+    {0x31F1, &trafficSpeed, true},
+    {0x31F2, &headAWithAction, true},
+    {0x31F3, &headAWithAction, true},
+    {0x31F4, &headAWithAction, true},
+    {0x31F5, &headAWithAction, true},
+    {0x31F6, &headAWithAction, true},
+    {0x31FF, &subwayDoor, true},
+    {0x3200, &subwaySwitch, true},
+    {0x3201, &subwayFire, true},
+    {0x3202, &subwayCarriage<false>, true},
+    {0x3203, &subwayCarriage<true>, true},
+    {0x3204, &subwayCarriage<false>, true},
+    {0x3205, &subwayCall, true},
+    {0x321D, &gpsNotAligned, true},
+};
+
+} // namespace
+
+const EventDecoderTable kVehicleRailDecoders = tableOf(kRows);
+
+} // namespace eventstream
