@@ -99,7 +99,7 @@ public:
     bool getNetTimeFromStr(NET_TIME& time, const char* text);
     // A date and a time of day split at the last blank, read from the end;
     // -1 for no text, length or output.
-    int ConvertString2Time(const char* text, int len, NET_TIME_EX* time);
+    static int ConvertString2Time(const char* text, int len, NET_TIME_EX* time);
     void packetAssicToUtf8Jason(DuzADE::Json::Value& value, const char* text, int len);
     // `out` holds `len` + 1 bytes: at most `len` bytes of the text and a zero.
     void parseUtf8JasonToAssic(DuzADE::Json::Value& value, char* out, int len);

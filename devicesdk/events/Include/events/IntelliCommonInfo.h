@@ -1,0 +1,146 @@
+// The building blocks many intelligent-event records embed: a traffic
+// event's common information (drivers, paths, seats, exhaust readings), the
+// event class, a plate pair, an RFID electronic tag and a picture packet's
+// paths, with the word tables several event readers share. The records are
+// part of the SDK's function interface: field order and widths are fixed.
+#pragma once
+
+#include <cstdint>
+
+#include "rpc/DetectedObjects.h"
+#include "rpc/JsonShapes.h"
+#include "rpc/JsonTime.h"
+
+struct tagEVENT_COMM_SEAT {
+    int bEnable; // 1 for every seat the event lists
+    int emSeatType; // 0 unknown, 1 "Main", 2 "Slave"
+    uint8_t szStatus[16]; // [0] smoking, [1] calling
+    int emSafeBeltStatus; // position in the safe-belt table
+    int emSunShadeStatus; // position in the sun-shade table
+    uint8_t szReserved[24];
+};
+
+struct tagEVENT_COMM_ATTACHMENT {
+    int emAttachmentType; // position in the attachment table
+    tagNET_RECT stuRect;
+    uint8_t bReserved[20];
+};
+
+struct tagNET_ORIGINAL_PICTURE {
+    uint32_t nOffset;
+    uint32_t nLength;
+};
+
+struct tagNET_RFIDELETAG_INFO {
+    char szCardID[16];
+    int nCardType;
+    int emCardPrivince;
+    char szPlateNumber[32];
+    char szProductionDate[16];
+    int emCarType;
+    int nPower;
+    int nDisplacement;
+    int nAntennaID;
+    int emPlateType;
+    char szInspectionValidity[16];
+    int nInspectionFlag;
+    int nMandatoryRetirement;
+    int emCarColor;
+    int nApprovedCapacity;
+    int nApprovedTotalQuality;
+    NET_TIME_EX stuThroughTime;
+    int emUseProperty;
+};
+
+// A traffic event's common information. It owns the three path texts and
+// the driver array (whose objects may own their picture path); DelCommInfo
+// frees them.
+struct tagEVENT_COMM_INFO {
+    int emNTPStatus; // 0 unknown, 1 "Disable", 2 "Successful", 3 "Failed"
+    int nDriversNum;
+    tagQX_MSG_OBJECT_EX* pstDriversInfo;
+    char* pszFilePath; // 260 bytes
+    char* pszFTPPath; // 256 bytes
+    char* pszVideoPath; // 256 bytes
+    tagEVENT_COMM_SEAT stCommSeat[8];
+    int nAttachmentNum;
+    tagEVENT_COMM_ATTACHMENT stuAttachment[8];
+    int nAnnualInspectionNum;
+    tagNET_RECT stuAnnualInspection[8];
+    float fHCRatio;
+    float fNORatio;
+    float fCOPercent;
+    float fCO2Percent;
+    float fLightObscuration;
+    int nPictureNum;
+    tagNET_ORIGINAL_PICTURE stuPicInfos[6];
+    float fTemperature;
+    uint32_t nHumidity;
+    float fPressure;
+    float fWindForce;
+    uint32_t nWindDirection;
+    float fRoadGradient;
+    float fAcceleration;
+    tagNET_RFIDELETAG_INFO stuRFIDEleTagInfo;
+    char szCountry[20];
+};
+
+struct tagEVENT_INTELLI_COMM_INFO {
+    int emClassType; // position in g_strEventClassType
+    int nPresetID;
+};
+
+struct tagNET_PLATE_INFO {
+    char szFrontPlateNumber[32];
+    int emFrontPlateColor; // position in the plate-colour table
+    char szBackPlateNumber[32];
+    int emBackPlateColor;
+};
+
+// The paths of one picture packet.
+struct tagPARAM_EX {
+    char szFilePath[260];
+    int nRepeat;
+    char szRecordFile[128];
+    char szFTPPath[256];
+    char szVideoPath[256];
+};
+
+// Word tables: a word's position is its stored value.
+extern const char* const g_strEventClassType[29];
+extern const char* const g_strSafeBeltType[4];
+extern const char* const g_strSunShadeType[4];
+extern const char* const g_strAttachmentType[7];
+extern const char* const strSexType[3];
+extern const char* const strSexOtherType[3];
+extern const char* const strFeatureType[11];
+
+// The intelligent picture stream's readers and releasers of the common
+// blocks. The static ones serve other request classes too (the event stream
+// reads its "CommInfo" with ParseCommInfo).
+class CReqRealPicture {
+public:
+    // 1, or 0 when the driver array cannot be had (later members unread).
+    static int ParseCommInfo(const DuzADE::Json::Value& info, tagEVENT_COMM_INFO& out);
+    static void ParseRFIDEleTagInfo(const DuzADE::Json::Value& value, tagNET_RFIDELETAG_INFO& out);
+    static void DelCommInfo(tagEVENT_COMM_INFO& info);
+    static void DelObjectInfo(QX_MSG_OBJECT& object);
+    static void DelObjectInfo(tagQX_MSG_OBJECT_EX& object);
+
+    // The packet's non-empty paths into new buffers of the common information.
+    void ParsePathInfo(tagEVENT_COMM_INFO& out, const tagPARAM_EX& paths);
+    // A null value leaves the class; a word outside the table gives 0.
+    void ParseClassType(const DuzADE::Json::Value& value, tagEVENT_INTELLI_COMM_INFO& out);
+    void ParsePlateInfo(const DuzADE::Json::Value& value, tagNET_PLATE_INFO& out);
+    // 1 for every non-empty text; `valid` says whether the colour was known.
+    int ColorToDword(unsigned int& color, const char* text, bool& valid);
+    // 0, or -1 for no text, length or output.
+    int ConvertString2Time(const char* text, int len, NET_TIME_EX* out);
+    // The events accepted without "Data".
+    int IsSpecialTypeDataNull(unsigned int code);
+    void DelCandidateInfo(tagCANDIDATE_INFO* list, int count);
+    void DelTrafficCarData(tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO& car);
+
+    // Video-abnormality words; a word outside them reads as 0xFF.
+    static const char* const s_arVADetectType[8];
+};
