@@ -52,7 +52,7 @@ int onStreamText(afk_channel_s* channel, const char* data, unsigned int length, 
     std::unique_ptr<CRequest, RequestDeleter> request(g_ListenRequests.Create ? g_ListenRequests.Create(stream)
                                                                                 : nullptr);
     if (!request) return 0;
-    request->m_nRequestType = 0x30003;
+    request->m_nRequestType = ListenRequestType(stream, true);
     if (!g_ListenRequests.Deserialize(request.get(), text.bytes.data(), text.jsonSpan, text.binaryLength))
         return 0;
     if (request->GetRespondTpye() == 0) {

@@ -55,7 +55,7 @@ bool openRequest(CManager& manager, afk_device_s* device, ListenStream stream, i
 {
     const int sequence = manager.GetPacketSequence();
     const bool attach = kind != kInstanceKind;
-    Request request = newRequest(stream, attach ? 0x30003 : 0x30002, sessionOf(device), sequence, kind,
+    Request request = newRequest(stream, ListenRequestType(stream, attach), sessionOf(device), sequence, kind,
                                  attach ? *object : 0);
     if (!request) return false;
     int length = 0;
@@ -88,7 +88,7 @@ bool readObject(ListenStream stream, ListenReplyWait& wait, uint32_t& object)
     // The channel empties the received length once it handed the reply on;
     // the header's JSON length stays.
     if (!request || wait.jsonLength <= 0 || wait.jsonLength >= wait.bufferSize) return false;
-    request->m_nRequestType = 0x30002;
+    request->m_nRequestType = ListenRequestType(stream, false);
     wait.buffer[wait.jsonLength] = '\0';
     if (!g_ListenRequests.Deserialize(request.get(), wait.buffer, wait.jsonLength, 0)) return false;
     object = request->m_nResult;

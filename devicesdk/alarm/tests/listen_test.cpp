@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "alarm/AlarmDeal.h"
 #include "alarm/ListenRequests.h"
 #include "events/ReqListenEvent.h"
+#include "events/ReqListenPosition.h"
 
 using devsdktest::ScriptedDevice;
 
@@ -45,6 +48,7 @@ struct Message {
     int ack;
     int eventId;
     int value;
+    std::string bytes;
 };
 
 // The messages the manager's alarm worker delivers, as they come.
@@ -61,7 +65,8 @@ struct Messages {
             [](int command, long, char* buffer, unsigned int length, char*, int, int ack, int id, long long) {
                 Messages* self = current();
                 std::lock_guard<std::mutex> lock(self->mutex);
-                self->seen.push_back({command, ack, id, buffer && length == 4 ? *reinterpret_cast<int*>(buffer) : 0});
+                self->seen.push_back({command, ack, id, buffer && length == 4 ? *reinterpret_cast<int*>(buffer) : 0,
+                                      buffer ? std::string(buffer, length) : std::string()});
                 self->changed.notify_all();
                 return 0;
             },
@@ -160,16 +165,46 @@ TEST_F(Listening, TaskSubscribesToBothStreamsAndAPositionPushIsAcknowledgedOnce)
         EXPECT_EQ(e.object, request["object"].asUInt());
     }
 
-    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo",
-                              R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,)"
-                              R"("infoList":[{"n":1},{"n":2},{"n":3}]}})"));
+    // Over-speed, driver check and GPS status, with an element of another
+    // type between them that no record takes.
+    const std::string push = devsdktest::pythonJson(
+        "{'method': 'client.notifyPostionUniformInfo', 'params': {'infoListID': 7, 'infoList': ["
+        "{'Type': 'OverspeedEvent', 'RealTime': False, 'Detail': {'Type': 'Highway', 'LimitSpeed': 80, 'Speed': 97,"
+        " 'Longitude': [120, 30, 0], 'UTC': 1709634030}},"
+        "{'Type': 'DriverCheckEvent', 'Detail': {'DriverNo': '" + std::string(40, 'D') + "'}},"
+        "{'Type': 'Nothing', 'Detail': {}},"
+        "{'Type': 'GPS', 'RealTime': True, 'Detail': {'Speed': 12.5, 'SatelliteCount': 9}}]}}");
+    ASSERT_FALSE(push.empty()) << "python3 missing";
+    ASSERT_TRUE(scripted.push("PositionManager.attachUniformInfo", push));
     const auto seen = messages.waitFor(4);
     ASSERT_EQ(4u, seen.size());
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(kTestCommand, seen[i].command);
-        EXPECT_EQ(i, seen[i].value);
-        EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
-    }
+    EXPECT_EQ((std::vector<int>{0x2120, 0x2121, 0x2143}),
+              (std::vector<int>{seen[1].command, seen[2].command, seen[3].command}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(i == 1 ? 1 : 0, seen[i].ack);
+    ALARM_SPEED_LIMIT speed{};
+    ASSERT_EQ(sizeof speed, seen[1].bytes.size());
+    memcpy(&speed, seen[1].bytes.data(), sizeof speed);
+    EXPECT_EQ(std::string("Highway"), speed.szType);
+    EXPECT_EQ(80u, speed.dwSpeedLimit);
+    EXPECT_EQ(97u, speed.dwCurSpeed);
+    EXPECT_EQ(120500000u, speed.dwLongitude);
+    EXPECT_EQ(1, speed.bOffline);
+    EXPECT_EQ((24u << 26 | 3u << 22 | 5u << 17 | 10u << 12 | 20u << 6 | 30u), [&] {
+        uint32_t word;
+        memcpy(&word, &speed.stuTime, sizeof word);
+        return word;
+    }());
+    ALARM_DRIVER_CHECK_INFO driver{};
+    ASSERT_EQ(sizeof driver, seen[2].bytes.size());
+    memcpy(&driver, seen[2].bytes.data(), sizeof driver);
+    EXPECT_EQ(std::string(32, 'D'), std::string(driver.szDriverNo, sizeof driver.szDriverNo));
+    EXPECT_STREQ("DriverCheck", driver.szEvent);
+    _NET_GPS_STATUS_INFO gps{};
+    ASSERT_EQ(sizeof gps, seen[3].bytes.size());
+    memcpy(&gps, seen[3].bytes.data(), sizeof gps);
+    EXPECT_EQ(9, gps.starCount);
+    EXPECT_DOUBLE_EQ(12.5, gps.speed);
+    EXPECT_EQ(0, gps.bOffline);
     // The one receipt names the push's list and the position object.
     DuzADE::Json::Value affirm;
     for (int i = 0; i < 200 && affirm.isNull(); ++i) {
@@ -249,7 +284,7 @@ TEST_F(Listening, StopCloseAndUninitRacePushes)
     scripted.answerJson("PositionManager.affirmUniformInfoList", R"({"result": true})");
     scripted.start();
     const std::string push = R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":1,)"
-                             R"("infoList":[{"n":1},{"n":2}]}})";
+                             R"("infoList":[{"Type":"GPS","Detail":{}},{"Type":"GPSStatus","Detail":{}}]}})";
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(0, alarm.StartListenEx(login()));

@@ -6,6 +6,7 @@
 #include "alarm/ListenRequests.h"
 #include "events/ReqEventRestore.h"
 #include "events/ReqListenEvent.h"
+#include "events/ReqListenPosition.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ CRequest* newReader(ListenStream stream)
 
 int read(CRequest* request, const char* text, int len, int binLen)
 {
+    // Position pushes carry no binary part.
+    if (auto* position = dynamic_cast<CReqListenPosition*>(request)) return position->Deserialize(text, len);
     return static_cast<CReqListenStream*>(request)->Deserialize(text, len, binLen);
 }
 

@@ -1,4 +1,4 @@
-// The listen streams' and the event restore's readers over a device's
+// The event stream's and the event restore's readers over a device's
 // texts: the first byte picks the reader and the request type, the second
 // how much of the rest is the binary part.
 #include <cstddef>
@@ -16,26 +16,21 @@ bool decodeAny(const DuzADE::Json::Value&, __EVENT_DATA& out, unsigned char*, in
     out.nDataLen = 1;
     return true;
 }
-bool decodeAnyPosition(const DuzADE::Json::Value& value, __EVENT_DATA& out) { return decodeAny(value, out, nullptr, 0); }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    g_ListenRecordDecoder = {&decodeAny, &decodeAnyPosition};
-    const bool position = data[0] & 1;
+    g_ListenRecordDecoder = {&decodeAny, nullptr};
     const int type = data[0] & 2 ? kListenAttach : kListenInstance;
     std::vector<char> text(data + 2, data + size);
     const size_t binary = text.empty() ? 0 : data[1] % (text.size() + 1);
     const size_t json = text.size() - binary;
     text.push_back('\0');
     CReqListenEvent event;
-    CReqListenPosition positions;
     CReqEventRestoreAttach restore;
-    CReqListenStream& request = data[0] & 4 ? static_cast<CReqListenStream&>(restore)
-                                : position  ? static_cast<CReqListenStream&>(positions)
-                                            : event;
+    CReqListenStream& request = data[0] & 4 ? static_cast<CReqListenStream&>(restore) : event;
     request.m_nRequestType = type;
     request.Deserialize(text.data(), static_cast<int>(json), static_cast<int>(binary));
     for (__EVENT_DATA* decoded : request.m_lstEventData) {

@@ -105,20 +105,3 @@ bool CReqListenEvent::parseElement(const DuzADE::Json::Value&, const DuzADE::Jso
 {
     return ParseEventInfo(element, out, bin, binLen);
 }
-
-CReqListenPosition::CReqListenPosition()
-    : CReqListenStream({"PositionManager.factory.instance", "PositionManager.attachUniformInfo",
-                        "client.notifyPostionUniformInfo", "infoList"})
-{
-}
-
-bool CReqListenPosition::parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element,
-                                      __EVENT_DATA& out, unsigned char*, int)
-{
-    // A push is acknowledged as a whole ("PositionManager.affirmUniformInfoList"
-    // names its list): every record carries the list's id.
-    out.nEventID = static_cast<int>(toUInt(params["infoListID"]));
-    out.bEventIDValid = has(params, "infoListID") ? 1 : 0;
-    if (!g_ListenRecordDecoder.DecodePosition || !g_ListenRecordDecoder.DecodePosition(element, out)) return false;
-    return out.pEventData != nullptr;
-}

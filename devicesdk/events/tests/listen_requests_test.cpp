@@ -70,11 +70,11 @@ TEST_F(ListenRequests, TextsAreCompactWithTheirMembersByName)
     EXPECT_EQ(static_cast<size_t>(length), text.size());
     EXPECT_EQ("{\"id\":1300,\"method\":\"eventManager.factory.instance\",\"params\":null,\"session\":77}\n", text);
 
-    CReqListenPosition attach;
+    CReqListenEvent attach;
     attach.m_nRequestType = kListenAttach;
-    attach.SetRequestInfo({77, 6 * 256 + 38, 9001});
+    attach.SetRequestInfo({77, 6 * 256 + 37, 9001});
     const std::string attachText = attach.Serialize(length);
-    EXPECT_EQ("[\"PositionManager.attachUniformInfo\",9001,[\"All\"],1574]\n",
+    EXPECT_EQ("[\"eventManager.attach\",9001,[\"All\"],1573]\n",
               jq("[.method, .object, .params.codes, .id]", attachText));
 }
 
@@ -82,7 +82,6 @@ TEST_F(ListenRequests, RepliesAndPushes)
 {
     struct Case {
         const char* name;
-        bool position;
         int type;
         std::string text;
         int answer;
@@ -91,29 +90,24 @@ TEST_F(ListenRequests, RepliesAndPushes)
         std::vector<int> codes;
     };
     const std::vector<Case> cases = {
-        {"instance reply", false, kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
-        {"instance reply names its object", true, kListenInstance, R"({"result":12})", 1, -1, 12, {}},
-        {"instance reply without a result", false, kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
-        {"attach accepted", false, kListenAttach, R"({"result":true})", 1, 0, 1, {}},
-        {"attach refused", true, kListenAttach, R"({"result":false})", 1, 0, 0, {}},
-        {"not JSON", false, kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
-        {"empty event list", false, kListenAttach,
+        {"instance reply", kListenInstance, R"({"result":4294967295})", 1, -1, 0xFFFFFFFF, {}},
+        {"instance reply names its object", kListenInstance, R"({"result":12})", 1, -1, 12, {}},
+        {"instance reply without a result", kListenInstance, R"({"id":3})", 1, -1, 0xFFFFFFFF, {}},
+        {"attach accepted", kListenAttach, R"({"result":true})", 1, 0, 1, {}},
+        {"attach refused", kListenAttach, R"({"result":false})", 1, 0, 0, {}},
+        {"not JSON", kListenAttach, "{\"result\"", 0, -1, 0xFFFFFFFF, {}},
+        {"empty event list", kListenAttach,
          R"({"method":"client.notifyEventStream","params":{"eventList":[]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"another method", false, kListenAttach,
+        {"another method", kListenAttach,
          R"({"method":"client.notifyOther","params":{"eventList":[{"Code":"A"}]}})", 0, 1, 0xFFFFFFFF, {}},
-        {"unknown code between two", false, kListenAttach,
+        {"unknown code between two", kListenAttach,
          R"({"method":"CLIENT.notifyEventStream","params":{"eventList":[{"Code":"AB"},{"Code":"Unknown"},{"Code":"ABC"}]}})",
          1, 1, 0xFFFFFFFF, {2, 3}},
-        {"position push", true, kListenAttach,
-         R"({"method":"client.notifyPostionUniformInfo","params":{"infoListID":7,"infoList":[{"n":1},{"n":2}]}})", 1,
-         1, 0xFFFFFFFF, {1, 2}},
-        {"another request type", false, 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
+        {"another request type", 5, R"({"result":true})", 0, -1, 0xFFFFFFFF, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CReqListenEvent events;
-        CReqListenPosition positions;
-        CReqListenStream& request = c.position ? static_cast<CReqListenStream&>(positions) : events;
+        CReqListenEvent request;
         request.m_nRequestType = c.type;
         EXPECT_EQ(c.answer, request.Deserialize(c.text.c_str(), static_cast<int>(c.text.size())));
         EXPECT_EQ(c.respondType, request.GetRespondTpye());

@@ -14,6 +14,13 @@ struct tagReqPublicParam;
 // Restore: the reader of the event-restore subscription's texts.
 enum class ListenStream { Event, Position, Restore };
 
+// The request type of a stream's instance request, or of its attach request
+// and the texts that arrive on the attach channel.
+inline int ListenRequestType(ListenStream stream, bool attach)
+{
+    return stream == ListenStream::Position ? (attach ? 0x30005 : 0x30004) : (attach ? 0x30003 : 0x30002);
+}
+
 struct ListenRequests {
     // A new request object of the stream (the caller sets its type and
     // public values, and deletes it), or null.

@@ -51,15 +51,6 @@ private:
                       unsigned char* bin, int binLen) override;
 };
 
-class CReqListenPosition : public CReqListenStream {
-public:
-    CReqListenPosition();
-
-private:
-    bool parseElement(const DuzADE::Json::Value& params, const DuzADE::Json::Value& element, __EVENT_DATA& out,
-                      unsigned char* bin, int binLen) override;
-};
-
 // The record decoders of the event codes: one event object (or one pushed
 // position record) into its code, record and record size. The records belong
 // to the event-request family's record Parts; until they are installed no

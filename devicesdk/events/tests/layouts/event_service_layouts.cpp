@@ -1,8 +1,12 @@
 // The intelligent-event blocks and the event-service records as the library
 // compiles them, for pahole to read.
 #include "events/IntelliCommonInfo.h"
+#include "events/ReqListenPosition.h"
 
 tagEVENT_COMM_INFO layout_comm_info;
 tagEVENT_INTELLI_COMM_INFO layout_intelli_comm_info;
 tagNET_PLATE_INFO layout_plate;
 tagPARAM_EX layout_paths;
+ALARM_SPEED_LIMIT layout_speed_limit;
+ALARM_DRIVER_CHECK_INFO layout_driver_check;
+ALARM_ENCLOSURE_INFO layout_enclosure;

@@ -1,0 +1,240 @@
+#include "events/ReqListenPosition.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <strings.h>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+#include "Utils/NameTables.h"
+#include "manager/Manager.h"
+#include "rpc/JsonRead.h"
+
+using jsonread::has;
+using jsonread::toInt;
+using jsonread::toText;
+using jsonread::toUInt;
+
+namespace {
+
+const int kOverspeed = 0x2120;
+const int kDriverCheck = 0x2121;
+const int kEnclosure = 0x2126;
+const int kGpsStatus = 0x2143;
+
+// The first bytes of a text into a field, terminated only when shorter.
+template <size_t N>
+void copyByLength(const std::string& text, char (&field)[N])
+{
+    memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+_QXDEVTIME deviceTime(const DuzADE::Json::Value& detail)
+{
+    _QXDEVTIME packed{};
+    if (!has(detail, "UTC")) return packed;
+    const NET_TIME_EX time = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(detail["UTC"])));
+    CReqListenPosition::TransTimeStr(&time, &packed);
+    return packed;
+}
+
+uint32_t degrees(const DuzADE::Json::Value& detail, const char* name)
+{
+    return has(detail, name) ? static_cast<uint32_t>(TransLongitudetoUInt(detail[name])) : 0;
+}
+
+uint32_t number(const DuzADE::Json::Value& detail, const char* name)
+{
+    return has(detail, name) ? toUInt(detail[name]) : 0;
+}
+
+template <class Record>
+Record* newRecord(int code)
+{
+    return static_cast<Record*>(CManager::NewAlarmBuffer(code, sizeof(Record)));
+}
+
+void* overspeed(const DuzADE::Json::Value& d, uint8_t offline, int& size)
+{
+    auto* r = newRecord<ALARM_SPEED_LIMIT>(kOverspeed);
+    if (!r) return nullptr;
+    if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
+    r->dwSpeedLimit = number(d, "LimitSpeed");
+    r->dwCurSpeed = number(d, "Speed");
+    r->dwLongitude = degrees(d, "Longitude");
+    r->dwLatitude = degrees(d, "Latitude");
+    r->stuTime = deviceTime(d);
+    r->bOffline = offline;
+    size = sizeof *r;
+    return r;
+}
+
+void* driverCheck(const DuzADE::Json::Value& d, uint8_t offline, int& size)
+{
+    auto* r = newRecord<ALARM_DRIVER_CHECK_INFO>(kDriverCheck);
+    if (!r) return nullptr;
+    strcpy(r->szEvent, "DriverCheck");
+    if (has(d, "Type")) copyByLength(toText(d["Type"]), r->szType);
+    if (has(d, "DriverNo")) copyByLength(toText(d["DriverNo"]), r->szDriverNo);
+    r->stuTime = deviceTime(d);
+    r->bOffline = offline;
+    size = sizeof *r;
+    return r;
+}
+
+// Each word of an array to its byte, at most 16; the count is the kept number.
+template <size_t N>
+int words(const DuzADE::Json::Value& list, const char* const (&names)[N], const uint8_t (&values)[N], uint8_t (&out)[16])
+{
+    if (!list.isArray()) return 0;
+    const int count = static_cast<int>(std::min(list.size(), 16u));
+    for (int i = 0; i < count; ++i) {
+        const std::string word = toText(list[static_cast<unsigned>(i)]);
+        for (size_t k = 0; k < N; ++k)
+            if (strcasecmp(word.c_str(), names[k]) == 0) out[i] = values[k];
+    }
+    return count;
+}
+
+void* enclosure(const DuzADE::Json::Value& d, uint8_t offline, int& size)
+{
+    static const char* const kTypes[] = {"LimitSpeed", "DriveAllow", "ForbidDrive", "LoadGoods", "UploadGoods"};
+    static const uint8_t kTypeBits[] = {1, 2, 4, 8, 16};
+    static const char* const kActions[] = {"DriveIn", "DriveOut", "Overspeed", "SpeedClear"};
+    static const uint8_t kActionValues[] = {0, 1, 2, 3};
+    auto* r = newRecord<ALARM_ENCLOSURE_INFO>(kEnclosure);
+    if (!r) return nullptr;
+    if (has(d, "Type")) r->nTypeCount = words(d["Type"], kTypes, kTypeBits, r->bType);
+    r->nAlarmCount = words(d["Action"], kActions, kActionValues, r->bAlarm);
+    if (has(d, "DriverNo")) copyByLength(ConvertUtf8ToAnsi(toText(d["DriverNo"])), r->szDriverNo);
+    r->dwEnclosureID = number(d, "EnclosureID");
+    r->dwLimitSpeed = number(d, "LimitSpeed");
+    r->dwCurrentSpeed = number(d, "Speed");
+    if (has(d, "UTC")) {
+        const NET_TIME_EX t = GetNetTimeByUTCTime(static_cast<long>(jsonread::number<int64_t>(d["UTC"])));
+        r->stuTime = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
+    }
+    r->dwLongitude = degrees(d, "Longitude");
+    r->dwLatitude = degrees(d, "Latitude");
+    r->bOffline = offline;
+    size = sizeof *r;
+    return r;
+}
+
+void* gpsStatus(const DuzADE::Json::Value& d, uint8_t offline, int& size)
+{
+    auto* r = newRecord<_NET_GPS_STATUS_INFO>(kGpsStatus);
+    if (!r) return nullptr;
+    ParseGPSStatusInfo(d, r);
+    r->bOffline = offline;
+    size = sizeof *r;
+    return r;
+}
+
+// The record of a position element's code, or null for another code.
+void* buildRecord(int code, const DuzADE::Json::Value& detail, uint8_t offline, int& size)
+{
+    switch (code) {
+    case kOverspeed: return overspeed(detail, offline, size);
+    case kDriverCheck: return driverCheck(detail, offline, size);
+    case kEnclosure: return enclosure(detail, offline, size);
+    case kGpsStatus: return gpsStatus(detail, offline, size);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CReqListenPosition::TransTimeStr(const NET_TIME_EX* time, _QXDEVTIME* packed)
+{
+    if (!time || !packed) return;
+    packed->year = (time->dwYear - 2000) & 63;
+    packed->month = time->dwMonth & 15;
+    packed->day = time->dwDay & 31;
+    packed->hour = time->dwHour & 31;
+    packed->minute = time->dwMinute & 63;
+    packed->second = time->dwSecond & 63;
+}
+
+char* CReqListenPosition::Serialize(int& len)
+{
+    DuzADE::Json::Value root;
+    if (m_nRequestType == kPositionAttach) {
+        root["method"] = "PositionManager.attachUniformInfo";
+        root["object"] = m_nObject;
+        root["params"]["object"] = m_nObject;
+        root["params"]["proc"] = m_nSession;
+        root["id"] = static_cast<unsigned int>(m_nRequestId);
+        root["session"] = m_nSession;
+    } else if (m_nRequestType == kPositionInstance) {
+        root["method"] = "PositionManager.factory.instance";
+        root["params"] = DuzADE::Json::Value();
+        root["id"] = static_cast<unsigned int>(m_nRequestId);
+        root["session"] = m_nSession;
+    }
+    // The compact form, members by name, with its closing line feed.
+    m_strRequest = DuzADE::Json::WriteText(root) + "\n";
+    len = static_cast<int>(m_strRequest.size());
+    return &m_strRequest[0];
+}
+
+int CReqListenPosition::Deserialize(const char* text, int)
+{
+    DuzADE::Json::Value root;
+    if (!text || !DuzADE::Json::ReadText(text, strlen(text), root)) return 0;
+    if (m_nRequestType == kPositionInstance) {
+        if (has(root, "result")) m_nResult = toUInt(root["result"]);
+        return 1;
+    }
+    if (m_nRequestType != kPositionAttach) return 0;
+    if (root["result"].isBool() && root["result"].asBool()) {
+        m_nRespondType = 0;
+        m_nResult = 1;
+        return 1;
+    }
+    m_nRespondType = 1;
+    const DuzADE::Json::Value& method = root["method"];
+    if (!method.isString() || strcasecmp(method.asString().c_str(), "client.notifyPostionUniformInfo") != 0) return 0;
+    const DuzADE::Json::Value& params = root["params"];
+    const DuzADE::Json::Value& list = params["infoList"];
+    if (!list.isArray()) return 0;
+    const DuzADE::Json::Value& listId = params["infoListID"];
+    const int infoListId = listId.isUInt() ? static_cast<int>(listId.asUInt()) : listId.isInt() ? listId.asInt() : 0;
+    CosIndependent* names = CosIndependent::GetCosIndependentInstance();
+    bool appended = false;
+    for (unsigned i = 0; i < list.size(); ++i) {
+        const DuzADE::Json::Value& element = list[i];
+        auto* entry = new (std::nothrow) __EVENT_DATA{};
+        if (!entry) continue;
+        entry->nEventType = names->EventStrToCode(toText(element["Type"]).c_str());
+        entry->nEventID = infoListId;
+        const DuzADE::Json::Value& realTime = element["RealTime"];
+        const uint8_t offline = !realTime.isNull() && !jsonread::toBool(realTime) ? 1 : 0;
+        int size = 0;
+        void* record = has(element, "Detail") ? buildRecord(entry->nEventType, element["Detail"], offline, size) : nullptr;
+        if (!record) {
+            delete entry;
+            continue;
+        }
+        entry->pEventData = record;
+        entry->nDataLen = size;
+        AddEventData(entry);
+        appended = true;
+    }
+    return appended ? 1 : 0;
+}
+
+void CReqListenPosition::DelEventData(__EVENT_DATA* entry)
+{
+    if (!entry) return;
+    switch (entry->nEventType) {
+    case kOverspeed:
+    case kDriverCheck:
+    case kEnclosure:
+    case kGpsStatus:
+        // Allocated as single objects by the alarm queue's allocator.
+        operator delete(entry->pEventData);
+        entry->pEventData = nullptr;
+    }
+}
