@@ -1,6 +1,7 @@
 // The intelligent-event blocks and the event-service records as the library
 // compiles them, for pahole to read.
 #include "events/IntelliCommonInfo.h"
+#include "events/ReqIntelliTracker.h"
 #include "events/ReqListenPosition.h"
 
 tagEVENT_COMM_INFO layout_comm_info;
@@ -10,3 +11,6 @@ tagPARAM_EX layout_paths;
 ALARM_SPEED_LIMIT layout_speed_limit;
 ALARM_DRIVER_CHECK_INFO layout_driver_check;
 ALARM_ENCLOSURE_INFO layout_enclosure;
+tagNET_IN_CONTROL_INTELLITRACKER layout_tracker_in;
+tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM layout_tracker_limit;
+tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM layout_tracker_object;
