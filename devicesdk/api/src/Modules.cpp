@@ -6,6 +6,7 @@
 #include "AlarmRequestBinding.h"
 #include "FamilyModules.h"
 #include "ListenBinding.h"
+#include "AlarmStateBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
 #include "alarm/AlarmDeal.h"
@@ -106,6 +107,7 @@ void Install()
         BindListenRequests();
         BindAlarmRequests();
         BindStorageStates();
+        BindAlarmStates();
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);

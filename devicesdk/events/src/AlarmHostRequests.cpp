@@ -56,23 +56,6 @@ void text(char* out, size_t size, const Value& value)
 
 } // namespace
 
-CReqAlarmSlots::CReqAlarmSlots(bool inputs, AFK_ALARM_CHANNEL* counts)
-    : IREQ(inputs ? "alarm.getAllInSlots" : "alarm.getAllOutSlots"), m_bInputs(inputs), m_pCounts(counts)
-{
-}
-
-bool CReqAlarmSlots::OnDeserialize(const Value& root)
-{
-    const Value& result = root["result"];
-    if (result.isNull()) return false;
-    if (!toBool(result)) return true; // the envelope reports the refusal
-    const Value& slots = root["params"][m_bInputs ? "inputs" : "outputs"];
-    if (!m_pCounts) return true;
-    (m_bInputs ? m_pCounts->nLocalAlarmIn : m_pCounts->nLocalAlarmOut) = toInt(slots["Local"]);
-    (m_bInputs ? m_pCounts->nRemoteAlarmIn : m_pCounts->nRemoteAlarmOut) = toInt(slots["Remote"]);
-    return true;
-}
-
 bool CReqExAlarmChannels::OnDeserialize(const Value& root)
 {
     const Value& params = root["params"];

@@ -1,5 +1,5 @@
 // The requests of an alarm host's "alarm", "alarmSubSystem" and "commPort"
-// services: slot counts, extension-box channels, zone bypass, channel states,
+// services: extension-box channels, zone bypass, channel states,
 // armed defence areas, keyboard count and sub-system activation. Each reads
 // its input from the caller's record (a current-version copy) and writes the
 // answer back into it, through the arrays the record points to; the module
@@ -10,20 +10,6 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
-
-// "alarm.getAllInSlots" or "alarm.getAllOutSlots": the local and remote
-// counts of the inputs, or of the outputs, of `counts`.
-class CReqAlarmSlots : public IREQ {
-public:
-    CReqAlarmSlots(bool inputs, AFK_ALARM_CHANNEL* counts);
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
-
-private:
-    bool m_bInputs;
-    AFK_ALARM_CHANNEL* m_pCounts;
-};
 
 class CReqExAlarmChannels : public IREQ {
 public:
