@@ -1,6 +1,7 @@
 // The intelligent-event blocks and the event-service records as the library
 // compiles them, for pahole to read.
 #include "events/IntelliCommonInfo.h"
+#include "events/ReqAttachVideoAnalyse.h"
 #include "events/ReqIntelliTracker.h"
 #include "events/ReqListenPosition.h"
 
@@ -14,3 +15,5 @@ ALARM_ENCLOSURE_INFO layout_enclosure;
 tagNET_IN_CONTROL_INTELLITRACKER layout_tracker_in;
 tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM layout_tracker_limit;
 tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM layout_tracker_object;
+tagNET_VIDEOANALYSE_STATE layout_video_analyse_state;
+__NET_IN_ATTACH_VIDEOANALYSE_STATE layout_video_analyse_in;
