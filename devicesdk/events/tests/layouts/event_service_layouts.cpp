@@ -1,5 +1,6 @@
 // The intelligent-event blocks and the event-service records as the library
 // compiles them, for pahole to read.
+#include "events/ExternalSensorRequests.h"
 #include "events/IntelliCommonInfo.h"
 #include "events/ReqAttachVideoAnalyse.h"
 #include "events/ReqIntelliTracker.h"
@@ -17,3 +18,6 @@ tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM layout_tracker_limit;
 tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM layout_tracker_object;
 tagNET_VIDEOANALYSE_STATE layout_video_analyse_state;
 __NET_IN_ATTACH_VIDEOANALYSE_STATE layout_video_analyse_in;
+tagNET_IN_STARTFIND_EXTERNALSENSOR layout_sensor_start;
+tagNET_EXTERNALSENSOR_INFO layout_sensor_info;
+tagNET_OUT_DOFIND_EXTERNALSENSOR layout_sensor_page;
