@@ -6,7 +6,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/NameTables.h"
-#include "Utils/PasswordUtils.h"
+#include "rpc/PasswordProof.h"
 
 namespace {
 
@@ -30,18 +30,6 @@ bool replyResult(const DuzADE::Json::Value& root)
 }
 
 } // namespace
-
-std::string PasswordProof(const char* password)
-{
-    char plain[256] = {};
-    if (password) strncpy(plain, password, sizeof plain - 1);
-    signed char digest[16] = {};
-    QX_Superencipherment(digest, reinterpret_cast<unsigned char*>(plain));
-    char hex[33] = {};
-    md5_hexstr(reinterpret_cast<const char*>(digest), 8, hex);
-    memset(plain, 0, sizeof plain);
-    return hex;
-}
 
 CReqEventConfirmEvent::CReqEventConfirmEvent(const tagNET_CTRL_CLEAR_ALARM& alarm)
     : IREQ(alarm.szDevPwd ? "eventManager.confirmEventByPassword" : "eventManager.confirmEvent"), m_stuAlarm(alarm)

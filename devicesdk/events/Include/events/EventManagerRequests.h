@@ -6,6 +6,7 @@
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/PasswordProof.h"
 
 class CReqEventManagerInstance : public CReqObjectInstance {
 public:
@@ -46,8 +47,3 @@ private:
     int m_nType;
     const void* m_pRecord;
 };
-
-// The 32 upper-case hexadecimal characters devices take in place of a
-// password: the MD5 of its 8-character digest (an absent password counts
-// as the empty one).
-std::string PasswordProof(const char* password);

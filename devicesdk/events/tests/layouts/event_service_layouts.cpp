@@ -5,6 +5,7 @@
 #include "events/ReqAttachVideoAnalyse.h"
 #include "events/ReqIntelliTracker.h"
 #include "events/ReqListenPosition.h"
+#include "rpc/ArmModeSerializers.h"
 
 tagEVENT_COMM_INFO layout_comm_info;
 tagEVENT_INTELLI_COMM_INFO layout_intelli_comm_info;
@@ -21,3 +22,5 @@ __NET_IN_ATTACH_VIDEOANALYSE_STATE layout_video_analyse_in;
 tagNET_IN_STARTFIND_EXTERNALSENSOR layout_sensor_start;
 tagNET_EXTERNALSENSOR_INFO layout_sensor_info;
 tagNET_OUT_DOFIND_EXTERNALSENSOR layout_sensor_page;
+tagNET_IN_SET_DEFENCEMODE layout_set_defence;
+tagNET_OUT_GET_SUBSYSTEMMODE layout_subsystem_modes;
