@@ -93,7 +93,7 @@ char* CReqIntelliTracker::Serialize(int& len)
     root["id"] = m_nId;
     root["session"] = m_nSession;
     root["method"] = kMethods[in.emOperateType];
-    m_strText = DuzADE::Json::WriteText(root) + "\n";
+    m_strText = DuzADE::Json::WriteFastText(root);
     len = static_cast<int>(m_strText.size());
     return &m_strText[0];
 }

@@ -173,8 +173,8 @@ char* CReqListenPosition::Serialize(int& len)
         root["id"] = static_cast<unsigned int>(m_nRequestId);
         root["session"] = m_nSession;
     }
-    // The compact form, members by name, with its closing line feed.
-    m_strRequest = DuzADE::Json::WriteText(root) + "\n";
+    // The request writer's form, members by name, with its closing line feed.
+    m_strRequest = DuzADE::Json::WriteFastText(root);
     len = static_cast<int>(m_strRequest.size());
     return &m_strRequest[0];
 }
