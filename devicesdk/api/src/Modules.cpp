@@ -7,6 +7,7 @@
 #include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "AlarmStateBinding.h"
+#include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
 #include "alarm/AlarmDeal.h"
@@ -108,6 +109,7 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         BindAlarmStates();
+        g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);

@@ -7,7 +7,9 @@
 
 class afk_device_s;
 class CManager;
+class IREQ;
 struct afk_connect_param_t;
+struct _tagNET_EVENTRESTORE_ACK;
 
 struct ManagerModuleHooks {
     ManagerModuleHooks();
@@ -79,4 +81,8 @@ struct ManagerModuleHooks {
     // The device-control dispatch (a control type and its parameter), which
     // the file module's marking by time falls back to; 0 or an SDK error code.
     int (*ControlDevice)(CManager& manager, long device, int type, void* param, int waitMs);
+
+    // The event family's acknowledgement of a replayed event, a new request
+    // the manager sends and deletes; none (nothing sent) until installed.
+    IREQ* (*NewEventRestoreAck)(const _tagNET_EVENTRESTORE_ACK& ack);
 };
