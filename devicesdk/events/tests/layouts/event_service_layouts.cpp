@@ -1,8 +1,13 @@
 // The intelligent-event blocks and the event-service records as the library
 // compiles them, for pahole to read.
+#include "events/AlarmHostRequests.h"
+#include "events/AlarmServiceRequests.h"
+#include "events/AnalogAlarmRequests.h"
+#include "events/EventManagerRequests.h"
 #include "events/ExternalSensorRequests.h"
 #include "events/IntelliCommonInfo.h"
 #include "events/ReqAttachVideoAnalyse.h"
+#include "events/ReqEventLink.h"
 #include "events/ReqIntelliTracker.h"
 #include "events/ReqListenPosition.h"
 #include "rpc/ArmModeSerializers.h"
@@ -24,3 +29,9 @@ tagNET_EXTERNALSENSOR_INFO layout_sensor_info;
 tagNET_OUT_DOFIND_EXTERNALSENSOR layout_sensor_page;
 tagNET_IN_SET_DEFENCEMODE layout_set_defence;
 tagNET_OUT_GET_SUBSYSTEMMODE layout_subsystem_modes;
+tagNET_ALARM_IN_CHANNEL layout_alarm_in_channel;
+tagNET_SENSOR_LIST layout_sensor_list;
+tagNET_CTRL_ALARM_ACK layout_alarm_ack;
+tagNET_IN_EVENT_LINK layout_event_link_in;
+tagNET_OUT_EVENT_LINK layout_event_link_out;
+_ALARMCTRL_PARAM layout_alarm_out;
