@@ -63,6 +63,23 @@ char* newText(const std::string& text)
     return out;
 }
 
+// The whole request text of the subscription's attach or detach ("object"
+// written even when 0), new for the caller to free; null leaves `len`.
+char* subscriptionText(const char* method, unsigned int id, unsigned int object, unsigned int session,
+                       const Value& params, int& len)
+{
+    Value root;
+    root["id"] = id;
+    root["object"] = object;
+    root["method"] = method;
+    root["params"] = params;
+    root["session"] = session;
+    const std::string out = DuzADE::Json::WriteFastText(root);
+    char* copy = newText(out);
+    if (copy) len = static_cast<int>(out.size());
+    return copy;
+}
+
 void freshReading(tagNET_ANALOGALARM_SENSE_INFO& reading)
 {
     memset(&reading, 0, sizeof reading);
@@ -157,17 +174,10 @@ void CReqAnalogAlarmAttach::SetRequestInfo(const tagReqPublicParam& header, cons
 
 char* CReqAnalogAlarmAttach::Serialize(int& len)
 {
-    Value root;
-    root["id"] = m_nRequestId;
-    root["object"] = m_nObject;
-    root["method"] = "AnalogAlarm.attach";
-    root["params"]["index"].append(m_nChannel);
-    root["params"]["proc"] = m_nSession ^ m_nRequestId;
-    root["session"] = m_nSession;
-    const std::string out = DuzADE::Json::WriteFastText(root);
-    char* copy = newText(out);
-    if (copy) len = static_cast<int>(out.size());
-    return copy;
+    Value params;
+    params["index"].append(m_nChannel);
+    params["proc"] = m_nSession ^ m_nRequestId;
+    return subscriptionText("AnalogAlarm.attach", m_nRequestId, m_nObject, m_nSession, params, len);
 }
 
 int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
@@ -220,16 +230,9 @@ void CReqAnalogAlarmDetach::SetRequestInfo(unsigned int session, unsigned int id
 
 char* CReqAnalogAlarmDetach::Serialize(int& len)
 {
-    Value root;
-    root["id"] = m_nRequestId;
-    root["object"] = m_nObject;
-    root["method"] = "AnalogAlarm.detach";
-    root["params"]["proc"] = static_cast<int>(m_nProc);
-    root["session"] = m_nSession;
-    const std::string out = DuzADE::Json::WriteFastText(root);
-    char* copy = newText(out);
-    if (copy) len = static_cast<int>(out.size());
-    return copy;
+    Value params;
+    params["proc"] = static_cast<int>(m_nProc);
+    return subscriptionText("AnalogAlarm.detach", m_nRequestId, m_nObject, m_nSession, params, len);
 }
 
 int CReqAnalogAlarmDetach::Deserialize(const char* text, int len)

@@ -12,7 +12,6 @@
 #include "rpc/JsonRead.h"
 
 using jsonread::has;
-using jsonread::toInt;
 using jsonread::toText;
 using jsonread::toUInt;
 
