@@ -7,6 +7,7 @@
 #include "FamilyModules.h"
 #include "ListenBinding.h"
 #include "AlarmStateBinding.h"
+#include "EventLinkBinding.h"
 #include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
@@ -109,6 +110,7 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         BindAlarmStates();
+        SetEventLinkExchange(&ExchangeEventLink);
         g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
