@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "EventRestoreAckBinding.h"
 #include "ListenBinding.h"
 #include "ManagerTestSupport.h"
 #include "ScriptedDevice.h"
@@ -43,6 +44,7 @@ struct EventRestore : ::testing::Test {
     EventRestore() : scripted(device.fake)
     {
         apimodules::BindListenRequests();
+        device.manager.ModuleHooks().NewEventRestoreAck = &apimodules::NewEventRestoreAck;
         scripted.answerJson("EventRestore.attach", R"({"result": true, "params": {"SID": 12}})");
         scripted.answerJson("EventRestore.detach", R"({"result": true})");
         scripted.answerJson("EventRestore.ackEvent", R"({"result": true})");

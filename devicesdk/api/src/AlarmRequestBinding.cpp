@@ -4,6 +4,7 @@
 
 #include "alarm/AlarmRequests.h"
 #include "events/AlarmHostRequests.h"
+#include "events/AlarmServiceRequests.h"
 #include "events/AnalogAlarmRequests.h"
 #include "events/ArmModeRequests.h"
 #include "events/EventManagerRequests.h"
@@ -28,6 +29,28 @@ private:
     tagCTRL_ARM_DISARM_PARAM_EX_OUT* m_pResult;
 };
 
+// A slot-count request whose counts also reach the module's record.
+template <class Slots>
+class SlotsToRecord : public Slots {
+public:
+    SlotsToRecord(AFK_ALARM_CHANNEL* counts, bool inputs) : m_pCounts(counts), m_bInputs(inputs) {}
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override
+    {
+        const bool accepted = Slots::OnDeserialize(root);
+        if (accepted && m_pCounts) {
+            (m_bInputs ? m_pCounts->nLocalAlarmIn : m_pCounts->nLocalAlarmOut) = Slots::GetLocal();
+            (m_bInputs ? m_pCounts->nRemoteAlarmIn : m_pCounts->nRemoteAlarmOut) = Slots::GetRemote();
+        }
+        return accepted;
+    }
+
+private:
+    AFK_ALARM_CHANNEL* m_pCounts;
+    bool m_bInputs;
+};
+
 template <class T>
 T* as(void* record)
 {
@@ -45,10 +68,12 @@ IREQ* create(AlarmReq which, void* r)
         const auto* notice = as<tagNET_NOTIFY_EVENT_DATA>(r);
         return new (std::nothrow) CReqEventNotifyEvent(notice->emEventType, notice->pEventData);
     }
-    case R::AlarmInstance: return new (std::nothrow) CReqObjectInstance("alarm", as<unsigned int>(r));
-    case R::AlarmDestroy: return new (std::nothrow) CReqObjectDestroy("alarm");
-    case R::AllInSlots: return new (std::nothrow) CReqAlarmSlots(true, as<AFK_ALARM_CHANNEL>(r));
-    case R::AllOutSlots: return new (std::nothrow) CReqAlarmSlots(false, as<AFK_ALARM_CHANNEL>(r));
+    case R::AlarmInstance: return new (std::nothrow) CReqAlarmInstance(as<unsigned int>(r));
+    case R::AlarmDestroy: return new (std::nothrow) CReqAlarmDestroy;
+    case R::AllInSlots:
+        return new (std::nothrow) SlotsToRecord<CReqAlarmGetAllInSlots>(as<AFK_ALARM_CHANNEL>(r), true);
+    case R::AllOutSlots:
+        return new (std::nothrow) SlotsToRecord<CReqAlarmGetAllOutSlots>(as<AFK_ALARM_CHANNEL>(r), false);
     case R::ExAlarmChannels: return new (std::nothrow) CReqExAlarmChannels(as<tagNET_EXALARMCHANNELS>(r));
     case R::GetBypassMode: return new (std::nothrow) CReqAlarmGetBypassMode(as<tagNET_DEVSTATE_GET_BYPASS>(r));
     case R::SetBypassMode: return new (std::nothrow) CReqAlarmSetBypassMode(as<tagNET_CTRL_SET_BYPASS>(r));

@@ -7,6 +7,9 @@
 #include "EventRecordBinding.h"
 #include "FamilyModules.h"
 #include "ListenBinding.h"
+#include "AlarmStateBinding.h"
+#include "EventLinkBinding.h"
+#include "EventRestoreAckBinding.h"
 #include "StorageStateBinding.h"
 #include "StorageServiceBinding.h"
 #include "alarm/AlarmDeal.h"
@@ -116,6 +119,9 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         RegisterScadaQueries();
+        BindAlarmStates();
+        SetEventLinkExchange(&ExchangeEventLink);
+        g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);

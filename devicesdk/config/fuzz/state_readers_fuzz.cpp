@@ -27,7 +27,6 @@
 #include "config/PosTypes.h"
 #include "config/TypedStateTypes.h"
 #include "config/VehicleStateTypes.h"
-#include "StateRequests.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "TalkFormatReader.h"
 #include "SerialStateReader.h"
@@ -146,8 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CReqLogicDevMgrGetVideoOutChn request;
     request.Deserialize(text.c_str(), length); // a length of 0 means a terminated text
-    CReqAlarmGetInState inputs;
-    inputs.Deserialize(text.c_str(), length);
     // The interface, event-data, cluster and heat-map replies.
     std::unique_ptr<tagQXDEV_NETINTERFACE_INFO[]> interfaces(new tagQXDEV_NETINTERFACE_INFO[kMaxNetInterfaces]());
     CReqNetInterfaces interfaceList;

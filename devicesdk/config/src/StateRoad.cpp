@@ -16,9 +16,9 @@
 #include "Platform/SdkLog.h"
 #include "ReceiveData.h"
 #include "StateReplies.h"
-#include "StateRequests.h"
 #include "Transaction.h"
 #include "config/DevConfig.h"
+#include "config/AlarmStateHooks.h"
 #include "config/StorageStateHooks.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
@@ -148,10 +148,10 @@ int CDevConfig::queryAlarmGroups(afk_device_s* device, int type, char* buffer, i
     // Inputs may be read over JSON-RPC: one word, inputs above 31 stay 0.
     int overJson = kStateNotOffered;
     if (type == 62) {
-        CReqAlarmGetInState request;
-        overJson = stateOverJson(device, request, nullptr, waitTime);
+        unsigned int state = 0;
+        overJson = AlarmInStateRequestInUse()(stateSender(device, waitTime), state);
         if (overJson < 0) return overJson;
-        if (overJson == 0) memcpy(block + 8, &request.state, sizeof request.state);
+        if (overJson == 0) memcpy(block + 8, &state, sizeof state);
     }
     int length = 0;
     for (int g = 0; overJson != 0 && g < groups; ++g) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmStateBinding.h"
 #include "ConfigTestSupport.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ScriptedDevice.h"
@@ -718,8 +719,8 @@ TEST(LegacyStateRoad, WaitZeroSendsAndLeavesNoChannelOpen)
     EXPECT_EQ(static_cast<int>(0x80000017), f.config.QueryDevState(f.device, 5478, buffer.data(), 16, &returned, 0));
 }
 
-// The storage family's record-state requests bound for one scope, as the
-// SDK binds them at start-up.
+// The storage family's record-state requests and the event family's alarm
+// input state bound for one scope, as the SDK binds them at start-up.
 struct RecordStatesBound {
     RecordStatesBound() : saved(StorageStateRequestsInUse())
     {
@@ -737,8 +738,13 @@ struct RecordStatesBound {
             return result;
         };
         SetStorageStateRequests(bound);
+        SetAlarmInStateRequest(&apimodules::ReadAlarmInState);
     }
-    ~RecordStatesBound() { SetStorageStateRequests(saved); }
+    ~RecordStatesBound()
+    {
+        SetStorageStateRequests(saved);
+        SetAlarmInStateRequest(nullptr);
+    }
     StorageStateRequests saved;
 };
 

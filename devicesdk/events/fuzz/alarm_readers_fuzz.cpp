@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/AlarmHostRequests.h"
+#include "events/AlarmServiceRequests.h"
 #include "events/AnalogAlarmRequests.h"
 #include "events/EventManagerRequests.h"
 #include "events/LowRateWPANRequests.h"
@@ -21,7 +22,6 @@ struct Records {
     int ints[6][kRoom] = {};
     tagNET_EXALARMCHANNELS_INFO exIn[kRoom] = {}, exOut[kRoom] = {};
     tagNET_ACTIVATEDEFENCEAREA_INFO areas[kRoom] = {}, exAreas[kRoom] = {};
-    AFK_ALARM_CHANNEL slots{};
     tagNET_EXALARMCHANNELS ex{sizeof ex, kRoom, 0, exIn, kRoom, 0, exOut};
     tagNET_DEVSTATE_GET_BYPASS bypass{sizeof bypass, kRoom, ints[0], kRoom, ints[1], ints[2], ints[3]};
     tagNET_CLIENT_ALARM_CHANNELS_STATE states{sizeof states, 0, kRoom, 0, ints[0], kRoom, 0, ints[1], kRoom, 0,
@@ -49,8 +49,8 @@ void onReadings(long, long, tagNET_ANALOGALARM_SENSE_INFO* readings, int length,
 std::unique_ptr<IPDU> reader(uint8_t which, Records& r)
 {
     switch (which % 17) {
-    case 0: return std::make_unique<CReqAlarmSlots>(true, &r.slots);
-    case 1: return std::make_unique<CReqAlarmSlots>(false, &r.slots);
+    case 0: return std::make_unique<CReqAlarmGetAllInSlots>();
+    case 1: return std::make_unique<CReqAlarmGetAllOutSlots>();
     case 2: return std::make_unique<CReqExAlarmChannels>(&r.ex);
     case 3: return std::make_unique<CReqAlarmGetBypassMode>(&r.bypass);
     case 4: return std::make_unique<CReqAlarmGetChannelsState>(&r.states);

@@ -8,6 +8,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "events/EventManagerRequests.h"
 #include "rpc/JsonRead.h"
+#include "rpc/PackedCopy.h"
 
 using DuzADE::Json::Value;
 using jsonread::toBool;
@@ -55,23 +56,6 @@ void text(char* out, size_t size, const Value& value)
 }
 
 } // namespace
-
-CReqAlarmSlots::CReqAlarmSlots(bool inputs, AFK_ALARM_CHANNEL* counts)
-    : IREQ(inputs ? "alarm.getAllInSlots" : "alarm.getAllOutSlots"), m_bInputs(inputs), m_pCounts(counts)
-{
-}
-
-bool CReqAlarmSlots::OnDeserialize(const Value& root)
-{
-    const Value& result = root["result"];
-    if (result.isNull()) return false;
-    if (!toBool(result)) return true; // the envelope reports the refusal
-    const Value& slots = root["params"][m_bInputs ? "inputs" : "outputs"];
-    if (!m_pCounts) return true;
-    (m_bInputs ? m_pCounts->nLocalAlarmIn : m_pCounts->nLocalAlarmOut) = toInt(slots["Local"]);
-    (m_bInputs ? m_pCounts->nRemoteAlarmIn : m_pCounts->nRemoteAlarmOut) = toInt(slots["Remote"]);
-    return true;
-}
 
 bool CReqExAlarmChannels::OnDeserialize(const Value& root)
 {
@@ -224,6 +208,32 @@ bool CReqAlarmInChannels::OnDeserialize(const Value& root)
         m_pFound->push_back(info);
     }
     return true;
+}
+
+bool CReqGetAlarmInChannels::OnDeserialize(const Value& root)
+{
+    if (!toBool(root["result"])) return false;
+    m_lstChannels.clear();
+    const Value& channels = root["params"]["channels"];
+    for (Value::ArrayIndex i = 0; channels.isArray() && i < channels.size(); ++i) {
+        tagNET_ALARM_IN_CHANNEL channel{};
+        channel.dwSize = sizeof channel;
+        const Value& element = channels[i];
+        if (!element.isNull()) {
+            channel.bValid = 1;
+            channel.nChannel = toInt(element["Channel"]);
+            text(channel.szDeviceID, sizeof channel.szDeviceID, element["Device"]);
+            text(channel.szName, sizeof channel.szName, element["Name"]);
+        }
+        m_lstChannels.push_back(channel);
+    }
+    return true;
+}
+
+bool CReqGetAlarmInChannels::InterfaceParamConvert(const tagNET_ALARM_IN_CHANNEL* src, tagNET_ALARM_IN_CHANNEL* dst)
+{
+    using T = tagNET_ALARM_IN_CHANNEL;
+    return PackedCopy(src, dst, &T::bValid, &T::nChannel, &T::szDeviceID, &T::szName);
 }
 
 bool CReqGetDeviceCount::OnSerialize(Value& root)

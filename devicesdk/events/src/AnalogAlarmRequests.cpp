@@ -9,6 +9,9 @@
 #include "Utils/NameTables.h"
 #include "rpc/JsonRead.h"
 #include "rpc/JsonTime.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/Request.h"
+#include "qxdvr/ParseErrorCode.h"
 #include "rpc/PersonReaders.h"
 
 using DuzADE::Json::Value;
@@ -52,6 +55,31 @@ int unit(const Value& value)
     return 0;
 }
 
+// A new terminated copy of the text for the caller to free, or null.
+char* newText(const std::string& text)
+{
+    char* out = new (std::nothrow) char[text.size() + 1];
+    if (out) memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+// The whole request text of the subscription's attach or detach ("object"
+// written even when 0), new for the caller to free; null leaves `len`.
+char* subscriptionText(const char* method, unsigned int id, unsigned int object, unsigned int session,
+                       const Value& params, int& len)
+{
+    Value root;
+    root["id"] = id;
+    root["object"] = object;
+    root["method"] = method;
+    root["params"] = params;
+    root["session"] = session;
+    const std::string out = DuzADE::Json::WriteFastText(root);
+    char* copy = newText(out);
+    if (copy) len = static_cast<int>(out.size());
+    return copy;
+}
+
 void freshReading(tagNET_ANALOGALARM_SENSE_INFO& reading)
 {
     memset(&reading, 0, sizeof reading);
@@ -59,6 +87,21 @@ void freshReading(tagNET_ANALOGALARM_SENSE_INFO& reading)
 }
 
 } // namespace
+
+bool CReqAnalogAlarmGetSensorList::OnDeserialize(const Value& root)
+{
+    const Value& list = root["params"]["sensorList"];
+    if (!resultTrue(root) || !list.isArray()) return false;
+    m_stuList.nSupportSensorNum = static_cast<int>(std::min(list.size(), 128u));
+    for (int i = 0; i < m_stuList.nSupportSensorNum; ++i)
+        text(m_stuList.szSensorList[i], list[static_cast<Value::ArrayIndex>(i)]);
+    return true;
+}
+
+bool CReqAnalogAlarmGetSensorList::InterfaceParamConvert(const tagNET_SENSOR_LIST* src, tagNET_SENSOR_LIST* dst)
+{
+    return PackedCopy(src, dst, &tagNET_SENSOR_LIST::nSupportSensorNum, &tagNET_SENSOR_LIST::szSensorList);
+}
 
 bool CReqAnalogAlarmInChannels::OnSerialize(Value& root)
 {
@@ -131,26 +174,18 @@ void CReqAnalogAlarmAttach::SetRequestInfo(const tagReqPublicParam& header, cons
 
 char* CReqAnalogAlarmAttach::Serialize(int& len)
 {
-    Value root;
-    root["id"] = m_nRequestId;
-    root["object"] = m_nObject;
-    root["method"] = "AnalogAlarm.attach";
-    root["params"]["index"].append(m_nChannel);
-    root["params"]["proc"] = m_nSession ^ m_nRequestId;
-    root["session"] = m_nSession;
-    const std::string out = DuzADE::Json::WriteFastText(root);
-    char* copy = new (std::nothrow) char[out.size() + 1];
-    if (!copy) return nullptr;
-    memcpy(copy, out.c_str(), out.size() + 1);
-    len = static_cast<int>(out.size());
-    return copy;
+    Value params;
+    params["index"].append(m_nChannel);
+    params["proc"] = m_nSession ^ m_nRequestId;
+    return subscriptionText("AnalogAlarm.attach", m_nRequestId, m_nObject, m_nSession, params, len);
 }
 
 int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
 {
     m_nLastError = 0;
     Value root;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root) ||
+    // The text ends at its terminator; a positive length bounds it as well.
+    if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root) ||
         !root.isObject())
         return m_nLastError = kUnusable;
     if (has(root, "result")) {
@@ -174,4 +209,37 @@ int CReqAnalogAlarmAttach::Deserialize(const char* text, int len)
                    static_cast<int>(count * sizeof(tagNET_ANALOGALARM_SENSE_INFO)), m_dwUser);
     }
     return 0;
+}
+
+int CReqAnalogAlarmAttach::ConvertString2Time(const char* text, int len, NET_TIME* out)
+{
+    if (!out) return -1;
+    NET_TIME_EX full{};
+    const int result = CRequest::ConvertString2Time(text, len, &full);
+    if (result == 0) *out = {full.dwYear, full.dwMonth, full.dwDay, full.dwHour, full.dwMinute, full.dwSecond};
+    return result;
+}
+
+void CReqAnalogAlarmDetach::SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, unsigned int proc)
+{
+    m_nSession = session;
+    m_nRequestId = id;
+    m_nObject = object;
+    m_nProc = proc;
+}
+
+char* CReqAnalogAlarmDetach::Serialize(int& len)
+{
+    Value params;
+    params["proc"] = static_cast<int>(m_nProc);
+    return subscriptionText("AnalogAlarm.detach", m_nRequestId, m_nObject, m_nSession, params, len);
+}
+
+int CReqAnalogAlarmDetach::Deserialize(const char* text, int len)
+{
+    Value root;
+    if (!text || !DuzADE::Json::ReadText(text, len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text), root))
+        return m_nLastError = kUnusable;
+    if (has(root, "result")) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
+    return m_nLastError = m_nRespondType == 1 ? 0 : static_cast<int>(ParseErrorCode(root));
 }

@@ -6,7 +6,8 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "Utils/NameTables.h"
-#include "Utils/PasswordUtils.h"
+#include "rpc/PackedCopy.h"
+#include "rpc/PasswordProof.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ bool replyResult(const DuzADE::Json::Value& root)
 }
 
 } // namespace
-
-std::string PasswordProof(const char* password)
-{
-    char plain[256] = {};
-    if (password) strncpy(plain, password, sizeof plain - 1);
-    signed char digest[16] = {};
-    QX_Superencipherment(digest, reinterpret_cast<unsigned char*>(plain));
-    char hex[33] = {};
-    md5_hexstr(reinterpret_cast<const char*>(digest), 8, hex);
-    memset(plain, 0, sizeof plain);
-    return hex;
-}
 
 CReqEventConfirmEvent::CReqEventConfirmEvent(const tagNET_CTRL_CLEAR_ALARM& alarm)
     : IREQ(alarm.szDevPwd ? "eventManager.confirmEventByPassword" : "eventManager.confirmEvent"), m_stuAlarm(alarm)
@@ -112,3 +101,63 @@ bool CReqEventNotifyEvent::OnSerialize(DuzADE::Json::Value& root)
 }
 
 bool CReqEventNotifyEvent::OnDeserialize(const DuzADE::Json::Value& root) { return replyResult(root); }
+
+void CReqEventManagerReceipt::SetRequestInfo(const tagReqPublicParam& header, const tagNET_CTRL_ALARM_ACK* ack)
+{
+    IREQ::SetRequestInfo(header);
+    m_pAck = ack;
+}
+
+bool CReqEventManagerReceipt::OnSerialize(DuzADE::Json::Value& root)
+{
+    if (!m_pAck) return false;
+    root["params"]["eventID"] = m_pAck->nEventID;
+    return true;
+}
+
+bool CReqEventManagerReceipt::InterfaceParamConvert(const tagNET_CTRL_ALARM_ACK* src, tagNET_CTRL_ALARM_ACK* dst)
+{
+    return PackedCopy(src, dst, &tagNET_CTRL_ALARM_ACK::nEventID);
+}
+
+std::string _P_EventReset::ConvertAlarmType2String(int type)
+{
+    // The rows with a name; every other code, listed or not, gives the empty text.
+    static const struct {
+        int code;
+        const char* name;
+    } kTypes[] = {{-1, "All"},
+                  {0x2101, "AlarmLocal"},
+                  {0x2102, "VideoMotion"},
+                  {0x2103, "VideoLoss"},
+                  {0x2104, "VideoBlind"},
+                  {0x2105, "AudioDetect"},
+                  {0x2106, "StorageLowSpace"},
+                  {0x2107, "StorageFailure"},
+                  {0x210B, "Emergency"},
+                  {0x210D, "AudioDetect"},
+                  {0x2116, "Record"},
+                  {0x2118, "Reboot"},
+                  {0x2128, "StorageFailure"},
+                  {0x2131, "StorageFailure"},
+                  {0x2132, "NetMonitorAbort"},
+                  {0x2134, "BatteryLowPower"},
+                  {0x2135, "TemperatureAlarm"},
+                  {0x213E, "StorageState"}};
+    for (const auto& row : kTypes)
+        if (row.code == type) return row.name;
+    return std::string();
+}
+
+void CReqEventReset::SetRequestInfo(const tagReqPublicParam& header, const _P_EventReset& reset)
+{
+    IREQ::SetRequestInfo(header);
+    m_stuReset = reset;
+}
+
+bool CReqEventReset::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["code"] = m_stuReset.strCode;
+    root["params"]["index"] = m_stuReset.nIndex;
+    return true;
+}

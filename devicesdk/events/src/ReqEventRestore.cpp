@@ -46,8 +46,7 @@ int CReqEventRestoreAttach::Deserialize(const char* text, int len, int binLen)
 {
     m_nLastError = 0;
     DuzADE::Json::Value root;
-    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strnlen(text, static_cast<size_t>(len)), root))
-        return m_nLastError = kUnusable;
+    if (!text || len < 0 || !DuzADE::Json::ReadText(text, strlen(text), root)) return m_nLastError = kUnusable;
     const DuzADE::Json::Value& result = root["result"];
     if (result.isNull()) {
         m_nRespondType = 1;
@@ -105,4 +104,22 @@ int CReqEventRestoreDetach::Deserialize(const char* text, int len)
         return kUnusable;
     if (!root["result"].isNull()) m_nRespondType = jsonread::toBool(root["result"]) ? 1 : 0;
     return m_nRespondType == 0 ? static_cast<int>(ParseErrorCode(root)) : 0;
+}
+
+void CReqEventRestoreAck::SetRequestInfo(const tagReqPublicParam& header, const _tagNET_EVENTRESTORE_ACK& ack)
+{
+    IREQ::SetRequestInfo(header);
+    m_stuAck = ack;
+}
+
+bool CReqEventRestoreAck::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["UUID"] = uuidOf(m_stuAck.szUUID);
+    root["params"]["ACK"] = static_cast<unsigned int>(m_stuAck.nACK);
+    return true;
+}
+
+bool CReqEventRestoreAck::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    return jsonread::toBool(root["result"]);
 }

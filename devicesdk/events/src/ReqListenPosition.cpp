@@ -12,7 +12,6 @@
 #include "rpc/JsonRead.h"
 
 using jsonread::has;
-using jsonread::toInt;
 using jsonread::toText;
 using jsonread::toUInt;
 
@@ -173,8 +172,8 @@ char* CReqListenPosition::Serialize(int& len)
         root["id"] = static_cast<unsigned int>(m_nRequestId);
         root["session"] = m_nSession;
     }
-    // The compact form, members by name, with its closing line feed.
-    m_strRequest = DuzADE::Json::WriteText(root) + "\n";
+    // The request writer's form, members by name, with its closing line feed.
+    m_strRequest = DuzADE::Json::WriteFastText(root);
     len = static_cast<int>(m_strRequest.size());
     return &m_strRequest[0];
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Jsoncpp/DuzADEJson.h"
+#include "JqRequest.h"
 #include "events/ReqEventRestore.h"
 
 namespace {
@@ -86,4 +87,22 @@ TEST(EventRestoreRequests, RepliesAndReplayedEvents)
     const std::string accepted = R"({"result":true})";
     EXPECT_EQ(0, detach.Deserialize(accepted.c_str(), static_cast<int>(accepted.size())));
     EXPECT_EQ(kUnusable, detach.Deserialize("x", 1));
+}
+
+TEST(EventRestoreRequests, AcknowledgementCarriesTheWholeUuid)
+{
+    _tagNET_EVENTRESTORE_ACK ack{};
+    memset(ack.szUUID, 'u', 35);
+    ack.nACK = -1;
+    CReqEventRestoreAck request;
+    request.SetRequestInfo({9, 3 * 256 + 43, 0}, ack);
+    int length = 0;
+    std::unique_ptr<char[]> text(request.Serialize(length));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(devsdktest::jqRequestIs(text.get(), R"({"method":"EventRestore.ackEvent","params":{"UUID":")" +
+                                                        std::string(35, 'u') + R"(","ACK":4294967295}})"))
+        << text.get();
+    CReqEventRestoreAck reply;
+    EXPECT_EQ(0, reply.Deserialize(R"({"result":true})", 0));
+    EXPECT_EQ(kUnusable, CReqEventRestoreAck().Deserialize(R"({"params":{}})", 0));
 }

@@ -75,7 +75,6 @@ TEST(PositionRequests, TextsOfBothRequestTypes)
         const std::string text = request.Serialize(length);
         EXPECT_EQ(static_cast<size_t>(length), text.size());
         EXPECT_EQ('\n', text.back());
-        EXPECT_EQ(std::string::npos, text.find(' ')) << "the compact form";
         EXPECT_TRUE(jqRequestIs(text, c.expected)) << text;
         if (c.type != 0x30002) {
             EXPECT_TRUE(jqHolds(text, ".id == 1574 and .session == 77")) << text;

@@ -43,6 +43,7 @@ ManagerModuleHooks::ManagerModuleHooks()
       AlarmStateRead(notBuiltState),
       ControlStateRead(notBuiltState),
       MatrixStateRead(notBuiltState),
-      ControlDevice([](CManager&, long, int, void*, int) { return kNotBuilt; })
+      ControlDevice([](CManager&, long, int, void*, int) { return kNotBuilt; }),
+      NewEventRestoreAck([](const _tagNET_EVENTRESTORE_ACK&) -> IREQ* { return nullptr; })
 {
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "EventRestoreAckBinding.h"
 #include "FakeDevice.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "ManagerTestSupport.h"
@@ -40,6 +41,7 @@ TEST(DevSdkEventRestoreAck, SentAfterTheCallbackWithTheStoredUuid)
 {
     LoggedIn f;
     ASSERT_NE(nullptr, f.device);
+    f.manager.ModuleHooks().NewEventRestoreAck = &apimodules::NewEventRestoreAck;
     g_delivered = 0;
     f.manager.SetDVRMessCallBack(&onMessage, 0);
 
@@ -72,6 +74,7 @@ TEST(DevSdkEventRestoreAck, LogoutWaitsForAnAcknowledgementInFlight)
 {
     LoggedIn f;
     ASSERT_NE(nullptr, f.device);
+    f.manager.ModuleHooks().NewEventRestoreAck = &apimodules::NewEventRestoreAck;
     const std::string uuid = "client-uuid";
     f.device->set_info(f.device, 101, const_cast<char*>(uuid.c_str()));
     pushReplayed(f.manager, f.device, 1);

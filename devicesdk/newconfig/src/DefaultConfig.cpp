@@ -13,6 +13,7 @@
 #include "manager/Manager.h"
 #include "newconfig/DefaultConfigRecords.h"
 #include "newconfig/DevNewConfig.h"
+#include "newconfig/EventLinkHook.h"
 #include "newconfig/ImageSizes.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/MatrixFunMdl.h"
@@ -179,7 +180,7 @@ int CDevNewConfig::GetDefaultConfigJsonInfo(long lLoginID, const char* szCommand
 }
 
 int CDevNewConfig::GetEventLink(long lLoginID, const tagNET_IN_EVENT_LINK* pInParam, tagNET_OUT_EVENT_LINK* pOutParam,
-                                int)
+                                int nWaitTime)
 {
     if (!lLoginID || !pInParam || !pOutParam) {
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001),
@@ -198,7 +199,5 @@ int CDevNewConfig::GetEventLink(long lLoginID, const tagNET_IN_EVENT_LINK* pInPa
         NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "device isnot support %s", kEventLinkMethod);
         return ncfg::kNotSupported;
     }
-    // The event requests bring the linkage request itself.
-    NCFG_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000001), "the request of %s is not available", kEventLinkMethod);
-    return ncfg::kNotBuilt;
+    return EventLinkExchangeInUse()(*m_pManager, lLoginID, pInParam, pOutParam, nWaitTime);
 }

@@ -1,6 +1,9 @@
 // The text protocol's colour worker, the index-addressed configurations, the
 // encode plan's factory default and the event linkage checks on the
 // stand-in device.
+#include "EventLinkBinding.h"
+#include "JqRequest.h"
+#include "events/ReqEventLink.h"
 #include "TableDevice.h"
 #include "TypedConfigTestSupport.h"
 #include "newconfig/DefaultConfigRecords.h"
@@ -208,5 +211,33 @@ TEST(DevNewConfigDefaults, EventLinkChecks)
                           {"eventManager.getEventLink"});
     EXPECT_EQ(static_cast<int>(0x80000017),
               with.module.GetEventLink(with.sdk.device, reinterpret_cast<tagNET_IN_EVENT_LINK*>(in),
-                                       reinterpret_cast<tagNET_OUT_EVENT_LINK*>(out), 300));
+                                       reinterpret_cast<tagNET_OUT_EVENT_LINK*>(out), 300))
+        << "no exchange registered";
+}
+
+TEST(DevNewConfigDefaults, EventLinkThroughTheEventRequest)
+{
+    SetEventLinkExchange(&apimodules::ExchangeEventLink);
+    std::string sent;
+    ncfgtest::Device d(
+        [&](const devsdktest::ConfigRequest& r) -> std::vector<std::string> {
+            if (r.text.find("eventManager.getEventLink") == std::string::npos) return {};
+            sent = r.text;
+            return {devsdktest::jsonReplyPacket(r, R"({"result": true, "params": {"name": [["RecordEnable", "BeepTime"]]}})")};
+        },
+        {"eventManager.getEventLink"});
+    tagNET_IN_EVENT_LINK in{sizeof in, 2, {1, 14}};
+    // An older caller's output that holds only the first row.
+    std::vector<uint32_t> out(1 + 16 + 1, 0xEEEEEEEEu);
+    out[0] = 4 + 16 * 4;
+    EXPECT_EQ(0, d.module.GetEventLink(d.sdk.device, &in, reinterpret_cast<tagNET_OUT_EVENT_LINK*>(out.data()), 3000));
+    SetEventLinkExchange(nullptr);
+    EXPECT_TRUE(devsdktest::jqHolds(sent, ".method == \"eventManager.getEventLink\" and "
+                                          ".params.code == [\"CrossLineDetection\", \"VideoMotion\"] and "
+                                          "(has(\"object\") | not)"))
+        << sent;
+    EXPECT_EQ(3u, out[1]);
+    EXPECT_EQ(22u, out[2]);
+    EXPECT_EQ(0xEEEEEEEEu, out[3]) << "cells the reply leaves keep the caller's values";
+    EXPECT_EQ(0xEEEEEEEEu, out[17]) << "nothing past the caller's size";
 }

@@ -5,6 +5,7 @@
 
 #include "Platform/SdkLog.h"
 #include "manager/Manager.h"
+#include "rpc/ArmModeSerializers.h"
 #include "rpc/ProtocolManager.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/ReqresHandlers.h"
@@ -76,11 +77,11 @@ const ReqRes_row kSpecialCtrl[] = {
     {0, 0, "recordManager", "flush", plain<tagNET_IN_NET_IN_RECORD_FLUSH_INFO, tagNET_OUT_RECORD_FLUSH_INFO>},
 };
 const ReqRes_row kArmSet[] = {
-    {0, 0, "alarm", "setDefenceMode", kNone},
+    {0, 0, "alarm", "setDefenceMode", inst<tagNET_IN_SET_DEFENCEMODE, tagNET_OUT_SET_DEFENCEMODE>},
 };
 const ReqRes_row kArmGet[] = {
-    {0, 0, "alarm", "getDefenceArmMode", kNone},
-    {1, 0, "alarm", "getSubSystem", kNone},
+    {0, 0, "alarm", "getDefenceArmMode", inst<tagNET_IN_GET_DEFENCEMODE, tagNET_OUT_GET_DEFENCEMODE>},
+    {1, 0, "alarm", "getSubSystem", inst<tagNET_IN_GET_SUBSYSTEMMODE, tagNET_OUT_GET_SUBSYSTEMMODE>},
 };
 const ReqRes_row kMasterSlave[] = {
     {0, 0, "masterSlaveGroup", "open", kNone},  {1, 0, "masterSlaveGroup", "locate", kNone},

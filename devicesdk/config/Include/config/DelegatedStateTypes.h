@@ -1,13 +1,4 @@
-// Public record of the alarm channel counts (state type 80).
+// State type 80 answers with the alarm requests' record of the channel counts.
 #pragma once
 
-#include <cstdint>
-
-struct tagNET_ALARM_CHANNEL_COUNT {
-    uint32_t dwSize;
-    int nLocalAlarmIn;
-    int nLocalAlarmOut;
-    int nRemoteAlarmIn;
-    int nRemoteAlarmOut;
-};
-static_assert(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "the current alarm count record");
+#include "rpc/AlarmChannelCount.h"

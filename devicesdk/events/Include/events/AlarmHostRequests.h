@@ -1,29 +1,17 @@
 // The requests of an alarm host's "alarm", "alarmSubSystem" and "commPort"
-// services: slot counts, extension-box channels, zone bypass, channel states,
+// services: extension-box channels, zone bypass, channel states,
 // armed defence areas, keyboard count and sub-system activation. Each reads
 // its input from the caller's record (a current-version copy) and writes the
 // answer back into it, through the arrays the record points to; the module
 // checks those arrays against their capacities before the request is made.
 #pragma once
 
+#include <cstdint>
+#include <list>
 #include <vector>
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
-
-// "alarm.getAllInSlots" or "alarm.getAllOutSlots": the local and remote
-// counts of the inputs, or of the outputs, of `counts`.
-class CReqAlarmSlots : public IREQ {
-public:
-    CReqAlarmSlots(bool inputs, AFK_ALARM_CHANNEL* counts);
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
-
-private:
-    bool m_bInputs;
-    AFK_ALARM_CHANNEL* m_pCounts;
-};
 
 class CReqExAlarmChannels : public IREQ {
 public:
@@ -107,6 +95,29 @@ protected:
 
 private:
     std::vector<tagNET_ALARM_CHANNEL_INFO>* m_pFound;
+};
+
+struct tagNET_ALARM_IN_CHANNEL {
+    uint32_t dwSize;
+    int bValid; // 1 for an entry that was not null
+    int nChannel;
+    char szDeviceID[128];
+    char szName[128];
+};
+
+// "alarm.getAlarmInChannels" with object 0: one record per listed entry;
+// a second reply replaces the list.
+class CReqGetAlarmInChannels : public IREQ {
+public:
+    CReqGetAlarmInChannels() : IREQ("alarm.getAlarmInChannels") {}
+    const std::list<tagNET_ALARM_IN_CHANNEL>& GetChannels() const { return m_lstChannels; }
+    static bool InterfaceParamConvert(const tagNET_ALARM_IN_CHANNEL* src, tagNET_ALARM_IN_CHANNEL* dst);
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    std::list<tagNET_ALARM_IN_CHANNEL> m_lstChannels;
 };
 
 // "commPort.getDeviceCount": the alarm keyboards for state type 340.

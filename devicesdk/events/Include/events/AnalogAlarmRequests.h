@@ -4,10 +4,42 @@
 // the subscriber's callback.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
+
+class CReqAnalogAlarmInstance : public CReqObjectInstance {
+public:
+    explicit CReqAnalogAlarmInstance(unsigned int* object = nullptr) : CReqObjectInstance("AnalogAlarm", object) {}
+};
+
+class CReqAnalogAlarmDestroy : public CReqObjectDestroy {
+public:
+    CReqAnalogAlarmDestroy() : CReqObjectDestroy("AnalogAlarm") {}
+};
+
+struct tagNET_SENSOR_LIST {
+    uint32_t dwSize;
+    int nSupportSensorNum;
+    char szSensorList[128][64];
+};
+
+// "AnalogAlarm.getSensorList": the names of the sensor types, at most 128.
+class CReqAnalogAlarmGetSensorList : public IREQ {
+public:
+    CReqAnalogAlarmGetSensorList() : IREQ("AnalogAlarm.getSensorList") {}
+    const tagNET_SENSOR_LIST& GetResult() const { return m_stuList; }
+    // The names go as one field: only when both sizes hold all 128.
+    static bool InterfaceParamConvert(const tagNET_SENSOR_LIST* src, tagNET_SENSOR_LIST* dst);
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_SENSOR_LIST m_stuList{sizeof(tagNET_SENSOR_LIST), 0, {}};
+};
 
 class CReqAnalogAlarmInChannels : public IREQ {
 public:
@@ -50,6 +82,9 @@ public:
                         long attachHandle);
     char* Serialize(int& len) override;
     int Deserialize(const char* text, int len) override;
+    // A date and a time of day split at the last blank, read from the end;
+    // 0, or -1 for no text, length or output.
+    static int ConvertString2Time(const char* text, int len, NET_TIME* out);
 
 private:
     unsigned int m_nRequestId = 0;
@@ -60,4 +95,19 @@ private:
     int m_nChannel = 0;
     fAnalogAlarmDataCB m_cbNotify = nullptr;
     long m_dwUser = 0;
+};
+
+// "AnalogAlarm.detach" of a subscription's proc number; 0, the device's
+// error, or 0x80000015 for a text that is not JSON.
+class CReqAnalogAlarmDetach : public IPDU {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, unsigned int proc);
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    unsigned int m_nSession = 0;
+    unsigned int m_nRequestId = 0;
+    unsigned int m_nObject = 0;
+    unsigned int m_nProc = 0;
 };

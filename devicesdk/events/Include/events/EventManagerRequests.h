@@ -1,11 +1,16 @@
 // Requests on a device's event manager that act on events: confirming
-// (clearing) an alarm, with or without the user's password, and raising an
+// (clearing) an alarm, with or without the user's password, acknowledging
+// one by its id, resetting an alarm type, and raising an
 // event on the device from the client. They travel between a create and a
 // destroy of an "eventManager" object.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "events/ObjectRequests.h"
 #include "rpc/AlarmRecords.h"
+#include "rpc/PasswordProof.h"
 
 class CReqEventManagerInstance : public CReqObjectInstance {
 public:
@@ -23,6 +28,12 @@ class CReqEventConfirmEvent : public IREQ {
 public:
     explicit CReqEventConfirmEvent(const tagNET_CTRL_CLEAR_ALARM& alarm);
     bool isHavePassword() const { return m_stuAlarm.szDevPwd != nullptr; }
+    // A confirmation never names a target device.
+    char* Serialize(int& len) override
+    {
+        m_strTarget.clear();
+        return IREQ::Serialize(len);
+    }
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
@@ -47,7 +58,43 @@ private:
     const void* m_pRecord;
 };
 
-// The 32 upper-case hexadecimal characters devices take in place of a
-// password: the MD5 of its 8-character digest (an absent password counts
-// as the empty one).
-std::string PasswordProof(const char* password);
+struct tagNET_CTRL_ALARM_ACK {
+    uint32_t dwSize;
+    uint32_t nEventID;
+};
+
+// "eventManager.receipt" of one event id; without a record no text is built.
+class CReqEventManagerReceipt : public IREQ {
+public:
+    CReqEventManagerReceipt() : IREQ("eventManager.receipt") {}
+    void SetRequestInfo(const tagReqPublicParam& header, const tagNET_CTRL_ALARM_ACK* ack);
+    static bool InterfaceParamConvert(const tagNET_CTRL_ALARM_ACK* src, tagNET_CTRL_ALARM_ACK* dst);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    const tagNET_CTRL_ALARM_ACK* m_pAck = nullptr;
+};
+
+// An alarm type to reset: its event name, a second text that is not sent,
+// and the index.
+struct _P_EventReset {
+    std::string strCode;
+    std::string strName;
+    int nIndex = 0;
+    // The event name of an alarm type code; the empty text for any other.
+    static std::string ConvertAlarmType2String(int type);
+};
+
+class CReqEventReset : public IREQ {
+public:
+    CReqEventReset() : IREQ("eventManager.reset") {}
+    virtual void SetRequestInfo(const tagReqPublicParam& header, const _P_EventReset& reset);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    _P_EventReset m_stuReset;
+};

@@ -17,7 +17,10 @@ class CReqEventRestoreAttach : public CReqListenEvent {
 public:
     void SetRequestInfo(const tagReqPublicParam& header, const tagNET_IN_ATTACH_EVENT_RESTORE& in);
     char* Serialize(int& len) override;
-    using CReqListenEvent::Deserialize;
+    // A text without a binary part.
+    int Deserialize(const char* text, int) override { return Deserialize(text, 0, 0); }
+    // The text ends at its terminator; a binary part starts `len` bytes
+    // after `text` and has `binLen` bytes.
     int Deserialize(const char* text, int len, int binLen) override;
     uint32_t GetSID() const { return m_nSID; }
 
@@ -40,4 +43,19 @@ private:
     unsigned int m_nObject = 0;
     unsigned int m_nSID = 0;
     char m_szUUID[36] = {};
+};
+
+// "EventRestore.ackEvent" of one replayed event, sent with object 0; the
+// reply's "result" is the outcome.
+class CReqEventRestoreAck : public IREQ {
+public:
+    CReqEventRestoreAck() : IREQ("EventRestore.ackEvent") {}
+    void SetRequestInfo(const tagReqPublicParam& header, const _tagNET_EVENTRESTORE_ACK& ack);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    _tagNET_EVENTRESTORE_ACK m_stuAck{};
 };

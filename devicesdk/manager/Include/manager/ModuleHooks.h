@@ -7,11 +7,13 @@
 
 class afk_device_s;
 class CManager;
+class IREQ;
 struct afk_connect_param_t;
 struct tagNET_IN_TRANSMIT_INFO;
 struct tagNET_OUT_TRANSMIT_INFO;
 struct tagNET_IN_TRANSMIT_DIRECTLY;
 struct tagNET_OUT_TRANSMIT_DIRECTLY;
+struct _tagNET_EVENTRESTORE_ACK;
 
 struct ManagerModuleHooks {
     ManagerModuleHooks();
@@ -90,4 +92,8 @@ struct ManagerModuleHooks {
     // The device-control dispatch (a control type and its parameter), which
     // the file module's marking by time falls back to; 0 or an SDK error code.
     int (*ControlDevice)(CManager& manager, long device, int type, void* param, int waitMs);
+
+    // The event family's acknowledgement of a replayed event, a new request
+    // the manager sends and deletes; none (nothing sent) until installed.
+    IREQ* (*NewEventRestoreAck)(const _tagNET_EVENTRESTORE_ACK& ack);
 };

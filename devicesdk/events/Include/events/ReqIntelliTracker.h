@@ -1,0 +1,71 @@
+// The intelligent tracker of a channel ("devIntelliTracker.*"): mark and
+// recall scenes and their limits, the maximum zoom, track an object, start
+// and stop. The request writes its whole text from a current-version copy
+// of the caller's input, which the static conversions make and release.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "manager/Ipdu.h"
+
+struct tagNET_INTELLITRACKER_SCENE_PARAM { // operations 0, 1, 4
+    uint32_t dwSize;
+    int nScene;
+};
+
+struct tagNET_INTELLITRACKER_SCENE_LIMIT_PARAM { // operations 2, 3
+    uint32_t dwSize;
+    int nScene;
+    int emLimitType; // 1 bottom, 2 left, 3 right, any other top
+};
+
+struct tagNET_INTELLITRACKER_TRACK_OBJECT_PARAM { // operation 5
+    uint32_t dwSize;
+    int nObjectID;
+    int nBoundingBox[4]; // passed through as the device gave them
+};
+
+struct tagNET_IN_CONTROL_INTELLITRACKER {
+    uint32_t dwSize;
+    int nChannel;
+    int emOperateType; // 0 mark scene .. 7 stop
+    void* pParam; // the operation's parameter record
+    uint32_t nParamLen; // the size the caller declares for it
+    int nWaitTime;
+};
+
+struct tagNET_OUT_CONTROL_INTELLITRACKER {
+    uint32_t dwSize;
+};
+
+class CReqIntelliTracker : public IPDU {
+public:
+    bool SetReqCommonParam(unsigned int session, unsigned int object, unsigned int id);
+    // The converted input the next text is written from (the caller's).
+    void SetControlParam(const tagNET_IN_CONTROL_INTELLITRACKER* in) { m_pInParam = in; }
+    // The text stays in the request; the caller must not free it. Null for
+    // no input, an unknown operation or a missing or mis-sized parameter.
+    char* Serialize(int& len) override;
+    // 1 when the text is JSON (its "result" then read), else 0.
+    int Deserialize(const char* text, int len) override;
+    bool GetResult() const { return m_bResult; }
+
+    static bool LimitTypeInt2Str(int side, char* out);
+    // False only when the parameter record cannot be had; a parameter whose
+    // own size differs from the declared length is left out.
+    static bool ConvertControlInParam(const tagNET_IN_CONTROL_INTELLITRACKER* from,
+                                      tagNET_IN_CONTROL_INTELLITRACKER* to);
+    static bool ConvertControlOutParam(const tagNET_OUT_CONTROL_INTELLITRACKER* from,
+                                       tagNET_OUT_CONTROL_INTELLITRACKER* to);
+    // Frees the parameter record ConvertControlInParam made; false for null.
+    static bool ReleaseBuffer(tagNET_IN_CONTROL_INTELLITRACKER* in);
+
+private:
+    unsigned int m_nSession = 0;
+    unsigned int m_nObject = 0;
+    unsigned int m_nId = 0;
+    bool m_bResult = false;
+    std::string m_strText;
+    const tagNET_IN_CONTROL_INTELLITRACKER* m_pInParam = nullptr;
+};

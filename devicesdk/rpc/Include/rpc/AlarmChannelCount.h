@@ -1,0 +1,14 @@
+// The caller's record of a device's alarm input and output counts, local
+// and remote.
+#pragma once
+
+#include <cstdint>
+
+struct tagNET_ALARM_CHANNEL_COUNT {
+    uint32_t dwSize;
+    int nLocalAlarmIn;
+    int nLocalAlarmOut;
+    int nRemoteAlarmIn;
+    int nRemoteAlarmOut;
+};
+static_assert(sizeof(tagNET_ALARM_CHANNEL_COUNT) == 20, "the current alarm count record");
