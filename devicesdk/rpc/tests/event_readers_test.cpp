@@ -238,7 +238,8 @@ TEST(DevSdkEventReaders, PositionsSourcesAndSmallTables)
     EXPECT_EQ(EM_VEHICLE_DATA_REALTIME, data);
     ParseVehicleDataType(json("{}"), data);
     EXPECT_EQ(EM_VEHICLE_DATA_UNKNOWN, data);
-    tagALARM_TALKING_INVITE_INFO invite{0, 5};
+    tagALARM_TALKING_INVITE_INFO invite{};
+    invite.emCaller = 5;
     ParseTalkingCallerType(json("{ \"Caller\" : \"PLATFORM\" }"), &invite);
     EXPECT_EQ(1, invite.emCaller);
     tagEVENT_JUNCTION_CUSTOM_INFO weights{9, 9, 9};
