@@ -24,6 +24,7 @@
 #include "peripheral/AIOManager.h"
 #include "storage/Burn.h"
 #include "storage/BurnerDoorControl.h"
+#include "storage/BurnerObjectRoad.h"
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
@@ -74,6 +75,13 @@ int readExtendedConfig(long login, unsigned int command, int channel, void* reco
 }
 
 // Device control, with what it asks of the extended configuration.
+// The burner-object road the burning module hands on; it outlives both modules.
+CBurnerObjectRoad& BurnerObjectRoad()
+{
+    static CBurnerObjectRoad road(&g_Manager);
+    return road;
+}
+
 void InstallControl()
 {
     auto control = std::make_unique<CDevControl>(&g_Manager);
@@ -86,6 +94,10 @@ void InstallControl()
             ->LogClear(login, static_cast<unsigned int>(waitMs));
     };
     seams.BurnerDoor = BurnerDoorControl;
+    seams.EndBurnerRoad = [](afk_device_s* device) {
+        if (device) BurnerObjectRoad().CloseChannelOfDevice(device);
+        else BurnerObjectRoad().Uninit();
+    };
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
 
@@ -102,7 +114,9 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
-        g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
+        auto burn = std::make_unique<CBurn>(&g_Manager);
+        burn->SetDevControl(&BurnerObjectRoad());
+        g_Manager.ReplaceModule(ModuleSlot::Burn, std::move(burn));
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
         BindListenRequests();

@@ -140,6 +140,7 @@ int CDevControl::Uninit()
 
     // Lists 4 to 13 and 15 to 18 are filled by control families not built
     // yet; they stay empty here.
+    m_seams.EndBurnerRoad(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
 
@@ -179,6 +180,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     }
     m_lstUpgrade.lock.UnLock();
 
+    if (device) m_seams.EndBurnerRoad(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
 

@@ -81,6 +81,10 @@ struct DevControlSeams {
     // Door controls 234 (close) and 235 (eject) of a burner, over the storage
     // family's burner requests: `param` is the caller's record.
     int (*BurnerDoor)(CManager& manager, long login, int type, void* param, int waitMs);
+    // Ends the burner-object subscriptions the storage family keeps for the
+    // burning module: all with their detach for a null device (the
+    // shut-down), a removed device's without a request.
+    void (*EndBurnerRoad)(afk_device_s* device);
 };
 
 // One list of records the module owns and the lock that guards it.
