@@ -75,13 +75,6 @@ int readExtendedConfig(long login, unsigned int command, int channel, void* reco
 }
 
 // Device control, with what it asks of the extended configuration.
-// The burner-object road the burning module hands on; it outlives both modules.
-CBurnerObjectRoad& BurnerObjectRoad()
-{
-    static CBurnerObjectRoad road(&g_Manager);
-    return road;
-}
-
 void InstallControl()
 {
     auto control = std::make_unique<CDevControl>(&g_Manager);
@@ -95,8 +88,8 @@ void InstallControl()
     };
     seams.BurnerDoor = BurnerDoorControl;
     seams.EndBurnerRoad = [](afk_device_s* device) {
-        if (device) BurnerObjectRoad().CloseChannelOfDevice(device);
-        else BurnerObjectRoad().Uninit();
+        if (device) BurnerRoad().CloseChannelOfDevice(device);
+        else BurnerRoad().Uninit();
     };
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
@@ -115,7 +108,7 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
         auto burn = std::make_unique<CBurn>(&g_Manager);
-        burn->SetDevControl(&BurnerObjectRoad());
+        burn->SetDevControl(&BurnerRoad());
         g_Manager.ReplaceModule(ModuleSlot::Burn, std::move(burn));
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
@@ -145,6 +138,13 @@ CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
 CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
+
+// It outlives the burning and control modules that reach it.
+CBurnerObjectRoad& BurnerRoad()
+{
+    static CBurnerObjectRoad road(&g_Manager);
+    return road;
+}
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }

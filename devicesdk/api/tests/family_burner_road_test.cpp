@@ -102,8 +102,54 @@ TEST(FamilyBurnerRoad, ARefusedAttachSendsNoDestroy)
     in.szBurnerName = "/dev/sr0";
     in.cbAttachState = [](long, long, tagNET_CB_BURNSTATE*, int, long) {};
     tagNET_OUT_ATTACH_STATE out{sizeof out};
-    EXPECT_EQ(0, CLIENT_AttachBurnState(login, &in, &out, 3000));
+    EXPECT_EQ(0, CLIENT_AttachBurnState(login, &in, &out, 1000));
     EXPECT_EQ(1u, script.sentOf("DevBurner.attach").size());
     EXPECT_TRUE(script.sentOf("DevBurner.destroy").empty());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyBurnerRoad, DiscChecksOfTheBurnerManager)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("BurnerManager.factory.instance", R"({"result":63})");
+    script.answerJson("BurnerManager.attach", R"({"result":true})");
+    script.start();
+    static std::mutex mutex;
+    static std::vector<int> results;
+    tagNET_IN_ATTACH_BURN_CHECK in{sizeof in, [](long, long, tagNET_CB_BURN_CHECK_STATE* state, int, long) {
+                                       std::lock_guard<std::mutex> lock(mutex);
+                                       results.push_back(state->nResult);
+                                   },
+                                   0};
+    tagNET_OUT_ATTACH_BURN_CHECK out{sizeof out};
+    EXPECT_EQ(0, CLIENT_AttachBurnCheckState(login, nullptr, &out, 3000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    const LLONG handle = CLIENT_AttachBurnCheckState(login, &in, &out, 3000);
+    ASSERT_NE(0, handle);
+    EXPECT_EQ(63u, script.sentOf("BurnerManager.attach")[0].first["object"].asUInt());
+    ASSERT_TRUE(script.push("BurnerManager.attach",
+                            R"({"method":"client.notifyCheckState","params":{"info":{"result":7,"processing":1}}})"));
+    ASSERT_TRUE(devsdktest::waitFor([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return results.size() == 1;
+    }));
+    EXPECT_EQ(7, results[0]);
+    // Another road's handle is not this one's.
+    EXPECT_FALSE(CLIENT_DetachBurnState(handle));
+    EXPECT_TRUE(CLIENT_DetachBurnCheckState(handle));
+    EXPECT_FALSE(CLIENT_DetachBurnCheckState(handle));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("BurnerManager.destroy").size() == 1; }));
+    EXPECT_EQ(63u, script.sentOf("BurnerManager.detach")[0].first["object"].asUInt());
+    EXPECT_EQ(63u, script.sentOf("BurnerManager.destroy")[0].first["object"].asUInt());
+
+    // A refused attach releases the manager object it made.
+    script.answerJson("BurnerManager.attach", R"({"result":false,"error":{"code":268959743}})");
+    EXPECT_EQ(0, CLIENT_AttachBurnCheckState(login, &in, &out, 1000));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return script.sentOf("BurnerManager.destroy").size() == 2; }));
     EXPECT_TRUE(CLIENT_Logout(login));
 }

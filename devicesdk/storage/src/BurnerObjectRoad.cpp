@@ -11,6 +11,7 @@
 #include "rpc/ReqPublicParam.h"
 #include "storage/BurnSessionRequests.h"
 #include "storage/BurnerDeviceRequests.h"
+#include "storage/BurnerManagerRequests.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kNoMemory = static_cast<int>(0x80000001);
 
 const int kNoObject = static_cast<int>(0x80000181);
+// What a subscription record watches (its m_nValue).
+const int kBurnStateRecord = 0;
+const int kBurnCheckRecord = 1;
 
 // The public part of a burner-object request: ids of channel kind 40.
 tagReqPublicParam burnerParam(CManager& manager, unsigned int session, unsigned int object, int& sequence)
@@ -110,15 +114,7 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     info->m_nSessionId = session;
     attach->SetRequestInfo(burnerParam(*m_pManager, session, object, sequence), input, lLoginID,
                            reinterpret_cast<long>(info));
-    afk_json_channel_param param{};
-    param.pUser = info;
-    param.nSequence = sequence;
-    param.nKind = static_cast<int>(kBurnerKind);
-    param.pError = &info->m_nResult;
-    param.pWait = &info->m_event;
-    param.pReplyLength = &info->m_nReceivedLength;
-    const int result = m_pManager->JsonCommunicate(device, attach, &param, nWaitTime, kReplySize, &info->m_pChannel);
-    info->m_pReceiveBuffer = param.pReplyBuffer;
+    const int result = keep(*info, sequence, nWaitTime);
     if (result != 0) {
         release(info, false);
         return fail(result);
@@ -129,11 +125,20 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     return reinterpret_cast<long>(info);
 }
 
-int CBurnerObjectRoad::DetachBurnState(long lAttachHandle)
+int CBurnerObjectRoad::DetachBurnState(long lAttachHandle) { return detach(lAttachHandle, kBurnStateRecord); }
+
+int CBurnerObjectRoad::DetachBurnCheckState(long lAttachHandle)
+{
+    if (detach(lAttachHandle, kBurnCheckRecord)) return 1;
+    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    return 0;
+}
+
+int CBurnerObjectRoad::detach(long lAttachHandle, int kind)
 {
     m_csBurnState.Lock();
     for (auto it = m_lstBurnState.begin(); it != m_lstBurnState.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
+        if (reinterpret_cast<long>(*it) != lAttachHandle || (*it)->m_nValue != kind) continue;
         CCommunicateInfo* info = *it;
         m_lstBurnState.erase(it);
         release(info, true);
@@ -146,7 +151,7 @@ int CBurnerObjectRoad::DetachBurnState(long lAttachHandle)
 
 void CBurnerObjectRoad::release(CCommunicateInfo* info, bool detach)
 {
-    if (detach) {
+    if (detach && info->m_nValue == kBurnStateRecord) {
         int sequence = 0;
         CReqDevBurnerDetach request;
         request.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
@@ -155,9 +160,91 @@ void CBurnerObjectRoad::release(CCommunicateInfo* info, bool detach)
         destroy.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
         send(*m_pManager, info->m_pDevice, destroy, sequence, 0);
     }
+    if (detach && info->m_nValue == kBurnCheckRecord) {
+        int sequence = 0;
+        CReqBurnerManagerDetach request;
+        request.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
+        send(*m_pManager, info->m_pDevice, request, sequence, 0);
+        releaseManager(info->m_pDevice, info->m_nSessionId, info->m_nObjectId);
+    }
     if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
     delete[] info->m_pReceiveBuffer;
     delete info;
+}
+
+void CBurnerObjectRoad::releaseManager(afk_device_s* device, unsigned int session, unsigned int object)
+{
+    int sequence = 0;
+    CReqBurnerManagerDestroy destroy;
+    destroy.SetRequestInfo(burnerParam(*m_pManager, session, object, sequence));
+    send(*m_pManager, device, destroy, sequence, 0);
+}
+
+long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* in,
+                                             tagNET_OUT_ATTACH_BURN_CHECK*, int nWaitTime)
+{
+    auto fail = [this](int code) {
+        m_pManager->SetLastError(static_cast<unsigned int>(code));
+        return 0L;
+    };
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
+    if (!in || in->dwSize == 0) return fail(kBadParam);
+    if (nWaitTime <= 0) {
+        NET_PARAM net{};
+        m_pManager->GetNetParameter(device, &net);
+        nWaitTime = net.nGetDevInfoTime;
+    }
+    tagNET_IN_ATTACH_BURN_CHECK input{};
+    input.dwSize = sizeof input;
+    InterfaceParamConvert(in, &input);
+    // The instance goes on the ordinary kind, as the burner object's does.
+    CReqBurnerManagerInstance instance;
+    instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
+    const int made = m_pManager->JsonRpcCall(device, &instance, nWaitTime, nullptr, 0, nullptr, 0);
+    const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
+    if (object == 0) return fail(made < 0 ? made : kNoObject);
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+
+    auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
+    auto* attach = info ? new (std::nothrow) CReqBurnerManagerAttach() : nullptr;
+    int sequence = 0;
+    int result = kNoMemory;
+    if (attach) {
+        info->m_pRequest = attach;
+        info->m_nObjectId = object;
+        info->m_nSessionId = session;
+        info->m_nValue = kBurnCheckRecord;
+        attach->SetRequestInfo(burnerParam(*m_pManager, session, object, sequence), input, lLoginID,
+                               reinterpret_cast<long>(info));
+        result = keep(*info, sequence, nWaitTime);
+    }
+    if (result != 0) {
+        releaseManager(device, session, object);
+        if (attach) release(info, false);
+        else delete info;
+        return fail(result);
+    }
+    m_csBurnState.Lock();
+    m_lstBurnState.push_back(info);
+    m_csBurnState.UnLock();
+    return reinterpret_cast<long>(info);
+}
+
+int CBurnerObjectRoad::keep(CCommunicateInfo& info, int sequence, int waitMs)
+{
+    afk_json_channel_param param{};
+    param.pUser = &info;
+    param.nSequence = sequence;
+    param.nKind = static_cast<int>(kBurnerKind);
+    param.pError = &info.m_nResult;
+    param.pWait = &info.m_event;
+    param.pReplyLength = &info.m_nReceivedLength;
+    const int result = m_pManager->JsonCommunicate(info.m_pDevice, info.m_pRequest, &param, waitMs, kReplySize,
+                                                   &info.m_pChannel);
+    info.m_pReceiveBuffer = param.pReplyBuffer;
+    return result;
 }
 
 void CBurnerObjectRoad::Uninit()
