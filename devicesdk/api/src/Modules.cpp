@@ -25,6 +25,7 @@
 #include "storage/Burn.h"
 #include "storage/BurnerDoorControl.h"
 #include "storage/BurnerObjectRoad.h"
+#include "storage/DeliveryFileControl.h"
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
@@ -87,6 +88,7 @@ void InstallControl()
             ->LogClear(login, static_cast<unsigned int>(waitMs));
     };
     seams.BurnerDoor = BurnerDoorControl;
+    seams.DeliveryFile = DeliveryFileControl;
     seams.EndBurnerRoad = [](afk_device_s* device) {
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();

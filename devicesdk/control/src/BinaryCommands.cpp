@@ -69,7 +69,8 @@ DevControlSeams::DevControlSeams()
     : DeleteConfigFile([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
       LogClear([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
       BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
-      EndBurnerRoad([](afk_device_s*) {})
+      EndBurnerRoad([](afk_device_s*) {}),
+      DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; })
 {
 }
 

@@ -310,6 +310,7 @@ int ControlDispatch::run(int type)
     case 239: return control.videoAnalyseCommand(login, param, "devVideoAnalyse.stop", waitMs);
     case 240: return control.StartDeviceUpgrade(login);
     case 264: case 266: return ctlerr::kNotBuilt;
+    case 433: return control.Seams().DeliveryFile(manager(), login, param, waitMs);
     default:
         if (type >= 3 && type <= 47) {
             if (!param) return send(type, 1, type - 3);

@@ -85,6 +85,8 @@ struct DevControlSeams {
     // burning module: all with their detach for a null device (the
     // shut-down), a removed device's without a request.
     void (*EndBurnerRoad)(afk_device_s* device);
+    // Row 433: files handed to a video output (the storage family's record).
+    int (*DeliveryFile)(CManager& manager, long login, void* param, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
