@@ -125,7 +125,12 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     return reinterpret_cast<long>(info);
 }
 
-int CBurnerObjectRoad::DetachBurnState(long lAttachHandle) { return detach(lAttachHandle, kBurnStateRecord); }
+int CBurnerObjectRoad::DetachBurnState(long lAttachHandle)
+{
+    if (detach(lAttachHandle, kBurnStateRecord)) return 1;
+    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    return 0;
+}
 
 int CBurnerObjectRoad::DetachBurnCheckState(long lAttachHandle)
 {
