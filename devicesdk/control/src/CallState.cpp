@@ -155,19 +155,3 @@ int CDevControl::DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info)
     m_pManager->JsonRpcCall(info->GetDevice(), &destroy, -1, nullptr, 0, nullptr, 0);
     return 0;
 }
-
-int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
-{
-    m_lstVTPCallState.lock.Lock();
-    for (auto it = m_lstVTPCallState.items.begin(); it != m_lstVTPCallState.items.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CVTPCallStateAttachInfo* info = *it;
-        DoVideoTalkPhoneCallState(info);
-        m_lstVTPCallState.items.erase(it);
-        delete info;
-        m_lstVTPCallState.lock.UnLock();
-        return 0;
-    }
-    m_lstVTPCallState.lock.UnLock();
-    return ctlerr::kInvalidHandle;
-}

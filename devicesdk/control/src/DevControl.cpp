@@ -125,6 +125,33 @@ void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int
     list.lock.UnLock();
 }
 
+template <class Record>
+int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*))
+{
+    list.lock.Lock();
+    for (auto it = list.items.begin(); it != list.items.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != handle) continue;
+        Record* record = *it;
+        (this->*detach)(record);
+        list.items.erase(it);
+        delete record;
+        list.lock.UnLock();
+        return 0;
+    }
+    list.lock.UnLock();
+    return ctlerr::kInvalidHandle;
+}
+
+int CDevControl::PosTradeDetach(long lAttachHandle)
+{
+    return detachOne(m_lstPosTrade, lAttachHandle, &CDevControl::DoPosTradeInfo);
+}
+
+int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
+{
+    return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
+}
+
 int CDevControl::Uninit()
 {
     int result = 0;

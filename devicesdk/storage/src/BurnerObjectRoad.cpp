@@ -71,20 +71,26 @@ int CBurnerObjectRoad::StopUploadFileBurned(long lUploadHandle)
     return 0;
 }
 
+long CBurnerObjectRoad::refuse(int code)
+{
+    m_pManager->SetLastError(static_cast<unsigned int>(code));
+    return 0;
+}
+
+int CBurnerObjectRoad::waitOf(afk_device_s* device, int waitMs)
+{
+    if (waitMs > 0) return waitMs;
+    NET_PARAM net{};
+    m_pManager->GetNetParameter(device, &net);
+    return net.nGetDevInfoTime;
+}
+
 long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out,
                                         int nWaitTime)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0L;
-    };
-    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return fail(kBadParam);
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return refuse(kBadParam);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (nWaitTime <= 0) {
-        NET_PARAM net{};
-        m_pManager->GetNetParameter(device, &net);
-        nWaitTime = net.nGetDevInfoTime;
-    }
+    nWaitTime = waitOf(device, nWaitTime);
     tagNET_IN_ATTACH_STATE input{};
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
@@ -101,13 +107,13 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     const int made = m_pManager->JsonCommunicate(device, &instance, &ordinary, nWaitTime, kReplySize, nullptr);
     int sequence = 0;
     const unsigned int object = instance.GetObjectId();
-    if (made < 0 || object == 0) return fail(made < 0 ? made : kNoObject);
+    if (made < 0 || object == 0) return refuse(made < 0 ? made : kNoObject);
 
     auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
     auto* attach = info ? new (std::nothrow) CReqDevBurnerAttach() : nullptr;
     if (!attach) {
         delete info;
-        return fail(kNoMemory);
+        return refuse(kNoMemory);
     }
     info->m_pRequest = attach;
     info->m_nObjectId = object;
@@ -117,7 +123,7 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
     const int result = keep(*info, sequence, nWaitTime);
     if (result != 0) {
         release(info, false);
-        return fail(result);
+        return refuse(result);
     }
     m_csBurnState.Lock();
     m_lstBurnState.push_back(info);
@@ -188,18 +194,10 @@ void CBurnerObjectRoad::releaseManager(afk_device_s* device, unsigned int sessio
 long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* in,
                                              tagNET_OUT_ATTACH_BURN_CHECK*, int nWaitTime)
 {
-    auto fail = [this](int code) {
-        m_pManager->SetLastError(static_cast<unsigned int>(code));
-        return 0L;
-    };
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
-    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return fail(kInvalidHandle);
-    if (!in || in->dwSize == 0) return fail(kBadParam);
-    if (nWaitTime <= 0) {
-        NET_PARAM net{};
-        m_pManager->GetNetParameter(device, &net);
-        nWaitTime = net.nGetDevInfoTime;
-    }
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return refuse(kInvalidHandle);
+    if (!in || in->dwSize == 0) return refuse(kBadParam);
+    nWaitTime = waitOf(device, nWaitTime);
     tagNET_IN_ATTACH_BURN_CHECK input{};
     input.dwSize = sizeof input;
     InterfaceParamConvert(in, &input);
@@ -208,7 +206,7 @@ long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTA
     instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     const int made = m_pManager->JsonRpcCall(device, &instance, nWaitTime, nullptr, 0, nullptr, 0);
     const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
-    if (object == 0) return fail(made < 0 ? made : kNoObject);
+    if (object == 0) return refuse(made < 0 ? made : kNoObject);
     unsigned int session = 0;
     device->get_info(device, 5, &session);
 
@@ -229,7 +227,7 @@ long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTA
         releaseManager(device, session, object);
         if (attach) release(info, false);
         else delete info;
-        return fail(result);
+        return refuse(result);
     }
     m_csBurnState.Lock();
     m_lstBurnState.push_back(info);

@@ -250,6 +250,11 @@ private:
     int defaultWait(long lLoginID, int waitMs);
     template <class In, class Out>
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
+    template <class In, class Out>
+    int refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out, int waitMs);
+    // Detaches and destroys the record `handle` names: 0, or 0x80000004 for none.
+    template <class Record>
+    int detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*));
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);

@@ -46,6 +46,10 @@ public:
     size_t SubscriptionCount();
 
 private:
+    // 0 with `code` as the last error.
+    long refuse(int code);
+    // A wait of 0 or less becomes the device's information wait.
+    int waitOf(afk_device_s* device, int waitMs);
     // The attach request of `info` sent, its channel kept: 0 or an SDK error.
     int keep(CCommunicateInfo& info, int sequence, int waitMs);
     int detach(long lAttachHandle, int kind);
