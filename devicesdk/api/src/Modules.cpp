@@ -26,6 +26,7 @@
 #include "storage/BurnerDoorControl.h"
 #include "storage/BurnerObjectRoad.h"
 #include "storage/DeliveryFileControl.h"
+#include "storage/FileUploadPart.h"
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
@@ -89,6 +90,7 @@ void InstallControl()
     };
     seams.BurnerDoor = BurnerDoorControl;
     seams.DeliveryFile = DeliveryFileControl;
+    seams.UploadFilePart = UploadFilePartRequest;
     seams.EndBurnerRoad = [](afk_device_s* device) {
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();

@@ -70,7 +70,10 @@ DevControlSeams::DevControlSeams()
       LogClear([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
       BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
       EndBurnerRoad([](afk_device_s*) {}),
-      DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; })
+      DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; }),
+      UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
+          return ctlerr::kNotBuilt;
+      })
 {
 }
 

@@ -8,6 +8,7 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "RemoteFileUpload.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -152,6 +153,22 @@ int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
     return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
 }
 
+void CDevControl::releaseRemoteUploads(afk_device_s* device)
+{
+    std::list<st_RemoteFileUpload_Info*> ended;
+    m_lstUploadRemoteFile.lock.Lock();
+    for (auto it = m_lstUploadRemoteFile.items.begin(); it != m_lstUploadRemoteFile.items.end();) {
+        if (device && (*it)->device != device) {
+            ++it;
+            continue;
+        }
+        ended.push_back(*it);
+        it = m_lstUploadRemoteFile.items.erase(it);
+    }
+    m_lstUploadRemoteFile.lock.UnLock();
+    for (st_RemoteFileUpload_Info* info : ended) releaseRemoteUpload(info);
+}
+
 int CDevControl::Uninit()
 {
     int result = 0;
@@ -168,6 +185,7 @@ int CDevControl::Uninit()
     // Lists 4 to 13 and 15 to 18 are filled by control families not built
     // yet; they stay empty here.
     m_seams.EndBurnerRoad(nullptr);
+    releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
 
@@ -208,6 +226,7 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     m_lstUpgrade.lock.UnLock();
 
     if (device) m_seams.EndBurnerRoad(device);
+    if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
 
@@ -242,3 +261,4 @@ size_t CDevControl::UpgradeCount() { return countOf(m_lstUpgrade); }
 size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
 size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }
 size_t CDevControl::CallStateCount() { return countOf(m_lstVTPCallState); }
+size_t CDevControl::UploadRemoteFileCount() { return countOf(m_lstUploadRemoteFile); }

@@ -1607,6 +1607,13 @@ CLIENT_SDK_API BOOL CLIENT_DetachBurnState(LLONG lAttachHandle);
 CLIENT_SDK_API LLONG CLIENT_AttachBurnCheckState(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* pstInParam,
                                                  tagNET_OUT_ATTACH_BURN_CHECK* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachBurnCheckState(LLONG lAttachHandle);
+
+/* ---- Asynchronous upload of a local file: progress is (upload handle, file
+ * size, bytes sent, user value), on the upload's own thread ---- */
+typedef void (*fUploadFileCallBack)(long lUploadHandle, int nTotalSize, int nSendSize, long dwUser);
+CLIENT_SDK_API LLONG CLIENT_StartUploadRemoteFile(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                  fUploadFileCallBack cbUploadFile, long dwUser);
+CLIENT_SDK_API BOOL CLIENT_StopUploadRemoteFile(LLONG lUploadFileHandle);
 CLIENT_SDK_API LLONG CLIENT_AttachBurnCase(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CASE* pstInParam,
                                            tagNET_OUT_ATTACH_BURN_CASE* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachBurnCase(LLONG lAttachHandle);

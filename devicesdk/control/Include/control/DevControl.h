@@ -71,6 +71,9 @@ using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, cha
 using fCtrlUpgradeCallBack = void (*)(long lLoginID, long lUpgradechannel, int nTotalSize, int nSendSize,
                                       long long dwUser);
 
+// Upload progress: the upload handle, the file's size, the bytes sent so far.
+using fUploadFileCallBack = void (*)(long lUploadHandle, int nTotalSize, int nSendSize, long dwUser);
+
 // What this module asks of the extended configuration and the storage
 // family, registered by the exported interface; each answers 0x80000017
 // until registered.
@@ -87,6 +90,10 @@ struct DevControlSeams {
     void (*EndBurnerRoad)(afk_device_s* device);
     // Row 433: files handed to a video output (the storage family's record).
     int (*DeliveryFile)(CManager& manager, long login, void* param, int waitMs);
+    // One "FileManager.uploadFile" request: `status` 1 begins (no data), 2
+    // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
+    int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
+                          const unsigned char* data, int length, int status, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
@@ -202,12 +209,20 @@ public:
     int OperateCourseRecordManager(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
                                    int nWaitTime);
 
+    // The asynchronous upload of a local file (`pInParam` in the layout
+    // UploadRemoteFileInput): the upload handle, or 0 with the last error.
+    long StartUploadRemoteFile(long lLoginID, const void* pInParam, const void* pOutParam,
+                               fUploadFileCallBack cbUploadFile, long dwUser);
+    // 0, or 0x80000004 for a handle it never gave.
+    int StopUploadRemoteFile(long lUploadHandle);
+
     // Test views of the lists.
     size_t TransComCount();
     size_t UpgradeCount();
     size_t UpgradeV3Count();
     size_t PosTradeCount();
     size_t CallStateCount();
+    size_t UploadRemoteFileCount();
 
     // The upgrade state (device state 89) and the device's own upgrade start
     // (control type 240), over its JSON "upgrader" object.
@@ -260,6 +275,10 @@ private:
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
+    // Stops the upload's thread, closes its file and frees the record.
+    static void releaseRemoteUpload(st_RemoteFileUpload_Info* info);
+    // Those of `device` (all for null), outside the list's lock.
+    void releaseRemoteUploads(afk_device_s* device);
     // A valid login and a file name; else false with the last error set.
     bool startAllowed(long lLoginID, const char* pchFileName);
     long startBinaryUpgrade(long lLoginID, char* pchFileName, int upgradeType, bool withMd5,
