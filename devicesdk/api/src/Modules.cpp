@@ -91,6 +91,12 @@ void InstallControl()
     seams.BurnerDoor = BurnerDoorControl;
     seams.DeliveryFile = DeliveryFileControl;
     seams.UploadFilePart = UploadFilePartRequest;
+    seams.SetArmMode = [](CManager& manager, long login, int type, void* param, int waitMs) {
+        auto& alarm = *static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
+        auto* device = reinterpret_cast<afk_device_s*>(login);
+        return type == 228 ? alarm.SetArmMode(device, *static_cast<const __CTRL_ARM_DISARM_PARAM*>(param), waitMs)
+                           : alarm.SetArmModeEx(device, *static_cast<tagCTRL_ARM_DISARM_PARAM_EX*>(param), waitMs);
+    };
     seams.EndBurnerRoad = [](afk_device_s* device) {
         if (device) BurnerRoad().CloseChannelOfDevice(device);
         else BurnerRoad().Uninit();

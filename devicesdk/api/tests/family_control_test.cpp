@@ -11,6 +11,7 @@
 #include "ScriptedDevice.h"
 #include "storage/BurnerDeviceRequests.h"
 #include "storage/DeliverySerializers.h"
+#include "rpc/AlarmRecords.h"
 #include "devicesdk/ClientSdk.h"
 
 TEST(FamilyControl, ExportsReachTheControlModule)
@@ -105,5 +106,38 @@ TEST(FamilyControl, FilesDeliveredToAVideoOutput)
     EXPECT_EQ("http://10.0.0.5/a.jpg", sent[0].first["params"]["FileList"][0u]["URL"].asString());
     EXPECT_FALSE(CLIENT_ControlDevice(login, 433, nullptr, 3000));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyControl, ArmingThroughTheAlarmModuleWhenTheDeviceListsIt)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"alarm.setArmMode", "alarm.factory.instance", "alarm.destroy"});
+    script.answerJson("alarm.factory.instance", R"({"result":71})");
+    script.answerJson("alarm.setArmMode", R"({"result":true})");
+    script.answerJson("alarm.destroy", R"({"result":true})");
+    script.start();
+    __CTRL_ARM_DISARM_PARAM arm{};
+    arm.bState = 1;
+    arm.szDevPwd = "secret";
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 228, &arm, 3000)) << apitest::hex(CLIENT_GetLastError());
+    const auto sent = script.sentOf("alarm.setArmMode");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(71u, sent[0].first["object"].asUInt());
+    // The extended record needs all three sizes; nothing goes out without them.
+    tagCTRL_ARM_DISARM_PARAM_EX ex{};
+    ex.dwSize = sizeof ex;
+    ex.stuIn.dwSize = sizeof ex.stuIn;
+    EXPECT_FALSE(CLIENT_ControlDevice(login, 265, &ex, 3000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_EQ(1u, script.sentOf("alarm.setArmMode").size());
+    ex.stuOut.dwSize = sizeof ex.stuOut;
+    ex.stuIn.emState = 2;
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 265, &ex, 3000)) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_EQ(2u, script.sentOf("alarm.setArmMode").size());
     EXPECT_TRUE(CLIENT_Logout(login));
 }

@@ -71,6 +71,7 @@ DevControlSeams::DevControlSeams()
       BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
       EndBurnerRoad([](afk_device_s*) {}),
       DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; }),
+      SetArmMode([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
       UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
           return ctlerr::kNotBuilt;
       })

@@ -90,6 +90,9 @@ struct DevControlSeams {
     void (*EndBurnerRoad)(afk_device_s* device);
     // Row 433: files handed to a video output (the storage family's record).
     int (*DeliveryFile)(CManager& manager, long login, void* param, int waitMs);
+    // The JSON forms of 228 (the older arming record) and 265 (the extended
+    // one) on the alarm module.
+    int (*SetArmMode)(CManager& manager, long login, int type, void* param, int waitMs);
     // One "FileManager.uploadFile" request: `status` 1 begins (no data), 2
     // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
     int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
