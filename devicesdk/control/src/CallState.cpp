@@ -54,6 +54,12 @@ bool CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
+bool CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = Member(root, "result");
+    return result.isBool() && result.asBool();
+}
+
 bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
 {
     if (!state.isObject()) return false;
