@@ -85,7 +85,11 @@ TEST(FamilyBurnerRoad, BurnStateOfABurnerObject)
     started.dwSize = sizeof started;
     EXPECT_EQ(0, CLIENT_StartUploadFileBurned(login, &start, &started, 1000));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+
+    // A subscription still open when its device logs out ends without a request.
+    ASSERT_NE(0, CLIENT_AttachBurnState(login, &in, &out, 3000));
     EXPECT_TRUE(CLIENT_Logout(login));
+    EXPECT_EQ(1u, script.sentOf("DevBurner.detach").size());
 }
 
 TEST(FamilyBurnerRoad, ARefusedAttachSendsNoDestroy)
