@@ -90,6 +90,7 @@ long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_ST
 {
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return refuse(kBadParam);
     auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device) return refuse(kInvalidHandle);
     nWaitTime = waitOf(device, nWaitTime);
     tagNET_IN_ATTACH_STATE input{};
     input.dwSize = sizeof input;
