@@ -2,6 +2,8 @@
 // backup of a recorder. Attaches and the case-backup requests hold the login
 // in use for the call; detaches pass their handle on unchecked.
 #include "storage/Burn.h"
+#include "storage/BurnerManagerRequests.h"
+#include "storage/BurnerObjectRoad.h"
 
 #include "ExportFrame.h"
 #include "Modules.h"
@@ -105,4 +107,21 @@ BOOL CLIENT_DetachBackUpCaseState(LLONG lAttachHandle, const tagNET_IN_DETACH_CA
     return Direct<AsBool>(API_CALL("CLIENT_DetachBackUpCaseState"), [&] {
         return Burn().DetachBackUpCaseState(lAttachHandle, pstInParam, pstOutParam, nWaitTime);
     });
+}
+
+LLONG CLIENT_AttachBurnCheckState(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* pstInParam,
+                                  tagNET_OUT_ATTACH_BURN_CHECK* pstOutParam, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_AttachBurnCheckState. [lLoginID=%ld, pstInParam=%p, pstOutParam=%p, nWaitTime=%d.]",
+              lLoginID, Ptr(pstInParam), Ptr(pstOutParam), nWaitTime);
+    return OnLogin<AsHandle>(API_CALL("CLIENT_AttachBurnCheckState"), lLoginID, Bridge::None, NoBridge{}, [&] {
+        return apimodules::BurnerRoad().AttachBurnCheckState(lLoginID, pstInParam, pstOutParam, nWaitTime);
+    });
+}
+
+BOOL CLIENT_DetachBurnCheckState(LLONG lAttachHandle)
+{
+    API_ENTER("Enter CLIENT_DetachBurnCheckState. [lAttachHandle=%ld.]", lAttachHandle);
+    return Direct<AsVerdict>(API_CALL("CLIENT_DetachBurnCheckState"),
+                          [&] { return apimodules::BurnerRoad().DetachBurnCheckState(lAttachHandle); });
 }

@@ -179,3 +179,20 @@ CLIENT_SDK_API BOOL CLIENT_GetDVRIPByResolveRuv(char* pchDVRIP, uint16_t wDVRPor
                                               wDVRSerialLen, sGetIP);
     });
 }
+
+CLIENT_SDK_API LLONG CLIENT_StartUploadRemoteFile(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                  fUploadFileCallBack cbUploadFile, long dwUser)
+{
+    API_ENTER("Enter CLIENT_StartUploadRemoteFile. [lLoginID=%ld, pInParam=%p, pOutParam=%p, cbUploadFile=%p]",
+              lLoginID, pInParam, pOutParam, reinterpret_cast<void*>(cbUploadFile));
+    return apiframe::OnLogin<apiframe::AsHandle>(
+        API_CALL("CLIENT_StartUploadRemoteFile"), lLoginID, Bridge::None, apiframe::NoBridge{},
+        [&] { return control().StartUploadRemoteFile(lLoginID, pInParam, pOutParam, cbUploadFile, dwUser); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_StopUploadRemoteFile(LLONG lUploadFileHandle)
+{
+    API_ENTER("Enter CLIENT_StopUploadRemoteFile. [lUploadFileHandle=%ld.]", lUploadFileHandle);
+    return apiframe::Direct<apiframe::AsVerdict>(API_CALL("CLIENT_StopUploadRemoteFile"),
+                                                 [&] { return control().StopUploadRemoteFile(lUploadFileHandle) == 0; });
+}

@@ -33,6 +33,9 @@
 #include "peripheral/ScadaQueries.h"
 #include "storage/Burn.h"
 #include "storage/BurnerDoorControl.h"
+#include "storage/BurnerObjectRoad.h"
+#include "storage/DeliveryFileControl.h"
+#include "storage/FileUploadPart.h"
 #include "storage/DynamicThread.h"
 
 namespace apimodules {
@@ -95,6 +98,18 @@ void InstallControl()
             ->LogClear(login, static_cast<unsigned int>(waitMs));
     };
     seams.BurnerDoor = BurnerDoorControl;
+    seams.DeliveryFile = DeliveryFileControl;
+    seams.UploadFilePart = UploadFilePartRequest;
+    seams.SetArmMode = [](CManager& manager, long login, int type, void* param, int waitMs) {
+        auto& alarm = *static_cast<CAlarmDeal*>(manager.Module(ModuleSlot::AlarmDeal));
+        auto* device = reinterpret_cast<afk_device_s*>(login);
+        return type == 228 ? alarm.SetArmMode(device, *static_cast<const __CTRL_ARM_DISARM_PARAM*>(param), waitMs)
+                           : alarm.SetArmModeEx(device, *static_cast<tagCTRL_ARM_DISARM_PARAM_EX*>(param), waitMs);
+    };
+    seams.EndBurnerRoad = [](afk_device_s* device) {
+        if (device) BurnerRoad().CloseChannelOfDevice(device);
+        else BurnerRoad().Uninit();
+    };
     g_Manager.ReplaceModule(ModuleSlot::DevControl, std::move(control));
 }
 
@@ -111,7 +126,9 @@ void Install()
         g_Manager.ReplaceModule(ModuleSlot::FileOPerate, std::make_unique<CFileOPerate>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::SearchRecordAndPlayBack,
                                 std::make_unique<CSearchRecordAndPlayBack>(&g_Manager));
-        g_Manager.ReplaceModule(ModuleSlot::Burn, std::make_unique<CBurn>(&g_Manager));
+        auto burn = std::make_unique<CBurn>(&g_Manager);
+        burn->SetDevControl(&BurnerRoad());
+        g_Manager.ReplaceModule(ModuleSlot::Burn, std::move(burn));
         g_Manager.ReplaceModule(ModuleSlot::DynamicThread, std::make_unique<CDynamicThread>(&g_Manager));
         g_Manager.ReplaceModule(ModuleSlot::AIOManager, std::make_unique<CAIOManager>(&g_Manager));
         BindListenRequests();
@@ -147,6 +164,13 @@ CTalk& Talk() { return installed<CTalk>(ModuleSlot::Talk); }
 CAlarmDeal& Alarm() { return installed<CAlarmDeal>(ModuleSlot::AlarmDeal); }
 CSearchRecordAndPlayBack& Records() { return installed<CSearchRecordAndPlayBack>(ModuleSlot::SearchRecordAndPlayBack); }
 CBurn& Burn() { return installed<CBurn>(ModuleSlot::Burn); }
+
+// It outlives the burning and control modules that reach it.
+CBurnerObjectRoad& BurnerRoad()
+{
+    static CBurnerObjectRoad road(&g_Manager);
+    return road;
+}
 CAIOManager& AIO() { return installed<CAIOManager>(ModuleSlot::AIOManager); }
 CDevConfigEx& ConfigEx() { return installed<CDevConfigEx>(ModuleSlot::DevConfigEx); }
 CDevControl& Control() { return installed<CDevControl>(ModuleSlot::DevControl); }

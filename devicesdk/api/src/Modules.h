@@ -6,6 +6,7 @@
 
 class CAIOManager;
 class CBurn;
+class CBurnerObjectRoad;
 class CRealPlay;
 class CTalk;
 class CSearchRecordAndPlayBack;
@@ -21,6 +22,8 @@ CRealPlay& RealPlay();
 CTalk& Talk();
 CSearchRecordAndPlayBack& Records();
 CBurn& Burn();
+// The burner-object road the burning module hands on.
+CBurnerObjectRoad& BurnerRoad();
 CAIOManager& AIO();
 CAlarmDeal& Alarm();
 CDevConfigEx& ConfigEx();

@@ -12,6 +12,7 @@
 #include "peripheral/AIOStructs.h"
 #include "rpc/CaseBackupTypes.h"
 #include "storage/BurnStructs.h"
+#include "storage/BurnerManagerRequests.h"
 
 #define STROVIN_CLIENT_SDK_INTERNAL 1
 #include "devicesdk/ClientSdk.h"

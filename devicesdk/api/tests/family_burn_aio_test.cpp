@@ -51,11 +51,11 @@ TEST(FamilyBurnAIO, UploadStopReadsAsItsOutcome)
     ASSERT_NE(0, upload) << apitest::hex(CLIENT_GetLastError());
     // A stop of this module's upload answers 0: it reads as TRUE.
     EXPECT_TRUE(CLIENT_StopUploadFileBurned(upload));
-    // A handle nobody holds goes to the older road, not built yet: FALSE.
+    // A handle nobody holds goes to the burner-object road, which holds no
+    // upload: its stop is refused, its send starts nothing and answers TRUE.
     EXPECT_FALSE(CLIENT_StopUploadFileBurned(upload));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
-    EXPECT_FALSE(CLIENT_SendFileBurned(upload));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_SendFileBurned(upload));
     EXPECT_TRUE(CLIENT_StopBurnSession(session));
     EXPECT_FALSE(CLIENT_StopBurnSession(session));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
@@ -87,9 +87,9 @@ TEST(FamilyBurnAIO, UnknownLoginsAreRefused)
     tagNET_OUT_STOP_CASE_BACK_UP stopOut{sizeof stopOut};
     EXPECT_FALSE(CLIENT_StopBackUpCase(nobody, &stop, &stopOut, kAnswerWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
-    // A subscription handle nobody holds goes to the older road, not built yet.
+    // A subscription handle nobody holds goes to the burner-object road, which refuses it.
     EXPECT_FALSE(CLIENT_DetachBurnState(0x5678));
-    EXPECT_EQ(0x80000017u, CLIENT_GetLastError());
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_DetachBurnCase(0x5678));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }

@@ -3,11 +3,15 @@
 // it through the device-state query.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "ApiTestSupport.h"
 #include "ScriptedDevice.h"
 #include "storage/BurnerDeviceRequests.h"
+#include "storage/DeliverySerializers.h"
+#include "rpc/AlarmRecords.h"
 #include "devicesdk/ClientSdk.h"
 
 TEST(FamilyControl, ExportsReachTheControlModule)
@@ -75,5 +79,65 @@ TEST(FamilyControl, BurnerDoorsThroughTheStorageFamily)
     EXPECT_EQ(51u, script.sentOf("DevBurner.destroy")[0].first["object"].asUInt());
     EXPECT_EQ(52u, script.sentOf("BurnerManager.safeEject")[0].first["object"].asUInt());
     EXPECT_EQ(52u, script.sentOf("BurnerManager.destroy")[0].first["object"].asUInt());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyControl, FilesDeliveredToAVideoOutput)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.answerJson("VideoOutput.deliveryFile", R"({"result":true})");
+    script.start();
+    auto delivery = std::make_unique<tagNET_CTRL_DELIVERY_FILE>();
+    memset(delivery.get(), 0, sizeof *delivery);
+    delivery->dwSize = sizeof *delivery;
+    delivery->nPort = 2;
+    delivery->emPlayMode = 1;
+    delivery->nFileCount = 1;
+    delivery->stuFileInfo[0].emFileType = 2;
+    strcpy(delivery->stuFileInfo[0].szFileURL, "http://10.0.0.5/a.jpg");
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 433, delivery.get(), 3000));
+    const auto sent = script.sentOf("VideoOutput.deliveryFile");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(2, sent[0].first["params"]["Port"].asInt());
+    EXPECT_EQ("http://10.0.0.5/a.jpg", sent[0].first["params"]["FileList"][0u]["URL"].asString());
+    EXPECT_FALSE(CLIENT_ControlDevice(login, 433, nullptr, 3000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_TRUE(CLIENT_Logout(login));
+}
+
+TEST(FamilyControl, ArmingThroughTheAlarmModuleWhenTheDeviceListsIt)
+{
+    apitest::Session sdk;
+    devsdktest::FakeDevice fake;
+    const LLONG login = sdk.Login(fake);
+    ASSERT_NE(0, login);
+    devsdktest::ScriptedDevice script(fake);
+    script.offer({"alarm.setArmMode", "alarm.factory.instance", "alarm.destroy"});
+    script.answerJson("alarm.factory.instance", R"({"result":71})");
+    script.answerJson("alarm.setArmMode", R"({"result":true})");
+    script.answerJson("alarm.destroy", R"({"result":true})");
+    script.start();
+    __CTRL_ARM_DISARM_PARAM arm{};
+    arm.bState = 1;
+    arm.szDevPwd = "secret";
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 228, &arm, 3000)) << apitest::hex(CLIENT_GetLastError());
+    const auto sent = script.sentOf("alarm.setArmMode");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(71u, sent[0].first["object"].asUInt());
+    // The extended record needs all three sizes; nothing goes out without them.
+    tagCTRL_ARM_DISARM_PARAM_EX ex{};
+    ex.dwSize = sizeof ex;
+    ex.stuIn.dwSize = sizeof ex.stuIn;
+    EXPECT_FALSE(CLIENT_ControlDevice(login, 265, &ex, 3000));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_EQ(1u, script.sentOf("alarm.setArmMode").size());
+    ex.stuOut.dwSize = sizeof ex.stuOut;
+    ex.stuIn.emState = 2;
+    EXPECT_TRUE(CLIENT_ControlDevice(login, 265, &ex, 3000)) << apitest::hex(CLIENT_GetLastError());
+    EXPECT_EQ(2u, script.sentOf("alarm.setArmMode").size());
     EXPECT_TRUE(CLIENT_Logout(login));
 }

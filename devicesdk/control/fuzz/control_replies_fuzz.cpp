@@ -1,19 +1,23 @@
 // What devices hand device control: disk answers in either layout, POS
-// pushes with the JSON length the device claims, upgrade-check replies and
-// the binary commands' answers, each from a buffer of its own size.
+// pushes with the JSON length the device claims, upgrade-check replies, the
+// binary commands' answers, call-state pushes and the typed controls'
+// replies, each from a buffer of its own size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CallState.h"
+#include "Jsoncpp/DuzADEJson.h"
 #include "PosTrade.h"
-#include "UpgraderCheck.h"
 #include "control/CourseTypes.h"
+#include "control/TypedControlTypes.h"
+#include "UpgraderCheck.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
-#include "rpc/ReqRes.h"
 
 namespace {
 
@@ -34,23 +38,48 @@ void onTrade(long, long, tagNET_POS_TRADE_NOTIFY* info, unsigned int length, lon
     (void)sink;
 }
 
+void onCallState(long, tagNET_VTP_CALL_STATE_INFO* info, int, long long)
+{
+    volatile size_t sink = strnlen(info->szNumber, sizeof info->szNumber) + strnlen(info->szCallID, sizeof info->szCallID);
+    (void)sink;
+}
+
+template <class Out>
+void readInto(const DuzADE::Json::Value& params)
+{
+    auto out = std::make_unique<Out>();
+    memset(static_cast<void*>(out.get()), 0, sizeof(Out));
+    deserialize(params, *out);
+}
+
+// The typed controls' readers over one reply's "params".
+void typedReplies(const std::vector<char>& text)
+{
+    DuzADE::Json::Value params;
+    if (!DuzADE::Json::ReadText(text.data(), text.size(), params)) return;
+    readInto<tagNET_OUT_CTRL_CABINLED_GET_SCHEDULE>(params);
+    readInto<tagNET_OUT_CTRL_CABINLED_GET_CONTENT>(params);
+    readInto<tagNET_OUT_GET_ATOMSPHDATA>(params);
+    readInto<DEV_CLASS>(params);
+    readInto<tagNET_OUT_QUERY_COURSEMEDIA_FILE>(params);
+    readInto<tagNET_OUT_GET_COURSE_LOGIC_CHANNEL>(params);
+    readInto<tagNET_OUT_GET_INPUT_CHANNEL_MEDIA>(params);
+    readInto<tagNET_OUT_COURSECOMPOSITE_GET_LOCKINFO>(params);
+    readInto<tagNET_OUT_COURSECOMPOSITE_GET_INFO>(params);
+    readInto<tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD>(params);
+    readInto<tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_DELETE>(params);
+    readInto<tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET>(params);
+    readInto<tagNET_OUT_COURSERECORD_GETINFO>(params);
+    readInto<tagNET_OUT_COURSERECORD_GET_TIME>(params);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
-    // Selectors from 0xF0 read course composite mode replies.
-    if (data[0] >= 0xF0) {
-        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_GET, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_GET> get("x.getMode");
-        get.Deserialize(text.data(), static_cast<int>(text.size()));
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_ADD, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_ADD> add("x.addMode");
-        add.Deserialize(text.data(), static_cast<int>(text.size()));
-        CReqRes<tagNET_IN_COURSECOMPOSITE_CHANNEL_MODE_DELETE, tagNET_OUT_COURSECOMPOSITE_CHANNEL_MODE_DELETE> del("x.deleteMode");
-        del.Deserialize(text.data(), static_cast<int>(text.size()));
-        return 0;
-    }
-    const uint8_t mode = data[0] % 3;
+    // First bytes from 0xF0 pick the later readers; the others keep their seeds' modes.
+    const uint8_t mode = data[0] >= 0xF0 ? 3 + (data[0] - 0xF0) % 2 : data[0] % 3;
     const int claim = static_cast<int>(data[1]) * 4 - 64;
     std::vector<char> rest(data + 2, data + size);
     static CManager manager;
@@ -63,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CPosTradeAttachInfo holder(nullptr, &onTrade, 0);
         holder.m_nBinaryOffset = claim;
         holder.OnNotifyRespond(rest.data(), static_cast<int>(rest.size()));
+    } else if (mode == 3) {
+        CVTPCallStateAttachInfo holder(nullptr, 1, &onCallState, 0, nullptr);
+        holder.m_nBinaryOffset = claim;
+        holder.OnNotifyRespond(rest.data(), static_cast<int>(rest.size()));
+        holder.OnAttachRespond(rest.data(), static_cast<int>(rest.size()));
+    } else if (mode == 4) {
+        typedReplies(rest);
     } else {
         CReqUpgraderCheck check;
         check.Deserialize(rest.data(), static_cast<int>(rest.size()));

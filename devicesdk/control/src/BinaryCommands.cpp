@@ -68,7 +68,13 @@ void copyField(const __QXCTRL_IPMODIFY_PARAM& src, __QXCTRL_IPMODIFY_PARAM& dst,
 DevControlSeams::DevControlSeams()
     : DeleteConfigFile([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
       LogClear([](CManager&, long, int) { return ctlerr::kNotBuilt; }),
-      BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; })
+      BurnerDoor([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+      EndBurnerRoad([](afk_device_s*) {}),
+      DeliveryFile([](CManager&, long, void*, int) { return ctlerr::kNotBuilt; }),
+      SetArmMode([](CManager&, long, int, void*, int) { return ctlerr::kNotBuilt; }),
+      UploadFilePart([](CManager&, afk_device_s*, const char*, const char*, const unsigned char*, int, int, int) {
+          return ctlerr::kNotBuilt;
+      })
 {
 }
 

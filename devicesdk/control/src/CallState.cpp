@@ -54,6 +54,12 @@ bool CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
+bool CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const DuzADE::Json::Value& result = Member(root, "result");
+    return result.isBool() && result.asBool();
+}
+
 bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
 {
     if (!state.isObject()) return false;
@@ -154,20 +160,4 @@ int CDevControl::DoVideoTalkPhoneCallState(CVTPCallStateAttachInfo* info)
     address(destroy, login, info->GetObjectId(), info->Target());
     m_pManager->JsonRpcCall(info->GetDevice(), &destroy, -1, nullptr, 0, nullptr, 0);
     return 0;
-}
-
-int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
-{
-    m_lstVTPCallState.lock.Lock();
-    for (auto it = m_lstVTPCallState.items.begin(); it != m_lstVTPCallState.items.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CVTPCallStateAttachInfo* info = *it;
-        DoVideoTalkPhoneCallState(info);
-        m_lstVTPCallState.items.erase(it);
-        delete info;
-        m_lstVTPCallState.lock.UnLock();
-        return 0;
-    }
-    m_lstVTPCallState.lock.UnLock();
-    return ctlerr::kInvalidHandle;
 }

@@ -23,13 +23,14 @@ private:
 };
 
 // "VideoTalkPhone.attachCallState" / "VideoTalkPhone.detachCallState":
-// params {"proc": the session}.
+// params {"proc": the session}; only a true "result" answers it.
 class CReqVTPCallStateProc : public IREQ {
 public:
     explicit CReqVTPCallStateProc(const char* method) : IREQ(method) {}
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
 };
 
 // "client.notifyCallState" into its call-state record.

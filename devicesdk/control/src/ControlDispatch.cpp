@@ -15,6 +15,7 @@
 #include "manager/ReceiveData.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
+#include "rpc/AlarmRecords.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ struct ControlDispatch {
     int setup(int kind, void* data) { return static_cast<int>(decoder().SysSetupInfo(login, kind, data, waitMs)); }
 
     int run(int type);
+    // The JSON forms of 228 and 265, after the extended record's sizes.
+    int armMode(int type);
     int diskControl();
     int diskPartition();
     int recordList();
@@ -195,6 +198,20 @@ int ControlDispatch::queryBackupOption()
     return static_cast<int>(decoder().SysQueryInfo(login, 282, &value, answer, sizeof answer, &received, waitMs));
 }
 
+int ControlDispatch::armMode(int type)
+{
+    if (type == 265) {
+        const auto& record = *static_cast<const tagCTRL_ARM_DISARM_PARAM_EX*>(param);
+        if (record.dwSize == 0 || record.stuIn.dwSize == 0 || record.stuOut.dwSize == 0) {
+            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInfo->dwSize=%d, pInfo->stuIn.dwSize=%d, pInfo->stuOut.dwSize=%d",
+                    static_cast<int>(record.dwSize), static_cast<int>(record.stuIn.dwSize),
+                    static_cast<int>(record.stuOut.dwSize));
+            return ctlerr::kBadParam;
+        }
+    }
+    return control.Seams().SetArmMode(manager(), login, type, param, waitMs);
+}
+
 int ControlDispatch::run(int type)
 {
     // Rows whose record the command reads.
@@ -288,7 +305,7 @@ int ControlDispatch::run(int type)
         if (!ctltext::HotSpare(*static_cast<const QXCTRL_HOT_SPARE_LIST*>(param), t)) return ctlerr::kBadParam;
         return sendText(type, 27);
     case 228: case 265: {
-        if (listed("alarm.setArmMode")) return ctlerr::kNotBuilt;
+        if (listed("alarm.setArmMode")) return armMode(type);
         static const char* const kModes[] = {"OFF", "ON", "ForceON"};
         const unsigned mode = type == 228 ? byteAt(param, 0) : static_cast<unsigned>(valueAt(param, 12));
         t = std::string("Action:") + (mode < 3 ? kModes[mode] : "") + "\r\n\r\n";
@@ -318,6 +335,7 @@ int ControlDispatch::run(int type)
             login, static_cast<const tagNET_CTRL_RAINBRUSH_MOVECONTINUOUSLY*>(param), waitMs);
     case 430:
         return control.RainBrushStopMove(login, static_cast<const tagNET_CTRL_RAINBRUSH_STOPMOVE*>(param), waitMs);
+    case 433: return control.Seams().DeliveryFile(manager(), login, param, waitMs);
     default:
         if (type >= 3 && type <= 47) {
             if (!param) return send(type, 1, type - 3);

@@ -8,8 +8,8 @@
 
 namespace {
 
-// How a zero size is answered differs by family.
-enum class ZeroSize { Param, StructSize };
+// How a zero size is answered and logged differs by family.
+enum class ZeroSize { Param, ModeParam, StructSize };
 
 template <class In, class Out>
 int courseRequest(long login, const char* object, const char* method, const void* pIn, void* pOut, int waitMs,
@@ -18,8 +18,12 @@ int courseRequest(long login, const char* object, const char* method, const void
     const In& in = *static_cast<const In*>(pIn);
     Out& out = *static_cast<Out*>(pOut);
     if (in.dwSize == 0 || out.dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "dwSize is 0");
-        return zero == ZeroSize::Param ? ctlerr::kBadParam : ctlerr::kBadStructSize;
+        if (zero == ZeroSize::ModeParam)
+            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInParam's dwSize = %d, pOutParam's dwSize = %d",
+                    static_cast<int>(in.dwSize), static_cast<int>(out.dwSize));
+        else
+            SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "dwSize is 0");
+        return zero == ZeroSize::StructSize ? ctlerr::kBadStructSize : ctlerr::kBadParam;
     }
     CProtocolManager manager(object, login, waitMs, 0);
     return manager.RequestResponse(in, out, method);
@@ -28,15 +32,7 @@ int courseRequest(long login, const char* object, const char* method, const void
 template <class In, class Out>
 int modeRequest(long login, const char* method, const void* pIn, void* pOut, int waitMs)
 {
-    const In& in = *static_cast<const In*>(pIn);
-    Out& out = *static_cast<Out*>(pOut);
-    if (in.dwSize == 0 || out.dwSize == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kBadParam, "pInParam's dwSize = %d, pOutParam's dwSize = %d",
-                static_cast<int>(in.dwSize), static_cast<int>(out.dwSize));
-        return ctlerr::kBadParam;
-    }
-    CProtocolManager manager("CourseCompositeChannelMode", login, waitMs, 0);
-    return manager.RequestResponse(in, out, method);
+    return courseRequest<In, Out>(login, "CourseCompositeChannelMode", method, pIn, pOut, waitMs, ZeroSize::ModeParam);
 }
 
 bool bothGiven(const void* pIn, const void* pOut)

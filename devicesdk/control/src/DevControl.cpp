@@ -8,6 +8,7 @@
 #include "ControlErrors.h"
 #include "ControlRecords.h"
 #include "CallState.h"
+#include "RemoteFileUpload.h"
 #include "PosTrade.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -125,6 +126,49 @@ void CDevControl::detachAll(ControlList<Record>& list, afk_device_s* device, int
     list.lock.UnLock();
 }
 
+template <class Record>
+int CDevControl::detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*))
+{
+    list.lock.Lock();
+    for (auto it = list.items.begin(); it != list.items.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != handle) continue;
+        Record* record = *it;
+        (this->*detach)(record);
+        list.items.erase(it);
+        delete record;
+        list.lock.UnLock();
+        return 0;
+    }
+    list.lock.UnLock();
+    return ctlerr::kInvalidHandle;
+}
+
+int CDevControl::PosTradeDetach(long lAttachHandle)
+{
+    return detachOne(m_lstPosTrade, lAttachHandle, &CDevControl::DoPosTradeInfo);
+}
+
+int CDevControl::VideoTalkPhoneCallStateDetach(long lAttachHandle)
+{
+    return detachOne(m_lstVTPCallState, lAttachHandle, &CDevControl::DoVideoTalkPhoneCallState);
+}
+
+void CDevControl::releaseRemoteUploads(afk_device_s* device)
+{
+    std::list<st_RemoteFileUpload_Info*> ended;
+    m_lstUploadRemoteFile.lock.Lock();
+    for (auto it = m_lstUploadRemoteFile.items.begin(); it != m_lstUploadRemoteFile.items.end();) {
+        if (device && (*it)->device != device) {
+            ++it;
+            continue;
+        }
+        ended.push_back(*it);
+        it = m_lstUploadRemoteFile.items.erase(it);
+    }
+    m_lstUploadRemoteFile.lock.UnLock();
+    for (st_RemoteFileUpload_Info* info : ended) releaseRemoteUpload(info);
+}
+
 int CDevControl::Uninit()
 {
     int result = 0;
@@ -140,6 +184,8 @@ int CDevControl::Uninit()
 
     // Lists 4 to 13 and 15 to 18 are filled by control families not built
     // yet; they stay empty here.
+    m_seams.EndBurnerRoad(nullptr);
+    releaseRemoteUploads(nullptr);
     detachAll(m_lstPosTrade, nullptr, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, nullptr, &CDevControl::DoVideoTalkPhoneCallState);
 
@@ -179,6 +225,8 @@ int CDevControl::CloseChannelOfDevice(afk_device_s* device)
     }
     m_lstUpgrade.lock.UnLock();
 
+    if (device) m_seams.EndBurnerRoad(device);
+    if (device) releaseRemoteUploads(device);
     detachAll(m_lstPosTrade, device, &CDevControl::DoPosTradeInfo);
     detachAll(m_lstVTPCallState, device, &CDevControl::DoVideoTalkPhoneCallState);
 
@@ -213,3 +261,4 @@ size_t CDevControl::UpgradeCount() { return countOf(m_lstUpgrade); }
 size_t CDevControl::UpgradeV3Count() { return countOf(m_lstUpgradeV3); }
 size_t CDevControl::PosTradeCount() { return countOf(m_lstPosTrade); }
 size_t CDevControl::CallStateCount() { return countOf(m_lstVTPCallState); }
+size_t CDevControl::UploadRemoteFileCount() { return countOf(m_lstUploadRemoteFile); }

@@ -180,22 +180,6 @@ int CDevControl::DoPosTradeInfo(CPosTradeAttachInfo* info)
     return 0;
 }
 
-int CDevControl::PosTradeDetach(long lAttachHandle)
-{
-    m_lstPosTrade.lock.Lock();
-    for (auto it = m_lstPosTrade.items.begin(); it != m_lstPosTrade.items.end(); ++it) {
-        if (reinterpret_cast<long>(*it) != lAttachHandle) continue;
-        CPosTradeAttachInfo* info = *it;
-        DoPosTradeInfo(info);
-        m_lstPosTrade.items.erase(it);
-        delete info;
-        m_lstPosTrade.lock.UnLock();
-        return 0;
-    }
-    m_lstPosTrade.lock.UnLock();
-    return ctlerr::kInvalidHandle;
-}
-
 namespace {
 
 int detachUav(CManager& manager, CUAVAttachInfo* info, const char* method)

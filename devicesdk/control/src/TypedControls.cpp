@@ -76,6 +76,15 @@ int CDevControl::refusal(long lLoginID, const In* in, const Out* out, bool check
     return code;
 }
 
+// The checked calls whose wait of 0 or less becomes the device's information wait.
+template <class In, class Out>
+int CDevControl::refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out,
+                               int waitMs)
+{
+    if (const int code = refusal(lLoginID, in, out, true)) return code;
+    return typed(lLoginID, object, method, *in, *out, defaultWait(lLoginID, waitMs));
+}
+
 int CDevControl::LaserStart(long lLoginID, const tagLASER_IN_INFO* pIn, tagLaser_OUT_INFO* pOut, int nWaitTime)
 {
     return checked(lLoginID, "PtzPeripheral", "startLaser", pIn, pOut, nWaitTime);
@@ -157,9 +166,7 @@ int CDevControl::GetUAVMissonCount(long lLoginID, const tagNET_IN_UAVMISSION_COU
 int CDevControl::SetIVSServerAnalyseResult(long lLoginID, const tagNET_IN_SET_ANALYSERESULT_INFO* pIn,
                                            tagNET_OUT_SET_ANALYSERESULT_INFO* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "devVideoAnalyse", "setIvsServerAnalyseResult", *pIn, *pOut,
-                 defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "devVideoAnalyse", "setIvsServerAnalyseResult", pIn, pOut, nWaitTime);
 }
 
 int CDevControl::SetAlarmOut(long lLoginID, const tagNET_IN_SET_ALARMOUT* pIn, tagNET_OUT_SET_ALARMOUT* pOut,
@@ -172,15 +179,13 @@ int CDevControl::SetAlarmOut(long lLoginID, const tagNET_IN_SET_ALARMOUT* pIn, t
 int CDevControl::GetLaserDistMeasure(long lLoginID, const tagNET_IN_GET_LASER_DISTANCE* pIn,
                                      tagNET_OUT_GET_LASER_DISTANCE* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "LaserDistMeasure", "getDistance", *pIn, *pOut, defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "LaserDistMeasure", "getDistance", pIn, pOut, nWaitTime);
 }
 
 int CDevControl::GetAtomsphData(long lLoginID, const tagNET_IN_GET_ATOMSPHDATA* pIn, tagNET_OUT_GET_ATOMSPHDATA* pOut,
                                 int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "faceBoard", "getAtomsphData", *pIn, *pOut, defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "faceBoard", "getAtomsphData", pIn, pOut, nWaitTime);
 }
 
 int CDevControl::QueryDeviceClass(long lLoginID, DEV_CLASS& deviceClass, int nWaitTime)
@@ -212,39 +217,30 @@ int CDevControl::SetCourseRecordState(long lLoginID, const tagNET_IN_SET_COURSE_
 int CDevControl::OpenQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILEOPEN* pIn,
                                           tagNET_OUT_QUERY_COURSEMEDIA_FILEOPEN* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseMediaFile", "queryCourseMediaFileOpen", *pIn, *pOut,
-                 defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseMediaFile", "queryCourseMediaFileOpen", pIn, pOut, nWaitTime);
 }
 int CDevControl::DoQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILE* pIn,
                                         tagNET_OUT_QUERY_COURSEMEDIA_FILE* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseMediaFile", "queryCourseMediaFile", *pIn, *pOut, defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseMediaFile", "queryCourseMediaFile", pIn, pOut, nWaitTime);
 }
 int CDevControl::CloseQueryCourseMediaFile(long lLoginID, const tagNET_IN_QUERY_COURSEMEDIA_FILECLOSE* pIn,
                                            tagNET_OUT_QUERY_COURSEMEDIA_FILECLOSE* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseMediaFile", "queryCourseMediaFileClose", *pIn, *pOut,
-                 defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseMediaFile", "queryCourseMediaFileClose", pIn, pOut, nWaitTime);
 }
 int CDevControl::GetLogicChannel(long lLoginID, const tagNET_IN_GET_COURSE_LOGIC_CHANNEL* pIn,
                                  tagNET_OUT_GET_COURSE_LOGIC_CHANNEL* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseChannelManager", "getLogicChannel", *pIn, *pOut, defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseChannelManager", "getLogicChannel", pIn, pOut, nWaitTime);
 }
 int CDevControl::SetBlindRealChannel(long lLoginID, const tagNET_IN_SET_BLIND_REAL_CHANNEL* pIn,
                                      tagNET_OUT_SET_BLIND_REAL_CHANNEL* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseChannelManager", "bindRealChannel", *pIn, *pOut, defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseChannelManager", "bindRealChannel", pIn, pOut, nWaitTime);
 }
 int CDevControl::GetInputChannelMedia(long lLoginID, const tagNET_IN_GET_INPUT_CHANNEL_MEDIA* pIn,
                                       tagNET_OUT_GET_INPUT_CHANNEL_MEDIA* pOut, int nWaitTime)
 {
-    if (const int code = refusal(lLoginID, pIn, pOut, true)) return code;
-    return typed(lLoginID, "CourseChannelManager", "getInputChannelMedia", *pIn, *pOut,
-                 defaultWait(lLoginID, nWaitTime));
+    return refusedOrSent(lLoginID, "CourseChannelManager", "getInputChannelMedia", pIn, pOut, nWaitTime);
 }

@@ -105,5 +105,9 @@ TEST(CallState, RefusalsAndARefusedAttachThatReleasesThePhone)
     EXPECT_EQ(0, c.control->VideoTalkPhoneCallStateAttach(c.login(), &in, &out, 3000));
     ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("VideoTalkPhone.destroy").size() == 1; }));
     EXPECT_EQ(22u, c.script.sentOf("VideoTalkPhone.destroy")[0].first["object"].asUInt());
+    // A reply without "result" answers nothing either.
+    c.script.answerJson("VideoTalkPhone.attachCallState", R"({"params":{}})");
+    EXPECT_EQ(0, c.control->VideoTalkPhoneCallStateAttach(c.login(), &in, &out, 3000));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return c.script.sentOf("VideoTalkPhone.destroy").size() == 2; }));
     EXPECT_EQ(0u, c.control->CallStateCount());
 }

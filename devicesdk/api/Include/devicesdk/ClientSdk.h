@@ -1441,6 +1441,25 @@ typedef struct tagNET_OUT_ATTACH_STATE {
     uint32_t dwSize;
 } tagNET_OUT_ATTACH_STATE;
 
+/* One disc-check push of the burner manager; the type text lives only
+ * during the callback. */
+typedef struct tagNET_CB_BURN_CHECK_STATE {
+    uint32_t dwSize;
+    const char* szType;
+    int nResult;
+    uint8_t bProcessing; /* a one-byte flag */
+} tagNET_CB_BURN_CHECK_STATE;
+typedef void (*fAttachBurnCheckCB)(long lLoginID, long lAttachHandle, tagNET_CB_BURN_CHECK_STATE* pBuf, int nBufLen,
+                                   long dwUser);
+typedef struct tagNET_IN_ATTACH_BURN_CHECK {
+    uint32_t dwSize;
+    fAttachBurnCheckCB cbBurnCheck;
+    long dwUser;
+} tagNET_IN_ATTACH_BURN_CHECK;
+typedef struct tagNET_OUT_ATTACH_BURN_CHECK {
+    uint32_t dwSize;
+} tagNET_OUT_ATTACH_BURN_CHECK;
+
 /* One burn case: what was burned for a case, with its title. */
 typedef struct tagNET_BURN_CASE_INFO {
     uint32_t dwSize;
@@ -1594,6 +1613,16 @@ CLIENT_SDK_ASSERT(sizeof(tagNET_OUT_CASE_BACK_UP_STATE) == 7392, "tagNET_OUT_CAS
 CLIENT_SDK_API LLONG CLIENT_AttachBurnState(LLONG lLoginID, const tagNET_IN_ATTACH_STATE* pstInParam,
                                             tagNET_OUT_ATTACH_STATE* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachBurnState(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachBurnCheckState(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* pstInParam,
+                                                 tagNET_OUT_ATTACH_BURN_CHECK* pstOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachBurnCheckState(LLONG lAttachHandle);
+
+/* ---- Asynchronous upload of a local file: progress is (upload handle, file
+ * size, bytes sent, user value), on the upload's own thread ---- */
+typedef void (*fUploadFileCallBack)(long lUploadHandle, int nTotalSize, int nSendSize, long dwUser);
+CLIENT_SDK_API LLONG CLIENT_StartUploadRemoteFile(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                  fUploadFileCallBack cbUploadFile, long dwUser);
+CLIENT_SDK_API BOOL CLIENT_StopUploadRemoteFile(LLONG lUploadFileHandle);
 CLIENT_SDK_API LLONG CLIENT_AttachBurnCase(LLONG lLoginID, const tagNET_IN_ATTACH_BURN_CASE* pstInParam,
                                            tagNET_OUT_ATTACH_BURN_CASE* pstOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DetachBurnCase(LLONG lAttachHandle);

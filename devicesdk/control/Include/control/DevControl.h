@@ -74,6 +74,9 @@ using fCtrlTransComCallBack = void (*)(long lLoginID, long lTransComChannel, cha
 using fCtrlUpgradeCallBack = void (*)(long lLoginID, long lUpgradechannel, int nTotalSize, int nSendSize,
                                       long long dwUser);
 
+// Upload progress: the upload handle, the file's size, the bytes sent so far.
+using fUploadFileCallBack = void (*)(long lUploadHandle, int nTotalSize, int nSendSize, long dwUser);
+
 // What this module asks of the extended configuration and the storage
 // family, registered by the exported interface; each answers 0x80000017
 // until registered.
@@ -84,6 +87,19 @@ struct DevControlSeams {
     // Door controls 234 (close) and 235 (eject) of a burner, over the storage
     // family's burner requests: `param` is the caller's record.
     int (*BurnerDoor)(CManager& manager, long login, int type, void* param, int waitMs);
+    // Ends the burner-object subscriptions the storage family keeps for the
+    // burning module: all with their detach for a null device (the
+    // shut-down), a removed device's without a request.
+    void (*EndBurnerRoad)(afk_device_s* device);
+    // Row 433: files handed to a video output (the storage family's record).
+    int (*DeliveryFile)(CManager& manager, long login, void* param, int waitMs);
+    // The JSON forms of 228 (the older arming record) and 265 (the extended
+    // one) on the alarm module.
+    int (*SetArmMode)(CManager& manager, long login, int type, void* param, int waitMs);
+    // One "FileManager.uploadFile" request: `status` 1 begins (no data), 2
+    // carries `length` bytes, 3 ends; `folder` may be null. 0 or an SDK error.
+    int (*UploadFilePart)(CManager& manager, afk_device_s* device, const char* fileName, const char* folder,
+                          const unsigned char* data, int length, int status, int waitMs);
 };
 
 // One list of records the module owns and the lock that guards it.
@@ -199,12 +215,20 @@ public:
     int OperateCourseRecordManager(long lLoginID, unsigned int emType, const void* pInParam, void* pOutParam,
                                    int nWaitTime);
 
+    // The asynchronous upload of a local file (`pInParam` in the layout
+    // UploadRemoteFileInput): the upload handle, or 0 with the last error.
+    long StartUploadRemoteFile(long lLoginID, const void* pInParam, const void* pOutParam,
+                               fUploadFileCallBack cbUploadFile, long dwUser);
+    // 0, or 0x80000004 for a handle it never gave.
+    int StopUploadRemoteFile(long lUploadHandle);
+
     // Test views of the lists.
     size_t TransComCount();
     size_t UpgradeCount();
     size_t UpgradeV3Count();
     size_t PosTradeCount();
     size_t CallStateCount();
+    size_t UploadRemoteFileCount();
 
     // The upgrade state (device state 89) and the device's own upgrade start
     // (control type 240), over its JSON "upgrader" object.
@@ -252,11 +276,20 @@ private:
     int defaultWait(long lLoginID, int waitMs);
     template <class In, class Out>
     int refusal(long lLoginID, const In* in, const Out* out, bool checkSizes);
+    template <class In, class Out>
+    int refusedOrSent(long lLoginID, const char* object, const char* method, const In* in, Out* out, int waitMs);
+    // Detaches and destroys the record `handle` names: 0, or 0x80000004 for none.
+    template <class Record>
+    int detachOne(ControlList<Record>& list, long handle, int (CDevControl::*detach)(Record*));
     template <class Record>
     void detachAll(ControlList<Record>& list, afk_device_s* device, int (CDevControl::*detach)(Record*));
     int processStopUpgradeV3(st_UpgradeV3_Info* info);
     void releaseTransCom(st_TransCom_Info* info, int& result);
     void releaseUpgrade(st_Upgrade_Info* info, int& result);
+    // Stops the upload's thread, closes its file and frees the record.
+    static void releaseRemoteUpload(st_RemoteFileUpload_Info* info);
+    // Those of `device` (all for null), outside the list's lock.
+    void releaseRemoteUploads(afk_device_s* device);
     // A valid login and a file name; else false with the last error set.
     bool startAllowed(long lLoginID, const char* pchFileName);
     long startBinaryUpgrade(long lLoginID, char* pchFileName, int upgradeType, bool withMd5,

@@ -1,0 +1,282 @@
+#include "storage/BurnerObjectRoad.h"
+
+#include <memory>
+#include <new>
+
+#include "manager/CommunicateInfo.h"
+#include "manager/Manager.h"
+#include "manager/NetParam.h"
+#include "qxdvr/dvrdevice/dvrjsonchannel.h"
+#include "qxdvr/dvrinterface.h"
+#include "rpc/ReqPublicParam.h"
+#include "storage/BurnSessionRequests.h"
+#include "storage/BurnerDeviceRequests.h"
+#include "storage/BurnerManagerRequests.h"
+
+namespace {
+
+const unsigned int kBurnerKind = 40;
+const int kReplySize = 1024;
+const int kBadParam = static_cast<int>(0x80000007);
+const int kInvalidHandle = static_cast<int>(0x80000004);
+const int kNoMemory = static_cast<int>(0x80000001);
+
+const int kNoObject = static_cast<int>(0x80000181);
+// What a subscription record watches (its m_nValue).
+const int kBurnStateRecord = 0;
+const int kBurnCheckRecord = 1;
+
+// The public part of a burner-object request: ids of channel kind 40.
+tagReqPublicParam burnerParam(CManager& manager, unsigned int session, unsigned int object, int& sequence)
+{
+    sequence = static_cast<int>(manager.GetPacketSequence());
+    return {static_cast<int>(session), sequence * 256 + static_cast<int>(kBurnerKind), object};
+}
+
+// One request on channel kind 40; a wait of 0 does not await the reply.
+int send(CManager& manager, afk_device_s* device, IPDU& request, int sequence, int waitMs)
+{
+    afk_json_channel_param channel{};
+    channel.nKind = static_cast<int>(kBurnerKind);
+    channel.nSequence = sequence;
+    return manager.JsonCommunicate(device, &request, &channel, waitMs, kReplySize, nullptr);
+}
+
+} // namespace
+
+// Whatever the shut-down left is freed without a word to the devices.
+CBurnerObjectRoad::~CBurnerObjectRoad()
+{
+    for (CCommunicateInfo* info : m_lstBurnState) release(info, false);
+}
+
+long CBurnerObjectRoad::StartUploadFileBurned(long, const tagNET_IN_FILEBURNED_START*, tagNET_OUT_FILEBURNED_START*,
+                                              int)
+{
+    m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+    return 0;
+}
+
+// No upload handle of this road exists: an unknown one is left as it is.
+int CBurnerObjectRoad::SendFileBurned(long lUploadHandle)
+{
+    if (lUploadHandle != 0) return 1;
+    m_pManager->SetLastError(static_cast<unsigned int>(kBadParam));
+    return 0;
+}
+
+int CBurnerObjectRoad::StopUploadFileBurned(long lUploadHandle)
+{
+    m_pManager->SetLastError(static_cast<unsigned int>(lUploadHandle == 0 ? kBadParam : kInvalidHandle));
+    return 0;
+}
+
+long CBurnerObjectRoad::refuse(int code)
+{
+    m_pManager->SetLastError(static_cast<unsigned int>(code));
+    return 0;
+}
+
+int CBurnerObjectRoad::waitOf(afk_device_s* device, int waitMs)
+{
+    if (waitMs > 0) return waitMs;
+    NET_PARAM net{};
+    m_pManager->GetNetParameter(device, &net);
+    return net.nGetDevInfoTime;
+}
+
+long CBurnerObjectRoad::AttachBurnState(long lLoginID, const tagNET_IN_ATTACH_STATE* in, tagNET_OUT_ATTACH_STATE* out,
+                                        int nWaitTime)
+{
+    if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return refuse(kBadParam);
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device) return refuse(kInvalidHandle);
+    nWaitTime = waitOf(device, nWaitTime);
+    tagNET_IN_ATTACH_STATE input{};
+    input.dwSize = sizeof input;
+    InterfaceParamConvert(in, &input);
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+    // The instance goes on the ordinary kind: a plain exchange on kind 40
+    // gets no reply text back from its channel.
+    CReqDevBurnerinstance instance;
+    const tagReqPublicParam instanceParam = GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind);
+    instance.SetRequestInfo(instanceParam, input.szBurnerName);
+    afk_json_channel_param ordinary{};
+    ordinary.nKind = static_cast<int>(kJsonRpcChannelKind);
+    ordinary.nSequence = static_cast<int>(static_cast<unsigned int>(instanceParam.nRequestId) >> 8);
+    const int made = m_pManager->JsonCommunicate(device, &instance, &ordinary, nWaitTime, kReplySize, nullptr);
+    int sequence = 0;
+    const unsigned int object = instance.GetObjectId();
+    if (made < 0 || object == 0) return refuse(made < 0 ? made : kNoObject);
+
+    auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
+    auto* attach = info ? new (std::nothrow) CReqDevBurnerAttach() : nullptr;
+    if (!attach) {
+        delete info;
+        return refuse(kNoMemory);
+    }
+    info->m_pRequest = attach;
+    info->m_nObjectId = object;
+    info->m_nSessionId = session;
+    attach->SetRequestInfo(burnerParam(*m_pManager, session, object, sequence), input, lLoginID,
+                           reinterpret_cast<long>(info));
+    const int result = keep(*info, sequence, nWaitTime);
+    if (result != 0) {
+        release(info, false);
+        return refuse(result);
+    }
+    m_csBurnState.Lock();
+    m_lstBurnState.push_back(info);
+    m_csBurnState.UnLock();
+    return reinterpret_cast<long>(info);
+}
+
+int CBurnerObjectRoad::DetachBurnState(long lAttachHandle)
+{
+    if (detach(lAttachHandle, kBurnStateRecord)) return 1;
+    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    return 0;
+}
+
+int CBurnerObjectRoad::DetachBurnCheckState(long lAttachHandle)
+{
+    if (detach(lAttachHandle, kBurnCheckRecord)) return 1;
+    m_pManager->SetLastError(static_cast<unsigned int>(kInvalidHandle));
+    return 0;
+}
+
+int CBurnerObjectRoad::detach(long lAttachHandle, int kind)
+{
+    m_csBurnState.Lock();
+    for (auto it = m_lstBurnState.begin(); it != m_lstBurnState.end(); ++it) {
+        if (reinterpret_cast<long>(*it) != lAttachHandle || (*it)->m_nValue != kind) continue;
+        CCommunicateInfo* info = *it;
+        m_lstBurnState.erase(it);
+        release(info, true);
+        m_csBurnState.UnLock();
+        return 1;
+    }
+    m_csBurnState.UnLock();
+    return 0;
+}
+
+void CBurnerObjectRoad::release(CCommunicateInfo* info, bool detach)
+{
+    if (detach && info->m_nValue == kBurnStateRecord) {
+        int sequence = 0;
+        CReqDevBurnerDetach request;
+        request.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
+        send(*m_pManager, info->m_pDevice, request, sequence, 0);
+        CReqDevBurnerdestroy destroy;
+        destroy.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
+        send(*m_pManager, info->m_pDevice, destroy, sequence, 0);
+    }
+    if (detach && info->m_nValue == kBurnCheckRecord) {
+        int sequence = 0;
+        CReqBurnerManagerDetach request;
+        request.SetRequestInfo(burnerParam(*m_pManager, info->m_nSessionId, info->m_nObjectId, sequence));
+        send(*m_pManager, info->m_pDevice, request, sequence, 0);
+        releaseManager(info->m_pDevice, info->m_nSessionId, info->m_nObjectId);
+    }
+    if (info->m_pChannel) info->m_pChannel->close(info->m_pChannel);
+    delete[] info->m_pReceiveBuffer;
+    delete info;
+}
+
+void CBurnerObjectRoad::releaseManager(afk_device_s* device, unsigned int session, unsigned int object)
+{
+    int sequence = 0;
+    CReqBurnerManagerDestroy destroy;
+    destroy.SetRequestInfo(burnerParam(*m_pManager, session, object, sequence));
+    send(*m_pManager, device, destroy, sequence, 0);
+}
+
+long CBurnerObjectRoad::AttachBurnCheckState(long lLoginID, const tagNET_IN_ATTACH_BURN_CHECK* in,
+                                             tagNET_OUT_ATTACH_BURN_CHECK*, int nWaitTime)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) return refuse(kInvalidHandle);
+    if (!in || in->dwSize == 0) return refuse(kBadParam);
+    nWaitTime = waitOf(device, nWaitTime);
+    tagNET_IN_ATTACH_BURN_CHECK input{};
+    input.dwSize = sizeof input;
+    InterfaceParamConvert(in, &input);
+    // The instance goes on the ordinary kind, as the burner object's does.
+    CReqBurnerManagerInstance instance;
+    instance.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
+    const int made = m_pManager->JsonRpcCall(device, &instance, nWaitTime, nullptr, 0, nullptr, 0);
+    const unsigned int object = made >= 0 ? instance.GetRequestInfo().nObjectId : 0;
+    if (object == 0) return refuse(made < 0 ? made : kNoObject);
+    unsigned int session = 0;
+    device->get_info(device, 5, &session);
+
+    auto* info = new (std::nothrow) CCommunicateInfo(device, nullptr);
+    auto* attach = info ? new (std::nothrow) CReqBurnerManagerAttach() : nullptr;
+    int sequence = 0;
+    int result = kNoMemory;
+    if (attach) {
+        info->m_pRequest = attach;
+        info->m_nObjectId = object;
+        info->m_nSessionId = session;
+        info->m_nValue = kBurnCheckRecord;
+        attach->SetRequestInfo(burnerParam(*m_pManager, session, object, sequence), input, lLoginID,
+                               reinterpret_cast<long>(info));
+        result = keep(*info, sequence, nWaitTime);
+    }
+    if (result != 0) {
+        releaseManager(device, session, object);
+        if (attach) release(info, false);
+        else delete info;
+        return refuse(result);
+    }
+    m_csBurnState.Lock();
+    m_lstBurnState.push_back(info);
+    m_csBurnState.UnLock();
+    return reinterpret_cast<long>(info);
+}
+
+int CBurnerObjectRoad::keep(CCommunicateInfo& info, int sequence, int waitMs)
+{
+    afk_json_channel_param param{};
+    param.pUser = &info;
+    param.nSequence = sequence;
+    param.nKind = static_cast<int>(kBurnerKind);
+    param.pError = &info.m_nResult;
+    param.pWait = &info.m_event;
+    param.pReplyLength = &info.m_nReceivedLength;
+    const int result = m_pManager->JsonCommunicate(info.m_pDevice, info.m_pRequest, &param, waitMs, kReplySize,
+                                                   &info.m_pChannel);
+    info.m_pReceiveBuffer = param.pReplyBuffer;
+    return result;
+}
+
+void CBurnerObjectRoad::Uninit()
+{
+    m_csBurnState.Lock();
+    for (CCommunicateInfo* info : m_lstBurnState) release(info, true);
+    m_lstBurnState.clear();
+    m_csBurnState.UnLock();
+}
+
+void CBurnerObjectRoad::CloseChannelOfDevice(afk_device_s* device)
+{
+    m_csBurnState.Lock();
+    for (auto it = m_lstBurnState.begin(); it != m_lstBurnState.end();) {
+        if ((*it)->m_pDevice != device) {
+            ++it;
+            continue;
+        }
+        release(*it, false);
+        it = m_lstBurnState.erase(it);
+    }
+    m_csBurnState.UnLock();
+}
+
+size_t CBurnerObjectRoad::SubscriptionCount()
+{
+    m_csBurnState.Lock();
+    const size_t count = m_lstBurnState.size();
+    m_csBurnState.UnLock();
+    return count;
+}
