@@ -22,6 +22,7 @@
 #include "newconfig/BinaryConfigBridge.h"
 #include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
+#include "status/StatusServices.h"
 #include "storage/Burn.h"
 #include "storage/DynamicThread.h"
 
@@ -107,6 +108,7 @@ void Install()
         BindAlarmRequests();
         BindStorageStates();
         BindStorageServices();
+        RegisterStatusServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
         SetExtendedConfigWriter(&writeExtendedConfig);

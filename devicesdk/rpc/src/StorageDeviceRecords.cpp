@@ -71,24 +71,8 @@ void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
     out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
 }
 
-uint32_t sizeAt(const char* record, uint32_t recordSize, size_t offset)
-{
-    uint32_t size = 0;
-    if (recordSize >= offset + sizeof size) memcpy(&size, record + offset, sizeof size);
-    return size;
-}
-
-// One record of `length` bytes on each side, through full-size temporaries
-// so that neither side need be aligned.
-template <class T>
-void copyThrough(const char* source, uint32_t sourceLength, char* destination, uint32_t destinationLength)
-{
-    T from{}, to{};
-    memcpy(&from, source, std::min<size_t>(sourceLength, sizeof(T)));
-    memcpy(&to, destination, std::min<size_t>(destinationLength, sizeof(T)));
-    InterfaceParamConvert(&from, &to);
-    memcpy(destination, &to, std::min<size_t>(destinationLength, sizeof(T)));
-}
+using versionedarray::copyThrough;
+using versionedarray::sizeAt;
 
 // A nested block whose length is its own size (its full size when 0),
 // copied when both sides reach its end; answers the offsets after it.
@@ -171,30 +155,6 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     }
     return true;
 }
-
-template <class Element>
-ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sourceOffset, void* destination,
-                             uint32_t destinationSize, size_t destinationOffset, int count)
-{
-    const auto* from = static_cast<const char*>(source);
-    auto* to = static_cast<char*>(destination);
-    const uint32_t fromStride = sizeAt(from, sourceSize, sourceOffset);
-    const uint32_t toStride = sizeAt(to, destinationSize, destinationOffset);
-    const ArraySpan span{sourceOffset + static_cast<size_t>(count) * (fromStride ? fromStride : sizeof(Element)),
-                         destinationOffset + static_cast<size_t>(count) * (toStride ? toStride : sizeof(Element))};
-    if (!fromStride || !toStride || sourceSize < span.sourceEnd || destinationSize < span.destinationEnd) return span;
-    for (int i = 0; i < count; ++i)
-        copyThrough<Element>(from + sourceOffset + static_cast<size_t>(i) * fromStride, fromStride,
-                             to + destinationOffset + static_cast<size_t>(i) * toStride, toStride);
-    return span;
-}
-
-template ArraySpan CopyVersionedArray<tagQX_STORAGE_PARTITION>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                               int);
-template ArraySpan CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                               int);
-template ArraySpan CopyVersionedArray<tagQX_STORAGE_DEVICE>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                            int);
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
