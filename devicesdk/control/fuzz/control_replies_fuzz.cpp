@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PosTrade.h"
-#include "UpgraderCheck.h"
+#include "rpc/UpgraderRequests.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         holder.m_nBinaryOffset = claim;
         holder.OnNotifyRespond(rest.data(), static_cast<int>(rest.size()));
     } else {
-        CReqUpgraderCheck check;
+        ReqUpgradeCheck check;
         check.Deserialize(rest.data(), static_cast<int>(rest.size()));
         receivedata_s wait;
         CDevControl::DevControlFunc(nullptr, nullptr, 0, reinterpret_cast<void*>(static_cast<intptr_t>(claim)), &wait);
