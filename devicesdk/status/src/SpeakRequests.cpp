@@ -92,11 +92,6 @@ bool CReqStopTalkChannel::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
-bool CReqSpeakInstance::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    return m_nObject != 0 && (root["result"].isUInt() || root["result"].isInt());
-}
-
 bool CReqSpeakPlayStatus::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& status = root["params"]["Status"];

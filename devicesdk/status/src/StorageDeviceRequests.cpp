@@ -17,11 +17,6 @@ const char* const kVolumeTypes[] = {"",           "PhysicalVolume",         "Rai
                                     "iSCSI",      "InvidualPhysicalVolume", "GlobalSpareVolume"};
 const unsigned int kSmartTemperature = 194;
 
-bool objectMade(unsigned int object, const DuzADE::Json::Value& root)
-{
-    return object != 0 && (root["result"].isUInt() || root["result"].isInt());
-}
-
 template <size_t N>
 void readText(const DuzADE::Json::Value& value, char (&field)[N])
 {
@@ -57,11 +52,6 @@ bool CReqStorageDevInstance::OnSerialize(DuzADE::Json::Value& root)
     if (!m_pszName) return false;
     SetJsonString(root["params"]["name"], m_pszName, true);
     return true;
-}
-
-bool CReqStorageDevInstance::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    return objectMade(m_nObject, root);
 }
 
 void CReqStorageDevFormatPatition::SetRequestInfo(const tagReqPublicParam& param, const tagQX_FORMAT_PATITION& format)
@@ -123,11 +113,6 @@ bool CReqGetHarddiskTemperature::OnDeserialize(const DuzADE::Json::Value& root)
         return true;
     }
     return false;
-}
-
-bool CReqStorageDevMgrInstance::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    return objectMade(m_nObject, root);
 }
 
 CReqStorageDevMgrGetDevNames::CReqStorageDevMgrGetDevNames()

@@ -7,23 +7,16 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "TestText.h"
 #include "status/SpeakRequests.h"
 
 using devsdktest::jqRequestIs;
+using statustest::json;
+using statustest::reply;
+using statustest::textOf;
 
 namespace {
 
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-int reply(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
 
 const tagReqPublicParam kParam{5, 3 * 256 + 43, 0};
 const tagReqPublicParam kOnObject{5, 4 * 256 + 43, 12};

@@ -9,30 +9,16 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "TestText.h"
 #include "status/StorageDeviceRequests.h"
 
 using devsdktest::jqRequestIs;
+using statustest::json;
+using statustest::reply;
+using statustest::textOf;
 
 namespace {
 
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-int reply(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.c_str(), text.size(), value);
-    return value;
-}
 
 std::unique_ptr<tagQX_STORAGE_DEVICE> read(const std::string& text)
 {

@@ -10,6 +10,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "status/InstanceRequest.h"
 #include "media/Talk.h"
 #include "media/record/RecordInfoTypes.h"
 
@@ -109,12 +110,9 @@ private:
     int m_nToken = 0;
 };
 
-class CReqSpeakInstance : public IREQ {
+class CReqSpeakInstance : public CReqServiceInstance {
 public:
-    CReqSpeakInstance() : IREQ("speak.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+    CReqSpeakInstance() : CReqServiceInstance("speak.factory.instance") {}
 };
 
 class CReqSpeakDestroy : public IREQ {
