@@ -164,18 +164,14 @@ bool InterfaceParamConvert(const tagQX_STORAGE_PARTITION* source, tagQX_STORAGE_
     static const VersionedMember members[] = {MEMBER(T, szName, true),       MEMBER(T, nTotalSpace, false),
                                               MEMBER(T, nFreeSpace, false),  MEMBER(T, szMountOn, true),
                                               MEMBER(T, szFileSystem, true), MEMBER(T, nStatus, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_RAID_MEMBER_INFO* source, tagNET_RAID_MEMBER_INFO* destination)
 {
     using T = tagNET_RAID_MEMBER_INFO;
     static const VersionedMember members[] = {MEMBER(T, nID, false), MEMBER(T, bSpare, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID* destination)
@@ -185,8 +181,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID*
         MEMBER(T, nLevel, false),          MEMBER(T, nState, false),      MEMBER(T, nMemberNum, false),
         MEMBER(T, szMembers, false),       MEMBER(T, fRecoverPercent, false), MEMBER(T, fRecoverMBps, false),
         MEMBER(T, fRecoverTimeRemain, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
+    if (!copyVersionedChecked(source, destination, members)) return false;
     if (destination->dwSize >= offsetof(T, szMembers) + sizeof destination->szMembers)
         for (auto& name : destination->szMembers) name[sizeof name - 1] = '\0';
     CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(source, source->dwSize, offsetof(T, stuMemberInfos), destination,
@@ -200,9 +195,7 @@ bool InterfaceParamConvert(const tagQX_ISCSI_TARGET* source, tagQX_ISCSI_TARGET*
     static const VersionedMember members[] = {MEMBER(T, szName, true), MEMBER(T, szAddress, true),
                                               MEMBER(T, szUser, true), MEMBER(T, nPort, false),
                                               MEMBER(T, nStatus, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK* destination)
@@ -210,9 +203,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK*
     using T = tagQX_STORAGE_TANK;
     static const VersionedMember members[] = {MEMBER(T, nLevel, false), MEMBER(T, nTankNo, false),
                                               MEMBER(T, nSlot, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEVICE* destination)
@@ -224,8 +215,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEV
         MEMBER(T, byState, false),     MEMBER(T, nPhysicNo, false),   MEMBER(T, nLogicNo, false),
         MEMBER(T, szParent, true),     MEMBER(T, szModule, true),     MEMBER(T, szSerial, true),
         MEMBER(T, szFirmware, true),   MEMBER(T, nPartitionNum, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
+    if (!copyVersionedChecked(source, destination, members)) return false;
     const auto* from = reinterpret_cast<const char*>(source);
     auto* to = reinterpret_cast<char*>(destination);
     const ArraySpan partitions =
@@ -245,9 +235,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEV
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE_NAME* source, tagQX_STORAGE_DEVICE_NAME* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_STORAGE_DEVICE_NAME, szName, true)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER

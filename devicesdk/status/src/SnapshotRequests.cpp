@@ -57,9 +57,7 @@ bool InterfaceParamConvert(const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* source,
     using T = tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD;
     static const VersionedMember members[] = {VERSIONED_MEMBER(T, szFilePath, true),
                                               VERSIONED_MEMBER(T, bResult, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_SNAP_MANAGER_CONFIRM_UPLOAD* source,

@@ -186,23 +186,11 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_CUSTOM_AUDIO& out)
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
-namespace {
-
-template <class T, size_t N>
-bool versioned(const T* source, T* destination, const VersionedMember (&members)[N])
-{
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
-}
-
-} // namespace
-
 bool InterfaceParamConvert(const tagNET_IN_START_CHANNEL_INFO* source, tagNET_IN_START_CHANNEL_INFO* destination)
 {
     using T = tagNET_IN_START_CHANNEL_INFO;
     static const VersionedMember members[] = {MEMBER(T, nCount, false), MEMBER(T, nChannels, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_START_CHANNEL_INFO* source, tagNET_OUT_START_CHANNEL_INFO* destination)
@@ -210,27 +198,27 @@ bool InterfaceParamConvert(const tagNET_OUT_START_CHANNEL_INFO* source, tagNET_O
     using T = tagNET_OUT_START_CHANNEL_INFO;
     static const VersionedMember members[] = {MEMBER(T, nToken, false), MEMBER(T, nFrequency, false),
                                               MEMBER(T, nDepth, false), MEMBER(T, emCompression, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_START_PLAYAUDIO* source, tagNET_CTRL_START_PLAYAUDIO* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagNET_CTRL_START_PLAYAUDIO, szAudioPath, true)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_PLAYAUDIO_INFO* source, tagNET_CTRL_PLAYAUDIO_INFO* destination)
 {
     using T = tagNET_CTRL_PLAYAUDIO_INFO;
     static const VersionedMember members[] = {MEMBER(T, emType, false), MEMBER(T, szDetail, true)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_START_PLAYAUDIOEX* source, tagNET_CTRL_START_PLAYAUDIOEX* destination)
 {
     using T = tagNET_CTRL_START_PLAYAUDIOEX;
     static const VersionedMember members[] = {MEMBER(T, nCount, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     CopyVersionedArray<tagNET_CTRL_PLAYAUDIO_INFO>(source, source->dwSize, offsetof(T, stuInfo), destination,
                                                    destination->dwSize, offsetof(T, stuInfo), 16);
     return true;
@@ -240,7 +228,7 @@ bool InterfaceParamConvert(const tagNET_IN_PLAY_AUDIO_FILE* source, tagNET_IN_PL
 {
     using T = tagNET_IN_PLAY_AUDIO_FILE;
     static const VersionedMember members[] = {MEMBER(T, pszFilePath, false), MEMBER(T, dwOutput, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_PLAY_FILE_STREAM* source, tagNET_OUT_PLAY_FILE_STREAM* destination)
@@ -253,14 +241,14 @@ bool InterfaceParamConvert(const tagNET_SPEAK_FILE_INFO* source, tagNET_SPEAK_FI
     using T = tagNET_SPEAK_FILE_INFO;
     static const VersionedMember members[] = {MEMBER(T, szFilePath, true), MEMBER(T, emAction, false),
                                               MEMBER(T, nSaveFlag, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_UPDATE_FILES* source, tagNET_CTRL_UPDATE_FILES* destination)
 {
     using T = tagNET_CTRL_UPDATE_FILES;
     static const VersionedMember members[] = {MEMBER(T, nFileCount, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     CopyVersionedArray<tagNET_SPEAK_FILE_INFO>(source, source->dwSize, offsetof(T, stuFiles), destination,
                                                destination->dwSize, offsetof(T, stuFiles), 32);
     return true;

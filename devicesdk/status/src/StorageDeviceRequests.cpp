@@ -224,55 +224,43 @@ int CReqStorageDevGetDeviceInfo::Deserialize(const char* text, int len)
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
-namespace {
-
-template <class T, size_t N>
-bool versioned(const T* source, T* destination, const VersionedMember (&members)[N])
-{
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
-}
-
-} // namespace
-
 bool InterfaceParamConvert(const tagQX_FORMAT_PATITION* source, tagQX_FORMAT_PATITION* destination)
 {
     using T = tagQX_FORMAT_PATITION;
     static const VersionedMember members[] = {MEMBER(T, pszStorageName, false), MEMBER(T, pszPatitionName, false),
                                               MEMBER(T, pszFileSystem, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_EJECT_STORAGE_DEVICE* source, tagQX_EJECT_STORAGE_DEVICE* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_EJECT_STORAGE_DEVICE, pszStorageName, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_LOAD_STORAGE_DEVICE* source, tagQX_LOAD_STORAGE_DEVICE* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_LOAD_STORAGE_DEVICE, pszStorageName, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_IN_STORAGE_DEV_NAMES* source, tagNET_IN_STORAGE_DEV_NAMES* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagNET_IN_STORAGE_DEV_NAMES, emVolumeType, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_IN_STORAGE_DEV_INFOS* source, tagNET_IN_STORAGE_DEV_INFOS* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagNET_IN_STORAGE_DEV_INFOS, emVolumeType, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_STORAGE_DEV_NAMES* source, tagNET_OUT_STORAGE_DEV_NAMES* destination)
 {
     using T = tagNET_OUT_STORAGE_DEV_NAMES;
     static const VersionedMember members[] = {MEMBER(T, nDevNamesNum, false), MEMBER(T, szDevNames, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     if (destination->dwSize >= sizeof(T))
         for (auto& name : destination->szDevNames) name[sizeof name - 1] = '\0';
     return true;
@@ -282,7 +270,7 @@ bool InterfaceParamConvert(const tagNET_OUT_STORAGE_DEV_INFOS* source, tagNET_OU
 {
     using T = tagNET_OUT_STORAGE_DEV_INFOS;
     static const VersionedMember members[] = {MEMBER(T, nDevInfosNum, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     CopyVersionedArray<tagQX_STORAGE_DEVICE>(source, source->dwSize, offsetof(T, stuDevInfos), destination,
                                              destination->dwSize, offsetof(T, stuDevInfos), 128);
     return true;
@@ -294,7 +282,7 @@ bool InterfaceParamConvert(const tagNET_OUT_HDD_TEMPERATURE* source, tagNET_OUT_
     static const VersionedMember members[] = {
         MEMBER(T, nID, false),        MEMBER(T, szName, true), MEMBER(T, nCurrent, false), MEMBER(T, nWorst, false),
         MEMBER(T, nThreshold, false), MEMBER(T, szRaw, true),  MEMBER(T, nPredict, false), MEMBER(T, nSync, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER

@@ -164,23 +164,11 @@ char* CReqStorageGetISCSITargetsAll::Serialize(int& len)
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
-namespace {
-
-template <class T, size_t N>
-bool versioned(const T* source, T* destination, const VersionedMember (&members)[N])
-{
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
-}
-
-} // namespace
-
 bool InterfaceParamConvert(const tagNET_IN_ADDFILE_STATE* source, tagNET_IN_ADDFILE_STATE* destination)
 {
     using T = tagNET_IN_ADDFILE_STATE;
     static const VersionedMember members[] = {MEMBER(T, cbAddFileState, false), MEMBER(T, dwUser, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_ADDFILE_STATE* source, tagNET_OUT_ADDFILE_STATE* destination)
@@ -193,7 +181,7 @@ bool InterfaceParamConvert(const tagQX_IN_ISCSI_TARGETS* source, tagQX_IN_ISCSI_
     using T = tagQX_IN_ISCSI_TARGETS;
     static const VersionedMember members[] = {MEMBER(T, pszAddress, false), MEMBER(T, nPort, false),
                                               MEMBER(T, pszUserName, false), MEMBER(T, pszPassword, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_OUT_ISCSI_TARGETS* source, tagQX_OUT_ISCSI_TARGETS* destination)
@@ -201,7 +189,7 @@ bool InterfaceParamConvert(const tagQX_OUT_ISCSI_TARGETS* source, tagQX_OUT_ISCS
     using T = tagQX_OUT_ISCSI_TARGETS;
     static const VersionedMember members[] = {MEMBER(T, pstuTargets, false), MEMBER(T, nMaxCount, false),
                                               MEMBER(T, nRetCount, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER

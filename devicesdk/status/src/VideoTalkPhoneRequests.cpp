@@ -221,24 +221,12 @@ bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTH_NUMBER_INFO& out)
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
-namespace {
-
-template <class T, size_t N>
-bool versioned(const T* source, T* destination, const VersionedMember (&members)[N])
-{
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
-}
-
-} // namespace
-
 bool InterfaceParamConvert(const tagNET_GET_VTP_CALLSTATE* source, tagNET_GET_VTP_CALLSTATE* destination)
 {
     using T = tagNET_GET_VTP_CALLSTATE;
     static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, szCallID, true),
                                               MEMBER(T, pszTarget, false), MEMBER(T, emCallState, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_VTP_DISCONNECT* source, tagNET_CTRL_VTP_DISCONNECT* destination)
@@ -246,7 +234,7 @@ bool InterfaceParamConvert(const tagNET_CTRL_VTP_DISCONNECT* source, tagNET_CTRL
     using T = tagNET_CTRL_VTP_DISCONNECT;
     static const VersionedMember members[] = {MEMBER(T, pszTarget, false), MEMBER(T, emSubClassID, false),
                                               MEMBER(T, szCallID, true)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_CTRL_VTP_DIVERTACK* source, tagNET_CTRL_VTP_DIVERTACK* destination)
@@ -254,7 +242,7 @@ bool InterfaceParamConvert(const tagNET_CTRL_VTP_DIVERTACK* source, tagNET_CTRL_
     using T = tagNET_CTRL_VTP_DIVERTACK;
     static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, pszCallID, false),
                                               MEMBER(T, nBusy, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_IN_VTP_CALL_STATE_ATTACH* source, tagNET_IN_VTP_CALL_STATE_ATTACH* destination)
@@ -262,7 +250,7 @@ bool InterfaceParamConvert(const tagNET_IN_VTP_CALL_STATE_ATTACH* source, tagNET
     using T = tagNET_IN_VTP_CALL_STATE_ATTACH;
     static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, cbCallState, false),
                                               MEMBER(T, dwUser, false), MEMBER(T, pszTarget, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER
