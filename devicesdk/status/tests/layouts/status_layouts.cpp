@@ -1,0 +1,36 @@
+// The caller records of the status requests as the library compiles them,
+// for pahole to read.
+#include "rpc/UpgraderRequests.h"
+#include "status/SnapshotRequests.h"
+#include "status/SpeakRequests.h"
+#include "status/StorageDeviceRequests.h"
+#include "status/StorageServiceRequests.h"
+#include "status/VideoTalkPhoneRequests.h"
+
+tagQX_STORAGE_DEVICE layout_storage_device;
+tagQX_STORAGE_DEVICE_NAME layout_storage_device_name;
+tagQX_FORMAT_PATITION layout_format;
+_CTRL_SPARE_DISK_INFO layout_spare;
+tagNET_OUT_STORAGE_DEV_NAMES layout_dev_names;
+tagNET_IN_HDD_TEMPERATURE layout_hdd_in;
+tagNET_OUT_HDD_TEMPERATURE layout_hdd_out;
+tagNET_CB_ADDFILE_STATE layout_addfile_state;
+tagNET_IN_ADDFILE_STATE layout_addfile_in;
+tagQX_IN_ISCSI_TARGETS layout_iscsi_in;
+tagQX_OUT_ISCSI_TARGETS layout_iscsi_out;
+tagQXDEV_UPGRADE_STATE_INFO layout_upgrade_state;
+tagNET_OUT_UPGRADE_STATE layout_upgrade_out;
+tagNET_IN_START_CHANNEL_INFO layout_start_in;
+tagNET_OUT_START_CHANNEL_INFO layout_start_out;
+tagNET_CTRL_START_PLAYAUDIOEX layout_play_ex;
+tagNET_CTRL_UPDATE_FILES layout_update_files;
+tagCFG_CUSTOM_AUDIO layout_custom_audio;
+tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD layout_confirm;
+QX_ACK_PICID layout_ack;
+tagNET_GET_VTP_CALLSTATE layout_vtp_state;
+tagNET_CTRL_VTP_DISCONNECT layout_vtp_disconnect;
+tagNET_CTRL_VTP_DIVERTACK layout_vtp_divert;
+tagNET_IN_VTP_CALL_STATE_ATTACH layout_vtp_attach;
+tagNET_VTP_CALL_STATE_INFO layout_vtp_info;
+tagCFG_TSPOINT_INFO layout_tspoint;
+tagCFG_VTH_NUMBER_INFO layout_vth;
