@@ -1,7 +1,8 @@
 // Every reply and push reader of the status requests over arbitrary text:
 // storage devices (with the record copied to a caller of any size), the
 // storage service and its file-state pushes, the upgrader, speak, snapshot
-// and video-talk phone replies and pushes, and the configuration readers.
+// and video-talk phone replies and pushes, the device-health replies, and
+// the configuration readers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/UpgraderRequests.h"
+#include "status/DeviceStatusRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (selector % 20) {
+    switch (selector % 26) {
     case 0: {
         CReqStorageDevGetDeviceInfo request;
         feed(request, text);
@@ -92,6 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 16: replyTo<CReqVTPCallState>(text); break;
     case 17: replyTo<CReqVTPCallStateNotify>(text); break;
     case 18: replyTo<CReqUpgradeInstanceDestroy>(text); break;
+    case 20: replyTo<CReqGetMemoryInfo>(text); break;
+    case 21: replyTo<CReqGetFanSpeed>(text); break;
+    case 22: replyTo<CReqGetTemperature>(text); break;
+    case 23: replyTo<CReqGetPowerState>(text); break;
+    case 24: replyTo<CReqGetSystemInfo>(text); break;
+    case 25: replyTo<CReqGetCPUUsage>(text); break;
     default: configReaders(text); break;
     }
     return 0;
