@@ -1,8 +1,8 @@
 // Every reply and push reader of the status requests over arbitrary text:
 // storage devices (with the record copied to a caller of any size), the
 // storage service and its file-state pushes, the upgrader, speak, snapshot
-// and video-talk phone replies and pushes, the device-health replies, and
-// the configuration readers.
+// and video-talk phone replies and pushes, the device-health and
+// logic-camera replies and pushes, and the configuration readers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/UpgraderRequests.h"
 #include "status/DeviceStatusRequests.h"
+#include "status/LogicDeviceRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
@@ -30,6 +31,8 @@ void onFile(long, long, tagNET_CB_ADDFILE_STATE* state, int, long)
     if (state->pszFileName) length += std::string(state->pszFileName).size();
     if (state->pszState) length += std::string(state->pszState).size();
 }
+
+void onCameraState(long, long, const tagNET_CAMERA_STATE_NOTIFY*, int, long) {}
 
 template <class Request>
 void replyTo(const std::string& text)
@@ -61,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (selector % 26) {
+    switch (selector % 30) {
     case 0: {
         CReqStorageDevGetDeviceInfo request;
         feed(request, text);
@@ -100,6 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 23: replyTo<CReqGetPowerState>(text); break;
     case 24: replyTo<CReqGetSystemInfo>(text); break;
     case 25: replyTo<CReqGetCPUUsage>(text); break;
+    case 26: {
+        CReqLogicDevAttach attach;
+        attach.SetRequestInfo(1, 1, 1, tagNET_IN_CAMERASTATE{40, nullptr, 0, onCameraState, 0}, 1, 2);
+        feed(attach, text);
+        break;
+    }
+    case 27: {
+        tagNET_CAMERA_STATE_INFO states[3];
+        tagNET_OUT_GET_CAMERA_STATEINFO out{sizeof out, 0, selector % 2 ? 3 : 1000, selector % 3 ? states : nullptr};
+        CReqLogicGetCameraState query;
+        query.GetOutParamInfo(&out);
+        feed(query, text);
+        break;
+    }
+    case 28: replyTo<CReqLogicDeviceManagerAdd>(text); break;
+    case 29: replyTo<ReqLogicByDeviceManagerAdd>(text); break;
     default: configReaders(text); break;
     }
     return 0;

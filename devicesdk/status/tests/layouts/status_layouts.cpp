@@ -1,6 +1,8 @@
 // The caller records of the status requests as the library compiles them,
 // for pahole to read.
 #include "rpc/UpgraderRequests.h"
+#include "status/DeviceStatusRequests.h"
+#include "status/LogicDeviceRequests.h"
 #include "status/SnapshotRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
@@ -34,3 +36,14 @@ tagNET_IN_VTP_CALL_STATE_ATTACH layout_vtp_attach;
 tagNET_VTP_CALL_STATE_INFO layout_vtp_info;
 tagCFG_TSPOINT_INFO layout_tspoint;
 tagCFG_VTH_NUMBER_INFO layout_vth;
+tagNET_CAMERA_STATE_NOTIFY layout_camera_notify;
+tagNET_IN_CAMERASTATE layout_camera_in;
+tagNET_IN_GET_CAMERA_STATEINFO layout_camera_query;
+tagNET_OUT_GET_CAMERA_STATEINFO layout_camera_query_out;
+tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT layout_add_result;
+tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA layout_add_by_device_out;
+tagQX_CPU_STATUS layout_cpu;
+tagQX_FAN_INFO layout_fan;
+tagQX_POWER_STATUS layout_power;
+tagQX_TEMPERATURE_INFO layout_temperature;
+tagQX_SYSTEM_STATUS layout_system;
