@@ -71,25 +71,6 @@ void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
     out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
 }
 
-using versionedarray::copyThrough;
-using versionedarray::sizeAt;
-
-// A nested block whose length is its own size (its full size when 0),
-// copied when both sides reach its end; answers the offsets after it.
-template <class T>
-void copyBlock(const char* source, uint32_t sourceSize, size_t& sourceAt, char* destination, uint32_t destinationSize,
-               size_t& destinationAt)
-{
-    const uint32_t fromLength = sizeAt(source, sourceSize, sourceAt);
-    const uint32_t toLength = sizeAt(destination, destinationSize, destinationAt);
-    const size_t fromEnd = sourceAt + (fromLength ? fromLength : sizeof(T));
-    const size_t toEnd = destinationAt + (toLength ? toLength : sizeof(T));
-    if (sourceSize >= fromEnd && destinationSize >= toEnd)
-        copyThrough<T>(source + sourceAt, static_cast<uint32_t>(fromEnd - sourceAt), destination + destinationAt,
-                       static_cast<uint32_t>(toEnd - destinationAt));
-    sourceAt = fromEnd;
-    destinationAt = toEnd;
-}
 
 } // namespace
 
@@ -222,13 +203,13 @@ bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEV
         CopyVersionedArray<tagQX_STORAGE_PARTITION>(source, source->dwSize, offsetof(T, stuPartitions), destination,
                                                     destination->dwSize, offsetof(T, stuPartitions), 32);
     size_t fromAt = partitions.sourceEnd, toAt = partitions.destinationEnd;
-    copyBlock<tagQX_STORAGE_RAID>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
-    copyBlock<tagQX_ISCSI_TARGET>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_STORAGE_RAID>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_ISCSI_TARGET>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
     if (source->dwSize >= fromAt + sizeof(int) && destination->dwSize >= toAt + sizeof(int))
         memcpy(to + toAt, from + fromAt, sizeof(int));
     fromAt += sizeof(int);
     toAt += sizeof(int);
-    copyBlock<tagQX_STORAGE_TANK>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_STORAGE_TANK>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Every reply and push reader of the status requests over arbitrary text:
 // storage devices (with the record copied to a caller of any size), the
 // storage service and its file-state pushes, the upgrader, speak, snapshot
-// and video-talk phone replies and pushes, the device-health and
-// logic-camera replies and pushes, and the configuration readers.
+// and video-talk phone replies and pushes, the device-health, logic-camera,
+// organisation, remote-device, stream-URL and capture replies, and the
+// configuration readers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "rpc/UpgraderRequests.h"
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
+#include "status/OrganizationRequests.h"
+#include "status/RemoteDeviceInfoRequests.h"
+#include "status/SnifferRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
 #include "status/StorageServiceRequests.h"
@@ -64,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     const uint8_t selector = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (selector % 30) {
+    switch (selector % 37) {
     case 0: {
         CReqStorageDevGetDeviceInfo request;
         feed(request, text);
@@ -119,6 +123,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 28: replyTo<CReqLogicDeviceManagerAdd>(text); break;
     case 29: replyTo<ReqLogicByDeviceManagerAdd>(text); break;
+    case 30: replyTo<CReqOrganizationAddNodes>(text); break;
+    case 31: replyTo<CReqOrganizationGetNodes>(text); break;
+    case 32: {
+        QXRemoteDevice device;
+        CReqRemoteDeviceManagerGetDeviceInfo info;
+        info.SetRequestInfo({}, nullptr, &device);
+        feed(info, text);
+        break;
+    }
+    case 33: {
+        CReqGetRtspUrl urls;
+        feed(urls, text);
+        tagNET_DEV_RTSPURL_LIST out{};
+        out.dwSize = static_cast<uint32_t>(selector) * 7;
+        urls.GetRtspUrlInfo(&out);
+        break;
+    }
+    case 34: replyTo<CReqGetRtspUrlInstance>(text); break;
+    case 35: replyTo<CReqStartSniffer>(text); break;
+    case 36: replyTo<CReqGetSnifferInfo>(text); break;
     default: configReaders(text); break;
     }
     return 0;

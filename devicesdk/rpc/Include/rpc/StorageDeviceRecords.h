@@ -176,3 +176,24 @@ ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sou
                                              to + destinationOffset + static_cast<size_t>(i) * toStride, toStride);
     return span;
 }
+
+// A versioned record nested at `sourceAt` / `destinationAt` whose length is
+// its own size (its full size when 0), copied by its own copy when both
+// outer sizes reach its end; both offsets move past it.
+template <class T>
+void CopyVersionedBlock(const void* source, uint32_t sourceSize, size_t& sourceAt, void* destination,
+                        uint32_t destinationSize, size_t& destinationAt)
+{
+    using versionedarray::sizeAt;
+    const auto* from = static_cast<const char*>(source);
+    auto* to = static_cast<char*>(destination);
+    const uint32_t fromLength = sizeAt(from, sourceSize, sourceAt);
+    const uint32_t toLength = sizeAt(to, destinationSize, destinationAt);
+    const size_t fromEnd = sourceAt + (fromLength ? fromLength : sizeof(T));
+    const size_t toEnd = destinationAt + (toLength ? toLength : sizeof(T));
+    if (sourceSize >= fromEnd && destinationSize >= toEnd)
+        versionedarray::copyThrough<T>(from + sourceAt, static_cast<uint32_t>(fromEnd - sourceAt), to + destinationAt,
+                                       static_cast<uint32_t>(toEnd - destinationAt));
+    sourceAt = fromEnd;
+    destinationAt = toEnd;
+}
