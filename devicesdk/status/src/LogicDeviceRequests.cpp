@@ -9,31 +9,15 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const int kNoState = 255;
 const char* const kPushStates[] = {"Unconnect", "Connecting", "Connected"};
 const char* const kQueryStates[] = {"", "Connecting", "Connected", "Unconnect", "Empty", "Disable"};
-
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
-
-template <size_t N>
-std::string textOf(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
-void writeText(DuzADE::Json::Value& value, const char (&field)[N])
-{
-    SetJsonString(value, textOf(field).c_str(), true);
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 } // namespace
 

@@ -8,21 +8,11 @@
 #include "rpc/StorageDeviceRecords.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
-
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
-
-template <size_t N>
-void writeText(DuzADE::Json::Value& value, const char (&field)[N])
-{
-    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 // The node object of add and set; a logic object's control id is never
 // written.

@@ -9,15 +9,9 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
-namespace {
+#include "StatusJson.h"
 
-template <size_t N>
-void writeText(DuzADE::Json::Value& value, const char (&field)[N])
-{
-    SetJsonString(value, std::string(field, strnlen(field, N)).c_str(), true);
-}
-
-} // namespace
+using namespace statusjson;
 
 bool CReqRemoteDeviceManagerInstance::OnSerialize(DuzADE::Json::Value& root)
 {

@@ -7,15 +7,9 @@
 #include "Platform/StringFunctions.h"
 #include "rpc/VersionedCopy.h"
 
-namespace {
+#include "StatusJson.h"
 
-template <size_t N>
-std::string textOf(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-} // namespace
+using namespace statusjson;
 
 void CReqSnapManagerConfirmUpload::SetRequestInfo(const tagReqPublicParam& param,
                                                   const tagNET_IN_SNAP_MANAGER_CONFIRM_UPLOAD* in)

@@ -4,11 +4,13 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const char kCaptureType[] = "Wireshark/Tcpdump";
-
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
 
 } // namespace
 

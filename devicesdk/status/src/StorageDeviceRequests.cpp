@@ -11,17 +11,15 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const char* const kVolumeTypes[] = {"",           "PhysicalVolume",         "RaidVolume",       "VolumeGroup",
                                     "iSCSI",      "InvidualPhysicalVolume", "GlobalSpareVolume"};
 const unsigned int kSmartTemperature = 194;
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 template <class T>
 std::unique_ptr<T> zeroedRecord()

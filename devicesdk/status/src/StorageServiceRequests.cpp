@@ -7,18 +7,14 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const char* const kTargetStates[] = {"", "Connected", "Not Connected", "Connect Failed", "Authentication Failed",
                                      "Connect Timeout", "NotExist"};
-
-bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 } // namespace
 

@@ -9,6 +9,10 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const char* const kSubClasses[] = {"SIP", "GSM", "Velkor2"};
@@ -16,24 +20,6 @@ const char* const kCallStates[] = {"",           "Idle",        "Calling",   "Ca
                                    "Ringing",    "Connecting",  "Connecting2", "Disconnect"};
 const char* const kVthTypes[] = {"", "Main", "Sub"};
 const char* const kVthAppTypes[] = {"", "Common", "Manager"};
-
-template <size_t N>
-std::string textOf(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
-
-template <size_t N>
-void writeText(DuzADE::Json::Value& value, const char (&field)[N])
-{
-    SetJsonString(value, textOf(field).c_str(), true);
-}
 
 // The first entry equal to the text, exactly; 0 when none.
 int indexIn(const DuzADE::Json::Value& value, const char* const (&table)[3])

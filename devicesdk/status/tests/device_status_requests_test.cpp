@@ -8,26 +8,24 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "TestText.h"
+#include "RequestText.h"
 #include "status/DeviceStatusRequests.h"
 
 using devsdktest::jqRequestIs;
-using statustest::reply;
-using statustest::textOf;
 
 TEST(DeviceStatus, EnvelopesAndReplies)
 {
     CReqGetCPUUsage usage;
     usage.SetRequestInfo({3, 9, 0}, 2);
-    EXPECT_TRUE(jqRequestIs(textOf(usage), R"({"method":"magicBox.getCPUUsage","object":0,"params":{"index":2}})"));
-    EXPECT_EQ(0, reply(usage, R"({"result":true,"params":{"usage":37}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(usage), R"({"method":"magicBox.getCPUUsage","object":0,"params":{"index":2}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(usage, R"({"result":true,"params":{"usage":37}})"));
     EXPECT_EQ(37, usage.GetUsage());
     CReqGetCPUCount count;
     count.SetRequestInfo({3, 9, 0});
-    EXPECT_TRUE(jqRequestIs(textOf(count), R"({"method":"magicBox.getCPUCount","object":0,"params":null})"));
-    EXPECT_NE(0, reply(count, R"({"params":{"count":4}})")) << "a missing result is the device's error";
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(count), R"({"method":"magicBox.getCPUCount","object":0,"params":null})"));
+    EXPECT_NE(0, devsdktest::replyTo(count, R"({"params":{"count":4}})")) << "a missing result is the device's error";
     EXPECT_EQ(0, count.GetCount());
-    EXPECT_EQ(static_cast<int>(0x80000015), reply(count, "no"));
+    EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(count, "no"));
 
     struct Memory {
         double total;
@@ -35,26 +33,26 @@ TEST(DeviceStatus, EnvelopesAndReplies)
     };
     for (const Memory& m : {Memory{1073741824.0, 1024}, Memory{1572863.0, 1}, Memory{8e12, 7629394}}) {
         CReqGetMemoryInfo memory;
-        ASSERT_EQ(0, reply(memory, R"({"result":true,"params":{"total":)" + std::to_string(m.total) +
+        ASSERT_EQ(0, devsdktest::replyTo(memory, R"({"result":true,"params":{"total":)" + std::to_string(m.total) +
                                        R"(,"free":2097152}})"));
         EXPECT_EQ(m.mb, memory.GetMemory().nTotal) << m.total;
         EXPECT_EQ(2, memory.GetMemory().nFree);
     }
 
     CReqGetFanSpeed fans;
-    EXPECT_EQ(0, reply(fans, R"({"result":true,"params":{"speed":{"CPU":3000,"Case":1200}}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(fans, R"({"result":true,"params":{"speed":{"CPU":3000,"Case":1200}}})"));
     ASSERT_EQ(2u, fans.GetFans().size());
     EXPECT_STREQ("CPU", fans.GetFans().front().szName);
     EXPECT_EQ(1200, fans.GetFans().back().nSpeed);
-    EXPECT_EQ(0, reply(fans, R"({"result":true,"params":{"speed":[3000]}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(fans, R"({"result":true,"params":{"speed":[3000]}})"));
     EXPECT_TRUE(fans.GetFans().empty()) << "an array adds no fans";
 
     CReqGetTemperature sensors;
-    EXPECT_EQ(0, reply(sensors, R"({"result":true,"params":{"temperature":{"Board":41.5}}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(sensors, R"({"result":true,"params":{"temperature":{"Board":41.5}}})"));
     EXPECT_FLOAT_EQ(41.5f, sensors.GetSensors().front().fTemperature);
 
     CReqGetPowerState power;
-    EXPECT_EQ(0, reply(power, R"({"result":true,"params":{"state":{"Power":[{"Switch":"OnFault"},{"Switch":"off"},
+    EXPECT_EQ(0, devsdktest::replyTo(power, R"({"result":true,"params":{"state":{"Power":[{"Switch":"OnFault"},{"Switch":"off"},
         {"Switch":"On"}],"Battery":[{"Percent":80,"Charging":true},{"Percent":20}]}}})"));
     ASSERT_EQ(3u, power.GetPowers().size());
     EXPECT_EQ(2, power.GetPowers().front().emState);
@@ -63,13 +61,13 @@ TEST(DeviceStatus, EnvelopesAndReplies)
     EXPECT_EQ(20u, power.GetBatteries().front().dwSize);
     EXPECT_EQ(1, power.GetBatteries().front().bCharging);
     EXPECT_EQ(0, power.GetBatteries().back().bCharging);
-    EXPECT_NE(0, reply(power, R"({"result":false})"));
+    EXPECT_NE(0, devsdktest::replyTo(power, R"({"result":false})"));
     EXPECT_TRUE(power.GetPowers().empty());
 
     CReqGetSystemInfo info;
-    EXPECT_EQ(0, reply(info, R"({"result":true,"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(info, R"({"result":true,"params":{}})"));
     EXPECT_EQ(1, info.GetHasRTC());
-    EXPECT_EQ(0, reply(info, R"({"result":true,"params":{"info":{"hasRTC":false}}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(info, R"({"result":true,"params":{"info":{"hasRTC":false}}})"));
     EXPECT_EQ(0, info.GetHasRTC());
 }
 

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "TestText.h"
+#include "RequestText.h"
 #include "status/LogicDeviceRequests.h"
 
 using devsdktest::jqRequestIs;
-using statustest::reply;
-using statustest::textOf;
 
 namespace {
 
@@ -35,16 +33,16 @@ TEST(LogicDevice, OlderEnvelopesAndTheCameraStateSubscription)
 {
     CReqLogicDevMngerIns instance;
     instance.SetRequestInfo(5, 2 * 256 + 41);
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(instance), R"(. == {"method":"LogicDeviceManager.factory.instance",
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(instance), R"(. == {"method":"LogicDeviceManager.factory.instance",
         "session":5,"id":553,"params":null})"));
-    EXPECT_EQ(0, reply(instance, R"({"result":31})"));
+    EXPECT_EQ(0, devsdktest::replyTo(instance, R"({"result":31})"));
     EXPECT_EQ(31u, instance.GetObjectId());
 
     int channels[] = {3, 4};
     for (int count : {2, 0}) {
         CReqLogicDevAttach attach;
         attach.SetRequestInfo(5, 3 * 256 + 41, 31, tagNET_IN_CAMERASTATE{40, channels, count, onState, 10}, 8, 9);
-        const std::string text = textOf(attach);
+        const std::string text = devsdktest::requestText(attach);
         EXPECT_TRUE(devsdktest::jqHolds(text, R"(.method == "LogicDeviceManager.attachCameraState" and .object == 31
             and (.params.proc | type) == "number")")) << text;
         EXPECT_TRUE(devsdktest::jqHolds(text, count ? R"(.params.channel == [3,4])" : R"(.params | has("channel") | not)"))
@@ -52,7 +50,7 @@ TEST(LogicDevice, OlderEnvelopesAndTheCameraStateSubscription)
     }
     CReqLogicDevAttach attach;
     attach.SetRequestInfo(5, 3 * 256 + 41, 31, tagNET_IN_CAMERASTATE{40, channels, 2, onState, 10}, 8, 9);
-    EXPECT_EQ(0, reply(attach, R"({"result":true})"));
+    EXPECT_EQ(0, devsdktest::replyTo(attach, R"({"result":true})"));
     g_states.clear();
     struct Push {
         const char* text;
@@ -63,7 +61,7 @@ TEST(LogicDevice, OlderEnvelopesAndTheCameraStateSubscription)
                           Push{R"({"method":"client.notifyCameraState","params":{"state":{"connectionState":"Offline"}}})", 0},
                           Push{R"({"method":"client.notifyAlarm","params":{"state":{"channel":1}}})", 0x80000015},
                           Push{R"({"result":false})", 0x80000015}})
-        EXPECT_EQ(p.result, static_cast<unsigned int>(reply(attach, p.text))) << p.text;
+        EXPECT_EQ(p.result, static_cast<unsigned int>(devsdktest::replyTo(attach, p.text))) << p.text;
     ASSERT_EQ(2u, g_states.size());
     EXPECT_EQ(6u, g_states[0].nChannel);
     EXPECT_EQ(2, g_states[0].emConnectState);
@@ -72,10 +70,10 @@ TEST(LogicDevice, OlderEnvelopesAndTheCameraStateSubscription)
 
     CReqLogicDevDetach detach;
     detach.SetRequestInfo(5, 4 * 256 + 41, 31);
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(detach), R"(. == {"method":"LogicDeviceManager.detachCameraState",
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(detach), R"(. == {"method":"LogicDeviceManager.detachCameraState",
         "session":5,"id":1065,"object":31,"params":null})"));
-    EXPECT_NE(0, reply(detach, R"({"params":{}})"));
-    EXPECT_EQ(0, reply(detach, R"({"result":true})"));
+    EXPECT_NE(0, devsdktest::replyTo(detach, R"({"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(detach, R"({"result":true})"));
 }
 
 TEST(LogicDevice, CameraStateQuery)
@@ -90,13 +88,13 @@ TEST(LogicDevice, CameraStateQuery)
     query.GetInParamInfo(in.get());
     query.GetOutParamInfo(&out);
     query.SetRequestInfo({5, 9, 0});
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(query), R"((.params.uniqueChannels | length) == 1024 and
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(query), R"((.params.uniqueChannels | length) == 1024 and
         .params.uniqueChannels[1023] == 1023)"));
     in->emQueryType = 1;
     query.GetInParamInfo(in.get());
-    EXPECT_TRUE(jqRequestIs(textOf(query), R"({"method":"LogicDeviceManager.getCameraState","params":{"uniqueChannels":[-1]}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(query), R"({"method":"LogicDeviceManager.getCameraState","params":{"uniqueChannels":[-1]}})"));
 
-    EXPECT_EQ(0, reply(query, R"({"result":true,"params":{"states":[{"channel":"3","connectionState":"Empty"},
+    EXPECT_EQ(0, devsdktest::replyTo(query, R"({"result":true,"params":{"states":[{"channel":"3","connectionState":"Empty"},
         {"channel":5,"connectionState":7},{"channel":6}]}})"));
     query.SetOutParamInfo(&out);
     EXPECT_EQ(2, out.nRetCount) << "more states than room fill the room";
@@ -110,15 +108,15 @@ TEST(LogicDevice, AddingCameras)
 {
     CReqLogicDeviceManagerAdd add;
     add.SetRequestInfo({5, 9, 0});
-    EXPECT_EQ("", textOf(add)) << "no cameras, no text";
+    EXPECT_EQ("", devsdktest::requestText(add)) << "no cameras, no text";
     add.cameras.push_back({sizeof(tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM), "dev-1", 2});
-    EXPECT_TRUE(jqRequestIs(textOf(add), R"({"method":"LogicDeviceManager.addCamera",
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(add), R"({"method":"LogicDeviceManager.addCamera",
         "params":{"cameras":[{"deviceID":"dev-1","channel":2}]}})"));
-    EXPECT_EQ(0, reply(add, R"({"result":true,"params":{"cameras":[{"deviceID":"dev-1","channel":2,
+    EXPECT_EQ(0, devsdktest::replyTo(add, R"({"result":true,"params":{"cameras":[{"deviceID":"dev-1","channel":2,
         "uniqueChannel":17,"failedCode":0}]}})"));
     ASSERT_EQ(1u, add.results.size());
     EXPECT_EQ(17, add.results.front().nUniqueChannel);
-    EXPECT_NE(0, reply(add, R"({"result":false,"params":{"cameras":[]}})"));
+    EXPECT_NE(0, devsdktest::replyTo(add, R"({"result":false,"params":{"cameras":[]}})"));
     EXPECT_EQ(1u, add.results.size()) << "a refused add leaves the results";
 
     auto in = std::make_unique<tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA>();
@@ -148,13 +146,13 @@ TEST(LogicDevice, AddingCameras)
     ReqLogicByDeviceManagerAdd byDevice;
     byDevice.SetRequestInfo({5, 9, 0}, *in);
     byDevice.cameras.push_back({sizeof(tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM), 0, 1});
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(byDevice), R"(.params.DeviceID == "dev-9" and
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(byDevice), R"(.params.DeviceID == "dev-9" and
         .params.DeviceInfo.Address == "10.0.0.7" and .params.DeviceInfo.Definition == "High" and
         .params.DeviceInfo.ProtocolType == "Onvif" and .params.DeviceInfo.Enable == true and
         .params.DeviceInfo.VideoInputs[0] == {"Enable":true,"Name":"gate","ControlID":"","MainStreamUrl":"",
         "ExtraStreamUrl":""} and .params.DeviceInfo.VideoInputs[1].Enable == false and
         .params.cameras == [{"uniqueChannel":0,"channel":1}])"));
-    EXPECT_EQ(0, reply(byDevice, R"({"result":true,"params":{"deviceID":"dev-9b","cameras":[{"uniqueChannel":40,
+    EXPECT_EQ(0, devsdktest::replyTo(byDevice, R"({"result":true,"params":{"deviceID":"dev-9b","cameras":[{"uniqueChannel":40,
         "failedCode":3}]}})"));
     EXPECT_STREQ("dev-9b", byDevice.GetDeviceID());
     EXPECT_EQ(3, byDevice.results.front().nFailedCode);

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "JqRequest.h"
-#include "TestText.h"
+#include "RequestText.h"
 #include "status/SnapshotRequests.h"
 #include "status/StorageServiceRequests.h"
 #include "status/VideoTalkPhoneRequests.h"
 
 using devsdktest::jqRequestIs;
-using statustest::json;
-using statustest::reply;
-using statustest::textOf;
 
 namespace {
 
@@ -40,19 +37,19 @@ TEST(StorageService, InstanceAttachPushesAndRelease)
 {
     CReqStorageMgrInstance instance;
     instance.SetRequestInfo({66, 8 * 256 + 42, 0});
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(instance), R"(. == {"method":"storage.factory.instance","session":66,"id":2090})"))
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(instance), R"(. == {"method":"storage.factory.instance","session":66,"id":2090})"))
         << "no object and no params";
-    EXPECT_EQ(0, reply(instance, R"({"result":17})"));
+    EXPECT_EQ(0, devsdktest::replyTo(instance, R"({"result":17})"));
     EXPECT_EQ(17u, instance.GetObjectId());
 
     CReqStorageMgrAttachFileState attach;
     attach.SetRequestInfo({66, 9 * 256 + 43, instance.GetObjectId()}, tagNET_IN_ADDFILE_STATE{24, onFile, 5}, 3, 4);
-    EXPECT_TRUE(jqRequestIs(textOf(attach),
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(attach),
                             R"({"method":"storage.attachAddFileInfoState","object":17,"params":null})"));
-    EXPECT_EQ(0, reply(attach, R"({"result":true})"));
+    EXPECT_EQ(0, devsdktest::replyTo(attach, R"({"result":true})"));
     EXPECT_EQ(1, attach.GetRespondTpye());
     g_files.clear();
-    EXPECT_EQ(0, reply(attach, R"({"method":"client.notifyAddFileInfoState","params":{"files":[
+    EXPECT_EQ(0, devsdktest::replyTo(attach, R"({"method":"client.notifyAddFileInfoState","params":{"files":[
         {"fileName":"/a.dav","state":"Adding"},{"fileName":"/b.dav"}]}})"));
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"/a.dav", "Adding"}, {"/b.dav", "Adding"}}), g_files)
         << "a missing state keeps the previous file's";
@@ -67,32 +64,32 @@ TEST(StorageService, InstanceAttachPushesAndRelease)
                           Case{R"({"method":"client.notifyAddFileInfoState","params":{}})", 0x80000015},
                           Case{R"({"params":{}})", 0x80000015}, Case{R"({"result":false})", 0x80000015},
                           Case{"garbage", 0x80000015}}) {
-        EXPECT_EQ(c.result, static_cast<unsigned int>(reply(attach, c.text))) << c.text;
+        EXPECT_EQ(c.result, static_cast<unsigned int>(devsdktest::replyTo(attach, c.text))) << c.text;
         EXPECT_EQ(c.result, static_cast<unsigned int>(attach.GetLastErr())) << c.text;
     }
     EXPECT_TRUE(g_files.empty());
 
     CReqStorageMgrDetachFileState detach;
     detach.SetRequestInfo(kParam);
-    EXPECT_TRUE(jqRequestIs(textOf(detach),
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(detach),
                             R"({"method":"storage.detachAddFileInfoState","object":17,"params":null})"));
-    EXPECT_NE(0, reply(detach, R"({"params":{}})")) << "no result before any reply";
-    EXPECT_EQ(0, reply(detach, R"({"result":true})"));
-    EXPECT_EQ(0, reply(detach, R"({"params":{}})")) << "no result once the reply came";
+    EXPECT_NE(0, devsdktest::replyTo(detach, R"({"params":{}})")) << "no result before any reply";
+    EXPECT_EQ(0, devsdktest::replyTo(detach, R"({"result":true})"));
+    EXPECT_EQ(0, devsdktest::replyTo(detach, R"({"params":{}})")) << "no result once the reply came";
     CReqStorageMgrDestroy destroy;
-    EXPECT_NE(0, reply(destroy, R"({"result":false,"error":{"code":1}})"));
+    EXPECT_NE(0, devsdktest::replyTo(destroy, R"({"result":false,"error":{"code":1}})"));
 }
 
 TEST(StorageService, IscsiTargets)
 {
     CReqStorageGetISCSITargets targets;
     targets.SetRequestInfo(kParam, "10.0.0.9", 3260, nullptr, "s3cret");
-    EXPECT_TRUE(jqRequestIs(textOf(targets), R"({"method":"storage.getiSCSITargets","object":17,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(targets), R"({"method":"storage.getiSCSITargets","object":17,
         "params":{"Address":"10.0.0.9","Port":3260,"UserName":"","Password":"s3cret"}})"));
     targets.SetRequestInfo(kParam, "", 3260, nullptr, nullptr);
-    EXPECT_EQ("", textOf(targets)) << "no address, no text";
+    EXPECT_EQ("", devsdktest::requestText(targets)) << "no address, no text";
 
-    EXPECT_EQ(0, reply(targets, R"({"result":true,"params":{"targets":[{"Name":"iqn.a","Address":"10.0.0.9",
+    EXPECT_EQ(0, devsdktest::replyTo(targets, R"({"result":true,"params":{"targets":[{"Name":"iqn.a","Address":"10.0.0.9",
         "Port":3260,"UserName":"u","Status":"Connected"}]}})"));
     ASSERT_EQ(1u, targets.GetTargets().size());
     EXPECT_EQ(3260, targets.GetTargets().front().nPort);
@@ -101,16 +98,16 @@ TEST(StorageService, IscsiTargets)
 
     CReqStorageGetISCSITargetsAll all;
     all.SetRequestInfo(kParam);
-    EXPECT_TRUE(jqRequestIs(textOf(all), R"({"method":"storage.getiSCSITargetsAll","object":17,"params":null})"));
-    EXPECT_EQ(0, reply(all, R"({"result":true,"params":{"targets":[{"Name":"a","Status":"Authentication Failed"},
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(all), R"({"method":"storage.getiSCSITargetsAll","object":17,"params":null})"));
+    EXPECT_EQ(0, devsdktest::replyTo(all, R"({"result":true,"params":{"targets":[{"Name":"a","Status":"Authentication Failed"},
         {"Name":"b","Status":"connected","UserName":"admin","Port":3261}]}})"));
     ASSERT_EQ(2u, all.GetTargets().size());
     EXPECT_EQ(4, all.GetTargets().front().nStatus);
     EXPECT_EQ(0, all.GetTargets().back().nStatus);
     EXPECT_STREQ("admin", all.GetTargets().back().szUser);
-    EXPECT_EQ(0, reply(all, R"({"result":true,"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(all, R"({"result":true,"params":{}})"));
     EXPECT_TRUE(all.GetTargets().empty());
-    EXPECT_EQ(static_cast<int>(0x80000015), reply(all, "["));
+    EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(all, "["));
 }
 
 TEST(Snapshot, ConfirmAndAcknowledgeTexts)
@@ -120,16 +117,16 @@ TEST(Snapshot, ConfirmAndAcknowledgeTexts)
     confirm.bResult = 5;
     CReqSnapManagerConfirmUpload request;
     request.SetRequestInfo(kParam, &confirm);
-    EXPECT_TRUE(jqRequestIs(textOf(request), R"({"method":"snapManager.confirmUpload","object":17,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(request), R"({"method":"snapManager.confirmUpload","object":17,
         "params":{"result":true,"filePath":""}})"));
     request.SetRequestInfo(kParam, nullptr);
-    EXPECT_EQ("", textOf(request));
+    EXPECT_EQ("", devsdktest::requestText(request));
 
     QX_ACK_PICID picture{{12, 7}, "client-1", "192.168.1.20"};
     const unsigned int unused = 99, result = 1;
     CReqSnapManagerAckUpload ack;
     ack.SetRequestInfo({66, 9, 0}, unused, picture, result);
-    EXPECT_TRUE(jqRequestIs(textOf(ack), R"({"method":"snapManager.ackUpload","params":{"result":true,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(ack), R"({"method":"snapManager.ackUpload","params":{"result":true,
         "PicID":[12,7],"ClientID":"client-1","ClientIP":"192.168.1.20"}})"));
 }
 
@@ -144,17 +141,17 @@ TEST(VideoTalkPhone, TextsAndTheCallStatePush)
         CReqVTPInstance instance;
         instance.SetSubClassID(s.value);
         instance.SetRequestInfo({66, 9, 0});
-        EXPECT_TRUE(jqRequestIs(textOf(instance), s.expected)) << s.value;
+        EXPECT_TRUE(jqRequestIs(devsdktest::requestText(instance), s.expected)) << s.value;
     }
     tagNET_CTRL_VTP_DIVERTACK divert{sizeof divert, 0, "call-9", 2};
     CReqVTPDivertAck ack;
     ack.SetRequestInfo(kParam, divert);
-    EXPECT_TRUE(jqRequestIs(textOf(ack), R"({"method":"VideoTalkPhone.divertAck","object":17,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(ack), R"({"method":"VideoTalkPhone.divertAck","object":17,
         "params":{"CallID":"call-9","Ack":"OK"}})"));
     CReqVTPCallStateAttach attach;
     attach.SetRequestInfo(kParam);
     attach.SetTargetID("cascade-2");
-    EXPECT_TRUE(jqRequestIs(textOf(attach), R"({"method":"VideoTalkPhone.attachCallState","object":17,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(attach), R"({"method":"VideoTalkPhone.attachCallState","object":17,
         "target":"cascade-2","params":{"proc":66}})"));
 
     tagNET_GET_VTP_CALLSTATE query{};
@@ -162,9 +159,9 @@ TEST(VideoTalkPhone, TextsAndTheCallStatePush)
     strcpy(query.szCallID, "call-1");
     CReqVTPCallState state;
     state.SetRequestInfo(kParam, query);
-    EXPECT_TRUE(jqRequestIs(textOf(state), R"({"method":"VideoTalkPhone.getCallState","object":17,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(state), R"({"method":"VideoTalkPhone.getCallState","object":17,
         "params":{"callID":"call-1"}})"));
-    EXPECT_EQ(0, reply(state, R"({"result":true,"params":{"callState":"connecting2"}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(state, R"({"result":true,"params":{"callState":"connecting2"}})"));
     EXPECT_EQ(6, state.GetCallState().emCallState);
 
     struct Push {
@@ -178,7 +175,7 @@ TEST(VideoTalkPhone, TextsAndTheCallStatePush)
                           Push{R"({"method":"client.notifyAlarm","params":{"state":{"State":"Idle"}}})", 0x80000015, 0},
                           Push{R"({"method":"client.notifyCallState","params":{}})", 0x80000015, 0}}) {
         CReqVTPCallStateNotify notify;
-        EXPECT_EQ(p.result, static_cast<unsigned int>(reply(notify, p.text))) << p.text;
+        EXPECT_EQ(p.result, static_cast<unsigned int>(devsdktest::replyTo(notify, p.text))) << p.text;
         EXPECT_EQ(p.callState, notify.GetState().emCallState) << p.text;
     }
 }
@@ -197,7 +194,7 @@ TEST(VideoTalkPhone, ConfigurationPairsReadBackWhatTheyWrote)
     EXPECT_EQ(0, memcmp(&points, &read, sizeof points));
     for (const char* shape : {R"({"Display":[1,2,3,4,5]})", R"({"Display":[1,2,3,4,5,6,7]})"}) {
         tagCFG_TSPOINT_INFO kept = points;
-        deserialize(json(shape), kept);
+        deserialize(devsdktest::parsedJson(shape), kept);
         EXPECT_EQ(0, memcmp(&points, &kept, sizeof points)) << shape;
     }
 

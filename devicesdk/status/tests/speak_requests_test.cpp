@@ -7,13 +7,10 @@
 #include <string>
 
 #include "JqRequest.h"
-#include "TestText.h"
+#include "RequestText.h"
 #include "status/SpeakRequests.h"
 
 using devsdktest::jqRequestIs;
-using statustest::json;
-using statustest::reply;
-using statustest::textOf;
 
 namespace {
 
@@ -41,7 +38,7 @@ TEST(SpeakRequests, TalkChannelTextsAndTheAnsweredFormat)
         in.nCount = c.count;
         CReqStartChannel start;
         start.SetRequestInfo(kParam, in);
-        EXPECT_TRUE(jqRequestIs(textOf(start), c.expected)) << c.count;
+        EXPECT_TRUE(jqRequestIs(devsdktest::requestText(start), c.expected)) << c.count;
     }
 
     struct Answer {
@@ -51,7 +48,7 @@ TEST(SpeakRequests, TalkChannelTextsAndTheAnsweredFormat)
     for (const Answer& a : {Answer{"G.711Mu", 4}, Answer{"g.711mu", 0}, Answer{"MP3", 22}, Answer{"", 0},
                             Answer{"ADPCM", 21}}) {
         CReqStartChannel start;
-        ASSERT_EQ(0, reply(start, std::string(R"({"result":true,"params":{"token":77,"formats":{"Frequency":8000,
+        ASSERT_EQ(0, devsdktest::replyTo(start, std::string(R"({"result":true,"params":{"token":77,"formats":{"Frequency":8000,
             "Depth":16,"Compression":")") + a.compression + "\"}}}"));
         EXPECT_EQ(a.index, start.GetOutput().emCompression) << a.compression;
         EXPECT_EQ(77, start.GetOutput().nToken);
@@ -59,15 +56,15 @@ TEST(SpeakRequests, TalkChannelTextsAndTheAnsweredFormat)
         EXPECT_EQ(16, start.GetOutput().nDepth);
     }
     CReqStartChannel refused;
-    EXPECT_NE(0, reply(refused, R"({"result":false,"params":{"token":77}})"));
+    EXPECT_NE(0, devsdktest::replyTo(refused, R"({"result":false,"params":{"token":77}})"));
     EXPECT_EQ(0, refused.GetOutput().nToken);
 
     CReqTalkChannelSendData send;
     send.SetRequestInfo(kParam, 77);
-    EXPECT_TRUE(jqRequestIs(textOf(send), R"({"method":"speak.sendChannel","params":{"token":77}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(send), R"({"method":"speak.sendChannel","params":{"token":77}})"));
     CReqStopTalkChannel stop;
     stop.SetRequestInfo(kParam, 77);
-    EXPECT_TRUE(jqRequestIs(textOf(stop), R"({"method":"speak.stopChannel","params":{"token":77}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(stop), R"({"method":"speak.stopChannel","params":{"token":77}})"));
 }
 
 TEST(SpeakRequests, PlayAndUpkeepTexts)
@@ -82,18 +79,18 @@ TEST(SpeakRequests, PlayAndUpkeepTexts)
     }
     CReqSpeakStartPlayEx playEx;
     playEx.SetRequestInfo(kOnObject, *ex);
-    EXPECT_TRUE(devsdktest::jqHolds(textOf(playEx), R"(.object == 12 and (.params.info | length) == 16 and
+    EXPECT_TRUE(devsdktest::jqHolds(devsdktest::requestText(playEx), R"(.object == 12 and (.params.info | length) == 16 and
         .params.info[0] == {"Type":"","Detail":"d0"} and .params.info[7].Type == "Empty" and .params.info[8].Type == "")"));
 
     CReqSpeakStartPlay play;
     play.SetRequestInfo(kOnObject, "/mnt/audio/welcome.wav");
-    EXPECT_TRUE(jqRequestIs(textOf(play),
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(play),
                             R"({"method":"speak.startPlay","object":12,"params":{"path":"/mnt/audio/welcome.wav"}})"));
-    EXPECT_EQ(0, reply(play, R"({"result":true})"));
+    EXPECT_EQ(0, devsdktest::replyTo(play, R"({"result":true})"));
     EXPECT_STREQ("OK", play.GetStatus()) << "no status reads OK";
-    EXPECT_EQ(0, reply(play, R"({"result":true,"params":{"Status":"Busy"}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(play, R"({"result":true,"params":{"Status":"Busy"}})"));
     EXPECT_STREQ("Busy", play.GetStatus());
-    EXPECT_EQ(0, reply(play, R"({"result":true,"params":{"Status":3}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(play, R"({"result":true,"params":{"Status":3}})"));
     EXPECT_STREQ("", play.GetStatus());
 
     auto files = std::make_unique<tagNET_CTRL_UPDATE_FILES>();
@@ -107,14 +104,14 @@ TEST(SpeakRequests, PlayAndUpkeepTexts)
     files->stuFiles[1].nSaveFlag = 2;
     CReqSpeakUpdateFiles update;
     update.SetRequestInfo(kOnObject, *files);
-    EXPECT_TRUE(jqRequestIs(textOf(update), R"({"method":"speak.updateFiles","object":12,"params":{"info":[
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(update), R"({"method":"speak.updateFiles","object":12,"params":{"info":[
         {"Path":"/a.wav","Action":"Add","SaveFlag":true},{"Path":"/b.wav","Action":"","SaveFlag":false}]}})"));
 
     CReqSpeakStopPlay stopEx(1);
     stopEx.SetRequestInfo(kOnObject);
-    EXPECT_TRUE(jqRequestIs(textOf(stopEx), R"({"method":"speak.stopPlayEx","object":12,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(stopEx), R"({"method":"speak.stopPlayEx","object":12,"params":null})"));
     CReqSpeakInstance instance;
-    EXPECT_EQ(0, reply(instance, R"({"result":9})"));
+    EXPECT_EQ(0, devsdktest::replyTo(instance, R"({"result":9})"));
     EXPECT_EQ(9u, instance.GetRequestInfo().nObjectId);
 }
 
