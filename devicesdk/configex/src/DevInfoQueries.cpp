@@ -8,6 +8,7 @@
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
+#include "rpc/UpgraderRequests.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ struct SystemInfoAnswer {
 
 template <>
 struct reqres_reply<SystemInfoAnswer> {
+    static constexpr ReplyKind kind = ReplyKind::Des;
+};
+template <>
+struct reqres_params<tagNET_IN_UPGRADE_STATE> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_reply<tagNET_OUT_UPGRADE_STATE> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 
@@ -66,6 +75,13 @@ int remoteIvsDevice(CDevConfigEx&, long login, void* in, void* out, void*, int w
         login, "IVSGroup", "GetRelatedRemoteDeviceInfo", in, out, wait);
 }
 
+// "upgrader.check" on an upgrader object made for the query.
+int upgradeCheck(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::askObject<tagNET_IN_UPGRADE_STATE, tagNET_OUT_UPGRADE_STATE>(
+        login, "upgrader", "check", reqres_default<false>{}, cfgexquery::Creation::Required, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -101,7 +117,7 @@ const struct {
     {26, notBuilt},     // GPS
     {27, remoteIvsDevice},
     {28, notBuilt},     // smart switch
-    {29, notBuilt},     // upgrade check
+    {29, upgradeCheck}, // upgrade check
     {30, notBuilt},     // video encode capabilities
     {31, notBuilt},     // audio encode capabilities
     {32, notBuilt},     // audio input capabilities
