@@ -6,6 +6,7 @@
 
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
+#include "configex/StatusInfoQueries.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
 #include "rpc/UpgraderRequests.h"
@@ -82,6 +83,13 @@ int upgradeCheck(CDevConfigEx&, long login, void* in, void* out, void*, int wait
         login, "upgrader", "check", reqres_default<false>{}, cfgexquery::Creation::Required, in, out, wait);
 }
 
+// A query the status family carries out.
+template <StatusInfoQuery StatusInfoQueries::*query>
+int statusQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return (StatusInfoQueriesInUse().*query)(login, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -89,12 +97,12 @@ const struct {
     int type;
     DevInfoHandler handler;
 } kDevInfoQueries[] = {
-    {1, notBuilt},      // storage device names
-    {2, notBuilt},      // storage device details
+    {1, statusQuery<&StatusInfoQueries::StorageNames>}, // storage device names
+    {2, statusQuery<&StatusInfoQueries::StorageInfos>}, // storage device details
     {3, notBuilt},      // recent junction car
     {4, notBuilt},      // lane states
     {5, notBuilt},      // fisheye windows
-    {6, notBuilt},      // remote device
+    {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock
     {8, notBuilt},      // registration server network
     {9, notBuilt},      // thermography preset
@@ -102,7 +110,7 @@ const struct {
     {11, notBuilt},     // thermography external system
     {12, notBuilt},     // radiometry point temperature
     {13, notBuilt},     // radiometry temperature
-    {14, notBuilt},     // camera states
+    {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
     {15, notBuilt},     // remote channel audio encode
     {16, notBuilt},     // serial ports
     {17, notBuilt},     // video-link channels
@@ -122,7 +130,7 @@ const struct {
     {31, notBuilt},     // audio encode capabilities
     {32, notBuilt},     // audio input capabilities
     {33, notBuilt},     // smart encode capabilities
-    {34, notBuilt},     // hard-disk temperature
+    {34, statusQuery<&StatusInfoQueries::HddTemperature>}, // hard-disk temperature
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "rpc/ReqPublicParam.h"
 #include "status/SpeakRequests.h"
 
+#include "DeviceInfoQueries.h"
+
 namespace {
 
 template <class Request, class... Args>
@@ -46,4 +48,5 @@ void RegisterStatusServices()
     talk.Send = sendChannel;
     talk.Stop = stopChannel;
     SetTalkChannelRequests(talk);
+    RegisterStatusInfoQueries();
 }
