@@ -3,6 +3,9 @@
 #include "rpc/UpgraderRequests.h"
 #include "status/DeviceStatusRequests.h"
 #include "status/LogicDeviceRequests.h"
+#include "status/OrganizationRequests.h"
+#include "status/RemoteDeviceInfoRequests.h"
+#include "status/SnifferRequests.h"
 #include "status/SnapshotRequests.h"
 #include "status/SpeakRequests.h"
 #include "status/StorageDeviceRequests.h"
@@ -47,3 +50,10 @@ tagQX_FAN_INFO layout_fan;
 tagQX_POWER_STATUS layout_power;
 tagQX_TEMPERATURE_INFO layout_temperature;
 tagQX_SYSTEM_STATUS layout_system;
+tagQX_ORGANIZATION_ADD_NODE_PARAM layout_add_node;
+tagQX_IN_ORGANIZATION_SET_NODE layout_set_node;
+tagNET_IN_GET_DEVICE_INFO layout_device_info_in;
+tagNET_DEV_RTSPURL_LIST layout_rtsp_urls;
+tagQX_IN_START_SNIFFER layout_sniffer_in;
+tagQX_OUT_GET_SNIFFER_INFO layout_sniffer_out;
+tagNET_CTRL_SET_MEDIAKIND layout_media_kind;
