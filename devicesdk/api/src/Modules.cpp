@@ -31,6 +31,7 @@
 #include "newconfig/DevNewConfig.h"
 #include "peripheral/AIOManager.h"
 #include "peripheral/ScadaQueries.h"
+#include "status/StatusServices.h"
 #include "storage/Burn.h"
 #include "storage/BurnerDoorControl.h"
 #include "storage/BurnerObjectRoad.h"
@@ -140,6 +141,7 @@ void Install()
         SetEventLinkExchange(&ExchangeEventLink);
         g_Manager.ModuleHooks().NewEventRestoreAck = &NewEventRestoreAck;
         BindStorageServices();
+        RegisterStatusServices();
         g_Manager.ReplaceModule(ModuleSlot::AlarmDeal, std::make_unique<CAlarmDeal>(&g_Manager));
         SetBinaryConfigBridge(&bridgeGet, &bridgeSet);
         SetExtendedConfigWriter(&writeExtendedConfig);

@@ -7,8 +7,10 @@
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/DecoderVideoInfo.h"
+#include "configex/StatusInfoQueries.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
+#include "rpc/UpgraderRequests.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ struct SystemInfoAnswer {
 
 template <>
 struct reqres_reply<SystemInfoAnswer> {
+    static constexpr ReplyKind kind = ReplyKind::Des;
+};
+template <>
+struct reqres_params<tagNET_IN_UPGRADE_STATE> {
+    static constexpr ParamsKind kind = ParamsKind::None;
+};
+template <>
+struct reqres_reply<tagNET_OUT_UPGRADE_STATE> {
     static constexpr ReplyKind kind = ReplyKind::Des;
 };
 
@@ -73,6 +83,20 @@ int remoteIvsDevice(CDevConfigEx&, long login, void* in, void* out, void*, int w
         login, "IVSGroup", "GetRelatedRemoteDeviceInfo", in, out, wait);
 }
 
+// "upgrader.check" on an upgrader object made for the query.
+int upgradeCheck(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::askObject<tagNET_IN_UPGRADE_STATE, tagNET_OUT_UPGRADE_STATE>(
+        login, "upgrader", "check", reqres_default<false>{}, cfgexquery::Creation::Required, in, out, wait);
+}
+
+// A query the status family carries out.
+template <StatusInfoQuery StatusInfoQueries::*query>
+int statusQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return (StatusInfoQueriesInUse().*query)(login, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -80,12 +104,12 @@ const struct {
     int type;
     DevInfoHandler handler;
 } kDevInfoQueries[] = {
-    {1, notBuilt},      // storage device names
-    {2, notBuilt},      // storage device details
+    {1, statusQuery<&StatusInfoQueries::StorageNames>}, // storage device names
+    {2, statusQuery<&StatusInfoQueries::StorageInfos>}, // storage device details
     {3, notBuilt},      // recent junction car
     {4, notBuilt},      // lane states
     {5, notBuilt},      // fisheye windows
-    {6, notBuilt},      // remote device
+    {6, statusQuery<&StatusInfoQueries::RemoteDeviceInfo>}, // remote device
     {7, systemInfo},    // real-time clock
     {8, notBuilt},      // registration server network
     {9, notBuilt},      // thermography preset
@@ -93,7 +117,7 @@ const struct {
     {11, notBuilt},     // thermography external system
     {12, notBuilt},     // radiometry point temperature
     {13, notBuilt},     // radiometry temperature
-    {14, notBuilt},     // camera states
+    {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
     {15, notBuilt},     // remote channel audio encode
     {16, notBuilt},     // serial ports
     {17, notBuilt},     // video-link channels
@@ -108,12 +132,12 @@ const struct {
     {26, notBuilt},     // GPS
     {27, remoteIvsDevice},
     {28, notBuilt},     // smart switch
-    {29, notBuilt},     // upgrade check
+    {29, upgradeCheck}, // upgrade check
     {30, notBuilt},     // video encode capabilities
     {31, notBuilt},     // audio encode capabilities
     {32, notBuilt},     // audio input capabilities
     {33, notBuilt},     // smart encode capabilities
-    {34, notBuilt},     // hard-disk temperature
+    {34, statusQuery<&StatusInfoQueries::HddTemperature>}, // hard-disk temperature
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/UpgraderRequests.h"
 
 using devsdktest::pythonJson;
 
@@ -143,4 +144,27 @@ TEST_F(Queries, CapabilitiesOfPosUserManagerAndExternalSensors)
     EXPECT_EQ(0, config.GetDevCaps(login(), 15, &sensorIn, &sensor, 5000));
     EXPECT_EQ(1, sensor.bSupport);
     EXPECT_EQ(2, sensor.emNetworkingMode);
+}
+
+TEST_F(Queries, UpgradeCheckOverAnUpgraderObject)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("upgrader.factory.instance", pythonJson("{'result': 6}"));
+    device.answerJson("upgrader.check", pythonJson("{'result': True, 'params': {'info': {'State': 'Regular', "
+                                                   "'Progress': 30, 'NewVersion': '2.1'}}}"));
+    device.answerJson("upgrader.destroy", pythonJson("{'result': True}"));
+    device.start();
+    tagNET_IN_UPGRADE_STATE in{sizeof in};
+    tagNET_OUT_UPGRADE_STATE out{};
+    out.dwSize = sizeof out;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 29, &in, &out, nullptr, 5000));
+    EXPECT_EQ(0, out.emState);
+    EXPECT_EQ(1, out.emType) << "a kind named in State is the type";
+    EXPECT_EQ(30, out.nProgress);
+    EXPECT_STREQ("2.1", out.szNewVersion);
+    const auto check = device.sentOf("upgrader.check");
+    ASSERT_EQ(1u, check.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteFastText(check[0].first),
+                                        R"({"method":"upgrader.check","object":6,"params":null})"));
+    ASSERT_TRUE(devsdktest::waitFor([&] { return device.sentOf("upgrader.destroy").size() == 1; }));
 }

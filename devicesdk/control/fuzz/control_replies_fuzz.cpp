@@ -14,7 +14,7 @@
 #include "PosTrade.h"
 #include "control/CourseTypes.h"
 #include "control/TypedControlTypes.h"
-#include "UpgraderCheck.h"
+#include "rpc/UpgraderRequests.h"
 #include "control/DevControl.h"
 #include "manager/Manager.h"
 #include "manager/ReceiveData.h"
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (mode == 4) {
         typedReplies(rest);
     } else {
-        CReqUpgraderCheck check;
+        ReqUpgradeCheck check;
         check.Deserialize(rest.data(), static_cast<int>(rest.size()));
         receivedata_s wait;
         CDevControl::DevControlFunc(nullptr, nullptr, 0, reinterpret_cast<void*>(static_cast<intptr_t>(claim)), &wait);

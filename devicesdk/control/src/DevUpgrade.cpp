@@ -4,7 +4,6 @@
 #include <string>
 
 #include "BlockExchange.h"
-#include "UpgraderCheck.h"
 #include "ControlErrors.h"
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/SdkLog.h"
@@ -14,10 +13,10 @@
 #include "manager/Manager.h"
 #include "rpc/MatrixFunMdl.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/UpgraderRequests.h"
 
 namespace {
 
-const int kInstanceFailed = static_cast<int>(0x90090004);
 const int kStartWaitMs = 3000;
 const int kF6ProbeWaitMs = 4000;
 
@@ -34,14 +33,10 @@ int CDevUpgrade::devUpgradeInstance(long lLoginID, unsigned int& instance, int n
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
         return ctlerr::kInvalidHandle;
     }
-    IREQ request("upgrader.factory.instance");
+    // The request logs and answers a missing object itself.
+    CReqUpgradeInstance request;
     const int result = exchange(m_pManager, lLoginID, request, 0, nWaitTime);
-    if (result < 0) return result;
-    instance = request.GetRequestInfo().nObjectId;
-    if (instance == 0) {
-        SDK_LOG(LOG_LEVEL_ERROR, kInstanceFailed, "Failed to get device upgrade instance!");
-        return kInstanceFailed;
-    }
+    instance = result < 0 ? 0 : request.GetInstance();
     return result;
 }
 
@@ -51,7 +46,7 @@ int CDevUpgrade::devUpgradeDestroy(long lLoginID, unsigned int instance, int nWa
         SDK_LOG(LOG_LEVEL_ERROR, ctlerr::kInvalidHandle, "Invalid params");
         return ctlerr::kInvalidHandle;
     }
-    IREQ request("upgrader.destroy");
+    CReqUpgradeInstanceDestroy request;
     return exchange(m_pManager, lLoginID, request, instance, nWaitTime);
 }
 
@@ -69,12 +64,12 @@ int CDevUpgrade::GetUpgradeState(long lLoginID, tagQXDEV_UPGRADE_STATE_INFO* inf
         SDK_LOG(LOG_LEVEL_ERROR, made, "Failed to get device's upgrade instance!");
         return made;
     }
-    CReqUpgraderCheck check;
+    ReqUpgradeCheck check;
     const int result = exchange(m_pManager, lLoginID, check, instance, nWaitTime);
     if (result < 0)
         SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to get device's upgrade state!");
     else
-        *info = check.state;
+        check.GetUpgradeState(info);
     devUpgradeDestroy(lLoginID, instance, nWaitTime);
     return result;
 }
@@ -93,7 +88,7 @@ int CDevUpgrade::StartUpgrade(long lLoginID, int nWaitTime)
         SDK_LOG(LOG_LEVEL_ERROR, made, "Failed to get device's upgrade instance!");
         return made;
     }
-    IREQ start("upgrader.start");
+    CReqUpgradeStart start;
     const int result = exchange(m_pManager, lLoginID, start, instance, nWaitTime);
     if (result < 0) SDK_LOG(LOG_LEVEL_ERROR, result, "Failed to upgrade device.");
     devUpgradeDestroy(lLoginID, instance, nWaitTime);

@@ -16,27 +16,11 @@
 #include "manager/Manager.h"
 #include "manager/NetParam.h"
 #include "rpc/ReqPublicParam.h"
+#include "rpc/UpgraderRequests.h"
 
 namespace {
 
 const size_t kPieceSize = 16384;
-
-// An "upgrader" request; with a length, "params" {"length": n} announces
-// the bytes attached after the JSON text.
-class CReqUpgrader : public IREQ {
-public:
-    explicit CReqUpgrader(const char* method, long long length = -1) : IREQ(method), m_nLength(length) {}
-
-protected:
-    bool OnSerialize(DuzADE::Json::Value& root) override
-    {
-        if (m_nLength >= 0) root["params"]["length"] = static_cast<unsigned int>(m_nLength);
-        return true;
-    }
-
-private:
-    long long m_nLength;
-};
 
 int netWaitTime(CManager& manager)
 {
@@ -45,16 +29,21 @@ int netWaitTime(CManager& manager)
     return net.nWaittime;
 }
 
-// One call on the upgrader object (0: a new object).
-int upgraderCall(CManager& manager, afk_device_s* device, const char* method, unsigned int object, int waitMs,
-                 unsigned char* data = nullptr, unsigned int length = 0, unsigned int* madeObject = nullptr)
+// One request on the upgrader object with a fresh id; `data` is the packet's
+// binary part.
+int upgraderSend(CManager& manager, afk_device_s* device, IREQ& request, unsigned int object, int waitMs,
+                 unsigned char* data = nullptr, unsigned int length = 0)
 {
     if (!device) return ctlerr::kInvalidHandle;
-    CReqUpgrader request(method, data ? static_cast<long long>(length) : -1);
     request.SetRequestInfo(GetReqPublicParam(reinterpret_cast<long>(device), object, kJsonRpcChannelKind));
-    const int result = manager.JsonRpcCall(device, &request, waitMs, data, length, nullptr, 0);
-    if (madeObject) *madeObject = request.GetRequestInfo().nObjectId;
-    return result;
+    return manager.JsonRpcCall(device, &request, waitMs, data, length, nullptr, 0);
+}
+
+template <class Request>
+int upgraderCall(CManager& manager, afk_device_s* device, unsigned int object, int waitMs)
+{
+    Request request;
+    return upgraderSend(manager, device, request, object, waitMs);
 }
 
 void report(st_UpgradeV3_Info* info, int state, int total, int sent)
@@ -93,11 +82,13 @@ unsigned int upgradeAppendDataProc(void* argument)
         if (WaitForSingleObjectEx(info->stopEvent, 0) == 0) break;
         const size_t got = fread(piece, 1, sizeof piece, file);
         if (got == 0) {
-            const int done = upgraderCall(manager, info->device, "upgrader.execute", info->objectId, waitMs);
+            const int done = upgraderCall<CReqUpgradeExecute>(manager, info->device, info->objectId, waitMs);
             reportState(info, done >= 0 ? kExecuted : kFailed, sent);
             break;
         }
-        const int result = upgraderCall(manager, info->device, "upgrader.appendData", info->objectId, waitMs, piece,
+        CReqUpgradeAppenData append;
+        append.SetRequestInfo({}, static_cast<unsigned int>(got));
+        const int result = upgraderSend(manager, info->device, append, info->objectId, waitMs, piece,
                                         static_cast<unsigned int>(got));
         if (result < 0) {
             if (!info->stopFlag) reportState(info, kFailed, sent);
@@ -112,7 +103,7 @@ unsigned int upgradeAppendDataProc(void* argument)
 
 void destroyUpgrader(CManager& manager, st_UpgradeV3_Info* info)
 {
-    if (info->objectId) upgraderCall(manager, info->device, "upgrader.destroy", info->objectId, 0);
+    if (info->objectId) upgraderCall<CReqUpgradeInstanceDestroy>(manager, info->device, info->objectId, 0);
 }
 
 } // namespace
@@ -134,17 +125,17 @@ long CDevControl::StartUpgradeExV3(long lLoginID, char* pchFileName, fCtrlUpgrad
         m_pManager->SetLastError(ctlerr::kFileUnusable);
         return 0;
     }
-    unsigned int object = 0;
-    int result = upgraderCall(*m_pManager, device, "upgrader.factory.instance", 0, netWaitTime(*m_pManager), nullptr,
-                              0, &object);
+    CReqUpgradeInstance instance;
+    int result = upgraderSend(*m_pManager, device, instance, 0, netWaitTime(*m_pManager));
+    const unsigned int object = result < 0 ? 0 : instance.GetInstance();
     if (result < 0 || object == 0) {
         m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoObject));
         return 0;
     }
-    result = upgraderCall(*m_pManager, device, "upgrader.prepare", object, netWaitTime(*m_pManager));
+    result = upgraderCall<CReqUpgradePrepare>(*m_pManager, device, object, netWaitTime(*m_pManager));
     auto* info = result < 0 ? nullptr : new (std::nothrow) st_UpgradeV3_Info;
     if (!info) {
-        upgraderCall(*m_pManager, device, "upgrader.destroy", object, 0);
+        upgraderCall<CReqUpgradeInstanceDestroy>(*m_pManager, device, object, 0);
         m_pManager->SetLastError(static_cast<unsigned int>(result < 0 ? result : ctlerr::kNoMemory));
         return 0;
     }
@@ -214,7 +205,7 @@ int CDevControl::processStopUpgradeV3(st_UpgradeV3_Info* info)
     // The thread is joined in every case; it is never killed.
     if (info->threadStarted) WaitForSingleObjectEx(info->thread, 0xFFFFFFFFu);
     if (sending) {
-        result = upgraderCall(*m_pManager, info->device, "upgrader.cancel", info->objectId, netWaitTime(*m_pManager));
+        result = upgraderCall<CReqUpgradeCancel>(*m_pManager, info->device, info->objectId, netWaitTime(*m_pManager));
         if (result >= 0) reportState(info, kCancelled, 0);
     }
     destroyUpgrader(*m_pManager, info);

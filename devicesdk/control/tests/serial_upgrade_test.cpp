@@ -241,11 +241,14 @@ TEST(Upgrade, JsonUpgraderReceivesTheFileInPiecesAndReportsEachState)
     EXPECT_EQ((std::vector<std::pair<int, int>>{{40000, 0}, {40000, 16384}, {40000, 32768}, {40000, 40000}, {0, -1}}),
               u.progress.all());
     std::string joined;
+    std::vector<unsigned int> lengths;
     for (const auto& sent : u.c.script.sentOf("upgrader.appendData")) {
         EXPECT_EQ(sent.second.size(), sent.first["params"]["length"].asUInt());
         EXPECT_EQ(7u, sent.first["object"].asUInt());
+        lengths.push_back(sent.first["params"]["length"].asUInt());
         joined += sent.second;
     }
+    EXPECT_EQ((std::vector<unsigned int>{16384, 16384, 7232}), lengths);
     const std::string received = tempFile(joined);
     bool same = false;
     devsdktest::runCommand("cmp -s " + received + " " + u.path + " && echo ok", same);

@@ -1,5 +1,6 @@
 #include "media/Talk.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -14,6 +15,7 @@
 #include "manager/QXVideoRender.h"
 #include "manager/TransferSessions.h"
 #include "media/RenderManager.h"
+#include "media/TalkChannelRequests.h"
 #include "qxdvr/dvrdevice/dvrconnect.h"
 #include "qxdvr/dvrdevice/dvrpacket_text.h"
 #include "qxdvr/dvrdevice/dvrrequestchannels.h"
@@ -123,6 +125,8 @@ int CTalk::UnInit()
         delete info;
     }
     m_lstBroadcast.clear();
+    for (st_TalkChannel_Info* info : m_lstSpeak) delete info;
+    m_lstSpeak.clear();
     if (m_pRender) {
         m_pRender->CloseAudioRecord();
         if (auto* registry = dynamic_cast<CRenderManager*>(m_pManager->Module(ModuleSlot::RenderManager)))
@@ -429,7 +433,8 @@ int CTalk::SetVolume(long lTalkHandle, uint16_t wVolume)
     return 0;
 }
 
-long CTalk::StartChannel(long lLoginID, const tagNET_IN_START_CHANNEL_INFO* in, tagNET_OUT_START_CHANNEL_INFO*, int)
+long CTalk::StartChannel(long lLoginID, const tagNET_IN_START_CHANNEL_INFO* in, tagNET_OUT_START_CHANNEL_INFO* out,
+                         int waitTime)
 {
     if (!lLoginID) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000009, "Invalid login handle:%p", reinterpret_cast<void*>(lLoginID));
@@ -442,32 +447,100 @@ long CTalk::StartChannel(long lLoginID, const tagNET_IN_START_CHANNEL_INFO* in, 
         m_pManager->SetLastError(kInvalidParam);
         return 0;
     }
-    // The speak requests belong to the system-request family, not built yet.
-    m_pManager->SetLastError(kModuleNotBuilt);
-    return 0;
+    auto* info = new (std::nothrow) st_TalkChannel_Info{reinterpret_cast<afk_device_s*>(lLoginID), 0};
+    if (!info) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000002, "New memory error!");
+        m_pManager->SetLastError(kNoMemory);
+        return 0;
+    }
+    setFormat(1024, 8000, 8, 1);
+    // The caller's versions of both records, brought to full size and back.
+    tagNET_IN_START_CHANNEL_INFO request{};
+    request.dwSize = sizeof request;
+    memcpy(reinterpret_cast<char*>(&request) + 4, reinterpret_cast<const char*>(in) + 4,
+           std::min<size_t>(in->dwSize, sizeof request) - std::min<size_t>(in->dwSize, 4));
+    tagNET_OUT_START_CHANNEL_INFO answer{};
+    answer.dwSize = sizeof answer;
+    const int result = TalkChannelRequestsInUse().Start(*m_pManager, info->device, request, answer, waitTime);
+    if (result < 0) {
+        delete info;
+        m_pManager->SetLastError(static_cast<unsigned int>(result));
+        return 0;
+    }
+    if (out && out->dwSize >= 4)
+        memcpy(reinterpret_cast<char*>(out) + 4, reinterpret_cast<const char*>(&answer) + 4,
+               std::min<size_t>(out->dwSize, sizeof answer) - 4);
+    info->token = answer.nToken;
+    {
+        Locked guard(m_csModule);
+        m_nSampleRate = answer.nFrequency;
+        m_nBits = answer.nDepth;
+        const int compression = answer.emCompression;
+        m_nEncodeType = (compression >= 0 && compression <= 5) || compression == 8 ? compression : 1;
+        m_lstSpeak.push_back(info);
+    }
+    return reinterpret_cast<long>(info);
 }
 
-int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SENDDATA_IN* in, int)
+int CTalk::TalkChannelSendData(long lSpeakHandle, const tagNET_TALK_CHANNEL_SENDDATA_IN* in, int waitTime)
 {
-    unsigned int code = kModuleNotBuilt;
     if (!lSpeakHandle) {
         SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid speak handle:%p", reinterpret_cast<void*>(lSpeakHandle));
-        code = kInvalidHandle;
-    } else if (!in || !in->pSendBuf || in->nSendBufLen <= 0) {
-        code = kInvalidParam;
-    } else {
-        code = kInvalidHandle; // no talk channel can be open without the speak requests
+        m_pManager->SetLastError(kInvalidHandle);
+        return static_cast<int>(kInvalidHandle);
     }
-    m_pManager->SetLastError(code);
-    return static_cast<int>(code);
+    if (!in || !in->pSendBuf || in->nSendBufLen <= 0) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid param[pstInParam:%p, pstInParam->pSendBuf=%p, pstInParam->nSendBufLen=%d]",
+                static_cast<const void*>(in), in ? static_cast<void*>(in->pSendBuf) : nullptr, in ? in->nSendBufLen : 0);
+        m_pManager->SetLastError(kInvalidParam);
+        return static_cast<int>(kInvalidParam);
+    }
+    Locked guard(m_csModule);
+    auto* info = reinterpret_cast<st_TalkChannel_Info*>(lSpeakHandle);
+    if (std::find(m_lstSpeak.begin(), m_lstSpeak.end(), info) == m_lstSpeak.end()) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "this speak handle is not exit:%p", reinterpret_cast<void*>(lSpeakHandle));
+        m_pManager->SetLastError(kInvalidHandle);
+        return static_cast<int>(kInvalidHandle);
+    }
+    const int result = TalkChannelRequestsInUse().Send(*m_pManager, info->device, info->token, in->pSendBuf,
+                                                       static_cast<unsigned int>(in->nSendBufLen), waitTime);
+    if (result < 0) SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Send brodcast data to device failed.");
+    m_pManager->SetLastError(static_cast<unsigned int>(result));
+    return result;
 }
 
 int CTalk::StopTalkChannel(long lSpeakHandle)
 {
-    if (!lSpeakHandle) SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid speak handle:%p", reinterpret_cast<void*>(lSpeakHandle));
-    else SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "this speak handle is not exit:%p", reinterpret_cast<void*>(lSpeakHandle));
-    m_pManager->SetLastError(kInvalidHandle);
-    return static_cast<int>(kInvalidHandle);
+    if (!lSpeakHandle) {
+        SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "Invalid speak handle:%p", reinterpret_cast<void*>(lSpeakHandle));
+        m_pManager->SetLastError(kInvalidHandle);
+        return static_cast<int>(kInvalidHandle);
+    }
+    int result = 0;
+    {
+        Locked guard(m_csModule);
+        auto* info = reinterpret_cast<st_TalkChannel_Info*>(lSpeakHandle);
+        auto it = std::find(m_lstSpeak.begin(), m_lstSpeak.end(), info);
+        if (it == m_lstSpeak.end()) {
+            SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "this speak handle is not exit:%p",
+                    reinterpret_cast<void*>(lSpeakHandle));
+            m_pManager->SetLastError(kInvalidHandle);
+            return static_cast<int>(kInvalidHandle);
+        }
+        result = TalkChannelRequestsInUse().Stop(*m_pManager, info->device, info->token, 3000);
+        delete info;
+        m_lstSpeak.erase(it);
+    }
+    if (m_pRender) {
+        if (m_pRender->StopDec() < 0) SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "stop dec while stop talk failed!");
+        SDK_LOG(LOG_LEVEL_INFO, 0, "Stop Decode.");
+        if (!m_pRender->CloseAudio()) SDK_LOG(LOG_LEVEL_ERROR, 0x90000001, "stop dec while stop talk failed!");
+    }
+    if (result < 0) {
+        m_pManager->SetLastError(static_cast<unsigned int>(result));
+        return result;
+    }
+    return 0;
 }
 
 int CTalk::BroadcastAddDev(long lLoginID)
@@ -636,6 +709,14 @@ int CTalk::CloseChannelOfDevice(afk_device_s* device)
         if ((*it)->channel) (*it)->channel->close((*it)->channel);
         delete *it;
         it = m_lstBroadcast.erase(it);
+    }
+    for (auto it = m_lstSpeak.begin(); it != m_lstSpeak.end();) {
+        if ((*it)->device != device) {
+            ++it;
+            continue;
+        }
+        delete *it;
+        it = m_lstSpeak.erase(it);
     }
     return 0;
 }

@@ -10,29 +10,14 @@
 
 #include "../src/record/FileStreamRequests.h"
 #include "FakeDeviceRecords.h"
-
-namespace {
-
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-int reply(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-} // namespace
+#include "RequestText.h"
 
 TEST(FileStreamRequests, EmptyInputsSendNullParams)
 {
     tagNET_FILE_STREAM_TAG_INFO tag{};
     tag.dwSize = sizeof tag;
     CReqFileStreamSetTags noTags(tagNET_IN_FILE_STREAM_TAGS_INFO{16, 0, &tag});
-    EXPECT_TRUE(devsdktest::jqTrue(textOf(noTags), R"(.method == "fileStream.setTags" and .params == null)"));
+    EXPECT_TRUE(devsdktest::jqTrue(devsdktest::requestText(noTags), R"(.method == "fileStream.setTags" and .params == null)"));
 
     auto in = std::make_unique<tagNET_IN_MOTIONMATCH_PARAM>();
     auto out = std::make_unique<tagNET_OUT_MOTIONMATCH_PARAM>();
@@ -41,7 +26,7 @@ TEST(FileStreamRequests, EmptyInputsSendNullParams)
     for (int regions : {0, -2}) {
         in->nRegionNum = regions;
         CReqFileStreamMotionMatch match(*in, *out);
-        EXPECT_TRUE(devsdktest::jqTrue(textOf(match), R"(.params == null)")) << regions;
+        EXPECT_TRUE(devsdktest::jqTrue(devsdktest::requestText(match), R"(.params == null)")) << regions;
     }
 }
 
@@ -56,7 +41,7 @@ TEST(FileStreamRequests, ShortTagRecordGivesWhatItsSizeCovers)
     tags[1].dwSize = sizeof tags[1];
     strcpy(tags[1].szChannelName, "gate");
     CReqFileStreamClearTags clear(tagNET_IN_FILE_STREAM_TAGS_INFO{16, 2, tags});
-    EXPECT_TRUE(devsdktest::jqTrue(textOf(clear), R"(.method == "fileStream.clearTags" and .params.tags == [
+    EXPECT_TRUE(devsdktest::jqTrue(devsdktest::requestText(clear), R"(.method == "fileStream.clearTags" and .params.tags == [
         {"Time":"2026-12-19 07:08:09","Context":"front door","UserName":"","ChannelName":""},
         {"Time":"0000-00-00 00:00:00","Context":"","UserName":"","ChannelName":"gate"}])"));
 }
@@ -64,9 +49,9 @@ TEST(FileStreamRequests, ShortTagRecordGivesWhatItsSizeCovers)
 TEST(FileStreamRequests, RepliesWithoutTheirLists)
 {
     CReqFileStreamGetFrameInfo frames(1, 5);
-    EXPECT_EQ(0, reply(frames, R"({"id":1,"result":true,"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(frames, R"({"id":1,"result":true,"params":{}})"));
     EXPECT_TRUE(frames.Frames().empty());
-    EXPECT_NE(0, reply(frames, R"({"id":1,"result":false,"params":{"infos":[{"Channel":1}]}})"));
+    EXPECT_NE(0, devsdktest::replyTo(frames, R"({"id":1,"result":false,"params":{"infos":[{"Channel":1}]}})"));
     EXPECT_TRUE(frames.Frames().empty());
 
     // A tag reply that is not a successful list leaves the caller's output.
@@ -76,7 +61,7 @@ TEST(FileStreamRequests, RepliesWithoutTheirLists)
     CReqFileStreamGetTags tags(out);
     for (const char* text : {R"({"id":1,"result":true,"params":{"tags":{"Context":"x"}}})",
                              R"({"id":1,"result":true,"params":{}})"}) {
-        EXPECT_EQ(0, reply(tags, text)) << text;
+        EXPECT_EQ(0, devsdktest::replyTo(tags, text)) << text;
         EXPECT_EQ(7, out.nRetTagsCount) << text;
     }
 
@@ -84,6 +69,6 @@ TEST(FileStreamRequests, RepliesWithoutTheirLists)
     auto match = std::make_unique<tagNET_OUT_MOTIONMATCH_PARAM>();
     match->nTimeSectionNum = 9;
     CReqFileStreamMotionMatch motion(*in, *match);
-    EXPECT_EQ(0, reply(motion, R"({"id":1,"result":true,"params":{"timeSections":null}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(motion, R"({"id":1,"result":true,"params":{"timeSections":null}})"));
     EXPECT_EQ(0, match->nTimeSectionNum);
 }

@@ -154,12 +154,18 @@ void readTypedReplies(const std::string& text)
 
 void readLists(const std::string& text)
 {
-    CReqNameList methods("x.listMethod", "method", true);
+    CReqSystemListMethod methods("x.listMethod");
     methods.Deserialize(text.c_str(), static_cast<int>(text.size()));
     CReqConfigGetMemberNames members;
     members.Deserialize(text.c_str(), static_cast<int>(text.size()));
-    CReqNameList targets("system.supportTarget", "list", false);
+    CReqSystemSupportTargetListMethod targets;
     targets.Deserialize(text.c_str(), static_cast<int>(text.size()));
+    CReqSystemListService services;
+    services.Deserialize(text.c_str(), static_cast<int>(text.size()));
+    CReqSystemInstance instance;
+    instance.Deserialize(text.c_str(), static_cast<int>(text.size()));
+    CReqSystemDestroy destroy;
+    destroy.Deserialize(text.c_str(), static_cast<int>(text.size()));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ int CMatrixFunMdl::ListMethod(long lLoginID, std::list<std::string>& list, const
                               const char* target, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    CReqNameList request(listMethodName, "method", true);
+    CReqSystemListMethod request(listMethodName.c_str());
     request.SetTargetID(target);
     request.SetRequestInfo(GetReqPublicParam(lLoginID, 0, kJsonRpcChannelKind));
     const int result = m_pManager->JsonRpcCall(deviceOf(lLoginID), &request, nWaitTime, nullptr, 0, nullptr, 0);
@@ -127,7 +127,7 @@ int CMatrixFunMdl::IsTargetSupportByListMethod(long lLoginID, const char* method
 int CMatrixFunMdl::ListService(long lLoginID, std::list<std::string>& list, int nWaitTime)
 {
     if (!lLoginID) return kInvalidHandle;
-    CReqNameList request("system.listService", "service", false);
+    CReqSystemListService request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
     return result;
@@ -163,7 +163,7 @@ int CMatrixFunMdl::ListTargetMethod(long lLoginID, std::list<std::string>& list,
 {
     if (!lLoginID) return kInvalidHandle;
     list.clear();
-    CReqNameList request("system.supportTarget", "list", false);
+    CReqSystemSupportTargetListMethod request;
     const int result = Exchange(lLoginID, request, 0, nWaitTime);
     if (result == 0) list = request.names;
     return result;

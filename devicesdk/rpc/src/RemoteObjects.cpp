@@ -5,6 +5,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "rpc/ListRequests.h"
 #include "rpc/MatrixFunMdl.h"
 
 namespace {
@@ -145,13 +146,15 @@ int CMatrixFunMdl::FaceBoardDestroy(long lLoginID, unsigned int objectId, int nW
 
 int CMatrixFunMdl::SystemOperationInstance(long lLoginID, unsigned int& objectId, int nWaitTime)
 {
-    CReqServiceObject request("magicBox.factory.instance");
+    CReqSystemInstance request;
     return CreateObject(lLoginID, request, kOnZero, objectId, nWaitTime);
 }
 
 int CMatrixFunMdl::SystemOperationDestroy(long lLoginID, unsigned int objectId, int nWaitTime)
 {
-    return DestroyObject(lLoginID, "magicBox", objectId, nWaitTime);
+    if (!lLoginID) return kInvalidHandle;
+    CReqSystemDestroy request;
+    return Exchange(lLoginID, request, objectId, nWaitTime);
 }
 
 int CMatrixFunMdl::StorageDevInstance(long lLoginID, const char* name, unsigned int& objectId, int nWaitTime)

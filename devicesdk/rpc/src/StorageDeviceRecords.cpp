@@ -71,41 +71,6 @@ void readRaid(const DuzADE::Json::Value& raid, tagQX_STORAGE_RAID& out)
     out.fRecoverTimeRemain = jsonread::toFloat(member(raid, "RecoverTimeRemain"));
 }
 
-uint32_t sizeAt(const char* record, uint32_t recordSize, size_t offset)
-{
-    uint32_t size = 0;
-    if (recordSize >= offset + sizeof size) memcpy(&size, record + offset, sizeof size);
-    return size;
-}
-
-// One record of `length` bytes on each side, through full-size temporaries
-// so that neither side need be aligned.
-template <class T>
-void copyThrough(const char* source, uint32_t sourceLength, char* destination, uint32_t destinationLength)
-{
-    T from{}, to{};
-    memcpy(&from, source, std::min<size_t>(sourceLength, sizeof(T)));
-    memcpy(&to, destination, std::min<size_t>(destinationLength, sizeof(T)));
-    InterfaceParamConvert(&from, &to);
-    memcpy(destination, &to, std::min<size_t>(destinationLength, sizeof(T)));
-}
-
-// A nested block whose length is its own size (its full size when 0),
-// copied when both sides reach its end; answers the offsets after it.
-template <class T>
-void copyBlock(const char* source, uint32_t sourceSize, size_t& sourceAt, char* destination, uint32_t destinationSize,
-               size_t& destinationAt)
-{
-    const uint32_t fromLength = sizeAt(source, sourceSize, sourceAt);
-    const uint32_t toLength = sizeAt(destination, destinationSize, destinationAt);
-    const size_t fromEnd = sourceAt + (fromLength ? fromLength : sizeof(T));
-    const size_t toEnd = destinationAt + (toLength ? toLength : sizeof(T));
-    if (sourceSize >= fromEnd && destinationSize >= toEnd)
-        copyThrough<T>(source + sourceAt, static_cast<uint32_t>(fromEnd - sourceAt), destination + destinationAt,
-                       static_cast<uint32_t>(toEnd - destinationAt));
-    sourceAt = fromEnd;
-    destinationAt = toEnd;
-}
 
 } // namespace
 
@@ -172,30 +137,6 @@ bool ReadStorageDevice(const DuzADE::Json::Value& value, tagQX_STORAGE_DEVICE& d
     return true;
 }
 
-template <class Element>
-ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sourceOffset, void* destination,
-                             uint32_t destinationSize, size_t destinationOffset, int count)
-{
-    const auto* from = static_cast<const char*>(source);
-    auto* to = static_cast<char*>(destination);
-    const uint32_t fromStride = sizeAt(from, sourceSize, sourceOffset);
-    const uint32_t toStride = sizeAt(to, destinationSize, destinationOffset);
-    const ArraySpan span{sourceOffset + static_cast<size_t>(count) * (fromStride ? fromStride : sizeof(Element)),
-                         destinationOffset + static_cast<size_t>(count) * (toStride ? toStride : sizeof(Element))};
-    if (!fromStride || !toStride || sourceSize < span.sourceEnd || destinationSize < span.destinationEnd) return span;
-    for (int i = 0; i < count; ++i)
-        copyThrough<Element>(from + sourceOffset + static_cast<size_t>(i) * fromStride, fromStride,
-                             to + destinationOffset + static_cast<size_t>(i) * toStride, toStride);
-    return span;
-}
-
-template ArraySpan CopyVersionedArray<tagQX_STORAGE_PARTITION>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                               int);
-template ArraySpan CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                               int);
-template ArraySpan CopyVersionedArray<tagQX_STORAGE_DEVICE>(const void*, uint32_t, size_t, void*, uint32_t, size_t,
-                                                            int);
-
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
 bool InterfaceParamConvert(const tagQX_STORAGE_PARTITION* source, tagQX_STORAGE_PARTITION* destination)
@@ -204,18 +145,14 @@ bool InterfaceParamConvert(const tagQX_STORAGE_PARTITION* source, tagQX_STORAGE_
     static const VersionedMember members[] = {MEMBER(T, szName, true),       MEMBER(T, nTotalSpace, false),
                                               MEMBER(T, nFreeSpace, false),  MEMBER(T, szMountOn, true),
                                               MEMBER(T, szFileSystem, true), MEMBER(T, nStatus, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_RAID_MEMBER_INFO* source, tagNET_RAID_MEMBER_INFO* destination)
 {
     using T = tagNET_RAID_MEMBER_INFO;
     static const VersionedMember members[] = {MEMBER(T, nID, false), MEMBER(T, bSpare, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID* destination)
@@ -225,8 +162,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_RAID* source, tagQX_STORAGE_RAID*
         MEMBER(T, nLevel, false),          MEMBER(T, nState, false),      MEMBER(T, nMemberNum, false),
         MEMBER(T, szMembers, false),       MEMBER(T, fRecoverPercent, false), MEMBER(T, fRecoverMBps, false),
         MEMBER(T, fRecoverTimeRemain, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
+    if (!copyVersionedChecked(source, destination, members)) return false;
     if (destination->dwSize >= offsetof(T, szMembers) + sizeof destination->szMembers)
         for (auto& name : destination->szMembers) name[sizeof name - 1] = '\0';
     CopyVersionedArray<tagNET_RAID_MEMBER_INFO>(source, source->dwSize, offsetof(T, stuMemberInfos), destination,
@@ -240,9 +176,7 @@ bool InterfaceParamConvert(const tagQX_ISCSI_TARGET* source, tagQX_ISCSI_TARGET*
     static const VersionedMember members[] = {MEMBER(T, szName, true), MEMBER(T, szAddress, true),
                                               MEMBER(T, szUser, true), MEMBER(T, nPort, false),
                                               MEMBER(T, nStatus, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK* destination)
@@ -250,9 +184,7 @@ bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK*
     using T = tagQX_STORAGE_TANK;
     static const VersionedMember members[] = {MEMBER(T, nLevel, false), MEMBER(T, nTankNo, false),
                                               MEMBER(T, nSlot, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEVICE* destination)
@@ -264,30 +196,27 @@ bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEV
         MEMBER(T, byState, false),     MEMBER(T, nPhysicNo, false),   MEMBER(T, nLogicNo, false),
         MEMBER(T, szParent, true),     MEMBER(T, szModule, true),     MEMBER(T, szSerial, true),
         MEMBER(T, szFirmware, true),   MEMBER(T, nPartitionNum, false)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
+    if (!copyVersionedChecked(source, destination, members)) return false;
     const auto* from = reinterpret_cast<const char*>(source);
     auto* to = reinterpret_cast<char*>(destination);
     const ArraySpan partitions =
         CopyVersionedArray<tagQX_STORAGE_PARTITION>(source, source->dwSize, offsetof(T, stuPartitions), destination,
                                                     destination->dwSize, offsetof(T, stuPartitions), 32);
     size_t fromAt = partitions.sourceEnd, toAt = partitions.destinationEnd;
-    copyBlock<tagQX_STORAGE_RAID>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
-    copyBlock<tagQX_ISCSI_TARGET>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_STORAGE_RAID>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_ISCSI_TARGET>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
     if (source->dwSize >= fromAt + sizeof(int) && destination->dwSize >= toAt + sizeof(int))
         memcpy(to + toAt, from + fromAt, sizeof(int));
     fromAt += sizeof(int);
     toAt += sizeof(int);
-    copyBlock<tagQX_STORAGE_TANK>(from, source->dwSize, fromAt, to, destination->dwSize, toAt);
+    CopyVersionedBlock<tagQX_STORAGE_TANK>(source, source->dwSize, fromAt, destination, destination->dwSize, toAt);
     return true;
 }
 
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE_NAME* source, tagQX_STORAGE_DEVICE_NAME* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_STORAGE_DEVICE_NAME, szName, true)};
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER

@@ -11,22 +11,15 @@
 #include "rpc/JsonRead.h"
 #include "rpc/VersionedCopy.h"
 
+#include "StatusJson.h"
+
+using namespace statusjson;
+
 namespace {
 
 const char* const kVolumeTypes[] = {"",           "PhysicalVolume",         "RaidVolume",       "VolumeGroup",
                                     "iSCSI",      "InvidualPhysicalVolume", "GlobalSpareVolume"};
 const unsigned int kSmartTemperature = 194;
-
-bool objectMade(unsigned int object, const DuzADE::Json::Value& root)
-{
-    return object != 0 && (root["result"].isUInt() || root["result"].isInt());
-}
-
-template <size_t N>
-void readText(const DuzADE::Json::Value& value, char (&field)[N])
-{
-    GetJsonString(value, field, static_cast<int>(N), true);
-}
 
 template <class T>
 std::unique_ptr<T> zeroedRecord()
@@ -57,11 +50,6 @@ bool CReqStorageDevInstance::OnSerialize(DuzADE::Json::Value& root)
     if (!m_pszName) return false;
     SetJsonString(root["params"]["name"], m_pszName, true);
     return true;
-}
-
-bool CReqStorageDevInstance::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    return objectMade(m_nObject, root);
 }
 
 void CReqStorageDevFormatPatition::SetRequestInfo(const tagReqPublicParam& param, const tagQX_FORMAT_PATITION& format)
@@ -123,11 +111,6 @@ bool CReqGetHarddiskTemperature::OnDeserialize(const DuzADE::Json::Value& root)
         return true;
     }
     return false;
-}
-
-bool CReqStorageDevMgrInstance::OnDeserialize(const DuzADE::Json::Value& root)
-{
-    return objectMade(m_nObject, root);
 }
 
 CReqStorageDevMgrGetDevNames::CReqStorageDevMgrGetDevNames()
@@ -239,55 +222,43 @@ int CReqStorageDevGetDeviceInfo::Deserialize(const char* text, int len)
 
 #define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
 
-namespace {
-
-template <class T, size_t N>
-bool versioned(const T* source, T* destination, const VersionedMember (&members)[N])
-{
-    if (!source || !destination || !source->dwSize || !destination->dwSize) return false;
-    copyVersioned(source, destination, members);
-    return true;
-}
-
-} // namespace
-
 bool InterfaceParamConvert(const tagQX_FORMAT_PATITION* source, tagQX_FORMAT_PATITION* destination)
 {
     using T = tagQX_FORMAT_PATITION;
     static const VersionedMember members[] = {MEMBER(T, pszStorageName, false), MEMBER(T, pszPatitionName, false),
                                               MEMBER(T, pszFileSystem, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_EJECT_STORAGE_DEVICE* source, tagQX_EJECT_STORAGE_DEVICE* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_EJECT_STORAGE_DEVICE, pszStorageName, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagQX_LOAD_STORAGE_DEVICE* source, tagQX_LOAD_STORAGE_DEVICE* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagQX_LOAD_STORAGE_DEVICE, pszStorageName, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_IN_STORAGE_DEV_NAMES* source, tagNET_IN_STORAGE_DEV_NAMES* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagNET_IN_STORAGE_DEV_NAMES, emVolumeType, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_IN_STORAGE_DEV_INFOS* source, tagNET_IN_STORAGE_DEV_INFOS* destination)
 {
     static const VersionedMember members[] = {MEMBER(tagNET_IN_STORAGE_DEV_INFOS, emVolumeType, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 bool InterfaceParamConvert(const tagNET_OUT_STORAGE_DEV_NAMES* source, tagNET_OUT_STORAGE_DEV_NAMES* destination)
 {
     using T = tagNET_OUT_STORAGE_DEV_NAMES;
     static const VersionedMember members[] = {MEMBER(T, nDevNamesNum, false), MEMBER(T, szDevNames, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     if (destination->dwSize >= sizeof(T))
         for (auto& name : destination->szDevNames) name[sizeof name - 1] = '\0';
     return true;
@@ -297,7 +268,7 @@ bool InterfaceParamConvert(const tagNET_OUT_STORAGE_DEV_INFOS* source, tagNET_OU
 {
     using T = tagNET_OUT_STORAGE_DEV_INFOS;
     static const VersionedMember members[] = {MEMBER(T, nDevInfosNum, false)};
-    if (!versioned(source, destination, members)) return false;
+    if (!copyVersionedChecked(source, destination, members)) return false;
     CopyVersionedArray<tagQX_STORAGE_DEVICE>(source, source->dwSize, offsetof(T, stuDevInfos), destination,
                                              destination->dwSize, offsetof(T, stuDevInfos), 128);
     return true;
@@ -309,7 +280,7 @@ bool InterfaceParamConvert(const tagNET_OUT_HDD_TEMPERATURE* source, tagNET_OUT_
     static const VersionedMember members[] = {
         MEMBER(T, nID, false),        MEMBER(T, szName, true), MEMBER(T, nCurrent, false), MEMBER(T, nWorst, false),
         MEMBER(T, nThreshold, false), MEMBER(T, szRaw, true),  MEMBER(T, nPredict, false), MEMBER(T, nSync, false)};
-    return versioned(source, destination, members);
+    return copyVersionedChecked(source, destination, members);
 }
 
 #undef MEMBER

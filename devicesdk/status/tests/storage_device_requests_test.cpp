@@ -9,35 +9,18 @@
 #include <string>
 
 #include "JqRequest.h"
+#include "RequestText.h"
 #include "status/StorageDeviceRequests.h"
 
 using devsdktest::jqRequestIs;
 
 namespace {
 
-std::string textOf(IPDU& request)
-{
-    int length = 0;
-    std::unique_ptr<char[]> text(request.Serialize(length));
-    return text ? std::string(text.get(), static_cast<size_t>(length)) : std::string();
-}
-
-int reply(IPDU& request, const std::string& text)
-{
-    return request.Deserialize(text.c_str(), static_cast<int>(text.size()));
-}
-
-DuzADE::Json::Value json(const std::string& text)
-{
-    DuzADE::Json::Value value;
-    DuzADE::Json::ReadText(text.c_str(), text.size(), value);
-    return value;
-}
 
 std::unique_ptr<tagQX_STORAGE_DEVICE> read(const std::string& text)
 {
     auto device = std::make_unique<tagQX_STORAGE_DEVICE>();
-    EXPECT_TRUE(ReadStorageDevice(json(text), *device)) << text;
+    EXPECT_TRUE(ReadStorageDevice(devsdktest::parsedJson(text), *device)) << text;
     return device;
 }
 
@@ -107,13 +90,13 @@ TEST(StorageDevice, RequestTexts)
 {
     CReqStorageDevInstance instance;
     instance.SetRequestInfo({77, 1 * 256 + 43, 0}, "/dev/sda");
-    EXPECT_TRUE(jqRequestIs(textOf(instance), R"({"method":"devStorage.factory.instance","params":{"name":"/dev/sda"}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(instance), R"({"method":"devStorage.factory.instance","params":{"name":"/dev/sda"}})"));
     instance.SetRequestInfo(kParam, nullptr);
-    EXPECT_EQ("", textOf(instance)) << "no name, no text";
+    EXPECT_EQ("", devsdktest::requestText(instance)) << "no name, no text";
 
     CReqStorageDevFormatPatition format;
     format.SetRequestInfo(kParam, {sizeof(tagQX_FORMAT_PATITION), "/dev/sda", "p1", nullptr});
-    EXPECT_TRUE(jqRequestIs(textOf(format), R"({"method":"devStorage.formatPatition","object":9,"params":{"part":"p1"}})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(format), R"({"method":"devStorage.formatPatition","object":9,"params":{"part":"p1"}})"));
 
     _CTRL_SPARE_DISK_INFO spare{};
     strcpy(spare.szAction, "ENABLE");
@@ -121,41 +104,41 @@ TEST(StorageDevice, RequestTexts)
     strcpy(spare.szName, "sdc");
     CReqStorageDevSetHotSpare hotSpare;
     hotSpare.SetRequestInfo(kParam, spare);
-    EXPECT_TRUE(jqRequestIs(textOf(hotSpare), R"({"method":"devStorage.setAsHotSpare","object":9,
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(hotSpare), R"({"method":"devStorage.setAsHotSpare","object":9,
         "params":{"enable":true,"global":false,"name":"sdc"}})"));
 
     CReqStorageDevEject eject;
     eject.SetRequestInfo(kParam);
-    EXPECT_TRUE(jqRequestIs(textOf(eject), R"({"method":"devStorage.eject","object":9,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(eject), R"({"method":"devStorage.eject","object":9,"params":null})"));
 
     CReqStorageDevCollect collect;
     collect.SetRequestInfo(kParam);
-    EXPECT_TRUE(jqRequestIs(textOf(collect), R"({"method":"devStorage.factory.getCollect","object":0,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(collect), R"({"method":"devStorage.factory.getCollect","object":0,"params":null})"));
     CReqStorageDevGetDeviceInfo info;
     info.SetRequestInfo(kParam);
-    EXPECT_TRUE(jqRequestIs(textOf(info), R"({"method":"devStorage.getDeviceInfo","object":9,"params":null})"));
+    EXPECT_TRUE(jqRequestIs(devsdktest::requestText(info), R"({"method":"devStorage.getDeviceInfo","object":9,"params":null})"));
 
     for (int type : {0, 6}) {
         CReqStorageDevMgrGetDevNames names;
         names.SetRequestInfo(kParam, type);
-        EXPECT_TRUE(jqRequestIs(textOf(names), std::string(R"({"method":"StorageDeviceManager.getDeviceList","object":9,
+        EXPECT_TRUE(jqRequestIs(devsdktest::requestText(names), std::string(R"({"method":"StorageDeviceManager.getDeviceList","object":9,
             "params":{"volume":")") + (type ? "GlobalSpareVolume" : "") + "\"}}")) << type;
     }
     CReqStorageDevMgrGetDevInfos infos;
     infos.SetRequestInfo(kParam, 7);
-    EXPECT_EQ("", textOf(infos)) << "no type above 6";
+    EXPECT_EQ("", devsdktest::requestText(infos)) << "no type above 6";
 }
 
 TEST(StorageDevice, RepliesAndLists)
 {
     CReqStorageDevInstance instance;
-    EXPECT_EQ(0, reply(instance, R"({"id":1,"result":31})"));
+    EXPECT_EQ(0, devsdktest::replyTo(instance, R"({"id":1,"result":31})"));
     EXPECT_EQ(31u, instance.GetRequestInfo().nObjectId);
     CReqStorageDevInstance refused;
-    EXPECT_NE(0, reply(refused, R"({"id":1,"result":0})"));
+    EXPECT_NE(0, devsdktest::replyTo(refused, R"({"id":1,"result":0})"));
 
     CReqGetHarddiskTemperature smart;
-    EXPECT_EQ(0, reply(smart, R"x({"result":true,"params":{"values":[{"ID":9,"Current":1},{"ID":12},
+    EXPECT_EQ(0, devsdktest::replyTo(smart, R"x({"result":true,"params":{"values":[{"ID":9,"Current":1},{"ID":12},
         {"ID":194,"Name":"Temperature_Celsius","Current":36,"Worst":20,"Threshold":0,"Raw":"36 (Min/Max 20/45)",
          "Predict":1,"Sync":2}]}})x"));
     EXPECT_EQ(194, smart.GetTemperature()->nID);
@@ -163,36 +146,36 @@ TEST(StorageDevice, RepliesAndLists)
     EXPECT_STREQ("36 (Min/Max 20/45)", smart.GetTemperature()->szRaw);
     EXPECT_EQ(2, smart.GetTemperature()->nSync);
     CReqGetHarddiskTemperature none;
-    EXPECT_EQ(static_cast<int>(0x80000015), reply(none, R"({"result":true,"params":{"values":[{"ID":9}]}})"));
-    EXPECT_EQ(static_cast<int>(0x80000015), reply(none, R"({"result":true,"params":{}})"));
-    EXPECT_EQ(0, reply(none, R"({"result":true,"params":{"values":[]}})"));
+    EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(none, R"({"result":true,"params":{"values":[{"ID":9}]}})"));
+    EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(none, R"({"result":true,"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(none, R"({"result":true,"params":{"values":[]}})"));
 
     CReqStorageDevCollect collect;
-    EXPECT_EQ(0, reply(collect, R"({"result":true,"params":{"list":["/dev/sda",")" + std::string(200, 'n') + R"("]}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(collect, R"({"result":true,"params":{"list":["/dev/sda",")" + std::string(200, 'n') + R"("]}})"));
     ASSERT_EQ(2u, collect.GetNames().size());
     EXPECT_EQ(127u, strlen(collect.GetNames().back().szName));
-    EXPECT_EQ(0, reply(collect, R"({"result":true,"params":{}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(collect, R"({"result":true,"params":{}})"));
     EXPECT_TRUE(collect.GetNames().empty()) << "each reply starts a new list";
-    EXPECT_EQ(static_cast<int>(0x80000015), reply(collect, "not json"));
+    EXPECT_EQ(static_cast<int>(0x80000015), devsdktest::replyTo(collect, "not json"));
 
     CReqStorageDevMgrGetDevNames names;
     std::string list;
     for (int i = 0; i < 130; ++i) list += std::string(i ? "," : "") + "\"d" + std::to_string(i) + "\"";
-    EXPECT_EQ(0, reply(names, R"({"result":true,"params":{"list":[)" + list + "]}}"));
+    EXPECT_EQ(0, devsdktest::replyTo(names, R"({"result":true,"params":{"list":[)" + list + "]}}"));
     EXPECT_EQ(128, names.GetNames().nDevNamesNum);
     EXPECT_STREQ("d127", names.GetNames().szDevNames[127]);
-    EXPECT_NE(0, reply(names, R"({"result":true,"params":{"list":null}})"));
+    EXPECT_NE(0, devsdktest::replyTo(names, R"({"result":true,"params":{"list":null}})"));
 
     CReqStorageDevMgrGetDevInfos infos;
     ASSERT_NE(nullptr, infos.GetInfos());
     EXPECT_EQ(sizeof(tagQX_STORAGE_PARTITION), infos.GetInfos()->stuDevInfos[127].stuPartitions[31].dwSize);
-    EXPECT_EQ(0, reply(infos, R"({"result":true,"params":{"device":[{"Name":"a"},{"Name":"b"}]}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(infos, R"({"result":true,"params":{"device":[{"Name":"a"},{"Name":"b"}]}})"));
     EXPECT_EQ(2, infos.GetInfos()->nDevInfosNum);
-    EXPECT_NE(0, reply(infos, R"({"result":true,"params":{"device":[{"Name":"c"},null,{"Name":"d"}]}})"));
+    EXPECT_NE(0, devsdktest::replyTo(infos, R"({"result":true,"params":{"device":[{"Name":"c"},null,{"Name":"d"}]}})"));
     EXPECT_EQ(2, infos.GetInfos()->nDevInfosNum) << "a null entry stops before the count is set";
 
     CReqStorageDevGetDeviceInfo info;
-    EXPECT_EQ(0, reply(info, R"({"result":true,"params":{"device":{"Name":"/dev/sdb","Capacity":5000000000}}})"));
+    EXPECT_EQ(0, devsdktest::replyTo(info, R"({"result":true,"params":{"device":{"Name":"/dev/sdb","Capacity":5000000000}}})"));
     EXPECT_EQ(5000000000LL, info.GetDevice().nTotalSpace);
 }
 

@@ -115,9 +115,9 @@ typedef struct QX_AUDIO_FORMAT {
 
 typedef struct tagNET_IN_START_CHANNEL_INFO {
     uint32_t dwSize;
-    int nChannelCount;
+    int nCount;
     int nChannels[32];
-    unsigned char reserved[16];
+    unsigned char byReserved[16];
 } tagNET_IN_START_CHANNEL_INFO;
 
 typedef struct tagNET_OUT_START_CHANNEL_INFO {

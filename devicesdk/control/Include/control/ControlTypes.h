@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Utils/TimeFunctions.h"
+#include "rpc/UpgraderRequests.h"
 
 // IP, mask, gateway, MAC and device type of a device to re-address; each
 // text is copied only where both structures' sizes reach past it.
@@ -19,14 +20,6 @@ struct __QXCTRL_IPMODIFY_PARAM {
 };
 static_assert(sizeof(__QXCTRL_IPMODIFY_PARAM) == 220, "the documented IP-modify record");
 
-// A device's firmware-upgrade state (device state 89); copied whole.
-struct tagQXDEV_UPGRADE_STATE_INFO {
-    int emState; // 0 none, 1 regular, 2 emergency, 3 upgrading
-    char szOldVersion[64];
-    char szNewVersion[64];
-    uint32_t nProgress;
-    char reserved[1024];
-};
 
 struct tagNET_POS_TRADE_STORE {
     char szDealNum[32];

@@ -29,9 +29,9 @@ static_assert(sizeof(QX_AUDIO_FORMAT) == 12, "the encoder's input format");
 
 struct tagNET_IN_START_CHANNEL_INFO {
     uint32_t dwSize;
-    int nChannelCount;
+    int nCount;
     int nChannels[32];
-    unsigned char reserved[16];
+    unsigned char byReserved[16];
 };
 static_assert(sizeof(tagNET_IN_START_CHANNEL_INFO) == 152, "talk channel start input");
 
@@ -63,6 +63,13 @@ struct st_Talk_Info {
     // The device lists one-way speak: its talk requests name the speak mode.
     bool oneWay = false;
     COSEvent answerEvent;
+};
+
+// A talk channel over the device's "speak" service; its address is the
+// speak handle.
+struct st_TalkChannel_Info {
+    afk_device_s* device;
+    int token;
 };
 
 struct st_BroadcastDev_Info {
@@ -124,6 +131,7 @@ private:
     CQXVideoRender* m_pRender = nullptr;
     std::list<st_Talk_Info*> m_lstTalk;
     std::list<st_BroadcastDev_Info*> m_lstBroadcast;
+    std::list<st_TalkChannel_Info*> m_lstSpeak;
     QXMutex m_csModule;
     unsigned int m_nRecordParameter = 0;
     static int m_iRef;

@@ -8,31 +8,63 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
 
-// A request without "params" whose reply lists texts under "params"[member];
-// `needTrue` also asks for a true "result".
-class CReqNameList : public IREQ {
+// "system.listMethod", or a service's own list ("<service>.listMethod"):
+// the methods of a true reply; a target set on the request is sent.
+class CReqSystemListMethod : public IREQ {
 public:
-    CReqNameList(const std::string& method, const char* member, bool needTrue)
-        : IREQ(method.c_str()), m_member(member), m_bNeedTrue(needTrue)
-    {
-    }
+    CReqSystemListMethod() : IREQ("system.listMethod") {}
+    explicit CReqSystemListMethod(const char* method) : IREQ(method) {}
     std::list<std::string> names;
 
 protected:
-    bool OnDeserialize(const DuzADE::Json::Value& root) override
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+};
+
+// "system.listService": parses its whole reply; the services of a true reply
+// are added to the list.
+class CReqSystemListService : public IREQ {
+public:
+    CReqSystemListService() : IREQ("system.listService") {}
+    int Deserialize(const char* text, int len) override;
+    std::list<std::string> names;
+};
+
+// "system.supportTarget": the targets of a true reply with a "list" array.
+class CReqSystemSupportTargetListMethod : public IREQ {
+public:
+    CReqSystemSupportTargetListMethod() : IREQ("system.supportTarget") {}
+    std::list<std::string> names;
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+};
+
+// "magicBox.factory.instance" and "magicBox.destroy" write their whole
+// envelope: no "params" key, and no "object" on the instance.
+class CReqSystemInstance : public IREQ {
+public:
+    CReqSystemInstance() : IREQ("magicBox.factory.instance") {}
+    void SetRequestInfo(unsigned int session, unsigned int id)
     {
-        const DuzADE::Json::Value& list = root["params"][m_member];
-        const DuzADE::Json::Value& result = root["result"];
-        if (m_bNeedTrue && !(result.isBool() && result.asBool())) return false;
-        if (!list.isArray()) return false;
-        for (const ::Json::Value& name : list)
-            if (name.isString()) names.push_back(name.asString());
-        return true;
+        IREQ::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), 0});
     }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+};
+
+class CReqSystemDestroy : public IREQ {
+public:
+    CReqSystemDestroy() : IREQ("magicBox.destroy") {}
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
+    {
+        IREQ::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+    bool GetResult() const { return m_bResult; }
 
 private:
-    const char* m_member;
-    bool m_bNeedTrue;
+    bool m_bResult = false;
 };
 
 // "configManager.getMemberNames" of one configuration (an empty name asks

@@ -4,8 +4,10 @@
 // hand these records out.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Jsoncpp/DuzADEJson.h"
 
@@ -124,14 +126,74 @@ bool InterfaceParamConvert(const tagQX_STORAGE_TANK* source, tagQX_STORAGE_TANK*
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE* source, tagQX_STORAGE_DEVICE* destination);
 bool InterfaceParamConvert(const tagQX_STORAGE_DEVICE_NAME* source, tagQX_STORAGE_DEVICE_NAME* destination);
 
+namespace versionedarray {
+
+// The size member at `offset`, 0 when the record's size does not reach it.
+inline uint32_t sizeAt(const char* record, uint32_t recordSize, size_t offset)
+{
+    uint32_t size = 0;
+    if (recordSize >= offset + sizeof size) memcpy(&size, record + offset, sizeof size);
+    return size;
+}
+
+// One record of `length` bytes on each side, through full-size temporaries
+// so that neither side need be aligned.
+template <class T>
+void copyThrough(const char* source, uint32_t sourceLength, char* destination, uint32_t destinationLength)
+{
+    T from{}, to{};
+    memcpy(static_cast<void*>(&from), source, std::min<size_t>(sourceLength, sizeof(T)));
+    memcpy(static_cast<void*>(&to), destination, std::min<size_t>(destinationLength, sizeof(T)));
+    InterfaceParamConvert(&from, &to);
+    memcpy(destination, static_cast<const void*>(&to), std::min<size_t>(destinationLength, sizeof(T)));
+}
+
+} // namespace versionedarray
+
 // An array of `count` versioned records inside two outer records, copied
 // element by element with each side stepping by its own first element's
-// size, and only when both sides hold all of them from `offset` on (in each
-// outer record's own layout). Answers the end of the array on each side.
+// size, and only when both first sizes are non-zero and both sides hold all
+// of them from `offset` on (in each outer record's own layout). Answers the
+// end of the array on each side (an element of size 0 counts as full size).
 struct ArraySpan {
     size_t sourceEnd;
     size_t destinationEnd;
 };
 template <class Element>
 ArraySpan CopyVersionedArray(const void* source, uint32_t sourceSize, size_t sourceOffset, void* destination,
-                             uint32_t destinationSize, size_t destinationOffset, int count);
+                             uint32_t destinationSize, size_t destinationOffset, int count)
+{
+    using versionedarray::sizeAt;
+    const auto* from = static_cast<const char*>(source);
+    auto* to = static_cast<char*>(destination);
+    const uint32_t fromStride = sizeAt(from, sourceSize, sourceOffset);
+    const uint32_t toStride = sizeAt(to, destinationSize, destinationOffset);
+    const ArraySpan span{sourceOffset + static_cast<size_t>(count) * (fromStride ? fromStride : sizeof(Element)),
+                         destinationOffset + static_cast<size_t>(count) * (toStride ? toStride : sizeof(Element))};
+    if (!fromStride || !toStride || sourceSize < span.sourceEnd || destinationSize < span.destinationEnd) return span;
+    for (int i = 0; i < count; ++i)
+        versionedarray::copyThrough<Element>(from + sourceOffset + static_cast<size_t>(i) * fromStride, fromStride,
+                                             to + destinationOffset + static_cast<size_t>(i) * toStride, toStride);
+    return span;
+}
+
+// A versioned record nested at `sourceAt` / `destinationAt` whose length is
+// its own size (its full size when 0), copied by its own copy when both
+// outer sizes reach its end; both offsets move past it.
+template <class T>
+void CopyVersionedBlock(const void* source, uint32_t sourceSize, size_t& sourceAt, void* destination,
+                        uint32_t destinationSize, size_t& destinationAt)
+{
+    using versionedarray::sizeAt;
+    const auto* from = static_cast<const char*>(source);
+    auto* to = static_cast<char*>(destination);
+    const uint32_t fromLength = sizeAt(from, sourceSize, sourceAt);
+    const uint32_t toLength = sizeAt(to, destinationSize, destinationAt);
+    const size_t fromEnd = sourceAt + (fromLength ? fromLength : sizeof(T));
+    const size_t toEnd = destinationAt + (toLength ? toLength : sizeof(T));
+    if (sourceSize >= fromEnd && destinationSize >= toEnd)
+        versionedarray::copyThrough<T>(from + sourceAt, static_cast<uint32_t>(fromEnd - sourceAt), to + destinationAt,
+                                       static_cast<uint32_t>(toEnd - destinationAt));
+    sourceAt = fromEnd;
+    destinationAt = toEnd;
+}

@@ -24,3 +24,13 @@ void copyVersioned(const T* from, T* to, const VersionedMember (&members)[N])
     if (!from || !to) return;
     copyVersionedMembers(from, from->dwSize, to, to->dwSize, members, N);
 }
+
+// The copy of a record that has one: false, with nothing copied, when either
+// record is absent or either size is 0.
+template <class T, size_t N>
+bool copyVersionedChecked(const T* from, T* to, const VersionedMember (&members)[N])
+{
+    if (!from || !to || !from->dwSize || !to->dwSize) return false;
+    copyVersionedMembers(from, from->dwSize, to, to->dwSize, members, N);
+    return true;
+}

@@ -10,6 +10,7 @@
 
 #include "manager/Ipdu.h"
 #include "rpc/StorageDeviceRecords.h"
+#include "status/InstanceRequest.h"
 #include "status/OwnEnvelope.h"
 
 struct tagQX_FORMAT_PATITION {
@@ -95,15 +96,14 @@ struct tagNET_OUT_HDD_TEMPERATURE {
 // The text of a volume type; null above 6.
 const char* VolumeTypeText(int type);
 
-class CReqStorageDevInstance : public IREQ {
+class CReqStorageDevInstance : public CReqServiceInstance {
 public:
-    CReqStorageDevInstance() : IREQ("devStorage.factory.instance") {}
+    CReqStorageDevInstance() : CReqServiceInstance("devStorage.factory.instance") {}
     // The name is kept as the caller's pointer until serialised.
     void SetRequestInfo(const tagReqPublicParam& param, const char* name);
 
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
 
 private:
     const char* m_pszName = nullptr;
@@ -162,12 +162,9 @@ private:
     std::unique_ptr<tagNET_OUT_HDD_TEMPERATURE> m_out;
 };
 
-class CReqStorageDevMgrInstance : public IREQ {
+class CReqStorageDevMgrInstance : public CReqServiceInstance {
 public:
-    CReqStorageDevMgrInstance() : IREQ("StorageDeviceManager.factory.instance") {}
-
-protected:
-    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+    CReqStorageDevMgrInstance() : CReqServiceInstance("StorageDeviceManager.factory.instance") {}
 };
 
 class CReqStorageDevMgrDestroy : public IREQ {

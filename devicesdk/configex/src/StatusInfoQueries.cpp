@@ -1,0 +1,36 @@
+#include "configex/StatusInfoQueries.h"
+
+#include <mutex>
+
+#include "ConfigExErrors.h"
+
+namespace {
+
+int notRegistered(long, void*, void*, int) { return cfgexerr::kNotSupported; }
+
+std::mutex g_lock;
+StatusInfoQueries& slot()
+{
+    static StatusInfoQueries queries;
+    return queries;
+}
+
+} // namespace
+
+StatusInfoQueries::StatusInfoQueries()
+    : StorageNames(notRegistered), StorageInfos(notRegistered), RemoteDeviceInfo(notRegistered),
+      CameraStates(notRegistered), HddTemperature(notRegistered)
+{
+}
+
+void SetStatusInfoQueries(const StatusInfoQueries& queries)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    slot() = queries;
+}
+
+StatusInfoQueries StatusInfoQueriesInUse()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return slot();
+}

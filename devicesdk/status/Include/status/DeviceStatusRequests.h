@@ -1,0 +1,212 @@
+// The health of a device: processors, memory and clock from its "magicBox"
+// service, fans, power supplies, batteries and temperature sensors from its
+// "faceBoard" service.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "manager/Ipdu.h"
+#include "status/OwnEnvelope.h"
+
+struct tagQX_CPU_INFO {
+    uint32_t dwSize;
+    int nUsage;
+};
+struct tagQX_CPU_STATUS {
+    uint32_t dwSize;
+    int bEnable;
+    int nCount;
+    tagQX_CPU_INFO stuCPUs[16];
+};
+struct tagQX_MEMORY_INFO {
+    uint32_t dwSize;
+    int nTotal; // MB
+    int nFree;  // MB
+};
+struct tagQX_MEMORY_STATUS {
+    uint32_t dwSize;
+    int bEnable;
+    tagQX_MEMORY_INFO stuMemory;
+};
+struct tagQX_FAN_INFO {
+    uint32_t dwSize;
+    char szName[64];
+    int nSpeed;
+};
+struct tagQX_FAN_STATUS {
+    uint32_t dwSize;
+    int bEnable;
+    int nCount;
+    tagQX_FAN_INFO stuFans[16];
+};
+struct tagQX_POWER_INFO {
+    uint32_t dwSize;
+    // 0 off, 1 on, 2 on with a fault.
+    int emState;
+    int nReserved;
+};
+struct tagQX_BATTERY_INFO {
+    uint32_t dwSize;
+    int nPercent;
+    int bCharging;
+    int nReserved[2];
+};
+struct tagQX_POWER_STATUS {
+    uint32_t dwSize;
+    int bEnable;
+    int nCount;
+    tagQX_POWER_INFO stuPowers[16];
+    int nBatteryNum;
+    tagQX_BATTERY_INFO stuBatteries[16];
+};
+struct tagQX_TEMPERATURE_INFO {
+    uint32_t dwSize;
+    char szName[64];
+    float fTemperature;
+};
+struct tagQX_TEMPERATURE_STATUS {
+    uint32_t dwSize;
+    int bEnable;
+    int nCount;
+    tagQX_TEMPERATURE_INFO stuTemps[256];
+};
+// A null part is not wanted.
+struct tagQX_SYSTEM_STATUS {
+    uint32_t dwSize;
+    tagQX_CPU_STATUS* pstuCPU;
+    tagQX_MEMORY_STATUS* pstuMemory;
+    tagQX_FAN_STATUS* pstuFan;
+    tagQX_POWER_STATUS* pstuPower;
+    tagQX_TEMPERATURE_STATUS* pstuTemperature;
+};
+struct tagNET_SYSTEM_RTC_INFO {
+    uint32_t dwSize;
+    int bHasRTC;
+};
+
+// "Off" 0, "On" 1, "OnFault" 2, any other text 0.
+int ConvertPowerState(const std::string& state);
+
+// The older requests of these services: "method", "session", "id",
+// "object" and "params"; a reply is 0, 0x80000015 when it is not JSON, or
+// the device's error when "result" is false or missing.
+class CReqDeviceStatus : public COwnEnvelopeRequest {
+public:
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+protected:
+    explicit CReqDeviceStatus(const char* method) : m_pszMethod(method) {}
+    virtual DuzADE::Json::Value params() const { return DuzADE::Json::Value(); }
+    // Before "result" is looked at: a list request empties its list here.
+    virtual void onParsed() {}
+    virtual void read(const DuzADE::Json::Value& params) = 0;
+
+private:
+    const char* m_pszMethod;
+};
+
+class CReqGetCPUCount : public CReqDeviceStatus {
+public:
+    CReqGetCPUCount() : CReqDeviceStatus("magicBox.getCPUCount") {}
+    int GetCount() const { return m_nCount; }
+
+private:
+    void read(const DuzADE::Json::Value& params) override;
+    int m_nCount = 0;
+};
+
+class CReqGetCPUUsage : public CReqDeviceStatus {
+public:
+    CReqGetCPUUsage() : CReqDeviceStatus("magicBox.getCPUUsage") {}
+    using COwnEnvelopeRequest::SetRequestInfo;
+    void SetRequestInfo(const tagReqPublicParam& param, int index)
+    {
+        COwnEnvelopeRequest::SetRequestInfo(param);
+        m_nIndex = index;
+    }
+    int GetUsage() const { return m_nUsage; }
+
+private:
+    DuzADE::Json::Value params() const override;
+    void read(const DuzADE::Json::Value& params) override;
+    int m_nIndex = 0;
+    int m_nUsage = 0;
+};
+
+class CReqGetMemoryInfo : public CReqDeviceStatus {
+public:
+    CReqGetMemoryInfo() : CReqDeviceStatus("magicBox.getMemoryInfo") {}
+    const tagQX_MEMORY_INFO& GetMemory() const { return m_memory; }
+
+private:
+    void read(const DuzADE::Json::Value& params) override;
+    tagQX_MEMORY_INFO m_memory{sizeof(tagQX_MEMORY_INFO), 0, 0};
+};
+
+class CReqGetFanSpeed : public CReqDeviceStatus {
+public:
+    CReqGetFanSpeed() : CReqDeviceStatus("faceBoard.getFanSpeed") {}
+    const std::list<tagQX_FAN_INFO>& GetFans() const { return m_fans; }
+
+private:
+    void onParsed() override { m_fans.clear(); }
+    void read(const DuzADE::Json::Value& params) override;
+    std::list<tagQX_FAN_INFO> m_fans;
+};
+
+class CReqGetTemperature : public CReqDeviceStatus {
+public:
+    CReqGetTemperature() : CReqDeviceStatus("faceBoard.getTemperature") {}
+    const std::list<tagQX_TEMPERATURE_INFO>& GetSensors() const { return m_sensors; }
+
+private:
+    void onParsed() override { m_sensors.clear(); }
+    void read(const DuzADE::Json::Value& params) override;
+    std::list<tagQX_TEMPERATURE_INFO> m_sensors;
+};
+
+class CReqGetPowerState : public CReqDeviceStatus {
+public:
+    CReqGetPowerState() : CReqDeviceStatus("faceBoard.getPowerState") {}
+    const std::list<tagQX_POWER_INFO>& GetPowers() const { return m_powers; }
+    const std::list<tagQX_BATTERY_INFO>& GetBatteries() const { return m_batteries; }
+
+private:
+    void onParsed() override
+    {
+        m_powers.clear();
+        m_batteries.clear();
+    }
+    void read(const DuzADE::Json::Value& params) override;
+    std::list<tagQX_POWER_INFO> m_powers;
+    std::list<tagQX_BATTERY_INFO> m_batteries;
+};
+
+// "magicBox.getSystemInfoNew": whether the device has a real-time clock.
+class CReqGetSystemInfo : public IREQ {
+public:
+    CReqGetSystemInfo() : IREQ("magicBox.getSystemInfoNew") {}
+    int GetHasRTC() const { return m_bHasRTC; }
+
+protected:
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    int m_bHasRTC = 1;
+};
+
+bool InterfaceParamConvert(const tagQX_SYSTEM_STATUS* source, tagQX_SYSTEM_STATUS* destination);
+bool InterfaceParamConvert(const tagQX_CPU_INFO* source, tagQX_CPU_INFO* destination);
+bool InterfaceParamConvert(const tagQX_CPU_STATUS* source, tagQX_CPU_STATUS* destination);
+bool InterfaceParamConvert(const tagQX_MEMORY_INFO* source, tagQX_MEMORY_INFO* destination);
+bool InterfaceParamConvert(const tagQX_MEMORY_STATUS* source, tagQX_MEMORY_STATUS* destination);
+bool InterfaceParamConvert(const tagQX_FAN_INFO* source, tagQX_FAN_INFO* destination);
+bool InterfaceParamConvert(const tagQX_FAN_STATUS* source, tagQX_FAN_STATUS* destination);
+bool InterfaceParamConvert(const tagQX_POWER_INFO* source, tagQX_POWER_INFO* destination);
+bool InterfaceParamConvert(const tagQX_POWER_STATUS* source, tagQX_POWER_STATUS* destination);
+bool InterfaceParamConvert(const tagQX_TEMPERATURE_INFO* source, tagQX_TEMPERATURE_INFO* destination);
+bool InterfaceParamConvert(const tagQX_TEMPERATURE_STATUS* source, tagQX_TEMPERATURE_STATUS* destination);

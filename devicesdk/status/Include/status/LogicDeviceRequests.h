@@ -1,0 +1,229 @@
+// Requests of a device's "LogicDeviceManager": the cameras it pulls from
+// other devices, their connection states, the subscription to state changes
+// (with its "client.notifyCameraState" pushes), and adding cameras by
+// device id or with a whole remote-device description.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "configreq/ReqCascadeSearch.h"
+#include "manager/Ipdu.h"
+#include "status/OwnEnvelope.h"
+
+// One pushed state change: 0 "Unconnect", 1 "Connecting", 2 "Connected",
+// 255 when the state is missing or another text.
+struct tagNET_CAMERA_STATE_NOTIFY {
+    uint32_t dwSize;
+    uint32_t nChannel;
+    int emConnectState;
+};
+
+using fCameraStateCallBack = void (*)(long lLoginID, long lAttachHandle, const tagNET_CAMERA_STATE_NOTIFY* pBuf,
+                                      int nBufLen, long dwUser);
+
+struct tagNET_IN_CAMERASTATE {
+    uint32_t dwSize;
+    int* pnChannels;
+    int nChannels;
+    fCameraStateCallBack cbNotify;
+    long dwUser;
+};
+
+struct tagNET_OUT_CAMERASTATE {
+    uint32_t dwSize;
+    // The manager instance the subscription runs on.
+    uint32_t nObjectID;
+};
+
+struct tagNET_IN_GET_CAMERA_STATEINFO {
+    uint32_t dwSize;
+    // 1 asks for every channel; any other value for the listed ones.
+    int emQueryType;
+    int nValidCount;
+    int nChannels[1024];
+};
+
+// 1 "Connecting", 2 "Connected", 3 "Unconnect", 4 "Empty", 5 "Disable"; 0
+// when the state is missing or another text.
+struct tagNET_CAMERA_STATE_INFO {
+    int nChannel;
+    int emConnectionState;
+    char byReserved[1024];
+};
+
+struct tagNET_OUT_GET_CAMERA_STATEINFO {
+    uint32_t dwSize;
+    int nRetCount;
+    int nMaxCount;
+    tagNET_CAMERA_STATE_INFO* pStates;
+};
+
+struct tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM {
+    uint32_t dwSize;
+    const char* pszDeviceID;
+    int nChannel;
+};
+struct tagQX_IN_ADD_LOGIC_DEVICE_CAMERA {
+    uint32_t dwSize;
+    tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM* pCameras;
+    int nCameraCount;
+};
+struct tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT {
+    uint32_t dwSize;
+    char szDeviceID[128];
+    int nChannel;
+    int nUniqueChannel;
+    int nFailedCode;
+};
+struct tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA {
+    uint32_t dwSize;
+    tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT* pResults;
+    int nMaxResult;
+    int nRetResult;
+};
+
+struct tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM {
+    uint32_t dwSize;
+    int nUniqueChannel;
+    int nChannel;
+};
+struct tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA {
+    uint32_t dwSize;
+    char szDeviceID[128];
+    tagQX_REMOTE_DEVICE stuDevice;
+    int nCameraCount;
+    tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM* pCameras;
+};
+struct tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT {
+    uint32_t dwSize;
+    int nUniqueChannel;
+    int nFailedCode;
+};
+struct tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA {
+    uint32_t dwSize;
+    char szDeviceID[128];
+    int nMaxResult;
+    int nRetResult;
+    tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT* pResults;
+};
+
+// The older requests: "session", "id", "object" (not on the instance),
+// "method" and "params"; replies read whole.
+class CReqLogicDevMngerIns : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id)
+    {
+        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), 0});
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+};
+
+class CReqLogicDevRelease : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
+    {
+        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+protected:
+    explicit CReqLogicDevRelease(const char* method) : m_pszMethod(method) {}
+
+private:
+    const char* m_pszMethod;
+};
+
+class CReqLogicDevDestroy : public CReqLogicDevRelease {
+public:
+    CReqLogicDevDestroy() : CReqLogicDevRelease("LogicDeviceManager.destroy") {}
+};
+
+class CReqLogicDevDetach : public CReqLogicDevRelease {
+public:
+    CReqLogicDevDetach() : CReqLogicDevRelease("LogicDeviceManager.detachCameraState") {}
+};
+
+// The subscription: its reply, then every "client.notifyCameraState" push.
+class CReqLogicDevAttach : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, const tagNET_IN_CAMERASTATE& in,
+                        long login, long attach);
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+
+private:
+    tagNET_IN_CAMERASTATE m_in{};
+    long m_lLogin = 0;
+    long m_lAttach = 0;
+};
+
+class CReqLogicGetCameraState : public IREQ {
+public:
+    CReqLogicGetCameraState();
+    void GetInParamInfo(const tagNET_IN_GET_CAMERA_STATEINFO* in);
+    void GetOutParamInfo(const tagNET_OUT_GET_CAMERA_STATEINFO* out);
+    void SetOutParamInfo(tagNET_OUT_GET_CAMERA_STATEINFO* out) const;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagNET_IN_GET_CAMERA_STATEINFO m_in{};
+    tagNET_OUT_GET_CAMERA_STATEINFO m_out{};
+};
+
+// The caller fills the camera list and the envelope.
+class CReqLogicDeviceManagerAdd : public IREQ {
+public:
+    CReqLogicDeviceManagerAdd() : IREQ("LogicDeviceManager.addCamera") {}
+    std::list<tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM> cameras;
+    std::list<tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT> results;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+};
+
+class ReqLogicByDeviceManagerAdd : public IREQ {
+public:
+    ReqLogicByDeviceManagerAdd();
+    // The copy holds the remote device's user name and password: cleared.
+    ~ReqLogicByDeviceManagerAdd() override;
+    void SetRequestInfo(const tagReqPublicParam& param, const tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA& in);
+    static bool PacketRemoteDeviceInfo(DuzADE::Json::Value& node, const tagQX_REMOTE_DEVICE& device);
+    const char* GetDeviceID() const { return m_szDeviceID; }
+    std::list<tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM> cameras;
+    std::list<tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT> results;
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    tagQX_IN_ADD_LOGIC_BYDEVICE_CAMERA m_in{};
+    char m_szDeviceID[128] = {};
+};
+
+bool InterfaceParamConvert(const tagNET_IN_CAMERASTATE* source, tagNET_IN_CAMERASTATE* destination);
+bool InterfaceParamConvert(const tagNET_OUT_CAMERASTATE* source, tagNET_OUT_CAMERASTATE* destination);
+bool InterfaceParamConvert(const tagNET_IN_GET_CAMERA_STATEINFO* source, tagNET_IN_GET_CAMERA_STATEINFO* destination);
+bool InterfaceParamConvert(const tagNET_OUT_GET_CAMERA_STATEINFO* source,
+                           tagNET_OUT_GET_CAMERA_STATEINFO* destination);
+bool InterfaceParamConvert(const tagQX_IN_ADD_LOGIC_DEVICE_CAMERA* source, tagQX_IN_ADD_LOGIC_DEVICE_CAMERA* destination);
+bool InterfaceParamConvert(const tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* source,
+                           tagQX_OUT_ADD_LOGIC_DEVICE_CAMERA* destination);
+bool InterfaceParamConvert(const tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM* source,
+                           tagQX_LOGIC_DEVICE_ADD_CAMERA_PARAM* destination);
+bool InterfaceParamConvert(const tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT* source,
+                           tagQX_LOGIC_DEVICE_ADD_CAMERA_RESULT* destination);
+bool InterfaceParamConvert(const tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM* source,
+                           tagQX_LOGIC_BYDEVICE_ADD_CAMERA_PARAM* destination);
+bool InterfaceParamConvert(const tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT* source,
+                           tagQX_LOGIC_BYDEVICE_ADD_CAMERA_RESULT* destination);
+bool InterfaceParamConvert(const tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* source,
+                           tagQX_OUT_ADD_LOGIC_BYDEVICE_CAMERA* destination);

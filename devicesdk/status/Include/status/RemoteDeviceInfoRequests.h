@@ -1,0 +1,118 @@
+// What a recorder knows of a device it pulls video from
+// ("RemoteDeviceManager"), and the stream URLs of a channel ("StreamApp").
+#pragma once
+
+#include <cstdint>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "configreq/ReqCascadeSearch.h"
+#include "manager/Ipdu.h"
+#include "status/InstanceRequest.h"
+#include "status/OwnEnvelope.h"
+
+struct tagNET_IN_GET_DEVICE_INFO {
+    uint32_t dwSize;
+    // The device's id on the recorder; may be empty.
+    char szDevice[128];
+    char szIP[32];
+    int nPort;
+    char szUserName[128];
+    char szPassword[128];
+    char szManufacturer[128];
+};
+
+struct tagNET_OUT_GET_DEVICE_INFO {
+    uint32_t dwSize;
+    tagQX_REMOTE_DEVICE stuInfo;
+};
+
+struct tagNET_DEV_RTSPURL_LIST {
+    uint32_t dwSize;
+    int nChannel;
+    // At most 8.
+    int nUrlNum;
+    char szURLs[8][128];
+};
+
+class CReqRemoteDeviceManagerInstance : public CReqServiceInstance {
+public:
+    CReqRemoteDeviceManagerInstance() : CReqServiceInstance("RemoteDeviceManager.factory.instance") {}
+    using IREQ::SetRequestInfo;
+    // The sub-class travels beside "method" when given.
+    void SetRequestInfo(const tagReqPublicParam& param, const char* subClassID)
+    {
+        IREQ::SetRequestInfo(param);
+        m_pszSubClass = subClassID;
+    }
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+
+private:
+    const char* m_pszSubClass = nullptr;
+};
+
+class CReqRemoteDeviceManagerGetDeviceInfo : public IREQ {
+public:
+    CReqRemoteDeviceManagerGetDeviceInfo() : IREQ("RemoteDeviceManager.getDeviceInfo") {}
+    // Neither record is owned; the input carries the device's password,
+    // which goes only into the request text.
+    void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_GET_DEVICE_INFO* in, QXRemoteDevice* out);
+
+protected:
+    bool OnSerialize(DuzADE::Json::Value& root) override;
+    bool OnDeserialize(const DuzADE::Json::Value& root) override;
+
+private:
+    const tagNET_IN_GET_DEVICE_INFO* m_pIn = nullptr;
+    QXRemoteDevice* m_pOut = nullptr;
+};
+
+class CReqRemoteDeviceManagerDestroy : public IREQ {
+public:
+    CReqRemoteDeviceManagerDestroy() : IREQ("RemoteDeviceManager.destroy") {}
+};
+
+class CReqGetRtspUrlInstance : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object)
+    {
+        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+    unsigned int GetInstance() const { return m_nInstance; }
+
+private:
+    unsigned int m_nInstance = 0;
+};
+
+class CReqGetRtspUrl : public COwnEnvelopeRequest {
+public:
+    void SetRequestInfo(unsigned int session, unsigned int id, unsigned int object, int channel)
+    {
+        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+        m_nChannel = channel;
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+    // Channel and count where both sizes hold them; the eight slots only
+    // when both hold the whole record.
+    void GetRtspUrlInfo(tagNET_DEV_RTSPURL_LIST* out) const;
+
+private:
+    int m_nChannel = 0;
+    tagNET_DEV_RTSPURL_LIST m_list{sizeof(tagNET_DEV_RTSPURL_LIST), 0, 0, {}};
+};
+
+class CReqGetRtspUrlDestroy : public COwnEnvelopeRequest {
+public:
+    CReqGetRtspUrlDestroy(unsigned int session, unsigned int id, unsigned int object)
+    {
+        COwnEnvelopeRequest::SetRequestInfo({static_cast<int>(session), static_cast<int>(id), object});
+    }
+    char* Serialize(int& len) override;
+    int Deserialize(const char* text, int len) override;
+};
+
+bool InterfaceParamConvert(const tagNET_IN_GET_DEVICE_INFO* source, tagNET_IN_GET_DEVICE_INFO* destination);

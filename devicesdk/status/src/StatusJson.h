@@ -1,0 +1,36 @@
+// Reading and writing the fixed-width texts of the status records, and the
+// one "result" test the replies share.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "Jsoncpp/DuzADEJson.h"
+#include "Platform/StringFunctions.h"
+
+namespace statusjson {
+
+inline bool isTrue(const DuzADE::Json::Value& value) { return value.isBool() && value.asBool(); }
+
+// At most the width less one, terminated; anything but a text gives "".
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, char (&field)[N])
+{
+    GetJsonString(value, field, static_cast<int>(N), true);
+}
+
+// The field up to its first zero, never past its width.
+template <size_t N>
+std::string textOf(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+template <size_t N>
+void writeText(DuzADE::Json::Value& value, const char (&field)[N])
+{
+    SetJsonString(value, textOf(field).c_str(), true);
+}
+
+} // namespace statusjson

@@ -1,0 +1,242 @@
+#include "status/VideoTalkPhoneRequests.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/VersionedCopy.h"
+
+#include "StatusJson.h"
+
+using namespace statusjson;
+
+namespace {
+
+const char* const kSubClasses[] = {"SIP", "GSM", "Velkor2"};
+const char* const kCallStates[] = {"",           "Idle",        "Calling",   "Called",
+                                   "Ringing",    "Connecting",  "Connecting2", "Disconnect"};
+const char* const kVthTypes[] = {"", "Main", "Sub"};
+const char* const kVthAppTypes[] = {"", "Common", "Manager"};
+
+// The first entry equal to the text, exactly; 0 when none.
+int indexIn(const DuzADE::Json::Value& value, const char* const (&table)[3])
+{
+    const std::string text = jsonread::toText(value);
+    for (int i = 1; i < 3; ++i)
+        if (text == table[i]) return i;
+    return 0;
+}
+
+// Six unsigned numbers x1, y1, x2, y2, x3, y3; any other size leaves the
+// points as they were.
+void getTSPoint(const DuzADE::Json::Value& value, tagCFG_TS_POINT (&points)[3])
+{
+    if (!value.isArray() || value.size() != 6) return;
+    for (int i = 0; i < 3; ++i) {
+        points[i].nX = jsonread::toUInt(value[static_cast<unsigned int>(2 * i)]);
+        points[i].nY = jsonread::toUInt(value[static_cast<unsigned int>(2 * i + 1)]);
+    }
+}
+
+void setTSPoint(DuzADE::Json::Value& value, const tagCFG_TS_POINT (&points)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        value.subscript(2 * i) = points[i].nX;
+        value.subscript(2 * i + 1) = points[i].nY;
+    }
+}
+
+} // namespace
+
+bool CReqVTPInstance::OnSerialize(DuzADE::Json::Value& root)
+{
+    // Beside "method", not inside "params".
+    if (m_nSubClass >= 0 && m_nSubClass <= 2)
+        root["subClassID"] = kSubClasses[m_nSubClass];
+    else
+        root["subClassID"] = DuzADE::Json::Value();
+    return true;
+}
+
+CReqVTPCallState::CReqVTPCallState() : IREQ("VideoTalkPhone.getCallState")
+{
+    m_in.dwSize = sizeof m_in;
+}
+
+void CReqVTPCallState::SetRequestInfo(const tagReqPublicParam& param, const tagNET_GET_VTP_CALLSTATE& in)
+{
+    IREQ::SetRequestInfo(param);
+    m_in = in;
+}
+
+void CReqVTPCallState::StrToVTPCallState(const char* text, int& state)
+{
+    state = 0;
+    for (int i = 0; text && i < 8; ++i)
+        if (strcasecmp(text, kCallStates[i]) == 0) {
+            state = i;
+            return;
+        }
+}
+
+bool CReqVTPCallState::OnSerialize(DuzADE::Json::Value& root)
+{
+    writeText(root["params"]["callID"], m_in.szCallID);
+    return true;
+}
+
+bool CReqVTPCallState::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    const bool ok = jsonread::toBool(root["result"]);
+    if (ok && jsonread::has(root, "params") && jsonread::has(root["params"], "callState")) {
+        char state[64] = {};
+        readText(root["params"]["callState"], state);
+        StrToVTPCallState(state, m_in.emCallState);
+    }
+    return ok;
+}
+
+CReqVTPDisconnect::CReqVTPDisconnect() : IREQ("VideoTalkPhone.disconnect")
+{
+    m_in.dwSize = sizeof m_in;
+}
+
+void CReqVTPDisconnect::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_VTP_DISCONNECT& in)
+{
+    IREQ::SetRequestInfo(param);
+    m_in = in;
+}
+
+bool CReqVTPDisconnect::OnSerialize(DuzADE::Json::Value& root)
+{
+    writeText(root["params"]["callID"], m_in.szCallID);
+    return true;
+}
+
+void CReqVTPDivertAck::SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_VTP_DIVERTACK& in)
+{
+    IREQ::SetRequestInfo(param);
+    m_pszCallID = in.pszCallID;
+    m_nBusy = in.nBusy;
+}
+
+bool CReqVTPDivertAck::OnSerialize(DuzADE::Json::Value& root)
+{
+    DuzADE::Json::Value& params = root["params"];
+    if (m_pszCallID) SetJsonString(params["CallID"], m_pszCallID, true);
+    params["Ack"] = m_nBusy == 1 ? "Busy" : "OK";
+    return true;
+}
+
+bool CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
+{
+    root["params"]["proc"] = static_cast<unsigned int>(m_nSession);
+    return true;
+}
+
+CReqVTPCallStateNotify::CReqVTPCallStateNotify() : IREQ("client.notifyCallState")
+{
+    m_state.dwSize = sizeof m_state;
+}
+
+bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& value, tagNET_VTP_CALL_STATE_INFO* state)
+{
+    if (value.isNull() || !state) return false;
+    readText(value["Number"], state->szNumber);
+    readText(value["CallID"], state->szCallID);
+    CReqVTPCallState::StrToVTPCallState(jsonread::toText(value["State"]).c_str(), state->emCallState);
+    return true;
+}
+
+bool CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
+{
+    if (jsonread::toText(root["method"]) != GetMethod()) return false;
+    memset(&m_state, 0, sizeof m_state);
+    m_state.dwSize = sizeof m_state;
+    return ParseBlockInfo(root["params"]["state"], &m_state);
+}
+
+bool serialize(const tagCFG_TSPOINT_INFO& in, DuzADE::Json::Value& value)
+{
+    setTSPoint(value["Display"], in.stuDisplay);
+    setTSPoint(value["Screen"], in.stuScreen);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_TSPOINT_INFO& out)
+{
+    getTSPoint(value["Display"], out.stuDisplay);
+    getTSPoint(value["Screen"], out.stuScreen);
+    return true;
+}
+
+bool serialize(const tagCFG_VTH_NUMBER_INFO& in, DuzADE::Json::Value& value)
+{
+    writeText(value["ShortNumber"], in.szShortNumber);
+    writeText(value["MiddleNumber"], in.szMiddleNumber);
+    writeText(value["VirtualNumber"], in.szVirtualNumber);
+    value["Type"] = in.emVthType == 1 || in.emVthType == 2 ? kVthTypes[in.emVthType] : "";
+    writeText(value["MainNumber"], in.szMainNumber);
+    writeText(value["SubNumber"], in.szSubNumber);
+    writeText(value["MainDeviceIP"], in.szMainDeviceIP);
+    value["AppType"] = in.emVthAppType == 1 || in.emVthAppType == 2 ? kVthAppTypes[in.emVthAppType] : "";
+    value["LockState"] = in.nLockState;
+    writeText(value["Username"], in.szUsername);
+    writeText(value["Password"], in.szPassword);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& value, tagCFG_VTH_NUMBER_INFO& out)
+{
+    readText(value["ShortNumber"], out.szShortNumber);
+    readText(value["MiddleNumber"], out.szMiddleNumber);
+    readText(value["VirtualNumber"], out.szVirtualNumber);
+    out.emVthType = indexIn(value["Type"], kVthTypes);
+    readText(value["MainNumber"], out.szMainNumber);
+    readText(value["SubNumber"], out.szSubNumber);
+    readText(value["MainDeviceIP"], out.szMainDeviceIP);
+    out.emVthAppType = indexIn(value["AppType"], kVthAppTypes);
+    out.nLockState = jsonread::toInt(value["LockState"]);
+    readText(value["Username"], out.szUsername);
+    readText(value["Password"], out.szPassword);
+    return true;
+}
+
+#define MEMBER(type, name, text) VERSIONED_MEMBER(type, name, text)
+
+bool InterfaceParamConvert(const tagNET_GET_VTP_CALLSTATE* source, tagNET_GET_VTP_CALLSTATE* destination)
+{
+    using T = tagNET_GET_VTP_CALLSTATE;
+    static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, szCallID, true),
+                                              MEMBER(T, pszTarget, false), MEMBER(T, emCallState, false)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_CTRL_VTP_DISCONNECT* source, tagNET_CTRL_VTP_DISCONNECT* destination)
+{
+    using T = tagNET_CTRL_VTP_DISCONNECT;
+    static const VersionedMember members[] = {MEMBER(T, pszTarget, false), MEMBER(T, emSubClassID, false),
+                                              MEMBER(T, szCallID, true)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_CTRL_VTP_DIVERTACK* source, tagNET_CTRL_VTP_DIVERTACK* destination)
+{
+    using T = tagNET_CTRL_VTP_DIVERTACK;
+    static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, pszCallID, false),
+                                              MEMBER(T, nBusy, false)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+bool InterfaceParamConvert(const tagNET_IN_VTP_CALL_STATE_ATTACH* source, tagNET_IN_VTP_CALL_STATE_ATTACH* destination)
+{
+    using T = tagNET_IN_VTP_CALL_STATE_ATTACH;
+    static const VersionedMember members[] = {MEMBER(T, emSubClassID, false), MEMBER(T, cbCallState, false),
+                                              MEMBER(T, dwUser, false), MEMBER(T, pszTarget, false)};
+    return copyVersionedChecked(source, destination, members);
+}
+
+#undef MEMBER
