@@ -14,6 +14,9 @@
 #include "rpc/ReqPublicParam.h"
 
 using ctljson::Member;
+using vtpcall::CReqVTPCallStateNotify;
+using vtpcall::CReqVTPCallStateProc;
+using vtpcall::CReqVTPInstance;
 
 namespace {
 
@@ -40,7 +43,7 @@ void address(IREQ& request, long login, unsigned int object, const char* target)
 
 } // namespace
 
-bool CReqVTPInstance::OnSerialize(DuzADE::Json::Value& root)
+bool vtpcall::CReqVTPInstance::OnSerialize(DuzADE::Json::Value& root)
 {
     static const char* const kSubClasses[] = {"SIP", "GSM", "Velkor2"};
     if (m_nSubClass >= 0 && m_nSubClass <= 2) root["subClassID"] = kSubClasses[m_nSubClass];
@@ -48,19 +51,19 @@ bool CReqVTPInstance::OnSerialize(DuzADE::Json::Value& root)
     return true;
 }
 
-bool CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
+bool vtpcall::CReqVTPCallStateProc::OnSerialize(DuzADE::Json::Value& root)
 {
     root["params"]["proc"] = static_cast<unsigned int>(m_nSession);
     return true;
 }
 
-bool CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
+bool vtpcall::CReqVTPCallStateProc::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& result = Member(root, "result");
     return result.isBool() && result.asBool();
 }
 
-bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
+bool vtpcall::CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, tagNET_VTP_CALL_STATE_INFO& record)
 {
     if (!state.isObject()) return false;
     GetJsonString(Member(state, "Number"), record.szNumber, sizeof record.szNumber, true);
@@ -69,7 +72,7 @@ bool CReqVTPCallStateNotify::ParseBlockInfo(const DuzADE::Json::Value& state, ta
     return true;
 }
 
-bool CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
+bool vtpcall::CReqVTPCallStateNotify::OnDeserialize(const DuzADE::Json::Value& root)
 {
     const DuzADE::Json::Value& method = Member(root, "method");
     if (!method.isString() || method.asString() != m_strMethod) return false;

@@ -9,6 +9,10 @@
 #include "manager/AsynCallInfo.h"
 #include "manager/Ipdu.h"
 
+// The subscription's own requests, apart from the status family's requests
+// of the same names.
+namespace vtpcall {
+
 // "VideoTalkPhone.factory.instance" with the phone class as the top-level
 // "subClassID" (null for a class outside the table).
 class CReqVTPInstance : public IREQ {
@@ -47,6 +51,8 @@ protected:
 private:
     tagNET_VTP_CALL_STATE_INFO m_record{};
 };
+
+} // namespace vtpcall
 
 class CVTPCallStateAttachInfo : public CAsynCallInfo {
 public:

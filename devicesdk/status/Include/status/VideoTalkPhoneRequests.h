@@ -8,6 +8,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "manager/Ipdu.h"
+#include "rpc/VideoTalkPhoneTypes.h"
 #include "status/InstanceRequest.h"
 
 // 0 none, 1 "Idle", 2 "Calling", 3 "Called", 4 "Ringing", 5 "Connecting",
@@ -46,24 +47,6 @@ struct tagNET_CTRL_VTP_DIVERTACK {
     const char* pszCallID;
     // 1 answers "Busy".
     int nBusy;
-};
-
-struct tagNET_VTP_CALL_STATE_INFO {
-    uint32_t dwSize;
-    char szNumber[128];
-    char szCallID[128];
-    int emCallState;
-};
-
-using fVTPCallStateCallBack = void (*)(long lAttachHandle, tagNET_VTP_CALL_STATE_INFO* pInfo, int nInfoLen,
-                                       long dwUser);
-
-struct tagNET_IN_VTP_CALL_STATE_ATTACH {
-    uint32_t dwSize;
-    int emSubClassID;
-    fVTPCallStateCallBack cbCallState;
-    long dwUser;
-    const char* pszTarget;
 };
 
 struct tagCFG_TS_POINT {
