@@ -1,8 +1,6 @@
 // The version-tolerant copies of walls and scenes: deep in the get direction
 // (into the caller's arrays, at most their capacities), shallow in the set
 // direction (the caller's arrays passed on).
-#include <algorithm>
-
 #include "NestedCopy.h"
 #include "display/MonitorWallScene.h"
 #include "display/ReqMatrix.h"
@@ -86,24 +84,11 @@ bool usable(const void* from, uint32_t fromSize, const void* to, uint32_t toSize
     return from && to && fromSize != 0 && toSize != 0;
 }
 
-// A nested record copied when both sides hold it whole, as long as its own
-// size member says.
 template <class Outer, class Nested>
 bool copyNested(const Outer* from, Outer* to, size_t offset, void (*convert)(const Nested*, Nested*),
                 size_t& fromEnd, size_t& toEnd)
 {
-    fromEnd = display::nestedEnd(from, from->dwSize, offset, sizeof(Nested));
-    toEnd = display::nestedEnd(to, to->dwSize, offset, sizeof(Nested));
-    if (fromEnd == SIZE_MAX || toEnd == SIZE_MAX || fromEnd > from->dwSize || toEnd > to->dwSize) return false;
-    // A nested size of 0 stands for the current version on either side.
-    Nested source;
-    memset(&source, 0, sizeof source);
-    memcpy(&source, reinterpret_cast<const char*>(from) + offset, std::min(sizeof source, fromEnd - offset));
-    if (source.dwSize == 0) source.dwSize = sizeof source;
-    auto* destination = reinterpret_cast<Nested*>(reinterpret_cast<char*>(to) + offset);
-    if (destination->dwSize == 0) destination->dwSize = sizeof(Nested);
-    convert(&source, destination);
-    return true;
+    return display::copyNestedAt<Nested>(from, from->dwSize, offset, to, to->dwSize, offset, convert, fromEnd, toEnd);
 }
 
 // The scene's array members after its wall, at each side's place.
