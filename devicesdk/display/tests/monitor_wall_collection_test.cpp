@@ -114,7 +114,9 @@ TEST(MonitorWallCollection, NamesAndTheirRequests)
         const std::string reply = std::string(R"({"result":true,"params":)") + c.params + "}";
         ASSERT_EQ(0, names.Deserialize(reply.c_str(), 0));
         ASSERT_EQ(c.entries, names.Names().size()) << c.params;
-        if (c.lastControl) EXPECT_STREQ(c.lastControl, names.Names().back().szControlID);
+        if (c.lastControl) {
+            EXPECT_STREQ(c.lastControl, names.Names().back().szControlID);
+        }
     }
 
     CReqMonitorWallSaveCollection save;
