@@ -2,7 +2,9 @@
 // requests by method and keeps what it got.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
@@ -22,6 +24,18 @@ struct OnStandIn {
     {
         request.SetRequestInfo(GetReqPublicParam(login(), object, kJsonRpcChannelKind));
         return manager.JsonRpcCall(device, &request, 5000, nullptr, 0, nullptr, 0);
+    }
+    // How many `method` requests the device got, waiting up to 20 s for
+    // `count` of them (requests sent without waiting arrive later).
+    size_t sentAtLeast(const char* method, size_t count) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        size_t seen = script.sentOf(method).size();
+        while (seen < count && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            seen = script.sentOf(method).size();
+        }
+        return seen;
     }
     // The last request the device got.
     std::string last() const

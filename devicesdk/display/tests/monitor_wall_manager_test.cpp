@@ -74,7 +74,7 @@ TEST(MonitorWallManager, OperationsOnTheirOwnObject)
     ASSERT_EQ(1u, gets.size());
     EXPECT_TRUE(gets[0].first["params"]["names"].isNull());
     EXPECT_EQ(4u, d.sent("monitorWallManager.factory.instance"));
-    EXPECT_EQ(4u, d.sent("monitorWallManager.destroy"));
+    EXPECT_EQ(4u, d.sentAtLeast("monitorWallManager.destroy", 4));
 
     CReqMonitorWallManagerAddMonitorWall add;
     auto wall = zeroed<tagQX_MONITORWALL>();
