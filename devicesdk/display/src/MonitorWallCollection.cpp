@@ -78,41 +78,6 @@ void readSchedule(const Value& value, tagMONITORWALL_COLLECTION_SCHEDULE& schedu
 
 } // namespace
 
-void CReqMonitorWallPdu::SetRequestInfo(const tagReqPublicParam& param)
-{
-    m_stuParam = param;
-}
-
-void CReqMonitorWallPdu::WriteParams(Value&) {}
-
-int CReqMonitorWallPdu::ReadReply(const Value&)
-{
-    return 0;
-}
-
-char* CReqMonitorWallPdu::Serialize(int& len)
-{
-    Value root;
-    root["method"] = m_strMethod;
-    root["session"] = static_cast<unsigned int>(m_stuParam.nSessionId);
-    root["id"] = static_cast<unsigned int>(m_stuParam.nRequestId);
-    root["object"] = m_stuParam.nObjectId;
-    Value& params = root["params"];
-    params = Value();
-    WriteParams(params);
-    return display::newText(root, len);
-}
-
-int CReqMonitorWallPdu::Deserialize(const char* text, int len)
-{
-    if (!text) return display::kUnusableReply;
-    const size_t length = len > 0 ? strnlen(text, static_cast<size_t>(len)) : strlen(text);
-    Value root;
-    if (!DuzADE::Json::ReadText(text, length, root)) return display::kUnusableReply;
-    if (!jsonread::toBool(root["result"])) return static_cast<int>(ParseErrorCode(root));
-    return ReadReply(root);
-}
-
 int CReqMonitorWallGetCollectionNames::ReadReply(const Value& root)
 {
     m_lstNames.clear();
@@ -135,7 +100,7 @@ CReqMonitorWallGetCollection::~CReqMonitorWallGetCollection()
 
 void CReqMonitorWallGetCollection::SetRequestInfo(const tagReqPublicParam& param, const char* name)
 {
-    CReqMonitorWallPdu::SetRequestInfo(param);
+    COwnEnvelopeRequest::SetRequestInfo(param);
     m_pszName = name;
 }
 
@@ -188,7 +153,7 @@ int CReqMonitorWallGetCollection::ReadReply(const Value& root)
 
 void CReqMonitorWallLoadCollection::SetRequestInfo(const tagReqPublicParam& param, const char* name)
 {
-    CReqMonitorWallPdu::SetRequestInfo(param);
+    COwnEnvelopeRequest::SetRequestInfo(param);
     m_pszName = name;
 }
 
@@ -200,7 +165,7 @@ void CReqMonitorWallLoadCollection::WriteParams(Value& params)
 void CReqMonitorWallSaveCollection::SetRequestInfo(const tagReqPublicParam& param, const char* name,
                                                    const char* controlID)
 {
-    CReqMonitorWallPdu::SetRequestInfo(param);
+    COwnEnvelopeRequest::SetRequestInfo(param);
     m_pszName = name;
     m_pszControlID = controlID;
 }
@@ -214,7 +179,7 @@ void CReqMonitorWallSaveCollection::WriteParams(Value& params)
 void CReqMonitorWallSetCollectionName::SetRequestInfo(const tagReqPublicParam& param, const char* oldName,
                                                       const char* newName)
 {
-    CReqMonitorWallPdu::SetRequestInfo(param);
+    COwnEnvelopeRequest::SetRequestInfo(param);
     m_pszOldName = oldName;
     m_pszNewName = newName;
 }

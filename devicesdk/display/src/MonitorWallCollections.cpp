@@ -25,7 +25,7 @@ T current()
 }
 
 // One own-envelope request on the wall's object.
-int exchange(CMatrixFunMdl& matrix, long login, CReqMonitorWallPdu& request, unsigned int object, int waitTime)
+int exchange(CMatrixFunMdl& matrix, long login, COwnEnvelopeRequest& request, unsigned int object, int waitTime)
 {
     const tagReqPublicParam param = GetReqPublicParam(login, object, kJsonRpcChannelKind);
     request.SetRequestInfo(param);

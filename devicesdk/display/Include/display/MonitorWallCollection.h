@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/MonitorWallRecords.h"
+#include "display/OwnEnvelopeRequest.h"
 #include "manager/Ipdu.h"
 #include "rpc/ClusterHeatMapRequests.h"
 
@@ -123,29 +124,9 @@ struct tagNET_OUT_MONITORWALL_GET_COLL_SCHD {
     tagMONITORWALL_COLLECTION_SCHEDULE stuSchedules[kCollectionSchedules];
 };
 
-// The wall-object requests that write their whole envelope ("object"
-// always) and read their own replies.
-class CReqMonitorWallPdu : public IPDU {
+class CReqMonitorWallGetCollectionNames : public COwnEnvelopeRequest {
 public:
-    explicit CReqMonitorWallPdu(const char* method) : m_strMethod(method) {}
-    void SetRequestInfo(const tagReqPublicParam& param);
-    char* Serialize(int& len) override;
-    // 0x80000015 for text that does not parse, the device's error for a
-    // "result" that is not true, else what the reply reader says.
-    int Deserialize(const char* text, int len) override;
-
-protected:
-    virtual void WriteParams(DuzADE::Json::Value& params);
-    virtual int ReadReply(const DuzADE::Json::Value& root);
-
-private:
-    std::string m_strMethod;
-    tagReqPublicParam m_stuParam{};
-};
-
-class CReqMonitorWallGetCollectionNames : public CReqMonitorWallPdu {
-public:
-    CReqMonitorWallGetCollectionNames() : CReqMonitorWallPdu("monitorWall.getCollectionNames") {}
+    CReqMonitorWallGetCollectionNames() : COwnEnvelopeRequest("monitorWall.getCollectionNames") {}
     const std::list<MonitorWallCollectionName>& Names() const { return m_lstNames; }
 
 protected:
@@ -155,9 +136,9 @@ private:
     std::list<MonitorWallCollectionName> m_lstNames;
 };
 
-class CReqMonitorWallGetCollection : public CReqMonitorWallPdu {
+class CReqMonitorWallGetCollection : public COwnEnvelopeRequest {
 public:
-    CReqMonitorWallGetCollection() : CReqMonitorWallPdu("monitorWall.getCollection") {}
+    CReqMonitorWallGetCollection() : COwnEnvelopeRequest("monitorWall.getCollection") {}
     ~CReqMonitorWallGetCollection() override;
     CReqMonitorWallGetCollection(const CReqMonitorWallGetCollection&) = delete;
     CReqMonitorWallGetCollection& operator=(const CReqMonitorWallGetCollection&) = delete;
@@ -187,9 +168,9 @@ private:
     tagQX_MONITORWALL_COLLECTION* m_pCollection = nullptr;
 };
 
-class CReqMonitorWallLoadCollection : public CReqMonitorWallPdu {
+class CReqMonitorWallLoadCollection : public COwnEnvelopeRequest {
 public:
-    CReqMonitorWallLoadCollection() : CReqMonitorWallPdu("monitorWall.loadCollection") {}
+    CReqMonitorWallLoadCollection() : COwnEnvelopeRequest("monitorWall.loadCollection") {}
     void SetRequestInfo(const tagReqPublicParam& param, const char* name);
 
 protected:
@@ -199,9 +180,9 @@ private:
     const char* m_pszName = nullptr;
 };
 
-class CReqMonitorWallSaveCollection : public CReqMonitorWallPdu {
+class CReqMonitorWallSaveCollection : public COwnEnvelopeRequest {
 public:
-    CReqMonitorWallSaveCollection() : CReqMonitorWallPdu("monitorWall.saveCollection") {}
+    CReqMonitorWallSaveCollection() : COwnEnvelopeRequest("monitorWall.saveCollection") {}
     // No "controlID" without one.
     void SetRequestInfo(const tagReqPublicParam& param, const char* name, const char* controlID);
 
@@ -213,9 +194,9 @@ private:
     const char* m_pszControlID = nullptr;
 };
 
-class CReqMonitorWallSetCollectionName : public CReqMonitorWallPdu {
+class CReqMonitorWallSetCollectionName : public COwnEnvelopeRequest {
 public:
-    CReqMonitorWallSetCollectionName() : CReqMonitorWallPdu("monitorWall.setCollectionName") {}
+    CReqMonitorWallSetCollectionName() : COwnEnvelopeRequest("monitorWall.setCollectionName") {}
     void SetRequestInfo(const tagReqPublicParam& param, const char* oldName, const char* newName);
 
 protected:
