@@ -6,17 +6,13 @@
 #include "DisplayJson.h"
 #include "NestedCopy.h"
 #include "display/MonitorWallScene.h"
+#include "display/ServiceObjectCall.h"
 #include "display/SplitModeNames.h"
-#include "manager/Manager.h"
-#include "rpc/ReqPublicParam.h"
-#include "rpc/RpcObject.h"
 
 using display::Value;
 
 namespace {
 
-const int kNoMethod = static_cast<int>(0x8000004f);
-const int kNoObject = static_cast<int>(0x80000181);
 const int kChannels = 256;
 const int kModes = 64;
 
@@ -286,13 +282,9 @@ void CReqMonitorWallManagerGetCompositeCaps::InterfaceParamConvert(const tagNET_
 
 int MonitorWallManagerCall(CManager& manager, long login, IREQ& operation, int waitTime)
 {
-    if (!manager.IsMethodSupported(login, operation.GetMethod().c_str(), waitTime, nullptr)) return kNoMethod;
     CReqMonitorWallManagerInstance instance;
     CReqMonitorWallManagerDestroy destroy;
-    CRpcObject object(login, &manager, &instance, &destroy, waitTime, true);
-    if (!object.Instance() || object.GetObjectId() == 0) return kNoObject;
-    operation.SetRequestInfo(GetReqPublicParam(login, object.GetObjectId(), kJsonRpcChannelKind));
-    return manager.JsonRpcCall(reinterpret_cast<afk_device_s*>(login), &operation, waitTime, nullptr, 0, nullptr, 0);
+    return CallOnServiceObject(manager, login, instance, destroy, operation, waitTime);
 }
 
 int QueryCompositeCaps(CManager& manager, long login, const tagNET_IN_COMPOSITE_CAPS& in,
