@@ -12,15 +12,6 @@ namespace {
 
 std::atomic<CompositeCapsQuery> g_compositeCaps{nullptr};
 
-template <class T>
-T current()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
-
 } // namespace
 
 void SetCompositeCapsQuery(CompositeCapsQuery query)
@@ -34,8 +25,8 @@ int CDevConfigEx::GetDevCaps_CompositeCaps(long lLoginID, void* pInBuf, void* pO
     auto* callerIn = static_cast<tagNET_IN_COMPOSITE_CAPS*>(pInBuf);
     auto* callerOut = static_cast<tagNET_OUT_COMPOSITE_CAPS*>(pOutBuf);
     if (callerIn->dwSize == 0 || callerOut->dwSize == 0) return kBadArgument;
-    tagNET_IN_COMPOSITE_CAPS in = current<tagNET_IN_COMPOSITE_CAPS>();
-    tagNET_OUT_COMPOSITE_CAPS out = current<tagNET_OUT_COMPOSITE_CAPS>();
+    tagNET_IN_COMPOSITE_CAPS in = CurrentVersion<tagNET_IN_COMPOSITE_CAPS>();
+    tagNET_OUT_COMPOSITE_CAPS out = CurrentVersion<tagNET_OUT_COMPOSITE_CAPS>();
     if (!_ParamConvert(*callerIn, in) || !_ParamConvert(*callerOut, out)) return kBadSizeField;
     if (in.nChannelNum <= 0 || in.nLayoutFirst <= 0 || in.nLayoutSecond <= 0) return kBadArgument;
     const CompositeCapsQuery query = g_compositeCaps.load();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rpc/ParamConvert.h"
 #include "display/MonitorWallCollection.h"
 #include "display/MonitorWallManager.h"
 #include "display/MonitorWallScene.h"
@@ -24,33 +25,25 @@ void read(const std::string& text)
     request.Deserialize(text.data(), static_cast<int>(text.size()));
 }
 
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
 // The scene read, copied into a caller holding two of everything, and
 // written again from the reader's own arrays.
 void scene(const std::string& text)
 {
     CReqMonitorWallGetScene request;
     if (request.Deserialize(text.data(), static_cast<int>(text.size())) != 0) return;
-    std::vector<tagQX_MONITORWALL_OUTPUT> outputs(2, current<tagQX_MONITORWALL_OUTPUT>());
-    std::vector<tagQX_MONITORWALL_BLOCK> blocks(2, current<tagQX_MONITORWALL_BLOCK>());
+    std::vector<tagQX_MONITORWALL_OUTPUT> outputs(2, CurrentVersion<tagQX_MONITORWALL_OUTPUT>());
+    std::vector<tagQX_MONITORWALL_BLOCK> blocks(2, CurrentVersion<tagQX_MONITORWALL_BLOCK>());
     for (auto& block : blocks) {
         block.pstuOutputs = outputs.data();
         block.nOutputCapacity = 2;
     }
-    std::vector<tagQX_SPLIT_WINDOW> windows(2, current<tagQX_SPLIT_WINDOW>());
-    std::vector<tagQX_SPLIT_SCENE> splits(2, current<tagQX_SPLIT_SCENE>());
+    std::vector<tagQX_SPLIT_WINDOW> windows(2, CurrentVersion<tagQX_SPLIT_WINDOW>());
+    std::vector<tagQX_SPLIT_SCENE> splits(2, CurrentVersion<tagQX_SPLIT_SCENE>());
     for (auto& split : splits) {
         split.pstuWindows = windows.data();
         split.nWindowCapacity = 2;
     }
-    auto out = current<tagQX_OUT_MONITORWALL_GET_SCENE>();
+    auto out = CurrentVersion<tagQX_OUT_MONITORWALL_GET_SCENE>();
     out.stuScene.dwSize = sizeof out.stuScene;
     out.stuScene.stuMonitorWall.dwSize = sizeof out.stuScene.stuMonitorWall;
     out.stuScene.stuMonitorWall.pstuBlocks = blocks.data();

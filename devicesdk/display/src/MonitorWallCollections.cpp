@@ -2,6 +2,7 @@
 // on the same wall object until the caller's array is full.
 #include <algorithm>
 
+#include "rpc/ParamConvert.h"
 #include "DisplayJson.h"
 #include "display/MonitorWallCollection.h"
 #include "manager/Manager.h"
@@ -14,25 +15,6 @@ const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadParam = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
 const int kNoObject = static_cast<int>(0x80000181);
-const int kReplyBuffer = 10240;
-
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
-}
-
-// One own-envelope request on the wall's object.
-int exchange(CMatrixFunMdl& matrix, long login, COwnEnvelopeRequest& request, unsigned int object, int waitTime)
-{
-    const tagReqPublicParam param = GetReqPublicParam(login, object, kJsonRpcChannelKind);
-    request.SetRequestInfo(param);
-    return matrix.BlockCommunicate(reinterpret_cast<afk_device_s*>(login), &request,
-                                   static_cast<int>(static_cast<unsigned int>(param.nRequestId) >> 8), waitTime,
-                                   kReplyBuffer, nullptr, 0, 1);
-}
 
 // The name entry's texts into the caller's element, where its size holds them.
 void nameInto(tagQX_MONITORWALL_COLLECTION* element, const MonitorWallCollectionName& name)
@@ -50,8 +32,8 @@ int MonitorWallGetCollections(CManager& manager, CMatrixFunMdl& matrix, long log
 {
     if (login == 0) return kInvalidHandle;
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
-    tagQX_IN_WM_GET_COLLECTIONS request = current<tagQX_IN_WM_GET_COLLECTIONS>();
-    tagQX_OUT_WM_GET_COLLECTIONS answer = current<tagQX_OUT_WM_GET_COLLECTIONS>();
+    tagQX_IN_WM_GET_COLLECTIONS request = CurrentVersion<tagQX_IN_WM_GET_COLLECTIONS>();
+    tagQX_OUT_WM_GET_COLLECTIONS answer = CurrentVersion<tagQX_OUT_WM_GET_COLLECTIONS>();
     CReqMonitorWallGetCollection::InterfaceParamConvert(in, &request);
     CReqMonitorWallGetCollection::InterfaceParamConvert(out, &answer);
     if (!manager.IsMethodSupported(login, "monitorWall.getCollection", waitTime, nullptr) ||
@@ -63,7 +45,7 @@ int MonitorWallGetCollections(CManager& manager, CMatrixFunMdl& matrix, long log
     if (object == 0) return kNoObject;
 
     CReqMonitorWallGetCollectionNames names;
-    result = exchange(matrix, login, names, object, waitTime);
+    result = SendOwnEnvelope(matrix, login, names, object, waitTime);
     if (result >= 0) {
         int read = 0;
         for (const MonitorWallCollectionName& name : names.Names()) {
@@ -72,7 +54,7 @@ int MonitorWallGetCollections(CManager& manager, CMatrixFunMdl& matrix, long log
                 break;
             CReqMonitorWallGetCollection collection;
             collection.SetRequestInfo({}, name.szName);
-            result = exchange(matrix, login, collection, object, waitTime);
+            result = SendOwnEnvelope(matrix, login, collection, object, waitTime);
             if (result < 0) break;
             tagQX_MONITORWALL_COLLECTION* element = display::strided(answer.pstuCollections, read++);
             CReqMonitorWallGetCollection::InterfaceParamConvert(collection.GetCollection(), element);

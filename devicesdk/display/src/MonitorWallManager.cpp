@@ -16,13 +16,6 @@ namespace {
 const int kChannels = 256;
 const int kModes = 64;
 
-template <class T>
-void sized(T& record)
-{
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-}
-
 // The first names of a count compared as unsigned: a negative one takes all.
 int namesKept(int count)
 {
@@ -71,7 +64,7 @@ bool usable(const void* from, const void* to, uint32_t fromSize, uint32_t toSize
 
 CReqMonitorWallManagerAddMonitorWall::CReqMonitorWallManagerAddMonitorWall() : IREQ("monitorWallManager.addMonitorWall")
 {
-    sized(m_stuWall);
+    display::sized(m_stuWall);
 }
 
 void CReqMonitorWallManagerAddMonitorWall::SetRequestInfo(const tagReqPublicParam& param, const tagQX_MONITORWALL& wall)
@@ -168,8 +161,8 @@ void CReqMonitorWallManagerSetEnable::InterfaceParamConvert(const tagNET_IN_MONI
 
 CReqMonitorWallManagerGetEnable::CReqMonitorWallManagerGetEnable() : IREQ("monitorWallManager.getEnable")
 {
-    sized(m_stuIn);
-    sized(m_stuOut);
+    display::sized(m_stuIn);
+    display::sized(m_stuOut);
 }
 
 void CReqMonitorWallManagerGetEnable::SetRequestInfo(const tagReqPublicParam& param,
@@ -192,7 +185,7 @@ bool CReqMonitorWallManagerGetEnable::OnSerialize(Value& root)
 bool CReqMonitorWallManagerGetEnable::OnDeserialize(const Value& root)
 {
     if (!jsonread::toBool(root["result"])) return false;
-    sized(m_stuOut);
+    display::sized(m_stuOut);
     const Value& names = root["params"]["names"];
     const Value& enable = root["params"]["enable"];
     if (!names.isArray() || !enable.isArray() || names.size() != enable.size()) return true;
@@ -225,8 +218,8 @@ void CReqMonitorWallManagerGetEnable::InterfaceParamConvert(const tagNET_OUT_MON
 CReqMonitorWallManagerGetCompositeCaps::CReqMonitorWallManagerGetCompositeCaps()
     : IREQ("monitorWallManager.getCompositeCaps")
 {
-    sized(m_stuIn);
-    sized(m_stuOut);
+    display::sized(m_stuIn);
+    display::sized(m_stuOut);
 }
 
 void CReqMonitorWallManagerGetCompositeCaps::SetRequestInfo(const tagReqPublicParam& param,
@@ -250,7 +243,7 @@ bool CReqMonitorWallManagerGetCompositeCaps::OnSerialize(Value& root)
 bool CReqMonitorWallManagerGetCompositeCaps::OnDeserialize(const Value& root)
 {
     if (!jsonread::toBool(root["result"])) return false;
-    sized(m_stuOut);
+    display::sized(m_stuOut);
     const Value& caps = root["params"]["caps"];
     if (caps.isNull()) return true;
     m_stuOut.nMaxFreeWindow = jsonread::toInt(caps["MaxFreeWindow"]);

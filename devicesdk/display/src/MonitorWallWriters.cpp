@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "rpc/ParamConvert.h"
 #include "DisplayJson.h"
 #include "configreq/ReqConfigRemote.h"
 #include "configreq/SplitSourceConverters.h"
@@ -11,15 +12,6 @@
 using display::Value;
 
 namespace {
-
-template <class T>
-T current()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
 
 void writeRect(Value& value, const QX_RECT& rect)
 {
@@ -35,7 +27,7 @@ void writeOutputs(Value& list, const tagQX_MONITORWALL_BLOCK& block)
     list = Value();
     if (!block.pstuOutputs || block.nOutputCapacity <= 0 || block.pstuOutputs->dwSize < 4) return;
     for (int j = 0; j < block.nOutputCapacity; ++j) {
-        tagQX_MONITORWALL_OUTPUT output = current<tagQX_MONITORWALL_OUTPUT>();
+        tagQX_MONITORWALL_OUTPUT output = CurrentVersion<tagQX_MONITORWALL_OUTPUT>();
         CReqMonitorWallGetScene::InterfaceParamConvert(display::strided(block.pstuOutputs, j), &output);
         Value& item = list.subscript(j);
         display::writeText(item["Device"], output.szDevice);
@@ -70,7 +62,7 @@ bool CReqMonitorWallSetScene::PacketMonitorWallConfig(Value& value, const tagQX_
     display::writeText(value["Desc"], wall.szDesc);
     if (!wall.pstuBlocks || wall.nBlockCapacity <= 0 || wall.pstuBlocks->dwSize < 4) return true;
     for (int i = 0; i < wall.nBlockCapacity; ++i) {
-        tagQX_MONITORWALL_BLOCK block = current<tagQX_MONITORWALL_BLOCK>();
+        tagQX_MONITORWALL_BLOCK block = CurrentVersion<tagQX_MONITORWALL_BLOCK>();
         ParamConvert(display::strided(wall.pstuBlocks, i), &block);
         Value& item = value["Blocks"].subscript(i);
         item["Line"] = block.nLine;
@@ -94,7 +86,7 @@ bool CReqMonitorWallSetScene::PacketBlockScene(Value& value, const tagQX_SPLIT_S
     for (int i = 0; i < scene.nWindowCapacity; ++i) {
         std::unique_ptr<tagQX_SPLIT_WINDOW> window(new (std::nothrow) tagQX_SPLIT_WINDOW);
         if (!window) return true;
-        *window = current<tagQX_SPLIT_WINDOW>();
+        *window = CurrentVersion<tagQX_SPLIT_WINDOW>();
         window->stuSource.dwSize = sizeof window->stuSource;
         window->stuSource.stuRemoteDevice.dwSize = sizeof window->stuSource.stuRemoteDevice;
         CReqMonitorWallGetScene::InterfaceParamConvert(display::strided(scene.pstuWindows, i), window.get());
@@ -113,14 +105,14 @@ bool CReqMonitorWallSetScene::PacketBlockScene(Value& value, const tagQX_SPLIT_S
 
 bool CReqMonitorWallSetScene::PacketMonitorWallScene(Value& value, const tagQX_MONITORWALL_SCENE& scene)
 {
-    tagQX_MONITORWALL_SCENE local = current<tagQX_MONITORWALL_SCENE>();
+    tagQX_MONITORWALL_SCENE local = CurrentVersion<tagQX_MONITORWALL_SCENE>();
     ParamConvert(&scene, &local);
     PacketMonitorWallConfig(value["MonitorWall"], local.stuMonitorWall);
     Value& blocks = value["Blocks"];
     blocks = Value();
     if (!local.pstuSplitScenes || local.nSplitSceneCapacity <= 0 || local.pstuSplitScenes->dwSize < 4) return true;
     for (int i = 0; i < local.nSplitSceneCapacity; ++i) {
-        tagQX_SPLIT_SCENE split = current<tagQX_SPLIT_SCENE>();
+        tagQX_SPLIT_SCENE split = CurrentVersion<tagQX_SPLIT_SCENE>();
         ParamConvert(display::strided(local.pstuSplitScenes, i), &split);
         const std::string name = ConvertAnsiToUtf8(std::string(split.szCompositeID, strnlen(split.szCompositeID, sizeof split.szCompositeID)));
         PacketBlockScene(blocks[name]["CompositeScene"], split);

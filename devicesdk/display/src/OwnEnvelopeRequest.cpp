@@ -2,6 +2,8 @@
 
 #include "DisplayJson.h"
 #include "qxdvr/ParseErrorCode.h"
+#include "rpc/MatrixFunMdl.h"
+#include "rpc/ReqPublicParam.h"
 
 using display::Value;
 
@@ -40,3 +42,12 @@ int COwnEnvelopeRequest::Deserialize(const char* text, int len)
     return ReadReply(root);
 }
 
+int SendOwnEnvelope(CMatrixFunMdl& matrix, long login, COwnEnvelopeRequest& request, unsigned int object, int waitTime)
+{
+    const int kReplyBuffer = 10240;
+    const tagReqPublicParam param = GetReqPublicParam(login, object, kJsonRpcChannelKind);
+    request.SetRequestInfo(param);
+    return matrix.BlockCommunicate(reinterpret_cast<afk_device_s*>(login), &request,
+                                   static_cast<int>(static_cast<unsigned int>(param.nRequestId) >> 8), waitTime,
+                                   kReplyBuffer, nullptr, 0, 1);
+}

@@ -1,3 +1,4 @@
+#include "rpc/ParamConvert.h"
 #include "display/VideoOutput.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace {
 const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kBadParam = static_cast<int>(0x80000007);
 const int kNoMethod = static_cast<int>(0x8000004f);
-const int kReplyBuffer = 10240;
 const char* const kFormats[] = {"Auto", "TV", "VGA", "DVI"};
 const char* const kHotPlugModes[] = {"HotPlug", "Force"};
 
@@ -65,24 +65,6 @@ uint32_t maskOf(const Value& list, const char* const (&names)[N])
 int low32(int64_t value)
 {
     return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
-}
-
-// One own-envelope request on an output's object.
-int exchange(CMatrixFunMdl& matrix, long login, COwnEnvelopeRequest& request, unsigned int object, int waitTime)
-{
-    const tagReqPublicParam param = GetReqPublicParam(login, object, kJsonRpcChannelKind);
-    request.SetRequestInfo(param);
-    return matrix.BlockCommunicate(reinterpret_cast<afk_device_s*>(login), &request,
-                                   static_cast<int>(static_cast<unsigned int>(param.nRequestId) >> 8), waitTime,
-                                   kReplyBuffer, nullptr, 0, 1);
-}
-
-template <class T>
-T current()
-{
-    T record{};
-    record.dwSize = sizeof record;
-    return record;
 }
 
 } // namespace
@@ -154,7 +136,7 @@ bool CReqVideoOutputEnumModes::OnDeserialize(const Value& root)
     if (!table.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < table.size(); ++i) {
         const Value& entry = table.subscript(static_cast<int>(i));
-        tagQX_VIDEO_OUT_MODE mode = current<tagQX_VIDEO_OUT_MODE>();
+        tagQX_VIDEO_OUT_MODE mode = CurrentVersion<tagQX_VIDEO_OUT_MODE>();
         mode.nWidth = jsonread::toInt(entry["Width"]);
         mode.nHeight = jsonread::toInt(entry["Height"]);
         mode.nBPP = jsonread::toInt(entry["BPP"]);
@@ -262,8 +244,8 @@ int EnumVideoOutModes(CManager& manager, CMatrixFunMdl& matrix, long login, cons
     if (login == 0) return kInvalidHandle;
     if (!in || !out || in->dwSize == 0 || out->dwSize == 0) return kBadParam;
     if (!manager.IsMethodSupported(login, "devVideoOutput.enumModes", waitTime, nullptr)) return kNoMethod;
-    tagQX_IN_ENUM_VIDEO_OUT_MODES request = current<tagQX_IN_ENUM_VIDEO_OUT_MODES>();
-    tagQX_OUT_ENUM_VIDEO_OUT_MODES answer = current<tagQX_OUT_ENUM_VIDEO_OUT_MODES>();
+    tagQX_IN_ENUM_VIDEO_OUT_MODES request = CurrentVersion<tagQX_IN_ENUM_VIDEO_OUT_MODES>();
+    tagQX_OUT_ENUM_VIDEO_OUT_MODES answer = CurrentVersion<tagQX_OUT_ENUM_VIDEO_OUT_MODES>();
     CReqVideoOutputEnumModes::InterfaceParamConvert(in, &request);
     CReqVideoOutputEnumModes::InterfaceParamConvert(out, &answer);
     if (!answer.pstuModes || answer.nModeCapacity <= 0) return kBadParam;
@@ -291,14 +273,14 @@ int SetVideoOutOption(CManager& manager, CMatrixFunMdl& matrix, long login, int 
 {
     if (login == 0) return kInvalidHandle;
     if (!option) return kBadParam;
-    tagQX_VIDEO_OUT_OPT opt = current<tagQX_VIDEO_OUT_OPT>();
+    tagQX_VIDEO_OUT_OPT opt = CurrentVersion<tagQX_VIDEO_OUT_OPT>();
     CReqVideoOutputGetCaps::InterfaceParamConvert(option, &opt);
     if (!opt.pstuMargin && !opt.pstuColor && !opt.pstuBackColor && !opt.pstuSize && !opt.pstuHotPlugMode)
         return kBadParam;
     unsigned int object = 0;
     int result = matrix.VideoOutputInstance(login, channel, object, waitTime);
     if (result < 0) return result;
-    auto send = [&](COwnEnvelopeRequest& request) { return exchange(matrix, login, request, object, waitTime); };
+    auto send = [&](COwnEnvelopeRequest& request) { return SendOwnEnvelope(matrix, login, request, object, waitTime); };
     if (opt.pstuBackColor) {
         CReqVideoOutputBGColor request;
         request.SetRequestInfo({}, *opt.pstuBackColor);
@@ -323,7 +305,7 @@ int SetVideoOutOption(CManager& manager, CMatrixFunMdl& matrix, long login, int 
         if (!manager.IsMethodSupported(login, "devVideoOutput.setHotPlugMode", waitTime, nullptr)) {
             result = kNoMethod;
         } else {
-            tagQX_HOT_PLUG_MODE mode = current<tagQX_HOT_PLUG_MODE>();
+            tagQX_HOT_PLUG_MODE mode = CurrentVersion<tagQX_HOT_PLUG_MODE>();
             CReqVideoOutputSetHotPlugMode::InterfaceParamConvert(opt.pstuHotPlugMode, &mode);
             CReqVideoOutputSetHotPlugMode request;
             request.SetRequestInfo(GetReqPublicParam(login, object, kJsonRpcChannelKind), mode.emHotPlugMode);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -49,6 +51,16 @@ struct OnStandIn {
     afk_device_s* device = nullptr;
     devsdktest::ScriptedDevice script{fake};
 };
+
+// A zeroed record of the current version on the heap (some are large).
+template <class T>
+std::unique_ptr<T> zeroed()
+{
+    auto record = std::make_unique<T>();
+    memset(static_cast<void*>(record.get()), 0, sizeof *record);
+    record->dwSize = sizeof *record;
+    return record;
+}
 
 // A request's own text, written without a device.
 inline std::string textOf(IPDU& request)

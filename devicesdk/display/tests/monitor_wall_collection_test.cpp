@@ -40,15 +40,6 @@ std::string collectionReply(int blocks, int windowCount)
            "}}}}";
 }
 
-template <class T>
-std::unique_ptr<T> zeroed()
-{
-    auto record = std::make_unique<T>();
-    memset(record.get(), 0, sizeof *record);
-    record->dwSize = sizeof *record;
-    return record;
-}
-
 } // namespace
 
 TEST(MonitorWallCollection, OneCollectionWithItsCaps)
@@ -73,7 +64,7 @@ TEST(MonitorWallCollection, OneCollectionWithItsCaps)
     EXPECT_EQ(0, c.stuMonitorWall.bDisable);
 
     // Into a caller whose block holds 50 extra windows.
-    auto caller = zeroed<tagQX_MONITORWALL_COLLECTION>();
+    auto caller = disptest::zeroed<tagQX_MONITORWALL_COLLECTION>();
     for (auto& block : caller->stuBlocks) {
         block.dwSize = sizeof block;
         for (auto& window : block.stuWindows) window.dwSize = sizeof window;
@@ -131,7 +122,7 @@ TEST(MonitorWallCollection, NamesAndTheirRequests)
 
 TEST(MonitorWallCollection, Schedules)
 {
-    auto in = zeroed<tagNET_IN_MONITORWALL_SET_COLL_SCHD>();
+    auto in = disptest::zeroed<tagNET_IN_MONITORWALL_SET_COLL_SCHD>();
     in->nScheduleCount = 100;
     for (int i = 0; i < kCollectionSchedules; ++i) {
         in->stuSchedules[i].dwSize = sizeof in->stuSchedules[i];
@@ -146,7 +137,7 @@ TEST(MonitorWallCollection, Schedules)
     set.SetRequestInfo({9, 0x143, 4}, *in);
     EXPECT_TRUE(jqHolds(disptest::textOf(set), ".params.info == null"));
 
-    auto get = zeroed<tagNET_IN_MONITORWALL_GET_COLL_SCHD>();
+    auto get = disptest::zeroed<tagNET_IN_MONITORWALL_GET_COLL_SCHD>();
     CReqMonitorWallCollectionGetSchedule request;
     request.SetRequestInfo({9, 0x143, 4}, *get);
     EXPECT_TRUE(jqHolds(disptest::textOf(request), ".params.name == null"));
@@ -161,7 +152,7 @@ TEST(MonitorWallCollection, Schedules)
     EXPECT_TRUE(jqHolds(disptest::textOf(request), R"(.params.name == ["a","b"])"));
 
     ASSERT_EQ(0, request.Deserialize(R"({"result":true,"params":{"info":{"a":{"schedule":[["1 8:0:0-9:0:0"]]},"b":{}}}})", 0));
-    auto out = zeroed<tagNET_OUT_MONITORWALL_GET_COLL_SCHD>();
+    auto out = disptest::zeroed<tagNET_OUT_MONITORWALL_GET_COLL_SCHD>();
     request.GetSchedule(*out);
     ASSERT_EQ(2, out->nScheduleCount);
     EXPECT_STREQ("a", out->stuSchedules[0].szName);

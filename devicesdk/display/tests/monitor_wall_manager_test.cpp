@@ -18,15 +18,6 @@ using disptest::OnStandIn;
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> zeroed()
-{
-    auto record = std::make_unique<T>();
-    memset(record.get(), 0, sizeof *record);
-    record->dwSize = sizeof *record;
-    return record;
-}
-
 struct Manager : OnStandIn {
     explicit Manager(const std::string& instance = R"({"result":12})")
     {
@@ -47,7 +38,7 @@ struct Manager : OnStandIn {
 TEST(MonitorWallManager, OperationsOnTheirOwnObject)
 {
     Manager d;
-    auto remove = zeroed<tagNET_IN_MONITORWALL_REMOVE>();
+    auto remove = disptest::zeroed<tagNET_IN_MONITORWALL_REMOVE>();
     remove->nMonitorWallNum = 40;
     for (int i = 0; i < kManagerNames; ++i) snprintf(remove->szNames[i], sizeof remove->szNames[i], "w%d", i);
     CReqMonitorWallManagerRemove request;
@@ -63,7 +54,7 @@ TEST(MonitorWallManager, OperationsOnTheirOwnObject)
     remove->nMonitorWallNum = 0;
     request.SetRequestInfo({}, *remove);
     EXPECT_EQ(-1, MonitorWallManagerCall(d.manager, d.login(), request, 5000));
-    auto getEnable = zeroed<tagNET_IN_MONITORWALL_GET_ENABLE>();
+    auto getEnable = disptest::zeroed<tagNET_IN_MONITORWALL_GET_ENABLE>();
     CReqMonitorWallManagerGetEnable enable;
     enable.SetRequestInfo({}, *getEnable);
     EXPECT_EQ(-1, MonitorWallManagerCall(d.manager, d.login(), enable, 5000));
@@ -77,7 +68,7 @@ TEST(MonitorWallManager, OperationsOnTheirOwnObject)
     EXPECT_EQ(4u, d.sentAtLeast("monitorWallManager.destroy", 4));
 
     CReqMonitorWallManagerAddMonitorWall add;
-    auto wall = zeroed<tagQX_MONITORWALL>();
+    auto wall = disptest::zeroed<tagQX_MONITORWALL>();
     strcpy(wall->szName, "new");
     add.SetRequestInfo({}, *wall);
     ASSERT_EQ(0, MonitorWallManagerCall(d.manager, d.login(), add, 5000));
@@ -94,7 +85,7 @@ TEST(MonitorWallManager, OperationsOnTheirOwnObject)
 TEST(MonitorWallManager, NoObjectNoOperation)
 {
     Manager d(R"({"result":0})");
-    auto remove = zeroed<tagNET_IN_MONITORWALL_REMOVE>();
+    auto remove = disptest::zeroed<tagNET_IN_MONITORWALL_REMOVE>();
     remove->nMonitorWallNum = 1;
     CReqMonitorWallManagerRemove request;
     request.SetRequestInfo({}, *remove);
@@ -131,8 +122,8 @@ TEST(MonitorWallManager, CompositeCapsThroughTheExtendedConfiguration)
         return R"({"result":true,"params":{"caps":{"MaxFreeWindow":6,"Modes":[)" + modes + "]}}}";
     }());
     CDevConfigEx config(&d.manager);
-    auto in = zeroed<tagNET_IN_COMPOSITE_CAPS>();
-    auto out = zeroed<tagNET_OUT_COMPOSITE_CAPS>();
+    auto in = disptest::zeroed<tagNET_IN_COMPOSITE_CAPS>();
+    auto out = disptest::zeroed<tagNET_OUT_COMPOSITE_CAPS>();
     in->nChannelNum = 300;
     in->nLayoutFirst = 2;
     in->nLayoutSecond = 3;

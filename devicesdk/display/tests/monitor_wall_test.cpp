@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rpc/ParamConvert.h"
 #include "DisplayFixture.h"
 #include "display/MonitorWallScene.h"
 #include "display/ReqMonitorWall.h"
@@ -50,15 +51,6 @@ std::string sceneJson()
            kWindows + R"(}},"b2-c":{"CompositeScene":{"ControlID":"","Mode":"PIP1"}}}})";
 }
 
-template <class T>
-T current()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
-
 } // namespace
 
 TEST(MonitorWall, SceneReadAndWrittenBackUnchanged)
@@ -99,7 +91,7 @@ TEST(MonitorWall, SceneReadAndWrittenBackUnchanged)
 
 TEST(MonitorWall, WallParticulars)
 {
-    auto wall = current<tagQX_MONITORWALL>();
+    auto wall = CurrentVersion<tagQX_MONITORWALL>();
     DuzADE::Json::Value value;
     const std::string text = R"({"Blocks":[{"Rect":[1,2,3],"Name":7,"PowerSchedule":["skip",["1 8:0:0-9:5:7","0 01:00:00"]],
         "VideoOutputs":[{}]}],"Name":")" + std::string(200, 'n') + R"(","Desc":")" + std::string(300, 'd') + "\"}";
@@ -135,9 +127,9 @@ TEST(MonitorWall, WallParticulars)
     ASSERT_TRUE(CReqMonitorWallSetScene::PacketMonitorWallConfig(out, wall));
     EXPECT_TRUE(out["Enable"].asBool());
     EXPECT_EQ(1u, out["Blocks"].size());
-    tagQX_MONITORWALL_BLOCK blocks[3] = {current<tagQX_MONITORWALL_BLOCK>(), current<tagQX_MONITORWALL_BLOCK>(),
-                                         current<tagQX_MONITORWALL_BLOCK>()};
-    auto caller = current<tagQX_MONITORWALL>();
+    tagQX_MONITORWALL_BLOCK blocks[3] = {CurrentVersion<tagQX_MONITORWALL_BLOCK>(), CurrentVersion<tagQX_MONITORWALL_BLOCK>(),
+                                         CurrentVersion<tagQX_MONITORWALL_BLOCK>()};
+    auto caller = CurrentVersion<tagQX_MONITORWALL>();
     caller.pstuBlocks = blocks;
     caller.nBlockCapacity = 3;
     DuzADE::Json::Value three;
@@ -155,16 +147,16 @@ TEST(MonitorWall, CopiesIntoTheCallersCapacity)
                              "," + block("d", "[]") + "," + block("e", "[]") + "]}";
     DuzADE::Json::Value value;
     ASSERT_TRUE(DuzADE::Json::ReadText(text.c_str(), text.size(), value));
-    auto wall = current<tagQX_MONITORWALL>();
+    auto wall = CurrentVersion<tagQX_MONITORWALL>();
     ASSERT_TRUE(CReqMonitorWallGetScene::ParseMonitorWall(value, wall));
     ASSERT_EQ(5, wall.nBlockCount);
 
-    std::vector<tagQX_MONITORWALL_OUTPUT> outputs(2, current<tagQX_MONITORWALL_OUTPUT>());
-    std::vector<tagQX_MONITORWALL_BLOCK> blocks(3, current<tagQX_MONITORWALL_BLOCK>());
+    std::vector<tagQX_MONITORWALL_OUTPUT> outputs(2, CurrentVersion<tagQX_MONITORWALL_OUTPUT>());
+    std::vector<tagQX_MONITORWALL_BLOCK> blocks(3, CurrentVersion<tagQX_MONITORWALL_BLOCK>());
     blocks[0].pstuOutputs = outputs.data();
     blocks[0].nOutputCapacity = 2;
     strcpy(blocks[2].szName, "kept");
-    auto caller = current<tagQX_MONITORWALL>();
+    auto caller = CurrentVersion<tagQX_MONITORWALL>();
     caller.pstuBlocks = blocks.data();
     caller.nBlockCapacity = 2;
     CReqMonitorWallGetScene::InterfaceParamConvert(&wall, &caller);
@@ -179,13 +171,13 @@ TEST(MonitorWall, CopiesIntoTheCallersCapacity)
 
 TEST(MonitorWall, SourcesWrittenWithTheirParticulars)
 {
-    tagQX_SPLIT_WINDOW windows[1] = {current<tagQX_SPLIT_WINDOW>()};
-    windows[0].stuSource = current<tagQX_SPLIT_WND_SOURCE>();
+    tagQX_SPLIT_WINDOW windows[1] = {CurrentVersion<tagQX_SPLIT_WINDOW>()};
+    windows[0].stuSource = CurrentVersion<tagQX_SPLIT_WND_SOURCE>();
     windows[0].stuSource.nUniqueChannel = 9;
     windows[0].stuSource.bRemoteDevice = 1;
-    windows[0].stuSource.stuRemoteDevice = current<tagQX_REMOTE_DEVICE>();
+    windows[0].stuSource.stuRemoteDevice = CurrentVersion<tagQX_REMOTE_DEVICE>();
     strcpy(windows[0].stuSource.stuRemoteDevice.szUserEx, "operator");
-    auto scene = current<tagQX_SPLIT_SCENE>();
+    auto scene = CurrentVersion<tagQX_SPLIT_SCENE>();
     scene.emSplitMode = static_cast<tagQX_SPLIT_MODE>(11);
     scene.pstuWindows = windows;
     scene.nWindowCapacity = 1;

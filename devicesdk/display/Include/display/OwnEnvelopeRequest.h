@@ -29,3 +29,9 @@ private:
     bool m_bWithObject;
 };
 
+class CMatrixFunMdl;
+
+// Sends the request with the login's session, a fresh id and `object` on the
+// module's blocking exchange: its result.
+int SendOwnEnvelope(CMatrixFunMdl& matrix, long login, COwnEnvelopeRequest& request, unsigned int object,
+                    int waitTime);
