@@ -1,0 +1,127 @@
+// A wall's screens: display-mode names and blocks into the caller's arrays,
+// attribute names by type and bit, signal names, screen control parameters
+// with their caps both ways, and the TV information switches.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DisplayFixture.h"
+#include "display/MonitorWallDisplay.h"
+
+using devsdktest::jqHolds;
+using disptest::textOf;
+
+TEST(MonitorWallDisplay, DisplayModes)
+{
+    CReqMonitorWallSetDispMode set;
+    tagQX_IN_WM_SET_DISPLAY_MODE in{sizeof in, 1, "blk", 2, 7};
+    set.SetRequestInfo({9, 0x143, 5}, in);
+    EXPECT_TRUE(devsdktest::jqRequestIs(textOf(set),
+        R"({"method":"monitorWall.setDisplayMode","object":5,"params":{"compositeID":"blk","output":2,"Mode":"Standard"}})"));
+
+    CReqMonitorWallGetDispMode get;
+    ASSERT_EQ(0, get.Deserialize(R"({"result":true,"params":{"Mode":[["Standard","Saving","Eco"],["Highlight"],7]}})", 0));
+    int modes[2] = {-1, -1};
+    tagQX_BLOCK_DISPLAY_MODE blocks[2] = {{sizeof(tagQX_BLOCK_DISPLAY_MODE), modes, 1, 0}, {}};
+    tagQX_OUT_WM_GET_DISPLAY_MODE out{sizeof out, blocks, 1, 0};
+    get.GetDisplayMode(out);
+    EXPECT_EQ(1, out.nBlockModeCount);
+    EXPECT_EQ(1, blocks[0].nModeCount);
+    EXPECT_EQ(0, modes[0]);
+    EXPECT_EQ(-1, modes[1]);
+    int all[3] = {};
+    blocks[0] = {sizeof(tagQX_BLOCK_DISPLAY_MODE), all, 3, 0};
+    get.GetDisplayMode(out);
+    EXPECT_EQ(2, all[1]);
+    EXPECT_EQ(0, all[2]) << "an unknown name reads 0";
+    ASSERT_EQ(0, get.Deserialize(R"({"result":true,"params":{}})", 0));
+    get.GetDisplayMode(out);
+    EXPECT_EQ(0, out.nBlockModeCount);
+
+    CReqMonitorWallPowerOn on;
+    on.SetRequestInfo({9, 0x143, 5}, nullptr, 3);
+    EXPECT_TRUE(devsdktest::jqRequestIs(textOf(on),
+        R"({"method":"monitorWall.powerOn","object":5,"params":{"compositeID":"","output":3}})"));
+}
+
+TEST(MonitorWallDisplay, AttributesSignalsAndTvInformation)
+{
+    struct Case {
+        int type;
+        std::vector<uint32_t> bits;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {4, {32}, R"(.params.type == "MENU" and .params.attribute == {"FactoryMenu":9})"},
+        {0, {32}, R"(.params.type == "Video" and .params.attribute == null)"},
+        {0, {3, 2}, R"(.params.attribute == {"Contrast":9})"},
+        {9, {1}, R"(.params.type == "Video" and .params.attribute == null)"},
+    };
+    for (const Case& c : cases) {
+        tagQX_IN_MONITORWALL_SET_ATTR in{};
+        in.dwSize = sizeof in;
+        in.pszBlockID = "blk";
+        in.emAttrType = c.type;
+        for (size_t i = 0; i < c.bits.size(); ++i) in.stuAttrs[i] = {c.bits[i], 9};
+        CReqMonitorWallSetAttribute request;
+        request.SetRequestInfo({9, 0x143, 5}, in);
+        const std::string text = textOf(request);
+        EXPECT_TRUE(jqHolds(text, c.filter)) << text;
+    }
+    tagQX_IN_MONITORWALL_SET_ATTR empty{};
+    empty.dwSize = sizeof empty;
+    CReqMonitorWallSetAttribute refused;
+    refused.SetRequestInfo({9, 0x143, 5}, empty);
+    EXPECT_EQ("", textOf(refused)) << "no block: nothing sent";
+
+    for (const auto& c : std::vector<std::pair<int, const char*>>{{4, "HDMI"}, {0, ""}, {8, ""}}) {
+        tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL in{sizeof in, 1, "blk", 2, c.first, 1};
+        CReqMonitorWallSwitchDisplaySignal request;
+        request.SetRequestInfo({9, 0x143, 5}, in);
+        EXPECT_TRUE(jqHolds(textOf(request), std::string(".params.signal == \"") + c.second + "\"")) << c.first;
+    }
+
+    CReqMonitorWallGetTVInfo get;
+    ASSERT_EQ(0, get.Deserialize(R"({"result":true,"params":{"info":{"decodeChannel":"on","controlID":"On"}}})", 0));
+    EXPECT_EQ(0, get.GetRespone().bDecodeChannel);
+    EXPECT_EQ(1, get.GetRespone().bControlID);
+    CReqMonitorWallSetTVInfo set;
+    set.SetRequestInfo({9, 0x143, 5}, tagNET_CTRL_MONITORWALL_TVINFO{sizeof(tagNET_CTRL_MONITORWALL_TVINFO), 1, 2, 0, 1});
+    EXPECT_TRUE(jqHolds(textOf(set), R"(.params.info == {"decodeChannel":"On","controlID":"Off","cameraID":"On"})"));
+}
+
+TEST(MonitorWallDisplay, ScreenControlParametersCappedBothWays)
+{
+    std::string codes, ports;
+    for (int i = 0; i < 300; ++i) codes += std::string(i ? "," : "") + "\"c" + std::to_string(i) + "\"";
+    for (int i = 0; i < 20; ++i)
+        ports += std::string(i ? "," : "") + R"({"Type":"HDMI","Connection":{"Device":"d","OutputChannel":)" +
+                 std::to_string(i) + "}}";
+    const std::string reply = R"({"result":true,"params":{"screenParams":{"CommPort":{"PortIndex":2,"Protocol":"p",
+        "ScreenCode":[)" + codes + R"(]},"VideoOutputResolution":["1080P","bogus"],"ScreenInPorts":[[)" + ports + "],null]}}}";
+    CReqMonitorWallGetScreenControlParams get;
+    ASSERT_EQ(0, get.Deserialize(reply.c_str(), 0));
+    ASSERT_NE(nullptr, get.GetResult());
+    const tagNET_WM_SCRN_CTRL_PARAM& p = get.GetResult()->stuScrnCtrlParam;
+    EXPECT_EQ(256, p.nScreenCodeNum);
+    EXPECT_STREQ("c255", p.szScreenCodes[255]);
+    EXPECT_EQ(255, p.nResolutions[1]) << "an unknown resolution";
+    EXPECT_EQ(2, p.nPortGroupNum);
+    EXPECT_EQ(16, p.stuPortGroups[0].nPortNum);
+    EXPECT_EQ(15, p.stuPortGroups[0].stuPorts[15].nOutputChannel);
+    EXPECT_EQ(0, p.stuPortGroups[1].nPortNum);
+
+    auto in = disptest::zeroed<tagNET_IN_MW_SET_SCRN_CTRL_PARAM>();
+    in->stuScrnCtrlParam = p;
+    in->stuScrnCtrlParam.nScreenCodeNum = 300;
+    in->stuScrnCtrlParam.nResolutionNum = 100;
+    in->stuScrnCtrlParam.nPortGroupNum = 300;
+    in->stuScrnCtrlParam.stuPortGroups[0].nPortNum = 40;
+    CReqMonitorWallSetScreenControlParams set;
+    set.SetRequestInfo({9, 0x143, 5}, *in);
+    EXPECT_TRUE(jqHolds(textOf(set), R"(.params.screenParams as $s | ($s.CommPort.ScreenCode | length) == 256
+        and ($s.VideoOutputResolution | length) == 64 and ($s.ScreenInPorts | length) == 256
+        and ($s.ScreenInPorts[0] | length) == 16 and $s.ScreenInPorts[0][3].Connection.OutputChannel == 3)"));
+}
