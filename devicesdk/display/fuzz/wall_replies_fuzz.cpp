@@ -1,7 +1,8 @@
 // What video-wall controllers hand the wall requests: scenes and walls,
 // collections and their names and schedules, tour status and pushes, the
 // wall manager's answers, output capabilities and modes, and stitching
-// points; each read from a buffer of its own size, scenes also copied into
+// points, display modes, screen control, power schedules and TV
+// information; each read from a buffer of its own size, scenes also copied into
 // a small caller's arrays and written back.
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "rpc/ParamConvert.h"
 #include "display/MonitorWallCollection.h"
+#include "display/MonitorWallDisplay.h"
 #include "display/MonitorWallManager.h"
 #include "display/MonitorWallScene.h"
 #include "display/ReqMonitorWall.h"
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 14) {
+    switch (data[0] % 18) {
     case 0: scene(text); break;
     case 1: read<CReqMonitorWallGetCollection>(text); break;
     case 2: read<CReqMonitorWallGetCollectionNames>(text); break;
@@ -75,7 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 10: read<CReqVideoOutputGetCaps>(text); break;
     case 11: read<CReqVideoOutputEnumModes>(text); break;
     case 12: read<CReqVideoJoinServerGetCalibratePoints>(text); break;
-    default: read<CReqVideoOutputInstance>(text); break;
+    case 13: read<CReqVideoOutputInstance>(text); break;
+    case 14: {
+        CReqMonitorWallGetDispMode modes;
+        if (modes.Deserialize(text.data(), static_cast<int>(text.size())) != 0) break;
+        int values[2] = {};
+        tagQX_BLOCK_DISPLAY_MODE blocks[2] = {{sizeof(tagQX_BLOCK_DISPLAY_MODE), values, 2, 0},
+                                              {sizeof(tagQX_BLOCK_DISPLAY_MODE), nullptr, 0, 0}};
+        tagQX_OUT_WM_GET_DISPLAY_MODE out{sizeof out, blocks, 2, 0};
+        modes.GetDisplayMode(out);
+        break;
+    }
+    case 15: read<CReqMonitorWallGetScreenControlParams>(text); break;
+    case 16: read<CReqMonitorWallGetPowerSchedule>(text); break;
+    default: read<CReqMonitorWallGetTVInfo>(text); break;
     }
     return 0;
 }
