@@ -113,6 +113,21 @@ TEST(MonitorWallDisplay, ScreenControlParametersCappedBothWays)
     EXPECT_EQ(15, p.stuPortGroups[0].stuPorts[15].nOutputChannel);
     EXPECT_EQ(0, p.stuPortGroups[1].nPortNum);
 
+    // Into the caller's record: the groups only when its first group is sized.
+    auto caller = disptest::zeroed<tagNET_OUT_MW_GET_SCRN_CTRL_PARAM>();
+    caller->stuScrnCtrlParam.dwSize = sizeof caller->stuScrnCtrlParam;
+    CReqMonitorWallGetScreenControlParams::InterfaceParamConvert(get.GetResult(), caller.get());
+    EXPECT_EQ(256, caller->stuScrnCtrlParam.nScreenCodeNum);
+    EXPECT_STREQ("p", caller->stuScrnCtrlParam.szProtocol);
+    EXPECT_EQ(0, caller->stuScrnCtrlParam.stuPortGroups[0].nPortNum);
+    for (auto& group : caller->stuScrnCtrlParam.stuPortGroups) {
+        group.dwSize = sizeof group;
+        for (auto& port : group.stuPorts) port.dwSize = sizeof port;
+    }
+    CReqMonitorWallGetScreenControlParams::InterfaceParamConvert(get.GetResult(), caller.get());
+    EXPECT_EQ(16, caller->stuScrnCtrlParam.stuPortGroups[0].nPortNum);
+    EXPECT_EQ(15, caller->stuScrnCtrlParam.stuPortGroups[0].stuPorts[15].nOutputChannel);
+
     auto in = disptest::zeroed<tagNET_IN_MW_SET_SCRN_CTRL_PARAM>();
     in->stuScrnCtrlParam = p;
     in->stuScrnCtrlParam.nScreenCodeNum = 300;

@@ -149,6 +149,9 @@ public:
     // Into the caller's blocks and their mode arrays, each up to its capacity.
     void GetDisplayMode(tagQX_OUT_WM_GET_DISPLAY_MODE& out) const;
 
+    static void InterfaceParamConvert(const tagQX_IN_WM_GET_DISPLAY_MODE* from, tagQX_IN_WM_GET_DISPLAY_MODE* to);
+    static void InterfaceParamConvert(const tagQX_OUT_WM_GET_DISPLAY_MODE* from, tagQX_OUT_WM_GET_DISPLAY_MODE* to);
+    static void InterfaceParamConvert(const tagQX_BLOCK_DISPLAY_MODE* from, tagQX_BLOCK_DISPLAY_MODE* to);
 protected:
     void WriteParams(DuzADE::Json::Value& params) override;
     int ReadReply(const DuzADE::Json::Value& root) override;
@@ -168,6 +171,7 @@ public:
     static int ConvertDisplayModeToInt(const std::string& mode);
     static std::string ConvertDisplayModeToString(int mode);
 
+    static void InterfaceParamConvert(const tagQX_IN_WM_SET_DISPLAY_MODE* from, tagQX_IN_WM_SET_DISPLAY_MODE* to);
 protected:
     void WriteParams(DuzADE::Json::Value& params) override;
 
@@ -181,6 +185,7 @@ public:
     using COwnEnvelopeRequest::COwnEnvelopeRequest;
     void SetRequestInfo(const tagReqPublicParam& param, const char* blockID, int output);
 
+    static void InterfaceParamConvert(const tagQX_IN_WM_POWER_CTRL* from, tagQX_IN_WM_POWER_CTRL* to);
 protected:
     void WriteParams(DuzADE::Json::Value& params) override;
 
@@ -203,6 +208,10 @@ public:
     void SetRequestInfo(const tagReqPublicParam& param, const char* blockID);
     const tagNET_OUT_MW_GET_POWER_SCHEDULE& GetResult() const { return m_stuOut; }
 
+    static void InterfaceParamConvert(const tagNET_IN_WM_GET_POWER_SCHEDULE* from, tagNET_IN_WM_GET_POWER_SCHEDULE* to);
+    // The whole table, only when both sides hold it.
+    static void InterfaceParamConvert(const tagNET_OUT_MW_GET_POWER_SCHEDULE* from,
+                                      tagNET_OUT_MW_GET_POWER_SCHEDULE* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnDeserialize(const DuzADE::Json::Value& root) override;
@@ -217,6 +226,7 @@ public:
     CReqMonitorWallSetPowerSchedule() : IREQ("monitorWall.setPowerSchedule") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_MW_SET_POWER_SCHEDULE& in);
 
+    static void InterfaceParamConvert(const tagNET_IN_MW_SET_POWER_SCHEDULE* from, tagNET_IN_MW_SET_POWER_SCHEDULE* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
@@ -231,6 +241,15 @@ public:
     // Null when it could not be had.
     const tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* GetResult() const { return m_pOut.get(); }
 
+    static void InterfaceParamConvert(const tagNET_IN_MW_GET_SCRN_CTRL_PARAM* from,
+                                      tagNET_IN_MW_GET_SCRN_CTRL_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* from,
+                                      tagNET_OUT_MW_GET_SCRN_CTRL_PARAM* to);
+    // The groups and ports each side at its first element's stride, only
+    // when both hold all 256 groups.
+    static void InterfaceParamConvert(const tagNET_WM_SCRN_CTRL_PARAM* from, tagNET_WM_SCRN_CTRL_PARAM* to);
+    static void InterfaceParamConvert(const tagNET_SCREEN_PORT_GROUP* from, tagNET_SCREEN_PORT_GROUP* to);
+    static void InterfaceParamConvert(const tagNET_SCREEN_PORT_INFO* from, tagNET_SCREEN_PORT_INFO* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
     bool OnDeserialize(const DuzADE::Json::Value& root) override;
@@ -247,6 +266,8 @@ public:
     CReqMonitorWallSetScreenControlParams();
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_MW_SET_SCRN_CTRL_PARAM& in);
 
+    static void InterfaceParamConvert(const tagNET_IN_MW_SET_SCRN_CTRL_PARAM* from,
+                                      tagNET_IN_MW_SET_SCRN_CTRL_PARAM* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
@@ -263,6 +284,7 @@ public:
     // The bit number of a one-bit value; -1 (as unsigned) otherwise.
     static unsigned int Log2(uint32_t value);
 
+    static void InterfaceParamConvert(const tagQX_IN_MONITORWALL_SET_ATTR* from, tagQX_IN_MONITORWALL_SET_ATTR* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
@@ -275,6 +297,8 @@ public:
     CReqMonitorWallSetBackLight() : IREQ("monitorWall.setBackLight") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagQX_IN_MONITORWALL_SET_BACK_LIGHT& in);
 
+    static void InterfaceParamConvert(const tagQX_IN_MONITORWALL_SET_BACK_LIGHT* from,
+                                      tagQX_IN_MONITORWALL_SET_BACK_LIGHT* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
@@ -287,6 +311,7 @@ public:
     CReqMonitorWallSetTVInfo() : IREQ("monitorWall.setTvInfo") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_CTRL_MONITORWALL_TVINFO& in);
 
+    static void InterfaceParamConvert(const tagNET_CTRL_MONITORWALL_TVINFO* from, tagNET_CTRL_MONITORWALL_TVINFO* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
@@ -311,6 +336,8 @@ public:
     CReqMonitorWallSwitchDisplaySignal() : IREQ("monitorWall.switchDisplaySignalType") {}
     void SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL& in);
 
+    static void InterfaceParamConvert(const tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* from,
+                                      tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL* to);
 protected:
     bool OnSerialize(DuzADE::Json::Value& root) override;
 
