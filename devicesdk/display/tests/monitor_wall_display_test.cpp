@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DisplayFixture.h"
+#include "Utils/TimeFunctions.h"
 #include "display/MonitorWallDisplay.h"
 
 using devsdktest::jqHolds;
@@ -139,4 +140,47 @@ TEST(MonitorWallDisplay, ScreenControlParametersCappedBothWays)
     EXPECT_TRUE(jqHolds(textOf(set), R"(.params.screenParams as $s | ($s.CommPort.ScreenCode | length) == 256
         and ($s.VideoOutputResolution | length) == 64 and ($s.ScreenInPorts | length) == 256
         and ($s.ScreenInPorts[0] | length) == 16 and $s.ScreenInPorts[0][3].Connection.OutputChannel == 3)"));
+}
+
+TEST(MonitorWallDisplay, ScreenControlWrittenReadAndWrittenAgain)
+{
+    auto in = disptest::zeroed<tagNET_IN_MW_SET_SCRN_CTRL_PARAM>();
+    in->pszBlockID = "blk";
+    tagNET_WM_SCRN_CTRL_PARAM& p = in->stuScrnCtrlParam;
+    p.dwSize = sizeof p;
+    p.nPortIndex = 2;
+    p.stuCommAttr.byBaudRate = 7;
+    p.stuCommAttr.byDataBit = 3;
+    strcpy(p.szProtocol, "pelco");
+    p.nResolutionNum = 2;
+    p.nResolutions[0] = UtilParseResolution("1080P");
+    p.nResolutions[1] = UtilParseResolution("D1");
+    p.nScreenCodeNum = 2;
+    strcpy(p.szScreenCodes[0], "01");
+    strcpy(p.szScreenCodes[1], "02");
+    p.nPortGroupNum = 1;
+    p.stuPortGroups[0].nPortNum = 2;
+    strcpy(p.stuPortGroups[0].stuPorts[1].szType, "HDMI");
+    strcpy(p.stuPortGroups[0].stuPorts[1].szDevice, "dec-1");
+    p.stuPortGroups[0].stuPorts[1].nOutputChannel = 4;
+    CReqMonitorWallSetScreenControlParams first;
+    first.SetRequestInfo({9, 0x143, 5}, *in);
+    const std::string written = textOf(first);
+
+    DuzADE::Json::Value sent;
+    ASSERT_TRUE(DuzADE::Json::ReadText(written.data(), written.size(), sent));
+    DuzADE::Json::Value reply;
+    reply["result"] = true;
+    reply["params"]["screenParams"] = sent["params"]["screenParams"];
+    const std::string replyText = DuzADE::Json::WriteText(reply);
+    CReqMonitorWallGetScreenControlParams get;
+    ASSERT_EQ(0, get.Deserialize(replyText.c_str(), static_cast<int>(replyText.size())));
+    auto again = disptest::zeroed<tagNET_IN_MW_SET_SCRN_CTRL_PARAM>();
+    again->pszBlockID = "blk";
+    again->stuScrnCtrlParam = get.GetResult()->stuScrnCtrlParam;
+    CReqMonitorWallSetScreenControlParams second;
+    second.SetRequestInfo({9, 0x143, 5}, *again);
+    EXPECT_TRUE(jqHolds("{\"a\":" + written + ",\"b\":" + textOf(second) + "}",
+                        ".a == .b and .a.params.screenParams.ScreenInPorts[0][1].Type == \"HDMI\""))
+        << written << "\n" << textOf(second);
 }
