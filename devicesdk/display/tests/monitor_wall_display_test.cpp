@@ -10,6 +10,7 @@
 #include "DisplayFixture.h"
 #include "Utils/TimeFunctions.h"
 #include "display/MonitorWallDisplay.h"
+#include "rpc/MatrixFunMdl.h"
 
 using devsdktest::jqHolds;
 using disptest::textOf;
@@ -183,4 +184,39 @@ TEST(MonitorWallDisplay, ScreenControlWrittenReadAndWrittenAgain)
     EXPECT_TRUE(jqHolds("{\"a\":" + written + ",\"b\":" + textOf(second) + "}",
                         ".a == .b and .a.params.screenParams.ScreenInPorts[0][1].Type == \"HDMI\""))
         << written << "\n" << textOf(second);
+}
+
+TEST(MonitorWallDisplay, ScreenRequestsOnTheWallObject)
+{
+    disptest::OnStandIn d;
+    d.script.offer({"monitorWall.powerOn", "monitorWall.switchDisplaySignalType", "monitorWall.factory.instance",
+                    "monitorWall.destroy"});
+    d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
+    d.script.answerJson("monitorWall.powerOn", R"({"result":true})");
+    d.script.answerJson("monitorWall.switchDisplaySignalType", R"({"result":true})");
+    d.script.answerJson("monitorWall.destroy", R"({"result":true})");
+    d.script.start();
+    CMatrixFunMdl matrix(&d.manager);
+
+    tagQX_IN_WM_POWER_CTRL on{sizeof on, 2, "blk", 3, 1};
+    ASSERT_EQ(0, MonitorWallPowerCtrl(d.manager, matrix, d.login(), &on, 5000));
+    const auto powers = d.script.sentOf("monitorWall.powerOn");
+    ASSERT_EQ(1u, powers.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteText(powers[0].first),
+        R"({"method":"monitorWall.powerOn","object":7,"params":{"compositeID":"blk","output":3}})"));
+    EXPECT_EQ(2, d.script.sentOf("monitorWall.factory.instance")[0].first["params"]["channel"].asInt());
+
+    tagQX_IN_WM_POWER_CTRL off{sizeof off, 2, "blk", 3, 0};
+    EXPECT_EQ(static_cast<int>(0x8000004f), MonitorWallPowerCtrl(d.manager, matrix, d.login(), &off, 5000));
+    EXPECT_TRUE(d.script.sentOf("monitorWall.powerOff").empty());
+
+    tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL in{sizeof in, 4, "blk", 1, 4, 2};
+    CReqMonitorWallSwitchDisplaySignal signal;
+    signal.SetRequestInfo({}, in);
+    ASSERT_EQ(0, CallOnMonitorWall(d.manager, d.login(), in.nMonitorWallID, signal, 5000));
+    const auto signals = d.script.sentOf("monitorWall.switchDisplaySignalType");
+    ASSERT_EQ(1u, signals.size());
+    EXPECT_TRUE(devsdktest::jqRequestIs(DuzADE::Json::WriteText(signals[0].first),
+        R"({"method":"monitorWall.switchDisplaySignalType","object":7,"params":{"compositeID":"blk","output":1,"signal":"HDMI","index":2}})"));
+    EXPECT_EQ(2u, d.sentAtLeast("monitorWall.destroy", 2));
 }

@@ -344,3 +344,13 @@ protected:
 private:
     tagNET_IN_MW_SWITCH_DISPLAY_SIGNAL m_stuIn{};
 };
+
+class CManager;
+class CMatrixFunMdl;
+
+// One screen switched on or off on the wall's object, made and released
+// around it: 0x8000004f when the device does not list the method.
+int MonitorWallPowerCtrl(CManager& manager, CMatrixFunMdl& matrix, long login, const tagQX_IN_WM_POWER_CTRL* in,
+                         int waitTime);
+// One request on the object of wall `monitorWall`, released without waiting.
+int CallOnMonitorWall(CManager& manager, long login, int monitorWall, IREQ& request, int waitTime);
