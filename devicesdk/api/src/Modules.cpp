@@ -17,8 +17,10 @@
 #include "configex/BinaryBridgeHooks.h"
 #include "configex/DevConfigEx.h"
 #include "control/DevControl.h"
+#include "configex/CompositeCapsHook.h"
 #include "configex/VideoInfoHook.h"
 #include "display/DecoderDisplay.h"
+#include "display/MonitorWallManager.h"
 #include "display/SplitModeNames.h"
 #include "rpc/LegacyOperationTypes.h"
 #include "media/RealPlay.h"
@@ -149,6 +151,7 @@ void Install()
         SetNamedConfigAccess(&named);
         SetExtendedConfigReader(&readExtendedConfig);
         SetVideoInfoRequestMaker(&MakeVideoInfoRequest);
+        SetCompositeCapsQuery(&QueryCompositeCaps);
         RegisterSplitModeNames(&DisplaySplitModeNames());
         InstallControl();
     });

@@ -16,15 +16,6 @@ namespace {
 
 std::atomic<VideoInfoRequestMaker> g_videoInfoMaker{nullptr};
 
-template <class T>
-T current()
-{
-    T record;
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-    return record;
-}
-
 } // namespace
 
 void SetVideoInfoRequestMaker(VideoInfoRequestMaker maker)
@@ -41,8 +32,8 @@ int CDevConfigEx::QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOIN
         m_pManager->SetLastError(static_cast<unsigned int>(kBadSizeField));
         return kBadSizeField;
     }
-    tagNET_IN_GET_VIDEOINFO in = current<tagNET_IN_GET_VIDEOINFO>();
-    tagNET_OUT_GET_VIDEOINFO out = current<tagNET_OUT_GET_VIDEOINFO>();
+    tagNET_IN_GET_VIDEOINFO in = CurrentVersion<tagNET_IN_GET_VIDEOINFO>();
+    tagNET_OUT_GET_VIDEOINFO out = CurrentVersion<tagNET_OUT_GET_VIDEOINFO>();
     _ParamConvert(*pIn, in);
     _ParamConvert(*pOut, out);
     if (out.nVideoInfoNum == 0 || !out.pNetVideoChannelInfo) {

@@ -34,6 +34,11 @@ int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
         login, "ExternalSensorManager", "getCaps", in, out, wait);
 }
 
+int compositeCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
+{
+    return module.GetDevCaps_CompositeCaps(login, in, out, wait);
+}
+
 int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetSnapCaps(login, in, out, wait);
@@ -46,7 +51,7 @@ const struct {
     {1, notBuilt},  // sequence power
     {2, notBuilt},  // encode configuration
     {3, notBuilt},  // fisheye
-    {4, notBuilt},  // composite
+    {4, compositeCaps}, // composite
     {5, notBuilt},  // video detection
     {6, notBuilt},  // thermography
     {7, notBuilt},  // radiometry

@@ -10,6 +10,7 @@
 #include "Jsoncpp/DuzADEJson.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
+#include "rpc/ParamConvert.h"
 
 namespace display {
 
@@ -54,6 +55,13 @@ inline char* newText(const Value& root, int& len)
     len = out ? static_cast<int>(text.size()) : 0;
     if (out) memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// Cleared to the current version.
+template <class T>
+void sized(T& record)
+{
+    record = CurrentVersion<T>();
 }
 
 // The caller's element i of an array whose stride is its first element's

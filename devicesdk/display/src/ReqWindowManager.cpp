@@ -50,13 +50,6 @@ const VersionedMember kGetVolumeOut[] = {MEMBER(tagNET_OUT_WM_GET_VOLUME_COLUMN,
 #undef MEMBER
 #undef HEAD
 
-template <class T>
-void sized(T& record)
-{
-    memset(&record, 0, sizeof record);
-    record.dwSize = sizeof record;
-}
-
 // The first records of a list into the caller's array, stepping by its first
 // element's size: how many went.
 template <class Record>
@@ -133,7 +126,7 @@ bool CReqWindowManagerSetZOrder::OnDeserialize(const Value& root)
     if (!orders.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < orders.size(); ++i) {
         tagQX_WND_ZORDER order;
-        sized(order);
+        display::sized(order);
         order.nWindowID = static_cast<int>(jsonread::toUInt(jsonread::member(orders.subscript(i), "window")));
         order.nZorder = static_cast<int>(jsonread::toUInt(jsonread::member(orders.subscript(i), "zorder")));
         m_lstZOrders.push_back(order);
@@ -191,7 +184,7 @@ bool CReqWindowManagerGetTourStatus::OnDeserialize(const Value& root)
     if (!status.isArray()) return true;
     for (Value::ArrayIndex i = 0; i < status.size(); ++i) {
         tagNET_WINDOW_TOUR_STATUS_INFO info;
-        sized(info);
+        display::sized(info);
         info.nWindow = jsonread::toInt(jsonread::member(status.subscript(i), "window"));
         info.emStatus =
             CReqSplitNotifySplitTour::ParseTourStatus(display::textOf(jsonread::member(status.subscript(i), "status")));
@@ -250,7 +243,7 @@ void CReqWindowManagerSetWorkMode::InterfaceParamConvert(const tagNET_IN_WM_SET_
 
 CReqWindowManagerGetWorkMode::CReqWindowManagerGetWorkMode() : CReqWindowManagerWindow("windowManager.getWorkMode")
 {
-    sized(m_stuOut);
+    display::sized(m_stuOut);
 }
 
 tagNET_WM_WORK_MODE CReqWindowManagerGetWorkMode::WindowWorkMode2Em(const std::string& name)
@@ -299,7 +292,7 @@ void CReqWindowManagerSetCorridorMode::InterfaceParamConvert(const tagNET_IN_WM_
 CReqWindowManagerGetCorridorMode::CReqWindowManagerGetCorridorMode()
     : CReqWindowManagerWindow("windowManager.getCorridorMode")
 {
-    sized(m_stuOut);
+    display::sized(m_stuOut);
 }
 
 bool CReqWindowManagerGetCorridorMode::OnDeserialize(const Value& root)
@@ -341,7 +334,7 @@ void CReqWindowManagerSetVolumeColumnMode::InterfaceParamConvert(const tagNET_IN
 
 CReqWindowManagerGetVolumeColumnMode::CReqWindowManagerGetVolumeColumnMode() : IREQ("windowManager.getVolumeColumn")
 {
-    sized(m_stuOut);
+    display::sized(m_stuOut);
 }
 
 bool CReqWindowManagerGetVolumeColumnMode::OnDeserialize(const Value& root)
@@ -365,7 +358,7 @@ void CReqWindowManagerGetVolumeColumnMode::InterfaceParamConvert(const tagNET_OU
 
 CReqWmSetBackground::CReqWmSetBackground() : IREQ("windowManager.setBackground")
 {
-    sized(m_stuIn);
+    display::sized(m_stuIn);
 }
 
 void CReqWmSetBackground::SetRequestInfo(const tagReqPublicParam& param, const tagNET_IN_WM_SET_BACKGROUND& in)
@@ -385,13 +378,13 @@ bool CReqWmSetBackground::OnSerialize(Value& root)
 
 CReqWmGetBackground::CReqWmGetBackground() : CReqWindowManagerWindow("windowManager.getBackground")
 {
-    sized(m_stuOut);
+    display::sized(m_stuOut);
 }
 
 bool CReqWmGetBackground::OnDeserialize(const Value& root)
 {
     if (!jsonread::toBool(root["result"])) return false;
-    sized(m_stuOut);
+    display::sized(m_stuOut);
     const Value& params = root["params"];
     m_stuOut.bEnable = jsonread::toBool(jsonread::member(params, "enable")) ? 1 : 0;
     display::readText(jsonread::member(params, "name"), m_stuOut.szFileName);
@@ -400,7 +393,7 @@ bool CReqWmGetBackground::OnDeserialize(const Value& root)
 
 CReqWindowManagerSetFishEyeParam::CReqWindowManagerSetFishEyeParam() : IREQ("windowManager.setFishEyeParam")
 {
-    sized(m_stuIn);
+    display::sized(m_stuIn);
 }
 
 void CReqWindowManagerSetFishEyeParam::SetRequestInfo(const tagReqPublicParam& param,

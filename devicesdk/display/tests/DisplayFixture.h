@@ -2,7 +2,11 @@
 // requests by method and keeps what it got.
 #pragma once
 
+#include <chrono>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "JqRequest.h"
 #include "ManagerTestSupport.h"
@@ -23,6 +27,18 @@ struct OnStandIn {
         request.SetRequestInfo(GetReqPublicParam(login(), object, kJsonRpcChannelKind));
         return manager.JsonRpcCall(device, &request, 5000, nullptr, 0, nullptr, 0);
     }
+    // How many `method` requests the device got, waiting up to 20 s for
+    // `count` of them (requests sent without waiting arrive later).
+    size_t sentAtLeast(const char* method, size_t count) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        size_t seen = script.sentOf(method).size();
+        while (seen < count && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            seen = script.sentOf(method).size();
+        }
+        return seen;
+    }
     // The last request the device got.
     std::string last() const
     {
@@ -35,6 +51,16 @@ struct OnStandIn {
     afk_device_s* device = nullptr;
     devsdktest::ScriptedDevice script{fake};
 };
+
+// A zeroed record of the current version on the heap (some are large).
+template <class T>
+std::unique_ptr<T> zeroed()
+{
+    auto record = std::make_unique<T>();
+    memset(static_cast<void*>(record.get()), 0, sizeof *record);
+    record->dwSize = sizeof *record;
+    return record;
+}
 
 // A request's own text, written without a device.
 inline std::string textOf(IPDU& request)

@@ -14,6 +14,7 @@
 namespace {
 
 const int kBadParam = static_cast<int>(0x80000007);
+const int kInvalidHandle = static_cast<int>(0x80000004);
 const int kNoAnswer = static_cast<int>(0x80000002);
 const int kNoReplyData = static_cast<int>(0x8000017f);
 const int kJsonKind = 43;
@@ -69,6 +70,18 @@ size_t CMatrixFunMdl::AttachCount(AttachList list)
     const size_t count = s.records.size();
     s.lock.UnLock();
     return count;
+}
+
+int CMatrixFunMdl::DetachAttach(AttachList list, long handle)
+{
+    AttachSlot& s = slot(list);
+    bool found = false;
+    detachWhere(s.records, s.lock, [handle, &found](const CMatrixAttachInfo& r) {
+        const bool match = reinterpret_cast<long>(&r) == handle;
+        found = found || match;
+        return match;
+    });
+    return found ? 0 : kInvalidHandle;
 }
 
 int CMatrixFunMdl::Uninit()

@@ -2,16 +2,7 @@
 // and the begin and end times. Schedules are 7 days of 6 sections.
 #pragma once
 
-struct tagQX_TSECT {
-    int iEnable;
-    int iBeginHour;
-    int iBeginMin;
-    int iBeginSec;
-    int iEndHour;
-    int iEndMin;
-    int iEndSec;
-};
-static_assert(sizeof(tagQX_TSECT) == 28, "time section");
+#include "rpc/QxTimeSection.h"
 
 const int QX_WEEK_DAYS = 7;
 const int QX_DAY_SECTIONS = 6;

@@ -488,6 +488,9 @@ public:
     // A decoder's video-channel states (information type 19) through the
     // request the decoder family registers (0x80000017 until then); the
     // output is copied back whatever the result.
+    // Composite capabilities (capability type 4) through the query the
+    // display family registers (0x80000017 until then).
+    int GetDevCaps_CompositeCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime);
     int QueryDevInfo_GetVideoInfo(long lLoginID, tagNET_IN_GET_VIDEOINFO* pIn, tagNET_OUT_GET_VIDEOINFO* pOut,
                                   int nWaitTime);
     // Snapshot capabilities (type 12) of a `tagNET_IN_SNAP_CFG_CAPS` channel

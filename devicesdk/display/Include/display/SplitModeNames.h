@@ -5,7 +5,8 @@
 
 #include <string>
 
-enum tagQX_SPLIT_MODE : int {};
+#include "rpc/CompositeCaps.h"
+
 // The configuration structures' name for the same numbers.
 enum tagCFG_SPLITMODE : int {};
 

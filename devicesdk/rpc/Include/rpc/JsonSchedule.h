@@ -4,6 +4,7 @@
 
 #include "Jsoncpp/DuzADEJson.h"
 #include "rpc/JsonShapes.h"
+#include "rpc/QxTimeSection.h"
 
 // Seven day rows and a holiday row of six sections each.
 struct tagCFG_TIME_SCHEDULE {
@@ -30,3 +31,10 @@ bool SetJsonTimeSchedule(DuzADE::Json::Value& value, const tagCFG_TIME_SCHEDULE&
 // One flat array of section texts, read without checking each one.
 bool GetJsonTimeGroup(const DuzADE::Json::Value& value, tagCFG_TIME_SECTION* sections, int count);
 bool SetJsonTimeGroup(DuzADE::Json::Value& value, const tagCFG_TIME_SECTION* sections, int count);
+
+template <>
+bool GetJsonTimeSchedule<tagQX_TSECT>(const DuzADE::Json::Value& value, tagQX_TSECT* sections, int rows, int cols,
+                                      int* rowsRead);
+// "%d %02d:%02d:%02d-%02d:%02d:%02d" for every row and section.
+template <>
+bool SetJsonTimeSchedule<tagQX_TSECT>(DuzADE::Json::Value& value, const tagQX_TSECT* sections, int rows, int cols);

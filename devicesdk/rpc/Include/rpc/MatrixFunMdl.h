@@ -84,6 +84,9 @@ public:
     // are not built yet.
     int EventReset(long, unsigned int, int, int) { return static_cast<int>(kModuleNotBuilt); }
     size_t AttachCount(AttachList list);
+    // Detaches and deletes the record behind an attach handle, under its
+    // list's lock: 0, or 0x80000004 for a handle the list does not hold.
+    int DetachAttach(AttachList list, long handle);
 
     // Sends `request` on a kind-43 channel and, with `bWaitReply`, waits for
     // the reply (0 or less: the device's information wait) and parses it.

@@ -34,3 +34,13 @@ bool _ParamConvert(const T& source, T& destination)
     }
     return true;
 }
+
+// A zeroed structure of the current version: its size member says so.
+template <class T>
+T CurrentVersion()
+{
+    T record;
+    memset(static_cast<void*>(&record), 0, sizeof record);
+    record.dwSize = sizeof record;
+    return record;
+}

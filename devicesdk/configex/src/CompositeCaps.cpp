@@ -1,0 +1,37 @@
+// Capability type 4: what composite screens a set of output channels forms.
+#include <atomic>
+#include <cstring>
+
+#include "ConfigExErrors.h"
+#include "configex/CompositeCapsHook.h"
+#include "configex/DevConfigEx.h"
+#include "rpc/CompositeCaps.h"
+#include "rpc/ParamConvert.h"
+
+namespace {
+
+std::atomic<CompositeCapsQuery> g_compositeCaps{nullptr};
+
+} // namespace
+
+void SetCompositeCapsQuery(CompositeCapsQuery query)
+{
+    g_compositeCaps = query;
+}
+
+int CDevConfigEx::GetDevCaps_CompositeCaps(long lLoginID, void* pInBuf, void* pOutBuf, int nWaitTime)
+{
+    using namespace cfgexerr;
+    auto* callerIn = static_cast<tagNET_IN_COMPOSITE_CAPS*>(pInBuf);
+    auto* callerOut = static_cast<tagNET_OUT_COMPOSITE_CAPS*>(pOutBuf);
+    if (callerIn->dwSize == 0 || callerOut->dwSize == 0) return kBadArgument;
+    tagNET_IN_COMPOSITE_CAPS in = CurrentVersion<tagNET_IN_COMPOSITE_CAPS>();
+    tagNET_OUT_COMPOSITE_CAPS out = CurrentVersion<tagNET_OUT_COMPOSITE_CAPS>();
+    if (!_ParamConvert(*callerIn, in) || !_ParamConvert(*callerOut, out)) return kBadSizeField;
+    if (in.nChannelNum <= 0 || in.nLayoutFirst <= 0 || in.nLayoutSecond <= 0) return kBadArgument;
+    const CompositeCapsQuery query = g_compositeCaps.load();
+    if (!query) return kNotSupported;
+    const int result = query(*m_pManager, lLoginID, in, out, nWaitTime);
+    if (result >= 0) _ParamConvert(out, *callerOut);
+    return result;
+}

@@ -1,0 +1,35 @@
+// A monitor wall's tour notifications: the holder kept with the attach's
+// channel, which hands each "client.notifyTourStatus" to the caller's
+// callback, and the attach and detach around it. The wall object stays
+// made for the life of the subscription.
+#pragma once
+
+#include "display/ReqMonitorWall.h"
+#include "manager/AsynCallInfo.h"
+#include "rpc/MatrixFunMdl.h"
+
+class CManager;
+
+class CMonitorWallTourAttachInfo : public CMatrixAttachInfo, public CAsynCallInfo {
+public:
+    CMonitorWallTourAttachInfo(CManager& manager, CMatrixFunMdl& matrix, afk_device_s* device, unsigned int object,
+                               fMonitorWallTourStatusCallBack callback, long long user);
+    bool OnAttachRespond(const char* data, int len) override;
+    bool OnNotifyRespond(const char* data, int len) override;
+    afk_device_s* GetDevice() const override { return m_pDevice; }
+    // Sends the detach and the wall's destroy without waiting.
+    int DoDetach() override;
+    long Handle() const { return reinterpret_cast<long>(static_cast<const CMatrixAttachInfo*>(this)); }
+
+private:
+    CManager& m_manager;
+    CMatrixFunMdl& m_matrix;
+    fMonitorWallTourStatusCallBack m_cbTourStatus;
+    long long m_dwUser;
+};
+
+// The attach handle, or 0 with the manager's last error set.
+long MonitorWallAttachTour(CManager& manager, CMatrixFunMdl& matrix, long login, const tagNET_IN_WM_ATTACH_TOUR* in,
+                           tagNET_OUT_WM_ATTACH_TOUR* out, int waitTime);
+// 0, or 0x80000004 for a handle not attached (also a second time).
+int MonitorWallDetachTour(CMatrixFunMdl& matrix, long handle);

@@ -1,0 +1,246 @@
+// The version-tolerant copies of walls and scenes: deep in the get direction
+// (into the caller's arrays, at most their capacities), shallow in the set
+// direction (the caller's arrays passed on).
+#include "NestedCopy.h"
+#include "display/MonitorWallScene.h"
+#include "display/ReqMatrix.h"
+#include "rpc/VersionedCopy.h"
+
+
+namespace {
+
+#define MEMBER(type, member, text) VERSIONED_MEMBER(type, member, text)
+
+const VersionedMember kOutputMembers[] = {
+    MEMBER(tagQX_MONITORWALL_OUTPUT, szDevice, true),
+    MEMBER(tagQX_MONITORWALL_OUTPUT, nChannel, false),
+    MEMBER(tagQX_MONITORWALL_OUTPUT, szName, true),
+};
+// Up to the power schedule; then the outputs.
+const VersionedMember kBlockHead[] = {
+    MEMBER(tagQX_MONITORWALL_BLOCK, szName, true),        MEMBER(tagQX_MONITORWALL_BLOCK, szCompositeID, true),
+    MEMBER(tagQX_MONITORWALL_BLOCK, szControlID, true),   MEMBER(tagQX_MONITORWALL_BLOCK, nColumn, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, nLine, false),        MEMBER(tagQX_MONITORWALL_BLOCK, stuRect, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, stuPowerSchedule, false),
+};
+const VersionedMember kBlockArray[] = {
+    MEMBER(tagQX_MONITORWALL_BLOCK, pstuOutputs, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, nOutputCapacity, false),
+    MEMBER(tagQX_MONITORWALL_BLOCK, nOutputCount, false),
+};
+const VersionedMember kWallHead[] = {
+    MEMBER(tagQX_MONITORWALL, szName, true),
+    MEMBER(tagQX_MONITORWALL, nGridLine, false),
+    MEMBER(tagQX_MONITORWALL, nGridColumn, false),
+};
+const VersionedMember kWallArray[] = {
+    MEMBER(tagQX_MONITORWALL, pstuBlocks, false),
+    MEMBER(tagQX_MONITORWALL, nBlockCapacity, false),
+    MEMBER(tagQX_MONITORWALL, nBlockCount, false),
+};
+const VersionedMember kWallTail[] = {
+    MEMBER(tagQX_MONITORWALL, bDisable, false),
+    MEMBER(tagQX_MONITORWALL, szDesc, true),
+};
+const VersionedMember kSplitSceneHead[] = {
+    MEMBER(tagQX_SPLIT_SCENE, szCompositeID, true),
+    MEMBER(tagQX_SPLIT_SCENE, szControlID, true),
+    MEMBER(tagQX_SPLIT_SCENE, emSplitMode, false),
+};
+const VersionedMember kSplitSceneArray[] = {
+    MEMBER(tagQX_SPLIT_SCENE, pstuWindows, false),
+    MEMBER(tagQX_SPLIT_SCENE, nWindowCapacity, false),
+    MEMBER(tagQX_SPLIT_SCENE, nWindowCount, false),
+};
+const VersionedMember kWindowHead[] = {
+    MEMBER(tagQX_SPLIT_WINDOW, bEnable, false),    MEMBER(tagQX_SPLIT_WINDOW, nWindowID, false),
+    MEMBER(tagQX_SPLIT_WINDOW, szControlID, true), MEMBER(tagQX_SPLIT_WINDOW, stuRect, false),
+    MEMBER(tagQX_SPLIT_WINDOW, bDirectable, false), MEMBER(tagQX_SPLIT_WINDOW, nZorder, false),
+};
+const VersionedMember kSourceHead[] = {
+    MEMBER(tagQX_SPLIT_WND_SOURCE, bEnable, false),       MEMBER(tagQX_SPLIT_WND_SOURCE, szDevice, true),
+    MEMBER(tagQX_SPLIT_WND_SOURCE, szControlID, true),    MEMBER(tagQX_SPLIT_WND_SOURCE, nVideoChannel, false),
+    MEMBER(tagQX_SPLIT_WND_SOURCE, nVideoStream, false),  MEMBER(tagQX_SPLIT_WND_SOURCE, nAudioChannel, false),
+    MEMBER(tagQX_SPLIT_WND_SOURCE, nAudioStream, false),  MEMBER(tagQX_SPLIT_WND_SOURCE, nUniqueChannel, false),
+    MEMBER(tagQX_SPLIT_WND_SOURCE, bRemoteDevice, false),
+};
+const VersionedMember kSceneHead[] = {
+    MEMBER(tagQX_MONITORWALL_SCENE, szName, true),
+    MEMBER(tagQX_MONITORWALL_SCENE, szAuxName, true),
+};
+const VersionedMember kGetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_GET_SCENE, nMonitorWallID, false)};
+const VersionedMember kGetSceneOut[] = {MEMBER(tagQX_OUT_MONITORWALL_GET_SCENE, szCollectionName, true)};
+const VersionedMember kSetSceneIn[] = {MEMBER(tagQX_IN_MONITORWALL_SET_SCENE, nMonitorWallID, false)};
+#undef MEMBER
+
+template <class T, size_t N>
+void members(const T* from, T* to, const VersionedMember (&table)[N])
+{
+    copyVersionedMembers(from, from->dwSize, to, to->dwSize, table, N);
+}
+
+bool usable(const void* from, uint32_t fromSize, const void* to, uint32_t toSize)
+{
+    return from && to && fromSize != 0 && toSize != 0;
+}
+
+template <class Outer, class Nested>
+bool copyNested(const Outer* from, Outer* to, size_t offset, void (*convert)(const Nested*, Nested*),
+                size_t& fromEnd, size_t& toEnd)
+{
+    return display::copyNestedAt<Nested>(from, from->dwSize, offset, to, to->dwSize, offset, convert, fromEnd, toEnd);
+}
+
+// The scene's array members after its wall, at each side's place.
+struct SceneTail {
+    tagQX_SPLIT_SCENE* pstuSplitScenes;
+    int nSplitSceneCapacity;
+    int nSplitSceneCount;
+};
+const size_t kSceneWallEnd = offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall) + sizeof(tagQX_MONITORWALL);
+const size_t kSceneTailGap = offsetof(tagQX_MONITORWALL_SCENE, pstuSplitScenes) - kSceneWallEnd;
+
+bool readTail(const tagQX_MONITORWALL_SCENE* scene, size_t wallEnd, SceneTail& tail)
+{
+    if (wallEnd == SIZE_MAX || scene->dwSize < wallEnd + kSceneTailGap + sizeof tail) return false;
+    memcpy(&tail, reinterpret_cast<const char*>(scene) + wallEnd + kSceneTailGap, sizeof tail);
+    return true;
+}
+
+void writeTail(tagQX_MONITORWALL_SCENE* scene, size_t wallEnd, const SceneTail& tail)
+{
+    memcpy(reinterpret_cast<char*>(scene) + wallEnd + kSceneTailGap, &tail, sizeof tail);
+}
+
+} // namespace
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_OUTPUT* from, tagQX_MONITORWALL_OUTPUT* to)
+{
+    copyVersioned(from, to, kOutputMembers);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_BLOCK* from, tagQX_MONITORWALL_BLOCK* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kBlockHead);
+    if (!BOTH_REACH(from, to, tagQX_MONITORWALL_BLOCK, nOutputCount)) return;
+    to->nOutputCount = display::copyElements(from->pstuOutputs, from->nOutputCount, to->pstuOutputs,
+                                             to->nOutputCapacity, &InterfaceParamConvert);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL* from, tagQX_MONITORWALL* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kWallHead);
+    if (BOTH_REACH(from, to, tagQX_MONITORWALL, nBlockCount))
+        to->nBlockCount = display::copyElements(from->pstuBlocks, from->nBlockCount, to->pstuBlocks,
+                                                to->nBlockCapacity, &InterfaceParamConvert);
+    members(from, to, kWallTail);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WND_SOURCE* from, tagQX_SPLIT_WND_SOURCE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSourceHead);
+    size_t fromEnd = 0, toEnd = 0;
+    copyNested<tagQX_SPLIT_WND_SOURCE, tagQX_REMOTE_DEVICE>(from, to, offsetof(tagQX_SPLIT_WND_SOURCE, stuRemoteDevice),
+                                                            &CReqMatrixGetCameraAll::InterfaceParamConvert, fromEnd,
+                                                            toEnd);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_WINDOW* from, tagQX_SPLIT_WINDOW* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kWindowHead);
+    size_t fromEnd = 0, toEnd = 0;
+    copyNested<tagQX_SPLIT_WINDOW, tagQX_SPLIT_WND_SOURCE>(from, to, offsetof(tagQX_SPLIT_WINDOW, stuSource),
+                                                           &InterfaceParamConvert, fromEnd, toEnd);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_SPLIT_SCENE* from, tagQX_SPLIT_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSplitSceneHead);
+    if (!BOTH_REACH(from, to, tagQX_SPLIT_SCENE, nWindowCount)) return;
+    to->nWindowCount = display::copyElements(from->pstuWindows, from->nWindowCount, to->pstuWindows,
+                                             to->nWindowCapacity, &InterfaceParamConvert);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_MONITORWALL_SCENE* from, tagQX_MONITORWALL_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSceneHead);
+    size_t fromEnd = 0, toEnd = 0;
+    if (!copyNested<tagQX_MONITORWALL_SCENE, tagQX_MONITORWALL>(
+            from, to, offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall), &InterfaceParamConvert, fromEnd, toEnd))
+        return;
+    SceneTail source{}, destination{};
+    if (!readTail(from, fromEnd, source) || !readTail(to, toEnd, destination)) return;
+    destination.nSplitSceneCount =
+        display::copyElements(source.pstuSplitScenes, source.nSplitSceneCount, destination.pstuSplitScenes,
+                              destination.nSplitSceneCapacity, &InterfaceParamConvert);
+    writeTail(to, toEnd, destination);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_IN_MONITORWALL_GET_SCENE* from,
+                                                    tagQX_IN_MONITORWALL_GET_SCENE* to)
+{
+    copyVersioned(from, to, kGetSceneIn);
+}
+
+void CReqMonitorWallGetScene::InterfaceParamConvert(const tagQX_OUT_MONITORWALL_GET_SCENE* from,
+                                                    tagQX_OUT_MONITORWALL_GET_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kGetSceneOut);
+    size_t fromEnd = 0, toEnd = 0;
+    copyNested<tagQX_OUT_MONITORWALL_GET_SCENE, tagQX_MONITORWALL_SCENE>(
+        from, to, offsetof(tagQX_OUT_MONITORWALL_GET_SCENE, stuScene), &InterfaceParamConvert, fromEnd, toEnd);
+}
+
+void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_BLOCK* from, tagQX_MONITORWALL_BLOCK* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kBlockHead);
+    members(from, to, kBlockArray);
+}
+
+void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL* from, tagQX_MONITORWALL* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kWallHead);
+    members(from, to, kWallArray);
+    members(from, to, kWallTail);
+}
+
+void CReqMonitorWallSetScene::ParamConvert(const tagQX_SPLIT_SCENE* from, tagQX_SPLIT_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSplitSceneHead);
+    members(from, to, kSplitSceneArray);
+}
+
+void CReqMonitorWallSetScene::ParamConvert(const tagQX_MONITORWALL_SCENE* from, tagQX_MONITORWALL_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSceneHead);
+    size_t fromEnd = 0, toEnd = 0;
+    if (!copyNested<tagQX_MONITORWALL_SCENE, tagQX_MONITORWALL>(
+            from, to, offsetof(tagQX_MONITORWALL_SCENE, stuMonitorWall), &ParamConvert, fromEnd, toEnd))
+        return;
+    for (size_t gap : {kSceneTailGap, kSceneTailGap + offsetof(SceneTail, nSplitSceneCapacity),
+                       kSceneTailGap + offsetof(SceneTail, nSplitSceneCount)}) {
+        const size_t size = gap == kSceneTailGap ? sizeof(void*) : sizeof(int);
+        if (!display::copyAfterNested(from, from->dwSize, fromEnd, to, to->dwSize, toEnd, gap, size)) return;
+    }
+}
+
+void CReqMonitorWallSetScene::ParamConvert(const tagQX_IN_MONITORWALL_SET_SCENE* from,
+                                           tagQX_IN_MONITORWALL_SET_SCENE* to)
+{
+    if (!usable(from, from ? from->dwSize : 0, to, to ? to->dwSize : 0)) return;
+    members(from, to, kSetSceneIn);
+    size_t fromEnd = 0, toEnd = 0;
+    copyNested<tagQX_IN_MONITORWALL_SET_SCENE, tagQX_MONITORWALL_SCENE>(
+        from, to, offsetof(tagQX_IN_MONITORWALL_SET_SCENE, stuScene), &ParamConvert, fromEnd, toEnd);
+}

@@ -1,0 +1,102 @@
+// A wall's tour subscription on the stand-in device: the attach carries
+// "proc" on the wall object, a pushed tour status reaches the callback with
+// its name and status, the detach releases the object, and a second detach
+// of the same handle is refused.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+#include "DisplayFixture.h"
+#include "display/MonitorWallTour.h"
+
+using disptest::OnStandIn;
+
+namespace {
+
+struct Seen {
+    std::mutex mutex;
+    std::condition_variable changed;
+    long attach = 0;
+    long user = 0;
+    int status = -1;
+    std::string name;
+};
+Seen g_seen;
+
+void onTour(long, long attach, tagNET_WM_TOUR_STATUS_INFO* info, void* reserved, long user)
+{
+    std::lock_guard<std::mutex> lock(g_seen.mutex);
+    g_seen.attach = attach;
+    g_seen.user = reserved ? -1 : user;
+    g_seen.status = info->emStatus;
+    g_seen.name = info->stuScene.szName;
+    g_seen.changed.notify_all();
+}
+
+} // namespace
+
+TEST(MonitorWallTour, PushesReachTheCallbackUntilDetached)
+{
+    OnStandIn d;
+    d.script.offer({"monitorWall.attachTour"});
+    d.script.answerJson("monitorWall.factory.instance", R"({"result":7})");
+    d.script.answerJson("monitorWall.attachTour", R"({"result":true})");
+    d.script.answerJson("monitorWall.detachTour", R"({"result":true})");
+    d.script.answerJson("monitorWall.destroy", R"({"result":true})");
+    d.script.start();
+    CMatrixFunMdl matrix(&d.manager);
+
+    tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 42};
+    tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
+    const long handle = MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000);
+    ASSERT_NE(0, handle) << std::hex << d.manager.GetLastError();
+    const auto attaches = d.script.sentOf("monitorWall.attachTour");
+    ASSERT_EQ(1u, attaches.size());
+    const DuzADE::Json::Value& sent = attaches[0].first;
+    EXPECT_EQ(7u, sent["object"].asUInt());
+    EXPECT_EQ(sent["session"].asUInt(), sent["params"]["proc"].asUInt());
+
+    ASSERT_TRUE(d.script.push("monitorWall.attachTour", R"({"method":"client.notifyTourStatus","params":{"info":
+        {"name":"night","status":"START","detail":{"MonitorWall":{"Name":"hall","Enable":true}}}}})"));
+    {
+        std::unique_lock<std::mutex> lock(g_seen.mutex);
+        ASSERT_TRUE(g_seen.changed.wait_for(lock, std::chrono::seconds(20), [] { return g_seen.status >= 0; }));
+        EXPECT_EQ(handle, g_seen.attach);
+        EXPECT_EQ(42, g_seen.user);
+        EXPECT_EQ(1, g_seen.status);
+        EXPECT_EQ("night", g_seen.name);
+    }
+    EXPECT_EQ(0, MonitorWallDetachTour(matrix, handle));
+    EXPECT_EQ(static_cast<int>(0x80000004), MonitorWallDetachTour(matrix, handle));
+    EXPECT_EQ(0u, matrix.AttachCount(CMatrixFunMdl::MonitorWallTour));
+
+    // Refused before anything goes out: no callback, no listed method.
+    tagNET_IN_WM_ATTACH_TOUR noCallback{sizeof noCallback, 2, nullptr, 0};
+    EXPECT_EQ(0, MonitorWallAttachTour(d.manager, matrix, d.login(), &noCallback, &out, 5000));
+    EXPECT_EQ(0x80000007u, d.manager.GetLastError());
+}
+
+TEST(MonitorWallTour, UnlistedOrObjectlessAttachGivesNoHandle)
+{
+    OnStandIn d;
+    d.script.answerJson("monitorWall.factory.instance", R"({"result":0})");
+    d.script.start();
+    CMatrixFunMdl matrix(&d.manager);
+    tagNET_IN_WM_ATTACH_TOUR in{sizeof in, 2, &onTour, 0};
+    tagNET_OUT_WM_ATTACH_TOUR out{sizeof out};
+    EXPECT_EQ(0, MonitorWallAttachTour(d.manager, matrix, d.login(), &in, &out, 5000));
+    EXPECT_EQ(0x8000004fu, d.manager.GetLastError());
+    EXPECT_TRUE(d.script.sentOf("monitorWall.factory.instance").empty());
+
+    OnStandIn e;
+    e.script.offer({"monitorWall.attachTour"});
+    e.script.answerJson("monitorWall.factory.instance", R"({"result":0})");
+    e.script.start();
+    CMatrixFunMdl other(&e.manager);
+    EXPECT_EQ(0, MonitorWallAttachTour(e.manager, other, e.login(), &in, &out, 5000));
+    EXPECT_EQ(0x80000181u, e.manager.GetLastError());
+    EXPECT_TRUE(e.script.sentOf("monitorWall.attachTour").empty());
+}

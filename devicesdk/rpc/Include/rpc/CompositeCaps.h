@@ -1,0 +1,22 @@
+// What composite screens a set of output channels can form: asked by the
+// extended configuration, answered by the wall manager's request.
+#pragma once
+
+#include <cstdint>
+
+// Window-layout numbers of split screens (named by the split family).
+enum tagQX_SPLIT_MODE : int {};
+
+struct tagNET_IN_COMPOSITE_CAPS {
+    uint32_t dwSize;
+    int nChannelNum;
+    int nChannels[256];
+    int nLayoutFirst;
+    int nLayoutSecond;
+};
+struct tagNET_OUT_COMPOSITE_CAPS {
+    uint32_t dwSize;
+    int nModeNum;
+    tagQX_SPLIT_MODE emModes[64];
+    int nMaxFreeWindow;
+};

@@ -1,0 +1,15 @@
+// One time section of a schedule: enable (or a record-type mask) and the
+// begin and end times. Legacy week schedules, block power schedules and
+// collection schedules share it.
+#pragma once
+
+struct tagQX_TSECT {
+    int iEnable;
+    int iBeginHour;
+    int iBeginMin;
+    int iBeginSec;
+    int iEndHour;
+    int iEndMin;
+    int iEndSec;
+};
+static_assert(sizeof(tagQX_TSECT) == 28, "time section");
