@@ -843,6 +843,42 @@ CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nCh
                                               int* pRetLen, int waittime);
 // RAID arrays: 0 add, 1 remove, 2 member disks, 3 SMART values, 4 modify.
 CLIENT_SDK_API BOOL CLIENT_OperateRaid(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+// Subscriptions to what a device pushes (network-storage writes, radiometry,
+// configuration changes, SCADA alarms, UAV flight, video statistics, a
+// transmitted text's messages): the attach handle, or 0 with the last error.
+CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                      int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_NetStorageDetachWriteInfo(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_RadiometryAttach(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_RadiometryDetach(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachConfigChange(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SCADAAlarmDetachInfo(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachUavFly(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachUavFly(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachVideoStatSummary(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                   int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachVideoStatSummary(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachTransmitInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachTransmitInfo(LLONG lAttachHandle, const void* pInParam, void* pOutParam,
+                                              int nWaitTime);
+// A message of a direct transmission: login, transmission handle, the
+// message and its length without the trailing NUL, user value.
+typedef void (*fTransmitInfoDirectlyCallBack)(LLONG lLoginID, LLONG lStartHandle, const char* pBuffer,
+                                              unsigned int dwBufSize, LLONG dwUser);
+CLIENT_SDK_API LLONG CLIENT_StartTransmitInfoDirectly(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                      fTransmitInfoDirectlyCallBack cbDirectly, LLONG dwUser,
+                                                      int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopTransmitInfoDirectly(LLONG lStartHandle, const void* pInParam, void* pOutParam,
+                                                    int nWaitTime);
+// Files to and from the device by transfer type (upgrade file, lists,
+// backup file): a transfer handle, or TRUE/FALSE for the types that take one.
+typedef void (*fTransFileCallBack)(LLONG lHandle, int nTransType, int nState, int nSendSize, int nTotalSize,
+                                   LLONG dwUser);
+CLIENT_SDK_API LLONG CLIENT_FileTransmit(LLONG lLoginID, int nTransType, char* szInBuf, int nInBufLen,
+                                         fTransFileCallBack cbTransFile, LLONG dwUserData, int waittime);
 CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo, void* struOsdString, int nbuflen);
 CLIENT_SDK_API BOOL CLIENT_GetPlatFormInfo(LLONG lLoginID, unsigned int dwCommand, int nSubCommand, int nParam,
                                            void* lpOutBuffer, unsigned int dwOutBufferSize,
