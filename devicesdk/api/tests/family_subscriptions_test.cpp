@@ -2,7 +2,7 @@
 // device: the network storage's write information with the storage
 // family's requests bound at start-up (texts checked by jq), the handle
 // checks of the detaches, and the argument checks of the transmit and file
-// exports.
+// exports and of the one-shot queries.
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -103,5 +103,15 @@ TEST(FamilySubscriptions, ArgumentChecksOfTheTransmitAndFileExports)
     EXPECT_FALSE(CLIENT_StopTransmitInfoDirectly(12345, nullptr, nullptr, kWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
     EXPECT_EQ(0, CLIENT_RadiometryAttach(0, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
+    // The one-shot queries reach their module's checks.
+    char buffer[64] = {};
+    EXPECT_FALSE(CLIENT_QueryDevInfo(login, 99, buffer, buffer, nullptr, kWaitMs));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_GetDevCaps(login, 8, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_GetConnectionStatus(login, nullptr, nullptr, kWaitMs));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_OperateCommDevice(0, 0, nullptr, nullptr, nullptr, kWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }

@@ -843,6 +843,19 @@ CLIENT_SDK_API BOOL CLIENT_QueryRemotDevState(LLONG lLoginID, int nType, int nCh
                                               int* pRetLen, int waittime);
 // RAID arrays: 0 add, 1 remove, 2 member disks, 3 SMART values, 4 modify.
 CLIENT_SDK_API BOOL CLIENT_OperateRaid(LLONG lLoginID, int emType, void* pInBuf, void* pOutBuf, int nWaitTime);
+// Device information (types 1-34) and capabilities (types 1-26) by type.
+CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
+                                        int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetDevCaps(LLONG lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
+// An alarm module's and an alarm box's video connection states, a
+// radiometry camera's thermal Y image into the caller's buffer.
+CLIENT_SDK_API BOOL CLIENT_GetConnectionStatus(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetAlarmBoxVideoConnectionStatus(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                            int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetRadiometryYImage(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+// A peripheral command on the device's serial interface.
+CLIENT_SDK_API BOOL CLIENT_OperateCommDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
+                                             void* pstOutParam, int waittime);
 // Subscriptions to what a device pushes (network-storage writes, radiometry,
 // configuration changes, SCADA alarms, UAV flight, video statistics, a
 // transmitted text's messages): the attach handle, or 0 with the last error.
