@@ -8,6 +8,7 @@
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
+#include "rpc/SmallConfigSerializers.h"
 
 namespace {
 
@@ -66,6 +67,20 @@ int remoteIvsDevice(CDevConfigEx&, long login, void* in, void* out, void*, int w
         login, "IVSGroup", "GetRelatedRemoteDeviceInfo", in, out, wait);
 }
 
+int audioEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const AUDIOENCODECAPS_INSTANCE instance{firstField(in), cfgexquery::secondField(in)};
+    return cfgexquery::askObject<tagNET_IN_AUDIO_ENCODE_CAPS, tagNET_OUT_AUDIO_ENCODE_CAPS>(
+        login, "devAudioEncode", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int audioInCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const AUDIOINCAPS_INSTANCE instance{firstField(in)};
+    return cfgexquery::askObject<tagNET_IN_AUDIO_IN_CAPS, tagNET_IN_AUDIO_OUT_CAPS>(
+        login, "devAudioInput", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -103,8 +118,8 @@ const struct {
     {28, notBuilt},     // smart switch
     {29, notBuilt},     // upgrade check
     {30, notBuilt},     // video encode capabilities
-    {31, notBuilt},     // audio encode capabilities
-    {32, notBuilt},     // audio input capabilities
+    {31, audioEncodeCaps},
+    {32, audioInCaps},
     {33, notBuilt},     // smart encode capabilities
     {34, notBuilt},     // hard-disk temperature
 };

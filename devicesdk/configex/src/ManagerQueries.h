@@ -27,6 +27,17 @@ inline int firstField(const void* in)
     return value;
 }
 
+// The signed 32-bit field after that one (0 when the size does not reach it).
+inline int secondField(const void* in)
+{
+    uint32_t size = 0;
+    memcpy(&size, in, sizeof size);
+    if (size < 12) return 0;
+    int value = 0;
+    memcpy(&value, static_cast<const char*>(in) + 8, sizeof value);
+    return value;
+}
+
 template <class In, class Out>
 int ask(long login, const char* service, const char* method, const void* in, void* out, int wait)
 {

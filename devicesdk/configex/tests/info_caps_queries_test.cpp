@@ -9,6 +9,7 @@
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/SmallConfigSerializers.h"
 
 using devsdktest::pythonJson;
 
@@ -143,4 +144,47 @@ TEST_F(Queries, CapabilitiesOfPosUserManagerAndExternalSensors)
     EXPECT_EQ(0, config.GetDevCaps(login(), 15, &sensorIn, &sensor, 5000));
     EXPECT_EQ(1, sensor.bSupport);
     EXPECT_EQ(2, sensor.emNetworkingMode);
+}
+
+TEST_F(Queries, AudioCapabilitiesOverTheirChannelsObjects)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("devAudioEncode.factory.instance", pythonJson("{'result': 51}"));
+    device.answerJson("devAudioEncode.getCaps",
+                      pythonJson("{'result': True, 'params': {'caps': {'SupportSourceSelect': True, "
+                                 "'SourceType': ['Coaxial', 'BNC', 'HDCVI']}}}"));
+    device.answerJson("devAudioInput.factory.instance", pythonJson("{'result': 52}"));
+    device.answerJson("devAudioInput.getCaps", pythonJson("{'result': True, 'params': {'caps': {'Mic': 2, 'LineIn': 1}}}"));
+    device.start();
+
+    tagNET_IN_AUDIO_ENCODE_CAPS encodeIn{sizeof encodeIn, 4, 2};
+    tagNET_OUT_AUDIO_ENCODE_CAPS encodeOut{};
+    encodeOut.dwSize = sizeof encodeOut;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 31, &encodeIn, &encodeOut, nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devAudioEncode.factory.instance"),
+                                        R"({"method":"devAudioEncode.factory.instance","params":{"channel":4,"stream":"Extra1"}})"))
+        << sentText("devAudioEncode.factory.instance");
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devAudioEncode.getCaps"),
+                                        R"({"method":"devAudioEncode.getCaps","object":51,"params":{"channel":4}})"))
+        << sentText("devAudioEncode.getCaps");
+    EXPECT_EQ(1, encodeOut.bSupportSourceSelect);
+    ASSERT_EQ(3, encodeOut.nSourceTypeNum);
+    EXPECT_STREQ("HDCVI", encodeOut.szSourceType[2]);
+
+    tagNET_IN_AUDIO_IN_CAPS inputIn{sizeof inputIn, 1};
+    tagNET_IN_AUDIO_OUT_CAPS inputOut{sizeof inputOut, 0, 0};
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 32, &inputIn, &inputOut, nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devAudioInput.getCaps"),
+                                        R"({"method":"devAudioInput.getCaps","object":52,"params":{"channel":1}})"))
+        << sentText("devAudioInput.getCaps");
+    EXPECT_EQ(2, inputOut.nMicNum);
+    EXPECT_EQ(1, inputOut.nLineInNum);
+    EXPECT_TRUE(devsdktest::waitFor([&] {
+        return device.sentOf("devAudioEncode.destroy").size() == 1 && device.sentOf("devAudioInput.destroy").size() == 1;
+    }));
+
+    // No object: the query is not sent.
+    device.answerJson("devAudioInput.factory.instance", pythonJson("{'result': 0}"));
+    EXPECT_EQ(static_cast<int>(0x80000181), config.QueryDevInfo(login(), 32, &inputIn, &inputOut, nullptr, 5000));
+    EXPECT_EQ(1u, device.sentOf("devAudioInput.getCaps").size());
 }
