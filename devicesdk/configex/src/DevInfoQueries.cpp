@@ -2,12 +2,14 @@
 // handlers whose request and reply forms this module knows. Types whose
 // structures belong to request families not built yet answer 0x80000017
 // without sending anything.
+#include <algorithm>
 #include <cstring>
 
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
+#include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -81,6 +83,42 @@ int audioInCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
         login, "devAudioInput", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int linkChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_LINKCHANNELS, tagNET_OUT_GET_LINKCHANNELS>(login, "VideoLink",
+                                                                                  "getLinkChannels", in, out, wait);
+}
+
+int allLinkChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_ALLLINKCHANNELS, tagNET_OUT_GET_ALLLINKCHANNELS>(
+        login, "VideoLink", "getAllLinkChannels", in, out, wait);
+}
+
+int videoOutputChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_GET_VIDEOOUTPUTCHANNELS, tagNET_OUT_GET_VIDEOOUTPUTCHANNELS>(
+        login, "LogicDeviceManager", "getVideoOutputChannels", none, cfgexquery::Creation::Attempted, in, out, wait);
+}
+
+int workGroupNames(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_WORKGROUP_NAMES, tagNET_OUT_WORKGROUP_NAMES>(
+        login, "storage", "getGroupNames", none, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int workGroupInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    WORKGROUP_INSTANCE group{};
+    const auto* caller = static_cast<const tagNET_IN_WORKGROUP_INFO*>(in);
+    const size_t reach = caller->dwSize > 4 ? std::min<size_t>(caller->dwSize - 4, sizeof caller->szWorkGroup) : 0;
+    memcpy(group.szName, caller->szWorkGroup, std::min(strnlen(caller->szWorkGroup, reach), sizeof group.szName - 1));
+    return cfgexquery::askObject<tagNET_IN_WORKGROUP_INFO, tagNET_OUT_WORKGROUP_INFO>(
+        login, "workGroup", "getInfo", group, cfgexquery::Creation::Required, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -104,14 +142,14 @@ const struct {
     {14, notBuilt},     // camera states
     {15, notBuilt},     // remote channel audio encode
     {16, notBuilt},     // serial ports
-    {17, notBuilt},     // video-link channels
-    {18, notBuilt},     // video output channels
+    {17, linkChannels},
+    {18, videoOutputChannels},
     {19, notBuilt},     // decoder video information
-    {20, notBuilt},     // all video-link channels
+    {20, allLinkChannels},
     {21, notBuilt},     // logic video channels
     {22, radarVersion}, // traffic radar version
-    {23, notBuilt},     // storage group names
-    {24, notBuilt},     // work group
+    {23, workGroupNames},
+    {24, workGroupInfo},
     {25, notBuilt},     // wireless access points
     {26, notBuilt},     // GPS
     {27, remoteIvsDevice},

@@ -3,12 +3,15 @@
 // query creates and destroys, and the replies that reach the caller.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "JqRequest.h"
 #include "ScriptedConfigEx.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/SmallConfigSerializers.h"
 
 using devsdktest::pythonJson;
@@ -187,4 +190,72 @@ TEST_F(Queries, AudioCapabilitiesOverTheirChannelsObjects)
     device.answerJson("devAudioInput.factory.instance", pythonJson("{'result': 0}"));
     EXPECT_EQ(static_cast<int>(0x80000181), config.QueryDevInfo(login(), 32, &inputIn, &inputOut, nullptr, 5000));
     EXPECT_EQ(1u, device.sentOf("devAudioInput.getCaps").size());
+}
+
+TEST_F(Queries, VideoLinksOutputsAndWorkGroups)
+{
+    ASSERT_NE(nullptr, logged.device);
+    std::string numbers, lists;
+    for (int i = 0; i < 600; ++i) numbers += (i ? ", " : "") + std::to_string(i);
+    for (int i = 0; i < 70; ++i) lists += ", [0]";
+    device.answerJson("VideoLink.getLinkChannels",
+                      pythonJson("{'result': True, 'params': {'linkList': [" + numbers + "]}}"));
+    device.answerJson("VideoLink.getAllLinkChannels",
+                      pythonJson("{'result': True, 'params': {'linkList': [[1, 2], [], [7]" + lists + "]}}"));
+    device.answerJson("LogicDeviceManager.getVideoOutputChannels",
+                      pythonJson("{'result': True, 'params': {'channelCountInfo': {'MaxLocal': 9}}}"));
+    device.answerJson("storage.factory.instance", pythonJson("{'result': 61}"));
+    device.answerJson("storage.getGroupNames", pythonJson("{'result': True, 'params': {'list': ['g1', '" + std::string(40, 'x') + "']}}"));
+    device.answerJson("workGroup.factory.instance", pythonJson("{'result': 62}"));
+    device.answerJson("workGroup.getInfo",
+                      pythonJson("{'result': True, 'params': {'info': {'State': 'Ruined', 'TotalSpace': 500, "
+                                 "'FreeSpace': 20}}}"));
+    device.start();
+
+    tagNET_IN_GET_LINKCHANNELS linkIn{sizeof linkIn, 3};
+    auto linkOut = std::make_unique<tagNET_OUT_GET_LINKCHANNELS>();
+    linkOut->dwSize = sizeof *linkOut;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 17, &linkIn, linkOut.get(), nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("VideoLink.getLinkChannels"),
+                                        R"({"method":"VideoLink.getLinkChannels","params":{"channel":3}})"));
+    EXPECT_EQ(512, linkOut->nChannelCount);
+    EXPECT_EQ(511, linkOut->nChannels[511]);
+
+    tagNET_IN_GET_ALLLINKCHANNELS allIn{sizeof allIn};
+    auto allOut = std::make_unique<tagNET_OUT_GET_ALLLINKCHANNELS>();
+    allOut->dwSize = sizeof *allOut;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 20, &allIn, allOut.get(), nullptr, 5000));
+    EXPECT_EQ(64, allOut->nListCount);
+    EXPECT_EQ(2, allOut->nChannelCounts[0]);
+    EXPECT_EQ(0, allOut->nChannelCounts[1]);
+    EXPECT_EQ(7, allOut->nChannels[2][0]);
+
+    tagNET_IN_GET_VIDEOOUTPUTCHANNELS outputsIn{sizeof outputsIn};
+    tagNET_OUT_GET_VIDEOOUTPUTCHANNELS outputs{sizeof outputs, 0};
+    // The instance is only attempted: the device refuses it, the query still goes.
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 18, &outputsIn, &outputs, nullptr, 5000));
+    EXPECT_EQ(9, outputs.nMaxLocal);
+
+    tagNET_IN_WORKGROUP_NAMES namesIn{sizeof namesIn};
+    tagNET_OUT_WORKGROUP_NAMES names{};
+    names.dwSize = sizeof names;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 23, &namesIn, &names, nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("storage.getGroupNames"),
+                                        R"({"method":"storage.getGroupNames","object":61,"params":null})"));
+    ASSERT_EQ(2, names.nCount);
+    EXPECT_EQ(std::string(31, 'x'), names.szNames[1]);
+
+    tagNET_IN_WORKGROUP_INFO groupIn{sizeof groupIn, {}};
+    memset(groupIn.szWorkGroup, 'G', sizeof groupIn.szWorkGroup); // no terminator
+    tagNET_OUT_WORKGROUP_INFO group{sizeof group, 0, 0, 0};
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 24, &groupIn, &group, nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("workGroup.factory.instance"),
+                                        R"({"method":"workGroup.factory.instance","params":{"name":")" +
+                                            std::string(31, 'G') + R"("}})"))
+        << sentText("workGroup.factory.instance");
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("workGroup.getInfo"),
+                                        R"({"method":"workGroup.getInfo","object":62,"params":null})"));
+    EXPECT_EQ(2, group.emState);
+    EXPECT_EQ(500, group.nTotalSpace);
+    EXPECT_EQ(20, group.nFreeSpace);
 }
