@@ -86,6 +86,12 @@ bool endTransfer(TransFileRecord* record, bool keepOnFailedClose)
 
 } // namespace
 
+void CloseSubscriptionChannel(CAsynCallInfo& record)
+{
+    if (record.m_pChannel) record.m_pChannel->close(record.m_pChannel);
+    record.m_pChannel = nullptr;
+}
+
 CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
 {
     if (!m_pManager) return;

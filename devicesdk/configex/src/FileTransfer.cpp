@@ -216,6 +216,28 @@ int CDevConfigEx::DownLoadFileFunc(void* channel, unsigned char* data, unsigned 
     return 1;
 }
 
+// The device's channel for the record: listed once the device acknowledged
+// the start within `waittime`; on any failure the record and the channel go.
+long CDevConfigEx::openTransfer(TransFileRecord* record, int kind, void* param, int waittime)
+{
+    int error = 0;
+    afk_channel_s* channel = record->device->open_channel(record->device, kind, param, &error);
+    if (!channel) {
+        releaseTransfer(record);
+        return failWith(error);
+    }
+    if (WaitForSingleObjectEx(record->done, static_cast<unsigned int>(waittime)) != 0) {
+        channel->close(channel);
+        releaseTransfer(record);
+        return failWith(kTimeout);
+    }
+    m_transfers.lock.Lock();
+    record->channel = channel;
+    m_transfers.items.push_back(record);
+    m_transfers.lock.UnLock();
+    return reinterpret_cast<long>(channel);
+}
+
 long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info, fTransFileCallBack cbTransFile,
                                          long dwUserData, int waittime)
 {
@@ -250,22 +272,7 @@ long CDevConfigEx::StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info,
     // The device echoes the request's number: its replies find the channel by it.
     param.nPacketValue = param.nListTarget = m_pManager->GetPacketSequence();
     param.nListAction = info->nAction;
-    int error = 0;
-    afk_channel_s* channel = device->open_channel(device, kUpgradeChannelKind, &param, &error);
-    if (!channel) {
-        releaseTransfer(record);
-        return failWith(error);
-    }
-    if (WaitForSingleObjectEx(record->done, static_cast<unsigned int>(waittime)) != 0) {
-        channel->close(channel);
-        releaseTransfer(record);
-        return failWith(kTimeout);
-    }
-    m_transfers.lock.Lock();
-    record->channel = channel;
-    m_transfers.items.push_back(record);
-    m_transfers.lock.UnLock();
-    return reinterpret_cast<long>(channel);
+    return openTransfer(record, kUpgradeChannelKind, &param, waittime);
 }
 
 int CDevConfigEx::TransUpgradeFile(long handle, int nTransType)
@@ -352,22 +359,7 @@ long CDevConfigEx::StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_
     const unsigned int request = static_cast<unsigned int>(m_pManager->GetPacketSequence()) | 0x20000;
     param.nListTarget = static_cast<int>(request);
     param.nTransaction = request;
-    int error = 0;
-    afk_channel_s* channel = device->open_channel(device, kDownloadChannelKind, &param, &error);
-    if (!channel) {
-        releaseTransfer(record);
-        return failWith(error);
-    }
-    if (WaitForSingleObjectEx(record->done, static_cast<unsigned int>(waittime)) != 0) {
-        channel->close(channel);
-        releaseTransfer(record);
-        return failWith(kTimeout);
-    }
-    m_transfers.lock.Lock();
-    record->channel = channel;
-    m_transfers.items.push_back(record);
-    m_transfers.lock.UnLock();
-    return reinterpret_cast<long>(channel);
+    return openTransfer(record, kDownloadChannelKind, &param, waittime);
 }
 
 long CDevConfigEx::startBackupFile(long lLoginID, char* request, fTransFileCallBack cbTransFile, long dwUserData,

@@ -91,6 +91,10 @@ struct st_QueryLog_Info {
     uint32_t nInstance = 0;
 };
 
+// Closes a subscription's channel, waiting out a handler still running:
+// each record calls it first in its destructor.
+void CloseSubscriptionChannel(CAsynCallInfo& record);
+
 // Subscription objects: the device and remote object id of their attach.
 // Each closes its channel in its own destructor, while the members a
 // notice reads are still whole; notices reach the callback only when one

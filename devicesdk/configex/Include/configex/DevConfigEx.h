@@ -595,6 +595,7 @@ private:
     // The stops of an upload (with its new transfer type) and of a download
     // (-1: the local file is closed first).
     int stopTransfer(long handle, int nTransType, bool closeFile);
+    long openTransfer(TransFileRecord* record, int kind, void* param, int waittime);
     long startBackupFile(long lLoginID, char* request, fTransFileCallBack cbTransFile, long dwUserData, int waittime);
     long endBackupFile(long lLoginID, long task, int waittime);
 
