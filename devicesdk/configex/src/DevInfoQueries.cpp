@@ -102,6 +102,19 @@ int videoOutputChannels(CDevConfigEx&, long login, void* in, void* out, void*, i
         login, "LogicDeviceManager", "getVideoOutputChannels", none, cfgexquery::Creation::Attempted, in, out, wait);
 }
 
+int videoChannelsInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_VIDEOCHANNELSINFO, tagNET_OUT_GET_VIDEOCHANNELSINFO>(
+        login, "LogicDeviceManager", "getVideoChannelsInfo", in, out, wait);
+}
+
+int wirelessAccessPoints(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_WLAN_ACCESSPOINT, tagNET_OUT_WLAN_ACCESSPOINT>(
+        login, "netApp", "scanWLanDevices", none, cfgexquery::Creation::Required, in, out, wait);
+}
+
 int workGroupNames(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
     static const reqres_default<false> none{};
@@ -146,11 +159,11 @@ const struct {
     {18, videoOutputChannels},
     {19, notBuilt},     // decoder video information
     {20, allLinkChannels},
-    {21, notBuilt},     // logic video channels
+    {21, videoChannelsInfo},
     {22, radarVersion}, // traffic radar version
     {23, workGroupNames},
     {24, workGroupInfo},
-    {25, notBuilt},     // wireless access points
+    {25, wirelessAccessPoints},
     {26, notBuilt},     // GPS
     {27, remoteIvsDevice},
     {28, notBuilt},     // smart switch

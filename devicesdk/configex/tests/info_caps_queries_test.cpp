@@ -259,3 +259,53 @@ TEST_F(Queries, VideoLinksOutputsAndWorkGroups)
     EXPECT_EQ(500, group.nTotalSpace);
     EXPECT_EQ(20, group.nFreeSpace);
 }
+
+TEST_F(Queries, LogicVideoChannelsAndWirelessScan)
+{
+    ASSERT_NE(nullptr, logged.device);
+    std::string many;
+    for (int i = 0; i < 70; ++i) many += (i ? ", " : "") + std::to_string(100 + i);
+    device.answerJson("LogicDeviceManager.getVideoChannelsInfo",
+                      pythonJson("{'result': True, 'params': {'info': {'Input': {'Thermography': [" + many +
+                                 "], 'PIP': [1, 2, 3, 4, 5], 'SD': []}, 'Output': {'TV': [9]}}}}"));
+    device.answerJson("netApp.factory.instance", pythonJson("{'result': 71}"));
+    device.answerJson("netApp.scanWLanDevices",
+                      pythonJson("{'result': True, 'params': {'wlanDevice': [{'SSID': 'home', 'Strength': 80, "
+                                 "'AuthMode': 3, 'EncrAlgr': 2}, {'SSID': '" + std::string(50, 'n') + "'}]}}"));
+    device.start();
+
+    for (int kind : {1, 7}) {
+        tagNET_IN_GET_VIDEOCHANNELSINFO in{sizeof in, kind};
+        auto out = std::make_unique<tagNET_OUT_GET_VIDEOCHANNELSINFO>();
+        memset(out.get(), 0, sizeof *out);
+        out->dwSize = sizeof *out;
+        ASSERT_EQ(0, config.QueryDevInfo(login(), 21, &in, out.get(), nullptr, 5000));
+        EXPECT_TRUE(devsdktest::jqRequestIs(sentText("LogicDeviceManager.getVideoChannelsInfo"),
+                                            std::string(R"({"method":"LogicDeviceManager.getVideoChannelsInfo",)") +
+                                                R"("params":{"type":")" + (kind == 1 ? "Input" : "") + R"("}})"))
+            << sentText("LogicDeviceManager.getVideoChannelsInfo");
+        EXPECT_EQ(64, out->stuInputChannels.stuThermography.nCount);
+        EXPECT_EQ(163, out->stuInputChannels.stuThermography.nChannels[63]);
+        EXPECT_EQ(4, out->stuInputChannels.stuPIP.nCount);
+        EXPECT_EQ(0, out->stuInputChannels.stuSD.nCount);
+        EXPECT_EQ(0, out->stuOutputChannels.stuVGA.nCount);
+        EXPECT_EQ(9, out->stuOutputChannels.stuTV.nChannels[0]);
+    }
+
+    tagNET_IN_WLAN_ACCESSPOINT scanIn{sizeof scanIn, {}};
+    auto scan = std::make_unique<tagNET_OUT_WLAN_ACCESSPOINT>();
+    memset(scan.get(), 0, sizeof *scan);
+    scan->dwSize = sizeof *scan;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 25, &scanIn, scan.get(), nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("netApp.scanWLanDevices"),
+                                        R"({"method":"netApp.scanWLanDevices","object":71,"params":{"Name":"eth2"}})"))
+        << sentText("netApp.scanWLanDevices");
+    ASSERT_EQ(2, scan->nCount);
+    EXPECT_STREQ("home", scan->stuInfo[0].szSSID);
+    EXPECT_EQ(80, scan->stuInfo[0].nStrength);
+    EXPECT_EQ(2, scan->stuInfo[0].nEncrAlgr);
+    EXPECT_EQ(std::string(35, 'n'), scan->stuInfo[1].szSSID);
+    snprintf(scanIn.szSSID, sizeof scanIn.szSSID, "office");
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 25, &scanIn, scan.get(), nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqHolds(sentText("netApp.scanWLanDevices"), R"(.params == {"SSID":"office","Name":"eth2"})"));
+}

@@ -145,6 +145,8 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_GET_VIDEOOUTPUTCHANNELS>(text);
     typedReply<tagNET_OUT_WORKGROUP_NAMES>(text);
     typedReply<tagNET_OUT_WORKGROUP_INFO>(text);
+    typedReply<tagNET_OUT_GET_VIDEOCHANNELSINFO>(text);
+    typedReply<tagNET_OUT_WLAN_ACCESSPOINT>(text);
     typedReply<VideoStatSumResponse>(text);
     typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
     DuzADE::Json::Value v;
