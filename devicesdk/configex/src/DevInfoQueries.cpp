@@ -10,6 +10,7 @@
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LinkWorkGroupReaders.h"
+#include "rpc/MediaCapsReaders.h"
 #include "rpc/SmallConfigSerializers.h"
 
 namespace {
@@ -115,6 +116,12 @@ int wirelessAccessPoints(CDevConfigEx&, long login, void* in, void* out, void*, 
         login, "netApp", "scanWLanDevices", none, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int smartEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_SMART_ENCODE_CAPS, tagNET_OUT_SMART_ENCODE_CAPS>(login, "encode", "getSmartCaps",
+                                                                                      in, out, wait);
+}
+
 int workGroupNames(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
     static const reqres_default<false> none{};
@@ -171,7 +178,7 @@ const struct {
     {30, notBuilt},     // video encode capabilities
     {31, audioEncodeCaps},
     {32, audioInCaps},
-    {33, notBuilt},     // smart encode capabilities
+    {33, smartEncodeCaps},
     {34, notBuilt},     // hard-disk temperature
 };
 

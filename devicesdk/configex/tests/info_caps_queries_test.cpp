@@ -12,6 +12,7 @@
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/LinkWorkGroupReaders.h"
+#include "rpc/MediaCapsReaders.h"
 #include "rpc/SmallConfigSerializers.h"
 
 using devsdktest::pythonJson;
@@ -308,4 +309,79 @@ TEST_F(Queries, LogicVideoChannelsAndWirelessScan)
     snprintf(scanIn.szSSID, sizeof scanIn.szSSID, "office");
     ASSERT_EQ(0, config.QueryDevInfo(login(), 25, &scanIn, scan.get(), nullptr, 5000));
     EXPECT_TRUE(devsdktest::jqHolds(sentText("netApp.scanWLanDevices"), R"(.params == {"SSID":"office","Name":"eth2"})"));
+}
+
+TEST_F(Queries, MediaCapabilitiesSmartEncodingAndStreamConflicts)
+{
+    ASSERT_NE(nullptr, logged.device);
+    device.answerJson("MediaManager.getCaps",
+                      pythonJson("{'result': True, 'params': {'caps': {'SensorInfo': {'Support': True, 'Detail': ["
+                                 "{'Type': 'Tau', 'Channels': [0, 1]}, {'Type': 'Unknown'}]}, "
+                                 "'VideoMosaic': {'Support': [8, 16], 'Mosaic': [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "
+                                 "'RectMax': [64, 48], 'RectMin': [8, 6]}}}}"));
+    device.answerJson("encode.getSmartCaps", pythonJson("{'result': True, 'params': {'caps': [1, 0, 1, 1, 1]}}"));
+    device.answerJson("devVideoInput.factory.instance", pythonJson("{'result': 81}"));
+    device.answerJson("devVideoInput.getCapsEx",
+                      pythonJson("{'result': True, 'params': {'caps': {'VideoInConflict': {'IsConflict': False, "
+                                 "'ConflictTable': [['Main', 'SVC'], ['Foo', 'Rotate_90']]}}}}"));
+    device.start();
+
+    tagNET_IN_MEDIAMANAGER_GETCAPS sensorsIn{sizeof sensorsIn, 0};
+    auto sensors = std::make_unique<tagNET_OUT_MEDIAMANAGER_GETCAPS>();
+    memset(sensors.get(), 0, sizeof *sensors);
+    sensors->dwSize = sizeof *sensors;
+    ASSERT_EQ(0, config.GetDevCaps(login(), 10, &sensorsIn, sensors.get(), 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("MediaManager.getCaps"),
+                                        R"({"method":"MediaManager.getCaps","params":{"name":["SensorInfo"]}})"));
+    EXPECT_EQ(1, sensors->bSupport);
+    ASSERT_EQ(2, sensors->nSensorNum);
+    EXPECT_EQ(2, sensors->stuSensors[0].emSensorType);
+    EXPECT_EQ(2, sensors->stuSensors[0].nChannelNum);
+    EXPECT_EQ(3, sensors->stuSensors[1].emSensorType);
+
+    tagNET_IN_MEDIA_VIDEOMOSAIC_GETCAPS mosaicIn{sizeof mosaicIn};
+    tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS mosaic{};
+    mosaic.dwSize = sizeof mosaic;
+    ASSERT_EQ(0, config.GetDevCaps(login(), 11, &mosaicIn, &mosaic, 5000));
+    EXPECT_TRUE(devsdktest::jqHolds(sentText("MediaManager.getCaps"), R"(.params == {"name":["VideoMosaic"]})"));
+    EXPECT_EQ(2, mosaic.nSupportNum);
+    EXPECT_EQ(16, mosaic.nSupport[1]);
+    EXPECT_EQ(8, mosaic.nMosaicNum);
+    EXPECT_EQ(48, mosaic.nRectMaxHeight);
+    EXPECT_EQ(8, mosaic.nRectMinWidth);
+
+    tagNET_IN_SMART_ENCODE_CAPS smartIn{};
+    smartIn.dwSize = sizeof smartIn;
+    smartIn.nChannel = 2;
+    smartIn.nConfigNum = 1;
+    snprintf(smartIn.stuConfig[0].szCompression, sizeof smartIn.stuConfig[0].szCompression, "H.265");
+    smartIn.stuConfig[0].bEnable = 0x100; // only the low byte counts
+    smartIn.stuConfig[0].nWidth = 1920;
+    smartIn.stuConfig[0].fFPS = 25.0f;
+    tagNET_OUT_SMART_ENCODE_CAPS smart{};
+    smart.dwSize = sizeof smart;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 33, &smartIn, &smart, nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(
+        sentText("encode.getSmartCaps"),
+        R"({"method":"encode.getSmartCaps","params":{"channel":2,"config":[{"Compression":"H.265","Policy":0,)"
+        R"("Enable":false,"Width":1920,"Height":0,"FPS":25}]}})"))
+        << sentText("encode.getSmartCaps");
+    EXPECT_EQ(4, smart.nCapsNum);
+    EXPECT_EQ(1, smart.stuCaps[3].nValue);
+
+    tagNET_IN_VIDEOIN_CAPS videoIn{sizeof videoIn, 5, 0};
+    auto conflicts = std::make_unique<tagNET_OUT_VIDEOIN_CAPS>();
+    memset(conflicts.get(), 0, sizeof *conflicts);
+    conflicts->dwSize = sizeof *conflicts;
+    ASSERT_EQ(0, config.GetDevCaps(login(), 13, &videoIn, conflicts.get(), 5000));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devVideoInput.factory.instance"),
+                                        R"({"method":"devVideoInput.factory.instance","params":{"channel":5}})"));
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devVideoInput.getCapsEx"),
+                                        R"({"method":"devVideoInput.getCapsEx","object":81,"params":{"name":"VideoInConflict"}})"));
+    EXPECT_EQ(1, conflicts->bConflict);
+    ASSERT_EQ(2, conflicts->nConflictNum);
+    EXPECT_EQ(1, conflicts->stuConflict[0].emFirst);
+    EXPECT_EQ(10, conflicts->stuConflict[0].emSecond);
+    EXPECT_EQ(0, conflicts->stuConflict[1].emFirst);
+    EXPECT_EQ(12, conflicts->stuConflict[1].emSecond);
 }

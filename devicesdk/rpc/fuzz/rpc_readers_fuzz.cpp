@@ -17,6 +17,7 @@
 #include "rpc/JsonValueTables.h"
 #include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/ListRequests.h"
+#include "rpc/MediaCapsReaders.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/Request.h"
@@ -147,6 +148,10 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_WORKGROUP_INFO>(text);
     typedReply<tagNET_OUT_GET_VIDEOCHANNELSINFO>(text);
     typedReply<tagNET_OUT_WLAN_ACCESSPOINT>(text);
+    typedReply<tagNET_OUT_MEDIAMANAGER_GETCAPS>(text);
+    typedReply<tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS>(text);
+    typedReply<tagNET_OUT_SMART_ENCODE_CAPS>(text);
+    typedReply<tagNET_OUT_VIDEOIN_CAPS>(text);
     typedReply<VideoStatSumResponse>(text);
     typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
     DuzADE::Json::Value v;
