@@ -116,6 +116,13 @@ int wirelessAccessPoints(CDevConfigEx&, long login, void* in, void* out, void*, 
         login, "netApp", "scanWLanDevices", none, cfgexquery::Creation::Required, in, out, wait);
 }
 
+int videoEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const VIDEOENCODECAPS_INSTANCE instance{firstField(in), cfgexquery::secondField(in), cfgexquery::thirdField(in)};
+    return cfgexquery::askObject<tagNET_IN_VIDEO_ENCODE_CAPS, tagNET_OUT_VIDEO_ENCODE_CAPS>(
+        login, "devVideoEncode", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
 int smartEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
 {
     return cfgexquery::ask<tagNET_IN_SMART_ENCODE_CAPS, tagNET_OUT_SMART_ENCODE_CAPS>(login, "encode", "getSmartCaps",
@@ -175,7 +182,7 @@ const struct {
     {27, remoteIvsDevice},
     {28, notBuilt},     // smart switch
     {29, notBuilt},     // upgrade check
-    {30, notBuilt},     // video encode capabilities
+    {30, videoEncodeCaps},
     {31, audioEncodeCaps},
     {32, audioInCaps},
     {33, smartEncodeCaps},

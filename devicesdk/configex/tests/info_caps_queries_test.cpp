@@ -319,6 +319,12 @@ TEST_F(Queries, MediaCapabilitiesSmartEncodingAndStreamConflicts)
                                  "{'Type': 'Tau', 'Channels': [0, 1]}, {'Type': 'Unknown'}]}, "
                                  "'VideoMosaic': {'Support': [8, 16], 'Mosaic': [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "
                                  "'RectMax': [64, 48], 'RectMin': [8, 6]}}}}"));
+    std::string svc;
+    for (int i = 0; i < 40; ++i) svc += (i ? ", '" : "'") + std::string("T") + std::to_string(i) + "'";
+    device.answerJson("devVideoEncode.factory.instance", pythonJson("{'result': 91}"));
+    device.answerJson("devVideoEncode.getCaps",
+                      pythonJson("{'result': True, 'params': {'caps': {'SvcEncodeTypes': [" + svc +
+                                 "], 'MaxSVCTLevel': 3}}}"));
     device.answerJson("encode.getSmartCaps", pythonJson("{'result': True, 'params': {'caps': [1, 0, 1, 1, 1]}}"));
     device.answerJson("devVideoInput.factory.instance", pythonJson("{'result': 81}"));
     device.answerJson("devVideoInput.getCapsEx",
@@ -368,6 +374,21 @@ TEST_F(Queries, MediaCapabilitiesSmartEncodingAndStreamConflicts)
         << sentText("encode.getSmartCaps");
     EXPECT_EQ(4, smart.nCapsNum);
     EXPECT_EQ(1, smart.stuCaps[3].nValue);
+
+    tagNET_IN_VIDEO_ENCODE_CAPS encodeIn{sizeof encodeIn, 1, 2, 3};
+    auto encode = std::make_unique<tagNET_OUT_VIDEO_ENCODE_CAPS>();
+    memset(encode.get(), 0, sizeof *encode);
+    encode->dwSize = sizeof *encode;
+    ASSERT_EQ(0, config.QueryDevInfo(login(), 30, &encodeIn, encode.get(), nullptr, 5000));
+    EXPECT_TRUE(devsdktest::jqHolds(sentText("devVideoEncode.factory.instance"),
+                                    R"(.params == {"channel":1,"group":2,"stream":"Extra2"})"))
+        << sentText("devVideoEncode.factory.instance");
+    EXPECT_TRUE(devsdktest::jqRequestIs(sentText("devVideoEncode.getCaps"),
+                                        R"({"method":"devVideoEncode.getCaps","object":91,"params":{"channel":1}})"));
+    EXPECT_EQ(32, encode->nSvcTypeNum);
+    EXPECT_STREQ("T31", encode->szSvcTypes[31]);
+    EXPECT_EQ(0, encode->nGOPEncodeNum);
+    EXPECT_EQ(3, encode->nMaxSVCTLevel);
 
     tagNET_IN_VIDEOIN_CAPS videoIn{sizeof videoIn, 5, 0};
     auto conflicts = std::make_unique<tagNET_OUT_VIDEOIN_CAPS>();

@@ -152,6 +152,7 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS>(text);
     typedReply<tagNET_OUT_SMART_ENCODE_CAPS>(text);
     typedReply<tagNET_OUT_VIDEOIN_CAPS>(text);
+    typedReply<tagNET_OUT_VIDEO_ENCODE_CAPS>(text);
     typedReply<VideoStatSumResponse>(text);
     typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
     DuzADE::Json::Value v;

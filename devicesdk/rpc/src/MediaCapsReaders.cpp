@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/NameTable.h"
 
@@ -28,7 +29,25 @@ int conflictOf(const DuzADE::Json::Value& name)
     return row < 0 ? 0 : row;
 }
 
+// At most 32 names of the array `list`: their number.
+int readNames(const DuzADE::Json::Value& list, char (&names)[32][32])
+{
+    const int count = boundedSize(list, 32);
+    for (int i = 0; i < count; ++i) GetJsonString(list[i], names[i], sizeof names[i], true);
+    return count;
+}
+
 } // namespace
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_VIDEO_ENCODE_CAPS& out)
+{
+    const DuzADE::Json::Value& caps = member(params, "caps");
+    if (jsonread::has(caps, "SvcEncodeTypes")) out.nSvcTypeNum = readNames(caps["SvcEncodeTypes"], out.szSvcTypes);
+    if (jsonread::has(caps, "GOPCustomEncodes"))
+        out.nGOPEncodeNum = readNames(caps["GOPCustomEncodes"], out.szGOPEncodes);
+    if (jsonread::has(caps, "MaxSVCTLevel")) out.nMaxSVCTLevel = jsonread::toInt(caps["MaxSVCTLevel"]);
+    return true;
+}
 
 bool serialize(const tagNET_IN_MEDIAMANAGER_GETCAPS& in, DuzADE::Json::Value& params)
 {

@@ -67,6 +67,23 @@ struct tagNET_OUT_SMART_ENCODE_CAPS {
 };
 static_assert(sizeof(tagNET_SMART_ENCODE_CONFIG) == 32, "one smart-encode entry");
 
+// The channel, group and stream make the encoder's object; "params" carries
+// the channel.
+struct tagNET_IN_VIDEO_ENCODE_CAPS {
+    uint32_t dwSize;
+    int nChannel;
+    int nGroup;
+    int emStream;
+};
+struct tagNET_OUT_VIDEO_ENCODE_CAPS {
+    uint32_t dwSize;
+    int nSvcTypeNum; // at most 32
+    char szSvcTypes[32][32];
+    int nGOPEncodeNum; // at most 32
+    char szGOPEncodes[32][32];
+    int nMaxSVCTLevel;
+};
+
 // The object of one channel's video input.
 struct tagNET_VIDEOIN_CAPS_INSTANCE_INFO {
     uint32_t dwSize;
@@ -90,6 +107,10 @@ struct tagNET_OUT_VIDEOIN_CAPS {
 };
 
 template <>
+struct reqres_params<tagNET_IN_VIDEO_ENCODE_CAPS> {
+    static constexpr ParamsKind kind = ParamsKind::Chan;
+};
+template <>
 struct reqres_params<tagNET_VIDEOIN_CAPS_INSTANCE_INFO> {
     static constexpr ParamsKind kind = ParamsKind::Chan;
 };
@@ -100,6 +121,8 @@ bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MEDIAMANAGER_GETC
 // "name": ["VideoMosaic"].
 bool serialize(const tagNET_IN_MEDIA_VIDEOMOSAIC_GETCAPS& in, DuzADE::Json::Value& params);
 bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS& out);
+// "caps": the SVC and GOP encode names (at most 32 each), "MaxSVCTLevel".
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_VIDEO_ENCODE_CAPS& out);
 // "channel" and up to 4 "config" entries (none: "config" stays null).
 bool serialize(const tagNET_IN_SMART_ENCODE_CAPS& in, DuzADE::Json::Value& params);
 // False without "caps".
