@@ -2,6 +2,7 @@
 // capability queries by type, connection states, a radiometry camera's
 // thermal image and serial peripheral commands.
 #include "configex/DevConfigEx.h"
+#include "configex/EthernetInfo.h"
 
 #include "FamilyModules.h"
 #include "Modules.h"
@@ -46,6 +47,15 @@ CLIENT_SDK_API BOOL CLIENT_GetDevCaps(LLONG lLoginID, int nType, void* pInBuf, v
               nType, pInBuf, pOutBuf, nWaitTime);
     return queryOn(API_CALL("CLIENT_GetDevCaps"), lLoginID,
                    [&](CDevConfigEx& m) { return m.GetDevCaps(lLoginID, nType, pInBuf, pOutBuf, nWaitTime); });
+}
+
+CLIENT_SDK_API BOOL CLIENT_QueryEtherNetInfo(LLONG lLoginID, void* pStuEtherNetInfo, int nWaitTime)
+{
+    API_ENTER("Enter CLIENT_QueryEtherNetInfo. [lLoginID=%ld, pStuEtherNetInfo=%p, nWaitTime=%d.]", lLoginID,
+              pStuEtherNetInfo, nWaitTime);
+    return queryOn(API_CALL("CLIENT_QueryEtherNetInfo"), lLoginID, [&](CDevConfigEx& m) {
+        return m.QueryEtherNetInfo(lLoginID, static_cast<tagNET_QXDEV_ETHERNET_INFO*>(pStuEtherNetInfo), nWaitTime);
+    });
 }
 
 CLIENT_SDK_API BOOL CLIENT_GetConnectionStatus(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime)

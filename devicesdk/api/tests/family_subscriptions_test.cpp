@@ -112,6 +112,8 @@ TEST(FamilySubscriptions, ArgumentChecksOfTheTransmitAndFileExports)
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_GetConnectionStatus(login, nullptr, nullptr, kWaitMs));
     EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
+    EXPECT_FALSE(CLIENT_QueryEtherNetInfo(login, nullptr, kWaitMs));
+    EXPECT_EQ(0x80000007u, CLIENT_GetLastError());
     EXPECT_FALSE(CLIENT_OperateCommDevice(0, 0, nullptr, nullptr, nullptr, kWaitMs));
     EXPECT_EQ(0x80000004u, CLIENT_GetLastError());
 }

@@ -98,6 +98,7 @@ struct tagNET_IN_ATTACH_CONFIGCHANNGE;
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
 struct tagNET_IN_ATTACH_VIDEOSTAT_SUM;
 struct QXDEV_LOAD_BLACKWHITE_LIST_INFO;
+struct tagNET_QXDEV_ETHERNET_INFO;
 struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM;
 struct tagNET_IN_ATTACH_TRANSMIT_INFO;
 struct tagNET_OUT_ATTACH_TRANSMIT_INFO;
@@ -529,6 +530,9 @@ public:
     // The connection states of an alarm module and of an alarm box's video
     // inputs, and a radiometry camera's thermal Y image into the caller's
     // buffer: the request's result, or an SDK error code.
+    // The device's Ethernet interfaces (at most 10) from its legacy network
+    // configuration: its result, 0x80000004 for a login that is not valid.
+    int QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* pStuEtherNetInfo, int nWaitTime);
     int GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
                            tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime);
     int GetAlarmBoxVideoConnetionStatus(long lLoginID, const tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS* pInParam,
