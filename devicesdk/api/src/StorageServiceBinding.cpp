@@ -1,16 +1,23 @@
 #include "StorageServiceBinding.h"
 
+#include <string>
+
 #include "config/DevConfig.h"
 #include "config/StorageStateHooks.h"
+#include "configex/DevConfigEx.h"
+#include "configex/FileTransferTypes.h"
 #include "configex/LogServiceHooks.h"
 #include "configex/NetStorageHooks.h"
 #include "manager/Manager.h"
 #include "rpc/ReqPublicParam.h"
 #include "rpc/RpcObject.h"
+#include "storage/DynamicThread.h"
+#include "storage/FileTransmit.h"
 #include "storage/LogRequests.h"
 #include "storage/NetStorageRequests.h"
 #include "storage/RecordStateRequests.h"
 #include "storage/RemoteFileModule.h"
+#include "storage/TaskBurnFileTrans.h"
 
 namespace {
 
@@ -102,6 +109,51 @@ bool netStorageNotice(const char* data, int length, tagNET_STORAGE_WRITE_INFO& n
     return true;
 }
 
+CDynamicThread* taskThread(CManager& manager)
+{
+    return dynamic_cast<CDynamicThread*>(manager.Module(ModuleSlot::DynamicThread));
+}
+
+// Life counted on the task's end, 10 s of it.
+long backupStart(CManager& manager, long transferId, const char* path, int fileSize, const char* address, int port,
+                 fTransFileCallBack callback, long user, int waitMs)
+{
+    CDynamicThread* thread = taskThread(manager);
+    CTask* task = thread ? thread->CreateTask(CDynamicThread::TASK_BURN_FILE_TRANS,
+                                              CDynamicThread::LIFE_COUNT_ON_DONE, 10000, transferId)
+                         : nullptr;
+    if (!task) return 0;
+    std::string localPath(path), peer(address);
+    static_cast<CTaskBurnFileTrans*>(task)->SetParam(&manager, &localPath[0], fileSize, &peer[0], port, callback, user,
+                                                     waitMs);
+    thread->Run();
+    return reinterpret_cast<long>(task);
+}
+
+int backupTransferId(CManager& manager, long task, long& transferId)
+{
+    CDynamicThread* thread = taskThread(manager);
+    return thread ? thread->GetUserData(reinterpret_cast<CTask*>(task), transferId) : -1;
+}
+
+void backupRemove(CManager& manager, long task)
+{
+    if (CDynamicThread* thread = taskThread(manager)) thread->DeleteTask(reinterpret_cast<CTask*>(task));
+}
+
+// Where a finished backup task asks the configuration module to end it.
+class ConfigExFileTransmit : public IFileTransmit {
+public:
+    int SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char* szInBuf, int nInBufLen,
+                                  fTransFileCallBack cbTransFile, long dwUserData, int waittime) override
+    {
+        auto* config = dynamic_cast<CDevConfigEx*>(g_Manager.Module(ModuleSlot::DevConfigEx));
+        if (!config) return 0;
+        return static_cast<int>(
+            config->SetDevNewConfig_FileTrans(lLoginID, nTransType, szInBuf, nInBufLen, cbTransFile, dwUserData, waittime));
+    }
+};
+
 int recordStates(const StateRequestSend& send, std::vector<tagNET_RECORD_STATE_DETAIL>& records)
 {
     CReqRecordState request;
@@ -139,6 +191,14 @@ void BindStorageServices()
     netStorage.GetWriteInfo = netStorageWriteInfo;
     netStorage.ParseWriteInfoNotice = netStorageNotice;
     SetNetStorageRequests(netStorage);
+
+    BackupFileTasks backups;
+    backups.Start = backupStart;
+    backups.TransferId = backupTransferId;
+    backups.Remove = backupRemove;
+    SetBackupFileTasks(backups);
+    static ConfigExFileTransmit fileTransmit;
+    if (CDynamicThread* thread = taskThread(g_Manager)) thread->SetFileTransmit(&fileTransmit);
 
     // Added to the burner requests bound before.
     StorageStateRequests states = StorageStateRequestsInUse();

@@ -25,5 +25,6 @@ const int kLogEmptyReply = static_cast<int>(0x90000020);
 const int kLogReplyLength = static_cast<int>(0x90000021);
 const int kLogNoRight = static_cast<int>(0x9000001d);
 const int kLogBadCommand = static_cast<int>(0x90010016);
+const int kLogQueryFailed = static_cast<int>(0x90000003);
 
 } // namespace cfgexerr

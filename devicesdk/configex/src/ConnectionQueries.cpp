@@ -1,11 +1,19 @@
 // Single-shot state queries: the connection states of an alarm module and of
 // an alarm box's video inputs, and a radiometry camera's thermal Y image,
 // whose pixels arrive as the reply's binary part.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "ConfigExErrors.h"
 #include "Platform/SdkLog.h"
+#include "LegacyGetters.h"
+#include "config/DevConfig.h"
+#include "config/LegacyConfigBlocks.h"
+#include "config/LegacyNetworkStructures.h"
 #include "configex/DevConfigEx.h"
+#include "configex/EthernetInfo.h"
 #include "manager/Manager.h"
 #include "rpc/ConnectionStatusRequests.h"
 #include "rpc/ParamConvert.h"
@@ -104,4 +112,48 @@ int CDevConfigEx::GetDevConfig_AllITCVNX620Cfg(long, void*, int)
 int CDevConfigEx::SetDevNewConfig_ITCVNX620Cfg(long, int, void*, int)
 {
     return kNotSupported;
+}
+
+int CDevConfigEx::QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* pStuEtherNetInfo, int nWaitTime)
+{
+    auto* device = reinterpret_cast<afk_device_s*>(lLoginID);
+    if (!device || m_pManager->IsDeviceValid(device, 0) < 0) {
+        SDK_LOG(0, kLogHandle, "Error device handle=%p", static_cast<void*>(device));
+        return kInvalidHandle;
+    }
+    if (!pStuEtherNetInfo) {
+        SDK_LOG(0, kLogBadParam, "Invalid Point. pStuEtherNetInfo=%p", static_cast<void*>(pStuEtherNetInfo));
+        return kBadArgument;
+    }
+    CDevConfig* legacy = legacyget::LegacyModule(m_pManager);
+    if (!legacy) return kNotSupported;
+    std::unique_ptr<NET_CFG_EX> working(new (std::nothrow) NET_CFG_EX{});
+    if (!working) return kNoMemory;
+    working->dwSize = sizeof *working;
+    const int result = legacy->QueryEtherNetInfo(device, working.get(), 10, nWaitTime);
+    if (result < 0) {
+        SDK_LOG(0, kLogQueryFailed, "Query ethernet information error. nRet=%d", result);
+        return result;
+    }
+    // The legacy record is read through the view that names its interface fields.
+    static_assert(sizeof(QX_NET_CFG_VIEW) == sizeof(NET_CFG_EX), "one record, two views");
+    const auto& view = reinterpret_cast<const QX_NET_CFG_VIEW&>(*working);
+    const int count = std::max(0, std::min(static_cast<int>(view.dwEthernetNum), 10));
+    pStuEtherNetInfo->nEtherNetNum = count;
+    for (int i = 0; i < count; ++i) {
+        const QX_NET_ETHERNET& from = view.stEtherNet[i];
+        QXDEV_ETHERNET_ITEM& to = pStuEtherNetInfo->stuEtherNet[i];
+        memcpy(to.szIP, from.sDevIPAddr, sizeof to.szIP);
+        memcpy(to.szSubnetMask, from.sDevIPMask, sizeof to.szSubnetMask);
+        memcpy(to.szGateway, from.sGatewayIP, sizeof to.szGateway);
+        to.byNetMode = from.bySpeedDuplex;
+        to.byMode1 = from.byKind;
+        to.byFlags = from.bValid;
+        to.byDefault = from.bDefaultEth;
+        memcpy(to.szMAC, from.byMACAddr, sizeof to.szMAC);
+        to.byBondMode = from.bMode;
+        memset(to.szName, 0, sizeof to.szName);
+        memcpy(to.szName, from.szEthernetName, strnlen(from.szEthernetName, sizeof to.szName - 1));
+    }
+    return result;
 }

@@ -5,6 +5,7 @@
 #include "ManagerQueries.h"
 #include "configex/DevConfigEx.h"
 #include "rpc/ExtConfigInstances.h"
+#include "rpc/MediaCapsReaders.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 int compositeCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetDevCaps_CompositeCaps(login, in, out, wait);
+int mediaManagerCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_MEDIAMANAGER_GETCAPS, tagNET_OUT_MEDIAMANAGER_GETCAPS>(login, "MediaManager",
+                                                                                          "getCaps", in, out, wait);
+}
+
+int videoMosaicCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_MEDIA_VIDEOMOSAIC_GETCAPS, tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS>(
+        login, "MediaManager", "getCaps", in, out, wait);
+}
+
+int videoInCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
+{
+    const tagNET_VIDEOIN_CAPS_INSTANCE_INFO instance{sizeof instance, cfgexquery::firstField(in)};
+    return cfgexquery::askObject<tagNET_IN_VIDEOIN_CAPS, tagNET_OUT_VIDEOIN_CAPS>(
+        login, "devVideoInput", "getCapsEx", instance, cfgexquery::Creation::Required, in, out, wait);
 }
 
 int snapCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
@@ -57,10 +75,10 @@ const struct {
     {7, notBuilt},  // radiometry
     {8, posCaps},
     {9, userManagerCaps},
-    {10, notBuilt}, // media manager
-    {11, notBuilt}, // video mosaic
+    {10, mediaManagerCaps},
+    {11, videoMosaicCaps},
     {12, snapCaps},
-    {13, notBuilt}, // video input
+    {13, videoInCaps},
     {14, notBuilt}, // face board
     {15, externalSensorCaps},
     {26, notBuilt}, // tracking service

@@ -7,6 +7,7 @@
 
 #include "ConfigExErrors.h"
 #include "ConfigExRequests.h"
+#include "FileTransferRecord.h"
 #include "manager/Manager.h"
 #include "qxdvr/dvrinterface.h"
 #include "rpc/ExtConfigInstances.h"
@@ -72,29 +73,24 @@ void endImport(st_ImportCfgFile_Info* record)
 }
 
 // Closes a transfer's channel and drops this side's reference: true when
-// the record left the registry (always, unless `keepOnFailedClose`).
-bool endTransfer(st_TransFile_Info* record, bool keepOnFailedClose)
+// the record left the registry (always, unless `keepOnFailedClose`). The
+// close runs outside the record lock: it waits out a channel callback,
+// which holds that lock.
+bool endTransfer(TransFileRecord* record, bool keepOnFailedClose)
 {
-    record->lock->Lock();
     const int closed = record->channel ? record->channel->close(record->channel) : 0;
-    if (!closed) {
-        record->lock->UnLock();
-        return !keepOnFailedClose;
-    }
-    if (InterlockedDecrementEx(&record->refs) > 0) {
-        record->lock->UnLock();
-        return true;
-    }
-    record->lock->UnLock();
-    delete record->lock;
-    CloseEventEx(record->done);
-    pthread_mutex_destroy(&record->posixLock);
-    pthread_mutex_destroy(&record->refs.mutex);
-    delete record;
+    if (!closed) return !keepOnFailedClose;
+    releaseTransfer(record);
     return true;
 }
 
 } // namespace
+
+void CloseSubscriptionChannel(CAsynCallInfo& record)
+{
+    if (record.m_pChannel) record.m_pChannel->close(record.m_pChannel);
+    record.m_pChannel = nullptr;
+}
 
 CDevConfigEx::CDevConfigEx(CManager* manager) : m_pManager(manager)
 {
@@ -137,7 +133,7 @@ int CDevConfigEx::Uninit()
         delete record;
         return true;
     });
-    walk(m_transfers, [](st_TransFile_Info* record) { return endTransfer(record, false); });
+    walk(m_transfers, [](TransFileRecord* record) { return endTransfer(record, false); });
     walk(m_netStorageWriteInfo, [this](CNetStorageAttachWriteInfo* info) {
         DoNetStorageDetachWriteInfo(info);
         delete info;
@@ -196,7 +192,7 @@ int CDevConfigEx::CloseChannelOfDevice(afk_device_s* device)
         delete record;
         return true;
     });
-    walk(m_transfers, [device](st_TransFile_Info* record) {
+    walk(m_transfers, [device](TransFileRecord* record) {
         return ownedBy(record, device) && endTransfer(record, true);
     });
     walk(m_netStorageWriteInfo, [this, device](CNetStorageAttachWriteInfo* info) {

@@ -2,6 +2,7 @@
 // handlers whose request and reply forms this module knows. Types whose
 // structures belong to request families not built yet answer 0x80000017
 // without sending anything.
+#include <algorithm>
 #include <cstring>
 
 #include "ManagerQueries.h"
@@ -11,6 +12,9 @@
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonRead.h"
 #include "rpc/UpgraderRequests.h"
+#include "rpc/LinkWorkGroupReaders.h"
+#include "rpc/MediaCapsReaders.h"
+#include "rpc/SmallConfigSerializers.h"
 
 namespace {
 
@@ -97,6 +101,82 @@ int statusQuery(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
     return (StatusInfoQueriesInUse().*query)(login, in, out, wait);
 }
 
+int audioEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const AUDIOENCODECAPS_INSTANCE instance{firstField(in), cfgexquery::secondField(in)};
+    return cfgexquery::askObject<tagNET_IN_AUDIO_ENCODE_CAPS, tagNET_OUT_AUDIO_ENCODE_CAPS>(
+        login, "devAudioEncode", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int audioInCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const AUDIOINCAPS_INSTANCE instance{firstField(in)};
+    return cfgexquery::askObject<tagNET_IN_AUDIO_IN_CAPS, tagNET_IN_AUDIO_OUT_CAPS>(
+        login, "devAudioInput", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int linkChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_LINKCHANNELS, tagNET_OUT_GET_LINKCHANNELS>(login, "VideoLink",
+                                                                                  "getLinkChannels", in, out, wait);
+}
+
+int allLinkChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_ALLLINKCHANNELS, tagNET_OUT_GET_ALLLINKCHANNELS>(
+        login, "VideoLink", "getAllLinkChannels", in, out, wait);
+}
+
+int videoOutputChannels(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_GET_VIDEOOUTPUTCHANNELS, tagNET_OUT_GET_VIDEOOUTPUTCHANNELS>(
+        login, "LogicDeviceManager", "getVideoOutputChannels", none, cfgexquery::Creation::Attempted, in, out, wait);
+}
+
+int videoChannelsInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_GET_VIDEOCHANNELSINFO, tagNET_OUT_GET_VIDEOCHANNELSINFO>(
+        login, "LogicDeviceManager", "getVideoChannelsInfo", in, out, wait);
+}
+
+int wirelessAccessPoints(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_WLAN_ACCESSPOINT, tagNET_OUT_WLAN_ACCESSPOINT>(
+        login, "netApp", "scanWLanDevices", none, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int videoEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    const VIDEOENCODECAPS_INSTANCE instance{firstField(in), cfgexquery::secondField(in), cfgexquery::thirdField(in)};
+    return cfgexquery::askObject<tagNET_IN_VIDEO_ENCODE_CAPS, tagNET_OUT_VIDEO_ENCODE_CAPS>(
+        login, "devVideoEncode", "getCaps", instance, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int smartEncodeCaps(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    return cfgexquery::ask<tagNET_IN_SMART_ENCODE_CAPS, tagNET_OUT_SMART_ENCODE_CAPS>(login, "encode", "getSmartCaps",
+                                                                                      in, out, wait);
+}
+
+int workGroupNames(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    static const reqres_default<false> none{};
+    return cfgexquery::askObject<tagNET_IN_WORKGROUP_NAMES, tagNET_OUT_WORKGROUP_NAMES>(
+        login, "storage", "getGroupNames", none, cfgexquery::Creation::Required, in, out, wait);
+}
+
+int workGroupInfo(CDevConfigEx&, long login, void* in, void* out, void*, int wait)
+{
+    WORKGROUP_INSTANCE group{};
+    const auto* caller = static_cast<const tagNET_IN_WORKGROUP_INFO*>(in);
+    const size_t reach = caller->dwSize > 4 ? std::min<size_t>(caller->dwSize - 4, sizeof caller->szWorkGroup) : 0;
+    memcpy(group.szName, caller->szWorkGroup, std::min(strnlen(caller->szWorkGroup, reach), sizeof group.szName - 1));
+    return cfgexquery::askObject<tagNET_IN_WORKGROUP_INFO, tagNET_OUT_WORKGROUP_INFO>(
+        login, "workGroup", "getInfo", group, cfgexquery::Creation::Required, in, out, wait);
+}
+
 using DevInfoHandler = int (*)(CDevConfigEx&, long, void*, void*, void*, int);
 
 // Types 1-34; a type not listed here has no handler.
@@ -120,23 +200,23 @@ const struct {
     {14, statusQuery<&StatusInfoQueries::CameraStates>}, // camera states
     {15, notBuilt},     // remote channel audio encode
     {16, notBuilt},     // serial ports
-    {17, notBuilt},     // video-link channels
-    {18, notBuilt},     // video output channels
+    {17, linkChannels},
+    {18, videoOutputChannels},
     {19, videoInfo},    // decoder video information
-    {20, notBuilt},     // all video-link channels
-    {21, notBuilt},     // logic video channels
+    {20, allLinkChannels},
+    {21, videoChannelsInfo},
     {22, radarVersion}, // traffic radar version
-    {23, notBuilt},     // storage group names
-    {24, notBuilt},     // work group
-    {25, notBuilt},     // wireless access points
+    {23, workGroupNames},
+    {24, workGroupInfo},
+    {25, wirelessAccessPoints},
     {26, notBuilt},     // GPS
     {27, remoteIvsDevice},
     {28, notBuilt},     // smart switch
     {29, upgradeCheck}, // upgrade check
-    {30, notBuilt},     // video encode capabilities
-    {31, notBuilt},     // audio encode capabilities
-    {32, notBuilt},     // audio input capabilities
-    {33, notBuilt},     // smart encode capabilities
+    {30, videoEncodeCaps},
+    {31, audioEncodeCaps},
+    {32, audioInCaps},
+    {33, smartEncodeCaps},
     {34, statusQuery<&StatusInfoQueries::HddTemperature>}, // hard-disk temperature
 };
 

@@ -27,6 +27,19 @@ inline int firstField(const void* in)
     return value;
 }
 
+// The signed 32-bit fields after that one (0 where the size does not reach).
+inline int fieldAt(const void* in, uint32_t offset)
+{
+    uint32_t size = 0;
+    memcpy(&size, in, sizeof size);
+    if (size < offset + 4) return 0;
+    int value = 0;
+    memcpy(&value, static_cast<const char*>(in) + offset, sizeof value);
+    return value;
+}
+inline int secondField(const void* in) { return fieldAt(in, 8); }
+inline int thirdField(const void* in) { return fieldAt(in, 12); }
+
 template <class In, class Out>
 int ask(long login, const char* service, const char* method, const void* in, void* out, int wait)
 {

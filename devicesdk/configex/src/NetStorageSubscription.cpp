@@ -40,8 +40,7 @@ int storageObject(CManager& manager, long login, const char* name, unsigned int&
 
 CNetStorageAttachWriteInfo::~CNetStorageAttachWriteInfo()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CNetStorageAttachWriteInfo::OnAttachRespond(const char* data, int len)

@@ -47,8 +47,7 @@ CRadiometryAttach::CRadiometryAttach(afk_device_s* device, const tagNET_IN_RADIO
 // The channel closes while the members a notice reads are still whole.
 CRadiometryAttach::~CRadiometryAttach()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CRadiometryAttach::OnAttachRespond(const char* data, int len)
@@ -88,8 +87,7 @@ CAttachUavFly::CAttachUavFly(afk_device_s* device, const tagNET_IN_ATTACH_UAV_FL
 
 CAttachUavFly::~CAttachUavFly()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CAttachUavFly::OnAttachRespond(const char* data, int len)
@@ -158,8 +156,7 @@ int CDevConfigEx::DoUavFlyDetach(CAttachUavFly* info)
 
 CAttachConfigChange::~CAttachConfigChange()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CAttachConfigChange::OnAttachRespond(const char* data, int len)

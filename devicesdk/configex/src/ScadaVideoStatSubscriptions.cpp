@@ -30,8 +30,7 @@ int jsonPart(int jsonLength, int length)
 
 CSCADAAlarmInfo::~CSCADAAlarmInfo()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CSCADAAlarmInfo::OnAttachRespond(const char* data, int len)
@@ -84,8 +83,7 @@ int CDevConfigEx::DoSCADADetachAlarmInfo(CSCADAAlarmInfo* info)
 
 CAttachVideoStatSum::~CAttachVideoStatSum()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CAttachVideoStatSum::OnAttachRespond(const char* data, int len)

@@ -61,8 +61,7 @@ bool copyFirst(const char* data, int len, void* buffer, const uint32_t* size)
 
 CAsyncTransmitInfo::~CAsyncTransmitInfo()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CAsyncTransmitInfo::OnAttachRespond(const char* data, int len)
@@ -87,8 +86,7 @@ bool CAsyncTransmitInfo::OnNotifyRespond(const char* data, int len)
 
 CTransmitInfoDirectly::~CTransmitInfoDirectly()
 {
-    if (m_pChannel) m_pChannel->close(m_pChannel);
-    m_pChannel = nullptr;
+    CloseSubscriptionChannel(*this);
 }
 
 bool CTransmitInfoDirectly::OnAttachRespond(const char* data, int len)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,11 +58,26 @@ std::string exportBlock(uint32_t total, uint16_t files, uint16_t index, const st
     return block;
 }
 
+// Filled on the link's thread in the exports over the device: read those
+// through count() and call().
 struct Progress {
     std::vector<std::pair<uint32_t, uint32_t>> calls;
+    std::mutex lock;
     static void record(long, uint32_t total, uint32_t count, long user)
     {
-        reinterpret_cast<Progress*>(user)->calls.emplace_back(total, count);
+        auto* self = reinterpret_cast<Progress*>(user);
+        std::lock_guard<std::mutex> guard(self->lock);
+        self->calls.emplace_back(total, count);
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return calls.size();
+    }
+    std::pair<uint32_t, uint32_t> call(size_t i)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return calls.at(i);
     }
 };
 
@@ -202,8 +218,8 @@ TEST_F(FileTransfer, AnExportOverTheDevicesLinkEndsWithItsStop)
     const std::string data(700, 'c');
     logged.fake.sendBytes(devsdktest::makePacket(0xF3, exportBlock(700, 1, 0, "Config.bin", data), {{8, 2}}));
     logged.fake.sendBytes(devsdktest::makePacket(0xF3, "", {{8, 0xFF}})); // the device's end
-    ASSERT_TRUE(devsdktest::waitFor([&] { return progress.calls.size() == 2; }, 10000));
-    EXPECT_EQ(0xFFFFFFFFu, progress.calls[1].second);
+    ASSERT_TRUE(devsdktest::waitFor([&] { return progress.count() == 2; }, 10000));
+    EXPECT_EQ(0xFFFFFFFFu, progress.call(1).second);
     writeFile(dir + "/want", data);
     EXPECT_TRUE(cmpEqual(dir + "/Config.bin", dir + "/want"));
     EXPECT_EQ(0, config.StopExportCfgFile(handle));

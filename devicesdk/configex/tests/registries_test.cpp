@@ -31,7 +31,7 @@ struct DeviceRecords {
         CreateEventEx(imported->answered, 0, 0);
         config.m_imports.items.push_back(imported);
         config.m_binaryLogQueries.items.push_back(new st_QueryLogByBinary_Info{device});
-        auto* transfer = new st_TransFile_Info;
+        auto* transfer = new TransFileRecord;
         transfer->device = device;
         transfer->channel = &transferChannel;
         transfer->lock = new QXMutex;
@@ -122,7 +122,7 @@ TEST(ConfigExRegistries, ATransferStillHeldElsewhereOnlyLeavesTheRegistry)
     CManager manager;
     CDevConfigEx config{&manager};
     FakeChannel channel(&device);
-    st_TransFile_Info transfer;
+    TransFileRecord transfer;
     transfer.device = &device;
     transfer.channel = &channel;
     QXMutex lock;

@@ -203,11 +203,28 @@ TEST_F(Transmits, DirectTransmissionSendsTextAndBinaryAndStopsWithTheCallersText
     EXPECT_EQ(kInvalidHandle, config.StopTransmitInfoDirectly(handle, &in, &out, 5000));
     EXPECT_EQ(kInvalidHandle, config.StopTransmitInfoDirectly(0, &in, &out, 5000));
 
+    // Starts given up at once while their replies arrive: each record goes
+    // with its channel, and no late first reply writes into the finished
+    // call's output (the sanitizer build would see it).
+    in.szInBuffer = &text[0];
+    in.dwInBufferSize = static_cast<uint32_t>(text.size());
+    for (int i = 0; i < 20; ++i) {
+        char late[256];
+        tagNET_OUT_TRANSMIT_DIRECTLY lateOut{sizeof lateOut, late, sizeof late, 0};
+        const long given = config.StartTransmitInfoDirectly(login(), &in, &lateOut, &Messages::onDirect,
+                                                            reinterpret_cast<int64_t>(&messages), 0);
+        if (given) EXPECT_EQ(0, config.StopTransmitInfoDirectly(given, &in, &lateOut, 100));
+        else EXPECT_EQ(static_cast<unsigned int>(kTimeout), lastError());
+    }
+    EXPECT_TRUE(config.m_directTransmissions.items.empty());
+
     // Refusals: nothing goes out.
+    ASSERT_TRUE(waitFor([&] { return device.sentOf("recordUpdater.attach").size() >= 21; }));
+    const size_t starts = device.sentOf("recordUpdater.attach").size();
     EXPECT_EQ(0, config.StartTransmitInfoDirectly(login(), &in, &out, nullptr, 0, 5000));
     EXPECT_EQ(kBadArgument, lastError());
     tagNET_OUT_TRANSMIT_DIRECTLY empty{sizeof empty, reply, 0, 0};
     EXPECT_EQ(0, config.StartTransmitInfoDirectly(login(), &in, &empty, &Messages::onDirect, 0, 5000));
     EXPECT_EQ(kBadArgument, lastError());
-    EXPECT_EQ(1u, device.sentOf("recordUpdater.detach").size());
+    EXPECT_EQ(starts, device.sentOf("recordUpdater.attach").size());
 }

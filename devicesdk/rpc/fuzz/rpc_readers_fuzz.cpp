@@ -15,11 +15,14 @@
 #include "rpc/ExtConfigInstances.h"
 #include "rpc/JsonSchedule.h"
 #include "rpc/JsonValueTables.h"
+#include "rpc/LinkWorkGroupReaders.h"
 #include "rpc/ListRequests.h"
+#include "rpc/MediaCapsReaders.h"
 #include "rpc/PersonReaders.h"
 #include "rpc/ReqResInstances.h"
 #include "rpc/Request.h"
 #include "rpc/SmallConfigSerializers.h"
+#include "rpc/VideoStatSummary.h"
 
 namespace {
 
@@ -138,6 +141,20 @@ void readTypedReplies(const std::string& text)
     typedReply<tagNET_OUT_EXTERNALSENSOR_CAPS>(text);
     typedReply<tagNET_OUT_POS_GETCAPS>(text);
     typedReply<tagNET_OUT_USER_MNG_GETCAPS>(text);
+    typedReply<tagNET_OUT_GET_LINKCHANNELS>(text);
+    typedReply<tagNET_OUT_GET_ALLLINKCHANNELS>(text);
+    typedReply<tagNET_OUT_GET_VIDEOOUTPUTCHANNELS>(text);
+    typedReply<tagNET_OUT_WORKGROUP_NAMES>(text);
+    typedReply<tagNET_OUT_WORKGROUP_INFO>(text);
+    typedReply<tagNET_OUT_GET_VIDEOCHANNELSINFO>(text);
+    typedReply<tagNET_OUT_WLAN_ACCESSPOINT>(text);
+    typedReply<tagNET_OUT_MEDIAMANAGER_GETCAPS>(text);
+    typedReply<tagNET_OUT_MEDIA_VIDEOMOSAIC_GETCAPS>(text);
+    typedReply<tagNET_OUT_SMART_ENCODE_CAPS>(text);
+    typedReply<tagNET_OUT_VIDEOIN_CAPS>(text);
+    typedReply<tagNET_OUT_VIDEO_ENCODE_CAPS>(text);
+    typedReply<VideoStatSumResponse>(text);
+    typedReply<tagNET_VIDEOSTAT_SUMMARY>(text);
     DuzADE::Json::Value v;
     if (!DuzADE::Json::ReadText(text.data(), text.size(), v)) return;
     tagCFG_NET_AUTO_ADAPT_ENCODE adapt;

@@ -852,6 +852,57 @@ CLIENT_SDK_API BOOL CLIENT_UploadRemoteFile(LLONG lLoginID, void* pInParam, void
 CLIENT_SDK_API BOOL CLIENT_DownloadRemoteFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_SetFileAttribute(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
 CLIENT_SDK_API BOOL CLIENT_DownloadPieceFile(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+// Device information (types 1-34) and capabilities (types 1-26) by type.
+CLIENT_SDK_API BOOL CLIENT_QueryDevInfo(LLONG lLoginID, int nQueryType, void* pInBuf, void* pOutBuf, void* pReserved,
+                                        int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetDevCaps(LLONG lLoginID, int nType, void* pInBuf, void* pOutBuf, int nWaitTime);
+// The device's Ethernet interfaces (at most 10).
+CLIENT_SDK_API BOOL CLIENT_QueryEtherNetInfo(LLONG lLoginID, void* pStuEtherNetInfo, int nWaitTime);
+// An alarm module's and an alarm box's video connection states, a
+// radiometry camera's thermal Y image into the caller's buffer.
+CLIENT_SDK_API BOOL CLIENT_GetConnectionStatus(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetAlarmBoxVideoConnectionStatus(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                            int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_GetRadiometryYImage(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+// A peripheral command on the device's serial interface.
+CLIENT_SDK_API BOOL CLIENT_OperateCommDevice(LLONG lLoginID, int nChannelID, char* szCmd, void* pstInParam,
+                                             void* pstOutParam, int waittime);
+// Subscriptions to what a device pushes (network-storage writes, radiometry,
+// configuration changes, SCADA alarms, UAV flight, video statistics, a
+// transmitted text's messages): the attach handle, or 0 with the last error.
+CLIENT_SDK_API LLONG CLIENT_NetStorageAttachWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                      int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_NetStorageDetachWriteInfo(LLONG lAttachHandle);
+CLIENT_SDK_API BOOL CLIENT_NetStorageGetWriteInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API LLONG CLIENT_RadiometryAttach(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_RadiometryDetach(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachConfigChange(LLONG lLoginID, void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachConfigChange(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_SCADAAlarmAttachInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_SCADAAlarmDetachInfo(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachUavFly(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachUavFly(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachVideoStatSummary(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                   int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachVideoStatSummary(LLONG lAttachHandle);
+CLIENT_SDK_API LLONG CLIENT_AttachTransmitInfo(LLONG lLoginID, const void* pInParam, void* pOutParam, int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_DetachTransmitInfo(LLONG lAttachHandle, const void* pInParam, void* pOutParam,
+                                              int nWaitTime);
+// A message of a direct transmission: login, transmission handle, the
+// message and its length without the trailing NUL, user value.
+typedef void (*fTransmitInfoDirectlyCallBack)(LLONG lLoginID, LLONG lStartHandle, const char* pBuffer,
+                                              unsigned int dwBufSize, LLONG dwUser);
+CLIENT_SDK_API LLONG CLIENT_StartTransmitInfoDirectly(LLONG lLoginID, const void* pInParam, void* pOutParam,
+                                                      fTransmitInfoDirectlyCallBack cbDirectly, LLONG dwUser,
+                                                      int nWaitTime);
+CLIENT_SDK_API BOOL CLIENT_StopTransmitInfoDirectly(LLONG lStartHandle, const void* pInParam, void* pOutParam,
+                                                    int nWaitTime);
+// Files to and from the device by transfer type (upgrade file, lists,
+// backup file): a transfer handle, or TRUE/FALSE for the types that take one.
+typedef void (*fTransFileCallBack)(LLONG lHandle, int nTransType, int nState, int nSendSize, int nTotalSize,
+                                   LLONG dwUser);
+CLIENT_SDK_API LLONG CLIENT_FileTransmit(LLONG lLoginID, int nTransType, char* szInBuf, int nInBufLen,
+                                         fTransFileCallBack cbTransFile, LLONG dwUserData, int waittime);
 CLIENT_SDK_API BOOL CLIENT_SetupChannelOsdString(LLONG lLoginID, int nChannelNo, void* struOsdString, int nbuflen);
 CLIENT_SDK_API BOOL CLIENT_GetPlatFormInfo(LLONG lLoginID, unsigned int dwCommand, int nSubCommand, int nParam,
                                            void* lpOutBuffer, unsigned int dwOutBufferSize,

@@ -53,12 +53,22 @@ struct st_ImportCfgFile_Info {
     CManager* manager = nullptr;
 };
 
-// A file transfer (upgrade file, black/white list): shared with its sending
-// side, which holds the other reference.
-struct st_TransFile_Info {
+// (handle, transfer type, state, bytes done, total, user value)
+using fTransFileCallBack = void (*)(long, int, int, int, int, long);
+
+// A file transfer (upgrade file, black/white list upload or download):
+// held by the module's registry and by each channel callback while it
+// runs; whoever drops the last reference destroys it.
+struct TransFileRecord {
     afk_device_s* device = nullptr;
-    afk_channel_s* channel = nullptr;
-    COSEvent done;
+    afk_channel_s* channel = nullptr; // the handle, once the device took the start
+    fTransFileCallBack cbTrans = nullptr;
+    long dwUser = 0;
+    COSEvent done; // the start acknowledged
+    FILE* file = nullptr; // the local list of a download
+    uint32_t nReceived = 0;
+    uint32_t nTotal = 0; // the download's announced length, the upload's file size
+    int nTransType = 0;
     QXMutex* lock = nullptr;
     atomic_t refs{};
     pthread_mutex_t posixLock = PTHREAD_MUTEX_INITIALIZER;
@@ -80,6 +90,10 @@ struct st_QueryLog_Info {
     uint32_t nToken = 0;
     uint32_t nInstance = 0;
 };
+
+// Closes a subscription's channel, waiting out a handler still running:
+// each record calls it first in its destructor.
+void CloseSubscriptionChannel(CAsynCallInfo& record);
 
 // Subscription objects: the device and remote object id of their attach.
 // Each closes its channel in its own destructor, while the members a

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 
 #include "configex/ConfigExRecords.h"
 #include "configex/DeviceLogTypes.h"
@@ -95,6 +97,8 @@ struct tagNET_OUT_ATTACH_UAV_FLY;
 struct tagNET_IN_ATTACH_CONFIGCHANNGE;
 struct tagNET_OUT_ATTACH_CONFIGCHANNGE;
 struct tagNET_IN_ATTACH_VIDEOSTAT_SUM;
+struct QXDEV_LOAD_BLACKWHITE_LIST_INFO;
+struct tagNET_QXDEV_ETHERNET_INFO;
 struct tagNET_OUT_ATTACH_VIDEOSTAT_SUM;
 struct tagNET_IN_ATTACH_TRANSMIT_INFO;
 struct tagNET_OUT_ATTACH_TRANSMIT_INFO;
@@ -182,6 +186,38 @@ public:
                                    int64_t dwUser, int nWaitTime);
     int StopTransmitInfoDirectly(long lStartHandle, const tagNET_IN_TRANSMIT_DIRECTLY* pInParam,
                                  tagNET_OUT_TRANSMIT_DIRECTLY* pOutParam, int nWaitTime);
+
+    // File transfers by type: 0 and 3 start an upgrade-file or list upload
+    // (transfer request), 1 and 4 send its file, 2 and 5 stop it, 6 starts a
+    // list download into a local file, 7 stops it, 44 starts a backup-file
+    // transfer and 43 ends it. Starts answer the handle, the others 1 or 0;
+    // failures set the last error (not the stop of a download).
+    long SetDevNewConfig_FileTrans(long lLoginID, int nTransType, char* szInBuf, int nInBufLen,
+                                   fTransFileCallBack cbTransFile, long dwUserData, int waittime);
+    // An upload as the dispatcher describes it.
+    struct st_TransFile_Info {
+        char szFile[240];
+        int nParam;
+        int nFileClass; // 0 upgrade file, 1 black list, 2 white list
+        int nChannel;
+        int nDeviceType;
+        int nAction; // 1 append, 0 cover
+        int nTransType;
+    };
+    // The channel handle, or 0 with the last error set.
+    long StartTransUpgradeFile(long lLoginID, st_TransFile_Info* info, fTransFileCallBack cbTransFile,
+                               long dwUserData, int waittime);
+    long StartLoadBlackWhiteFile(long lLoginID, QXDEV_LOAD_BLACKWHITE_LIST_INFO* info, fTransFileCallBack cbTransFile,
+                                 long dwUserData, int waittime);
+    // 0, 0x80000004 for an unknown handle, -1 when the sending did not start.
+    int TransUpgradeFile(long handle, int nTransType);
+    // 0, 0x80000004, or 0x80000006 when the channel refused to close.
+    int StopTransUpgradeFile(long handle, int nTransType);
+    int StopLoadBlackWhiteFile(long handle);
+    // The channels' callbacks: 1 when handled, 0 when the channel lost its
+    // device, -1 without a record.
+    static int TransUpgradeFileFunc(void* channel, intptr_t valueA, intptr_t valueB, int event, void* user);
+    static int DownLoadFileFunc(void* channel, unsigned char* data, unsigned int length, void* event, void* user);
 
     // One newer configuration into the caller's buffer: the handler's result
     // (0 or more) or an SDK error code; *lpBytesReturned the bytes filled.
@@ -505,6 +541,9 @@ public:
     // The connection states of an alarm module and of an alarm box's video
     // inputs, and a radiometry camera's thermal Y image into the caller's
     // buffer: the request's result, or an SDK error code.
+    // The device's Ethernet interfaces (at most 10) from its legacy network
+    // configuration: its result, 0x80000004 for a login that is not valid.
+    int QueryEtherNetInfo(long lLoginID, tagNET_QXDEV_ETHERNET_INFO* pStuEtherNetInfo, int nWaitTime);
     int GetConnetionStatus(long lLoginID, const tagNET_IN_GETCONNECTION_STATUS* pInParam,
                            tagNET_OUT_GETCONNECTION_STATUS* pOutParam, int nWaitTime);
     int GetAlarmBoxVideoConnetionStatus(long lLoginID, const tagNET_IN_GETALARMBOXVIDEOCONNECTION_STATUS* pInParam,
@@ -551,7 +590,7 @@ public:
     // list them here once the device accepted them.
     ConfigExRegistry<st_ExportCfgFile_Info> m_exports;
     ConfigExRegistry<st_ImportCfgFile_Info> m_imports;
-    ConfigExRegistry<st_TransFile_Info> m_transfers;
+    ConfigExRegistry<TransFileRecord> m_transfers;
     ConfigExRegistry<st_QueryLogByBinary_Info> m_binaryLogQueries;
     ConfigExRegistry<CNetStorageAttachWriteInfo> m_netStorageWriteInfo;
     ConfigExRegistry<CRadiometryAttach> m_radiometry;
@@ -568,8 +607,17 @@ private:
     int failWith(int code);
     // "configManager.detach" of one configuration-change subscription.
     void DetachConfigChange(CAttachConfigChange& info);
+    // The stops of an upload (with its new transfer type) and of a download
+    // (-1: the local file is closed first).
+    int stopTransfer(long handle, int nTransType, bool closeFile);
+    long openTransfer(TransFileRecord* record, int kind, void* param, int waittime);
+    long startBackupFile(long lLoginID, char* request, fTransFileCallBack cbTransFile, long dwUserData, int waittime);
+    long endBackupFile(long lLoginID, long task, int waittime);
 
     CManager* m_pManager;
     NewConfigTable m_newConfig;
     unsigned int m_nImportAnswerWaitMs = 1000;
+    // The login of each running backup-file task, which ends itself without one.
+    std::map<long, long> m_backupLogins;
+    std::mutex m_backupLock;
 };

@@ -25,6 +25,17 @@ struct AUDIOENCODECAPS_INSTANCE {
 struct AUDIOINCAPS_INSTANCE {
     int nChannel;
 };
+// The audio capability queries: the channel (and, for encoding, the stream
+// kind the instance is made for); "params" carries the channel.
+struct tagNET_IN_AUDIO_ENCODE_CAPS {
+    uint32_t dwSize;
+    int nChannel;
+    int emStream;
+};
+struct tagNET_IN_AUDIO_IN_CAPS {
+    uint32_t dwSize;
+    int nChannel;
+};
 struct VideoStatSumResponse {
     uint32_t nSID;
     int nProc;
@@ -98,7 +109,9 @@ struct tagNET_OUT_USER_MNG_GETCAPS {
     X(tagNET_IN_IVS_REMOTE_DEV_INFO, 8, ChanSer)   \
     X(tagNET_IN_EXTERNALSENSOR_CAPS, 4, None)      \
     X(tagNET_IN_POS_GETCAPS, 4, Ser)               \
-    X(tagNET_IN_USER_MNG_GETCAPS, 4, None)
+    X(tagNET_IN_USER_MNG_GETCAPS, 4, None)         \
+    X(tagNET_IN_AUDIO_ENCODE_CAPS, 12, Chan)       \
+    X(tagNET_IN_AUDIO_IN_CAPS, 8, Chan)
 #define STROVIN_EXTCONFIG_REPLIES(X)               \
     X(tagNET_OUT_TRAFFICRADAR_VERSION, 36)         \
     X(tagNET_OUT_IVS_REMOTE_DEV_INFO, 328)         \

@@ -228,7 +228,8 @@ afk_channel_s* CDvrDevice::device_open_download_channel(void* parameters, int* e
     if (!parameters) return failWith(error, static_cast<int>(0x90000001));
     auto* param = static_cast<afk_download_channel_param_s*>(parameters);
     int channelNo = static_cast<int>(param->info.ch);
-    if (device_get_info(81, &channelNo) != 1) {
+    // A list download names no channel: its replies carry its request id.
+    if (param->nMode != kDownloadList && device_get_info(81, &channelNo) != 1) {
         DVR_LOG(LOG_LEVEL_ERROR, kInvalidChannel, "Invalid param, no:%d", channelNo);
         return failWith(error, kInvalidChannel);
     }

@@ -166,5 +166,6 @@ bool CDvrDownLoadChannel::MatchesKey(int, unsigned int index, unsigned int subIn
     // Configuration-file replies name the export (index 1), not a channel;
     // record replies (index 0) never reach an export.
     if (m_param.nMode == kDownloadConfig) return index == 1;
+    if (m_param.nMode == kDownloadList) return static_cast<unsigned int>(m_param.nListTarget) == subIndex;
     return index != 1 && m_param.info.ch == subIndex;
 }

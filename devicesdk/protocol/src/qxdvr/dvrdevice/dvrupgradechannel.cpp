@@ -102,9 +102,10 @@ int CDvrUpgradeChannel::OnRespond(unsigned char* packet, int length)
             if (status != -1) answer = callback(this, 0, 0, status, user);
             break;
         case 2:
-            status = mapByte(packet[10], {{1, 1}, {2, 2}, {10, 3}, {11, 4}, {12, 5}, {13, 6}, {14, 7}, {15, 8},
-                                          {16, 10}, {17, 11}, {18, 12}});
-            if (status == 3)
+            // Code 3 is the device's own progress: its packet goes along.
+            status = mapByte(packet[10], {{1, 1}, {2, 2}, {3, 9}, {10, 3}, {11, 4}, {12, 5}, {13, 6}, {14, 7},
+                                          {15, 8}, {16, 10}, {17, 11}, {18, 12}});
+            if (status == 9)
                 answer = callback(this, reinterpret_cast<intptr_t>(packet), 0, 9, user);
             else if (status != -1)
                 answer = callback(this, 0, 0, status, user);

@@ -1,0 +1,115 @@
+#include "rpc/LinkWorkGroupReaders.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Platform/StringFunctions.h"
+#include "rpc/JsonRead.h"
+#include "rpc/NameTable.h"
+
+using jsonread::member;
+
+namespace {
+
+const char* const s_strWorkGroupState[] = {"", "Normal", "Ruined", "Error"};
+const char* const strVideoChnType[] = {"All", "Input", "Output"};
+
+// At most `capacity` integers of the array `list` into `values`: their number.
+int readNumbers(const DuzADE::Json::Value& list, int* values, int capacity)
+{
+    if (!list.isArray()) return 0;
+    const int count = std::min(capacity, static_cast<int>(list.size()));
+    for (int i = 0; i < count; ++i) values[i] = jsonread::toInt(list[i]);
+    return count;
+}
+
+template <int N>
+void readList(const DuzADE::Json::Value& list, NET_CHANNEL_LIST<N>& into)
+{
+    into.nCount = readNumbers(list, into.nChannels, N);
+}
+
+} // namespace
+
+bool serialize(const tagNET_IN_GET_VIDEOCHANNELSINFO& in, DuzADE::Json::Value& params)
+{
+    params["type"] = nametable::at(strVideoChnType, in.emType);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_VIDEOCHANNELSINFO& out)
+{
+    const DuzADE::Json::Value& info = member(params, "info");
+    const DuzADE::Json::Value& input = member(info, "Input");
+    readList(member(input, "Thermography"), out.stuInputChannels.stuThermography);
+    readList(member(input, "MultiPreview"), out.stuInputChannels.stuMultiPreview);
+    readList(member(input, "PIP"), out.stuInputChannels.stuPIP);
+    readList(member(input, "CompressPlay"), out.stuInputChannels.stuCompressPlay);
+    readList(member(input, "SD"), out.stuInputChannels.stuSD);
+    const DuzADE::Json::Value& output = member(info, "Output");
+    readList(member(output, "VGA"), out.stuOutputChannels.stuVGA);
+    readList(member(output, "TV"), out.stuOutputChannels.stuTV);
+    return true;
+}
+
+bool serialize(const tagNET_IN_WLAN_ACCESSPOINT& in, DuzADE::Json::Value& params)
+{
+    const size_t length = strnlen(in.szSSID, sizeof in.szSSID);
+    if (length) params["SSID"] = std::string(in.szSSID, length);
+    params["Name"] = "eth2";
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WLAN_ACCESSPOINT& out)
+{
+    const DuzADE::Json::Value& devices = member(params, "wlanDevice");
+    out.nCount = devices.isArray() ? std::min(64, static_cast<int>(devices.size())) : 0;
+    for (int i = 0; i < out.nCount; ++i) {
+        const DuzADE::Json::Value& device = devices[i];
+        tagNET_WLAN_ACCESSPOINT_INFO& point = out.stuInfo[i];
+        GetJsonString(member(device, "SSID"), point.szSSID, sizeof point.szSSID, true);
+        point.nStrength = jsonread::toInt(member(device, "Strength"));
+        point.nAuthMode = jsonread::toInt(member(device, "AuthMode"));
+        point.nEncrAlgr = jsonread::toInt(member(device, "EncrAlgr"));
+    }
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_LINKCHANNELS& out)
+{
+    out.nChannelCount = readNumbers(member(params, "linkList"), out.nChannels, 512);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_ALLLINKCHANNELS& out)
+{
+    const DuzADE::Json::Value& lists = member(params, "linkList");
+    out.nListCount = lists.isArray() ? std::min(64, static_cast<int>(lists.size())) : 0;
+    for (int i = 0; i < out.nListCount; ++i) out.nChannelCounts[i] = readNumbers(lists[i], out.nChannels[i], 512);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_GET_VIDEOOUTPUTCHANNELS& out)
+{
+    out.nMaxLocal = jsonread::toInt(member(member(params, "channelCountInfo"), "MaxLocal"));
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WORKGROUP_NAMES& out)
+{
+    const DuzADE::Json::Value& list = member(params, "list");
+    out.nCount = list.isArray() ? std::min(64, static_cast<int>(list.size())) : 0;
+    for (int i = 0; i < out.nCount; ++i) GetJsonString(list[i], out.szNames[i], sizeof out.szNames[i], true);
+    return true;
+}
+
+bool deserialize(const DuzADE::Json::Value& params, tagNET_OUT_WORKGROUP_INFO& out)
+{
+    const DuzADE::Json::Value& info = member(params, "info");
+    const int state = nametable::find(s_strWorkGroupState, jsonread::toText(member(info, "State")));
+    out.emState = state < 0 ? 0 : state;
+    out.nTotalSpace = jsonread::toInt(member(info, "TotalSpace"));
+    out.nFreeSpace = jsonread::toInt(member(info, "FreeSpace"));
+    return true;
+}
