@@ -38,6 +38,8 @@ int externalSensorCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 int compositeCaps(CDevConfigEx& module, long login, void* in, void* out, int wait)
 {
     return module.GetDevCaps_CompositeCaps(login, in, out, wait);
+}
+
 int mediaManagerCaps(CDevConfigEx&, long login, void* in, void* out, int wait)
 {
     return cfgexquery::ask<tagNET_IN_MEDIAMANAGER_GETCAPS, tagNET_OUT_MEDIAMANAGER_GETCAPS>(login, "MediaManager",
