@@ -8,6 +8,7 @@
 #include "codec/MasterSlaveTracker.h"
 #include "codec/OwnSerializers.h"
 #include "codec/RecordConfig.h"
+#include "codec/RemoteDevice.h"
 #include "codec/TypedConfigSerializers.h"
 #include "codec/VideoInOptions.h"
 #include "rpc/SmallConfigSerializers.h"
@@ -34,7 +35,7 @@ const HandlerRow kHandlers[] = {
     {"devVideoInput.getCaps", ParseOnly, Camera_VideoInPut_Parse}, {"TrafficFlowStat"}, {"VideoInOptions", Both, Camera_VideoInOptions_Parse, Camera_VideoInOptions_Packet}, {"RTSP"}, {"Multicast"},
     {"userManager.getActiveUserInfoAll", ParseOnly, Comm_ActiveUserAllInfo_Parse}, {"videoStatServer.getSummary", ParseOnly, Comm_VideoStatSummaryInfo_Parse},
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
-    {"RecordMode"}, {"VideoOut"}, {"RemoteDevice"}, {"RemoteChannel"}, {"MonitorTour"}, {"MonitorCollection"},
+    {"RecordMode"}, {"VideoOut"}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour"}, {"MonitorCollection"},
     {"DisplaySource"}, {"Raid"}, {"RecordSource"}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup"}, {"Locales"},
     {"Language"}, {"AccessFilter"}, {"AutoMaintain"}, {"RemoteEvent"}, {"videoDiagnosisServer.getCaps"},
     {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
