@@ -5,6 +5,7 @@
 #include "codec/CameraExposure.h"
 #include "codec/ChannelTitle.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EventDeviceConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/OwnSerializers.h"
 #include "codec/RecordConfig.h"
@@ -37,20 +38,20 @@ const HandlerRow kHandlers[] = {
     {"TrafficSnapshotNew"}, {"ChannelTitle", Both, Media_ChannelTitle_Parse, Media_ChannelTitle_Packet},
     {"RecordMode"}, {"VideoOut"}, {"RemoteDevice", Both, Device_RemoteDevice_Parse, Device_RemoteDevice_Packet}, {"RemoteChannel", Both, Device_RemoteChannel_Parse, Device_RemoteChannel_Packet}, {"MonitorTour"}, {"MonitorCollection"},
     {"DisplaySource"}, {"Raid"}, {"RecordSource"}, {"VideoColor"}, {"VideoWidget"}, {"StorageGroup"}, {"Locales"},
-    {"Language"}, {"AccessFilter"}, {"AutoMaintain"}, {"RemoteEvent"}, {"videoDiagnosisServer.getCaps"},
+    {"Language"}, {"AccessFilter"}, {"AutoMaintain"}, {"RemoteEvent", Both, Device_RemoteEvent_Parse, Device_RemoteEvent_Packet}, {"videoDiagnosisServer.getCaps"},
     {"VideoDiagnosisProfile"}, {"VideoDiagnosisTask"}, {"VideoDiagnosisTask.x"}, {"VideoDiagnosisProject"},
     {"VideoDiagnosisGlobal"}, {"videoDiagnosisServer.factory.getCollect", ParseOnly},
     {"videoDiagnosisServer.getState", ParseOnly}, {"MonitorWall"}, {"VideoOutputComposite"}, {"RecordBackupRestore"},
     {"RecordDownloadSpeed"}, {"TemperatureAlarm"}, {"FanSpeedAlarm"}, {"WorkState"}, {"StorageDevGroup"},
     {"RemoteStorageLimit"}, {"RecordToGroup"}, {"IVSFramRule", ParseOnly}, {"Comm"}, {"Network"}, {"NAS"},
-    {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly},
+    {"RecordStoragePoint"}, {"IntelliTrackScene"}, {"MetaDataServer"}, {"trafficSnap.getDeviceStatus", ParseOnly, Device_Status_Parse},
     {"system.listService", ParseOnly}, {"capsManager.get&EventManagerEventHandler", ParseOnly},
     {"alarm.getAlarmCaps", ParseOnly}, {"FlashLight"}, {"AudioAnalyseRule"}, {"devAudioAnalyse.getCaps", ParseOnly},
     {"Judicature", Both, Record_Judicature_Parse, Record_Judicature_Packet}, {"VBSMSet"}, {"VideoIn"}, {"EncodePlan"}, {"PicInPic"},
     {"masterSlaveTracker.factory.getCollect", ParseOnly, MasterSlaver_GetCollect_Parse}, {"MasterSlaveTrackerGlobal", Both, MasterSlaver_GLOBAL_Parse, MasterSlaver_GLOBAL_Packet},
     {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
-    {"netApp.getCaps", ParseOnly}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
+    {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
     {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP"},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt"}, {"VideoInZoom"},
@@ -61,9 +62,9 @@ const HandlerRow kHandlers[] = {
     {"AudioSpirit"}, {"AudioMatrixConfig"}, {"AudioMatrixSilence"}, {"ComposeChannel"}, {"ComposeLinkage"},
     {"LowerMatrix"}, {"TimeSpeedLimit"}, {"VoiceAlert"}, {"InfraredBoardTemplate"}, {"InfraredBoard"},
     {"DeviceKeepAlive"}, {"VideoInExposure", Both, Camera_VideoInExposure_Parse, Camera_VideoInExposure_Packet}, {"AccessControlGeneral"}, {"AccessControl"}, {"Wireless"},
-    {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP"}, {"AlarmBell"}, {"Mobile"},
-    {"PhoneEventNotify"}, {"PSTNAlarmServer"}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
-    {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly}, {"eventManager.getCaps", ParseOnly}, {"PowerFault"},
+    {"AlarmServer"}, {"CommGlobal"}, {"AnalogAlarm"}, {"AlarmOut"}, {"NTP"}, {"AlarmBell", Both, Device_AlarmBell_Parse, Device_AlarmBell_Packet}, {"Mobile"},
+    {"PhoneEventNotify", Both, Device_PhoneEventNotify_Parse, Device_PhoneEventNotify_Packet}, {"PSTNAlarmServer"}, {"AudioOutputVolume"}, {"AudioInputVolume"}, {"AudioMixVolume"},
+    {"AlarmKeyboard"}, {"FileManager.getCaps", ParseOnly}, {"eventManager.getCaps", ParseOnly, Device_EventManager_Cap_Parse}, {"PowerFault"},
     {"ChassisIntrusion"}, {"ExAlarmBox"}, {"ExAlarmOut"}, {"ExAlarm"}, {"log.getCaps", ParseOnly},
     {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
     {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
@@ -74,7 +75,7 @@ const HandlerRow kHandlers[] = {
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime"}, {"EnclosureTimeSchedule"}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
-    {"VSP_GAYS"}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect"}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
+    {"VSP_GAYS"}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
     {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour"},
     {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode"}, {"HighSpeed"},
