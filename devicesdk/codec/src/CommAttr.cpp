@@ -32,6 +32,12 @@ bool ParseCommAttr(const DuzADE::Json::Value& value, tagCFG_COMM_PROP& prop)
 {
     prop = tagCFG_COMM_PROP{};
     if (!value.isArray() || value.size() < 4) return false;
+    ReadCommAttrElements(value, prop);
+    return true;
+}
+
+void ReadCommAttrElements(const DuzADE::Json::Value& value, tagCFG_COMM_PROP& prop)
+{
     const int baud = CfgAsInt(value.subscript(0));
     const int dataBits = CfgAsInt(value.subscript(1));
     const std::string parity = jsonread::toText(value.subscript(2));
@@ -40,7 +46,6 @@ bool ParseCommAttr(const DuzADE::Json::Value& value, tagCFG_COMM_PROP& prop)
     prop.byDataBit = indexOf(arrDataBit, [&](int entry) { return entry == dataBits; });
     prop.byParity = indexOf(arrPatity, [&](const char* entry) { return parity == entry; });
     prop.byStopBit = indexOf(arrStopBit, [&](const char* entry) { return stopBits == entry; });
-    return true;
 }
 
 bool PacketCommAttr(const tagCFG_COMM_PROP& prop, DuzADE::Json::Value& value)
