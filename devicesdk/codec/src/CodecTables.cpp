@@ -8,6 +8,7 @@
 #include "codec/EventDeviceConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/OwnSerializers.h"
+#include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
 #include "codec/RemoteDevice.h"
@@ -54,10 +55,10 @@ const HandlerRow kHandlers[] = {
     {"capsManager.get&MasterSlaveTracker", ParseOnly, MasterSlaver_Caps_Parse}, {"VideoAnalyseWhole"}, {"AnalogMatrix"},
     {"MonitorWallCollection"}, {"VideoInBoundary"}, {"AnalogMatrixProtocol"}, {"VideoOutputTitle"},
     {"netApp.getCaps", ParseOnly, Device_Net_Cap_Parse}, {"BurnFull"}, {"devVideoInput.getFocusStatus", ParseOnly, Camera_FocusState_Parse},
-    {"ptz.factory.instance", ParseOnly}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP"},
+    {"ptz.factory.instance", ParseOnly, PTZ_Enable_Parse}, {"DiskFluxAlarm"}, {"NetFluxAlarm"}, {"HolidaySchedule", Both, Holiday_Schedule_Parse, Holiday_Schedule_Packet}, {"DVRIP"},
     {"ParkingSpaceScreen"}, {"ParkingSpaceCellStatus"}, {"ClientCustomData"}, {"recordManager.getCaps", ParseOnly, Record_Caps_Parse},
     {"BurnRecordFormat"}, {"MultiBurn"}, {"BurnManager.getCaps", ParseOnly}, {"EncodeEncrypt"}, {"VideoInZoom", Both, VideoInZoomParse, VideoInZoomPacket},
-    {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly}, {"ptz.getProtocol", ParseOnly},
+    {"Snap"}, {"ptz.getCurrentProtocolCaps", ParseOnly, PtzCapsParse}, {"ptz.getProtocol", ParseOnly, PtzProtocolParse},
     {"encode.getCaps", ParseOnly}, {"SpecialDirectoryDefine"}, {"AutoStartupDelay"},
     {"VideoDiagnosisRealProject", PackOnly}, {"devVideoInput.getCapsEx", ParseOnly, Camera_VideoInPutEx_Parse}, {"CANFilter", Both, CAN_Filter_Parse, CAN_Filter_Packet}, {"VideoInFocus", Both, VideoInFocusParse, VideoInFocusPacket},
     {"intelli.getCaps.AnalyseMode", ParseOnly}, {"EncodeAdapt"}, {"VideoAnalyseCalibrate"}, {"PtzPreset", Both, PtzPresetParse, PtzPresetPacket},
