@@ -9,6 +9,7 @@
 #include "codec/EventDeviceConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/OwnSerializers.h"
+#include "codec/PeripheralAccessConfig.h"
 #include "codec/PtzCapsReplies.h"
 #include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
@@ -73,13 +74,13 @@ const HandlerRow kHandlers[] = {
     {"speak.getCaps", ParseOnly}, {"accessControlManager.getCaps", ParseOnly}, {"alarm.getExAlarmBoxCaps", ParseOnly},
     {"alarm.getExAlarmCaps", ParseOnly}, {"AccessTimeSchedule"}, {"RecordFinder.getCaps", ParseOnly}, {"Emergency"},
     {"AnalogAlarm.getCaps", ParseOnly}, {"SensorSampling"}, {"STP"}, {"AlarmSubSystem"}, {"BatteryLowPowerAlarm"},
-    {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe"},
-    {"ParkingSpaceLightState"}, {"AirCondition"}, {"CompressPlay"}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
-    {"OilMassInfo"}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
+    {"SnapLinkage"}, {"AudioInput"}, {"Email"}, {"TrafficTransferOffline"}, {"CommSubscribe", Both, Device_CommSubscribe_Parse, Device_CommSubscribe_Packet},
+    {"ParkingSpaceLightState"}, {"AirCondition", Both, Device_AirCondition_Parse, Device_AirCondition_Packet}, {"CompressPlay"}, {"Building"}, {"BuildingExternal"}, {"DialRule"},
+    {"OilMassInfo", Both, OilMassInfo_Parse, OilMassInfo_Packet}, {"FishEye", Both, Camera_FishEye_Detail_Parse, Camera_FishEye_Detail_Packet}, {"VTNoAnswerForward"}, {"VTOCall"}, {"MacConflict"}, {"IdleMotion", Both, IdleMotionParse, IdleMotionPacket},
     {"MonitorWallCollectionTour"}, {"PSTNBreakLine"}, {"NetCollection", Both, NetCollection_Parse, NetCollection_Packet}, {"AlarmSlotBond", Both, AlarmSlotBond_Parse, AlarmSlotBond_Packet}, {"TrafficStrobe"},
     {"TrafficVoiceBroadcast"}, {"StandingTime", Both, StandingTimeParse, StandingTimePacket}, {"EnclosureTimeSchedule", Both, EnclosureTimeScheduleParse, EnclosureTimeSchedulePacket}, {"ECKConfig"}, {"ParkingCard"},
     {"RCEmergencyCall"}, {"LanesStateReport"}, {"OpenDoorGroup"}, {"OpenDoorRoute"}, {"BurnPlan"}, {"SCADADev"},
-    {"VSP_GAYS"}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
+    {"VSP_GAYS", Both, VSPGAYS_Parse, VSPGAYS_Packet}, {"LowRateWPAN.getCaps", ParseOnly}, {"AudioDetect", Both, AudioDetect_Parse, AudioDetect_Packet}, {"GuideScreen"}, {"VTSCallInfo"}, {"DevList"},
     {"CalibrateMatrix", Both, MasterSlaver_CalibrateMatrix_Parse, MasterSlaver_CalibrateMatrix_Packet}, {"DefenceAreaDelay"}, {"Lighting"}, {"RainBrushMode"}, {"EmergencyRecordForPull"},
     {"AlarmShieldRule"}, {"VideoInAnalyseRule"}, {"AccessWorkMode"}, {"VideoTalkPhoneGeneral"}, {"PtzTour", Both, PtzTourParse, PtzTourPacket},
     {"VTOInfo"}, {"UnFocusDetect"}, {"MovedDetect"}, {"Floodlight"}, {"AirFan"}, {"SmartEncode"}, {"HighSpeed"},
