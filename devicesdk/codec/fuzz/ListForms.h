@@ -112,8 +112,7 @@ struct RemoteDeviceCaller {
         if (bytes) memcpy(static_cast<void*>(devices.data()), bytes, std::min(size, devices.size() * sizeof devices[0]));
         devices[0].nStructSize = sizeof(AV_CFG_RemoteDevice);
         for (size_t i = 0; i < devices.size(); ++i) {
-            inputs[i].resize((shape >> 2) % 5);
-            memset(static_cast<void*>(inputs[i].data()), 0, inputs[i].size() * sizeof(AV_CFG_RemoteDeviceVideoIn));
+            inputs[i].assign((shape >> 2) % 5, AV_CFG_RemoteDeviceVideoIn{});
             devices[i].pVideoInputs = inputs[i].empty() ? nullptr : inputs[i].data();
             devices[i].nMaxVideoInputs = inputs[i].empty() ? shape % 3 : static_cast<int>(inputs[i].size());
         }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
@@ -143,7 +144,7 @@ void writeTitles(Value& target, const char* name, const tagAV_CFG_EventTitle* ti
     for (int i = 0; i < bounded(count, 32); ++i) {
         const tagAV_CFG_EventTitle& title = titles[i];
         Value& entry = target[name].subscript(i);
-        SetJsonString(entry["Text"], title.szText, true);
+        setText(entry["Text"], title.szText, true);
         if (full(title.stuPoint)) JsonPoint::pack(entry["Point"], title.stuPoint);
         if (full(title.stuSize)) {
             entry["Size"].subscript(0) = static_cast<unsigned int>(title.stuSize.nWidth);
@@ -251,8 +252,8 @@ int PacketEventHandler(const tagAV_CFG_EventHandler* handler, Value& value)
     writeTitles(value, "SnapshotTitle", h.stuSnapTitles, h.nSnapTitleNum);
     writeTitles(value, "VideoTitle", h.stuVideoTitles, h.nVideoTitleNum);
     writeTours(value, h);
-    for (int i = 0; i < bounded(h.nDBKeysNum, 64); ++i) SetJsonString(value["DB"].subscript(i), h.szDBKeys[i], true);
-    SetJsonString(value["JpegSummary"], h.szJpegSummary, false);
+    for (int i = 0; i < bounded(h.nDBKeysNum, 64); ++i) setText(value["DB"].subscript(i), h.szDBKeys[i], true);
+    setText(value["JpegSummary"], h.szJpegSummary, false);
     return 1;
 }
 

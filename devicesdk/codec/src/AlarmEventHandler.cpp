@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
@@ -165,7 +166,7 @@ void writeTitles(Value& list, const CFG_EVENT_HANDLER_TITLE* titles, int count)
 {
     for (int i = 0; i < boundedCount(count, 256); ++i) {
         Value& entry = list.subscript(i);
-        SetJsonString(entry["Text"], titles[i].szText, true);
+        setText(entry["Text"], titles[i].szText, true);
         JsonPoint::pack(entry["Point"], titles[i].stuPoint);
         JsonSize::pack(entry["Size"], titles[i].stuSize);
         packColor(entry["FrontColor"], titles[i].stuFrontColor);
@@ -421,10 +422,10 @@ int BuildEventHandletoF6Str(const tagCFG_ALARM_MSG_HANDLE* handle, Value& value)
     }
     if (h.abTour) writeTours(value["MonitorTour"], h);
     if (h.abDBKeys)
-        for (int i = 0; i < boundedCount(h.nDBKeysNum, 64); ++i) SetJsonString(value["DB"].subscript(i), h.szDBKeys[i], true);
-    if (h.abJpegSummary) SetJsonString(value["JpegSummary"], h.szJpegSummary, false);
+        for (int i = 0; i < boundedCount(h.nDBKeysNum, 64); ++i) setText(value["DB"].subscript(i), h.szDBKeys[i], true);
+    if (h.abJpegSummary) setText(value["JpegSummary"], h.szJpegSummary, false);
     if (h.abAccessControl) writeAccessControls(value["AccessControls"], h);
-    if (h.abAudioFileName) SetJsonString(value["Voice"]["AudioFileName"], h.szAudioFileName, true);
+    if (h.abAudioFileName) setText(value["Voice"]["AudioFileName"], h.szAudioFileName, true);
     if (h.abTalkback) {
         Value& talkback = value["Talkback"];
         talkback["CallEnable"] = h.stuTalkback.bCallEnable != 0;

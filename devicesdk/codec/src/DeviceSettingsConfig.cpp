@@ -6,6 +6,7 @@
 #include <new>
 #include <strings.h>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -245,7 +246,7 @@ int Device_Locales_Packet(const void* in, unsigned int inSize, char* out, unsign
 {
     return packOne<AV_CFG_Locales>(in, inSize, out, outSize, kLocalesMembers,
                                    [](const AV_CFG_Locales& locales, Value& root) {
-                                       SetJsonString(root["TimeFormat"], locales.szTimeFormat, true);
+                                       setText(root["TimeFormat"], locales.szTimeFormat, true);
                                        root["DSTEnable"] = locales.bDSTEnable != 0;
                                        writeDst(locales.stuDstStart, root["DSTStart"]);
                                        writeDst(locales.stuDstEnd, root["DSTEnd"]);
@@ -417,15 +418,15 @@ int Device_NTP_Packet(const void* in, unsigned int inSize, char* out, unsigned i
     const auto& ntp = *static_cast<const tagCFG_NTP_SETTING*>(in);
     Value root;
     root["Enable"] = ntp.bEnable != 0;
-    SetJsonString(root["Address"], ntp.szAddress, true);
+    setText(root["Address"], ntp.szAddress, true);
     root["Port"] = ntp.nPort;
     root["UpdatePeriod"] = ntp.nUpdatePeriod;
     root["TimeZone"] = static_cast<unsigned int>(ntp.emTimeZone);
-    SetJsonString(root["TimeZoneDesc"], ntp.szTimeZoneDesc, true);
+    setText(root["TimeZoneDesc"], ntp.szTimeZoneDesc, true);
     for (int i = 0; i < std::min(ntp.nStandbyServerNum, 4); ++i) {
         Value& entry = root["ServerList"].subscript(i);
         entry["Enable"] = ntp.stuStandbyServers[i].bEnable != 0;
-        SetJsonString(entry["Address"], ntp.stuStandbyServers[i].szAddress, true);
+        setText(entry["Address"], ntp.stuStandbyServers[i].szAddress, true);
         entry["Port"] = ntp.stuStandbyServers[i].nPort;
     }
     return codecframe::copyText(root, out, outSize) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -75,8 +76,8 @@ void parseRemoteEvent(const Value& entry, AV_CFG_RemoteEvent& event)
 void packRemoteEvent(const AV_CFG_RemoteEvent& event, Value& entry)
 {
     entry["Enable"] = event.bEnable == 1;
-    SetJsonString(entry["Device"], event.szDeviceID, true);
-    SetJsonString(entry["Code"], event.szCode, true);
+    setText(entry["Device"], event.szDeviceID, true);
+    setText(entry["Code"], event.szCode, true);
     entry["Index"] = event.nIndex;
     if (event.bSensorType && (event.nSensorType == 0 || event.nSensorType == 1))
         entry["SensorType"] = event.nSensorType == 1 ? "NO" : "NC";

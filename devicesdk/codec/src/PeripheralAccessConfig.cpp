@@ -6,6 +6,7 @@
 #include <string>
 #include <strings.h>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -75,16 +76,16 @@ void parseAirCondition(const Value& entry, tagCFG_AIRCONDITION_DEVICE& device)
     }
     if (present(entry, "State")) device.nState = wordIndex(entry["State"], kStates);
     if (present(entry, "Range")) device.nRange = CfgAsInt(entry["Range"]);
-    if (present(entry, "Mode")) device.emMode = static_cast<tagEM_CFG_AIRCONDITION_MODE>(wordIndex(entry["Mode"], kModes));
+    if (present(entry, "Mode")) device.emMode = wordIndex(entry["Mode"], kModes);
     if (present(entry, "WindMode"))
-        device.emWindMode = static_cast<tagEM_CFG_AIRCONDITION_WINDMODE>(wordIndex(entry["WindMode"], kWindModes));
+        device.emWindMode = wordIndex(entry["WindMode"], kWindModes);
 }
 
 void packAirCondition(const tagCFG_AIRCONDITION_DEVICE& device, Value& entry)
 {
-    SetJsonString(entry["DeviceID"], device.szDeviceID, true);
-    SetJsonString(entry["Name"], device.szName, true);
-    SetJsonString(entry["Brand"], device.szBrand, true);
+    setText(entry["DeviceID"], device.szDeviceID, true);
+    setText(entry["Name"], device.szName, true);
+    setText(entry["Brand"], device.szBrand, true);
     for (int i = 0; i < std::min(device.stuComm.nAddressNum, 16); ++i)
         entry["Comm"]["Address"].subscript(i) = device.stuComm.nAddress[i];
     SetJsonString(entry["State"], wordOf(device.nState, kStates), true);
@@ -133,7 +134,7 @@ void writeItems(Value& root, const char* sumName, const char* listName, int coun
     root[sumName] = n;
     for (unsigned int j = 0; j < n; ++j) {
         Value& entry = root[listName].subscript(static_cast<int>(j));
-        SetJsonString(entry["id"], items[j].szID, true);
+        setText(entry["id"], items[j].szID, true);
         entry["alarmLevel"] = items[j].nAlarmLevel;
     }
 }
@@ -253,7 +254,7 @@ int VSPGAYS_Packet(const void* in, unsigned int inSize, char* out, unsigned int 
     Value root;
     root["Enable"] = vsp.bEnable != 0;
     for (const auto& text : kPlatformTexts)
-        SetJsonString(root[text.name], reinterpret_cast<const char*>(&vsp) + text.offset, true);
+        setBoundedText(root[text.name], reinterpret_cast<const char*>(&vsp) + text.offset, text.size);
     root["localSipPort"] = vsp.nLocalSipPort;
     root["sipRuvPort"] = vsp.nSipRuvPort;
     root["sipRegExpires"] = vsp.nSipRegExpires;

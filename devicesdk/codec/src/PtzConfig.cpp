@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -69,7 +70,7 @@ void packPtz(const tagCFG_PTZ_INFO& ptz, Value& table)
 {
     table["Enable"] = ptz.bEnable != 0;
     table["Port"] = ptz.nPort;
-    SetJsonString(table["ProtocolName"], ptz.szProtocolName, true);
+    setText(table["ProtocolName"], ptz.szProtocolName, true);
     table["Address"] = ptz.nAddress;
     if (ptz.abNumberInMatrix) table["NumberInMatrixs"] = ptz.nNumberInMatrix;
     if (ptz.abPtzType) table["PTZType"] = ptz.nPtzType > 0 ? 1 : 0;
@@ -157,6 +158,12 @@ int packRecords(const void* in, unsigned int inSize, char* out, unsigned int out
     return codecframe::copyText(root, out, outSize) ? 1 : 0;
 }
 
+// Callers' records may hold any number where the function belongs.
+std::string idleFunctionName(int index)
+{
+    return index >= 0 && index <= 4 ? kIdleFunctions[index] : "";
+}
+
 } // namespace
 
 void ParseAutoMoveInfo(const Value& value, tagCFG_PTZ_PER_AUTOMOVE_INFO* info)
@@ -175,7 +182,7 @@ void ParseAutoMoveInfo(const Value& value, tagCFG_PTZ_PER_AUTOMOVE_INFO* info)
         int index = EM_CFG_AUTOMOVE_NONE;
         for (int i = 3; i >= 0; --i)
             if (strcasecmp(function.c_str(), g_szFunction[i]) == 0) index = i;
-        info->emFunction = static_cast<tagEM_CFG_AUTOMOVE_FUNCTION>(index);
+        info->emFunction = index;
     }
     const Value& homing = jsonread::member(value, "AutoHoming");
     readBool(homing, "Enable", info->bAutoHoming);
@@ -209,8 +216,7 @@ tagEM_CFG_IDLEMOTION_FUNCTION TransIdleFunctionStr2EM(const Value& value)
 
 std::string TransIdleFunctionEM2Str(const tagEM_CFG_IDLEMOTION_FUNCTION& function)
 {
-    const int index = function;
-    return index >= 0 && index <= 4 ? kIdleFunctions[index] : "";
+    return idleFunctionName(function);
 }
 
 void IdleMotionParse_Single(const Value& value, tagCFG_IDLE_MOTION_INFO& info)
@@ -228,7 +234,7 @@ void IdleMotionPacket_Single(const tagCFG_IDLE_MOTION_INFO& info, Value& value)
 {
     value["Enable"] = info.bEnable == 1;
     value["Timer"] = info.nTimer;
-    value["Function"] = TransIdleFunctionEM2Str(info.emFunction);
+    value["Function"] = idleFunctionName(info.emFunction);
     value["PresetId"] = info.nPresetId;
     value["ScanId"] = info.nScanId;
     value["TourId"] = info.nTourId;
@@ -344,7 +350,7 @@ int PtzPresetPacket(const void* in, unsigned int inSize, char* out, unsigned int
         const tagCFG_PTZ_PRESET_INFO& preset = list.pstuPresets[i];
         Value& entry = root.subscript(i);
         entry["Enable"] = preset.bEnable == 1;
-        SetJsonString(entry["Name"], preset.szName, true);
+        setText(entry["Name"], preset.szName, true);
         packPosition(preset, entry["Position"]);
     }
     return codecframe::copyText(root, out, outSize, codecframe::Copy::Short) ? 1 : 0;
@@ -382,7 +388,7 @@ int PtzTourPacket(const void* in, unsigned int inSize, char* out, unsigned int o
             const tagCFG_PTZ_TOUR_SINGLE& tour = tours.stuTours[b];
             Value& entry = root.subscript(b);
             entry["Enable"] = tour.bEnable != 0;
-            SetJsonString(entry["Name"], tour.szName, true);
+            setText(entry["Name"], tour.szName, true);
             for (int j = 0; j < std::min(tour.nPresetCount, 64); ++j)
                 for (int k = 0; k < 3; ++k) entry["Presets"].subscript(j).subscript(k) = tour.nPresets[j][k];
         }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "Utils/PasswordUtils.h"
 #include "codec/CfgHelpers.h"
@@ -158,23 +159,23 @@ int PacketRemoteDevice(const AV_CFG_RemoteDevice& record, Value& device)
     SET_RAW(device["Address"], record, szIP);
     device["Port"] = record.nPort;
     SET_RAW(device["ProtocolType"], record, szProtocol);
-    SetJsonString(device["UserName"], record.szUser, true);
+    setText(device["UserName"], record.szUser, true);
     SET_RAW(device["Password"], record, szPassword);
     SET_RAW(device["SerialNo"], record, szSerial);
     SET_RAW(device["DeviceClass"], record, szDevClass);
     SET_RAW(device["DeviceType"], record, szDevType);
-    SetJsonString(device["Name"], record.szName, true);
-    SetJsonString(device["MachineAddress"], record.szAddress, true);
-    SetJsonString(device["MachineGroup"], record.szGroup, true);
+    setText(device["Name"], record.szName, true);
+    setText(device["MachineAddress"], record.szAddress, true);
+    setText(device["MachineGroup"], record.szGroup, true);
     device["Definition"] = record.nDefinition == 1 ? "High" : "Standard";
     device["VideoInputChannels"] = record.nVideoChannel;
     device["AudioInputChannels"] = record.nAudioChannel;
     device["RtspPort"] = record.nRtspPort;
     device["HttpPort"] = record.nHttpPort;
-    SetJsonString(device["Vendor"], record.szVendor, true);
+    setText(device["Vendor"], record.szVendor, true);
     if (record.bGB28181) {
         device["GB28181"]["Port"] = record.nGB28181Port;
-        SetJsonString(device["GB28181"]["DeviceNo"], record.szDeviceNo, true);
+        setText(device["GB28181"]["DeviceNo"], record.szDeviceNo, true);
     }
     // Never past the caller's list: at most its capacity, nothing without it.
     const int count = record.pVideoInputs ? std::min(record.nRetVideoInputs, record.nMaxVideoInputs) : 0;
@@ -193,7 +194,7 @@ int ParseRemoteChannel(const Value& channel, AV_CFG_RemoteChannel& record)
 int PacketRemoteChannel(const AV_CFG_RemoteChannel& record, Value& channel)
 {
     if (record.szDeviceID[0] == 0) return 1;
-    SetJsonString(channel["Device"], record.szDeviceID, true);
+    setText(channel["Device"], record.szDeviceID, true);
     channel["Enable"] = record.bEnable != 0;
     channel["Channel"] = record.nChannel;
     return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BoundedText.h"
 #include "Platform/StringFunctions.h"
 #include "codec/CfgHelpers.h"
 #include "codec/CodecFrame.h"
@@ -165,7 +166,7 @@ template <class Board>
 void packBoardHead(const Board& board, Value& entry)
 {
     entry["ID"] = board.nID;
-    SetJsonString(entry["Name"], board.szName, true);
+    setText(entry["Name"], board.szName, true);
     entry["Category"] = ConvertInfraredCategory(static_cast<unsigned int>(board.emCategory));
 }
 
@@ -213,8 +214,8 @@ void packTemplate(const tagCFG_INFRARED_BOARD_TEMPLATE& board, Value& entry)
     packBoardHead(board, entry);
     for (int j = 0; j < bounded(board.nKeyNum, 128); ++j) {
         Value& key = entry["Keys"].subscript(j);
-        SetJsonString(key["Name"], board.stuKeys[j].szName, true);
-        SetJsonString(key["Text"], board.stuKeys[j].szText, true);
+        setText(key["Name"], board.stuKeys[j].szName, true);
+        setText(key["Text"], board.stuKeys[j].szText, true);
     }
 }
 
@@ -274,7 +275,7 @@ void EnclosureTimeSchedulePacket_Single(const tagCFG_ENCLOSURE_TIME_SCHEDULE_INF
         entry["EnclosureID"] = info.stuEnclosure[i].nEnclosureID;
         SetJsonTimeSchedule(entry["TimeSchedule"], &info.stuEnclosure[i].stuTimeSection[0][0], 8, 6);
     }
-    SetJsonString(value["Version"], info.szVersion, true);
+    setText(value["Version"], info.szVersion, true);
 }
 
 int Comm_Comm_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)
@@ -306,7 +307,7 @@ int Comm_Comm_Packet(const void* in, unsigned int inSize, char* out, unsigned in
         const auto& list = *static_cast<const tagCFG_COMM_LIST*>(in);
         for (int i = 0; i < bounded(list.nCommCount, 16); ++i) {
             Value& entry = root.subscript(i);
-            SetJsonString(entry["ProtocolName"], list.stuComms[i].szProtocolName, true);
+            setText(entry["ProtocolName"], list.stuComms[i].szProtocolName, true);
             entry["Address"] = list.stuComms[i].nAddress;
             PacketCommAttr(list.stuComms[i].stuCommAttr, entry["Attribute"]);
         }

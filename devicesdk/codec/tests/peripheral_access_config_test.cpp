@@ -49,7 +49,7 @@ TEST(PeripheralAccessCodec, SubscriptionsAndAirConditioners)
     EXPECT_EQ(first.nState, 1);
     EXPECT_EQ(first.emWindMode, EM_CFG_AIRCONDITION_WINDMODE_UNKNOWN);
     EXPECT_EQ(first.stuComm.nAddressNum, 16);
-    conditioners->stuAirConditions[0].emWindMode = static_cast<tagEM_CFG_AIRCONDITION_WINDMODE>(9);
+    conditioners->stuAirConditions[0].emWindMode = 9;
     conditioners->stuAirConditions[0].stuComm.nAddressNum = 0;
     const std::string packed = pack("AirCondition", conditioners.get(), sizeof *conditioners);
     EXPECT_NE(packed.find("\"WindMode\" : \"\""), std::string::npos);

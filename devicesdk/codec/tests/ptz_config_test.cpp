@@ -102,7 +102,7 @@ TEST(PtzCodec, AutoMovementForms)
 
     // Packing: a channel without entries becomes "none"; a count beyond the
     // capacity, or a single channel without entries, fails.
-    blocks[0].stuPerInfo[0].emFunction = static_cast<tagEM_CFG_AUTOMOVE_FUNCTION>(9);
+    blocks[0].stuPerInfo[0].emFunction = 9;
     blocks[1].nConfigNum = 0;
     list.nRetPtzNum = 2;
     const Value packed = parsed(pack("PtzAutoMovement", &list, sizeof list, 1 << 20));
@@ -192,7 +192,7 @@ TEST(PtzCodec, ToursIdleMotionAndStandingTime)
     ASSERT_EQ(parse("IdleMotion", reply("[{},{},{\"Function\":\"tour\"}]"), motions, 2 * sizeof motions[0], &retLen), 1);
     EXPECT_EQ(retLen, 2 * sizeof motions[0]);
     EXPECT_EQ(parsed(pack("IdleMotion", motions, 2 * sizeof motions[0] + 10)).size(), 2u);
-    motions[0].emFunction = static_cast<tagEM_CFG_IDLEMOTION_FUNCTION>(8);
+    motions[0].emFunction = 8;
     EXPECT_EQ(parsed(pack("IdleMotion", motions, sizeof motions[0]))["Function"], Value(""));
 
     const char standing[] = "[ { \"Enable\" : true, \"Interval\" : 5, \"Upperlimit\" : 60 }, { \"Enable\" : false, "

@@ -31,8 +31,8 @@ struct tagCFG_AIRCONDITION_DEVICE {
     tagCFG_AIRCONDITION_COMM stuComm;
     int nState; // 1 "Open", 0 "Close"
     int nRange;
-    tagEM_CFG_AIRCONDITION_MODE emMode;
-    tagEM_CFG_AIRCONDITION_WINDMODE emWindMode;
+    int emMode;     // tagEM_CFG_AIRCONDITION_MODE
+    int emWindMode; // tagEM_CFG_AIRCONDITION_WINDMODE
 };
 
 struct tagCFG_AIRCONDITION_LIST {

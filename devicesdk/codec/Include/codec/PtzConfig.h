@@ -35,7 +35,7 @@ enum tagEM_CFG_AUTOMOVE_FUNCTION {
 struct tagCFG_PTZ_PER_AUTOMOVE_INFO {
     int bEnable;
     tagCFG_TIME_SCHEDULE stuTimeSchedule;
-    tagEM_CFG_AUTOMOVE_FUNCTION emFunction;
+    int emFunction; // tagEM_CFG_AUTOMOVE_FUNCTION
     int nTourId;
     int nPatternId;
     int nPresetId;
@@ -94,7 +94,7 @@ enum tagEM_CFG_IDLEMOTION_FUNCTION {
 struct tagCFG_IDLE_MOTION_INFO {
     int bEnable;
     int nTimer;
-    tagEM_CFG_IDLEMOTION_FUNCTION emFunction;
+    int emFunction; // tagEM_CFG_IDLEMOTION_FUNCTION
     int nPresetId;
     int nScanId;
     int nTourId;
