@@ -55,6 +55,18 @@ inline bool jqAccepts(const std::string& text)
     return status == 0;
 }
 
+// The text as Python's json module reads and writes it again (compact, keys
+// in their order; empty when it refuses the text): a reply written by
+// another JSON library.
+inline std::string pythonRewritten(const std::string& text)
+{
+    int status = -1;
+    const std::string out = runTool(
+        "python3 -c 'import json,sys; print(json.dumps(json.load(sys.stdin), separators=(\",\",\":\")))'", text,
+        &status);
+    return status == 0 ? out : std::string();
+}
+
 // CLIENT_ParseData over a copy of `text`.
 inline int parse(const char* name, const std::string& text, void* out, unsigned outSize, unsigned* retLen = nullptr)
 {

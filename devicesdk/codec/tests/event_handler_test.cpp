@@ -96,8 +96,15 @@ TEST(LegacyEventHandler, FullHandlerRoundTrips)
         "0.000000000000000, 0.000000000000000 ], \"Text\" : \"\" } ], \"VideoTitleEnable\" : true, "
         "\"Voice\" : { \"AudioFileName\" : \"bell.wav\" }, \"VoiceEnable\" : true }\n";
     LegacyHandler handler;
-    EXPECT_EQ(handler.parseAndPack(text), text);
-    EXPECT_TRUE(codectest::jqAccepts(text));
+    const std::string packed = handler.parseAndPack(text);
+    EXPECT_EQ(packed, text);
+    EXPECT_TRUE(codectest::jqAccepts(packed));
+    // The same handler written by Python's json module reads alike.
+    const std::string python = codectest::pythonRewritten(packed);
+    ASSERT_FALSE(python.empty());
+    EXPECT_NE(python, packed);
+    LegacyHandler again;
+    EXPECT_EQ(again.parseAndPack(python), text);
     EXPECT_EQ(handler.handle->dwRecordMask[0], 0x80000001u);
     EXPECT_EQ(handler.handle->dwRecordMask[3], 1u << 4);
     EXPECT_EQ(handler.handle->stuTour[0].emSplitType, 4);
