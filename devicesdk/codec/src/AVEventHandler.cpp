@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
+#include "PtzLinkJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
 
@@ -15,7 +15,6 @@ using Handler = tagAV_CFG_EventHandler;
 namespace {
 
 const int kChannels = 1024;
-const char* const kPtzLinkTypes[] = {"Preset", "Tour", "Pattern"};
 
 bool present(const Value& value, const char* name)
 {
@@ -96,33 +95,14 @@ void readPtzLinks(const Value& list, Handler& handler)
 {
     if (!list.isArray()) return;
     handler.nPtzLinkNum = std::min(static_cast<int>(list.size()), kChannels);
-    for (int i = 0; i < handler.nPtzLinkNum; ++i) {
-        const Value& entry = list.subscript(i);
-        if (!entry.isArray() || entry.size() != 5) continue;
-        tagAV_CFG_PtzLink& link = handler.stuPtzLink[i];
-        const std::string type = jsonread::toText(entry.subscript(0));
-        link.emType = 0;
-        for (int t = 0; t < 3; ++t)
-            if (strcasecmp(type.c_str(), kPtzLinkTypes[t]) == 0) link.emType = t + 1;
-        link.nParam1 = CfgAsInt(entry.subscript(1));
-        link.nParam2 = CfgAsInt(entry.subscript(2));
-        link.nParam3 = CfgAsInt(entry.subscript(3));
-        link.nParam4 = CfgAsInt(entry.subscript(4));
-    }
+    for (int i = 0; i < handler.nPtzLinkNum; ++i) ptzlink::parse(list.subscript(i), handler.stuPtzLink[i]);
 }
 
 void writePtzLinks(Value& target, const Handler& handler)
 {
-    for (int i = 0; i < bounded(handler.nPtzLinkNum, kChannels); ++i) {
-        const tagAV_CFG_PtzLink& link = handler.stuPtzLink[i];
-        if (link.emType < 1 || link.emType > 3) continue;
-        Value& entry = target["PtzLink"].subscript(i);
-        entry.subscript(0) = kPtzLinkTypes[link.emType - 1];
-        entry.subscript(1) = link.nParam1;
-        entry.subscript(2) = link.nParam2;
-        entry.subscript(3) = link.nParam3;
-        entry.subscript(4) = link.nParam4;
-    }
+    // A link of type 0 is left out here, unlike the legacy handler's "None".
+    for (int i = 0; i < bounded(handler.nPtzLinkNum, kChannels); ++i)
+        ptzlink::pack(handler.stuPtzLink[i], 1, target, "PtzLink", i);
 }
 
 void readTitles(const Value& list, tagAV_CFG_EventTitle* titles, int& count)
@@ -337,8 +317,5 @@ const MemberTable kEventHandlerMembers{eventHandler, sizeof eventHandler / sizeo
 
 void InterfaceParamConvert(const tagAV_CFG_EventHandler* src, tagAV_CFG_EventHandler* dst)
 {
-    if (!src || !dst) return;
-    paramconvert::convert(kEventHandlerMembers, reinterpret_cast<const unsigned char*>(src),
-                          paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                          paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kEventHandlerMembers, src, dst);
 }

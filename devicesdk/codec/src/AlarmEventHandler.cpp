@@ -6,6 +6,7 @@
 
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
+#include "PtzLinkJson.h"
 #include "rpc/JsonRead.h"
 #include "rpc/LegacyOperationTypes.h"
 
@@ -15,7 +16,6 @@ using Handle = tagCFG_ALARM_MSG_HANDLE;
 namespace {
 
 const int kMaxChannel = 512;
-const char* const kPtzLinkTypes[] = {"None", "Preset", "Tour", "Pattern"};
 const char* const kAccessOperations[] = {"Auto", "Open", "Close", "OpenAlways", "CloseAlways"};
 
 bool present(const Value& value, const char* name)
@@ -129,19 +129,7 @@ int exactWord(const Value& value, int length, const char* const* words, int word
 void readPtzLinks(const Value& list, Handle& handle)
 {
     handle.nPtzLinkExNum = std::min(static_cast<int>(list.size()), 256);
-    for (int i = 0; i < handle.nPtzLinkExNum; ++i) {
-        const Value& entry = list.subscript(i);
-        if (!entry.isArray() || entry.size() != 5) continue;
-        CFG_EVENT_HANDLER_PTZ_LINK& link = handle.stuPtzLinkEx[i];
-        const std::string type = jsonread::toText(entry.subscript(0));
-        link.emType = 0;
-        for (int t = 1; t < 4; ++t)
-            if (strcasecmp(type.c_str(), kPtzLinkTypes[t]) == 0) link.emType = t;
-        link.nParam1 = CfgAsInt(entry.subscript(1));
-        link.nParam2 = CfgAsInt(entry.subscript(2));
-        link.nParam3 = CfgAsInt(entry.subscript(3));
-        link.nParam4 = CfgAsInt(entry.subscript(4));
-    }
+    for (int i = 0; i < handle.nPtzLinkExNum; ++i) ptzlink::parse(list.subscript(i), handle.stuPtzLinkEx[i]);
 }
 
 void readTitles(const Value& list, CFG_EVENT_HANDLER_TITLE* titles, int& count)
@@ -303,18 +291,10 @@ void writeScalars(const Handle& handle, Value& value)
         if (handle.*mask.flag) writeMask(value, mask, handle.*mask.words);
 }
 
-void writePtzLinks(const Handle& handle, Value& list)
+void writePtzLinks(const Handle& handle, Value& value)
 {
-    for (int i = 0; i < boundedCount(handle.nPtzLinkExNum, 256); ++i) {
-        const CFG_EVENT_HANDLER_PTZ_LINK& link = handle.stuPtzLinkEx[i];
-        if (link.emType < 0 || link.emType > 3) continue;
-        Value& entry = list.subscript(i);
-        entry.subscript(0) = kPtzLinkTypes[link.emType];
-        entry.subscript(1) = link.nParam1;
-        entry.subscript(2) = link.nParam2;
-        entry.subscript(3) = link.nParam3;
-        entry.subscript(4) = link.nParam4;
-    }
+    for (int i = 0; i < boundedCount(handle.nPtzLinkExNum, 256); ++i)
+        ptzlink::pack(handle.stuPtzLinkEx[i], 0, value, "PtzLink", i);
 }
 
 } // namespace
@@ -410,7 +390,7 @@ int BuildEventHandletoF6Str(const tagCFG_ALARM_MSG_HANDLE* handle, Value& value)
     const Handle& h = *handle;
     SetJsonTimeSchedule(value["TimeSection"], h.stuTimeSection);
     writeScalars(h, value);
-    if (h.abPtzLinkEx && h.nPtzLinkExNum != 0) writePtzLinks(h, value["PtzLink"]);
+    if (h.abPtzLinkEx && h.nPtzLinkExNum != 0) writePtzLinks(h, value);
     if (h.abSnapshotTitle) writeTitles(value["SnapshotTitle"], h.stuSnapshotTitle, h.nSnapTitleNum);
     if (h.abVideoTitle) writeTitles(value["VideoTitle"], h.stuVideoTitle, h.nVideoTitleNum);
     if (h.abMailDetail) {

@@ -203,31 +203,19 @@ bool readFixed(const char* json, const void* out, unsigned int outSize, unsigned
 
 void InterfaceParamConvert(const AV_CFG_Locales* src, AV_CFG_Locales* dst)
 {
-    if (src && dst)
-        paramconvert::convert(kLocalesMembers, reinterpret_cast<const unsigned char*>(src),
-                              paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                              paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kLocalesMembers, src, dst);
 }
 void InterfaceParamConvert(const AV_CFG_Language* src, AV_CFG_Language* dst)
 {
-    if (src && dst)
-        paramconvert::convert(kLanguageMembers, reinterpret_cast<const unsigned char*>(src),
-                              paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                              paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kLanguageMembers, src, dst);
 }
 void InterfaceParamConvert(const AV_CFG_AccessFilter* src, AV_CFG_AccessFilter* dst)
 {
-    if (src && dst)
-        paramconvert::convert(kAccessFilterMembers, reinterpret_cast<const unsigned char*>(src),
-                              paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                              paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kAccessFilterMembers, src, dst);
 }
 void InterfaceParamConvert(const AV_CFG_AutoMaintain* src, AV_CFG_AutoMaintain* dst)
 {
-    if (src && dst)
-        paramconvert::convert(kAutoMaintainMembers, reinterpret_cast<const unsigned char*>(src),
-                              paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                              paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kAutoMaintainMembers, src, dst);
 }
 
 int Device_Locales_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen)

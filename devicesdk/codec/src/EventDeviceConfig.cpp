@@ -138,10 +138,7 @@ const paramconvert::MemberTable kRemoteEventMembers{remoteEvent, sizeof remoteEv
 
 void InterfaceParamConvert(const AV_CFG_RemoteEvent* src, AV_CFG_RemoteEvent* dst)
 {
-    if (!src || !dst) return;
-    paramconvert::convert(kRemoteEventMembers, reinterpret_cast<const unsigned char*>(src),
-                          paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                          paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kRemoteEventMembers, src, dst);
 }
 
 void InitRemoteEvent(AV_CFG_RemoteEvent* event)

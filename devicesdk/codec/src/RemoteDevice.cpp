@@ -99,18 +99,12 @@ const paramconvert::MemberTable kRemoteChannelMembers{remoteChannel, sizeof remo
 
 void InterfaceParamConvert(const AV_CFG_RemoteDevice* src, AV_CFG_RemoteDevice* dst)
 {
-    if (!src || !dst) return;
-    paramconvert::convert(kRemoteDeviceMembers, reinterpret_cast<const unsigned char*>(src),
-                          paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                          paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kRemoteDeviceMembers, src, dst);
 }
 
 void InterfaceParamConvert(const AV_CFG_RemoteChannel* src, AV_CFG_RemoteChannel* dst)
 {
-    if (!src || !dst) return;
-    paramconvert::convert(kRemoteChannelMembers, reinterpret_cast<const unsigned char*>(src),
-                          paramconvert::declaredSize(src), reinterpret_cast<unsigned char*>(dst),
-                          paramconvert::declaredSize(dst));
+    paramconvert::convertRecord(kRemoteChannelMembers, src, dst);
 }
 
 int ParseRemoteDevice(const Value& device, AV_CFG_RemoteDevice& record)

@@ -23,13 +23,6 @@ std::unique_ptr<Record> sized()
     return record;
 }
 
-std::string list(const std::string& element, int count)
-{
-    std::string text = "[";
-    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + element;
-    return text + "]";
-}
-
 TEST(DeviceSettingsCodec, VersionedRecordsRoundTrip)
 {
     const struct {
@@ -85,7 +78,7 @@ TEST(DeviceSettingsCodec, LanguageAndFilterEdges)
     }
 
     auto filter = sized<AV_CFG_AccessFilter>();
-    ASSERT_EQ(parse("AccessFilter", reply("{\"Type\":\"trustlist\",\"TrustList\":" + list("\"h\"", 2000) +
+    ASSERT_EQ(parse("AccessFilter", reply("{\"Type\":\"trustlist\",\"TrustList\":" + codectest::arrayOf("\"h\"", 2000) +
                                           ",\"TrustEnable\":[true,true,true]}"), filter.get(), sizeof *filter), 1);
     EXPECT_EQ(filter->nType, 0);
     EXPECT_EQ(filter->nTrustListNum, 1024);
@@ -145,7 +138,7 @@ TEST(DeviceSettingsCodec, CustomDataKeepAliveAndNtp)
                             "\"TimeZoneDesc\" : \"UTC+8\", \"UpdatePeriod\" : 10 }\n";
     ASSERT_EQ(parse("NTP", reply(ntpTable), ntp.get(), sizeof *ntp), 1);
     EXPECT_EQ(pack("NTP", ntp.get(), sizeof *ntp), ntpTable);
-    ASSERT_EQ(parse("NTP", reply("{\"ServerList\":" + list("{}", 6) + "}"), ntp.get(), sizeof *ntp), 1);
+    ASSERT_EQ(parse("NTP", reply("{\"ServerList\":" + codectest::arrayOf("{}", 6) + "}"), ntp.get(), sizeof *ntp), 1);
     EXPECT_EQ(ntp->nStandbyServerNum, 4);
     ntp->nStandbyServerNum = 0;
     EXPECT_EQ(pack("NTP", ntp.get(), sizeof *ntp).find("ServerList"), std::string::npos);

@@ -15,21 +15,11 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-std::string zeroRows()
-{
-    std::string row = "[ ";
-    for (int s = 0; s < 6; ++s) row += std::string(s ? ", " : "") + "\"0 00:00:00-00:00:00\"";
-    row += " ]";
-    std::string all = "[ ";
-    for (int d = 0; d < 7; ++d) all += std::string(d ? ", " : "") + row;
-    return all + " ]";
-}
-
 const std::string kVersionedHandler =
     "{ \"AlarmOutEnable\" : false, \"BeepEnable\" : false, \"ExAlarmOutEnable\" : false, \"JpegSummary\" : \"\", "
     "\"LogEnable\" : false, \"MMSEnable\" : false, \"MailEnable\" : false, \"MessageEnable\" : false, "
     "\"PtzLinkEnable\" : false, \"RecordChannels\" : [ 2 ], \"RecordEnable\" : true, \"RecordLatch\" : 10, "
-    "\"SnapshotEnable\" : false, \"SnapshotTitleEnable\" : false, \"TimeSection\" : " + zeroRows() +
+    "\"SnapshotEnable\" : false, \"SnapshotTitleEnable\" : false, \"TimeSection\" : " + codectest::zeroSectionRows() +
     ", \"TipEnable\" : false, \"VideoTitleEnable\" : false, \"VoiceEnable\" : false }";
 
 std::vector<AV_CFG_RemoteEvent> remoteEvents(size_t count)
@@ -90,7 +80,7 @@ TEST(RemoteEventCodec, CallerWithoutHandlerSize)
 TEST(AudioDetectCodec, RoundTripCountsAndTypes)
 {
     const std::string handler = "{ \"AlarmOutEnable\" : true, \"RecordChannels\" : [ 0, 3 ], \"RecordEnable\" : "
-                                "true, \"TimeSection\" : " + zeroRows() + " }";
+                                "true, \"TimeSection\" : " + codectest::zeroSectionRows() + " }";
     const std::string one = "{ \"AnomalyDetect\" : true, \"AnomalySensitive\" : 50, \"Enable\" : true, "
                             "\"EventHandler\" : " + handler + ", \"MaxVolume\" : 90, \"MinVolume\" : 10, "
                             "\"MutationDetect\" : false, \"MutationThreold\" : 30 }";

@@ -12,23 +12,6 @@ namespace {
 
 using DuzADE::Json::Value;
 
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-std::string zeroRows(int rows)
-{
-    std::string row = "[ ";
-    for (int s = 0; s < 6; ++s) row += std::string(s ? ", " : "") + "\"0 00:00:00-00:00:00\"";
-    row += " ]";
-    std::string all = "[ ";
-    for (int d = 0; d < rows; ++d) all += std::string(d ? ", " : "") + row;
-    return all + " ]";
-}
-
 // Two split modes, enough to show the names travel when the split requests
 // have registered theirs.
 bool splitToText(int mode, std::string& text)
@@ -47,7 +30,7 @@ struct LegacyHandler {
     std::unique_ptr<tagCFG_ALARM_MSG_HANDLE> handle = std::make_unique<tagCFG_ALARM_MSG_HANDLE>();
     std::string parseAndPack(const std::string& text)
     {
-        EXPECT_EQ(ParseF6StrtoEventHandle(parsed(text), handle.get()), 1);
+        EXPECT_EQ(ParseF6StrtoEventHandle(codectest::jsonOf(text), handle.get()), 1);
         return pack();
     }
     std::string pack()
@@ -61,11 +44,11 @@ struct LegacyHandler {
 TEST(LegacyEventHandler, ZeroedAndEmptyHandlers)
 {
     LegacyHandler zeroed;
-    EXPECT_EQ(zeroed.pack(), "{ \"TimeSection\" : " + zeroRows(7) + " }\n");
+    EXPECT_EQ(zeroed.pack(), "{ \"TimeSection\" : " + codectest::zeroSectionRows(7) + " }\n");
     LegacyHandler empty;
     EXPECT_EQ(empty.parseAndPack("{}"),
-              "{ \"AlarmOutEnable\" : false, \"RecordEnable\" : false, \"TimeSection\" : " + zeroRows(7) + " }\n");
-    EXPECT_EQ(ParseF6StrtoEventHandle(parsed("{}"), nullptr), 0);
+              "{ \"AlarmOutEnable\" : false, \"RecordEnable\" : false, \"TimeSection\" : " + codectest::zeroSectionRows(7) + " }\n");
+    EXPECT_EQ(ParseF6StrtoEventHandle(codectest::jsonOf("{}"), nullptr), 0);
 }
 
 // Every member the handler carries, in the compact form: parse and pack give
@@ -90,7 +73,7 @@ TEST(LegacyEventHandler, FullHandlerRoundTrips)
         "\"FrontColor\" : [ 255, 255, 255, 0 ], \"Point\" : [ 10, -20 ], \"Size\" : [ 30.00000000000000, "
         "40.00000000000000 ], \"Text\" : \"gate\" } ], \"SnapshotTitleEnable\" : true, \"Talkback\" : { "
         "\"CallEnable\" : true, \"CallProtocol\" : \"Cellular\", \"Caller\" : \"Device\" }, \"TimeSection\" : " +
-        zeroRows(7) +
+        codectest::zeroSectionRows(7) +
         ", \"TipEnable\" : true, \"TourChannels\" : [ 4, 5 ], \"TourEnable\" : true, \"VideoTitle\" : [ { "
         "\"BackColor\" : [ 1, 2, 3, 4 ], \"FrontColor\" : [ 5, 6, 7, 8 ], \"Point\" : [ 0, 0 ], \"Size\" : [ "
         "0.000000000000000, 0.000000000000000 ], \"Text\" : \"\" } ], \"VideoTitleEnable\" : true, "
@@ -138,9 +121,9 @@ TEST(LegacyEventHandler, MemberRules)
         LegacyHandler handler;
         const std::string packed = handler.parseAndPack(c.in);
         const std::string expected = std::string("{ \"AlarmOutEnable\" : false, ") + c.out +
-                                     "\"RecordEnable\" : false, \"TimeSection\" : " + zeroRows(7) + " }\n";
+                                     "\"RecordEnable\" : false, \"TimeSection\" : " + codectest::zeroSectionRows(7) + " }\n";
         // Members sorting after "RecordEnable" come after it in the text.
-        Value a = parsed(packed), b = parsed(expected);
+        Value a = codectest::jsonOf(packed), b = codectest::jsonOf(expected);
         EXPECT_EQ(a, b) << c.in << "\n" << packed;
     }
     LegacyHandler split;
@@ -166,7 +149,7 @@ TEST(LegacyEventHandler, CallerFieldsAndBounds)
     h.abTour = 1;
     h.nTourNum = 1;
     h.stuTour[0].nChannelCount = 5000;
-    Value packed = parsed(handler.pack());
+    Value packed = codectest::jsonOf(handler.pack());
     EXPECT_EQ(packed["TourEnable"], Value(false));
     EXPECT_EQ(packed["RecordEnable"], Value(true));
     EXPECT_FALSE(packed["MailDetail"].isMember("AttachmentType"));
@@ -192,7 +175,7 @@ TEST(LegacyEventHandler, UnionWeekTableAndEighthRow)
     }
     rows += "]";
     auto handle = std::make_unique<__CFG_UNION_EVENT_HANDLE>();
-    ASSERT_EQ(ParseEventHandler(parsed("{ \"TimeSection\" : " + rows + " }"), handle.get()), 1);
+    ASSERT_EQ(ParseEventHandler(codectest::jsonOf("{ \"TimeSection\" : " + rows + " }"), handle.get()), 1);
     EXPECT_EQ(handle->stuEventHandler.stuTimeSection.bEnableHoliday, 1);
     EXPECT_EQ(handle->stuTimeSection[6][5].dwRecordMask, 7);
     handle->stuTimeSection[0][0].dwRecordMask = 9;
@@ -215,7 +198,7 @@ struct VersionedHandler {
     std::unique_ptr<tagAV_CFG_EventHandler> handler = std::make_unique<tagAV_CFG_EventHandler>();
     std::string parseAndPack(const std::string& text)
     {
-        EXPECT_EQ(ParseEventHandler(parsed(text), handler.get()), 1);
+        EXPECT_EQ(ParseEventHandler(codectest::jsonOf(text), handler.get()), 1);
         Value out;
         EXPECT_EQ(PacketEventHandler(handler.get(), out), 1);
         return DuzADE::Json::WriteFastText(out);
@@ -231,7 +214,7 @@ const char kFalseEnables[] =
 TEST(VersionedEventHandler, EmptyObjectInitialisesAndPacksEnables)
 {
     VersionedHandler v;
-    EXPECT_EQ(v.parseAndPack("{}"), std::string("{ ") + kFalseEnables + "\"TimeSection\" : " + zeroRows(7) +
+    EXPECT_EQ(v.parseAndPack("{}"), std::string("{ ") + kFalseEnables + "\"TimeSection\" : " + codectest::zeroSectionRows(7) +
                                         ", \"TipEnable\" : false, \"VideoTitleEnable\" : false, \"VoiceEnable\" : "
                                         "false }\n");
     EXPECT_EQ(v.handler->nStructSize, static_cast<int>(sizeof(tagAV_CFG_EventHandler)));
@@ -253,7 +236,7 @@ TEST(VersionedEventHandler, FullHandlerRoundTrips)
         "\"RecordLatch\" : 30, \"SnapshotChannels\" : [ 2 ], \"SnapshotEnable\" : true, \"SnapshotPeriod\" : 1, "
         "\"SnapshotTitle\" : [ { \"BackColor\" : [ 0, 0, 0, 0 ], \"FrontColor\" : [ 1, 2, 3, 4 ], \"Point\" : [ -5, "
         "6 ], \"Size\" : [ 7, 8 ], \"Text\" : \"t\" } ], \"SnapshotTitleEnable\" : true, \"TimeSection\" : " +
-        zeroRows(7) + ", \"TipEnable\" : false, \"VideoTitleEnable\" : false, \"VoiceEnable\" : false }\n";
+        codectest::zeroSectionRows(7) + ", \"TipEnable\" : false, \"VideoTitleEnable\" : false, \"VoiceEnable\" : false }\n";
     VersionedHandler v;
     EXPECT_EQ(v.parseAndPack(text), text);
     RegisterSplitModeNames(nullptr);
@@ -264,10 +247,10 @@ TEST(VersionedEventHandler, ListsAndBounds)
     VersionedHandler v;
     std::string titles = "[";
     for (int i = 0; i < 40; ++i) titles += std::string(i ? "," : "") + "{\"Text\":\"t\"}";
-    Value packed = parsed(v.parseAndPack(
+    Value packed = codectest::jsonOf(v.parseAndPack(
         "{ \"RecordChannels\" : [ 1023, 1024, -5 ], \"PtzLink\" : [ [ \"tour\", 3, 0, 0, 0 ], [ \"x\", 1, 1, 1, 1 ] ], "
         "\"SnapshotTitle\" : " + titles + "], \"DB\" : [ \"a\", \"" + std::string(40, 'n') + "\" ] }"));
-    EXPECT_EQ(packed["RecordChannels"], parsed("[1023]"));
+    EXPECT_EQ(packed["RecordChannels"], codectest::jsonOf("[1023]"));
     EXPECT_EQ(v.handler->stuPtzLink[0].emType, 2);
     EXPECT_EQ(packed["PtzLink"].size(), 1u);
     EXPECT_EQ(v.handler->nSnapTitleNum, 32);

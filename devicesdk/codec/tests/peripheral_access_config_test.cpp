@@ -14,13 +14,6 @@ using codectest::pack;
 using codectest::parse;
 using codectest::reply;
 
-std::string list(const std::string& element, int count)
-{
-    std::string text = "[";
-    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + element;
-    return text + "]";
-}
-
 TEST(PeripheralAccessCodec, SubscriptionsAndAirConditioners)
 {
     tagCFG_COMM_SUBSCRIBE_SETTING subscribe{};
@@ -28,7 +21,7 @@ TEST(PeripheralAccessCodec, SubscriptionsAndAirConditioners)
     ASSERT_EQ(parse("CommSubscribe", reply(table), &subscribe, sizeof subscribe), 1);
     EXPECT_EQ(pack("CommSubscribe", &subscribe, sizeof subscribe), table);
     subscribe.nReadCycle[1] = 77;
-    ASSERT_EQ(parse("CommSubscribe", reply(list("{}", 20)), &subscribe, sizeof subscribe), 1);
+    ASSERT_EQ(parse("CommSubscribe", reply(codectest::arrayOf("{}", 20)), &subscribe, sizeof subscribe), 1);
     EXPECT_EQ(subscribe.nSubscribeNum, 16);
     EXPECT_EQ(subscribe.nReadCycle[1], 77);
     ASSERT_EQ(parse("CommSubscribe", reply("{}"), &subscribe, sizeof subscribe), 1);
@@ -42,7 +35,7 @@ TEST(PeripheralAccessCodec, SubscriptionsAndAirConditioners)
     ASSERT_EQ(parse("AirCondition", reply(air), conditioners.get(), sizeof *conditioners), 1);
     EXPECT_EQ(pack("AirCondition", conditioners.get(), sizeof *conditioners), air);
     ASSERT_EQ(parse("AirCondition", reply("[{\"Mode\":\"COLD\",\"State\":\"oPeN\",\"WindMode\":\"gale\",\"Comm\":"
-                                          "{\"Address\":" + list("3", 20) + "}}]"), conditioners.get(),
+                                          "{\"Address\":" + codectest::arrayOf("3", 20) + "}}]"), conditioners.get(),
                     sizeof *conditioners), 1);
     const tagCFG_AIRCONDITION_DEVICE& first = conditioners->stuAirConditions[0];
     EXPECT_EQ(first.emMode, EM_CFG_AIRCONDITION_MODE_COLD);
@@ -76,7 +69,7 @@ TEST(PeripheralAccessCodec, OilMassAndPlatformAccess)
     EXPECT_TRUE(codectest::jqAccepts(vspTable));
 
     ASSERT_EQ(parse("VSP_GAYS", reply("{\"localSipPort\":70000,\"sipRuvPort\":\"1\",\"channelInfo\":" +
-                                      list("{}", 300) + "}"), vsp.get(), sizeof *vsp), 1);
+                                      codectest::arrayOf("{}", 300) + "}"), vsp.get(), sizeof *vsp), 1);
     EXPECT_EQ(vsp->nLocalSipPort, 4464);
     EXPECT_EQ(vsp->nSipRuvPort, 5061);
     EXPECT_EQ(vsp->nChannelNum, 256);

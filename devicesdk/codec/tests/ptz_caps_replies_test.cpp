@@ -14,13 +14,6 @@ std::string capsReply(const std::string& caps)
     return "{\"id\":3,\"result\":true,\"params\":{\"caps\":" + caps + "}}";
 }
 
-std::string list(const std::string& element, int count)
-{
-    std::string text = "[";
-    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + element;
-    return text + "]";
-}
-
 TEST(PtzCapsReply, MembersAndTheirQuirks)
 {
     auto caps = std::make_unique<tagCFG_PTZ_PROTOCOL_CAPS_INFO>();
@@ -66,8 +59,8 @@ TEST(PtzCapsReply, MembersAndTheirQuirks)
         EXPECT_EQ(caps->bMoveAbsolutely, m.absolutely) << m.move;
         EXPECT_EQ(caps->bMoveDirectly, m.directly) << m.move;
     }
-    ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", capsReply("{\"Auxs\":" + list("\"x\"", 40) + ",\"PrivacyMasking\":"
-                    "{\"SupportType\":" + list("\"Rect\"", 10) + "}}"), caps.get(), sizeof *caps), 1);
+    ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", capsReply("{\"Auxs\":" + codectest::arrayOf("\"x\"", 40) + ",\"PrivacyMasking\":"
+                    "{\"SupportType\":" + codectest::arrayOf("\"Rect\"", 10) + "}}"), caps.get(), sizeof *caps), 1);
     EXPECT_STREQ(caps->szAuxs[31], "x");
     EXPECT_EQ(caps->stuPrivacyMasking.nMaskTypeNum, 8);
     ASSERT_EQ(parse("ptz.getCurrentProtocolCaps", "{\"result\":true}", caps.get(), sizeof *caps), 1);
@@ -79,7 +72,7 @@ TEST(PtzCapsReply, ProtocolsAndInstance)
 {
     auto protocols = std::make_unique<tagCFG_PTZ_PROTOCOL_INFO>();
     ASSERT_EQ(parse("ptz.getProtocol",
-                    "{\"result\":true,\"params\":{\"info\":{\"RS\":" + list("\"PELCOD\"", 40) +
+                    "{\"result\":true,\"params\":{\"info\":{\"RS\":" + codectest::arrayOf("\"PELCOD\"", 40) +
                         ",\"Coaxial\":[null,\"HDCVI\"]}}}", protocols.get(), sizeof *protocols), 1);
     EXPECT_EQ(protocols->nRSCount, 40);
     EXPECT_STREQ(protocols->szRSProtocols[31], "PELCOD");

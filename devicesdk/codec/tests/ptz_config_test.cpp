@@ -16,13 +16,6 @@ using codectest::parse;
 using codectest::reply;
 using DuzADE::Json::Value;
 
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
 TEST(PtzCodec, HeadRoundTripAndOneWayValues)
 {
     const char table[] = "{ \"Address\" : 1, \"Attribute\" : [ 9600, 8, \"Even\", \"2\" ], \"ControlMode\" : "
@@ -50,14 +43,14 @@ TEST(PtzCodec, HeadRoundTripAndOneWayValues)
     ptz.emControlMode = 2;
     ptz.abPtzType = 0;
     ptz.stuCommAttr.byParity = 7;
-    const Value packed = parsed(pack("Ptz", &ptz, sizeof ptz));
+    const Value packed = codectest::jsonOf(pack("Ptz", &ptz, sizeof ptz));
     EXPECT_EQ(packed["Homing"][0u], Value(-1));
     EXPECT_FALSE(packed.isMember("ControlMode"));
     EXPECT_FALSE(packed.isMember("PTZType"));
-    EXPECT_EQ(packed["Attribute"], parsed("[300, 8, null, \"2\"]"));
+    EXPECT_EQ(packed["Attribute"], codectest::jsonOf("[300, 8, null, \"2\"]"));
 
     tagCFG_COMM_PROP prop{1, 1, 1, 1};
-    EXPECT_FALSE(ParseCommAttr(parsed("[9600, 8, \"Even\"]"), prop));
+    EXPECT_FALSE(ParseCommAttr(codectest::jsonOf("[9600, 8, \"Even\"]"), prop));
     EXPECT_EQ(prop.byBaudRate + prop.byDataBit + prop.byParity + prop.byStopBit, 0);
 
     EXPECT_EQ(parse("Ptz", reply("null"), &ptz, sizeof ptz), 0);
@@ -105,7 +98,7 @@ TEST(PtzCodec, AutoMovementForms)
     blocks[0].stuPerInfo[0].emFunction = 9;
     blocks[1].nConfigNum = 0;
     list.nRetPtzNum = 2;
-    const Value packed = parsed(pack("PtzAutoMovement", &list, sizeof list, 1 << 20));
+    const Value packed = codectest::jsonOf(pack("PtzAutoMovement", &list, sizeof list, 1 << 20));
     EXPECT_EQ(packed[1u], Value("none"));
     EXPECT_EQ(packed[0u][0u]["Function"], Value("None"));
     list.nRetPtzNum = 3;
@@ -143,7 +136,7 @@ TEST(PtzCodec, PresetPositions)
     }
     presets[0] = tagCFG_PTZ_PRESET_INFO{1, "", 2700, -450, 128};
     list.nRetCount = 1;
-    EXPECT_EQ(parsed(pack("PtzPreset", &list, sizeof list))[0u]["Position"], parsed("[-0.5, 0.25, 1.0]"));
+    EXPECT_EQ(codectest::jsonOf(pack("PtzPreset", &list, sizeof list))[0u]["Position"], codectest::jsonOf("[-0.5, 0.25, 1.0]"));
     presets[0].nPan = 4000;
     presets[0].nZoom = 0;
     EXPECT_NE(pack("PtzPreset", &list, sizeof list).find("\"Position\" : [ 0, 0.2500000000000000, 0 ]"),
@@ -191,9 +184,9 @@ TEST(PtzCodec, ToursIdleMotionAndStandingTime)
     EXPECT_EQ(pack("IdleMotion", motions, sizeof motions[0]), idle);
     ASSERT_EQ(parse("IdleMotion", reply("[{},{},{\"Function\":\"tour\"}]"), motions, 2 * sizeof motions[0], &retLen), 1);
     EXPECT_EQ(retLen, 2 * sizeof motions[0]);
-    EXPECT_EQ(parsed(pack("IdleMotion", motions, 2 * sizeof motions[0] + 10)).size(), 2u);
+    EXPECT_EQ(codectest::jsonOf(pack("IdleMotion", motions, 2 * sizeof motions[0] + 10)).size(), 2u);
     motions[0].emFunction = 8;
-    EXPECT_EQ(parsed(pack("IdleMotion", motions, sizeof motions[0]))["Function"], Value(""));
+    EXPECT_EQ(codectest::jsonOf(pack("IdleMotion", motions, sizeof motions[0]))["Function"], Value(""));
 
     const char standing[] = "[ { \"Enable\" : true, \"Interval\" : 5, \"Upperlimit\" : 60 }, { \"Enable\" : false, "
                             "\"Interval\" : 0, \"Upperlimit\" : 0 }, { \"Enable\" : false, \"Interval\" : 1, "

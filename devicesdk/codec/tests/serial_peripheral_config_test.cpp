@@ -15,20 +15,6 @@ using codectest::parse;
 using codectest::reply;
 using DuzADE::Json::Value;
 
-Value parsed(const std::string& text)
-{
-    Value value;
-    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
-    return value;
-}
-
-std::string repeated(const std::string& element, int count)
-{
-    std::string list = "[";
-    for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + element;
-    return list + "]";
-}
-
 TEST(SerialCodec, CommPortsRoundTripAndBounds)
 {
     const char table[] = "[ { \"Address\" : 3, \"Attribute\" : [ 115200, 7, \"Odd\", \"1.5\" ], \"ProtocolName\" : "
@@ -40,7 +26,7 @@ TEST(SerialCodec, CommPortsRoundTripAndBounds)
     EXPECT_EQ(retLen, sizeof list);
     EXPECT_EQ(pack("Comm", &list, sizeof list), table);
 
-    ASSERT_EQ(parse("Comm", reply(repeated("{\"Attribute\":[9600,8]}", 20)), &list, sizeof list), 1);
+    ASSERT_EQ(parse("Comm", reply(codectest::arrayOf("{\"Attribute\":[9600,8]}", 20)), &list, sizeof list), 1);
     EXPECT_EQ(list.nCommCount, 16);
     EXPECT_EQ(list.stuComms[15].stuCommAttr.byBaudRate, 5);
     EXPECT_EQ(list.stuComms[15].stuCommAttr.byDataBit, 3);
@@ -90,7 +76,7 @@ TEST(SerialCodec, CanFiltersIntoCallerLists)
     }
     const std::string filter = "{\"ResponseTimeout\":5,\"Filter\":{\"PID\":[1,2,3,4,5],\"Policy\":\"white\"}}";
     unsigned retLen = 0;
-    ASSERT_EQ(parse("CANFilter", reply(repeated(filter, 5)), &list, sizeof list, &retLen), 1);
+    ASSERT_EQ(parse("CANFilter", reply(codectest::arrayOf(filter, 5)), &list, sizeof list, &retLen), 1);
     EXPECT_EQ(list.nRetCount, 5);
     EXPECT_EQ(list.stuFilters[1].nRetPIDCount, 5);
     EXPECT_EQ(pids[1][2], 3);
@@ -106,7 +92,7 @@ TEST(SerialCodec, CanFiltersIntoCallerLists)
     // A filter to fill without its list stops the parse and the pack.
     list.stuFilters[1].pnPIDs = nullptr;
     retLen = 9;
-    EXPECT_EQ(parse("CANFilter", reply(repeated(filter, 2)), &list, sizeof list, &retLen), 0);
+    EXPECT_EQ(parse("CANFilter", reply(codectest::arrayOf(filter, 2)), &list, sizeof list, &retLen), 0);
     EXPECT_EQ(retLen, 0u);
     EXPECT_EQ(pack("CANFilter", &list, sizeof list), "<failed>");
     ASSERT_EQ(parse("CANFilter", reply("null"), &list, sizeof list, &retLen), 1);
@@ -127,7 +113,7 @@ TEST(SerialCodec, ZoomAndFocusSets)
     zoom.nConfigNum = 33;
     EXPECT_EQ(pack("VideoInZoom", &zoom, sizeof zoom), "<failed>");
     EXPECT_EQ(parse("VideoInZoom", "{\"result\":0,\"params\":{\"table\":[]}}", &zoom, sizeof zoom), 0);
-    ASSERT_EQ(parse("VideoInZoom", reply(repeated("{}", 40)), &zoom, sizeof zoom), 1);
+    ASSERT_EQ(parse("VideoInZoom", reply(codectest::arrayOf("{}", 40)), &zoom, sizeof zoom), 1);
     EXPECT_EQ(zoom.nConfigNum, 32);
     unsigned retLen = 77;
     ASSERT_EQ(parse("VideoInZoom", "{\"result\":true}", &zoom, sizeof zoom, &retLen), 1);
@@ -156,7 +142,7 @@ TEST(SerialCodec, InfraredBoards)
     EXPECT_EQ(group->stuTemplates[0].emCategory, 1);
     EXPECT_EQ(pack("InfraredBoardTemplate", group.get(), sizeof *group), templates);
     ASSERT_EQ(parse("InfraredBoardTemplate",
-                    reply(repeated("{\"Category\":\"tv\",\"Keys\":" + repeated("{}", 200) + "}", 20)), group.get(),
+                    reply(codectest::arrayOf("{\"Category\":\"tv\",\"Keys\":" + codectest::arrayOf("{}", 200) + "}", 20)), group.get(),
                     sizeof *group), 1);
     EXPECT_EQ(group->nTemplateNum, 16);
     EXPECT_EQ(group->stuTemplates[15].nKeyNum, 128);
@@ -168,7 +154,7 @@ TEST(SerialCodec, InfraredBoards)
     ASSERT_EQ(parse("InfraredBoard", reply(boards), &boardGroup, sizeof boardGroup), 1);
     EXPECT_EQ(pack("InfraredBoard", &boardGroup, sizeof boardGroup), boards);
     boardGroup.stuBoards[0].emCategory = 5;
-    EXPECT_EQ(parsed(pack("InfraredBoard", &boardGroup, sizeof boardGroup))[0u]["Category"], Value(""));
+    EXPECT_EQ(codectest::jsonOf(pack("InfraredBoard", &boardGroup, sizeof boardGroup))[0u]["Category"], Value(""));
 }
 
 TEST(SerialCodec, EnclosureSchedules)
@@ -186,7 +172,7 @@ TEST(SerialCodec, EnclosureSchedules)
     EXPECT_EQ(pack("EnclosureTimeSchedule", &records[1], sizeof(Info), 1 << 20), packed);
     EXPECT_TRUE(codectest::jqAccepts(packed));
 
-    ASSERT_EQ(parse("EnclosureTimeSchedule", reply(repeated("{\"Enclosure\":" + repeated("{}", 130) + "}", 3)),
+    ASSERT_EQ(parse("EnclosureTimeSchedule", reply(codectest::arrayOf("{\"Enclosure\":" + codectest::arrayOf("{}", 130) + "}", 3)),
                     records.get(), 3 * sizeof(Info), &retLen), 1);
     EXPECT_EQ(retLen, 3 * sizeof(Info));
     EXPECT_EQ(records[2].nEnclosureNum, 128);
