@@ -5,9 +5,9 @@
 
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
+#include "MonitorTourJson.h"
 #include "PtzLinkJson.h"
 #include "rpc/JsonRead.h"
-#include "rpc/LegacyOperationTypes.h"
 
 using DuzADE::Json::Value;
 using Handler = tagAV_CFG_EventHandler;
@@ -138,33 +138,15 @@ void writeTitles(Value& target, const char* name, const tagAV_CFG_EventTitle* ti
 void readTours(const Value& list, Handler& handler)
 {
     if (!list.isArray()) return;
-    const SplitModeNames* names = RegisteredSplitModeNames();
     handler.nTourNum = std::min(static_cast<int>(list.size()), 128);
-    for (int i = 0; i < handler.nTourNum; ++i) {
-        const Value& entry = list.subscript(i);
-        tagAV_CFG_TourLink& tour = handler.stuTour[i];
-        tour.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-        const Value& split = jsonread::member(entry, "Split");
-        int mode = 0;
-        tour.emSplitMode = split.isString() && names && names->ToMode(split.asString(), mode) ? mode : 0;
-        const Value& channels = jsonread::member(entry, "Channels");
-        tour.nChannelCount = channels.isArray() ? std::min(static_cast<int>(channels.size()), kChannels) : 0;
-        for (int c = 0; c < tour.nChannelCount; ++c) tour.nChannels[c] = CfgAsInt(channels.subscript(c));
-    }
+    for (int i = 0; i < handler.nTourNum; ++i)
+        monitortour::parse(list.subscript(i), handler.stuTour[i], &tagAV_CFG_TourLink::emSplitMode);
 }
 
 void writeTours(Value& target, const Handler& handler)
 {
-    const SplitModeNames* names = RegisteredSplitModeNames();
-    for (int i = 0; i < bounded(handler.nTourNum, 128); ++i) {
-        const tagAV_CFG_TourLink& tour = handler.stuTour[i];
-        Value& entry = target["MonitorTour"].subscript(i);
-        entry["Enable"] = tour.bEnable != 0;
-        std::string split;
-        if (names && names->ToText(tour.emSplitMode, split) && !split.empty()) entry["Split"] = split;
-        for (int c = 0; c < bounded(tour.nChannelCount, kChannels); ++c)
-            entry["Channels"].subscript(c) = tour.nChannels[c];
-    }
+    for (int i = 0; i < bounded(handler.nTourNum, 128); ++i)
+        monitortour::pack(handler.stuTour[i], &tagAV_CFG_TourLink::emSplitMode, target["MonitorTour"].subscript(i));
 }
 
 } // namespace

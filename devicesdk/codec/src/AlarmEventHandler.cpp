@@ -6,9 +6,9 @@
 
 #include "BoundedText.h"
 #include "Platform/StringFunctions.h"
+#include "MonitorTourJson.h"
 #include "PtzLinkJson.h"
 #include "rpc/JsonRead.h"
-#include "rpc/LegacyOperationTypes.h"
 
 using DuzADE::Json::Value;
 using Handle = tagCFG_ALARM_MSG_HANDLE;
@@ -165,32 +165,14 @@ void writeTitles(Value& list, const CFG_EVENT_HANDLER_TITLE* titles, int count)
 void readTours(const Value& list, Handle& handle)
 {
     handle.nTourNum = std::min(static_cast<int>(list.size()), 256);
-    const SplitModeNames* names = RegisteredSplitModeNames();
-    for (int i = 0; i < handle.nTourNum; ++i) {
-        const Value& entry = list.subscript(i);
-        CFG_EVENT_HANDLER_MONITOR_TOUR& tour = handle.stuTour[i];
-        tour.bEnable = jsonread::toBool(jsonread::member(entry, "Enable")) ? 1 : 0;
-        const Value& split = jsonread::member(entry, "Split");
-        int mode = 0;
-        if (split.isString() && names && names->ToMode(split.asString(), mode)) tour.emSplitType = mode;
-        const Value& channels = jsonread::member(entry, "Channels");
-        tour.nChannelCount = channels.isArray() ? std::min(static_cast<int>(channels.size()), 256) : 0;
-        for (int c = 0; c < tour.nChannelCount; ++c) tour.nChannels[c] = CfgAsInt(channels.subscript(c));
-    }
+    for (int i = 0; i < handle.nTourNum; ++i)
+        monitortour::parse(list.subscript(i), handle.stuTour[i], &CFG_EVENT_HANDLER_MONITOR_TOUR::emSplitType);
 }
 
 void writeTours(Value& list, const Handle& handle)
 {
-    const SplitModeNames* names = RegisteredSplitModeNames();
-    for (int i = 0; i < boundedCount(handle.nTourNum, 256); ++i) {
-        const CFG_EVENT_HANDLER_MONITOR_TOUR& tour = handle.stuTour[i];
-        Value& entry = list.subscript(i);
-        entry["Enable"] = tour.bEnable != 0;
-        std::string split;
-        if (names && names->ToText(tour.emSplitType, split) && !split.empty()) entry["Split"] = split;
-        for (int c = 0; c < boundedCount(tour.nChannelCount, 256); ++c)
-            entry["Channels"].subscript(c) = tour.nChannels[c];
-    }
+    for (int i = 0; i < boundedCount(handle.nTourNum, 256); ++i)
+        monitortour::pack(handle.stuTour[i], &CFG_EVENT_HANDLER_MONITOR_TOUR::emSplitType, list.subscript(i));
 }
 
 void readAccessControls(const Value& list, Handle& handle)
