@@ -9,8 +9,13 @@
 
 #include "codec/CameraExposure.h"
 #include "codec/ConfigCodec.h"
+#include "codec/DeviceSettingsConfig.h"
 #include "codec/DeviceStatusConfig.h"
+#include "codec/EventDeviceConfig.h"
+#include "codec/PtzCapsReplies.h"
+#include "codec/PtzConfig.h"
 #include "codec/RecordConfig.h"
+#include "codec/RemoteDevice.h"
 #include "codec/VideoInOptions.h"
 
 #include "ApiTestSupport.h"
@@ -28,6 +33,7 @@ struct Replayed {
     const char* name;
     std::string table;
     size_t size;
+    bool sized = false; // a size-versioned record: its nStructSize set first
 };
 
 const Replayed kReplayed[] = {
@@ -57,6 +63,21 @@ const Replayed kReplayed[] = {
      R"("OfficialMan":{"Text":"O","OsdEnable":true},"Position":{"Text":"P","OsdEnable":false},)"
      R"("RelatedMan":{"Text":"R","OsdEnable":false},"DiskNo":{"Text":"D","OsdEnable":true}}}]})",
      sizeof(tagCFG_JUDICATURE_INFO)},
+    {"Ptz",
+     R"({"Address":1,"Attribute":[9600,8,"Even","2"],"ControlMode":"Coaxial","Enable":true,"Homing":[3,30],)"
+     R"("NumberInMatrixs":4,"PTZType":1,"Port":2,"ProtocolName":"PELCOD"})",
+     sizeof(tagCFG_PTZ_INFO)},
+    {"RemoteDevice",
+     R"({"B":{"Address":"10.0.0.2","AudioInputChannels":1,"Definition":"High","DeviceClass":"NVR",)"
+     R"("DeviceType":"N-8","Enable":true,"GB28181":{"DeviceNo":"3402","Port":5060},"HttpPort":80,)"
+     R"("MachineAddress":"hall","MachineGroup":"g","Name":"gate","Password":"rd-secret","Port":37777,)"
+     R"("ProtocolType":"VelkorII","RtspPort":554,"SerialNo":"SN1","UserName":"admin","Vendor":"acme",)"
+     R"("VideoInputChannels":2}})",
+     sizeof(AV_CFG_RemoteDevice), true},
+    {"NTP",
+     R"({"Address":"pool.example","Enable":true,"Port":123,"ServerList":[{"Address":"a","Enable":false,"Port":1}],)"
+     R"("TimeZone":13,"TimeZoneDesc":"UTC+8","UpdatePeriod":10})",
+     sizeof(tagCFG_NTP_SETTING)},
 };
 
 // Method replies that are read only: fetched by method name and parsed.
@@ -72,6 +93,12 @@ const Method kMethods[] = {
     {"userManager.getActiveUserInfoAll",
      R"({"id":4,"result":true,"params":{"users":[{"Id":1,"Name":"admin","ClientAddress":"10.0.0.2",)"
      R"("LoginTime":"2026-12-19 08:00:07"},{"Id":2,"Name":"viewer"}]}})"},
+    {"ptz.getCurrentProtocolCaps",
+     R"({"id":5,"result":true,"params":{"caps":{"Pan":true,"PresetMax":255,"Move":["Absolutely"],"Name":"PELCOD"}}})"},
+    {"eventManager.getCaps",
+     R"({"id":6,"result":true,"params":{"caps":{"RecordEnable":true,"RecordLatch":[10,300]}}})"},
+    {"netApp.getCaps",
+     R"({"id":7,"result":true,"params":{"caps":{"NetAccessPriority":{"NetCardCount":2,"NetTypes":["Eth","3G"]}}}})"},
 };
 
 DuzADE::Json::Value parseText(const std::string& text)
@@ -133,6 +160,10 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
                                            static_cast<unsigned int>(reply.size()), &error, 5000))
             << c.name << std::hex << CLIENT_GetLastError();
         std::vector<unsigned char> record(c.size);
+        if (c.sized) {
+            const int size = static_cast<int>(c.size);
+            memcpy(record.data(), &size, sizeof size);
+        }
         unsigned int parsed = 0;
         ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>(c.name), reply.data(), record.data(),
                                      static_cast<unsigned int>(c.size), &parsed))
@@ -156,7 +187,7 @@ TEST_F(FamilyCodecReplay, ReadConvertedAndWrittenBackUnchanged)
     EXPECT_TRUE(CLIENT_Logout(login));
     // The case passwords travel to the device but never into the log.
     const std::string log = sdk.Log();
-    for (const char* secret : {"disc-pw", "case-pw"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
+    for (const char* secret : {"disc-pw", "case-pw", "rd-secret"}) EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }
 
 TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
@@ -194,5 +225,29 @@ TEST_F(FamilyCodecReplay, MethodRepliesReadAndParsed)
     EXPECT_STREQ("10.0.0.2", users->stuUsers[0].szClientAddress);
     EXPECT_EQ(7u, users->stuUsers[0].stuLoginTime.dwSecond);
     EXPECT_STREQ("viewer", users->stuUsers[1].szUser);
+
+    ASSERT_TRUE(query("ptz.getCurrentProtocolCaps", reply)) << std::hex << CLIENT_GetLastError();
+    auto ptz = std::make_unique<tagCFG_PTZ_PROTOCOL_CAPS_INFO>();
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("ptz.getCurrentProtocolCaps"), reply.data(), ptz.get(),
+                                 sizeof *ptz, nullptr));
+    EXPECT_EQ(1, ptz->bPan);
+    EXPECT_EQ(255, ptz->wPresetMax);
+    EXPECT_EQ(1, ptz->bMoveAbsolutely);
+    EXPECT_EQ(0, ptz->bMoveDirectly);
+    EXPECT_STREQ("PELCOD", ptz->szName);
+
+    ASSERT_TRUE(query("eventManager.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_EVENTMANAGER_CAPS events{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("eventManager.getCaps"), reply.data(), &events, sizeof events, nullptr));
+    EXPECT_EQ(1, events.bRecordEnable);
+    EXPECT_EQ(10, events.stuRecordLatch.nMin);
+    EXPECT_EQ(300, events.stuDejitterRange.nMax);
+
+    ASSERT_TRUE(query("netApp.getCaps", reply)) << std::hex << CLIENT_GetLastError();
+    tagCFG_NETAPP_ACCESS_CAPS net{};
+    ASSERT_TRUE(CLIENT_ParseData(const_cast<char*>("netApp.getCaps"), reply.data(), &net, sizeof net, nullptr));
+    EXPECT_EQ(2, net.nNetCardCount);
+    EXPECT_EQ(2, net.nNetTypeNum);
+    EXPECT_STREQ("3G", net.szNetTypes[1]);
     EXPECT_TRUE(CLIENT_Logout(login));
 }

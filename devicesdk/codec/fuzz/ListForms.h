@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "codec/CameraExposure.h"
+#include "codec/DeviceSettingsConfig.h"
 #include "codec/MasterSlaveTracker.h"
+#include "codec/PtzConfig.h"
+#include "codec/RemoteDevice.h"
+#include "codec/SerialPeripheralConfig.h"
 
 namespace listforms {
 
@@ -46,6 +50,93 @@ struct CalibrationCaller {
         list.pstuElements = elements.data();
     }
 };
+
+// A caller's preset list: capacity 1 to 8, a count sometimes past it.
+struct PresetCaller {
+    std::vector<tagCFG_PTZ_PRESET_INFO> presets;
+    tagCFG_PTZ_PRESET_LIST list{};
+
+    PresetCaller(uint8_t shape, const uint8_t* bytes, size_t size) : presets(shape % 8 + 1)
+    {
+        memset(static_cast<void*>(presets.data()), 0, presets.size() * sizeof presets[0]);
+        if (bytes) memcpy(static_cast<void*>(presets.data()), bytes, std::min(size, presets.size() * sizeof presets[0]));
+        list.nMaxCount = static_cast<int>(presets.size());
+        list.nRetCount = static_cast<int>((shape >> 3) % (presets.size() + 2));
+        list.pstuPresets = presets.data();
+    }
+};
+
+// A caller's automatic-movement blocks: 1 to 3 channels.
+struct AutoMoveCaller {
+    std::vector<tagCFG_PTZ_AUTOMOVE_INFO> blocks;
+    tagCFG_PTZ_AUTOMOVE_LIST list{};
+
+    AutoMoveCaller(uint8_t shape, const uint8_t* bytes, size_t size) : blocks(shape % 3 + 1)
+    {
+        memset(static_cast<void*>(blocks.data()), 0, blocks.size() * sizeof blocks[0]);
+        if (bytes) memcpy(static_cast<void*>(blocks.data()), bytes, std::min(size, blocks.size() * sizeof blocks[0]));
+        for (auto& block : blocks) block.nConfigNum = static_cast<int>(block.nConfigNum % 34);
+        list.nMaxPtzNum = static_cast<int>(blocks.size());
+        list.nRetPtzNum = static_cast<int>((shape >> 2) % (blocks.size() + 2));
+        list.pstuPtzAutoMove = blocks.data();
+    }
+};
+
+// A caller's CAN filters, each with a PID list of its own (0 to 7 values);
+// the filter count sometimes beyond the sixteen slots.
+struct CanFilterCaller {
+    std::vector<std::vector<int>> pids;
+    tagCFG_CAN_FILTER_LIST list{};
+
+    CanFilterCaller(uint8_t shape, const uint8_t* bytes, size_t size) : pids(16)
+    {
+        if (bytes) memcpy(static_cast<void*>(&list), bytes, std::min(size, sizeof list));
+        list.nMaxCount = shape % 18;
+        for (size_t i = 0; i < pids.size(); ++i) {
+            pids[i].assign((shape + i) % 8, 0);
+            list.stuFilters[i].pnPIDs = pids[i].empty() ? nullptr : pids[i].data();
+            list.stuFilters[i].nMaxPIDCount = static_cast<int>(pids[i].size());
+        }
+    }
+};
+
+// Remote devices at their stride, each with a list of 0 to 4 inputs (a
+// capacity without a list now and then).
+struct RemoteDeviceCaller {
+    std::vector<AV_CFG_RemoteDevice> devices;
+    std::vector<std::vector<AV_CFG_RemoteDeviceVideoIn>> inputs;
+
+    RemoteDeviceCaller(uint8_t shape, const uint8_t* bytes, size_t size) : devices(shape % 4 + 1), inputs(devices.size())
+    {
+        memset(static_cast<void*>(devices.data()), 0, devices.size() * sizeof devices[0]);
+        if (bytes) memcpy(static_cast<void*>(devices.data()), bytes, std::min(size, devices.size() * sizeof devices[0]));
+        devices[0].nStructSize = sizeof(AV_CFG_RemoteDevice);
+        for (size_t i = 0; i < devices.size(); ++i) {
+            inputs[i].assign((shape >> 2) % 5, AV_CFG_RemoteDeviceVideoIn{});
+            devices[i].pVideoInputs = inputs[i].empty() ? nullptr : inputs[i].data();
+            devices[i].nMaxVideoInputs = inputs[i].empty() ? shape % 3 : static_cast<int>(inputs[i].size());
+        }
+    }
+    unsigned int bytes() const { return static_cast<unsigned int>(devices.size() * sizeof devices[0]); }
+};
+
+// Client data with a text buffer of 0 to 15 bytes of its own.
+struct CustomDataCaller {
+    std::vector<char> data;
+    tagCFG_CLIENT_CUSTOM_INFO info{};
+
+    CustomDataCaller(uint8_t shape, const uint8_t* bytes, size_t size) : data(shape % 16, 'a')
+    {
+        if (bytes) memcpy(static_cast<void*>(&info), bytes, std::min(size, sizeof info));
+        info.pData = data.empty() ? nullptr : data.data();
+        info.nDataLen = static_cast<int>(data.size());
+    }
+};
+
+inline bool is(const char* name, const char* form)
+{
+    return strcmp(name, form) == 0;
+}
 
 inline bool isExposure(const char* name)
 {

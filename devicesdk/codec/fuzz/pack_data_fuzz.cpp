@@ -23,6 +23,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint64_t> in(inSize / 8 + 1, 0);
     memcpy(in.data(), data + 4, inSize);
     std::vector<char> out(outSize);
+    const uint8_t shape = inSize ? data[4] : 0;
+    const auto packList = [&](const void* list, unsigned int listSize) {
+        CLIENT_PacketData(name, const_cast<void*>(list), listSize, out.data(), outSize);
+        return 0;
+    };
+    if (listforms::is(name, "PtzPreset")) {
+        listforms::PresetCaller caller(shape, data + 4, inSize);
+        return packList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "PtzAutoMovement")) {
+        listforms::AutoMoveCaller caller(shape, data + 4, inSize);
+        return packList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "CANFilter")) {
+        listforms::CanFilterCaller caller(shape, data + 4, inSize);
+        return packList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "RemoteDevice")) {
+        listforms::RemoteDeviceCaller caller(shape, data + 4, inSize);
+        return packList(caller.devices.data(), caller.bytes());
+    }
+    if (listforms::is(name, "ClientCustomData")) {
+        listforms::CustomDataCaller caller(shape, data + 4, inSize);
+        return packList(&caller.info, sizeof caller.info);
+    }
     if (listforms::isExposure(name)) {
         listforms::ExposureCaller caller(inSize ? data[4] : 0, data + 4, inSize);
         CLIENT_PacketData(name, &caller.list, sizeof caller.list, out.data(), outSize);

@@ -38,6 +38,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<unsigned char[]> out(new unsigned char[outSize ? outSize : 1]());
     memcpy(out.get(), &firstSize, outSize < 4 ? outSize : 4);
     unsigned int retLen = 0;
+    const auto parseList = [&](void* list, unsigned int listSize) {
+        CLIENT_ParseData(name, const_cast<char*>(text.c_str()), list, listSize, &retLen);
+        return 0;
+    };
+    if (listforms::is(name, "PtzPreset")) {
+        listforms::PresetCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "PtzAutoMovement")) {
+        listforms::AutoMoveCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "CANFilter")) {
+        listforms::CanFilterCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.list, sizeof caller.list);
+    }
+    if (listforms::is(name, "RemoteDevice")) {
+        listforms::RemoteDeviceCaller caller(data[4], nullptr, 0);
+        return parseList(caller.devices.data(), caller.bytes());
+    }
+    if (listforms::is(name, "ClientCustomData")) {
+        listforms::CustomDataCaller caller(data[4], nullptr, 0);
+        return parseList(&caller.info, sizeof caller.info);
+    }
     if (listforms::isExposure(name)) {
         listforms::ExposureCaller caller(data[4], nullptr, 0);
         CLIENT_ParseData(name, const_cast<char*>(text.c_str()), &caller.list, sizeof caller.list, &retLen);

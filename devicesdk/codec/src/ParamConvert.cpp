@@ -94,13 +94,7 @@ namespace {
 using paramconvert::Member;
 using paramconvert::MemberTable;
 
-template <class T>
-void convertRecord(const MemberTable& table, const T* src, T* dst)
-{
-    if (!src || !dst) return;
-    paramconvert::convert(table, reinterpret_cast<const unsigned char*>(src), paramconvert::declaredSize(src),
-                          reinterpret_cast<unsigned char*>(dst), paramconvert::declaredSize(dst));
-}
+using paramconvert::convertRecord;
 
 const Member channelName[] = {
     PARAMCONVERT_MEMBER(AV_CFG_ChannelName, nSerialNo, Plain),

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Jsoncpp/DuzADEJson.h"
 #include "codec/ConfigCodec.h"
 
 namespace codectest {
@@ -53,6 +54,45 @@ inline bool jqAccepts(const std::string& text)
     int status = -1;
     runTool("jq -e . > /dev/null 2>&1", text, &status);
     return status == 0;
+}
+
+// The text as Python's json module reads and writes it again (compact, keys
+// in their order; empty when it refuses the text): a reply written by
+// another JSON library.
+inline std::string pythonRewritten(const std::string& text)
+{
+    int status = -1;
+    const std::string out = runTool(
+        "python3 -c 'import json,sys; print(json.dumps(json.load(sys.stdin), separators=(\",\",\":\")))'", text,
+        &status);
+    return status == 0 ? out : std::string();
+}
+
+// A JSON text read with our reader.
+inline DuzADE::Json::Value jsonOf(const std::string& text)
+{
+    DuzADE::Json::Value value;
+    EXPECT_TRUE(DuzADE::Json::ReadText(text.data(), text.size(), value)) << text;
+    return value;
+}
+
+// A JSON array of `count` copies of `element`.
+inline std::string arrayOf(const std::string& element, int count)
+{
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + element;
+    return text + "]";
+}
+
+// Seven (or `rows`) rows of six zero time sections, as the packers write them.
+inline std::string zeroSectionRows(int rows = 7)
+{
+    std::string row = "[ ";
+    for (int s = 0; s < 6; ++s) row += std::string(s ? ", " : "") + "\"0 00:00:00-00:00:00\"";
+    row += " ]";
+    std::string all = "[ ";
+    for (int d = 0; d < rows; ++d) all += std::string(d ? ", " : "") + row;
+    return all + " ]";
 }
 
 // CLIENT_ParseData over a copy of `text`.

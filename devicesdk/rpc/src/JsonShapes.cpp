@@ -48,6 +48,13 @@ bool JsonColor::pack<AV_CFG_Color>(DuzADE::Json::Value& value, const AV_CFG_Colo
 }
 
 template <>
+bool JsonColor::pack<tagCFG_RGBA>(DuzADE::Json::Value& value, const tagCFG_RGBA& color)
+{
+    packInts(value, {color.nRed, color.nGreen, color.nBlue, color.nAlpha});
+    return true;
+}
+
+template <>
 bool JsonRect::pack<tagNET_RECT>(DuzADE::Json::Value& value, const tagNET_RECT& rect)
 {
     packInts(value, {rect.nLeft, rect.nTop, rect.nRight, rect.nBottom});

@@ -48,6 +48,15 @@ uint32_t declaredSize(const void* record);
 // and 0 when the room cannot even hold the size field.
 uint32_t declaredSizeWithin(const void* record, uint32_t room);
 
+// Two whole records of one type, each by its own nStructSize.
+template <class Record>
+void convertRecord(const MemberTable& table, const Record* src, Record* dst)
+{
+    if (!src || !dst) return;
+    convert(table, reinterpret_cast<const unsigned char*>(src), declaredSize(src),
+            reinterpret_cast<unsigned char*>(dst), declaredSize(dst));
+}
+
 } // namespace paramconvert
 
 #define PARAMCONVERT_MEMBER(Type, member, kind, ...) \

@@ -1,6 +1,12 @@
 // The configuration codec's exported records as the library compiles them,
 // for pahole to read.
 #include "codec/CameraExposure.h"
+#include "codec/DeviceSettingsConfig.h"
+#include "codec/EventDeviceConfig.h"
+#include "codec/PeripheralAccessConfig.h"
+#include "codec/PtzConfig.h"
+#include "codec/RemoteDevice.h"
+#include "codec/SerialPeripheralConfig.h"
 #include "codec/DeviceStatusConfig.h"
 #include "codec/MasterSlaveTracker.h"
 #include "codec/RecordConfig.h"
@@ -31,3 +37,16 @@ tagCFG_MASTERSLAVE_GLOBAL_INFO layout_tracker_global;
 tagCFG_CAP_MASTERSLAVE_INFO layout_tracker_caps;
 tagCFG_CALIBRATE_MATRIX_INFO layout_calibrate_matrix;
 tagCFG_CALIBRATE_MATRIX_EX_INFO layout_calibrate_matrix_list;
+__CFG_UNION_EVENT_HANDLE layout_union_event_handle;
+AV_CFG_RemoteEvent layout_remote_event;
+AV_CFG_RemoteDevice layout_remote_device;
+AV_CFG_RemoteDeviceVideoIn layout_remote_video_in;
+AV_CFG_RemoteChannel layout_remote_channel;
+tagCFG_PTZ_INFO layout_ptz;
+tagCFG_PTZ_PRESET_LIST layout_preset_list;
+tagCFG_PTZ_PRESET_INFO layout_preset;
+tagCFG_PTZ_AUTOMOVE_LIST layout_automove_list;
+tagCFG_CAN_FILTER_INFO layout_can_filter;
+tagCFG_CLIENT_CUSTOM_INFO layout_client_custom;
+tagCFG_NTP_SETTING layout_ntp;
+tagCFG_VSP_GAYS_SETTING layout_vsp;

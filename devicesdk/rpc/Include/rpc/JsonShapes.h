@@ -24,6 +24,13 @@ struct tagQX_COLOR_RGBA {
     int nBlue;
     int nAlpha;
 };
+// The configuration codecs' name for the same four components.
+struct tagCFG_RGBA {
+    int nRed;
+    int nGreen;
+    int nBlue;
+    int nAlpha;
+};
 struct tagNET_RECT {
     int nLeft;
     int nTop;
@@ -77,6 +84,8 @@ struct JsonColor {
 };
 template <>
 bool JsonColor::pack<AV_CFG_Color>(DuzADE::Json::Value& value, const AV_CFG_Color& color);
+template <>
+bool JsonColor::pack<tagCFG_RGBA>(DuzADE::Json::Value& value, const tagCFG_RGBA& color);
 template <>
 bool JsonColor::parse<AV_CFG_Color>(const DuzADE::Json::Value& value, AV_CFG_Color& color);
 template <>

@@ -1,0 +1,111 @@
+// Event-related device configurations: events taken over from remote
+// devices ("RemoteEvent", with the size-versioned handler), the alarm bell,
+// telephone notification, audio detection (with the legacy handler), and the
+// event-manager, traffic-snapshot device and network-access replies.
+#pragma once
+
+#include "codec/AVEventHandler.h"
+#include "codec/AlarmEventHandler.h"
+#include "codec/CodecExport.h"
+
+struct AV_CFG_RemoteEvent {
+    int nStructSize;
+    int bEnable;
+    char szDeviceID[64];
+    char szCode[64];
+    int nIndex;
+    int bSensorType;
+    int nSensorType; // 1 normally open ("NO"), 0 normally closed ("NC")
+    tagAV_CFG_EventHandler stuEventHandler;
+};
+
+struct tagCFG_ALARMBELL_SETTING {
+    int nDelay;
+};
+
+struct tagCFG_PHONE_EVENT_NOTIFY_SETTING {
+    int bEnable;
+    int nContactsNum;
+    char szContacts[100][32];
+};
+
+struct tagCFG_AUDIO_DETECT_INFO {
+    int bEnable;
+    int nMinVolume;
+    int nMaxVolume;
+    int bAnomalyDetect;
+    int nAnomalySensitive;
+    int bMutationDetect;
+    int nMutationThreshold;
+    tagCFG_ALARM_MSG_HANDLE stuEventHandler;
+};
+
+struct tagCFG_CAPS_RANGE {
+    int bSupport;
+    int nMin;
+    int nMax;
+};
+
+struct tagCFG_EVENTMANAGER_CAPS {
+    int bTimeSectionEnable;
+    int bRecordEnable;
+    int bAlarmOutEnable;
+    int bPtzLinkEnable;
+    int bSnapshotEnable;
+    int bMailEnable;
+    int bBeepEnable;
+    int bDejitterEnable;
+    int bTipEnable;
+    int bMonitorTourEnable;
+    int bMMSEnable;
+    int bSupportAlarmBell;
+    int bSupportAccessControl;
+    int bSupportAlarmServer;
+    int bSupportPtzLinkDelay;
+    int bSupportPSTNAlarmServer;
+    int bVoiceEnable;
+    int bLogEnable;
+    tagCFG_CAPS_RANGE stuRecordLatch;
+    tagCFG_CAPS_RANGE stuAlarmOutLatch;
+    tagCFG_CAPS_RANGE stuDejitterRange;
+};
+
+struct tagCFG_TRAFFICSNAP_DEVSTATUS {
+    char szType[260];
+    char szSerialNo[260];
+    char szVendor[260];
+    int nWorkingState;
+    unsigned char byLightState;
+};
+
+struct tagCFG_TRAFFICSNAP_DEVSTATUS_LIST {
+    int nDevNum;
+    tagCFG_TRAFFICSNAP_DEVSTATUS stuDevStatus[16];
+};
+
+struct tagCFG_NETAPP_ACCESS_CAPS {
+    int nNetCardCount;
+    int nNetTypeNum;
+    char szNetTypes[8][64];
+};
+
+// Clears the record and sets every size field in it.
+CFGCODEC_API void InitRemoteEvent(AV_CFG_RemoteEvent* event);
+extern const paramconvert::MemberTable kRemoteEventMembers;
+void InterfaceParamConvert(const AV_CFG_RemoteEvent* src, AV_CFG_RemoteEvent* dst);
+
+extern "C" {
+// Only an array table reads; records at the first record's stride.
+CFGCODEC_API int Device_RemoteEvent_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Device_RemoteEvent_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Device_AlarmBell_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Device_AlarmBell_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Device_PhoneEventNotify_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Device_PhoneEventNotify_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+// Reports every record the buffer holds, filled or not.
+CFGCODEC_API int AudioDetect_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int AudioDetect_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int Device_EventManager_Cap_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Device_Status_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Device_Net_Cap_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+}

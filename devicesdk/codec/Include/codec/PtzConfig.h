@@ -1,0 +1,134 @@
+// PTZ head configurations: the head on a channel ("Ptz"), scheduled
+// automatic movements, named presets, preset tours, idle motion and standing
+// time. Lists that vary in length live in arrays the caller owns.
+#pragma once
+
+#include "codec/CodecExport.h"
+#include "codec/CommAttr.h"
+#include "rpc/JsonSchedule.h"
+
+struct tagCFG_PTZ_INFO {
+    unsigned char abNumberInMatrix;
+    unsigned char abReserved;
+    unsigned char abPtzType;
+    int nReserved;
+    int bEnable;
+    char szProtocolName[128];
+    int nAddress;
+    tagCFG_COMM_PROP stuCommAttr;
+    int nNumberInMatrix;
+    int nPtzType;
+    int nReserved2;
+    int nPort;
+    int nHoming[2]; // the first -1 when the device sends none
+    int emControlMode; // 0 "RS485", 1 "Coaxial"
+};
+
+enum tagEM_CFG_AUTOMOVE_FUNCTION {
+    EM_CFG_AUTOMOVE_TOUR,
+    EM_CFG_AUTOMOVE_PATTERN,
+    EM_CFG_AUTOMOVE_PRESET,
+    EM_CFG_AUTOMOVE_SCAN,
+    EM_CFG_AUTOMOVE_NONE,
+};
+
+struct tagCFG_PTZ_PER_AUTOMOVE_INFO {
+    int bEnable;
+    tagCFG_TIME_SCHEDULE stuTimeSchedule;
+    int emFunction; // tagEM_CFG_AUTOMOVE_FUNCTION
+    int nTourId;
+    int nPatternId;
+    int nPresetId;
+    int nScanId;
+    int bAutoHoming;
+    int nAutoHomingTime;
+    int bSnapshotEnable;
+    int nSnapshotDelayTime;
+};
+
+struct tagCFG_PTZ_AUTOMOVE_INFO {
+    tagCFG_PTZ_PER_AUTOMOVE_INFO stuPerInfo[32];
+    int nConfigNum;
+};
+
+struct tagCFG_PTZ_AUTOMOVE_LIST {
+    tagCFG_PTZ_AUTOMOVE_INFO* pstuPtzAutoMove;
+    int nMaxPtzNum;
+    int nRetPtzNum; // channels in the device's table, beyond the capacity too
+};
+
+struct tagCFG_PTZ_PRESET_INFO {
+    int bEnable;
+    char szName[64];
+    int nPan;  // tenths of a degree, 0..3600
+    int nTilt; // tenths of a degree, -1800..1800
+    int nZoom; // 0..128
+};
+
+struct tagCFG_PTZ_PRESET_LIST {
+    int nMaxCount;
+    int nRetCount;
+    tagCFG_PTZ_PRESET_INFO* pstuPresets;
+};
+
+struct tagCFG_PTZ_TOUR_SINGLE {
+    int bEnable;
+    char szName[64];
+    int nPresetCount;
+    int nPresets[64][3];
+};
+
+struct tagCFG_PTZ_TOUR_INFO {
+    int nTourCount;
+    tagCFG_PTZ_TOUR_SINGLE stuTours[64];
+};
+
+enum tagEM_CFG_IDLEMOTION_FUNCTION {
+    EM_CFG_IDLEMOTION_FUNCTION_NONE,
+    EM_CFG_IDLEMOTION_FUNCTION_PRESET,
+    EM_CFG_IDLEMOTION_FUNCTION_SCAN,
+    EM_CFG_IDLEMOTION_FUNCTION_TOUR,
+    EM_CFG_IDLEMOTION_FUNCTION_PATTERN,
+};
+
+struct tagCFG_IDLE_MOTION_INFO {
+    int bEnable;
+    int nTimer;
+    int emFunction; // tagEM_CFG_IDLEMOTION_FUNCTION
+    int nPresetId;
+    int nScanId;
+    int nTourId;
+    int nPatternId;
+};
+
+struct tagCFG_STANDING_TIME_INFO {
+    int bEnable;
+    int nUpperLimit;
+    int nInterval;
+};
+
+CFGCODEC_API void ParseAutoMoveInfo(const DuzADE::Json::Value& value, tagCFG_PTZ_PER_AUTOMOVE_INFO* info);
+CFGCODEC_API void PacketAutoMoveInfo(const tagCFG_PTZ_PER_AUTOMOVE_INFO* info, DuzADE::Json::Value& value);
+CFGCODEC_API void IdleMotionParse_Single(const DuzADE::Json::Value& value, tagCFG_IDLE_MOTION_INFO& info);
+CFGCODEC_API void IdleMotionPacket_Single(const tagCFG_IDLE_MOTION_INFO& info, DuzADE::Json::Value& value);
+CFGCODEC_API void StandingTimeParse_Single(const DuzADE::Json::Value& value, tagCFG_STANDING_TIME_INFO& info);
+CFGCODEC_API void StandingTimePacket_Single(const tagCFG_STANDING_TIME_INFO& info, DuzADE::Json::Value& value);
+CFGCODEC_API tagEM_CFG_IDLEMOTION_FUNCTION TransIdleFunctionStr2EM(const DuzADE::Json::Value& value);
+CFGCODEC_API std::string TransIdleFunctionEM2Str(const tagEM_CFG_IDLEMOTION_FUNCTION& function);
+
+extern "C" {
+CFGCODEC_API int Comm_PTZ_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int Comm_PTZ_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int PTZ_AUTO_MOVE_Parse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int PTZ_AUTO_MOVE_Packet(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+// True with the caller's list unchanged on a text that does not read or a
+// table that is not an array; never stores through retLen.
+CFGCODEC_API int PtzPresetParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int PtzPresetPacket(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int PtzTourParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int PtzTourPacket(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int IdleMotionParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int IdleMotionPacket(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+CFGCODEC_API int StandingTimeParse(const char* json, void* out, unsigned int outSize, unsigned int* retLen);
+CFGCODEC_API int StandingTimePacket(const void* in, unsigned int inSize, char* out, unsigned int outSize);
+}
