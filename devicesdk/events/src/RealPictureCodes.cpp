@@ -1,0 +1,98 @@
+// Each intelligent event code that builds a record: its record type and what
+// the record owns. Building and freeing both follow the row, so a code can
+// never be freed as another type or lose a buffer it was given.
+#include <iterator>
+
+#include "RealPictureFills.h"
+
+namespace {
+
+using realpicture::FillRecord;
+
+template <class T>
+void ownsNothing(CReqRealPicture&, T&)
+{
+}
+
+template <class T>
+void ownsItsMembers(CReqRealPicture& self, T& record)
+{
+    realpicture::ReleaseOwned(self, record);
+}
+
+template <class T>
+void buildRecord(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
+{
+    T* record = new (std::nothrow) T();
+    if (!record) {
+        realpicture::logRecordFailure(sizeof(T));
+        delete node;
+        return;
+    }
+    FillRecord(self, event, *record);
+    self.ParseEnd(record, node, sizeof(T));
+}
+
+// Records that start with a copy of the whole general information.
+template <class T>
+void buildFromGeneral(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
+{
+    T* record = static_cast<T*>(self.ParseBegin(_assistance_t<T>(), node, event.general));
+    if (!record) {
+        realpicture::logRecordFailure(sizeof(T));
+        return;
+    }
+    FillRecord(self, event, *record);
+    self.ParseEnd(record, node, sizeof(T));
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&)>
+void releaseRecord(CReqRealPicture& self, void* record)
+{
+    T* typed = static_cast<T*>(record);
+    Owned(self, *typed);
+    delete typed;
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&) = ownsNothing<T>>
+constexpr RealPictureCode row(unsigned int code)
+{
+    return {code, &buildRecord<T>, &releaseRecord<T, Owned>};
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&) = ownsNothing<T>>
+constexpr RealPictureCode rowFromGeneral(unsigned int code)
+{
+    return {code, &buildFromGeneral<T>, &releaseRecord<T, Owned>};
+}
+
+// In ascending code order.
+const RealPictureCode kCodes[] = {
+    rowFromGeneral<tagDEV_EVENT_FLOWSTAT_INFO>(0x0F),
+    rowFromGeneral<tagDEV_EVENT_NUMBERSTAT_INFO>(0x10),
+    row<tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO>(0x13),
+    row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
+    row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),
+    row<tagDEV_EVENT_OIL4GFLOWRATE_INFO>(0x203),
+    row<tagDEV_EVENT_ACCESSCONTROL_INFO, ownsItsMembers>(0x204),
+    row<tagDEV_EVENT_SNAPMANUAL_INFO>(0x205),
+    row<tagDEV_EVENT_TRAFFICELETAG_INFO>(0x206),
+    row<tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO>(0x207),
+    row<tagDEV_EVENT_BUSSHARPTURN_INFO>(0x208),
+    row<tagDEV_EVENT_CITIZENPICTURECOMPARE_INFO>(0x209),
+    row<tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO>(0x20A),
+    row<tagDEV_EVENT_TRAFFICDRIVERLOOKAROUND_INFO>(0x20B),
+    row<tagDEV_EVENT_TRAFFICDRIVERLEAVEPOST_INFO>(0x20C),
+    row<tagDEV_EVENT_MANSTANDDETECTION_INFO>(0x20D),
+    row<tagDEV_EVENT_MANNUMDETECTION_INFO>(0x20E),
+    row<tagDEV_EVENT_TRAFFICDRIVERYAWN_INFO>(0x210),
+};
+
+} // namespace
+
+const RealPictureCode* FindRealPictureCode(unsigned int code)
+{
+    const auto found = std::lower_bound(std::begin(kCodes), std::end(kCodes), code,
+                                        [](const RealPictureCode& row, unsigned int c) { return row.code < c; });
+    return found != std::end(kCodes) && found->code == code ? found : nullptr;
+}

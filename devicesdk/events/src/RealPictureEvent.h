@@ -1,0 +1,92 @@
+// What every per-code record builder of the intelligent events receives (one
+// event's data and shared values, and the call's context), the small readers
+// they share, and the one table that pairs each code's record with the
+// buffers it owns, so building and freeing cannot disagree.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "Platform/SdkLog.h"
+#include "Platform/StringFunctions.h"
+#include "events/IntelliCommonInfo.h"
+#include "rpc/JsonRead.h"
+
+struct RealPictureEvent {
+    DuzADE::Json::Value data; // null when the event came without "Data"
+    EVENT_GENERAL_INFO general;
+    uint8_t action; // 0 pulse, 1 start, 2 stop
+    int bIsExistAlarmRecord;
+    char szAlarmRecordPath[256];
+    unsigned int nAlarmRecordSize;
+    unsigned int nEventCount;
+    int nSourceIndex;
+    char szSourceDevice[260];
+    double dInitialUTC;
+    QX_EVENT_FILE_INFO& fileInfo; // the call's working copy
+    QX_RESOLUTION_INFO resolution;
+    unsigned int flags;
+    const tagPARAM_EX& paths;
+};
+
+struct RealPictureCode {
+    unsigned int code;
+    // Allocates, fills and appends the record, or frees the node.
+    void (*build)(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node);
+    // Frees what the record owns, then the record.
+    void (*release)(CReqRealPicture& self, void* record);
+};
+
+// The row of `code`, or null for a code that builds no record.
+const RealPictureCode* FindRealPictureCode(unsigned int code);
+
+namespace realpicture {
+
+inline bool present(const DuzADE::Json::Value& value, const char* name)
+{
+    return jsonread::has(value, name) && !value[name].isNull();
+}
+
+// A text member of at most `keep` characters, only when present: the field
+// is cleared over its whole width first.
+template <size_t N>
+void readText(const DuzADE::Json::Value& value, const char* name, char (&field)[N], size_t keep = N - 1)
+{
+    if (!present(value, name)) return;
+    memset(field, 0, N);
+    GetJsonString(value[name], field, static_cast<int>(std::min(keep + 1, N)), true);
+}
+
+// A text member read even when absent (the field then stays empty).
+template <size_t N>
+void readTextAlways(const DuzADE::Json::Value& value, const char* name, char (&field)[N])
+{
+    memset(field, 0, N);
+    GetJsonString(value[name], field, static_cast<int>(N), true);
+}
+
+// The standard head: channel, name (at most 127 characters), PTS, UTC and
+// event id of the event's general information.
+template <class Record>
+void copyHead(const RealPictureEvent& event, Record& record)
+{
+    record.nChannelID = event.general.nChannelID;
+    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
+    record.PTS = event.general.PTS;
+    record.UTC = event.general.UTC;
+    record.nEventID = static_cast<int>(event.general.nEventID);
+}
+
+// The same head with the name taken from "Data" (at most `keep` characters).
+template <class Record>
+void copyHeadDataName(const RealPictureEvent& event, Record& record, size_t keep = 127)
+{
+    copyHead(event, record);
+    memset(record.szName, 0, sizeof(record.szName));
+    readText(event.data, "Name", record.szName, keep);
+}
+
+void logRecordFailure(size_t size);
+
+} // namespace realpicture
