@@ -1,0 +1,59 @@
+// Every record the picture events build, with every buffer it can own,
+// freed by DelLoadAlarmData: the sanitizer build judges leaks and double
+// frees; a second release of the same node must do nothing.
+#include "RealPictureDecode.h"
+#include "events/TerminalEventRecords.h"
+
+using namespace realpicturetest;
+
+TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
+{
+    const std::string object = "{'ObjectID': 1, 'Image': {'FilePath': '/pic/object.jpg', 'Length': 5}}";
+    const struct {
+        const char* code;
+        unsigned int value;
+        std::string data;
+    } codes[] = {
+        {"FlowStat", 0x0F, "{'Left': 1}"},
+        {"NumberStat", 0x10, "{'Number': 1, 'Class': 'Normal'}"},
+        {"VideoAbnormalDetection", 0x13, "{'Type': 'Loss', 'GroupID': 2}"},
+        {"VideoBlind", 0x153, ""},
+        {"LinkSD", 0x201, "{'SrcInfo': {'SrcEvent': 'Alarm', 'SrcChannel': 1}}"},
+        {"Oil4GFlowRate", 0x203, "{'FlowRate': 1}"},
+        {"AccessControl", 0x204, "{'Object': " + object + ", 'SnapURL': 'u'}"},
+        {"SnapManual", 0x205, ""},
+        {"TrafficEleTagInfo", 0x206, "{'RFIDEleTagInfo': {'ThroughTime': '2020-01-01 00:00:00'}}"},
+        {"TiredPhysiological", 0x207, "{'GPS': {}}"},
+        {"BusSharpTurn", 0x208, "{'GPS': {}}"},
+        {"CitizenPictureCompare", 0x209, "{'Citizen': 'c'}"},
+        {"TrafficDriverLowerHead", 0x20A, "{}"},
+        {"TrafficDriverLookAround", 0x20B, "{}"},
+        {"TrafficDriverLeavePost", 0x20C, "{}"},
+        {"ManStandDetection", 0x20D, "{'ManList': [{'Center': [1, 2]}]}"},
+        {"ManNumDetection", 0x20E, "{'ManList': [{'BoudingBox': [1, 2, 3, 4]}]}"},
+        {"TrafficDriverYawn", 0x210, "{}"},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        Decoded d = oneEvent(c.code, c.data, "'FilePath': '/pic/a.jpg', 'FTPPath': 'ftp://x', 'VideoPath': 'v'");
+        ASSERT_EQ(d.nodes.size(), 1u);
+        __LOADPICTURE_ALARM_DATA* node = d.nodes[0];
+        EXPECT_EQ(node->dwAlarmType, c.value);
+        ASSERT_NE(node->pAlarmInfo, nullptr);
+        d.request->DelLoadAlarmData(node);
+        EXPECT_EQ(node->pAlarmInfo, nullptr);
+        d.request->DelLoadAlarmData(node);
+        EXPECT_EQ(node->pAlarmInfo, nullptr);
+    }
+    const Decoded access = oneEvent("AccessControl", "{'Object': " + object + "}");
+    const char* path = access.record<tagDEV_EVENT_ACCESSCONTROL_INFO>(0).stuObject.stPicInfo.pszFilePath;
+    ASSERT_NE(path, nullptr);
+    EXPECT_STREQ(path, "/pic/object.jpg");
+
+    CReqRealPicture request;
+    request.DelLoadAlarmData(nullptr);
+    int stranger = 0;
+    __LOADPICTURE_ALARM_DATA unknown{0x1C, &stranger, sizeof stranger};
+    request.DelLoadAlarmData(&unknown); // a code without a record frees nothing
+    EXPECT_EQ(unknown.pAlarmInfo, nullptr);
+}
