@@ -1,0 +1,23 @@
+// The intelligent picture events' records as the library compiles them, for
+// pahole to read.
+#include "events/TerminalEventRecords.h"
+#include "events/VideoStateRecords.h"
+
+EVENT_GENERAL_INFO layout_general;
+__LOADPICTURE_ALARM_DATA layout_node;
+QX_EVENT_FILE_INFO layout_file_info;
+QX_RESOLUTION_INFO layout_resolution;
+tagDEV_EVENT_LINKSD_INFO layout_linksd;
+tagDEV_EVENT_OIL4GFLOWRATE_INFO layout_oil;
+tagDEV_EVENT_ACCESSCONTROL_INFO layout_access;
+tagDEV_EVENT_SNAPMANUAL_INFO layout_snap_manual;
+tagDEV_EVENT_TRAFFICELETAG_INFO layout_ele_tag;
+tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO layout_tired;
+tagDEV_EVENT_CITIZENPICTURECOMPARE_INFO layout_citizen;
+tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO layout_driver;
+tagDEV_EVENT_MANSTANDDETECTION_INFO layout_man_stand;
+tagDEV_EVENT_MANNUMDETECTION_INFO layout_man_num;
+tagDEV_EVENT_FLOWSTAT_INFO layout_flow;
+tagDEV_EVENT_NUMBERSTAT_INFO layout_number;
+tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO layout_abnormal;
+tagDEV_EVENT_VIDEOBLIND_INFO layout_blind;
