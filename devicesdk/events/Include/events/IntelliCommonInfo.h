@@ -155,6 +155,22 @@ extern const char* const strSexType[3];
 extern const char* const strSexOtherType[3];
 extern const char* const strFeatureType[11];
 
+struct tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO;
+struct tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO;
+struct tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO;
+struct tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO;
+struct tagDEV_TRAFFIC_PARKING_INFO;
+struct tagDEV_EVENT_IVS_CLIMB_INFO;
+struct tagDEV_EVENT_IVS_LEAVE_INFO;
+struct tagDEV_EVENT_ALARM_ANALOGALRM_INFO;
+struct tagDEV_EVENT_ALARM_PIC_INFO;
+struct tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO;
+struct tagDEV_EVENT_ALARM_PTZ_PRESET_INFO;
+struct tagDEV_EVENT_ALARM_RFID_INFO;
+struct tagNET_CAR_WEIGTH_INFO;
+struct tagDEV_EVENT_TRAFFICJUNCTION_INFO;
+struct tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO;
+
 // Decodes one intelligent picture packet (or analyser frame) into typed
 // event records kept in a locked list for the owner to drain; it never sends
 // anything. Its readers and releasers of the common blocks: the static ones
@@ -209,6 +225,43 @@ public:
     int IsSpecialTypeDataNull(unsigned int code);
     void DelCandidateInfo(tagCANDIDATE_INFO* list, int count);
     void DelTrafficCarData(tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO& car);
+
+    // The readers of the events with a record of their own: each fills its
+    // record's own members from the event's "Data"; those that do the group
+    // step write "GroupID", "CountInGroup" and "IndexInGroup" into the call's
+    // working copy first. All answer 1 except where said.
+    int ParseTraffic_RunYellowLight(const DuzADE::Json::Value& data, tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO* record,
+                                    QX_EVENT_FILE_INFO& fileInfo);
+    int ParseTraffic_parkingspaceparking(const DuzADE::Json::Value& data,
+                                         tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO* record,
+                                         QX_EVENT_FILE_INFO& fileInfo);
+    int ParseTraffic_parkingspacenoparking(const DuzADE::Json::Value& data,
+                                           tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO* record,
+                                           QX_EVENT_FILE_INFO& fileInfo);
+    // 0 for no record.
+    int ParseTTraffic_ParkingSpaceOverLine(const DuzADE::Json::Value& data,
+                                           tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO* record,
+                                           QX_EVENT_FILE_INFO& fileInfo);
+    int ParseTraffic_Parkinginfo(const DuzADE::Json::Value& parkingInfo, tagDEV_TRAFFIC_PARKING_INFO* out);
+    int ParseIvs_Clim(const DuzADE::Json::Value& data, tagDEV_EVENT_IVS_CLIMB_INFO* record,
+                      QX_EVENT_FILE_INFO& fileInfo);
+    int ParseIvs_Leave(const DuzADE::Json::Value& data, tagDEV_EVENT_IVS_LEAVE_INFO* record,
+                       QX_EVENT_FILE_INFO& fileInfo);
+    int ParseAnalogAlarm(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_ANALOGALRM_INFO* record);
+    int ParsePicInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_PIC_INFO* record);
+    int ParseNetPlayCheckInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO* record);
+    int ParsePtzRresetData(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_PTZ_PRESET_INFO& record);
+    int ParseRFIDInfoData(const DuzADE::Json::Value& data, tagDEV_EVENT_ALARM_RFID_INFO& record);
+    int ParseCarWeightData(const DuzADE::Json::Value& carWeightInfo, tagNET_CAR_WEIGTH_INFO& out);
+    // Clears the record and starts it with the general information.
+    int ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_TRAFFICJUNCTION_INFO* record,
+                                  QX_EVENT_FILE_INFO& fileInfo, const EVENT_GENERAL_INFO& general,
+                                  tagPARAM_EX& paths, QX_RESOLUTION_INFO& resolution, unsigned int& flags,
+                                  unsigned char& action);
+    // Clears the record and starts it with the general information; its group
+    // values stay in the record.
+    int ParseTraffic_PreSnap(const DuzADE::Json::Value& data, tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO* record,
+                             EVENT_GENERAL_INFO* general);
 
     // Video-abnormality words; a word outside them reads as 0xFF.
     static const char* const s_arVADetectType[8];

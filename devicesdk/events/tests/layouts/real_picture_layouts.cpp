@@ -1,5 +1,6 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
+#include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/VideoStateRecords.h"
 
@@ -21,3 +22,16 @@ tagDEV_EVENT_FLOWSTAT_INFO layout_flow;
 tagDEV_EVENT_NUMBERSTAT_INFO layout_number;
 tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO layout_abnormal;
 tagDEV_EVENT_VIDEOBLIND_INFO layout_blind;
+tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO layout_run_yellow;
+tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO layout_parking;
+tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO layout_no_parking;
+tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO layout_over_line;
+tagDEV_EVENT_IVS_CLIMB_INFO layout_climb;
+tagDEV_EVENT_ALARM_ANALOGALRM_INFO layout_analog;
+tagDEV_EVENT_ALARM_PIC_INFO layout_pic;
+tagDEV_EVENT_ALARM_NETPLAYCHECK_INFO layout_net_play;
+tagDEV_EVENT_ALARM_PTZ_PRESET_INFO layout_preset;
+tagDEV_EVENT_ALARM_RFID_INFO layout_rfid;
+tagNET_CAR_WEIGTH_INFO layout_car_weight;
+tagDEV_EVENT_TRAFFICJUNCTION_INFO layout_junction;
+tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO layout_presnap;
