@@ -54,6 +54,13 @@ void releaseRecord(CReqRealPicture& self, void* record)
     delete typed;
 }
 
+template <class T, void (*Owned)(CReqRealPicture&, T&)>
+constexpr RealPictureCode rowBuiltBy(unsigned int code,
+                                     void (*build)(CReqRealPicture&, RealPictureEvent&, __LOADPICTURE_ALARM_DATA*))
+{
+    return {code, build, &releaseRecord<T, Owned>};
+}
+
 template <class T, void (*Owned)(CReqRealPicture&, T&) = ownsNothing<T>>
 constexpr RealPictureCode row(unsigned int code)
 {
@@ -67,10 +74,30 @@ constexpr RealPictureCode rowFromGeneral(unsigned int code)
 }
 
 // In ascending code order.
+using realpicture::ReleaseObject;
+using realpicture::ReleaseObjectAndList;
+using realpicture::ReleaseObjectList;
+
 const RealPictureCode kCodes[] = {
+    // A crossing may come as the extended record under 0x151, which no name
+    // reaches directly.
+    rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_INFO, ReleaseObject>(0x02, &realpicture::BuildCrossLine),
+    rowFromGeneral<tagDEV_EVENT_CROSSREGIONDETECTION_INFO, ReleaseObjectAndList>(0x03),
+    rowFromGeneral<tagDEV_EVENT_PASTEDETECTION_INFO, ReleaseObject>(0x04),
+    rowFromGeneral<tagDEV_EVENT_LEFTDETECTION_INFO, ReleaseObject>(0x05),
+    rowFromGeneral<tagDEV_EVENT_STAYDETECTION_INFO, ReleaseObject>(0x06),
+    row<tagDEV_EVENT_WANDERDETECTION_INFO, ReleaseObjectList>(0x07),
+    rowFromGeneral<tagDEV_EVENT_PRESERVATION_INFO, ReleaseObject>(0x08),
+    rowFromGeneral<tagDEV_EVENT_MOVEDETECTION_INFO, ReleaseObject>(0x09),
+    rowFromGeneral<tagDEV_EVENT_TAILDETECTION_INFO, ReleaseObject>(0x0A),
+    rowFromGeneral<tagDEV_EVENT_RIOTERDETECTION_INFO, ReleaseObjectList>(0x0B),
+    rowFromGeneral<tagDEV_EVENT_FIREDETECTION_INFO, ReleaseObject>(0x0C),
+    rowFromGeneral<tagDEV_EVENT_SMOKEDETECTION_INFO, ReleaseObject>(0x0D),
+    rowFromGeneral<tagDEV_EVENT_FIGHTDETECTION_INFO, ReleaseObjectList>(0x0E),
     rowFromGeneral<tagDEV_EVENT_FLOWSTAT_INFO>(0x0F),
     rowFromGeneral<tagDEV_EVENT_NUMBERSTAT_INFO>(0x10),
     row<tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO>(0x13),
+    rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
     row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
     row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),
     row<tagDEV_EVENT_OIL4GFLOWRATE_INFO>(0x203),

@@ -87,6 +87,22 @@ void copyHeadDataName(const RealPictureEvent& event, Record& record, size_t keep
     readText(event.data, "Name", record.szName, keep);
 }
 
+// Up to N points of a list; an element of fewer than two values keeps its
+// place as a zero point that is not counted. Answers the count.
+template <size_t N>
+int ReadPointList(const DuzADE::Json::Value& list, QX_POINT (&points)[N])
+{
+    const unsigned int n = std::min<unsigned int>(list.size(), N);
+    int counted = 0;
+    for (unsigned int i = 0; i < n; ++i) {
+        const DuzADE::Json::Value& point = list[i];
+        if (point.isNull() || point.size() < 2) continue;
+        points[i] = {static_cast<int16_t>(jsonread::toInt(point[0u])), static_cast<int16_t>(jsonread::toInt(point[1u]))};
+        ++counted;
+    }
+    return counted;
+}
+
 void logRecordFailure(size_t size);
 
 } // namespace realpicture

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RealPictureEvent.h"
+#include "events/BehaviourEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/VideoStateRecords.h"
 
@@ -30,8 +31,41 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_NUM
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VIDEOBLIND_INFO& record);
 
+// A crossing builds the extended record (under 0x151) when it names several
+// objects or a person, else the plain one.
+void BuildCrossLine(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CROSSREGIONDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PASTEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_LEFTDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_STAYDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_WANDERDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MOVEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RIOTERDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SMOKEDETECTION_INFO& record);
+
 // Owned buffers.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_LINKSD_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_ACCESSCONTROL_INFO& record);
+void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO& record);
+
+// The picture path of a record's object, of its first nObjectNum listed
+// objects, or both.
+template <class Record>
+void ReleaseObject(CReqRealPicture&, Record& record)
+{
+    CReqRealPicture::DelObjectInfo(record.stuObject);
+}
+template <class Record>
+void ReleaseObjectList(CReqRealPicture&, Record& record)
+{
+    const int count = std::min<int>(record.nObjectNum, 16);
+    for (int i = 0; i < count; ++i) CReqRealPicture::DelObjectInfo(record.stuObjectIDs[i]);
+}
+template <class Record>
+void ReleaseObjectAndList(CReqRealPicture& self, Record& record)
+{
+    ReleaseObject(self, record);
+    ReleaseObjectList(self, record);
+}
 
 } // namespace realpicture

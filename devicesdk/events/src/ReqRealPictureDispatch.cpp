@@ -68,7 +68,7 @@ void CReqRealPicture::parseAlarmEvent(const DuzADE::Json::Value& events, QX_EVEN
         node->dwAlarmType = eventCode(element);
         const bool withData = present(element, "Data");
         const RealPictureCode* row = FindRealPictureCode(node->dwAlarmType);
-        if ((!withData && !IsSpecialTypeDataNull(node->dwAlarmType)) || !row) {
+        if ((!withData && !IsSpecialTypeDataNull(node->dwAlarmType)) || !row || !row->build) {
             delete node;
             continue;
         }

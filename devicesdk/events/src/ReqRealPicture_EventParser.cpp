@@ -85,29 +85,13 @@ void parkingSpace(CReqRealPicture& self, const DuzADE::Json::Value& data, Record
     trafficCarStep(self, data, record);
 }
 
-// Up to N points of a list; an element of fewer than two values keeps its
-// place as a zero point that is not counted.
-template <size_t N>
-int readPointList(const DuzADE::Json::Value& list, QX_POINT (&points)[N])
-{
-    const unsigned int n = std::min<unsigned int>(list.size(), N);
-    int counted = 0;
-    for (unsigned int i = 0; i < n; ++i) {
-        const DuzADE::Json::Value& point = list[i];
-        if (point.isNull() || point.size() < 2) continue;
-        points[i] = {static_cast<int16_t>(toInt(point[0u])), static_cast<int16_t>(toInt(point[1u]))};
-        ++counted;
-    }
-    return counted;
-}
-
 template <class Record>
 void climbOrLeave(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record,
                   QX_EVENT_FILE_INFO& working, const char* points)
 {
     groupStep(data, record, working);
     readObject(data, "Object", record.stuObject);
-    if (present(data, points)) record.nDetectLineNum = readPointList(data[points], record.DetectLine);
+    if (present(data, points)) record.nDetectLineNum = realpicture::ReadPointList(data[points], record.DetectLine);
     if (present(data, "Class")) self.ParseClassType(data["Class"], record.stuIntelliCommInfo);
 }
 

@@ -14,6 +14,20 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         unsigned int value;
         std::string data;
     } codes[] = {
+        {"CrossLineDetection", 0x02, "{'Object': " + object + "}"},
+        {"CrossLineDetection", 0x151, "{'Object': " + object + ", 'Objects': [" + object + ", " + object + "]}"},
+        {"CrossRegionDetection", 0x03, "{'Object': " + object + ", 'Objects': [" + object + "]}"},
+        {"PasteDetection", 0x04, "{'Object': " + object + "}"},
+        {"LeftDetection", 0x05, "{'Object': " + object + "}"},
+        {"StayDetection", 0x06, "{'Object': " + object + "}"},
+        {"WanderDetection", 0x07, "{'Objects': [" + object + ", " + object + "]}"},
+        {"Preservation", 0x08, "{'Object': " + object + "}"},
+        {"MoveDetection", 0x09, "{'Object': " + object + "}"},
+        {"TailDetection", 0x0A, "{'Object': " + object + "}"},
+        {"RioterDetection", 0x0B, "{'Objects': [" + object + "]}"},
+        {"FireDetection", 0x0C, "{'Object': " + object + "}"},
+        {"SmokeDetection", 0x0D, "{'Object': " + object + "}"},
+        {"FightDetection", 0x0E, "{'Objects': [" + object + "]}"},
         {"FlowStat", 0x0F, "{'Left': 1}"},
         {"NumberStat", 0x10, "{'Number': 1, 'Class': 'Normal'}"},
         {"VideoAbnormalDetection", 0x13, "{'Type': 'Loss', 'GroupID': 2}"},

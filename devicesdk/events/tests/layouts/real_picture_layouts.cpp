@@ -1,5 +1,6 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
+#include "events/BehaviourEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/VideoStateRecords.h"
@@ -35,3 +36,13 @@ tagDEV_EVENT_ALARM_RFID_INFO layout_rfid;
 tagNET_CAR_WEIGTH_INFO layout_car_weight;
 tagDEV_EVENT_TRAFFICJUNCTION_INFO layout_junction;
 tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO layout_presnap;
+tagDEV_EVENT_CROSSLINEDETECTION_INFO layout_cross_line;
+tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO layout_cross_line_ex;
+tagDEV_EVENT_CROSSREGIONDETECTION_INFO layout_cross_region;
+tagDEV_EVENT_PASTEDETECTION_INFO layout_paste;
+tagDEV_EVENT_STAYDETECTION_INFO layout_stay;
+tagDEV_EVENT_LEFTDETECTION_INFO layout_left;
+tagDEV_EVENT_WANDERDETECTION_INFO layout_wander;
+tagDEV_EVENT_MOVEDETECTION_INFO layout_move;
+tagDEV_EVENT_RIOTERDETECTION_INFO layout_rioter;
+tagDEV_EVENT_SMOKEDETECTION_INFO layout_smoke;
