@@ -103,6 +103,16 @@ int ReadPointList(const DuzADE::Json::Value& list, QX_POINT (&points)[N])
     return counted;
 }
 
+// At most 16 objects of "Objects"; answers how many.
+inline int ReadObjectList(const DuzADE::Json::Value& data, QX_MSG_OBJECT (&objects)[16])
+{
+    if (!present(data, "Objects")) return 0;
+    const DuzADE::Json::Value& list = data["Objects"];
+    const unsigned int n = std::min(list.size(), 16u);
+    for (unsigned int i = 0; i < n; ++i) ParseStrtoObject(list[i], &objects[i]);
+    return static_cast<int>(n);
+}
+
 void logRecordFailure(size_t size);
 
 } // namespace realpicture

@@ -7,6 +7,7 @@
 #include "RealPictureEvent.h"
 #include "events/BehaviourEventRecords.h"
 #include "events/TerminalEventRecords.h"
+#include "events/TrafficEventRecords.h"
 #include "events/VideoStateRecords.h"
 
 namespace realpicture {
@@ -43,10 +44,17 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MOV
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RIOTERDETECTION_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_SMOKEDETECTION_INFO& record);
 
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_CONTROL_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_GATE_INFO& record);
+
 // Owned buffers.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_LINKSD_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_ACCESSCONTROL_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO& record);
+void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record);
+void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_TRAFFIC_GATE_INFO& record);
 
 // The picture path of a record's object, of its first nObjectNum listed
 // objects, or both.

@@ -35,16 +35,6 @@ int readPoints(const DuzADE::Json::Value& data, const char* name, QX_POINT (&poi
     return present(data, name) ? ReadPointList(data[name], points) : 0;
 }
 
-// At most 16 objects of "Objects".
-int readObjectList(const DuzADE::Json::Value& data, QX_MSG_OBJECT (&objects)[16])
-{
-    if (!present(data, "Objects")) return 0;
-    const DuzADE::Json::Value& list = data["Objects"];
-    const unsigned int n = std::min(list.size(), 16u);
-    for (unsigned int i = 0; i < n; ++i) ParseStrtoObject(list[i], &objects[i]);
-    return static_cast<int>(n);
-}
-
 // At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
 int readTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
 {
@@ -175,7 +165,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
     record.bDirection = wordPosition(data, "Direction", directions);
     record.bActionType = wordPosition(data, "Action", actions);
-    record.nObjectNum = readObjectList(data, record.stuObjectIDs);
+    record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
     record.nTrackNum = readTracks(data, record.stuTrackInfo);
     readClass(self, data, record.stuIntelliCommInfo);
     if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = toInt(data["PresetID"]);
@@ -218,7 +208,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_WAN
 {
     const DuzADE::Json::Value& data = event.data;
     copyHead(event, record);
-    record.nObjectNum = readObjectList(data, record.stuObjectIDs);
+    record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
     record.nTrackNum = readTracks(data, record.stuTrackInfo);
     record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
     readClass(self, data, record.stuIntelliCommInfo);
@@ -248,7 +238,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_MOV
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RIOTERDETECTION_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
-    record.nObjectNum = readObjectList(data, record.stuObjectIDs);
+    record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
     record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
     readClass(self, data, record.stuIntelliCommInfo);
     sharedWithSource(event, record);

@@ -275,7 +275,7 @@ int CReqRealPicture::ParseCarWeightData(const DuzADE::Json::Value& carWeightInfo
 
 int CReqRealPicture::ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data,
                                                tagDEV_EVENT_TRAFFICJUNCTION_INFO* record, QX_EVENT_FILE_INFO& fileInfo,
-                                               const EVENT_GENERAL_INFO& general, tagPARAM_EX& paths,
+                                               const EVENT_GENERAL_INFO& general, const tagPARAM_EX& paths,
                                                QX_RESOLUTION_INFO& resolution, unsigned int& flags,
                                                unsigned char& action)
 {

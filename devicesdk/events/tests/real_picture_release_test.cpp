@@ -9,6 +9,8 @@ using namespace realpicturetest;
 TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
 {
     const std::string object = "{'ObjectID': 1, 'Image': {'FilePath': '/pic/object.jpg', 'Length': 5}}";
+    const std::string comm = "{'Drivers': [" + object + "]}";
+    const std::string car = "{'DeviceAddress': 'a', 'MachineAddress': 'b', 'DetailedAddress': 'c'}";
     const struct {
         const char* code;
         unsigned int value;
@@ -29,6 +31,12 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"SmokeDetection", 0x0D, "{'Object': " + object + "}"},
         {"FightDetection", 0x0E, "{'Objects': [" + object + "]}"},
         {"FlowStat", 0x0F, "{'Left': 1}"},
+        {"TrafficControl", 0x15, "{'Object': " + object + "}"},
+        {"TrafficAccident", 0x16, "{'Objects': [" + object + "], 'TrafficCar': {'DeviceAddress': 'a'}}"},
+        {"TrafficJunction", 0x17, "{'Object': " + object + ", 'Vehicle': " + object + ", 'CommInfo': " + comm +
+                                      ", 'TrafficCar': " + car + "}"},
+        {"TrafficGate", 0x18, "{'Object': " + object + ", 'Vehicle': " + object + ", 'CommInfo': " + comm +
+                                  ", 'TrafficCar': " + car + "}"},
         {"NumberStat", 0x10, "{'Number': 1, 'Class': 'Normal'}"},
         {"VideoAbnormalDetection", 0x13, "{'Type': 'Loss', 'GroupID': 2}"},
         {"VideoBlind", 0x153, ""},

@@ -256,7 +256,7 @@ public:
     // Clears the record and starts it with the general information.
     int ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data, tagDEV_EVENT_TRAFFICJUNCTION_INFO* record,
                                   QX_EVENT_FILE_INFO& fileInfo, const EVENT_GENERAL_INFO& general,
-                                  tagPARAM_EX& paths, QX_RESOLUTION_INFO& resolution, unsigned int& flags,
+                                  const tagPARAM_EX& paths, QX_RESOLUTION_INFO& resolution, unsigned int& flags,
                                   unsigned char& action);
     // Clears the record and starts it with the general information; its group
     // values stay in the record.

@@ -3,6 +3,7 @@
 #include "events/BehaviourEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
+#include "events/TrafficEventRecords.h"
 #include "events/VideoStateRecords.h"
 
 EVENT_GENERAL_INFO layout_general;
@@ -46,3 +47,6 @@ tagDEV_EVENT_WANDERDETECTION_INFO layout_wander;
 tagDEV_EVENT_MOVEDETECTION_INFO layout_move;
 tagDEV_EVENT_RIOTERDETECTION_INFO layout_rioter;
 tagDEV_EVENT_SMOKEDETECTION_INFO layout_smoke;
+tagDEV_EVENT_TRAFFIC_CONTROL_INFO layout_traffic_control;
+tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO layout_traffic_accident;
+tagDEV_EVENT_TRAFFIC_GATE_INFO layout_traffic_gate;
