@@ -77,8 +77,9 @@ constexpr RealPictureCode rowFromGeneral(unsigned int code)
 using realpicture::ReleaseObject;
 using realpicture::ReleaseObjectAndList;
 using realpicture::ReleaseObjectList;
+using realpicture::ReleaseTraffic;
 
-const RealPictureCode kCodes[] = {
+constexpr RealPictureCode kCodes[] = {
     // A crossing may come as the extended record under 0x151, which no name
     // reaches directly.
     rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_INFO, ReleaseObject>(0x02, &realpicture::BuildCrossLine),
@@ -99,8 +100,20 @@ const RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO>(0x13),
     rowFromGeneral<tagDEV_EVENT_TRAFFIC_CONTROL_INFO, ReleaseObject>(0x15),
     rowFromGeneral<tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO, ReleaseObjectList>(0x16),
-    row<tagDEV_EVENT_TRAFFICJUNCTION_INFO, ownsItsMembers>(0x17),
+    row<tagDEV_EVENT_TRAFFICJUNCTION_INFO, ReleaseTraffic>(0x17),
     rowFromGeneral<tagDEV_EVENT_TRAFFIC_GATE_INFO, ownsItsMembers>(0x18),
+    row<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO, ReleaseTraffic>(0x100),
+    row<tagDEV_EVENT_TRAFFIC_OVERLINE_INFO, ReleaseTraffic>(0x101),
+    row<tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO, ReleaseTraffic>(0x102),
+    row<tagDEV_EVENT_TRAFFIC_TURNLEFT_INFO, ReleaseTraffic>(0x103),
+    row<tagDEV_EVENT_TRAFFIC_TURNRIGHT_INFO, ReleaseTraffic>(0x104),
+    row<tagDEV_EVENT_TRAFFIC_UTURN_INFO, ReleaseTraffic>(0x105),
+    row<tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO, ReleaseTraffic>(0x106),
+    row<tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO, ReleaseTraffic>(0x107),
+    row<tagDEV_EVENT_TRAFFIC_PARKING_INFO, ReleaseTraffic>(0x108),
+    row<tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO, ReleaseTraffic>(0x109),
+    row<tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO, ReleaseTraffic>(0x10A),
+    row<tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO, ReleaseTraffic>(0x10B),
     rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
     row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
     row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),
@@ -118,6 +131,14 @@ const RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_MANNUMDETECTION_INFO>(0x20E),
     row<tagDEV_EVENT_TRAFFICDRIVERYAWN_INFO>(0x210),
 };
+
+constexpr bool ascending()
+{
+    for (size_t i = 1; i < sizeof kCodes / sizeof *kCodes; ++i)
+        if (kCodes[i - 1].code >= kCodes[i].code) return false;
+    return true;
+}
+static_assert(ascending(), "the code table is searched by halves");
 
 } // namespace
 

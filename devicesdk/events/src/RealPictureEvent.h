@@ -113,6 +113,34 @@ inline int ReadObjectList(const DuzADE::Json::Value& data, QX_MSG_OBJECT (&objec
     return static_cast<int>(n);
 }
 
+inline void Colour(CReqRealPicture& self, const DuzADE::Json::Value& text, QX_MSG_OBJECT& object)
+{
+    bool valid = false;
+    self.ColorToDword(object.rgbaMainColor, jsonread::toText(text).c_str(), valid);
+    object.bColor = valid ? 1 : 0;
+}
+
+// "TrafficCar" into the record's car, completing its plate and vehicle
+// objects; its group data changes the record only.
+template <class Record>
+void TrafficCarStep(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record)
+{
+    if (!present(data, "TrafficCar")) return;
+    DuzADE::Json::Value car = data["TrafficCar"];
+    ParseStrtoTrafficCar(car, &record.stTrafficCar);
+    if (present(car, "PlateNumber")) {
+        memset(record.stuObject.szText, 0, sizeof(record.stuObject.szText));
+        const char* plate = record.stTrafficCar.szPlateNumber;
+        memcpy(record.stuObject.szText, plate, strnlen(plate, sizeof(record.stTrafficCar.szPlateNumber)));
+    }
+    if (present(car, "PlateColor")) Colour(self, car["PlateColor"], record.stuObject);
+    if (present(car, "PlateType")) readText(car, "PlateType", record.stuObject.szObjectSubType, 63);
+    if (present(car, "VehicleColor")) Colour(self, car["VehicleColor"], record.stuVehicle);
+    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = jsonread::toUInt(car["GroupID"]);
+    if (present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(jsonread::toInt(car["CountInGroup"]));
+    if (present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(jsonread::toInt(car["IndexInGroup"]));
+}
+
 void logRecordFailure(size_t size);
 
 } // namespace realpicture

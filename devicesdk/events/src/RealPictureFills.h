@@ -8,6 +8,7 @@
 #include "events/BehaviourEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/TrafficEventRecords.h"
+#include "events/TrafficViolationRecords.h"
 #include "events/VideoStateRecords.h"
 
 namespace realpicture {
@@ -49,11 +50,20 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_GATE_INFO& record);
 
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_OVERLINE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKING_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO& record);
+
 // Owned buffers.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_LINKSD_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_ACCESSCONTROL_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO& record);
-void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_TRAFFIC_GATE_INFO& record);
 
 // The picture path of a record's object, of its first nObjectNum listed
@@ -68,6 +78,15 @@ void ReleaseObjectList(CReqRealPicture&, Record& record)
 {
     const int count = std::min<int>(record.nObjectNum, 16);
     for (int i = 0; i < count; ++i) CReqRealPicture::DelObjectInfo(record.stuObjectIDs[i]);
+}
+// A traffic record's car block, common information and both objects.
+template <class Record>
+void ReleaseTraffic(CReqRealPicture& self, Record& record)
+{
+    self.DelTrafficCarData(record.stTrafficCar);
+    CReqRealPicture::DelCommInfo(record.stCommInfo);
+    CReqRealPicture::DelObjectInfo(record.stuObject);
+    CReqRealPicture::DelObjectInfo(record.stuVehicle);
 }
 template <class Record>
 void ReleaseObjectAndList(CReqRealPicture& self, Record& record)

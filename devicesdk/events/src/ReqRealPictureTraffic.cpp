@@ -45,13 +45,6 @@ uint32_t gateBreaking(const DuzADE::Json::Value& list)
     return bits;
 }
 
-void colour(CReqRealPicture& self, const DuzADE::Json::Value& text, QX_MSG_OBJECT& object)
-{
-    bool valid = false;
-    self.ColorToDword(object.rgbaMainColor, toText(text).c_str(), valid);
-    object.bColor = valid ? 1 : 0;
-}
-
 // The gate's members of its "TrafficCar".
 void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT_TRAFFIC_GATE_INFO& record)
 {
@@ -68,7 +61,7 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
         readText(car, "VehicleSize", record.szVehicleType);
     else
         memcpy(record.szVehicleType, record.stuVehicle.szObjectSubType, sizeof(record.szVehicleType) - 1);
-    if (present(car, "PlateColor")) colour(self, car["PlateColor"], record.stuObject);
+    if (present(car, "PlateColor")) realpicture::Colour(self, car["PlateColor"], record.stuObject);
     readText(car, "PlateNumber", record.stuObject.szText);
     readText(car, "PlateType", record.stuObject.szObjectSubType);
     if (present(car, "GroupID")) {
@@ -85,7 +78,7 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
     readText(car, "MachineName", record.szMachineName);
     readText(car, "MachineAddress", record.szMachineAddress);
     readText(car, "MachineGroup", record.szMachineGroup);
-    if (present(car, "VehicleColor")) colour(self, car["VehicleColor"], record.stuVehicle);
+    if (present(car, "VehicleColor")) realpicture::Colour(self, car["VehicleColor"], record.stuVehicle);
     const DuzADE::Json::Value& redundance = car["Redundance"];
     for (unsigned int i = 0; i < std::min(redundance.size(), 8u); ++i)
         record.byRedundance[i] = static_cast<uint8_t>(toUInt(redundance[i]));
@@ -140,14 +133,6 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 {
     self.ParseTraffic_JunctionInfo(event.data, &record, event.fileInfo, event.general, event.paths, event.resolution,
                                    event.flags, event.action);
-}
-
-void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_TRAFFICJUNCTION_INFO& record)
-{
-    self.DelTrafficCarData(record.stTrafficCar);
-    CReqRealPicture::DelCommInfo(record.stCommInfo);
-    CReqRealPicture::DelObjectInfo(record.stuObject);
-    CReqRealPicture::DelObjectInfo(record.stuVehicle);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_GATE_INFO& record)

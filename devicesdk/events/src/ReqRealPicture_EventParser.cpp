@@ -44,34 +44,6 @@ void groupStep(const DuzADE::Json::Value& data, Record& record, QX_EVENT_FILE_IN
     record.stuFileInfo = working;
 }
 
-void colour(CReqRealPicture& self, const DuzADE::Json::Value& text, QX_MSG_OBJECT& object)
-{
-    bool valid = false;
-    self.ColorToDword(object.rgbaMainColor, toText(text).c_str(), valid);
-    object.bColor = valid ? 1 : 0;
-}
-
-// "TrafficCar" into the record's car, completing its plate and vehicle
-// objects; its group data changes the record only.
-template <class Record>
-void trafficCarStep(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record)
-{
-    if (!present(data, "TrafficCar")) return;
-    DuzADE::Json::Value car = data["TrafficCar"];
-    ParseStrtoTrafficCar(car, &record.stTrafficCar);
-    if (present(car, "PlateNumber")) {
-        memset(record.stuObject.szText, 0, sizeof(record.stuObject.szText));
-        const char* plate = record.stTrafficCar.szPlateNumber;
-        memcpy(record.stuObject.szText, plate, strnlen(plate, sizeof(record.stTrafficCar.szPlateNumber)));
-    }
-    if (present(car, "PlateColor")) colour(self, car["PlateColor"], record.stuObject);
-    if (present(car, "PlateType")) realpicture::readText(car, "PlateType", record.stuObject.szObjectSubType, 63);
-    if (present(car, "VehicleColor")) colour(self, car["VehicleColor"], record.stuVehicle);
-    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = toUInt(car["GroupID"]);
-    if (present(car, "CountInGroup")) record.stuFileInfo.bCount = static_cast<uint8_t>(toInt(car["CountInGroup"]));
-    if (present(car, "IndexInGroup")) record.stuFileInfo.bIndex = static_cast<uint8_t>(toInt(car["IndexInGroup"]));
-}
-
 // The parking-space family's shared course up to the traffic car.
 template <class Record>
 void parkingSpace(CReqRealPicture& self, const DuzADE::Json::Value& data, Record& record,
@@ -82,7 +54,7 @@ void parkingSpace(CReqRealPicture& self, const DuzADE::Json::Value& data, Record
     readObject(data, "Vehicle", record.stuVehicle);
     readInt(data, "Lane", record.nLane);
     readInt(data, "Sequence", record.nSequence);
-    trafficCarStep(self, data, record);
+    realpicture::TrafficCarStep(self, data, record);
 }
 
 template <class Record>
@@ -149,7 +121,7 @@ int CReqRealPicture::ParseTraffic_RunYellowLight(const DuzADE::Json::Value& data
     readRedLight(data, record->stRedLightUTC);
     readInt(data, "RedLightMargin", record->bRedLightMargin);
     readInt(data, "YellowLightPeriod", record->nYellowLightPeriod);
-    trafficCarStep(*this, data, *record);
+    realpicture::TrafficCarStep(*this, data, *record);
     return 1;
 }
 
@@ -291,7 +263,7 @@ int CReqRealPicture::ParseTraffic_JunctionInfo(const DuzADE::Json::Value& data,
     if (present(data, "Breaking")) record->dwBreakingRule = breakingRules(data["Breaking"]);
     readRedLight(data, record->RedLightUTC);
     readObject(data, "Vehicle", record->stuVehicle);
-    trafficCarStep(*this, data, *record);
+    realpicture::TrafficCarStep(*this, data, *record);
     const DuzADE::Json::Value& cards = data["CardInfo"];
     if (cards.isArray()) {
         record->nCardNum = static_cast<int>(std::min(cards.size(), 16u));

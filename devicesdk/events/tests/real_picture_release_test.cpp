@@ -11,6 +11,8 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
     const std::string object = "{'ObjectID': 1, 'Image': {'FilePath': '/pic/object.jpg', 'Length': 5}}";
     const std::string comm = "{'Drivers': [" + object + "]}";
     const std::string car = "{'DeviceAddress': 'a', 'MachineAddress': 'b', 'DetailedAddress': 'c'}";
+    const std::string traffic =
+        "{'Object': " + object + ", 'Vehicle': " + object + ", 'CommInfo': " + comm + ", 'TrafficCar': " + car + "}";
     const struct {
         const char* code;
         unsigned int value;
@@ -40,6 +42,18 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"NumberStat", 0x10, "{'Number': 1, 'Class': 'Normal'}"},
         {"VideoAbnormalDetection", 0x13, "{'Type': 'Loss', 'GroupID': 2}"},
         {"VideoBlind", 0x153, ""},
+        {"TrafficRunRedLight", 0x100, traffic},
+        {"TrafficOverLine", 0x101, traffic},
+        {"TrafficRetrograde", 0x102, traffic},
+        {"TrafficTurnLeft", 0x103, traffic},
+        {"TrafficTurnRight", 0x104, traffic},
+        {"TrafficU-Turn", 0x105, traffic},
+        {"TrafficOverSpeed", 0x106, traffic},
+        {"TrafficUnderSpeed", 0x107, traffic},
+        {"TrafficParking", 0x108, traffic},
+        {"TrafficWrongRoute", 0x109, traffic},
+        {"TrafficCrossLane", 0x10A, traffic},
+        {"TrafficOverYellowLine", 0x10B, traffic},
         {"LinkSD", 0x201, "{'SrcInfo': {'SrcEvent': 'Alarm', 'SrcChannel': 1}}"},
         {"Oil4GFlowRate", 0x203, "{'FlowRate': 1}"},
         {"AccessControl", 0x204, "{'Object': " + object + ", 'SnapURL': 'u'}"},

@@ -4,6 +4,7 @@
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/TrafficEventRecords.h"
+#include "events/TrafficViolationRecords.h"
 #include "events/VideoStateRecords.h"
 
 EVENT_GENERAL_INFO layout_general;
@@ -50,3 +51,12 @@ tagDEV_EVENT_SMOKEDETECTION_INFO layout_smoke;
 tagDEV_EVENT_TRAFFIC_CONTROL_INFO layout_traffic_control;
 tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO layout_traffic_accident;
 tagDEV_EVENT_TRAFFIC_GATE_INFO layout_traffic_gate;
+tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO layout_runredlight;
+tagDEV_EVENT_TRAFFIC_OVERLINE_INFO layout_overline;
+tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO layout_retrograde;
+tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO layout_overspeed;
+tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO layout_underspeed;
+tagDEV_EVENT_TRAFFIC_PARKING_INFO layout_traffic_parking;
+tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO layout_wrongroute;
+tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO layout_crosslane;
+tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO layout_overyellowline;
