@@ -6,6 +6,7 @@
 
 #include "RealPictureEvent.h"
 #include "events/BehaviourEventRecords.h"
+#include "events/SnapshotEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/TrafficEventRecords.h"
 #include "events/TrafficViolationRecords.h"
@@ -60,6 +61,10 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO& record);
 
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFICSNAPSHOT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFICJAM_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FACEDETECTION_INFO& record);
+
 // Owned buffers.
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_LINKSD_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_ACCESSCONTROL_INFO& record);
@@ -78,6 +83,17 @@ void ReleaseObjectList(CReqRealPicture&, Record& record)
 {
     const int count = std::min<int>(record.nObjectNum, 16);
     for (int i = 0; i < count; ++i) CReqRealPicture::DelObjectInfo(record.stuObjectIDs[i]);
+}
+template <class Record>
+void ReleaseCommInfo(CReqRealPicture&, Record& record)
+{
+    CReqRealPicture::DelCommInfo(record.stCommInfo);
+}
+template <class Record>
+void ReleaseCarAndCommInfo(CReqRealPicture& self, Record& record)
+{
+    self.DelTrafficCarData(record.stTrafficCar);
+    CReqRealPicture::DelCommInfo(record.stCommInfo);
 }
 // A traffic record's car block, common information and both objects.
 template <class Record>

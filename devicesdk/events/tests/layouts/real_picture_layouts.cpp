@@ -1,6 +1,7 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
+#include "events/SnapshotEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
 #include "events/TrafficEventRecords.h"
@@ -60,3 +61,6 @@ tagDEV_EVENT_TRAFFIC_PARKING_INFO layout_traffic_parking;
 tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO layout_wrongroute;
 tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO layout_crosslane;
 tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO layout_overyellowline;
+tagDEV_EVENT_TRAFFICSNAPSHOT_INFO layout_snapshot;
+tagDEV_EVENT_TRAFFICJAM_INFO layout_jam;
+tagDEV_EVENT_FACEDETECTION_INFO layout_face_detection;
