@@ -48,6 +48,20 @@ inline bool present(const DuzADE::Json::Value& value, const char* name)
     return jsonread::has(value, name) && !value[name].isNull();
 }
 
+// A number member, only when present; an 8- or 16-bit field keeps the low
+// bits of its signed value.
+template <class T>
+void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
+{
+    if (present(data, name)) field = static_cast<T>(jsonread::toInt(data[name]));
+}
+
+// A group id is unsigned when the device wrote it so, else signed.
+inline unsigned int readGroupId(const DuzADE::Json::Value& value)
+{
+    return value.isUInt() ? jsonread::toUInt(value) : static_cast<unsigned int>(jsonread::toInt(value));
+}
+
 // A text member of at most `keep` characters, only when present: the field
 // is cleared over its whole width first.
 template <size_t N>

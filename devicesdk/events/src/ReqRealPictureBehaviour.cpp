@@ -86,6 +86,17 @@ void crossLine(CReqRealPicture& self, RealPictureEvent& event, Record& record)
     sharedWithSource(event, record);
 }
 
+// One object seen in a rule region (left, stay and its kin).
+template <class Record>
+void objectInRegion(CReqRealPicture& self, RealPictureEvent& event, Record& record)
+{
+    const DuzADE::Json::Value& data = event.data;
+    readObject(data, record.stuObject);
+    record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
+    readClass(self, data, record.stuIntelliCommInfo);
+    sharedWithSource(event, record);
+}
+
 void presets(const DuzADE::Json::Value& data, uint16_t& id, char (&name)[64])
 {
     id = static_cast<uint16_t>(toInt(data["PresetID"]));
@@ -187,21 +198,13 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PAS
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_LEFTDETECTION_INFO& record)
 {
-    const DuzADE::Json::Value& data = event.data;
-    readObject(data, record.stuObject);
-    record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
-    readClass(self, data, record.stuIntelliCommInfo);
-    presets(data, record.nPresetID, record.szPresetName);
-    sharedWithSource(event, record);
+    objectInRegion(self, event, record);
+    presets(event.data, record.nPresetID, record.szPresetName);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_STAYDETECTION_INFO& record)
 {
-    const DuzADE::Json::Value& data = event.data;
-    readObject(data, record.stuObject);
-    record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
-    readClass(self, data, record.stuIntelliCommInfo);
-    sharedWithSource(event, record);
+    objectInRegion(self, event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_WANDERDETECTION_INFO& record)

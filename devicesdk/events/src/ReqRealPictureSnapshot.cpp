@@ -5,14 +5,9 @@ using jsonread::toInt;
 using jsonread::toText;
 using jsonread::toUInt;
 using realpicture::present;
+using realpicture::readInt;
 
 namespace {
-
-template <class T>
-void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
-{
-    if (present(data, name)) field = static_cast<T>(toInt(data[name]));
-}
 
 void readSignal(const DuzADE::Json::Value& v, tagDEV_TRAFFIC_SNAPSHOT_SIGNAL& signal)
 {

@@ -8,15 +8,10 @@ using jsonread::toInt;
 using jsonread::toText;
 using jsonread::toUInt;
 using realpicture::present;
+using realpicture::readInt;
 using realpicture::readText;
 
 namespace {
-
-template <class T>
-void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
-{
-    if (present(data, name)) field = static_cast<T>(toInt(data[name]));
-}
 
 template <class Record>
 void shared(const RealPictureEvent& event, Record& record)
@@ -64,10 +59,7 @@ void gateCar(CReqRealPicture& self, const DuzADE::Json::Value& car, tagDEV_EVENT
     if (present(car, "PlateColor")) realpicture::Colour(self, car["PlateColor"], record.stuObject);
     readText(car, "PlateNumber", record.stuObject.szText);
     readText(car, "PlateType", record.stuObject.szObjectSubType);
-    if (present(car, "GroupID")) {
-        const DuzADE::Json::Value& group = car["GroupID"];
-        record.stuFileInfo.nGroupId = group.isUInt() ? toUInt(group) : static_cast<unsigned int>(toInt(group));
-    }
+    if (present(car, "GroupID")) record.stuFileInfo.nGroupId = realpicture::readGroupId(car["GroupID"]);
     readInt(car, "CountInGroup", record.stuFileInfo.bCount);
     readInt(car, "IndexInGroup", record.stuFileInfo.bIndex);
     readInt(car, "LowerSpeedLimit", record.nSpeedLowerLimit);

@@ -3,14 +3,9 @@
 using jsonread::toInt;
 using jsonread::toUInt;
 using realpicture::present;
+using realpicture::readInt;
 
 namespace {
-
-template <class T>
-void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
-{
-    if (present(data, name)) field = static_cast<T>(toInt(data[name]));
-}
 
 enum class Plate { FromCar, FromObject };
 

@@ -9,20 +9,9 @@ using jsonread::toInt;
 using jsonread::toText;
 using jsonread::toUInt;
 using realpicture::present;
+using realpicture::readInt;
 
 namespace {
-
-// A group id is unsigned when the device wrote it so, else signed.
-unsigned int groupId(const DuzADE::Json::Value& value)
-{
-    return value.isUInt() ? toUInt(value) : static_cast<unsigned int>(toInt(value));
-}
-
-template <class T>
-void readInt(const DuzADE::Json::Value& data, const char* name, T& field)
-{
-    if (present(data, name)) field = static_cast<T>(toInt(data[name]));
-}
 
 void readObject(const DuzADE::Json::Value& data, const char* name, QX_MSG_OBJECT& object)
 {
@@ -102,7 +91,7 @@ uint32_t breakingRules(const DuzADE::Json::Value& list)
 
 void realpicture::UpdateGroup(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working)
 {
-    if (present(data, "GroupID")) working.nGroupId = groupId(data["GroupID"]);
+    if (present(data, "GroupID")) working.nGroupId = realpicture::readGroupId(data["GroupID"]);
     if (present(data, "CountInGroup")) working.bCount = static_cast<uint8_t>(toInt(data["CountInGroup"]));
     if (present(data, "IndexInGroup")) working.bIndex = static_cast<uint8_t>(toInt(data["IndexInGroup"]));
 }
@@ -294,7 +283,7 @@ int CReqRealPicture::ParseTraffic_PreSnap(const DuzADE::Json::Value& data,
 {
     memset(static_cast<void*>(record), 0, sizeof(*record));
     memcpy(static_cast<void*>(record), general, sizeof(*general));
-    if (present(data, "GroupID")) record->nGroupID = groupId(data["GroupID"]);
+    if (present(data, "GroupID")) record->nGroupID = realpicture::readGroupId(data["GroupID"]);
     readInt(data, "CountInGroup", record->nCountInGroup);
     readInt(data, "IndexInGroup", record->nIndexInGroup);
     readObject(data, "Object", record->stuObject);

@@ -64,7 +64,8 @@ TEST(SnapshotEventRecords, FaceDetectionWordsListsAndGroup)
     } people[] = {{"{'Sex': 'Woman', 'Age': 0}", 2, 0}, {"{'Sex': 'woman'}", 0, -1}, {"{'Sex': '', 'Age': 30.5}", 0, -1},
                   {"{'Sex': 2, 'Age': 41}", 0, 41}};
     for (const auto& p : people) {
-        const auto& face = oneEvent("FaceDetection", p.data).record<tagDEV_EVENT_FACEDETECTION_INFO>(0);
+        const Decoded d = oneEvent("FaceDetection", p.data);
+        const auto& face = d.record<tagDEV_EVENT_FACEDETECTION_INFO>(0);
         EXPECT_EQ(face.emSex, p.sex) << p.data;
         EXPECT_EQ(face.nAge, p.age) << p.data;
     }
@@ -83,6 +84,6 @@ TEST(SnapshotEventRecords, FaceDetectionWordsListsAndGroup)
 
     EXPECT_EQ(oneEvent("FaceDetection", "{'Feature': " + repeated("'Smile'", 40) + "}").record<tagDEV_EVENT_FACEDETECTION_INFO>(0).nFeatureValidNum, 32);
     EXPECT_EQ(oneEvent("FaceDetection", "{'Faces': {'a': 1}}").record<tagDEV_EVENT_FACEDETECTION_INFO>(0).nFacesNum, 0);
-    const auto& short_box = oneEvent("FaceDetection", "{'Faces': [{'BoundingBox': [1, 2, 3]}]}").record<tagDEV_EVENT_FACEDETECTION_INFO>(0);
-    EXPECT_EQ(short_box.stuFaces[0].BoundingBox.nLeft, 0);
+    const Decoded shortBox = oneEvent("FaceDetection", "{'Faces': [{'BoundingBox': [1, 2, 3]}]}");
+    EXPECT_EQ(shortBox.record<tagDEV_EVENT_FACEDETECTION_INFO>(0).stuFaces[0].BoundingBox.nLeft, 0);
 }

@@ -8,13 +8,14 @@ using namespace realpicturetest;
 
 TEST(TrafficViolationRecords, TimesLimitsAndRegions)
 {
-    const auto& red = oneEvent("TrafficRunRedLight", "{'RedLightUTC': 0, 'RedLightUTCMS': 500, 'RedLightPeriod': 9}")
-                          .record<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO>(0);
+    const Decoded redLight = oneEvent("TrafficRunRedLight", "{'RedLightUTC': 0, 'RedLightUTCMS': 500, 'RedLightPeriod': 9}");
+    const auto& red = redLight.record<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO>(0);
     EXPECT_EQ(red.stRedLightUTC.dwYear, 1970u);
     EXPECT_EQ(red.stRedLightUTC.dwDay, 1u);
     EXPECT_EQ(red.stRedLightUTC.dwMillisecond, 500u);
     EXPECT_EQ(red.nRedLightPeriod, 9);
-    const auto& onlyMs = oneEvent("TrafficRunRedLight", "{'RedLightUTCMS': 500}").record<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO>(0);
+    const Decoded millisecond = oneEvent("TrafficRunRedLight", "{'RedLightUTCMS': 500}");
+    const auto& onlyMs = millisecond.record<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO>(0);
     EXPECT_EQ(onlyMs.stRedLightUTC.dwYear, 0u);
     EXPECT_EQ(onlyMs.stRedLightUTC.dwMillisecond, 500u);
 
