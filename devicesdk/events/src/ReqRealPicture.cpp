@@ -22,7 +22,7 @@ int caselessPosition(const char* const (&words)[N], const std::string& word)
 
 unsigned int pictureFlags(const DuzADE::Json::Value& info)
 {
-    if (!jsonread::has(info, "Flags")) return 1; // "*"
+    if (!present(info, "Flags")) return 1; // "*"
     const DuzADE::Json::Value& flags = info["Flags"];
     const unsigned int examined = std::min(flags.isArray() ? flags.size() : 0u, 32u);
     unsigned int mask = 0;
