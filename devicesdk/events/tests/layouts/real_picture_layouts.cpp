@@ -10,6 +10,8 @@
 
 EVENT_GENERAL_INFO layout_general;
 __LOADPICTURE_ALARM_DATA layout_node;
+// Only pointed to by the records: defined here so every compiler describes it.
+tagDEV_SRC_INFO layout_src_info;
 QX_EVENT_FILE_INFO layout_file_info;
 QX_RESOLUTION_INFO layout_resolution;
 tagDEV_EVENT_LINKSD_INFO layout_linksd;
