@@ -7,6 +7,9 @@
 #
 # List lines: "struct NAME", then "  member TYPE [COUNT]"; TYPE is one of the
 # scalar types below, "ptr", or an earlier listed struct. "#" starts a comment.
+# "use FILE" takes the structs of another listing (beside this one) as known
+# types without checking them again.
+import os
 import re
 import subprocess
 import sys
@@ -24,6 +27,10 @@ def read_listing(path):
         if not line:
             continue
         words = line.split()
+        if words[0] == "use":
+            used, _ = read_listing(os.path.join(os.path.dirname(path), words[1]))
+            structs.update(used)
+            continue
         if words[0] == "struct":
             current = words[1]
             structs[current] = []

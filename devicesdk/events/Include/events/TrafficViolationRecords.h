@@ -1,0 +1,238 @@
+// The intelligent traffic-violation records: red light, over line,
+// retrograde, turns, speeds, parking, wrong route, crossing lanes and over
+// the yellow line. Part of the SDK's function interface: field order and
+// widths are fixed. Each owns its car block's texts, its objects' picture
+// paths and its common information's buffers.
+#pragma once
+
+#include <cstdint>
+
+#include "events/IntelliCommonInfo.h"
+
+struct tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    int nLane;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    int nLightState;
+    int nSpeed;
+    int nSequence;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    uint32_t dwSnapFlagMask;
+    NET_TIME_EX stRedLightUTC;
+    QX_RESOLUTION_INFO stuResolution;
+    uint8_t byRedLightMargin;
+    int nRedLightPeriod;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+// Over line; the turns and the U-turn share its layout.
+struct tagDEV_EVENT_TRAFFIC_OVERLINE_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    int nLane;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    int nSequence;
+    int nSpeed;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+struct tagDEV_EVENT_TRAFFIC_TURNLEFT_INFO : tagDEV_EVENT_TRAFFIC_OVERLINE_INFO {};
+struct tagDEV_EVENT_TRAFFIC_TURNRIGHT_INFO : tagDEV_EVENT_TRAFFIC_OVERLINE_INFO {};
+struct tagDEV_EVENT_TRAFFIC_UTURN_INFO : tagDEV_EVENT_TRAFFIC_OVERLINE_INFO {};
+
+struct tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    int nLane;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    int nSequence;
+    int nSpeed;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    int bIsExistAlarmRecord;
+    uint32_t dwAlarmRecordSize;
+    char szAlarmRecordPath[256];
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    int nDetectRegionNum;
+    QX_POINT DetectRegion[20];
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+// The limits: the upper (second "SpeedLimit" value) first.
+struct tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    int nLane;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    int nSpeed;
+    int nSpeedUpperLimit;
+    int nSpeedLowerLimit;
+    int nSequence;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    uint8_t bReserved1[1024];
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+struct tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    int nLane;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    int nSpeed;
+    int nSpeedUpperLimit;
+    int nSpeedLowerLimit;
+    int nSequence;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    int nUnderSpeedingPercentage;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+struct tagDEV_EVENT_TRAFFIC_PARKING_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    int nLane;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    NET_TIME_EX stuStartParkingTime;
+    int nSequence;
+    int nAlarmIntervalTime;
+    int nParkingAllowedTime;
+    int nDetectRegionNum;
+    QX_POINT DetectRegion[20];
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    int bIsExistAlarmRecord;
+    uint32_t dwAlarmRecordSize;
+    char szAlarmRecordPath[256];
+    char szFTPPath[256];
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t byPreAlarm;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+struct tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    int nLane;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    int nSpeed;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+// The car block leaves the plate object as "Object" gave it.
+struct tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    int nLane;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    int nSpeed;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    tagEVENT_COMM_INFO stCommInfo;
+};
+
+struct tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO {
+    int nChannelID;
+    char szName[128];
+    double PTS;
+    NET_TIME_EX UTC;
+    int nEventID;
+    QX_MSG_OBJECT stuObject; // the plate
+    QX_MSG_OBJECT stuVehicle;
+    int nLane;
+    QX_EVENT_FILE_INFO stuFileInfo;
+    uint8_t bEventAction;
+    uint8_t byImageIndex;
+    int nSpeed;
+    uint32_t dwSnapFlagMask;
+    QX_RESOLUTION_INFO stuResolution;
+    int bIsExistAlarmRecord;
+    uint32_t dwAlarmRecordSize;
+    char szAlarmRecordPath[256];
+    tagEVENT_INTELLI_COMM_INFO stuIntelliCommInfo;
+    uint8_t bReserved[1024];
+    tagDEV_EVENT_TRAFFIC_TRAFFICCAR_INFO stTrafficCar;
+    int nDetectRegionNum;
+    QX_POINT DetectRegion[20];
+    tagEVENT_COMM_INFO stCommInfo;
+};

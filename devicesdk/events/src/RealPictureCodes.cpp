@@ -1,0 +1,153 @@
+// Each intelligent event code that builds a record: its record type and what
+// the record owns. Building and freeing both follow the row, so a code can
+// never be freed as another type or lose a buffer it was given.
+#include <iterator>
+
+#include "RealPictureFills.h"
+
+namespace {
+
+using realpicture::FillRecord;
+
+template <class T>
+void ownsNothing(CReqRealPicture&, T&)
+{
+}
+
+template <class T>
+void ownsItsMembers(CReqRealPicture& self, T& record)
+{
+    realpicture::ReleaseOwned(self, record);
+}
+
+template <class T>
+void buildRecord(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
+{
+    T* record = new (std::nothrow) T();
+    if (!record) {
+        realpicture::logRecordFailure(sizeof(T));
+        delete node;
+        return;
+    }
+    FillRecord(self, event, *record);
+    self.ParseEnd(record, node, sizeof(T));
+}
+
+// Records that start with a copy of the whole general information.
+template <class T>
+void buildFromGeneral(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
+{
+    T* record = static_cast<T*>(self.ParseBegin(_assistance_t<T>(), node, event.general));
+    if (!record) {
+        realpicture::logRecordFailure(sizeof(T));
+        return;
+    }
+    FillRecord(self, event, *record);
+    self.ParseEnd(record, node, sizeof(T));
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&)>
+void releaseRecord(CReqRealPicture& self, void* record)
+{
+    T* typed = static_cast<T*>(record);
+    Owned(self, *typed);
+    delete typed;
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&)>
+constexpr RealPictureCode rowBuiltBy(unsigned int code,
+                                     void (*build)(CReqRealPicture&, RealPictureEvent&, __LOADPICTURE_ALARM_DATA*))
+{
+    return {code, build, &releaseRecord<T, Owned>};
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&) = ownsNothing<T>>
+constexpr RealPictureCode row(unsigned int code)
+{
+    return {code, &buildRecord<T>, &releaseRecord<T, Owned>};
+}
+
+template <class T, void (*Owned)(CReqRealPicture&, T&) = ownsNothing<T>>
+constexpr RealPictureCode rowFromGeneral(unsigned int code)
+{
+    return {code, &buildFromGeneral<T>, &releaseRecord<T, Owned>};
+}
+
+// In ascending code order.
+using realpicture::ReleaseObject;
+using realpicture::ReleaseObjectAndList;
+using realpicture::ReleaseObjectList;
+using realpicture::ReleaseTraffic;
+
+constexpr RealPictureCode kCodes[] = {
+    // A crossing may come as the extended record under 0x151, which no name
+    // reaches directly.
+    rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_INFO, ReleaseObject>(0x02, &realpicture::BuildCrossLine),
+    rowFromGeneral<tagDEV_EVENT_CROSSREGIONDETECTION_INFO, ReleaseObjectAndList>(0x03),
+    rowFromGeneral<tagDEV_EVENT_PASTEDETECTION_INFO, ReleaseObject>(0x04),
+    rowFromGeneral<tagDEV_EVENT_LEFTDETECTION_INFO, ReleaseObject>(0x05),
+    rowFromGeneral<tagDEV_EVENT_STAYDETECTION_INFO, ReleaseObject>(0x06),
+    row<tagDEV_EVENT_WANDERDETECTION_INFO, ReleaseObjectList>(0x07),
+    rowFromGeneral<tagDEV_EVENT_PRESERVATION_INFO, ReleaseObject>(0x08),
+    rowFromGeneral<tagDEV_EVENT_MOVEDETECTION_INFO, ReleaseObject>(0x09),
+    rowFromGeneral<tagDEV_EVENT_TAILDETECTION_INFO, ReleaseObject>(0x0A),
+    rowFromGeneral<tagDEV_EVENT_RIOTERDETECTION_INFO, ReleaseObjectList>(0x0B),
+    rowFromGeneral<tagDEV_EVENT_FIREDETECTION_INFO, ReleaseObject>(0x0C),
+    rowFromGeneral<tagDEV_EVENT_SMOKEDETECTION_INFO, ReleaseObject>(0x0D),
+    rowFromGeneral<tagDEV_EVENT_FIGHTDETECTION_INFO, ReleaseObjectList>(0x0E),
+    rowFromGeneral<tagDEV_EVENT_FLOWSTAT_INFO>(0x0F),
+    rowFromGeneral<tagDEV_EVENT_NUMBERSTAT_INFO>(0x10),
+    row<tagDEV_EVENT_VIDEOABNORMALDETECTION_INFO>(0x13),
+    rowFromGeneral<tagDEV_EVENT_TRAFFIC_CONTROL_INFO, ReleaseObject>(0x15),
+    rowFromGeneral<tagDEV_EVENT_TRAFFIC_ACCIDENT_INFO, ReleaseObjectList>(0x16),
+    row<tagDEV_EVENT_TRAFFICJUNCTION_INFO, ReleaseTraffic>(0x17),
+    rowFromGeneral<tagDEV_EVENT_TRAFFIC_GATE_INFO, ownsItsMembers>(0x18),
+    row<tagDEV_EVENT_TRAFFICSNAPSHOT_INFO, realpicture::ReleaseCommInfo>(0x19),
+    row<tagDEV_EVENT_FACEDETECTION_INFO, ReleaseObject>(0x1A),
+    row<tagDEV_EVENT_TRAFFICJAM_INFO, realpicture::ReleaseCarAndCommInfo>(0x1B),
+    row<tagDEV_EVENT_TRAFFIC_RUNREDLIGHT_INFO, ReleaseTraffic>(0x100),
+    row<tagDEV_EVENT_TRAFFIC_OVERLINE_INFO, ReleaseTraffic>(0x101),
+    row<tagDEV_EVENT_TRAFFIC_RETROGRADE_INFO, ReleaseTraffic>(0x102),
+    row<tagDEV_EVENT_TRAFFIC_TURNLEFT_INFO, ReleaseTraffic>(0x103),
+    row<tagDEV_EVENT_TRAFFIC_TURNRIGHT_INFO, ReleaseTraffic>(0x104),
+    row<tagDEV_EVENT_TRAFFIC_UTURN_INFO, ReleaseTraffic>(0x105),
+    row<tagDEV_EVENT_TRAFFIC_OVERSPEED_INFO, ReleaseTraffic>(0x106),
+    row<tagDEV_EVENT_TRAFFIC_UNDERSPEED_INFO, ReleaseTraffic>(0x107),
+    row<tagDEV_EVENT_TRAFFIC_PARKING_INFO, ReleaseTraffic>(0x108),
+    row<tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO, ReleaseTraffic>(0x109),
+    row<tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO, ReleaseTraffic>(0x10A),
+    row<tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO, ReleaseTraffic>(0x10B),
+    rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
+    row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
+    row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),
+    row<tagDEV_EVENT_OIL4GFLOWRATE_INFO>(0x203),
+    row<tagDEV_EVENT_ACCESSCONTROL_INFO, ownsItsMembers>(0x204),
+    row<tagDEV_EVENT_SNAPMANUAL_INFO>(0x205),
+    row<tagDEV_EVENT_TRAFFICELETAG_INFO>(0x206),
+    row<tagDEV_EVENT_TIREDPHYSIOLOGICAL_INFO>(0x207),
+    row<tagDEV_EVENT_BUSSHARPTURN_INFO>(0x208),
+    row<tagDEV_EVENT_CITIZENPICTURECOMPARE_INFO>(0x209),
+    row<tagDEV_EVENT_TRAFFICDRIVERLOWERHEAD_INFO>(0x20A),
+    row<tagDEV_EVENT_TRAFFICDRIVERLOOKAROUND_INFO>(0x20B),
+    row<tagDEV_EVENT_TRAFFICDRIVERLEAVEPOST_INFO>(0x20C),
+    row<tagDEV_EVENT_MANSTANDDETECTION_INFO>(0x20D),
+    row<tagDEV_EVENT_MANNUMDETECTION_INFO>(0x20E),
+    row<tagDEV_EVENT_TRAFFICDRIVERYAWN_INFO>(0x210),
+};
+
+constexpr bool ascending()
+{
+    for (size_t i = 1; i < sizeof kCodes / sizeof *kCodes; ++i)
+        if (kCodes[i - 1].code >= kCodes[i].code) return false;
+    return true;
+}
+static_assert(ascending(), "the code table is searched by halves");
+
+} // namespace
+
+const RealPictureCode* FindRealPictureCode(unsigned int code)
+{
+    const auto found = std::lower_bound(std::begin(kCodes), std::end(kCodes), code,
+                                        [](const RealPictureCode& row, unsigned int c) { return row.code < c; });
+    return found != std::end(kCodes) && found->code == code ? found : nullptr;
+}

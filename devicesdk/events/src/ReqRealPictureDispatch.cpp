@@ -1,0 +1,93 @@
+#include <strings.h>
+
+#include "RealPictureEvent.h"
+#include "Utils/NameTables.h"
+
+using jsonread::toInt;
+using jsonread::toText;
+using jsonread::toUInt;
+using realpicture::present;
+
+namespace {
+
+// Beyond this many events a packet's rest is not decoded.
+const unsigned int kMaxEventsPerPacket = 128;
+
+uint8_t eventAction(const DuzADE::Json::Value& element)
+{
+    if (!present(element, "Action")) return 0;
+    const std::string action = toText(element["Action"]);
+    if (strcasecmp(action.c_str(), "Start") == 0) return 1;
+    if (strcasecmp(action.c_str(), "Stop") == 0) return 2;
+    return 0; // "Pulse" and any other word
+}
+
+// The part of "Data" every event shares.
+void readShared(const DuzADE::Json::Value& data, RealPictureEvent& event)
+{
+    EVENT_GENERAL_INFO& general = event.general;
+    // One character short of the field, so the name stays terminated in the
+    // records that copy the general information whole.
+    realpicture::readText(data, "Name", general.szName);
+    if (present(data, "PTS")) general.PTS = jsonread::toDouble(data["PTS"]);
+    if (present(data, "EventID")) general.nEventID = static_cast<unsigned int>(toInt(data["EventID"]));
+    if (present(data, "UTC")) general.UTC = GetNetTimeByUTCTime(static_cast<long>(toUInt(data["UTC"])));
+    if (present(data, "UTCMS")) general.UTC.dwMillisecond = toUInt(data["UTCMS"]);
+    if (present(data, "InitialUTC")) event.dInitialUTC = jsonread::toDouble(data["InitialUTC"]);
+    if (present(data, "SourceIndex")) event.nSourceIndex = toInt(data["SourceIndex"]);
+    realpicture::readText(data, "SourceDevice", event.szSourceDevice);
+    if (present(data, "IsExistAlarmRecord")) event.bIsExistAlarmRecord = jsonread::toBool(data["IsExistAlarmRecord"]);
+    realpicture::readText(data, "AlarmRecordPath", event.szAlarmRecordPath);
+    if (present(data, "AlarmRecordSize")) event.nAlarmRecordSize = toUInt(data["AlarmRecordSize"]);
+    const DuzADE::Json::Value& count = data["Count"];
+    if (count.isIntegral() || count.isBool()) event.nEventCount = toUInt(count);
+}
+
+unsigned int eventCode(const DuzADE::Json::Value& element)
+{
+    if (!present(element, "Code")) return 0;
+    return AlarmTypeToInt(toText(element["Code"]).substr(0, 127).c_str());
+}
+
+} // namespace
+
+void realpicture::logRecordFailure(size_t size)
+{
+    SDK_LOG(LOG_LEVEL_ERROR, static_cast<int>(0x90000002), "Failed to malloc memory, size:%d", static_cast<int>(size));
+}
+
+void CReqRealPicture::parseAlarmEvent(const DuzADE::Json::Value& events, QX_EVENT_FILE_INFO fileInfo,
+                                      QX_RESOLUTION_INFO resolution, unsigned int flags, tagPARAM_EX& paths)
+{
+    if (events.isNull()) return;
+    const unsigned int count = std::min(events.size(), kMaxEventsPerPacket);
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* node = new (std::nothrow) __LOADPICTURE_ALARM_DATA{};
+        if (!node) continue;
+        const DuzADE::Json::Value& element = events[i];
+        node->dwAlarmType = eventCode(element);
+        const bool withData = present(element, "Data");
+        const RealPictureCode* row = FindRealPictureCode(node->dwAlarmType);
+        if ((!withData && !IsSpecialTypeDataNull(node->dwAlarmType)) || !row || !row->build) {
+            delete node;
+            continue;
+        }
+        RealPictureEvent event{withData ? element["Data"] : DuzADE::Json::Value(),
+                               EVENT_GENERAL_INFO{},
+                               eventAction(element),
+                               0,
+                               {},
+                               0,
+                               0,
+                               -1,
+                               {},
+                               0.0,
+                               fileInfo,
+                               resolution,
+                               flags,
+                               paths};
+        event.general.nChannelID = m_nChannel;
+        if (withData) readShared(event.data, event);
+        row->build(*this, event, node);
+    }
+}
