@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "RealPictureFills.h"
+#include "VehicleEventFills.h"
 
 namespace {
 
@@ -117,6 +118,14 @@ constexpr RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO, ReleaseTraffic>(0x109),
     row<tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO, ReleaseTraffic>(0x10A),
     row<tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO, ReleaseTraffic>(0x10B),
+    row<tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO, ReleaseTraffic>(0x10C),
+    row<tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO, ReleaseTraffic>(0x10E),
+    row<tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO, ReleaseTraffic>(0x10F),
+    row<tagDEV_EVENT_TRAFFIC_NOPASSING_INFO, ReleaseTraffic>(0x111),
+    row<tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO, ReleaseTraffic>(0x118),
+    row<tagDEV_EVENT_TRAFFIC_STAY_INFO, ReleaseTraffic>(0x11A),
+    row<tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO, ReleaseTraffic>(0x11B),
+    row<tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO, ReleaseTraffic>(0x124),
     rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
     row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
     row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),

@@ -1,0 +1,145 @@
+#include <cmath>
+#include <limits>
+
+#include "VehicleEventFills.h"
+
+using jsonread::toInt;
+using realpicture::present;
+using realpicture::readInt;
+
+namespace {
+
+enum class Plate { FromCar, CarOnly };
+
+// Before the record's own members: the group keys into the call's working
+// copy, the head, the file information and both objects.
+template <class Record>
+void begin(RealPictureEvent& event, Record& record)
+{
+    const DuzADE::Json::Value& data = event.data;
+    realpicture::UpdateGroup(data, event.fileInfo);
+    realpicture::copyHead(event, record);
+    record.stuFileInfo = event.fileInfo;
+    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+}
+
+// After them: the car block (completing the plate when told), the common
+// information with the packet's paths, and the call's context.
+template <class Record>
+void finish(CReqRealPicture& self, RealPictureEvent& event, Record& record, Plate plate)
+{
+    const DuzADE::Json::Value& data = event.data;
+    if (plate == Plate::FromCar) {
+        realpicture::TrafficCarStep(self, data, record);
+    } else if (present(data, "TrafficCar")) {
+        DuzADE::Json::Value car = data["TrafficCar"];
+        ParseStrtoTrafficCar(car, &record.stTrafficCar);
+    }
+    if (present(data, "CommInfo")) CReqRealPicture::ParseCommInfo(data["CommInfo"], record.stCommInfo);
+    self.ParsePathInfo(record.stCommInfo, event.paths);
+    record.byImageIndex = static_cast<uint8_t>(event.paths.nRepeat);
+    record.dwSnapFlagMask = event.flags;
+    record.bEventAction = event.action;
+    record.stuResolution = event.resolution;
+}
+
+template <class Record>
+void laneSequenceSpeed(const DuzADE::Json::Value& data, Record& record)
+{
+    readInt(data, "Lane", record.nLane);
+    readInt(data, "Sequence", record.nSequence);
+    readInt(data, "Speed", record.nSpeed);
+}
+
+// Whole seconds toward zero; a time the field cannot hold reads as 0.
+int wholeSeconds(double pts)
+{
+    if (!std::isfinite(pts) || pts <= std::numeric_limits<int>::min() - 1.0 ||
+        pts >= std::numeric_limits<int>::max() + 1.0)
+        return 0;
+    return static_cast<int>(pts);
+}
+
+} // namespace
+
+namespace realpicture {
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO& record)
+{
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    readInt(event.data, "Speed", record.nSpeed);
+    finish(self, event, record, Plate::FromCar);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO& record)
+{
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    readInt(event.data, "Speed", record.nSpeed);
+    finish(self, event, record, Plate::FromCar);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO& record)
+{
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    finish(self, event, record, Plate::CarOnly);
+    record.dInitialUTC = event.dInitialUTC;
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_NOPASSING_INFO& record)
+{
+    const DuzADE::Json::Value& data = event.data;
+    record.nChannelID = event.general.nChannelID;
+    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
+    record.PTS = wholeSeconds(event.general.PTS);
+    record.UTC = event.general.UTC;
+    record.nEventID = static_cast<int>(event.general.nEventID);
+    realpicture::UpdateGroup(data, event.fileInfo);
+    record.stuFileInfo = event.fileInfo;
+    if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
+    if (present(data, "Vehicle")) ParseStrtoObject(data["Vehicle"], &record.stuVehicle);
+    readInt(data, "Lane", record.nLane);
+    readInt(data, "TriggerType", record.nTriggerType);
+    readInt(data, "Mark", record.nMark);
+    readInt(data, "FrameSequence", record.nFrameSequence);
+    readInt(data, "Source", record.nSource);
+    readInt(data, "UTCMS", record.UTCMS);
+    readInt(data, "Sequence", record.nSequence);
+    finish(self, event, record, Plate::CarOnly);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO& record)
+{
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    readText(event.data, "SerialNo", record.szSerialNo);
+    finish(self, event, record, Plate::CarOnly);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_STAY_INFO& record)
+{
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    readInt(event.data, "Sequence", record.nSequence);
+    finish(self, event, record, Plate::CarOnly);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO& record)
+{
+    begin(event, record);
+    laneSequenceSpeed(event.data, record);
+    finish(self, event, record, Plate::CarOnly);
+    if (present(event.data, "Class")) self.ParseClassType(event.data["Class"], record.stuIntelliCommInfo);
+}
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO& record)
+{
+    begin(event, record);
+    laneSequenceSpeed(event.data, record);
+    finish(self, event, record, Plate::CarOnly);
+}
+
+} // namespace realpicture

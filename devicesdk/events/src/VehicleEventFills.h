@@ -1,0 +1,19 @@
+// The fillers of the traffic vehicle, behaviour-analysis, face-recognition,
+// flow-statistics and alarm records of the codes 0x10C to 0x124.
+#pragma once
+
+#include "RealPictureFills.h"
+#include "events/VehicleEventRecords.h"
+
+namespace realpicture {
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_NOPASSING_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_STAY_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO& record);
+
+} // namespace realpicture

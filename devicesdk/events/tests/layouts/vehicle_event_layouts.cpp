@@ -1,0 +1,12 @@
+// The traffic vehicle records as the library compiles them, for pahole to
+// read.
+#include "events/VehicleEventRecords.h"
+
+tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO layout_shoulder;
+tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO layout_yellow_plate;
+tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO layout_pedestrian;
+tagDEV_EVENT_TRAFFIC_NOPASSING_INFO layout_no_passing;
+tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO layout_manual_snap;
+tagDEV_EVENT_TRAFFIC_STAY_INFO layout_stay;
+tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO layout_in_route;
+tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO layout_in_bus_route;
