@@ -122,6 +122,7 @@ constexpr RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO, ReleaseTraffic>(0x10E),
     row<tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO, ReleaseTraffic>(0x10F),
     row<tagDEV_EVENT_TRAFFIC_NOPASSING_INFO, ReleaseTraffic>(0x111),
+    row<tagDEV_EVENT_FACERECOGNITION_INFO, ownsItsMembers>(0x117),
     row<tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO, ReleaseTraffic>(0x118),
     row<tagDEV_EVENT_TRAFFIC_STAY_INFO, ReleaseTraffic>(0x11A),
     row<tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO, ReleaseTraffic>(0x11B),

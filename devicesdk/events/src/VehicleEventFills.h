@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RealPictureFills.h"
+#include "events/FaceRecognitionRecord.h"
 #include "events/VehicleEventRecords.h"
 
 namespace realpicture {
@@ -15,5 +16,8 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_STAY_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO& record);
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FACERECOGNITION_INFO& record);
+void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_FACERECOGNITION_INFO& record);
 
 } // namespace realpicture

@@ -1,5 +1,6 @@
 // The traffic vehicle records as the library compiles them, for pahole to
 // read.
+#include "events/FaceRecognitionRecord.h"
 #include "events/VehicleEventRecords.h"
 
 tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO layout_shoulder;
@@ -10,3 +11,4 @@ tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO layout_manual_snap;
 tagDEV_EVENT_TRAFFIC_STAY_INFO layout_stay;
 tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO layout_in_route;
 tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO layout_in_bus_route;
+tagDEV_EVENT_FACERECOGNITION_INFO layout_face_recognition;
