@@ -126,6 +126,8 @@ constexpr RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO, ReleaseTraffic>(0x118),
     row<tagDEV_EVENT_TRAFFIC_STAY_INFO, ReleaseTraffic>(0x11A),
     row<tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO, ReleaseTraffic>(0x11B),
+    row<tagDEV_EVENT_ALARM_INFO, realpicture::ReleaseCommInfo>(0x11C),
+    row<tagDEV_EVENT_ALARM_INFO, realpicture::ReleaseCommInfo>(0x11D),
     row<tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO, ReleaseTraffic>(0x124),
     rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
     row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),

@@ -20,4 +20,6 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FACERECOGNITION_INFO& record);
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_FACERECOGNITION_INFO& record);
 
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_INFO& record);
+
 } // namespace realpicture

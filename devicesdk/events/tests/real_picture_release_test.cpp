@@ -64,6 +64,8 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"TrafficManualSnap", 0x118, traffic},
         {"TrafficStay", 0x11A, traffic},
         {"TrafficVehicleInRoute", 0x11B, traffic},
+        {"VideoMotion", 0x11C, "{'CommInfo': " + comm + "}"},
+        {"AlarmLocal", 0x11D, "{'CommInfo': " + comm + "}"},
         {"TrafficVehicleInBusRoute", 0x124, traffic},
         {"LinkSD", 0x201, "{'SrcInfo': {'SrcEvent': 'Alarm', 'SrcChannel': 1}}"},
         {"Oil4GFlowRate", 0x203, "{'FlowRate': 1}"},

@@ -12,3 +12,4 @@ tagDEV_EVENT_TRAFFIC_STAY_INFO layout_stay;
 tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO layout_in_route;
 tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO layout_in_bus_route;
 tagDEV_EVENT_FACERECOGNITION_INFO layout_face_recognition;
+tagDEV_EVENT_ALARM_INFO layout_alarm;
