@@ -124,6 +124,7 @@ constexpr RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_TRAFFIC_NOPASSING_INFO, ReleaseTraffic>(0x111),
     row<tagDEV_EVENT_FACERECOGNITION_INFO, ownsItsMembers>(0x117),
     row<tagDEV_EVENT_TRAFFIC_MANUALSNAP_INFO, ReleaseTraffic>(0x118),
+    row<tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO>(0x119),
     row<tagDEV_EVENT_TRAFFIC_STAY_INFO, ReleaseTraffic>(0x11A),
     row<tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO, ReleaseTraffic>(0x11B),
     row<tagDEV_EVENT_ALARM_INFO, realpicture::ReleaseCommInfo>(0x11C),

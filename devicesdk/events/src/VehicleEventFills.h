@@ -4,6 +4,7 @@
 
 #include "RealPictureFills.h"
 #include "events/FaceRecognitionRecord.h"
+#include "events/TrafficFlowStatRecord.h"
 #include "events/VehicleEventRecords.h"
 
 namespace realpicture {
@@ -21,5 +22,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_FAC
 void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_FACERECOGNITION_INFO& record);
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_INFO& record);
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO& record);
 
 } // namespace realpicture

@@ -62,6 +62,7 @@ TEST(RealPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"TrafficPedestrainPriority", 0x10F, traffic},
         {"TrafficNoPassing", 0x111, traffic},
         {"TrafficManualSnap", 0x118, traffic},
+        {"TrafficFlowStat", 0x119, "{'FlowStates': [{'Lane': 1}]}"},
         {"TrafficStay", 0x11A, traffic},
         {"TrafficVehicleInRoute", 0x11B, traffic},
         {"VideoMotion", 0x11C, "{'CommInfo': " + comm + "}"},

@@ -1,6 +1,7 @@
 // The traffic vehicle records as the library compiles them, for pahole to
 // read.
 #include "events/FaceRecognitionRecord.h"
+#include "events/TrafficFlowStatRecord.h"
 #include "events/VehicleEventRecords.h"
 
 tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO layout_shoulder;
@@ -13,3 +14,4 @@ tagDEV_EVENT_TRAFFIC_VEHICLEINROUTE_INFO layout_in_route;
 tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO layout_in_bus_route;
 tagDEV_EVENT_FACERECOGNITION_INFO layout_face_recognition;
 tagDEV_EVENT_ALARM_INFO layout_alarm;
+tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO layout_flow_stat;
