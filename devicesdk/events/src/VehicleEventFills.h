@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RealPictureFills.h"
+#include "events/BehaviourAnalysisRecords.h"
 #include "events/FaceRecognitionRecord.h"
 #include "events/TrafficFlowStatRecord.h"
 #include "events/VehicleEventRecords.h"
@@ -24,5 +25,17 @@ void ReleaseOwned(CReqRealPicture& self, tagDEV_EVENT_FACERECOGNITION_INFO& reco
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ALARM_INFO& record);
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO& record);
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ELECTROSPARKDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RUNDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_RETROGRADEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_INREGIONDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TAKENAWAYDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PARKINGDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_PRISONERRISEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CROSSFENCEDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, DEV_EVENT_DENSITYDETECTION_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_QUEUEDETECTION_INFO& record);
+void BuildDensity(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node);
 
 } // namespace realpicture

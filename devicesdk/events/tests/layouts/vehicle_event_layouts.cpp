@@ -1,5 +1,6 @@
 // The traffic vehicle records as the library compiles them, for pahole to
 // read.
+#include "events/BehaviourAnalysisRecords.h"
 #include "events/FaceRecognitionRecord.h"
 #include "events/TrafficFlowStatRecord.h"
 #include "events/VehicleEventRecords.h"
@@ -15,3 +16,13 @@ tagDEV_EVENT_TRAFFIC_VEHICLEINBUSROUTE_INFO layout_in_bus_route;
 tagDEV_EVENT_FACERECOGNITION_INFO layout_face_recognition;
 tagDEV_EVENT_ALARM_INFO layout_alarm;
 tagDEV_EVENT_TRAFFIC_FLOWSTAT_INFO layout_flow_stat;
+tagDEV_EVENT_ELECTROSPARKDETECTION_INFO layout_spark;
+tagDEV_EVENT_RUNDETECTION_INFO layout_run;
+tagDEV_EVENT_RETROGRADEDETECTION_INFO layout_retrograde;
+tagDEV_EVENT_INREGIONDETECTION_INFO layout_in_region;
+tagDEV_EVENT_TAKENAWAYDETECTION_INFO layout_taken_away;
+tagDEV_EVENT_PARKINGDETECTION_INFO layout_parking;
+tagDEV_EVENT_PRISONERRISEDETECTION_INFO layout_prisoner;
+tagDEV_EVENT_CROSSFENCEDETECTION_INFO layout_cross_fence;
+DEV_EVENT_DENSITYDETECTION_INFO layout_density;
+tagDEV_EVENT_QUEUEDETECTION_INFO layout_queue;
