@@ -92,6 +92,19 @@ void copyHead(const RealPictureEvent& event, Record& record)
     record.nEventID = static_cast<int>(event.general.nEventID);
 }
 
+// The head of records whose PTS is whole seconds (toward zero); a PTS beyond
+// the field reads 0.
+template <class Record>
+void copyHeadWholeSeconds(const RealPictureEvent& event, Record& record)
+{
+    const double pts = event.general.PTS;
+    record.nChannelID = event.general.nChannelID;
+    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
+    record.PTS = pts > -2147483649.0 && pts < 2147483648.0 ? static_cast<int>(pts) : 0;
+    record.UTC = event.general.UTC;
+    record.nEventID = static_cast<int>(event.general.nEventID);
+}
+
 // The same head with the name taken from "Data" (at most `keep` characters).
 template <class Record>
 void copyHeadDataName(const RealPictureEvent& event, Record& record, size_t keep = 127)

@@ -18,6 +18,9 @@ namespace realpicture {
 // which later events of the call see.
 void UpdateGroup(const DuzADE::Json::Value& data, QX_EVENT_FILE_INFO& working);
 
+// At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
+int ReadTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16]);
+
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_LINKSD_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_OIL4GFLOWRATE_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_ACCESSCONTROL_INFO& record);

@@ -35,20 +35,6 @@ int readPoints(const DuzADE::Json::Value& data, const char* name, QX_POINT (&poi
     return present(data, name) ? ReadPointList(data[name], points) : 0;
 }
 
-// At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
-int readTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
-{
-    if (!present(data, "Tracks")) return 0;
-    const DuzADE::Json::Value& list = data["Tracks"];
-    const unsigned int n = std::min(list.size(), 16u);
-    int counted = 0;
-    for (unsigned int t = 0; t < n; ++t) {
-        if (list[t].isNull()) continue;
-        ++counted;
-        tracks[t].nPointNum = ReadPointList(list[t], tracks[t].stuPoints);
-    }
-    return counted;
-}
 
 void readClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
 {
@@ -138,6 +124,21 @@ void buildExtendedCrossLine(CReqRealPicture& self, RealPictureEvent& event, __LO
 
 namespace realpicture {
 
+// At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
+int ReadTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
+{
+    if (!present(data, "Tracks")) return 0;
+    const DuzADE::Json::Value& list = data["Tracks"];
+    const unsigned int n = std::min(list.size(), 16u);
+    int counted = 0;
+    for (unsigned int t = 0; t < n; ++t) {
+        if (list[t].isNull()) continue;
+        ++counted;
+        tracks[t].nPointNum = ReadPointList(list[t], tracks[t].stuPoints);
+    }
+    return counted;
+}
+
 void BuildCrossLine(CReqRealPicture& self, RealPictureEvent& event, __LOADPICTURE_ALARM_DATA* node)
 {
     const DuzADE::Json::Value& data = event.data;
@@ -177,7 +178,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_CRO
     record.bDirection = wordPosition(data, "Direction", directions);
     record.bActionType = wordPosition(data, "Action", actions);
     record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
-    record.nTrackNum = readTracks(data, record.stuTrackInfo);
+    record.nTrackNum = ReadTracks(data, record.stuTrackInfo);
     readClass(self, data, record.stuIntelliCommInfo);
     if (present(data, "PresetID")) record.stuIntelliCommInfo.nPresetID = toInt(data["PresetID"]);
     sharedWithSource(event, record);
@@ -212,7 +213,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_WAN
     const DuzADE::Json::Value& data = event.data;
     copyHead(event, record);
     record.nObjectNum = realpicture::ReadObjectList(data, record.stuObjectIDs);
-    record.nTrackNum = readTracks(data, record.stuTrackInfo);
+    record.nTrackNum = ReadTracks(data, record.stuTrackInfo);
     record.nDetectRegionNum = readPoints(data, "DetectRegion", record.DetectRegion);
     readClass(self, data, record.stuIntelliCommInfo);
     presets(data, record.nPresetID, record.szPresetName);

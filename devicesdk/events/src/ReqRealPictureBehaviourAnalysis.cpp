@@ -73,21 +73,6 @@ void objectInRegion(CReqRealPicture& self, RealPictureEvent& event, Record& reco
     contextWithSource(event, record);
 }
 
-// At most 16 tracks of "Tracks"; a null track keeps its place, uncounted.
-int readTracks(const DuzADE::Json::Value& data, tagNET_TRACK_LINE (&tracks)[16])
-{
-    if (!present(data, "Tracks")) return 0;
-    const DuzADE::Json::Value& list = data["Tracks"];
-    const unsigned int n = std::min(list.size(), 16u);
-    int counted = 0;
-    for (unsigned int t = 0; t < n; ++t) {
-        if (list[t].isNull()) continue;
-        ++counted;
-        tracks[t].nPointNum = realpicture::ReadPointList(list[t], tracks[t].stuPoints);
-    }
-    return counted;
-}
-
 } // namespace
 
 namespace realpicture {
@@ -131,7 +116,7 @@ void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_INREGION
     const DuzADE::Json::Value& data = event.data;
     begin(event, record);
     record.nObjectNum = ReadObjectList(data, record.stuObjectIDs);
-    record.nTrackNum = readTracks(data, record.stuTrackInfo);
+    record.nTrackNum = ReadTracks(data, record.stuTrackInfo);
     readPoints(data, "DetectRegion", record.stuDetectRegion);
     context(event, record);
 }

@@ -11,12 +11,6 @@ using realpicture::readText;
 
 namespace {
 
-// A whole number of seconds; a PTS beyond the field reads 0.
-int wholePts(double pts)
-{
-    return pts > -2147483649.0 && pts < 2147483648.0 ? static_cast<int>(pts) : 0;
-}
-
 int cardType(const DuzADE::Json::Value& data)
 {
     if (!present(data, "CardType")) return -1;
@@ -74,11 +68,7 @@ namespace realpicture {
 void FillRecord(CReqRealPicture&, RealPictureEvent& event, tagDEV_EVENT_LINKSD_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
-    record.nChannelID = event.general.nChannelID;
-    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
-    record.PTS = wholePts(event.general.PTS);
-    record.UTC = event.general.UTC;
-    record.nEventID = static_cast<int>(event.general.nEventID);
+    copyHeadWholeSeconds(event, record);
     if (present(data, "SrcInfo")) {
         record.pstuSrcInfo = new (std::nothrow) tagDEV_SRC_INFO();
         if (record.pstuSrcInfo)

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <limits>
-
 #include "VehicleEventFills.h"
 
 using jsonread::toInt;
@@ -52,13 +49,15 @@ void laneSequenceSpeed(const DuzADE::Json::Value& data, Record& record)
     readInt(data, "Speed", record.nSpeed);
 }
 
-// Whole seconds toward zero; a time the field cannot hold reads as 0.
-int wholeSeconds(double pts)
+// The shoulder and yellow-plate records: lane and speed, the plate
+// completed from the car.
+template <class Record>
+void plateFromCar(CReqRealPicture& self, RealPictureEvent& event, Record& record)
 {
-    if (!std::isfinite(pts) || pts <= std::numeric_limits<int>::min() - 1.0 ||
-        pts >= std::numeric_limits<int>::max() + 1.0)
-        return 0;
-    return static_cast<int>(pts);
+    begin(event, record);
+    readInt(event.data, "Lane", record.nLane);
+    readInt(event.data, "Speed", record.nSpeed);
+    finish(self, event, record, Plate::FromCar);
 }
 
 } // namespace
@@ -67,18 +66,12 @@ namespace realpicture {
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_DRIVINGONSHOULDER_INFO& record)
 {
-    begin(event, record);
-    readInt(event.data, "Lane", record.nLane);
-    readInt(event.data, "Speed", record.nSpeed);
-    finish(self, event, record, Plate::FromCar);
+    plateFromCar(self, event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_YELLOWPLATEINLANE_INFO& record)
 {
-    begin(event, record);
-    readInt(event.data, "Lane", record.nLane);
-    readInt(event.data, "Speed", record.nSpeed);
-    finish(self, event, record, Plate::FromCar);
+    plateFromCar(self, event, record);
 }
 
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAINPRIORITY_INFO& record)
@@ -92,11 +85,7 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_NOPASSING_INFO& record)
 {
     const DuzADE::Json::Value& data = event.data;
-    record.nChannelID = event.general.nChannelID;
-    memcpy(record.szName, event.general.szName, sizeof(record.szName) - 1);
-    record.PTS = wholeSeconds(event.general.PTS);
-    record.UTC = event.general.UTC;
-    record.nEventID = static_cast<int>(event.general.nEventID);
+    realpicture::copyHeadWholeSeconds(event, record);
     realpicture::UpdateGroup(data, event.fileInfo);
     record.stuFileInfo = event.fileInfo;
     if (present(data, "Object")) ParseStrtoObject(data["Object"], &record.stuObject);
