@@ -35,7 +35,6 @@ int readPoints(const DuzADE::Json::Value& data, const char* name, QX_POINT (&poi
     return present(data, name) ? ReadPointList(data[name], points) : 0;
 }
 
-
 void readClass(CReqRealPicture& self, const DuzADE::Json::Value& data, tagEVENT_INTELLI_COMM_INFO& out)
 {
     if (present(data, "Class")) self.ParseClassType(data["Class"], out);
