@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "RealPictureFills.h"
+#include "RealPictureLaterFills.h"
 
 namespace {
 
@@ -117,8 +118,18 @@ constexpr RealPictureCode kCodes[] = {
     row<tagDEV_EVENT_TRAFFIC_WRONGROUTE_INFO, ReleaseTraffic>(0x109),
     row<tagDEV_EVENT_TRAFFIC_CROSSLANE_INFO, ReleaseTraffic>(0x10A),
     row<tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO, ReleaseTraffic>(0x10B),
+    row<tagDEV_EVENT_TRAFFIC_BACKING_INFO, ReleaseTraffic>(0x125),
+    row<tagDEV_EVENT_TRAFFIC_PARKINGONYELLOWBOX_INFO, ReleaseTraffic>(0x12A),
+    row<tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO, ReleaseTraffic>(0x136),
+    row<tagDEV_EVENT_TRAFFIC_OVERSTOPLINE_INFO, ReleaseTraffic>(0x137),
+    row<tagDEV_EVENT_TRAFFIC_WITHOUTSAFEBELT_INFO, ReleaseTraffic>(0x138),
+    row<tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO, ReleaseTraffic>(0x139),
+    row<tagDEV_EVENT_TRAFFIC_DRIVERCALLING_INFO, ReleaseTraffic>(0x13A),
+    row<tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO, ReleaseTraffic>(0x13C),
     rowBuiltBy<tagDEV_EVENT_CROSSLINEDETECTION_EX_INFO, ownsItsMembers>(0x151, nullptr),
     row<tagDEV_EVENT_VIDEOBLIND_INFO>(0x153),
+    row<tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO, ReleaseTraffic>(0x163),
+    row<tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO, ReleaseTraffic>(0x169),
     row<tagDEV_EVENT_LINKSD_INFO, ownsItsMembers>(0x201),
     row<tagDEV_EVENT_OIL4GFLOWRATE_INFO>(0x203),
     row<tagDEV_EVENT_ACCESSCONTROL_INFO, ownsItsMembers>(0x204),

@@ -1,6 +1,7 @@
 // The intelligent picture events' records as the library compiles them, for
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
+#include "events/PlateVehicleRecords.h"
 #include "events/SnapshotEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
@@ -66,3 +67,12 @@ tagDEV_EVENT_TRAFFIC_OVERYELLOWLINE_INFO layout_overyellowline;
 tagDEV_EVENT_TRAFFICSNAPSHOT_INFO layout_snapshot;
 tagDEV_EVENT_TRAFFICJAM_INFO layout_jam;
 tagDEV_EVENT_FACEDETECTION_INFO layout_face_detection;
+tagDEV_EVENT_TRAFFIC_BACKING_INFO layout_backing;
+tagDEV_EVENT_TRAFFIC_PARKINGONYELLOWBOX_INFO layout_parkingonyellowbox;
+tagDEV_EVENT_TRAFFIC_RESTRICTEDPLATE_INFO layout_restrictedplate;
+tagDEV_EVENT_TRAFFIC_OVERSTOPLINE_INFO layout_overstopline;
+tagDEV_EVENT_TRAFFIC_WITHOUTSAFEBELT_INFO layout_withoutsafebelt;
+tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO layout_driversmoking;
+tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO layout_passnotinorder;
+tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO layout_jamforbidinto;
+tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO layout_compareplate;

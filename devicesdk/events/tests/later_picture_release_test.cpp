@@ -1,0 +1,43 @@
+// The records of the later intelligent event codes, each with every buffer
+// it can own, freed by DelLoadAlarmData: the sanitizer build judges leaks
+// and double frees; a second release of the same node must do nothing.
+#include "RealPictureDecode.h"
+
+using namespace realpicturetest;
+
+TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
+{
+    const std::string object = "{'ObjectID': 1, 'Image': {'FilePath': '/pic/object.jpg', 'Length': 5}}";
+    const std::string comm = "{'Drivers': [" + object + "]}";
+    const std::string car = "{'DeviceAddress': 'a', 'MachineAddress': 'b', 'DetailedAddress': 'c', 'PlateNumber': 'P'}";
+    const std::string traffic =
+        "{'Object': " + object + ", 'Vehicle': " + object + ", 'CommInfo': " + comm + ", 'TrafficCar': " + car + "}";
+    const struct {
+        const char* code;
+        unsigned int value;
+        std::string data;
+    } codes[] = {
+        {"TrafficBacking", 0x125, traffic},
+        {"TrafficParkingOnYellowBox", 0x12A, traffic},
+        {"TrafficRestrictedPlate", 0x136, traffic},
+        {"TrafficOverStopLine", 0x137, traffic},
+        {"TrafficWithoutSafeBelt", 0x138, traffic},
+        {"TrafficDriverSmoking", 0x139, traffic},
+        {"TrafficDriverCalling", 0x13A, traffic},
+        {"TrafficPassNotInOrder", 0x13C, traffic},
+        {"TrafficJamForbidInto", 0x163, traffic},
+        {"TrafficComparePlate", 0x169, traffic},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        Decoded d = oneEvent(c.code, c.data, "'FilePath': '/pic/a.jpg', 'FTPPath': 'ftp://x', 'VideoPath': 'v'");
+        ASSERT_EQ(d.nodes.size(), 1u);
+        __LOADPICTURE_ALARM_DATA* node = d.nodes[0];
+        EXPECT_EQ(node->dwAlarmType, c.value);
+        ASSERT_NE(node->pAlarmInfo, nullptr);
+        d.request->DelLoadAlarmData(node);
+        EXPECT_EQ(node->pAlarmInfo, nullptr);
+        d.request->DelLoadAlarmData(node);
+        EXPECT_EQ(node->pAlarmInfo, nullptr);
+    }
+}
