@@ -4,6 +4,7 @@
 
 #include "RealPictureFills.h"
 #include "events/PlateVehicleRecords.h"
+#include "events/SubParsedTrafficRecords.h"
 
 namespace realpicture {
 
@@ -16,5 +17,29 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO& record);
+
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_RUNYELLOWLIGHT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKINGSPACEPARKING_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKINGSPACENOPARKING_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PARKINGSPACEOVERLINE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_CARWEIGHT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_ANALYSE_PRESNAP_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_IDLE_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO& record);
+
+// A record's parts that own buffers: the car-weight record's junction
+// part, and a record's car block with its plate and vehicle objects.
+template <class Record>
+void ReleaseJunctionPart(CReqRealPicture& self, Record& record)
+{
+    ReleaseTraffic(self, record.stuJunctionInfo);
+}
+template <class Record>
+void ReleaseObjectAndCommInfo(CReqRealPicture& self, Record& record)
+{
+    ReleaseObject(self, record);
+    ReleaseCommInfo(self, record);
+}
 
 } // namespace realpicture

@@ -27,6 +27,16 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"TrafficPassNotInOrder", 0x13C, traffic},
         {"TrafficJamForbidInto", 0x163, traffic},
         {"TrafficComparePlate", 0x169, traffic},
+        {"TrafficRunYellowLight", 0x127, traffic},
+        {"TrafficParkingSpaceParking", 0x12B, traffic},
+        {"TrafficParkingSpaceNoParking", 0x12C, traffic},
+        {"TrafficParkingSpaceOverLine", 0x134, traffic},
+        {"TWKTrafficCarWeight", 0x168, traffic},
+        {"TrafficVideoAnalysePreSnap", 0x170, traffic},
+        {"TrafficPedestrain", 0x12D, traffic},
+        {"TrafficThrow", 0x12E, traffic},
+        {"TrafficIdle", 0x12F, traffic},
+        {"TrafficPedestrianRunRedLight", 0x13B, traffic},
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);

@@ -2,6 +2,7 @@
 // pahole to read.
 #include "events/BehaviourEventRecords.h"
 #include "events/PlateVehicleRecords.h"
+#include "events/SubParsedTrafficRecords.h"
 #include "events/SnapshotEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
@@ -76,3 +77,7 @@ tagDEV_EVENT_TRAFFIC_DRIVERSMOKING_INFO layout_driversmoking;
 tagDEV_EVENT_TRAFFIC_PASSNOTINORDER_INFO layout_passnotinorder;
 tagDEV_EVENT_TRAFFIC_JAMFORBIDINTO_INFO layout_jamforbidinto;
 tagDEV_EVENT_TRAFFIC_COMPAREPLATE_INFO layout_compareplate;
+tagDEV_EVENT_TRAFFIC_CARWEIGHT_INFO layout_carweight;
+tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO layout_pedestrain;
+tagDEV_EVENT_TRAFFIC_IDLE_INFO layout_idle;
+tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO layout_pedestrianrunredlight;
