@@ -5,6 +5,7 @@
 #include "RealPictureFills.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
+#include "events/VehicleStateRecords.h"
 
 namespace realpicture {
 
@@ -27,6 +28,10 @@ void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRA
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_IDLE_INFO& record);
 void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VEHICLEACC_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_VEHICLETURNOVER_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRAFFIC_FCC_INFO& record);
+void FillRecord(CReqRealPicture& self, RealPictureEvent& event, tagDEV_EVENT_TRANSFINITE_INFO& record);
 
 // A record's parts that own buffers: the car-weight record's junction
 // part, and a record's car block with its plate and vehicle objects.

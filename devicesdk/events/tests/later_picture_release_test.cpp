@@ -37,6 +37,11 @@ TEST(LaterPictureRelease, EveryCodeFreesWhatItOwnsOnce)
         {"TrafficThrow", 0x12E, traffic},
         {"TrafficIdle", 0x12F, traffic},
         {"TrafficPedestrianRunRedLight", 0x13B, traffic},
+        {"VehicleACC", 0x130, "{'GPS': {}}"},
+        {"VehicleTurnover", 0x131, "{'GPS': {}}"},
+        {"VehicleCollision", 0x132, "{}"},
+        {"TrafficFcc", 0x16B, "{'Object': {'Image': {'Length': 1}}}"},
+        {"Transfinite", 0x16C, "{'Text': 't'}"},
     };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.code);

@@ -3,6 +3,7 @@
 #include "events/BehaviourEventRecords.h"
 #include "events/PlateVehicleRecords.h"
 #include "events/SubParsedTrafficRecords.h"
+#include "events/VehicleStateRecords.h"
 #include "events/SnapshotEventRecords.h"
 #include "events/SubParsedEventRecords.h"
 #include "events/TerminalEventRecords.h"
@@ -81,3 +82,7 @@ tagDEV_EVENT_TRAFFIC_CARWEIGHT_INFO layout_carweight;
 tagDEV_EVENT_TRAFFIC_PEDESTRAIN_INFO layout_pedestrain;
 tagDEV_EVENT_TRAFFIC_IDLE_INFO layout_idle;
 tagDEV_EVENT_TRAFFIC_PEDESTRIANRUNREDLIGHT_INFO layout_pedestrianrunredlight;
+tagDEV_EVENT_VEHICLEACC_INFO layout_vehicleacc;
+tagDEV_EVENT_VEHICLETURNOVER_INFO layout_vehicleturnover;
+tagDEV_EVENT_TRAFFIC_FCC_INFO layout_fcc;
+tagDEV_EVENT_TRANSFINITE_INFO layout_transfinite;
